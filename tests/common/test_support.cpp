@@ -1,0 +1,36 @@
+#include "common/test_support.h"
+
+#include "foundation/app_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TestSupport {
+QString App_Folder()
+{
+    return Foundation::Get_App_Path();
+}
+
+QString Data_Path(const QString &relative)
+{
+    return QStringLiteral(TARNELO_TEST_DATA "/") + relative;
+}
+
+QByteArray Read_Bytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool Write_Bytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+}

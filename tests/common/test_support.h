@@ -1,0 +1,14 @@
+// Shared helpers for tests: the temporary program folder and fixture paths.
+#pragma once
+#include <QString>
+
+namespace TestSupport {
+// The temporary folder every test program uses as the program folder (ends with "/").
+QString App_Folder();
+// Path of a fixture under tests/data.
+QString Data_Path(const QString &relative);
+// Reads a whole file as bytes (empty when missing).
+QByteArray Read_Bytes(const QString &path);
+// Writes bytes to a file, creating its folder.
+bool Write_Bytes(const QString &path, const QByteArray &bytes);
+}
