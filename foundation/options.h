@@ -1,0 +1,137 @@
+// The user's settings: the global `Options` record, its defaults, and user/options.sml.
+#pragma once
+#include <QString>
+
+namespace uOptions {
+
+// The translator's profile, used to fill catalog headers.
+struct TTranslator {
+    QString Name;
+    QString Email;
+    QString Language_Team;
+    QString Language_Team_Address;
+    QString Language;
+    QString Language_Code;
+    bool Old_Code = false;  // prefer the ISO 639-1 code; kept in memory only, never written
+    QString Plural_Form;
+
+    bool operator==(const TTranslator &) const = default;
+};
+
+struct TFontOption {
+    QString Face;
+    QString Script;  // a character-set name, kept as stored
+    qint64 Size = 0; // points
+
+    bool operator==(const TFontOption &) const = default;
+};
+
+// The main grid's optional columns, row height and font.
+struct TGridOption {
+    bool Line_Number = false;
+    bool Text_Length = false;
+    bool Reference = false;
+    bool Context = false;
+    bool Domain = false;
+    bool Alternate_Language = false;
+    bool Auto_Row_Height = false;
+    TFontOption Font;
+
+    bool operator==(const TGridOption &) const = default;
+};
+
+// The external editor: program and its argument template with "%file" and "%line".
+struct TEditor {
+    QString Path;
+    QString Parameters;
+
+    bool operator==(const TEditor &) const = default;
+};
+
+struct TProjectOption {
+    QString Project_File;
+
+    bool operator==(const TProjectOption &) const = default;
+};
+
+struct TActive_TM {
+    QString Path;
+    bool Load_On_Start = false;
+
+    bool operator==(const TActive_TM &) const = default;
+};
+
+struct TTMOptions {
+    TActive_TM Active_TM;
+
+    bool operator==(const TTMOptions &) const = default;
+};
+
+struct TApplication_Option {
+    QString Last_Opened_File;
+    QString Last_Source_Folder;
+
+    bool operator==(const TApplication_Option &) const = default;
+};
+
+// Every field starts zero (empty, false, 0) until defaults or the file fill it.
+struct TOptions {
+    QString FileName;  // program folder + "user/options.sml"; not saved
+    TTranslator Translator;
+    QString Developer_Email;
+    TGridOption Grid;
+    TFontOption Source_Font;
+    TFontOption Translation_Font;
+    bool Verify_On_Open = false;
+    bool Skip_Large_Verify = false;
+    bool Text_Formatting_Check = false;
+    bool Tags_Check = false;
+    bool Punctuations_Check = false;
+    bool Double_Space_Check = false;
+    bool Translation_Length_Check = false;
+    bool Numbers_Check = false;
+    bool Show_Error_Message = false;
+    TEditor Editor;
+    TProjectOption Project;
+    TTMOptions TM;
+    bool Show_Intro = false;
+    bool Create_Mo_On_Save = false;
+    QString Default_Keyboard_Language;
+    TApplication_Option Application;
+    QString UI_Language;    // interface language name, "Default" for the built-in English
+    QString Language_File;  // its .local file, empty for "Default"
+
+    bool operator==(const TOptions &) const = default;
+};
+
+// The one options record of the program.
+extern TOptions Options;
+
+// Program folder + "user/options.sml".
+QString Options_File_Name();
+
+// Sets every field to its default except Numbers_Check, UI_Language and Language_File.
+void Set_Default_Options(TOptions &Options);
+
+// Reads user/options.sml over the record. A missing file leaves the record as it was (True).
+// A file that exists but cannot be read returns False with the reason in Error and changes nothing.
+bool Load_Options(TOptions &Options, QString *Error = nullptr);
+
+// Writes the record to its FileName. Fills in the blank grid font and editor parameters in the
+// record first. False when the file could not be written (the old file is then left as it was).
+bool Save_Options(TOptions &Options);
+
+}  // namespace uOptions
+
+using uOptions::Load_Options;
+using uOptions::Options;
+using uOptions::Save_Options;
+using uOptions::Set_Default_Options;
+using uOptions::TActive_TM;
+using uOptions::TApplication_Option;
+using uOptions::TEditor;
+using uOptions::TFontOption;
+using uOptions::TGridOption;
+using uOptions::TOptions;
+using uOptions::TProjectOption;
+using uOptions::TTMOptions;
