@@ -1,0 +1,197 @@
+// The interface text lookup over the global Localization record.
+#include "foundation/local_text.h"
+
+#include <QDebug>
+
+uLocal::TLocal Localization;
+
+namespace uLocal {
+namespace {
+QString trim_blanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool is_blank(const QString &text)
+{
+    return trim_blanks(text).isEmpty();
+}
+
+QString upper(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        c = c.toUpper();
+    return result;
+}
+
+// The key a text is matched by: without its accelerator marks and surrounding blanks.
+QString key_of(const QString &text)
+{
+    return trim_blanks(Remove_Ampersands(text));
+}
+
+// Start of Local_Text and Local_Text_Fmt: a "[key]" shows nothing unless a unit carries it.
+QString initial_text(const QString &source)
+{
+    if (trim_blanks(source).contains(u'['))
+        return {};
+    return Decode_Local_Text(source);
+}
+
+TLocal_Error_Reporter &error_reporter()
+{
+    static TLocal_Error_Reporter reporter;
+    return reporter;
+}
+}
+
+QString Remove_Ampersands(const QString &Text)
+{
+    QString result = Text;
+    result.remove(u'&');
+    return result;
+}
+
+QString Decode_Local_Text(const QString &Text)
+{
+    QString s = Text;
+    const bool keep_breaks = s.contains(QLatin1String("<list>")) || s.startsWith(QLatin1String("\r\n"));
+    if (!keep_breaks) {
+        s.remove(QLatin1String("\r\n"));
+        s.remove(u'\r');
+    }
+    s.replace(QLatin1String("%*"), QLatin1String("%s"));
+    s.replace(QLatin1String("%#"), QLatin1String("%d"));
+    s.replace(QLatin1String("\\n"), QLatin1String("\r"));
+    s.replace(QLatin1String("||"), QLatin1String("\r\n"));
+    s.replace(QLatin1String("\\t"), QLatin1String("\t"));
+    s.replace(QLatin1String("--"), QLatin1String("\t"));
+    if (keep_breaks) {
+        s.remove(QLatin1String("<list>\r\n"));
+        s.remove(QLatin1String("<list>"));
+    }
+    return s;
+}
+
+QString Local_Text(const QString &Source)
+{
+    QString result = initial_text(Source);
+    if (is_blank(Source))
+        return result;
+    const QString key = key_of(Source);
+    for (const TTransUnit &unit : std::as_const(Localization.Units)) {
+        if (key_of(unit.Source) == key) {
+            if (!is_blank(unit.Target))
+                result = Decode_Local_Text(unit.Target);
+            break;
+        }
+        // The source is already a translated text: show the English it came from.
+        if (trim_blanks(unit.Target) == key) {
+            result = Decode_Local_Text(unit.Source);
+            break;
+        }
+    }
+    // A unit that differs only in letter case wins when it has a translation, also after a match above.
+    const QString upper_key = upper(key);
+    for (const TTransUnit &unit : std::as_const(Localization.Units)) {
+        if (upper(key_of(unit.Source)) == upper_key) {
+            if (!is_blank(unit.Target))
+                result = Decode_Local_Text(unit.Target);
+            break;
+        }
+    }
+    return result;
+}
+
+QString Local_Text_Ctx(const QString &Source, const QString &Context)
+{
+    QString result = Decode_Local_Text(Source);
+    if (is_blank(Source))
+        return result;
+    const QString key = key_of(Source);
+    const QString context = trim_blanks(Context);
+    for (const TTransUnit &unit : std::as_const(Localization.Units)) {
+        if (key_of(unit.Source) == key && trim_blanks(unit.Context) == context) {
+            if (!is_blank(unit.Target))
+                result = Decode_Local_Text(unit.Target);
+            break;
+        }
+    }
+    return result;
+}
+
+QString Local_Text_Plural(const QString &Source, int Count)
+{
+    QString result = Decode_Local_Text(Source);
+    if (is_blank(Source))
+        return result;
+    const QString key = key_of(Source);
+    for (const TTransUnit &unit : std::as_const(Localization.Units)) {
+        if (key_of(unit.Source) == key) {
+            const QString &chosen = Count > 1 ? unit.Target_P : unit.Target;
+            if (!is_blank(chosen))
+                result = Decode_Local_Text(chosen);
+            break;
+        }
+    }
+    return result;
+}
+
+QString Local_Text_Fmt(const QString &Source, const QStringList &Args)
+{
+    QString result = initial_text(Source);
+    if (is_blank(Source))
+        return result;
+    const QString key = key_of(Source);
+    for (const TTransUnit &unit : std::as_const(Localization.Units)) {
+        if (key_of(unit.Source) == key) {
+            if (!is_blank(unit.Target))
+                result = Decode_Local_Text(unit.Target);
+            break;
+        }
+    }
+    // The search goes on after each inserted argument, so a "%s" inside an argument stays as typed.
+    qsizetype from = 0;
+    for (const QString &arg : Args) {
+        const qsizetype at = result.indexOf(QLatin1String("%s"), from);
+        if (at < 0) {
+            result.prepend(arg);
+            from += arg.size();
+        } else {
+            result.replace(at, 2, arg);
+            from = at + arg.size();
+        }
+    }
+    return result;
+}
+
+void Reset_Local()
+{
+    Localization = TLocal();
+    Localization.Source_Lang = QStringLiteral("English");
+    Localization.Target_Language.Target_Lang = QStringLiteral("Default");
+    Localization.Target_Language.Native_Name = QStringLiteral("English");
+    Localization.Target_Language.Orientation = QStringLiteral("ltr");
+    Localization.Target_Language.Keyboard_Layout = QStringLiteral("English");
+}
+
+void Set_Local_Error_Reporter(TLocal_Error_Reporter Reporter)
+{
+    error_reporter() = std::move(Reporter);
+}
+
+void Report_Local_Error(const QString &Text, const QString &Caption)
+{
+    if (error_reporter())
+        error_reporter()(Text, Caption);
+    else
+        qWarning().noquote() << Caption << ":" << Text;
+}
+}
