@@ -1,0 +1,205 @@
+// Runs console programs hidden and captures their merged output; also finds the gettext tools.
+#include "foundation/console.h"
+
+#include "foundation/app_path.h"
+#include "foundation/text_utils.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace uConsole {
+namespace {
+TConsole_Hook &console_hook()
+{
+    static TConsole_Hook hook;
+    return hook;
+}
+
+// The children of running Run_Console calls; each call registers its own for its lifetime.
+QList<QProcess *> &running_children()
+{
+    static QList<QProcess *> children;
+    return children;
+}
+
+class Child_Registration
+{
+public:
+    explicit Child_Registration(QProcess *process) : m_process(process) { running_children().append(process); }
+    ~Child_Registration() { running_children().removeOne(m_process); }
+    Child_Registration(const Child_Registration &) = delete;
+    Child_Registration &operator=(const Child_Registration &) = delete;
+
+private:
+    QProcess *m_process;
+};
+
+bool same_ascii_name(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (uCommon::Ascii_Upper(a[i]) != uCommon::Ascii_Upper(b[i]))
+            return false;
+    return true;
+}
+
+// Keeps the first `limit` bytes of what the program writes and counts the rest.
+class Output_Sink
+{
+public:
+    explicit Output_Sink(qint64 limit) : m_limit(qMax<qint64>(limit, 0)) {}
+
+    void take(const QByteArray &chunk)
+    {
+        m_total += chunk.size();
+        const qint64 room = m_limit - m_kept.size();
+        if (room > 0)
+            m_kept.append(chunk.first(qMin<qint64>(room, chunk.size())));
+    }
+
+    qint64 total() const { return m_total; }
+
+    // A cut in the middle of a UTF-8 sequence leaves the partial character out.
+    QString text() const
+    {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        return decoder.decode(m_kept);
+    }
+
+private:
+    qint64 m_limit;
+    qint64 m_total = 0;
+    QByteArray m_kept;
+};
+}
+
+bool Run_Console(const QString &program, const QStringList &arguments, QStringList *output,
+                 const TConsole_Options &options, TConsole_Result *result)
+{
+    TConsole_Result local_result;
+    TConsole_Result &outcome = result ? *result : local_result;
+    outcome = {};
+    if (const TConsole_Hook &hook = console_hook())
+        return hook(TConsole_Request{program, arguments, options}, output, &outcome);
+    if (program.isEmpty())
+        return false;
+
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!options.Environment.isEmpty())
+        process.setProcessEnvironment(options.Environment);
+    if (!options.Working_Folder.isEmpty())
+        process.setWorkingDirectory(options.Working_Folder);
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1))
+        return false;
+    outcome.Started = true;
+    const Child_Registration registration(&process);
+
+    Output_Sink sink(options.Capture_Limit);
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const bool ended = process.waitForFinished(100) || process.state() == QProcess::NotRunning;
+        sink.take(process.readAll());
+        if (ended)
+            break;
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (process.state() != QProcess::NotRunning && clock.elapsed() >= options.Time_Limit_Ms) {
+            outcome.Timed_Out = true;
+            process.kill();
+            process.waitForFinished(-1);
+            sink.take(process.readAll());
+            break;
+        }
+    }
+    outcome.Bytes_Read = sink.total();
+    if (!outcome.Timed_Out && process.exitStatus() == QProcess::NormalExit)
+        outcome.Exit_Code = process.exitCode();
+    if (output)
+        Append_Output_Lines(*output, sink.text());
+    return true;
+}
+
+bool Run_Console(const QString &command_line, QStringList *output, const TConsole_Options &options,
+                 TConsole_Result *result)
+{
+    QStringList words = QProcess::splitCommand(command_line);
+    if (words.isEmpty()) {
+        if (result)
+            *result = {};
+        return false;
+    }
+    const QString program = words.takeFirst();
+    return Run_Console(program, words, output, options, result);
+}
+
+void Append_Output_Lines(QStringList &lines, const QString &text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+}
+
+bool End_Own_Children(const QString &name)
+{
+    QString wanted = name;
+    if (wanted.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        wanted.chop(4);
+    bool outcome = false;
+    // A copy: ending a child may run no code of ours, but stay safe against changes to the list.
+    const QList<QProcess *> children = running_children();
+    for (QProcess *child : children) {
+        if (child->state() != QProcess::Running)
+            continue;
+        const QString file_name = QFileInfo(child->program()).fileName();
+        if (!same_ascii_name(file_name, wanted) && !same_ascii_name(file_name, name))
+            continue;
+        const qint64 pid = child->processId();
+        outcome = pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0;
+    }
+    return outcome;
+}
+
+QString Find_Gettext_Tool(const QString &name)
+{
+    const QFileInfo beside(Foundation::Get_App_Path() + QStringLiteral("gettext/") + name);
+    if (beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    return QStandardPaths::findExecutable(name);
+}
+
+QProcessEnvironment Gettext_Environment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // LANGUAGE would still choose translated messages under a C.UTF-8 locale.
+    environment.remove(QStringLiteral("LANGUAGE"));
+    return environment;
+}
+
+void Set_Console_Hook(TConsole_Hook hook)
+{
+    console_hook() = std::move(hook);
+}
+}

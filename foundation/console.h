@@ -1,0 +1,84 @@
+// The hidden process runner: runs a console program (the gettext tools above all), keeps the
+// interface painted while it waits, and captures what the program writes.
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace uConsole {
+// 801 polls of 100 ms.
+inline constexpr int Default_Time_Limit_Ms = 80100;
+inline constexpr qint64 Default_Capture_Limit = 500000;
+
+struct TConsole_Options
+{
+    int Time_Limit_Ms = Default_Time_Limit_Ms;
+    // Bytes kept; output beyond this is still read (so the program never blocks) but dropped.
+    qint64 Capture_Limit = Default_Capture_Limit;
+    // Empty: the program's own environment.
+    QProcessEnvironment Environment;
+    // Empty: the current folder.
+    QString Working_Folder;
+};
+
+struct TConsole_Result
+{
+    bool Started = false;
+    bool Timed_Out = false;
+    // The program's exit code; -1 when it crashed, was ended or did not start.
+    int Exit_Code = -1;
+    // Everything the program wrote, kept or dropped.
+    qint64 Bytes_Read = 0;
+};
+
+// Runs program with arguments (never through a shell), with no standard input and with standard
+// output and error merged. When output is given, the captured text's lines are appended to it.
+// Returns true when the program started, whatever it did afterwards; at the time limit the program
+// is ended. False when it could not be started (output is then untouched).
+bool Run_Console(const QString &program, const QStringList &arguments, QStringList *output,
+                 const TConsole_Options &options = {}, TConsole_Result *result = nullptr);
+// A command line the user typed: split like a shell would split words (quotes group, nothing is
+// interpreted) and run as program and arguments. False for a blank command.
+bool Run_Console(const QString &command_line, QStringList *output, const TConsole_Options &options = {},
+                 TConsole_Result *result = nullptr);
+
+// Appends text to lines the way a list's text grows: the lines already there stay as they are, and
+// each line of text (ended by CR LF, LF or CR) follows.
+void Append_Output_Lines(QStringList &lines, const QString &text);
+
+// Ends the children started by Run_Console that are still running and whose program file name is
+// name (ASCII letters without case; a trailing ".exe" in name is ignored). Returns the outcome of the
+// last attempt, false when none matched. Nothing else is ever ended.
+bool End_Own_Children(const QString &name);
+
+// Absolute path of a gettext tool ("msgfmt"): the gettext/ folder beside the program when the tool
+// there is executable, else the one on PATH; empty when there is none.
+QString Find_Gettext_Tool(const QString &name);
+// The environment for gettext tools whose messages are read back: plain English, UTF-8.
+QProcessEnvironment Gettext_Environment();
+
+// Test seam: a hook that takes the place of starting programs. Its result is Run_Console's.
+struct TConsole_Request
+{
+    QString Program;
+    QStringList Arguments;
+    TConsole_Options Options;
+};
+using TConsole_Hook = std::function<bool(const TConsole_Request &request, QStringList *output,
+                                         TConsole_Result *result)>;
+// An empty hook restores real runs.
+void Set_Console_Hook(TConsole_Hook hook);
+
+// Installs a hook for the lifetime of a test scope.
+class TConsole_Hook_Scope
+{
+public:
+    explicit TConsole_Hook_Scope(TConsole_Hook hook) { Set_Console_Hook(std::move(hook)); }
+    ~TConsole_Hook_Scope() { Set_Console_Hook({}); }
+    TConsole_Hook_Scope(const TConsole_Hook_Scope &) = delete;
+    TConsole_Hook_Scope &operator=(const TConsole_Hook_Scope &) = delete;
+};
+}

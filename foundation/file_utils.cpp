@@ -1,0 +1,113 @@
+// File, program and system routines of uCommon and QelUtil.
+#include "foundation/file_utils.h"
+
+#include "foundation/console.h"
+#include "foundation/text_utils.h"
+
+#include "build_info.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <malloc.h>
+
+namespace {
+qint64 find_in(QStringList &list, const QString &folder, const QStringList &patterns, bool recursive,
+               QSet<QString> &visited)
+{
+    const QDir dir(folder);
+    // A folder reached twice through links is searched once, so a link loop cannot recurse forever.
+    const QString canonical = dir.canonicalPath();
+    if (canonical.isEmpty() || visited.contains(canonical))
+        return 0;
+    visited.insert(canonical);
+    qint64 count = 0;
+    const QStringList names = dir.entryList(patterns, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names)
+        list.append(folder + name);
+    count += names.size();
+    if (recursive) {
+        const QStringList folders = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString &name : folders)
+            count += find_in(list, folder + name + u'/', patterns, recursive, visited);
+    }
+    return count;
+}
+
+bool is_separator(QChar c) { return c == u'/' || c == u'\\'; }
+}
+
+namespace uCommon {
+bool Is_File_Read_Only(const QString &file_name)
+{
+    const QFileInfo info(file_name);
+    if (!info.exists())
+        return true;
+    return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
+}
+
+qint64 Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive)
+{
+    if (folder.isEmpty())
+        return 0;
+    QString base = QDir::fromNativeSeparators(folder);
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    const QString pattern = mask.isEmpty() || mask == u"*.*" ? QStringLiteral("*") : mask;
+    QSet<QString> visited;
+    return find_in(list, base, {pattern}, recursive, visited);
+}
+
+QString Time_Zone_Text(const QTimeZone &zone)
+{
+    const int offset_minutes = zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 60;
+    return QStringLiteral("GMT ") + QString::number(offset_minutes / 60);
+}
+
+bool Kill_Process(const QString &exe_name)
+{
+    return uConsole::End_Own_Children(exe_name);
+}
+
+void Trim_Working_Set()
+{
+    malloc_trim(0);
+}
+}
+
+namespace QelUtil {
+int Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive)
+{
+    return int(uCommon::Find_Files(list, folder, mask, recursive));
+}
+
+QString Parent_Folder(const QString &path, int levels)
+{
+    const QFileInfo info(path);
+    QString p = path;
+    if (info.isFile()) {
+        // The file's folder as written in path: everything before its last separator.
+        qsizetype cut = path.size() - 1;
+        while (cut >= 0 && !is_separator(path[cut]))
+            --cut;
+        p = cut > 0 ? path.left(cut) : QDir::fromNativeSeparators(info.absolutePath());
+    }
+    QString searched = p;
+    if (!searched.isEmpty() && is_separator(searched.back()))
+        searched.chop(1);
+    int count = 0;
+    for (qsizetype i = searched.size() - 1; i >= 0; --i) {
+        if (is_separator(searched[i]) && ++count == levels)
+            return searched.left(i);
+    }
+    return p == path ? QString() : p;
+}
+
+double Get_Build_Date()
+{
+    const QDate day = QDate::fromString(QStringLiteral(TARNELO_BUILD_DATE), Qt::ISODate);
+    return uCommon::To_Date_Time(QDateTime(day, QTime(0, 0), Qt::UTC));
+}
+}

@@ -1,0 +1,38 @@
+// File, program and system routines of uCommon and QelUtil: finding files, parent folders, the
+// read-only test, the build date, the time-zone text, ending own child processes, memory trimming.
+// Folders are written with "/" and, where a routine joins names to them, end with "/".
+#pragma once
+
+#include "foundation/app_path.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+namespace uCommon {
+// True when the file is missing, has no owner write permission, or cannot be written by us.
+bool Is_File_Read_Only(const QString &file_name);
+// Adds folder + name for every file of folder matching mask ("*.po"; "*.*" means every file), sorted
+// by name, then with recursive the files of each subfolder, depth first. A folder without a final
+// "/" gets one. Returns the number of names added; a missing folder adds nothing.
+qint64 Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive);
+// "GMT " and the zone's standard offset from UTC in whole hours, truncated ("GMT 5", "GMT -5").
+QString Time_Zone_Text(const QTimeZone &zone = QTimeZone::systemTimeZone());
+// Ends the still-running children this program started under that program name (see
+// uConsole::End_Own_Children); false when none matched.
+bool Kill_Process(const QString &exe_name);
+// Returns freed heap memory to the system after long operations.
+void Trim_Working_Set();
+}
+
+namespace QelUtil {
+using uCommon::Is_File_Read_Only;
+using uCommon::Trim_Working_Set;
+
+int Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive);
+// The folder levels above path (an existing file counts from its own folder); "/" and "\" both
+// separate. Too few levels give '' for a folder path and the file's own folder for a file.
+QString Parent_Folder(const QString &path, int levels);
+// The day this program was built, as a date-time (days since 1899-12-30).
+double Get_Build_Date();
+}

@@ -1,0 +1,40 @@
+// Starting other programs detached and opening documents with the desktop's viewer, behind one
+// replaceable seam so tests can capture what would be launched.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace Foundation {
+struct TLaunch_Request
+{
+    enum Kind { Launch_Program, Open_Url };
+    Kind Kind_Of = Launch_Program;
+    // Launch_Program: the program and its arguments. Open_Url: the URL in Program, no arguments.
+    QString Program;
+    QStringList Arguments;
+    QString Working_Folder;
+};
+
+// Starts program with arguments, detached from this process (never through a shell).
+bool Launch_Detached(const QString &program, const QStringList &arguments,
+                     const QString &working_folder = {});
+// Opens a local file (path) or a URL with the desktop's preferred application.
+bool Open_Document(const QString &path_or_url);
+
+// Test seam: the hook receives every launch instead of the system; its result is the launch's.
+using TLaunch_Hook = std::function<bool(const TLaunch_Request &request)>;
+// An empty hook restores real launches.
+void Set_Launch_Hook(TLaunch_Hook hook);
+
+class TLaunch_Hook_Scope
+{
+public:
+    explicit TLaunch_Hook_Scope(TLaunch_Hook hook) { Set_Launch_Hook(std::move(hook)); }
+    ~TLaunch_Hook_Scope() { Set_Launch_Hook({}); }
+    TLaunch_Hook_Scope(const TLaunch_Hook_Scope &) = delete;
+    TLaunch_Hook_Scope &operator=(const TLaunch_Hook_Scope &) = delete;
+};
+}
