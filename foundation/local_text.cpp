@@ -1,5 +1,6 @@
 // The interface text lookup over the global Localization record.
 #include "foundation/local_text.h"
+#include "foundation/text_utils.h"
 
 #include <QDebug>
 
@@ -7,40 +8,20 @@ uLocal::TLocal Localization;
 
 namespace uLocal {
 namespace {
-QString trim_blanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return text.mid(first, last - first);
-}
-
-bool is_blank(const QString &text)
-{
-    return trim_blanks(text).isEmpty();
-}
-
-QString upper(const QString &text)
-{
-    QString result = text;
-    for (QChar &c : result)
-        c = c.toUpper();
-    return result;
-}
+using uCommon::Is_Blank;
+using uCommon::Trim_Text;
+using uCommon::Upper_Text;
 
 // The key a text is matched by: without its accelerator marks and surrounding blanks.
 QString key_of(const QString &text)
 {
-    return trim_blanks(Remove_Ampersands(text));
+    return Trim_Text(Remove_Ampersands(text));
 }
 
 // Start of Local_Text and Local_Text_Fmt: a "[key]" shows nothing unless a unit carries it.
 QString initial_text(const QString &source)
 {
-    if (trim_blanks(source).contains(u'['))
+    if (Trim_Text(source).contains(u'['))
         return {};
     return Decode_Local_Text(source);
 }
@@ -83,26 +64,26 @@ QString Decode_Local_Text(const QString &Text)
 QString Local_Text(const QString &Source)
 {
     QString result = initial_text(Source);
-    if (is_blank(Source))
+    if (Is_Blank(Source))
         return result;
     const QString key = key_of(Source);
     for (const TTransUnit &unit : std::as_const(Localization.Units)) {
         if (key_of(unit.Source) == key) {
-            if (!is_blank(unit.Target))
+            if (!Is_Blank(unit.Target))
                 result = Decode_Local_Text(unit.Target);
             break;
         }
         // The source is already a translated text: show the English it came from.
-        if (trim_blanks(unit.Target) == key) {
+        if (Trim_Text(unit.Target) == key) {
             result = Decode_Local_Text(unit.Source);
             break;
         }
     }
     // A unit that differs only in letter case wins when it has a translation, also after a match above.
-    const QString upper_key = upper(key);
+    const QString upper_key = Upper_Text(key);
     for (const TTransUnit &unit : std::as_const(Localization.Units)) {
-        if (upper(key_of(unit.Source)) == upper_key) {
-            if (!is_blank(unit.Target))
+        if (Upper_Text(key_of(unit.Source)) == upper_key) {
+            if (!Is_Blank(unit.Target))
                 result = Decode_Local_Text(unit.Target);
             break;
         }
@@ -113,13 +94,13 @@ QString Local_Text(const QString &Source)
 QString Local_Text_Ctx(const QString &Source, const QString &Context)
 {
     QString result = Decode_Local_Text(Source);
-    if (is_blank(Source))
+    if (Is_Blank(Source))
         return result;
     const QString key = key_of(Source);
-    const QString context = trim_blanks(Context);
+    const QString context = Trim_Text(Context);
     for (const TTransUnit &unit : std::as_const(Localization.Units)) {
-        if (key_of(unit.Source) == key && trim_blanks(unit.Context) == context) {
-            if (!is_blank(unit.Target))
+        if (key_of(unit.Source) == key && Trim_Text(unit.Context) == context) {
+            if (!Is_Blank(unit.Target))
                 result = Decode_Local_Text(unit.Target);
             break;
         }
@@ -130,13 +111,13 @@ QString Local_Text_Ctx(const QString &Source, const QString &Context)
 QString Local_Text_Plural(const QString &Source, int Count)
 {
     QString result = Decode_Local_Text(Source);
-    if (is_blank(Source))
+    if (Is_Blank(Source))
         return result;
     const QString key = key_of(Source);
     for (const TTransUnit &unit : std::as_const(Localization.Units)) {
         if (key_of(unit.Source) == key) {
             const QString &chosen = Count > 1 ? unit.Target_P : unit.Target;
-            if (!is_blank(chosen))
+            if (!Is_Blank(chosen))
                 result = Decode_Local_Text(chosen);
             break;
         }
@@ -147,12 +128,12 @@ QString Local_Text_Plural(const QString &Source, int Count)
 QString Local_Text_Fmt(const QString &Source, const QStringList &Args)
 {
     QString result = initial_text(Source);
-    if (is_blank(Source))
+    if (Is_Blank(Source))
         return result;
     const QString key = key_of(Source);
     for (const TTransUnit &unit : std::as_const(Localization.Units)) {
         if (key_of(unit.Source) == key) {
-            if (!is_blank(unit.Target))
+            if (!Is_Blank(unit.Target))
                 result = Decode_Local_Text(unit.Target);
             break;
         }

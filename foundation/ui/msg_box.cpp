@@ -1,0 +1,185 @@
+// The message box calls: one modal TfrmMsg per call, or the test answerer when one is set.
+#include "foundation/ui/msg_box.h"
+#include "foundation/local_text.h"
+#include "foundation/ui/frm_msg.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+
+#include <memory>
+
+namespace uMsgBox {
+namespace {
+TMsg_Answerer &answerer()
+{
+    static TMsg_Answerer current;
+    return current;
+}
+
+QString app_title()
+{
+    const QString title = QGuiApplication::applicationDisplayName();
+    return title.isEmpty() ? QStringLiteral("Tarnelo") : title;
+}
+
+void centre_on_screen(QWidget &form)
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    form.move(area.left() + (area.width() - form.width()) / 2, area.top() + (area.height() - form.height()) / 2);
+}
+
+int run_box(const QString &text, const QString &caption, quint32 flags, const QString &buttons, bool to_front)
+{
+    try {
+        auto form = std::make_unique<TfrmMsg>(QApplication::activeWindow());
+        form->Prepare(text, caption, flags, buttons);
+        if (answerer())
+            return answerer()(TMsg_Request{text, caption, flags, buttons, form.get()});
+        centre_on_screen(*form);
+        if (to_front) {
+            if (QWidget *popup = QApplication::activeWindow(); popup && popup->isVisible() && popup->isEnabled())
+                popup->raise();
+            form->raise();
+            form->activateWindow();
+        }
+        // The parent window may close while the box is open and take the box with it.
+        QPointer<TfrmMsg> guard(form.get());
+        form->exec();
+        if (!guard) {
+            (void)form.release();
+            return 0;
+        }
+        return form->lblResult->text().toInt();
+    } catch (...) {
+        return 0;
+    }
+}
+
+quint32 with_rtl(quint32 flags, bool rtl)
+{
+    return rtl ? flags | MB_RTL : flags;
+}
+}
+
+int Msg_Box(const QString &Text, const QString &Caption, quint32 Flags)
+{
+    return run_box(Text, Caption, Flags, {}, true);
+}
+
+int Msg_Box_Buttons(const QString &Text, const QString &Caption, quint32 Flags, const QString &Buttons)
+{
+    return run_box(Text, Caption, Flags, Buttons, true);
+}
+
+int Show_Info(const QString &Text)
+{
+    return run_box(Text, app_title(), MB_ICONINFORMATION, {}, false);
+}
+
+int Show_Info_Rtl(const QString &Text)
+{
+    return run_box(Text, app_title(), MB_ICONINFORMATION | MB_RTL, {}, false);
+}
+
+void Show_Info_Bidi(const QString &Text, bool Rtl)
+{
+    if (Rtl)
+        Show_Info_Rtl(Text);
+    else
+        Show_Info(Text);
+}
+
+int Show_Error(const QString &Text)
+{
+    return Msg_Box(Text, QStringLiteral("Error"), MB_ICONSTOP);
+}
+
+int Show_Warning(const QString &Text)
+{
+    QApplication::beep();
+    return Msg_Box(Text, QStringLiteral("Warning"), MB_ICONWARNING);
+}
+
+int Show_Warning_Bidi(const QString &Text, bool Rtl)
+{
+    QApplication::beep();
+    return Msg_Box(Text, app_title(), with_rtl(MB_ICONWARNING, Rtl));
+}
+
+int Ask_Ok_Cancel(const QString &Text, const QString &Caption)
+{
+    return Msg_Box(Text, Caption, MB_ICONQUESTION | MB_OKCANCEL);
+}
+
+int Ask_Ok_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl)
+{
+    return Msg_Box_Buttons(Text, Caption, with_rtl(MB_ICONQUESTION | MB_OKCANCEL, Rtl), Buttons);
+}
+
+int Ask_Yes_No(const QString &Text, const QString &Caption)
+{
+    return Msg_Box(Text, Caption, MB_ICONQUESTION | MB_YESNO);
+}
+
+int Ask_Yes_No_Bidi(const QString &Text, const QString &Caption, bool Rtl)
+{
+    return Msg_Box(Text, Caption, with_rtl(MB_ICONQUESTION | MB_YESNO, Rtl));
+}
+
+int Warn_Yes_No(const QString &Text, const QString &Caption)
+{
+    return Msg_Box(Text, Caption, MB_ICONWARNING | MB_YESNO);
+}
+
+int Warn_Yes_No_Bidi(const QString &Text, const QString &Caption, bool Rtl)
+{
+    return Msg_Box(Text, Caption, with_rtl(MB_ICONWARNING | MB_YESNO, Rtl));
+}
+
+int Ask_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl)
+{
+    return Msg_Box_Buttons(Text, Caption, with_rtl(MB_ICONQUESTION | MB_YESNOCANCEL, Rtl), Buttons);
+}
+
+int Warn_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl)
+{
+    return Msg_Box_Buttons(Text, Caption, with_rtl(MB_ICONWARNING | MB_YESNOCANCEL, Rtl), Buttons);
+}
+
+void Show_System_Error(const QString &Text, const QString &Caption)
+{
+    if (answerer()) {
+        answerer()(TMsg_Request{Text, Caption, MB_ICONSTOP, {}, nullptr});
+        return;
+    }
+    QMessageBox::critical(nullptr, Caption, Text);
+}
+
+void Install_Local_Error_Reporter()
+{
+    uLocal::Set_Local_Error_Reporter(&Show_System_Error);
+}
+
+void Set_Msg_Box_Answerer(TMsg_Answerer Answerer)
+{
+    answerer() = std::move(Answerer);
+}
+
+TMsg_Box_Answer_Scope::TMsg_Box_Answer_Scope(TMsg_Answerer Answerer) : previous_(answerer())
+{
+    answerer() = std::move(Answerer);
+}
+
+TMsg_Box_Answer_Scope::~TMsg_Box_Answer_Scope()
+{
+    answerer() = std::move(previous_);
+}
+}

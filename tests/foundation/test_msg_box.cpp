@@ -1,0 +1,316 @@
+// The message box: wrapper flags and captions, keys, mouse, button row, sizes and the test seam.
+#include "foundation/ui/frm_msg.h"
+#include "foundation/ui/msg_box.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace uMsgBox;
+
+namespace {
+// Captions of the visible push buttons, left to right as shown.
+QStringList row_captions(const TfrmMsg &form)
+{
+    QList<QPushButton *> shown;
+    for (QPushButton *button : form.findChildren<QPushButton *>())
+        if (button->isVisibleTo(&form))
+            shown << button;
+    std::sort(shown.begin(), shown.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+    QStringList captions;
+    for (QPushButton *button : shown)
+        captions << button->text();
+    return captions;
+}
+
+struct Answer {
+    TMsg_Request request;
+    int calls = 0;
+};
+}
+
+TEST(MsgBox, WrappersPassTheirFlagsAndCaptions)
+{
+    const QString title = QGuiApplication::applicationDisplayName();
+    struct Case {
+        const char *name;
+        std::function<void()> call;
+        quint32 flags;
+        QString caption;
+        QString buttons;
+    };
+    const QList<Case> cases = {
+        {"Show_Info", [] { Show_Info("t"); }, 0x40, title, {}},
+        {"Show_Info_Rtl", [] { Show_Info_Rtl("t"); }, 0x180040, title, {}},
+        {"Show_Info_Bidi rtl", [] { Show_Info_Bidi("t", true); }, 0x180040, title, {}},
+        {"Show_Info_Bidi ltr", [] { Show_Info_Bidi("t", false); }, 0x40, title, {}},
+        {"Show_Error", [] { Show_Error("t"); }, 0x10, "Error", {}},
+        {"Show_Warning", [] { Show_Warning("t"); }, 0x30, "Warning", {}},
+        {"Show_Warning_Bidi", [] { Show_Warning_Bidi("t", true); }, 0x180030, title, {}},
+        {"Ask_Ok_Cancel", [] { Ask_Ok_Cancel("t", "C"); }, 0x21, "C", {}},
+        {"Ask_Ok_Cancel_Buttons", [] { Ask_Ok_Cancel_Buttons("t", "C", "a,b", true); }, 0x180021, "C", "a,b"},
+        {"Ask_Yes_No", [] { Ask_Yes_No("t", "C"); }, 0x24, "C", {}},
+        {"Ask_Yes_No_Bidi", [] { Ask_Yes_No_Bidi("t", "C", true); }, 0x180024, "C", {}},
+        {"Warn_Yes_No", [] { Warn_Yes_No("t", "C"); }, 0x34, "C", {}},
+        {"Warn_Yes_No_Bidi", [] { Warn_Yes_No_Bidi("t", "C", false); }, 0x34, "C", {}},
+        {"Ask_Yes_No_Cancel_Buttons", [] { Ask_Yes_No_Cancel_Buttons("t", "C", "x,y,z", false); }, 0x23, "C", "x,y,z"},
+        {"Warn_Yes_No_Cancel_Buttons", [] { Warn_Yes_No_Cancel_Buttons("t", "C", "x", true); }, 0x180033, "C", "x"},
+    };
+    for (const Case &c : cases) {
+        Answer answer;
+        TMsg_Box_Answer_Scope scope([&](const TMsg_Request &r) {
+            answer.request = r;
+            ++answer.calls;
+            return 0;
+        });
+        c.call();
+        EXPECT_EQ(answer.calls, 1) << c.name;
+        EXPECT_EQ(answer.request.Flags, c.flags) << c.name;
+        EXPECT_EQ(answer.request.Caption, c.caption) << c.name;
+        EXPECT_EQ(answer.request.Buttons, c.buttons) << c.name;
+        EXPECT_EQ(answer.request.Text, "t") << c.name;
+        EXPECT_NE(answer.request.Form, nullptr) << c.name;
+    }
+}
+
+TEST(MsgBox, CloseBoxAndButtonsReturnTheWrappersCodes)
+{
+    auto click = [](auto pick) {
+        return [pick](const TMsg_Request &r) {
+            r.Form->show();
+            QTest::mouseClick(pick(*r.Form), Qt::LeftButton);
+            return r.Form->lblResult->text().toInt();
+        };
+    };
+    auto close_box = click([](TfrmMsg &f) -> QWidget * { return f.btClose; });
+    {
+        TMsg_Box_Answer_Scope scope(close_box);
+        EXPECT_EQ(Ask_Yes_No("q", "c"), IDNO);
+        EXPECT_EQ(Warn_Yes_No_Bidi("q", "c", true), IDNO);
+        EXPECT_EQ(Ask_Ok_Cancel("q", "c"), IDCANCEL);
+        EXPECT_EQ(Ask_Yes_No_Cancel_Buttons("q", "c", "", false), IDCANCEL);
+        EXPECT_EQ(Warn_Yes_No_Cancel_Buttons("q", "c", "", true), IDCANCEL);
+        EXPECT_EQ(Show_Info("q"), IDCANCEL);
+        EXPECT_EQ(Show_Warning("q"), IDCANCEL);
+        EXPECT_EQ(Msg_Box("q", "c", MB_RETRYCANCEL), IDCANCEL);
+        EXPECT_EQ(Msg_Box("q", "c", MB_ABORTRETRYIGNORE), IDCANCEL);
+    }
+    struct Case {
+        quint32 flags;
+        QPushButton *TfrmMsg::*button;
+        int code;
+    };
+    const Case cases[] = {
+        {MB_OK, &TfrmMsg::btOk, IDOK},          {MB_OKCANCEL, &TfrmMsg::btCancel, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, &TfrmMsg::btAbort, IDABORT}, {MB_ABORTRETRYIGNORE, &TfrmMsg::btRetry, IDRETRY},
+        {MB_ABORTRETRYIGNORE, &TfrmMsg::btIgnore, IDIGNORE}, {MB_YESNO | MB_RTL, &TfrmMsg::btYes, IDYES},
+        {MB_YESNOCANCEL, &TfrmMsg::btNo, IDNO},
+    };
+    for (const Case &c : cases) {
+        TMsg_Box_Answer_Scope scope(click([&c](TfrmMsg &f) -> QWidget * { return f.*c.button; }));
+        EXPECT_EQ(Msg_Box("q", "c", c.flags), c.code) << c.flags;
+    }
+}
+
+TEST(MsgBox, KeysChooseTheCodesOfTheButtonSet)
+{
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+    };
+    struct Case {
+        const char *what;
+        quint32 flags;
+        QList<Key> keys;
+        int result;
+        bool closed;
+    };
+    const QList<Case> cases = {
+        {"Esc cancels OK/Cancel", MB_OKCANCEL, {{Qt::Key_Escape}}, 2, true},
+        {"Esc cancels Yes/No/Cancel", MB_YESNOCANCEL, {{Qt::Key_Escape}}, 2, true},
+        {"Esc does nothing in OK", MB_OK, {{Qt::Key_Escape}}, 0, false},
+        {"Esc does nothing in Yes/No", MB_YESNO, {{Qt::Key_Escape}}, 0, false},
+        {"Enter on the first button", MB_YESNO, {{Qt::Key_Return}}, 6, true},
+        {"Right then Enter", MB_YESNO, {{Qt::Key_Right}, {Qt::Key_Return}}, 7, true},
+        {"Left wraps to the last", MB_YESNOCANCEL, {{Qt::Key_Left}, {Qt::Key_Space}}, 2, true},
+        {"Down past the last wraps to the first", MB_RETRYCANCEL, {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}}, 4, true},
+        {"Tab moves on", MB_ABORTRETRYIGNORE, {{Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Return}}, 5, true},
+        {"Second default button", MB_YESNOCANCEL | MB_DEFBUTTON2, {{Qt::Key_Return}}, 7, true},
+        {"Third default button", MB_YESNOCANCEL | MB_DEFBUTTON3, {{Qt::Key_Space}}, 2, true},
+        {"Default past the row is Help: stored, box stays", MB_OKCANCEL | MB_DEFBUTTON3, {{Qt::Key_Return}}, 9, false},
+        {"Default with no entry closes unchanged", MB_OK | MB_DEFBUTTON4, {{Qt::Key_Return}}, 0, true},
+        {"Alt+K is Yes on any caption", MB_YESNO, {{Qt::Key_K, Qt::AltModifier}}, 6, true},
+        {"Alt+Y is Yes", MB_YESNOCANCEL | MB_RTL, {{Qt::Key_Y, Qt::AltModifier}}, 6, true},
+        {"Alt+G is No", MB_YESNO | MB_RTL, {{Qt::Key_G, Qt::AltModifier}}, 7, true},
+        {"Alt+A does nothing in Yes/No/Cancel", MB_YESNOCANCEL, {{Qt::Key_A, Qt::AltModifier}}, 0, false},
+        {"Alt+S aborts", MB_ABORTRETRYIGNORE, {{Qt::Key_S, Qt::AltModifier}}, 3, true},
+        {"Alt+O ignores", MB_ABORTRETRYIGNORE, {{Qt::Key_O, Qt::AltModifier}}, 5, true},
+        {"Alt+U retries", MB_RETRYCANCEL, {{Qt::Key_U, Qt::AltModifier}}, 4, true},
+        {"Alt+R does nothing in Yes/No", MB_YESNO, {{Qt::Key_R, Qt::AltModifier}}, 0, false},
+        {"Alt+J with help stores Help", MB_OK | MB_HELP, {{Qt::Key_J, Qt::AltModifier}}, 9, false},
+        {"Alt+H without help does nothing", MB_OK, {{Qt::Key_H, Qt::AltModifier}}, 0, false},
+    };
+    for (const Case &c : cases) {
+        TfrmMsg form;
+        form.Prepare("Text", "Caption", c.flags);
+        form.show();
+        QSignalSpy finished(&form, &QDialog::finished);
+        // Keys reach the focused button first; the box must see them before it does.
+        for (const Key &k : c.keys) {
+            QWidget *target = form.focusWidget() ? form.focusWidget() : &form;
+            QTest::keyClick(target, static_cast<Qt::Key>(k.key), k.mods);
+        }
+        EXPECT_EQ(form.lblResult->text().toInt(), c.result) << c.what;
+        EXPECT_EQ(form.Msg_Result, c.result) << c.what;
+        EXPECT_EQ(finished.count() == 1, c.closed) << c.what;
+    }
+    TfrmMsg form;
+    form.Prepare("Text", "Caption", MB_YESNOCANCEL);
+    EXPECT_EQ(form.focusWidget(), form.btYes);
+}
+
+TEST(MsgBox, ButtonRowOrderAndMirroring)
+{
+    struct Case {
+        quint32 flags;
+        QStringList captions;
+    };
+    const QList<Case> cases = {
+        {MB_OK, {"Ok"}},
+        {MB_OKCANCEL, {"Ok", "Cancel"}},
+        {MB_ABORTRETRYIGNORE, {"&Abort", "&Retry", "&Ignore"}},
+        {MB_YESNOCANCEL, {"&Yes", "&No", "Cancel"}},
+        {MB_YESNO, {"&Yes", "&No"}},
+        {MB_RETRYCANCEL, {"&Retry", "Cancel"}},
+        {MB_YESNO | MB_RTL, {"&لا", "&نعم"}},
+        {MB_YESNOCANCEL | MB_RIGHT, {"إلغاء الأمر", "&لا", "&نعم"}},
+        {MB_ABORTRETRYIGNORE | MB_RTL, {"ت&خطّي", "إ&عادة", "ان&سحاب"}},
+        {MB_OKCANCEL | MB_RTL, {"إلغاء الأمر", "موافق"}},
+    };
+    for (const Case &c : cases) {
+        TfrmMsg form;
+        form.Prepare("Text", "Caption", c.flags);
+        EXPECT_EQ(row_captions(form), c.captions) << c.flags;
+        EXPECT_EQ(form.Button_Count, c.captions.size()) << c.flags;
+    }
+}
+
+TEST(MsgBox, CustomCaptionsReplaceInOrderAndKeepTheCodes)
+{
+    struct Case {
+        quint32 flags;
+        QString buttons;
+        QStringList captions;
+    };
+    const QList<Case> cases = {
+        {MB_YESNOCANCEL, "&Save, &Don't save, &Cancel", {"&Save", "&Don't save", "&Cancel"}},
+        {MB_YESNOCANCEL, "&Save, &Don't save", {"&Save", "&Don't save", "Cancel"}},
+        {MB_YESNO, "A, B,", {"A", "B"}},
+        {MB_YESNO, "A,,", {"A", ""}},
+        {MB_OKCANCEL, " Go ، Stop , extra", {"Go", "Stop"}},
+        {MB_ABORTRETRYIGNORE, "x,y,z", {"&Abort", "&Retry", "&Ignore"}},
+        {MB_YESNO | MB_RTL, "أجل، كلا", {"كلا", "أجل"}},
+    };
+    for (const Case &c : cases) {
+        TfrmMsg form;
+        form.Prepare("Text", "Caption", c.flags, c.buttons);
+        EXPECT_EQ(row_captions(form), c.captions) << c.buttons.toStdString();
+    }
+    const QList<std::pair<QPushButton *TfrmMsg::*, int>> presses = {
+        {&TfrmMsg::btYes, IDYES}, {&TfrmMsg::btNo, IDNO}, {&TfrmMsg::btCancel, IDCANCEL}};
+    for (const auto &[button, code] : presses) {
+        TMsg_Box_Answer_Scope scope([button](const TMsg_Request &r) {
+            QTest::mouseClick(r.Form->*button, Qt::LeftButton);
+            return r.Form->Msg_Result;
+        });
+        EXPECT_EQ(Ask_Yes_No_Cancel_Buttons("Save?", "c", "&Save, &Don't save, &Cancel", false), code);
+    }
+}
+
+TEST(MsgBox, TextSplitsIntoHeadingAndBodyAtTheFirstBar)
+{
+    struct Case {
+        QString text, title, body;
+    };
+    const QList<Case> cases = {
+        {"Heading|Body", "Heading", "Body"},
+        {"|Body only", "", "Body only"},
+        {"One|two|three", "One", "two|three"},
+        {"No bar", "", "No bar"},
+        {"", "", ""},
+    };
+    for (const Case &c : cases) {
+        TfrmMsg form;
+        form.Prepare(c.text, "c", MB_OK);
+        EXPECT_EQ(form.Msg_Title, c.title);
+        EXPECT_EQ(form.Msg_Body, c.body);
+    }
+}
+
+TEST(MsgBox, SizesOfEmptyAndLongTexts)
+{
+    struct Case {
+        quint32 flags;
+        QSize size;
+    };
+    const QList<Case> cases = {
+        {MB_OK, {95, 120}},
+        {MB_OK | MB_ICONINFORMATION, {95, 140}},
+        {MB_YESNO, {195, 120}},
+        {MB_OKCANCEL | MB_ICONQUESTION, {195, 140}},
+        {MB_YESNOCANCEL | MB_ICONWARNING, {295, 140}},
+        {MB_ABORTRETRYIGNORE | MB_RTL, {295, 120}},
+    };
+    for (const Case &c : cases) {
+        TfrmMsg form;
+        form.Prepare("", "", c.flags);
+        EXPECT_EQ(form.size(), c.size) << c.flags;
+    }
+
+    const QString line = QString("A long line of body text that is never wrapped ").repeated(6);
+    TfrmMsg one_line;
+    one_line.Prepare("short", "", MB_OK);
+    TfrmMsg long_line;
+    long_line.Prepare(line, "", MB_OK);
+    QFont arial("Arial");
+    arial.setBold(true);
+    arial.setPointSize(10);
+    EXPECT_GE(long_line.width(), QFontMetrics(arial).horizontalAdvance(line) + 160);
+    EXPECT_EQ(long_line.height(), one_line.height()) << "a long line must not wrap";
+    TfrmMsg two_lines;
+    two_lines.Prepare("first\r\nsecond", "", MB_OK);
+    EXPECT_GT(two_lines.height(), one_line.height());
+}
+
+TEST(MsgBox, HeadingFitsInTheFontItIsDrawnIn)
+{
+    const QString heading = QString("A heading drawn larger than the body ").repeated(4);
+    for (quint32 flags : {MB_OK, MB_OK | MB_RTL}) {
+        TfrmMsg form;
+        form.Prepare(heading + "|body", "", flags);
+        QFont drawn("Calibri");
+        drawn.setPointSize(flags & MB_RIGHT ? 14 : 12);
+        // The text area runs from 55 to the width less 20.
+        EXPECT_GE(form.width() - 20 - 55, QFontMetrics(drawn).horizontalAdvance(heading)) << flags;
+    }
+}
+
+TEST(MsgBox, SystemErrorsGoToTheAnswerer)
+{
+    Answer answer;
+    TMsg_Box_Answer_Scope scope([&](const TMsg_Request &r) {
+        answer.request = r;
+        ++answer.calls;
+        return 0;
+    });
+    Show_System_Error("Broken file", "Error");
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_EQ(answer.request.Form, nullptr);
+    EXPECT_EQ(answer.request.Flags, MB_ICONSTOP);
+    EXPECT_EQ(answer.request.Caption, "Error");
+}
