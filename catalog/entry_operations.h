@@ -1,0 +1,29 @@
+// Operations on catalog entries: review marks and their flags, clearing, copying and replacing
+// translations, plural-form counts, renumbering. The bulk commands are TPoList methods.
+#pragma once
+#include "catalog/po_list.h"
+
+// The review Booleans and the flag list always change together through these.
+void Set_Fuzzy(TPoEntry &Entry, bool Value);
+void Set_Approved(TPoEntry &Entry, bool Value);
+void Set_Rejected(TPoEntry &Entry, bool Value);
+// "fuzzy" goes first, any other flag last; a flag already present (exact case) is left alone.
+void Add_Flag(TPoEntry &Entry, const QString &Flag);
+void Remove_Flag(TPoEntry &Entry, const QString &Flag);
+void Refresh_Review_Flags(TPoEntry &Entry);
+
+bool Is_Translated(const TPoEntry &Entry);
+void Clear_Translation(TPoEntry &Entry);
+// Replaces Find by Replace (both display text) in the stored translation strings. Options:
+// 4 match case, 2 whole word. A hit never starts or ends inside an escape.
+void Replace_In_Translation(TPoEntry &Entry, const QString &Find, const QString &Replace, quint8 Options);
+void Set_Plural_Form_Count(TPoEntry &Entry, qint64 N);
+// Empties every text and list except the other comments and the domain; marks stay.
+void Clear_Entry(TPoEntry &Entry);
+
+void Renumber_Entries(TPoList &List);
+void Clear_Edit_Marks(TPoList &List);
+
+// Text occurs in the msgid or, failing that, the msgstr text, case ignored.
+bool Entry_Contains(const TPoEntry &Entry, const QString &Text);
+bool Is_Not_Po_File(const QString &Name);

@@ -1,0 +1,364 @@
+// Message text: accessors over stored PO strings, the display/store pair and the splitter
+// that wraps a stored text into a keyword line and continuation lines.
+#include "catalog/message_text.h"
+
+#include "foundation/text_utils.h"
+
+#include <QFile>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+const QString Empty_Quoted = QStringLiteral("\"\"");
+
+// The character after a backslash that makes a PO (C) escape.
+bool Is_Escape_Char(QChar C) {
+  switch (C.unicode()) {
+  case 'n': case 't': case 'r': case 'a': case 'b': case 'f': case 'v':
+  case '\\': case '"': case '\'': case '?':
+  case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7':
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool Is_Valid_Escape(const QString &S, qsizetype Backslash) {
+  if (Backslash + 1 >= S.size())
+    return false;
+  const QChar C = S.at(Backslash + 1);
+  if (C == u'x')
+    return Backslash + 2 < S.size() && QStringLiteral("0123456789abcdefABCDEF").contains(S.at(Backslash + 2));
+  return Is_Escape_Char(C);
+}
+
+// Length of the line break that starts at I (CR LF, LF or CR), 0 when none.
+qsizetype Line_Break_At(const QString &S, qsizetype I) {
+  if (I >= S.size())
+    return 0;
+  if (S.at(I) == u'\r')
+    return (I + 1 < S.size() && S.at(I + 1) == u'\n') ? 2 : 1;
+  return S.at(I) == u'\n' ? 1 : 0;
+}
+
+QString Remove_Trailing_Crlf(QString S) {
+  if (S.endsWith(Crlf))
+    S.chop(2);
+  return S;
+}
+
+qint64 Unquoted_Length(const TPoMessage &Msg) {
+  qint64 Length = Unquote_Po_String(Msg.Value).size();
+  for (const QString &Line : Msg.Lines)
+    Length += Unquote_Po_String(Line).size();
+  return Length;
+}
+
+} // namespace
+
+QString Stored_To_Display(const QString &Stored) {
+  QString Result;
+  Result.reserve(Stored.size() + 8);
+  const qsizetype N = Stored.size();
+  for (qsizetype i = 0; i < N; ++i) {
+    const QChar C = Stored.at(i);
+    if (C != u'\\' || i + 1 >= N) {
+      Result += C;
+      continue;
+    }
+    const QChar Next = Stored.at(++i);
+    if (Next == u'"') {
+      Result += Next;
+      continue;
+    }
+    Result += C;
+    Result += Next;
+    if (Next == u'n')
+      Result += Crlf;
+  }
+  return Result;
+}
+
+QString Display_To_Stored(const QString &Display) {
+  QString S;
+  S.reserve(Display.size() + 8);
+  const qsizetype N = Display.size();
+  for (qsizetype i = 0; i < N; ++i) {
+    const QChar C = Display.at(i);
+    if (C == u'"') {
+      S += QLatin1String("\\\"");
+    } else if (C != u'\\') {
+      S += C;
+    } else if (Is_Valid_Escape(Display, i)) {
+      const QChar Next = Display.at(++i);
+      S += C;
+      S += Next;
+      // The line break shown after a \n escape is display only.
+      if (Next == u'n')
+        i += Line_Break_At(Display, i + 1);
+    } else {
+      S += QLatin1String("\\\\");
+    }
+  }
+  if (S.endsWith(Crlf))
+    S.chop(2);
+  if (S.endsWith(u'\r'))
+    S.chop(1);
+  if (S.endsWith(u'\n'))
+    S.chop(1);
+  S.replace(QLatin1String(" \r\n"), QLatin1String(" "));
+  S.replace(Crlf, QLatin1String(" "));
+  S.replace(u'\r', u' ');
+  S.replace(u'\n', u' ');
+  S.replace(u'\t', u' ');
+  return S;
+}
+
+bool Has_Newline_Escape(const QString &Stored) {
+  const qsizetype N = Stored.size();
+  for (qsizetype i = 0; i + 1 < N; ++i) {
+    if (Stored.at(i) != u'\\')
+      continue;
+    if (Stored.at(i + 1) == u'n')
+      return true;
+    ++i; // the escaped character is no escape start of its own
+  }
+  return false;
+}
+
+QString Unquote_Po_String(const QString &S) {
+  if (uCommon::Is_Blank(S))
+    return S;
+  QString Result = S;
+  if (Result.startsWith(u'"'))
+    Result.remove(0, 1);
+  if (!Result.isEmpty() && Result.endsWith(u'"'))
+    Result.chop(1);
+  return Result;
+}
+
+QString Quote_Po_String(const QString &S) {
+  if (!uCommon::Is_Blank(S) && S.startsWith(u'"') && S.endsWith(u'"'))
+    return u'"' + Unquote_Po_String(S) + u'"';
+  return u'"' + S + u'"';
+}
+
+QString Message_Text(const TPoMessage &Msg) {
+  QString Result = Unquote_Po_String(Msg.Value);
+  for (const QString &Line : Msg.Lines)
+    Result += Unquote_Po_String(Line);
+  return Result;
+}
+
+QString Message_Display_Text(const TPoMessage &Msg) {
+  return Remove_Trailing_Crlf(Stored_To_Display(Message_Text(Msg)));
+}
+
+QString MsgId_Text(const TPoEntry &Entry) {
+  const TPoMessage &Msg = Entry.Msgid;
+  if (Msg.Lines.isEmpty())
+    return QelUtil::Remove_Quotes(Msg.Value);
+  QStringList Parts;
+  Parts.reserve(Msg.Lines.size());
+  for (const QString &Line : Msg.Lines)
+    Parts += QelUtil::Remove_Quotes(Line);
+  return Unquote_Po_String(Msg.Value) + Parts.join(Crlf);
+}
+
+QString MsgCtxt_Text(const TPoEntry &Entry) {
+  const TPoMessage &Msg = Entry.Msgctxt;
+  if (Msg.Lines.isEmpty())
+    return QelUtil::Remove_Quotes(Msg.Value);
+  QStringList Parts;
+  Parts.reserve(Msg.Lines.size());
+  for (const QString &Line : Msg.Lines)
+    Parts += QelUtil::Remove_Quotes(Line);
+  return Parts.join(Crlf);
+}
+
+QString MsgId_Plain_Text(const TPoEntry &Entry) {
+  const TPoMessage &Msg = Entry.Msgid;
+  QString Text;
+  if (Msg.Lines.isEmpty()) {
+    Text = Unquote_Po_String(Msg.Value);
+  } else {
+    for (const QString &Line : Msg.Lines)
+      Text += Unquote_Po_String(Line);
+  }
+  return QelUtil::Unescape_Text(Text);
+}
+
+QString MsgId_Raw_Text(const TPoEntry &Entry) {
+  auto Raw = [](const TPoMessage &Msg) {
+    return Msg.Lines.isEmpty() ? Msg.Value : Msg.Lines.join(QString());
+  };
+  return Raw(Entry.Msgid) + Raw(Entry.Msgid_Plural);
+}
+
+QString MsgStr_Text(const TPoEntry &Entry) {
+  if (!Entry.Msgstr_Forms.isEmpty())
+    return Message_Text(Entry.Msgstr_Forms.first());
+  return Message_Text(Entry.Msgstr);
+}
+
+QString Plural_Text(const TPoEntry &Entry, qint64 N) {
+  if (N < 0 || N >= Entry.Msgstr_Forms.size())
+    return QString();
+  return Message_Display_Text(Entry.Msgstr_Forms.at(N));
+}
+
+QString All_Plural_Text(const TPoEntry &Entry) {
+  QString Result = Plural_Text(Entry, 0);
+  for (qint64 i = 1; i < Entry.Msgstr_Forms.size(); ++i) {
+    const QString Form = Plural_Text(Entry, i);
+    if (!Form.isEmpty())
+      Result += Crlf + Crlf + Form;
+  }
+  return Result;
+}
+
+QString Comments_Text(const TPoEntry &Entry) {
+  QString Result;
+  for (const QString &Line : Entry.Comments)
+    Result += Line + Crlf;
+  return Result;
+}
+
+QString Extracted_Comments_Text(const TPoEntry &Entry) {
+  QString Result;
+  for (const QString &Line : Entry.Extracted)
+    Result += Line + Crlf;
+  return Result;
+}
+
+QString Flags_Text(const TPoEntry &Entry) { return Entry.Flags.join(QLatin1String(", ")); }
+
+qint64 Source_Length(TPoEntry &Entry) {
+  Entry.Source_Length = Unquoted_Length(Entry.Msgid);
+  return Entry.Source_Length;
+}
+
+qint64 Translation_Length(TPoEntry &Entry) {
+  Entry.Translation_Length = Unquoted_Length(Entry.Msgstr);
+  return Entry.Translation_Length;
+}
+
+qint64 Update_Lengths(TPoEntry &Entry) {
+  Source_Length(Entry);
+  return Translation_Length(Entry);
+}
+
+void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint64 Width,
+                       const QString &Keyword) {
+  qint64 W = NoWrap ? 8000 : (Width < 20 ? 80 : Width);
+  W -= 3;
+  const qint64 K = Keyword.size() + 1;
+  Msg.Value = Empty_Quoted;
+  Msg.Lines.clear();
+  const bool Forced = Has_Newline_Escape(Stored);
+  if (Forced)
+    NoWrap = false;
+  const bool Fits = Stored.size() <= W - K;
+  if (NoWrap || (Fits && !Forced)) {
+    Msg.Value = Quote_Po_String(Stored);
+    return;
+  }
+  const QStringList Parts = QelUtil::Wrap_Text(Stored, int(qMin<qint64>(W, 1 << 30)));
+  if (Parts.size() == 1) {
+    if (!Fits && QelUtil::Has_Special_Chars(Stored))
+      Msg.Lines = {Quote_Po_String(Stored)};
+    else
+      Msg.Value = Quote_Po_String(Stored);
+    return;
+  }
+  for (const QString &Part : Parts)
+    Msg.Lines += Quote_Po_String(Part);
+}
+
+void Text_To_Message(const QString &Text, TPoMessage &Msg, bool NoWrap, qint64 Width,
+                     const QString &Keyword) {
+  if (uCommon::Is_Blank(Text)) {
+    Msg.Value = Empty_Quoted;
+    Msg.Lines.clear();
+    return;
+  }
+  Split_Stored_Text(Display_To_Stored(Text), Msg, NoWrap, Width, Keyword);
+}
+
+void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap) {
+  Text_To_Message(Text, Msg, NoWrap, 80, QStringLiteral("msgstr"));
+}
+
+void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
+  for (qint64 i = Start + 1; i < Lines.size(); ++i) {
+    QString S = uCommon::Trim_Text(Lines.at(i));
+    if (S.isEmpty() || S.startsWith(QLatin1String("#~ |")) || S.startsWith(QLatin1String("#~|")))
+      break;
+    if (S.startsWith(QLatin1String("#~"))) {
+      Entry.Obsolete = true;
+      Lines[i] = S.mid(2);
+    }
+    S = uCommon::Trim_Text(Lines.at(i));
+    if (S.isEmpty() || Is_Keyword_Line(S))
+      break;
+    Dest += QelUtil::Add_Quotes(QelUtil::Remove_Quotes(S));
+  }
+}
+
+bool Is_Keyword_Line(const QString &Line) {
+  if (Line.isEmpty())
+    return false;
+  const QString U = QelUtil::Upper_Text(Line);
+  if (U.startsWith(u'"'))
+    return false;
+  if (U.startsWith(u'#') || U.startsWith(u'|'))
+    return true;
+  for (const char *Keyword : {"DOMAIN", "MSGCTXT", "MSGID", "MSGSTR"})
+    if (U.startsWith(QLatin1String(Keyword)))
+      return true;
+  return false;
+}
+
+bool Detect_Line_Break(const QString &FileName, QString &Result) {
+  QFile File(FileName);
+  if (!File.open(QIODevice::ReadOnly))
+    return false;
+  const QByteArray Head = File.read(250);
+  for (qsizetype i = 0; i < Head.size(); ++i) {
+    if (Head.at(i) == '\n') {
+      Result = QStringLiteral("\n");
+      break;
+    }
+    if (Head.at(i) == '\r') {
+      Result = (i + 1 < Head.size() && Head.at(i + 1) == '\n') ? Crlf : QStringLiteral("\r");
+      break;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+bool Is_Punctuation(char16_t C) {
+  return C == 9 || C == 10 || C == 13 || (C >= 33 && C <= 47) || C == 58 || (C >= 60 && C <= 64) ||
+         C == 92 || C == 94 || C == 95 || (C >= 123 && C <= 126) || C == 0x061F;
+}
+
+QString Strip_If(const QString &S, bool Spaces) {
+  QString Result;
+  Result.reserve(S.size());
+  for (const QChar C : S)
+    if (!Is_Punctuation(C.unicode()) && !(Spaces && C == u' '))
+      Result += C;
+  return Result;
+}
+
+} // namespace
+
+QString Strip_Punctuation(const QString &S) { return Strip_If(S, false); }
+
+QString Strip_Punctuation_And_Spaces(const QString &S) {
+  QString Text = S;
+  Text.remove(QLatin1String("%s"), Qt::CaseInsensitive);
+  return Strip_If(Text, true);
+}

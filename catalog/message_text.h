@@ -1,0 +1,59 @@
+// Message text: the stored form of PO strings (quoted, escaped, split into lines) and the
+// display form a translator reads and types, with the conversions between them.
+#pragma once
+#include "catalog/po_list.h"
+
+// The pair every editor, grid cell and dialog uses. Display keeps the stored escapes except
+// that \" shows as a bare quote, and puts a line break after each real \n escape. Store drops
+// that line break, escapes bare quotes, keeps valid escapes and doubles any other backslash,
+// so Display_To_Stored(Stored_To_Display(S)) == S for every stored S.
+QString Stored_To_Display(const QString &Stored);
+// Typed line breaks and tabs become blanks and line breaks at the end are cut.
+QString Display_To_Stored(const QString &Display);
+// True when the stored text holds a real \n escape (not the n after an escaped backslash).
+bool Has_Newline_Escape(const QString &Stored);
+
+QString Unquote_Po_String(const QString &S);
+QString Quote_Po_String(const QString &S);
+
+// Unquoted Value and Lines joined without separator; escapes stay.
+QString Message_Text(const TPoMessage &Msg);
+// The display form of a message; one trailing line break is left out.
+QString Message_Display_Text(const TPoMessage &Msg);
+
+// Grid and comparison texts of an entry.
+QString MsgId_Text(const TPoEntry &Entry);
+QString MsgCtxt_Text(const TPoEntry &Entry);
+QString MsgId_Plain_Text(const TPoEntry &Entry);
+QString MsgId_Raw_Text(const TPoEntry &Entry);
+QString MsgStr_Text(const TPoEntry &Entry);
+// Plural form N in display form; empty when there is no such form.
+QString Plural_Text(const TPoEntry &Entry, qint64 N);
+QString All_Plural_Text(const TPoEntry &Entry);
+QString Comments_Text(const TPoEntry &Entry);
+QString Extracted_Comments_Text(const TPoEntry &Entry);
+QString Flags_Text(const TPoEntry &Entry);
+
+// Character counts of the unquoted source and translation, stored in the entry.
+qint64 Source_Length(TPoEntry &Entry);
+qint64 Translation_Length(TPoEntry &Entry);
+qint64 Update_Lengths(TPoEntry &Entry);
+
+// Stores an edited display text into Msg, wrapped for the file.
+void Text_To_Message(const QString &Text, TPoMessage &Msg, bool NoWrap, qint64 Width,
+                     const QString &Keyword);
+void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap);
+// Splits an already stored (escaped) text into Msg's Value and Lines: no trimming, no escaping.
+void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint64 Width,
+                       const QString &Keyword);
+
+// The reader's collector of the quoted lines after the keyword line at Start. Lines is changed
+// in place for obsolete prefixes; the caller advances by Dest.size().
+void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry);
+bool Is_Keyword_Line(const QString &Line);
+// The line-break style of the file's first 250 bytes; Result is left as it was when the bytes
+// hold none. False when the file cannot be read.
+bool Detect_Line_Break(const QString &FileName, QString &Result);
+
+QString Strip_Punctuation(const QString &S);
+QString Strip_Punctuation_And_Spaces(const QString &S);
