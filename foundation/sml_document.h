@@ -1,0 +1,72 @@
+// sml documents: the program's indented settings markup, read into a tree of nodes and written back.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace uParser {
+
+// One node of a document. A node is a value: lookups and the Add operations hand out copies,
+// and changing a copy never changes the tree.
+struct TNode {
+    QString Name;
+    QString Value;  // may hold CR LF line breaks
+    std::vector<TNode> Nodes;  // children in file order
+
+    // Appends a copy of Child with its whole subtree.
+    void Add_Node(const TNode &Child);
+    // Append the child {Name, Value} and return a copy of it.
+    TNode Add_Text(const QString &Name, const QString &Value);
+    TNode Add_Bool(const QString &Name, bool Value);
+    TNode Add_Int(const QString &Name, qint64 Value);
+
+    // True only for "true" in any letter case; nothing is trimmed.
+    bool As_Boolean() const;
+    // The whole value as a 32-bit decimal number, 0 for any other text.
+    qint64 As_Integer() const;
+    // The LAST direct child of that name (letter case ignored), or an empty node.
+    TNode Child(const QString &Name) const;
+
+    bool operator==(const TNode &) const = default;
+};
+
+// One document and its file. Always a local of the routine that reads or writes it.
+class TDataTree {
+public:
+    QString Marker;  // block-comment marker; empty in every document of the program
+    qint64 Marker_Pos = 0;
+    bool Skipping = false;
+    QString FileName;
+    TNode Root;  // unnamed after reading, its children are the top-level lines
+    QString Error;  // why the last load or save failed, empty otherwise
+
+    // Appends the file's top-level nodes to Root (Root is not cleared). True when the file was read.
+    // A blank or missing file name returns False quietly; a file that exists but cannot be read
+    // returns False, leaves Root unchanged, and is reported through the error hook.
+    bool Load_From_File(const QString &FileName);
+    // Writes Root with its subtree to FileName (UTF-8 with a byte-order mark, LF after every line).
+    // False when FileName is blank, or when writing failed (reported through the error hook;
+    // the file that was there stays as it was).
+    bool Save_To_File();
+    // The first node of that name (letter case ignored), depth first below Root; empty when none.
+    TNode Find_Node(const QString &Name) const;
+
+    static void Add_Value(TNode &Parent, const QString &Name, const QString &Value);
+    // A child Name without value, holding one value-less child per item, named by the item.
+    static void Add_List(TNode &Parent, const QString &Name, const QStringList &Items);
+
+    // The text of the document as the writer lays it out (without the byte-order mark).
+    QString To_Text() const;
+    // Parses text already decoded from a file, appending to Root as Load_From_File does.
+    void Parse_Text(const QString &Text);
+};
+
+// The library has no widgets, so failures of reading and writing are handed to a hook that the
+// program points at its message box. Without a hook they go to the Qt warning log.
+using TError_Report = std::function<void(const QString &Text, const QString &Caption)>;
+void Set_Error_Report(TError_Report Report);
+
+}  // namespace uParser
+
+using uParser::TDataTree;

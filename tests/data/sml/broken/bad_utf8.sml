@@ -1,0 +1,2 @@
+ï»¿Options
+  Name = café

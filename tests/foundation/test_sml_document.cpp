@@ -1,0 +1,342 @@
+// sml documents: the writer's exact layout, reading it back, the column rules and the lookups.
+#include "foundation/sml_document.h"
+
+#include "common/test_support.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using uParser::TNode;
+
+// Readable failure messages for texts.
+void PrintTo(const QString &Text, std::ostream *Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
+
+namespace {
+
+// One line per node, two blanks per level, so a failed comparison shows the whole tree.
+QString Dump(const TNode &Node, int Level = 0)
+{
+    QString value = Node.Value;
+    value.replace(QStringLiteral("\r\n"), QStringLiteral("<CRLF>"));
+    QString text = QString(Level * 2, u' ') + u'[' + Node.Name + QStringLiteral("] = [") + value + QStringLiteral("]\n");
+    for (const TNode &child : Node.Nodes)
+        text += Dump(child, Level + 1);
+    return text;
+}
+
+TNode Node(const QString &Name, const QString &Value = QString(), std::vector<TNode> Children = {})
+{
+    return TNode{Name, Value, std::move(Children)};
+}
+
+// Parses text as if it had been read from a file.
+TNode Read_Text(const QString &Text)
+{
+    TDataTree doc;
+    doc.Parse_Text(Text);
+    return doc.Root;
+}
+
+// The tree the golden file holds.
+TNode Golden_Tree()
+{
+    TNode settings = Node(QStringLiteral("Settings"));
+    TNode grid = Node(QStringLiteral("Main Grid"));
+    grid.Add_Bool(QStringLiteral("Auto Row Height"), true);
+    TNode font = Node(QStringLiteral("Font"));
+    font.Add_Text(QStringLiteral("Face"), QStringLiteral("Tahoma"));
+    font.Add_Int(QStringLiteral("Size"), 10);
+    grid.Add_Node(font);
+    settings.Add_Node(grid);
+    TDataTree::Add_Value(settings, QStringLiteral("Notes"), QStringLiteral("first line\r\nsecond line\r\n\r\nfourth"));
+    settings.Add_Text(QStringLiteral("A"), QStringLiteral("x\r\ny"));
+    settings.Add_Text(QStringLiteral(">"), QStringLiteral("quoted"));
+    settings.Add_Text(QStringLiteral(">|"), QStringLiteral("also quoted"));
+    settings.Add_Text(QStringLiteral("Path"), QStringLiteral("~temp/cat.po"));
+    settings.Add_Text(QStringLiteral("Padded"), QStringLiteral("  lead and trail  "));
+    settings.Add_Text(QStringLiteral("Blank"), QStringLiteral("   "));
+    settings.Add_Text(QStringLiteral("~odd name"), QString());
+    TDataTree::Add_List(settings, QStringLiteral("Columns"), {QStringLiteral("Reference"), QStringLiteral("Context")});
+    return settings;
+}
+
+class Sml_Files : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString Path(const QString &Name) const { return Dir.filePath(Name); }
+};
+
+}  // namespace
+
+TEST_F(Sml_Files, WriterLaysOutTheGoldenFileByteForByte)
+{
+    TNode tree = Golden_Tree();
+    TNode unnamed = Node(QString(), QStringLiteral("never written"), {Node(QStringLiteral("Inner"))});
+    tree.Add_Node(unnamed);
+
+    TDataTree doc;
+    doc.Root = tree;
+    doc.FileName = Path(QStringLiteral("out.sml"));
+    ASSERT_TRUE(doc.Save_To_File());
+    EXPECT_EQ(TestSupport::Read_Bytes(doc.FileName).toStdString(),
+              TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/golden.sml"))).toStdString());
+}
+
+TEST_F(Sml_Files, GoldenFileReadsBackIntoTheSameTree)
+{
+    TDataTree doc;
+    ASSERT_TRUE(doc.Load_From_File(TestSupport::Data_Path(QStringLiteral("sml/golden.sml"))));
+    EXPECT_TRUE(doc.Root.Name.isEmpty());
+    ASSERT_EQ(doc.Root.Nodes.size(), 1u);
+
+    TNode expected = Golden_Tree();
+    for (TNode &child : expected.Nodes)
+        if (child.Name == u"Blank")
+            child.Value.clear();  // a value of blanks only is not written
+    EXPECT_EQ(Dump(doc.Root.Nodes[0]), Dump(expected));
+
+    // A tree as read (unnamed root) writes its top-level nodes in column 1: the same file again.
+    doc.FileName = Path(QStringLiteral("again.sml"));
+    ASSERT_TRUE(doc.Save_To_File());
+    EXPECT_EQ(TestSupport::Read_Bytes(doc.FileName),
+              TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/golden.sml"))));
+}
+
+TEST(Sml_Document, ValuesSurviveAWriteAndARead)
+{
+    struct Case {
+        const char *Fault;
+        QString Written;
+        QString Read;
+    };
+    const Case cases[] = {
+        {"CR LF breaks kept", QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb")},
+        {"LF breaks come back as CR LF", QStringLiteral("a\nb\nc"), QStringLiteral("a\r\nb\r\nc")},
+        {"CR breaks come back as CR LF", QStringLiteral("a\rb"), QStringLiteral("a\r\nb")},
+        {"empty line inside kept", QStringLiteral("a\n\nb"), QStringLiteral("a\r\n\r\nb")},
+        {"final line break lost", QStringLiteral("a\r\n"), QStringLiteral("a")},
+        {"empty first line kept", QStringLiteral("\r\nb"), QStringLiteral("\r\nb")},
+        {"leading and trailing blanks kept", QStringLiteral("   x  "), QStringLiteral("   x  ")},
+        {"blanks only not written", QStringLiteral("  "), QString()},
+        {"tilde in the value kept", QStringLiteral("a ~ b ~ c"), QStringLiteral("a ~ b ~ c")},
+        {"leading tilde kept", QStringLiteral("~temp/x"), QStringLiteral("~temp/x")},
+        {"escaped tilde kept with its backslash", QStringLiteral("a\\~b"), QStringLiteral("a\\~b")},
+        {"tilde on a continuation line kept", QStringLiteral("one\r\n~two"), QStringLiteral("one\r\n~two")},
+        {"equals signs kept", QStringLiteral("a = b"), QStringLiteral("a = b")},
+    };
+    for (const Case &c : cases) {
+        TDataTree doc;
+        doc.Root.Name = QStringLiteral("Top");
+        doc.Root.Add_Text(QStringLiteral("Key"), c.Written);
+        const TNode read = Read_Text(doc.To_Text());
+        ASSERT_EQ(read.Nodes.size(), 1u) << c.Fault;
+        ASSERT_EQ(read.Nodes[0].Nodes.size(), 1u) << c.Fault;
+        EXPECT_EQ(read.Nodes[0].Nodes[0].Value, c.Read) << c.Fault;
+    }
+}
+
+TEST(Sml_Document, NamesSurviveAWriteAndARead)
+{
+    const QString names[] = {QStringLiteral(">"), QStringLiteral(">|"), QStringLiteral("~temp"),
+                             QStringLiteral("a~b"), QStringLiteral("Ärger \\~x")};
+    for (const QString &name : names) {
+        TDataTree doc;
+        doc.Root.Name = QStringLiteral("Top");
+        doc.Root.Add_Text(QStringLiteral("Before"), QStringLiteral("v"));
+        doc.Root.Add_Text(name, QString());
+        doc.Root.Add_Text(QStringLiteral("After") + name, QStringLiteral("value"));
+        const TNode read = Read_Text(doc.To_Text());
+        ASSERT_EQ(read.Nodes.size(), 1u) << name.toStdString();
+        const TNode &top = read.Nodes[0];
+        ASSERT_EQ(top.Nodes.size(), 3u) << name.toStdString() << "\n" << Dump(top).toStdString();
+        EXPECT_EQ(top.Nodes[0].Value, u"v") << name.toStdString();
+        EXPECT_EQ(top.Nodes[1].Name, name);
+        EXPECT_EQ(top.Nodes[2].Name, QStringLiteral("After") + name);
+    }
+}
+
+TEST(Sml_Document, SplitsLinesIntoNameAndValue)
+{
+    struct Case {
+        const char *Line;
+        QString Name;
+        QString Value;
+    };
+    const Case cases[] = {
+        {"Key = value", QStringLiteral("Key"), QStringLiteral("value")},
+        {"Key=value", QStringLiteral("Key"), QStringLiteral("value")},
+        {"Key =  two", QStringLiteral("Key"), QStringLiteral(" two")},
+        {"Size = 12 ~ comment", QStringLiteral("Size"), QStringLiteral("12 ")},
+        {"Key = a\\~b~c", QStringLiteral("Key"), QStringLiteral("a~b~c")},
+        {"Key = ~all comment", QStringLiteral("Key"), QString()},
+        {"Name~tilde = v", QStringLiteral("Name~tilde"), QStringLiteral("v")},
+        {"=x = y", QStringLiteral("=x"), QStringLiteral("y")},
+        {"Bare name  ", QStringLiteral("Bare name"), QString()},
+        {"Bare ~ comment", QStringLiteral("Bare"), QString()},
+        {"Bare \\~kept", QStringLiteral("Bare ~kept"), QString()},
+        {"~ a comment line", QString(), QString()},
+        {"\"quoted\" = v", QStringLiteral("quoted"), QStringLiteral("v")},
+    };
+    for (const Case &c : cases) {
+        const TNode read = Read_Text(QString::fromUtf8(c.Line));
+        ASSERT_EQ(read.Nodes.size(), 1u) << c.Line;
+        EXPECT_EQ(read.Nodes[0].Name, c.Name) << c.Line;
+        EXPECT_EQ(read.Nodes[0].Value, c.Value) << c.Line;
+    }
+}
+
+TEST(Sml_Document, ContinuationLinesJoinTheSiblingBefore)
+{
+    const TNode read = Read_Text(QStringLiteral("Top\n  A = one\n  > = two\n  >| = three\n  > = four\n"));
+    ASSERT_EQ(read.Nodes.size(), 1u);
+    ASSERT_EQ(read.Nodes[0].Nodes.size(), 1u);
+    EXPECT_EQ(read.Nodes[0].Nodes[0].Value, QStringLiteral("one two\r\nthree four"));
+
+    // Nothing to continue: the line is dropped and the rest still reads.
+    const TNode orphan = Read_Text(QStringLiteral(">| = lost\nTop = kept\n"));
+    EXPECT_EQ(Dump(orphan), Dump(Node(QString(), QString(), {Node(QStringLiteral("Top"), QStringLiteral("kept"))})));
+}
+
+TEST(Sml_Document, LinesOutsideTheColumnRulesAreLost)
+{
+    TDataTree doc;
+    ASSERT_TRUE(doc.Load_From_File(TestSupport::Data_Path(QStringLiteral("sml/broken/bad_indent.sml"))));
+    const TNode expected = Node(QString(), QString(), {
+        Node(QStringLiteral("Top"), QString(), {Node(QStringLiteral("Child"), QStringLiteral("1"))}),
+        Node(QStringLiteral("Deep")),
+        Node(QStringLiteral("Wrapped"), QStringLiteral("one\r\ntwo")),
+        Node(QStringLiteral("Blanks"), QString(), {Node(QStringLiteral("Kept"), QStringLiteral("yes"))}),
+        Node(QStringLiteral("Next"), QString(), {Node(QStringLiteral("Kept"), QStringLiteral("yes")),
+                                                 Node(QStringLiteral("Empty lines"), QStringLiteral("are passed over"))}),
+    });
+    EXPECT_EQ(Dump(doc.Root), Dump(expected));
+}
+
+TEST(Sml_Document, ChildTakesTheLastMatchAndFindNodeTheFirst)
+{
+    const TNode root = Read_Text(QStringLiteral(
+        "Options\n"
+        "  Main Grid\n"
+        "    Columns\n"
+        "      Alternate Language = deep\n"
+        "  Alternate language = shallow\n"
+        "  Key = first\n"
+        "  KEY = second\n"));
+    TDataTree doc;
+    doc.Root = root;
+
+    const TNode options = doc.Find_Node(QStringLiteral("options"));
+    EXPECT_EQ(options.Child(QStringLiteral("key")).Value, u"second");
+    EXPECT_EQ(options.Child(QStringLiteral("Alternate Language")).Value, u"shallow");
+    EXPECT_TRUE(options.Child(QStringLiteral("Columns")).Name.isEmpty()) << "Child looks at direct children only";
+
+    EXPECT_EQ(doc.Find_Node(QStringLiteral("Alternate language")).Value, u"deep");
+    EXPECT_EQ(doc.Find_Node(QStringLiteral("key")).Value, u"first");
+    EXPECT_TRUE(doc.Find_Node(QString()).Name.isEmpty());
+    EXPECT_TRUE(doc.Find_Node(QStringLiteral("Missing")).Name.isEmpty());
+
+    // Lookups hand out copies.
+    TNode copy = doc.Find_Node(QStringLiteral("Columns"));
+    copy.Add_Text(QStringLiteral("Extra"), QString());
+    EXPECT_EQ(doc.Find_Node(QStringLiteral("Columns")).Nodes.size(), 1u);
+}
+
+TEST(Sml_Document, ReadsBooleansAndIntegersStrictly)
+{
+    struct Case {
+        QString Value;
+        bool Boolean;
+        qint64 Integer;
+    };
+    const Case cases[] = {
+        {QStringLiteral("true"), true, 0},   {QStringLiteral("TRUE"), true, 0},
+        {QStringLiteral(" true"), false, 0}, {QString(), false, 0},
+        {QStringLiteral("12"), false, 12},   {QStringLiteral("-7"), false, -7},
+        {QStringLiteral("12 "), false, 0},   {QStringLiteral("2147483648"), false, 0},
+        {QStringLiteral("-2147483648"), false, -2147483648LL},
+    };
+    for (const Case &c : cases) {
+        const TNode node{QStringLiteral("N"), c.Value, {}};
+        EXPECT_EQ(node.As_Boolean(), c.Boolean) << c.Value.toStdString();
+        EXPECT_EQ(node.As_Integer(), c.Integer) << c.Value.toStdString();
+    }
+}
+
+TEST_F(Sml_Files, ReadsEveryEncodingAndAppendsToRoot)
+{
+    const QString utf16 = Path(QStringLiteral("utf16.sml"));
+    QByteArray bytes("\xFF\xFE");
+    for (QChar c : QStringLiteral("One = caf\u00e9\r\n"))
+        bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    ASSERT_TRUE(TestSupport::Write_Bytes(utf16, bytes));
+    const QString ansi = Path(QStringLiteral("ansi.sml"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(ansi, QByteArray("Two = caf\xE9 \x80")));
+    const QString plain = Path(QStringLiteral("plain.sml"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(plain, QByteArray("Three = caf\xC3\xA9")));
+
+    TDataTree doc;
+    EXPECT_TRUE(doc.Load_From_File(utf16));
+    EXPECT_TRUE(doc.Load_From_File(ansi));
+    EXPECT_TRUE(doc.Load_From_File(plain));
+    EXPECT_EQ(doc.FileName, plain);
+    EXPECT_EQ(Dump(doc.Root), Dump(Node(QString(), QString(), {
+                                  Node(QStringLiteral("One"), QStringLiteral("caf\u00e9")),
+                                  Node(QStringLiteral("Two"), QStringLiteral("caf\u00e9 \u20ac")),
+                                  Node(QStringLiteral("Three"), QStringLiteral("caf\u00e9")),
+                              })));
+}
+
+TEST_F(Sml_Files, LoadFailuresLeaveTheTreeUnchanged)
+{
+    QStringList reports;
+    uParser::Set_Error_Report([&](const QString &Text, const QString &) { reports << Text; });
+
+    TDataTree doc;
+    doc.Root.Add_Text(QStringLiteral("Kept"), QStringLiteral("yes"));
+    const TNode before = doc.Root;
+
+    // Blank and missing names: quietly nothing.
+    EXPECT_FALSE(doc.Load_From_File(QStringLiteral("  ")));
+    EXPECT_FALSE(doc.Load_From_File(Path(QStringLiteral("missing.sml"))));
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_TRUE(doc.Error.isEmpty());
+
+    // A file that exists but cannot be decoded is reported.
+    const QString bad = TestSupport::Data_Path(QStringLiteral("sml/broken/bad_utf8.sml"));
+    EXPECT_FALSE(doc.Load_From_File(bad));
+    EXPECT_EQ(Dump(doc.Root), Dump(before));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(bad));
+    EXPECT_EQ(doc.Error, reports[0]);
+
+    uParser::Set_Error_Report(nullptr);
+}
+
+TEST_F(Sml_Files, SaveFailuresAreReportedAndReturnFalse)
+{
+    QStringList reports;
+    uParser::Set_Error_Report([&](const QString &Text, const QString &Caption) { reports << Caption + u'|' + Text; });
+
+    TDataTree doc;
+    doc.Root.Name = QStringLiteral("Top");
+    doc.FileName = QStringLiteral("   ");
+    EXPECT_FALSE(doc.Save_To_File());
+    EXPECT_TRUE(reports.isEmpty()) << "a blank name is refused quietly";
+
+    doc.FileName = Path(QStringLiteral("no such folder/out.sml"));
+    EXPECT_FALSE(doc.Save_To_File());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0], QStringLiteral("Save Failed|Can not save file. \r") + doc.FileName);
+
+    // A save over an existing file replaces it whole.
+    doc.FileName = Path(QStringLiteral("out.sml"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(doc.FileName, QByteArray("Old = content that is longer than the new one\n")));
+    EXPECT_TRUE(doc.Save_To_File());
+    EXPECT_EQ(TestSupport::Read_Bytes(doc.FileName), QByteArray("\xEF\xBB\xBFTop\n"));
+
+    uParser::Set_Error_Report(nullptr);
+}
