@@ -1,0 +1,258 @@
+// The drawing canvas: Windows-style shapes and DrawText over a QPainter.
+#include "controls/canvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace Graphics {
+
+TQt_Text_Flags To_Qt_Text_Flags(int DT_Flags)
+{
+    TQt_Text_Flags Result;
+    int F = Qt::AlignAbsolute;  // Windows never mirrors DT_LEFT or DT_RIGHT for right-to-left text
+    if (DT_Flags & DT_CENTER)
+        F |= Qt::AlignHCenter;
+    else if (DT_Flags & DT_RIGHT)
+        F |= Qt::AlignRight;
+    else
+        F |= Qt::AlignLeft;
+    const bool Single = DT_Flags & DT_SINGLELINE;
+    if (Single && (DT_Flags & DT_VCENTER))
+        F |= Qt::AlignVCenter;
+    else if (Single && (DT_Flags & DT_BOTTOM))
+        F |= Qt::AlignBottom;
+    else
+        F |= Qt::AlignTop;
+    if (Single)
+        F |= Qt::TextSingleLine;
+    else if (DT_Flags & DT_WORDBREAK)
+        F |= Qt::TextWordWrap;
+    if (DT_Flags & DT_EXPANDTABS)
+        F |= Qt::TextExpandTabs;
+    if (DT_Flags & DT_NOCLIP)
+        F |= Qt::TextDontClip;
+    if (DT_Flags & DT_HIDEPREFIX)
+        F |= Qt::TextHideMnemonic;
+    else if (!(DT_Flags & DT_NOPREFIX))
+        F |= Qt::TextShowMnemonic;
+    Result.Flags = F;
+    Result.Right_To_Left = DT_Flags & DT_RTLREADING;
+    if (DT_Flags & DT_PATH_ELLIPSIS)
+        Result.Elide = Qt::ElideMiddle;
+    else if (DT_Flags & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS))
+        Result.Elide = Qt::ElideRight;
+    return Result;
+}
+
+TCanvas::TCanvas() : Font(QGuiApplication::font()), FPalette(QGuiApplication::palette()) {}
+
+TCanvas::TCanvas(QPainter *Painter) : TCanvas(Painter, QGuiApplication::palette()) {}
+
+TCanvas::TCanvas(QPainter *Painter, const QPalette &Palette)
+    : Font(Painter ? Painter->font() : QGuiApplication::font()), FPainter(Painter), FPalette(Palette)
+{
+    if (FPainter)
+        FPainter->save();
+}
+
+TCanvas::~TCanvas()
+{
+    if (FPainter)
+        FPainter->restore();
+}
+
+QPaintDevice *TCanvas::Device() const
+{
+    return FPainter ? FPainter->device() : nullptr;
+}
+
+void TCanvas::Apply_Pen()
+{
+    if (Pen.Style == psClear) {
+        FPainter->setPen(Qt::NoPen);
+        return;
+    }
+    QPen P(Qt_Color(Pen.Color));
+    P.setWidth(qMax(1, Pen.Width));
+    P.setStyle(Pen.Style == psDash ? Qt::DashLine : Pen.Style == psDot ? Qt::DotLine : Qt::SolidLine);
+    P.setJoinStyle(Qt::MiterJoin);
+    FPainter->setPen(P);
+}
+
+void TCanvas::Apply_Brush()
+{
+    if (Brush.Style == bsClear)
+        FPainter->setBrush(Qt::NoBrush);
+    else
+        FPainter->setBrush(Qt_Color(Brush.Color));
+}
+
+void TCanvas::Fill_Rect(const QRect &R)
+{
+    if (!FPainter || Brush.Style == bsClear || Brush.Color == clNone)
+        return;
+    FPainter->fillRect(R, Qt_Color(Brush.Color));
+}
+
+void TCanvas::Rectangle(const QRect &R)
+{
+    if (!FPainter || R.width() <= 0 || R.height() <= 0)
+        return;
+    Fill_Rect(R);
+    Frame_Rect(R);
+}
+
+void TCanvas::Frame_Rect(const QRect &R)
+{
+    if (!FPainter || R.width() <= 0 || R.height() <= 0 || Pen.Style == psClear)
+        return;
+    Apply_Pen();
+    FPainter->setBrush(Qt::NoBrush);
+    // A one-pixel Qt outline covers width + 1 pixels; Windows keeps the frame inside the rectangle.
+    FPainter->drawRect(R.adjusted(0, 0, -1, -1));
+}
+
+void TCanvas::Round_Rect(const QRect &R, int Corner_Width, int Corner_Height)
+{
+    if (!FPainter || R.width() <= 0 || R.height() <= 0)
+        return;
+    Apply_Pen();
+    Apply_Brush();
+    FPainter->drawRoundedRect(R.adjusted(0, 0, -1, -1), Corner_Width / 2.0, Corner_Height / 2.0);
+}
+
+void TCanvas::Frame_3D(const QRect &R, TColor Top_Left, TColor Bottom_Right, int Width)
+{
+    if (!FPainter)
+        return;
+    QRect Inner = R;
+    for (int I = 0; I < Width && Inner.width() > 0 && Inner.height() > 0; ++I) {
+        const int L = Inner.x(), T = Inner.y(), Rt = Rect_Right(Inner) - 1, B = Rect_Bottom(Inner) - 1;
+        FPainter->setPen(Qt_Color(Top_Left));
+        FPainter->drawLine(L, T, Rt, T);
+        FPainter->drawLine(L, T, L, B);
+        FPainter->setPen(Qt_Color(Bottom_Right));
+        FPainter->drawLine(Rt, T, Rt, B);
+        FPainter->drawLine(L, B, Rt, B);
+        Inner.adjust(1, 1, -1, -1);
+    }
+}
+
+void TCanvas::Move_To(int X, int Y)
+{
+    FPen_Pos = QPoint(X, Y);
+}
+
+void TCanvas::Line_To(int X, int Y)
+{
+    const QPoint From = FPen_Pos;
+    FPen_Pos = QPoint(X, Y);
+    if (!FPainter || From == FPen_Pos || Pen.Style == psClear)
+        return;
+    Apply_Pen();
+    // Leave out the last point: step back one pixel along the line's main direction.
+    const int DX = X - From.x(), DY = Y - From.y();
+    QPoint To(X, Y);
+    if (qAbs(DX) >= qAbs(DY))
+        To = QPoint(X - (DX > 0 ? 1 : -1), From.y() + (DX == 0 ? 0 : DY * (qAbs(DX) - 1) / qAbs(DX)));
+    else
+        To = QPoint(From.x() + DX * (qAbs(DY) - 1) / qAbs(DY), Y - (DY > 0 ? 1 : -1));
+    FPainter->drawLine(From, To);
+}
+
+void TCanvas::Text_Out(int X, int Y, const QString &Text)
+{
+    if (!FPainter)
+        return;
+    const QFontMetrics FM(Font, Device());
+    const QRect Box(X, Y, FM.horizontalAdvance(Text), FM.height());
+    Fill_Rect(Box);
+    FPainter->setFont(Font);
+    FPainter->setPen(Qt_Color(Font.Color));
+    FPainter->drawText(QPoint(X, Y + FM.ascent()), Text);
+}
+
+void TCanvas::Text_Rect(const QRect &R, int X, int Y, const QString &Text)
+{
+    if (!FPainter)
+        return;
+    Fill_Rect(R);
+    FPainter->save();
+    FPainter->setClipRect(R, Qt::IntersectClip);
+    const TBrushStyle Kept = Brush.Style;
+    Brush.Style = bsClear;
+    Text_Out(X, Y, Text);
+    Brush.Style = Kept;
+    FPainter->restore();
+}
+
+namespace {
+QString Normalize_Breaks(const QString &Text)
+{
+    QString T = Text;
+    T.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    T.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return T;
+}
+}  // namespace
+
+int TCanvas::Draw_Text(const QString &Text, QRect &R, int Flags)
+{
+    const TQt_Text_Flags Q = To_Qt_Text_Flags(Flags);
+    const QFontMetrics FM(Font, Device());
+    QString T = Normalize_Breaks(Text);
+    if (Q.Elide != Qt::ElideNone && !(Q.Flags & Qt::TextWordWrap))
+        T = FM.elidedText(T, Q.Elide, qMax(0, R.width()), Q.Flags & Qt::TextShowMnemonic);
+    const QRect Needed = FM.boundingRect(QRect(R.x(), R.y(), qMax(0, R.width()), qMax(0, R.height())),
+                                         Q.Flags & ~int(Qt::TextDontClip), T);
+    if (Flags & DT_CALCRECT) {
+        R.setSize(Needed.size());
+        return Needed.height();
+    }
+    if (!FPainter)
+        return Needed.height();
+    FPainter->save();
+    FPainter->setLayoutDirection(Q.Right_To_Left ? Qt::RightToLeft : Qt::LeftToRight);
+    if (!(Flags & DT_NOCLIP))
+        FPainter->setClipRect(R, Qt::IntersectClip);
+    if (Brush.Style == bsSolid && Brush.Color != clNone)
+        FPainter->fillRect(Needed.intersected(R), Qt_Color(Brush.Color));
+    FPainter->setFont(Font);
+    FPainter->setPen(Qt_Color(Font.Color));
+    FPainter->drawText(R, Q.Flags, T);
+    FPainter->restore();
+    return Needed.height();
+}
+
+int TCanvas::Text_Width(const QString &Text) const
+{
+    return QFontMetrics(Font, Device()).horizontalAdvance(Text);
+}
+
+int TCanvas::Text_Height(const QString &) const
+{
+    return QFontMetrics(Font, Device()).height();
+}
+
+QSize TCanvas::Text_Extent(const QString &Text) const
+{
+    const QFontMetrics FM(Font, Device());
+    return QSize(FM.horizontalAdvance(Text), FM.height());
+}
+
+void TCanvas::Stretch_Draw(const QRect &R, const QImage &Image)
+{
+    if (!FPainter || Image.isNull())
+        return;
+    FPainter->drawImage(R, Image);
+}
+
+void TCanvas::Draw(int X, int Y, const QImage &Image)
+{
+    if (!FPainter || Image.isNull())
+        return;
+    FPainter->drawImage(QPoint(X, Y), Image);
+}
+
+}  // namespace Graphics

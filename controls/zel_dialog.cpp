@@ -1,0 +1,226 @@
+// TZelDialog: the borderless base dialog, its frame lines and moving by mouse.
+#include "controls/zel_dialog.h"
+
+#include "foundation/local_text.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
+
+using namespace Graphics;
+
+TZelDialog::TZelDialog(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    QPalette P = palette();
+    P.setColor(QPalette::Window, Qt::white);
+    setPalette(P);
+    setAutoFillBackground(true);
+    QFont Form_Font(QStringLiteral("Tahoma"));
+    Form_Font.setPixelSize(11);
+    setFont(Form_Font);
+    resize(345, 298);
+
+    lbl_Title = new TZelLabel(this);
+    lbl_Title->setObjectName(QStringLiteral("lbl_Title"));
+    lbl_Title->setGeometry(2, 1, 340, 29);
+    lbl_Title->SetColor(0xF1FEF9);
+    QFont Title_Font(QStringLiteral("Verdana"));
+    Title_Font.setPixelSize(15);
+    lbl_Title->setFont(Title_Font);
+    lbl_Title->SetFontColor(0x626262);
+    lbl_Title->SetShadowColor(clSilver);
+    lbl_Title->SetVericalCenter(true);
+    lbl_Title->SetBorderColor(clGray);
+    lbl_Title->SetBorderWidth(1);
+    lbl_Title->installEventFilter(this);
+
+    lbl_Close_Icon = new TZelLabel(this);
+    lbl_Close_Icon->setObjectName(QStringLiteral("lbl_Close_Icon"));
+    lbl_Close_Icon->setGeometry(321, 6, 16, 16);
+    lbl_Close_Icon->SetCaption(QStringLiteral(" X "));
+    lbl_Close_Icon->setToolTip(Local_Text(QStringLiteral("Close")));
+    QFont Close_Font(QStringLiteral("Tahoma"));
+    Close_Font.setPixelSize(13);
+    lbl_Close_Icon->setFont(Close_Font);
+    lbl_Close_Icon->SetFontColor(0x272727);
+    lbl_Close_Icon->SetBorderColor(0xA0A0A0);
+    lbl_Close_Icon->SetBorderWidth(1);
+    lbl_Close_Icon->setCursor(Qt::PointingHandCursor);
+    connect(lbl_Close_Icon, &TZelLabel::OnMouseDown, this, [this] { lbl_Close_IconMouseDown(); });
+    connect(lbl_Close_Icon, &TZelLabel::OnMouseEnter, this, &TZelDialog::lbl_Close_IconMouseEnter);
+    connect(lbl_Close_Icon, &TZelLabel::OnMouseLeave, this, &TZelDialog::lbl_Close_IconMouseLeave);
+
+    bt_Cancel = new QPushButton(Local_Text(QStringLiteral("&Cancel")), this);
+    bt_Cancel->setObjectName(QStringLiteral("bt_Cancel"));
+    bt_Cancel->setGeometry(256, 257, 75, 25);
+    connect(bt_Cancel, &QPushButton::clicked, this, &TZelDialog::bt_CancelClick);
+}
+
+void TZelDialog::FormShow()
+{
+    lbl_Title->setGeometry(1, 1, width() - 3, lbl_Title->height());
+    lbl_Title->SetCaption(QStringLiteral("   ") + lbl_Title->Caption().trimmed());
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+    lbl_Close_Icon->setToolTip(Local_Text(QStringLiteral("Close")));
+}
+
+void TZelDialog::bt_CancelClick()
+{
+    reject();
+}
+
+void TZelDialog::lbl_Close_IconMouseDown()
+{
+    reject();
+}
+
+void TZelDialog::lbl_Close_IconMouseEnter()
+{
+    QFont F = lbl_Close_Icon->font();
+    F.setBold(true);
+    lbl_Close_Icon->setFont(F);
+    lbl_Close_Icon->SetBorder(true);
+}
+
+void TZelDialog::lbl_Close_IconMouseLeave()
+{
+    QFont F = lbl_Close_Icon->font();
+    F.setBold(false);
+    lbl_Close_Icon->setFont(F);
+    lbl_Close_Icon->SetBorder(false);
+}
+
+void TZelDialog::FormMouseDown(Qt::MouseButton Button, const QPoint &Global_Pos)
+{
+    if (Button != Qt::LeftButton)
+        return;
+    // The window manager moves the window where it can; elsewhere the dialog follows the mouse itself.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    FDragging = true;
+    FDrag_Offset = Global_Pos - pos();
+}
+
+bool TZelDialog::Drag_Move(QMouseEvent *Event)
+{
+    if (!FDragging)
+        return false;
+    if (!(Event->buttons() & Qt::LeftButton)) {
+        FDragging = false;
+        return false;
+    }
+    move(Event->globalPosition().toPoint() - FDrag_Offset);
+    return true;
+}
+
+void TZelDialog::mousePressEvent(QMouseEvent *Event)
+{
+    FormMouseDown(Event->button(), Event->globalPosition().toPoint());
+    QDialog::mousePressEvent(Event);
+}
+
+void TZelDialog::mouseMoveEvent(QMouseEvent *Event)
+{
+    if (!Drag_Move(Event))
+        QDialog::mouseMoveEvent(Event);
+}
+
+void TZelDialog::mouseReleaseEvent(QMouseEvent *Event)
+{
+    FDragging = false;
+    QDialog::mouseReleaseEvent(Event);
+}
+
+bool TZelDialog::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == lbl_Title) {
+        auto *Mouse = static_cast<QMouseEvent *>(Event);
+        switch (Event->type()) {
+        case QEvent::MouseButtonPress:
+            FormMouseDown(Mouse->button(), Mouse->globalPosition().toPoint());
+            break;
+        case QEvent::MouseMove:
+            if (Drag_Move(Mouse))
+                return true;
+            break;
+        case QEvent::MouseButtonRelease:
+            FDragging = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+void TZelDialog::Place_Over_Owner()
+{
+    QWidget *Owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    if (Owner == this)
+        Owner = nullptr;
+    QRect Area;
+    if (Owner)
+        Area = Owner->frameGeometry();
+    else if (QScreen *Screen = QGuiApplication::primaryScreen())
+        Area = Screen->availableGeometry();
+    if (Area.isValid())
+        move(Area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void TZelDialog::showEvent(QShowEvent *Event)
+{
+    if (!FPlaced) {
+        Place_Over_Owner();
+        FPlaced = true;
+    }
+    QDialog::showEvent(Event);
+    FormShow();
+}
+
+void TZelDialog::FormPaint(TCanvas &Canvas)
+{
+    const int W = width(), H = height();
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = 0xC0C0C0;
+    Canvas.Move_To(0, 0);
+    Canvas.Line_To(0, H - 1);
+    Canvas.Pen.Color = 0x808080;
+    Canvas.Line_To(W - 1, H - 1);
+    Canvas.Line_To(W - 1, 0);
+    Canvas.Pen.Color = 0xC0C0C0;
+    Canvas.Move_To(0, H - 2);
+    Canvas.Line_To(W - 2, H - 2);
+    Canvas.Line_To(W - 2, 0);
+    Canvas.Move_To(W - 1, 0);
+    Canvas.Line_To(0, 0);
+    Canvas.Pen.Color = 0xE4E4E4;
+    const int Under_Title = lbl_Title->height() + 2;
+    Canvas.Move_To(0, Under_Title);
+    Canvas.Line_To(W - 1, Under_Title);
+}
+
+// Anchors: the title stretches with the width, the close mark keeps to the top right corner and
+// Cancel to the bottom right one.
+void TZelDialog::resizeEvent(QResizeEvent *Event)
+{
+    QDialog::resizeEvent(Event);
+    const QSize Old = Event->oldSize();
+    if (!Old.isValid())
+        return;
+    const int DW = width() - Old.width(), DH = height() - Old.height();
+    lbl_Title->resize(qMax(0, lbl_Title->width() + DW), lbl_Title->height());
+    lbl_Close_Icon->move(lbl_Close_Icon->x() + DW, lbl_Close_Icon->y());
+    bt_Cancel->move(bt_Cancel->x() + DW, bt_Cancel->y() + DH);
+}
+
+void TZelDialog::paintEvent(QPaintEvent *Event)
+{
+    QDialog::paintEvent(Event);
+    QPainter Painter(this);
+    TCanvas Canvas(&Painter, palette());
+    FormPaint(Canvas);
+}

@@ -1,0 +1,228 @@
+// TZelLabel: painting with shadow, frame and selected marker; exclusive selection among siblings.
+#include "controls/zel_label.h"
+
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace Graphics;
+
+TZelLabel::TZelLabel(QWidget *Owner) : QWidget(Owner)
+{
+    resize(65, 13);
+}
+
+void TZelLabel::Changed()
+{
+    update();
+}
+
+void TZelLabel::SetCaption(const QString &Value)
+{
+    if (FCaption == Value)
+        return;
+    FCaption = Value;
+    Changed();
+}
+
+void TZelLabel::SetColor(TColor Value)
+{
+    FColor = Value;
+    Changed();
+}
+
+void TZelLabel::SetTransparent(bool Value)
+{
+    FTransparent = Value;
+    Changed();
+}
+
+void TZelLabel::SetFontColor(TColor Value)
+{
+    FFont_Color = Value;
+    Changed();
+}
+
+void TZelLabel::SetAlignment(TAlignment Value)
+{
+    FAlignment = Value;
+    Changed();
+}
+
+void TZelLabel::SetWordWrap(bool Value)
+{
+    FWord_Wrap = Value;
+    Changed();
+}
+
+void TZelLabel::SetShowAccelChar(bool Value)
+{
+    FShow_Accel_Char = Value;
+    Changed();
+}
+
+void TZelLabel::SetShadowColor(TColor Value)
+{
+    if (FShadow_Color == Value)
+        return;
+    FShadow_Color = Value;
+    Changed();
+}
+
+void TZelLabel::SetBorder(bool Value)
+{
+    if (FBorder == Value)
+        return;
+    FBorder = Value;
+    Changed();
+}
+
+void TZelLabel::SetBorderColor(TColor Value)
+{
+    if (FBorder_Color == Value)
+        return;
+    FBorder_Color = Value;
+    Changed();
+}
+
+void TZelLabel::SetBorderWidth(int Value)
+{
+    if (FBorder_Width == Value)
+        return;
+    FBorder_Width = Value;
+    Changed();
+}
+
+void TZelLabel::SetVericalCenter(bool Value)
+{
+    if (FVerical_Center == Value)
+        return;
+    FVerical_Center = Value;
+    Changed();
+}
+
+void TZelLabel::SetSelected(bool Value)
+{
+    if (FSelected == Value)
+        return;
+    FSelected = Value;
+    if (Value && parentWidget()) {
+        const auto Siblings = parentWidget()->findChildren<TZelLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        for (TZelLabel *Other : Siblings)
+            if (Other != this)
+                Other->SetSelected(false);
+    }
+    Changed();
+}
+
+int TZelLabel::Text_Flags() const
+{
+    int Flags = DT_NOCLIP;
+    if (FWord_Wrap)
+        Flags |= DT_WORDBREAK;
+    if (!FShow_Accel_Char)
+        Flags |= DT_NOPREFIX;
+    TAlignment A = FAlignment;
+    if (layoutDirection() == Qt::RightToLeft) {
+        Flags |= DT_RTLREADING;
+        if (A == taLeftJustify)
+            A = taRightJustify;
+        else if (A == taRightJustify)
+            A = taLeftJustify;
+    }
+    if (A == taRightJustify)
+        Flags |= DT_RIGHT;
+    else if (A == taCenter)
+        Flags |= DT_CENTER;
+    return Flags;
+}
+
+int TZelLabel::Measured_Text_Height() const
+{
+    TCanvas Canvas;
+    Canvas.Font = font();
+    QRect R = rect();
+    return Canvas.Draw_Text(FCaption, R, Text_Flags() | DT_CALCRECT);
+}
+
+QRect TZelLabel::Text_Rect() const
+{
+    const int B = FBorder_Width / 2;
+    QRect R = Rect(B + 1, B + 1, width() - B - 3, height());
+    if (FVerical_Center)
+        R.setTop(qMax((height() - Measured_Text_Height()) / 2, B + 1));
+    return R;
+}
+
+QRect TZelLabel::Shadow_Rect() const
+{
+    const int B = FBorder_Width / 2;
+    QRect R = Rect(B + 2, B + 2, width() - B - 2, height());
+    if (FVerical_Center)
+        R.setTop(qMax((height() - Measured_Text_Height()) / 2 + 1, B + 2));
+    return R;
+}
+
+void TZelLabel::Paint(TCanvas &Canvas)
+{
+    const QRect R = rect();
+    if (!FTransparent) {
+        Canvas.Brush.Style = bsSolid;
+        Canvas.Brush.Color = FColor;
+        Canvas.Fill_Rect(R);
+    }
+    Canvas.Brush.Style = bsClear;
+    Canvas.Font = font();
+    const int Flags = Text_Flags();
+    if (FShadow_Color != clNone) {
+        Canvas.Font.Color = FShadow_Color;
+        QRect S = Shadow_Rect();
+        Canvas.Draw_Text(FCaption, S, Flags);
+    }
+    Canvas.Font.Color = isEnabled() ? FFont_Color : clGrayText;
+    QRect T = Text_Rect();
+    Canvas.Draw_Text(FCaption, T, Flags);
+    if (FBorder) {
+        Canvas.Pen.Width = FBorder_Width;
+        Canvas.Pen.Color = FBorder_Color;
+        Canvas.Frame_Rect(Rect(1, 1, width(), height()));
+        if (FSelected) {
+            Canvas.Pen.Color = clBlue;
+            Canvas.Frame_Rect(Rect(FBorder_Width, FBorder_Width, width() - FBorder_Width, height() - FBorder_Width));
+        }
+    }
+}
+
+void TZelLabel::paintEvent(QPaintEvent *)
+{
+    QPainter Painter(this);
+    TCanvas Canvas(&Painter, palette());
+    Paint(Canvas);
+}
+
+void TZelLabel::enterEvent(QEnterEvent *Event)
+{
+    QWidget::enterEvent(Event);
+    emit OnMouseEnter();
+}
+
+void TZelLabel::leaveEvent(QEvent *)
+{
+    emit OnMouseLeave();
+}
+
+void TZelLabel::mousePressEvent(QMouseEvent *Event)
+{
+    FPressed = Event->button() == Qt::LeftButton;
+    const QPoint P = Event->position().toPoint();
+    emit OnMouseDown(Event->button(), Event->modifiers(), P.x(), P.y());
+}
+
+void TZelLabel::mouseReleaseEvent(QMouseEvent *Event)
+{
+    const bool Click = FPressed && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
+    FPressed = false;
+    if (Click)
+        emit OnClick();
+}
