@@ -1,0 +1,168 @@
+// File and system routines: finding files, parent folders, read-only files, time zones, the build
+// date and ending the program's own children.
+#include "foundation/file_utils.h"
+
+#include "common/test_support.h"
+#include "foundation/console.h"
+#include "foundation/text_utils.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+class FileUtils : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path() + u'/';
+        for (const char *name : {"a.po", "b.PO", "c.txt", "README", ".hidden.po", "sub/d.po", "sub/deeper/e.po",
+                                 "sub2/f.txt"})
+            ASSERT_TRUE(TestSupport::Write_Bytes(root + QString::fromLatin1(name), "x"));
+        // A link back to the top must not make the search run in circles.
+        ASSERT_TRUE(QFile::link(dir.path(), root + QStringLiteral("sub/loop")));
+    }
+
+    QStringList relative(const QStringList &paths) const
+    {
+        QStringList names;
+        for (const QString &path : paths)
+            names.append(path.startsWith(root) ? path.mid(root.size()) : QStringLiteral("!") + path);
+        return names;
+    }
+
+    QTemporaryDir dir;
+    QString root;
+};
+
+TEST_F(FileUtils, FindFilesByMask)
+{
+    const struct
+    {
+        const char *name;
+        const char *mask;
+        bool recursive;
+        QStringList expected;
+    } cases[] = {
+        {"top folder only, any letter case", "*.po", false, {".hidden.po", "a.po", "b.PO"}},
+        {"subfolders after the folder's own files", "*.po", true,
+         {".hidden.po", "a.po", "b.PO", "sub/d.po", "sub/deeper/e.po"}},
+        {"*.* means every file", "*.*", false, {".hidden.po", "README", "a.po", "b.PO", "c.txt"}},
+        {"no match", "*.mo", true, {}},
+    };
+    for (const auto &c : cases) {
+        QStringList list{root + "kept"};
+        EXPECT_EQ(uCommon::Find_Files(list, root, QString::fromLatin1(c.mask), c.recursive), c.expected.size())
+            << c.name;
+        EXPECT_EQ(relative(list), QStringList{"kept"} + c.expected) << c.name;
+    }
+}
+
+TEST_F(FileUtils, FindFilesFolderForms)
+{
+    QStringList list;
+    // A folder without its final separator is still searched as that folder.
+    EXPECT_EQ(QelUtil::Find_Files(list, dir.path(), QStringLiteral("*.txt"), true), 2);
+    EXPECT_EQ(relative(list), (QStringList{"c.txt", "sub2/f.txt"}));
+    list.clear();
+    EXPECT_EQ(QelUtil::Find_Files(list, root + QStringLiteral("missing/"), QStringLiteral("*.*"), true), 0);
+    EXPECT_EQ(QelUtil::Find_Files(list, QString(), QStringLiteral("*.*"), true), 0);
+    EXPECT_TRUE(list.isEmpty());
+}
+
+TEST_F(FileUtils, ParentFolder)
+{
+    const struct
+    {
+        const char *path;
+        int levels;
+        const char *expected;
+    } cases[] = {
+        {"/a/b/c", 1, "/a/b"},
+        {"/a/b/c/", 1, "/a/b"},
+        {"/a/b/c", 2, "/a"},
+        {"a\\b\\c\\", 1, "a\\b"},
+        {"x/y", 1, "x"},
+        {"abc", 1, ""},
+        {"/a/b", 3, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QelUtil::Parent_Folder(QString::fromLatin1(c.path), c.levels), c.expected) << c.path;
+
+    // An existing file counts from its own folder, and comes back to it when levels run out.
+    const QString file = root + QStringLiteral("sub/deeper/e.po");
+    EXPECT_EQ(QelUtil::Parent_Folder(file, 1), root + QStringLiteral("sub"));
+    EXPECT_EQ(QelUtil::Parent_Folder(file, 99), root + QStringLiteral("sub/deeper"));
+}
+
+TEST_F(FileUtils, ReadOnlyFiles)
+{
+    const QString file = root + QStringLiteral("a.po");
+    EXPECT_FALSE(uCommon::Is_File_Read_Only(file));
+    EXPECT_TRUE(uCommon::Is_File_Read_Only(root + QStringLiteral("missing.po")));
+    // Read-only by its permissions, even for a user (root) who could still write it.
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_TRUE(QelUtil::Is_File_Read_Only(file));
+}
+
+TEST(SystemUtils, TimeZoneTextUsesStandardWholeHours)
+{
+    const struct
+    {
+        const char *zone;
+        const char *text;
+    } cases[] = {
+        {"UTC", "GMT 0"},
+        {"Asia/Kolkata", "GMT 5"},
+        {"Asia/Kathmandu", "GMT 5"},
+        {"America/New_York", "GMT -5"},  // daylight saving is never applied
+        {"America/St_Johns", "GMT -3"},  // truncated toward zero
+    };
+    for (const auto &c : cases) {
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid()) << c.zone;
+        EXPECT_EQ(uCommon::Time_Zone_Text(zone), c.text) << c.zone;
+    }
+    EXPECT_TRUE(uCommon::Time_Zone_Text().startsWith(QStringLiteral("GMT ")));
+}
+
+TEST(SystemUtils, BuildDateIsAPlausibleDay)
+{
+    const QDateTime built = uCommon::From_Date_Time(QelUtil::Get_Build_Date());
+    EXPECT_EQ(built.time(), QTime(0, 0));
+    EXPECT_GE(built.date(), QDate(2024, 1, 1));
+    EXPECT_LE(built.date(), QDate::currentDate().addDays(1));
+}
+
+TEST(SystemUtils, KillProcessEndsOnlyOwnRunningChildren)
+{
+    // A process of the same name that the runner did not start.
+    qint64 bystander = 0;
+    ASSERT_TRUE(QProcess::startDetached(QStringLiteral("sleep"), {"30"}, QString(), &bystander));
+
+    EXPECT_FALSE(uCommon::Kill_Process(QStringLiteral("sleep")));
+    bool ended = false;
+    QTimer::singleShot(200, [&ended] {
+        EXPECT_FALSE(uCommon::Kill_Process(QStringLiteral("no-such-program")));
+        ended = uCommon::Kill_Process(QStringLiteral("Sleep.exe"));
+    });
+    uConsole::TConsole_Options options;
+    options.Time_Limit_Ms = 20000;
+    uConsole::TConsole_Result result;
+    ASSERT_TRUE(uConsole::Run_Console(QStringLiteral("sleep"), {"30"}, nullptr, options, &result));
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(result.Timed_Out);
+    EXPECT_EQ(result.Exit_Code, -1);
+
+    EXPECT_EQ(::kill(pid_t(bystander), 0), 0) << "the bystander must survive";
+    ::kill(pid_t(bystander), SIGKILL);
+}
+}
