@@ -2,6 +2,11 @@
 #include "foundation/options.h"
 
 #include "foundation/app_path.h"
+#include "foundation/sml_document.h"
+#include "foundation/text_utils.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace uOptions {
 
@@ -41,17 +46,259 @@ void Set_Default_Options(TOptions &Options)
     Options.Application = TApplication_Option();
 }
 
+namespace {
+
+using uParser::TNode;
+
+// Section children are taken only under their exact name; a differently spelled one leaves the field.
+void Read_Exact(const TNode &Section, const QString &Name, QString &Field)
+{
+    const TNode child = Section.Child(Name);
+    if (child.Name == Name)
+        Field = child.Value;
+}
+
+void Read_Font(const TNode &Section, TFontOption &Font)
+{
+    Read_Exact(Section, QStringLiteral("Face"), Font.Face);
+    Read_Exact(Section, QStringLiteral("Script"), Font.Script);
+    const TNode size = Section.Child(QStringLiteral("Size"));
+    if (size.Name == u"Size")
+        Font.Size = size.As_Integer();
+}
+
+// A section is used only when the tree-wide search finds it under its exact name.
+bool Find_Section(const TDataTree &Tree, const QString &Name, TNode &Section)
+{
+    Section = Tree.Find_Node(Name);
+    return Section.Name == Name;
+}
+
+void Read_Sections(const TDataTree &Tree, TOptions &Options)
+{
+    TNode node;
+    if (Find_Section(Tree, QStringLiteral("Translator"), node)) {
+        TTranslator &t = Options.Translator;
+        t.Name = node.Value;
+        for (const TNode &child : node.Nodes) {
+            if (child.Name == u"Name")
+                t.Name = child.Value;
+            else if (child.Name == u"Email")
+                t.Email = child.Value;
+            else if (child.Name == u"Language Team")
+                t.Language_Team = child.Value;
+            else if (child.Name == u"Language Team Address")
+                t.Language_Team_Address = child.Value;
+            else if (child.Name == u"Language")
+                t.Language = child.Value;
+            else if (child.Name == u"Language Code")
+                t.Language_Code = child.Value;
+            else if (child.Name == u"Plural Form")
+                t.Plural_Form = child.Value;
+        }
+    }
+    if (Find_Section(Tree, QStringLiteral("Developer"), node))
+        Read_Exact(node, QStringLiteral("Email"), Options.Developer_Email);
+    if (Find_Section(Tree, QStringLiteral("Original text font"), node))
+        Read_Font(node, Options.Source_Font);
+    if (Find_Section(Tree, QStringLiteral("Translation text font"), node))
+        Read_Font(node, Options.Translation_Font);
+    if (Find_Section(Tree, QStringLiteral("Translation Memory"), node)) {
+        const TNode active = node.Child(QStringLiteral("Active TM"));
+        if (active.Name == u"Active TM") {
+            Options.TM.Active_TM.Path = active.Child(QStringLiteral("Path")).Value;
+            Options.TM.Active_TM.Load_On_Start = active.Child(QStringLiteral("Load on start")).As_Boolean();
+        }
+    }
+    if (Find_Section(Tree, QStringLiteral("External Editors"), node)) {
+        Read_Exact(node, QStringLiteral("Path"), Options.Editor.Path);
+        Read_Exact(node, QStringLiteral("Parameters"), Options.Editor.Parameters);
+    }
+    if (Find_Section(Tree, QStringLiteral("Projects"), node))
+        Read_Exact(node, QStringLiteral("Default project"), Options.Project.Project_File);
+    if (Find_Section(Tree, QStringLiteral("Application"), node)) {
+        const TNode last = node.Child(QStringLiteral("Last Opened File"));
+        if (!last.Name.isEmpty())
+            Options.Application.Last_Opened_File = last.Value;
+        Read_Exact(node, QStringLiteral("Last Source Folder"), Options.Application.Last_Source_Folder);
+        Read_Exact(node, QStringLiteral("Language File"), Options.Language_File);
+        // Written as "Language " with a trailing blank: compare the trimmed name, so the key
+        // survives a save and a load whether or not the blank is still there.
+        for (const TNode &child : node.Nodes)
+            if (uCommon::Trim_Text(child.Name) == u"Language")
+                Options.UI_Language = child.Value;
+    }
+}
+
+// Single keys are searched anywhere in the document and always assigned: a missing key gives
+// false, the empty text or 0.
+void Read_Single_Keys(const TDataTree &Tree, TOptions &Options)
+{
+    auto flag = [&Tree](const char *Name) { return Tree.Find_Node(QString::fromLatin1(Name)).As_Boolean(); };
+    TGridOption &grid = Options.Grid;
+    grid.Reference = flag("Reference");
+    grid.Domain = flag("Domain");
+    grid.Context = flag("Context");
+    grid.Alternate_Language = flag("Alternate language");
+    grid.Line_Number = flag("Line Number");
+    grid.Text_Length = flag("Text Length");
+    grid.Auto_Row_Height = flag("Auto Row Height");
+
+    const TNode font = Tree.Find_Node(QStringLiteral("Main Grid")).Child(QStringLiteral("Font"));
+    grid.Font.Face = font.Child(QStringLiteral("Face")).Value;
+    grid.Font.Script = font.Child(QStringLiteral("Script")).Value;
+    grid.Font.Size = font.Child(QStringLiteral("Size")).As_Integer();
+
+    Options.Verify_On_Open = flag("Verify catalog on open");
+    Options.Skip_Large_Verify = flag("Do not verify large catalog on open");
+    Options.Text_Formatting_Check = flag("Check text formatting");
+    Options.Tags_Check = flag("Check tags");
+    Options.Punctuations_Check = flag("Check punctuations");
+    Options.Double_Space_Check = flag("Check double space");
+    Options.Translation_Length_Check = flag("Check translation length");
+    Options.Numbers_Check = flag("Check numbers");
+    Options.Show_Error_Message = flag("Show warning message on translation error");
+    Options.Create_Mo_On_Save = flag("Create MO On Save");
+    Options.Show_Intro = flag("Show introductory window");
+    Options.Default_Keyboard_Language = Tree.Find_Node(QStringLiteral("Default Keyboard Language")).Value;
+}
+
+void Add_Font(TNode &Parent, const QString &Name, const TFontOption &Font)
+{
+    TNode node{Name, QString(), {}};
+    node.Add_Text(QStringLiteral("Face"), Font.Face);
+    node.Add_Text(QStringLiteral("Script"), Font.Script);
+    node.Add_Int(QStringLiteral("Size"), Font.Size);
+    Parent.Add_Node(node);
+}
+
+// The default project is kept relative to the program folder, so the folder can move.
+// A path outside it stays absolute.
+QString Project_Path_Text(const QString &Path)
+{
+    const QString path = QDir::fromNativeSeparators(Path);
+    if (QDir::isAbsolutePath(path)) {
+        const QString app = Foundation::Get_App_Path();
+        const QString clean = QDir::cleanPath(path);
+        if (clean.startsWith(app))
+            return clean.mid(app.size());
+    }
+    return path;
+}
+
+TNode Options_Tree(const TOptions &Options)
+{
+    TNode root{QStringLiteral("Options"), QString(), {}};
+
+    const TTranslator &t = Options.Translator;
+    TNode translator{QStringLiteral("Translator"), t.Name, {}};
+    translator.Add_Text(QStringLiteral("Email"), t.Email);
+    translator.Add_Text(QStringLiteral("Language Team"), t.Language_Team);
+    translator.Add_Text(QStringLiteral("Language Team Address"), t.Language_Team_Address);
+    translator.Add_Text(QStringLiteral("Language"), t.Language);
+    translator.Add_Text(QStringLiteral("Language Code"), t.Language_Code);
+    translator.Add_Text(QStringLiteral("Plural Form"), t.Plural_Form);
+    root.Add_Node(translator);
+
+    TNode developer{QStringLiteral("Developer"), QString(), {}};
+    developer.Add_Text(QStringLiteral("Email"), Options.Developer_Email);
+    root.Add_Node(developer);
+
+    const TGridOption &g = Options.Grid;
+    TNode grid{QStringLiteral("Main Grid"), QString(), {}};
+    TNode columns{QStringLiteral("Columns"), QString(), {}};
+    columns.Add_Bool(QStringLiteral("Reference"), g.Reference);
+    columns.Add_Bool(QStringLiteral("Context"), g.Context);
+    columns.Add_Bool(QStringLiteral("Domain"), g.Domain);
+    columns.Add_Bool(QStringLiteral("Alternate Language"), g.Alternate_Language);
+    columns.Add_Bool(QStringLiteral("Line Number"), g.Line_Number);
+    columns.Add_Bool(QStringLiteral("Text Length"), g.Text_Length);
+    grid.Add_Node(columns);
+    grid.Add_Bool(QStringLiteral("Auto Row Height"), g.Auto_Row_Height);
+    Add_Font(grid, QStringLiteral("Font"), g.Font);
+    root.Add_Node(grid);
+
+    Add_Font(root, QStringLiteral("Original text font"), Options.Source_Font);
+    Add_Font(root, QStringLiteral("Translation text font"), Options.Translation_Font);
+
+    TNode validation{QStringLiteral("Validation"), QString(), {}};
+    validation.Add_Bool(QStringLiteral("Verify catalog on open"), Options.Verify_On_Open);
+    validation.Add_Bool(QStringLiteral("Do not verify large catalog on open"), Options.Skip_Large_Verify);
+    validation.Add_Bool(QStringLiteral("Check text formatting"), Options.Text_Formatting_Check);
+    validation.Add_Bool(QStringLiteral("Check tags"), Options.Tags_Check);
+    validation.Add_Bool(QStringLiteral("Check punctuations"), Options.Punctuations_Check);
+    validation.Add_Bool(QStringLiteral("Check double space"), Options.Double_Space_Check);
+    validation.Add_Bool(QStringLiteral("Check translation length"), Options.Translation_Length_Check);
+    validation.Add_Bool(QStringLiteral("Check numbers"), Options.Numbers_Check);
+    validation.Add_Bool(QStringLiteral("Show warning message on translation error"), Options.Show_Error_Message);
+    root.Add_Node(validation);
+
+    TNode memory{QStringLiteral("Translation Memory"), QString(), {}};
+    TNode active{QStringLiteral("Active TM"), QString(), {}};
+    active.Add_Text(QStringLiteral("Path"), Options.TM.Active_TM.Path);
+    active.Add_Bool(QStringLiteral("Load on start"), Options.TM.Active_TM.Load_On_Start);
+    memory.Add_Node(active);
+    root.Add_Node(memory);
+
+    TNode editors{QStringLiteral("External Editors"), QString(), {}};
+    editors.Add_Text(QStringLiteral("Path"), Options.Editor.Path);
+    editors.Add_Text(QStringLiteral("Parameters"), Options.Editor.Parameters);
+    root.Add_Node(editors);
+
+    TNode projects{QStringLiteral("Projects"), QString(), {}};
+    projects.Add_Text(QStringLiteral("Default project"), Project_Path_Text(Options.Project.Project_File));
+    root.Add_Node(projects);
+
+    root.Add_Bool(QStringLiteral("Create MO On Save"), Options.Create_Mo_On_Save);
+    root.Add_Bool(QStringLiteral("Show introductory window"), Options.Show_Intro);
+    root.Add_Text(QStringLiteral("Default Keyboard Language"), Options.Default_Keyboard_Language);
+
+    TNode application{QStringLiteral("Application"), QString(), {}};
+    application.Add_Text(QStringLiteral("Last Opened File"), QDir::fromNativeSeparators(Options.Application.Last_Opened_File));
+    application.Add_Text(QStringLiteral("Last Source Folder"),
+                         QDir::fromNativeSeparators(Options.Application.Last_Source_Folder));
+    application.Add_Text(QStringLiteral("Language "), Options.UI_Language);
+    application.Add_Text(QStringLiteral("Language File"), Options.Language_File);
+    root.Add_Node(application);
+    return root;
+}
+
+}  // namespace
+
 bool Load_Options(TOptions &Options, QString *Error)
 {
-    Options.FileName = Options_File_Name();
     if (Error)
         Error->clear();
+    Options.FileName = Options_File_Name();
+    if (!QFileInfo(Options.FileName).isFile())
+        return true;
+    TDataTree tree;
+    if (!tree.Load_From_File(Options.FileName)) {
+        if (Error)
+            *Error = tree.Error;
+        return tree.Error.isEmpty();
+    }
+    Read_Sections(tree, Options);
+    Read_Single_Keys(tree, Options);
     return true;
 }
 
-bool Save_Options(TOptions &)
+bool Save_Options(TOptions &Options)
 {
-    return false;
+    TFontOption &font = Options.Grid.Font;
+    if (uCommon::Is_Blank(font.Face))
+        font.Face = QStringLiteral("Tahoma");
+    if (uCommon::Is_Blank(font.Script))
+        font.Script = QStringLiteral("Arabic");
+    if (font.Size == 0)
+        font.Size = 8;
+    if (uCommon::Is_Blank(Options.Editor.Parameters))
+        Options.Editor.Parameters = QStringLiteral("%file -n%line");
+
+    TDataTree tree;
+    tree.Root = Options_Tree(Options);
+    tree.FileName = Options.FileName;
+    return tree.Save_To_File();
 }
 
 }  // namespace uOptions

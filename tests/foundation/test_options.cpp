@@ -1,0 +1,213 @@
+// Options: defaults, the layout of user/options.sml, and reading it back over a record.
+#include "foundation/options.h"
+
+#include "common/test_support.h"
+#include "foundation/app_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+void PrintTo(const QString &Text, std::ostream *Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
+
+namespace {
+
+class Options_File : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(TestSupport::App_Folder()).mkpath(QStringLiteral("user"));
+        QFile::remove(uOptions::Options_File_Name());
+    }
+    void TearDown() override { QFile::remove(uOptions::Options_File_Name()); }
+
+    static void Use_Fixture(const QString &Name)
+    {
+        ASSERT_TRUE(TestSupport::Write_Bytes(uOptions::Options_File_Name(),
+                                             TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/") + Name))));
+    }
+    static QString Saved_Text() { return QString::fromUtf8(TestSupport::Read_Bytes(uOptions::Options_File_Name())); }
+};
+
+TOptions Defaults()
+{
+    TOptions options;
+    Set_Default_Options(options);
+    return options;
+}
+
+}  // namespace
+
+TEST(Options, DefaultsLeaveTheLanguageAndNumberCheckAlone)
+{
+    TOptions options;
+    options.Numbers_Check = true;
+    options.UI_Language = QStringLiteral("Arabic");
+    options.Language_File = QStringLiteral("arabic.local");
+    options.Grid.Reference = true;
+    Set_Default_Options(options);
+
+    EXPECT_TRUE(options.Numbers_Check);
+    EXPECT_EQ(options.UI_Language, u"Arabic");
+    EXPECT_EQ(options.Language_File, u"arabic.local");
+    EXPECT_FALSE(options.Grid.Reference);
+    EXPECT_TRUE(options.Grid.Auto_Row_Height);
+    EXPECT_TRUE(options.Tags_Check);
+    EXPECT_FALSE(options.Show_Error_Message);
+    EXPECT_EQ(options.FileName, Foundation::Get_App_Path() + QStringLiteral("user/options.sml"));
+}
+
+TEST_F(Options_File, DefaultsAreWrittenInTheFileLayout)
+{
+    TOptions options = Defaults();
+    ASSERT_TRUE(Save_Options(options));
+    EXPECT_EQ(TestSupport::Read_Bytes(options.FileName),
+              TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/options_defaults.sml"))));
+}
+
+TEST_F(Options_File, SavedRecordsLoadBackTheSame)
+{
+    TOptions defaults = Defaults();
+    ASSERT_TRUE(Save_Options(defaults));
+    TOptions loaded;
+    ASSERT_TRUE(Load_Options(loaded));
+    EXPECT_EQ(loaded, defaults);
+
+    // Every field away from its default, with texts that need care in the file.
+    TOptions all;
+    all.FileName = uOptions::Options_File_Name();
+    all.Translator = {QStringLiteral("Ann ~ Smith"), QStringLiteral("ann@example.org"), QStringLiteral("Team"),
+                      QStringLiteral("team@example.org"), QStringLiteral("Arabic"), QStringLiteral("ar"), false,
+                      QStringLiteral("nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : 2)")};
+    all.Developer_Email = QStringLiteral("dev@example.org");
+    all.Grid = {true, true, true, true, true, true, false, {QStringLiteral("DejaVu Sans"), QStringLiteral("Arabic"), 11}};
+    all.Source_Font = {QStringLiteral("Verdana"), QStringLiteral("Greek"), 9};
+    all.Translation_Font = {QStringLiteral("Noto"), QStringLiteral("Hebrew"), 14};
+    all.Numbers_Check = true;
+    all.Show_Error_Message = true;
+    all.Editor = {QStringLiteral("/usr/bin/gedit"), QStringLiteral("+%line %file")};
+    all.Project.Project_File = QStringLiteral("projects/mine.sml");
+    all.TM.Active_TM = {QStringLiteral("tm/ar.po"), false};
+    all.Create_Mo_On_Save = true;
+    all.Default_Keyboard_Language = QStringLiteral("Arabic (101)");
+    all.Application = {QStringLiteral("/home/ann/~temp/cat.po"), QStringLiteral("/home/ann/src")};
+    all.UI_Language = QStringLiteral("Arabic");
+    all.Language_File = QStringLiteral("arabic.local");
+    ASSERT_TRUE(Save_Options(all));
+    TOptions again = Defaults();
+    ASSERT_TRUE(Load_Options(again));
+    EXPECT_EQ(again, all);
+    EXPECT_TRUE(Saved_Text().contains(QStringLiteral("\n    Language  = Arabic\n")));
+}
+
+TEST_F(Options_File, MissingFileLeavesTheRecord)
+{
+    TOptions options = Defaults();
+    options.Grid.Reference = true;
+    const TOptions before = options;
+    QString error;
+    EXPECT_TRUE(Load_Options(options, &error));
+    EXPECT_EQ(options, before);
+    EXPECT_TRUE(error.isEmpty());
+}
+
+TEST_F(Options_File, UnreadableFileIsReportedAndChangesNothing)
+{
+    Use_Fixture(QStringLiteral("broken/bad_utf8.sml"));
+    TOptions options = Defaults();
+    const TOptions before = options;
+    QString error;
+    EXPECT_FALSE(Load_Options(options, &error));
+    EXPECT_EQ(options, before);
+    EXPECT_TRUE(error.contains(uOptions::Options_File_Name()));
+}
+
+TEST_F(Options_File, MissingSectionsAndKeysFollowTheirOwnRules)
+{
+    Use_Fixture(QStringLiteral("options_partial.sml"));
+    TOptions options = Defaults();
+    options.Translator.Name = QStringLiteral("Kept");
+    options.Numbers_Check = true;
+    ASSERT_TRUE(Load_Options(options));
+
+    // Sections: a missing or misspelt one keeps the record's values.
+    EXPECT_EQ(options.Translator.Name, u"Kept") << "\"translator\" is not \"Translator\"";
+    EXPECT_EQ(options.Source_Font, Defaults().Source_Font);
+    EXPECT_EQ(options.Translation_Font.Face, u"Verdana");
+    EXPECT_EQ(options.Translation_Font.Script, u"Western") << "a misspelt child keeps its field";
+    EXPECT_EQ(options.Translation_Font.Size, 16);
+    EXPECT_EQ(options.TM.Active_TM.Path, QString()) << "within Active TM both fields are always assigned";
+    EXPECT_TRUE(options.TM.Active_TM.Load_On_Start);
+    EXPECT_EQ(options.Editor, Defaults().Editor);
+    EXPECT_EQ(options.Application.Last_Opened_File, u"/tmp/a.po") << "compared ignoring case";
+    EXPECT_EQ(options.UI_Language, u"Arabic");
+    EXPECT_EQ(options.Language_File, u"arabic.local");
+
+    // Single keys: always assigned, so missing ones turn off.
+    EXPECT_TRUE(options.Grid.Reference);
+    EXPECT_TRUE(options.Grid.Alternate_Language) << "\"Alternate Language\" is found ignoring case";
+    EXPECT_FALSE(options.Grid.Auto_Row_Height);
+    EXPECT_EQ(options.Grid.Font, (TFontOption{QString(), QString(), 0}));
+    const bool checks[] = {options.Verify_On_Open, options.Skip_Large_Verify, options.Text_Formatting_Check,
+                           options.Tags_Check, options.Punctuations_Check, options.Double_Space_Check,
+                           options.Translation_Length_Check, options.Numbers_Check, options.Show_Error_Message,
+                           options.Show_Intro, options.Create_Mo_On_Save};
+    for (bool check : checks)
+        EXPECT_FALSE(check);
+    EXPECT_EQ(options.Default_Keyboard_Language, QString());
+}
+
+TEST_F(Options_File, TranslatorNameComesFromTheNodeOrItsNameChild)
+{
+    struct Case {
+        const char *Text;
+        const char *Name;
+    };
+    const Case cases[] = {
+        {"Options\n  Translator = Node Value\n    Email = a@b\n", "Node Value"},
+        {"Options\n  Translator = Node Value\n    Name = Child Value\n", "Child Value"},
+        {"Options\n  Translator\n    name = ignored\n", ""},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(TestSupport::Write_Bytes(uOptions::Options_File_Name(), c.Text));
+        TOptions options = Defaults();
+        options.Translator.Name = QStringLiteral("before");
+        ASSERT_TRUE(Load_Options(options));
+        EXPECT_EQ(options.Translator.Name, QString::fromUtf8(c.Name)) << c.Text;
+    }
+}
+
+TEST_F(Options_File, SavingFillsBlanksAndWritesPortablePaths)
+{
+    TOptions options = Defaults();
+    options.Grid.Font = {QStringLiteral(" "), QString(), 0};
+    options.Source_Font = {QString(), QString(), 0};
+    options.Editor.Parameters = QStringLiteral("  ");
+    options.Project.Project_File = Foundation::Get_App_Path() + QStringLiteral("projects/sub/../mine.sml");
+    ASSERT_TRUE(Save_Options(options));
+
+    EXPECT_EQ(options.Grid.Font, (TFontOption{QStringLiteral("Tahoma"), QStringLiteral("Arabic"), 8}));
+    EXPECT_EQ(options.Source_Font, (TFontOption{QString(), QString(), 0})) << "only the grid font is filled in";
+    EXPECT_EQ(options.Editor.Parameters, u"%file -n%line");
+    EXPECT_EQ(options.Project.Project_File, Foundation::Get_App_Path() + QStringLiteral("projects/sub/../mine.sml"))
+        << "the record keeps its own path";
+    const QString text = Saved_Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n    Default project = projects/mine.sml\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n      Script = Arabic\n")));
+
+    // Outside the program folder there is nothing to be relative to.
+    options.Project.Project_File = QStringLiteral("/srv/projects/other.sml");
+    ASSERT_TRUE(Save_Options(options));
+    EXPECT_TRUE(Saved_Text().contains(QStringLiteral("\n    Default project = /srv/projects/other.sml\n")));
+}
+
+TEST_F(Options_File, FailedSaveReturnsFalseAndKeepsTheOldFile)
+{
+    TOptions options = Defaults();
+    options.FileName = Foundation::Get_App_Path() + QStringLiteral("no such folder/options.sml");
+    EXPECT_FALSE(Save_Options(options));
+    EXPECT_FALSE(QFile::exists(options.FileName));
+}
