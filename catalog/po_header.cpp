@@ -1,0 +1,388 @@
+// The PO header: parse, template, defaults, dates, plural count, and rebuilding entry 0.
+#include "catalog/po_header.h"
+
+#include "catalog/message_text.h"
+#include "foundation/options.h"
+#include "foundation/text_utils.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+
+const QString Header_Escape_N = QStringLiteral("\\n");
+
+// Items are compared in this order; each key is compared whole, so "Language-Team" never fills
+// "Language" and "Language-Code" fills neither.
+constexpr int Match_Order[] = {Hdr_Project_Id_Version, Hdr_Report_Msgid_Bugs_To, Hdr_Pot_Creation_Date,
+                               Hdr_Po_Revision_Date,   Hdr_Last_Translator,     Hdr_Language_Team,
+                               Hdr_Language,           Hdr_Mime_Version,        Hdr_Content_Type,
+                               Hdr_Accelerator_Marker, Hdr_Content_Transfer_Encoding, Hdr_Plural_Forms};
+
+// The items written as lines of their own, in the order of the file.
+constexpr int Write_Order[] = {Hdr_Project_Id_Version, Hdr_Report_Msgid_Bugs_To, Hdr_Pot_Creation_Date,
+                               Hdr_Po_Revision_Date,   Hdr_Last_Translator,     Hdr_Language_Team,
+                               Hdr_Language,           Hdr_Mime_Version,        Hdr_Content_Type,
+                               Hdr_Content_Transfer_Encoding, Hdr_Plural_Forms};
+
+TPoHeader Build_Template()
+{
+    TPoHeader h;
+    h.Template_Lines = {QStringLiteral("SOME DESCRIPTIVE TITLE."),
+                        QStringLiteral("Copyright (C) YEAR THE PACKAGE'S COPYRIGHT HOLDER"),
+                        QStringLiteral("This file is distributed under the same license as the PACKAGE package."),
+                        QStringLiteral("FIRST AUTHOR <EMAIL@ADDRESS>, YEAR.")};
+    for (const QString &line : h.Template_Lines)
+        h.Comments.append(line);
+    const auto set = [&h](int Index, const char *Name, const char *Value) {
+        h.Items[Index] = THeaderItem{QString::fromLatin1(Name), QString::fromLatin1(Value), 1};
+    };
+    set(Hdr_Project_Id_Version, "Project-Id-Version", "PACKAGE VERSION");
+    set(Hdr_Report_Msgid_Bugs_To, "Report-Msgid-Bugs-To", "BUG-EMAIL-ADDR <EMAIL@ADDRESS>");
+    set(Hdr_Pot_Creation_Date, "POT-Creation-Date", "yyyy-mm-dd hh:mm+0000");
+    set(Hdr_Po_Revision_Date, "PO-Revision-Date", "YEAR-MO-DA HO:MI+ZONE");
+    set(Hdr_Last_Translator, "Last-Translator", "FULL NAME <EMAIL@ADDRESS>");
+    set(Hdr_Language_Team, "Language-Team", "LANGUAGE <LL@li.org>");
+    set(Hdr_Language, "Language", "");
+    set(Hdr_Mime_Version, "MIME-Version", "1.0");
+    set(Hdr_Content_Type, "Content-Type", "text/plain; charset=UTF-8");
+    set(Hdr_Charset, "charset", "UTF_8");
+    set(Hdr_Content_Transfer_Encoding, "Content-Transfer-Encoding", "8bit");
+    set(Hdr_Plural_Forms, "Plural-Forms", "nplurals=INTEGER; plural=EXPRESSION;");
+    set(Hdr_NPlurals, "nplurals", "2");
+    set(Hdr_Plural, "plural", "1;");
+    set(Hdr_Accelerator_Marker, "X-Accelerator-Marker", "&");
+    return h;
+}
+
+bool Same_Ascii(const QString &A, const QString &B)
+{
+    return A.compare(B, Qt::CaseInsensitive) == 0;
+}
+
+// The stored text of one header line without its "\n" escapes (escape-aware: "\\n" stays).
+QString Remove_Newline_Escapes(const QString &Text)
+{
+    QString out;
+    out.reserve(Text.size());
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] == u'\\' && i + 1 < Text.size()) {
+            if (Text[i + 1] != u'n') {
+                out.append(Text[i]);
+                out.append(Text[i + 1]);
+            }
+            ++i;
+            continue;
+        }
+        out.append(Text[i]);
+    }
+    return out;
+}
+
+// The plain value of a stored header line: text after the first ":", "\n" escapes removed, trimmed.
+QString Line_Value(const QString &Line, qsizetype Colon)
+{
+    const QString raw = Colon < 0 ? QString() : Line.mid(Colon + 1);
+    return QelUtil::Unescape_Text(QelUtil::Trim_Text(Remove_Newline_Escapes(raw)));
+}
+
+void Add_Extra_Header_Line(TPoHeader &Header, const QString &Line)
+{
+    const qsizetype colon = Line.indexOf(u':');
+    // The key keeps its spelling; a line without a colon is kept whole as a key without value.
+    const QString key = colon < 0 ? QelUtil::Trim_Text(Remove_Newline_Escapes(Line)) : Line.left(colon);
+    const QString value = Line_Value(Line, colon);
+    for (THeaderItem &item : Header.Extra) {
+        if (item.Name == key) {
+            item.Value = value;
+            return;
+        }
+    }
+    Header.Extra.append(THeaderItem{key, value, 0});
+}
+
+void Classify_Header_Line(TPoHeader &Header, const QString &Line)
+{
+    const qsizetype colon = Line.indexOf(u':');
+    if (colon >= 0) {
+        const QString key = QelUtil::Trim_Text(Line.left(colon));
+        const TPoHeader &tpl = Header_Template();
+        for (const int index : Match_Order) {
+            if (!Same_Ascii(key, tpl.Items[index].Name))
+                continue;
+            THeaderItem &item = Header.Items[index];
+            item.Name = tpl.Items[index].Name;
+            item.Value = Line_Value(Line, colon);
+            item.State = item.Value.isEmpty() ? 0 : Same_Ascii(item.Value, tpl.Items[index].Value) ? 1 : 2;
+            if (index == Hdr_Content_Type) {
+                const qsizetype at = item.Value.indexOf(QLatin1String("charset"));
+                if (at >= 0) {
+                    Header.Items[Hdr_Charset].Name = QStringLiteral("charset");
+                    Header.Items[Hdr_Charset].Value =
+                        QelUtil::Trim_Text(item.Value.mid(at + 7).remove(u'='));
+                }
+            } else if (index == Hdr_Plural_Forms) {
+                const qsizetype at = item.Value.indexOf(QLatin1String("nplurals"));
+                const qsizetype semi = at < 0 ? -1 : item.Value.indexOf(u';', at);
+                if (semi >= 0) {
+                    Header.Items[Hdr_NPlurals].Name = QStringLiteral("nplurals");
+                    Header.Items[Hdr_NPlurals].Value =
+                        QelUtil::Trim_Text(item.Value.mid(at + 8, semi - at - 8).remove(u'='));
+                }
+            }
+            return;
+        }
+    }
+    Add_Extra_Header_Line(Header, Line);
+}
+
+QString Header_Line(const QString &Name, const QString &Value)
+{
+    return Name + QStringLiteral(": ") + QelUtil::Escape_Text(Value) + Header_Escape_N;
+}
+
+QString Extension_Upper(const QString &FileName)
+{
+    return QFileInfo(FileName).suffix().toUpper();
+}
+
+} // namespace
+
+const TPoHeader &Header_Template()
+{
+    static const TPoHeader header = Build_Template();
+    return header;
+}
+
+void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
+{
+    if (!Entry.Extracted.isEmpty()) {
+        Header.Extracted.clear();
+        for (const QString &line : Entry.Extracted)
+            Header.Extracted.append(Unquote_Po_String(line));
+    }
+    if (Entry.Comments.isEmpty()) {
+        Header.Comments = Header_Template().Comments;
+    } else {
+        Header.Comments.clear();
+        for (const QString &line : Entry.Comments)
+            Header.Comments.append(Unquote_Po_String(line));
+    }
+
+    // The whole msgstr, keyword line included, cut after every "\n" escape: a header line may be
+    // split over several strings, and one string may hold several header lines.
+    const QString text = Message_Text(Entry.Msgstr);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'\\')
+            continue;
+        if (text[i + 1] == u'n') {
+            const QString line = text.mid(start, i + 2 - start);
+            if (!QelUtil::Is_Blank(Remove_Newline_Escapes(line)))
+                Classify_Header_Line(Header, line);
+            start = i + 2;
+        }
+        ++i;
+    }
+    // A last line without the "\n" escape is kept, but never taken for a known field.
+    const QString rest = text.mid(start);
+    if (!QelUtil::Is_Blank(rest))
+        Add_Extra_Header_Line(Header, rest);
+}
+
+void Build_Header(TPoList &Catalog)
+{
+    if (Catalog.Count() == 0)
+        return;
+    TPoHeader &header = Catalog.Header;
+    TPoEntry &entry = Catalog.Entry(0);
+    entry.Comments = header.Comments;
+    entry.Msgid.Value = QStringLiteral("\"\"");
+    entry.Msgid.Lines.clear();
+
+    const QString ext = Extension_Upper(Catalog.FileName);
+    if (ext == QLatin1String("PO") && header.Items[Hdr_Project_Id_Version].Value == QLatin1String("PACKAGE VERSION"))
+        header.Items[Hdr_Project_Id_Version].Value.clear();
+
+    QString text;
+    for (const int index : Write_Order)
+        text += Header_Line(Header_Template().Items[index].Name, header.Items[index].Value);
+    // Written back so that a save keeps the marker that the file had.
+    if (!QelUtil::Is_Blank(header.Items[Hdr_Accelerator_Marker].Value))
+        text += Header_Line(Header_Template().Items[Hdr_Accelerator_Marker].Name,
+                            header.Items[Hdr_Accelerator_Marker].Value);
+    if (ext == QLatin1String("POT") && !QelUtil::Is_Blank(Catalog.Source_Text_File)) {
+        Catalog.Source_Text_File.replace(u'\\', u'/');
+        text += Header_Line(QStringLiteral("X-Original"), Catalog.Source_Text_File);
+    }
+    text += QStringLiteral("X-Generator: Tarnelo 1.0.0.0") + Header_Escape_N;
+    for (const THeaderItem &item : header.Extra) {
+        if (Same_Ascii(item.Name, QStringLiteral("X-Generator")) || Same_Ascii(item.Name, QStringLiteral("X-Original")))
+            continue;
+        text += Header_Line(item.Name, item.Value);
+    }
+    // The "\n" escapes end every header line, so each stands on a string line of its own.
+    const qint64 width = Catalog.Props.Line_Width == 0 ? 820 : Catalog.Props.Line_Width;
+    Split_Stored_Text(text, entry.Msgstr, false, width, QStringLiteral("msgstr"));
+}
+
+void Fill_Header_Defaults(TPoHeader &Header, bool OnlyEmpty)
+{
+    const TPoHeader &tpl = Header_Template();
+    if (!OnlyEmpty) {
+        Header = tpl;
+        for (THeaderItem &item : Header.Items)
+            item.State = 1;
+        return;
+    }
+    for (size_t i = 0; i < Header.Template_Lines.size(); ++i)
+        if (QelUtil::Is_Blank(Header.Template_Lines[i]))
+            Header.Template_Lines[i] = tpl.Template_Lines[i];
+    // Only an empty comment list takes the template's: filling empty fields never drops comments.
+    if (Header.Comments.isEmpty())
+        Header.Comments = tpl.Comments;
+    for (int i = 0; i < Hdr_Item_Count; ++i) {
+        if (Header.Items[i].Name.isEmpty())
+            Header.Items[i].Name = tpl.Items[i].Name;
+        if (QelUtil::Is_Blank(Header.Items[i].Value))
+            Header.Items[i].Value = tpl.Items[i].Value;
+    }
+}
+
+void TPoList::Fill_Empty_Header_Fields()
+{
+    Fill_Header_Defaults(Header, true);
+}
+
+void Fill_Header_From_Profile(TPoHeader &Header, bool ReportOnly)
+{
+    const uOptions::TTranslator &t = Options.Translator;
+    QString &bugs = Header.Items[Hdr_Report_Msgid_Bugs_To].Value;
+    if (ReportOnly) {
+        if (!bugs.isEmpty())
+            bugs = Options.Developer_Email.isEmpty() ? Header_Template().Items[Hdr_Report_Msgid_Bugs_To].Value
+                                                     : Options.Developer_Email;
+        return;
+    }
+    if (!bugs.isEmpty() && !Options.Developer_Email.isEmpty())
+        bugs = Options.Developer_Email;
+    Header.Items[Hdr_Language_Team].Value = t.Language_Team + QStringLiteral(" <") + t.Language_Team_Address + u'>';
+    Header.Items[Hdr_Language].Value = t.Language_Code;
+    Header.Items[Hdr_Last_Translator].Value = t.Name + QStringLiteral(" <") + t.Email + u'>';
+    Header.Items[Hdr_Plural_Forms].Value = t.Plural_Form;
+}
+
+void Set_Content_Defaults(TPoHeader &Header)
+{
+    const TPoHeader &tpl = Header_Template();
+    for (const int index : {Hdr_Content_Type, Hdr_Charset, Hdr_Content_Transfer_Encoding}) {
+        Header.Items[index].Name = tpl.Items[index].Name;
+        Header.Items[index].Value = tpl.Items[index].Value;
+    }
+}
+
+QString Zone_Suffix_For(qint64 OffsetSeconds)
+{
+    const qint64 minutes = qAbs(OffsetSeconds) / 60;
+    return QString::asprintf("%c%02lld%02lld", OffsetSeconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
+QString Zone_Suffix()
+{
+    return Zone_Suffix_For(QDateTime::currentDateTime().offsetFromUtc());
+}
+
+QString Header_Date_Now()
+{
+    // The offset of the moment itself, so a summer date carries its daylight-saving offset.
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toString(QStringLiteral("yyyy-MM-dd hh:mm")) + Zone_Suffix_For(now.offsetFromUtc());
+}
+
+void Set_Revision_Date(TPoHeader &Header)
+{
+    Header.Items[Hdr_Po_Revision_Date].Name = Header_Template().Items[Hdr_Po_Revision_Date].Name;
+    Header.Items[Hdr_Po_Revision_Date].Value = Header_Date_Now();
+}
+
+void Set_Creation_Date(TPoHeader &Header)
+{
+    Header.Items[Hdr_Pot_Creation_Date].Name = Header_Template().Items[Hdr_Pot_Creation_Date].Name;
+    Header.Items[Hdr_Pot_Creation_Date].Value = Header_Date_Now();
+}
+
+void Set_Plural_Count(TPoList &Catalog, qint64 N)
+{
+    THeaderItem &forms = Catalog.Header.Items[Hdr_Plural_Forms];
+    const QString current = QelUtil::Trim_Text(forms.Value);
+    const qsizetype semi = current.indexOf(u';');
+    const QString rest = semi < 0 ? QStringLiteral("plural=0") : QelUtil::Trim_Text(current.mid(semi + 1));
+    forms.Name = Header_Template().Items[Hdr_Plural_Forms].Name;
+    forms.Value = QStringLiteral("nplurals=") + QString::number(N) + QStringLiteral("; ") + rest;
+    forms.State = 2;
+    THeaderItem &count = Catalog.Header.Items[Hdr_NPlurals];
+    count.Name = Header_Template().Items[Hdr_NPlurals].Name;
+    count.Value = QString::number(N);
+    count.State = 2;
+    if (Catalog.Count() == 0)
+        return;
+    for (QString &line : Catalog.Entry(0).Msgstr.Lines) {
+        if (Unquote_Po_String(line).startsWith(QLatin1String("Plural-Forms"))) {
+            line = QelUtil::Add_Quotes(Header_Line(forms.Name, forms.Value));
+            break;
+        }
+    }
+}
+
+qint64 Get_NPlurals(const QString &Text)
+{
+    const qsizetype at = Text.indexOf(QLatin1String("nplurals"));
+    if (at < 0)
+        return 0;
+    const qsizetype semi = Text.indexOf(u';', at + 8);
+    if (semi < 0)
+        return 0;
+    bool ok = false;
+    const qint64 n = QelUtil::Trim_Text(Text.mid(at + 8, semi - at - 8).remove(u'=')).toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+qint64 Header_NPlurals(const TPoList &Catalog)
+{
+    return QelUtil::Str_To_Int_Def(Catalog.Header.Items[Hdr_NPlurals].Value);
+}
+
+void Ensure_Header_Entry(TPoList &Catalog)
+{
+    if (Catalog.Count() > 0)
+        return;
+    TPoEntry header;
+    header.Msgid.Value = QStringLiteral("\"\"");
+    header.Msgstr.Value = QStringLiteral("\"\"");
+    Catalog.Append_Raw(header);
+    Catalog.Fill_Empty_Header_Fields();
+}
+
+void Set_Extended_Value(TPoList &Catalog, const THeaderItem &Item)
+{
+    for (THeaderItem &item : Catalog.Header.Extra) {
+        if (item.Name == Item.Name) {
+            item.Value = Item.Value;
+            return;
+        }
+    }
+    Catalog.Header.Extra.append(Item);
+}
+
+QString Get_Extended_Value(const TPoList &Catalog, const QString &Key)
+{
+    for (const THeaderItem &item : Catalog.Header.Extra)
+        if (item.Name == Key)
+            return item.Value;
+    return {};
+}
+
+QString TPoList::Header_Extra_Value(const QString &Key) const
+{
+    return Get_Extended_Value(*this, Key);
+}

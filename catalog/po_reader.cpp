@@ -1,0 +1,494 @@
+// The PO reader: reading the file as lines, classifying the lines into entries, completing and
+// accepting each entry. Tolerant: nothing is rejected, unknown lines are kept as unparsed lines.
+#include "catalog/po_reader.h"
+
+#include "catalog/entry_operations.h"
+#include "catalog/message_text.h"
+#include "catalog/po_header.h"
+#include "catalog/po_list.h"
+#include "catalog/text_decoding.h"
+#include "foundation/local_text.h"
+#include "foundation/text_utils.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Real languages have at most six forms; a larger index is a broken line, kept as unparsed text.
+constexpr qint64 Max_Form_Number = 100;
+
+TProgress_Text_Handler &Progress_Handler()
+{
+    static TProgress_Text_Handler handler;
+    return handler;
+}
+
+void Show_Progress(const QString &Text)
+{
+    if (Progress_Handler())
+        Progress_Handler()(Text);
+}
+
+const QString Empty_Quoted = QStringLiteral("\"\"");
+
+inline bool Starts_Ci(const QString &Line, QLatin1String Keyword)
+{
+    return Line.startsWith(Keyword, Qt::CaseInsensitive);
+}
+
+// The keyword's value as a quoted string: a value written without quotes gets a pair.
+QString Keyword_Value(const QString &Rest)
+{
+    return QelUtil::Is_Quoted(Rest) ? Rest : Quote_Po_String(Rest);
+}
+
+bool Has_Text(const TPoMessage &Msg)
+{
+    return !Unquote_Po_String(Msg.Value).isEmpty() || !Msg.Lines.isEmpty();
+}
+
+// True when the quoted string S holds a double quote that is not escaped, other than its own pair.
+bool Has_Bare_Inner_Quote(const QString &S)
+{
+    const qsizetype last = S.size() - 1;
+    if (last < 1 || S[0] != u'"' || S[last] != u'"')
+        return false;
+    for (qsizetype i = 1; i < last; ++i) {
+        if (S[i] == u'\\')
+            ++i;
+        else if (S[i] == u'"')
+            return true;
+    }
+    return false;
+}
+
+// Escapes the double quotes of a quoted string that are not escaped yet; every other escape stays.
+void Repair_Inner_Quotes(QString &S)
+{
+    if (!Has_Bare_Inner_Quote(S))
+        return;
+    const QString body = S.mid(1, S.size() - 2);
+    QString fixed;
+    fixed.reserve(body.size() + 8);
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
+        if (c == u'\\' && i + 1 < body.size()) {
+            fixed.append(c);
+            fixed.append(body[++i]);
+            continue;
+        }
+        if (c == u'"')
+            fixed.append(u'\\');
+        fixed.append(c);
+    }
+    S = QelUtil::Add_Quotes(fixed);
+}
+
+void Repair_Message(TPoMessage &Msg)
+{
+    Repair_Inner_Quotes(Msg.Value);
+    for (QString &line : Msg.Lines)
+        Repair_Inner_Quotes(line);
+}
+
+// A non-empty value on the keyword line goes in front of the continuation lines.
+void Set_Split_Message(TPoMessage &Msg, const QString &Value, QStringList &&Lines)
+{
+    Msg.Value = Value;
+    if (!Lines.isEmpty() && !Unquote_Po_String(Value).isEmpty()) {
+        Lines.prepend(Value);
+        Msg.Value = Empty_Quoted;
+    }
+    Msg.Lines = std::move(Lines);
+}
+
+// The completion step on an entry the catalog may take over.
+void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry)
+{
+    Entry->Msgid.Value = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Entry->Msgid.Value));
+    if (!Catalog.Raw && !Catalog.Check_Parsed_Entry(*Entry))
+        return;
+    if (Catalog.Count() == 0) {
+        if (MsgId_Plain_Text(*Entry).isEmpty()) {
+            Parse_Header(Catalog.Header, *Entry);
+        } else {
+            // No header in the file: an empty one goes first.
+            TPoEntry header;
+            header.Msgid.Value = Empty_Quoted;
+            header.Msgstr.Value = Empty_Quoted;
+            Parse_Header(Catalog.Header, header);
+            Catalog.Append_Raw(header);
+        }
+        Set_Content_Defaults(Catalog.Header);
+    }
+    Entry->Translated = Is_Translated(*Entry);
+    if (!Catalog.Raw) {
+        Update_Lengths(*Entry);
+        Entry->Plural = !Unquote_Po_String(Entry->Msgid_Plural.Value).isEmpty()
+            || !Entry->Msgid_Plural.Lines.isEmpty() || !Entry->Msgstr_Forms.isEmpty();
+        if (Entry->Fuzzy && !Entry->Translated)
+            Set_Fuzzy(*Entry, false);
+    }
+    for (const QString &flag : Entry->Flags) {
+        if (flag.contains(QLatin1String("Segment"))) {
+            Catalog.Segmented = true;
+            break;
+        }
+    }
+    if (QelUtil::Not_Blank(Entry->Domain))
+        Catalog.Has_Domains = true;
+    Entry->Index = Catalog.Count();
+    Catalog.Entries.push_back(std::move(Entry));
+}
+
+// The reader's working state over one list of lines.
+class TPo_Parser {
+public:
+    TPo_Parser(TPoList &Catalog, QStringList &Lines) : Catalog(Catalog), Lines(Lines) {}
+
+    void Run()
+    {
+        Catalog.Max_Form_Index = 0;
+        if (!Lines.isEmpty() && Lines[0].startsWith(QChar(0xFEFF)))
+            Lines[0].remove(0, 1);
+        bool trapped = false;
+        try {
+            for (qsizetype i = 0; i < Lines.size(); ++i) {
+                if (i <= Skip)
+                    continue;
+                Process_Line(i);
+            }
+        } catch (...) {
+            // The entries read so far stay; the caller learns that the catalog is incomplete.
+            trapped = true;
+        }
+        Complete();
+        Catalog.Move_Obsolete_To_End();
+        if (trapped)
+            Catalog.Incomplete_Source = Catalog.FileName.isEmpty() ? QStringLiteral("?") : Catalog.FileName;
+    }
+
+private:
+    TPoList &Catalog;
+    QStringList &Lines;
+    std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
+    bool Has_Data = false;
+    bool Is_Complete = false;
+    bool Seen_Msgid = false;
+    bool Seen_Msgctxt = false;
+    bool Line_Obsolete = false;  // the line being classified carried a "#~" prefix
+    qsizetype Skip = -1;
+
+    void Complete()
+    {
+        if (Has_Data)
+            Complete_Entry(Catalog, std::move(Current));
+        Current = std::make_unique<TPoEntry>();
+        Has_Data = false;
+        Is_Complete = false;
+        Seen_Msgid = false;
+        Seen_Msgctxt = false;
+    }
+
+    bool Current_Has_Msgid_Text() const
+    {
+        if (Current->Msgid.Value.isEmpty() && Current->Msgid.Lines.isEmpty())
+            return false;
+        return !MsgId_Text(*Current).isEmpty();
+    }
+
+    // The continuation lines after line I; Skip passes over them.
+    QStringList Collect(qsizetype I)
+    {
+        QStringList dest;
+        Collect_Continuation_Lines(Lines, I, dest, *Current);
+        Skip = I + dest.size();
+        return dest;
+    }
+
+    void Process_Line(qsizetype I)
+    {
+        Skip = -1;
+        if (Is_Complete)
+            Complete();
+        Has_Data = true;
+        QString &line = Lines[I];
+        line = QelUtil::Trim_Text(line);
+
+        if (!Current->Obsolete && line.startsWith(u'#') && Current_Has_Msgid_Text())
+            Complete();
+
+        Line_Obsolete = line.startsWith(QLatin1String("#~"));
+        if (Line_Obsolete) {
+            if (line.startsWith(QLatin1String("#~|")))
+                line = QStringLiteral("#| ") + QelUtil::Trim_Text(line.mid(3));
+            else if (line.startsWith(QLatin1String("#~ |")))
+                line = QStringLiteral("#|") + QelUtil::Trim_Text(line.mid(4));
+            else if (line.startsWith(QLatin1String("#~ #|")))
+                line = QStringLiteral("#|") + QelUtil::Trim_Text(line.mid(5));
+            else
+                line = QelUtil::Trim_Text(line.mid(2));
+        }
+
+        if (line.startsWith(u'#')) {
+            Current->Obsolete = Current->Obsolete || Line_Obsolete;
+            Classify_Comment(I, line);
+        } else {
+            Classify_Keyword(I, line);
+        }
+    }
+
+    void Classify_Comment(qsizetype I, const QString &Line)
+    {
+        TPoEntry &e = *Current;
+        const QChar second = Line.size() > 1 ? Line[1] : QChar();
+        switch (second.unicode()) {
+        case u':':
+            e.References.append(QelUtil::Trim_Text(Line.mid(2)));
+            return;
+        case u'.':
+            e.Extracted.append(QelUtil::Trim_Text(Line.mid(2)));
+            return;
+        case u',':
+            for (const QString &flag : Split_At_Commas(QelUtil::Trim_Text(Line.mid(2))))
+                Add_Flag(e, flag);
+            Refresh_Review_Flags(e);
+            return;
+        case u'|':
+            e.Previous.append(QelUtil::Trim_Text(Line.mid(2)));
+            e.Previous.append(Collect(I));
+            return;
+        case 0:
+            e.Comments.append(QStringLiteral(" "));
+            return;
+        case u' ':
+            e.Comments.append(QelUtil::Trim_Text(Line.mid(2)));
+            return;
+        default:
+            e.Other_Flags.append(TOtherFlag{Line.left(2), QelUtil::Trim_Text(Line.mid(2))});
+        }
+    }
+
+    // A keyword line of an obsolete entry marks the entry it ends up in, after any restart.
+    TPoEntry &Target()
+    {
+        Current->Obsolete = Current->Obsolete || Line_Obsolete;
+        return *Current;
+    }
+
+    void Classify_Keyword(qsizetype I, const QString &Line)
+    {
+        if (Starts_Ci(Line, QLatin1String("msgctxt"))) {
+            // A second context, or a context after the msgid, begins the next entry: no text is lost.
+            if (Seen_Msgctxt || Seen_Msgid)
+                Restart();
+            Seen_Msgctxt = true;
+            const QString value = Keyword_Value(QelUtil::Trim_Text(Line.mid(7)));
+            Set_Split_Message(Target().Msgctxt, value, Collect(I));
+            return;
+        }
+        if (Starts_Ci(Line, QLatin1String("msgid")) && !Starts_Ci(Line, QLatin1String("msgid_plural"))) {
+            // A second msgid begins the next entry.
+            if (Seen_Msgid)
+                Restart();
+            Seen_Msgid = true;
+            TPoEntry &e = Target();
+            e.Source_Line = I + 1;
+            e.Msgid.Value = QelUtil::Trim_Text(Line.mid(5));
+            e.Msgid.Lines = Collect(I);
+            return;
+        }
+        TPoEntry &e = Target();
+        if (Starts_Ci(Line, QLatin1String("domain"))) {
+            e.Domain = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(QelUtil::Trim_Text(Line.mid(6))));
+        } else if (Starts_Ci(Line, QLatin1String("msgid_plural"))) {
+            e.Msgid_Plural.Value = Keyword_Value(QelUtil::Trim_Text(Line.mid(12)));
+            e.Msgid_Plural.Lines = Collect(I);
+        } else if (Starts_Ci(Line, QLatin1String("msgstr"))) {
+            Read_Msgstr(I, QelUtil::Trim_Text(Line.mid(6)));
+        } else if (!Line.isEmpty()) {
+            e.Unparsed_Lines.append(Line);
+            e.Source_Line = I;
+        }
+    }
+
+    // Completes the entry read so far and goes on with a fresh one for the current line.
+    void Restart()
+    {
+        Complete();
+        Has_Data = true;
+    }
+
+    void Read_Msgstr(qsizetype I, const QString &Rest)
+    {
+        TPoEntry &e = *Current;
+        if (!Rest.startsWith(u'[')) {
+            Set_Split_Message(e.Msgstr, Keyword_Value(Rest), Collect(I));
+            Is_Complete = !Next_Starts_Form(I);
+            return;
+        }
+        const qsizetype close = Rest.indexOf(u']');
+        const qint64 n = close > 0 ? QelUtil::Str_To_Int_Def(Rest.mid(1, close - 1)) : -1;
+        if (n < 0 || n >= Max_Form_Number) {
+            e.Unparsed_Lines.append(QStringLiteral("msgstr") + Rest);
+            e.Source_Line = I;
+            return;
+        }
+        // Forms may come in any order; a lower index never shortens the forms already read.
+        if (e.Msgstr_Forms.size() <= n)
+            e.Msgstr_Forms.resize(n + 1);
+        Catalog.Max_Form_Index = qMax<qint64>(Catalog.Max_Form_Index, e.Msgstr_Forms.size());
+        const QString value = QelUtil::Trim_Text(Rest.mid(close + 1));
+        QStringList lines = Collect(I);
+        TPoMessage &form = Current->Msgstr_Forms[n];
+        form.Value = value.isEmpty() ? value : Keyword_Value(value);
+        form.Read_Mark = true;
+        form.Lines = std::move(lines);
+        Is_Complete = !Next_Starts_Form(I);
+    }
+
+    // Whether the line after the keyword line and its continuation lines is a further msgstr[n].
+    bool Next_Starts_Form(qsizetype I)
+    {
+        const qsizetype k = (Skip >= 0 ? Skip : I) + 1;
+        if (k >= Lines.size())
+            return false;
+        // Looked at, not changed: the line may begin the next obsolete entry and keeps its prefix.
+        QString next = QelUtil::Trim_Text(Lines[k]);
+        if (Current->Obsolete && next.startsWith(QLatin1String("#~")))
+            next = QelUtil::Trim_Text(next.mid(2));
+        return Starts_Ci(next, QLatin1String("msgstr["));
+    }
+};
+
+} // namespace
+
+void Set_Progress_Text_Handler(TProgress_Text_Handler Handler)
+{
+    Progress_Handler() = std::move(Handler);
+}
+
+QStringList Split_At_Commas(const QString &Text)
+{
+    QStringList items;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] == u',') {
+            items.append(QelUtil::Trim_Text(Text.mid(start, i - start)));
+            start = i + 1;
+        }
+    }
+    const QString last = QelUtil::Trim_Text(Text.mid(start));
+    if (!last.isEmpty())
+        items.append(last);
+    return items;
+}
+
+bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error, QByteArray *Encoding)
+{
+    const auto fail = [&](const QString &Why) {
+        if (Error)
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + Why;
+        return false;
+    };
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    file.close();
+    TDecoded_Text decoded = Decode_Text_Bytes(data, true);
+    data = QByteArray();
+    if (!decoded.Ok)
+        return fail(Local_Text(QStringLiteral("It is not a text file.")));
+    if (Encoding)
+        *Encoding = decoded.Encoding;
+    Lines = Split_Text_Lines(decoded.Text);
+    return true;
+}
+
+bool TPoList::Load(QString *Error)
+{
+    return Load_From_File(false, false, Error);
+}
+
+bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
+{
+    if (!QFileInfo(FileName).isFile())
+        return true;
+    QStringList lines;
+    if (!Read_Utf8_Lines(FileName, lines, Error))
+        return false;  // nothing read, so the catalog stays as it was
+    Incomplete_Source.clear();
+    if (!Keep)
+        Dispose_All_Entries();
+    const bool large = lines.size() > Large_File_Lines;
+    if (large)
+        Show_Progress(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
+    // Plain text files are converted by the text import, which is not part of this reader.
+    if (!AsText)
+        Parse_Po_Lines(lines);
+    if (large)
+        Show_Progress(QString());
+    Detect_Line_Break(FileName, LineBreak);
+    if (!Incomplete_Source.isEmpty()) {
+        if (Error)
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName;
+        return false;
+    }
+    return true;
+}
+
+void TPoList::Parse_Po_Lines(QStringList &Lines)
+{
+    TPo_Parser(*this, Lines).Run();
+}
+
+void TPoList::Add_Parsed_Entry(const TPoEntry &Entry)
+{
+    Complete_Entry(*this, std::make_unique<TPoEntry>(Entry));
+}
+
+bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
+{
+    // Unescaped quotes inside a string would make the saved file invalid.
+    Repair_Message(Entry.Msgctxt);
+    Repair_Message(Entry.Msgid);
+    Repair_Message(Entry.Msgid_Plural);
+    Repair_Message(Entry.Msgstr);
+    for (TPoMessage &form : Entry.Msgstr_Forms)
+        Repair_Message(form);
+
+    // The header's count decides, also a count of 1 (languages without plural distinction);
+    // two forms only when the count is unknown.
+    const qint64 header_count = Header_NPlurals(*this);
+    const qint64 forms_wanted = header_count >= 1 ? header_count : 2;
+
+    if (Entry.Msgstr.Value.isEmpty() && Entry.Msgstr.Lines.isEmpty() && Entry.Msgstr_Forms.isEmpty())
+        Entry.Msgstr.Value = Empty_Quoted;
+
+    if (!Entry.Msgid_Plural.Value.isEmpty() || !Entry.Msgid_Plural.Lines.isEmpty()) {
+        if (Entry.Msgstr_Forms.isEmpty()) {
+            Set_Plural_Form_Count(Entry, forms_wanted);
+            // The plain msgstr, keyword line and continuation lines, becomes form 0.
+            TPoMessage &form = Entry.Msgstr_Forms[0];
+            form.Value = Entry.Msgstr.Value.isEmpty() ? Empty_Quoted : Entry.Msgstr.Value;
+            form.Lines = Entry.Msgstr.Lines;
+            Entry.Msgstr = TPoMessage();
+        } else if (Has_Text(Entry.Msgstr) && Message_Text(Entry.Msgstr) != Message_Text(Entry.Msgstr_Forms[0])) {
+            TPoMessage extra = Entry.Msgstr;
+            extra.Read_Mark = false;
+            Entry.Msgstr_Forms.append(extra);
+            Entry.Msgstr = TPoMessage();
+        }
+    }
+    if (!Unquote_Po_String(Entry.Msgid_Plural.Value).isEmpty() || !Entry.Msgid_Plural.Lines.isEmpty()) {
+        if (Entry.Msgstr_Forms.size() < forms_wanted)
+            Set_Plural_Form_Count(Entry, forms_wanted);
+    }
+    if (!Entry.Obsolete && MsgId_Text(Entry).isEmpty() && MsgStr_Text(Entry).isEmpty())
+        return false;
+    return true;
+}

@@ -1,0 +1,27 @@
+// The PO reader: a catalog file becomes text lines, the lines become entries (TPoList::Load,
+// Load_From_File, Parse_Po_Lines, Add_Parsed_Entry, Check_Parsed_Entry in po_reader.cpp).
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Reads a file as text lines (decoded as text_decoding.h says; the byte-order mark is not part of
+// the text; a line break at the very end adds no empty line). False with a message when the file
+// cannot be read or is no text; Lines is then left as it was. Encoding, when given, receives the
+// encoding that was used.
+bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error = nullptr,
+                     QByteArray *Encoding = nullptr);
+
+// Flags of a "#," line: every comma ends an item, items are trimmed, the last one is added only
+// when it is not empty.
+QStringList Split_At_Commas(const QString &Text);
+
+// Loads of more than this many lines are announced through the progress handler.
+inline constexpr qsizetype Large_File_Lines = 50000;
+
+// The main window shows long loads in its status bar; the catalog only calls this hook (an empty
+// text clears it). Without a handler nothing is shown.
+using TProgress_Text_Handler = std::function<void(const QString &Text)>;
+void Set_Progress_Text_Handler(TProgress_Text_Handler Handler);

@@ -1,0 +1,417 @@
+// The PO writer: the catalog as PO lines in the system's own layout, saving through a safe file
+// write, the template and copy variants, the plain-text export and re-wrapping every string.
+#include "catalog/po_writer.h"
+
+#include "catalog/entry_operations.h"
+#include "catalog/message_text.h"
+#include "catalog/po_header.h"
+#include "foundation/file_utils.h"
+#include "foundation/local_text.h"
+#include "foundation/text_utils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString Empty_Quoted = QStringLiteral("\"\"");
+
+QString Extension_Upper(const QString &FileName)
+{
+    return QFileInfo(FileName).suffix().toUpper();
+}
+
+QString Quoted_Or_Empty(const QString &Value)
+{
+    return QelUtil::Is_Blank(Value) ? Empty_Quoted : Value;
+}
+
+class TPo_Writer {
+public:
+    explicit TPo_Writer(TPoLines &Lines) : Out(Lines) {}
+
+    void Live_Entry(const TPoEntry &E)
+    {
+        const qint64 ix = E.Index;
+        for (const QString &c : E.Comments)
+            Out.Add(QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c, ix);
+        for (const QString &c : E.Extracted)
+            Out.Add(QStringLiteral("#. ") + c, ix);
+        for (const QString &r : E.References)
+            Out.Add(QelUtil::Is_Blank(r) ? QStringLiteral("#:") : QStringLiteral("#: ") + r, ix);
+        Flags_Line(E);
+        for (const QString &p : E.Previous)
+            Out.Add(QStringLiteral("#| ") + p, ix);
+        for (const TOtherFlag &o : E.Other_Flags)
+            Out.Add(o.Key + u' ' + o.Text, ix);
+        if (QelUtil::Not_Blank(E.Domain))
+            Out.Add(QStringLiteral("domain ") + E.Domain, ix);
+        Context_Lines(E, QString());
+        Message_Lines(E, QString());
+        Out.Add(QString());
+    }
+
+    // Obsolete entries keep their comments, flags, previous strings and strings; extracted
+    // comments, references, other comments and the domain are not written.
+    void Obsolete_Entry(const TPoEntry &E)
+    {
+        const qint64 ix = E.Index;
+        for (const QString &c : E.Comments)
+            Out.Add(QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c, ix);
+        Flags_Line(E);
+        for (const QString &p : E.Previous)
+            Out.Add(QStringLiteral("#~| ") + p, ix);
+        const QString prefix = QStringLiteral("#~ ");
+        Context_Lines(E, prefix);
+        Message_Lines(E, prefix);
+        Out.Add(QString());
+    }
+
+    void Trailer(const TPoEntry &E)
+    {
+        for (const QString &line : E.Unparsed_Lines)
+            if (QelUtil::Not_Blank(line))
+                Out.Add(QStringLiteral("# Line: ") + QString::number(E.Source_Line) + QStringLiteral("  ") + line);
+    }
+
+private:
+    TPoLines &Out;
+
+    // One line for all flags: the GNU tools keep only the last "#," line of an entry.
+    void Flags_Line(const TPoEntry &E)
+    {
+        if (!E.Flags.isEmpty())
+            Out.Add(QStringLiteral("#, ") + E.Flags.join(QStringLiteral(", ")), E.Index);
+    }
+
+    void Keyword_Lines(const QString &Prefix, const QString &Keyword, const TPoMessage &Msg, qint64 Ix,
+                       bool NormaliseLines = false)
+    {
+        Out.Add(Prefix + Keyword + u' ' + Quoted_Or_Empty(Msg.Value), Ix);
+        for (const QString &line : Msg.Lines)
+            Out.Add(Prefix + (NormaliseLines ? QelUtil::Add_Quotes(QelUtil::Remove_Quotes(line)) : line), Ix);
+    }
+
+    void Context_Lines(const TPoEntry &E, const QString &Prefix)
+    {
+        if (QelUtil::Not_Blank(E.Msgctxt.Value) || !E.Msgctxt.Lines.isEmpty())
+            Keyword_Lines(Prefix, QStringLiteral("msgctxt"), E.Msgctxt, E.Index);
+    }
+
+    void Message_Lines(const TPoEntry &E, const QString &Prefix)
+    {
+        const qint64 ix = E.Index;
+        if (QelUtil::Not_Blank(E.Msgid.Value) || !E.Msgid.Lines.isEmpty())
+            Keyword_Lines(Prefix, QStringLiteral("msgid"), E.Msgid, ix);
+        if (!E.Msgid_Plural.Value.isEmpty() || !E.Msgid_Plural.Lines.isEmpty())
+            Keyword_Lines(Prefix, QStringLiteral("msgid_plural"), E.Msgid_Plural, ix);
+        if (QelUtil::Not_Blank(E.Msgid_Plural.Value)) {
+            for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n)
+                Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n], ix);
+            // A plural entry needs at least one translation line to be valid PO.
+            if (E.Msgstr_Forms.isEmpty())
+                Out.Add(Prefix + QStringLiteral("msgstr[0] ") + Empty_Quoted, ix);
+            return;
+        }
+        TPoMessage msgstr = E.Msgstr;
+        if (!msgstr.Value.isEmpty() && !QelUtil::Is_Quoted(msgstr.Value))
+            msgstr.Value = Quote_Po_String(msgstr.Value);
+        Keyword_Lines(Prefix, QStringLiteral("msgstr"), msgstr, ix, ix == 0);
+    }
+};
+
+// Restores the catalog's file name on every path.
+class TFile_Name_Guard {
+public:
+    explicit TFile_Name_Guard(TPoList &Catalog) : Catalog(Catalog), Saved(Catalog.FileName) {}
+    ~TFile_Name_Guard() { Catalog.FileName = Saved; }
+    TFile_Name_Guard(const TFile_Name_Guard &) = delete;
+    TFile_Name_Guard &operator=(const TFile_Name_Guard &) = delete;
+
+private:
+    TPoList &Catalog;
+    QString Saved;
+};
+
+bool Folder_Read_Only(const QString &FileName)
+{
+    const QFileInfo folder(QFileInfo(FileName).absolutePath());
+    return folder.exists() && (!(folder.permissions() & QFileDevice::WriteOwner) || !folder.isWritable());
+}
+
+QString Read_Only_Message(const QString &FileName)
+{
+    return Local_Text(QStringLiteral("Folder or file is Read-only.|Can not save the file:")) + u'\n' + FileName;
+}
+
+bool Same_File(const QString &A, const QString &B)
+{
+    return QFileInfo(A).absoluteFilePath() == QFileInfo(B).absoluteFilePath();
+}
+
+// Export text of one stored string: unquoted and unescaped.
+QString Plain(const QString &Stored)
+{
+    return QelUtil::Unescape_Text(QelUtil::Remove_Quotes(Stored));
+}
+
+// The msgid and msgstr to export for one entry, as stored strings.
+struct TExport_Item {
+    QStringList Flags;
+    bool Has_Source = false;
+    TPoMessage Msgid;
+    TPoMessage Msgstr;
+};
+
+void Export_Message(QStringList &Out, const TPoMessage &Msg)
+{
+    const QString value = Plain(Msg.Value);
+    if (!value.isEmpty())
+        Out.append(value);
+    for (const QString &line : Msg.Lines)
+        Out.append(Plain(line));
+}
+
+// Continuation lines for the side-by-side layout: each unquoted with a blank before it, one blank off.
+QString Joined_Lines(const QStringList &Lines)
+{
+    QString joined;
+    for (const QString &line : Lines)
+        joined += u' ' + QelUtil::Remove_Quotes(line);
+    joined = QelUtil::Unescape_Text(joined);
+    if (joined.startsWith(u' '))
+        joined.remove(0, 1);
+    return joined;
+}
+
+qint64 Lines_Before(const QStringList &Flags)
+{
+    for (const QString &flag : Flags) {
+        if (flag.contains(QLatin1String("Lines_Before:"), Qt::CaseInsensitive))
+            return QelUtil::Str_To_Int_Def(flag.mid(flag.indexOf(u':') + 1));
+    }
+    return 0;
+}
+
+} // namespace
+
+bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Error)
+{
+    const auto fail = [&](const QString &Message) {
+        if (Error)
+            *Error = Message;
+        return false;
+    };
+    const QFileInfo info(FileName);
+    if ((info.exists() && uCommon::Is_File_Read_Only(FileName)) || Folder_Read_Only(FileName))
+        return fail(Read_Only_Message(FileName));
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (file.error() == QFileDevice::OpenError && !QFileInfo(info.absolutePath()).isWritable())
+            return fail(Read_Only_Message(FileName));
+        return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + FileName + u'\n'
+                    + file.errorString());
+    }
+    if (file.write(Data) != Data.size() || !file.commit())
+        return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + FileName + u'\n'
+                    + file.errorString());
+    return true;
+}
+
+qint64 Lines_Before_Count(const TPoEntry &Entry)
+{
+    return Lines_Before(Entry.Flags);
+}
+
+QList<TText_Paragraph> Join_Segments(const TPoList &Source)
+{
+    QList<TText_Paragraph> paragraphs;
+    if (Source.Count() == 0)
+        return paragraphs;
+    const qint64 start = QelUtil::Is_Blank(MsgId_Text(Source.Entry(0))) ? 1 : 0;
+    TText_Paragraph p;
+    for (qint64 i = Source.Count() - 1; i >= start; --i) {
+        const TPoEntry &e = Source.Entry(i);
+        const QString id = MsgId_Text(e);
+        const QString str = MsgStr_Text(e);
+        if (Flags_Text(e).contains(QLatin1String("Segment"))) {
+            p.Msgid = u' ' + id + p.Msgid;
+            if (QelUtil::Not_Blank(str))
+                p.Msgstr = u' ' + str + p.Msgstr;
+            continue;
+        }
+        p.Flags = e.Flags;
+        p.Msgid = id + p.Msgid;
+        p.Msgstr = str + p.Msgstr;
+        paragraphs.prepend(p);
+        p = TText_Paragraph();
+    }
+    // Segments with no paragraph start before them still belong to the text.
+    if (!p.Msgid.isEmpty())
+        paragraphs.prepend(p);
+    return paragraphs;
+}
+
+void TPoList::Write_Po_Lines(TPoLines &Lines)
+{
+    if (Count() == 0)
+        return;
+    Set_Content_Defaults(*this);
+    Set_Revision_Date(*this);
+    THeaderItem &forms = Header.Items[Hdr_Plural_Forms];
+    if (!Is_Pot() && forms.Value == Header_Template().Items[Hdr_Plural_Forms].Value)
+        forms.Value = QStringLiteral("nplurals=2; plural=(n > 1)");
+    Build_Header(*this);
+
+    Lines.Lines.reserve(Lines.Count() + Count() * 6);
+    Lines.Entry_Index.reserve(Lines.Count() + Count() * 6);
+    TPo_Writer writer(Lines);
+    const QString ext = Extension_Upper(FileName);
+    for (qint64 i = 0; i < Count(); ++i) {
+        const TPoEntry &e = Entry(i);
+        if (e.Obsolete)
+            continue;
+        if (i == 0 && (ext == QLatin1String("PO") || ext == QLatin1String("POT"))) {
+            // A PO header is never fuzzy, a template header always; the catalog keeps its own mark.
+            TPoEntry header = e;
+            Set_Fuzzy(header, ext == QLatin1String("POT"));
+            writer.Live_Entry(header);
+            continue;
+        }
+        writer.Live_Entry(e);
+    }
+    for (qint64 i = 0; i < Count(); ++i)
+        if (Entry(i).Obsolete)
+            writer.Obsolete_Entry(Entry(i));
+    for (qint64 i = 0; i < Count(); ++i)
+        writer.Trailer(Entry(i));
+    if (Lines.Count() > 0 && Lines.Lines.last().isEmpty()) {
+        Lines.Lines.removeLast();
+        Lines.Entry_Index.removeLast();
+    }
+}
+
+bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
+{
+    // A catalog that was not read completely must never replace the file it came from.
+    if (!Incomplete_Source.isEmpty() && Same_File(Incomplete_Source, FileName)) {
+        if (Error)
+            *Error = Local_Text(QStringLiteral("The catalog was not read completely.|Can not save the file:"))
+                + u'\n' + FileName;
+        return false;
+    }
+    TPoLines lines;
+    Write_Po_Lines(lines);
+    const QString line_break = LineBreak.isEmpty() ? QStringLiteral("\n") : LineBreak;
+    const bool saved = Save_Text_File(FileName, lines.Lines.join(line_break).toUtf8(), Error);
+    if (Lines)
+        *Lines = std::move(lines);
+    if (!saved)
+        return false;
+    if (ClearModified) {
+        Clear_Edit_Marks(*this);
+        Set_Modified(false);
+    }
+    return true;
+}
+
+bool TPoList::Save_Copy_As(const QString &Name, QString *Error)
+{
+    TFile_Name_Guard guard(*this);
+    FileName = Name;
+    return Save(nullptr, false, Error);
+}
+
+bool TPoList::Save_As_Template(const QString &Name, QString *Error)
+{
+    Fill_Header_Defaults(*this, false);
+    Fill_Header_From_Profile(*this, true);
+    Build_Header(*this);
+    Remove_Obsolete();
+    for (qint64 i = 1; i < Count(); ++i) {
+        Clear_Translation(Entry(i));
+        Entry(i).Comments.clear();
+    }
+    if (Count() > 0)
+        Set_Fuzzy(Entry(0), true);
+    Set_FileName(Name);
+    return Save(nullptr, true, Error);
+}
+
+bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Options, QString *Error)
+{
+    QList<TExport_Item> items;
+    if (Segmented) {
+        for (const TText_Paragraph &p : Join_Segments(*this)) {
+            TExport_Item item;
+            item.Flags = p.Flags;
+            item.Has_Source = !p.Msgid.isEmpty();
+            item.Msgid.Value = p.Msgid;
+            item.Msgstr.Value = p.Msgstr;
+            items.append(item);
+        }
+    } else {
+        items.reserve(Count());
+        for (qint64 i = 0; i < Count(); ++i) {
+            const TPoEntry &e = Entry(i);
+            TExport_Item item;
+            item.Flags = e.Flags;
+            item.Has_Source = !MsgId_Text(e).isEmpty();
+            item.Msgid = e.Msgid;
+            // A plural entry's translation is its first form.
+            item.Msgstr = e.Msgstr_Forms.isEmpty() ? e.Msgstr : e.Msgstr_Forms[0];
+            items.append(item);
+        }
+    }
+
+    const bool source = Options.Content == 0 || (Options.Content == 2 && Options.Layout == 1);
+    const bool translation = Options.Content == 1 || (Options.Content == 2 && Options.Layout == 1);
+    const bool side_by_side = Options.Content == 2 && Options.Layout == 0;
+    QStringList out;
+    for (const TExport_Item &item : items) {
+        if (!item.Has_Source)
+            continue;
+        for (qint64 n = Lines_Before(item.Flags); n > 0; --n)
+            out.append(QString());
+        if (source)
+            Export_Message(out, item.Msgid);
+        if (translation) {
+            Export_Message(out, item.Msgstr);
+            out.append(QString());
+        }
+        if (side_by_side) {
+            const QString pair = QelUtil::Unescape_Text(QelUtil::Remove_Quotes(item.Msgid.Value) + u'\t'
+                                                        + QelUtil::Remove_Quotes(item.Msgstr.Value));
+            if (pair != QStringLiteral("\t"))
+                out.append(pair);
+            if (!item.Msgid.Lines.isEmpty() || !item.Msgstr.Lines.isEmpty())
+                out.append(Joined_Lines(item.Msgid.Lines) + u'\t' + Joined_Lines(item.Msgstr.Lines));
+        }
+    }
+    QString text;
+    for (const QString &line : out)
+        text += line + QStringLiteral("\r\n");
+    return Save_Text_File(Name, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), Error);
+}
+
+void TPoList::Rewrap_Messages(bool NoWrap, qint64 Width, bool TranslationOnly)
+{
+    Props.Line_Width = NoWrap ? 0 : Width;
+    // The stored text goes to the splitter as it is: escapes and blanks stay untouched.
+    const auto resplit = [&](TPoMessage &Msg, const QString &Keyword) {
+        const QString text = Message_Text(Msg);
+        if (!text.isEmpty())
+            Split_Stored_Text(text, Msg, NoWrap, Width, Keyword);
+    };
+    for (qint64 i = 0; i < Count(); ++i) {
+        TPoEntry &e = Entry(i);
+        if (!TranslationOnly) {
+            resplit(e.Msgid, QStringLiteral("msgid"));
+            resplit(e.Msgid_Plural, QStringLiteral("msgid_plural"));
+        }
+        resplit(e.Msgstr, QStringLiteral("msgstr"));
+        for (TPoMessage &form : e.Msgstr_Forms)
+            resplit(form, QStringLiteral("msgstr[ ]"));
+    }
+}

@@ -1,0 +1,26 @@
+// The PO writer and saving: TPoList::Write_Po_Lines, Save, Save_Copy_As, Save_As_Template,
+// Export_To_Text and Rewrap_Messages (in po_writer.cpp), and the safe file write they share.
+#pragma once
+#include "catalog/po_list.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Writes Data to FileName through a temporary file that replaces it only when complete, so a
+// failed write leaves the old file as it was. A read-only file or folder is refused with the message
+// "Folder or file is Read-only.|Can not save the file:" and the name; nothing is written then.
+bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Error = nullptr);
+
+// The number in an entry's first "Lines_Before:" flag (case ignored); 0 when there is none.
+qint64 Lines_Before_Count(const TPoEntry &Entry);
+
+// One paragraph of a catalog built from segmented text: display texts, not quoted.
+struct TText_Paragraph {
+    QStringList Flags;
+    QString Msgid;
+    QString Msgstr;
+};
+
+// The entries of a segmented catalog joined back into paragraphs: each entry flagged "Segment"
+// is added, with a blank before it, to the paragraph of the entry before it.
+QList<TText_Paragraph> Join_Segments(const TPoList &Source);

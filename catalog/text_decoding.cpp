@@ -1,0 +1,190 @@
+// Decoding of catalog files: byte-order mark, strict UTF-8, the header's charset, Windows-1252.
+#include "catalog/text_decoding.h"
+
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+// Only the leading part is searched: the header is the first entry of a catalog.
+constexpr qsizetype Header_Search_Limit = 64 * 1024;
+
+bool Is_Charset_Char(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
+        || c == '_' || c == '.' || c == ':' || c == '+';
+}
+
+bool Is_Utf8_Name(const QByteArray &Name)
+{
+    const QByteArray upper = Name.toUpper();
+    return upper == "UTF-8" || upper == "UTF8" || upper == "UTF_8";
+}
+
+bool Decode_Strict(QStringConverter::Encoding Encoding, const char *Data, qsizetype Size, QString &Out)
+{
+    QStringDecoder decoder(Encoding, QStringConverter::Flag::Stateless);
+    Out = decoder.decode(QByteArrayView(Data, Size));
+    return !decoder.hasError();
+}
+
+class TIconv {
+public:
+    TIconv(const char *To, const char *From) : Handle(iconv_open(To, From)) {}
+    ~TIconv()
+    {
+        if (Valid())
+            iconv_close(Handle);
+    }
+    TIconv(const TIconv &) = delete;
+    TIconv &operator=(const TIconv &) = delete;
+    bool Valid() const { return Handle != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Handle;
+};
+
+} // namespace
+
+QByteArray Header_Charset(const QByteArray &Data)
+{
+    const QByteArrayView head = QByteArrayView(Data).first(qMin(Data.size(), Header_Search_Limit));
+    static const QByteArray key = "charset=";
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype pos = head.indexOf(key, from);
+        if (pos < 0)
+            return {};
+        qsizetype end = pos + key.size();
+        while (end < head.size() && head[end] == ' ')
+            ++end;
+        const qsizetype start = end;
+        while (end < head.size() && Is_Charset_Char(head[end]))
+            ++end;
+        const QByteArray name = head.sliced(start, end - start).toByteArray();
+        if (!name.isEmpty() && name.toUpper() != "CHARSET")
+            return name;
+        from = pos + key.size();
+    }
+}
+
+QString Decode_Windows_1252(const char *Data, qsizetype Size)
+{
+    static const char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString out(Size, Qt::Uninitialized);
+    QChar *dest = out.data();
+    for (qsizetype i = 0; i < Size; ++i) {
+        const auto byte = static_cast<unsigned char>(Data[i]);
+        dest[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(high[byte - 0x80]) : QChar(byte);
+    }
+    return out;
+}
+
+bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out)
+{
+    TIconv converter("UTF-8", Charset.constData());
+    if (!converter.Valid())
+        return false;
+    QByteArray utf8;
+    utf8.resize(Size * 2 + 16);
+    char *in = const_cast<char *>(Data);
+    size_t in_left = static_cast<size_t>(Size);
+    size_t written = 0;
+    bool flushed = false;
+    while (!flushed) {
+        char *out = utf8.data() + written;
+        size_t out_left = static_cast<size_t>(utf8.size()) - written;
+        // Once the input is used up, a call without input flushes stateful encodings.
+        const bool flushing = in_left == 0;
+        const size_t done = flushing ? iconv(converter.Handle, nullptr, nullptr, &out, &out_left)
+                                     : iconv(converter.Handle, &in, &in_left, &out, &out_left);
+        const int error = errno;
+        written = static_cast<size_t>(out - utf8.data());
+        if (done == static_cast<size_t>(-1)) {
+            if (error != E2BIG)
+                return false;  // EILSEQ or EINVAL: the bytes are not valid in that charset
+            utf8.resize(utf8.size() * 2);
+            continue;
+        }
+        flushed = flushing;
+    }
+    utf8.truncate(static_cast<qsizetype>(written));
+    return Decode_Strict(QStringConverter::Utf8, utf8.constData(), utf8.size(), Out);
+}
+
+TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
+{
+    TDecoded_Text result;
+    const char *data = Data.constData();
+    qsizetype size = Data.size();
+    const auto starts = [&](const char *Bom, qsizetype Length) {
+        return size >= Length && memcmp(data, Bom, static_cast<size_t>(Length)) == 0;
+    };
+
+    // A UTF-16 or UTF-32 byte-order mark decides alone; such a file is never read another way.
+    struct TBom { const char *Bytes; qsizetype Length; QStringConverter::Encoding Encoding; const char *Name; };
+    static const TBom boms[] = {
+        {"\xFF\xFE\x00\x00", 4, QStringConverter::Utf32LE, "UTF-32LE"},
+        {"\x00\x00\xFE\xFF", 4, QStringConverter::Utf32BE, "UTF-32BE"},
+        {"\xFF\xFE", 2, QStringConverter::Utf16LE, "UTF-16LE"},
+        {"\xFE\xFF", 2, QStringConverter::Utf16BE, "UTF-16BE"},
+    };
+    for (const TBom &bom : boms) {
+        if (starts(bom.Bytes, bom.Length)) {
+            result.Encoding = bom.Name;
+            result.Ok = Decode_Strict(bom.Encoding, data + bom.Length, size - bom.Length, result.Text);
+            if (!result.Ok)
+                result.Text.clear();
+            return result;
+        }
+    }
+    if (starts("\xEF\xBB\xBF", 3)) {
+        data += 3;
+        size -= 3;
+    }
+    // A PO or text file never holds NUL bytes; a binary file (an MO file, an image) is refused
+    // rather than turned into text that a save would write back as garbage.
+    if (memchr(data, 0, static_cast<size_t>(size)) != nullptr)
+        return result;
+
+    result.Ok = true;
+    if (Decode_Strict(QStringConverter::Utf8, data, size, result.Text)) {
+        result.Encoding = "UTF-8";
+        return result;
+    }
+    if (UseHeaderCharset) {
+        const QByteArray charset = Header_Charset(Data);
+        if (!charset.isEmpty() && !Is_Utf8_Name(charset)
+            && Decode_With_Iconv(data, size, charset, result.Text)) {
+            result.Encoding = charset;
+            return result;
+        }
+    }
+    result.Text = Decode_Windows_1252(data, size);
+    result.Encoding = "Windows-1252";
+    return result;
+}
+
+QStringList Split_Text_Lines(const QString &Text)
+{
+    QStringList lines;
+    const QChar *begin = Text.constData();
+    const qsizetype size = Text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = begin[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(Text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && begin[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(Text.mid(start));
+    return lines;
+}

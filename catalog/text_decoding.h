@@ -1,0 +1,28 @@
+// Decoding of catalog files into text: a byte-order mark decides, else strict UTF-8, else the
+// charset the PO header names (through iconv), else Windows-1252. Nothing is decoded with losses.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct TDecoded_Text {
+    bool Ok = false;      // False: the bytes are not text (NUL bytes, a broken UTF-16 or UTF-32 file)
+    QString Text;
+    QByteArray Encoding;  // the encoding that was used, e.g. "UTF-8", "ISO-8859-2", "Windows-1252"
+};
+
+// The value of the first "charset=" in the leading part of a PO file; empty when there is none or it
+// is the template placeholder.
+QByteArray Header_Charset(const QByteArray &Data);
+
+// Decodes file bytes by the chain above. UseHeaderCharset False skips the PO header step (plain text).
+TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset = true);
+
+// Windows-1252, every byte mapped (the five unassigned bytes become their C1 controls).
+QString Decode_Windows_1252(const char *Data, qsizetype Size);
+
+// Strict conversion through iconv; False when iconv lacks the charset or the bytes are invalid in it.
+bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out);
+
+// Splits text into lines at every CR LF, LF or CR; a line break at the very end adds no empty line.
+QStringList Split_Text_Lines(const QString &Text);
