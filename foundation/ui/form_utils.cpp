@@ -1,0 +1,119 @@
+// Window helpers: screen fitting, mirroring and the open-file dialog seam.
+#include "foundation/ui/form_utils.h"
+
+#include "foundation/app_path.h"
+
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+
+namespace uCommon {
+namespace {
+TOpen_File_Hook &open_file_hook()
+{
+    static TOpen_File_Hook hook;
+    return hook;
+}
+}
+
+QRect Fit_Rect_In_Area(const QRect &form, const QRect &area)
+{
+    // Work in coordinates relative to the area, so a work area that does not start at the screen
+    // origin (a panel on the left or top, a second monitor) is honoured.
+    const int w_area = area.width(), h_area = area.height();
+    int left = form.left() - area.left(), top = form.top() - area.top();
+    int width = form.width(), height = form.height();
+    if (top + height > h_area)
+        top = qMax(0, h_area - height - 20);
+    if (left + width > w_area)
+        left = qMax(0, w_area - width - 5);
+    if (left + width > w_area)
+        width = w_area - 10;
+    if (top + height > h_area - 10 && height > h_area - 10)
+        height = h_area - 10;
+    left = qMax(0, left);
+    top = qMax(0, top);
+    return QRect(area.left() + left, area.top() + top, width, height);
+}
+
+void Fit_Form_On_Screen(QWidget *form)
+{
+    if (!form)
+        return;
+    QScreen *screen = form->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect outer = form->frameGeometry();
+    const QRect fitted = Fit_Rect_In_Area(outer, screen->availableGeometry());
+    if (fitted == outer)
+        return;
+    // The frame adds a fixed border around the client size.
+    const QSize frame = outer.size() - form->size();
+    form->resize(fitted.size() - frame);
+    form->move(fitted.topLeft());
+}
+
+QString Qt_File_Filter(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString &pattern : patterns) {
+            pattern = pattern.trimmed();
+            if (pattern == u"*.*")
+                pattern = QStringLiteral("*");
+        }
+        filters.append(parts[i].trimmed() + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString Select_File(const QString &filter)
+{
+    return Ask_Open_File_Name(nullptr, QString(), Foundation::Get_App_Path(), Qt_File_Filter(filter));
+}
+
+QString Ask_Open_File_Name(QWidget *parent, const QString &caption, const QString &folder,
+                           const QString &filter)
+{
+    if (const TOpen_File_Hook &hook = open_file_hook())
+        return hook(caption, folder, filter);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+void Set_Open_File_Hook(TOpen_File_Hook hook)
+{
+    open_file_hook() = std::move(hook);
+}
+}
+
+namespace QelUtil {
+void Mirror_Anchors(QWidget *parent)
+{
+    if (!parent)
+        return;
+    const bool placed_by_hand = !parent->layout();
+    const QList<QWidget *> children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->isWindow())
+            continue;
+        Mirror_Anchors(child);
+        if (placed_by_hand)
+            child->move(parent->width() - child->x() - child->width(), child->y());
+    }
+}
+
+void Set_ListView_Rtl(QAbstractItemView *view, bool on)
+{
+    if (!view)
+        return;
+    view->setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight);
+    view->viewport()->update();
+}
+}

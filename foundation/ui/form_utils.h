@@ -1,0 +1,47 @@
+// Window helpers of uCommon and QelUtil: keeping forms on their screen, right-to-left list views and
+// placements, and choosing a file through a dialog that tests can answer.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QAbstractItemView;
+class QWidget;
+
+namespace uCommon {
+// The form's outer rectangle moved, and shrunk when needed, to lie inside the work area; a form
+// larger than the area ends at its top left, 10 pixels smaller than it each way.
+QRect Fit_Rect_In_Area(const QRect &form, const QRect &area);
+// Applies Fit_Rect_In_Area to a form against availableGeometry() of the screen that shows it.
+void Fit_Form_On_Screen(QWidget *form);
+
+// Layouts already follow each widget's layout direction, so there are no anchors to set here;
+// kept so that localizing a window reads the same everywhere.
+inline void Set_Bidi_Anchors(QWidget *) {}
+
+// A dialog filter in the "Description|*.po;*.pot|All|*.*" form as a Qt filter
+// ("Description (*.po *.pot);;All (*)").
+QString Qt_File_Filter(const QString &filter);
+// An open-file dialog starting in the program's folder; the chosen file's full name, '' when cancelled.
+QString Select_File(const QString &filter);
+
+// The open-file dialog behind Select_File and other callers; filter in the Qt form.
+QString Ask_Open_File_Name(QWidget *parent, const QString &caption, const QString &folder,
+                           const QString &filter);
+// Test seam: answers open-file dialogs instead of showing one (arguments as Ask_Open_File_Name).
+using TOpen_File_Hook = std::function<QString(const QString &caption, const QString &folder,
+                                              const QString &filter)>;
+// An empty hook restores the real dialog.
+void Set_Open_File_Hook(TOpen_File_Hook hook);
+}
+
+namespace QelUtil {
+using uCommon::Fit_Form_On_Screen;
+// Mirrors the horizontal place of the children that no layout places (layouts mirror their own);
+// applied twice it gives back the first placement.
+void Mirror_Anchors(QWidget *parent);
+// Lays a list view and its header out right to left, or back to left to right.
+void Set_ListView_Rtl(QAbstractItemView *view, bool on);
+}

@@ -1,0 +1,115 @@
+// Window helpers: fitting forms into the work area, mirroring hand-placed children, list views and
+// the open-file dialog seam.
+#include "foundation/ui/form_utils.h"
+
+#include "foundation/app_path.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+TEST(FormUtils, FitRectInArea)
+{
+    const QRect origin(0, 0, 1000, 800);
+    const QRect shifted(100, 50, 1000, 800); // a panel on the left and at the top
+    const struct
+    {
+        const char *name;
+        QRect area, form, expected;
+    } cases[] = {
+        {"inside stays", origin, {200, 100, 300, 200}, {200, 100, 300, 200}},
+        {"inside a shifted area stays", shifted, {850, 600, 200, 200}, {850, 600, 200, 200}},
+        {"too low moves up with a margin", origin, {200, 700, 300, 200}, {200, 580, 300, 200}},
+        {"too low in a shifted area", shifted, {300, 750, 300, 200}, {300, 630, 300, 200}},
+        {"too far right moves left", shifted, {1000, 100, 300, 200}, {795, 100, 300, 200}},
+        {"larger than the area fills it less 10", shifted, {500, 500, 2000, 1500}, {100, 50, 990, 790}},
+        {"left of the area comes in", origin, {-50, -20, 300, 200}, {0, 0, 300, 200}},
+    };
+    for (const auto &c : cases) {
+        const QRect fitted = uCommon::Fit_Rect_In_Area(c.form, c.area);
+        EXPECT_EQ(fitted, c.expected) << c.name;
+        EXPECT_TRUE(c.area.contains(fitted)) << c.name;
+    }
+}
+
+TEST(FormUtils, FitFormOnItsScreen)
+{
+    QWidget form;
+    form.setGeometry(5000, 5000, 300, 200);
+    uCommon::Fit_Form_On_Screen(&form);
+    const QRect area = (form.screen() ? form.screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    EXPECT_TRUE(area.contains(form.frameGeometry())) << area.width() << "x" << area.height();
+    EXPECT_EQ(form.size(), QSize(300, 200));
+}
+
+TEST(FormUtils, MirrorAnchorsTwiceRestores)
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    auto *label = new QWidget(&parent);
+    label->setGeometry(10, 20, 100, 30);
+    auto *box = new QWidget(&parent);
+    box->setGeometry(200, 0, 150, 100);
+    auto *inner = new QWidget(box);
+    inner->setGeometry(5, 5, 40, 20);
+    auto *laid_out = new QWidget(&parent);
+    laid_out->setGeometry(0, 200, 200, 50);
+    auto *layout = new QHBoxLayout(laid_out);
+    auto *button = new QPushButton(QStringLiteral("OK"));
+    layout->addWidget(button);
+    button->setGeometry(3, 4, 50, 20);
+
+    QelUtil::Mirror_Anchors(&parent);
+    EXPECT_EQ(label->geometry(), QRect(290, 20, 100, 30));
+    EXPECT_EQ(box->geometry(), QRect(50, 0, 150, 100));
+    EXPECT_EQ(inner->geometry(), QRect(105, 5, 40, 20));
+    EXPECT_EQ(button->pos(), QPoint(3, 4)) << "a layout places its own children";
+
+    QelUtil::Mirror_Anchors(&parent);
+    EXPECT_EQ(label->geometry(), QRect(10, 20, 100, 30));
+    EXPECT_EQ(box->geometry(), QRect(200, 0, 150, 100));
+    EXPECT_EQ(inner->geometry(), QRect(5, 5, 40, 20));
+}
+
+TEST(FormUtils, ListViewRightToLeft)
+{
+    QTableView view;
+    QelUtil::Set_ListView_Rtl(&view, true);
+    EXPECT_EQ(view.layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(view.horizontalHeader()->layoutDirection(), Qt::RightToLeft);
+    QelUtil::Set_ListView_Rtl(&view, false);
+    EXPECT_EQ(view.horizontalHeader()->layoutDirection(), Qt::LeftToRight);
+}
+
+TEST(FormUtils, SelectFileThroughTheDialogSeam)
+{
+    const struct
+    {
+        const char *filter, *qt;
+    } filters[] = {
+        {"Catalogs|*.po;*.pot|All files|*.*", "Catalogs (*.po *.pot);;All files (*)"},
+        {"Local files (*.local)|*.local", "Local files (*.local) (*.local)"},
+        {"", ""},
+    };
+    for (const auto &c : filters)
+        EXPECT_EQ(uCommon::Qt_File_Filter(QString::fromLatin1(c.filter)), c.qt) << c.filter;
+
+    QString asked_folder, asked_filter, answer = QStringLiteral("/data/x.local");
+    uCommon::Set_Open_File_Hook([&](const QString &, const QString &folder, const QString &filter) {
+        asked_folder = folder;
+        asked_filter = filter;
+        return answer;
+    });
+    EXPECT_EQ(uCommon::Select_File(QStringLiteral("Local|*.local")), "/data/x.local");
+    EXPECT_EQ(asked_folder, Foundation::Get_App_Path());
+    EXPECT_EQ(asked_filter, "Local (*.local)");
+    answer.clear();
+    EXPECT_EQ(uCommon::Select_File(QStringLiteral("Local|*.local")), "");
+    uCommon::Set_Open_File_Hook({});
+}
+}
