@@ -1,8 +1,15 @@
 // The interface text lookup over the global Localization record.
 #include "foundation/local_text.h"
+#include "foundation/app_path.h"
+#include "foundation/file_utils.h"
+#include "foundation/sml_local.h"
 #include "foundation/text_utils.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 uLocal::TLocal Localization;
 
@@ -174,5 +181,113 @@ void Report_Local_Error(const QString &Text, const QString &Caption)
         error_reporter()(Text, Caption);
     else
         qWarning().noquote() << Caption << ":" << Text;
+}
+}
+
+// Resources of a static library must be registered by name, outside any namespace.
+static void init_local_resources()
+{
+    Q_INIT_RESOURCE(langs);
+}
+
+namespace u_Localize {
+namespace {
+const QString english_file = QStringLiteral("tarnelo.english.local");
+const QString arabic_file = QStringLiteral("tarnelo.arabic.local");
+
+QString langs_folder()
+{
+    return Foundation::Get_App_Path() + QStringLiteral("langs/");
+}
+
+bool write_file(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+}
+
+bool Apply_Localization(const QString &FileName)
+{
+    if (!uCommon::Is_Blank(FileName) && QFileInfo(FileName).isFile())
+        return uSML::Load_Local_File(FileName);
+    uLocal::Reset_Local();
+    return true;
+}
+
+TLocal_Language Read_Local_Language(const QString &FileName)
+{
+    TLocal_Language result;
+    result.File_Name = FileName;
+    QStringList lines;
+    if (!uSML::Read_Text_Lines(FileName, lines))
+        return result;
+    auto after_equals = [](const QString &line, QString &out) {
+        const QString trimmed = uCommon::Trim_Text(line);
+        const qsizetype eq = trimmed.indexOf(u'=');
+        if (eq >= 0)
+            out = uCommon::Trim_Text(trimmed.mid(eq + 1));
+    };
+    for (const QString &line : std::as_const(lines)) {
+        if (line.contains(QLatin1String("target_lang")))
+            after_equals(line, result.Language);
+        if (line.contains(QLatin1String("native_name"))) {
+            after_equals(line, result.Native_Name);
+            break;
+        }
+    }
+    return result;
+}
+
+TLanguagesArray Get_Local_Languages(const QString &Folder)
+{
+    const QString folder = uCommon::Is_Blank(Folder) ? langs_folder() : Folder;
+    QStringList files;
+    uCommon::Find_Files(files, folder, QStringLiteral("*.local"), false);
+    TLanguagesArray result;
+    result.append({QStringLiteral("Default"), QStringLiteral("English"), QString()});
+    for (const QString &file : std::as_const(files)) {
+        TLocal_Language entry = Read_Local_Language(file);
+        entry.File_Name = file;
+        if (uCommon::Is_Blank(entry.Language))
+            entry.Language = QStringLiteral("<Unknown>");
+        result.append(entry);
+    }
+    return result;
+}
+
+bool Local_Files_Exist()
+{
+    return QFileInfo::exists(langs_folder() + arabic_file) && QFileInfo::exists(langs_folder() + english_file);
+}
+
+QByteArray Built_In_Local_File(const QString &Name)
+{
+    init_local_resources();
+    QFile resource(QStringLiteral(":/langs/") + Name);
+    if (!resource.open(QIODevice::ReadOnly))
+        return {};
+    return resource.readAll();
+}
+
+bool Extract_Local_Files(bool Force)
+{
+    const QString folder = langs_folder();
+    if (!QDir().mkpath(folder))
+        return false;
+    bool ok = true;
+    // A translator's edits to a written file survive: only a missing file is written.
+    for (const QString &name : {arabic_file, english_file}) {
+        const QString path = folder + name;
+        if (Force || !QFileInfo::exists(path))
+            ok = write_file(path, Built_In_Local_File(name)) && ok;
+    }
+    return ok;
 }
 }

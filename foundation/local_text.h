@@ -70,6 +70,32 @@ void Set_Local_Error_Reporter(TLocal_Error_Reporter Reporter);
 void Report_Local_Error(const QString &Text, const QString &Caption);
 }
 
+// The localization files: the two built-in ones written to langs/, applying one, listing them.
+namespace u_Localize {
+struct TLocal_Language {
+    QString Language;
+    QString Native_Name;
+    QString File_Name;
+};
+using TLanguagesArray = QList<TLocal_Language>;
+
+// Loads that .local file into Localization; a missing file (or an empty name) gives the built-in English.
+// False when the file was there but could not be loaded (the loader has reported why).
+bool Apply_Localization(const QString &FileName);
+// Entry 0 is the built-in English ("Default", "English", no file), then one entry per *.local file
+// of Folder (blank: langs/ beside the program), by file name.
+TLanguagesArray Get_Local_Languages(const QString &Folder);
+// The target language and native name of a .local file, by a scan of its header lines.
+TLocal_Language Read_Local_Language(const QString &FileName);
+// True when both built-in files are in langs/.
+bool Local_Files_Exist();
+// Writes the built-in English and Arabic files to langs/ where they are missing (or always, with Force),
+// byte for byte. False when a file could not be written.
+bool Extract_Local_Files(bool Force);
+// The bytes of a built-in file: "tarnelo.english.local" or "tarnelo.arabic.local".
+QByteArray Built_In_Local_File(const QString &Name);
+}
+
 // The loaded interface localization; empty units mean English.
 extern uLocal::TLocal Localization;
 
@@ -77,3 +103,4 @@ using uLocal::Local_Text;
 using uLocal::Local_Text_Ctx;
 using uLocal::Local_Text_Fmt;
 using uLocal::Local_Text_Plural;
+using u_Localize::Apply_Localization;

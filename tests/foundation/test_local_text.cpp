@@ -1,0 +1,226 @@
+// The interface text lookup and the localization files: decoding, the four lookups over fixture
+// units, applying, listing and writing out the built-in files.
+#include "common/test_support.h"
+#include "foundation/local_text.h"
+#include "foundation/sml_local.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+QString fixture(const QString &name)
+{
+    return TestSupport::Data_Path(QStringLiteral("local/") + name);
+}
+
+void load_lookup_units()
+{
+    uLocal::Reset_Local();
+    ASSERT_TRUE(Load_Local_File(fixture("lookup.local")));
+}
+
+// A fresh, empty folder inside the program folder.
+QString fresh_folder(const QString &name)
+{
+    const QString path = TestSupport::App_Folder() + name + u'/';
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+}
+
+TEST(LocalText, DecodeLocalText)
+{
+    struct Case {
+        QString text, shown;
+    };
+    const QList<Case> cases = {
+        {"Save %* of %#", "Save %s of %d"},
+        {"First.||Second.", "First.\r\nSecond."},
+        {"Name--Value", "Name\tValue"},
+        {"a\\tb", "a\tb"},
+        {"line\\nnext", "line\rnext"},
+        {"joined\r\nlines\r", "joinedlines"},
+        {"\r\nkept\r\nbreaks", "\r\nkept\r\nbreaks"},
+        {"<list>\r\none\r\n<list>two", "one\r\ntwo"},
+        {"no <list> breaks||here", "no  breaks\r\nhere"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(uLocal::Decode_Local_Text(c.text), c.shown) << c.text.toStdString();
+    EXPECT_EQ(uLocal::Remove_Ampersands("&Save && &Close"), "Save  Close");
+}
+
+TEST(LocalText, WithoutUnitsTheSourceShows)
+{
+    uLocal::Reset_Local();
+    EXPECT_EQ(Local_Text("&Open"), "&Open");
+    EXPECT_EQ(Local_Text("Done: %*||Next"), "Done: %s\r\nNext");
+    EXPECT_EQ(Local_Text("[Intro description 1]"), "") << "a key shows nothing without a unit";
+    EXPECT_EQ(Local_Text("   "), "   ");
+    EXPECT_EQ(Local_Text_Ctx("Order", "Noun"), "Order");
+    EXPECT_EQ(Local_Text_Plural("warning", 5), "warning");
+    EXPECT_EQ(Local_Text_Fmt("[key %*]", {"x"}), "x") << "the key rule holds before the arguments";
+}
+
+TEST(LocalText, LookupsOverFixtureUnits)
+{
+    load_lookup_units();
+    struct Case {
+        const char *what;
+        QString got, expected;
+    };
+    const QList<Case> cases = {
+        {"key without accelerator, target keeps its own", Local_Text("Help"), "&تعليمات"},
+        {"accelerator and blanks of the source do not matter", Local_Text(" H&elp "), "&تعليمات"},
+        {"a translated text gives back its source with its accelerator", Local_Text("حفظ"), "&Save"},
+        {"a target is matched with its own accelerator", Local_Text("&تعليمات"), "&تعليمات"},
+        {"exact case unit", Local_Text("Obsolete"), "متروك"},
+        {"the first case-variant unit with a target wins", Local_Text("obsolete"), "متروك"},
+        {"the first case-variant unit without a target ends the search", Local_Text("FUZZY"), "FUZZY"},
+        {"exact unit with a blank target", Local_Text("Fuzzy"), "Fuzzy"},
+        {"a blank first variant leaves the exact unit's target", Local_Text("fuzzy"), "غامضة"},
+        {"no unit", Local_Text("Not there"), "Not there"},
+        {"key unit decoded", Local_Text("[Key text]"), "First paragraph.\r\nSecond \t tabbed."},
+        {"key without unit", Local_Text("[Missing key]"), ""},
+        {"quoted target keeps its blanks", Local_Text("Plain"), "  padded  "},
+        {"plain lookup takes the first unit whatever its context", Local_Text("Order"), "رتّب"},
+        {"context unit", Local_Text_Ctx("Order", "Noun"), "الترتيب"},
+        {"context compared trimmed", Local_Text_Ctx("&of", " Number "), "من"},
+        {"no unit with that context", Local_Text_Ctx("of", "Page"), "of"},
+        {"plural one", Local_Text_Plural("warning", 1), "تحذير"},
+        {"plural many", Local_Text_Plural("warning", 5), "تحذيرات"},
+        {"plural without a plural target keeps the source", Local_Text_Plural("error", 2), "error"},
+        {"plural zero takes the singular", Local_Text_Plural("error", 0), "خطأ"},
+        {"plural has no case-insensitive search", Local_Text_Plural("Warning", 1), "Warning"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
+}
+
+TEST(LocalText, FormattedTexts)
+{
+    load_lookup_units();
+    struct Case {
+        QString source;
+        QStringList args;
+        QString expected;
+    };
+    const QList<Case> cases = {
+        {"This will remove all items in the TM: %*", {"main.po"}, "This will remove all items in the TM: main.po"},
+        {"One %* here", {"a", "b"}, "bOne a here"},
+        {"Removed %* items from %*", {"3", "tm.po"}, "حُذف 3 من tm.po"},
+        {"%* then %*", {"50%s", "x"}, "50%s then x"},
+        {"%* and %*", {"%s", "%s"}, "%s and %s"},
+        {"No place", {}, "No place"},
+        {"Count: %#", {"ignored"}, "ignoredCount: %d"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Local_Text_Fmt(c.source, c.args), c.expected) << c.source.toStdString();
+}
+
+TEST(LocalText, ApplyLocalization)
+{
+    load_lookup_units();
+    EXPECT_TRUE(Apply_Localization(fixture("no_such.local")));
+    EXPECT_EQ(Localization.Target_Language.Target_Lang, "Default");
+    EXPECT_EQ(Localization.Target_Language.Native_Name, "English");
+    EXPECT_EQ(Localization.Target_Language.Orientation, "ltr");
+    EXPECT_EQ(Localization.Target_Language.Keyboard_Layout, "English");
+    EXPECT_EQ(Localization.Source_Lang, "English");
+    EXPECT_TRUE(Localization.Units.isEmpty());
+    EXPECT_FALSE(Localization.Is_Rtl);
+
+    EXPECT_TRUE(Apply_Localization(fixture("lookup.local")));
+    EXPECT_TRUE(Localization.Is_Rtl);
+    EXPECT_EQ(Local_Text("Help"), "&تعليمات");
+    EXPECT_TRUE(Apply_Localization(""));
+    EXPECT_EQ(Local_Text("Help"), "Help");
+
+    QStringList reports;
+    uLocal::Set_Local_Error_Reporter([&](const QString &text, const QString &) { reports << text; });
+    load_lookup_units();
+    EXPECT_FALSE(Apply_Localization(fixture("broken/no_localization.local")));
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(Local_Text("Help"), "&تعليمات") << "a broken file leaves the loaded one";
+    uLocal::Set_Local_Error_Reporter({});
+}
+
+TEST(LocalText, ExtractWritesMissingFilesOnly)
+{
+    const QString langs = TestSupport::App_Folder() + "langs/";
+    QDir(langs).removeRecursively();
+    EXPECT_FALSE(u_Localize::Local_Files_Exist());
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(false));
+    EXPECT_TRUE(u_Localize::Local_Files_Exist());
+    for (const QString name : {"tarnelo.english.local", "tarnelo.arabic.local"}) {
+        const QByteArray built_in = u_Localize::Built_In_Local_File(name);
+        ASSERT_FALSE(built_in.isEmpty());
+        EXPECT_EQ(TestSupport::Read_Bytes(langs + name), built_in) << "byte for byte";
+    }
+
+    const QByteArray edited = QByteArray("\xEF\xBB\xBF") + "edited by a translator\r\n";
+    ASSERT_TRUE(TestSupport::Write_Bytes(langs + "tarnelo.arabic.local", edited));
+    QFile::remove(langs + "tarnelo.english.local");
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(false));
+    EXPECT_EQ(TestSupport::Read_Bytes(langs + "tarnelo.arabic.local"), edited);
+    EXPECT_EQ(TestSupport::Read_Bytes(langs + "tarnelo.english.local"),
+              u_Localize::Built_In_Local_File("tarnelo.english.local"));
+
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    EXPECT_EQ(TestSupport::Read_Bytes(langs + "tarnelo.arabic.local"),
+              u_Localize::Built_In_Local_File("tarnelo.arabic.local"));
+}
+
+TEST(LocalText, BuiltInArabicTranslatesItsKeyUnits)
+{
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    const QString langs = TestSupport::App_Folder() + "langs/";
+    ASSERT_TRUE(Apply_Localization(langs + "tarnelo.arabic.local"));
+    EXPECT_TRUE(Localization.Is_Rtl);
+    EXPECT_EQ(Localization.Target_Language.Orientation, "rtl");
+    EXPECT_FALSE(Localization.Target_Language.Translators.isEmpty());
+    for (const QString key : {"[Intro description 1]", "[Intro description 2]", "[Intro description 3]",
+                              "[Intro description 4]", "[gettext_help]"})
+        EXPECT_TRUE(Local_Text(key).contains(QChar(0x0627))) << key.toStdString();
+    EXPECT_TRUE(Local_Text("[gettext_help]").contains("\r\n")) << "paragraphs";
+    EXPECT_NE(Local_Text_Plural("warning", 1), Local_Text_Plural("warning", 5));
+    EXPECT_NE(Local_Text_Ctx("Order", "Noun"), Local_Text("Order"));
+    EXPECT_NE(Local_Text_Ctx("of", "Number"), "of");
+
+    ASSERT_TRUE(Apply_Localization(langs + "tarnelo.english.local"));
+    EXPECT_FALSE(Localization.Is_Rtl);
+    EXPECT_EQ(Local_Text("[Intro description 1]"),
+              "Extract translateble strings from a source code files and generate .pot files.");
+    EXPECT_EQ(Local_Text_Plural("warning", 1), "warning");
+    EXPECT_EQ(Local_Text_Plural("warning", 5), "warning");
+    uLocal::Reset_Local();
+}
+
+TEST(LocalText, LanguagesOfAFolder)
+{
+    const QString empty = fresh_folder("empty_langs");
+    const u_Localize::TLanguagesArray none = u_Localize::Get_Local_Languages(empty);
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_EQ(none[0].Language, "Default");
+    EXPECT_EQ(none[0].Native_Name, "English");
+    EXPECT_TRUE(none[0].File_Name.isEmpty());
+
+    const QString langs = TestSupport::App_Folder() + "langs/";
+    QDir(langs).removeRecursively();
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(false));
+    ASSERT_TRUE(TestSupport::Write_Bytes(langs + "nameless.local", "sml\r\n  localization\r\n"));
+    // The native name is found only under its lower-case key.
+    ASSERT_TRUE(TestSupport::Write_Bytes(langs + "mixed.local",
+                                         "sml\n  localization\n    header\n      target_lang = Persian\n"
+                                         "        Native_Name = x\n"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(langs + "notes.txt", "target_lang = Not a localization"));
+    const u_Localize::TLanguagesArray list = u_Localize::Get_Local_Languages("");
+    QStringList seen;
+    for (const u_Localize::TLocal_Language &entry : list)
+        seen << entry.Language + u'/' + entry.Native_Name + u'/' + QFileInfo(entry.File_Name).fileName();
+    EXPECT_EQ(seen, QStringList({"Default/English/", "Persian//mixed.local", "<Unknown>//nameless.local",
+                                 "Arabic/العربية/tarnelo.arabic.local", "English/English/tarnelo.english.local"}));
+    EXPECT_EQ(list[3].File_Name, langs + "tarnelo.arabic.local");
+}
