@@ -1,0 +1,3 @@
+countries
+  Arabic
+    Code 2 = ara

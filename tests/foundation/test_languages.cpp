@@ -1,0 +1,149 @@
+// The ISO language list: loading, finding a language in a free text, and naming a code.
+#include "foundation/languages.h"
+
+#include "common/test_support.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+void PrintTo(const QString &Text, std::ostream *Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
+
+namespace {
+
+TLangList Small_List()
+{
+    TLangList list;
+    EXPECT_TRUE(list.Load_From_File(TestSupport::Data_Path(QStringLiteral("sml/langs_small.sml"))));
+    return list;
+}
+
+QString Program_List()
+{
+    return TestSupport::Data_Path(QStringLiteral("../../list/iso_langs.sml"));
+}
+
+}  // namespace
+
+TEST(Languages, LoadsEveryChildOfTheLanguagesNode)
+{
+    const TLangList list = Small_List();
+    const QList<TLanguag_Iso> &items = list.Items();
+    ASSERT_EQ(items.size(), 7);
+    EXPECT_EQ(items[0], TLanguag_Iso()) << "a comment line makes an empty entry";
+    EXPECT_EQ(items[1].Name, u"Arabic");
+    EXPECT_EQ(items[1].Code2, u"ara");
+    EXPECT_EQ(items[1].Code1, u"ar");
+    EXPECT_TRUE(items[1].Plural.startsWith(QStringLiteral("nplurals=6; plural=(n==0 ? 0")));
+    EXPECT_TRUE(items[1].RTL);
+    EXPECT_EQ(items[2], (TLanguag_Iso{QStringLiteral("Ewe"), QStringLiteral("ewe"), QStringLiteral("ee"), QString(), false}));
+}
+
+TEST(Languages, UnusableFilesGiveAnEmptyListAndSoftFailures)
+{
+    const QString files[] = {TestSupport::Data_Path(QStringLiteral("sml/broken/langs_wrong_top.sml")),
+                             TestSupport::Data_Path(QStringLiteral("sml/missing.sml")),
+                             TestSupport::Data_Path(QStringLiteral("sml/broken/bad_utf8.sml"))};
+    for (const QString &file : files) {
+        TLangList list = Small_List();
+        list.Load_From_File(file);
+        EXPECT_TRUE(list.Items().isEmpty()) << file.toStdString();
+        EXPECT_EQ(list.Get_Language_Name(QStringLiteral("ar")), u"ar");
+        EXPECT_EQ(list.Find_Language(QStringLiteral("Arabic")), TLanguag_Iso());
+    }
+}
+
+TEST(Languages, FindLanguageInFreeText)
+{
+    const TLangList list = Small_List();
+    struct Case {
+        const char *Text;
+        const char *Name;  // empty: no language
+    };
+    const Case cases[] = {
+        {"ar", "Arabic"},                       // ISO 639-1 code
+        {"ARA", "Arabic"},                      // ISO 639-2 code, any case
+        {"arabic", "Arabic"},                   // whole name
+        {"Arabic Language", "Arabic"},          // "Language" removed, the left blank defeats equality only
+        {"Team <arabic@lists.org>", "Arabic"},  // name inside a longer text
+        {"ar ", "Arabic"},                      // the last pass compares codes trimmed
+        {"ara ", ""},                           // the first one does not
+        {"Language", ""},
+        {"LANGUAGE  language", ""},
+        {"", ""},
+        {"   ", ""},
+        {"jewel", "Ewe"},                       // a short name inside a longer word
+        {"Portuguese jewel", "Ewe"},            // list order decides between candidates
+        {"Castilian", "Spanish; Castilian"},    // a word of the name
+        {"norwegian", "Norwegian Bokmål"},
+        {"BOKMÅL", "Norwegian Bokmål"},         // upper case beyond ASCII
+        {"sr", "Serbian"},                      // one of several codes
+        {" latin ", "Serbian"},
+        {"Klingon", ""},
+    };
+    for (const Case &c : cases) {
+        const TLanguag_Iso found = list.Find_Language(QString::fromUtf8(c.Text));
+        EXPECT_EQ(found.Name, QString::fromUtf8(c.Name)) << '"' << c.Text << '"';
+    }
+    EXPECT_EQ(list.Find_Language(QStringLiteral("ar")), list.Items()[1]) << "the whole record is handed back";
+}
+
+TEST(Languages, GetLanguageNameOfACode)
+{
+    const TLangList list = Small_List();
+    struct Case {
+        const char *Code;
+        const char *Name;
+    };
+    const Case cases[] = {
+        {"ar", "Arabic"}, {"SPA", "Spanish; Castilian"}, {"arabic", "Arabic"}, {"xx", "xx"},
+        {"sr", "sr"},  // only a whole code counts here
+        {"", ""},      {"  ", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(list.Get_Language_Name(QString::fromUtf8(c.Code)), QString::fromUtf8(c.Name)) << c.Code;
+}
+
+TEST(Languages, ProgramListIsReadFromTheProgramFolder)
+{
+    // Nothing there yet: an empty list that fails softly.
+    QFile::remove(TLangList::Default_File_Name());
+    TLangList empty;
+    EXPECT_TRUE(empty.Items().isEmpty());
+
+    ASSERT_TRUE(TestSupport::Write_Bytes(TLangList::Default_File_Name(), TestSupport::Read_Bytes(Program_List())));
+    Lang_List.Load();
+    ASSERT_GT(Lang_List.Items().size(), 150);
+
+    const TLanguag_Iso arabic = Lang_List.Find_Language(QStringLiteral("ar"));
+    EXPECT_EQ(arabic.Name, u"Arabic");
+    EXPECT_TRUE(arabic.RTL);
+    EXPECT_TRUE(arabic.Plural.startsWith(QStringLiteral("nplurals=6;")));
+    EXPECT_EQ(Lang_List.Get_Language_Name(QStringLiteral("de")), u"German");
+    EXPECT_EQ(Lang_List.Find_Language(QStringLiteral("French Language")).Code1, u"fr");
+    EXPECT_EQ(Lang_List.Find_Language(QStringLiteral("pt_BR")).Name, QString()) << "a region is not a code";
+
+    // A fresh list reads the program's file at its first use.
+    TLangList fresh;
+    EXPECT_EQ(fresh.Get_Language_Name(QStringLiteral("heb")), u"Hebrew");
+}
+
+TEST(Languages, ProgramListIsWellFormed)
+{
+    TLangList list;
+    ASSERT_TRUE(list.Load_From_File(Program_List()));
+    QStringList seen;
+    for (const TLanguag_Iso &language : list.Items()) {
+        EXPECT_FALSE(language.Name.isEmpty());
+        EXPECT_EQ(language.Code2.size(), 3) << language.Name.toStdString();
+        EXPECT_TRUE(language.Code1.isEmpty() || language.Code1.size() == 2) << language.Name.toStdString();
+        EXPECT_TRUE(language.Plural.isEmpty() || language.Plural.startsWith(QStringLiteral("nplurals=")))
+            << language.Name.toStdString();
+        EXPECT_FALSE(seen.contains(language.Code2)) << language.Code2.toStdString();
+        seen << language.Code2;
+        // Every language is found again by its own codes.
+        EXPECT_EQ(list.Find_Language(language.Code2).Code2, language.Code2) << language.Name.toStdString();
+    }
+}
