@@ -120,7 +120,7 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
         if (process.state() != QProcess::NotRunning && clock.elapsed() >= options.Time_Limit_Ms) {
             outcome.Timed_Out = true;
             process.kill();
-            process.waitForFinished(-1);
+            process.waitForFinished(5000);
             sink.take(process.readAll());
             break;
         }

@@ -3,7 +3,7 @@
 
 #include "foundation/app_path.h"
 
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLayout>
@@ -109,11 +109,14 @@ void Mirror_Anchors(QWidget *parent)
     }
 }
 
-void Set_ListView_Rtl(QAbstractItemView *view, bool on)
+void Set_ListView_Rtl(QWidget *view, bool on)
 {
     if (!view)
         return;
+    // Headers and other children follow unless they chose a direction of their own.
     view->setLayoutDirection(on ? Qt::RightToLeft : Qt::LeftToRight);
-    view->viewport()->update();
+    if (auto *scroll = qobject_cast<QAbstractScrollArea *>(view))
+        scroll->viewport()->update();
+    view->update();
 }
 }

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QAbstractItemView;
 class QWidget;
 
 namespace uCommon {
@@ -42,6 +41,6 @@ using uCommon::Fit_Form_On_Screen;
 // Mirrors the horizontal place of the children that no layout places (layouts mirror their own);
 // applied twice it gives back the first placement.
 void Mirror_Anchors(QWidget *parent);
-// Lays a list view and its header out right to left, or back to left to right.
-void Set_ListView_Rtl(QAbstractItemView *view, bool on);
+// Lays a list view (or any control) and its header out right to left, or back to left to right.
+void Set_ListView_Rtl(QWidget *view, bool on);
 }
