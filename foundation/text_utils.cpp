@@ -275,9 +275,13 @@ TStringArray Wrap_Text(const QString &text, qint64 width)
     }
     const QStringView all(text);
     qsizetype pos = 0; // start of the rest
+    qsizetype next_escape = -2; // absolute index of the next "\n"; -2: not searched yet
     while (pos < all.size()) {
         const QStringView rest = all.mid(pos);
-        const qsizetype escape = rest.indexOf(u"\\n");
+        // Searched again only once passed, so long texts are not rescanned for every line.
+        if (next_escape == -2 || (next_escape >= 0 && next_escape < pos))
+            next_escape = all.indexOf(u"\\n", pos);
+        const qsizetype escape = next_escape < 0 ? -1 : next_escape - pos;
         if (rest.size() < width && escape < 0) {
             lines.append(rest.toString());
             break;
