@@ -1,0 +1,259 @@
+// Every interface text the code passes to the lookup has its unit in both built-in localizations,
+// and the two files hold the same units. Reads the source folders of the repository, never writes.
+#include "common/test_support.h"
+#include "foundation/local_text.h"
+#include "foundation/sml_local.h"
+#include "foundation/text_utils.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+struct TCode_Text {
+    QString Kind; // "", "_Ctx", "_Plural" or "_Fmt"
+    QString Source;
+    QString Context;
+    QString Where;
+};
+
+// Blanks out comments, keeping literals and line breaks.
+QString strip_comments(const QString &code)
+{
+    QString out = code;
+    qsizetype i = 0;
+    const qsizetype n = code.size();
+    while (i < n) {
+        const QChar c = code.at(i);
+        if (c == u'/' && i + 1 < n && code.at(i + 1) == u'/') {
+            while (i < n && code.at(i) != u'\n')
+                out[i++] = u' ';
+        } else if (c == u'/' && i + 1 < n && code.at(i + 1) == u'*') {
+            const qsizetype end = code.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            for (; i < stop; ++i)
+                if (code.at(i) != u'\n')
+                    out[i] = u' ';
+        } else if (c == u'"' || c == u'\'') {
+            ++i;
+            while (i < n && code.at(i) != c)
+                i += code.at(i) == u'\\' ? 2 : 1;
+            ++i;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+void skip_space(const QString &code, qsizetype &i)
+{
+    while (i < code.size() && code.at(i).isSpace())
+        ++i;
+}
+
+// One literal ("...", u"...", u8"...", L"...", with _s) at i; false when there is none.
+bool read_literal(const QString &code, qsizetype &i, QString &text)
+{
+    static const QRegularExpression start(QStringLiteral("\\G(u8|u|U|L)?\""));
+    const QRegularExpressionMatch m = start.match(code, i);
+    if (!m.hasMatch())
+        return false;
+    qsizetype j = m.capturedEnd();
+    while (j < code.size() && code.at(j) != u'"') {
+        if (code.at(j) == u'\\' && j + 1 < code.size()) {
+            const QChar e = code.at(j + 1);
+            const QString plain = QStringLiteral("ntr\\\"'?0");
+            const QString meant = QStringLiteral("\n\t\r\\\"'?") + QChar(0);
+            text += plain.contains(e) ? meant.at(plain.indexOf(e)) : e;
+            j += 2;
+        } else {
+            text += code.at(j++);
+        }
+    }
+    i = j + 1;
+    if (code.mid(i, 2) == u"_s")
+        i += 2;
+    return true;
+}
+
+// A whole argument made of literals, maybe wrapped in QStringLiteral() and the like.
+bool read_argument(const QString &code, qsizetype &i, QString &text)
+{
+    static const QRegularExpression wrapper(
+        QStringLiteral("\\G\\s*(QStringLiteral|QString::fromUtf8|QString|QLatin1String|QLatin1StringView|QStringView)\\s*\\("));
+    const QRegularExpressionMatch m = wrapper.match(code, i);
+    const bool wrapped = m.hasMatch();
+    if (wrapped)
+        i = m.capturedEnd();
+    bool any = false;
+    for (;;) {
+        skip_space(code, i);
+        if (!read_literal(code, i, text))
+            break;
+        any = true;
+    }
+    if (!any)
+        return false;
+    skip_space(code, i);
+    if (wrapped) {
+        if (i >= code.size() || code.at(i) != u')')
+            return false;
+        ++i;
+        skip_space(code, i);
+    }
+    return i < code.size() && (code.at(i) == u',' || code.at(i) == u')');
+}
+
+QList<TCode_Text> texts_in_code(const QString &code, const QString &where)
+{
+    static const QRegularExpression call(QStringLiteral("\\bLocal_Text(_Ctx|_Plural|_Fmt)?\\s*\\("));
+    const QString stripped = strip_comments(code);
+    QList<TCode_Text> texts;
+    for (auto it = call.globalMatch(stripped); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        TCode_Text text{m.captured(1), {}, {}, where};
+        qsizetype i = m.capturedEnd();
+        if (!read_argument(stripped, i, text.Source))
+            continue;
+        if (text.Kind == u"_Ctx") {
+            ++i;
+            if (!read_argument(stripped, i, text.Context))
+                continue;
+        }
+        texts << text;
+    }
+    return texts;
+}
+
+QString repository_root()
+{
+    return QDir(QStringLiteral(TARNELO_TEST_DATA "/../..")).canonicalPath() + u'/';
+}
+
+QList<TCode_Text> texts_of_repository()
+{
+    QList<TCode_Text> texts;
+    const QString root = repository_root();
+    for (const QString folder : {"foundation", "catalog", "controls", "mainwindow", "dialogs", "production", "memory"}) {
+        QDirIterator it(root + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                texts << texts_in_code(QString::fromUtf8(file.readAll()), path.mid(root.size()));
+        }
+    }
+    return texts;
+}
+
+QList<uLocal::TTransUnit> built_in_units(const QString &name)
+{
+    const QString path = TestSupport::App_Folder() + name;
+    if (!TestSupport::Write_Bytes(path, u_Localize::Built_In_Local_File(name)) || !Load_Local_File(path))
+        return {};
+    QList<uLocal::TTransUnit> units = Localization.Units;
+    uLocal::Reset_Local();
+    return units;
+}
+
+QString key_of(const QString &text)
+{
+    return uCommon::Trim_Text(uLocal::Remove_Ampersands(text));
+}
+
+// The unit the program's lookup would take for this text, or null.
+const uLocal::TTransUnit *unit_for(const QList<uLocal::TTransUnit> &units, const TCode_Text &text)
+{
+    const QString key = key_of(text.Source);
+    for (const uLocal::TTransUnit &unit : units) {
+        if (key_of(unit.Source) != key)
+            continue;
+        if (text.Kind == u"_Ctx" && unit.Context != uCommon::Trim_Text(text.Context))
+            continue;
+        return &unit;
+    }
+    if (text.Kind.isEmpty())
+        for (const uLocal::TTransUnit &unit : units)
+            if (uCommon::Upper_Text(key_of(unit.Source)) == uCommon::Upper_Text(key))
+                return &unit;
+    return nullptr;
+}
+
+std::string describe(const TCode_Text &text)
+{
+    QString s = text.Where + QStringLiteral(": Local_Text") + text.Kind + QStringLiteral("(\"") + text.Source + u'"';
+    if (!text.Context.isEmpty())
+        s += QStringLiteral(", \"") + text.Context + u'"';
+    return (s + u')').toStdString();
+}
+}
+
+TEST(LocalCompleteness, TheScannerFindsLiteralTexts)
+{
+    const QString code = QStringLiteral(
+        "a = Local_Text(\"&Open\");\n"
+        "b = uLocal::Local_Text(QStringLiteral(\"Save \" \"all\"));\n"
+        "// Local_Text(\"in a comment\")\n"
+        "c = Local_Text_Ctx(u\"Order\"_s, QStringLiteral(\"Noun\"));\n"
+        "d = Local_Text_Plural(\"warning\", n) + Local_Text(name) + Local_Text(\"a\" + b);\n"
+        "e = Local_Text_Fmt(\"Quote \\\"%*\\\"\\n\", {x});\n"
+        "QString Local_Text(const QString &Source);\n");
+    QStringList found;
+    for (const TCode_Text &t : texts_in_code(code, "x.cpp"))
+        found << t.Kind + u'|' + t.Source + u'|' + t.Context;
+    EXPECT_EQ(found, QStringList({"|&Open|", "|Save all|", "_Ctx|Order|Noun", "_Plural|warning|",
+                                  "_Fmt|Quote \"%*\"\n|"}));
+}
+
+TEST(LocalCompleteness, EveryTextOfTheCodeHasItsUnits)
+{
+    const QList<uLocal::TTransUnit> english = built_in_units("tarnelo.english.local");
+    const QList<uLocal::TTransUnit> arabic = built_in_units("tarnelo.arabic.local");
+    ASSERT_FALSE(english.isEmpty());
+    ASSERT_FALSE(arabic.isEmpty());
+    const QList<TCode_Text> texts = texts_of_repository();
+    EXPECT_FALSE(texts.isEmpty()) << "the scan found no text in " << repository_root().toStdString();
+    for (const TCode_Text &text : texts) {
+        if (uCommon::Is_Blank(text.Source))
+            continue;
+        EXPECT_FALSE(text.Source.contains(u'~') || text.Source.contains(QLatin1String("(*")))
+            << describe(text) << ": \"~\" and \"(*\" cannot be written in a .local file";
+        EXPECT_TRUE(unit_for(english, text))
+            << describe(text) << ": no unit in the English template (run scripts/gen_local_template.py)";
+        const uLocal::TTransUnit *unit = unit_for(arabic, text);
+        if (!unit) {
+            ADD_FAILURE() << describe(text) << ": no unit in the Arabic file";
+            continue;
+        }
+        EXPECT_TRUE(uCommon::Not_Blank(unit->Target)) << describe(text) << ": no Arabic target";
+        if (text.Kind == u"_Plural") {
+            EXPECT_TRUE(uCommon::Not_Blank(unit->Target_P)) << describe(text) << ": no Arabic plural";
+        }
+    }
+}
+
+TEST(LocalCompleteness, BothFilesHoldTheSameUnits)
+{
+    const QList<uLocal::TTransUnit> english = built_in_units("tarnelo.english.local");
+    const QList<uLocal::TTransUnit> arabic = built_in_units("tarnelo.arabic.local");
+    auto ids = [](const QList<uLocal::TTransUnit> &units) {
+        QStringList list;
+        for (const uLocal::TTransUnit &unit : units)
+            list << unit.Source + QStringLiteral(" | ") + unit.Context;
+        list.sort();
+        return list;
+    };
+    EXPECT_EQ(ids(english), ids(arabic));
+    for (const uLocal::TTransUnit &unit : arabic) {
+        EXPECT_TRUE(uCommon::Not_Blank(unit.Target)) << unit.Source.toStdString();
+        EXPECT_FALSE(unit.Target.contains(u'~')) << unit.Source.toStdString();
+    }
+    for (const uLocal::TTransUnit &unit : english) {
+        // Only the key units carry English text; the rest is a template for translators.
+        EXPECT_EQ(uCommon::Not_Blank(unit.Target), unit.Source.startsWith(u'[')) << unit.Source.toStdString();
+    }
+}
