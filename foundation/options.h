@@ -114,11 +114,13 @@ QString Options_File_Name();
 void Set_Default_Options(TOptions &Options);
 
 // Reads user/options.sml over the record. A missing file leaves the record as it was (True).
-// A file that exists but cannot be read returns False with the reason in Error and changes nothing.
+// A file that exists but cannot be read changes nothing and returns False with the reason in Error;
+// it has already been reported through the sml error hook (uParser::Set_Error_Report).
 bool Load_Options(TOptions &Options, QString *Error = nullptr);
 
 // Writes the record to its FileName. Fills in the blank grid font and editor parameters in the
-// record first. False when the file could not be written (the old file is then left as it was).
+// record first. False when the file could not be written: the old file is left as it was and the
+// failure has been reported through the sml error hook ("Save Failed").
 bool Save_Options(TOptions &Options);
 
 }  // namespace uOptions

@@ -2,6 +2,7 @@
 // "name = value", ">"/">|" continuation lines and "~" comments.
 #include "foundation/sml_document.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/text_utils.h"
 
 #include <QFile>
@@ -9,7 +10,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QtDebug>
+#include <QDebug>
 #include <algorithm>
 
 namespace uParser {
@@ -213,7 +214,7 @@ bool Decode(const QByteArray &Bytes, QString &Text)
     return ansi.isValid() && !ansi.hasError();
 }
 
-void Collect(const TNode &Node, const QString &Upper_Name, const TNode *&Found)
+void Find_First(const TNode &Node, const QString &Upper_Name, const TNode *&Found)
 {
     for (const TNode &child : Node.Nodes) {
         if (Found)
@@ -222,7 +223,7 @@ void Collect(const TNode &Node, const QString &Upper_Name, const TNode *&Found)
             Found = &child;
             return;
         }
-        Collect(child, Upper_Name, Found);
+        Find_First(child, Upper_Name, Found);
     }
 }
 
@@ -334,7 +335,7 @@ bool TDataTree::Save_To_File()
     if (written)
         return true;
     Error = QStringLiteral("Can not save file. \r");
-    if (QFileInfo(FileName).exists() && !QFileInfo(FileName).isWritable())
+    if (uCommon::Is_File_Read_Only(FileName))
         Error += QStringLiteral("Access denied.\r");
     Error += FileName;
     Report(Error, QStringLiteral("Save Failed"));
@@ -346,7 +347,7 @@ TNode TDataTree::Find_Node(const QString &Name) const
     if (Name.isEmpty())
         return TNode();
     const TNode *found = nullptr;
-    Collect(Root, uCommon::Upper_Text(Name), found);
+    Find_First(Root, uCommon::Upper_Text(Name), found);
     return found ? *found : TNode();
 }
 

@@ -330,7 +330,7 @@ TEST_F(Sml_Files, SaveFailuresAreReportedAndReturnFalse)
     doc.FileName = Path(QStringLiteral("no such folder/out.sml"));
     EXPECT_FALSE(doc.Save_To_File());
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports[0], QStringLiteral("Save Failed|Can not save file. \r") + doc.FileName);
+    EXPECT_EQ(reports[0], QStringLiteral("Save Failed|Can not save file. \rAccess denied.\r") + doc.FileName);
 
     // A save over an existing file replaces it whole.
     doc.FileName = Path(QStringLiteral("out.sml"));
