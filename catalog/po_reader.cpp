@@ -280,9 +280,17 @@ private:
     void Classify_Keyword(qsizetype I, const QString &Line)
     {
         if (Starts_Ci(Line, QLatin1String("msgctxt"))) {
-            // A second context, or a context after the msgid, begins the next entry: no text is lost.
-            if (Seen_Msgctxt || Seen_Msgid)
+            // A context after the msgid begins the next entry; a second context before it keeps
+            // the first as an unparsed line, so no text is lost.
+            if (Seen_Msgid) {
                 Restart();
+            } else if (Seen_Msgctxt) {
+                TPoEntry &e = Target();
+                QStringList old = e.Msgctxt.Lines;
+                old.prepend(e.Msgctxt.Value);
+                e.Unparsed_Lines.append(QStringLiteral("msgctxt ") + old.join(u' '));
+                e.Source_Line = I;
+            }
             Seen_Msgctxt = true;
             const QString value = Keyword_Value(QelUtil::Trim_Text(Line.mid(7)));
             Set_Split_Message(Target().Msgctxt, value, Collect(I));

@@ -136,7 +136,11 @@ TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
     for (const TBom &bom : boms) {
         if (starts(bom.Bytes, bom.Length)) {
             result.Encoding = bom.Name;
-            result.Ok = Decode_Strict(bom.Encoding, data + bom.Length, size - bom.Length, result.Text);
+            const qsizetype unit = bom.Length;  // 2 for UTF-16, 4 for UTF-32
+            // The decoder passes odd trailing bytes and lone surrogates; both mean a broken file.
+            result.Ok = (size - bom.Length) % unit == 0
+                && Decode_Strict(bom.Encoding, data + bom.Length, size - bom.Length, result.Text)
+                && QStringView(result.Text).isValidUtf16();
             if (!result.Ok)
                 result.Text.clear();
             return result;

@@ -1,0 +1,234 @@
+// The PO reader: fixture files against a dump of the model, decoding, failures and the reader's
+// own rules (line splitting, flags, progress announcements, raw loading).
+#include "catalog/po_dump_support.h"
+
+#include "catalog/message_text.h"
+#include "catalog/po_list.h"
+#include "catalog/po_reader.h"
+#include "catalog/text_decoding.h"
+#include "common/test_support.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TFixture_Case {
+    const char *File;
+    const char *Guards;  // the fault the case would show
+};
+
+class Fixture_Dump : public testing::TestWithParam<TFixture_Case> {};
+
+TEST_P(Fixture_Dump, Model_Matches_Expected_Dump)
+{
+    const QString file = TestSupport::Data_Path(QStringLiteral("po/") + QLatin1String(GetParam().File));
+    TPoList catalog;
+    PoTest::Load(catalog, file);
+    const QString expected = QString::fromUtf8(TestSupport::Read_Bytes(file + QStringLiteral(".dump")));
+    EXPECT_EQ(PoTest::Dump(catalog).toStdString(), expected.toStdString()) << GetParam().Guards;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, Fixture_Dump,
+    testing::Values(
+        TFixture_Case{"bom.po", "a byte-order mark read as text"},
+        TFixture_Case{"no_header.po", "a catalog without header gets none, or loses its first entry"},
+        TFixture_Case{"obsolete_among_live.po", "obsolete entries left among live ones, comments lost"},
+        TFixture_Case{"previous_strings.po", "#~| and #| previous strings lost or taken as live"},
+        TFixture_Case{"latin1.po", "a Latin-1 catalog decoded as broken UTF-8"},
+        TFixture_Case{"nplurals1.po", "one-form languages forced to two forms"},
+        TFixture_Case{"crlf.po", "CR LF line ends kept in the text or not remembered"},
+        TFixture_Case{"cr.po", "CR line ends not split"},
+        TFixture_Case{"two_flag_lines.po", "flags of a second #, line lost"},
+        TFixture_Case{"keyword_case.po", "upper-case keywords not recognised"},
+        TFixture_Case{"broken/plain_msgstr_plural.po", "plain msgstr of a plural entry lost"},
+        TFixture_Case{"broken/forms_out_of_order.po", "a lower form index shortening the forms read"},
+        TFixture_Case{"broken/bad_form_index.po", "negative or huge form index used as an array size"},
+        TFixture_Case{"broken/unparsed.po", "unrecognised lines dropped"},
+        TFixture_Case{"broken/second_msgid.po", "a second msgid or msgctxt replacing the first"},
+        TFixture_Case{"broken/inner_quotes.po", "bare inner quotes kept, or escaped ones doubled"}),
+    [](const testing::TestParamInfo<TFixture_Case> &info) {
+        std::string name = info.param.File;
+        for (char &c : name)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST(Reader, Missing_File_Leaves_The_Catalog_As_It_Was)
+{
+    TPoList catalog;
+    PoTest::Load(catalog, TestSupport::Data_Path(QStringLiteral("po/nplurals1.po")));
+    const qint64 count = catalog.Count();
+    catalog.FileName = PoTest::Temp_Folder() + QStringLiteral("missing.po");
+    QString error;
+    EXPECT_TRUE(catalog.Load(&error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(catalog.Count(), count);
+}
+
+TEST(Reader, Unreadable_Files_Fail_With_A_Message_And_Change_Nothing)
+{
+    const QString folder = PoTest::Temp_Folder();
+    for (const char *name : {"broken/binary.po", "broken/utf16_odd.po"}) {
+        SCOPED_TRACE(name);
+        TPoList catalog;
+        PoTest::Load(catalog, TestSupport::Data_Path(QStringLiteral("po/nplurals1.po")));
+        const QString before = PoTest::Dump(catalog);
+        catalog.FileName = TestSupport::Data_Path(QLatin1String("po/") + QLatin1String(name));
+        QString error;
+        EXPECT_FALSE(catalog.Load(&error));
+        EXPECT_TRUE(error.contains(catalog.FileName)) << error.toStdString();
+        EXPECT_EQ(PoTest::Dump(catalog), before);
+    }
+    // A folder in place of a file is no catalog to read either.
+    TPoList catalog;
+    catalog.FileName = folder;
+    EXPECT_TRUE(catalog.Load());
+    EXPECT_EQ(catalog.Count(), 0);
+}
+
+TEST(Reader, Empty_And_Blank_Files_Give_No_Entries)
+{
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("\n\n  \r\n\t\n"), QByteArray("\xEF\xBB\xBF")}) {
+        TPoList catalog;
+        PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("empty.po"), bytes));
+        EXPECT_EQ(catalog.Count(), 0) << bytes.toHex().toStdString();
+    }
+}
+
+TEST(Reader, A_Header_With_Empty_Strings_Only_Is_Replaced_By_A_Default_One)
+{
+    TPoList catalog;
+    PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("h.po"), "msgid \"\"\nmsgstr \"\"\n\nmsgid \"a\"\nmsgstr \"b\"\n"));
+    ASSERT_EQ(catalog.Count(), 2);
+    EXPECT_EQ(catalog.Entry(0).Msgid.Value, QStringLiteral("\"\""));
+    EXPECT_EQ(catalog.Header.Comments.size(), 4);
+    EXPECT_EQ(catalog.Header.Items[Hdr_Content_Type].Value, QStringLiteral("text/plain; charset=UTF-8"));
+    EXPECT_TRUE(catalog.Header.Items[Hdr_Project_Id_Version].Value.isEmpty());
+}
+
+TEST(Reader, Raw_Loading_Keeps_Entries_As_Read)
+{
+    const QString file = TestSupport::Data_Path(QStringLiteral("po/broken/plain_msgstr_plural.po"));
+    TPoList catalog;
+    catalog.Raw = true;
+    PoTest::Load(catalog, file);
+    ASSERT_GE(catalog.Count(), 2);
+    const TPoEntry &e = catalog.Entry(1);
+    EXPECT_TRUE(e.Msgstr_Forms.isEmpty());  // no forms made up
+    EXPECT_EQ(e.Msgstr.Value, QStringLiteral("\"Eine Datei\""));
+    EXPECT_TRUE(e.Translated);  // computed in every case
+}
+
+TEST(Reader, More_Than_50000_Lines_Are_Announced_And_The_Text_Cleared)
+{
+    QStringList shown;
+    Set_Progress_Text_Handler([&shown](const QString &Text) { shown.append(Text); });
+    for (const int lines : {50000, 50001}) {
+        shown.clear();
+        QByteArray bytes = "msgid \"a\"\nmsgstr \"b\"\n";
+        bytes += QByteArray("\n").repeated(lines - 2);
+        TPoList catalog;
+        PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("large.po"), bytes));
+        if (lines == 50000)
+            EXPECT_TRUE(shown.isEmpty());
+        else
+            EXPECT_EQ(shown, QStringList({QStringLiteral("Loading large file..."), QString()}));
+    }
+    Set_Progress_Text_Handler(nullptr);
+}
+
+TEST(Reader, Keyword_Line_Strings_And_Continuation_Lines)
+{
+    TPoList catalog;
+    PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("k.po"),
+        "msgid \"Head \"\n\"tail\"\nmsgid_plural \"\"\n\"p1\"\n\"p2\"\nmsgstr[0] \"x\"\nmsgstr[1] \"y\"\n\n"
+        "msgctxt \"c\"\n\"d\"\nmsgid \"k\"\nmsgstr \"First \"\nunquoted rest\n"));
+    ASSERT_EQ(catalog.Count(), 3);
+    const TPoEntry &plural = catalog.Entry(1);
+    EXPECT_EQ(plural.Msgid.Value, QStringLiteral("\"Head \""));
+    EXPECT_EQ(plural.Msgid.Lines, QStringList{QStringLiteral("\"tail\"")});
+    EXPECT_EQ(plural.Msgid_Plural.Lines.size(), 2);
+    const TPoEntry &e = catalog.Entry(2);
+    EXPECT_EQ(e.Msgctxt.Value, QStringLiteral("\"\""));
+    EXPECT_EQ(e.Msgctxt.Lines, QStringList({QStringLiteral("\"c\""), QStringLiteral("\"d\"")}));
+    EXPECT_EQ(e.Msgstr.Value, QStringLiteral("\"\""));
+    EXPECT_EQ(e.Msgstr.Lines, QStringList({QStringLiteral("\"First \""), QStringLiteral("\"unquoted rest\"")}));
+}
+
+TEST(Reader, A_Comment_Only_Entry_At_The_End_Is_Dropped)
+{
+    TPoList catalog;
+    PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("c.po"), "msgid \"a\"\nmsgstr \"b\"\n\n# just a note\n#: file.c:1\n"));
+    EXPECT_EQ(catalog.Count(), 2);
+}
+
+TEST(Reader, Fuzzy_Untranslated_Entries_Lose_The_Mark)
+{
+    TPoList catalog;
+    PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("f.po"), "#, fuzzy, c-format\nmsgid \"a\"\nmsgstr \"\"\n"));
+    ASSERT_EQ(catalog.Count(), 2);
+    EXPECT_FALSE(catalog.Entry(1).Fuzzy);
+    EXPECT_EQ(catalog.Entry(1).Flags, QStringList{QStringLiteral("c-format")});
+}
+
+TEST(Reader, Split_At_Commas)
+{
+    struct TCase { const char *Text; QStringList Items; };
+    const TCase cases[] = {
+        {"fuzzy, c-format", {"fuzzy", "c-format"}},
+        {"a,,b", {"a", "", "b"}},       // an empty item between two commas stays
+        {"a, b, ", {"a", "b"}},         // an empty last item does not
+        {"", {}},
+        {" Lines_Before:2 ", {"Lines_Before:2"}},
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(Split_At_Commas(QString::fromUtf8(c.Text)), c.Items) << c.Text;
+}
+
+TEST(Decoding, Chain_Of_Encodings)
+{
+    struct TCase { QByteArray Bytes; const char *Encoding; QString Text; };
+    const TCase cases[] = {
+        {"\xEF\xBB\xBF" "caf\xC3\xA9", "UTF-8", QStringLiteral("caf\u00e9")},
+        {"caf\xC3\xA9", "UTF-8", QStringLiteral("caf\u00e9")},
+        {QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0", 10), "UTF-16LE", QStringLiteral("caf\u00e9")},
+        {QByteArray("\xFE\xFF\0c\0a\0f\0\xE9", 10), "UTF-16BE", QStringLiteral("caf\u00e9")},
+        // Not UTF-8: the header's charset decides.
+        {"\"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n\xB1", "ISO-8859-2",
+         QStringLiteral("\"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n\u0105")},
+        // The placeholder and unknown charsets fall through to Windows-1252.
+        {"charset=CHARSET \x80\x81\x9F", "Windows-1252", QStringLiteral("charset=CHARSET \u20ac\u0081\u0178")},
+        {"charset=NO-SUCH-CODE \xE9", "Windows-1252", QStringLiteral("charset=NO-SUCH-CODE \u00e9")},
+        // A charset under which the bytes are invalid is not used.
+        {"charset=UTF-8 \xC3", "Windows-1252", QStringLiteral("charset=UTF-8 \u00c3")},
+    };
+    for (const TCase &c : cases) {
+        const TDecoded_Text decoded = Decode_Text_Bytes(c.Bytes);
+        EXPECT_TRUE(decoded.Ok) << c.Bytes.toHex().toStdString();
+        EXPECT_EQ(decoded.Encoding, QByteArray(c.Encoding)) << c.Bytes.toHex().toStdString();
+        EXPECT_EQ(decoded.Text, c.Text) << c.Bytes.toHex().toStdString();
+    }
+    EXPECT_FALSE(Decode_Text_Bytes(QByteArray("ab\0cd", 5)).Ok);
+    // Plain text skips the header step.
+    EXPECT_EQ(Decode_Text_Bytes("charset=ISO-8859-2 \xB1", false).Encoding, QByteArray("Windows-1252"));
+}
+
+TEST(Decoding, Lines_Split_At_Every_Line_Break)
+{
+    struct TCase { const char *Text; QStringList Lines; };
+    const TCase cases[] = {
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\n", {"a"}},           // a final break adds no empty line
+        {"a\n\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"", {}},
+        {"a\r\r\nb", {"a", "", "b"}},
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(Split_Text_Lines(QString::fromUtf8(c.Text)), c.Lines) << c.Text;
+}
+
+}  // namespace
