@@ -296,7 +296,8 @@ void TfrmMsg::Prepare(const QString &Text, const QString &Caption, quint32 Flags
 
 int TfrmMsg::Paint_Texts(QPainter *Painter)
 {
-    int flags = Qt::AlignTop | ((Msg_Flags & flag_right) ? Qt::AlignRight : Qt::AlignLeft);
+    // Alignment is absolute: right-to-left reading must not swap the sides.
+    int flags = Qt::AlignTop | Qt::AlignAbsolute | ((Msg_Flags & flag_right) ? Qt::AlignRight : Qt::AlignLeft);
     if (Painter) {
         Painter->setLayoutDirection((Msg_Flags & flag_rtl_reading) ? Qt::RightToLeft : Qt::LeftToRight);
         Painter->setBrush(Qt::NoBrush);
@@ -391,7 +392,7 @@ void TfrmMsg::Paint_Caption(QPainter &Painter)
     Painter.setFont(font);
     Painter.setPen(QColor(128, 128, 128));
     Painter.setLayoutDirection((Msg_Flags & flag_rtl_reading) ? Qt::RightToLeft : Qt::LeftToRight);
-    const int align = Qt::AlignTop | ((Msg_Flags & flag_right) ? Qt::AlignRight : Qt::AlignLeft);
+    const int align = Qt::AlignTop | Qt::AlignAbsolute | ((Msg_Flags & flag_right) ? Qt::AlignRight : Qt::AlignLeft);
     Painter.drawText(QRect(QPoint(10, 3), QPoint(width() - 40, 20)), align, Msg_Caption);
 }
 

@@ -314,3 +314,30 @@ TEST(MsgBox, SystemErrorsGoToTheAnswerer)
     EXPECT_EQ(answer.request.Flags, MB_ICONSTOP);
     EXPECT_EQ(answer.request.Caption, "Error");
 }
+
+TEST(MsgBox, RightToLeftBoxDrawsItsTextsAtTheRight)
+{
+    // The heading is drawn in its own blue; find where its pixels lie.
+    auto heading_span = [](quint32 flags) {
+        TfrmMsg form;
+        form.Prepare("عنوان الرسالة|نص", "c", MB_OK | flags);
+        const QImage image = form.grab().toImage();
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > 120 && c.red() < 120 && c.blue() - c.red() > 60) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        return std::make_tuple(left, right, form.width());
+    };
+    const auto [ltr_left, ltr_right, ltr_width] = heading_span(0);
+    ASSERT_GE(ltr_right, 0);
+    EXPECT_LE(std::abs(ltr_left - 55), 4) << "left-aligned from the text margin";
+    const auto [rtl_left, rtl_right, rtl_width] = heading_span(MB_RTL);
+    ASSERT_GE(rtl_right, 0);
+    EXPECT_LE(std::abs(rtl_right - (rtl_width - 20)), 4) << "right-aligned to the text margin";
+    EXPECT_GT(rtl_left, 55 + 4);
+}
