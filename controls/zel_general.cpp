@@ -3,9 +3,14 @@
 
 #include "controls/clipboard_seam.h"
 
+#include "foundation/local_text.h"
+
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <cmath>
@@ -208,6 +213,89 @@ TColor Lighten_Color(TColor Color, int Percent)
     const TColor C = Color_To_RGB(Color);
     auto Lift = [P](int V) { return V + int(std::nearbyint((255 - V) * P / 100.0)); };
     return RGB_Color(Lift(Get_R_Value(C)), Lift(Get_G_Value(C)), Lift(Get_B_Value(C)));
+}
+
+QString Document_Text(const QTextDocument *Document)
+{
+    if (!Document)
+        return QString();
+    QString Raw = Document->toRawText();
+    QString Result;
+    Result.reserve(Raw.size() + 16);
+    for (const QChar C : Raw) {
+        if (C == QChar::ParagraphSeparator || C == QChar::LineSeparator)
+            Result += QLatin1String("\r\n");
+        else
+            Result += C;
+    }
+    return Result;
+}
+
+QString Unify_Line_Breaks(const QString &Text)
+{
+    QString Result = Text;
+    Result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return Result;
+}
+
+QString First_Line(const QString &Text)
+{
+    for (int I = 0; I < Text.size(); ++I) {
+        const QChar C = Text[I];
+        if (C == QLatin1Char('\r') || C == QLatin1Char('\n') || C == QChar::LineSeparator || C == QChar::ParagraphSeparator)
+            return Text.left(I);
+    }
+    return Text;
+}
+
+TEdit_Key Classify_Edit_Key(const QKeyEvent *Event)
+{
+    const Qt::KeyboardModifiers Mods = Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // The Windows keys work on every desktop, whatever its own bindings are.
+    if (Event->key() == Qt::Key_Insert && Mods == Qt::ControlModifier)
+        return TEdit_Key::Copy;
+    if (Event->key() == Qt::Key_Insert && Mods == Qt::ShiftModifier)
+        return TEdit_Key::Paste;
+    if (Event->key() == Qt::Key_Delete && Mods == Qt::ShiftModifier)
+        return TEdit_Key::Cut;
+    if (Event->matches(QKeySequence::Copy))
+        return TEdit_Key::Copy;
+    if (Event->matches(QKeySequence::Cut))
+        return TEdit_Key::Cut;
+    if (Event->matches(QKeySequence::Paste))
+        return TEdit_Key::Paste;
+    if (Event->matches(QKeySequence::Undo))
+        return TEdit_Key::Undo;
+    if (Event->matches(QKeySequence::Redo))
+        return TEdit_Key::Redo;
+    if (Event->matches(QKeySequence::SelectAll))
+        return TEdit_Key::Select_All;
+    return TEdit_Key::None;
+}
+
+QMenu *Create_Edit_Menu(QWidget *Parent, const TEdit_Menu_Commands &Commands)
+{
+    auto *Menu = new QMenu(Parent);
+    auto Add = [Menu](const char *Caption, const QKeySequence &Keys, const std::function<void()> &Command, bool Enabled) {
+        if (!Command)
+            return;
+        QAction *Action = Menu->addAction(Local_Text(QString::fromLatin1(Caption)));
+        Action->setShortcut(Keys);
+        Action->setShortcutVisibleInContextMenu(true);
+        Action->setEnabled(Enabled);
+        QObject::connect(Action, &QAction::triggered, Menu, [Command] { Command(); });
+    };
+    const bool Edit = !Commands.Read_Only;
+    Add("&Undo", QKeySequence::Undo, Commands.Undo, Edit && Commands.Can_Undo);
+    Menu->addSeparator();
+    Add("Cu&t", QKeySequence::Cut, Commands.Cut, Edit && Commands.Has_Selection);
+    Add("&Copy", QKeySequence::Copy, Commands.Copy, Commands.Has_Selection);
+    Add("&Paste", QKeySequence::Paste, Commands.Paste, Edit && Commands.Can_Paste);
+    Add("Delete", QKeySequence::Delete, Commands.Delete, Edit && Commands.Has_Selection);
+    Menu->addSeparator();
+    Add("Select &All", QKeySequence::SelectAll, Commands.Select_All, !Commands.Is_Empty);
+    return Menu;
 }
 
 }  // namespace ZelGeneral

@@ -7,6 +7,11 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
+class QKeyEvent;
+class QMenu;
+class QTextDocument;
 class QWidget;
 
 namespace ZelGeneral {
@@ -49,5 +54,29 @@ inline bool Filter_Active(const TText_Filter &Filter) { return Filter.NoKashida 
 void Gradient_Fill(QImage &Bitmap, Graphics::TColor Top_Color, Graphics::TColor Bottom_Color);
 // Each channel moved Percent per cent (at most 100) of the way to white.
 Graphics::TColor Lighten_Color(Graphics::TColor Color, int Percent);
+
+// The text of a document as the model wants it: no-break spaces kept, line breaks as CR LF.
+QString Document_Text(const QTextDocument *Document);
+// CR LF and lone CR made LF, as the text controls take their text.
+QString Unify_Line_Breaks(const QString &Text);
+// The first line of a text (a single-line edit takes only that much of a paste).
+QString First_Line(const QString &Text);
+
+// The clipboard and editing commands a key press asks for.
+enum class TEdit_Key { None, Copy, Cut, Paste, Undo, Redo, Select_All };
+TEdit_Key Classify_Edit_Key(const QKeyEvent *Event);
+
+// The commands of a text control's context menu; an empty function leaves its item out.
+struct TEdit_Menu_Commands {
+    bool Read_Only = false;
+    bool Has_Selection = false;
+    bool Can_Undo = false;
+    bool Can_Paste = false;
+    bool Is_Empty = false;
+    std::function<void()> Undo, Cut, Copy, Paste, Delete, Select_All;
+};
+// The context menu of the text controls, built on our own commands so that no copy or paste
+// passes by the control's rules. The caller owns the menu.
+QMenu *Create_Edit_Menu(QWidget *Parent, const TEdit_Menu_Commands &Commands);
 
 }  // namespace ZelGeneral

@@ -1,0 +1,378 @@
+// TZelEdit: filters run as the line's validator, so a filtered keystroke changes the text once.
+#include "controls/zel_edit.h"
+
+#include "controls/clipboard_seam.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QValidator>
+
+#include <climits>
+#include <cmath>
+
+using namespace ZelGeneral;
+using namespace Graphics;
+
+namespace {
+
+class TFilter_Validator : public QValidator {
+public:
+    explicit TFilter_Validator(TZelEdit *Edit) : QValidator(Edit), FEdit(Edit) {}
+
+    State validate(QString &Input, int &Pos) const override
+    {
+        const TText_Filter Filter = FEdit->Text_Filter();
+        if (Filter_Active(Filter) && !Input.isEmpty()) {
+            const QString Filtered = Apply_Text_Filter(Input, Filter);
+            if (Filtered != Input) {
+                Input = Filtered;
+                Pos = qMin(Pos, int(Input.size()));
+            }
+        }
+        return Acceptable;
+    }
+
+private:
+    TZelEdit *FEdit;
+};
+
+}  // namespace
+
+TZelEdit::TZelEdit(QWidget *Owner) : QLineEdit(Owner)
+{
+    resize(121, 25);
+    FRtl = Is_Window_Rtl(this);
+    setValidator(new TFilter_Validator(this));
+    connect(this, &QLineEdit::textChanged, this, &TZelEdit::Text_Changed);
+}
+
+void TZelEdit::SetText(const QString &Value)
+{
+    setText(First_Line(Value));
+}
+
+int TZelEdit::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TZelEdit::SetSelStart(int Value)
+{
+    deselect();
+    setCursorPosition(qBound(0, Value, int(text().size())));
+}
+
+int TZelEdit::SelLength() const
+{
+    return hasSelectedText() ? selectionLength() : 0;
+}
+
+void TZelEdit::SetSelLength(int Value)
+{
+    const int Start = SelStart();
+    setSelection(Start, qBound(0, Value, int(text().size()) - Start));
+}
+
+QString TZelEdit::LocalName() const
+{
+    return Keyboard_Language_Name();
+}
+
+bool TZelEdit::RightToLeft()
+{
+    FRtl = Is_Window_Rtl(this);
+    return FRtl;
+}
+
+void TZelEdit::SetRightToLeft(bool Value)
+{
+    if (Value == FRtl)
+        return;
+    Set_Window_Rtl(this, Value);
+    FRtl = Value;
+    deselect();
+    setCursorPosition(int(text().size()));
+}
+
+void TZelEdit::SetAutoBiDI(bool Value)
+{
+    FAutoBiDI = Value;
+    if (Value && !text().isEmpty())
+        SetRightToLeft(First_Char_Is_Rtl(text()));
+}
+
+void TZelEdit::SetNoKashida(bool Value)
+{
+    if (Value == FNoKashida)
+        return;
+    FNoKashida = Value;
+    if (Value)
+        setText(Apply_Text_Filter(text(), Text_Filter()));
+}
+
+void TZelEdit::SetNoSpace(bool Value)
+{
+    if (Value == FNoSpace)
+        return;
+    FNoSpace = Value;
+    if (Value)
+        setText(Apply_Text_Filter(text(), Text_Filter()));
+}
+
+void TZelEdit::SetNumbersOnly(bool Value)
+{
+    if (Value == FNumbersOnly)
+        return;
+    FNumbersOnly = Value;
+    if (Value)
+        setText(Filter_Numbers_Only(text(), Text_Filter()));
+}
+
+void TZelEdit::SetNoCopy(bool Value)
+{
+    FNoCopy = Value;
+    if (Value)
+        setDragEnabled(false);
+}
+
+void TZelEdit::SetTextHint(const QString &Value)
+{
+    if (Value == FTextHint)
+        return;
+    FTextHint = Value;
+    Apply_Text_Hint(Value);
+}
+
+void TZelEdit::Apply_Text_Hint(const QString &Text)
+{
+    setPlaceholderText(Text);
+}
+
+void TZelEdit::SetAlignment(TAlignment Value)
+{
+    FAlignment = Value;
+    const Qt::Alignment H = Value == taRightJustify ? Qt::AlignRight : Value == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    setAlignment(H | Qt::AlignVCenter);
+}
+
+int TZelEdit::AsInteger() const
+{
+    bool Ok = false;
+    const double Value = text().trimmed().toDouble(&Ok);
+    if (!Ok || std::isnan(Value))
+        return 0;
+    return int(qBound<double>(INT_MIN, std::nearbyint(Value), INT_MAX));
+}
+
+void TZelEdit::SetAsInteger(int Value)
+{
+    if (FNumbersOnly)
+        setText(QString::number(Value));
+}
+
+QString TZelEdit::AsSQLValue() const
+{
+    return FNumbersOnly ? text() : Sql_Quote(text());
+}
+
+TText_Filter TZelEdit::Text_Filter() const
+{
+    TText_Filter Filter;
+    Filter.NoKashida = FNoKashida;
+    Filter.NoSpace = FNoSpace;
+    Filter.NumbersOnly = FNumbersOnly;
+    Filter.Max = FMaxNumber;
+    Filter.Min = FMinNumber;
+    return Filter;
+}
+
+void TZelEdit::Text_Changed()
+{
+    if (FAutoBiDI && !text().isEmpty())
+        SetRightToLeft(First_Char_Is_Rtl(text()));
+    emit OnChange();
+}
+
+void TZelEdit::Copy()
+{
+    if (FNoCopy) {
+        Controls::Clear_Clipboard();
+        return;
+    }
+    if (hasSelectedText())
+        Controls::Set_Clipboard_Text(selectedText());
+}
+
+void TZelEdit::Cut()
+{
+    if (!isReadOnly() && hasSelectedText()) {
+        Controls::Set_Clipboard_Text(selectedText());
+        del();
+    }
+    emit OnCut();
+}
+
+void TZelEdit::Paste()
+{
+    if (FNoPaste || isReadOnly() || !Controls::Clipboard_Has_Text())
+        return;
+    Paste_Text(Get_Clipboard_Text());
+}
+
+// Only the first line fits; it replaces the selection, and the filters and the maximum length
+// shorten what goes in, never the text around it.
+void TZelEdit::Paste_Text(const QString &Text)
+{
+    const QString Line = First_Line(Text);
+    insert(Line);
+    emit OnPaste(Line);
+}
+
+void TZelEdit::Undo()
+{
+    undo();
+    emit OnUndo();
+}
+
+void TZelEdit::Clear_Selection()
+{
+    if (!isReadOnly() && hasSelectedText())
+        del();
+    emit OnClear();
+}
+
+QMenu *TZelEdit::Create_Context_Menu()
+{
+    TEdit_Menu_Commands C;
+    C.Read_Only = isReadOnly();
+    C.Has_Selection = hasSelectedText();
+    C.Can_Undo = isUndoAvailable();
+    C.Can_Paste = !FNoPaste && Controls::Clipboard_Has_Text();
+    C.Is_Empty = text().isEmpty();
+    C.Undo = [this] { Undo(); };
+    C.Cut = [this] { Cut(); };
+    C.Copy = [this] { Copy(); };
+    C.Paste = [this] { Paste(); };
+    C.Delete = [this] { Clear_Selection(); };
+    C.Select_All = [this] { selectAll(); };
+    return Create_Edit_Menu(this, C);
+}
+
+// The line control copies a selection to the desktop's selection clipboard by itself; with
+// copying blocked, take it back.
+void TZelEdit::Drop_Own_Selection()
+{
+    QClipboard *System = QGuiApplication::clipboard();
+    if (FNoCopy && System->supportsSelection() && System->ownsSelection())
+        System->clear(QClipboard::Selection);
+}
+
+void TZelEdit::keyPressEvent(QKeyEvent *Event)
+{
+    switch (Classify_Edit_Key(Event)) {
+    case TEdit_Key::Copy:
+        Copy();
+        return;
+    case TEdit_Key::Cut:
+        Cut();
+        return;
+    case TEdit_Key::Paste:
+        Paste();
+        return;
+    case TEdit_Key::Undo:
+        Undo();
+        return;
+    default:
+        break;
+    }
+    QLineEdit::keyPressEvent(Event);
+    Drop_Own_Selection();
+}
+
+void TZelEdit::contextMenuEvent(QContextMenuEvent *Event)
+{
+    QMenu *Menu = Create_Context_Menu();
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    Menu->popup(Event->globalPos());
+}
+
+void TZelEdit::mousePressEvent(QMouseEvent *Event)
+{
+    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
+        Event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(Event);
+}
+
+void TZelEdit::mouseReleaseEvent(QMouseEvent *Event)
+{
+    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
+        Event->accept();
+        if (!FNoPaste && !isReadOnly() && Controls::Clipboard_Has_Text(QClipboard::Selection)) {
+            deselect();
+            setCursorPosition(cursorPositionAt(Event->position().toPoint()));
+            Paste_Text(Get_Clipboard_Text(QClipboard::Selection));
+        }
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(Event);
+    Drop_Own_Selection();
+}
+
+void TZelEdit::dragEnterEvent(QDragEnterEvent *Event)
+{
+    if (FNoPaste || isReadOnly()) {
+        Event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(Event);
+}
+
+void TZelEdit::dragMoveEvent(QDragMoveEvent *Event)
+{
+    if (FNoPaste || isReadOnly()) {
+        Event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(Event);
+}
+
+void TZelEdit::dropEvent(QDropEvent *Event)
+{
+    if (FNoPaste || isReadOnly() || !Event->mimeData() || !Event->mimeData()->hasText()) {
+        Event->ignore();
+        return;
+    }
+    const QString Dropped = Event->mimeData()->text();
+    QLineEdit::dropEvent(Event);
+    if (Event->isAccepted())
+        emit OnPaste(First_Line(Dropped));
+}
+
+void TZelEdit::enterEvent(QEnterEvent *Event)
+{
+    QLineEdit::enterEvent(Event);
+    if (FAutoFocus && isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
+        setFocus(Qt::MouseFocusReason);
+    emit OnMouseEnter();
+}
+
+void TZelEdit::leaveEvent(QEvent *Event)
+{
+    QLineEdit::leaveEvent(Event);
+    emit OnMouseLeave();
+}
+
+void TZelEdit::changeEvent(QEvent *Event)
+{
+    QLineEdit::changeEvent(Event);
+    if (Event->type() == QEvent::LayoutDirectionChange) {
+        FRtl = Is_Window_Rtl(this);
+        emit OnBIDIChange();
+    }
+}

@@ -1,0 +1,363 @@
+// TZelMemo: filters and direction on every change, copy and paste through our own rules.
+#include "controls/zel_memo.h"
+
+#include "controls/clipboard_seam.h"
+#include "controls/zel_text_common.h"
+
+#include <QContextMenuEvent>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextOption>
+
+using namespace ZelGeneral;
+using namespace Graphics;
+
+TZelMemo::TZelMemo(QWidget *Owner) : QPlainTextEdit(Owner)
+{
+    FRtl = Is_Window_Rtl(this);
+    Apply_Text_Options();
+    connect(document(), &QTextDocument::contentsChanged, this, &TZelMemo::Text_Changed);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int Value) { emit OnVScrollChange(qint16(Value)); });
+}
+
+QString TZelMemo::Text() const
+{
+    return Document_Text(document());
+}
+
+void TZelMemo::SetText(const QString &Value)
+{
+    setPlainText(Unify_Line_Breaks(Value));
+}
+
+int TZelMemo::SelStart() const { return Edit_Sel_Start(this); }
+void TZelMemo::SetSelStart(int Value) { Edit_Set_Sel_Start(this, Value); }
+int TZelMemo::SelLength() const { return Edit_Sel_Length(this); }
+void TZelMemo::SetSelLength(int Value) { Edit_Set_Sel_Length(this, Value); }
+QString TZelMemo::SelText() const { return Edit_Sel_Text(this); }
+void TZelMemo::SetSelText(const QString &Value) { Edit_Set_Sel_Text(this, Value); }
+int TZelMemo::GetCurLine() const { return Edit_Cur_Line(this); }
+void TZelMemo::SetCurLine(int Line) { Edit_Set_Cur_Line(this, Line, 1); }
+int TZelMemo::GetCurCol() const { return Edit_Cur_Col(this); }
+void TZelMemo::SetCurCol(int Col) { Edit_Set_Cur_Col(this, Col); }
+
+QString TZelMemo::LocalName() const
+{
+    return Keyboard_Language_Name();
+}
+
+bool TZelMemo::RightToLeft()
+{
+    FRtl = Is_Window_Rtl(this);
+    return FRtl;
+}
+
+void TZelMemo::SetRightToLeft(bool Value)
+{
+    if (Value == FRtl)
+        return;
+    Set_Window_Rtl(this, Value);
+    FRtl = Value;
+    QTextCursor Cursor = textCursor();
+    Cursor.movePosition(QTextCursor::End);
+    setTextCursor(Cursor);
+}
+
+void TZelMemo::SetAutoBiDI(bool Value)
+{
+    FAutoBiDI = Value;
+    const QString T = Text();
+    if (Value && !T.isEmpty())
+        SetRightToLeft(First_Char_Is_Rtl(T));
+}
+
+void TZelMemo::SetNoKashida(bool Value)
+{
+    if (Value == FNoKashida)
+        return;
+    FNoKashida = Value;
+    if (Value)
+        Filter_Now(false);
+}
+
+void TZelMemo::SetNoSpace(bool Value)
+{
+    if (Value == FNoSpace)
+        return;
+    FNoSpace = Value;
+    if (Value)
+        Filter_Now(false);
+}
+
+void TZelMemo::SetNoCopy(bool Value)
+{
+    FNoCopy = Value;
+}
+
+void TZelMemo::SetNoPaste(bool Value)
+{
+    FNoPaste = Value;
+}
+
+void TZelMemo::SetTextHint(const QString &Value)
+{
+    if (Value == FTextHint)
+        return;
+    FTextHint = Value;
+    Apply_Text_Hint(Value);
+}
+
+void TZelMemo::Apply_Text_Hint(const QString &Text)
+{
+    setPlaceholderText(Text);
+}
+
+void TZelMemo::SetAlignment(TAlignment Value)
+{
+    FAlignment = Value;
+    Apply_Text_Options();
+}
+
+TText_Filter TZelMemo::Text_Filter() const
+{
+    TText_Filter Filter;
+    Filter.NoKashida = FNoKashida;
+    Filter.NoSpace = FNoSpace;
+    return Filter;
+}
+
+// The document follows the window's direction; a left alignment means the reading side.
+void TZelMemo::Apply_Text_Options()
+{
+    QTextOption Option = document()->defaultTextOption();
+    Option.setTextDirection(layoutDirection());
+    Option.setAlignment(FAlignment == taRightJustify ? Qt::AlignRight
+                        : FAlignment == taCenter     ? Qt::AlignHCenter
+                                                     : Qt::AlignLeft);
+    document()->setDefaultTextOption(Option);
+}
+
+void TZelMemo::Filter_Now(bool)
+{
+    const QString T = Text();
+    const QString Filtered = Apply_Text_Filter(T, Text_Filter());
+    if (Filtered == T)
+        return;
+    FIn_Change = true;
+    Replace_Text_Joined(this, Filtered);
+    FIn_Change = false;
+    emit OnChange();
+}
+
+void TZelMemo::Text_Changed()
+{
+    if (FIn_Change)
+        return;
+    FIn_Change = true;
+    const QString T = Text();
+    if (FAutoBiDI && !T.isEmpty())
+        SetRightToLeft(First_Char_Is_Rtl(T));
+    const TText_Filter Filter = Text_Filter();
+    if (Filter_Active(Filter)) {
+        const int Start = SelStart();
+        const QString Filtered = Apply_Text_Filter(T, Filter);
+        if (Filtered != T) {
+            Replace_Text_Joined(this, Filtered);
+            SetSelStart(Start);
+        }
+    }
+    FIn_Change = false;
+    emit OnChange();
+}
+
+void TZelMemo::Copy()
+{
+    if (FNoCopy) {
+        Controls::Clear_Clipboard();
+        return;
+    }
+    if (textCursor().hasSelection())
+        Controls::Set_Clipboard_Text(SelText());
+}
+
+void TZelMemo::Cut()
+{
+    if (!isReadOnly() && textCursor().hasSelection()) {
+        Controls::Set_Clipboard_Text(SelText());
+        textCursor().removeSelectedText();
+    }
+    emit OnCut();
+}
+
+void TZelMemo::Paste()
+{
+    if (FNoPaste || isReadOnly() || !Controls::Clipboard_Has_Text())
+        return;
+    Paste_Text(Get_Clipboard_Text());
+}
+
+// The clipboard's plain text goes in at the caret, replacing only the selection.
+void TZelMemo::Paste_Text(const QString &Text)
+{
+    FLast_Paste = Text;
+    Edit_Set_Sel_Text(this, Text);
+    emit OnPaste(Text);
+}
+
+void TZelMemo::Undo()
+{
+    undo();
+    emit OnUndo();
+}
+
+void TZelMemo::Clear_Selection()
+{
+    if (!isReadOnly())
+        textCursor().removeSelectedText();
+    emit OnClear();
+}
+
+QMenu *TZelMemo::Create_Context_Menu()
+{
+    TEdit_Menu_Commands C;
+    C.Read_Only = isReadOnly();
+    C.Has_Selection = textCursor().hasSelection();
+    C.Can_Undo = document()->isUndoAvailable();
+    C.Can_Paste = !FNoPaste && Controls::Clipboard_Has_Text();
+    C.Is_Empty = document()->isEmpty();
+    C.Undo = [this] { Undo(); };
+    C.Cut = [this] { Cut(); };
+    C.Copy = [this] { Copy(); };
+    C.Paste = [this] { Paste(); };
+    C.Delete = [this] { Clear_Selection(); };
+    C.Select_All = [this] { selectAll(); };
+    return Create_Edit_Menu(this, C);
+}
+
+void TZelMemo::keyPressEvent(QKeyEvent *Event)
+{
+    switch (Classify_Edit_Key(Event)) {
+    case TEdit_Key::Copy:
+        Copy();
+        return;
+    case TEdit_Key::Cut:
+        Cut();
+        return;
+    case TEdit_Key::Paste:
+        Paste();
+        return;
+    case TEdit_Key::Undo:
+        Undo();
+        return;
+    default:
+        break;
+    }
+    if (!FWantReturns && (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)) {
+        Event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(Event);
+}
+
+void TZelMemo::contextMenuEvent(QContextMenuEvent *Event)
+{
+    QMenu *Menu = Create_Context_Menu();
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    Menu->popup(Event->globalPos());
+}
+
+// Middle-click pastes the selection clipboard through our own paste, never the control's.
+void TZelMemo::mousePressEvent(QMouseEvent *Event)
+{
+    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
+        setTextCursor(cursorForPosition(Event->position().toPoint()));
+        Event->accept();
+        return;
+    }
+    QPlainTextEdit::mousePressEvent(Event);
+}
+
+void TZelMemo::mouseReleaseEvent(QMouseEvent *Event)
+{
+    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
+        Event->accept();
+        if (!FNoPaste && !isReadOnly() && Controls::Clipboard_Has_Text(QClipboard::Selection))
+            Paste_Text(Get_Clipboard_Text(QClipboard::Selection));
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(Event);
+}
+
+void TZelMemo::dragEnterEvent(QDragEnterEvent *Event)
+{
+    if (FNoPaste) {
+        Event->ignore();
+        return;
+    }
+    QPlainTextEdit::dragEnterEvent(Event);
+}
+
+void TZelMemo::dragMoveEvent(QDragMoveEvent *Event)
+{
+    if (FNoPaste) {
+        Event->ignore();
+        return;
+    }
+    QPlainTextEdit::dragMoveEvent(Event);
+}
+
+void TZelMemo::dropEvent(QDropEvent *Event)
+{
+    if (FNoPaste) {
+        Event->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(Event);
+}
+
+bool TZelMemo::canInsertFromMimeData(const QMimeData *Source) const
+{
+    return !FNoPaste && !isReadOnly() && Source && Source->hasText();
+}
+
+void TZelMemo::insertFromMimeData(const QMimeData *Source)
+{
+    if (canInsertFromMimeData(Source))
+        Paste_Text(Source->text());
+}
+
+// Drags and the selection clipboard take plain text only, and nothing while copying is blocked.
+QMimeData *TZelMemo::createMimeDataFromSelection() const
+{
+    auto *Data = new QMimeData;
+    if (!FNoCopy)
+        Data->setText(SelText());
+    return Data;
+}
+
+void TZelMemo::enterEvent(QEnterEvent *Event)
+{
+    QPlainTextEdit::enterEvent(Event);
+    if (FAutoFocus && isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
+        setFocus(Qt::MouseFocusReason);
+    emit OnMouseEnter();
+}
+
+void TZelMemo::leaveEvent(QEvent *Event)
+{
+    QPlainTextEdit::leaveEvent(Event);
+    emit OnMouseLeave();
+}
+
+void TZelMemo::changeEvent(QEvent *Event)
+{
+    QPlainTextEdit::changeEvent(Event);
+    if (Event->type() == QEvent::LayoutDirectionChange) {
+        Apply_Text_Options();
+        FRtl = Is_Window_Rtl(this);
+        emit OnBIDIChange();
+    }
+}

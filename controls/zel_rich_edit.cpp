@@ -1,0 +1,586 @@
+// TZelRichEdit: direction, filters, zoom, line spacing and highlights over a QTextEdit.
+#include "controls/zel_rich_edit.h"
+
+#include "controls/clipboard_seam.h"
+#include "controls/zel_text_common.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextList>
+#include <QTextOption>
+#include <QWheelEvent>
+
+#include <cmath>
+
+using namespace ZelGeneral;
+using namespace Graphics;
+
+TZelRichEdit::TZelRichEdit(QWidget *Owner) : QTextEdit(Owner)
+{
+    FRtl = Is_Window_Rtl(this);
+    FBase_Font = font();
+    Apply_Text_Options();
+    connect(document(), &QTextDocument::contentsChanged, this, &TZelRichEdit::Contents_Changed);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int Value) { emit OnVScrollChange(qint16(Value)); });
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this](const QSizeF &Size) {
+                const int Frame = 2 * frameWidth();
+                emit OnResizeRequest(QRect(0, 0, width(), int(std::ceil(Size.height())) + Frame));
+            });
+}
+
+QString TZelRichEdit::Text() const
+{
+    return Document_Text(document());
+}
+
+void TZelRichEdit::SetText(const QString &Value)
+{
+    setPlainText(Unify_Line_Breaks(Value));
+}
+
+void TZelRichEdit::Lines_Add(const QString &Line)
+{
+    QTextCursor Cursor(document());
+    Cursor.movePosition(QTextCursor::End);
+    if (!document()->isEmpty())
+        Cursor.insertBlock();
+    Cursor.insertText(To_Raw_Text(Line), textCursor().charFormat());
+}
+
+int TZelRichEdit::SelStart() const { return Edit_Sel_Start(this); }
+void TZelRichEdit::SetSelStart(int Value) { Edit_Set_Sel_Start(this, Value); }
+int TZelRichEdit::SelLength() const { return Edit_Sel_Length(this); }
+void TZelRichEdit::SetSelLength(int Value) { Edit_Set_Sel_Length(this, Value); }
+QString TZelRichEdit::SelText() const { return Edit_Sel_Text(this); }
+void TZelRichEdit::SetSelText(const QString &Value) { Edit_Set_Sel_Text(this, Value); }
+int TZelRichEdit::GetCurLine() const { return Edit_Cur_Line(this); }
+int TZelRichEdit::GetCurCol() const { return Edit_Cur_Col(this); }
+void TZelRichEdit::SetCurCol(int Col) { Edit_Set_Cur_Col(this, Col); }
+
+void TZelRichEdit::SetCurLine(int Line)
+{
+    Edit_Set_Cur_Line(this, Line, QFontMetrics(font()).lineSpacing());
+}
+
+QTextCharFormat TZelRichEdit::SelAttributes() const
+{
+    return textCursor().charFormat();
+}
+
+void TZelRichEdit::SetSelAttributes(const QTextCharFormat &Format)
+{
+    mergeCurrentCharFormat(Format);
+}
+
+void TZelRichEdit::SetSelColor(TColor Color)
+{
+    QTextCharFormat Format;
+    Format.setForeground(fromTColor(Color, palette()));
+    mergeCurrentCharFormat(Format);
+}
+
+void TZelRichEdit::SetSelBaselineOffset(int Twips)
+{
+    const QTextCharFormat Current = currentCharFormat();
+    const double Size = Current.fontPointSize() > 0 ? Current.fontPointSize() : qMax(1.0, font().pointSizeF());
+    QTextCharFormat Format;
+    Format.setBaselineOffset(Twips / 20.0 / Size * 100.0);  // a percentage of the font height
+    mergeCurrentCharFormat(Format);
+}
+
+void TZelRichEdit::SetParagraphNumbering(bool Bullet)
+{
+    QTextCursor Cursor = textCursor();
+    QTextList *List = Cursor.currentList();
+    if (Bullet && !List)
+        Cursor.createList(QTextListFormat::ListDisc);
+    else if (!Bullet && List) {
+        List->remove(Cursor.block());
+        QTextBlockFormat Format = Cursor.blockFormat();
+        Format.setIndent(0);
+        Cursor.setBlockFormat(Format);
+    }
+}
+
+void TZelRichEdit::Begin_Update()
+{
+    if (FUpdate_Depth++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TZelRichEdit::End_Update()
+{
+    if (FUpdate_Depth > 0 && --FUpdate_Depth == 0)
+        setUpdatesEnabled(true);
+}
+
+QString TZelRichEdit::LocalName() const
+{
+    return Keyboard_Language_Name();
+}
+
+bool TZelRichEdit::GetRightToLeft()
+{
+    FRtl = layoutDirection() == Qt::RightToLeft;
+    return FRtl;
+}
+
+void TZelRichEdit::SetRightToLeft(bool Value)
+{
+    if ((layoutDirection() == Qt::RightToLeft) == Value) {
+        FRtl = Value;
+        return;
+    }
+    const quint8 Spacing = FLine_Spacing;
+    Set_Window_Rtl(this, Value);
+    SetLineSpacing(Spacing);
+    FRtl = Value;
+}
+
+void TZelRichEdit::SetAutoBiDI(bool Value)
+{
+    FAutoBiDI = Value;
+    const QString T = Text();
+    if (Value && !T.isEmpty())
+        SetRightToLeft(First_Char_Is_Rtl(T));
+}
+
+void TZelRichEdit::SetNoKashida(bool Value)
+{
+    if (Value == FNoKashida)
+        return;
+    FNoKashida = Value;
+    if (Value)
+        Filter_Now();
+}
+
+void TZelRichEdit::SetNoSpace(bool Value)
+{
+    if (Value == FNoSpace)
+        return;
+    FNoSpace = Value;
+    if (Value)
+        Filter_Now();
+}
+
+TText_Filter TZelRichEdit::Text_Filter() const
+{
+    TText_Filter Filter;
+    Filter.NoKashida = FNoKashida;
+    Filter.NoSpace = FNoSpace;
+    return Filter;
+}
+
+void TZelRichEdit::Filter_Now()
+{
+    const QString T = Text();
+    const QString Filtered = Apply_Text_Filter(T, Text_Filter());
+    if (Filtered != T)
+        Replace_Text_Joined(this, Filtered);  // the change handler reports it
+}
+
+void TZelRichEdit::Apply_Text_Options()
+{
+    QTextOption Option = document()->defaultTextOption();
+    Option.setTextDirection(layoutDirection());
+    document()->setDefaultTextOption(Option);
+}
+
+// Single, one and a half, double; other rules lay out as single.
+static qreal Line_Height_Percent(quint8 Rule)
+{
+    return Rule == 1 ? 150 : Rule == 2 ? 200 : 100;
+}
+
+// Block formats are the only carrier of line spacing. Spacing lost by replacing the whole text is
+// put back without an undo step; with an edit history it joins the last edit instead.
+void TZelRichEdit::Apply_Line_Spacing(bool Only_Missing)
+{
+    const qreal Percent = Line_Height_Percent(FLine_Spacing);
+    bool Needed = false;
+    for (QTextBlock B = document()->begin(); B.isValid(); B = B.next()) {
+        const QTextBlockFormat F = B.blockFormat();
+        const bool Has = F.lineHeightType() == QTextBlockFormat::ProportionalHeight ? F.lineHeight() == Percent
+                                                                                   : Percent == 100;
+        if (!Has) {
+            Needed = true;
+            break;
+        }
+    }
+    if (!Needed)
+        return;
+    const bool History = document()->isUndoAvailable() || document()->isRedoAvailable();
+    if (Only_Missing && History)
+        return;
+    const bool Kept_In_Change = FIn_Change;
+    FIn_Change = true;
+    QTextBlockFormat Format;
+    Format.setLineHeight(Percent, QTextBlockFormat::ProportionalHeight);
+    QTextCursor Cursor(document());
+    if (!History)
+        document()->setUndoRedoEnabled(false);
+    else
+        Cursor.joinPreviousEditBlock();
+    Cursor.select(QTextCursor::Document);
+    Cursor.mergeBlockFormat(Format);
+    if (!History)
+        document()->setUndoRedoEnabled(true);
+    else
+        Cursor.endEditBlock();
+    FIn_Change = Kept_In_Change;
+}
+
+void TZelRichEdit::SetLineSpacing(quint8 Rule)
+{
+    FLine_Spacing = Rule;
+    Apply_Line_Spacing(false);
+}
+
+void TZelRichEdit::SetZoom(float Value)
+{
+    float V = Value;
+    if (V < 0.015625f)
+        V = 0.016f;
+    if (V > 64.0f)
+        V = 63.8f;
+    int Numerator = 16384, Denominator = 16384;
+    if (V < 1.0f)
+        Numerator = int(std::nearbyint(V * 16384.0));
+    else
+        Denominator = int(std::nearbyint(16384.0 / V));
+    FZoom = float(Numerator) / float(Denominator);
+    Apply_Zoom_Font();
+}
+
+void TZelRichEdit::Apply_Zoom_Font()
+{
+    QFont Zoomed = FBase_Font;
+    if (FBase_Font.pointSizeF() > 0)
+        Zoomed.setPointSizeF(FBase_Font.pointSizeF() * FZoom);
+    else
+        Zoomed.setPixelSize(qMax(1, int(std::lround(FBase_Font.pixelSize() * FZoom))));
+    FZooming = true;
+    setFont(Zoomed);
+    FZooming = false;
+}
+
+void TZelRichEdit::Contents_Changed()
+{
+    if (FIn_Change)
+        return;
+    const QString T = Text();
+    // Format changes (spacing, colours) raise the document's signal too; only text counts.
+    if (T == FLast_Text) {
+        Apply_Line_Spacing(true);
+        return;
+    }
+    FIn_Change = true;
+    if (FAutoBiDI && !T.isEmpty() && !Is_Direction_Neutral_Char(T[0]))
+        SetRightToLeft(First_Char_Is_Rtl(T));
+    const TText_Filter Filter = Text_Filter();
+    if (Filter_Active(Filter)) {
+        const int Start = SelStart();
+        const QString Filtered = Apply_Text_Filter(T, Filter);
+        if (Filtered != T) {
+            Replace_Text_Joined(this, Filtered);
+            SetSelStart(Start);
+        }
+    }
+    FIn_Change = false;
+    Apply_Line_Spacing(true);
+    FLast_Text = Text();
+    emit OnChange();
+}
+
+QPoint TZelRichEdit::Caret_Point() const
+{
+    QTextCursor Cursor = textCursor();
+    Cursor.setPosition(Cursor.selectionStart());
+    return cursorRect(Cursor).topLeft();
+}
+
+int TZelRichEdit::Char_At_Point(const QPoint &Point) const
+{
+    return cursorForPosition(Point).position();
+}
+
+int TZelRichEdit::Line_At_Point(const QPoint &Point) const
+{
+    return cursorForPosition(Point).blockNumber();
+}
+
+void TZelRichEdit::Add_Occurrences(const QString &Text, const QTextCharFormat &Format, TLinkItem_List *Hits)
+{
+    if (Text.isEmpty())
+        return;
+    const QString Needle = To_Raw_Text(Text);
+    QTextCursor Hit = document()->find(Needle, 0);
+    while (!Hit.isNull()) {
+        if (Hits) {
+            TLinkItem Item;
+            Item.Index = qint32(Hits->size());
+            Item.Text = Text;
+            Item.Start = Hit.selectionStart();
+            Item.Length = Hit.selectionEnd() - Hit.selectionStart();
+            Hits->append(Item);
+        }
+        FHighlights.append({Hit, Format});
+        Hit = document()->find(Needle, Hit.selectionEnd());
+    }
+}
+
+void TZelRichEdit::Highlight_Range(int Start, int Length, TColor Color)
+{
+    QTextCursor Cursor(document());
+    const int End = qBound(0, Start + Length, Edit_Length(this));
+    Cursor.setPosition(qBound(0, Start, End));
+    Cursor.setPosition(End, QTextCursor::KeepAnchor);
+    QTextCharFormat Format;
+    Format.setBackground(fromTColor(Color, palette()));
+    FHighlights.append({Cursor, Format});
+    setExtraSelections(FHighlights);
+}
+
+void TZelRichEdit::Highlight_All(const QString &Text, TColor Color)
+{
+    QTextCharFormat Format;
+    Format.setBackground(fromTColor(Color, palette()));
+    Add_Occurrences(Text, Format, nullptr);
+    setExtraSelections(FHighlights);
+}
+
+void TZelRichEdit::Mark_All(TLinkItem_List &Hits, const QString &Text, TColor Color)
+{
+    QTextCharFormat Format;
+    Format.setForeground(fromTColor(Color, palette()));
+    Add_Occurrences(Text, Format, &Hits);
+    setExtraSelections(FHighlights);
+}
+
+void TZelRichEdit::Clear_Highlights()
+{
+    FHighlights.clear();
+    setExtraSelections(FHighlights);
+}
+
+void TZelRichEdit::Copy()
+{
+    if (FNoCopy) {
+        Controls::Clear_Clipboard();
+        return;
+    }
+    if (textCursor().hasSelection())
+        Controls::Set_Clipboard_Text(SelText());
+}
+
+void TZelRichEdit::Cut()
+{
+    if (!isReadOnly() && textCursor().hasSelection()) {
+        Controls::Set_Clipboard_Text(SelText());
+        textCursor().removeSelectedText();
+    }
+    emit OnCut();
+}
+
+void TZelRichEdit::Paste()
+{
+    if (FNoPaste || isReadOnly() || !Controls::Clipboard_Has_Text())
+        return;
+    Paste_Text(Get_Clipboard_Text());
+}
+
+// Plain text only: the formatting of the source never comes along.
+void TZelRichEdit::Paste_Text(const QString &Text)
+{
+    QTextCursor Cursor = textCursor();
+    Cursor.insertText(To_Raw_Text(Text));
+    setTextCursor(Cursor);
+    emit OnPaste(Text);
+}
+
+void TZelRichEdit::Undo()
+{
+    undo();
+    emit OnUndo();
+}
+
+void TZelRichEdit::Clear_Selection()
+{
+    if (!isReadOnly())
+        textCursor().removeSelectedText();
+    emit OnClear();
+}
+
+QMenu *TZelRichEdit::Create_Context_Menu()
+{
+    TEdit_Menu_Commands C;
+    C.Read_Only = isReadOnly();
+    C.Has_Selection = textCursor().hasSelection();
+    C.Can_Undo = document()->isUndoAvailable();
+    C.Can_Paste = !FNoPaste && Controls::Clipboard_Has_Text();
+    C.Is_Empty = document()->isEmpty();
+    C.Undo = [this] { Undo(); };
+    C.Cut = [this] { Cut(); };
+    C.Copy = [this] { Copy(); };
+    C.Paste = [this] { Paste(); };
+    C.Delete = [this] { Clear_Selection(); };
+    C.Select_All = [this] { selectAll(); };
+    return Create_Edit_Menu(this, C);
+}
+
+void TZelRichEdit::keyPressEvent(QKeyEvent *Event)
+{
+    switch (Classify_Edit_Key(Event)) {
+    case TEdit_Key::Copy:
+        Copy();
+        return;
+    case TEdit_Key::Cut:
+        Cut();
+        return;
+    case TEdit_Key::Paste:
+        Paste();
+        return;
+    case TEdit_Key::Undo:
+        Undo();
+        return;
+    default:
+        break;
+    }
+    if (!FWantReturns && (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)) {
+        Event->ignore();
+        return;
+    }
+    QTextEdit::keyPressEvent(Event);
+}
+
+void TZelRichEdit::contextMenuEvent(QContextMenuEvent *Event)
+{
+    QMenu *Menu = Create_Context_Menu();
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    Menu->popup(Event->globalPos());
+}
+
+void TZelRichEdit::mousePressEvent(QMouseEvent *Event)
+{
+    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
+        setTextCursor(cursorForPosition(Event->position().toPoint()));
+        Event->accept();
+        return;
+    }
+    QTextEdit::mousePressEvent(Event);
+}
+
+void TZelRichEdit::mouseReleaseEvent(QMouseEvent *Event)
+{
+    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
+        Event->accept();
+        if (!FNoPaste && !isReadOnly() && Controls::Clipboard_Has_Text(QClipboard::Selection))
+            Paste_Text(Get_Clipboard_Text(QClipboard::Selection));
+        return;
+    }
+    QTextEdit::mouseReleaseEvent(Event);
+}
+
+void TZelRichEdit::dragEnterEvent(QDragEnterEvent *Event)
+{
+    if (FNoPaste) {
+        Event->ignore();
+        return;
+    }
+    QTextEdit::dragEnterEvent(Event);
+}
+
+void TZelRichEdit::dragMoveEvent(QDragMoveEvent *Event)
+{
+    if (FNoPaste) {
+        Event->ignore();
+        return;
+    }
+    QTextEdit::dragMoveEvent(Event);
+}
+
+void TZelRichEdit::dropEvent(QDropEvent *Event)
+{
+    if (FNoPaste) {
+        Event->ignore();
+        return;
+    }
+    QTextEdit::dropEvent(Event);
+}
+
+// Ctrl or Alt with the wheel belongs to the handlers (zoom); the control's own zoom stays out.
+void TZelRichEdit::wheelEvent(QWheelEvent *Event)
+{
+    bool Handled = false;
+    const QPoint Pos = Event->position().toPoint();
+    if (Event->angleDelta().y() < 0)
+        emit OnMouseWheelDown(Event->modifiers(), Pos, &Handled);
+    else if (Event->angleDelta().y() > 0)
+        emit OnMouseWheelUp(Event->modifiers(), Pos, &Handled);
+    if (Handled || (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        Event->accept();
+        return;
+    }
+    QTextEdit::wheelEvent(Event);
+}
+
+bool TZelRichEdit::canInsertFromMimeData(const QMimeData *Source) const
+{
+    return !FNoPaste && !isReadOnly() && Source && Source->hasText();
+}
+
+void TZelRichEdit::insertFromMimeData(const QMimeData *Source)
+{
+    if (canInsertFromMimeData(Source))
+        Paste_Text(Source->text());
+}
+
+QMimeData *TZelRichEdit::createMimeDataFromSelection() const
+{
+    auto *Data = new QMimeData;
+    if (!FNoCopy)
+        Data->setText(SelText());
+    return Data;
+}
+
+void TZelRichEdit::enterEvent(QEnterEvent *Event)
+{
+    QTextEdit::enterEvent(Event);
+    if (FAutoFocus && isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
+        setFocus(Qt::MouseFocusReason);
+    emit OnMouseEnter();
+}
+
+void TZelRichEdit::focusInEvent(QFocusEvent *Event)
+{
+    QTextEdit::focusInEvent(Event);
+    emit OnEnter();
+}
+
+void TZelRichEdit::focusOutEvent(QFocusEvent *Event)
+{
+    QTextEdit::focusOutEvent(Event);
+    emit OnExit();
+}
+
+void TZelRichEdit::changeEvent(QEvent *Event)
+{
+    QTextEdit::changeEvent(Event);
+    if (Event->type() == QEvent::LayoutDirectionChange) {
+        Apply_Text_Options();
+        FRtl = layoutDirection() == Qt::RightToLeft;
+        emit OnBIDIChange();
+    } else if (Event->type() == QEvent::FontChange && !FZooming) {
+        // A font set from outside is the new size at zoom 1.
+        FBase_Font = font();
+        if (FZoom != 1.0f)
+            Apply_Zoom_Font();
+    }
+}
