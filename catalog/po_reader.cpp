@@ -138,6 +138,7 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry)
     }
     if (QelUtil::Not_Blank(Entry->Domain))
         Catalog.Has_Domains = true;
+    Catalog.Max_Form_Index = qMax<qint64>(Catalog.Max_Form_Index, Entry->Msgstr_Forms.size());
     Entry->Index = Catalog.Count();
     Catalog.Entries.push_back(std::move(Entry));
 }
@@ -163,6 +164,7 @@ public:
             // The entries read so far stay; the caller learns that the catalog is incomplete.
             trapped = true;
         }
+        Keep_Trailing_Comments();
         Complete();
         Catalog.Move_Obsolete_To_End();
         if (trapped)
@@ -179,6 +181,25 @@ private:
     bool Seen_Msgctxt = false;
     bool Line_Obsolete = false;  // the line being classified carried a "#~" prefix
     qsizetype Skip = -1;
+    qsizetype Line_Index = 0;
+    qsizetype Entry_First_Line = 0;  // where the entry being read began
+
+    // Comment lines after the last message belong to no entry and would be dropped with it; they
+    // stay as unparsed lines of the last entry, which the writer puts back at the end of the file.
+    void Keep_Trailing_Comments()
+    {
+        const TPoEntry &e = *Current;
+        if (!Has_Data || Catalog.Count() == 0 || Seen_Msgid || Seen_Msgctxt || !e.Msgstr.Value.isEmpty()
+            || !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() || !e.Msgid_Plural.Value.isEmpty())
+            return;
+        TPoEntry &last = *Catalog.Entries.back();
+        for (qsizetype i = Entry_First_Line; i < Lines.size(); ++i) {
+            const QString line = QelUtil::Trim_Text(Lines[i]);
+            if (!line.isEmpty())
+                last.Unparsed_Lines.append(line);
+        }
+        Has_Data = false;
+    }
 
     void Complete()
     {
@@ -189,6 +210,7 @@ private:
         Is_Complete = false;
         Seen_Msgid = false;
         Seen_Msgctxt = false;
+        Entry_First_Line = Line_Index;
     }
 
     bool Current_Has_Msgid_Text() const
@@ -209,6 +231,7 @@ private:
 
     void Process_Line(qsizetype I)
     {
+        Line_Index = I;
         Skip = -1;
         if (Is_Complete)
             Complete();
@@ -346,7 +369,6 @@ private:
         // Forms may come in any order; a lower index never shortens the forms already read.
         if (e.Msgstr_Forms.size() <= n)
             e.Msgstr_Forms.resize(n + 1);
-        Catalog.Max_Form_Index = qMax<qint64>(Catalog.Max_Form_Index, e.Msgstr_Forms.size());
         const QString value = QelUtil::Trim_Text(Rest.mid(close + 1));
         QStringList lines = Collect(I);
         TPoMessage &form = Current->Msgstr_Forms[n];

@@ -71,8 +71,12 @@ public:
     void Trailer(const TPoEntry &E)
     {
         for (const QString &line : E.Unparsed_Lines)
-            if (QelUtil::Not_Blank(line))
-                Out.Add(QStringLiteral("# Line: ") + QString::number(E.Source_Line) + QStringLiteral("  ") + line);
+            if (QelUtil::Not_Blank(line)) {
+                // A comment kept from the end of the file goes back as it was.
+                Out.Add(line.startsWith(u'#') ? line
+                                              : QStringLiteral("# Line: ") + QString::number(E.Source_Line)
+                                                    + QStringLiteral("  ") + line);
+            }
     }
 
 private:

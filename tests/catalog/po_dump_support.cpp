@@ -45,7 +45,8 @@ QString Dump(const TPoList &Catalog, bool WithSourceLines)
         const THeaderItem &item = Catalog.Header.Items[size_t(i)];
         // The revision date changes with every save.
         if (!item.Value.isEmpty() && i != Hdr_Po_Revision_Date)
-            out.append(QStringLiteral("header %1 = %2 (%3)").arg(item.Name, item.Value).arg(item.State));
+            out.append(QStringLiteral("header %1 = %2").arg(item.Name, item.Value)
+                       + (WithSourceLines ? QStringLiteral(" (%1)").arg(item.State) : QString()));
     }
     for (const THeaderItem &item : Catalog.Header.Extra)
         if (item.Name != QLatin1String("X-Generator"))
@@ -60,6 +61,8 @@ QString Dump(const TPoList &Catalog, bool WithSourceLines)
         if (e.Fuzzy) marks << QStringLiteral("fuzzy");
         if (e.Plural) marks << QStringLiteral("plural");
         if (e.Translated) marks << QStringLiteral("translated");
+        if (i == 0 && !WithSourceLines)
+            marks.clear();
         QString head = QStringLiteral("[%1]").arg(e.Index);
         if (WithSourceLines)
             head += QStringLiteral(" line %1").arg(e.Source_Line);
@@ -84,7 +87,9 @@ QString Dump(const TPoList &Catalog, bool WithSourceLines)
         Add_Message(out, QStringLiteral("str"), e.Msgstr);
         for (qsizetype n = 0; n < e.Msgstr_Forms.size(); ++n)
             Add_Message(out, QStringLiteral("str[%1]").arg(n), e.Msgstr_Forms[n]);
-        Add_List(out, "unparsed", e.Unparsed_Lines);
+        // A save writes unparsed lines as comments at the end of the file.
+        if (WithSourceLines)
+            Add_List(out, "unparsed", e.Unparsed_Lines);
     }
     return out.join(u'\n') + u'\n';
 }

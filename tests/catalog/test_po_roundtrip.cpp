@@ -1,0 +1,137 @@
+// Reader and writer judge each other: every fixture saved and read back gives the same model, the
+// GNU tools accept every saved fixture with unchanged counts, and a catalog in the GNU tools' own
+// layout is written back byte for byte.
+#include "catalog/po_dump_support.h"
+
+#include "catalog/po_list.h"
+#include "common/test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every readable fixture: the valid ones and the broken ones the reader repairs.
+QStringList Fixtures()
+{
+    QStringList files;
+    const QString root = TestSupport::Data_Path(QStringLiteral("po/"));
+    for (const QString &folder : {QString(), QStringLiteral("broken/")}) {
+        for (const QString &name : QDir(root + folder).entryList({QStringLiteral("*.po")}, QDir::Files, QDir::Name)) {
+            if (name == QLatin1String("binary.po") || name == QLatin1String("utf16_odd.po"))
+                continue;  // not text: refused by the reader
+            files.append(folder + name);
+        }
+    }
+    return files;
+}
+
+// Saves a fixture as loaded to a fresh temporary file of the same name.
+QString Save_Fixture(const QString &Fixture, TPoList &Catalog)
+{
+    PoTest::Load(Catalog, TestSupport::Data_Path(QStringLiteral("po/") + Fixture));
+    const QString saved = PoTest::Temp_Folder() + QFileInfo(Fixture).fileName();
+    QString error;
+    EXPECT_TRUE(Catalog.Save_Copy_As(saved, &error)) << error.toStdString();
+    return saved;
+}
+
+bool Have_Tool(const char *Name)
+{
+    return PoTest::Run_Tool(QLatin1String(Name), {QStringLiteral("--version")}).Started;
+}
+
+// The counts line of "msgfmt --statistics".
+QString Statistics(const QString &File)
+{
+    const PoTest::TTool_Result run = PoTest::Run_Tool(
+        QStringLiteral("msgfmt"), {QStringLiteral("--statistics"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
+    static const QRegularExpression counts(QStringLiteral("^\\d+ translated message.*$"), QRegularExpression::MultilineOption);
+    return counts.match(run.Output).captured(0);
+}
+
+TEST(Round_Trip, Reading_The_Saved_File_Gives_The_Same_Model)
+{
+    const QStringList fixtures = Fixtures();
+    ASSERT_GE(fixtures.size(), 15);
+    for (const QString &fixture : fixtures) {
+        SCOPED_TRACE(fixture.toStdString());
+        TPoList original;
+        const QString saved = Save_Fixture(fixture, original);
+        TPoList again;
+        PoTest::Load(again, saved);
+        EXPECT_EQ(PoTest::Dump(again, false).toStdString(), PoTest::Dump(original, false).toStdString());
+        // A second save changes nothing but the revision date.
+        const QString twice = PoTest::Temp_Folder() + QFileInfo(saved).fileName();
+        ASSERT_TRUE(again.Save_Copy_As(twice));
+        static const QRegularExpression date(QStringLiteral("PO-Revision-Date: [^\\\\]*"));
+        EXPECT_EQ(QString::fromUtf8(TestSupport::Read_Bytes(twice)).remove(date),
+                  QString::fromUtf8(TestSupport::Read_Bytes(saved)).remove(date));
+    }
+}
+
+TEST(Round_Trip, The_GNU_Tools_Accept_Every_Saved_Fixture_With_The_Same_Counts)
+{
+    if (!Have_Tool("msgfmt"))
+        GTEST_SKIP() << "msgfmt is not installed";
+    for (const QString &fixture : Fixtures()) {
+        // The GNU tools cannot read CR-only line ends at all; the writer keeps the file's own style.
+        if (fixture == QLatin1String("cr.po"))
+            continue;
+        SCOPED_TRACE(fixture.toStdString());
+        TPoList catalog;
+        const QString saved = Save_Fixture(fixture, catalog);
+        const PoTest::TTool_Result check = PoTest::Run_Tool(
+            QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), saved});
+        EXPECT_EQ(check.Exit_Code, 0) << check.Output.toStdString();
+        // Where the tools accept the original too, they count the same messages in both.
+        const QString original = TestSupport::Data_Path(QStringLiteral("po/") + fixture);
+        const PoTest::TTool_Result before = PoTest::Run_Tool(
+            QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), original});
+        if (fixture == QLatin1String("two_flag_lines.po")) {
+            // The tools keep only the last of two flag lines, so the original hides its fuzzy mark.
+            EXPECT_EQ(Statistics(saved), QStringLiteral("1 translated message, 1 fuzzy translation."));
+        } else if (before.Exit_Code == 0) {
+            EXPECT_EQ(Statistics(saved).toStdString(), Statistics(original).toStdString());
+        }
+    }
+}
+
+TEST(Round_Trip, A_Catalog_In_GNU_Layout_Is_Written_Back_Unchanged_After_The_Header)
+{
+    const QString fixture = TestSupport::Data_Path(QStringLiteral("po/gnu_layout.po"));
+    TPoList catalog;
+    const QString saved = Save_Fixture(QStringLiteral("gnu_layout.po"), catalog);
+    const QByteArray before = TestSupport::Read_Bytes(fixture);
+    const QByteArray after = TestSupport::Read_Bytes(saved);
+    // The header ends at the first empty line.
+    const qsizetype body_before = before.indexOf("\n\n");
+    const qsizetype body_after = after.indexOf("\n\n");
+    ASSERT_GT(body_before, 0);
+    ASSERT_GT(body_after, 0);
+    ASSERT_TRUE(before.endsWith('\n'));
+    EXPECT_EQ(after.mid(body_after).toStdString(), before.mid(body_before).chopped(1).toStdString());
+    // The header keeps every field it had, the accelerator marker included.
+    for (const char *line : {"\"Language-Team: German <de@example.org>\\n\"", "\"X-Accelerator-Marker: &\\n\"",
+                             "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"", "# Ana Lima <ana@example.org>, 2026."})
+        EXPECT_TRUE(after.left(body_after).contains(line)) << line;
+}
+
+TEST(Round_Trip, The_GNU_Tools_Read_Our_Output_Like_Their_Own)
+{
+    if (!Have_Tool("msgcat"))
+        GTEST_SKIP() << "msgcat is not installed";
+    // msgcat rewrites a file in its own layout; on our output it must change nothing after the header.
+    TPoList catalog;
+    const QString saved = Save_Fixture(QStringLiteral("gnu_layout.po"), catalog);
+    const QString normalised = PoTest::Temp_Folder() + QStringLiteral("msgcat.po");
+    const PoTest::TTool_Result run = PoTest::Run_Tool(QStringLiteral("msgcat"), {saved, QStringLiteral("-o"), normalised});
+    ASSERT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
+    const QByteArray ours = TestSupport::Read_Bytes(saved);
+    const QByteArray theirs = TestSupport::Read_Bytes(normalised);
+    EXPECT_EQ(theirs.mid(theirs.indexOf("\n\n")).chopped(1).toStdString(), ours.mid(ours.indexOf("\n\n")).toStdString());
+}
+
+}  // namespace
