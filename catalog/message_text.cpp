@@ -41,6 +41,15 @@ qsizetype Line_Break_At(const QString &S, qsizetype I) {
   return S.at(I) == u'\n' ? 1 : 0;
 }
 
+// Blank in the sense of trimming: no character above code 32. Runs for every string read, so
+// it allocates nothing.
+bool Is_Blank_Text(const QString &S) {
+  for (const QChar C : S)
+    if (C.unicode() > 32)
+      return false;
+  return true;
+}
+
 QString Remove_Trailing_Crlf(QString S) {
   if (S.endsWith(Crlf))
     S.chop(2);
@@ -127,18 +136,17 @@ bool Has_Newline_Escape(const QString &Stored) {
 }
 
 QString Unquote_Po_String(const QString &S) {
-  if (uCommon::Is_Blank(S))
+  if (Is_Blank_Text(S))
     return S;
-  QString Result = S;
-  if (Result.startsWith(u'"'))
-    Result.remove(0, 1);
-  if (!Result.isEmpty() && Result.endsWith(u'"'))
-    Result.chop(1);
-  return Result;
+  qsizetype From = S.startsWith(u'"') ? 1 : 0;
+  qsizetype Length = S.size() - From;
+  if (Length > 0 && S.endsWith(u'"'))
+    --Length;
+  return S.mid(From, Length);
 }
 
 QString Quote_Po_String(const QString &S) {
-  if (!uCommon::Is_Blank(S) && S.startsWith(u'"') && S.endsWith(u'"'))
+  if (!Is_Blank_Text(S) && S.startsWith(u'"') && S.endsWith(u'"'))
     return u'"' + Unquote_Po_String(S) + u'"';
   return u'"' + S + u'"';
 }
@@ -185,7 +193,8 @@ QString MsgId_Plain_Text(const TPoEntry &Entry) {
     for (const QString &Line : Msg.Lines)
       Text += Unquote_Po_String(Line);
   }
-  return QelUtil::Unescape_Text(Text);
+  // Most texts hold no escape at all.
+  return Text.contains(u'\\') ? QelUtil::Unescape_Text(Text) : Text;
 }
 
 QString MsgId_Raw_Text(const TPoEntry &Entry) {
@@ -277,7 +286,7 @@ void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint
 
 void Text_To_Message(const QString &Text, TPoMessage &Msg, bool NoWrap, qint64 Width,
                      const QString &Keyword) {
-  if (uCommon::Is_Blank(Text)) {
+  if (Is_Blank_Text(Text)) {
     Msg.Value = Empty_Quoted;
     Msg.Lines.clear();
     return;
