@@ -15,7 +15,6 @@
 #include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QStyledItemDelegate>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 Tfrm_Font_Dialog *frm_Font_Dialog = nullptr;
@@ -98,8 +97,7 @@ Tfrm_Font_Dialog::Tfrm_Font_Dialog(QWidget *Owner) : QDialog(Owner)
     size_column->setContentsMargins(0, 0, 0, 0);
 
     grb_Sample = new QGroupBox(QStringLiteral("Sample:"));
-    txt_Sample = new QTextEdit;
-    txt_Sample->setAcceptRichText(false);
+    txt_Sample = new TZelRichEdit;
     txt_Sample->setToolTip(QStringLiteral("Type test as a sample"));
     auto *sample_layout = new QVBoxLayout(grb_Sample);
     sample_layout->addWidget(txt_Sample);
@@ -161,7 +159,7 @@ void Tfrm_Font_Dialog::Set_Execute_Hook(TExecute_Hook Hook)
 
 bool Tfrm_Font_Dialog::Execute()
 {
-    txt_Sample->setPlainText(Sample_Text.isEmpty() ? QStringLiteral("AaBbZzXx 01239") : Sample_Text);
+    txt_Sample->SetText(Sample_Text.isEmpty() ? QStringLiteral("AaBbZzXx 01239") : Sample_Text);
     FResult = false;
     if (Execute_Hook())
         return Execute_Hook()(*this);

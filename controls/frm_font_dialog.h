@@ -2,6 +2,7 @@
 // (each shown in its own face), sizes, the scripts of the chosen face and a live sample.
 #pragma once
 #include "controls/charsets.h"
+#include "controls/zel_rich_edit.h"
 
 #include <QDialog>
 #include <QString>
@@ -16,7 +17,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSplitter;
-class QTextEdit;
 
 class Tfrm_Font_Dialog : public QDialog {
     Q_OBJECT
@@ -51,7 +51,7 @@ public:
     QLineEdit *txt_Size = nullptr;
     QListWidget *lst_Size = nullptr;
     QGroupBox *grb_Sample = nullptr;
-    QTextEdit *txt_Sample = nullptr;
+    TZelRichEdit *txt_Sample = nullptr;
     QLabel *lbl_Script = nullptr;
     QComboBox *cmb_Charset = nullptr;
     QPushButton *bt_Ok = nullptr;
