@@ -149,6 +149,7 @@ void TZelMemo::Filter_Now(bool)
     FIn_Change = true;
     Replace_Text_Joined(this, Filtered);
     FIn_Change = false;
+    FLast_Text = Text();
     emit OnChange();
 }
 
@@ -170,6 +171,11 @@ void TZelMemo::Text_Changed()
         }
     }
     FIn_Change = false;
+    // A keystroke the filter took back again changed nothing.
+    const QString Now = Text();
+    if (Now == FLast_Text)
+        return;
+    FLast_Text = Now;
     emit OnChange();
 }
 
@@ -202,7 +208,6 @@ void TZelMemo::Paste()
 // The clipboard's plain text goes in at the caret, replacing only the selection.
 void TZelMemo::Paste_Text(const QString &Text)
 {
-    FLast_Paste = Text;
     Edit_Set_Sel_Text(this, Text);
     emit OnPaste(Text);
 }

@@ -115,5 +115,5 @@ private:
     bool FWantReturns = true;
     bool FAutoFocus = false;
     bool FIn_Change = false;
-    QString FLast_Paste;
+    QString FLast_Text;  // the text OnChange last reported
 };
