@@ -1,0 +1,167 @@
+// The grid's in-place editor.
+#include "controls/grid_editor.h"
+
+#include "controls/zel_grid.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace zelGrid {
+
+namespace {
+QString Qt_Breaks(QString Text)
+{
+    Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text.replace(u'\r', u'\n');
+    return Text;
+}
+}
+
+TGridEditor::TGridEditor(TZelGrid *Grid) : QPlainTextEdit(Grid->viewport()), FGrid(Grid)
+{
+    hide();
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(2);
+    FGrid->SetOptions(FGrid->Options() & ~goEditing);
+}
+
+QString TGridEditor::Text() const
+{
+    QString Raw = document()->toRawText();
+    Raw.replace(QChar(0x2029), QStringLiteral("\r\n"));
+    Raw.replace(QChar(0x2028), QStringLiteral("\r\n"));
+    return Raw;
+}
+
+void TGridEditor::SetText(const QString &Value)
+{
+    setPlainText(Qt_Breaks(Value));
+}
+
+void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append)
+{
+    if (ACol < FGrid->FixedCols() || ARow < FGrid->FixedRows() || ACol >= FGrid->ColCount()
+        || ARow >= FGrid->RowCount())
+        return;
+    const QPoint Mouse = QCursor::pos();
+    FGrid->Ensure_Visible(ACol, ARow);
+    setGeometry(FGrid->Viewport_Cell_Rect(ACol, ARow));
+    setFont(FGrid->font());
+    QString Value = FGrid->Cells(ACol, ARow);
+    if (!Append.isEmpty())
+        Value += Append;
+    SetText(Value);
+    Modified = false;
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+    QTextCursor Caret = textCursor();
+    if (AtMouse)
+        Caret = cursorForPosition(viewport()->mapFromGlobal(Mouse));
+    else
+        Caret.movePosition(QTextCursor::End);
+    setTextCursor(Caret);
+    if (FGrid->BeforeEdit)
+        FGrid->BeforeEdit(this, FGrid->Col(), FGrid->Row(), Text());
+}
+
+void TGridEditor::Show_At_Mouse()
+{
+    qint64 C = -1, R = -1;
+    FGrid->Get_Mouse_Cell(C, R);
+    if (C != -1 && R != -1)
+        ShowAt(int(C), int(R), true);
+}
+
+void TGridEditor::Commit()
+{
+    if (isReadOnly())
+        return;
+    const int C = FGrid->Col(), R = FGrid->Row();
+    const QString Value = Text();
+    Modified = Value != FGrid->Cells(C, R);
+    if (Modified) {
+        FGrid->SetCells(C, R, Value);
+        if (FGrid->AfterEdit)
+            FGrid->AfterEdit(this, C, R, Value);
+    }
+}
+
+void TGridEditor::Close_Editor()
+{
+    if (hasFocus())
+        FGrid->setFocus(Qt::OtherFocusReason);
+    clear();
+    hide();
+}
+
+void TGridEditor::Leave()
+{
+    if (!Showing())
+        return;
+    Commit();
+    Close_Editor();
+}
+
+void TGridEditor::Place()
+{
+    if (!Showing() || !FGrid->isVisible() || !FGrid->window()->isVisible())
+        return;
+    setGeometry(FGrid->Viewport_Cell_Rect(FGrid->Col(), FGrid->Row()).adjusted(1, 2, -1, -2));
+}
+
+void TGridEditor::keyPressEvent(QKeyEvent *Event)
+{
+    const int Key = Event->key();
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        if (Event->modifiers() & Qt::AltModifier) {
+            textCursor().insertText(QStringLiteral("\n"));
+            ensureCursorVisible();
+            Fit_Height();
+        } else {
+            Commit();
+            Close_Editor();
+        }
+        Event->accept();
+        return;
+    }
+    if (Key == Qt::Key_Escape) {
+        Modified = false;
+        Close_Editor();
+        Event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(Event);
+    Fit_Height();
+}
+
+void TGridEditor::contextMenuEvent(QContextMenuEvent *Event)
+{
+    if (FPopup_Menu)
+        FPopup_Menu->popup(Event->globalPos());
+    else
+        QPlainTextEdit::contextMenuEvent(Event);
+}
+
+// Grows the editor downwards while its text needs more room and the grid has it.
+void TGridEditor::Fit_Height()
+{
+    const QFontMetrics Metrics(font());
+    const int Width = qMax(1, FGrid->ColWidths(FGrid->Col()) - 20);
+    const QRect Needed = Metrics.boundingRect(QRect(0, 0, Width, FGrid->RowHeights(FGrid->Row())),
+                                              Qt::TextWordWrap, Qt_Breaks(Text()));
+    const int Height = Needed.height() + Metrics.height() / 2;
+    if (Height > height() && y() + Height < parentWidget()->height())
+        resize(width(), Height);
+}
+
+}  // namespace zelGrid

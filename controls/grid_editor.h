@@ -1,0 +1,57 @@
+// TGridEditor: the in-place memo editor of a TZelGrid. It opens over the current cell on Enter, F2,
+// typing or a double click; Enter stores its text into the cell, Alt+Enter adds a line break and
+// Esc leaves the cell as it was.
+#pragma once
+#include <QPlainTextEdit>
+
+class QMenu;
+
+namespace zelGrid {
+
+class TZelGrid;
+
+class TGridEditor : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TGridEditor(TZelGrid *Grid);
+
+    TZelGrid *Grid() const { return FGrid; }
+    // The last stored text differed from the cell.
+    bool Modified = false;
+    bool NumberOnly = false; // stored only
+
+    // The text with CR LF line breaks, no-break spaces kept.
+    QString Text() const;
+    void SetText(const QString &Value);
+    bool Showing() const { return !isHidden(); }
+
+    // Opens over cell (ACol, ARow) with its text followed by Append; the caret goes to the character
+    // under the mouse with AtMouse, else to the end. Fixed cells never open.
+    void ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append = QString());
+    // Opens on the cell under the mouse, when there is one.
+    void Show_At_Mouse();
+    // Stores a changed text into the grid's current cell (not when read-only) and reports it.
+    void Commit();
+    // When shown: stores the text and hides.
+    void Leave();
+    // Follows the current cell after column or row resizes.
+    void Place();
+
+    QMenu *PopupMenu() const { return FPopup_Menu; }
+    void SetPopupMenu(QMenu *Menu) { FPopup_Menu = Menu; }
+
+protected:
+    void keyPressEvent(QKeyEvent *Event) override;
+    void contextMenuEvent(QContextMenuEvent *Event) override;
+
+private:
+    void Close_Editor();
+    void Fit_Height();
+
+    TZelGrid *FGrid;
+    QMenu *FPopup_Menu = nullptr;
+};
+
+}  // namespace zelGrid
+
+using zelGrid::TGridEditor;
