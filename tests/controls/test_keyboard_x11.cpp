@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <signal.h>
+
 // Xlib's macros clash with Qt and GoogleTest names, so it comes last.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -25,10 +27,7 @@ class Xvfb_Server
 public:
     ~Xvfb_Server()
     {
-        if (Process.state() != QProcess::NotRunning) {
-            Process.kill();
-            Process.waitForFinished(3000);
-        }
+        Stop();
     }
 
     // Empty on success, else why the server could not be used.
@@ -39,17 +38,17 @@ public:
         if (QStandardPaths::findExecutable("setxkbmap").isEmpty())
             return "setxkbmap is not installed";
         for (int n = 90 + QCoreApplication::applicationPid() % 50; n < 200; ++n) {
-            if (QFile::exists(QString("/tmp/.X%1-lock").arg(n))
-                || QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
+            // A lock left by a server that died is taken over by Xvfb itself.
+            const qint64 holder = Lock_Holder(n);
+            if (holder > 0 && ::kill(pid_t(holder), 0) == 0)
                 continue;
             Name = QString(":%1").arg(n).toLatin1();
             Process.start("Xvfb", {QString::fromLatin1(Name), "-nolisten", "tcp", "-noreset"});
             if (!Process.waitForStarted(3000))
                 return "Xvfb does not start";
-            if (Wait_Ready())
+            if (Wait_Ready(n))
                 return Set_Layouts();
-            Process.kill();
-            Process.waitForFinished(3000);
+            Stop();
         }
         return "no free display for Xvfb";
     }
@@ -57,9 +56,34 @@ public:
     QByteArray Name;
 
 private:
-    bool Wait_Ready()
+    static qint64 Lock_Holder(int n)
+    {
+        QFile lock(QString("/tmp/.X%1-lock").arg(n));
+        if (!lock.open(QIODevice::ReadOnly))
+            return 0;
+        return lock.readAll().trimmed().toLongLong();
+    }
+
+    // Ends our server with SIGTERM, so it removes its lock and socket.
+    void Stop()
+    {
+        if (Process.state() == QProcess::NotRunning)
+            return;
+        Process.terminate();
+        if (!Process.waitForFinished(5000)) {
+            Process.kill();
+            Process.waitForFinished(3000);
+        }
+    }
+
+    // Ready once the display answers and its lock names our server, never another one.
+    bool Wait_Ready(int n)
     {
         for (int i = 0; i < 100 && Process.state() == QProcess::Running; ++i) {
+            if (Lock_Holder(n) != Process.processId()) {
+                QThread::msleep(50);
+                continue;
+            }
             if (Display *probe = XOpenDisplay(Name.constData())) {
                 XCloseDisplay(probe);
                 return true;
