@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 constexpr quint32 flag_right = 0x80000;
 constexpr quint32 flag_rtl_reading = 0x100000;

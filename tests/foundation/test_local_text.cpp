@@ -193,6 +193,10 @@ TEST(LocalText, BuiltInArabicTranslatesItsKeyUnits)
     EXPECT_FALSE(Localization.Is_Rtl);
     EXPECT_EQ(Local_Text("[Intro description 1]"),
               "Extract translateble strings from a source code files and generate .pot files.");
+    // Written over continuation lines, read back whole.
+    EXPECT_EQ(Local_Text("[Intro description 2]"),
+              "Open an existing catalog file (e.g. Pot, Po and Mo files). You may also open a document file and "
+              "present it as translation catalog.");
     EXPECT_EQ(Local_Text_Plural("warning", 1), "warning");
     EXPECT_EQ(Local_Text_Plural("warning", 5), "warning");
     uLocal::Reset_Local();
