@@ -50,6 +50,16 @@ private:
 };
 }
 
+TLayout_Names Active_Layout_Names()
+{
+    TKeyboard_Service &service = Keyboard_Service();
+    const TKeyboard_Layout_List layouts = service.Layouts();
+    const int active = service.Active_Index();
+    if (active < 0 || active >= layouts.size())
+        return {};
+    return Layout_Names_For(layouts[active].Locale);
+}
+
 // The component's own event filter: it dies with the component, and lets every event through so
 // that other components and the rest of the program see layout changes too.
 class TKeyboard_Layout_Hook : public QObject

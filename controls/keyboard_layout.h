@@ -2,6 +2,8 @@
 // tells the active one and activates one by name. Translators type translations in one layout and
 // the rest in another; the main window, the options and the catalog properties each own one.
 #pragma once
+#include "controls/layout_names.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,9 @@ inline constexpr int Abbreviated = 3;
 inline constexpr int Native = 4;
 inline constexpr int English = 0x1001;
 }
+
+// The five names of the desktop's active layout (empty names when there is none).
+TLayout_Names Active_Layout_Names();
 
 // At most this many layouts are taken; the rest are neither listed nor cycled.
 inline constexpr int Keyboard_Layout_Slots = 21;

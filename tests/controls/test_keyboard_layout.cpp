@@ -163,6 +163,7 @@ TEST_F(KeyboardLayoutTest, ChangeElsewhereFiresOnChangeOnceAndRereads)
     fake->Switch_Outside(1);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(kb.EnglishName(), "Arabic");
+    EXPECT_EQ(Active_Layout_Names().English, "Arabic");
 
     fake->Set_Layouts({"fr_FR", "ar_SA", "de_DE"});
     fake->Switch_Outside(2);
