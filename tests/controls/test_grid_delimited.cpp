@@ -1,0 +1,190 @@
+// Delimited text of the grid: delimiter names, CSV quoting, decoding, splitting into cells, and the
+// lines of the save and export forms.
+#include "controls/grid_delimited.h"
+
+#include "common/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace zelGrid;
+
+namespace {
+
+QString Read_Fixture(const QString &Name)
+{
+    QString Text;
+    EXPECT_TRUE(Decode_Delimited_Bytes(TestSupport::Read_Bytes(TestSupport::Data_Path(Name)), Text)) << Name.toStdString();
+    return Text;
+}
+
+// The data cells of a filled grid, one list per row from row 1.
+QList<QStringList> Data_Rows(const TGridData &Data, int First_Row = 1)
+{
+    QList<QStringList> Rows;
+    for (int R = First_Row; R < Data.RowCount(); ++R) {
+        QStringList Row;
+        for (int C = 1; C < Data.ColCount(); ++C)
+            Row.append(Data.Cell(C, R));
+        Rows.append(Row);
+    }
+    return Rows;
+}
+
+TGridData Empty_Grid()
+{
+    TGridData Data;
+    Data.Set_Col_Count(2);
+    Data.Set_Row_Count(2);
+    return Data;
+}
+
+}  // namespace
+
+TEST(GridDelimited, DelimiterNames)
+{
+    const std::pair<const char *, const char *> Cases[] = {
+        {"TAB", "\t"}, {"tab", "\t"}, {"", "\t"}, {"SEMICOLON", ";"}, {"Space", " "},
+        {"comma", ","}, {"|", "|"}, {"::", "::"},
+    };
+    for (const auto &[Name, Expected] : Cases)
+        EXPECT_EQ(Delimiter_Of(QString::fromUtf8(Name)), QString::fromUtf8(Expected)) << Name;
+}
+
+TEST(GridDelimited, CsvQuoteTable)
+{
+    const std::pair<const char *, const char *> Cases[] = {
+        {"plain", "plain"},
+        {"a,b", "\"a,b\""},
+        {"a;b", "\"a;b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"a\tb", "\"ab\""},            // the TAB goes, the quotes stay
+        {"one\r\ntwo", "\"one\ntwo\""}, // one break stays one break
+        {"one\rtwo\nthree", "\"one\ntwo\nthree\""},
+        {"", ""},
+    };
+    for (const auto &[Field, Expected] : Cases)
+        EXPECT_EQ(Csv_Quote(QString::fromUtf8(Field)), QString::fromUtf8(Expected)) << Field;
+}
+
+TEST(GridDelimited, DecodingTakesTheByteOrderMarkThenUtf8ThenALegacyEncoding)
+{
+    EXPECT_EQ(Read_Fixture("grid/utf16le.txt"),
+              QString::fromUtf8("r\u00e9sum\u00e9\tx\r\n\u0627\u0644\u0639\u0631\u0628\u064a\u0629\ty\r\n"));
+    // One line without a byte-order mark is still UTF-8.
+    EXPECT_EQ(Read_Fixture("grid/one_line_utf8.txt"), QString::fromUtf8("\u00fcber\tstra\u00dfe"));
+    EXPECT_EQ(Read_Fixture("grid/windows1252.txt"), QString::fromUtf8("caf\u00e9\tna\u00efve \u20ac\r\n"));
+    QString Text;
+    EXPECT_TRUE(Decode_Delimited_Bytes(QByteArray("\xEF\xBB\xBFok"), Text));
+    EXPECT_EQ(Text, "ok");
+}
+
+TEST(GridDelimited, BinaryFilesAndMissingFilesAreRefused)
+{
+    QString Text, Error;
+    EXPECT_FALSE(Read_Delimited_File(TestSupport::Data_Path("grid/broken/binary.txt"), Text, &Error));
+    EXPECT_TRUE(Error.contains("binary.txt"));
+    EXPECT_FALSE(Read_Delimited_File(TestSupport::App_Folder() + "missing.txt", Text, &Error));
+    EXPECT_TRUE(Error.contains("missing.txt"));
+}
+
+TEST(GridDelimited, SplitsLinesAtEveryBreak)
+{
+    EXPECT_EQ(Split_Lines("a\r\nb\rc\nd\r\n"), QStringList({"a", "b", "c", "d"}));
+    EXPECT_EQ(Split_Lines("a\n\nb"), QStringList({"a", "", "b"}));
+    EXPECT_TRUE(Split_Lines("").isEmpty());
+}
+
+TEST(GridDelimited, CsvFieldsLoseTheirQuotesAndKeepDelimitersAndBreaks)
+{
+    TGridData Data = Empty_Grid();
+    TDelimited_Layout Layout;
+    Layout.Delimiter = ",";
+    Layout.IsCsv = true;
+    const int End = Fill_From_Lines(Data, Split_Lines(Read_Fixture("grid/quoted.csv")), Layout);
+    EXPECT_EQ(End, 4);
+    EXPECT_EQ(Data_Rows(Data), (QList<QStringList>{{"a", "b"}, {"x, y", "say \"hi\""}, {"two\r\nlines", "z"}}));
+}
+
+TEST(GridDelimited, CommentAndEmptyLinesFillNoRow)
+{
+    TGridData Data = Empty_Grid();
+    const int End = Fill_From_Lines(Data, Split_Lines(Read_Fixture("grid/comments.txt")), TDelimited_Layout());
+    EXPECT_EQ(End, 3);
+    // Nothing of the comment line is left over in the row that follows it.
+    EXPECT_EQ(Data_Rows(Data), (QList<QStringList>{{"first", "second"}, {"third", ""}}));
+}
+
+TEST(GridDelimited, DelimiterThatIsTheCommentMarkKeepsTheFirstField)
+{
+    TGridData Data = Empty_Grid();
+    TDelimited_Layout Layout;
+    Layout.Delimiter = ";";
+    Fill_From_Lines(Data, {"a;b;c", "d"}, Layout);
+    EXPECT_EQ(Data_Rows(Data), (QList<QStringList>{{"a"}, {"d"}}));
+}
+
+TEST(GridDelimited, FirstLineCanFillTheTitleRowAndColumnsGrowToTheWidestLine)
+{
+    TGridData Data = Empty_Grid();
+    TDelimited_Layout Layout;
+    Layout.FirstRow = 0;
+    Fill_From_Lines(Data, {"Name\tValue", "k\tv\textra"}, Layout);
+    EXPECT_EQ(Data.ColCount(), 4);
+    EXPECT_EQ(Data_Rows(Data, 0), (QList<QStringList>{{"Name", "Value", ""}, {"k", "v", "extra"}}));
+}
+
+TEST(GridDelimited, SaveAndExportLines)
+{
+    TGridData Data;
+    Data.Set_Col_Count(4);
+    Data.Set_Row_Count(3);
+    const QStringList Rows[] = {{"", "Source", "Hidden", "Note"}, {"1", "a,b", "x", "plain"}, {"2", "c", "y", ""}};
+    for (int R = 0; R < 3; ++R)
+        for (int C = 0; C < 4; ++C)
+            Data.Set_Cell(C, R, Rows[R][C]);
+    const std::vector<int> Widths = {35, 80, 0, 80};
+
+    TDelimited_Output Save;
+    EXPECT_EQ(Delimited_Lines(Data, Widths, Save), QStringList({"Source\tNote\t", "\"a,b\"\tplain\t", "c\t\t"}));
+
+    TDelimited_Output Export;
+    Export.Trailing = false;
+    Export.Quote = false;
+    Export.Delimiter = ",";
+    Export.StartRow = 1;
+    EXPECT_EQ(Delimited_Lines(Data, Widths, Export), QStringList({"a,b,plain", "c,"}));
+}
+
+TEST(GridDelimited, ExportHandlerChangesCellsAndACancelStaysSet)
+{
+    TGridData Data;
+    Data.Set_Col_Count(3);
+    Data.Set_Row_Count(3);
+    for (int R = 0; R < 3; ++R)
+        for (int C = 1; C < 3; ++C)
+            Data.Set_Cell(C, R, QStringLiteral("%1%2").arg(C).arg(R));
+    QList<QPair<int, int>> Asked;
+    const TCell_Export On_Cell = [&Asked](int ACol, int ARow, QString &S, bool &Cancel) {
+        Asked.append({ACol, ARow});
+        S = S.toUpper() + u'!';
+        if (ACol == 2 && ARow == 0)
+            Cancel = true;
+    };
+    const QStringList Lines = Delimited_Lines(Data, {35, 60, 60}, TDelimited_Output(), On_Cell);
+    // Row 0 stops at its second cell; the handler is asked again and still sees Cancel set.
+    EXPECT_EQ(Lines, QStringList({"10!\t", "", ""}));
+    EXPECT_EQ(Asked.size(), 4);
+}
+
+TEST(GridDelimited, WritesUtf8WithByteOrderMarkAndCrLfAndReportsAFailedSave)
+{
+    const QString File = TestSupport::App_Folder() + "grid_out.txt";
+    ASSERT_TRUE(Write_Delimited_File(File, {"\u00e9\t", "b"}));
+    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBF\xC3\xA9\t\r\nb\r\n"));
+
+    QString Error;
+    // A folder that is a file cannot hold the new file.
+    const QString Folder_Path = File + "/out.txt";
+    EXPECT_FALSE(Write_Delimited_File(Folder_Path, {"a"}, &Error));
+    EXPECT_TRUE(Error.contains("out.txt"));
+}
