@@ -1,0 +1,32 @@
+// The process-wide lists loaded at start-up and written at shut-down: recently opened files and the
+// find box's search history (user/recent_files.txt, user/search_history.txt), and the ten bookmarks.
+#pragma once
+#include "catalog/po_list.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+inline constexpr qsizetype Max_Recent_Files = 250;
+
+// Full file names, most recent first; a line may carry a TAB and more text after the name.
+extern QStringList Recent_Files;
+extern QStringList Search_History;
+// Ten slots, 0 to 9, each free (Index -1) at start-up.
+extern QList<TBookMark> Bookmarks;
+
+// The unit's start-up: both lists read from the user folder (missing files leave them empty, no limit
+// applied), and the ten free bookmarks.
+void Load_Recent_Lists();
+// Keeps the first 250 recent files.
+void Trim_Recent_Files();
+// The position of the recent-files line whose file name (the text before any TAB) is Name, letter
+// case ignored; -1 when there is none.
+qsizetype Recent_File_Index(const QString &Name);
+// Writes one list as UTF-8 with a byte-order mark and CR LF after every line. False with the message
+// "Access Denied. Can not save file : " + CR + the path when it cannot be written.
+bool Save_List_File(const QStringList &List, const QString &FileName, QString *Error = nullptr);
+// The unit's shut-down: trims and writes both lists, clears them and the bookmarks, and deletes the
+// temporary files. Returns the messages of the lists that could not be written, for the program to
+// show in its own message box; shut-down goes on after a failure.
+QStringList Close_Recent_Lists();

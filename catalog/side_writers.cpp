@@ -1,0 +1,74 @@
+// Obsolete and selected messages written into a separate PO file through the normal PO writer.
+#include "catalog/side_writers.h"
+
+#include "catalog/catalog_index.h"
+#include "catalog/message_text.h"
+#include "catalog/po_header.h"
+#include "foundation/local_text.h"
+
+#include <QFileInfo>
+#include <functional>
+
+namespace {
+
+bool Same_File(const QString &A, const QString &B) {
+  if (A.isEmpty() || B.isEmpty())
+    return false;
+  const QFileInfo Fa(A), Fb(B);
+  if (Fa.exists() && Fb.exists())
+    return Fa.canonicalFilePath() == Fb.canonicalFilePath();
+  return Fa.absoluteFilePath() == Fb.absoluteFilePath();
+}
+
+// Qualifies: which entries of Source are written. Adjust: changes a copy before it is added.
+bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_Existing,
+                     const std::function<bool(const TPoEntry &)> &Qualifies,
+                     const std::function<void(TPoEntry &)> &Adjust, QString *Error) {
+  // Writing into the open catalog's file would replace it behind the editor's back.
+  if (Same_File(FileName, Source.FileName)) {
+    if (Error)
+      *Error = Local_Text(QStringLiteral("The file is the open catalog.|Can not save the file:")) + u'\n' + FileName;
+    return false;
+  }
+  TPoList Target;
+  Target.Set_FileName(FileName);
+  if (Keep_Existing && !Target.Load(Error))
+    return false;
+  Target.LineBreak = Source.LineBreak;
+  if (Target.Count() == 0) {
+    if (Source.Count() > 0)
+      Target.Add_Entry(Source.Entry(0));
+    else
+      Ensure_Header_Entry(Target);
+  }
+  Set_Revision_Date(Target);
+  Build_Header(Target);
+  TCatalog_Lookup Lookup(Target);
+  for (qint64 i = 1; i < Source.Count(); ++i) {
+    const TPoEntry &E = Source.Entry(i);
+    if (!Qualifies(E) || Lookup.Find_Pair(MsgId_Text(E), MsgStr_Text(E)) >= 0)
+      continue;
+    TPoEntry Copy = E;
+    Adjust(Copy);
+    Target.Append_Raw(Copy);
+    Lookup.Add(Copy, Target.Count() - 1);
+  }
+  return Target.Save(nullptr, true, Error);
+}
+
+} // namespace
+
+bool Save_Obsolete(const TPoList &Source, const QString &FileName, bool AsObsolete, bool Merge, QString *Error) {
+  return Write_Side_File(
+      Source, FileName, Merge, [](const TPoEntry &E) { return E.Obsolete; },
+      [AsObsolete](TPoEntry &Copy) {
+        if (!AsObsolete)
+          Copy.Obsolete = false;
+      },
+      Error);
+}
+
+bool Export_Selected_Messages(const TPoList &Catalog, const QString &FileName, bool AddToExisting, QString *Error) {
+  return Write_Side_File(
+      Catalog, FileName, AddToExisting, [](const TPoEntry &E) { return E.Selected; }, [](TPoEntry &) {}, Error);
+}
