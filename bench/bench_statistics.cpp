@@ -1,4 +1,5 @@
-// Statistics of a 100,000-entry catalog built in memory (mixed states, plurals, multi-line msgids).
+// Statistics of a 100,000-entry catalog built in memory (mixed states, plurals, multi-line msgids),
+// its entries completed with their lengths as the reader does.
 #include "catalog/message_text.h"
 #include "catalog/po_list.h"
 
@@ -52,7 +53,22 @@ void BM_Compute_Statistics(benchmark::State &State) {
   State.counters["words"] = double(List.Stat.Words);
 }
 
+// The same with no word counts kept yet, as for a catalog loaded without its lengths.
+void BM_Compute_Statistics_Cold(benchmark::State &State) {
+  TPoList List;
+  Build_Catalog(List, State.range(0));
+  for (auto _ : State) {
+    State.PauseTiming();
+    for (auto &Entry : List.Entries)
+      Entry->Words_Cache = TSource_Words_Cache();
+    State.ResumeTiming();
+    List.Compute_Statistics();
+    benchmark::DoNotOptimize(List.Stat.Words);
+  }
+}
+
 } // namespace
 
-BENCHMARK(BM_Compute_Statistics)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Compute_Statistics)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Compute_Statistics_Cold)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

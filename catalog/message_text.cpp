@@ -63,6 +63,58 @@ qint64 Unquoted_Length(const TPoMessage &Msg) {
   return Length;
 }
 
+// Counts the words of MsgId_Plain_Text straight from the stored strings, without building the
+// unquoted and unescaped copies. It gives what QelUtil::Word_Count(MsgId_Plain_Text(E)) gives.
+class TWord_Counter {
+public:
+  void Feed(QStringView S) {
+    for (const QChar Ch : S) {
+      const char16_t C = Ch.unicode();
+      if (Escape) {
+        Escape = false;
+        if (C == u'n' || C == u'r' || C == u't') {
+          Put(false); // a line break or tab once unescaped
+          continue;
+        }
+        Put(true); // the escaped character, or a backslash that stays
+        if (C == u'0' || C == u'\\' || C == u'"' || C == u'\'')
+          continue;
+      }
+      if (C == u'\\')
+        Escape = true;
+      else
+        Put(!(C == u'\t' || C == u'\n' || C == u'\r' || C == u' ' || C == u'-' || C == 0x0096));
+    }
+  }
+  qint64 Finish() {
+    if (Escape)
+      Put(true);
+    return Count;
+  }
+
+private:
+  void Put(bool Word_Char) {
+    if (Word_Char && !In_Word)
+      ++Count;
+    In_Word = Word_Char;
+  }
+  qint64 Count = 0;
+  bool In_Word = false;
+  bool Escape = false;
+};
+
+// Unquote_Po_String as a view.
+QStringView Unquoted(const QString &S) {
+  QStringView V(S);
+  if (Is_Blank_Text(S))
+    return V;
+  if (V.startsWith(u'"'))
+    V = V.sliced(1);
+  if (!V.isEmpty() && V.endsWith(u'"'))
+    V.chop(1);
+  return V;
+}
+
 } // namespace
 
 QString Stored_To_Display(const QString &Stored) {
@@ -242,7 +294,28 @@ QString Extracted_Comments_Text(const TPoEntry &Entry) {
 
 QString Flags_Text(const TPoEntry &Entry) { return Entry.Flags.join(QLatin1String(", ")); }
 
+qint64 Source_Words(const TPoEntry &Entry) {
+  // The cache holds shared copies of the msgid strings: any change to them detaches the entry's
+  // strings from the copies, so equal data pointers mean an unchanged msgid.
+  TSource_Words_Cache &Cache = Entry.Words_Cache;
+  const TPoMessage &Id = Entry.Msgid;
+  if (Cache.Words >= 0 && Cache.Value.constData() == Id.Value.constData() &&
+      Cache.Value.size() == Id.Value.size() && Cache.Lines.constData() == Id.Lines.constData() &&
+      Cache.Lines.size() == Id.Lines.size())
+    return Cache.Words;
+  TWord_Counter Counter;
+  if (Id.Lines.isEmpty())
+    Counter.Feed(Unquoted(Id.Value));
+  for (const QString &Line : Id.Lines)
+    Counter.Feed(Unquoted(Line));
+  Cache.Value = Id.Value;
+  Cache.Lines = Id.Lines;
+  Cache.Words = Counter.Finish();
+  return Cache.Words;
+}
+
 qint64 Source_Length(TPoEntry &Entry) {
+  Source_Words(Entry);
   Entry.Source_Length = Unquoted_Length(Entry.Msgid);
   return Entry.Source_Length;
 }

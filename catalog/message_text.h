@@ -34,6 +34,9 @@ QString Comments_Text(const TPoEntry &Entry);
 QString Extracted_Comments_Text(const TPoEntry &Entry);
 QString Flags_Text(const TPoEntry &Entry);
 
+// Words of MsgId_Plain_Text (as QelUtil::Word_Count counts them), read from the stored strings
+// and kept in the entry until its msgid changes.
+qint64 Source_Words(const TPoEntry &Entry);
 // Character counts of the unquoted source and translation, stored in the entry.
 qint64 Source_Length(TPoEntry &Entry);
 qint64 Translation_Length(TPoEntry &Entry);

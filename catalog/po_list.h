@@ -39,6 +39,13 @@ struct TPoItemError {
   qint64 Line = 0;
 };
 
+// The word count of an entry's msgid with shared copies of the strings it was counted from.
+struct TSource_Words_Cache {
+  QString Value;
+  QStringList Lines;
+  qint64 Words = -1; // -1: not counted yet
+};
+
 // One message of a catalog. The catalog owns its entries.
 struct TPoEntry {
   // Review state; always equal to the presence of "fuzzy", "approved", "rejected" in Flags.
@@ -80,6 +87,7 @@ struct TPoEntry {
   TPoItemError Error;
   bool Delete_Mark = false;
   bool Selected = false;
+  mutable TSource_Words_Cache Words_Cache; // kept by Source_Words; never saved
 };
 
 // One header field: State 0 empty, 1 equal to the template's value, 2 a real value.
@@ -339,7 +347,9 @@ public:
   // Plain text to catalog; indexes and lookups; msgfmt checks (their own units).
   void Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments);
   void Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments);
-  void Load_Text_File(bool DetectParagraphs);
+  bool Load_Text_File(bool DetectParagraphs, QString *Error = nullptr); // false + message when unreadable
+  void Split_Entry(qint64 Index, qint64 Position);
+  bool Move_Text(qint64 Index, qint64 Position, qint64 Forward);
   void Build_Reference_Index();
   void Build_Domain_Index();
   void Append_Entries_From(const TPoList &Source);
@@ -356,6 +366,10 @@ public:
   bool Has_Error_At(qint64 Index) const;
   bool Verify_Loaded(bool Silent);
   bool Verify_Source(bool Silent);
+  // Empties Loaded_Errors and Loaded_Output and gives every entry from 1 an empty check result.
+  void Reset_Errors();
+  // Empties Source_Errors and Source_Output.
+  void Clear_Error_Lists();
 };
 
 inline void TPoList::Add_Entry(const TPoEntry &Entry) { Add_Parsed_Entry(Entry); }

@@ -10,105 +10,16 @@ namespace {
 // Percent of Total, computed in double precision and kept as a float.
 float Percent(qint64 Count, qint64 Total) { return float(double(Count) / double(Total) * 100.0); }
 
-// Counts the words of MsgId_Plain_Text straight from the stored strings, without building the
-// unquoted and unescaped copies: the statistics run after every edit of a large catalog. It
-// gives what QelUtil::Word_Count(MsgId_Plain_Text(E)) gives.
-class TWord_Counter {
-public:
-  void Feed(QStringView S) {
-    for (const QChar Ch : S) {
-      const char16_t C = Ch.unicode();
-      if (Escape) {
-        Escape = false;
-        if (C == u'n' || C == u'r' || C == u't') {
-          Put(false); // a line break or tab once unescaped
-          continue;
-        }
-        Put(true); // the escaped character, or a backslash that stays
-        if (C == u'0' || C == u'\\' || C == u'"' || C == u'\'')
-          continue;
-      }
-      if (C == u'\\')
-        Escape = true;
-      else
-        Put(!(C == u'\t' || C == u'\n' || C == u'\r' || C == u' ' || C == u'-' || C == 0x0096));
-    }
-  }
-  qint64 Finish() {
-    if (Escape)
-      Put(true);
-    return Count;
-  }
-
-private:
-  void Put(bool Word_Char) {
-    if (Word_Char && !In_Word)
-      ++Count;
-    In_Word = Word_Char;
-  }
-  qint64 Count = 0;
-  bool In_Word = false;
-  bool Escape = false;
-};
-
-// Unquote_Po_String as a view.
-QStringView Unquoted(const QString &S) {
-  QStringView V(S);
-  bool Blank = true;
-  for (const QChar C : V)
-    if (C.unicode() > 32) {
-      Blank = false;
-      break;
-    }
-  if (Blank)
-    return V;
-  if (V.startsWith(u'"'))
-    V = V.sliced(1);
-  if (!V.isEmpty() && V.endsWith(u'"'))
-    V.chop(1);
-  return V;
-}
-
-qint64 Source_Words(const TPoEntry &E) {
-  TWord_Counter Counter;
-  if (E.Msgid.Lines.isEmpty())
-    Counter.Feed(Unquoted(E.Msgid.Value));
-  for (const QString &Line : E.Msgid.Lines)
-    Counter.Feed(Unquoted(Line));
-  return Counter.Finish();
-}
-
-// Entries are separate records spread over the heap: asking for the next ones early keeps a
-// pass over a large catalog from waiting on memory at every entry.
-void Prefetch_Ahead(const TPoList &List, qint64 i) {
-  if (i + 16 < List.Count()) {
-    const TPoEntry *Far = List.Entries[size_t(i + 16)].get();
-    __builtin_prefetch(&Far->Fuzzy);
-    __builtin_prefetch(&Far->Msgid.Value);
-    __builtin_prefetch(&Far->Msgid.Lines);
-    __builtin_prefetch(&Far->Obsolete);
-    __builtin_prefetch(&Far->Source_Length);
-  }
-  if (i + 8 < List.Count()) {
-    const TPoMessage &Near = List.Entries[size_t(i + 8)]->Msgid;
-    __builtin_prefetch(Near.Value.constData());
-    if (!Near.Lines.isEmpty())
-      __builtin_prefetch(Near.Lines.constData());
-  }
-}
-
 } // namespace
 
 void TPoList::Compute_Statistics(TPoList *Catalog) {
   if (!Catalog || Catalog->Count() < 2)
     return;
   TPoStat S;
-  // One pass over the stored marks and lengths; only the word count reads texts. The words are
-  // counted in the same pass (Count_Source_Words gives the same figure) so that a large
-  // catalog is walked once.
+  // One pass over the stored marks and lengths; the word count is kept per entry while its
+  // msgid stays the same (Source_Words). Count_Source_Words gives the same figure.
   const qint64 Count = Catalog->Count();
   for (qint64 i = 1; i < Count; ++i) {
-    Prefetch_Ahead(*Catalog, i);
     const TPoEntry &E = Catalog->Entry(i);
     if (!E.Obsolete)
       S.Words += Source_Words(E);

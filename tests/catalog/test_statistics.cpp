@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace EntryBuilder;
 
 namespace {
@@ -178,6 +180,27 @@ TEST(Statistics, WordCountAgreesWithThePlainSourceText) {
     EXPECT_EQ(List.Count_Source_Words(), Expected) << Id.Value.toStdString() << " " << Id.Lines.join('|').toStdString();
     List.Compute_Statistics();
     EXPECT_EQ(List.Stat.Words, Expected);
+  }
+}
+
+// Word counts are kept per entry; every kind of change to the msgid must be seen.
+TEST(Statistics, KeptWordCountsFollowChangesOfTheMsgid) {
+  TPoList List;
+  Fill(List, {Live("one two", "x")});
+  TPoEntry &E = List.Entry(1);
+  const std::pair<const char *, std::function<void()>> Changes[] = {
+      {"value replaced in place", [&] { E.Msgid.Value.replace("two", "two three"); }},
+      {"value assigned", [&] { E.Msgid.Value = Quoted("a b c d").Value; }},
+      {"continuation line added", [&] { E.Msgid.Lines += R"("e f")"; }},
+      {"continuation line changed in place", [&] { E.Msgid.Lines[0].append(" g"); }},
+      {"message copied from another entry", [&] { E.Msgid = Quoted("h"); }},
+  };
+  for (const auto &[Name, Change] : Changes) {
+    SCOPED_TRACE(Name);
+    List.Compute_Statistics();
+    Change();
+    List.Compute_Statistics();
+    EXPECT_EQ(List.Stat.Words, QelUtil::Word_Count(MsgId_Plain_Text(E)));
   }
 }
 
