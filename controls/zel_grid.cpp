@@ -161,22 +161,22 @@ protected:
     }
     void mousePressEvent(QMouseEvent *Event) override
     {
-        FGrid->Header_Mouse(this, Event, On_Handle(Event->position().toPoint()));
+        FGrid->Header_Mouse(viewport(), orientation() == Qt::Horizontal, Event, On_Handle(Event->position().toPoint()));
         QHeaderView::mousePressEvent(Event);
     }
     void mouseMoveEvent(QMouseEvent *Event) override
     {
-        FGrid->Header_Mouse(this, Event, false);
+        FGrid->Header_Mouse(viewport(), orientation() == Qt::Horizontal, Event, false);
         QHeaderView::mouseMoveEvent(Event);
     }
     void mouseReleaseEvent(QMouseEvent *Event) override
     {
         QHeaderView::mouseReleaseEvent(Event);
-        FGrid->Header_Mouse(this, Event, false);
+        FGrid->Header_Mouse(viewport(), orientation() == Qt::Horizontal, Event, false);
     }
     void mouseDoubleClickEvent(QMouseEvent *Event) override
     {
-        FGrid->Header_Mouse(this, Event, On_Handle(Event->position().toPoint()));
+        FGrid->Header_Mouse(viewport(), orientation() == Qt::Horizontal, Event, On_Handle(Event->position().toPoint()));
     }
 
 private:
@@ -1562,7 +1562,10 @@ void TZelGrid::keyPressEvent(QKeyEvent *Event)
         PasteFromClipboard();
         Handled = true;
     }
-    if (Ctrl && Alt && Sh) {
+    // The last of the three modifiers to go down is the key itself, not yet among the modifiers.
+    const bool All_Three = (Ctrl || Key == Qt::Key_Control) && (Alt || Key == Qt::Key_Alt)
+                           && (Sh || Key == Qt::Key_Shift);
+    if (All_Three) {
         setLayoutDirection(isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
         Handled = true;
     }
@@ -1715,10 +1718,9 @@ void TZelGrid::mouseDoubleClickEvent(QMouseEvent *Event)
     Double_Click();
 }
 
-void TZelGrid::Header_Mouse(QWidget *Header, QMouseEvent *Event, bool On_Handle)
+void TZelGrid::Header_Mouse(QWidget *Source, bool Titles, QMouseEvent *Event, bool On_Handle)
 {
-    const QPoint P = To_Client(Header, Event->position().toPoint());
-    const bool Titles = Header == FTitle_Header;
+    const QPoint P = To_Client(Source, Event->position().toPoint());
     switch (Event->type()) {
     case QEvent::MouseButtonPress:
         if (On_Handle)
@@ -1759,7 +1761,7 @@ bool TZelGrid::eventFilter(QObject *Watched, QEvent *Event)
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-            Header_Mouse(FCorner, static_cast<QMouseEvent *>(Event), false);
+            Header_Mouse(FCorner, false, static_cast<QMouseEvent *>(Event), false);
             return true;
         default:
             break;

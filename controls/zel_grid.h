@@ -348,7 +348,7 @@ public:
     void Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
     void Paint_Fixed_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
     QPoint To_Client(const QWidget *From, QPoint P) const;
-    void Header_Mouse(QWidget *Header, QMouseEvent *Event, bool On_Handle);
+    void Header_Mouse(QWidget *Source, bool Titles, QMouseEvent *Event, bool On_Handle);
     void Data_Changed();
 
 protected:
