@@ -1,0 +1,346 @@
+// Changing and moving grid texts: the in-place editor, clipboard copy and paste, and delimited files
+// loaded, saved and exported through the grid.
+#include "controls/zel_grid.h"
+
+#include "common/test_support.h"
+#include "controls/clipboard_seam.h"
+#include "controls/grid_editor.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zelGrid;
+
+namespace {
+
+struct TShown_Grid {
+    TShown_Grid(int Cols, int Rows)
+    {
+        Grid.resize(500, 300);
+        Grid.SetColCount(Cols);
+        Grid.SetRowCount(Rows);
+        for (int C = 1; C < Cols; ++C)
+            Grid.SetCells(C, 0, QStringLiteral("T%1").arg(C));
+        for (int R = 1; R < Rows; ++R)
+            for (int C = 1; C < Cols; ++C)
+                Grid.SetCells(C, R, QStringLiteral("c%1r%2").arg(C).arg(R));
+        Grid.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Grid));
+        Grid.setFocus();
+    }
+    TZelGrid Grid;
+};
+
+// Records what the grid reports while a cell is edited.
+struct TEdit_Log {
+    explicit TEdit_Log(TZelGrid &Grid)
+    {
+        Grid.BeforeEdit = [this](QObject *, int ACol, int ARow, const QString &Value) {
+            Events << QStringLiteral("before %1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+        };
+        Grid.AfterEdit = [this](QObject *, int ACol, int ARow, const QString &Value) {
+            Events << QStringLiteral("after %1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+        };
+    }
+    QStringList Events;
+};
+
+}  // namespace
+
+TEST(GridEditor, F2OpensEnterStoresEscCancels)
+{
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    TGridEditor *Editor = Grid.Editor();
+    TEdit_Log Log(Grid);
+
+    // Without AllowEdit the keys do nothing.
+    QTest::keyClick(&Grid, Qt::Key_F2);
+    EXPECT_FALSE(Editor->Showing());
+
+    Grid.SetAllowEdit(true);
+    QTest::keyClick(&Grid, Qt::Key_F2);
+    ASSERT_TRUE(Editor->Showing());
+    EXPECT_TRUE(Grid.EditorMode());
+    EXPECT_EQ(Editor->Text(), "c1r1");
+    EXPECT_EQ(Editor->textCursor().position(), 4);
+    QTest::keyClicks(Editor, "X");
+    QTest::keyClick(Editor, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClicks(Editor, "Y");
+    QTest::keyClick(Editor, Qt::Key_Return);
+    EXPECT_FALSE(Editor->Showing());
+    EXPECT_TRUE(Editor->Modified);
+    EXPECT_EQ(Grid.Cells(1, 1), "c1r1X\r\nY");
+    EXPECT_EQ(Log.Events, QStringList({"before 1,1 c1r1", "after 1,1 c1r1X\r\nY"}));
+    // The Enter that closed the editor does not open it again on the grid.
+    EXPECT_TRUE(Grid.hasFocus());
+
+    Log.Events.clear();
+    QTest::keyClick(&Grid, Qt::Key_Return);
+    ASSERT_TRUE(Editor->Showing());
+    QTest::keyClicks(Editor, "zzz");
+    QTest::keyClick(Editor, Qt::Key_Escape);
+    EXPECT_FALSE(Editor->Showing());
+    EXPECT_FALSE(Editor->Modified);
+    EXPECT_EQ(Grid.Cells(1, 1), "c1r1X\r\nY");
+    EXPECT_EQ(Log.Events.size(), 1);
+
+    // An unchanged text is not reported.
+    QTest::keyClick(&Grid, Qt::Key_F2);
+    QTest::keyClick(Editor, Qt::Key_Return);
+    EXPECT_FALSE(Editor->Modified);
+    EXPECT_EQ(Log.Events.size(), 2);
+}
+
+TEST(GridEditor, TypingOpensTheEditorWithTheTypedCharacter)
+{
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    Grid.SetAllowEdit(true);
+    Grid.SetRow(2);
+    QTest::keyClick(&Grid, Qt::Key_A);
+    ASSERT_TRUE(Grid.Editor()->Showing());
+    EXPECT_TRUE(Grid.Editor()->hasFocus());
+    QTest::keyClicks(Grid.Editor(), "b");
+    QTest::keyClick(Grid.Editor(), Qt::Key_Return);
+    EXPECT_EQ(Grid.Cells(1, 2), "c1r2ab");
+}
+
+TEST(GridEditor, LeavingTheCellStoresTheTextBeforeTheSelectionEvent)
+{
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    TEdit_Log Log(Grid);
+    Grid.OnSelectCell = [&](QObject *, int ACol, int ARow, bool &) {
+        Log.Events << QStringLiteral("select %1,%2").arg(ACol).arg(ARow);
+    };
+    Grid.SetAllowEdit(true);
+    QTest::keyClick(&Grid, Qt::Key_F2);
+    QTest::keyClicks(Grid.Editor(), "!");
+    Grid.SetRow(3);
+    EXPECT_FALSE(Grid.Editor()->Showing());
+    EXPECT_EQ(Grid.Cells(1, 1), "c1r1!");
+    EXPECT_EQ(Log.Events, QStringList({"before 1,1 c1r1", "after 1,1 c1r1!", "select 1,3"}));
+}
+
+TEST(GridEditor, ReadOnlyGridKeepsItsCells)
+{
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    Grid.SetAllowEdit(true);
+    Grid.SetReadonly(true);
+    QTest::keyClick(&Grid, Qt::Key_F2);
+    ASSERT_TRUE(Grid.Editor()->Showing());
+    Grid.Editor()->SetText("changed");
+    QTest::keyClick(Grid.Editor(), Qt::Key_Return);
+    EXPECT_EQ(Grid.Cells(1, 1), "c1r1");
+}
+
+TEST(GridEditor, DoubleClickOpensOnTheClickedCell)
+{
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    int Double_Clicks = 0;
+    Grid.OnDblClick = [&](QObject *) { ++Double_Clicks; };
+    Grid.SetAllowEdit(true);
+    const QPoint Spot = Grid.viewport()->mapFrom(&Grid, Grid.CellRect(2, 3).center());
+    QCursor::setPos(Grid.viewport()->mapToGlobal(Spot));
+    QTest::mouseDClick(Grid.viewport(), Qt::LeftButton, {}, Spot);
+    EXPECT_EQ(Double_Clicks, 1);
+    EXPECT_EQ(Grid.Row(), 3);
+    EXPECT_EQ(Grid.Col(), 2);
+    ASSERT_TRUE(Grid.Editor()->Showing());
+    EXPECT_EQ(Grid.Editor()->Text(), "c2r3");
+}
+
+class GridClipboard : public ::testing::Test {
+protected:
+    Controls::TMemory_Clipboard Clipboard;
+    Controls::TClipboard_Override Override{&Clipboard};
+};
+
+TEST_F(GridClipboard, CopiesTheSelectionWithTitlesTabsAndCrLf)
+{
+    TShown_Grid Shown(4, 5);
+    TZelGrid &Grid = Shown.Grid;
+    Grid.SetCells(2, 2, "<b>bold");
+    QTest::keyClick(&Grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&Grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&Grid, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&Grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Controls::Clipboard_Text(), "T1\tT2\r\nc1r1\tc2r1\r\nc1r2\tbold\r\nc1r3\tc2r3");
+
+    // A selection below the first data row brings no titles; hidden columns stay out.
+    Grid.SetColWidths(2, 0);
+    Grid.SetSelection({1, 2, 3, 3});
+    Grid.Copy_To_Clipboard();
+    EXPECT_EQ(Controls::Clipboard_Text(), "c1r2\tc3r2\r\nc1r3\tc3r3");
+
+    const int Puts = Clipboard.Set_Count;
+    Grid.SetAllowNotCopy(true);
+    QTest::keyClick(&Grid, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard.Set_Count, Puts);
+}
+
+TEST_F(GridClipboard, PastesFromTheCurrentCellWithinTheGrid)
+{
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    QStringList Written, Asked;
+    Grid.OnSetEditText = [&](QObject *, int ACol, int ARow, const QString &Value) {
+        Written << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+    };
+    Grid.BeforePaste = [&](QObject *, int ACol, int ARow, const QString &Value, bool &Cancel) {
+        Asked << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+        Cancel = Value == "refused";
+    };
+    Controls::Set_Clipboard_Text("a\tb\tbeyond\r\nc\trefused\nd\te");
+    Grid.PasteFromClipboard();
+    EXPECT_EQ(Grid.Cells(1, 1), "c1r1"); // pasting is off
+    Grid.SetAllowPaste(true);
+    Grid.SetReadonly(true);
+    QTest::keyClick(&Grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Grid.Cells(1, 1), "c1r1");
+    Grid.SetReadonly(false);
+
+    Grid.SetRow(2);
+    QTest::keyClick(&Grid, Qt::Key_Insert, Qt::ShiftModifier);
+    // Two lines fit below row 2; the piece beyond the last column is dropped.
+    EXPECT_EQ(Grid.Rows(2), QStringList({"", "a", "b"}));
+    EXPECT_EQ(Grid.Rows(3), QStringList({"", "c", "c2r3"}));
+    EXPECT_EQ(Written, QStringList({"1,2 a", "2,2 b", "1,3 c"}));
+    EXPECT_EQ(Asked, QStringList({"2,3 refused"}));
+
+    // Three lines pasted at the last row write one line.
+    Grid.SetCol(1);
+    Grid.SetRow(3);
+    Controls::Set_Clipboard_Text("x\ty\r\nz\tw\r\nq\tr");
+    Grid.PasteFromClipboard();
+    EXPECT_EQ(Grid.RowCount(), 4);
+    EXPECT_EQ(Grid.Rows(3), QStringList({"", "x", "y"}));
+}
+
+TEST(GridClipboardData, OnlyUnicodeTextGoesOnTheClipboard)
+{
+    Controls::TMemory_Clipboard Clipboard;
+    Controls::TClipboard_Override Override(&Clipboard);
+    const char16_t Text[] = u"caf\u00e9";
+    EXPECT_TRUE(Set_Clipboard_Data(CF_UNICODETEXT, Text, sizeof(Text)));
+    EXPECT_EQ(Get_Clipboard_Text(), QString::fromUtf8("caf\u00e9"));
+    EXPECT_FALSE(Set_Clipboard_Data(1, "text", 5));
+    EXPECT_EQ(Clipboard.Set_Count, 1);
+}
+
+class GridFiles : public ::testing::Test {
+protected:
+    // Titles, a hidden column and cells that need quoting.
+    void Fill(TZelGrid &Grid)
+    {
+        Grid.SetColCount(4);
+        Grid.SetRowCount(3);
+        Grid.Set_Titles({"#", "Source", "Hidden", "Translation"});
+        Grid.SetColWidths(2, 0);
+        Grid.SetRows(1, {"1", "a, b", "x", "say \"hi\""});
+        Grid.SetRows(2, {"2", "two\r\nlines", "y", "\u00e9t\u00e9"});
+    }
+    QString File(const QString &Name) const { return TestSupport::App_Folder() + Name; }
+};
+
+TEST_F(GridFiles, SaveWritesEveryFieldQuotedWithADelimiterAfterIt)
+{
+    TZelGrid Grid;
+    Fill(Grid);
+    ASSERT_TRUE(Grid.Save_Delimited_File(File("save.txt")));
+    EXPECT_EQ(TestSupport::Read_Bytes(File("save.txt")),
+              QByteArray("\xEF\xBB\xBF"
+                         "Source\tTranslation\t\r\n"
+                         "\"a, b\"\t\"say \"\"hi\"\"\"\t\r\n"
+                         "\"two\nlines\"\t\xC3\xA9t\xC3\xA9\t\r\n"));
+    ASSERT_TRUE(Grid.Save_Delimited_File(File("save_data.txt"), 1));
+    EXPECT_TRUE(TestSupport::Read_Bytes(File("save_data.txt")).startsWith("\xEF\xBB\xBF\"a, b\""));
+}
+
+TEST_F(GridFiles, ExportSeparatesFieldsAndAsCsvSwitchesToCommas)
+{
+    TZelGrid Grid;
+    Fill(Grid);
+    Grid.SetRow(2);
+    ASSERT_TRUE(Grid.Export_Delimited_File(File("export.txt"), 0, false));
+    EXPECT_EQ(TestSupport::Read_Bytes(File("export.txt")),
+              QByteArray("\xEF\xBB\xBF"
+                         "Source\tTranslation\r\n"
+                         "a, b\tsay \"hi\"\r\n"
+                         "two\r\nlines\t\xC3\xA9t\xC3\xA9\r\n"));
+    ASSERT_TRUE(Grid.Export_Delimited_File(File("export.csv"), 0, true));
+    EXPECT_EQ(TestSupport::Read_Bytes(File("export.csv")),
+              QByteArray("\xEF\xBB\xBF"
+                         "Source,Translation\r\n"
+                         "\"a, b\",\"say \"\"hi\"\"\"\r\n"
+                         "\"two\nlines\",\xC3\xA9t\xC3\xA9\r\n"));
+    EXPECT_EQ(Grid.DelimiterChar(), ",");
+    EXPECT_EQ(Grid.Row(), 2);
+}
+
+TEST_F(GridFiles, ExportHandlerSeesEachCell)
+{
+    TZelGrid Grid;
+    Fill(Grid);
+    Grid.OnExport = [](QObject *, TExportTarget Target, int ACol, int, QString &S, bool &) {
+        if (Target == etText && ACol == 3)
+            S = S.toUpper();
+    };
+    ASSERT_TRUE(Grid.Save_Delimited_File(File("upper.txt"), 1));
+    EXPECT_TRUE(TestSupport::Read_Bytes(File("upper.txt")).contains("\"SAY \"\"HI\"\"\""));
+}
+
+TEST_F(GridFiles, LoadReplacesTheCellsAndGrowsTheGrid)
+{
+    TZelGrid Grid;
+    Grid.SetColCount(5);
+    Grid.SetRowCount(2);
+    Grid.SetCells(4, 1, "old");
+    ASSERT_TRUE(Grid.Load_Delimited_File(TestSupport::Data_Path("grid/comments.txt"), false));
+    EXPECT_EQ(Grid.ColCount(), 3);
+    EXPECT_EQ(Grid.RowCount(), 3);
+    EXPECT_EQ(Grid.Rows(1), QStringList({"", "first", "second"}));
+    EXPECT_EQ(Grid.Rows(2), QStringList({"", "third", ""}));
+    EXPECT_EQ(Grid.Row(), 1);
+    EXPECT_EQ(Grid.Col(), 1);
+
+    ASSERT_TRUE(Grid.Load_Delimited_File(TestSupport::Data_Path("grid/titles.txt"), true));
+    EXPECT_EQ(Grid.Rows(0), QStringList({"", "Name", "Value"}));
+    EXPECT_EQ(Grid.Rows(1), QStringList({"", "k", "v"}));
+    EXPECT_EQ(Grid.RowCount(), 3); // never shrinks
+
+    Grid.SetFieldDelimiter("SEMICOLON");
+    ASSERT_TRUE(Grid.Load_Delimited_File(TestSupport::Data_Path("grid/quoted.csv"), false));
+    EXPECT_EQ(Grid.Rows(1), QStringList({"", "a", "b"}));
+    EXPECT_EQ(Grid.Rows(2), QStringList({"", "x, y", "say \"hi\""}));
+}
+
+TEST_F(GridFiles, SavedFilesLoadBackUnchanged)
+{
+    TZelGrid Grid;
+    Fill(Grid);
+    Grid.SetColWidths(2, 50);
+    ASSERT_TRUE(Grid.Export_Delimited_File(File("round.csv"), 1, true));
+    TZelGrid Loaded;
+    ASSERT_TRUE(Loaded.Load_Delimited_File(File("round.csv"), false));
+    for (int R = 1; R < 3; ++R)
+        for (int C = 1; C < 4; ++C)
+            EXPECT_EQ(Loaded.Cells(C, R), Grid.Cells(C, R)) << C << "," << R;
+}
+
+TEST_F(GridFiles, UnreadableFileLeavesTheGridAsItWas)
+{
+    TZelGrid Grid;
+    Fill(Grid);
+    QString Error;
+    EXPECT_FALSE(Grid.Load_Delimited_File(TestSupport::Data_Path("grid/broken/binary.txt"), false, &Error));
+    EXPECT_FALSE(Error.isEmpty());
+    EXPECT_FALSE(Grid.Load_Delimited_File(File("missing.txt"), false, &Error));
+    EXPECT_TRUE(Error.contains("missing.txt"));
+    EXPECT_EQ(Grid.ColCount(), 4);
+    EXPECT_EQ(Grid.Cells(1, 1), "a, b");
+}
