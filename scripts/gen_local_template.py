@@ -8,6 +8,15 @@ targets (the key units "[...]" keep their English texts), then one empty unit pe
 The Arabic file is only read: texts that have no translated unit there are reported, and so are
 units of the template that no code uses any more (they are kept unless --prune is given).
 
+A new text gets its Arabic unit by hand, at the end of foundation/langs/tarnelo.arabic.local, in the
+same layout as the template (CR LF line ends; a value with blanks at either end goes between quotes):
+      unit
+        source = &Open
+        context = Noun          (only for Local_Text_Ctx)
+        target = &فتح
+        target_p = ...          (only for Local_Text_Plural)
+A long value may go on over lines that are blank up to its "=": the pieces are joined without blanks.
+
 Usage: scripts/gen_local_template.py [--check] [--prune]
   --check  write nothing; exit 1 when the template is out of date or a text lacks an Arabic unit.
 Exit status 1 also when a text cannot be stored in a .local file ("~" and "(*" cannot).
