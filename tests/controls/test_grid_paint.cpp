@@ -1,0 +1,180 @@
+// The grid's painting: row colours, selection, cell markup, fixed cells, the owner's drawing after the
+// grid's, right-to-left text and row heights that follow the text of the rows on screen.
+#include "controls/zel_grid.h"
+
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zelGrid;
+using namespace Graphics;
+
+namespace {
+
+struct TPainted_Grid {
+    TPainted_Grid()
+    {
+        Grid.resize(500, 300);
+        Grid.SetColCount(4);
+        Grid.SetRowCount(8);
+        Grid.Set_Titles({"#", "One", "Two", "Three"});
+        for (int C = 1; C < 4; ++C)
+            Grid.SetColWidths(C, 120);
+        Grid.SetBackColor(clRed);
+        Grid.SetAlternatingBackColor(clWhite);
+        Grid.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Grid));
+    }
+    QImage Shot() { return Grid.grab().toImage(); }
+    // A pixel of a cell, Offset from its top left; the right end by default, away from any text.
+    QColor Pixel(const QImage &Image, int ACol, int ARow, QPoint Offset = {-1, -1}) const
+    {
+        const QRect R = Grid.CellRect(ACol, ARow);
+        const QPoint P = Offset == QPoint(-1, -1) ? QPoint(R.right() - 8, R.center().y()) : R.topLeft() + Offset;
+        return Image.pixelColor(P);
+    }
+    TZelGrid Grid;
+};
+
+QColor Qt_Of(TColor Color) { return fromTColor(Color); }
+
+}  // namespace
+
+TEST(GridPaint, RowsAlternateAndTheSelectionShows)
+{
+    TPainted_Grid Painted;
+    TZelGrid &Grid = Painted.Grid;
+    Grid.SetSelection({3, 4, 3, 5});
+    const QImage Image = Painted.Shot();
+    EXPECT_EQ(Painted.Pixel(Image, 2, 3), Qt_Of(clRed));
+    EXPECT_EQ(Painted.Pixel(Image, 2, 2), Qt_Of(clWhite));
+    EXPECT_EQ(Painted.Pixel(Image, 3, 5), Qt_Of(Grid.SelectColor()));
+    EXPECT_EQ(Painted.Pixel(Image, 2, 5), Qt_Of(clRed));
+}
+
+TEST(GridPaint, MarkupFillsAndFramesACellAndIsNotDrawn)
+{
+    TPainted_Grid Painted;
+    TZelGrid &Grid = Painted.Grid;
+    Grid.SetCells(2, 4, "<b_color $00FF00>");
+    Grid.SetCells(3, 2, "<fr_color clBlue><fr_size 2>");
+    const QImage Image = Painted.Shot();
+    EXPECT_EQ(Painted.Pixel(Image, 2, 4), Qt_Of(clLime));
+    const QRect Framed = Grid.CellRect(3, 2);
+    EXPECT_EQ(Painted.Pixel(Image, 3, 2, QPoint(1, Framed.height() / 2)), Qt_Of(clBlue));
+    EXPECT_EQ(Painted.Pixel(Image, 3, 2, QPoint(Framed.width() / 2, Framed.height() / 2)), Qt_Of(clWhite));
+    // The tags themselves leave no text: the rest of the cell keeps its fill.
+    for (int X = 6; X < Framed.width() - 6; ++X)
+        ASSERT_EQ(Painted.Pixel(Image, 3, 2, QPoint(X, Framed.height() / 2)), Qt_Of(clWhite)) << X;
+}
+
+TEST(GridPaint, FocusedCellAndCurrentTitleAndRowHeader)
+{
+    TPainted_Grid Painted;
+    TZelGrid &Grid = Painted.Grid;
+    Grid.setFocus();
+    Grid.SetCol(2);
+    Grid.SetRow(3);
+    const QImage Image = Painted.Shot();
+    // The focused cell keeps its row colour inside the two frames of the focus mark.
+    EXPECT_EQ(Painted.Pixel(Image, 2, 3, QPoint(0, 5)), Qt_Of(TZelGrid::DarkerColor(Grid.SelectColor(), 60)));
+    EXPECT_EQ(Painted.Pixel(Image, 2, 3, QPoint(1, 5)), Qt_Of(TZelGrid::DarkerColor(Grid.SelectColor(), 30)));
+    EXPECT_EQ(Painted.Pixel(Image, 2, 3), Qt_Of(clRed));
+    // Flat fixed cells: the current column's title and row's header in the selection colour.
+    EXPECT_EQ(Painted.Pixel(Image, 2, 0, QPoint(3, 2)), Qt_Of(Grid.SelectColor()));
+    EXPECT_EQ(Painted.Pixel(Image, 1, 0, QPoint(3, 2)), Qt_Of(Grid.FixedColor()));
+    EXPECT_EQ(Painted.Pixel(Image, 0, 3, QPoint(3, 2)), Qt_Of(Grid.SelectColor()));
+    EXPECT_EQ(Painted.Pixel(Image, 0, 4, QPoint(3, 2)), Qt_Of(Grid.FixedColor()));
+}
+
+TEST(GridPaint, OwnerDrawsAfterTheGridOnItsCanvas)
+{
+    TPainted_Grid Painted;
+    TZelGrid &Grid = Painted.Grid;
+    QList<TGridDrawState> Fixed_States;
+    Grid.OnDrawCell = [&](QObject *, int ACol, int ARow, const QRect &Rect, TGridDrawState State) {
+        if (ACol == 1 && ARow == 6) {
+            Grid.Canvas().Brush = {clBlue, bsSolid};
+            Grid.Canvas().Fill_Rect(Rect);
+        }
+        if (ACol == 0 && ARow == 6)
+            Fixed_States.append(State);
+    };
+    const QImage Image = Painted.Shot();
+    EXPECT_EQ(Painted.Pixel(Image, 1, 6), Qt_Of(clBlue));
+    ASSERT_FALSE(Fixed_States.isEmpty());
+    EXPECT_TRUE(Fixed_States.first() & gdFixed);
+}
+
+TEST(GridPaint, RightToLeftTextStandsAtTheRightOfItsCell)
+{
+    TPainted_Grid Painted;
+    TZelGrid &Grid = Painted.Grid;
+    Grid.SetCells(2, 3, "WWWW");
+    auto Ink = [&](const QImage &Image, bool Right_Half) {
+        const QRect R = Grid.CellRect(2, 3);
+        int Count = 0;
+        const int From = Right_Half ? R.center().x() : R.left() + 2;
+        const int To = Right_Half ? R.right() - 2 : R.center().x();
+        for (int X = From; X < To; ++X)
+            for (int Y = R.top() + 2; Y < R.bottom() - 1; ++Y)
+                Count += Image.pixelColor(X, Y) != Qt_Of(clRed);
+        return Count;
+    };
+    const QImage Ltr = Painted.Shot();
+    EXPECT_GT(Ink(Ltr, false), 0);
+    EXPECT_EQ(Ink(Ltr, true), 0);
+    Grid.setLayoutDirection(Qt::RightToLeft);
+    const QImage Rtl = Painted.Shot();
+    EXPECT_EQ(Ink(Rtl, false), 0);
+    EXPECT_GT(Ink(Rtl, true), 0);
+}
+
+TEST(GridPaint, AutomaticRowHeightFitsOnlyTheRowsOnScreen)
+{
+    TZelGrid Grid;
+    Grid.resize(300, 200);
+    Grid.SetColCount(2);
+    Grid.SetRowCount(1000);
+    Grid.SetColWidths(1, 120);
+    const QString Long = "a text that needs several lines in a narrow column";
+    for (int R = 1; R < 1000; ++R)
+        Grid.SetCells(1, R, Long);
+    Grid.SetAutoRowHeight(true);
+    Grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid));
+    Grid.grab();
+    const int Fitted = Grid.RowHeights(1);
+    EXPECT_GT(Fitted, 2 * Grid.DefaultRowHeight());
+    EXPECT_EQ(Grid.RowHeights(900), Grid.DefaultRowHeight());
+    Grid.SetTopRow(900);
+    Grid.grab();
+    EXPECT_EQ(Grid.RowHeights(900), Fitted);
+
+    // Turning it off gives rows from the top row on their default height again.
+    Grid.SetAutoRowHeight(false);
+    EXPECT_EQ(Grid.RowHeights(900), Grid.DefaultRowHeight());
+}
+
+TEST(GridPaint, CellTextHeightAndAdjustingARow)
+{
+    TZelGrid Grid;
+    Grid.SetColCount(3);
+    Grid.SetRowCount(3);
+    Grid.SetColWidths(1, 60);
+    Grid.SetCells(1, 1, "one two three four five six seven");
+    EXPECT_EQ(Grid.Cell_Text_Height(2, 1), Grid.DefaultRowHeight());
+    const int Needed = Grid.Cell_Text_Height(1, 1);
+    EXPECT_GT(Needed, Grid.DefaultRowHeight());
+    // Measuring with a margin leaves less room, so more lines.
+    Grid.MeasureMargin = 30;
+    EXPECT_GT(Grid.Cell_Text_Height(1, 1), Needed);
+    Grid.MeasureMargin = 500; // too large: taken as 0
+    EXPECT_EQ(Grid.Cell_Text_Height(1, 1), Needed);
+    EXPECT_EQ(Grid.MeasureMargin, 0);
+
+    Grid.Adjust_Row_Height(1, true);
+    EXPECT_EQ(Grid.RowHeights(1), Needed);
+    Grid.Adjust_Row_Height(1, false);
+    EXPECT_EQ(Grid.RowHeights(1), Grid.DefaultRowHeight());
+}
