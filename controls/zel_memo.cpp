@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextOption>
+#include <QWheelEvent>
 
 using namespace ZelGeneral;
 using namespace Graphics;
@@ -321,6 +322,22 @@ void TZelMemo::dropEvent(QDropEvent *Event)
         return;
     }
     QPlainTextEdit::dropEvent(Event);
+}
+
+// The memo has no zoom of its own: Ctrl or Alt with the wheel is left to the handlers.
+void TZelMemo::wheelEvent(QWheelEvent *Event)
+{
+    bool Handled = false;
+    const QPoint Pos = Event->position().toPoint();
+    if (Event->angleDelta().y() < 0)
+        emit OnMouseWheelDown(Event->modifiers(), Pos, &Handled);
+    else if (Event->angleDelta().y() > 0)
+        emit OnMouseWheelUp(Event->modifiers(), Pos, &Handled);
+    if (Handled || (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        Event->accept();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(Event);
 }
 
 bool TZelMemo::canInsertFromMimeData(const QMimeData *Source) const

@@ -81,6 +81,9 @@ signals:
     void OnClear();
     void OnBIDIChange();
     void OnVScrollChange(qint16 Position);
+    // The wheel turned; a handler that sets *Handled stops the scrolling.
+    void OnMouseWheelDown(Qt::KeyboardModifiers Shift, QPoint Pos, bool *Handled);
+    void OnMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint Pos, bool *Handled);
 
 protected:
     virtual void Apply_Text_Hint(const QString &Text);
@@ -91,6 +94,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *Event) override;
     void dragMoveEvent(QDragMoveEvent *Event) override;
     void dropEvent(QDropEvent *Event) override;
+    void wheelEvent(QWheelEvent *Event) override;
     void enterEvent(QEnterEvent *Event) override;
     void leaveEvent(QEvent *Event) override;
     void changeEvent(QEvent *Event) override;

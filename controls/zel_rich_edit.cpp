@@ -437,6 +437,20 @@ QMenu *TZelRichEdit::Create_Context_Menu()
 
 void TZelRichEdit::keyPressEvent(QKeyEvent *Event)
 {
+    int Key = Event->key();
+    emit OnKeyDown(&Key, Event->modifiers());
+    if (Key == 0) {
+        Event->accept();
+        return;
+    }
+    if (!Event->text().isEmpty() && Event->text()[0].isPrint()) {
+        QChar Char = Event->text()[0];
+        emit OnKeyPress(&Char);
+        if (Char.isNull()) {
+            Event->accept();
+            return;
+        }
+    }
     switch (Classify_Edit_Key(Event)) {
     case TEdit_Key::Copy:
         Copy();
@@ -460,6 +474,17 @@ void TZelRichEdit::keyPressEvent(QKeyEvent *Event)
     QTextEdit::keyPressEvent(Event);
 }
 
+void TZelRichEdit::keyReleaseEvent(QKeyEvent *Event)
+{
+    int Key = Event->key();
+    emit OnKeyUp(&Key, Event->modifiers());
+    if (Key == 0) {
+        Event->accept();
+        return;
+    }
+    QTextEdit::keyReleaseEvent(Event);
+}
+
 void TZelRichEdit::contextMenuEvent(QContextMenuEvent *Event)
 {
     QMenu *Menu = Create_Context_Menu();
@@ -469,6 +494,8 @@ void TZelRichEdit::contextMenuEvent(QContextMenuEvent *Event)
 
 void TZelRichEdit::mousePressEvent(QMouseEvent *Event)
 {
+    const QPoint Pos = Event->position().toPoint();
+    emit OnMouseDown(Event->button(), Event->modifiers(), Pos.x(), Pos.y());
     if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
         setTextCursor(cursorForPosition(Event->position().toPoint()));
         Event->accept();

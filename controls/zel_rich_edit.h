@@ -128,11 +128,17 @@ signals:
     // The wheel turned; a handler that sets *Handled stops the scrolling.
     void OnMouseWheelDown(Qt::KeyboardModifiers Shift, QPoint Pos, bool *Handled);
     void OnMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint Pos, bool *Handled);
+    // Keys before the control handles them; a handler that sets the key to 0 stops it there.
+    void OnKeyDown(int *Key, Qt::KeyboardModifiers Shift);
+    void OnKeyPress(QChar *Key);
+    void OnKeyUp(int *Key, Qt::KeyboardModifiers Shift);
+    void OnMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // The size the whole text needs (for panes that grow with their text).
     void OnResizeRequest(const QRect &Rect);
 
 protected:
     void keyPressEvent(QKeyEvent *Event) override;
+    void keyReleaseEvent(QKeyEvent *Event) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace Graphics;
@@ -199,6 +200,36 @@ TEST_F(Zel_Rich_Edit, Paste_Drops_The_Formatting_And_Blocked_Paste_Does_Nothing)
     EXPECT_EQ(Rich.Text(), QStringLiteral("aXb"));
     EXPECT_EQ(Pastes.count(), 1);
     EXPECT_EQ(Changes.count(), 0);
+}
+
+TEST_F(Zel_Rich_Edit, Key_And_Wheel_Handlers_Come_First)
+{
+    QObject::connect(&Rich, &TZelRichEdit::OnKeyDown, [](int *Key, Qt::KeyboardModifiers) {
+        if (*Key == Qt::Key_Tab)
+            *Key = 0;
+    });
+    QObject::connect(&Rich, &TZelRichEdit::OnKeyPress, [](QChar *Key) {
+        if (*Key == QLatin1Char('x'))
+            *Key = QChar();
+    });
+    QTest::keyClick(&Rich, Qt::Key_Tab);
+    QTest::keyClicks(&Rich, QStringLiteral("axb"));
+    EXPECT_EQ(Rich.Text(), QStringLiteral("ab"));
+
+    // Ctrl with the wheel goes to the handler; the control (a read-only viewer would) does not zoom by itself.
+    Rich.setReadOnly(true);
+    const qreal Size = Rich.font().pointSizeF();
+    int Ups = 0;
+    QObject::connect(&Rich, &TZelRichEdit::OnMouseWheelUp, [&Ups](Qt::KeyboardModifiers Shift, QPoint, bool *) {
+        if (Shift & Qt::ControlModifier)
+            ++Ups;
+    });
+    QWheelEvent Wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Rich.viewport(), &Wheel);
+    EXPECT_EQ(Ups, 1);
+    EXPECT_EQ(Rich.font().pointSizeF(), Size);
+    EXPECT_EQ(Rich.Zoom(), 1.0f);
 }
 
 }  // namespace
