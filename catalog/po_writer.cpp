@@ -329,6 +329,8 @@ bool TPoList::Save_Copy_As(const QString &Name, QString *Error)
 
 bool TPoList::Save_As_Template(const QString &Name, QString *Error)
 {
+    // Named first, so the header is built for a template (a PO keeps no "PACKAGE VERSION").
+    Set_FileName(Name);
     Fill_Header_Defaults(*this, false);
     Fill_Header_From_Profile(*this, true);
     Build_Header(*this);
@@ -339,7 +341,6 @@ bool TPoList::Save_As_Template(const QString &Name, QString *Error)
     }
     if (Count() > 0)
         Set_Fuzzy(Entry(0), true);
-    Set_FileName(Name);
     return Save(nullptr, true, Error);
 }
 
