@@ -75,34 +75,34 @@ bool Join_Entries(TPoEntry &A, TPoEntry &B, bool Append) {
   return true;
 }
 
-void Split_Entry(TPoList &List, qint64 Index, qint64 Position) {
-  TPoEntry &E = List.Entry(Index);
+void TPoList::Split_Entry(qint64 Index, qint64 Position) {
+  TPoEntry &E = Entry(Index);
   const QString S = Message_Text(E.Msgid);
   const qsizetype P = Stored_Position(S, Position);
   auto Tail = std::make_unique<TPoEntry>();
   Store_Msgid(*Tail, S.mid(P));
   Tail->Msgstr.Value = Empty_Quoted;
   Store_Msgid(E, S.left(P));
-  List.Entries.insert(List.Entries.begin() + Index + 1, std::move(Tail));
-  Renumber_Entries(List);
+  Entries.insert(Entries.begin() + Index + 1, std::move(Tail));
+  Renumber_Entries(*this);
 }
 
-bool Move_Text(TPoList &List, qint64 Index, qint64 Position, qint64 Forward) {
-  if (Index < 1 || Index >= List.Count() || (Forward != 0 && Forward != 1))
+bool TPoList::Move_Text(qint64 Index, qint64 Position, qint64 Forward) {
+  if (Index < 1 || Index >= Count() || (Forward != 0 && Forward != 1))
     return false;
   if (Forward == 0 && Index < 2)
     return false;
-  if (Forward == 1 && Index + 1 >= List.Count() - 1)
+  if (Forward == 1 && Index + 1 >= Count() - 1)
     return false;
-  TPoEntry &E = List.Entry(Index);
+  TPoEntry &E = Entry(Index);
   const QString S = Message_Text(E.Msgid);
   const qsizetype P = Stored_Position(S, Position);
   if (Forward == 1) {
-    TPoEntry &Next = List.Entry(Index + 1);
+    TPoEntry &Next = Entry(Index + 1);
     Store_Msgid(Next, Join_Pieces(S.mid(P), Message_Text(Next.Msgid)));
     Store_Msgid(E, S.left(P));
   } else {
-    TPoEntry &Previous = List.Entry(Index - 1);
+    TPoEntry &Previous = Entry(Index - 1);
     Store_Msgid(Previous, Join_Pieces(Message_Text(Previous.Msgid), S.left(P)));
     Store_Msgid(E, S.mid(P));
   }

@@ -11,10 +11,10 @@ qsizetype Stored_Position(const QString &Stored, qint64 Display_Position);
 // A takes the joined msgid and msgstr (B after A when Append, else B first); B's msgid and msgstr
 // values become empty, and the caller deletes B. Always true.
 bool Join_Entries(TPoEntry &A, TPoEntry &B, bool Append);
-// Entry Index keeps the source text before Position; a new entry with the rest as its msgid is
-// inserted after it and the entries are renumbered.
-void Split_Entry(TPoList &List, qint64 Index, qint64 Position);
-// Forward 1 moves the source text after Position to the start of entry Index + 1; Forward 0 moves the
-// text before Position to the end of entry Index - 1. False (nothing changed) for the header entry,
-// entry 1 moving backward, and a forward move into the last entry.
-bool Move_Text(TPoList &List, qint64 Index, qint64 Position, qint64 Forward);
+
+// TPoList::Split_Entry (Index, Position): entry Index keeps the source text before Position; a new
+// entry with the rest as its msgid is inserted after it and the entries are renumbered.
+// TPoList::Move_Text (Index, Position, Forward): Forward 1 moves the source text after Position to the
+// start of entry Index + 1; Forward 0 moves the text before Position to the end of entry Index - 1.
+// False (nothing changed) for the header entry, entry 1 moving backward, a forward move into the
+// last entry, and any other Forward value.

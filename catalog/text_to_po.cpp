@@ -198,15 +198,15 @@ void TPoList::Convert_Text(QStringList &Lines, bool DetectParagraphs, bool Split
   Import_Text(Lines, DetectParagraphs, SplitSegments);
 }
 
-bool Load_Text_Document(TPoList &List, bool DetectParagraphs, QString *Error) {
-  if (!QFileInfo(List.FileName).isFile())
+bool TPoList::Load_Text_File(bool DetectParagraphs, QString *Error) {
+  if (!QFileInfo(FileName).isFile())
     return true;
   QStringList Lines;
-  if (!Read_Utf8_Lines(List.FileName, Lines, Error))
+  if (!Read_Utf8_Lines(FileName, Lines, Error))
     return false;
-  List.Source_Text_File = List.FileName;
-  List.Convert_Text(Lines, DetectParagraphs, true);
-  Detect_Line_Break(List.FileName, List.LineBreak);
+  Source_Text_File = FileName;
+  Convert_Text(Lines, DetectParagraphs, true);
+  Detect_Line_Break(FileName, LineBreak);
   return true;
 }
 

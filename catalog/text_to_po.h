@@ -1,6 +1,8 @@
 // Catalogs made from plain text (every paragraph or sentence becomes an untranslated entry that
 // remembers its line, the blank lines before it and whether it continues a paragraph), and the
-// writer of imported text rows as a new PO file. TPoList::Import_Text and Convert_Text live here.
+// writer of imported text rows as a new PO file. TPoList::Import_Text, Convert_Text and
+// Load_Text_File live here: Load_Text_File reads the document the catalog's FileName names (a missing
+// file changes nothing; an unreadable one gives false and a message, and the catalog stays as it was).
 #pragma once
 #include "catalog/po_list.h"
 
@@ -18,11 +20,6 @@ QString Join_Text_Lines(const QStringList &Lines);
 // The sentences of a text of 80 characters or more (a shorter text is one segment). Every later
 // sentence starts with the blank that followed the previous one.
 QStringList Split_Sentences(const QString &Text);
-
-// Reads a text document into the catalog (the catalog's FileName names it): its path becomes the
-// source text file, its lines become entries with sentence segments, and its line-break style is
-// kept. A missing file changes nothing; an unreadable one gives false and a message.
-bool Load_Text_Document(TPoList &List, bool DetectParagraphs, QString *Error = nullptr);
 
 // Empties both texts and the four lists.
 void Clear_Trans_Record(TBasicTransRecord &Rec);
