@@ -5,6 +5,7 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "foundation/local_text.h"
+#include "foundation/text_utils.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -44,14 +45,24 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
   Set_Revision_Date(Target);
   Build_Header(Target);
   TCatalog_Lookup Lookup(Target);
+  bool Added_Plural = false;
   for (qint64 i = 1; i < Source.Count(); ++i) {
     const TPoEntry &E = Source.Entry(i);
     if (!Qualifies(E) || Lookup.Find_Pair(MsgId_Text(E), MsgStr_Text(E)) >= 0)
       continue;
     TPoEntry Copy = E;
     Adjust(Copy);
+    Added_Plural = Added_Plural || (!Copy.Obsolete && !Copy.Msgstr_Forms.isEmpty());
     Target.Append_Raw(Copy);
     Lookup.Add(Copy, Target.Count() - 1);
+  }
+  // Plural messages in a file whose header names no plural forms would make the file invalid.
+  auto &Items = Target.Header.Items;
+  if (Added_Plural && uCommon::Is_Blank(Items[Hdr_Plural_Forms].Value) &&
+      uCommon::Not_Blank(Source.Header.Items[Hdr_Plural_Forms].Value)) {
+    for (const THeader_Item_Index Item : {Hdr_Plural_Forms, Hdr_NPlurals, Hdr_Plural})
+      Items[Item] = Source.Header.Items[Item];
+    Build_Header(Target);
   }
   return Target.Save(nullptr, true, Error);
 }
