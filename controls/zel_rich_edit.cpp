@@ -316,8 +316,16 @@ int TZelRichEdit::Line_At_Point(const QPoint &Point) const
     return cursorForPosition(Point).blockNumber();
 }
 
+// Highlights whose text was replaced have shrunk to nothing; drop them so the list does not grow
+// with every text shown.
+void TZelRichEdit::Prune_Highlights()
+{
+    FHighlights.removeIf([](const QTextEdit::ExtraSelection &S) { return !S.cursor.hasSelection(); });
+}
+
 void TZelRichEdit::Add_Occurrences(const QString &Text, const QTextCharFormat &Format, TLinkItem_List *Hits)
 {
+    Prune_Highlights();
     if (Text.isEmpty())
         return;
     const QString Needle = To_Raw_Text(Text);
@@ -344,6 +352,7 @@ void TZelRichEdit::Highlight_Range(int Start, int Length, TColor Color)
     Cursor.setPosition(End, QTextCursor::KeepAnchor);
     QTextCharFormat Format;
     Format.setBackground(fromTColor(Color, palette()));
+    Prune_Highlights();
     FHighlights.append({Cursor, Format});
     setExtraSelections(FHighlights);
 }

@@ -161,6 +161,7 @@ private:
     void Apply_Zoom_Font();
     void Paste_Text(const QString &Text);
     void Filter_Now();
+    void Prune_Highlights();
     void Add_Occurrences(const QString &Text, const QTextCharFormat &Format, TLinkItem_List *Hits);
 
     bool FRtl = false;

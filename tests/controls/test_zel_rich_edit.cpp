@@ -54,6 +54,11 @@ TEST_F(Zel_Rich_Edit, Highlighting_Leaves_The_Text_Unmodified)
     EXPECT_EQ(Raw_Changes.count(), 0);
     EXPECT_EQ(Rich.SelStart(), 3);  // the caret stays
 
+    // New text drops the old highlights.
+    Rich.SetText(QStringLiteral("other"));
+    Rich.Highlight_All(QStringLiteral("th"), clYellow);
+    EXPECT_EQ(Rich.Highlights().size(), 1);
+
     // An empty text finds nothing.
     Rich.Clear_Highlights();
     Rich.Highlight_All(QString(), clYellow);
