@@ -192,6 +192,10 @@ TText_Filter TZelEdit::Text_Filter() const
 
 void TZelEdit::Text_Changed()
 {
+    // A keystroke the filter took back again changed nothing.
+    if (text() == FLast_Text)
+        return;
+    FLast_Text = text();
     if (FAutoBiDI && !text().isEmpty())
         SetRightToLeft(First_Char_Is_Rtl(text()));
     emit OnChange();

@@ -105,4 +105,5 @@ private:
     QString FTextHint;
     Graphics::TAlignment FAlignment = Graphics::taLeftJustify;
     bool FAutoFocus = false;
+    QString FLast_Text;  // the text OnChange last reported
 };

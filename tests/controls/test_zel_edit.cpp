@@ -73,6 +73,18 @@ TEST_F(Zel_Edit, Typing_Filters)
     }
 }
 
+TEST_F(Zel_Edit, A_Keystroke_The_Filter_Takes_Back_Reports_No_Change)
+{
+    Edit.SetNoSpace(true);
+    Type(&Edit, QStringLiteral("a "));
+    QSignalSpy Changes(&Edit, &TZelEdit::OnChange);
+    Type(&Edit, QStringLiteral(" "));
+    EXPECT_EQ(Edit.Text(), QStringLiteral("a "));
+    EXPECT_EQ(Changes.count(), 0);
+    Type(&Edit, QStringLiteral("b"));
+    EXPECT_EQ(Changes.count(), 1);
+}
+
 TEST_F(Zel_Edit, Switching_A_Filter_On_Filters_The_Text_At_Once)
 {
     Edit.SetText(QStringLiteral("x12.5.1 "));
