@@ -1,7 +1,1011 @@
+// Tfrm_main: the widget tree of the main window and its lifecycle: creation, first showing and
+// placement, first activation, dropped files, resizing, closing and the reload question.
 #include "mainwindow/frm_main.h"
 
-Tfrm_main::Tfrm_main(QWidget *parent) : QMainWindow(parent)
+#include "foundation/local_text.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/app_local.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/stand_in_forms.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QSet>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+Tfrm_main *frm_main = nullptr;
+
+namespace {
+QToolButton *New_Button(QWidget *Owner, const QString &Name, const QString &Text, const QString &Hint)
 {
+    auto *B = new QToolButton(Owner);
+    B->setObjectName(Name);
+    B->setText(Text);
+    B->setToolTip(Hint);
+    B->setAutoRaise(true);
+    return B;
+}
+
+TZelLabel *New_Letter(QWidget *Owner, const QString &Name, const QString &Caption, const QString &Hint)
+{
+    auto *L = new TZelLabel(Owner);
+    L->setObjectName(Name);
+    L->SetCaption(Caption);
+    L->setToolTip(Hint);
+    L->SetAlignment(Graphics::taCenter);
+    L->SetVericalCenter(true);
+    L->setFixedSize(18, 22);
+    return L;
+}
+
+TZelRichEdit *New_Editor(QWidget *Owner, const QString &Name, const QString &Hint = QString())
+{
+    auto *E = new TZelRichEdit(Owner);
+    E->setObjectName(Name);
+    E->setToolTip(Hint);
+    return E;
+}
+
+QAction *Item(QMenu *Menu, QAction *&Field, const QString &Name, const QString &Caption)
+{
+    Field = Menu->addAction(Caption);
+    Field->setObjectName(Name);
+    return Field;
+}
+
+QMenu *Sub(QMenu *Menu, QMenu *&Field, const QString &Name, const QString &Caption)
+{
+    Field = Menu->addMenu(Caption);
+    Field->setObjectName(Name);
+    return Field;
+}
+
+// The local files among dropped URLs, in drop order.
+QStringList Dropped_Files(const QMimeData *Data)
+{
+    QStringList Names;
+    if (!Data || !Data->hasUrls())
+        return Names;
+    for (const QUrl &Url : Data->urls())
+        if (Url.isLocalFile())
+            Names.append(Url.toLocalFile());
+    return Names;
+}
+}
+
+Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
+{
+    frm_main = this;
+    setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Tarnelo"));
-    resize(900, 600);
+    QFont Form_Font(QStringLiteral("Tahoma"));
+    Form_Font.setPointSize(8);
+    setFont(Form_Font);
+    resize(1014, 529);
+
+    auto *Central = new QWidget(this);
+    auto *Main_Layout = new QVBoxLayout(Central);
+    Main_Layout->setContentsMargins(0, 0, 0, 0);
+    Main_Layout->setSpacing(0);
+    setCentralWidget(Central);
+
+    Build_Tool_Bar();
+    splt_Collaps = new QSplitter(Qt::Horizontal, Central);
+    splt_Collaps->setObjectName(QStringLiteral("splt_Collaps"));
+    splt_Collaps->setChildrenCollapsible(false);
+    Build_Grid_Area();
+    Build_Side_Panes();
+    StatusBar1 = new TStatus_Bar(Central);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    Main_Layout->addWidget(pnl_ToolBar);
+    Main_Layout->addWidget(splt_Collaps, 1);
+    Main_Layout->addWidget(StatusBar1);
+    Build_Menus();
+
+    KeyboardLayout = new TKeyboardLayout(this);
+
+    // FormCreate.
+    g->BeforeSort = [](QObject *, int, bool, bool &) { frm_main->Sort_Entry = Current_Index; };
+    g->AfterSort = [](QObject *, int, bool, bool &) {
+        if (frm_main->Sort_Entry > 0)
+            Goto_Entry(frm_main->Sort_Entry);
+    };
+    // An undo, cut or delete through the editor's own commands is stored like typing.
+    connect(txtMsgStr, &TZelRichEdit::OnUndo, this, [] { Store_Editor_Translation(); });
+    connect(txtMsgStr, &TZelRichEdit::OnCut, this, [] { Store_Editor_Translation(); });
+    connect(txtMsgStr, &TZelRichEdit::OnClear, this, [] { Store_Editor_Translation(); });
+    File_Monitor = std::make_unique<TFileMonitor>();
+    File_Monitor->SetOnChange([this](TFileMonitor *) { File_Monitor_Change(); });
+    for (QWidget *W : findChildren<QWidget *>())
+        W->setToolTipDuration(6000);
+
+    // Files dropped anywhere on the window, the editors included, open like a chosen file; the
+    // editors themselves take no file drops.
+    setAcceptDrops(true);
+    for (TZelRichEdit *Edit : findChildren<TZelRichEdit *>())
+        Edit->viewport()->installEventFilter(this);
+    for (TZelMemo *Memo : findChildren<TZelMemo *>())
+        Memo->viewport()->installEventFilter(this);
+
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState State) {
+        if (State == Qt::ApplicationActive)
+            ApplicationEvents1Activate();
+    });
+    Wire_Commands();
+}
+
+Tfrm_main::~Tfrm_main()
+{
+    if (frm_main == this)
+        frm_main = nullptr;
+}
+
+void Tfrm_main::Build_Tool_Bar()
+{
+    pnl_ToolBar = new TZelPanel(centralWidget());
+    pnl_ToolBar->setObjectName(QStringLiteral("pnl_ToolBar"));
+    pnl_ToolBar->SetBorderStyle(bsNone);
+    pnl_ToolBar->setFixedHeight(30);
+    auto *L = new QHBoxLayout(pnl_ToolBar);
+    L->setContentsMargins(4, 2, 4, 2);
+    L->setSpacing(4);
+
+    bt_Save = New_Button(pnl_ToolBar, QStringLiteral("bt_Save"), QStringLiteral("Save"), QStringLiteral("Save"));
+    bt_Validate = New_Button(pnl_ToolBar, QStringLiteral("bt_Validate"), QStringLiteral("Validate"),
+                             QStringLiteral("Validate translations"));
+    lbl_Filtered = new QLabel(QStringLiteral("Filtered"), pnl_ToolBar);
+    lbl_Filtered->setObjectName(QStringLiteral("lbl_Filtered"));
+    lbl_Filtered->setToolTip(QStringLiteral("Double-click to reset filter"));
+    lbl_Filtered->setVisible(false);
+    lbl_Find = new TZelLabel(pnl_ToolBar);
+    lbl_Find->setObjectName(QStringLiteral("lbl_Find"));
+    lbl_Find->SetCaption(QStringLiteral("Find:"));
+    lbl_Find->SetVericalCenter(true);
+    lbl_Find->setToolTip(QStringLiteral("Click to toggle between Find mode and Filter mode"));
+    lbl_Find->setFixedWidth(40);
+    txtFind = new QComboBox(pnl_ToolBar);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setEditable(true);
+    txtFind->setMinimumWidth(180);
+    btFind = New_Button(pnl_ToolBar, QStringLiteral("btFind"), QStringLiteral("Find"), QStringLiteral("Find next"));
+    bt_Find_Menu = New_Button(pnl_ToolBar, QStringLiteral("bt_Find_Menu"), QStringLiteral("..."),
+                              QStringLiteral("Find in files"));
+    bt_Find_Menu->setPopupMode(QToolButton::InstantPopup);
+
+    pnl_Speed = new TZelPanel(pnl_ToolBar);
+    pnl_Speed->setObjectName(QStringLiteral("pnl_Speed"));
+    pnl_Speed->SetBorderStyle(bsNone);
+    auto *SL = new QHBoxLayout(pnl_Speed);
+    SL->setContentsMargins(0, 0, 0, 0);
+    SL->setSpacing(1);
+    lbl_Translated = New_Letter(pnl_Speed, QStringLiteral("lbl_Translated"), QStringLiteral("T"), QStringLiteral("Translated"));
+    lbl_Untaranslated = New_Letter(pnl_Speed, QStringLiteral("lbl_Untaranslated"), QStringLiteral("U"), QStringLiteral("Untranslated"));
+    lbl_Fuzzy = New_Letter(pnl_Speed, QStringLiteral("lbl_Fuzzy"), QStringLiteral("F"), QStringLiteral("Fuzzy"));
+    lbl_Warning = New_Letter(pnl_Speed, QStringLiteral("lbl_Warning"), QStringLiteral(" W"), QStringLiteral("Warning"));
+    lbl_Error = New_Letter(pnl_Speed, QStringLiteral("lbl_Error"), QStringLiteral("E"), QStringLiteral("Error"));
+    lbl_Obsolete = New_Letter(pnl_Speed, QStringLiteral("lbl_Obsolete"), QStringLiteral("O"), QStringLiteral("Obsolete"));
+    lbl_Commented = New_Letter(pnl_Speed, QStringLiteral("lbl_Commented"), QStringLiteral("C"), QStringLiteral("Commented"));
+    lbl_Plural = New_Letter(pnl_Speed, QStringLiteral("lbl_Plural"), QStringLiteral("P"), QStringLiteral("Plural"));
+    lbl_Modified = New_Letter(pnl_Speed, QStringLiteral("lbl_Modified"), QStringLiteral("M"), QStringLiteral("Modified"));
+    lbl_Accelerated = New_Letter(pnl_Speed, QStringLiteral("lbl_Accelerated"), QStringLiteral("A"), QStringLiteral("Accelerated"));
+    lbl_Selected = New_Letter(pnl_Speed, QStringLiteral("lbl_Selected"), QStringLiteral("S"), QStringLiteral("Selected"));
+    for (TZelLabel *Letter : {lbl_Translated, lbl_Untaranslated, lbl_Fuzzy, lbl_Warning, lbl_Error, lbl_Obsolete,
+                              lbl_Commented, lbl_Plural, lbl_Modified, lbl_Accelerated, lbl_Selected})
+        SL->addWidget(Letter);
+    pnl_Speed->setVisible(false);
+
+    lbl_Percentage = new TZelLabel(pnl_ToolBar);
+    lbl_Percentage->setObjectName(QStringLiteral("lbl_Percentage"));
+    lbl_Percentage->SetAlignment(Graphics::taRightJustify);
+    lbl_Percentage->SetVericalCenter(true);
+    lbl_Percentage->SetFontColor(0x008000);
+    lbl_Percentage->setToolTip(QStringLiteral("Translated"));
+    lbl_Percentage->setFixedWidth(94);
+    bt_Show_Collaps_Host = New_Button(pnl_ToolBar, QStringLiteral("bt_Show_Collaps_Host"), QStringLiteral("Less"),
+                                      QStringLiteral("Show more properties and tools"));
+    bt_Show_Collaps_Host->setProperty("Tag", 1);
+    btTest = New_Button(pnl_ToolBar, QStringLiteral("btTest"), QStringLiteral("Test"), QString());
+    btTest->setVisible(false);
+
+    auto Picture = [this](QLabel *&Field, const QString &Name) {
+        Field = new QLabel(pnl_ToolBar);
+        Field->setObjectName(Name);
+        Field->setVisible(false);
+    };
+    Picture(img_Approved, QStringLiteral("img_Approved"));
+    Picture(img_Rejected, QStringLiteral("img_Rejected"));
+    Picture(img_Note_Yellow, QStringLiteral("img_Note_Yellow"));
+    Picture(img_Note_Blue, QStringLiteral("img_Note_Blue"));
+    Picture(img_Note_Blue_Light, QStringLiteral("img_Note_Blue_Light"));
+    Picture(Image2, QStringLiteral("Image2"));
+
+    for (QWidget *W : std::initializer_list<QWidget *>{bt_Save, bt_Validate, lbl_Filtered, lbl_Find, txtFind, btFind,
+                                                       bt_Find_Menu, pnl_Speed})
+        L->addWidget(W);
+    // The stretch keeps the speed letters at a fixed place whatever the window's width.
+    L->addStretch(1);
+    L->addWidget(lbl_Percentage);
+    L->addWidget(bt_Show_Collaps_Host);
+    L->addWidget(btTest);
+}
+
+void Tfrm_main::Build_Grid_Area()
+{
+    pnl_Grid = new QWidget(splt_Collaps);
+    pnl_Grid->setObjectName(QStringLiteral("pnl_Grid"));
+    auto *GL = new QVBoxLayout(pnl_Grid);
+    GL->setContentsMargins(0, 0, 0, 0);
+    splt_Grid = new QSplitter(Qt::Vertical, pnl_Grid);
+    splt_Grid->setChildrenCollapsible(false);
+    GL->addWidget(splt_Grid);
+
+    g = new TZelGrid(splt_Grid);
+    g->setObjectName(QStringLiteral("g"));
+    g->SetColCount(8);
+    g->SetDefaultRowHeight(17);
+    g->SetOptions(g->Options() | zelGrid::goColMoving | zelGrid::goColSizing | zelGrid::goRowSizing);
+    g->SetAllowSorting(true);
+    g->SetAllowPaste(false);
+    g->SetAllowEdit(true);
+    g->SetSelectColor(0xFFDDDD);
+    g->SetRowHeaderWidth(35);
+
+    pnl_Edit = new QWidget(splt_Grid);
+    pnl_Edit->setObjectName(QStringLiteral("pnl_Edit"));
+    pnl_Edit->setMinimumHeight(160);
+    splt_Grid->setStretchFactor(0, 1);
+    auto *EL = new QHBoxLayout(pnl_Edit);
+    EL->setContentsMargins(0, 0, 0, 0);
+    EL->setSpacing(0);
+    Panel6 = new QWidget(pnl_Edit);
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    auto *PL = new QVBoxLayout(Panel6);
+    PL->setContentsMargins(0, 0, 0, 0);
+    splt = new QSplitter(Qt::Horizontal, Panel6);
+    splt->setObjectName(QStringLiteral("splt"));
+    splt->setChildrenCollapsible(false);
+    PL->addWidget(splt);
+
+    // Source part.
+    pnl_Msg = new QWidget(splt);
+    pnl_Msg->setObjectName(QStringLiteral("pnl_Msg"));
+    auto *ML = new QVBoxLayout(pnl_Msg);
+    ML->setContentsMargins(0, 0, 0, 0);
+    ML->setSpacing(0);
+    auto *MH = new QHBoxLayout();
+    tab_MsgId = new QTabBar(pnl_Msg);
+    tab_MsgId->setObjectName(QStringLiteral("tab_MsgId"));
+    tab_MsgId->addTab(QStringLiteral("Single"));
+    tab_MsgId->addTab(QStringLiteral("Plural"));
+    bt_WordWrap_Id = New_Button(pnl_Msg, QStringLiteral("bt_WordWrap_Id"), QStringLiteral("Wrap"),
+                                QStringLiteral("Toggle word wrapping"));
+    MH->addWidget(tab_MsgId);
+    MH->addStretch(1);
+    MH->addWidget(bt_WordWrap_Id);
+    ML->addLayout(MH);
+    txtMsgId = New_Editor(pnl_Msg, QStringLiteral("txtMsgId"), QStringLiteral("Original text"));
+    txtMsgId_Plural = New_Editor(pnl_Msg, QStringLiteral("txtMsgId_Plural"), QStringLiteral("Original text"));
+    txtMsgId->setReadOnly(true);
+    txtMsgId_Plural->setReadOnly(true);
+    txtMsgId_Plural->setVisible(false);
+    ML->addWidget(txtMsgId, 1);
+    ML->addWidget(txtMsgId_Plural, 1);
+
+    // Translation part.
+    pnl_MsgStr_Host = new QWidget(splt);
+    pnl_MsgStr_Host->setObjectName(QStringLiteral("pnl_MsgStr_Host"));
+    auto *TL = new QVBoxLayout(pnl_MsgStr_Host);
+    TL->setContentsMargins(0, 0, 0, 0);
+    TL->setSpacing(0);
+    auto *TH = new QHBoxLayout();
+    tab_MsgStr = new QTabBar(pnl_MsgStr_Host);
+    tab_MsgStr->setObjectName(QStringLiteral("tab_MsgStr"));
+    tab_MsgStr->addTab(QStringLiteral("Translation"));
+    bt_ToggleBidi = New_Button(pnl_MsgStr_Host, QStringLiteral("bt_ToggleBidi"), QStringLiteral("BiDi"),
+                               QStringLiteral("Toggle BIDI mode"));
+    bt_WordWrap = New_Button(pnl_MsgStr_Host, QStringLiteral("bt_WordWrap"), QStringLiteral("Wrap"),
+                             QStringLiteral("Toggle word wrapping"));
+    lbl_Trig_Fuzzy = new TZelLabel(pnl_MsgStr_Host);
+    lbl_Trig_Fuzzy->setObjectName(QStringLiteral("lbl_Trig_Fuzzy"));
+    lbl_Trig_Fuzzy->SetCaption(QStringLiteral("Ready"));
+    lbl_Trig_Fuzzy->SetVericalCenter(true);
+    lbl_Trig_Fuzzy->setFixedWidth(60);
+    bt_Show_Editoe = New_Button(pnl_MsgStr_Host, QStringLiteral("bt_Show_Editoe"), QStringLiteral("Editor"),
+                                QStringLiteral("Show in Message Editor"));
+    TH->addWidget(tab_MsgStr);
+    TH->addStretch(1);
+    for (QWidget *W : std::initializer_list<QWidget *>{bt_ToggleBidi, bt_WordWrap, lbl_Trig_Fuzzy, bt_Show_Editoe})
+        TH->addWidget(W);
+    TL->addLayout(TH);
+    txtMsgStr = New_Editor(pnl_MsgStr_Host, QStringLiteral("txtMsgStr"), QStringLiteral("Translated text"));
+    QFont Ebrima = txtMsgStr->font();
+    Ebrima.setFamily(QStringLiteral("Ebrima"));
+    txtMsgStr->setFont(Ebrima);
+    txtItemError = new TZelMemo(pnl_MsgStr_Host);
+    txtItemError->setObjectName(QStringLiteral("txtItemError"));
+    txtItemError->setReadOnly(true);
+    txtItemError->setMaximumHeight(48);
+    TL->addWidget(txtMsgStr, 1);
+    TL->addWidget(txtItemError);
+
+    // The pane buttons at the right.
+    pnl_Extra = new QWidget(pnl_Edit);
+    pnl_Extra->setObjectName(QStringLiteral("pnl_Extra"));
+    auto *XL = new QVBoxLayout(pnl_Extra);
+    XL->setContentsMargins(2, 2, 2, 2);
+    bt_Swap_Ver = New_Button(pnl_Extra, QStringLiteral("bt_Swap_Ver"), QStringLiteral("="),
+                             QStringLiteral("Swap panes horizontally"));
+    bt_Swap_Horz = New_Button(pnl_Extra, QStringLiteral("bt_Swap_Horz"), QStringLiteral("||"),
+                              QStringLiteral("Swap panes vertically"));
+    bnl_ShowCol = new QWidget(pnl_Extra);
+    bnl_ShowCol->setObjectName(QStringLiteral("bnl_ShowCol"));
+    auto *CL = new QVBoxLayout(bnl_ShowCol);
+    CL->setContentsMargins(0, 0, 0, 0);
+    bt_Columns = new QLabel(QStringLiteral("Col"), bnl_ShowCol);
+    bt_Columns->setObjectName(QStringLiteral("bt_Columns"));
+    bt_Columns->setToolTip(QStringLiteral("Columns to show"));
+    CL->addWidget(bt_Columns);
+    XL->addWidget(bt_Swap_Ver);
+    XL->addWidget(bt_Swap_Horz);
+    XL->addStretch(1);
+    XL->addWidget(bnl_ShowCol);
+
+    EL->addWidget(Panel6, 1);
+    EL->addWidget(pnl_Extra);
+}
+
+void Tfrm_main::Build_Side_Panes()
+{
+    scrl_Collaps = new QScrollArea(splt_Collaps);
+    scrl_Collaps->setObjectName(QStringLiteral("scrl_Collaps"));
+    scrl_Collaps->setWidgetResizable(true);
+    scrl_Collaps->setMinimumWidth(120);
+    auto *Host = new QWidget(scrl_Collaps);
+    auto *HL = new QVBoxLayout(Host);
+    HL->setContentsMargins(0, 0, 0, 0);
+    HL->setSpacing(2);
+    scrl_Collaps->setWidget(Host);
+    splt_Collaps->setStretchFactor(0, 1);
+    splt_Collaps->setSizes({780, 234});
+
+    auto Pane = [&](TCollapsePanel *&Field, const QString &Name, const QString &Title) {
+        Field = new TCollapsePanel(Host);
+        Field->setObjectName(Name);
+        Field->SetTitle(Title);
+        auto *L = new QVBoxLayout(Field);
+        L->setContentsMargins(2, 24, 2, 2);
+        HL->addWidget(Field);
+        return L;
+    };
+
+    QVBoxLayout *L = Pane(clpCandidates, QStringLiteral("clpCandidates"), QStringLiteral("   Translation Candidates"));
+    clpCandidates->SetDesignHeight(220);
+    bt_TM = new TZelPanel(clpCandidates);
+    bt_TM->setObjectName(QStringLiteral("bt_TM"));
+    bt_TM->SetCaption(QStringLiteral("    Translation candidates"));
+    bt_TM->setVisible(false);
+    pnl_Suggestions = new QWidget(clpCandidates);
+    pnl_Suggestions->setObjectName(QStringLiteral("pnl_Suggestions"));
+    auto *SL = new QVBoxLayout(pnl_Suggestions);
+    SL->setContentsMargins(0, 0, 0, 0);
+    g_Sug = new TZelGrid(pnl_Suggestions);
+    g_Sug->setObjectName(QStringLiteral("g_Sug"));
+    chk_Enable_Sugg = new QCheckBox(QStringLiteral("Enable"), pnl_Suggestions);
+    chk_Enable_Sugg->setObjectName(QStringLiteral("chk_Enable_Sugg"));
+    lbl_Active_TM_Label = new QLabel(QStringLiteral("Active TM:"), pnl_Suggestions);
+    lbl_Active_TM_Label->setObjectName(QStringLiteral("lbl_Active_TM_Label"));
+    lbl_Active_TM_Label->setToolTip(QStringLiteral("Use current catalog translations"));
+    lbl_Active_TM = new QLabel(QStringLiteral("None (Double click to load TM)"), pnl_Suggestions);
+    lbl_Active_TM->setObjectName(QStringLiteral("lbl_Active_TM"));
+    chk_TM_Use_Catalog = new QCheckBox(QStringLiteral("Use catalog"), pnl_Suggestions);
+    chk_TM_Use_Catalog->setObjectName(QStringLiteral("chk_TM_Use_Catalog"));
+    chk_Progressive_TM = new QCheckBox(QStringLiteral("Progressive"), pnl_Suggestions);
+    chk_Progressive_TM->setObjectName(QStringLiteral("chk_Progressive_TM"));
+    SL->addWidget(g_Sug, 1);
+    SL->addWidget(chk_Enable_Sugg);
+    SL->addWidget(lbl_Active_TM_Label);
+    SL->addWidget(lbl_Active_TM);
+    SL->addWidget(chk_TM_Use_Catalog);
+    SL->addWidget(chk_Progressive_TM);
+    L->addWidget(pnl_Suggestions);
+
+    Pane(clpReference, QStringLiteral("clpReference"), QStringLiteral("   Reference"))
+        ->addWidget(txtReference = New_Editor(clpReference, QStringLiteral("txtReference")));
+    Pane(clpAttribures, QStringLiteral("clpAttribures"), QStringLiteral("   Attributes"))
+        ->addWidget(txtFlag = New_Editor(clpAttribures, QStringLiteral("txtFlag")));
+    Pane(clpAuto_Ccomments, QStringLiteral("clpAuto_Ccomments"), QStringLiteral("   Auto Comments"))
+        ->addWidget(txt_Comments_Auto = New_Editor(clpAuto_Ccomments, QStringLiteral("txt_Comments_Auto")));
+    QVBoxLayout *CL = Pane(clpTranslator_Comments, QStringLiteral("clpTranslator_Comments"),
+                           QStringLiteral("   Translator comments"));
+    bt_Comments = new TZelPanel(clpTranslator_Comments);
+    bt_Comments->setObjectName(QStringLiteral("bt_Comments"));
+    bt_Comments->SetCaption(QStringLiteral("    Comments"));
+    bt_Comments->setVisible(false);
+    CL->addWidget(txtComments = New_Editor(clpTranslator_Comments, QStringLiteral("txtComments")));
+    for (TZelRichEdit *E : {txtReference, txtFlag, txt_Comments_Auto})
+        E->setReadOnly(true);
+    HL->addStretch(1);
+}
+
+void Tfrm_main::Build_Menus()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    auto Top = [this](QMenu *&Field, const QString &Name, const QString &Caption) {
+        Field = MainMenu1->addMenu(Caption);
+        Field->setObjectName(Name);
+        return Field;
+    };
+
+    QMenu *M = Top(mnu_File, QStringLiteral("mnu_File"), QStringLiteral("File"));
+    Item(M, mnu_New_From_Template, QStringLiteral("mnu_New_From_Template"), QStringLiteral("New from File..."));
+    Item(M, mnu_New_From_Source, QStringLiteral("mnu_New_From_Source"), QStringLiteral("New from Source Code Files..."));
+    Item(M, mnu_Open, QStringLiteral("mnu_Open"), QStringLiteral("&Open..."))->setShortcut(QKeySequence::Open);
+    Item(M, mnu_Revert, QStringLiteral("mnu_Revert"), QStringLiteral("Revert to Saved"));
+    M->addSeparator();
+    Item(M, mnu_Save, QStringLiteral("mnu_Save"), QStringLiteral("&Save"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    Item(M, mnu_Save_As, QStringLiteral("mnu_Save_As"), QStringLiteral("Save &As..."));
+    QMenu *S = Sub(M, mnu_Export, QStringLiteral("mnu_Export"), QStringLiteral("Export"));
+    Item(S, mnu_Save_As_Mo, QStringLiteral("mnu_Save_As_Mo"), QStringLiteral("Gettext Mo File"));
+    Item(S, mnu_Sava_As_Pot, QStringLiteral("mnu_Sava_As_Pot"), QStringLiteral("Gettext Pot File"));
+    Item(S, mnu_Save_As_CSV, QStringLiteral("mnu_Save_As_CSV"), QStringLiteral("CSV File"));
+    Item(S, mnu_Save_As_Text, QStringLiteral("mnu_Save_As_Text"), QStringLiteral("Text File"));
+    Item(S, mnu_Array_File, QStringLiteral("mnu_Array_File"), QStringLiteral("Using Template"));
+    S = Sub(M, mnu_Import, QStringLiteral("mnu_Import"), QStringLiteral("Import"));
+    Item(S, mnu_Import_Delimited_Text, QStringLiteral("mnu_Import_Delimited_Text"), QStringLiteral("Delimited Text"));
+    M->addSeparator();
+    Item(M, mnu_Open_in_Editor, QStringLiteral("mnu_Open_in_Editor"), QStringLiteral("Open in External Editor"));
+    S = Sub(M, mnu_File_view, QStringLiteral("mnu_File_view"), QStringLiteral("File View"));
+    Item(S, mnu_View_Po_Source, QStringLiteral("mnu_View_Po_Source"), QStringLiteral("View Catalog Source"));
+    Item(S, mnu_View_Result, QStringLiteral("mnu_View_Result"), QStringLiteral("Preview Pre-Saved Catalog"));
+    Item(M, mnu_Properties, QStringLiteral("mnu_Properties"), QStringLiteral("Properties..."));
+    M->addSeparator();
+    Item(M, mnu_Manage_Recent, QStringLiteral("mnu_Manage_Recent"), QStringLiteral("Recent Files..."));
+    M->addSeparator();
+    Item(M, mnu_Exit, QStringLiteral("mnu_Exit"), QStringLiteral("E&xit"));
+
+    M = Top(mnu_Edit, QStringLiteral("mnu_Edit"), QStringLiteral("Edit"));
+    Item(M, mnu_Find, QStringLiteral("mnu_Find"), QStringLiteral("Find"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    Item(M, mnu_Find_In_files, QStringLiteral("mnu_Find_In_files"), QStringLiteral("Find in Files"));
+    Item(M, mnu_Find_And_Replace, QStringLiteral("mnu_Find_And_Replace"), QStringLiteral("&Replace..."))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    Item(M, mnu_Find_And_Translate, QStringLiteral("mnu_Find_And_Translate"), QStringLiteral("Find && &Translate"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    Item(M, mnu_GoTo, QStringLiteral("mnu_GoTo"), QStringLiteral("Go to..."))->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    Item(M, mnu_Clear_Selected, QStringLiteral("mnu_Clear_Selected"), QStringLiteral("Clear Selection Marks"));
+
+    M = Top(mnu_View, QStringLiteral("mnu_View"), QStringLiteral("View"));
+    Item(M, mnu_view_Hide_Obsolete, QStringLiteral("mnu_view_Hide_Obsolete"), QStringLiteral("Show All (Hide Obsolete)"));
+    Item(M, mnu_view_Show_All, QStringLiteral("mnu_view_Show_All"), QStringLiteral("Show All"));
+    Item(M, mnu_View_Translated, QStringLiteral("mnu_View_Translated"), QStringLiteral("Translated"));
+    Item(M, mnu_View_Untranslated, QStringLiteral("mnu_View_Untranslated"), QStringLiteral("Untranslated"));
+    Item(M, mnu_View_Plural, QStringLiteral("mnu_View_Plural"), QStringLiteral("Plural"));
+    Item(M, mnu_View_Fuzzy, QStringLiteral("mnu_View_Fuzzy"), QStringLiteral("Fuzzy"));
+    Item(M, mnu_View_Error, QStringLiteral("mnu_View_Error"), QStringLiteral("Errors"));
+    Item(M, mnu_View_Warning, QStringLiteral("mnu_View_Warning"), QStringLiteral("Warnings"));
+    Item(M, mnu_View_Modified, QStringLiteral("mnu_View_Modified"), QStringLiteral("Modified"));
+    Item(M, mnu_View_Selected, QStringLiteral("mnu_View_Selected"), QStringLiteral("Selected"));
+    M->addSeparator();
+    Item(M, mnu_View_Domain, QStringLiteral("mnu_View_Domain"), QStringLiteral("Filter by Domain.."));
+    Item(M, mnu_View_Reference, QStringLiteral("mnu_View_Reference"), QStringLiteral("Filter by Reference.."));
+    Item(M, mnu_View_Keyword, QStringLiteral("mnu_View_Keyword"), QStringLiteral("Filter by Keyword.."));
+    M->addSeparator();
+    Item(M, mnu_Show_Colomns, QStringLiteral("mnu_Show_Colomns"), QStringLiteral("Columns.."));
+    Item(M, mnu_Message_Editor, QStringLiteral("mnu_Message_Editor"), QStringLiteral("Message Editor"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F5")));
+    Item(M, mnu_Message_Segments, QStringLiteral("mnu_Message_Segments"), QStringLiteral("Tagged Text Editor"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F6")));
+    Item(M, mnu_Prity_Text_View, QStringLiteral("mnu_Prity_Text_View"), QStringLiteral("Pretty Text"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F7")));
+    Item(M, mnu_Show_Intro, QStringLiteral("mnu_Show_Intro"), QStringLiteral("Introductory Window"))
+        ->setShortcut(QKeySequence(QStringLiteral("F8")));
+    // The ten filter items are one radio group.
+    auto *Filters = new QActionGroup(this);
+    for (QAction *A : {mnu_view_Hide_Obsolete, mnu_view_Show_All, mnu_View_Translated, mnu_View_Untranslated,
+                       mnu_View_Plural, mnu_View_Fuzzy, mnu_View_Error, mnu_View_Warning, mnu_View_Modified,
+                       mnu_View_Selected}) {
+        A->setCheckable(true);
+        Filters->addAction(A);
+    }
+    mnu_view_Hide_Obsolete->setChecked(true);
+    for (QAction *A : {mnu_View_Domain, mnu_View_Reference, mnu_View_Keyword})
+        A->setCheckable(true);
+
+    M = Top(mnu_Catalog, QStringLiteral("mnu_Catalog"), QStringLiteral("Catalog"));
+    Item(M, mnu_Compile, QStringLiteral("mnu_Compile"), QStringLiteral("Validate Translation.."));
+    Item(M, mnu_Translation_Suggest, QStringLiteral("mnu_Translation_Suggest"), QStringLiteral("Translation Suggestion.."));
+    Item(M, mnu_Compare, QStringLiteral("mnu_Compare"), QStringLiteral("Update/Merge from File.."));
+    S = Sub(M, mnu_Catalog_Mangment, QStringLiteral("mnu_Catalog_Mangment"), QStringLiteral("Catalog Management"));
+    Item(S, mnu_Copy_All_to_Translations, QStringLiteral("mnu_Copy_All_to_Translations"),
+         QStringLiteral("Copy All Messages to Translations.."));
+    Item(S, mnu_Remove_Comments, QStringLiteral("mnu_Remove_Comments"), QStringLiteral("Remove All Comments.."));
+    Item(S, mnu_Remove_Previous, QStringLiteral("mnu_Remove_Previous"), QStringLiteral("Remove Previous Tags.."));
+    QMenu *S2 = Sub(S, mnu_Edit_Fuzzy, QStringLiteral("mnu_Edit_Fuzzy"), QStringLiteral("Manage Fuzzy Translations"));
+    Item(S2, mnu_Unset_All_Fuzzy, QStringLiteral("mnu_Unset_All_Fuzzy"), QStringLiteral("Set All Fuzzy Translations as Not-Fuzzy.."));
+    Item(S2, mnu_Clear_All_Fuzzy_Translation, QStringLiteral("mnu_Clear_All_Fuzzy_Translation"),
+         QStringLiteral("Remove All Fuzzy Translation.."));
+    S2 = Sub(S, mnu_Edit_Obsolete, QStringLiteral("mnu_Edit_Obsolete"), QStringLiteral("Manage Obsolete Messages"));
+    Item(S2, mnu_Remove_All_Obsole, QStringLiteral("mnu_Remove_All_Obsole"), QStringLiteral("Remove All Obsolete Messages.."));
+    Item(S2, mnu_Copy_Obsolet_To_File, QStringLiteral("mnu_Copy_Obsolet_To_File"),
+         QStringLiteral("Save Obsolete Messages to a Separate File.."));
+    S2 = Sub(S, mnu_Manage_Approved, QStringLiteral("mnu_Manage_Approved"), QStringLiteral("Manage Approval / Rejection"));
+    Item(S2, mnu_Set_All_As_Approved, QStringLiteral("mnu_Set_All_As_Approved"), QStringLiteral("Set All As Approved.."));
+    Item(S2, mnu_Set_All_As_UnApproved, QStringLiteral("mnu_Set_All_As_UnApproved"), QStringLiteral("Set All As Unapproved.."));
+    Item(S2, mnu_Clear_Review_Flags, QStringLiteral("mnu_Clear_Review_Flags"), QStringLiteral("Clear All Review Flags.."));
+    Item(S, mnu_Remove_Message, QStringLiteral("mnu_Remove_Message"),
+         QStringLiteral("Remove Selected Messages (Untranslated POT Only).."));
+    Item(S, mnu_Save_Selecte, QStringLiteral("mnu_Save_Selecte"), QStringLiteral("Save Selected Messages.."));
+    Item(S, mnu_Set_String_Wrapping, QStringLiteral("mnu_Set_String_Wrapping"), QStringLiteral("Set Page Width of Catalog File.."));
+    Item(M, mnu_Create_Pot, QStringLiteral("mnu_Create_Pot"), QStringLiteral("Create POT File.."));
+    Item(M, mnu_Create_Mo, QStringLiteral("mnu_Create_Mo"), QStringLiteral("Create MO File.."));
+
+    M = Top(mnu_Tools, QStringLiteral("mnu_Tools"), QStringLiteral("Tools"));
+    S = Sub(M, mn_TM, QStringLiteral("mn_TM"), QStringLiteral("Translation Memory"));
+    Item(S, mnu_TM_Load, QStringLiteral("mnu_TM_Load"), QStringLiteral("Load.."));
+    Item(S, mnu_TM_Manager_Show, QStringLiteral("mnu_TM_Manager_Show"), QStringLiteral("Translation Memory Manager.."));
+    Item(M, mnu_Project_Manager, QStringLiteral("mnu_Project_Manager"), QStringLiteral("Project Manager.."));
+    Item(M, mnu_Template_Editor, QStringLiteral("mnu_Template_Editor"), QStringLiteral("Template Editor.."));
+    Item(M, mnu_Options, QStringLiteral("mnu_Options"), QStringLiteral("Options.."));
+
+    M = Top(mnu_Help, QStringLiteral("mnu_Help"), QStringLiteral("&Help"));
+    Item(M, mnu_Help_Show, QStringLiteral("mnu_Help_Show"), QStringLiteral("Help"));
+    Item(M, mnu_About, QStringLiteral("mnu_About"), QStringLiteral("About Tarnelo"));
+
+    // The translation editor's pop-up menu.
+    pop_Str = new QMenu(this);
+    pop_Str->setObjectName(QStringLiteral("pop_Str"));
+    Item(pop_Str, mnu_Copy, QStringLiteral("mnu_Copy"), QStringLiteral("Copy"));
+    Item(pop_Str, mnu_Paste, QStringLiteral("mnu_Paste"), QStringLiteral("Paste"));
+    S = Sub(pop_Str, mnu_Edit_Grid, QStringLiteral("mnu_Edit_Grid"), QStringLiteral("Edit"));
+    Item(S, mnu_Undo, QStringLiteral("mnu_Undo"), QStringLiteral("Undo"));
+    Item(S, mnu_Cut, QStringLiteral("mnu_Cut"), QStringLiteral("Cut"));
+    Item(S, mnu_Delete, QStringLiteral("mnu_Delete"), QStringLiteral("Delete"));
+    Item(S, mnu_SelectAll, QStringLiteral("mnu_SelectAll"), QStringLiteral("Select All"));
+    Item(S, mnu_Rtl, QStringLiteral("mnu_Rtl"), QStringLiteral("Right to Left Reading Order"));
+    Item(pop_Str, mnu_WordWrap, QStringLiteral("mnu_WordWrap"), QStringLiteral("Word Wrap"));
+    Item(pop_Str, mnu_Fuzzy, QStringLiteral("mnu_Fuzzy"), QStringLiteral("Toggle Translation as Not Ready (Fuzzy)  Alt+Z"));
+    Item(pop_Str, mnu_Approved, QStringLiteral("mnu_Approved"), QStringLiteral("Approved"));
+    Item(pop_Str, mnu_Rejected, QStringLiteral("mnu_Rejected"), QStringLiteral("Rejected"));
+    Item(pop_Str, mnu_MsgStr_Font, QStringLiteral("mnu_MsgStr_Font"), QStringLiteral("Font.."));
+    Item(pop_Str, mnu_Reset_Zoom, QStringLiteral("mnu_Reset_Zoom"), QStringLiteral("Reset Zoom"));
+    Item(pop_Str, mnu_Message_Editor_Str, QStringLiteral("mnu_Message_Editor_Str"), QStringLiteral("Message Editor"));
+    Item(pop_Str, mnu_Tagged_Text_Editor, QStringLiteral("mnu_Tagged_Text_Editor"), QStringLiteral("Tagged Text Editor"));
+    Item(pop_Str, mnu_Show_Pretty_Text, QStringLiteral("mnu_Show_Pretty_Text"), QStringLiteral("Pretty Text"));
+    S = Sub(pop_Str, mnu_Insert_Tag, QStringLiteral("mnu_Insert_Tag"), QStringLiteral("Insert Tag"));
+    Item(S, mnu_Tag, QStringLiteral("mnu_Tag"), QStringLiteral("Tag"));
+
+    // The grid's pop-up menu.
+    pop_g = new QMenu(this);
+    pop_g->setObjectName(QStringLiteral("pop_g"));
+    Item(pop_g, mnu_Grid_Copy, QStringLiteral("mnu_Grid_Copy"), QStringLiteral("Copy"));
+    S = Sub(pop_g, mnu_Goto_Next, QStringLiteral("mnu_Goto_Next"), QStringLiteral("Go to Next"));
+    Item(S, mnu_Goto_Next_Translated, QStringLiteral("mnu_Goto_Next_Translated"), QStringLiteral("Translated  Ctrl+Alt+T"));
+    Item(S, mnu_Goto_Next_Untranslated, QStringLiteral("mnu_Goto_Next_Untranslated"), QStringLiteral("Untranslated  Ctrl+Alt+N"));
+    Item(S, mnu_Goto_Next_Fuzzy, QStringLiteral("mnu_Goto_Next_Fuzzy"), QStringLiteral("Fuzzy  Ctrl+Alt+Z"));
+    Item(S, mnu_Goto_Next_Approved, QStringLiteral("mnu_Goto_Next_Approved"), QStringLiteral("Approved"));
+    Item(S, mnu_Goto_Next_Rejected, QStringLiteral("mnu_Goto_Next_Rejected"), QStringLiteral("Rejected"));
+    Item(S, mnu_Next_Plural, QStringLiteral("mnu_Next_Plural"), QStringLiteral("Plural  Ctrl+Alt+J"));
+    Item(S, mnu_Next_Commented, QStringLiteral("mnu_Next_Commented"), QStringLiteral("Comment  Ctrl+Alt+C"));
+    Item(S, mnu_Next_Accelerator, QStringLiteral("mnu_Next_Accelerator"), QStringLiteral("Accelerator  Ctrl+Alt+L"));
+    Item(S, mnu_Next_Error, QStringLiteral("mnu_Next_Error"), QStringLiteral("Error  Ctrl+Alt+E"));
+    Item(S, mnu_Next_Warning, QStringLiteral("mnu_Next_Warning"), QStringLiteral("Warning  Ctrl+Alt+W"));
+    Item(S, mnu_Next_Modified, QStringLiteral("mnu_Next_Modified"), QStringLiteral("Modified  Ctrl+Alt+M"));
+    Item(S, mnu_Next_Selected, QStringLiteral("mnu_Next_Selected"), QStringLiteral("Selected  Ctrl+Alt+S"));
+    Item(pop_g, mnu_Copy_to_Translation, QStringLiteral("mnu_Copy_to_Translation"), QStringLiteral("Copy Original to Translation"));
+    Item(pop_g, mnu_Fuzzy_G, QStringLiteral("mnu_Fuzzy_G"), QStringLiteral("Toggle Translation as Not Ready (Fuzzy)  Alt+Z"));
+    Item(pop_g, mnu_Approved_G, QStringLiteral("mnu_Approved_G"), QStringLiteral("Approved"));
+    Item(pop_g, mnu_Rejected_G, QStringLiteral("mnu_Rejected_G"), QStringLiteral("Rejected"));
+    Item(pop_g, mnu_Edit_Message, QStringLiteral("mnu_Edit_Message"), QStringLiteral("Message Editor"));
+    Item(pop_g, mnu_Bu_Segment, QStringLiteral("mnu_Bu_Segment"), QStringLiteral("Tagged Text Editor"));
+    Item(pop_g, mnu_Show_Pretty_Text_G, QStringLiteral("mnu_Show_Pretty_Text_G"), QStringLiteral("Pretty Text"));
+    Item(pop_g, mnu_Join_With_Previous, QStringLiteral("mnu_Join_With_Previous"), QStringLiteral("Join with Previous"));
+    Item(pop_g, mnu_Join_With_Next, QStringLiteral("mnu_Join_With_Next"), QStringLiteral("Join with Next"));
+    Item(pop_g, mnu_View_Item_in_Po_Source, QStringLiteral("mnu_View_Item_in_Po_Source"),
+         QStringLiteral("View Message in Po Source File"));
+    Item(pop_g, mnu_Locat_In_Editor, QStringLiteral("mnu_Locat_In_Editor"), QStringLiteral("Locate in External Editor"));
+    Item(pop_g, mnu_Add_to_TM, QStringLiteral("mnu_Add_to_TM"), QStringLiteral("Add to Translation Memory"));
+    Item(pop_g, mnu_G_Font, QStringLiteral("mnu_G_Font"), QStringLiteral("Font"));
+    S = Sub(pop_g, mnu_BookMarks, QStringLiteral("mnu_BookMarks"), QStringLiteral("Bookmarks"));
+    Item(S, mnu_Bokkmark_Clear, QStringLiteral("mnu_Bokkmark_Clear"), QStringLiteral("Clear All Bookmarks.."));
+
+    pop_Find_in_Files = new QMenu(this);
+    pop_Find_in_Files->setObjectName(QStringLiteral("pop_Find_in_Files"));
+    Item(pop_Find_in_Files, mnu_Find_in_Recent, QStringLiteral("mnu_Find_in_Recent"), QStringLiteral("Find in Recent Files"));
+    Item(pop_Find_in_Files, mnu_Find_in_Project, QStringLiteral("mnu_Find_in_Project"), QStringLiteral("Find in Project Files"));
+    bt_Find_Menu->setMenu(pop_Find_in_Files);
+
+    pop_Segment = new QMenu(this);
+    pop_Segment->setObjectName(QStringLiteral("pop_Segment"));
+    Item(pop_Segment, mnu_Segment_Split, QStringLiteral("mnu_Segment_Split"), QStringLiteral("Split Here"));
+    Item(pop_Segment, mnu_Segment_Join_with_Prev, QStringLiteral("mnu_Segment_Join_with_Prev"), QStringLiteral("Join with Previous"));
+    Item(pop_Segment, mnu_Segment_Join_with_Next, QStringLiteral("mnu_Segment_Join_with_Next"), QStringLiteral("Join with Next"));
+
+    pop_Header = new QMenu(this);
+    pop_Header->setObjectName(QStringLiteral("pop_Header"));
+    pop_Str_Insert = new QMenu(this);
+    pop_Str_Insert->setObjectName(QStringLiteral("pop_Str_Insert"));
+}
+
+void Tfrm_main::Wire_Commands()
+{
+    QSet<QAction *> Wired;
+    auto On = [this, &Wired](QAction *A, auto Handler) {
+        connect(A, &QAction::triggered, this, Handler);
+        Wired.insert(A);
+    };
+    // The window's global is read when the command runs, so it may be created after the main window.
+    auto Window = [this, &Wired](QAction *A, auto *Form) {
+        connect(A, &QAction::triggered, this, [Form] {
+            if (*Form)
+                (*Form)->Show();
+        });
+        Wired.insert(A);
+    };
+
+    On(mnu_Open, [] { Open_File_Dialog(); });
+    On(mnu_Revert, [this] { Reload_Catalog(); });
+    On(mnu_Save, [] { Save_Catalog(); });
+    On(mnu_Save_As, [] { Save_As(QStringLiteral("PO")); });
+    On(mnu_Exit, [this] { close(); });
+    On(mnu_Find, [this] { txtFind->setFocus(); });
+
+    // Each filter item clears the whole filter and sets its one field.
+    const std::pair<QAction *, bool TView_Option::*> Filter_Items[] = {
+        {mnu_view_Hide_Obsolete, &TView_Option::Hide_Obsolete}, {mnu_view_Show_All, &TView_Option::Show_All},
+        {mnu_View_Translated, &TView_Option::Translated},       {mnu_View_Untranslated, &TView_Option::Untranslated},
+        {mnu_View_Plural, &TView_Option::Plural},               {mnu_View_Fuzzy, &TView_Option::Fuzzy},
+        {mnu_View_Error, &TView_Option::Error},                 {mnu_View_Warning, &TView_Option::Warning},
+        {mnu_View_Modified, &TView_Option::Modified},           {mnu_View_Selected, &TView_Option::Selected}};
+    for (const auto &[Action, Field] : Filter_Items) {
+        On(Action, [Action = Action, Field = Field] {
+            if (!Po_List)
+                return;
+            View_Option = TView_Option();
+            View_Option.*Field = Action->isChecked();
+            Apply_View_Filter();
+        });
+    }
+
+    Window(mnu_New_From_Template, &frm_New_Catalog);
+    Window(mnu_New_From_Source, &frm_GetText_Manager);
+    Window(mnu_Array_File, &frm_Array_Generate);
+    Window(mnu_Template_Editor, &frm_Array_Generate);
+    Window(mnu_Import_Delimited_Text, &frm_Import_Text);
+    Window(mnu_View_Po_Source, &frm_View_Source);
+    Window(mnu_View_Result, &frm_View_Result);
+    Window(mnu_Properties, &frm_Property);
+    Window(mnu_Manage_Recent, &frm_Recent_Files_Manage);
+    Window(mnu_Find_In_files, &frm_Find_List);
+    Window(mnu_Find_in_Recent, &frm_Find_List);
+    Window(mnu_Find_in_Project, &frm_Find_List);
+    Window(mnu_Find_And_Replace, &frm_FindAndReplace);
+    Window(mnu_Find_And_Translate, &frm_FindAndTranslate);
+    Window(mnu_GoTo, &frm_GoTo);
+    Window(mnu_View_Domain, &frm_Domain_List);
+    Window(mnu_View_Reference, &frm_Reference_List);
+    Window(mnu_View_Keyword, &frm_Keyword_Filter);
+    Window(mnu_Show_Colomns, &frmColumns_To_Show);
+    Window(mnu_Message_Editor, &frm_Message_Editor);
+    Window(mnu_Edit_Message, &frm_Message_Editor);
+    Window(mnu_Message_Editor_Str, &frm_Message_Editor);
+    Window(mnu_Message_Segments, &frm_HTML_Segments);
+    Window(mnu_Tagged_Text_Editor, &frm_HTML_Segments);
+    Window(mnu_Bu_Segment, &frm_HTML_Segments);
+    Window(mnu_Prity_Text_View, &frm_Pretty_Text);
+    Window(mnu_Show_Pretty_Text, &frm_Pretty_Text);
+    Window(mnu_Show_Pretty_Text_G, &frm_Pretty_Text);
+    Window(mnu_Show_Intro, &frm_Intro);
+    Window(mnu_Compile, &frmShow_Verify);
+    Window(mnu_Translation_Suggest, &frm_MT);
+    Window(mnu_Compare, &frm_Merge);
+    Window(mnu_Copy_Obsolet_To_File, &frm_Obsolet_Save);
+    Window(mnu_Copy_All_to_Translations, &frm_Batch_Copy_Option);
+    Window(mnu_Remove_Message, &frm_Message_Remove);
+    Window(mnu_Save_Selecte, &frm_Message_Save);
+    Window(mnu_Set_String_Wrapping, &frm_Line_Wrapping);
+    Window(mnu_TM_Manager_Show, &frm_TM_Manager);
+    Window(mnu_Project_Manager, &frm_Project_Files_Manage);
+    Window(mnu_Options, &frm_Options);
+    Window(mnu_About, &frm_About);
+
+    // Every other command says that it is not available yet, never doing nothing silently.
+    for (QMenu *Menu : findChildren<QMenu *>()) {
+        for (QAction *A : Menu->actions()) {
+            if (A->isSeparator() || A->menu() || Wired.contains(A))
+                continue;
+            connect(A, &QAction::triggered, this, [A] { Not_Yet_Available(A->text().remove(u'&')); });
+        }
+    }
+}
+
+void Tfrm_main::Not_Yet_Available(const QString &What)
+{
+    Show_Info(Local_Text_Fmt(QStringLiteral("\"%*\" is not available yet."), {What}));
+}
+
+void Tfrm_main::showEvent(QShowEvent *Event)
+{
+    QMainWindow::showEvent(Event);
+    if (FShown_Once)
+        return;
+    FShown_Once = true;
+    FormShow();
+}
+
+void Tfrm_main::Show_Collaps_Host_Click()
+{
+    const bool Shown = bt_Show_Collaps_Host->property("Tag").toInt() == 1;
+    scrl_Collaps->setVisible(!Shown);
+    bt_Show_Collaps_Host->setText(Shown ? QStringLiteral("More") : QStringLiteral("Less"));
+    bt_Show_Collaps_Host->setProperty("Tag", Shown ? 0 : 1);
+}
+
+void Tfrm_main::Swap_Horz_Click()
+{
+    // Source pane on the left, translation pane on the right.
+    splt->setOrientation(Qt::Horizontal);
+    splt->insertWidget(0, pnl_Msg);
+    splt->insertWidget(1, pnl_MsgStr_Host);
+}
+
+QRect Main_Window_Placement(QSize Screen, int Natural_Width, bool Rtl)
+{
+    const int Top = 80;
+    const int Height = Screen.height() - Top - 100;
+    int Width = Natural_Width;
+    const int Left = Rtl ? Screen.width() - Width - 1 : 1;
+    if (Left + Width > Screen.width())
+        Width = Screen.width() - 10;
+    return {Left, Top, Width, Height};
+}
+
+void Tfrm_main::FormShow()
+{
+    splt_Grid->setSizes({g->height() / 2 + pnl_Edit->height() / 2, g->height() / 2 + pnl_Edit->height() / 2});
+    splt->setSizes({pnl_Edit->width() / 2, pnl_Edit->width() / 2});
+    Show_Collaps_Host_Click();
+    Swap_Horz_Click();
+    First_Activation = true;
+    Show_Details = true;
+    txtMsgStr->SetText(QStringLiteral(" "));
+    g->MeasureMargin = 30;
+    if (!App_Initialized)
+        Initialize_App();
+    Recent_Menu_Dirty = true;
+
+    pnl_ToolBar->layout()->activate();
+    const int Speed_Right = pnl_Speed->mapTo(this, QPoint(pnl_Speed->sizeHint().width(), 0)).x();
+    const int Natural = Speed_Right + lbl_Percentage->width() + bt_Show_Collaps_Host->sizeHint().width() + 300;
+    const QScreen *S = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect R = Main_Window_Placement(S ? S->geometry().size() : QSize(1024, 768), Natural,
+                                         Localization.Is_Rtl);
+    move(R.topLeft());
+    resize(R.size());
+    Localize();
+}
+
+void Tfrm_main::Localize()
+{
+    Grid_Rebuilding = true;
+    const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
+    setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    // Source texts are English.
+    txtMsgId->setLayoutDirection(Qt::LeftToRight);
+    txtMsgId_Plural->setLayoutDirection(Qt::LeftToRight);
+    Col_Index = Local_Text(QStringLiteral("Index"));
+    Col_Message = Local_Text(QStringLiteral("Message text"));
+    Col_Translation = Local_Text(QStringLiteral("Translated text"));
+    Col_Line_No = Local_Text(QStringLiteral("Line No."));
+    Col_Reference = Local_Text(QStringLiteral("Reference"));
+    Col_Text_Length = Local_Text(QStringLiteral("Text length"));
+    Col_Context = Local_Text(QStringLiteral("Msg Context"));
+    Build_Grid_Columns();
+    if (Loaded_Flag && Po_List) {
+        const qint64 Keep = Current_Index;
+        Fill_Grid();
+        if (Keep > 0)
+            Goto_Entry(Keep);
+    } else {
+        Setup_Main_Grid();
+    }
+    Grid_Rebuilding = false;
+}
+
+void Tfrm_main::resizeEvent(QResizeEvent *Event)
+{
+    QMainWindow::resizeEvent(Event);
+    FormResize();
+}
+
+void Tfrm_main::FormResize()
+{
+    if (!Grid_Cols.isEmpty())
+        Resize_Grid_Columns();
+    pnl_Edit->setMaximumHeight(qMax(pnl_Edit->minimumHeight(), height() / 2));
+}
+
+void Tfrm_main::ApplicationEvents1Activate()
+{
+    if (First_Activation) {
+        First_Activation = false;
+        Setup_Keyboard_Layouts();
+        Process_Messages();
+        Init_Main_Window();
+    }
+    if (File_Changed_Pending)
+        Catalog_File_Changed();
+}
+
+void Tfrm_main::changeEvent(QEvent *Event)
+{
+    QMainWindow::changeEvent(Event);
+    // The platform may activate the window without reporting an application state change.
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+        ApplicationEvents1Activate();
+}
+
+bool Tfrm_main::Drop_Files(const QStringList &Names)
+{
+    if (Names.isEmpty() || Names.first().isEmpty() || App_Busy())
+        return false;
+    if (!Confirm_Save_Changes())
+        return false;
+    Open_File(Names.first());
+    return true;
+}
+
+void Tfrm_main::dragEnterEvent(QDragEnterEvent *Event)
+{
+    if (!Dropped_Files(Event->mimeData()).isEmpty())
+        Event->acceptProposedAction();
+}
+
+void Tfrm_main::dragMoveEvent(QDragMoveEvent *Event)
+{
+    if (!Dropped_Files(Event->mimeData()).isEmpty())
+        Event->acceptProposedAction();
+}
+
+void Tfrm_main::dropEvent(QDropEvent *Event)
+{
+    const QStringList Names = Dropped_Files(Event->mimeData());
+    if (Names.isEmpty())
+        return;
+    Event->acceptProposedAction();
+    // Opened after the drop has finished, so the dragging program is not held by our questions.
+    QTimer::singleShot(0, this, [this, Names] { Drop_Files(Names); });
+}
+
+bool Tfrm_main::eventFilter(QObject *Watched, QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *E = static_cast<QDragMoveEvent *>(Event);
+        if (Dropped_Files(E->mimeData()).isEmpty())
+            break;
+        E->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *E = static_cast<QDropEvent *>(Event);
+        if (Dropped_Files(E->mimeData()).isEmpty())
+            break;
+        dropEvent(E);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void Tfrm_main::closeEvent(QCloseEvent *Event)
+{
+    if (FClosed) {
+        Event->accept();
+        return;
+    }
+    if (App_Busy()) {
+        // Closing waits for the load or fill that is running.
+        Event->ignore();
+        if (!FClose_Pending) {
+            FClose_Pending = true;
+            Run_When_Idle([this] {
+                FClose_Pending = false;
+                close();
+            });
+        }
+        return;
+    }
+    if (!FormClose()) {
+        Event->ignore();
+        return;
+    }
+    FClosed = true;
+    Event->accept();
+}
+
+bool Tfrm_main::FormClose()
+{
+    if (!Confirm_Save_On_Close())
+        return false;
+    File_Monitor.reset();
+    if (!Start_Layout.isEmpty())
+        KeyboardLayout->SetEnglishName(Start_Layout);
+    return true;
+}
+
+void Tfrm_main::File_Monitor_Change()
+{
+    if (QApplication::focusWidget() == this && QApplication::activeWindow() == this)
+        Catalog_File_Changed();
+    else
+        File_Changed_Pending = true;
+}
+
+void Tfrm_main::Catalog_File_Changed()
+{
+    if (App_Busy()) {
+        File_Changed_Pending = true;
+        return;
+    }
+    File_Changed_Pending = false;
+    const QString Text = Current_File + QStringLiteral("\r\n\r\n") +
+                         Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
+                         QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
+    if (Ask_Yes_No_Bidi(Text, Local_Text(QStringLiteral("Reload file")), Localization.Is_Rtl) == uMsgBox::IDYES)
+        Reload_Catalog();
+    if (File_Monitor)
+        File_Monitor->Reset();
+}
+
+void Tfrm_main::Reload_Catalog()
+{
+    if (!Po_List)
+        return;
+    if (App_Busy()) {
+        Run_When_Idle([this] { Reload_Catalog(); });
+        return;
+    }
+    // A catalog without a file, or whose file is gone, has nothing to reload from: keep it.
+    if (Po_List->FileName.trimmed().isEmpty() || Current_File.trimmed().isEmpty() || !QFileInfo::exists(Current_File))
+        return;
+    if (Po_List->Modified) {
+        QApplication::beep();
+        if (Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Reload cataloge from last saved copy and lose all changes?")),
+                            Local_Text(QStringLiteral("Reload catalog")), Localization.Is_Rtl) != uMsgBox::IDYES)
+            return;
+    }
+    const qint64 Keep = qMax<qint64>(Current_Index, 1);
+    Load_Catalog();
+    if (Po_List && Keep < Po_List->Count()) {
+        Goto_Entry(Keep);
+        Select_Grid_Row(g->Row());
+    }
+}
+
+void Tfrm_main::Catalog_Change(TPoList *Sender)
+{
+    if (!Sender)
+        return;
+    StatusBar1->Set_Panel_Text(2, Sender->Modified ? Local_Text(QStringLiteral("Modified")) : Local_Text(QStringLiteral("Saved")));
 }

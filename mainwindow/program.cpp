@@ -1,14 +1,140 @@
-// The program block: creates the application and the main window, then runs the message loop.
+// The program block: the units' start-up, the forms in their fixed order, the message loop, and the
+// shut-down that frees the forms and writes the recent lists.
 #include "mainwindow/program.h"
+
+#include "catalog/recent_files.h"
+#include "controls/frm_font_dialog.h"
+#include "foundation/languages.h"
+#include "foundation/sml_document.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/app_local.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/stand_in_forms.h"
 
 #include <QApplication>
 
+#include <memory>
+#include <vector>
+
+namespace {
+// The forms in creation order; the application owns them until the message loop ends.
+std::vector<std::unique_ptr<QWidget>> Forms;
+
+template <class T>
+void Create_Form(T *&Global)
+{
+    Global = new T();
+    Forms.emplace_back(Global);
+}
+
+void Create_Forms()
+{
+    Create_Form(frm_main);
+    Create_Form(frm_Local_Test);
+    Create_Form(frm_Intro);
+    Create_Form(frm_Property);
+    Create_Form(frm_Find_List);
+    Create_Form(frm_MT);
+    Create_Form(frmShow_Verify);
+    Create_Form(frm_View_Source);
+    Create_Form(frm_Pretty_Text);
+    Create_Form(frm_Merge);
+    Create_Form(frm_About);
+    Create_Form(frm_Plural_Action_Option);
+    Create_Form(frm_View_Result);
+    Create_Form(frmColumns_To_Show);
+    Create_Form(frm_FindAndTranslate);
+    Create_Form(frm_FindAndReplace);
+    Create_Form(frm_Message_Editor);
+    Create_Form(frm_Recent_Files_Manage);
+    Create_Form(frm_Project_Files_Manage);
+    Create_Form(frm_TM_Manager);
+    Create_Form(frm_Options);
+    Create_Form(frm_Keywords_Select);
+    Create_Form(frm_Extension_Select);
+    Create_Form(frm_GetText_Manager);
+    Create_Form(frm_New_Catalog);
+    Create_Form(frm_Language_List);
+    Create_Form(frm_Font_Dialog);
+    Create_Form(frm_TipWindow);
+    Create_Form(frm_HTML_Segments);
+    Create_Form(frm_Reference_List);
+    Create_Form(frm_Domain_List);
+    Create_Form(frm_Array_Generate);
+    Create_Form(frm_Escape_Manage);
+    Create_Form(frm_Message_Save);
+    Create_Form(frm_Line_Wrapping);
+    Create_Form(frm_Message_Remove);
+    Create_Form(frm_Save_Option);
+    Create_Form(frm_Batch_Copy_Option);
+    Create_Form(frm_GoTo);
+    Create_Form(frm_Keyword_Filter);
+    Create_Form(frm_Merg_Select_File);
+    Create_Form(frm_Obsolet_Save);
+    Create_Form(frm_TM_New);
+    Create_Form(frm_Update);
+    Create_Form(frm_Import_Text);
+}
+
+// Frees the forms, the last created first, and clears their globals.
+void Free_Forms()
+{
+    while (!Forms.empty())
+        Forms.pop_back();
+    frm_main = nullptr;
+    frm_Font_Dialog = nullptr;
+    frm_Local_Test = nullptr; frm_Intro = nullptr; frm_Property = nullptr; frm_Find_List = nullptr;
+    frm_MT = nullptr; frmShow_Verify = nullptr; frm_View_Source = nullptr; frm_Pretty_Text = nullptr;
+    frm_Merge = nullptr; frm_About = nullptr; frm_Plural_Action_Option = nullptr; frm_View_Result = nullptr;
+    frmColumns_To_Show = nullptr; frm_FindAndTranslate = nullptr; frm_FindAndReplace = nullptr;
+    frm_Message_Editor = nullptr; frm_Recent_Files_Manage = nullptr; frm_Project_Files_Manage = nullptr;
+    frm_TM_Manager = nullptr; frm_Options = nullptr; frm_Keywords_Select = nullptr; frm_Extension_Select = nullptr;
+    frm_GetText_Manager = nullptr; frm_New_Catalog = nullptr; frm_Language_List = nullptr; frm_TipWindow = nullptr;
+    frm_HTML_Segments = nullptr; frm_Reference_List = nullptr; frm_Domain_List = nullptr;
+    frm_Array_Generate = nullptr; frm_Escape_Manage = nullptr; frm_Message_Save = nullptr;
+    frm_Line_Wrapping = nullptr; frm_Message_Remove = nullptr; frm_Save_Option = nullptr;
+    frm_Batch_Copy_Option = nullptr; frm_GoTo = nullptr; frm_Keyword_Filter = nullptr;
+    frm_Merg_Select_File = nullptr; frm_Obsolet_Save = nullptr; frm_TM_New = nullptr; frm_Update = nullptr;
+    frm_Import_Text = nullptr;
+}
+
+void Units_Start_Up()
+{
+    uParser::Set_Error_Report([](const QString &Text, const QString &Caption) {
+        uMsgBox::Show_System_Error(Text, Caption);
+    });
+    uMsgBox::Install_Local_Error_Reporter();
+    Lang_List.Load();
+    Load_Recent_Lists();
+}
+
+void Units_Shut_Down()
+{
+    for (const QString &Message : Close_Recent_Lists())
+        uMsgBox::Show_System_Error(Message, QStringLiteral("Tarnelo"));
+}
+}
+
+int Program_Block(const QStringList &Args)
+{
+    Reset_Main_State();
+    App_Initialized = false;
+    Units_Start_Up();
+    QApplication::setApplicationName(QStringLiteral("Tarnelo"));
+    QApplication::setQuitOnLastWindowClosed(true);
+    Set_Command_Line(Args);
+    Create_Forms();
+    frm_main->show();
+    const int Result = QApplication::exec();
+    Free_Forms();
+    Po_List.reset();
+    Units_Shut_Down();
+    return Result;
+}
+
 int Run_Program(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnelo"));
-    Tfrm_main window;
-    window.show();
-    return app.exec();
+    QApplication App(argc, argv);
+    return Program_Block(QApplication::arguments().mid(1));
 }

@@ -1,0 +1,40 @@
+// Application start-up localization and the re-localization of open windows.
+#include "mainwindow/app_local.h"
+
+#include "foundation/app_path.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/stand_in_forms.h"
+
+#include <QDir>
+
+bool App_Initialized = false;
+
+void Initialize_App()
+{
+    const QString App = Foundation::Get_App_Path();
+    QDir().mkpath(App + QStringLiteral("data"));
+    QDir().mkpath(App + QStringLiteral("user"));
+    // Without the files the interface works in English or from another .local file: no message.
+    if (!u_Localize::Local_Files_Exist())
+        u_Localize::Extract_Local_Files(false);
+    Localization.Target_Language.Target_Lang = QStringLiteral("Default");
+    // No defaults yet: they are applied at the first activation.
+    Load_Options(Options);
+    if (!Options.Language_File.isEmpty())
+        Apply_Localization(Options.Language_File);
+    App_Initialized = true;
+    Process_Messages();
+}
+
+void Localize_Open_Forms()
+{
+    if (frm_main && frm_main->isVisible())
+        frm_main->Localize();
+    if (frm_Options && frm_Options->isVisible())
+        frm_Options->Localize();
+    if (frm_GetText_Manager && frm_GetText_Manager->isVisible())
+        frm_GetText_Manager->Localize();
+}

@@ -1,0 +1,57 @@
+// The main window's procedures that other units of the window call: opening and loading catalogs,
+// filling the grid and mapping its rows, and the entry display, saving, bookmarks and translation
+// memory routines they rely on.
+#pragma once
+#include "catalog/po_list.h"
+
+#include <QString>
+
+// ---- Opening and loading (open_catalog.cpp) ----
+// True when the caller may go on (no catalog, not modified, saved, or "Don't save"); False for Cancel,
+// and also when the save was cancelled or failed (the catalog then stays open and modified).
+bool Confirm_Save_Changes();
+// Save question, open dialog, Open_File; True when a file was chosen.
+bool Open_File_Dialog();
+// Opens any supported file by its extension.
+void Open_File(const QString &FileName);
+// Loads Current_File and shows it; False when the file does not exist.
+bool Load_Current_File();
+// Loads Current_File into a new Po_List.
+void Load_Catalog();
+void Free_Catalog();
+void Update_Caption();
+void Add_Recent_File(const QString &Name);
+void Remove_Recent_File(const QString &Name);
+// The close question; False for Cancel (the window stays open), True when the close goes ahead.
+bool Confirm_Save_On_Close();
+
+// ---- Grid filling and row mapping (grid_fill.cpp) ----
+void Setup_Main_Grid();
+void Resize_Grid_Columns();
+void Fill_Grid();
+void Apply_View_Filter();
+void Clear_View_Filter();
+void Select_Grid_Row(qint64 Row);
+void Goto_Entry(qint64 Index);
+qint64 Grid_Row_Of_Entry(qint64 Index);
+qint64 Entry_Index_Of_Row(qint64 Row);
+qint64 Current_Row_Entry_Index();
+
+// ---- Routines of the entry display, editing, saving, bookmarks and memory ----
+// (later_parts.cpp holds their present bodies.)
+// Fills the editors from entry Index; leaves Updating_Editors set.
+void Show_Entry(qint64 Index);
+// Updating_Editors := True and the editors emptied.
+void Clear_Editors();
+void Set_Editors_BiDi(bool Rtl);
+// Stores the translation editor's text into the current entry.
+void Store_Editor_Translation();
+// Saves in place, or asks for a name; False when nothing was written (cancelled or failed).
+bool Save_Catalog();
+// Kind "PO", "POT", "CSV", "TXT" or "MO"; False when nothing was written.
+bool Save_As(const QString &Kind);
+void Clear_Bookmarks();
+// Selects the entry that stands at that line of the catalog file.
+void Goto_File_Line(qint64 Line);
+// Loads the translation memory FileName.
+void Activate_TM(const QString &FileName);

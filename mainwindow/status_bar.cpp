@@ -1,0 +1,193 @@
+// The status bar's panels and the texts of the status bar, the percentage label and the speed letters.
+#include "mainwindow/status_bar.h"
+
+#include "foundation/local_text.h"
+#include "foundation/text_utils.h"
+#include "mainwindow/frm_main.h"
+
+#include <QPainter>
+
+TStatus_Bar::TStatus_Bar(QWidget *Owner) : QWidget(Owner)
+{
+    setAutoFillBackground(true);
+}
+
+QString TStatus_Bar::Panel_Text(int Panel) const
+{
+    return Panel >= 0 && Panel < Status_Panel_Count ? FText[size_t(Panel)] : QString();
+}
+
+void TStatus_Bar::Set_Panel_Text(int Panel, const QString &Text)
+{
+    if (Panel < 0 || Panel >= Status_Panel_Count || FText[size_t(Panel)] == Text)
+        return;
+    FText[size_t(Panel)] = Text;
+    update();
+}
+
+int TStatus_Bar::Panel_Width(int Panel) const
+{
+    return Panel >= 0 && Panel < Status_Panel_Count ? FWidth[size_t(Panel)] : 0;
+}
+
+void TStatus_Bar::Set_Panel_Width(int Panel, int Width)
+{
+    if (Panel < 0 || Panel >= Status_Panel_Count || FWidth[size_t(Panel)] == Width)
+        return;
+    FWidth[size_t(Panel)] = Width;
+    update();
+}
+
+QRect TStatus_Bar::Panel_Rect(int Panel) const
+{
+    int Left = 0;
+    for (int i = 0; i < Panel; ++i)
+        Left += FWidth[size_t(i)];
+    const int Width = Panel == Status_Panel_Count - 1 ? qMax(FWidth[size_t(Panel)], width() - Left)
+                                                      : FWidth[size_t(Panel)];
+    QRect R(Left, 0, Width, height());
+    if (isRightToLeft())
+        R.moveLeft(width() - R.right() - 1);
+    return R;
+}
+
+int TStatus_Bar::Panel_At(int X) const
+{
+    for (int i = 0; i < Status_Panel_Count; ++i)
+        if (Panel_Rect(i).contains(X, height() / 2))
+            return i;
+    return -1;
+}
+
+QSize TStatus_Bar::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), fontMetrics().height() + 8};
+}
+
+void TStatus_Bar::paintEvent(QPaintEvent *)
+{
+    QPainter P(this);
+    P.setPen(palette().color(QPalette::Mid));
+    for (int i = 0; i < Status_Panel_Count; ++i) {
+        const QRect R = Panel_Rect(i).adjusted(1, 1, -2, -2);
+        P.drawRect(R);
+        P.setPen(palette().color(QPalette::WindowText));
+        P.drawText(R.adjusted(4, 0, -4, 0), int(Qt::AlignVCenter) | int(Qt::AlignLeading),
+                   fontMetrics().elidedText(FText[size_t(i)], Qt::ElideRight, R.width() - 8));
+        P.setPen(palette().color(QPalette::Mid));
+    }
+}
+
+namespace {
+QString Count_Text(const QList<TPoItemError> &List, const QString &Label, const QString &Verified_Text,
+                   bool Verified, bool &Keep)
+{
+    const qsizetype Count = List.size();
+    Keep = false;
+    if (Count >= 1) {
+        const QString Word = Count >= 2 ? Local_Text(QStringLiteral("errors")) : Local_Text(QStringLiteral("error"));
+        return Label + QStringLiteral(": ") + QString::number(Count) + u' ' + Word;
+    }
+    if (Verified)
+        return Verified_Text;
+    Keep = true;
+    return QString();
+}
+}
+
+TStatus_Texts Status_Texts(const TPoList &Catalog, bool Details)
+{
+    TStatus_Texts T;
+    T.Source = Count_Text(Catalog.Source_Errors, Local_Text(QStringLiteral("Source")),
+                          Local_Text(QStringLiteral("Source: Verified")), Catalog.Verified, T.Keep_Source);
+    T.Loaded = Count_Text(Catalog.Loaded_Errors, Local_Text(QStringLiteral("Loaded")),
+                          Local_Text(QStringLiteral("Loaded: Verified")), Catalog.Verified, T.Keep_Loaded);
+    // The file has problems that the loaded catalog no longer has: saving fixes them.
+    if (Catalog.Loaded_Errors.isEmpty() && !Catalog.Source_Errors.isEmpty())
+        T.Save_Hint = Local_Text(QStringLiteral("Save")) + QStringLiteral("..");
+    const qsizetype Warnings = Catalog.Check_Warnings.size();
+    if (Warnings >= 1)
+        T.Warnings = QString::number(Warnings) + u' ' + Local_Text_Plural(QStringLiteral("warning"), int(Warnings));
+    const TPoStat &S = Catalog.Stat;
+    const QString Gap = QStringLiteral("   ");
+    T.Counts = Local_Text(QStringLiteral("Total")) + QStringLiteral(": ") + QString::number(S.Total);
+    if (Details)
+        T.Counts += Gap + Local_Text(QStringLiteral("Translated")) + QStringLiteral(": ") +
+                    QString::number(S.Translated - S.Fuzzy) + Gap + Local_Text(QStringLiteral("Fuzzy")) +
+                    QStringLiteral(": ") + QString::number(S.Fuzzy) + Gap + Local_Text(QStringLiteral("Untranslated")) +
+                    QStringLiteral(": ") + QString::number(S.Untranslated) + Gap +
+                    Local_Text(QStringLiteral("Obsolete")) + QStringLiteral(": ") + QString::number(S.Obsolete);
+    T.Percentage = uCommon::Float_To_Str_Digits(double(S.Translated_Percent), 2) + u'%';
+    return T;
+}
+
+TView_Buttons View_Button_States(const TPoList &Catalog, const TView_Option &Option)
+{
+    const TPoStat &S = Catalog.Stat;
+    // T U F W E O C P M A S
+    return {{{S.Translated >= 1, Option.Translated},
+             {S.Untranslated >= 1, Option.Untranslated},
+             {S.Fuzzy >= 1, Option.Fuzzy},
+             {!Catalog.Check_Warnings.isEmpty(), Option.Warning},
+             {!Catalog.Loaded_Errors.isEmpty(), Option.Error},
+             {S.Obsolete >= 1, false},
+             {true, false},
+             {S.Plural >= 1, Option.Plural},
+             {true, Option.Modified},
+             {true, false},
+             {true, Option.Selected}}};
+}
+
+void Update_Status_Bar()
+{
+    if (!frm_main)
+        return;
+    TStatus_Bar *Bar = frm_main->StatusBar1;
+    const int Widths[] = {100, 100, 80, 400, 100, 100};
+    for (int i = 0; i < 6; ++i)
+        Bar->Set_Panel_Width(i, Widths[i]);
+    if (!Bar->isVisible() || !Po_List)
+        return;
+    const TStatus_Texts T = Status_Texts(*Po_List, Show_Details);
+    if (!T.Keep_Source)
+        Bar->Set_Panel_Text(4, T.Source);
+    if (!T.Keep_Loaded)
+        Bar->Set_Panel_Text(5, T.Loaded);
+    Bar->Set_Panel_Text(6, T.Save_Hint);
+    Bar->Set_Panel_Text(7, T.Warnings);
+    Bar->Set_Panel_Text(3, T.Counts);
+    frm_main->lbl_Percentage->SetCaption(T.Percentage);
+}
+
+void Set_Progress_Text(const QString &Text)
+{
+    if (!frm_main)
+        return;
+    frm_main->StatusBar1->Set_Panel_Text(4, Text);
+    Process_Messages();
+}
+
+void Update_View_Buttons()
+{
+    if (!frm_main)
+        return;
+    Tfrm_main *F = frm_main;
+    if (!Po_List) {
+        F->pnl_Speed->setVisible(false);
+        return;
+    }
+    TZelLabel *const Letters[View_Button_Count] = {F->lbl_Translated, F->lbl_Untaranslated, F->lbl_Fuzzy,
+                                                   F->lbl_Warning,    F->lbl_Error,         F->lbl_Obsolete,
+                                                   F->lbl_Commented,  F->lbl_Plural,        F->lbl_Modified,
+                                                   F->lbl_Accelerated, F->lbl_Selected};
+    const TView_Buttons States = View_Button_States(*Po_List, View_Option);
+    for (int i = 0; i < View_Button_Count; ++i)
+        Letters[i]->setVisible(States[size_t(i)].Visible);
+    // Pressing a letter releases the others, so with several filters on the last of T U F P W E M S shows.
+    for (TZelLabel *Letter : Letters)
+        Letter->SetSelected(false);
+    for (int i : {0, 1, 2, 7, 3, 4, 8, 10})
+        if (States[size_t(i)].Pressed)
+            Letters[i]->SetSelected(true);
+    F->pnl_Speed->setVisible(true);
+}

@@ -1,0 +1,68 @@
+// The main window's status bar (eight panels of text) and the texts it and the tool bar's speed
+// letters show for the open catalog.
+#pragma once
+#include "catalog/po_list.h"
+#include "mainwindow/main_state.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+inline constexpr int Status_Panel_Count = 8;
+
+// Eight panels side by side, each with its text and width; the last one takes what is left.
+class TStatus_Bar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStatus_Bar(QWidget *Owner = nullptr);
+
+    QString Panel_Text(int Panel) const;
+    void Set_Panel_Text(int Panel, const QString &Text);
+    int Panel_Width(int Panel) const;
+    void Set_Panel_Width(int Panel, int Width);
+    // The panel under a client point, -1 outside them.
+    int Panel_At(int X) const;
+    // The rectangle of a panel in client coordinates (mirrored in a right-to-left window).
+    QRect Panel_Rect(int Panel) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+
+private:
+    std::array<QString, Status_Panel_Count> FText;
+    std::array<int, Status_Panel_Count> FWidth{30, 200, 80, 450, 140, 120, 50, 120};
+};
+
+// What Update_Status_Bar writes, computed from the catalog. An empty optional text (Keep_*) means
+// the panel keeps the text it has.
+struct TStatus_Texts {
+    QString Counts;       // panel 3
+    bool Keep_Source = true;
+    QString Source;       // panel 4
+    bool Keep_Loaded = true;
+    QString Loaded;       // panel 5
+    QString Save_Hint;    // panel 6
+    QString Warnings;     // panel 7
+    QString Percentage;   // the tool bar's percentage label
+};
+TStatus_Texts Status_Texts(const TPoList &Catalog, bool Details);
+
+// Visibility and pressed state of the eleven speed letters, in the order
+// T U F W E O C P M A S.
+struct TView_Button {
+    bool Visible = false;
+    bool Pressed = false;
+};
+inline constexpr int View_Button_Count = 11;
+using TView_Buttons = std::array<TView_Button, View_Button_Count>;
+TView_Buttons View_Button_States(const TPoList &Catalog, const TView_Option &Option);
+
+// Panel widths, then the texts of panels 3 to 7 and the percentage label for the open catalog.
+void Update_Status_Bar();
+// Panel 4 := Text; the window is repainted at once.
+void Set_Progress_Text(const QString &Text);
+// The speed letters' visibility and pressed states; the letters hide without a catalog.
+void Update_View_Buttons();
