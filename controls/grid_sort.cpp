@@ -36,34 +36,24 @@ double Number_Of(const QString &Text)
     return double(uCommon::Str_To_Int(*T));
 }
 
-// Ordinal comparison of the first 100 characters of both texts, a to z folded to upper case.
-int Compare_Upper_Prefix(QStringView A, QStringView B)
-{
-    const qsizetype La = std::min<qsizetype>(A.size(), 100);
-    const qsizetype Lb = std::min<qsizetype>(B.size(), 100);
-    const qsizetype L = std::min(La, Lb);
-    for (qsizetype I = 0; I < L; ++I) {
-        const char16_t Ca = uCommon::Ascii_Upper(A[I]).unicode();
-        const char16_t Cb = uCommon::Ascii_Upper(B[I]).unicode();
-        if (Ca != Cb)
-            return Ca > Cb ? 1 : -1;
-    }
-    return La > Lb ? 1 : -1;
-}
+bool Numeric_Start(QChar First) { return First == u',' || First == u'.' || Is_Ascii_Digit(First); }
 
+qsizetype Prefix_Length(const QString &Text) { return std::min<qsizetype>(Text.size(), 100); }
+
+// The keys' order is the one Compare_Cells gives their texts; only row numbers move.
 void Merge_Range(std::vector<int> &Index, std::vector<int> &Left, int Lo, int Hi,
-                 const zelGrid::TGridData &Data, int ACol, bool Ascending, TCell_Comparer &Comparer)
+                 const std::vector<TSort_Key> &Keys, bool Ascending)
 {
     if (Lo >= Hi)
         return;
     const int Mid = (Lo + Hi) >> 1;
-    Merge_Range(Index, Left, Lo, Mid, Data, ACol, Ascending, Comparer);
-    Merge_Range(Index, Left, Mid + 1, Hi, Data, ACol, Ascending, Comparer);
+    Merge_Range(Index, Left, Lo, Mid, Keys, Ascending);
+    Merge_Range(Index, Left, Mid + 1, Hi, Keys, Ascending);
     Left.assign(Index.begin() + Lo, Index.begin() + Mid + 1);
     int I = 0, J = Mid + 1, K = Lo;
     while (K < J && J <= Hi) {
         // The right candidate is asked first; on 0 the left one is taken, so equal texts keep their order.
-        const int C = Comparer.Compare(Data.Cell(ACol, Index[J]), Data.Cell(ACol, Left[I]));
+        const int C = TCell_Comparer::Compare_Keys(Keys[Index[J]], Keys[Left[I]]);
         if ((Ascending && C < 0) || (!Ascending && C > 0))
             Index[K++] = Index[J++];
         else
@@ -75,25 +65,12 @@ void Merge_Range(std::vector<int> &Index, std::vector<int> &Left, int Lo, int Hi
 
 }  // namespace
 
-int TCell_Comparer::Compare(const QString &A_Text, const QString &B)
+int TCell_Comparer::Compare(const QString &A, const QString &B)
 {
-    if (A_Text == B)
-        return 0;
-    const QString &A = A_Text.isEmpty() ? Single_Blank : A_Text;
-    const QChar First = A[0];
-    if (First == u',' || First == u'.' || Is_Ascii_Digit(First)) {
-        const double Na = Number_Of(A);
-        if (Na != 0) {
-            const double Nb = Number_Of(B);
-            if (Nb != 0)
-                return Na > Nb ? 1 : -1;
-        }
-        qint64 Da = 0, Db = 0;
-        if (Try_Date(A, Da) && Try_Date(B, Db))
-            return Da > Db ? 1 : -1;
-        return QString::compare(A, B, Qt::CaseSensitive) > 0 ? 1 : -1;
-    }
-    return Compare_Upper_Prefix(A, B);
+    QString Store;
+    Store.reserve(Prefix_Length(A) + Prefix_Length(B));
+    const TSort_Key Key_A = Key_Of(A, Store);
+    return Compare_Keys(Key_A, Key_Of(B, Store));
 }
 
 // A date as the user's short date format writes it: day, month and year in the format's order
@@ -188,6 +165,49 @@ bool TCell_Comparer::Try_Date(QStringView Text, qint64 &Day)
     return true;
 }
 
+TSort_Key TCell_Comparer::Key_Of(const QString &Text, QString &Upper_Store)
+{
+    TSort_Key Key;
+    Key.Text = &Text;
+    Key.Numeric_Start = !Text.isEmpty() && Numeric_Start(Text[0]);
+    Key.Number = Number_Of(Text);
+    Key.Is_Date = Try_Date(Text, Key.Day);
+    const qsizetype Start = Upper_Store.size();
+    const qsizetype Length = Prefix_Length(Text);
+    for (qsizetype I = 0; I < Length; ++I)
+        Upper_Store.append(uCommon::Ascii_Upper(Text[I]));
+    Key.Upper = QStringView(Upper_Store.constData() + Start, Length);
+    return Key;
+}
+
+// Decides on the worked-out values first and reads the texts themselves only when those tie.
+int TCell_Comparer::Compare_Keys(const TSort_Key &A, const TSort_Key &B)
+{
+    if (A.Text->isEmpty()) {
+        if (B.Text->isEmpty())
+            return 0;
+        return QStringView(Single_Blank).compare(B.Upper) > 0 ? 1 : -1; // an empty first text is one blank
+    }
+    if (A.Numeric_Start) {
+        if (A.Number != 0 && B.Number != 0) {
+            if (A.Number != B.Number)
+                return A.Number > B.Number ? 1 : -1;
+            return *A.Text == *B.Text ? 0 : -1;
+        }
+        if (A.Is_Date && B.Is_Date) {
+            if (A.Day != B.Day)
+                return A.Day > B.Day ? 1 : -1;
+            return *A.Text == *B.Text ? 0 : -1;
+        }
+        const int C = QString::compare(*A.Text, *B.Text, Qt::CaseSensitive);
+        return C == 0 ? 0 : C > 0 ? 1 : -1;
+    }
+    const int C = A.Upper.compare(B.Upper);
+    if (C != 0)
+        return C > 0 ? 1 : -1;
+    return *A.Text == *B.Text ? 0 : -1;
+}
+
 int Compare_Cells(const QString &A, const QString &B)
 {
     TCell_Comparer Comparer;
@@ -198,10 +218,18 @@ void Merge_Sort(std::vector<int> &Index, const zelGrid::TGridData &Data, int ACo
 {
     if (Index.size() < 2)
         return;
+    TCell_Comparer Comparer;
+    std::vector<TSort_Key> Keys(Data.RowCount());
+    QString Upper_Store;
+    qsizetype Total = 0;
+    for (int Row : Index)
+        Total += Prefix_Length(Data.Cell(ACol, Row));
+    Upper_Store.reserve(Total);
+    for (int Row : Index)
+        Keys[Row] = Comparer.Key_Of(Data.Cell(ACol, Row), Upper_Store);
     std::vector<int> Left;
     Left.reserve(Index.size() / 2 + 1);
-    TCell_Comparer Comparer;
-    Merge_Range(Index, Left, 0, int(Index.size()) - 1, Data, ACol, Ascending, Comparer);
+    Merge_Range(Index, Left, 0, int(Index.size()) - 1, Keys, Ascending);
 }
 
 void Sort_Rows(zelGrid::TGridData &Data, int FixedRows, int ACol, bool Ascending)

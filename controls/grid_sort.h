@@ -20,10 +20,25 @@ namespace uGridSort {
 // is not an order: only the merge sort below gives a defined result with it.
 int Compare_Cells(const QString &A, const QString &B);
 
+// What Compare_Cells reads of one text, worked out once for a whole sort.
+struct TSort_Key {
+    const QString *Text = nullptr;
+    QStringView Upper; // the first 100 characters, a to z in upper case
+    double Number = 0;
+    qint64 Day = 0;
+    bool Numeric_Start = false; // starts with a digit, "," or "."
+    bool Is_Date = false;
+};
+
 // Compare_Cells with the date format looked up once, for many comparisons in a row.
 class TCell_Comparer {
 public:
     int Compare(const QString &A, const QString &B);
+    // Upper_Store receives the key's upper-case prefix; it must have room reserved for it, so that
+    // the keys made earlier stay valid.
+    TSort_Key Key_Of(const QString &Text, QString &Upper_Store);
+    // The same result as Compare on the two keys' texts.
+    static int Compare_Keys(const TSort_Key &A, const TSort_Key &B);
 
 private:
     bool Try_Date(QStringView Text, qint64 &Day);

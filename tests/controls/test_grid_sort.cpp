@@ -68,6 +68,10 @@ TEST_F(GridSort, CompareCellsTable)
         {"a", "", 1, "an empty second text stays empty"},
         {"", "", 0, "identical empty texts"},
         {"1x", "1y", -1, "no number: whole texts by code"},
+        {"1.0", "1", -1, "equal numbers written differently: -1 both ways"},
+        {"1", "1.0", -1, "equal numbers written differently: -1 both ways"},
+        {"01/02/2024", "1/2/2024", -1, "equal dates written differently: -1 both ways"},
+        {"1/2/2024", "01/02/2024", -1, "equal dates written differently: -1 both ways"},
     };
     for (const TCase &Case : Cases)
         EXPECT_EQ(Compare_Cells(QString::fromUtf8(Case.A), QString::fromUtf8(Case.B)), Case.Expected)
