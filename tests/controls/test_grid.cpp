@@ -5,6 +5,7 @@
 #include "controls/grid_editor.h"
 
 #include <QHeaderView>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -481,4 +482,69 @@ TEST_F(GridSorting, NoSortWithoutPermissionOrWhenTheTitleIsResized)
     // A press on the column's right edge starts a resize.
     Shown.Click(1, 0, {}, QPoint(Title.width() - 1, Title.height() / 2));
     EXPECT_EQ(Asked, 0);
+}
+
+TEST(Grid, UserDragsAColumnTitleAndTheTextsMove)
+{
+    TShown_Grid Shown(4, 3);
+    TZelGrid &Grid = Shown.Grid;
+    Grid.SetOptions(Grid.Options() | goColMoving);
+    Grid.SetColWidths(1, 90);
+    QList<QPair<int, int>> Moves;
+    Grid.OnColumnMoved = [&](QObject *, int From, int To) { Moves.append({From, To}); };
+    const auto [Header, From] = Shown.Spot(1, 0);
+    // Over the right half of the last title: the column goes after it.
+    const QPoint To = Shown.Spot(3, 0, QPoint(Grid.ColWidths(3) - 5, 5)).second;
+    QTest::mousePress(Header, Qt::LeftButton, {}, From);
+    for (int Step = 1; Step <= 10; ++Step)
+        QTest::mouseMove(Header, From + (To - From) * Step / 10);
+    QTest::mouseRelease(Header, Qt::LeftButton, {}, To);
+    EXPECT_EQ(Moves, (QList<QPair<int, int>>{{1, 3}}));
+    EXPECT_EQ(Grid.Rows(0), QStringList({"#", "T2", "T3", "T1"}));
+    EXPECT_EQ(Grid.Rows(1), QStringList({"", "c2r1", "c3r1", "c1r1"}));
+    EXPECT_EQ(Grid.ColWidths(3), 90);
+    // The header keeps its own order: column 1 is shown first.
+    EXPECT_EQ(Grid.horizontalHeader()->visualIndex(0), 0);
+}
+
+TEST(Grid, ResizesAreReported)
+{
+    TZelGrid Grid;
+    int Columns = 0, Rows = 0;
+    Grid.OnColumnResize = [&](QObject *) { ++Columns; };
+    Grid.OnRowResize = [&](QObject *) { ++Rows; };
+    Grid.SetColWidths(2, 99);
+    Grid.SetColWidths(0, 50);
+    Grid.SetRowHeights(2, 40);
+    EXPECT_EQ(Columns, 2);
+    EXPECT_EQ(Rows, 1);
+}
+
+TEST(Grid, DraggingOverAndDroppingOnCells)
+{
+    TShown_Grid Shown(4, 5);
+    TZelGrid &Grid = Shown.Grid;
+    QStringList Events;
+    Grid.OnDragOver = [&](QObject *, QObject *, int X, int Y, TDragState State, bool &Accept) {
+        Accept = Grid.Col_At_Pos(X, Y) == 2;
+        Events << QStringLiteral("over %1 %2").arg(int(State)).arg(Grid.Col_At_Pos(X, Y));
+    };
+    Grid.OnDragDrop = [&](QObject *, QObject *, int X, int Y) {
+        Events << QStringLiteral("drop %1,%2").arg(Grid.Col_At_Pos(X, Y)).arg(Grid.Row_At_Pos(X, Y));
+    };
+    QMimeData Mime;
+    Mime.setText("dragged");
+    const auto [Viewport, Target] = Shown.Spot(2, 3);
+    QDragEnterEvent Enter(Target, Qt::CopyAction, &Mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Viewport, &Enter);
+    EXPECT_TRUE(Enter.isAccepted());
+    QDragMoveEvent Refused(Shown.Spot(1, 3).second, Qt::CopyAction, &Mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Viewport, &Refused);
+    EXPECT_FALSE(Refused.isAccepted());
+    QDragMoveEvent Accepted(Target, Qt::CopyAction, &Mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Viewport, &Accepted);
+    EXPECT_TRUE(Accepted.isAccepted());
+    QDropEvent Drop(Target, Qt::CopyAction, &Mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Viewport, &Drop);
+    EXPECT_EQ(Events, QStringList({"over 0 2", "over 2 1", "over 2 2", "drop 2,3"}));
 }
