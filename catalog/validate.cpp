@@ -1,0 +1,450 @@
+// msgfmt verification and MO compilation. msgfmt runs with an argument list, in this process's
+// temporary folder, under the plain-English gettext environment, so its messages can be parsed.
+#include "catalog/validate.h"
+
+#include "catalog/checks.h"
+#include "catalog/message_text.h"
+#include "catalog/po_writer.h"
+#include "catalog/temp_files.h"
+#include "foundation/app_path.h"
+#include "foundation/console.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/text_utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString First_Definition_Line = QStringLiteral("...this is the location of the first definition");
+const QString Duplicate_Line = QStringLiteral("duplicate message definition...");
+
+TMsgfmt_Hooks &Hooks()
+{
+    static TMsgfmt_Hooks hooks;
+    return hooks;
+}
+
+int &Busy_Depth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+// Marks a msgfmt run for its whole scope, whatever path leaves it.
+class TBusy_Scope
+{
+public:
+    TBusy_Scope()
+    {
+        if (Busy_Depth()++ == 0 && Hooks().Busy)
+            Hooks().Busy(true);
+    }
+    ~TBusy_Scope()
+    {
+        if (--Busy_Depth() == 0 && Hooks().Busy)
+            Hooks().Busy(false);
+    }
+    TBusy_Scope(const TBusy_Scope &) = delete;
+    TBusy_Scope &operator=(const TBusy_Scope &) = delete;
+};
+
+// Puts the catalog's file name and modified state back when the scope ends.
+class TName_Restore
+{
+public:
+    explicit TName_Restore(TPoList &Catalog)
+        : FCatalog(Catalog), FName(Catalog.FileName), FModified(Catalog.Modified)
+    {
+    }
+    ~TName_Restore()
+    {
+        FCatalog.FileName = FName;
+        FCatalog.Set_Modified(FModified);
+    }
+    TName_Restore(const TName_Restore &) = delete;
+    TName_Restore &operator=(const TName_Restore &) = delete;
+
+private:
+    TPoList &FCatalog;
+    QString FName;
+    bool FModified;
+};
+
+void Tell(const QString &Message)
+{
+    if (Hooks().Notice)
+        Hooks().Notice(Message);
+}
+
+QString Missing_Msgfmt_Message()
+{
+    return Local_Text(QStringLiteral("File not found.|")) + Foundation::Get_App_Path() + QStringLiteral("gettext/msgfmt");
+}
+
+uConsole::TConsole_Options Msgfmt_Options(const QString &Working_Folder)
+{
+    uConsole::TConsole_Options options;
+    options.Environment = uConsole::Gettext_Environment();
+    // msgfmt writes one MO file per domain into its current folder: never into the user's.
+    options.Working_Folder = Working_Folder;
+    return options;
+}
+
+// The lines of the file as saved, for counting only: they carry no entry.
+void Read_Saved_Lines(const QString &FileName, TPoLines &Lines)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QStringList text;
+    uConsole::Append_Output_Lines(text, QString::fromUtf8(file.readAll()));
+    for (const QString &line : std::as_const(text))
+        Lines.Add(line, 0);
+}
+
+// The entry that written line N (1-based) belongs to, or the one of the line before it; 0 for none.
+qint64 Entry_Of_Line(const TPoLines &Lines, qint64 N)
+{
+    if (N < 1 || N > Lines.Count() - 2)
+        return 0;
+    qint64 index = Lines.Entry_Index[N - 1];
+    if (index <= 0 && N >= 2)
+        index = Lines.Entry_Index[N - 2];
+    return qMax<qint64>(index, 0);
+}
+
+// Copies a finished MO file over Target in one step; the old file stays when that fails.
+bool Install_File(const QString &Source, const QString &Target, QString &Error)
+{
+    QFile file(Source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + Source;
+        return false;
+    }
+    return Save_Text_File(Target, file.readAll(), &Error);
+}
+
+} // namespace
+
+void Set_Msgfmt_Hooks(TMsgfmt_Hooks New_Hooks)
+{
+    Hooks() = std::move(New_Hooks);
+}
+
+bool Msgfmt_Busy()
+{
+    return Busy_Depth() > 0;
+}
+
+qint64 Get_Msgfmt_Line_No(const QString &Line, const QString &FileName)
+{
+    if (FileName.isEmpty() || !Line.contains(FileName + u':'))
+        return 0;
+    // The line starts with the file name as msgfmt was given it.
+    QString rest = Line.mid(FileName.size() + 1);
+    const qsizetype colon = rest.indexOf(u':');
+    if (colon >= 0)
+        rest.truncate(colon);
+    return uCommon::Str_To_Int(rest);
+}
+
+QString Strip_Msgfmt_Prefix(const QString &Line, qint64 N)
+{
+    const QString key = QString::number(N) + u':';
+    const qsizetype p = Line.indexOf(key);
+    if (p < 0)
+        return QString();
+    QString text = uCommon::Trim_Text(Line.mid(p + key.size()));
+    // "12:5: message": the column number goes as well.
+    if (!text.isEmpty() && text[0] >= u'1' && text[0] <= u'9') {
+        const qsizetype colon = text.indexOf(u':');
+        if (colon >= 0)
+            text = text.mid(colon + 1);
+    }
+    return uCommon::Trim_Text(text);
+}
+
+QString Get_Msgfmt_Text(const QString &Line, const QString &FileName)
+{
+    const QString key = FileName + u':';
+    if (!FileName.isEmpty()) {
+        const qsizetype p = Line.indexOf(key);
+        if (p >= 0)
+            return uCommon::Trim_Text(Line.mid(p + key.size()));
+    }
+    // msgfmt's summary ("found 2 fatal errors", "3 translated messages") is no problem of its own.
+    if (Line.contains(QLatin1String("found")) || Line.contains(QLatin1String("message")))
+        return QString();
+    return uCommon::Trim_Text(Line);
+}
+
+void Collect_Header_Problems(TPoList &Catalog)
+{
+    if (Catalog.Count() == 0)
+        return;
+    QStringList &problems = Catalog.Header.Problems;
+    problems.clear();
+    const TPoEntry &header = Catalog.Entry(0);
+    for (const QString &line : header.References)
+        problems.append(QStringLiteral("#: ") + line);
+    for (const QString &flag : header.Flags)
+        problems.append(QStringLiteral("#, ") + flag);
+    for (const QString &line : header.Previous)
+        problems.append(QStringLiteral("#| ") + line);
+    if (!header.Msgctxt.Value.isEmpty() || !header.Msgctxt.Lines.isEmpty())
+        problems.append(QStringLiteral("msgctxt ") + MsgCtxt_Text(header));
+    for (const QString &line : header.Unparsed_Lines)
+        problems.append(u' ' + line);
+}
+
+void TPoList::Reset_Errors()
+{
+    Loaded_Errors.clear();
+    for (qint64 i = 1; i < Count(); ++i)
+        Entry(i).Error = TPoItemError();
+    Loaded_Output.Clear();
+}
+
+void TPoList::Clear_Error_Lists()
+{
+    Source_Errors.clear();
+    Source_Output.Clear();
+}
+
+void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringList &Output,
+                         const QString &FileName, bool UseSavedFile)
+{
+    QList<TPoItemError> &active = UseSavedFile ? Catalog.Source_Errors : Catalog.Loaded_Errors;
+    TPoLines &output_lines = UseSavedFile ? Catalog.Source_Output : Catalog.Loaded_Output;
+    active.clear();
+    TPoItemError prev;
+    for (const QString &line : Output) {
+        const qint64 n = Get_Msgfmt_Line_No(line, FileName);
+        qint64 x = Entry_Of_Line(Lines, n);
+        if (x >= Catalog.Count())
+            x = 0;
+        output_lines.Add(line, x);
+
+        TPoItemError err;
+        err.Index = x;
+        err.Has_Error = true;
+        err.Error_Text = Strip_Msgfmt_Prefix(line, n);
+        if (x > 0) {
+            TPoEntry &entry = Catalog.Entry(x);
+            if (err.Error_Text == First_Definition_Line && prev.Error_Text == Duplicate_Line && prev.Index > 0) {
+                prev.Other_Definition = x;
+                prev.Error_Text = QStringLiteral("Duplicate message definition. The first definition is in message: ")
+                                  + QString::number(x);
+                if (!active.isEmpty())
+                    active.last() = prev;
+                // The duplicate's own record tells the same as its list item.
+                TPoItemError &other = Catalog.Entry(prev.Index).Error;
+                if (other.Error_Text == Duplicate_Line) {
+                    other.Error_Text = prev.Error_Text;
+                    other.Other_Definition = x;
+                }
+                err.Other_Definition = prev.Index;
+                err.Error_Text = QStringLiteral("First duplicate message definition. The other definition is in message:")
+                                 + QString::number(prev.Index);
+            }
+            const QString obsolete_mark = QStringLiteral("(Obsolete) ");
+            if (!err.Error_Text.isEmpty() && entry.Obsolete && !err.Error_Text.startsWith(obsolete_mark))
+                err.Error_Text.prepend(obsolete_mark);
+            if (!err.Error_Text.isEmpty()) {
+                err.Messages.append(err.Error_Text);
+                err.Line = n;
+            }
+            if (entry.Error.Messages.isEmpty())
+                entry.Error = err;
+            else
+                entry.Error.Messages.append(err.Error_Text);
+            if (!err.Error_Text.isEmpty() && !err.Error_Text.contains(QLatin1String("First duplicate")))
+                active.append(err);
+            prev = err;
+        } else {
+            err.Own_Check = false;
+            err.Error_Text = Get_Msgfmt_Text(line, FileName);
+            if (uCommon::Not_Blank(err.Error_Text) && !Catalog.Header.Problems.contains(err.Error_Text)) {
+                Catalog.Header.Problems.append(err.Error_Text);
+                active.append(err);
+            }
+        }
+    }
+
+    // Each entry's messages become those of its items in the loaded-check list, numbered.
+    for (const TPoItemError &item : std::as_const(Catalog.Loaded_Errors))
+        if (item.Index >= 0 && item.Index < Catalog.Count())
+            Catalog.Entry(item.Index).Error.Messages.clear();
+    for (const TPoItemError &item : std::as_const(Catalog.Loaded_Errors)) {
+        if (item.Index < 0 || item.Index >= Catalog.Count())
+            continue;
+        TPoItemError &record = Catalog.Entry(item.Index).Error;
+        record.Messages.append(item.Error_Text);
+        QString summary;
+        for (qsizetype k = 0; k < record.Messages.size(); ++k)
+            summary += u'(' + QString::number(k + 1) + QStringLiteral(") ") + record.Messages[k] + QStringLiteral(". ");
+        record.Messages_Text = summary;
+    }
+    if (UseSavedFile) {
+        Catalog.Stat.Source_Error_Count = Catalog.Source_Errors.size();
+    } else {
+        qint64 total = 0;
+        for (const TPoItemError &item : std::as_const(Catalog.Loaded_Errors))
+            total += item.Messages.size();
+        Catalog.Stat.Loaded_Error_Count = total;
+    }
+}
+
+bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseSavedFile)
+{
+    if (!Catalog || Catalog->Count() == 0)
+        return false;
+    if (UseSavedFile && uCommon::Is_Blank(Catalog->FileName))
+        return false;
+    // The runner keeps events flowing; a verification started from one of them would share our files.
+    if (Msgfmt_Busy())
+        return false;
+    const auto report = [&](const QString &Text) {
+        Message = Text;
+        if (!Silent)
+            Tell(Text);
+    };
+
+    Collect_Header_Problems(*Catalog);
+    const QString exe = uConsole::Find_Gettext_Tool(QStringLiteral("msgfmt"));
+    const QString tmp = Temp_Folder();
+    TPoLines lines;
+    if (UseSavedFile) {
+        Catalog->Verify_File = QFileInfo(Catalog->FileName).absoluteFilePath();
+        Read_Saved_Lines(Catalog->Verify_File, lines);
+    } else {
+        const QString suffix = QFileInfo(Catalog->FileName).suffix();
+        Catalog->Verify_File = tmp + QStringLiteral("temp") + (suffix.isEmpty() ? QString() : u'.' + suffix);
+        Add_Temp_File(Catalog->Verify_File);
+        QString error;
+        bool saved = false;
+        {
+            const TName_Restore restore(*Catalog);
+            Catalog->FileName = Catalog->Verify_File;
+            saved = Catalog->Save(&lines, false, &error);
+        }
+        if (!saved) {
+            QFile::remove(Catalog->Verify_File);
+            report(error);
+            return false;
+        }
+    }
+
+    QStringList arguments{QStringLiteral("-v"), QStringLiteral("-c"), Catalog->Verify_File};
+    if (!Catalog->Has_Domains) {
+        const QString mo = tmp + QStringLiteral("m.mo");
+        arguments << QStringLiteral("-o") << mo;
+        Add_Temp_File(mo);
+    }
+    QStringList output;
+    bool started = false;
+    {
+        const TBusy_Scope busy;
+        started = uConsole::Run_Console(exe, arguments, &output, Msgfmt_Options(tmp));
+    }
+    if (!started)
+        report(Missing_Msgfmt_Message());
+
+    if (UseSavedFile)
+        Catalog->Clear_Error_Lists();
+    else
+        Catalog->Reset_Errors();
+    Parse_Msgfmt_Output(*Catalog, lines, output, Catalog->Verify_File, UseSavedFile);
+    if (Options.Text_Formatting_Check && (!UseSavedFile || Catalog->Check_Warnings.isEmpty()))
+        Check_All_Translations(Catalog);
+    if (!UseSavedFile)
+        QFile::remove(Catalog->Verify_File);
+    return started;
+}
+
+bool TPoList::Verify_Loaded(bool Silent)
+{
+    QString message;
+    return Validate_Catalog(this, message, Silent, false);
+}
+
+bool TPoList::Verify_Source(bool Silent)
+{
+    QString message;
+    Verified = Validate_Catalog(this, message, Silent, true);
+    return Verified;
+}
+
+bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
+{
+    const auto fail = [&](const QString &Text) {
+        if (Message)
+            *Message = Text;
+        else
+            Tell(Text);
+        return false;
+    };
+    if (Catalog.Count() == 0 || uCommon::Is_Blank(MoFile))
+        return false;
+    const QString exe = uConsole::Find_Gettext_Tool(QStringLiteral("msgfmt"));
+    if (exe.isEmpty())
+        return fail(Missing_Msgfmt_Message());
+
+    const QString tmp = Temp_Folder();
+    const QString name = QFileInfo(Catalog.FileName).fileName();
+    const QString copy = tmp + (name.isEmpty() ? QStringLiteral("catalog.po") : name) + u'~';
+    Add_Temp_File(copy);
+    QString error;
+    if (!Catalog.Save_Copy_As(copy, &error))
+        return fail(error);
+
+    // msgfmt writes an MO file even when it reports errors: it goes to a folder of its own first.
+    const QString work = tmp + QStringLiteral("mo/");
+    QDir(work).removeRecursively();
+    QDir().mkpath(work);
+    const QFileInfo target(MoFile);
+    QStringList arguments{QStringLiteral("-c"), copy};
+    if (!Catalog.Has_Domains)
+        arguments << QStringLiteral("-o") << work + target.fileName();
+    QStringList output;
+    uConsole::TConsole_Result result;
+    bool started = false;
+    {
+        const TBusy_Scope busy;
+        started = uConsole::Run_Console(exe, arguments, &output, Msgfmt_Options(work), &result);
+    }
+    QFile::remove(copy);
+    if (!started) {
+        QDir(work).removeRecursively();
+        return fail(Missing_Msgfmt_Message());
+    }
+    if (result.Exit_Code != 0) {
+        QDir(work).removeRecursively();
+        return fail(Local_Text(QStringLiteral("msgfmt reported errors.|Can not create the MO file:")) + u'\n'
+                    + target.absoluteFilePath() + QStringLiteral("\n\n") + output.join(u'\n'));
+    }
+
+    bool installed = true;
+    if (!Catalog.Has_Domains) {
+        installed = Install_File(work + target.fileName(), target.absoluteFilePath(), error);
+    } else {
+        // One MO file per domain; the default domain's goes last, so it wins a clash of names.
+        QStringList files = QDir(work).entryList({QStringLiteral("*.mo")}, QDir::Files, QDir::Name);
+        if (files.removeOne(QStringLiteral("messages.mo")))
+            files.append(QStringLiteral("messages.mo"));
+        for (const QString &file : std::as_const(files)) {
+            const QString destination = file == QLatin1String("messages.mo")
+                                            ? target.absoluteFilePath()
+                                            : target.absolutePath() + u'/' + file;
+            if (!Install_File(work + file, destination, error)) {
+                installed = false;
+                break;
+            }
+        }
+    }
+    QDir(work).removeRecursively();
+    return installed ? true : fail(error);
+}

@@ -1,0 +1,316 @@
+// msgfmt verification and MO compilation with the real gettext tools: output lines linked to
+// entries, duplicates pointing at each other, a missing msgfmt, safe compilation and round trips.
+#include "catalog/validate.h"
+
+#include "catalog/message_text.h"
+#include "catalog/temp_files.h"
+#include "common/test_support.h"
+#include "foundation/console.h"
+#include "foundation/options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Validate : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Saved = Options;
+        Options.Text_Formatting_Check = true;
+        Options.Tags_Check = true;
+        Options.Numbers_Check = true;
+        Set_Msgfmt_Hooks({[this](bool Busy) { Busy_Calls << Busy; },
+                          [this](const QString &Message) { Notices << Message; }});
+        ASSERT_TRUE(Dir.isValid());
+    }
+    void TearDown() override
+    {
+        Set_Msgfmt_Hooks({});
+        Options = Saved;
+    }
+
+    // A fixture copied into the test's folder and loaded from there.
+    std::unique_ptr<TPoList> Load_Copy(const QString &Name)
+    {
+        const QString path = Dir.path() + u'/' + Name;
+        QFile::copy(TestSupport::Data_Path(QStringLiteral("validate/") + Name), path);
+        auto list = std::make_unique<TPoList>();
+        list->FileName = path;
+        QString error;
+        EXPECT_TRUE(list->Load(&error)) << error.toStdString();
+        return list;
+    }
+
+    QString In_Dir(const QString &Name) const { return Dir.path() + u'/' + Name; }
+
+    TOptions Saved;
+    QTemporaryDir Dir;
+    QList<bool> Busy_Calls;
+    QStringList Notices;
+};
+
+// Every message of a catalog keyed by context and msgid, as stored text without the wrapping.
+QMap<QString, QString> Messages_Of(const TPoList &List, bool SkipFuzzy)
+{
+    QMap<QString, QString> messages;
+    for (qint64 i = 1; i < List.Count(); ++i) {
+        const TPoEntry &e = List.Entry(i);
+        if ((SkipFuzzy && e.Fuzzy) || !e.Translated)
+            continue;
+        QString str = Message_Text(e.Msgstr);
+        for (const TPoMessage &form : e.Msgstr_Forms)
+            str += u'|' + Message_Text(form);
+        messages.insert(Message_Text(e.Msgctxt) + u'\x04' + Message_Text(e.Msgid), str);
+    }
+    return messages;
+}
+
+TEST(MsgfmtLines, NumbersAndMessages)
+{
+    const QString file = QStringLiteral("/t/a.po");
+    struct Case {
+        QString Line;
+        qint64 N;
+        QString Stripped;
+        QString Text;
+    };
+    const Case cases[] = {
+        {"/t/a.po:12: bad thing", 12, "bad thing", "12: bad thing"},
+        {"/t/a.po:12:5: bad thing", 12, "bad thing", "12:5: bad thing"},
+        {"/t/a.po: warning: charset missing", 0, "", "warning: charset missing"},
+        {"/t/b.po:3: another file", 0, "", "/t/b.po:3: another file"},
+        {"msgfmt: found 1 fatal error", 0, "", ""},
+        {"3 translated messages.", 0, "", ""},
+        {"msgfmt: cannot create output file", 0, "", "msgfmt: cannot create output file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Line.toStdString());
+        EXPECT_EQ(Get_Msgfmt_Line_No(c.Line, file), c.N);
+        EXPECT_EQ(Strip_Msgfmt_Prefix(c.Line, c.N), c.Stripped);
+        EXPECT_EQ(Get_Msgfmt_Text(c.Line, file), c.Text);
+    }
+}
+
+TEST(MsgfmtLines, LinkedToEntriesThroughTheWrittenLines)
+{
+    TPoList list;
+    for (int i = 0; i < 4; ++i) {
+        TPoEntry e;
+        e.Obsolete = i == 2;
+        list.Append_Raw(e);
+    }
+    // Lines 1-2 header, 4-5 entry 1, 7-8 entry 2 (obsolete), 10-11 entry 3; 3, 6 and 9 separate them.
+    TPoLines lines;
+    for (const qint64 index : {0, 0, -1, 1, 1, -1, 2, 2, -1, 3, 3})
+        lines.Add(QString(), index);
+    const QStringList output{
+        "F:2: header field missing", "F:2: header field missing", "F:5: bad one", "F:6:7: after the entry",
+        "F:8: stale", "F:10: near the end", "msgfmt: found 4 fatal errors",
+    };
+    Parse_Msgfmt_Output(list, lines, output, "F", false);
+
+    QStringList items;
+    for (const TPoItemError &e : list.Loaded_Errors)
+        items << QString::number(e.Index) + u' ' + e.Error_Text;
+    EXPECT_EQ(items, QStringList({"0 2: header field missing", "1 bad one", "1 after the entry",
+                                  "2 (Obsolete) stale", "0 10: near the end"}));
+    EXPECT_EQ(list.Header.Problems, QStringList({"2: header field missing", "10: near the end"}));
+    EXPECT_EQ(list.Entry(1).Error.Messages_Text, "(1) bad one. (2) after the entry. ");
+    EXPECT_EQ(list.Entry(1).Error.Line, 5);
+    EXPECT_EQ(list.Stat.Loaded_Error_Count, 3);
+    ASSERT_EQ(list.Loaded_Output.Count(), output.size());
+    EXPECT_EQ(list.Loaded_Output.Entry_Index, QList<qint64>({0, 0, 1, 1, 2, 0, 0}));
+}
+
+TEST_F(Validate, DuplicateDefinitionsPointAtEachOther)
+{
+    auto list = Load_Copy("duplicate.po");
+    const QString name = list->FileName;
+    int changes = 0;
+    list->OnChange = [&](TPoList *) { ++changes; };
+    list->Modified = true;
+
+    ASSERT_TRUE(list->Verify_Loaded(true));
+    // Entry 4 repeats entry 1's msgid.
+    ASSERT_EQ(list->Loaded_Errors.size(), 1);
+    const TPoItemError &later = list->Loaded_Errors[0];
+    EXPECT_EQ(later.Index, 4);
+    EXPECT_EQ(later.Other_Definition, 1);
+    EXPECT_EQ(later.Error_Text, "Duplicate message definition. The first definition is in message: 1");
+    EXPECT_GT(later.Line, 0);
+    const TPoItemError &first = list->Entry(1).Error;
+    EXPECT_EQ(first.Error_Text, "First duplicate message definition. The other definition is in message:4");
+    EXPECT_EQ(first.Other_Definition, 4);
+    EXPECT_EQ(first.Messages_Text, first.Error_Text);
+    EXPECT_EQ(list->Entry(4).Error.Other_Definition, 1);
+
+    // The temporary copy is gone; the catalog keeps its name and state.
+    EXPECT_FALSE(QFileInfo::exists(list->Verify_File));
+    EXPECT_EQ(list->FileName, name);
+    EXPECT_TRUE(list->Modified);
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(Busy_Calls, QList<bool>({true, false}));
+    EXPECT_FALSE(Msgfmt_Busy());
+}
+
+TEST_F(Validate, FormatErrorLinkedToItsEntryAndUnlinkedInTheSavedFile)
+{
+    auto list = Load_Copy("format_error.po");
+    ASSERT_TRUE(list->Verify_Loaded(true));
+    ASSERT_EQ(list->Loaded_Errors.size(), 1);
+    EXPECT_EQ(list->Loaded_Errors[0].Index, 2);
+    EXPECT_TRUE(list->Loaded_Errors[0].Error_Text.startsWith("format specifications"));
+    EXPECT_TRUE(list->Entry(2).Error.Messages_Text.startsWith("(1) format specifications"));
+    EXPECT_EQ(list->Stat.Loaded_Error_Count, 1);
+    // Entries rejected by msgfmt stay out of the own checks.
+    for (const TPoItemError &w : list->Check_Warnings)
+        EXPECT_NE(w.Index, 2);
+
+    // The file as saved: the same message, linked to no entry, in the header's problems.
+    ASSERT_TRUE(list->Verify_Source(true));
+    EXPECT_TRUE(list->Verified);
+    ASSERT_EQ(list->Source_Errors.size(), 1);
+    EXPECT_EQ(list->Source_Errors[0].Index, 0);
+    EXPECT_TRUE(list->Source_Errors[0].Error_Text.contains("format specifications"));
+    EXPECT_TRUE(list->Header.Problems.contains(list->Source_Errors[0].Error_Text));
+    EXPECT_EQ(list->Stat.Source_Error_Count, 1);
+    EXPECT_TRUE(Notices.isEmpty());
+}
+
+TEST_F(Validate, MissingMsgfmtIsReported)
+{
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(Dir.path()));
+    auto list = Load_Copy("good.po");
+    QString message;
+    const bool silent_result = Validate_Catalog(list.get(), message, true, false);
+    EXPECT_TRUE(Notices.isEmpty());
+    const bool result = Validate_Catalog(list.get(), message, false, false);
+    QString compile_message;
+    const bool compiled = Compile_Mo_File(*list, In_Dir("good.mo"), &compile_message);
+    qputenv("PATH", path);
+
+    EXPECT_FALSE(silent_result);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(message.startsWith("File not found.|"));
+    EXPECT_TRUE(message.endsWith("gettext/msgfmt"));
+    EXPECT_EQ(Notices, QStringList{message});
+    EXPECT_FALSE(compiled);
+    EXPECT_EQ(compile_message, message);
+    EXPECT_FALSE(QFileInfo::exists(In_Dir("good.mo")));
+}
+
+TEST_F(Validate, NothingToVerifyRunsNothing)
+{
+    int runs = 0;
+    const uConsole::TConsole_Hook_Scope hook([&](const uConsole::TConsole_Request &, QStringList *, uConsole::TConsole_Result *) {
+        ++runs;
+        return true;
+    });
+    TPoList empty;
+    QString message;
+    EXPECT_FALSE(Validate_Catalog(&empty, message, false, false));
+    EXPECT_FALSE(Validate_Catalog(nullptr, message, false, false));
+    TPoList unnamed;
+    unnamed.Append_Raw(TPoEntry());
+    EXPECT_FALSE(unnamed.Verify_Source(false));
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(Validate, FailedTemporaryCopyRestoresNameAndState)
+{
+    auto list = Load_Copy("good.po");
+    const QString name = list->FileName;
+    const QString tmp = Temp_Folder();
+    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::ExeOwner);
+    QString message;
+    const bool result = Validate_Catalog(list.get(), message, true, false);
+    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(message.contains("Read-only")) << message.toStdString();
+    EXPECT_EQ(list->FileName, name);
+    EXPECT_FALSE(list->Modified);
+}
+
+TEST_F(Validate, GoodCatalogCompilesToTheSameMessages)
+{
+    auto list = Load_Copy("good.po");
+    const QString mo = In_Dir("good.mo");
+    TestSupport::Write_Bytes(mo, "old");
+    QString message;
+    ASSERT_TRUE(Compile_Mo_File(*list, mo, &message)) << message.toStdString();
+    EXPECT_NE(TestSupport::Read_Bytes(mo), QByteArray("old"));
+
+    const QString back = In_Dir("back.po");
+    uConsole::TConsole_Options options;
+    options.Environment = uConsole::Gettext_Environment();
+    ASSERT_TRUE(uConsole::Run_Console(uConsole::Find_Gettext_Tool("msgunfmt"), {mo, "-o", back}, nullptr, options));
+    TPoList read_back;
+    read_back.FileName = back;
+    ASSERT_TRUE(read_back.Load());
+    const QMap<QString, QString> expected = Messages_Of(*list, true);
+    EXPECT_EQ(expected.size(), 4);
+    EXPECT_EQ(Messages_Of(read_back, false), expected);
+}
+
+TEST_F(Validate, BadCatalogLeavesTheOldMoFile)
+{
+    auto list = Load_Copy("format_error.po");
+    const QString mo = In_Dir("format_error.mo");
+    TestSupport::Write_Bytes(mo, "old");
+    QString message;
+    EXPECT_FALSE(Compile_Mo_File(*list, mo, &message));
+    EXPECT_EQ(TestSupport::Read_Bytes(mo), QByteArray("old"));
+    EXPECT_TRUE(message.contains("format specifications")) << message.toStdString();
+    EXPECT_TRUE(message.contains(mo));
+
+    // Without a message to fill, the window's notice shows it.
+    EXPECT_FALSE(Compile_Mo_File(*list, mo));
+    ASSERT_EQ(Notices.size(), 1);
+    EXPECT_EQ(Notices[0], message);
+}
+
+TEST_F(Validate, DomainsCompileBesideTheMoFileAndVerifyInTheTemporaryFolder)
+{
+    auto list = Load_Copy("domains.po");
+    ASSERT_TRUE(list->Has_Domains);
+    const QStringList before = QDir::current().entryList(QDir::Files);
+    ASSERT_TRUE(list->Verify_Loaded(true));
+    EXPECT_TRUE(list->Loaded_Errors.isEmpty());
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), before);
+
+    QString message;
+    ASSERT_TRUE(Compile_Mo_File(*list, In_Dir("app.mo"), &message)) << message.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(In_Dir("app.mo")));
+    EXPECT_TRUE(QFileInfo::exists(In_Dir("extra.mo")));
+    EXPECT_FALSE(QFileInfo::exists(In_Dir("messages.mo")));
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), before);
+}
+
+TEST_F(Validate, UnrelatedMsgfmtSurvives)
+{
+    const QString fake = In_Dir("msgfmt");
+    ASSERT_TRUE(QFile::link("/bin/sleep", fake));
+    QProcess other;
+    other.start(fake, {"30"});
+    ASSERT_TRUE(other.waitForStarted());
+    auto list = Load_Copy("good.po");
+    EXPECT_TRUE(list->Verify_Loaded(true));
+    EXPECT_TRUE(list->Verify_Source(true));
+    EXPECT_FALSE(other.waitForFinished(200));
+    EXPECT_EQ(other.state(), QProcess::Running);
+    other.kill();
+    other.waitForFinished();
+}
+
+} // namespace
