@@ -27,9 +27,8 @@ bool Is_Format_Letter(QChar C)
 
 // The tag tokens of Text written one after the other into Tokens. Tokens are "%" + one letter or
 // a single "/", "<", ">", so the joined string tells two token lists apart exactly as the lists do.
-void Joined_Tag_Tokens(const QString &Text, QString &Tokens)
+void Joined_Tag_Tokens(const QString &Text, QString &tokens)
 {
-    QString &tokens = Tokens;
     tokens.resize(0); // keeps the buffer for the next text
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar c = Text[i];
@@ -68,9 +67,8 @@ bool Is_Quote_Like(QChar C)
 
 // The punctuation marks of Normalize_Quotes(Text) in order, written into Marks, with the Arabic
 // comma, semicolon and question mark as Latin ones. Quotes are normalized on the way.
-void Joined_Marks(const QString &Text, QString &Marks)
+void Joined_Marks(const QString &Text, QString &marks)
 {
-    QString &marks = Marks;
     marks.resize(0);
     for (QChar c : Text) {
         if (Is_Quote_Like(c)) {
