@@ -32,6 +32,33 @@ void Show_Progress(const QString &Text)
 
 const QString Empty_Quoted = QStringLiteral("\"\"");
 
+// Trim_Text(S.mid(From)) with one copy instead of two: the reader runs it on most lines.
+QString Trimmed_Mid(const QString &S, qsizetype From)
+{
+    qsizetype first = qMin(From, S.size());
+    qsizetype last = S.size();
+    while (first < last && S[first].unicode() <= 32)
+        ++first;
+    while (last > first && S[last - 1].unicode() <= 32)
+        --last;
+    return S.mid(first, last - first);
+}
+
+// Whether S is exactly one quoted string with nothing around it, so that
+// Add_Quotes(Remove_Quotes(S)) would give S back.
+bool Is_Clean_Quoted(const QString &S)
+{
+    return S.size() >= 2 && S.front() == u'"' && S.back() == u'"';
+}
+
+// Whether MsgId_Text(E) is not empty, answered without building it where the stored value shows it.
+bool Has_Msgid_Text(const TPoEntry &E)
+{
+    if (Is_Clean_Quoted(E.Msgid.Value) && E.Msgid.Value.size() > 2)
+        return true;
+    return !MsgId_Text(E).isEmpty();
+}
+
 inline bool Starts_Ci(const QString &Line, QLatin1String Keyword)
 {
     return Line.startsWith(Keyword, Qt::CaseInsensitive);
@@ -106,7 +133,8 @@ void Set_Split_Message(TPoMessage &Msg, const QString &Value, QStringList &&Line
 // The completion step on an entry the catalog may take over.
 void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry)
 {
-    Entry->Msgid.Value = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Entry->Msgid.Value));
+    if (!Is_Clean_Quoted(Entry->Msgid.Value))
+        Entry->Msgid.Value = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Entry->Msgid.Value));
     if (!Catalog.Raw && !Catalog.Check_Parsed_Entry(*Entry))
         return;
     if (Catalog.Count() == 0) {
@@ -125,8 +153,8 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry)
     Entry->Translated = Is_Translated(*Entry);
     if (!Catalog.Raw) {
         Update_Lengths(*Entry);
-        Entry->Plural = !Unquote_Po_String(Entry->Msgid_Plural.Value).isEmpty()
-            || !Entry->Msgid_Plural.Lines.isEmpty() || !Entry->Msgstr_Forms.isEmpty();
+        Entry->Plural = !Entry->Msgstr_Forms.isEmpty() || !Entry->Msgid_Plural.Lines.isEmpty()
+            || !Unquote_Po_String(Entry->Msgid_Plural.Value).isEmpty();
         if (Entry->Fuzzy && !Entry->Translated)
             Set_Fuzzy(*Entry, false);
     }
@@ -146,7 +174,10 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry)
 // The reader's working state over one list of lines.
 class TPo_Parser {
 public:
-    TPo_Parser(TPoList &Catalog, QStringList &Lines) : Catalog(Catalog), Lines(Lines) {}
+    // Release: the caller does not need the lines afterwards, so each line's text is freed once the
+    // reader is past it, and the entries reuse that memory.
+    TPo_Parser(TPoList &Catalog, QStringList &Lines, bool Release = false)
+        : Catalog(Catalog), Lines(Lines), Release(Release) {}
 
     void Run()
     {
@@ -159,6 +190,10 @@ public:
                 if (i <= Skip)
                     continue;
                 Process_Line(i);
+                if (Release) {
+                    for (; Released < Entry_First_Line; ++Released)
+                        Lines[Released] = QString();
+                }
             }
         } catch (...) {
             // The entries read so far stay; the caller learns that the catalog is incomplete.
@@ -174,6 +209,8 @@ public:
 private:
     TPoList &Catalog;
     QStringList &Lines;
+    const bool Release;
+    qsizetype Released = 0;
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
     bool Has_Data = false;
     bool Is_Complete = false;
@@ -217,7 +254,7 @@ private:
     {
         if (Current->Msgid.Value.isEmpty() && Current->Msgid.Lines.isEmpty())
             return false;
-        return !MsgId_Text(*Current).isEmpty();
+        return Has_Msgid_Text(*Current);
     }
 
     // The continuation lines after line I; Skip passes over them.
@@ -245,13 +282,13 @@ private:
         Line_Obsolete = line.startsWith(QLatin1String("#~"));
         if (Line_Obsolete) {
             if (line.startsWith(QLatin1String("#~|")))
-                line = QStringLiteral("#| ") + QelUtil::Trim_Text(line.mid(3));
+                line = QStringLiteral("#| ") + Trimmed_Mid(line, 3);
             else if (line.startsWith(QLatin1String("#~ |")))
-                line = QStringLiteral("#|") + QelUtil::Trim_Text(line.mid(4));
+                line = QStringLiteral("#|") + Trimmed_Mid(line, 4);
             else if (line.startsWith(QLatin1String("#~ #|")))
-                line = QStringLiteral("#|") + QelUtil::Trim_Text(line.mid(5));
+                line = QStringLiteral("#|") + Trimmed_Mid(line, 5);
             else
-                line = QelUtil::Trim_Text(line.mid(2));
+                line = Trimmed_Mid(line, 2);
         }
 
         if (line.startsWith(u'#')) {
@@ -268,28 +305,28 @@ private:
         const QChar second = Line.size() > 1 ? Line[1] : QChar();
         switch (second.unicode()) {
         case u':':
-            e.References.append(QelUtil::Trim_Text(Line.mid(2)));
+            e.References.append(Trimmed_Mid(Line, 2));
             return;
         case u'.':
-            e.Extracted.append(QelUtil::Trim_Text(Line.mid(2)));
+            e.Extracted.append(Trimmed_Mid(Line, 2));
             return;
         case u',':
-            for (const QString &flag : Split_At_Commas(QelUtil::Trim_Text(Line.mid(2))))
+            for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2)))
                 Add_Flag(e, flag);
             Refresh_Review_Flags(e);
             return;
         case u'|':
-            e.Previous.append(QelUtil::Trim_Text(Line.mid(2)));
+            e.Previous.append(Trimmed_Mid(Line, 2));
             e.Previous.append(Collect(I));
             return;
         case 0:
             e.Comments.append(QStringLiteral(" "));
             return;
         case u' ':
-            e.Comments.append(QelUtil::Trim_Text(Line.mid(2)));
+            e.Comments.append(Trimmed_Mid(Line, 2));
             return;
         default:
-            e.Other_Flags.append(TOtherFlag{Line.left(2), QelUtil::Trim_Text(Line.mid(2))});
+            e.Other_Flags.append(TOtherFlag{Line.left(2), Trimmed_Mid(Line, 2)});
         }
     }
 
@@ -315,7 +352,7 @@ private:
                 e.Source_Line = I;
             }
             Seen_Msgctxt = true;
-            const QString value = Keyword_Value(QelUtil::Trim_Text(Line.mid(7)));
+            const QString value = Keyword_Value(Trimmed_Mid(Line, 7));
             Set_Split_Message(Target().Msgctxt, value, Collect(I));
             return;
         }
@@ -326,18 +363,18 @@ private:
             Seen_Msgid = true;
             TPoEntry &e = Target();
             e.Source_Line = I + 1;
-            e.Msgid.Value = QelUtil::Trim_Text(Line.mid(5));
+            e.Msgid.Value = Trimmed_Mid(Line, 5);
             e.Msgid.Lines = Collect(I);
             return;
         }
         TPoEntry &e = Target();
         if (Starts_Ci(Line, QLatin1String("domain"))) {
-            e.Domain = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(QelUtil::Trim_Text(Line.mid(6))));
+            e.Domain = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Trimmed_Mid(Line, 6)));
         } else if (Starts_Ci(Line, QLatin1String("msgid_plural"))) {
-            e.Msgid_Plural.Value = Keyword_Value(QelUtil::Trim_Text(Line.mid(12)));
+            e.Msgid_Plural.Value = Keyword_Value(Trimmed_Mid(Line, 12));
             e.Msgid_Plural.Lines = Collect(I);
         } else if (Starts_Ci(Line, QLatin1String("msgstr"))) {
-            Read_Msgstr(I, QelUtil::Trim_Text(Line.mid(6)));
+            Read_Msgstr(I, Trimmed_Mid(Line, 6));
         } else if (!Line.isEmpty()) {
             e.Unparsed_Lines.append(Line);
             e.Source_Line = I;
@@ -387,7 +424,7 @@ private:
         // Looked at, not changed: the line may begin the next obsolete entry and keeps its prefix.
         QString next = QelUtil::Trim_Text(Lines[k]);
         if (Current->Obsolete && next.startsWith(QLatin1String("#~")))
-            next = QelUtil::Trim_Text(next.mid(2));
+            next = Trimmed_Mid(next, 2);
         return Starts_Ci(next, QLatin1String("msgstr["));
     }
 };
@@ -429,13 +466,8 @@ bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     file.close();
-    TDecoded_Text decoded = Decode_Text_Bytes(data, true);
-    data = QByteArray();
-    if (!decoded.Ok)
+    if (!Decode_Text_Lines(data, Lines, Encoding))
         return fail(Local_Text(QStringLiteral("It is not a text file.")));
-    if (Encoding)
-        *Encoding = decoded.Encoding;
-    Lines = Split_Text_Lines(decoded.Text);
     return true;
 }
 
@@ -459,7 +491,7 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
         Show_Progress(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
     // Plain text files are converted by the text import, which is not part of this reader.
     if (!AsText)
-        Parse_Po_Lines(lines);
+        TPo_Parser(*this, lines, true).Run();
     if (large)
         Show_Progress(QString());
     Detect_Line_Break(FileName, LineBreak);
@@ -493,15 +525,17 @@ bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
 
     // The header's count decides, also a count of 1 (languages without plural distinction);
     // two forms only when the count is unknown.
-    const qint64 header_count = Header_NPlurals(*this);
-    const qint64 forms_wanted = header_count >= 1 ? header_count : 2;
+    const auto forms_wanted = [this] {
+        const qint64 header_count = Header_NPlurals(*this);
+        return header_count >= 1 ? header_count : 2;
+    };
 
     if (Entry.Msgstr.Value.isEmpty() && Entry.Msgstr.Lines.isEmpty() && Entry.Msgstr_Forms.isEmpty())
         Entry.Msgstr.Value = Empty_Quoted;
 
     if (!Entry.Msgid_Plural.Value.isEmpty() || !Entry.Msgid_Plural.Lines.isEmpty()) {
         if (Entry.Msgstr_Forms.isEmpty()) {
-            Set_Plural_Form_Count(Entry, forms_wanted);
+            Set_Plural_Form_Count(Entry, forms_wanted());
             // The plain msgstr, keyword line and continuation lines, becomes form 0.
             TPoMessage &form = Entry.Msgstr_Forms[0];
             form.Value = Entry.Msgstr.Value.isEmpty() ? Empty_Quoted : Entry.Msgstr.Value;
@@ -515,10 +549,11 @@ bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
         }
     }
     if (!Unquote_Po_String(Entry.Msgid_Plural.Value).isEmpty() || !Entry.Msgid_Plural.Lines.isEmpty()) {
-        if (Entry.Msgstr_Forms.size() < forms_wanted)
-            Set_Plural_Form_Count(Entry, forms_wanted);
+        const qint64 wanted = forms_wanted();
+        if (Entry.Msgstr_Forms.size() < wanted)
+            Set_Plural_Form_Count(Entry, wanted);
     }
-    if (!Entry.Obsolete && MsgId_Text(Entry).isEmpty() && MsgStr_Text(Entry).isEmpty())
+    if (!Entry.Obsolete && !Has_Msgid_Text(Entry) && MsgStr_Text(Entry).isEmpty())
         return false;
     return true;
 }

@@ -27,9 +27,75 @@ QString Quoted_Or_Empty(const QString &Value)
     return QelUtil::Is_Blank(Value) ? Empty_Quoted : Value;
 }
 
+// Where the written lines go: a line list with entry indexes, or straight into the file's bytes.
+class TLine_Sink {
+public:
+    virtual ~TLine_Sink() = default;
+    virtual void Add(const QString &Line, qint64 Index = -1) = 0;
+    // Called once after the last line: an empty last line is dropped.
+    virtual void Finish() = 0;
+};
+
+class TList_Sink final : public TLine_Sink {
+public:
+    explicit TList_Sink(TPoLines &Lines) : Lines(Lines) {}
+    void Add(const QString &Line, qint64 Index) override { Lines.Add(Line, Index); }
+    void Finish() override
+    {
+        if (Lines.Count() > 0 && Lines.Lines.last().isEmpty()) {
+            Lines.Lines.removeLast();
+            Lines.Entry_Index.removeLast();
+        }
+    }
+
+private:
+    TPoLines &Lines;
+};
+
+// The UTF-8 text of the lines joined by the line break, built without a list of lines in between.
+class TBytes_Sink final : public TLine_Sink {
+public:
+    TBytes_Sink(const QString &Line_Break, qsizetype Expected_Size)
+        : Break(Line_Break.toUtf8())
+    {
+        Bytes.reserve(Expected_Size);
+    }
+    void Add(const QString &Line, qint64) override
+    {
+        // Empty lines wait, so that an empty last line can be dropped.
+        if (Line.isEmpty()) {
+            ++Pending;
+            return;
+        }
+        for (; Pending > 0; --Pending)
+            Emit(QString());
+        Emit(Line);
+    }
+    void Finish() override
+    {
+        for (; Pending > 1; --Pending)
+            Emit(QString());
+        Pending = 0;
+    }
+    QByteArray Bytes;
+
+private:
+    QByteArray Break;
+    qsizetype Pending = 0;
+    bool First = true;
+
+    void Emit(const QString &Line)
+    {
+        if (!First)
+            Bytes += Break;
+        First = false;
+        Bytes += Line.toUtf8();
+    }
+};
+
 class TPo_Writer {
 public:
-    explicit TPo_Writer(TPoLines &Lines) : Out(Lines) {}
+    explicit TPo_Writer(TLine_Sink &Sink) : Out(Sink) {}
 
     void Live_Entry(const TPoEntry &E)
     {
@@ -80,7 +146,7 @@ public:
     }
 
 private:
-    TPoLines &Out;
+    TLine_Sink &Out;
 
     // One line for all flags: the GNU tools keep only the last "#," line of an entry.
     void Flags_Line(const TPoEntry &E)
@@ -257,23 +323,35 @@ QList<TText_Paragraph> Join_Segments(const TPoList &Source)
     return paragraphs;
 }
 
+namespace {
+void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink);
+}
+
 void TPoList::Write_Po_Lines(TPoLines &Lines)
 {
-    if (Count() == 0)
-        return;
-    Set_Content_Defaults(*this);
-    Set_Revision_Date(*this);
-    THeaderItem &forms = Header.Items[Hdr_Plural_Forms];
-    if (!Is_Pot() && forms.Value == Header_Template().Items[Hdr_Plural_Forms].Value)
-        forms.Value = QStringLiteral("nplurals=2; plural=(n > 1)");
-    Build_Header(*this);
-
     Lines.Lines.reserve(Lines.Count() + Count() * 6);
     Lines.Entry_Index.reserve(Lines.Count() + Count() * 6);
-    TPo_Writer writer(Lines);
-    const QString ext = Extension_Upper(FileName);
-    for (qint64 i = 0; i < Count(); ++i) {
-        const TPoEntry &e = Entry(i);
+    TList_Sink sink(Lines);
+    Write_Catalog(*this, sink);
+}
+
+namespace {
+
+void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink)
+{
+    if (Catalog.Count() == 0)
+        return;
+    Set_Content_Defaults(Catalog);
+    Set_Revision_Date(Catalog);
+    THeaderItem &forms = Catalog.Header.Items[Hdr_Plural_Forms];
+    if (!Catalog.Is_Pot() && forms.Value == Header_Template().Items[Hdr_Plural_Forms].Value)
+        forms.Value = QStringLiteral("nplurals=2; plural=(n > 1)");
+    Build_Header(Catalog);
+
+    TPo_Writer writer(Sink);
+    const QString ext = Extension_Upper(Catalog.FileName);
+    for (qint64 i = 0; i < Catalog.Count(); ++i) {
+        const TPoEntry &e = Catalog.Entry(i);
         if (e.Obsolete)
             continue;
         if (i == 0 && (ext == QLatin1String("PO") || ext == QLatin1String("POT"))) {
@@ -285,16 +363,15 @@ void TPoList::Write_Po_Lines(TPoLines &Lines)
         }
         writer.Live_Entry(e);
     }
-    for (qint64 i = 0; i < Count(); ++i)
-        if (Entry(i).Obsolete)
-            writer.Obsolete_Entry(Entry(i));
-    for (qint64 i = 0; i < Count(); ++i)
-        writer.Trailer(Entry(i));
-    if (Lines.Count() > 0 && Lines.Lines.last().isEmpty()) {
-        Lines.Lines.removeLast();
-        Lines.Entry_Index.removeLast();
-    }
+    for (qint64 i = 0; i < Catalog.Count(); ++i)
+        if (Catalog.Entry(i).Obsolete)
+            writer.Obsolete_Entry(Catalog.Entry(i));
+    for (qint64 i = 0; i < Catalog.Count(); ++i)
+        writer.Trailer(Catalog.Entry(i));
+    Sink.Finish();
 }
+
+} // namespace
 
 bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
 {
@@ -305,12 +382,18 @@ bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
                 + u'\n' + FileName;
         return false;
     }
-    TPoLines lines;
-    Write_Po_Lines(lines);
     const QString line_break = LineBreak.isEmpty() ? QStringLiteral("\n") : LineBreak;
-    const bool saved = Save_Text_File(FileName, lines.Lines.join(line_break).toUtf8(), Error);
-    if (Lines)
+    bool saved = false;
+    if (Lines) {
+        TPoLines lines;
+        Write_Po_Lines(lines);
+        saved = Save_Text_File(FileName, lines.Lines.join(line_break).toUtf8(), Error);
         *Lines = std::move(lines);
+    } else {
+        TBytes_Sink sink(line_break, QFileInfo(FileName).size() + 4096);
+        Write_Catalog(*this, sink);
+        saved = Save_Text_File(FileName, sink.Bytes, Error);
+    }
     if (!saved)
         return false;
     if (ClearModified) {

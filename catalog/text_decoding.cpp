@@ -3,7 +3,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace {
@@ -191,4 +193,44 @@ QStringList Split_Text_Lines(const QString &Text)
     if (start < size)
         lines.append(Text.mid(start));
     return lines;
+}
+
+bool Decode_Text_Lines(const QByteArray &Data, QStringList &Lines, QByteArray *Encoding)
+{
+    const char *data = Data.constData();
+    qsizetype size = Data.size();
+    if (size >= 3 && memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
+        data += 3;
+        size -= 3;
+    }
+    const bool wide_bom = Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF")
+        || Data.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4));
+    if (!wide_bom && memchr(data, 0, static_cast<size_t>(size)) == nullptr
+        && QByteArrayView(data, size).isValidUtf8()) {
+        QStringList lines;
+        lines.reserve(std::count(data, data + size, '\n') + 1);
+        const char *end = data + size;
+        const char *start = data;
+        for (const char *p = data; p < end; ++p) {
+            if (*p != '\n' && *p != '\r')
+                continue;
+            lines.append(QString::fromUtf8(start, p - start));
+            if (*p == '\r' && p + 1 < end && p[1] == '\n')
+                ++p;
+            start = p + 1;
+        }
+        if (start < end)
+            lines.append(QString::fromUtf8(start, end - start));
+        Lines = std::move(lines);
+        if (Encoding)
+            *Encoding = "UTF-8";
+        return true;
+    }
+    TDecoded_Text decoded = Decode_Text_Bytes(Data, true);
+    if (!decoded.Ok)
+        return false;
+    Lines = Split_Text_Lines(decoded.Text);
+    if (Encoding)
+        *Encoding = decoded.Encoding;
+    return true;
 }

@@ -24,5 +24,10 @@ QString Decode_Windows_1252(const char *Data, qsizetype Size);
 // Strict conversion through iconv; False when iconv lacks the charset or the bytes are invalid in it.
 bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out);
 
+// Decodes file bytes by the same chain straight into lines (see Split_Text_Lines). A UTF-8 file is
+// cut into lines first and each line decoded alone, so the whole text is never held twice.
+// False when the bytes are not text; Lines is then left as it was.
+bool Decode_Text_Lines(const QByteArray &Data, QStringList &Lines, QByteArray *Encoding = nullptr);
+
 // Splits text into lines at every CR LF, LF or CR; a line break at the very end adds no empty line.
 QStringList Split_Text_Lines(const QString &Text);

@@ -1,0 +1,181 @@
+// Loading and saving a large catalog: 100,000 entries with plurals, contexts, comments and
+// multi-line strings (about 10 MB). Load reports its peak memory as a multiple of the file size.
+//   bench_po_io --generate=FILE   writes the catalog and exits (bench/msgcat_roundtrip.sh uses it)
+//   bench_po_io --catalog=FILE    benchmarks that file instead of a freshly generated one
+#include "catalog/po_list.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <malloc.h>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+QString Catalog_File;
+
+QByteArray Sentence(int Seed, int Words)
+{
+    static const char *words[] = {"open", "the", "file", "before", "saving", "changes", "to", "your", "project",
+                                  "settings", "window", "could", "not", "be", "found", "please", "try", "again",
+                                  "later", "with", "another", "name", "folder", "value"};
+    QByteArray out;
+    for (int w = 0; w < Words; ++w) {
+        if (w)
+            out += ' ';
+        out += words[(Seed * 7 + w * 13) % 24];
+    }
+    return out;
+}
+
+// Deterministic catalog text; every msgid is unique, so the GNU tools keep every entry.
+QByteArray Generate_Catalog(int Entries)
+{
+    QByteArray po;
+    po.reserve(Entries * 110);
+    po += "# Benchmark catalog.\n"
+          "msgid \"\"\nmsgstr \"\"\n"
+          "\"Project-Id-Version: bench 1.0\\n\"\n\"PO-Revision-Date: 2026-01-01 10:00+0000\\n\"\n"
+          "\"Last-Translator: Bench <bench@example.org>\\n\"\n\"Language-Team: German <de@example.org>\\n\"\n"
+          "\"Language: de\\n\"\n\"MIME-Version: 1.0\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+          "\"Content-Transfer-Encoding: 8bit\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n";
+    for (int i = 1; i <= Entries; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        po += '\n';
+        if (i % 5 == 0)
+            po += "# Checked " + n + "\n";
+        if (i % 7 == 0)
+            po += "#. Keep %s\n";
+        po += "#: src/m" + QByteArray::number(i % 97) + ".c:" + QByteArray::number(i % 5000) + "\n";
+        if (i % 20 == 0)
+            po += "#, fuzzy, c-format\n";
+        else if (i % 10 == 0)
+            po += "#, c-format\n";
+        if (i % 8 == 0)
+            po += "msgctxt \"ctx" + QByteArray::number(i % 50) + "\"\n";
+        if (i % 10 == 0) {
+            po += "msgid \"%d " + Sentence(i, 2) + " " + n + "\"\n";
+            po += "msgid_plural \"%d " + Sentence(i, 3) + "\"\n";
+            po += "msgstr[0] \"%d Ein " + n + "\"\n";
+            po += "msgstr[1] \"%d Viele\"\n";
+        } else if (i % 6 == 0) {
+            po += "msgid \"\"\n\"" + Sentence(i, 6) + " \\\"" + n + "\\\" \"\n\"" + Sentence(i + 1, 4) + "\\n\"\n";
+            po += "msgstr \"\"\n\"" + Sentence(i + 2, 5) + " \"\n\"" + n + "\\n\"\n";
+        } else if (i % 15 == 0) {
+            po += "msgid \"" + Sentence(i, 3) + " " + n + "\"\nmsgstr \"\"\n";
+        } else {
+            po += "msgid \"" + Sentence(i, 3) + " " + n + "\"\nmsgstr \"" + Sentence(i + 3, 3) + "\"\n";
+        }
+    }
+    return po;
+}
+
+qint64 Status_Kb(const char *Field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t length = strlen(Field);
+    while (std::getline(status, line))
+        if (line.compare(0, length, Field) == 0)
+            return std::stoll(line.substr(length + 1));
+    return -1;
+}
+
+// Resets the peak resident size, so the next peak belongs to what runs after it.
+void Reset_Peak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void BM_Load(benchmark::State &State)
+{
+    double worst_ratio = 0;
+    const double file_kb = double(QFileInfo(Catalog_File).size()) / 1024.0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        malloc_trim(0);  // pages freed by the previous round must not hide this round's growth
+        Reset_Peak();
+        const qint64 before = Status_Kb("VmRSS:");
+        State.ResumeTiming();
+        {
+            TPoList catalog;
+            catalog.FileName = Catalog_File;
+            if (!catalog.Load())
+                State.SkipWithError("load failed");
+            benchmark::DoNotOptimize(catalog.Count());
+            State.PauseTiming();
+            worst_ratio = qMax(worst_ratio, double(Status_Kb("VmHWM:") - before) / file_kb);
+            // What the loaded catalog itself holds, once the reader's working memory is returned.
+            malloc_trim(0);
+            State.counters["kept_mem_x_file"] = double(Status_Kb("VmRSS:") - before) / file_kb;
+            State.counters["entries"] = double(catalog.Count());
+        }
+        State.ResumeTiming();
+    }
+    State.counters["file_MB"] = file_kb / 1024.0;
+    State.counters["peak_mem_x_file"] = worst_ratio;
+}
+
+void BM_Save(benchmark::State &State)
+{
+    TPoList catalog;
+    catalog.FileName = Catalog_File;
+    catalog.Load();
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("saved.po"));
+    for (auto _ : State) {
+        if (!catalog.Save_Copy_As(target))
+            State.SkipWithError("save failed");
+    }
+    State.counters["saved_MB"] = double(QFileInfo(target).size()) / (1024.0 * 1024.0);
+}
+
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+bool Write_File(const QString &Path, const QByteArray &Bytes)
+{
+    QFile file(Path);
+    return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QString generate;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--generate=")))
+            generate = arg.mid(11);
+        else if (arg.startsWith(QLatin1String("--catalog=")))
+            Catalog_File = arg.mid(10);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    if (!generate.isEmpty())
+        return Write_File(generate, Generate_Catalog(100000)) ? 0 : 1;
+
+    QTemporaryDir dir;
+    if (Catalog_File.isEmpty()) {
+        Catalog_File = dir.filePath(QStringLiteral("bench.po"));
+        if (!Write_File(Catalog_File, Generate_Catalog(100000))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(Catalog_File));
+            return 1;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
