@@ -768,7 +768,6 @@ bool TZelGrid::EditorMode() const
 
 void TZelGrid::SetEditorMode(bool Value)
 {
-    FEditor_Mode = Value;
     if (!Value)
         FEditor->Leave();
 }

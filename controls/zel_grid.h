@@ -29,6 +29,7 @@ namespace zelGrid {
 class TGridEditor;
 class TZelGridModel;
 class TZelGridHeader;
+class TZelGridDelegate;
 
 struct TGridCoord {
     int X = 0; // column
@@ -186,7 +187,7 @@ public:
 
     // While the in-place editor is shown.
     bool EditorMode() const;
-    // False leaves the editor (its text is stored); True only records the wish: the editor opens by key.
+    // False leaves the editor (its text is stored); True changes nothing: the editor opens by key.
     void SetEditorMode(bool Value);
 
     // The canvas of the cell being painted; outside painting a canvas that only measures text.
@@ -344,13 +345,6 @@ public:
     bool Save_Delimited_File(const QString &FileName, int Options = 0, QString *Error = nullptr);
     bool Export_Delimited_File(const QString &FileName, int Options, bool AsCsv, QString *Error = nullptr);
 
-    // For the grid's own parts.
-    void Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
-    void Paint_Fixed_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
-    QPoint To_Client(const QWidget *From, QPoint P) const;
-    void Header_Mouse(QWidget *Source, bool Titles, QMouseEvent *Event, bool On_Handle);
-    void Data_Changed();
-
 protected:
     // The override point for a cell change: leaves the editor, then asks OnSelectCell.
     virtual bool SelectCell(int ACol, int ARow);
@@ -381,9 +375,16 @@ protected:
 
 private:
     friend class TZelGridHeader;
+    friend class TZelGridDelegate;
     friend class TGridEditor;
     friend void uGridSort::Sort_Grid(TZelGrid *Grid, int ACol, bool Ascending);
 
+    void Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
+    void Paint_Fixed_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
+    QPoint To_Client(const QWidget *From, QPoint P) const;
+    void Header_Mouse(QWidget *Source, bool Titles, QMouseEvent *Event, bool On_Handle);
+    // One repaint of the cells and fixed cells for any number of changes.
+    void Data_Changed();
     bool Move_Current(int ACol, int ARow, bool Move_Anchor, bool Show);
     void Key_Navigate(int Key, Qt::KeyboardModifiers Shift);
     void Mouse_Down(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint P, bool Double);
@@ -400,8 +401,6 @@ private:
     void Compute_Shades();
     void Draw_Fixed_Frame(Graphics::TCanvas &Canvas, const QRect &R, int ACol, int ARow, bool IsCurrent);
     void Draw_Sort_Arrows(Graphics::TCanvas &Canvas, const QRect &R, Graphics::TColor Color);
-    void Repaint_Title(int ACol);
-    void Repaint_Row_Header(int ARow);
     void Ensure_Visible(int ACol, int ARow);
     void Grow_Column_Arrays();
     void Empty_Selection_Cells();
@@ -426,7 +425,6 @@ private:
     int FDefault_Row_Height = 24;
     int FTitle_Height = 24;         // height of row 0
     int FRow_Header_Col_Width = 64; // width of column 0
-    bool FEditor_Mode = false;
     TGridState FGrid_State = gsNormal;
     TGridState FDown_State = gsNormal;
     QSet<int> FKeys_Down;
