@@ -128,6 +128,10 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
         if (frm_main->Sort_Entry > 0)
             Goto_Entry(frm_main->Sort_Entry);
     };
+    g->OnSelectCell = [](QObject *, int, int ARow, bool &) {
+        if (!Grid_Rebuilding)
+            Select_Grid_Row(ARow);
+    };
     // An undo, cut or delete through the editor's own commands is stored like typing.
     connect(txtMsgStr, &TZelRichEdit::OnUndo, this, [] { Store_Editor_Translation(); });
     connect(txtMsgStr, &TZelRichEdit::OnCut, this, [] { Store_Editor_Translation(); });

@@ -13,22 +13,20 @@
 #include "mainwindow/file_monitor.h"
 #include "mainwindow/status_bar.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStringList>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <memory>
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QScrollArea;
-class QSplitter;
-class QTabBar;
-class QToolButton;
-class QVBoxLayout;
 
 class Tfrm_main : public QMainWindow {
     Q_OBJECT

@@ -182,13 +182,13 @@ void Init_Main_Window()
 
     const QString First = Args.value(0).trimmed();
     if (!First.isEmpty()) {
-        // A relative name is taken from the folder the program was started in.
-        Current_File = QFileInfo(First).absoluteFilePath();
-        Open_File(Current_File);
+        // A relative name is taken from the folder the program was started in. Open_File sets
+        // Current_File once the file is found, so a missing file leaves it as it was.
+        Open_File(QFileInfo(First).absoluteFilePath());
     } else if (Options.Show_Intro) {
         F->setFocus();
-        if (frm_Intro)
-            frm_Intro->ShowModal();
+        // The start window is still to come; until then a start without a file shows the empty
+        // window rather than a message at every start.
     }
 
     F->txtFind->clear();

@@ -2,6 +2,7 @@
 // shut-down that frees the forms and writes the recent lists.
 #include "mainwindow/program.h"
 
+#include "catalog/po_reader.h"
 #include "catalog/recent_files.h"
 #include "controls/frm_font_dialog.h"
 #include "foundation/languages.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
+#include "mainwindow/status_bar.h"
 
 #include <QApplication>
 
@@ -106,6 +108,7 @@ void Units_Start_Up()
     });
     uMsgBox::Install_Local_Error_Reporter();
     Lang_List.Load();
+    Set_Progress_Text_Handler([](const QString &Text) { Set_Progress_Text(Text); });
     Load_Recent_Lists();
 }
 

@@ -1,0 +1,113 @@
+// The file monitor: one change event per change of the watched file's time, none for its own
+// resets, and a time read without opening the file.
+#include "common/test_support.h"
+#include "mainwindow/file_monitor.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+struct Monitor_Fixture : ::testing::Test {
+    QTemporaryDir Dir;
+    QString Name = Dir.filePath(QStringLiteral("watched.po"));
+    TFileMonitor Monitor;
+    int Changes = 0;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\n"));
+        Set_Time(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0)));
+        Monitor.SetOnChange([this](TFileMonitor *Sender) {
+            EXPECT_EQ(Sender, &Monitor);
+            ++Changes;
+        });
+    }
+
+    void Set_Time(const QDateTime &Time)
+    {
+        QFile File(Name);
+        ASSERT_TRUE(File.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(File.setFileTime(Time, QFileDevice::FileModificationTime));
+    }
+};
+}
+
+TEST_F(Monitor_Fixture, polls_once_a_second_from_creation)
+{
+    EXPECT_EQ(Monitor.Timer()->interval(), 1000);
+    EXPECT_TRUE(Monitor.Timer()->isActive());
+    EXPECT_EQ(Monitor.FileTime(), 0);
+}
+
+TEST_F(Monitor_Fixture, ticks_without_a_file_or_without_a_change_report_nothing)
+{
+    Monitor.TimerTick();
+    Monitor.SetFileName(Name);
+    EXPECT_NE(Monitor.FileTime(), 0);
+    Monitor.TimerTick();
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 0);
+}
+
+TEST_F(Monitor_Fixture, set_file_name_and_reset_take_the_new_time_silently)
+{
+    Monitor.SetFileName(Name);
+    Set_Time(QDateTime(QDate(2024, 5, 1), QTime(11, 0, 0)));
+    Monitor.Reset();
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 0);
+}
+
+TEST_F(Monitor_Fixture, each_change_is_reported_once)
+{
+    Monitor.SetFileName(Name);
+    Set_Time(QDateTime(QDate(2024, 5, 1), QTime(11, 0, 0)));
+    Monitor.TimerTick();
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 1);
+    // Two writes within the same second are still two changes.
+    Set_Time(QDateTime(QDate(2024, 5, 1), QTime(11, 0, 0, 400)));
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 2);
+}
+
+TEST_F(Monitor_Fixture, deleting_and_recreating_the_file_are_two_changes)
+{
+    Monitor.SetFileName(Name);
+    ASSERT_TRUE(QFile::remove(Name));
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(Monitor.FileTime(), 0);
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 1);
+    ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\n"));
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 2);
+}
+
+TEST_F(Monitor_Fixture, a_file_nobody_may_read_still_has_its_time)
+{
+    // The time comes from the folder entry; the file itself is never opened.
+    ASSERT_TRUE(QFile::setPermissions(Name, QFileDevice::Permissions()));
+    Monitor.SetFileName(Name);
+    EXPECT_NE(Monitor.FileTime(), 0);
+    QFile::setPermissions(Name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(Monitor_Fixture, the_timer_drives_the_poll)
+{
+    Monitor.SetFileName(Name);
+    Set_Time(QDateTime(QDate(2024, 5, 2), QTime(9, 0, 0)));
+    Monitor.Timer()->setInterval(10);
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Changes == 0 && Clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Changes, 1);
+}

@@ -1,0 +1,175 @@
+// The status bar's texts, the percentage label and the speed letters for a catalog's counts, check
+// results and the view filter.
+#include "foundation/local_text.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/status_bar.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+QList<TPoItemError> Errors(int Count) { return QList<TPoItemError>(Count); }
+
+TPoList &Counted(TPoList &L, qint64 Total, qint64 Translated, qint64 Fuzzy, qint64 Untranslated, qint64 Obsolete)
+{
+    L.Stat.Total = Total;
+    L.Stat.Translated = Translated;
+    L.Stat.Fuzzy = Fuzzy;
+    L.Stat.Untranslated = Untranslated;
+    L.Stat.Obsolete = Obsolete;
+    L.Stat.Translated_Percent = Total ? float(Translated - Fuzzy) * 100 / float(Total) : 0;
+    return L;
+}
+
+struct Check_Case {
+    const char *Name;
+    int Source;
+    int Loaded;
+    bool Verified;
+    const char *Source_Text; // nullptr: the panel keeps its text
+    const char *Loaded_Text;
+    const char *Save_Hint;
+};
+}
+
+TEST(Status_Texts, check_results_follow_the_lists_and_the_verified_flag)
+{
+    uLocal::Reset_Local();
+    QLocale::setDefault(QLocale::c());
+    const Check_Case Cases[] = {
+        {"one error each", 1, 1, false, "Source: 1 error", "Loaded: 1 error", ""},
+        {"plural word from two on", 2, 3, true, "Source: 2 errors", "Loaded: 3 errors", ""},
+        {"verified and clean", 0, 0, true, "Source: Verified", "Loaded: Verified", ""},
+        {"not verified keeps the load's text", 0, 0, false, nullptr, nullptr, ""},
+        // The file's problems are gone from the loaded catalog: saving fixes them.
+        {"corrected on load", 2, 0, true, "Source: 2 errors", "Loaded: Verified", "Save.."},
+        {"corrected on load, not verified", 1, 0, false, "Source: 1 error", nullptr, "Save.."},
+    };
+    for (const Check_Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TPoList L;
+        L.Source_Errors = Errors(C.Source);
+        L.Loaded_Errors = Errors(C.Loaded);
+        L.Verified = C.Verified;
+        const TStatus_Texts T = Status_Texts(L, false);
+        EXPECT_EQ(T.Keep_Source, C.Source_Text == nullptr);
+        EXPECT_EQ(T.Keep_Loaded, C.Loaded_Text == nullptr);
+        if (C.Source_Text)
+            EXPECT_EQ(T.Source, QString::fromUtf8(C.Source_Text));
+        if (C.Loaded_Text)
+            EXPECT_EQ(T.Loaded, QString::fromUtf8(C.Loaded_Text));
+        EXPECT_EQ(T.Save_Hint, QString::fromUtf8(C.Save_Hint));
+    }
+}
+
+TEST(Status_Texts, counts_warnings_and_percentage)
+{
+    uLocal::Reset_Local();
+    QLocale::setDefault(QLocale::c());
+    TPoList L;
+    Counted(L, 10, 4, 1, 6, 2);
+    EXPECT_EQ(Status_Texts(L, true).Counts,
+              QStringLiteral("Total: 10   Translated: 3   Fuzzy: 1   Untranslated: 6   Obsolete: 2"));
+    EXPECT_EQ(Status_Texts(L, false).Counts, QStringLiteral("Total: 10"));
+    EXPECT_EQ(Status_Texts(L, false).Percentage, QStringLiteral("30.00%"));
+    EXPECT_EQ(Status_Texts(L, false).Warnings, QString());
+    // The English interface has no plural forms of its own.
+    L.Check_Warnings = Errors(3);
+    EXPECT_EQ(Status_Texts(L, false).Warnings, QStringLiteral("3 warning"));
+}
+
+TEST(View_Buttons, letters_show_what_the_catalog_has_and_press_what_the_filter_selects)
+{
+    enum { T, U, F, W, E, O, C, P, M, A, S };
+    TPoList L;
+    TView_Option Option;
+    Reset_View_Option(Option);
+    TView_Buttons B = View_Button_States(L, Option);
+    for (int i : {T, U, F, W, E, O, P})
+        EXPECT_FALSE(B[size_t(i)].Visible) << i;
+    for (int i : {C, M, A, S})
+        EXPECT_TRUE(B[size_t(i)].Visible) << i;
+    for (const TView_Button &Button : B)
+        EXPECT_FALSE(Button.Pressed);
+
+    Counted(L, 5, 2, 1, 3, 1).Stat.Plural = 1;
+    L.Check_Warnings = Errors(1);
+    L.Loaded_Errors = Errors(1);
+    Option.Fuzzy = Option.Error = Option.Selected = true;
+    B = View_Button_States(L, Option);
+    for (const TView_Button &Button : B)
+        EXPECT_TRUE(Button.Visible);
+    for (int i = 0; i < View_Button_Count; ++i)
+        EXPECT_EQ(B[size_t(i)].Pressed, i == F || i == E || i == S) << i;
+}
+
+namespace {
+struct Window_Fixture : ::testing::Test {
+    std::unique_ptr<Tfrm_main> Window;
+    void SetUp() override
+    {
+        uLocal::Reset_Local();
+        Reset_Main_State();
+        Window = std::make_unique<Tfrm_main>();
+    }
+    void TearDown() override
+    {
+        Po_List.reset();
+        Window.reset();
+    }
+};
+}
+
+TEST_F(Window_Fixture, without_a_catalog_only_the_widths_change_and_the_letters_hide)
+{
+    TStatus_Bar *Bar = Window->StatusBar1;
+    Bar->Set_Panel_Text(3, QStringLiteral("old"));
+    Bar->Set_Panel_Width(3, 17);
+    Window->pnl_Speed->setVisible(true);
+    Update_Status_Bar();
+    Update_View_Buttons();
+    const int Widths[] = {100, 100, 80, 400, 100, 100, 50, 120};
+    for (int i = 0; i < Status_Panel_Count; ++i)
+        EXPECT_EQ(Bar->Panel_Width(i), Widths[i]) << i;
+    EXPECT_EQ(Bar->Panel_Text(3), QStringLiteral("old"));
+    EXPECT_FALSE(Window->pnl_Speed->isVisibleTo(Window.get()));
+}
+
+TEST_F(Window_Fixture, panels_take_the_catalog_texts_and_keep_the_unverified_ones)
+{
+    QLocale::setDefault(QLocale::c());
+    Window->show();
+    TStatus_Bar *Bar = Window->StatusBar1;
+    Po_List = std::make_unique<TPoList>();
+    Counted(*Po_List, 10, 4, 1, 6, 2);
+    Po_List->Source_Errors = Errors(1);
+    Bar->Set_Panel_Text(4, QStringLiteral("Not verified"));
+    Bar->Set_Panel_Text(5, QStringLiteral("Not verified"));
+    Show_Details = true;
+    Update_Status_Bar();
+    EXPECT_EQ(Bar->Panel_Text(3), QStringLiteral("Total: 10   Translated: 3   Fuzzy: 1   Untranslated: 6   Obsolete: 2"));
+    EXPECT_EQ(Bar->Panel_Text(4), QStringLiteral("Source: 1 error"));
+    EXPECT_EQ(Bar->Panel_Text(5), QStringLiteral("Not verified"));
+    EXPECT_EQ(Bar->Panel_Text(6), QStringLiteral("Save.."));
+    EXPECT_EQ(Bar->Panel_Text(7), QString());
+    EXPECT_EQ(Window->lbl_Percentage->Caption(), QStringLiteral("30.00%"));
+
+    Set_Progress_Text(QStringLiteral("Loading large file. Please wait"));
+    EXPECT_EQ(Bar->Panel_Text(4), QStringLiteral("Loading large file. Please wait"));
+}
+
+TEST_F(Window_Fixture, the_last_active_filter_in_letter_order_shows_pressed)
+{
+    Po_List = std::make_unique<TPoList>();
+    Counted(*Po_List, 5, 2, 1, 3, 0).Stat.Plural = 1;
+    Reset_View_Option(View_Option);
+    View_Option.Translated = View_Option.Plural = View_Option.Modified = true;
+    Update_View_Buttons();
+    EXPECT_TRUE(Window->pnl_Speed->isVisibleTo(Window.get()));
+    EXPECT_TRUE(Window->lbl_Modified->Selected());
+    for (TZelLabel *L : {Window->lbl_Translated, Window->lbl_Plural, Window->lbl_Untaranslated, Window->lbl_Selected})
+        EXPECT_FALSE(L->Selected()) << L->objectName().toStdString();
+    EXPECT_FALSE(Window->lbl_Obsolete->isVisibleTo(Window->pnl_Speed));
+    EXPECT_TRUE(Window->lbl_Plural->isVisibleTo(Window->pnl_Speed));
+}
