@@ -24,12 +24,6 @@ TProgress_Text_Handler &Progress_Handler()
     return handler;
 }
 
-void Show_Progress(const QString &Text)
-{
-    if (Progress_Handler())
-        Progress_Handler()(Text);
-}
-
 const QString Empty_Quoted = QStringLiteral("\"\"");
 
 // Trim_Text(S.mid(From)) with one copy instead of two: the reader runs it on most lines.
@@ -436,6 +430,12 @@ void Set_Progress_Text_Handler(TProgress_Text_Handler Handler)
     Progress_Handler() = std::move(Handler);
 }
 
+void Show_Progress_Text(const QString &Text)
+{
+    if (Progress_Handler())
+        Progress_Handler()(Text);
+}
+
 QStringList Split_At_Commas(const QString &Text)
 {
     QStringList items;
@@ -488,12 +488,13 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
         Dispose_All_Entries();
     const bool large = lines.size() > Large_File_Lines;
     if (large)
-        Show_Progress(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
-    // Plain text files are converted by the text import, which is not part of this reader.
+        Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
     if (!AsText)
         TPo_Parser(*this, lines, true).Run();
+    else if (QFileInfo(FileName).suffix() == QLatin1String("txt"))
+        Import_Text(lines, false, false);
     if (large)
-        Show_Progress(QString());
+        Show_Progress_Text(QString());
     Detect_Line_Break(FileName, LineBreak);
     if (!Incomplete_Source.isEmpty()) {
         if (Error)

@@ -89,6 +89,16 @@ TEST(Reader, Unreadable_Files_Fail_With_A_Message_And_Change_Nothing)
     EXPECT_EQ(catalog.Count(), 0);
 }
 
+TEST(Reader, As_Text_Reads_Only_Txt_Files)
+{
+    for (const char *name : {"notes.txt", "notes.TXT", "notes.po"}) {
+        TPoList catalog;
+        catalog.FileName = PoTest::Temp_File(QLatin1String(name), "First paragraph.\n\nSecond one.\n");
+        EXPECT_TRUE(catalog.Load_From_File(false, true));
+        EXPECT_EQ(catalog.Count() > 1, QLatin1String(name) == QLatin1String("notes.txt")) << name;
+    }
+}
+
 TEST(Reader, Empty_And_Blank_Files_Give_No_Entries)
 {
     for (const QByteArray &bytes : {QByteArray(), QByteArray("\n\n  \r\n\t\n"), QByteArray("\xEF\xBB\xBF")}) {
