@@ -194,8 +194,13 @@ void TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitS
 }
 
 void TPoList::Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments) {
+  const bool Large = Lines.size() > Large_File_Lines;
+  if (Large)
+    Show_Progress_Text(Local_Text(QStringLiteral("Loading large file. Please wait")) + u'.');
   Dispose_All_Entries();
   Import_Text(Lines, DetectParagraphs, SplitSegments);
+  if (Large)
+    Show_Progress_Text(QString());
 }
 
 bool TPoList::Load_Text_File(bool DetectParagraphs, QString *Error) {

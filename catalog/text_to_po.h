@@ -1,16 +1,15 @@
 // Catalogs made from plain text (every paragraph or sentence becomes an untranslated entry that
 // remembers its line, the blank lines before it and whether it continues a paragraph), and the
 // writer of imported text rows as a new PO file. TPoList::Import_Text, Convert_Text and
-// Load_Text_File live here: Load_Text_File reads the document the catalog's FileName names (a missing
-// file changes nothing; an unreadable one gives false and a message, and the catalog stays as it was).
+// Load_Text_File live here. Convert_Text announces more than Large_File_Lines lines in the main
+// window's status bar (Show_Progress_Text) and clears the text afterwards. Load_Text_File reads the
+// document the catalog's FileName names: a missing file changes nothing; an unreadable one gives
+// false and a message, and the catalog stays as it was.
 #pragma once
 #include "catalog/po_list.h"
 
 #include <QString>
 #include <QStringList>
-
-// Lines above this count announce the conversion in the main window's status bar.
-inline constexpr qsizetype Convert_Progress_Lines = 50000;
 
 // True when the trimmed text is empty or ends with ".", ":", "?" or the Arabic question mark.
 bool Is_Sentence_End(const QString &Text);

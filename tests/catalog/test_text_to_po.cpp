@@ -152,6 +152,19 @@ TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark) {
   EXPECT_FALSE(List.Segmented);
 }
 
+TEST(TextToPo, ConvertTextAnnouncesLargeTexts) {
+  QStringList Shown;
+  Set_Progress_Text_Handler([&Shown](const QString &Text) { Shown += Text; });
+  QStringList Small(Large_File_Lines, QStringLiteral("x")), Large(Large_File_Lines + 1, QStringLiteral("x"));
+  TPoList List;
+  List.Convert_Text(Small, false, false);
+  EXPECT_TRUE(Shown.isEmpty());
+  List.Convert_Text(Large, false, false);
+  EXPECT_EQ(Shown, QStringList({QStringLiteral("Loading large file. Please wait."), QString()}));
+  EXPECT_EQ(List.Count(), Large_File_Lines + 2);
+  Set_Progress_Text_Handler({});
+}
+
 TEST(TextToPo, ConvertTextReplacesTheEntries) {
   TPoList List;
   QStringList First{"one", "two"}, Second{"three"};
