@@ -124,6 +124,20 @@ TEST(GridEditor, LeavingTheCellStoresTheTextBeforeTheSelectionEvent)
     EXPECT_EQ(Log.Events, QStringList({"before 1,1 c1r1", "after 1,1 c1r1!", "select 1,3"}));
 }
 
+TEST(GridEditor, FollowsItsCellWhenColumnsAndRowsResize)
+{
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    Grid.SetAllowEdit(true);
+    QTest::keyClick(&Grid, Qt::Key_F2);
+    ASSERT_TRUE(Grid.Editor()->Showing());
+    Grid.SetColWidths(1, 200);
+    Grid.SetRowHeights(1, 60);
+    // The cell without its grid line, 1 pixel off each side and 2 off the top and bottom.
+    EXPECT_EQ(Grid.Editor()->width(), 200 - 1 - 2);
+    EXPECT_EQ(Grid.Editor()->height(), 60 - 1 - 4);
+}
+
 TEST(GridEditor, ReadOnlyGridKeepsItsCells)
 {
     TShown_Grid Shown(3, 4);
