@@ -174,9 +174,9 @@ private:
         const qint64 ix = E.Index;
         if (QelUtil::Not_Blank(E.Msgid.Value) || !E.Msgid.Lines.isEmpty())
             Keyword_Lines(Prefix, QStringLiteral("msgid"), E.Msgid, ix);
-        if (!E.Msgid_Plural.Value.isEmpty() || !E.Msgid_Plural.Lines.isEmpty())
+        // A msgid_plural line, whatever its text, makes the translation lines msgstr[n] lines.
+        if (!E.Msgid_Plural.Value.isEmpty() || !E.Msgid_Plural.Lines.isEmpty()) {
             Keyword_Lines(Prefix, QStringLiteral("msgid_plural"), E.Msgid_Plural, ix);
-        if (QelUtil::Not_Blank(E.Msgid_Plural.Value)) {
             for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n)
                 Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n], ix);
             // A plural entry needs at least one translation line to be valid PO.
