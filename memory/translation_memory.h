@@ -1,0 +1,58 @@
+// Translation memories: the active memory TM_Catalog, loading and saving memory files, adding
+// confirmed translations and whole catalog files, and finding translations of equal or similar
+// texts. A memory is an ordinary catalog read raw; this unit shows no window and no message.
+#pragma once
+#include "catalog/po_list.h"
+#include "memory/tm_suggestions.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+
+// The active translation memory of the main window; none until the first Load_TM.
+extern std::unique_ptr<TPoList> TM_Catalog;
+
+// What this program last read or wrote of a memory file, and the additions made since. Before
+// anything is added, a file that another window saved meanwhile is read again and the additions
+// not yet saved are made once more, so no save wipes another.
+struct TTM_File_State {
+  struct TPending {
+    TPoMessage Msgid;
+    TPoMessage Msgstr;
+    QString Reference;
+  };
+  QString FileName;
+  QByteArray Stamp; // empty: unknown
+  QList<TPending> Pending;
+};
+// The state of TM_Catalog, used by the functions below whenever they are given TM_Catalog.
+extern TTM_File_State TM_Catalog_State;
+
+// Reads FileName raw into TM and records it in State. A missing file is not read: TM keeps what
+// it held under the new name. False with a message when the file cannot be read.
+bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State = nullptr,
+                  QString *Error = nullptr);
+// Load_TM_File into TM_Catalog, created on first use. A file that cannot be read frees
+// TM_Catalog (it becomes none); the error goes to Error only.
+bool Load_TM(const QString &FileName, QString *Error = nullptr);
+// Saves TM to its file (clearing its edit marks); a failed save leaves the file as it was.
+bool Save_TM(TPoList &TM, TTM_File_State *State = nullptr, QString *Error = nullptr);
+
+// Adds a translated, not fuzzy, live entry to TM, or Reference ("file:line") to the memory entry
+// that holds the same message and translation. An empty TM gets its header entry first. Neither
+// saves nor changes TM's modified flag. True when TM took the entry or its reference.
+bool Add_Entry_To_TM(TPoList &TM, const TPoEntry &Entry, const QString &Reference,
+                     TTM_File_State *State = nullptr);
+// Adds every qualifying entry of the catalog file FileName to TM and marks TM modified, also when
+// nothing was added. Nothing happens without a TM. Returns the number of entries added.
+qint64 Add_File_To_TM(TPoList *TM, const QString &FileName, TTM_File_State *State = nullptr);
+
+// Suggestions of TM (or of any catalog) for the display text Text: equal texts into Exact_List
+// (the very same text at the top), one-word sources found in Text into Similar_List, and with
+// Use_Words also sources sharing most words. Appends; clears nothing. Nothing without a TM.
+// Keeps a lookup index per catalog that follows the catalog's changes by itself.
+void Find_Similar_Translations(const TPoList *TM, const QString &Text, TTM_Suggestion_List &Exact_List,
+                               TTM_Suggestion_List &Similar_List, bool Use_Words);
+// Frees the lookup indexes kept by Find_Similar_Translations (they are rebuilt on demand).
+void Release_TM_Indexes();
