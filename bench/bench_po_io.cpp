@@ -1,5 +1,6 @@
 // Loading and saving a large catalog: 100,000 entries with plurals, contexts, comments and
-// multi-line strings (about 10 MB). Load reports its peak memory as a multiple of the file size.
+// multi-line strings (about 10 MB). BM_Load starts each round with the memory handed back to the
+// system, as a freshly started program has it, and reports its peak memory as a multiple of the file size.
 //   bench_po_io --generate=FILE   writes the catalog and exits (bench/msgcat_roundtrip.sh uses it)
 //   bench_po_io --catalog=FILE    benchmarks that file instead of a freshly generated one
 #include "catalog/po_list.h"
@@ -123,6 +124,22 @@ void BM_Load(benchmark::State &State)
     State.counters["peak_mem_x_file"] = worst_ratio;
 }
 
+// A second catalog opened in the same session: the memory of the first is reused, as when the
+// main window frees the open catalog and loads the next one.
+void BM_Load_Reusing_Memory(benchmark::State &State)
+{
+    for (auto _ : State) {
+        TPoList catalog;
+        catalog.FileName = Catalog_File;
+        if (!catalog.Load())
+            State.SkipWithError("load failed");
+        benchmark::DoNotOptimize(catalog.Count());
+        State.PauseTiming();  // freeing the catalog is not part of the load
+        catalog.Dispose_All_Entries();
+        State.ResumeTiming();
+    }
+}
+
 void BM_Save(benchmark::State &State)
 {
     TPoList catalog;
@@ -138,6 +155,7 @@ void BM_Save(benchmark::State &State)
 }
 
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Load_Reusing_Memory)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 bool Write_File(const QString &Path, const QByteArray &Bytes)
