@@ -66,7 +66,7 @@ public:
   void Add(TPoEntry &E, qsizetype Line, qint64 Blank_Lines) {
     const QString Key = Key_Of(E);
     // An empty msgid would be a second header entry.
-    if (Key.isEmpty())
+    if (Key == Empty_Quoted)
       return;
     const QString Line_Number = QString::number(Line + 1);
     E.Msgstr.Value = Empty_Quoted;
@@ -86,7 +86,15 @@ public:
   }
 
 private:
-  static QString Key_Of(const TPoEntry &E) { return uCommon::Trim_Text(Message_Text(E.Msgid)); }
+  // The trimmed stored text in quotes. Most msgids are one quoted value without blanks at its ends:
+  // that value is the key itself and shares its text, which spares a copy per entry.
+  static QString Key_Of(const TPoEntry &E) {
+    const QString &Value = E.Msgid.Value;
+    if (E.Msgid.Lines.isEmpty() && Value.size() >= 2 && Value.front() == u'"' && Value.back() == u'"' &&
+        Value.at(1).unicode() > 32 && Value.at(Value.size() - 2).unicode() > 32)
+      return Value;
+    return u'"' + uCommon::Trim_Text(Message_Text(E.Msgid)) + u'"';
+  }
 
   void Remember(const TPoEntry &E, qint64 Index) {
     const QString Key = Key_Of(E);
