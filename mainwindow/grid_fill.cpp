@@ -1,0 +1,410 @@
+// Filling the main grid from the open catalog under the view filter, its columns, and the mapping
+// between grid rows and catalog entries through the Index column.
+#include "mainwindow/grid_fill.h"
+
+#include "catalog/message_text.h"
+#include "catalog/references.h"
+#include "foundation/options.h"
+#include "foundation/text_utils.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/status_bar.h"
+#include "mainwindow/view_filter.h"
+
+#include <QAction>
+
+namespace {
+
+TZelGrid *Grid() { return frm_main ? frm_main->g : nullptr; }
+
+QString Source_Cell_Text(const TPoEntry &Entry) { return Message_Display_Text(Entry.Msgid); }
+
+QString Translation_Cell_Text(const TPoEntry &Entry)
+{
+    const QString Text = Message_Display_Text(Entry.Msgstr);
+    if (Text.isEmpty() && !Entry.Msgstr_Forms.isEmpty())
+        return Message_Display_Text(Entry.Msgstr_Forms.first());
+    return Text;
+}
+
+QString Reference_Cell_Text(const TPoEntry &Entry)
+{
+    QStringList Refs;
+    Split_References(Entry, Refs);
+    return Refs.join(u'\n');
+}
+
+// The grid's columns looked up once per fill rather than once per cell.
+struct TFill_Columns {
+    qint64 Index = -1, Source = -1, Translation = -1, Reference = -1, Context = -1, Line = -1, Length = -1;
+};
+
+void Set_Cell(TZelGrid *G, qint64 Col, qint64 Row, const QString &Text)
+{
+    if (Col >= 0 && Row >= 0)
+        G->SetCells(int(Col), int(Row), Text);
+}
+
+qint64 Read_Row_Entry(const TZelGrid *G, qint64 Index_Col, qint64 Row)
+{
+    if (Row < 1 || Row >= G->RowCount())
+        return 0;
+    return Index_Cell_Value(G->Cells(int(Index_Col), int(Row)));
+}
+
+TGrid_Rows_View Rows_View(const TZelGrid *G)
+{
+    return {G->Row(), G->TopRow(), G->VisibleRowCount(), G->RowCount()};
+}
+
+void Set_Filter_Item_Checked(QAction *Item)
+{
+    if (Item) {
+        Item->setCheckable(true);
+        Item->setChecked(true);
+    }
+}
+
+} // namespace
+
+qint64 Grid_Col_By_Caption(const QString &Caption)
+{
+    const TZelGrid *G = Grid();
+    if (!G)
+        return -1;
+    const QString Wanted = uCommon::Upper_Text(Caption);
+    for (int C = 0; C < G->ColCount(); ++C)
+        if (uCommon::Upper_Text(G->Cells(C, 0)) == Wanted)
+            return C;
+    return -1;
+}
+
+qint64 Grid_Col_Index() { return Grid_Col_By_Caption(Col_Index); }
+qint64 Grid_Col_Source() { return Grid_Col_By_Caption(Col_Message); }
+qint64 Grid_Col_Translation() { return Grid_Col_By_Caption(Col_Translation); }
+qint64 Grid_Col_Reference() { return Grid_Col_By_Caption(Col_Reference); }
+qint64 Grid_Col_Context() { return Grid_Col_By_Caption(Col_Context); }
+qint64 Grid_Col_Line() { return Grid_Col_By_Caption(Col_Line_No); }
+qint64 Grid_Col_Length() { return Grid_Col_By_Caption(Col_Text_Length); }
+
+void Setup_Main_Grid()
+{
+    TZelGrid *G = Grid();
+    if (!G)
+        return;
+    G->SetColCount(int(Grid_Cols.size()) + 1);
+    G->SetRowCount(2);
+    G->SetFixedRows(1);
+
+    const TFontOption &Option = Options.Grid.Font;
+    QFont Font = G->font();
+    Font.setFamily(uCommon::Is_Blank(Option.Face) ? QStringLiteral("Tahoma") : Option.Face);
+    // The script's character set is kept in the options only; Qt fonts carry none.
+    Font.setPointSize(Option.Size == 0 ? 8 : int(Option.Size));
+    if (Font != G->font())
+        G->setFont(Font);
+    Process_Messages();
+    G->SetDefaultRowHeight(G->Canvas().Text_Height(QStringLiteral("|")) + 6);
+    Process_Messages();
+
+    for (qsizetype i = 0; i < Grid_Cols.size(); ++i)
+        G->SetCells(int(i + 1), 0, Grid_Cols[i].Caption);
+    G->SetAllowPaste(false);
+    G->SetAutoRowHeight(Options.Grid.Auto_Row_Height);
+    Resize_Grid_Columns();
+}
+
+void Resize_Grid_Columns()
+{
+    TZelGrid *G = Grid();
+    if (!G)
+        return;
+    for (qsizetype i = 0; i < Grid_Cols.size() && i + 1 < G->ColCount(); ++i)
+        G->SetColWidths(int(i + 1), int(Grid_Cols[i].Width));
+    // Source and translation share three quarters of the grid's width.
+    const qint64 W = G->width();
+    const qint64 Q = uCommon::Round_Int(double(W) * 0.25);
+    const qint64 Half = (W - Q) / 2;
+    const qint64 Source = Grid_Col_Source();
+    const qint64 Translation = Grid_Col_Translation();
+    if (Source >= 0)
+        G->SetColWidths(int(Source), int(Half));
+    if (Translation >= 0)
+        G->SetColWidths(int(Translation), int(Half));
+}
+
+void Fill_Grid()
+{
+    TZelGrid *G = Grid();
+    if (!Loaded_Flag || !Po_List || !G)
+        return;
+    TBusy_Guard Busy;
+    Current_Index = -1;
+    Setup_Main_Grid();
+    // The pumps below may run timers; the catalog is read through this pointer only while it is the
+    // open one.
+    const TPoList *Catalog = Po_List.get();
+    if (Catalog->Count() > 1)
+        G->SetRowCount(int(Catalog->Count()));
+    G->Clear_Cells();
+
+    TFill_Columns Cols;
+    Cols.Index = Grid_Col_Index();
+    Cols.Source = Grid_Col_Source();
+    Cols.Translation = Grid_Col_Translation();
+    Cols.Reference = Grid_Col_Reference();
+    Cols.Context = Grid_Col_Context();
+    Cols.Line = Grid_Col_Line();
+    Cols.Length = Grid_Col_Length();
+
+    qint64 Rows = 0;
+    qint64 Pump = 0;
+    for (qint64 i = 1; i < Catalog->Count(); ++i) {
+        // Keeps the window painted: after the 5th row, then every 100 rows or so.
+        if (Pump == 5) {
+            Process_Messages();
+        } else if (Pump > 100) {
+            Pump = 0;
+            Process_Messages();
+        }
+        if (Po_List.get() != Catalog)
+            return;
+        const TPoEntry &Entry = Catalog->Entry(i);
+        if (!Entry_Passes_View_Filter(Entry, View_Option))
+            continue;
+        const qint64 R = ++Rows;
+        ++Pump;
+        Set_Cell(G, Cols.Index, R, QString::number(i));
+        Set_Cell(G, Cols.Source, R, Source_Cell_Text(Entry));
+        Set_Cell(G, Cols.Translation, R, Translation_Cell_Text(Entry));
+        if (Cols.Reference >= 0 && !Entry.References.isEmpty())
+            Set_Cell(G, Cols.Reference, R, Reference_Cell_Text(Entry));
+        if (Cols.Context >= 0)
+            Set_Cell(G, Cols.Context, R, MsgCtxt_Text(Entry));
+        if (Cols.Line >= 0)
+            Set_Cell(G, Cols.Line, R, QString::number(Entry.Source_Line));
+        if (Cols.Length >= 0)
+            Set_Cell(G, Cols.Length, R, QString::number(Entry.Source_Length));
+    }
+
+    if (Rows + 1 < 2) {
+        G->SetRowCount(2);
+        G->SetFixedRows(1);
+    } else {
+        G->SetRowCount(int(Rows + 1));
+    }
+    G->SetPopupMenu(Rows > 0 ? frm_main->pop_g : nullptr);
+    G->SetColWidths(0, G->Canvas().Text_Width(QString::number(G->RowCount())) + 6);
+}
+
+void Set_Grid_Source_Cell(const TPoEntry &Entry, qint64 Row)
+{
+    if (TZelGrid *G = Grid())
+        Set_Cell(G, Grid_Col_Source(), Row, Source_Cell_Text(Entry));
+}
+
+void Set_Grid_Translation_Cell(const TPoEntry &Entry, qint64 Row)
+{
+    if (TZelGrid *G = Grid())
+        Set_Cell(G, Grid_Col_Translation(), Row, Translation_Cell_Text(Entry));
+}
+
+void Set_Grid_Context_Cell(const TPoEntry &Entry, qint64 Row)
+{
+    if (TZelGrid *G = Grid())
+        Set_Cell(G, Grid_Col_Context(), Row, MsgCtxt_Text(Entry));
+}
+
+void Refresh_Grid_Translation_Cell(qint64 Index)
+{
+    TZelGrid *G = Grid();
+    if (!Po_List || !G || Index < 0 || Index >= Po_List->Count() || G->EditorMode())
+        return;
+    const qint64 Row = Grid_Row_Of_Entry(Index);
+    if (Row >= 0)
+        Set_Grid_Translation_Cell(Po_List->Entry(Index), Row);
+}
+
+void Apply_View_Filter()
+{
+    TZelGrid *G = Grid();
+    if (!G)
+        return;
+    {
+        TBusy_Guard Busy;
+        if (Current_Index < 1)
+            Current_Index = 1;
+        qint64 Keep = Current_Index;
+        // An index past the end (entries were removed) is not read; Goto_Entry ignores it.
+        if (Po_List && Po_List->Count() > 1 && Keep < Po_List->Count() && Po_List->Entry(Keep).Obsolete)
+            Keep = 1;
+        Fill_Grid();
+        Goto_Entry(Keep);
+        Select_Grid_Row(G->Row());
+    }
+    if (frm_main->lbl_Filtered)
+        frm_main->lbl_Filtered->setVisible(Is_Filtered_View(View_Option));
+}
+
+void Clear_View_Filter()
+{
+    Reset_View_Option(View_Option);
+    Apply_View_Filter();
+}
+
+void Filter_By_Reference(const QString &Text)
+{
+    View_Option = TView_Option();
+    View_Option.Reference = {true, Text};
+    if (frm_main)
+        Set_Filter_Item_Checked(frm_main->mnu_View_Reference);
+    Apply_View_Filter();
+}
+
+void Filter_By_Domain(const QString &Text)
+{
+    View_Option = TView_Option();
+    View_Option.Domain = {true, Text};
+    if (frm_main)
+        Set_Filter_Item_Checked(frm_main->mnu_View_Domain);
+    Apply_View_Filter();
+}
+
+void Filter_By_Keyword(const QString &Text)
+{
+    if (Text.isEmpty()) {
+        Clear_View_Filter();
+        return;
+    }
+    View_Option = TView_Option();
+    View_Option.Keyword = {true, Text};
+    if (frm_main)
+        Set_Filter_Item_Checked(frm_main->mnu_View_Keyword);
+    Apply_View_Filter();
+    if (TZelGrid *G = Grid())
+        G->SetTopRow(1);
+}
+
+qint64 Entry_Index_Of_Row(qint64 Row)
+{
+    const TZelGrid *G = Grid();
+    const qint64 Col = Grid_Col_Index();
+    if (!G || Row < 1 || Col < 0)
+        return -1;
+    return Read_Row_Entry(G, Col, Row);
+}
+
+qint64 Current_Row_Entry_Index()
+{
+    const TZelGrid *G = Grid();
+    return G ? Entry_Index_Of_Row(G->Row()) : -1;
+}
+
+qint64 Entry_Index_At_Mouse(int X, int Y)
+{
+    const TZelGrid *G = Grid();
+    return G ? Entry_Index_Of_Row(G->Row_At_Pos(X, Y)) : -1;
+}
+
+qint64 Visible_Grid_Row_Of_Entry(qint64 Index)
+{
+    const TZelGrid *G = Grid();
+    const qint64 Col = Grid_Col_Index();
+    if (!G || Col < 0)
+        return -1;
+    return Find_Visible_Entry_Row(Index, Rows_View(G), [&](qint64 Row) { return Read_Row_Entry(G, Col, Row); });
+}
+
+qint64 Grid_Row_Of_Entry(qint64 Index)
+{
+    const TZelGrid *G = Grid();
+    const qint64 Col = Grid_Col_Index();
+    if (!G || Col < 0)
+        return -1;
+    return Find_Entry_Row(Index, Rows_View(G), [&](qint64 Row) { return Read_Row_Entry(G, Col, Row); });
+}
+
+void Select_Grid_Row(qint64 Row)
+{
+    TZelGrid *G = Grid();
+    Updating_Editors = true;
+    Clear_Editors();
+    if (Po_List && Current_Index > 0 && Current_Index < Po_List->Count())
+        Po_List->Entry(Current_Index).Edited = false; // the mark lives only while its entry is current
+    Current_Index = -1;
+    const qint64 Col = Grid_Col_Index();
+    if (!G || Col <= 0 || Row < 0 || Row >= G->RowCount() || G->Cells(int(Col), int(Row)).isEmpty())
+        return;
+    const qint64 Idx = Index_Cell_Value(G->Cells(int(Col), int(Row)));
+    if (Idx < 1 || !Po_List || Idx >= Po_List->Count()) {
+        Updating_Editors = false;
+        return;
+    }
+    frm_main->txtMsgStr->setProperty("Tag", Idx);
+    frm_main->txtMsgId->setProperty("Tag", Idx);
+    Current_Index = Idx;
+    Plural_Tab = -1;
+    Show_Entry(Idx);
+    const bool Read_Only = Po_List->Count() > 1 ? Po_List->Entry(Idx).Obsolete : true;
+    frm_main->txtMsgStr->setReadOnly(Read_Only);
+    frm_main->txtComments->setReadOnly(Read_Only);
+    Updating_Editors = false;
+    Update_Status_Bar();
+}
+
+void Goto_Entry(qint64 Index)
+{
+    TZelGrid *G = Grid();
+    if (!G || !Po_List || Po_List->Count() < 2 || Index < 1 || Index > Po_List->Count() - 1)
+        return;
+    const qint64 Col = Grid_Col_Index();
+    if (Col >= 0 && Read_Row_Entry(G, Col, G->Row()) == Index) {
+        G->SetTopRow(G->Row() == 1 ? 1 : G->Row() - 1);
+        return;
+    }
+    if (Po_List->Entry(Index).Obsolete && !View_Option.Show_All) {
+        // Obsolete entries are listed only when everything is.
+        View_Option = TView_Option();
+        View_Option.Show_All = true;
+        Apply_View_Filter();
+    }
+    const qint64 Row = Grid_Row_Of_Entry(Index);
+    if (Row <= 0 || Row == G->Row())
+        return;
+    G->SetRow(int(Row));
+    G->SetTopRow(Row == 1 ? 1 : int(Row - 1));
+    // Switching row selection on and off again repaints the row as selected.
+    G->SetOptions(G->Options() | zelGrid::goRowSelect);
+    Process_Messages();
+    G->SetOptions(G->Options() & ~unsigned(zelGrid::goRowSelect));
+}
+
+void Goto_Line_Or_Index(qint64 N, bool ByIndex)
+{
+    if (ByIndex)
+        Goto_Entry(N);
+    else
+        Goto_File_Line(N);
+}
+
+void Select_Bookmark_Row(const TBookMark &Bookmark)
+{
+    TZelGrid *G = Grid();
+    if (!G || Bookmark.Index < 0)
+        return;
+    qint64 Row = Grid_Row_Of_Entry(Bookmark.Index);
+    if (Row == -1 && frm_main->mnu_view_Show_All) {
+        frm_main->mnu_view_Show_All->trigger();
+        Row = Grid_Row_Of_Entry(Bookmark.Index);
+    }
+    if (Row > 0)
+        G->SetRow(int(Row));
+}
+
+bool Entry_Has_No_Plural(qint64 Index)
+{
+    if (!Po_List || Current_Index < 0 || Index < 0 || Index >= Po_List->Count())
+        return false;
+    const TPoEntry &Entry = Po_List->Entry(Index);
+    return !Entry.Obsolete && uCommon::Is_Blank(Unquote_Po_String(Entry.Msgid_Plural.Value));
+}

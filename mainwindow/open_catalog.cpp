@@ -1,0 +1,506 @@
+// Opening files in the main window: save questions, conversions to temporary catalogs, loading the
+// catalog into Po_List and showing it, the caption and the recent-files list.
+#include "mainwindow/open_catalog.h"
+
+#include "catalog/checks.h"
+#include "catalog/document_text.h"
+#include "catalog/po_header.h"
+#include "catalog/recent_files.h"
+#include "catalog/temp_files.h"
+#include "catalog/text_to_po.h"
+#include "foundation/app_path.h"
+#include "foundation/console.h"
+#include "foundation/launcher.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/text_utils.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/status_bar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace {
+
+// Catalogs of this many entries or more skip verification when the options ask for it.
+constexpr qint64 Large_Verify_Entries = 10000;
+
+bool Is_Catalog_Extension(const QString &Ext)
+{
+    return Ext == QLatin1String(".PO") || Ext == QLatin1String(".POT");
+}
+
+QString Upper_Extension(const QString &FileName)
+{
+    const QString Suffix = QFileInfo(FileName).suffix();
+    return Suffix.isEmpty() ? QString() : uCommon::Upper_Text(QStringLiteral(".") + Suffix);
+}
+
+// Saves a converted catalog under the temporary name Out; the modified marks are cleared.
+bool Save_Converted(TPoList &Catalog, const QString &Source, const QString &Out, QString *Error)
+{
+    Catalog.Source_Text_File = Source;
+    Catalog.Set_FileName(Out);
+    QString Why;
+    if (Catalog.Save(nullptr, true, &Why))
+        return true;
+    QFile::remove(Out);
+    if (Error)
+        *Error = Why;
+    return false;
+}
+
+QString Fail(QString *Error, const QString &Message)
+{
+    if (Error)
+        *Error = Message;
+    return QString();
+}
+
+QStringList Text_Lines(const QString &Text)
+{
+    QStringList Lines;
+    uConsole::Append_Output_Lines(Lines, Text);
+    return Lines;
+}
+
+void Set_Panel(int Panel, const QString &Text)
+{
+    if (frm_main)
+        frm_main->StatusBar1->Set_Panel_Text(Panel, Text);
+}
+
+enum class TLoad_Result { Missing, Failed, Loaded };
+
+// Loads Current_File into a new catalog. The catalog that was open stays, untouched, when the file
+// cannot be read; the message then goes to Error.
+TLoad_Result Load_Catalog_Checked(QString &Error)
+{
+    if (!QFileInfo(Current_File).isFile())
+        return TLoad_Result::Missing;
+    std::unique_ptr<TPoList> New_List = std::make_unique<TPoList>();
+    New_List->Props.Accelerator = u'&';
+    New_List->Props.Line_Width = -1;
+    New_List->OnChange = [](TPoList *Sender) {
+        if (frm_main)
+            frm_main->Catalog_Change(Sender);
+    };
+    New_List->OnEntryInserted = [](TPoList *, qint64 Index) {
+        Fill_Grid();
+        Goto_Entry(Index);
+    };
+    New_List->Set_FileName(Current_File);
+    {
+        TBusy_Guard Busy;
+        if (!New_List->Load(&Error))
+            return TLoad_Result::Failed;
+
+        Clear_Bookmarks();
+        for (QWidget *Window : std::initializer_list<QWidget *>{frm_Pretty_Text, frm_MT, frm_View_Result})
+            if (Window)
+                Window->hide();
+        Reset_View_Option(View_Option);
+        Clear_Main_View();
+        Loaded_Flag = false;
+        Po_List = std::move(New_List); // the old catalog is freed here, after Po_List points to the new one
+        try {
+            Po_List->Build_Reference_Index();
+            Po_List->Build_Domain_Index();
+            const QString Marker = Po_List->Header.Items[Hdr_Accelerator_Marker].Value.trimmed();
+            if (!Marker.isEmpty())
+                Po_List->Props.Accelerator = Marker.at(0);
+            Po_List->Detect_Language();
+            Loaded_Flag = true;
+
+            Po_List->Compute_Statistics();
+            Update_Status_Bar();
+            Process_Messages();
+            Fill_Grid();
+            if (!Po_List)
+                return TLoad_Result::Failed;
+            Po_List->Set_Modified(false);
+            Apply_Catalog_Charset();
+
+            if (Options.Verify_On_Open &&
+                (Po_List->Count() < Large_Verify_Entries || !Options.Skip_Large_Verify)) {
+                Set_Panel(4, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
+                Set_Panel(5, Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."));
+                Process_Messages();
+                TPoList *Catalog = Po_List.get();
+                if (!Catalog->Verify_Source(true))
+                    Set_Panel(4, Local_Text(QStringLiteral("Not verified")));
+                if (Po_List.get() != Catalog)
+                    return TLoad_Result::Failed;
+                if (!Catalog->Verify_Loaded(true))
+                    Set_Panel(5, Local_Text(QStringLiteral("Not verified")));
+                else
+                    Catalog->Verified = true;
+            } else {
+                Set_Panel(4, Local_Text(QStringLiteral("Not verified")));
+                Set_Panel(5, Local_Text(QStringLiteral("Not verified")));
+                Process_Messages();
+                Po_List->Verified = false;
+            }
+            if (Po_List)
+                Po_List->Compute_Statistics();
+        } catch (const std::exception &E) {
+            // Nothing half-built is kept.
+            Loaded_Flag = false;
+            Po_List.reset();
+            Clear_Main_View();
+            Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + Current_File + u'\n' +
+                    QString::fromLocal8Bit(E.what());
+            return TLoad_Result::Failed;
+        }
+    }
+    if (Po_List)
+        Offer_Tifinagh_Font();
+    return Po_List ? TLoad_Result::Loaded : TLoad_Result::Failed;
+}
+
+// The load with its messages: a failure is shown, and Current_File names the catalog still open.
+TLoad_Result Load_Catalog_Reported()
+{
+    QString Error;
+    const TLoad_Result Result = Load_Catalog_Checked(Error);
+    Process_Messages();
+    if (Result == TLoad_Result::Failed) {
+        Current_File = Po_List ? Po_List->FileName : QString();
+        if (!Error.isEmpty())
+            Show_Error(Error);
+    }
+    Update_Status_Bar();
+    return Result;
+}
+
+TLoad_Result Load_Current_File_Result()
+{
+    if (!QFileInfo(Current_File).isFile())
+        return TLoad_Result::Missing;
+    View_Option.Hide_Obsolete = true;
+    const TLoad_Result Result = Load_Catalog_Reported();
+    Update_Caption();
+    if (Result != TLoad_Result::Loaded)
+        return Result;
+    Add_Recent_File(Current_File);
+    if (frm_main) {
+        Select_Grid_Row(1);
+        const bool Rtl = Po_List && Po_List->Props.Rtl;
+        frm_main->g_Sug->setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        Set_Editors_BiDi(Rtl);
+        frm_main->g->setFocus();
+    }
+    return Result;
+}
+
+// The temporary catalog for a file that is not one, or empty with the reason in Error.
+QString Convert_To_Catalog(const QString &FileName, const QString &Ext, QString &Error)
+{
+    TBusy_Guard Busy;
+    if (Ext == QLatin1String(".MO"))
+        return Mo_To_Po(FileName, &Error);
+    if (Ext == QLatin1String(".RTF"))
+        return Rtf_File_To_Po(FileName, &Error);
+    if (Ext == QLatin1String(".DOC") || Ext == QLatin1String(".DOCX"))
+        return Word_File_To_Po(FileName, &Error);
+    return Text_File_To_Po(FileName, &Error);
+}
+
+} // namespace
+
+QString Temp_Catalog_Name(const QString &FileName)
+{
+    const QString Name = Temp_Folder() + QFileInfo(FileName).completeBaseName() + QStringLiteral(".po");
+    Add_Temp_File(Name);
+    return Name;
+}
+
+QString Mo_To_Po(const QString &FileName, QString *Error)
+{
+    const QString Out = Temp_Catalog_Name(FileName);
+    // A catalog left by an earlier conversion must never pass for this one's.
+    QFile::remove(Out);
+    const QString Tool = uConsole::Find_Gettext_Tool(QStringLiteral("msgunfmt"));
+    if (Tool.isEmpty())
+        return Fail(Error, Local_Text(QStringLiteral("File not found.|")) + Foundation::Get_App_Path() +
+                               QStringLiteral("gettext/msgunfmt"));
+    uConsole::TConsole_Options Run;
+    Run.Environment = uConsole::Gettext_Environment();
+    uConsole::TConsole_Result Result;
+    QStringList Output;
+    const bool Started = uConsole::Run_Console(
+        Tool, {QFileInfo(FileName).absoluteFilePath(), QStringLiteral("-o"), Out}, &Output, Run, &Result);
+    if (!Started || Result.Timed_Out || Result.Exit_Code != 0 || !QFileInfo(Out).isFile()) {
+        QFile::remove(Out);
+        return Fail(Error, Local_Text(QStringLiteral("Can not convert the document:")) + u'\n' + FileName +
+                               u'\n' + Output.join(u'\n').trimmed());
+    }
+    return Out;
+}
+
+QString Text_File_To_Po(const QString &FileName, QString *Error)
+{
+    const QString Out = Temp_Catalog_Name(FileName);
+    QFile::remove(Out);
+    TPoList Catalog;
+    Catalog.Set_FileName(FileName);
+    QString Why;
+    if (!Catalog.Load_Text_File(true, &Why))
+        return Fail(Error, Why);
+    if (!Save_Converted(Catalog, FileName, Out, Error))
+        return QString();
+    return Out;
+}
+
+QString Rtf_File_To_Po(const QString &FileName, QString *Error)
+{
+    const QString Out = Temp_Catalog_Name(FileName);
+    QFile::remove(Out);
+    QString Text, Why;
+    if (!Rtf_File_To_Text(Text, FileName, &Why))
+        return Fail(Error, Why);
+    TPoList Catalog;
+    Catalog.Source_Text_File = FileName;
+    QStringList Lines = Text_Lines(Text);
+    Catalog.Convert_Text(Lines, true, true);
+    if (!Save_Converted(Catalog, FileName, Out, Error))
+        return QString();
+    return Out;
+}
+
+QString Word_File_To_Po(const QString &FileName, QString *Error)
+{
+    const QString Out = Temp_Catalog_Name(FileName);
+    QFile::remove(Out);
+    QString Text, Why;
+    {
+        TBusy_Guard Busy;
+        if (!Word_Document_To_Text(Text, FileName, &Why))
+            return Fail(Error, Why);
+    }
+    TPoList Catalog;
+    Catalog.Source_Text_File = FileName;
+    QStringList Lines = Text_Lines(Text);
+    Catalog.Convert_Text(Lines, false, true);
+    Fill_Header_Defaults(Catalog, true);
+    Fill_Header_From_Profile(Catalog, false);
+    Set_Revision_Date(Catalog);
+    TPoHeader &Header = Catalog.Header;
+    Header.Items[Hdr_Pot_Creation_Date].Value = Header.Items[Hdr_Po_Revision_Date].Value;
+    Header.Items[Hdr_Pot_Creation_Date].State = 2;
+    Header.Items[Hdr_Project_Id_Version].Value = QFileInfo(FileName).fileName();
+    Header.Items[Hdr_Project_Id_Version].State = 2;
+    if (!Save_Converted(Catalog, FileName, Out, Error))
+        return QString();
+    return Out;
+}
+
+bool Confirm_Save_Changes()
+{
+    if (!Po_List || !Po_List->Modified)
+        return true;
+    if (frm_main) {
+        frm_main->raise();
+        frm_main->activateWindow();
+    }
+    QApplication::beep();
+    const QString Text = uCommon::Is_Blank(Current_File)
+                             ? Local_Text(QStringLiteral("Do you want to save the catalog?"))
+                             : Local_Text_Fmt(QStringLiteral("Do you want to save the changes to:|%*"), {Current_File});
+    const int Answer = Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Save File")),
+                                                  Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")),
+                                                  Localization.Is_Rtl);
+    if (Answer == uMsgBox::IDYES) {
+        // A cancelled Save As or a failed save is a Cancel: the catalog stays open and modified.
+        if (!Save_Catalog())
+            return false;
+        if (Po_List)
+            Po_List->Set_Modified(false);
+        return true;
+    }
+    return Answer == uMsgBox::IDNO;
+}
+
+bool Open_File_Dialog()
+{
+    if (App_Busy() || !frm_main)
+        return false;
+    if (!Confirm_Save_Changes())
+        return false;
+    TFile_Dialog &Dialog = frm_main->dlgOpen;
+    if (!Last_Folder.isEmpty())
+        Dialog.InitialDir = Last_Folder;
+    if (!Dialog.Execute(frm_main))
+        return false;
+    Open_File(Dialog.FileName);
+    return true;
+}
+
+void Open_File(const QString &Name)
+{
+    if (uCommon::Is_Blank(Name))
+        return;
+    if (App_Busy()) {
+        // Another load, fill or verification is pumping events: open once it has finished.
+        Run_When_Idle([Name] { Open_File(Name); });
+        return;
+    }
+    const QString FileName = QFileInfo(Name).absoluteFilePath();
+    // A file that is not there changes nothing: the open catalog, Current_File and the monitor stay.
+    if (!QFileInfo(FileName).isFile())
+        return;
+    const QString Ext = Upper_Extension(FileName);
+    const bool Is_Catalog = Is_Catalog_Extension(Ext);
+
+    QString New_File = FileName;
+    if (!Is_Catalog) {
+        QString Error;
+        New_File = Convert_To_Catalog(FileName, Ext, Error);
+        if (New_File.isEmpty()) {
+            Delete_Temp_Files();
+            if (!Error.isEmpty())
+                Show_Error(Error);
+            return;
+        }
+    }
+    Last_Folder = QFileInfo(FileName).absolutePath() + u'/';
+
+    Current_File = New_File;
+    if (Load_Current_File_Result() == TLoad_Result::Loaded && Po_List) {
+        Options.Application.Last_Opened_File = Current_File;
+        Save_Options(Options);
+        Po_List->Set_Modified(false);
+        if (!Is_Catalog) {
+            // The catalog has no name of its own; its next save asks for one.
+            Po_List->Set_Modified(true);
+            Remove_Recent_File(Current_File);
+            Po_List->Set_FileName(QString());
+            Current_File.clear();
+            Po_List->Source_Text_File = FileName;
+            Po_List->Converted = true;
+            Update_Caption();
+            Add_Recent_File(FileName);
+        }
+        if (frm_main && frm_main->File_Monitor)
+            frm_main->File_Monitor->SetFileName(uCommon::Is_Blank(Current_File) ? QString() : Current_File);
+    }
+    Delete_Temp_Files();
+}
+
+bool Load_Current_File()
+{
+    return Load_Current_File_Result() != TLoad_Result::Missing;
+}
+
+void Load_Catalog()
+{
+    Load_Catalog_Reported();
+}
+
+void Clear_Main_View()
+{
+    Updating_Editors = true;
+    if (!frm_main)
+        return;
+    TZelGrid *G = frm_main->g;
+    G->Clear_Cells();
+    G->SetRowCount(2);
+    G->SetFixedRows(1);
+    G->SetCol(2);
+    frm_main->txtMsgId->SetText(QString());
+    frm_main->txtMsgStr->SetText(QString());
+    Update_Status_Bar();
+}
+
+void Apply_Catalog_Charset()
+{
+    if (!Po_List)
+        return;
+    const QString First = Po_List->First_Translation().trimmed();
+    if (!First.isEmpty())
+        Po_List->Props.Charset = Is_CJK_Char(First.at(0)) ? 130 : 1;
+    // Qt fonts carry no character set: the value stays with the catalog for its dialogs.
+}
+
+void Update_Caption()
+{
+    if (!frm_main)
+        return;
+    QString Caption = QStringLiteral("Tarnelo");
+    if (!uCommon::Is_Blank(Current_File))
+        Caption = QStringLiteral("Tarnelo - ") + Current_File;
+    else if (Po_List && !Po_List->Source_Text_File.isEmpty())
+        Caption = QStringLiteral("Tarnelo - Extracted From: ") + Po_List->Source_Text_File;
+    frm_main->setWindowTitle(Caption);
+}
+
+void Add_Recent_File(const QString &Name)
+{
+    Recent_Files.removeAll(Name);
+    Recent_Files.prepend(Name);
+    if (frm_main)
+        frm_main->Recent_Menu_Dirty = true;
+}
+
+void Remove_Recent_File(const QString &Name)
+{
+    Recent_Files.removeAll(Name);
+}
+
+void Free_Catalog()
+{
+    Po_List.reset();
+}
+
+bool Confirm_Save_On_Close()
+{
+    if (!Po_List)
+        return true;
+    if (Po_List->Modified) {
+        QApplication::beep();
+        const bool Named = !uCommon::Is_Blank(Po_List->FileName);
+        const QString Text = Named ? Local_Text(QStringLiteral("Save file?"))
+                                   : Local_Text(QStringLiteral("Save catalog to file?"));
+        const int Answer = Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("File Changed")),
+                                                      Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")),
+                                                      Localization.Is_Rtl);
+        if (Answer == uMsgBox::IDYES) {
+            // The window stays open when the catalog could not be saved.
+            if (!(Named ? Save_Catalog() : Save_As(QStringLiteral("PO"))))
+                return false;
+        } else if (Answer != uMsgBox::IDNO) {
+            return false;
+        }
+    }
+    if (Po_List && !uCommon::Is_Blank(Po_List->FileName))
+        Options.Application.Last_Opened_File = Po_List->FileName;
+    Save_Options(Options);
+    Free_Catalog();
+    return true;
+}
+
+void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow)
+{
+    if (NewWindow) {
+        if (!uCommon::Is_Blank(FileName))
+            Foundation::Launch_Detached(QCoreApplication::applicationFilePath(),
+                                        {QFileInfo(FileName).absoluteFilePath(), QString::number(Line)});
+        return;
+    }
+    if (App_Busy()) {
+        Run_When_Idle([FileName, Line] { Open_Catalog_At_Line(FileName, Line, false); });
+        return;
+    }
+    if (!QFileInfo(FileName).isFile() || !Confirm_Save_Changes())
+        return;
+    Current_File = QFileInfo(FileName).absoluteFilePath();
+    if (Load_Current_File_Result() == TLoad_Result::Loaded)
+        Goto_Entry(Line);
+}
