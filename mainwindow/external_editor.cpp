@@ -1,0 +1,135 @@
+// The external text editor and the windows the main window opens for the current catalog.
+#include "mainwindow/external_editor.h"
+
+#include "catalog/message_text.h"
+#include "foundation/launcher.h"
+#include "foundation/options.h"
+#include "foundation/text_utils.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/stand_in_forms.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+QString Substitute_Editor_Argument(const QString &Argument, const QString &FileName, qint64 Line)
+{
+    static const QString File_Key = QStringLiteral("%file");
+    static const QString Line_Key = QStringLiteral("%line");
+    QString Result;
+    qsizetype i = 0;
+    while (i < Argument.size()) {
+        if (Argument.mid(i, File_Key.size()) == File_Key) {
+            Result += FileName;
+            i += File_Key.size();
+        } else if (Argument.mid(i, Line_Key.size()) == Line_Key) {
+            Result += QString::number(Line);
+            i += Line_Key.size();
+        } else {
+            Result += Argument[i++];
+        }
+    }
+    return Result;
+}
+
+TEditor_Launch Editor_Launch(const QString &Path, const QString &Parameters, const QString &FileName, qint64 Line)
+{
+    // An absolute name, so a file whose name starts with "-" is never read as an option.
+    const QString File = FileName.isEmpty() ? FileName : QFileInfo(FileName).absoluteFilePath();
+    const QString Program_Name = Path.trimmed();
+    QString Program;
+    const QFileInfo Info(Program_Name);
+    if (!Program_Name.isEmpty() && Info.isFile() && Info.isExecutable())
+        Program = Info.absoluteFilePath();
+    else if (!Program_Name.isEmpty() && !Program_Name.contains(u'/'))
+        Program = QStandardPaths::findExecutable(Program_Name);
+
+    TEditor_Launch Launch;
+    if (Program.isEmpty()) {
+        Launch.Use_Desktop = true;
+        Launch.Program = File;
+        return Launch;
+    }
+    Launch.Program = Program;
+    const QString Template =
+        uCommon::Is_Blank(Parameters) ? QString::fromLatin1(Default_Editor_Parameters) : Parameters;
+    for (const QString &Argument : QProcess::splitCommand(Template))
+        Launch.Arguments << Substitute_Editor_Argument(Argument, File, Line);
+    return Launch;
+}
+
+void Open_In_External_Editor(const QString &FileName, qint64 Line)
+{
+    const TEditor_Launch Launch = Editor_Launch(Options.Editor.Path, Options.Editor.Parameters, FileName, Line);
+    if (Launch.Use_Desktop)
+        Foundation::Open_Document(Launch.Program);
+    else
+        Foundation::Launch_Detached(Launch.Program, Launch.Arguments);
+}
+
+void Show_Pretty_Text(qint64 Index)
+{
+    if (!Po_List || !frm_Pretty_Text || Index < 1 || Index >= Po_List->Count())
+        return;
+    const TPoEntry &Entry = Po_List->Entry(Index);
+    frm_Pretty_Text->Show_Source(Message_Display_Text(Entry.Msgid));
+    const bool Plural = Entry.Plural && !Entry.Msgstr_Forms.isEmpty();
+    frm_Pretty_Text->Show_Translation(Message_Display_Text(Plural ? Entry.Msgstr_Forms[0] : Entry.Msgstr));
+    if (!frm_Pretty_Text->isVisible())
+        frm_Pretty_Text->Show();
+}
+
+void Show_Verify_Results(bool Reverify, qint64 Tab)
+{
+    if (!Po_List || !frmShow_Verify)
+        return;
+    frmShow_Verify->Show();
+    frmShow_Verify->Show_Results(Reverify, Tab);
+}
+
+bool Update_And_Merge()
+{
+    if (!frm_Merg_Select_File)
+        return false;
+    frm_Merg_Select_File->Accepted = false;
+    frm_Merg_Select_File->ShowModal();
+    if (!frm_Merg_Select_File->Accepted)
+        return false;
+    Open_File(frm_Merg_Select_File->txt_Base_File->text());
+    Process_Messages();
+    Show_Merge(frm_Merg_Select_File->txt_Ref_File->text());
+    return true;
+}
+
+void Show_Merge(const QString &RefFile)
+{
+    if (!frm_Merge)
+        return;
+    frm_Merge->Ref_File = RefFile;
+    frm_Merge->Show();
+}
+
+bool New_Catalog_Wizard()
+{
+    if (!Confirm_Save_Changes() || !frm_New_Catalog)
+        return false;
+    frm_New_Catalog->Result = false;
+    frm_New_Catalog->ShowModal();
+    return frm_New_Catalog->Result;
+}
+
+void New_From_Source()
+{
+    if (frm_GetText_Manager)
+        frm_GetText_Manager->Show();
+}
+
+void Show_Import_Text()
+{
+    if (!frm_Import_Text)
+        return;
+    frm_Import_Text->Show();
+    frm_Import_Text->Open_Text_File();
+    frm_Import_Text->activateWindow();
+}

@@ -1,0 +1,25 @@
+// The tool bar's find box: the next grid row whose cell holds the text (ignoring case and the
+// accelerator "&"), the search history it remembers, and the marks in the editors.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class TZelRichEdit;
+
+// Text moves to the top of History; an equal item further down goes.
+void Remember_Search(QStringList &History, const QString &Text);
+// The cell holds Text, letter case ignored; a search without "&" ignores the cell's "&" marks.
+bool Find_Cell_Matches(const QString &Cell, const QString &Text);
+
+// Records Text in the search history, finds the next row, shows its entry and marks the text.
+void Find_And_Remember(const QString &Text);
+// Finds and selects the next row that holds Text, starting over at the top when the search
+// reaches the end.
+void Find_Next_In_Grid(const QString &Text);
+// Three passes over rows Start to the last: column Col, then the source column, then the
+// translation column; the first hit is shown. Last is the last row examined.
+bool Find_In_Rows(qint64 Start, qint64 Col, qint64 &Last, const QString &Text);
+// Yellow background on every occurrence of Text.
+void Highlight_Find_Text(TZelRichEdit *Editor, const QString &Text);
+// Row R becomes current; scrolled to one below the top unless it is already inside the view.
+void Show_Grid_Row(qint64 R);
