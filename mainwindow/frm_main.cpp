@@ -853,6 +853,7 @@ void Tfrm_main::ApplicationEvents1Activate()
         Setup_Keyboard_Layouts();
         Process_Messages();
         Init_Main_Window();
+        Start_Up_Done = true;
     }
     if (File_Changed_Pending)
         Catalog_File_Changed();

@@ -38,6 +38,8 @@ public:
 
     // ---- Fields ----
     bool First_Activation = false;
+    // The start-up of the first activation has finished (the command-line file is open).
+    bool Start_Up_Done = false;
     bool Swallow_Menu_Char = false;
     bool File_Changed_Pending = false;
     // Polls the open catalog file; freed when the window closes.

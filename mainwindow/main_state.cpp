@@ -187,8 +187,8 @@ void Init_Main_Window()
         Open_File(QFileInfo(First).absoluteFilePath());
     } else if (Options.Show_Intro) {
         F->setFocus();
-        // The start window is still to come; until then a start without a file shows the empty
-        // window rather than a message at every start.
+        if (frm_Intro)
+            frm_Intro->ShowModal();
     }
 
     F->txtFind->clear();

@@ -4,6 +4,7 @@
 
 #include "catalog/po_reader.h"
 #include "catalog/recent_files.h"
+#include "catalog/validate.h"
 #include "controls/frm_font_dialog.h"
 #include "foundation/languages.h"
 #include "foundation/sml_document.h"
@@ -109,6 +110,16 @@ void Units_Start_Up()
     uMsgBox::Install_Local_Error_Reporter();
     Lang_List.Load();
     Set_Progress_Text_Handler([](const QString &Text) { Set_Progress_Text(Text); });
+    // While msgfmt runs the window stays painted but takes no input, and opening, closing and
+    // reloading wait for it.
+    static std::vector<std::unique_ptr<TBusy_Guard>> Msgfmt_Guards;
+    Set_Msgfmt_Hooks({[](bool Busy) {
+                          if (Busy)
+                              Msgfmt_Guards.push_back(std::make_unique<TBusy_Guard>());
+                          else if (!Msgfmt_Guards.empty())
+                              Msgfmt_Guards.pop_back();
+                      },
+                      [](const QString &Message) { Show_Info(Message); }});
     Load_Recent_Lists();
 }
 

@@ -55,10 +55,12 @@ TEST(Status_Texts, check_results_follow_the_lists_and_the_verified_flag)
         const TStatus_Texts T = Status_Texts(L, false);
         EXPECT_EQ(T.Keep_Source, C.Source_Text == nullptr);
         EXPECT_EQ(T.Keep_Loaded, C.Loaded_Text == nullptr);
-        if (C.Source_Text)
+        if (C.Source_Text) {
             EXPECT_EQ(T.Source, QString::fromUtf8(C.Source_Text));
-        if (C.Loaded_Text)
+        }
+        if (C.Loaded_Text) {
             EXPECT_EQ(T.Loaded, QString::fromUtf8(C.Loaded_Text));
+        }
         EXPECT_EQ(T.Save_Hint, QString::fromUtf8(C.Save_Hint));
     }
 }

@@ -1,0 +1,442 @@
+// The main window started through the program block in a temporary program folder: the command
+// line, drops, closing, the reload question after an outside change, the placement and the
+// commands whose windows are still to come.
+#include "catalog/message_text.h"
+#include "common/test_support.h"
+#include "foundation/app_path.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/program.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+
+// Readable failures for texts.
+inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toStdString() << '"'; }
+
+namespace {
+using uMsgBox::IDCANCEL;
+using uMsgBox::IDNO;
+using uMsgBox::IDYES;
+
+struct Lifecycle : ::testing::Test {
+    QTemporaryDir Dir;
+    QStringList Messages;          // "caption|text" of every box shown
+    std::deque<int> Answers;       // answers given in order; IDCANCEL when none is left
+    std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Scope;
+
+    void SetUp() override
+    {
+        uLocal::Reset_Local();
+        QFile::remove(uOptions::Options_File_Name());
+        Options = TOptions();
+        Scope = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([this](const uMsgBox::TMsg_Request &R) {
+            Messages << R.Caption + u'|' + R.Text;
+            if (Answers.empty())
+                return IDCANCEL;
+            const int A = Answers.front();
+            Answers.pop_front();
+            return A;
+        });
+    }
+
+    QString Copy(const QString &Name)
+    {
+        const QString Path = Dir.filePath(Name);
+        QFile::remove(Path);
+        EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("main_window/f.po")), Path));
+        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return Path;
+    }
+
+    // Runs the program block; Script runs once the start-up has finished, then the window closes
+    // (unmodified, so without a question).
+    int Run(const QStringList &Args, const std::function<void()> &Script)
+    {
+        // Without a file the start window would open; these tests are about the main window.
+        if (Args.value(0).trimmed().isEmpty() && !QFile::exists(uOptions::Options_File_Name()))
+            Save_Without_Start_Window();
+        bool Started = false;
+        QElapsedTimer Clock;
+        Clock.start();
+        QTimer Poll;
+        QObject::connect(&Poll, &QTimer::timeout, [&] {
+            if (Started || !frm_main || !frm_main->isVisible())
+                return;
+            if (!frm_main->Start_Up_Done) {
+                // Some platforms never activate an offscreen window by themselves.
+                if (Clock.elapsed() > 500)
+                    frm_main->activateWindow();
+                return;
+            }
+            Started = true;
+            Poll.stop();
+            Script();
+            if (frm_main) {
+                if (Po_List)
+                    Po_List->Set_Modified(false);
+                frm_main->close();
+            }
+        });
+        Poll.start(10);
+        const int Result = Program_Block(Args);
+        EXPECT_TRUE(Started);
+        return Result;
+    }
+
+    static void Save_Without_Start_Window(const std::function<void()> &More = {})
+    {
+        Set_Default_Options(Options);
+        Options.FileName = uOptions::Options_File_Name();
+        Options.Show_Intro = false;
+        if (More)
+            More();
+        ASSERT_TRUE(Save_Options(Options));
+    }
+
+    static QString Current_MsgId()
+    {
+        return Po_List && Current_Index > 0 && Current_Index < Po_List->Count()
+                   ? MsgId_Text(Po_List->Entry(Current_Index))
+                   : QString();
+    }
+
+    static void Wait_Until(const std::function<bool()> &Ready)
+    {
+        QElapsedTimer Clock;
+        Clock.start();
+        while (!Ready() && Clock.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    static void Touch(const QString &Path, int Seconds)
+    {
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(File.setFileTime(QDateTime::currentDateTime().addSecs(Seconds), QFileDevice::FileModificationTime));
+    }
+};
+}
+
+TEST_F(Lifecycle, a_line_number_on_the_command_line_selects_the_entry_at_that_line)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    Run({File, QStringLiteral("25")}, [&] {
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Current_File, File);
+        EXPECT_EQ(Current_MsgId(), QStringLiteral("Six"));
+        EXPECT_EQ(Entry_Index_Of_Row(frm_main->g->Row()), Current_Index);
+        EXPECT_EQ(frm_main->windowTitle(), QStringLiteral("Tarnelo - ") + File);
+        EXPECT_EQ(frm_main->File_Monitor->FileName(), File);
+        EXPECT_TRUE(QFileInfo(Foundation::Get_App_Path() + QStringLiteral("user")).isDir());
+    });
+    // No options file and no translation memory: defaults, and not a single message.
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    EXPECT_EQ(frm_main, nullptr);
+    EXPECT_FALSE(Po_List);
+}
+
+TEST_F(Lifecycle, a_line_that_is_no_positive_number_stays_on_the_first_row)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    for (const char *Line : {"abc", "0", "-3", "   "}) {
+        SCOPED_TRACE(Line);
+        Run({File, QString::fromLatin1(Line)}, [&] {
+            EXPECT_EQ(frm_main->g->Row(), 1);
+            EXPECT_EQ(Current_MsgId(), QStringLiteral("One"));
+        });
+    }
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+}
+
+TEST_F(Lifecycle, a_relative_name_is_opened_from_the_current_folder_as_an_absolute_one)
+{
+    const QString File = Copy(QStringLiteral("rel.po"));
+    const QString Was = QDir::currentPath();
+    QDir::setCurrent(Dir.path());
+    Run({QStringLiteral("rel.po")}, [&] {
+        EXPECT_EQ(Current_File, QFileInfo(File).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo(Current_File).isAbsolute());
+        ASSERT_TRUE(Po_List);
+    });
+    QDir::setCurrent(Was);
+}
+
+TEST_F(Lifecycle, no_file_or_a_missing_one_starts_empty_and_silent)
+{
+    // A translation memory to load at start that is not there is skipped as well.
+    Save_Without_Start_Window([&] { Options.TM.Active_TM = {Dir.filePath(QStringLiteral("gone.po")), true}; });
+    for (const QStringList &Args : {QStringList{}, QStringList{QStringLiteral("  ")},
+                                     QStringList{Dir.filePath(QStringLiteral("missing.po")), QStringLiteral("4")}}) {
+        SCOPED_TRACE(Args.join(u' ').toStdString());
+        Run(Args, [&] {
+            EXPECT_FALSE(Po_List);
+            EXPECT_EQ(frm_main->windowTitle(), QStringLiteral("Tarnelo"));
+            EXPECT_EQ(Current_Index, -1);
+        });
+    }
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    QFile::remove(uOptions::Options_File_Name());
+}
+
+TEST_F(Lifecycle, a_drop_opens_only_the_first_file_after_the_save_question)
+{
+    const QString First = Copy(QStringLiteral("first.po"));
+    const QString A = Copy(QStringLiteral("a.po"));
+    const QString B = Copy(QStringLiteral("b.po"));
+    Run({First}, [&] {
+        TPoList *Old = Po_List.get();
+        Po_List->Set_Modified(true);
+        Answers = {IDCANCEL};
+        EXPECT_FALSE(frm_main->Drop_Files({A, B}));
+        EXPECT_EQ(Po_List.get(), Old);
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_EQ(Current_File, First);
+        EXPECT_EQ(Messages.size(), 1);
+
+        Answers = {IDNO}; // don't save
+        EXPECT_TRUE(frm_main->Drop_Files({A, B}));
+        EXPECT_EQ(Current_File, A);
+        EXPECT_FALSE(Po_List->Modified);
+        EXPECT_FALSE(frm_main->Drop_Files({}));
+        EXPECT_EQ(Current_File, A);
+    });
+}
+
+TEST_F(Lifecycle, files_dropped_on_an_editor_open_like_a_drop_on_the_window)
+{
+    const QString First = Copy(QStringLiteral("first.po"));
+    const QString A = Copy(QStringLiteral("a.po"));
+    Run({First}, [&] {
+        QWidget *Target = frm_main->txtMsgStr->viewport();
+        const QString Before = frm_main->txtMsgStr->Text();
+        QMimeData Data;
+        Data.setUrls({QUrl::fromLocalFile(A)});
+        const QPoint At(5, 5);
+        QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Target, &Enter);
+        EXPECT_TRUE(Enter.isAccepted());
+        QDropEvent Drop(QPointF(At), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Target, &Drop);
+        Wait_Until([&] { return Current_File == A; });
+        EXPECT_EQ(Current_File, A);
+        EXPECT_FALSE(frm_main->txtMsgStr->Text().contains(A));
+        EXPECT_NE(Before, QString());
+    });
+}
+
+TEST_F(Lifecycle, cancelling_the_close_keeps_the_window_working)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    Run({File}, [&] {
+        Po_List->Set_Modified(true);
+        Answers = {IDCANCEL};
+        EXPECT_FALSE(frm_main->close());
+        EXPECT_TRUE(frm_main->isVisible());
+        ASSERT_NE(frm_main->File_Monitor, nullptr);
+        EXPECT_TRUE(Po_List->Modified);
+        // Outside changes are still noticed.
+        Touch(File, 30);
+        frm_main->File_Monitor->TimerTick();
+        EXPECT_TRUE(frm_main->File_Changed_Pending);
+        Answers = {IDNO};
+        frm_main->ApplicationEvents1Activate();
+        EXPECT_FALSE(frm_main->File_Changed_Pending);
+    });
+}
+
+TEST_F(Lifecycle, closing_waits_while_a_load_is_running)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    Run({File}, [&] {
+        {
+            TBusy_Guard Busy;
+            frm_main->close();
+            EXPECT_TRUE(frm_main->isVisible());
+        }
+        Wait_Until([] { return !frm_main || !frm_main->isVisible(); });
+        EXPECT_TRUE(!frm_main || !frm_main->isVisible());
+    });
+}
+
+TEST_F(Lifecycle, an_outside_change_is_asked_about_at_the_next_activation_and_no_asks_once)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    Run({File}, [&] {
+        frm_main->g->setFocus();
+        Goto_Entry(3);
+        ASSERT_EQ(Current_MsgId(), QStringLiteral("Three"));
+        TPoList *Old = Po_List.get();
+        Touch(File, 60);
+        frm_main->File_Monitor->TimerTick();
+        EXPECT_TRUE(Messages.isEmpty());
+        Answers = {IDNO};
+        frm_main->ApplicationEvents1Activate();
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].startsWith(QStringLiteral("Reload file|") + File)) << Messages[0].toStdString();
+        EXPECT_TRUE(Messages[0].contains(QStringLiteral("The catalog file has been modified by another program.|"
+                                                         "Do you want to reload it?")));
+        EXPECT_EQ(Po_List.get(), Old);
+        frm_main->File_Monitor->TimerTick();
+        frm_main->ApplicationEvents1Activate();
+        EXPECT_EQ(Messages.size(), 1);
+
+        // Yes reloads and keeps the position.
+        QByteArray Text = TestSupport::Read_Bytes(File);
+        Text.replace("msgstr \"Zwei\"", "msgstr \"Deux\"");
+        ASSERT_TRUE(TestSupport::Write_Bytes(File, Text));
+        Touch(File, 90);
+        frm_main->File_Monitor->TimerTick();
+        Answers = {IDYES};
+        frm_main->ApplicationEvents1Activate();
+        EXPECT_EQ(Messages.size(), 2);
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(2)), QStringLiteral("Deux"));
+        EXPECT_EQ(Current_MsgId(), QStringLiteral("Three"));
+    });
+}
+
+TEST_F(Lifecycle, a_catalog_without_a_file_to_reload_from_is_kept)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    Run({File}, [&] {
+        TPoList *Old = Po_List.get();
+        Po_List->Set_Modified(true);
+        ASSERT_TRUE(QFile::remove(File));
+        frm_main->Reload_Catalog();
+        EXPECT_EQ(Po_List.get(), Old);
+        Po_List->Set_FileName(QString());
+        Copy(QStringLiteral("f.po"));
+        frm_main->Reload_Catalog();
+        EXPECT_EQ(Po_List.get(), Old);
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    });
+}
+
+TEST_F(Lifecycle, reloading_a_modified_catalog_asks_first)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    Run({File}, [&] {
+        TPoList *Old = Po_List.get();
+        Po_List->Set_Modified(true);
+        Answers = {IDNO};
+        frm_main->Reload_Catalog();
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_EQ(Messages[0], QStringLiteral("Reload catalog|Reload cataloge from last saved copy and lose all changes?"));
+        EXPECT_EQ(Po_List.get(), Old);
+        Answers = {IDYES};
+        frm_main->Reload_Catalog();
+        EXPECT_NE(Po_List.get(), Old);
+        EXPECT_FALSE(Po_List->Modified);
+    });
+}
+
+TEST_F(Lifecycle, a_large_file_shows_the_progress_text_while_it_loads)
+{
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    for (int i = 1; i <= 17000; ++i)
+        Text += "msgid \"m" + QByteArray::number(i) + "\"\nmsgstr \"t\"\n\n";
+    const QString File = Dir.filePath(QStringLiteral("large.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, Text));
+    QStringList Seen;
+    Run({}, [&] {
+        QTimer Sample;
+        QObject::connect(&Sample, &QTimer::timeout, [&] {
+            const QString T = frm_main->StatusBar1->Panel_Text(4);
+            if (!Seen.contains(T))
+                Seen << T;
+        });
+        Sample.start(0);
+        Open_File(File);
+        Sample.stop();
+        EXPECT_EQ(Po_List->Count(), 17001);
+    });
+    EXPECT_TRUE(std::any_of(Seen.begin(), Seen.end(), [](const QString &T) { return T.startsWith(QStringLiteral("Loading large file")); }))
+        << Seen.join(u',').toStdString();
+}
+
+TEST_F(Lifecycle, commands_whose_windows_are_still_to_come_say_so)
+{
+    Run({}, [&] {
+        struct Case {
+            QAction *Action;
+            const char *Named;
+        };
+        const Case Cases[] = {{frm_main->mnu_Options, "Options"},
+                              {frm_main->mnu_Properties, "Catalog Properties"},
+                              {frm_main->mnu_Project_Manager, "Project Manager"},
+                              {frm_main->mnu_Create_Pot, "Create POT File"},
+                              {frm_main->mnu_Goto_Next_Fuzzy, "Fuzzy"}};
+        for (const Case &C : Cases) {
+            Messages.clear();
+            C.Action->trigger();
+            ASSERT_EQ(Messages.size(), 1) << C.Named;
+            EXPECT_TRUE(Messages[0].contains(QString::fromLatin1(C.Named))) << Messages[0].toStdString();
+            EXPECT_TRUE(Messages[0].contains(QStringLiteral("not available yet"))) << Messages[0].toStdString();
+        }
+    });
+}
+
+TEST_F(Lifecycle, the_window_holds_every_named_component)
+{
+    Run({}, [&] {
+        const char *Names[] = {
+            "pnl_ToolBar", "bt_Save", "bt_Validate", "lbl_Filtered", "lbl_Find", "txtFind", "btFind", "pnl_Speed",
+            "lbl_Translated", "lbl_Untaranslated", "lbl_Fuzzy", "lbl_Warning", "lbl_Error", "lbl_Obsolete",
+            "lbl_Commented", "lbl_Plural", "lbl_Modified", "lbl_Accelerated", "lbl_Selected", "lbl_Percentage",
+            "bt_Show_Collaps_Host", "img_Approved", "img_Rejected", "img_Note_Yellow", "img_Note_Blue",
+            "img_Note_Blue_Light", "Image2", "pnl_Grid", "g", "pnl_Edit", "pnl_Msg", "tab_MsgId", "bt_WordWrap_Id",
+            "txtMsgId", "txtMsgId_Plural", "splt", "pnl_MsgStr_Host", "tab_MsgStr", "bt_ToggleBidi", "bt_WordWrap",
+            "lbl_Trig_Fuzzy", "bt_Show_Editoe", "txtMsgStr", "txtItemError", "pnl_Extra", "bt_Swap_Ver",
+            "bt_Swap_Horz", "bnl_ShowCol", "bt_Columns", "scrl_Collaps", "splt_Collaps", "clpCandidates",
+            "pnl_Suggestions", "g_Sug", "chk_Enable_Sugg", "lbl_Active_TM_Label", "lbl_Active_TM",
+            "chk_TM_Use_Catalog", "chk_Progressive_TM", "clpReference", "txtReference", "clpAttribures", "txtFlag",
+            "clpAuto_Ccomments", "txt_Comments_Auto", "clpTranslator_Comments", "txtComments", "StatusBar1",
+            "MainMenu1", "pop_g", "pop_Str", "pop_Header", "pop_Segment", "pop_Str_Insert", "pop_Find_in_Files",
+            "mnu_Unset_All_Fuzzy", "mnu_Bokkmark_Clear", "mnu_Segment_Join_with_Next", "mnu_About"};
+        for (const char *Name : Names)
+            EXPECT_NE(frm_main->findChild<QObject *>(QString::fromLatin1(Name)), nullptr) << Name;
+        // The first showing hides the side panes and puts the source pane left of the translation.
+        EXPECT_FALSE(frm_main->scrl_Collaps->isVisible());
+        EXPECT_EQ(frm_main->bt_Show_Collaps_Host->text(), QStringLiteral("More"));
+        EXPECT_EQ(frm_main->splt->indexOf(frm_main->pnl_Msg), 0);
+        EXPECT_TRUE(Show_Details);
+        // The edit pane never takes more than half the window.
+        frm_main->resize(900, 700);
+        EXPECT_LE(frm_main->pnl_Edit->maximumHeight(), 350);
+    });
+}
+
+TEST(Placement, the_window_fits_the_screen_at_the_side_of_the_reading_direction)
+{
+    struct Case {
+        const char *Name;
+        QSize Screen;
+        int Natural;
+        bool Rtl;
+        QRect Expected;
+    };
+    const Case Cases[] = {
+        {"left to right", {1920, 1080}, 1200, false, {1, 80, 1200, 900}},
+        {"right to left ends one pixel before the right edge", {1920, 1080}, 1200, true, {719, 80, 1200, 900}},
+        {"too wide", {1024, 768}, 1100, false, {1, 80, 1014, 588}},
+    };
+    for (const Case &C : Cases)
+        EXPECT_EQ(Main_Window_Placement(C.Screen, C.Natural, C.Rtl), C.Expected) << C.Name;
+}
