@@ -102,19 +102,6 @@ bool Save_Catalog()
     return true;
 }
 
-void Clear_Bookmarks()
-{
-    for (qsizetype k = 0; k < Bookmarks.size(); ++k)
-        Bookmarks[k] = TBookMark{-1, k, QString::number(k)};
-}
-
-void Goto_File_Line(qint64 Line)
-{
-    const qint64 E = Po_List ? Po_List->Entry_At_Line(Line) : 0;
-    if (E > 0)
-        Goto_Entry(E);
-}
-
 void Activate_TM(const QString &)
 {
     // Translation memories arrive with the suggestions of the main window; nothing is loaded yet.

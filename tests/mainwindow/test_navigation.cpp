@@ -1,0 +1,184 @@
+// Going to the next message of a kind (wrapping, the last two rows, the repeat), going to a file line
+// or entry index, and the ten bookmarks: set, moved, cleared, captions, and a jump to a bookmark
+// that the view filter hides.
+#include "catalog/recent_files.h"
+#include "mainwindow/navigation.h"
+#include "loaded_window.h"
+
+#include <functional>
+
+namespace {
+struct Navigation : Loaded_Window {
+    void SetUp() override
+    {
+        Loaded_Window::SetUp();
+        Goto_Key.clear();
+        Clear_Bookmarks();
+        Load(QStringLiteral("mainwindow/nav/nav.po"));
+        // Entries 1 Open, 2 Close (untranslated), 3 Save (fuzzy), 4 Print (commented), 5 &File, 6 Quit
+        // (untranslated), 7 Old (obsolete, hidden by the default view).
+        ASSERT_EQ(G()->RowCount(), 7);
+    }
+};
+} // namespace
+
+TEST(Navigation_Rows, the_search_wraps_and_starts_at_the_top_from_the_last_two_rows)
+{
+    // Rows 1..6 of a 7-row grid; Match lists the passing rows.
+    struct Case {
+        const char *Name;
+        qint64 Current;
+        QList<qint64> Match;
+        qint64 Expected;
+    };
+    const Case Cases[] = {
+        {"next one below", 1, {2, 6}, 2},
+        {"skips the current row", 2, {2, 6}, 6},
+        {"wraps to the top", 4, {2}, 2},
+        {"from the second-to-last row the top comes first", 5, {2, 6}, 2},
+        {"the last row is found from there only when nothing earlier matches", 5, {6}, 6},
+        {"the only match is the current row", 3, {3}, 3},
+        {"nothing matches", 1, {}, -1},
+    };
+    for (const Case &C : Cases)
+        EXPECT_EQ(Next_Row_Passing(C.Current, 7, [&](qint64 R) { return C.Match.contains(R); }), C.Expected) << C.Name;
+}
+
+TEST_F(Navigation, each_kind_selects_the_next_row_of_its_kind_and_shows_its_entry)
+{
+    Po_List->Entry(6).Error.Has_Error = true;
+    Po_List->Entry(2).Error.Warning_Text = QStringLiteral("Double space");
+    struct Case {
+        const char *Name;
+        int Start;
+        void (*Command)();
+        int Expected;
+    };
+    const Case Cases[] = {
+        {"untranslated", 1, Goto_Next_Untranslated, 2},
+        {"untranslated from the second-to-last row", 5, Goto_Next_Untranslated, 2},
+        {"translated (fuzzy counts)", 2, Goto_Next_Translated, 3},
+        {"fuzzy, only the current row", 3, Goto_Next_Fuzzy, 3},
+        {"commented", 1, Goto_Next_Commented, 4},
+        {"accelerator", 1, Goto_Next_Accelerator, 5},
+        {"error", 1, Goto_Next_Error, 6},
+        {"warning", 3, Goto_Next_Warning, 2},
+        {"approved: none, the row stays", 4, Goto_Next_Approved, 4},
+    };
+    for (const Case &C : Cases) {
+        Select_Row(C.Start);
+        C.Command();
+        EXPECT_EQ(G()->Row(), C.Expected) << C.Name;
+        EXPECT_EQ(Current_Index, Row_Entry()) << C.Name;
+    }
+}
+
+TEST_F(Navigation, the_accelerator_jump_selects_the_marker_in_the_source_and_translation_editors)
+{
+    Select_Row(1);
+    Goto_Next_Accelerator();
+    ASSERT_EQ(Current_Index, 5);
+    EXPECT_EQ(Form->txtMsgId->SelText(), QStringLiteral("&"));
+    EXPECT_EQ(Form->txtMsgStr->SelText(), QStringLiteral("&"));
+    EXPECT_EQ(Form->txtMsgStr->SelStart(), 0);
+}
+
+TEST_F(Navigation, the_repeat_follows_the_last_kind_but_not_approved_or_obsolete)
+{
+    Select_Row(1);
+    Goto_Next_Untranslated();
+    EXPECT_EQ(Goto_Key, QStringLiteral("UnTranslated"));
+    Goto_Next_Of_Kind();
+    EXPECT_EQ(G()->Row(), 6);
+
+    Select_Row(1);
+    Goto_Next_Approved();
+    Goto_Next_Of_Kind();
+    EXPECT_EQ(G()->Row(), 1);
+}
+
+TEST_F(Navigation, going_to_the_next_obsolete_message_first_shows_every_message)
+{
+    Select_Row(1);
+    Goto_Next_Obsolete();
+    EXPECT_TRUE(View_Option.Show_All);
+    EXPECT_EQ(Current_Index, 7);
+}
+
+TEST_F(Navigation, going_to_a_file_line_or_an_entry_index)
+{
+    Goto_File_Line(Po_List->Entry(4).Source_Line);
+    EXPECT_EQ(Current_Index, 4);
+    // A line inside an entry belongs to it.
+    Goto_File_Line(Po_List->Entry(5).Source_Line + 1);
+    EXPECT_EQ(Current_Index, 5);
+    Goto_Entry(2);
+    EXPECT_EQ(Current_Index, 2);
+    // Outside the catalog nothing changes.
+    Goto_Entry(99);
+    Goto_File_Line(0);
+    EXPECT_EQ(Current_Index, 2);
+}
+
+TEST(Bookmark_Slots, toggling_sets_moves_and_clears_and_a_slot_has_one_entry)
+{
+    QList<TBookMark> S(10);
+    for (qsizetype k = 0; k < 10; ++k)
+        S[k] = TBookMark{-1, k, QString::number(k)};
+    EXPECT_EQ(Bookmark_Slot_Of(S, 4), -2);
+    EXPECT_EQ(Free_Bookmark_Slot(S), 0);
+
+    Toggle_Bookmark(S, 3, 4, QStringLiteral("Print"));
+    EXPECT_EQ(Bookmark_Slot_Of(S, 4), 3);
+    EXPECT_EQ(S[3].Caption, QStringLiteral("3 Print"));
+    Toggle_Bookmark(S, 5, 4, QStringLiteral("Print"));
+    EXPECT_EQ(S[3].Index, -1) << "moved away from 3";
+    EXPECT_EQ(S[3].Caption, QStringLiteral("3"));
+    EXPECT_EQ(Bookmark_Slot_Of(S, 4), 5);
+    Toggle_Bookmark(S, 5, 4, QStringLiteral("Print"));
+    EXPECT_EQ(Bookmark_Slot_Of(S, 4), -2) << "the same slot again clears it";
+
+    Toggle_Bookmark(S, 2, 4, QStringLiteral("Print"));
+    Toggle_Bookmark(S, 2, 6, QStringLiteral("Quit"));
+    EXPECT_EQ(Bookmark_Slot_Of(S, 4), -2) << "another entry took slot 2";
+    EXPECT_EQ(S[2].Index, 6);
+
+    for (qsizetype k = 0; k < 10; ++k)
+        S[k].Index = k + 1;
+    EXPECT_EQ(Free_Bookmark_Slot(S), -1);
+    Toggle_Bookmark(S, 10, 1, QString());
+    Toggle_Bookmark(S, -1, 1, QString());
+    EXPECT_EQ(S[0].Index, 1) << "slots outside 0..9 change nothing";
+
+    EXPECT_EQ(Bookmark_Caption(7, QString(45, u'x')), QStringLiteral("7 ") + QString(40, u'x') + QStringLiteral("..."));
+    EXPECT_EQ(Bookmark_Caption(7, QString(40, u'x')), QStringLiteral("7 ") + QString(40, u'x'));
+}
+
+TEST_F(Navigation, a_bookmark_takes_the_text_of_the_current_column_and_its_jump_shows_a_hidden_entry)
+{
+    G()->SetCol(int(Grid_Col_Translation()));
+    Toggle_Bookmark(3, 3);
+    EXPECT_EQ(Bookmarks[3].Caption, QStringLiteral("3 Enregistrer"));
+    G()->SetCol(int(Grid_Col_Source()));
+    Toggle_Bookmark(4, 2);
+    EXPECT_EQ(Bookmarks[4].Caption, QStringLiteral("4 Close"));
+
+    // Only translated messages listed: entry 2 has no row until everything is shown.
+    View_Option = TView_Option();
+    View_Option.Translated = true;
+    Apply_View_Filter();
+    ASSERT_EQ(Grid_Row_Of_Entry(2), -1);
+    Goto_Bookmark(4);
+    EXPECT_TRUE(View_Option.Show_All);
+    EXPECT_EQ(Current_Index, 2);
+
+    Goto_Bookmark(9); // free: nothing
+    EXPECT_EQ(Current_Index, 2);
+    Clear_Bookmarks();
+    EXPECT_EQ(Bookmark_Slot_Of(3), -2);
+    EXPECT_EQ(Bookmarks[3].Caption, QStringLiteral("3"));
+
+    Po_List.reset();
+    Toggle_Bookmark(1, 1);
+    EXPECT_EQ(Bookmarks[1].Index, -1) << "nothing without a catalog";
+}
