@@ -83,6 +83,9 @@ TBusy_Guard::~TBusy_Guard()
         return;
     // Posted, so the postponed work never runs inside the code that held the guard.
     QTimer::singleShot(0, [] {
+        // Another long operation may have started meanwhile; its guard posts the work again.
+        if (App_Busy())
+            return;
         auto Work = std::move(Idle_Work);
         Idle_Work.clear();
         for (auto &Item : Work)

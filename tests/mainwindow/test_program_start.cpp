@@ -10,6 +10,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -228,4 +229,27 @@ TEST_F(Window_Fixture, tifinagh_font_is_offered_only_when_it_is_not_already_set)
     Offer_Tifinagh_Font();
     EXPECT_EQ(Window->txtMsgStr->font().family(), QStringLiteral("Tahoma"));
     EXPECT_TRUE(Options.Translation_Font.Face.isEmpty());
+}
+
+TEST(Busy_Guard, postponed_work_runs_once_after_the_last_guard)
+{
+    int Runs = 0;
+    Run_When_Idle([&] { ++Runs; });
+    EXPECT_EQ(Runs, 1);
+    {
+        TBusy_Guard Outer;
+        {
+            TBusy_Guard Inner;
+            EXPECT_TRUE(App_Busy());
+            Run_When_Idle([&] { ++Runs; });
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Runs, 1);
+    }
+    EXPECT_FALSE(App_Busy());
+    EXPECT_EQ(Runs, 1); // never inside the code that held the guard
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Runs, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Runs, 2);
 }
