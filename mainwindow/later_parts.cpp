@@ -101,8 +101,3 @@ bool Save_Catalog()
         frm_main->File_Monitor->Reset();
     return true;
 }
-
-void Activate_TM(const QString &)
-{
-    // Translation memories arrive with the suggestions of the main window; nothing is loaded yet.
-}

@@ -1,0 +1,154 @@
+// Find in the main grid: the column order of the passes, starting over at the top, the accelerator
+// "&" rule, rows hidden by the view filter, the remembered searches and the marks in the editors.
+#include "catalog/recent_files.h"
+#include "common/test_support.h"
+#include "foundation/app_path.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/find_in_grid.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+TEST(Find_Cell_Matches, ampersands_of_the_cell_are_ignored_only_when_the_search_has_none)
+{
+    struct Case {
+        const char *Cell, *Text;
+        bool Match;
+    } Cases[] = {
+        {"&File", "file", true},       // the accelerator mark does not break a match
+        {"Save as&...", "AS...", true},
+        {"&File", "&file", true},      // a search with "&" keeps the cell's marks, case ignored
+        {"File", "&file", false},
+        {"Fi&le", "&le", true},
+        {"Open", "", false},
+        {"Open", "close", false},
+    };
+    for (const Case &C : Cases)
+        EXPECT_EQ(Find_Cell_Matches(QString::fromUtf8(C.Cell), QString::fromUtf8(C.Text)), C.Match)
+            << C.Cell << " / " << C.Text;
+}
+
+TEST(Remember_Search, the_text_goes_to_the_top_once)
+{
+    QStringList History = {QStringLiteral("a"), QStringLiteral("file"), QStringLiteral("b")};
+    Remember_Search(History, QStringLiteral("file"));
+    Remember_Search(History, QStringLiteral("file"));
+    EXPECT_EQ(History, (QStringList{QStringLiteral("file"), QStringLiteral("a"), QStringLiteral("b")}));
+    Remember_Search(History, QStringLiteral("File")); // another text: exact comparison
+    EXPECT_EQ(History.size(), 4);
+    EXPECT_EQ(History.first(), QStringLiteral("File"));
+}
+
+namespace {
+struct Find_Window : ::testing::Test {
+    std::unique_ptr<Tfrm_main> Window;
+    std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Answers;
+    void SetUp() override
+    {
+        uLocal::Reset_Local();
+        Reset_Main_State();
+        Search_History.clear();
+        Options = TOptions();
+        Set_Default_Options(Options);
+        Options.Verify_On_Open = false;
+        Options.Grid.Reference = true;
+        QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
+        Answers = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([](const uMsgBox::TMsg_Request &R) {
+            ADD_FAILURE() << "unexpected box: " << R.Text.toStdString();
+            return uMsgBox::IDOK;
+        });
+        Window = std::make_unique<Tfrm_main>();
+        Window->resize(900, 700);
+        Window->show();
+        Build_Grid_Columns();
+        Setup_Main_Grid();
+        const QString Copy = Foundation::Get_App_Path() + QStringLiteral("find.po");
+        QFile::remove(Copy);
+        ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/commands/find.po")), Copy));
+        Open_File(Copy);
+        ASSERT_TRUE(Po_List);
+        ASSERT_EQ(Window->g->RowCount(), 7);
+    }
+    void TearDown() override
+    {
+        Answers.reset();
+        Po_List.reset();
+        Window.reset();
+        Search_History.clear();
+    }
+    void Place(int Row, qint64 Col)
+    {
+        Window->g->SetCol(int(Col));
+        Window->g->SetRow(Row);
+    }
+};
+}
+
+TEST_F(Find_Window, next_row_by_current_column_then_source_then_translation_starting_over_at_the_top)
+{
+    // Rows: 1 Edit, 2 Print (print_file.c), 3 Open file, 4 &Quit, 5 Zeta word, 6 Last one.
+    struct Case {
+        const char *What;
+        int Row;
+        bool Reference_Column;
+        const char *Text;
+        int Expected;
+    } Cases[] = {
+        {"source match below", 1, false, "file", 3},
+        {"a reference is found before the source match below it", 1, true, "file", 2},
+        {"translation after source", 1, false, "ouvrir", 3},
+        {"from the last row the search starts at row 1", 6, false, "edit", 1},
+        {"from the second last row too, skipping the last", 5, false, "one", 6},
+        {"no hit below: the rows above are searched", 3, false, "edit", 1},
+        {"accelerator ignored", 1, false, "quit", 4},
+        {"searching a mark", 1, false, "&q", 4},
+        {"no cell holds &file: the row stays", 2, false, "&file", 2},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        Place(C.Row, C.Reference_Column ? Grid_Col_Reference() : Grid_Col_Source());
+        Find_Next_In_Grid(QString::fromUtf8(C.Text));
+        EXPECT_EQ(Window->g->Row(), C.Expected);
+    }
+}
+
+TEST_F(Find_Window, rows_hidden_by_the_view_filter_are_not_found)
+{
+    View_Option = TView_Option();
+    View_Option.Translated = true;
+    Apply_View_Filter();
+    ASSERT_EQ(Window->g->RowCount(), 6);
+    Place(1, Grid_Col_Source());
+    Find_Next_In_Grid(QStringLiteral("zeta"));
+    EXPECT_EQ(Window->g->Row(), 1);
+}
+
+TEST_F(Find_Window, find_and_remember_keeps_one_history_item_shows_the_entry_and_marks_the_text)
+{
+    Search_History = {QStringLiteral("x"), QString(), QStringLiteral("file")};
+    Place(1, Grid_Col_Source());
+    Find_And_Remember(QStringLiteral("file"));
+    EXPECT_EQ(Search_History, (QStringList{QStringLiteral("file"), QStringLiteral("x"), QString()}));
+    QComboBox *Box = Window->txtFind;
+    ASSERT_EQ(Box->count(), 2);
+    EXPECT_EQ(Box->itemText(0), QStringLiteral("file"));
+    EXPECT_EQ(Box->itemText(1), QStringLiteral("x"));
+    EXPECT_EQ(Box->currentText(), QStringLiteral("file"));
+    EXPECT_EQ(Current_Index, 3);
+    EXPECT_EQ(Window->txtMsgId->Text(), QStringLiteral("Open file"));
+    EXPECT_EQ(Window->txtMsgId->Highlights().size(), 1);
+    EXPECT_TRUE(Window->txtMsgStr->Highlights().isEmpty());
+    EXPECT_FALSE(Updating_Editors);
+
+    Find_And_Remember(QStringLiteral("nowhere"));
+    EXPECT_EQ(Search_History.first(), QStringLiteral("nowhere"));
+    EXPECT_EQ(Current_Index, 3);
+    EXPECT_TRUE(Window->txtMsgId->Highlights().isEmpty());
+}

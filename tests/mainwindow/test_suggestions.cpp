@@ -1,0 +1,228 @@
+// The suggestion pane: how the exact and similar lists merge into the grid's rows, the lookup on the
+// open catalog and the active memory, loading a memory, and adding the current entry to it.
+#include "catalog/message_text.h"
+#include "common/test_support.h"
+#include "foundation/app_path.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/suggestions.h"
+#include "memory/translation_memory.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+TTM_Suggestion P(const char *Source, const char *Translation)
+{
+    return {QString::fromUtf8(Source), QString::fromUtf8(Translation)};
+}
+TTM_Suggestion_List List_Of(std::initializer_list<TTM_Suggestion> Items)
+{
+    TTM_Suggestion_List L;
+    for (const TTM_Suggestion &I : Items)
+        L.Append_Always(I.Source, I.Translation);
+    return L;
+}
+}
+
+TEST(Merge_Suggestions, exact_first_then_an_empty_item_then_similar_each_pair_once_ignoring_case)
+{
+    const QList<TTM_Suggestion> M =
+        Merge_Suggestions(List_Of({P("Open file", "Ouvrir le fichier"), P("File", "Fichier")}),
+                          List_Of({P("open FILE", "ouvrir le fichier"), P("Save", "Enregistrer"), P("file", "fichier")}));
+    EXPECT_EQ(M, (QList<TTM_Suggestion>{P("Open file", "Ouvrir le fichier"), P("File", "Fichier"), P("", ""),
+                                        P("Save", "Enregistrer")}));
+    EXPECT_EQ(Merge_Suggestions({}, {}), (QList<TTM_Suggestion>{P("", "")}));
+}
+
+TEST(Suggestion_Rows, the_same_source_takes_row_one_others_follow_and_useless_items_are_left_out)
+{
+    struct Case {
+        const char *What;
+        QList<TTM_Suggestion> Items;
+        const char *Source, *Translation;
+        TTM_Suggestion First;
+        QList<TTM_Suggestion> Others;
+        int Row_Count;
+    } Cases[] = {
+        {"no items", {}, "Open", "", {}, {}, 2},
+        {"source equal without punctuation goes to row 1",
+         {P("Save", "Enregistrer"), P("Open file...", "Ouvrir"), P("Open", "Ouvre")}, "Open file", "",
+         P("Open file...", "Ouvrir"), {P("Save", "Enregistrer"), P("Open", "Ouvre")}, 4},
+        {"a later equal source replaces the earlier one",
+         {P("Open file", "Ouvrir"), P("Open file!", "Ouvrez")}, "Open file", "", P("Open file!", "Ouvrez"), {}, 3},
+        {"the current translation, punctuation aside on its side, is skipped",
+         {P("File", "Fichier"), P("Files", "Fichiers")}, "Open file", "Fichier...", {}, {P("Files", "Fichiers")}, 3},
+        {"blank sides are skipped", {P("", ""), P("  ", "x"), P("y", " ")}, "Open", "", {}, {}, 4},
+        {"a source holding = stays whole", {P("a=b", "c=d")}, "Open", "", {}, {P("a=b", "c=d")}, 2},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        const TSuggestion_Rows R =
+            Suggestion_Rows(C.Items, QString::fromUtf8(C.Source), QString::fromUtf8(C.Translation));
+        EXPECT_EQ(R.First, C.First);
+        EXPECT_EQ(R.Others, C.Others);
+        EXPECT_EQ(R.Row_Count, C.Row_Count);
+    }
+}
+
+namespace {
+QString App(const QString &Relative) { return Foundation::Get_App_Path() + Relative; }
+
+QString Copy_Fixture(const QString &Name)
+{
+    const QString Copy = App(Name);
+    QFile::remove(Copy);
+    QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/commands/") + Name), Copy);
+    QFile::setPermissions(Copy, QFile::ReadOwner | QFile::WriteOwner);
+    return Copy;
+}
+
+struct Suggestion_Window : ::testing::Test {
+    std::unique_ptr<Tfrm_main> Window;
+    QStringList Boxes;
+    int Answer = uMsgBox::IDNO;
+    std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Answers;
+    QString Tm_File;
+
+    void SetUp() override
+    {
+        uLocal::Reset_Local();
+        Reset_Main_State();
+        TM_Catalog.reset();
+        TM_Catalog_State = TTM_File_State();
+        Options = TOptions();
+        Set_Default_Options(Options);
+        Options.Verify_On_Open = false;
+        QDir().mkpath(App(QStringLiteral("user")));
+        Answers = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([this](const uMsgBox::TMsg_Request &R) {
+            Boxes << R.Text;
+            return Answer;
+        });
+        Window = std::make_unique<Tfrm_main>();
+        Window->g_Sug->SetColCount(2); // as the window's first activation sets it
+        Window->g_Sug->SetFixedCols(0);
+        Build_Grid_Columns();
+        Setup_Main_Grid();
+        Open_File(Copy_Fixture(QStringLiteral("sugg.po")));
+        ASSERT_TRUE(Po_List);
+        Tm_File = Copy_Fixture(QStringLiteral("tm.po"));
+        Window->chk_Enable_Sugg->setChecked(true);
+        Window->chk_TM_Use_Catalog->setChecked(false);
+        Window->chk_Progressive_TM->setChecked(false);
+        Boxes.clear();
+    }
+    void TearDown() override
+    {
+        Answers.reset();
+        TM_Catalog.reset();
+        TM_Catalog_State = TTM_File_State();
+        Po_List.reset();
+        Window.reset();
+    }
+    qint64 Index_Of(const QString &MsgId) const
+    {
+        for (qint64 i = 1; i < Po_List->Count(); ++i)
+            if (MsgId_Text(Po_List->Entry(i)) == MsgId)
+                return i;
+        return -1;
+    }
+    QStringList Grid() const
+    {
+        QStringList L;
+        for (int r = 1; r < Window->g_Sug->RowCount(); ++r)
+            L << Window->g_Sug->Cells(0, r) + u'=' + Window->g_Sug->Cells(1, r);
+        return L;
+    }
+};
+}
+
+TEST_F(Suggestion_Window, memory_and_catalog_suggestions_fill_the_grid_and_switching_off_empties_it)
+{
+    Goto_Entry(Index_Of(QStringLiteral("Open file")));
+    Lookup_TM_Suggestions(); // no memory: nothing, and no failure
+    EXPECT_EQ(Grid(), (QStringList{QStringLiteral("=")}));
+
+    Window->chk_TM_Use_Catalog->setChecked(true);
+    Lookup_TM_Suggestions();
+    EXPECT_EQ(Grid(), (QStringList{QStringLiteral("="), QStringLiteral("File=Fichier")}));
+
+    Activate_TM(Tm_File);
+    ASSERT_TRUE(TM_Catalog);
+    EXPECT_EQ(Window->lbl_Active_TM->text(), Tm_File);
+    Lookup_TM_Suggestions(); // File=Fichier is in both and listed once
+    EXPECT_EQ(Grid(), (QStringList{QStringLiteral("Open file=Ouvrir le fichier"), QStringLiteral("File=Fichier"),
+                                   QStringLiteral("=")}));
+
+    Window->chk_Enable_Sugg->setChecked(false);
+    Lookup_TM_Suggestions();
+    for (const QString &Row : Grid())
+        EXPECT_EQ(Row, QStringLiteral("="));
+    EXPECT_TRUE(Boxes.isEmpty());
+}
+
+TEST_F(Suggestion_Window, word_matches_keep_an_equals_sign_inside_the_source)
+{
+    Activate_TM(Tm_File);
+    Window->chk_Progressive_TM->setChecked(true);
+    Goto_Entry(Index_Of(QStringLiteral("Set x=1 for all users")));
+    Lookup_TM_Suggestions();
+    EXPECT_TRUE(Grid().contains(QStringLiteral("Use x=1 for all users now=Mettre x=1 pour tous maintenant")))
+        << Grid().join(u'|').toStdString();
+}
+
+TEST_F(Suggestion_Window, adding_to_the_memory_needs_a_translated_entry_and_a_memory)
+{
+    QStringList Loads;
+    QObject::connect(Window->mnu_TM_Load, &QAction::triggered, Window.get(), [&] {
+        Loads << Tm_File;
+        Activate_TM(Tm_File);
+    });
+    const QByteArray Before = TestSupport::Read_Bytes(Tm_File);
+
+    Goto_Entry(Index_Of(QStringLiteral("Open file"))); // untranslated: nothing at all
+    Add_To_TM();
+    EXPECT_TRUE(Boxes.isEmpty());
+    EXPECT_TRUE(Loads.isEmpty());
+
+    Goto_Entry(Index_Of(QStringLiteral("Close")));
+    Answer = uMsgBox::IDNO;
+    Add_To_TM();
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Boxes[0],
+              QStringLiteral("No active translation memory loaded.|Do you want to load a translation memory now?"));
+    EXPECT_TRUE(Loads.isEmpty());
+    EXPECT_EQ(TestSupport::Read_Bytes(Tm_File), Before);
+
+    Answer = uMsgBox::IDYES;
+    Add_To_TM();
+    EXPECT_EQ(Loads.size(), 1);
+    TPoList Saved;
+    Saved.Raw = true;
+    Saved.Set_FileName(Tm_File);
+    ASSERT_TRUE(Saved.Load());
+    const qint64 K = Saved.Find_Pair(QStringLiteral("Close"), QStringLiteral("Fermer"));
+    ASSERT_GT(K, 0);
+    const TPoEntry &E = Saved.Entry(K);
+    EXPECT_EQ(MsgCtxt_Text(E),
+              QStringLiteral("sugg.po:") + QString::number(Po_List->Entry(Index_Of(QStringLiteral("Close"))).Source_Line));
+    EXPECT_EQ(Saved.Count(), 5);
+    EXPECT_FALSE(TM_Catalog->Modified);
+}
+
+TEST_F(Suggestion_Window, a_memory_that_cannot_be_read_is_reported_and_not_shown_as_active)
+{
+    const QString Bad = App(QStringLiteral("binary_tm.po"));
+    TestSupport::Write_Bytes(Bad, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20));
+    const QString Label = Window->lbl_Active_TM->text();
+    Activate_TM(Bad);
+    EXPECT_FALSE(TM_Catalog);
+    EXPECT_EQ(Boxes.size(), 1);
+    EXPECT_EQ(Window->lbl_Active_TM->text(), Label);
+}
