@@ -758,7 +758,7 @@ void Tfrm_main::Show_Collaps_Host_Click()
 {
     const bool Shown = bt_Show_Collaps_Host->property("Tag").toInt() == 1;
     scrl_Collaps->setVisible(!Shown);
-    bt_Show_Collaps_Host->setText(Shown ? QStringLiteral("More") : QStringLiteral("Less"));
+    bt_Show_Collaps_Host->setText(Shown ? Local_Text(QStringLiteral("More")) : Local_Text(QStringLiteral("Less")));
     bt_Show_Collaps_Host->setProperty("Tag", Shown ? 0 : 1);
 }
 
