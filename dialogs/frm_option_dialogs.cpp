@@ -1,0 +1,273 @@
+// The plural action, text export options and batch copy dialogs.
+#include "dialogs/frm_option_dialogs.h"
+
+#include "dialogs/modal_seam.h"
+#include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool Rtl_Interface()
+{
+    return Localization.Target_Language.Orientation == QLatin1String("rtl");
+}
+
+// The dialog kit's forms place their controls themselves: a right-to-left interface mirrors them
+// once, and a left-to-right one puts them back.
+void Apply_Direction(QWidget *Form, bool &Mirrored)
+{
+    const bool Rtl = Rtl_Interface();
+    Form->setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    if (Rtl != Mirrored) {
+        QelUtil::Mirror_Anchors(Form);
+        Mirrored = Rtl;
+    }
+}
+
+template <class T>
+T *Named(T *Widget, const char *Name)
+{
+    Widget->setObjectName(QLatin1String(Name));
+    return Widget;
+}
+
+} // namespace
+
+// ---- Plural action ----
+
+Tfrm_Plural_Action_Option::Tfrm_Plural_Action_Option(QWidget *Owner) : QDialog(Owner)
+{
+    setObjectName(QStringLiteral("frm_Plural_Action_Option"));
+    auto *L = new QVBoxLayout(this);
+    // These two captions stay in English.
+    rb_Cancel = Named(new QRadioButton(QStringLiteral("Cancel, Do not add new form"), this), "rb_Cancel");
+    rb_Add = Named(new QRadioButton(QStringLiteral("Add new plural form"), this), "rb_Add");
+    chk_Modify_Plural_count = Named(new QCheckBox(this), "chk_Modify_Plural_count");
+    chk_Adjust_Plural_Entries = Named(new QCheckBox(this), "chk_Adjust_Plural_Entries");
+    rb_Cancel->setChecked(true);
+    chk_Modify_Plural_count->setEnabled(false);
+    chk_Adjust_Plural_Entries->setEnabled(false);
+    auto *Boxes = new QVBoxLayout();
+    Boxes->setContentsMargins(20, 0, 0, 0);
+    Boxes->addWidget(chk_Modify_Plural_count);
+    Boxes->addWidget(chk_Adjust_Plural_Entries);
+    L->addWidget(rb_Cancel);
+    L->addWidget(rb_Add);
+    L->addLayout(Boxes);
+    auto *Buttons = new QHBoxLayout();
+    bt_Ok = Named(new QPushButton(this), "bt_Ok");
+    bt_Cancel = Named(new QPushButton(this), "bt_Cancel");
+    bt_Ok->setDefault(true);
+    Buttons->addStretch(1);
+    Buttons->addWidget(bt_Ok);
+    Buttons->addWidget(bt_Cancel);
+    L->addLayout(Buttons);
+    connect(rb_Add, &QRadioButton::toggled, this, [this] { rb_AddClick(); });
+    connect(chk_Modify_Plural_count, &QCheckBox::toggled, this, [this] { chk_Modify_Plural_countClick(); });
+    connect(bt_Ok, &QPushButton::clicked, this, [this] { bt_OkClick(); });
+    connect(bt_Cancel, &QPushButton::clicked, this, [this] { bt_CancelClick(); });
+    Localize();
+}
+
+int Tfrm_Plural_Action_Option::ShowModal() { return uDialogs::Exec_Modal(this); }
+
+void Tfrm_Plural_Action_Option::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    FormShow();
+}
+
+void Tfrm_Plural_Action_Option::FormShow()
+{
+    Accepted = false;
+    Localize();
+}
+
+void Tfrm_Plural_Action_Option::Localize()
+{
+    setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
+    setWindowTitle(Local_Text(QStringLiteral("Plural Action")));
+    chk_Modify_Plural_count->setText(Local_Text(QStringLiteral("Modify Plural Forms count in catalog header")));
+    chk_Adjust_Plural_Entries->setText(Local_Text(QStringLiteral("Adjust Plural forms for all plural entries")));
+    bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+}
+
+void Tfrm_Plural_Action_Option::rb_AddClick()
+{
+    chk_Modify_Plural_count->setEnabled(rb_Add->isChecked());
+}
+
+void Tfrm_Plural_Action_Option::chk_Modify_Plural_countClick()
+{
+    chk_Adjust_Plural_Entries->setEnabled(chk_Modify_Plural_count->isChecked());
+}
+
+void Tfrm_Plural_Action_Option::bt_OkClick()
+{
+    Accepted = true;
+    accept();
+}
+
+void Tfrm_Plural_Action_Option::bt_CancelClick()
+{
+    Accepted = false;
+    reject();
+}
+
+// ---- Save options ----
+
+Tfrm_Save_Option::Tfrm_Save_Option(QWidget *Owner) : TZelDialog(Owner)
+{
+    setObjectName(QStringLiteral("frm_Save_Option"));
+    gr_File_Type = Named(new QGroupBox(this), "gr_File_Type");
+    gr_File_Type->setGeometry(16, 40, 313, 50);
+    rb_File_Type_Text = Named(new QRadioButton(gr_File_Type), "rb_File_Type_Text");
+    rb_File_Type_Text->setGeometry(16, 20, 280, 20);
+    rb_File_Type_Text->setChecked(true);
+
+    gr_Text_Include = Named(new QGroupBox(this), "gr_Text_Include");
+    gr_Text_Include->setGeometry(16, 100, 313, 145);
+    rb_Original = Named(new QRadioButton(gr_Text_Include), "rb_Original");
+    rb_Original->setGeometry(16, 20, 280, 20);
+    rb_Translated = Named(new QRadioButton(gr_Text_Include), "rb_Translated");
+    rb_Translated->setGeometry(16, 44, 280, 20);
+    rb_Both = Named(new QRadioButton(gr_Text_Include), "rb_Both");
+    rb_Both->setGeometry(16, 68, 280, 20);
+    pnl_Layout_Host = Named(new QWidget(gr_Text_Include), "pnl_Layout_Host");
+    pnl_Layout_Host->setGeometry(36, 92, 260, 48);
+    rb_Ordered = Named(new QRadioButton(pnl_Layout_Host), "rb_Ordered");
+    rb_Ordered->setGeometry(0, 0, 250, 20);
+    rb_Tabed = Named(new QRadioButton(pnl_Layout_Host), "rb_Tabed");
+    rb_Tabed->setGeometry(0, 24, 250, 20);
+
+    bt_Ok = Named(new QPushButton(this), "bt_Ok");
+    bt_Ok->setGeometry(175, 257, 75, 25);
+    bt_Ok->setDefault(true);
+    for (QRadioButton *B : {rb_Original, rb_Translated, rb_Both})
+        connect(B, &QRadioButton::toggled, this, [this] { rb_BothClick(); });
+    connect(bt_Ok, &QPushButton::clicked, this, [this] { bt_OkClick(); });
+    Localize();
+}
+
+int Tfrm_Save_Option::ShowModal() { return uDialogs::Exec_Modal(this); }
+
+void Tfrm_Save_Option::FormShow()
+{
+    TZelDialog::FormShow();
+    Localize();
+    Accepted = false;
+    rb_File_Type_Text->setChecked(Options.File_Type == 2);
+    if (Options.Content == 0)
+        rb_Original->setChecked(true);
+    else if (Options.Content == 1)
+        rb_Translated->setChecked(true);
+    else if (Options.Content == 2)
+        rb_Both->setChecked(true);
+    if (Options.Layout == 0)
+        rb_Tabed->setChecked(true);
+    else if (Options.Layout == 1)
+        rb_Ordered->setChecked(true);
+    rb_BothClick();
+}
+
+void Tfrm_Save_Option::Localize()
+{
+    Apply_Direction(this, FMirrored);
+    lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Save Options")));
+    gr_File_Type->setTitle(Local_Text(QStringLiteral("File type")) + QStringLiteral(" : "));
+    rb_File_Type_Text->setText(Local_Text(QStringLiteral("Text file")));
+    gr_Text_Include->setTitle(Local_Text(QStringLiteral("Text to include")) + QStringLiteral(" : "));
+    rb_Original->setText(Local_Text(QStringLiteral("Original text only")));
+    rb_Translated->setText(Local_Text(QStringLiteral("Translated text only")));
+    rb_Both->setText(Local_Text(QStringLiteral("Both")));
+    rb_Ordered->setText(Local_Text(QStringLiteral("One after other")));
+    rb_Tabed->setText(Local_Text(QStringLiteral("Tab-separated")));
+    bt_Ok->setText(Local_Text(QStringLiteral("&Save")));
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+}
+
+void Tfrm_Save_Option::rb_BothClick()
+{
+    pnl_Layout_Host->setEnabled(rb_Both->isChecked());
+}
+
+void Tfrm_Save_Option::bt_OkClick()
+{
+    // A byte whose choices are all unchosen keeps its value.
+    if (rb_File_Type_Text->isChecked())
+        Options.File_Type = 2;
+    if (rb_Original->isChecked())
+        Options.Content = 0;
+    else if (rb_Translated->isChecked())
+        Options.Content = 1;
+    else if (rb_Both->isChecked())
+        Options.Content = 2;
+    if (rb_Tabed->isChecked())
+        Options.Layout = 0;
+    else if (rb_Ordered->isChecked())
+        Options.Layout = 1;
+    Accepted = true;
+    accept();
+}
+
+// ---- Batch copy ----
+
+Tfrm_Batch_Copy_Option::Tfrm_Batch_Copy_Option(QWidget *Owner) : TZelDialog(Owner)
+{
+    setObjectName(QStringLiteral("frm_Batch_Copy_Option"));
+    lbl_Help = Named(new QLabel(this), "lbl_Help");
+    lbl_Help->setGeometry(16, 44, 313, 40);
+    lbl_Help->setWordWrap(true);
+    lbl_Copy_Options = Named(new QLabel(this), "lbl_Copy_Options");
+    lbl_Copy_Options->setGeometry(16, 92, 313, 18);
+    rb_Untranslated_Only = Named(new QRadioButton(this), "rb_Untranslated_Only");
+    rb_Untranslated_Only->setGeometry(32, 116, 290, 20);
+    rb_Untranslated_Only->setChecked(true);
+    rb_All = Named(new QRadioButton(this), "rb_All");
+    rb_All->setGeometry(32, 140, 290, 20);
+    chk_Fuzzy = Named(new QCheckBox(this), "chk_Fuzzy");
+    chk_Fuzzy->setGeometry(16, 176, 313, 20);
+    chk_Fuzzy->setChecked(true);
+    bt_Ok = Named(new QPushButton(this), "bt_Ok");
+    bt_Ok->setGeometry(175, 257, 75, 25);
+    bt_Ok->setDefault(true);
+    connect(bt_Ok, &QPushButton::clicked, this, [this] { bt_OkClick(); });
+    Localize();
+}
+
+int Tfrm_Batch_Copy_Option::ShowModal() { return uDialogs::Exec_Modal(this); }
+
+void Tfrm_Batch_Copy_Option::FormShow()
+{
+    TZelDialog::FormShow();
+    Accepted = false;
+    Localize();
+}
+
+void Tfrm_Batch_Copy_Option::Localize()
+{
+    Apply_Direction(this, FMirrored);
+    lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Copy Options")));
+    lbl_Help->setText(Local_Text(QStringLiteral("This will copy all original text to translations")) + u'.');
+    lbl_Copy_Options->setText(Local_Text(QStringLiteral("Copy options")) + u':');
+    rb_Untranslated_Only->setText(Local_Text(QStringLiteral("Copy untranslated only")));
+    rb_All->setText(Local_Text(QStringLiteral("Copy all")));
+    chk_Fuzzy->setText(Local_Text(QStringLiteral("Mark as Not Ready (Fuzzy)")));
+    bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+}
+
+void Tfrm_Batch_Copy_Option::bt_OkClick()
+{
+    Accepted = true;
+    accept();
+}

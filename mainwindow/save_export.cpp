@@ -1,0 +1,355 @@
+// Saving and exporting the open catalog: in place, Save As in five forms, the MO, CSV, text and
+// template exports, with their dialogs and messages.
+#include "mainwindow/save_export.h"
+
+#include "catalog/po_writer.h"
+#include "catalog/validate.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/stand_in_forms.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QString Upper_Suffix(const QString &FileName)
+{
+    const QString Suffix = QFileInfo(FileName).suffix();
+    return Suffix.isEmpty() ? QString() : u'.' + Suffix.toUpper();
+}
+
+QString With_Extension(const QString &FileName, const QString &Extension)
+{
+    const QFileInfo Info(FileName);
+    const QString Base = Info.completeBaseName();
+    const QString Folder = Info.path();
+    return (Folder.isEmpty() || Folder == QLatin1String(".") ? QString() : Folder + u'/') + Base + Extension;
+}
+
+QString Folder_Of(const QString &FileName)
+{
+    return FileName.isEmpty() ? QString() : QFileInfo(FileName).absolutePath();
+}
+
+bool Has_Translations()
+{
+    Po_List->Compute_Statistics();
+    return Po_List->Stat.Translated > 0;
+}
+
+void Say_No_Translations()
+{
+    Show_Info_Bidi(Local_Text(QStringLiteral("Catalog has no translations")) + u'.', Localization.Is_Rtl);
+}
+
+void Reset_Monitor()
+{
+    if (frm_main && frm_main->File_Monitor)
+        frm_main->File_Monitor->Reset();
+}
+
+// The save glyph shows the picture of saving for about half a second, without blocking the window.
+void Show_Save_Glyph()
+{
+    if (!frm_main || !frm_main->bt_Save)
+        return;
+    QToolButton *Button = frm_main->bt_Save;
+    if (!Button->property("Saving").toBool()) {
+        Button->setProperty("Saving", true);
+        Button->setProperty("Idle_Icon", QVariant::fromValue(Button->icon()));
+        if (frm_main->Image2) {
+            const QPixmap Picture = frm_main->Image2->pixmap();
+            if (!Picture.isNull())
+                Button->setIcon(QIcon(Picture));
+        }
+    }
+    QTimer::singleShot(501, Button, [Button] {
+        Button->setIcon(Button->property("Idle_Icon").value<QIcon>());
+        Button->setProperty("Saving", false);
+    });
+}
+
+void Compile_Mo_Beside(const QString &PoFile)
+{
+    if (!Options.Create_Mo_On_Save)
+        return;
+    QString Message;
+    if (!Compile_Mo_File(*Po_List, With_Extension(PoFile, QStringLiteral(".mo")), &Message) && !Message.isEmpty())
+        Show_Error(Message);
+}
+
+// The export dialog with the export's own filter and extension; the dialog's own settings come back
+// afterwards. Empty when cancelled.
+QString Ask_Export_Name(const QString &Filter, const QString &Extension, const QString &Suggested)
+{
+    TFile_Dialog &Dialog = frm_main->dlgExport;
+    const QString Old_Filter = Dialog.Filter;
+    const QString Old_Ext = Dialog.DefaultExt;
+    Dialog.Filter = Filter;
+    Dialog.DefaultExt = Extension;
+    Dialog.InitialDir = Folder_Of(Suggested);
+    Dialog.FilterIndex = 0;
+    Dialog.FileName = QFileInfo(Suggested).completeBaseName() + Extension;
+    const bool Chosen = Dialog.Execute(frm_main);
+    Dialog.Filter = Old_Filter;
+    Dialog.DefaultExt = Old_Ext;
+    return Chosen ? Dialog.FileName : QString();
+}
+
+// A template of the open catalog written from a copy, so the open catalog keeps its translations
+// whether the write succeeds or not.
+bool Write_Template(const QString &FileName)
+{
+    TPoList Copy;
+    Copy.Append_Entries_From(*Po_List);
+    Copy.Header = Po_List->Header;
+    Copy.LineBreak = Po_List->LineBreak;
+    Copy.Props = Po_List->Props;
+    QString Error;
+    if (!Copy.Save_As_Template(FileName, &Error)) {
+        Show_Error(Error);
+        return false;
+    }
+    return true;
+}
+
+bool Save_As_Po(const QString &FileName)
+{
+    const QString Old_Name = Po_List->FileName;
+    const QString Old_Current = Current_File;
+    Current_File = FileName;
+    Po_List->Set_FileName(FileName);
+    QString Error;
+    if (!Po_List->Save(nullptr, true, &Error)) {
+        // Nothing was written: the catalog keeps its name and stays modified.
+        Po_List->Set_FileName(Old_Name);
+        Current_File = Old_Current;
+        Show_Error(Error);
+        return false;
+    }
+    Compile_Mo_Beside(FileName);
+    Open_File(FileName);
+    return true;
+}
+
+bool Save_As_Pot(const QString &FileName)
+{
+    if (Has_Translations() &&
+        Warn_Yes_No_Bidi(Local_Text(QStringLiteral("By saving catalog as a template file (POT); all translations will be lost")) +
+                             QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to proceed?")),
+                         Local_Text(QStringLiteral("Save As Template")), Localization.Is_Rtl) != uMsgBox::IDYES)
+        return false;
+    if (!Write_Template(FileName))
+        return false;
+    Open_File(FileName);
+    return true;
+}
+
+} // namespace
+
+TSave_Kind Save_Kind(const QString &Kind)
+{
+    struct TEntry {
+        const char *Kind;
+        const char *Extension;
+        const char *Filter;
+    };
+    static const TEntry Kinds[] = {
+        {"PO", ".po", "GNU Gettext Catalog Files (*.po)|*.po"},
+        {"CSV", ".csv", "CSV (Comma delimited) Files(*.csv)|*.csv"},
+        {"TXT", ".txt", "Text Files (*.txt)|*.txt"},
+        {"POT", ".pot", "GNU Gettext Catalog Template Files (*.pot)|*.pot"},
+        {"MO", ".mo", "Machine Object File (*.mo)|*.mo"},
+    };
+    TSave_Kind Result;
+    const QString Wanted = Kind.toUpper();
+    QStringList Others;
+    for (int i = 0; i < int(std::size(Kinds)); ++i) {
+        if (Wanted == QLatin1String(Kinds[i].Kind)) {
+            Result.Filter_Index = i + 1;
+            Result.Extension = QLatin1String(Kinds[i].Extension);
+            Result.Filter = QLatin1String(Kinds[i].Filter);
+        } else {
+            Others.append(QLatin1String(Kinds[i].Filter));
+        }
+    }
+    if (Result.Filter_Index == 0)
+        return {};
+    Result.Filter += u'|' + Others.join(u'|');
+    return Result;
+}
+
+bool Save_Catalog()
+{
+    if (!Po_List)
+        return false;
+    if (Po_List->FileName.trimmed().isEmpty() || Po_List->Converted) {
+        const bool Saved = Save_As(QStringLiteral("po"));
+        Reset_Monitor();
+        return Saved;
+    }
+    Show_Save_Glyph();
+    Process_Messages();
+    QString Error;
+    if (!Po_List->Save(nullptr, true, &Error)) {
+        // The file was not written: the catalog stays modified and no MO is made from it.
+        Show_Error(Error);
+        return false;
+    }
+    Compile_Mo_Beside(Po_List->FileName);
+    Reset_Monitor();
+    Po_List->Set_Modified(false);
+    if (frm_main)
+        frm_main->g->viewport()->update();
+    return true;
+}
+
+bool Save_As(const QString &Kind)
+{
+    if (!Po_List || !frm_main)
+        return false;
+    const TSave_Kind K = Save_Kind(Kind);
+    if (K.Filter_Index == 0)
+        return false;
+    const QString Kept_Current = Current_File;
+    if (K.Extension == QLatin1String(".mo") && !Has_Translations()) {
+        Say_No_Translations();
+        return false;
+    }
+    // A converted document suggests its own name and folder.
+    if (Po_List->Converted)
+        Current_File = Po_List->Source_Text_File;
+    TFile_Dialog &Dialog = frm_main->dlgSave;
+    const QString Kept_Filter = Dialog.Filter;
+    const QString Kept_Ext = Dialog.DefaultExt;
+    Dialog.InitialDir = Folder_Of(Current_File);
+    const QString Base = QFileInfo(Current_File).completeBaseName();
+    Dialog.FileName = Base.isEmpty() ? QString() : Base + K.Extension;
+    Dialog.FilterIndex = K.Filter_Index;
+    Dialog.Filter = K.Filter;
+    Dialog.DefaultExt = K.Extension;
+    const bool Chosen = Dialog.Execute(frm_main);
+    Dialog.Filter = Kept_Filter;
+    Dialog.DefaultExt = Kept_Ext;
+    if (!Chosen) {
+        Current_File = Kept_Current;
+        return false;
+    }
+    const QString Name = Dialog.FileName;
+    const QString Ext = Upper_Suffix(Name);
+    const bool Was_Converted = Po_List->Converted;
+    Po_List->Converted = false;
+    bool Done = false;
+    if (Ext == QLatin1String(".PO")) {
+        Done = Save_As_Po(Name);
+    } else if (Ext == QLatin1String(".POT")) {
+        Done = Save_As_Pot(Name);
+    } else {
+        // The other forms are exports: the open catalog keeps its name.
+        Current_File = Kept_Current;
+        if (Ext == QLatin1String(".CSV"))
+            Done = Save_As_Csv(Name);
+        else if (Ext == QLatin1String(".TXT"))
+            Done = Save_As_Text(Name);
+        else if (Ext == QLatin1String(".MO"))
+            Done = Save_As_Mo(Name);
+    }
+    if (!Done && Po_List) {
+        Po_List->Converted = Was_Converted;
+        Current_File = Kept_Current;
+    }
+    return Done;
+}
+
+bool Save_As_Mo(const QString &FileName)
+{
+    if (!Po_List || !frm_main)
+        return false;
+    if (!Has_Translations()) {
+        Say_No_Translations();
+        return false;
+    }
+    QString Name = FileName;
+    if (Name.isEmpty()) {
+        Name = Ask_Export_Name(QStringLiteral("Machine Object File (*.mo)|*.mo"), QStringLiteral(".mo"), Current_File);
+        if (Name.isEmpty())
+            return false;
+    }
+    if (Upper_Suffix(Name) != QLatin1String(".MO"))
+        return false;
+    QString Message;
+    if (!Compile_Mo_File(*Po_List, Name, &Message)) {
+        if (!Message.isEmpty())
+            Show_Error(Message);
+        return false;
+    }
+    return true;
+}
+
+bool Save_As_Csv(const QString &FileName)
+{
+    if (!Po_List || !frm_main)
+        return false;
+    QString Name = FileName;
+    if (Name.isEmpty()) {
+        Name = Ask_Export_Name(QStringLiteral("CSV (Comma delimited) Files(*.csv)|*.csv"), QStringLiteral(".csv"),
+                               Current_File);
+        if (Name.isEmpty())
+            return false;
+    }
+    if (Upper_Suffix(Name) != QLatin1String(".CSV"))
+        return false;
+    TZelGrid *G = frm_main->g;
+    // The export switches the grid to commas; the grid keeps its own delimiter for the clipboard.
+    const QString Kept_Delimiter = G->FieldDelimiter();
+    QString Error;
+    // The rows as the grid shows them (the view filter applies), without the title row.
+    const bool Saved = G->Export_Delimited_File(Name, 1, true, &Error);
+    G->SetFieldDelimiter(Kept_Delimiter);
+    if (!Saved)
+        Show_Error(Error);
+    return Saved;
+}
+
+bool Save_As_Text(const QString &FileName)
+{
+    if (!Po_List || !frm_main || !frm_Save_Option)
+        return false;
+    QString Name = FileName;
+    if (Name.isEmpty()) {
+        Name = Ask_Export_Name(QStringLiteral("Text Files (*.txt)|*.txt"), QStringLiteral(".txt"), Current_File);
+        if (Name.isEmpty())
+            return false;
+    }
+    if (Upper_Suffix(Name) != QLatin1String(".TXT"))
+        return false;
+    frm_Save_Option->Options = TSave_Text_Option{2, 1, 1};
+    frm_Save_Option->ShowModal();
+    if (!frm_Save_Option->Accepted)
+        return false;
+    QString Error;
+    if (!Po_List->Export_To_Text(Name, frm_Save_Option->Options, &Error)) {
+        Show_Error(Error);
+        return false;
+    }
+    return true;
+}
+
+bool Create_Pot()
+{
+    if (!Po_List || !frm_main)
+        return false;
+    const QString Suggested = With_Extension(Po_List->FileName, QStringLiteral(".pot"));
+    const QString Name = Ask_Export_Name(QStringLiteral("Portable Object Template (*.pot)|*.pot"),
+                                         QStringLiteral(".pot"), Suggested);
+    if (Name.isEmpty())
+        return false;
+    return Write_Template(Name);
+}

@@ -1,0 +1,507 @@
+// Translation editing in the main window: what the editors, the grid and the editing commands store
+// into the open catalog.
+#include "mainwindow/translation_edit.h"
+
+#include "catalog/checks.h"
+#include "catalog/entry_operations.h"
+#include "catalog/message_text.h"
+#include "catalog/po_header.h"
+#include "catalog/segments.h"
+#include "controls/grid_editor.h"
+#include "foundation/local_text.h"
+#include "foundation/text_utils.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/entry_display.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/status_bar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+namespace {
+
+// Catalogs from this size on are not recounted at every keystroke.
+constexpr qint64 Recount_Limit = 50000;
+
+bool Is_Live_Entry(qint64 Index)
+{
+    return Po_List && Index >= 1 && Index < Po_List->Count() && !Po_List->Entry(Index).Obsolete;
+}
+
+void Recount_Small_Catalog()
+{
+    if (Po_List && Po_List->Count() < Recount_Limit) {
+        Po_List->Compute_Statistics();
+        Update_Status_Bar();
+    }
+}
+
+void Repaint_Grid()
+{
+    if (frm_main)
+        frm_main->g->viewport()->update();
+}
+
+qint64 Shown_Entry()
+{
+    return frm_main ? frm_main->txtMsgStr->property("Tag").toLongLong() : -1;
+}
+
+// The entry's review marks changed; the fuzzy label follows at once.
+void Show_Review_Label(qint64 Index)
+{
+    if (!frm_main || Index != Shown_Entry() || !Po_List || Index >= Po_List->Count())
+        return;
+    const bool Fuzzy = Po_List->Entry(Index).Fuzzy;
+    frm_main->lbl_Trig_Fuzzy->SetCaption(Local_Text(Fuzzy ? QStringLiteral("Fuzzy") : QStringLiteral("Ready")));
+    frm_main->lbl_Trig_Fuzzy->SetFontColor(Fuzzy ? Entry_Colors::Fuzzy_Text : Entry_Colors::Ready_Text);
+    frm_main->lbl_Trig_Fuzzy->SetShadowColor(Fuzzy ? Entry_Colors::Fuzzy_Shadow : Entry_Colors::Ready_Shadow);
+}
+
+// After entries were joined, split or moved: the filter again, and the panes show the current entry.
+void After_Entries_Changed()
+{
+    Apply_View_Filter();
+    Repaint_Grid();
+    if (Po_List)
+        Po_List->Compute_Statistics();
+    Update_Status_Bar();
+}
+
+void Hide_Grid_Editor()
+{
+    if (frm_main && frm_main->g->Editor())
+        frm_main->g->Editor()->hide();
+}
+
+} // namespace
+
+void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
+{
+    if (!Po_List || Index < 0 || Index >= Po_List->Count())
+        return;
+    TPoEntry &E = Po_List->Entry(Index);
+    if (E.Obsolete)
+        return;
+    bool NoWrap = false;
+    qint64 Width = 80;
+    const qint64 Line_Width = Po_List->Props.Line_Width;
+    if (Line_Width < 0)
+        NoWrap = E.Msgid.Lines.isEmpty(); // wrapped only like a wrapped msgid
+    else if (Line_Width == 0)
+        NoWrap = true;
+    else
+        Width = Line_Width;
+
+    if (!Has_Msgid_Plural(E)) {
+        Text_To_Message(Text, E.Msgstr, NoWrap, Width, QStringLiteral("msgstr"));
+    } else {
+        if (PluralIndex >= E.Msgstr_Forms.size()) {
+            const qsizetype Old = E.Msgstr_Forms.size();
+            E.Msgstr_Forms.resize(PluralIndex + 1);
+            for (qsizetype i = Old; i < E.Msgstr_Forms.size(); ++i)
+                E.Msgstr_Forms[i].Value = QStringLiteral("\"\"");
+        }
+        if (PluralIndex >= 0)
+            Text_To_Message(Text, E.Msgstr_Forms[PluralIndex], NoWrap, Width, QStringLiteral("msgstr"));
+    }
+    E.Edited = true;
+    E.Modified = true;
+    Translation_Length(E);
+    E.Translated = Is_Translated(E);
+    if (!E.Translated) {
+        E.Error.Warnings.clear();
+        E.Error.Warning_Text.clear();
+        E.Error.Has_Warning = false;
+    }
+    Set_Fuzzy(E, false);
+}
+
+void Store_Translation_Text()
+{
+    if (!Po_List || !frm_main || Current_Index < 1)
+        return;
+    const qint64 Index = Shown_Entry();
+    // The header entry is never written from the editor.
+    if (Index < 1 || Index >= Po_List->Count())
+        return;
+    Set_Translation(Index, Plural_Tab, frm_main->txtMsgStr->Text());
+    Po_List->Set_Modified(true);
+    Refresh_Grid_Translation_Cell(Index);
+    Show_Review_Label(Index);
+}
+
+void Store_Editor_Translation()
+{
+    if (!Po_List)
+        return;
+    Warn_Pending = true;
+    Store_Translation_Text();
+    Recount_Small_Catalog();
+}
+
+void Set_Translation_From_Grid(qint64 Index, const QString &Text)
+{
+    if (!Is_Live_Entry(Index) || Current_Index < 0)
+        return;
+    Set_Translation(Index, 0, Text);
+    Po_List->Set_Modified(true);
+    Recount_Small_Catalog();
+    // The editors show the stored text, never a stale one that a later keystroke would write back.
+    if (Index == Current_Index) {
+        const qint64 Keep_Tab = Plural_Tab;
+        Show_Entry(Index);
+        if (Has_Msgid_Plural(Po_List->Entry(Index)) && Keep_Tab > 0 && frm_main->tab_MsgStr->count() > Keep_Tab) {
+            Plural_Tab = Keep_Tab;
+            const QSignalBlocker Quiet(frm_main->tab_MsgStr);
+            frm_main->tab_MsgStr->setCurrentIndex(int(Keep_Tab));
+            Show_Plural_Translation(Keep_Tab);
+        }
+        Updating_Editors = false;
+    }
+}
+
+void Store_Editor_Comment()
+{
+    if (!Po_List || !frm_main || !Is_Live_Entry(Current_Index))
+        return;
+    Set_Entry_Comment(Current_Index, frm_main->txtComments->Text());
+    Po_List->Set_Modified(true);
+}
+
+void Set_Entry_Comment(qint64 Index, const QString &Text)
+{
+    if (!Is_Live_Entry(Index))
+        return;
+    TPoEntry &E = Po_List->Entry(Index);
+    E.Comments.clear();
+    QString S = Text;
+    S.replace(QLatin1String("\\n\r\n"), QLatin1String("\\n"));
+    S.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    S.replace(u'\r', u' ');
+    S.replace(u'\n', u' ');
+    if (QelUtil::Is_Blank(S))
+        return;
+    for (const QString &Line : uCommon::Wrap_Text(S, 78))
+        E.Comments.append(Line);
+}
+
+void Refresh_After_Review(qint64 Index)
+{
+    if (!Po_List)
+        return;
+    Show_Entry(Index);
+    Updating_Editors = false;
+    Po_List->Set_Modified(true);
+    Repaint_Grid();
+    Recount_Small_Catalog();
+}
+
+namespace {
+// The review commands' common gate: a live, translated entry.
+TPoEntry *Reviewable_Entry(qint64 Index)
+{
+    if (!Is_Live_Entry(Index))
+        return nullptr;
+    TPoEntry &E = Po_List->Entry(Index);
+    return Is_Translated(E) ? &E : nullptr;
+}
+}
+
+void Set_Entry_Fuzzy(qint64 Index, bool Value)
+{
+    TPoEntry *E = Reviewable_Entry(Index);
+    if (!E)
+        return;
+    Set_Fuzzy(*E, Value);
+    if (Value)
+        Set_Approved(*E, false);
+    E->Modified = true;
+    Refresh_After_Review(Index);
+}
+
+void Set_Entry_Approved(qint64 Index, bool Value)
+{
+    TPoEntry *E = Reviewable_Entry(Index);
+    if (!E)
+        return;
+    Set_Approved(*E, Value);
+    if (Value) {
+        Set_Fuzzy(*E, false);
+        Set_Rejected(*E, false);
+    }
+    E->Modified = true;
+    Refresh_After_Review(Index);
+}
+
+void Set_Entry_Rejected(qint64 Index, bool Value)
+{
+    TPoEntry *E = Reviewable_Entry(Index);
+    if (!E)
+        return;
+    Set_Rejected(*E, Value);
+    if (Value)
+        Set_Approved(*E, false);
+    E->Modified = true;
+    Refresh_After_Review(Index);
+}
+
+void Toggle_Fuzzy()
+{
+    if (Is_Live_Entry(Current_Index))
+        Set_Entry_Fuzzy(Current_Index, !Po_List->Entry(Current_Index).Fuzzy);
+}
+
+void Toggle_Approved()
+{
+    if (Is_Live_Entry(Current_Index))
+        Set_Entry_Approved(Current_Index, !Po_List->Entry(Current_Index).Approved);
+}
+
+void Toggle_Rejected()
+{
+    if (Is_Live_Entry(Current_Index))
+        Set_Entry_Rejected(Current_Index, !Po_List->Entry(Current_Index).Rejected);
+}
+
+void Copy_Source_To_Translation()
+{
+    if (!Po_List)
+        return;
+    const qint64 Index = Current_Row_Entry_Index();
+    if (!Is_Live_Entry(Index))
+        return;
+    if (Is_Translated(Po_List->Entry(Index)) &&
+        Ask_Yes_No_Bidi(Local_Text(QStringLiteral(
+                            "Message already translated. Copy from original will erase the translation.|Are you sure?")),
+                        Local_Text(QStringLiteral("Copy to translation")), Localization.Is_Rtl) != uMsgBox::IDYES)
+        return;
+    Po_List->Copy_Source_To_Translation(Index);
+    Po_List->Set_Modified(true);
+    Po_List->Compute_Statistics();
+    Update_Status_Bar();
+    Refresh_Grid_Translation_Cell(Index);
+    Show_Entry(Index);
+    Updating_Editors = false;
+}
+
+void Copy_All_To_Translations()
+{
+    if (!Po_List || !frm_Batch_Copy_Option)
+        return;
+    frm_Batch_Copy_Option->ShowModal();
+    if (!frm_Batch_Copy_Option->Accepted)
+        return;
+    Po_List->Copy_Source_To_Translation_All(frm_Batch_Copy_Option->rb_Untranslated_Only->isChecked(),
+                                            frm_Batch_Copy_Option->chk_Fuzzy->isChecked());
+    // The copies are unsaved changes like any other edit.
+    Po_List->Set_Modified(true);
+    Fill_Grid();
+    Po_List->Compute_Statistics();
+    Update_Status_Bar();
+    Reshow_Current_Entry();
+}
+
+void Remove_Translation()
+{
+    if (!Is_Live_Entry(Current_Index) || Plural_Tab < 0)
+        return;
+    const qint64 N = Header_NPlurals(*Po_List);
+    if (Plural_Tab + 1 <= N)
+        return;
+    // These two texts are not translated.
+    if (Ask_Ok_Cancel(QStringLiteral("Remove Translation ") + QString::number(Plural_Tab + 1) + QStringLiteral(" ?"),
+                      QStringLiteral("Remove Translation")) != uMsgBox::IDOK)
+        return;
+    Po_List->Delete_Plural_Translation(Current_Index, Plural_Tab);
+    Po_List->Set_Modified(true);
+    Show_Entry(Current_Index);
+    Updating_Editors = false;
+}
+
+void Add_Plural_Form()
+{
+    if (!frm_main || !Is_Live_Entry(Current_Index))
+        return;
+    const qint64 N = Header_NPlurals(*Po_List);
+    const qint64 K = Po_List->Entry(Current_Index).Msgstr_Forms.size() + 1;
+    if (K > N) {
+        if (!frm_Plural_Action_Option)
+            return;
+        frm_Plural_Action_Option->ShowModal();
+        if (!frm_Plural_Action_Option->Accepted || frm_Plural_Action_Option->rb_Cancel->isChecked())
+            return;
+        if (frm_Plural_Action_Option->chk_Modify_Plural_count->isChecked()) {
+            Set_Plural_Count(*Po_List, K);
+            Po_List->Set_Modified(true);
+        }
+        if (frm_Plural_Action_Option->chk_Adjust_Plural_Entries->isChecked()) {
+            Po_List->Apply_Plural_Count();
+            Po_List->Set_Modified(true);
+        }
+    }
+    QTabBar *Tabs = frm_main->tab_MsgStr;
+    {
+        const QSignalBlocker Quiet(Tabs);
+        Tabs->addTab(QStringLiteral("Text ") + QString::number(K));
+        Tabs->setCurrentIndex(Tabs->count() - 1);
+    }
+    Tabs->show();
+    Plural_Tab = K - 1;
+    Show_Plural_Translation(K - 1);
+    Updating_Editors = false;
+}
+
+void Format_Tokens_For_Menu(const QString &Text, QStringList &Tokens)
+{
+    Tokens.clear();
+    Format_Tokens(Text, Tokens);
+    for (QString &Token : Tokens)
+        Token.replace(u'&', QLatin1String("&&"));
+}
+
+void Show_Token_Menu(const QString &Text, TZelRichEdit *Editor, QMenu *Popup,
+                     const std::function<void(QAction *)> &OnClick)
+{
+    if (!Popup)
+        return;
+    for (QAction *Item : Popup->actions()) {
+        if (Item->property("Hint").toString() == QLatin1String("|")) {
+            Popup->removeAction(Item);
+            delete Item;
+        }
+    }
+    QStringList Tokens;
+    Format_Tokens_For_Menu(Text, Tokens);
+    if (Tokens.isEmpty())
+        return;
+    for (qsizetype i = 0; i < Tokens.size(); ++i) {
+        auto *Item = new QAction(Tokens[i], Popup);
+        Item->setProperty("Tag", qint64(i));
+        Item->setProperty("Hint", QStringLiteral("|"));
+        if (OnClick)
+            QObject::connect(Item, &QAction::triggered, Popup, [OnClick, Item] { OnClick(Item); });
+        Popup->addAction(Item);
+    }
+    if (Editor)
+        Popup->popup(Editor->viewport()->mapToGlobal(Editor->Caret_Point()) + QPoint(5, 0));
+}
+
+void Join_With_Previous()
+{
+    if (!Po_List || Current_Index - 1 <= 0 || !Is_Live_Entry(Current_Index) || !Is_Live_Entry(Current_Index - 1))
+        return;
+    const qint64 Previous = Current_Index - 1;
+    if (!Join_Entries(Po_List->Entry(Previous), Po_List->Entry(Current_Index), true))
+        return;
+    Po_List->Delete_Entry(Current_Index);
+    Po_List->Set_Modified(true);
+    Po_List->Entry(Previous).Added = true;
+    Po_List->Entry(Previous).Modified = true;
+    Current_Index = Previous;
+    After_Entries_Changed();
+}
+
+void Join_With_Next()
+{
+    if (!Po_List || Current_Index + 1 >= Po_List->Count() || !Is_Live_Entry(Current_Index) ||
+        !Is_Live_Entry(Current_Index + 1))
+        return;
+    if (!Join_Entries(Po_List->Entry(Current_Index + 1), Po_List->Entry(Current_Index), false))
+        return;
+    Po_List->Delete_Entry(Current_Index);
+    Po_List->Set_Modified(true);
+    Po_List->Entry(Current_Index).Added = true;
+    Po_List->Entry(Current_Index).Modified = true;
+    After_Entries_Changed();
+}
+
+namespace {
+// The segment commands work on the current entry; a refused move changes nothing.
+void Segment_Command(const std::function<bool()> &Work)
+{
+    if (!Is_Live_Entry(Current_Index))
+        return;
+    Updating_Editors = true;
+    const bool Changed = Work();
+    if (Changed) {
+        Hide_Grid_Editor();
+        // A re-cut catalog is an unsaved change like any edit.
+        Po_List->Set_Modified(true);
+        After_Entries_Changed();
+    }
+    Updating_Editors = false;
+}
+}
+
+void Split_Segment(qint64, qint64 Position)
+{
+    Segment_Command([Position] {
+        Po_List->Split_Entry(Current_Index, Position);
+        return true;
+    });
+}
+
+void Join_Segment_With_Next(qint64, qint64 Position)
+{
+    Segment_Command([Position] { return Po_List->Move_Text(Current_Index, Position, 1); });
+}
+
+void Join_Segment_With_Previous(qint64, qint64 Position)
+{
+    Segment_Command([Position] { return Po_List->Move_Text(Current_Index, Position, 0); });
+}
+
+void Reshow_Current_Entry()
+{
+    if (!frm_main)
+        return;
+    if (Po_List && Current_Index >= 1 && Current_Index < Po_List->Count()) {
+        Goto_Entry(Current_Index);
+        Select_Grid_Row(frm_main->g->Row());
+    } else {
+        Clear_Editors();
+    }
+    Updating_Editors = false;
+}
+
+void Connect_Entry_Editing(Tfrm_main *Form)
+{
+    if (!Form || Form->property("Entry_Editing_Connected").toBool())
+        return;
+    Form->setProperty("Entry_Editing_Connected", true);
+
+    QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnChange, Form, [] {
+        if (!Updating_Editors && Is_Live_Entry(Current_Index))
+            Store_Editor_Translation();
+    });
+    QObject::connect(Form->txtComments, &TZelRichEdit::OnChange, Form, [] {
+        if (!Updating_Editors && Is_Live_Entry(Current_Index))
+            Store_Editor_Comment();
+    });
+    QObject::connect(Form->tab_MsgStr, &QTabBar::currentChanged, Form, [](int Index) {
+        if (Index < 0 || !Is_Live_Entry(Current_Index))
+            return;
+        Plural_Tab = Index;
+        Show_Plural_Translation(Index);
+        Updating_Editors = false;
+    });
+    QObject::connect(Form->tab_MsgId, &QTabBar::currentChanged, Form, [Form](int Index) {
+        Form->txtMsgId->setVisible(Index != 1);
+        Form->txtMsgId_Plural->setVisible(Index == 1);
+    });
+    if (!Form->g->AfterEdit) {
+        Form->g->AfterEdit = [Form](QObject *, int ACol, int ARow, const QString &Value) {
+            if (!Po_List || ARow != Form->g->Row() || ACol != Grid_Col_Translation())
+                return;
+            const qint64 Index = Entry_Index_Of_Row(ARow);
+            if (Index >= 1)
+                Set_Translation_From_Grid(Index, Value);
+        };
+    }
+}

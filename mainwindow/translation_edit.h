@@ -1,0 +1,68 @@
+// Turning what the user does in the main window into catalog changes: typing a translation (in the
+// editor or the grid), comments, review marks, copying the source, plural forms, the token menu,
+// joins and segment moves.
+#pragma once
+#include "catalog/po_list.h"
+#include "mainwindow/main_procs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class TZelRichEdit;
+class Tfrm_main;
+
+// Stores the display text Text as translation form PluralIndex of entry Index (the msgstr of an
+// entry without plural source), wrapped for the file. Clears the fuzzy mark; does not mark the
+// catalog modified. Nothing for an obsolete entry.
+void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text);
+// The translation editor's text into the entry it shows (its Tag) and the catalog marked modified.
+void Store_Translation_Text();
+// A text typed in the grid's in-place editor: translation form 0 of entry Index.
+void Set_Translation_From_Grid(qint64 Index, const QString &Text);
+
+void Store_Editor_Comment();
+// The text becomes the entry's translator comment lines: line breaks become blanks (a line ended
+// by the \n escape keeps it), wrapped at 78.
+void Set_Entry_Comment(qint64 Index, const QString &Text);
+
+void Toggle_Fuzzy();
+void Toggle_Approved();
+void Toggle_Rejected();
+// Each acts only on a live, translated entry; setting one mark clears the marks it excludes.
+void Set_Entry_Fuzzy(qint64 Index, bool Value);
+void Set_Entry_Approved(qint64 Index, bool Value);
+void Set_Entry_Rejected(qint64 Index, bool Value);
+void Refresh_After_Review(qint64 Index);
+
+void Copy_Source_To_Translation();
+void Copy_All_To_Translations();
+// Removes the shown plural form when it lies beyond the header's count (after OK).
+void Remove_Translation();
+// Adds one translation form to the current entry; beyond the header's count the plural action
+// dialog decides.
+void Add_Plural_Form();
+
+// Format tokens of Text for menu captions ("&" doubled).
+void Format_Tokens_For_Menu(const QString &Text, QStringList &Tokens);
+// Replaces the token items of Popup (those whose "Hint" property is "|") by the tokens of Text and
+// opens it at the editor's caret; nothing opens when Text has no token.
+void Show_Token_Menu(const QString &Text, TZelRichEdit *Editor, QMenu *Popup,
+                     const std::function<void(QAction *)> &OnClick);
+
+void Join_With_Previous();
+void Join_With_Next();
+void Split_Segment(qint64 Index, qint64 Position);
+void Join_Segment_With_Next(qint64 Index, qint64 Position);
+void Join_Segment_With_Previous(qint64 Index, qint64 Position);
+
+// Shows the current entry again after a change made around the editors, so no editor holds text
+// that no longer belongs to it.
+void Reshow_Current_Entry();
+
+// Hooks the editors, the plural tabs, the grid's in-place edit and the fuzzy label to the editing
+// routines above. Safe to call more than once.
+void Connect_Entry_Editing(Tfrm_main *Form);
