@@ -1,0 +1,135 @@
+// The menus' enable, tick and visibility rules and the File menu's recent-file items.
+#include "mainwindow/menu_state.h"
+
+namespace {
+TMenu_Item_State On(bool Enabled) { return {Enabled, std::nullopt, std::nullopt}; }
+TMenu_Item_State Ticked(bool Enabled, bool Checked) { return {Enabled, Checked, std::nullopt}; }
+
+void Enable_All(TMenu_States &S, std::initializer_list<const char *> Names, bool Enabled)
+{
+    for (const char *Name : Names)
+        S.insert(QString::fromLatin1(Name), On(Enabled));
+}
+}
+
+TMenu_Facts Menu_Facts(const TPoList *Catalog)
+{
+    TMenu_Facts F;
+    if (!Catalog)
+        return F;
+    F.Has_Catalog = true;
+    F.Translated = Catalog->Stat.Translated;
+    F.Untranslated = Catalog->Stat.Untranslated;
+    F.Fuzzy = Catalog->Stat.Fuzzy;
+    F.Plural = Catalog->Stat.Plural;
+    F.Obsolete = Catalog->Stat.Obsolete;
+    F.Has_Loaded_Errors = !Catalog->Loaded_Errors.isEmpty();
+    F.Has_Warnings = !Catalog->Check_Warnings.isEmpty();
+    F.Modified = Catalog->Modified;
+    F.Has_References = !Catalog->References.isEmpty();
+    F.Has_Domains = !Catalog->Domains.isEmpty();
+    F.Is_Pot = Catalog->Is_Pot();
+    return F;
+}
+
+TMenu_States File_Menu_States(const TMenu_Facts &F)
+{
+    TMenu_States S;
+    Enable_All(S, {"mnu_Save", "mnu_Save_As", "mnu_Export", "mnu_File_view", "mnu_View_Po_Source", "mnu_View_Result",
+                   "mnu_Properties", "mnu_Revert", "mnu_Open_in_Editor"},
+               F.Has_Catalog);
+    return S;
+}
+
+TMenu_States Edit_Menu_States(const TMenu_Facts &F)
+{
+    TMenu_States S;
+    Enable_All(S, {"mnu_Find", "mnu_Find_And_Replace", "mnu_Find_And_Translate", "mnu_GoTo", "mnu_Clear_Selected"},
+               F.Has_Catalog);
+    return S;
+}
+
+TMenu_States View_Menu_States(const TMenu_Facts &F, const TView_Option &View)
+{
+    const bool C = F.Has_Catalog;
+    TMenu_States S;
+    S.insert(QStringLiteral("mnu_view_Hide_Obsolete"), Ticked(C, View.Hide_Obsolete));
+    S.insert(QStringLiteral("mnu_view_Show_All"), Ticked(C, View.Show_All));
+    S.insert(QStringLiteral("mnu_View_Translated"), Ticked(C && F.Translated >= 1, View.Translated));
+    S.insert(QStringLiteral("mnu_View_Untranslated"), Ticked(C && F.Untranslated >= 1, View.Untranslated));
+    S.insert(QStringLiteral("mnu_View_Plural"), Ticked(C && F.Plural >= 1, View.Plural));
+    S.insert(QStringLiteral("mnu_View_Fuzzy"), Ticked(C && F.Fuzzy >= 1, View.Fuzzy));
+    S.insert(QStringLiteral("mnu_View_Error"), Ticked(C && F.Has_Loaded_Errors, View.Error));
+    S.insert(QStringLiteral("mnu_View_Warning"), Ticked(C && F.Has_Warnings, View.Warning));
+    S.insert(QStringLiteral("mnu_View_Modified"), Ticked(C && F.Modified, View.Modified));
+    S.insert(QStringLiteral("mnu_View_Selected"), Ticked(C, View.Selected));
+    S.insert(QStringLiteral("mnu_View_Domain"), Ticked(C && F.Has_Domains, View.Domain.Active));
+    S.insert(QStringLiteral("mnu_View_Reference"), Ticked(C && F.Has_References, View.Reference.Active));
+    S.insert(QStringLiteral("mnu_View_Keyword"), Ticked(C, View.Keyword.Active));
+    Enable_All(S, {"mnu_Show_Colomns", "mnu_Message_Editor", "mnu_Message_Segments", "mnu_Prity_Text_View",
+                   "mnu_Show_Intro"},
+               C);
+    return S;
+}
+
+TMenu_States Catalog_Menu_States(const TMenu_Facts &F)
+{
+    const bool C = F.Has_Catalog;
+    TMenu_States S;
+    Enable_All(S, {"mnu_Compile", "mnu_Copy_All_to_Translations", "mnu_Remove_Previous", "mnu_Compare",
+                   "mnu_Translation_Suggest", "mnu_Save_Selecte", "mnu_Set_String_Wrapping", "mnu_Catalog_Mangment",
+                   "mnu_Create_Pot", "mnu_Create_Mo"},
+               C);
+    // Removing messages is for a template that nobody has translated yet.
+    S.insert(QStringLiteral("mnu_Remove_Message"), On(C && F.Is_Pot && F.Translated == 0 && F.Fuzzy == 0));
+    S.insert(QStringLiteral("mnu_Edit_Fuzzy"), On(C && F.Fuzzy >= 1));
+    S.insert(QStringLiteral("mnu_Edit_Obsolete"), On(C && F.Obsolete >= 1));
+    return S;
+}
+
+TMenu_States Editor_Popup_States(const TEditor_Popup_Facts &F)
+{
+    TMenu_States S;
+    const bool Entry = F.Has_Catalog && F.Has_Entry;
+    for (const char *Name : {"mnu_Fuzzy", "mnu_Approved", "mnu_Rejected"}) {
+        const QString Key = QString::fromLatin1(Name);
+        bool Mark = false;
+        if (Entry)
+            Mark = Key == QLatin1String("mnu_Fuzzy") ? F.Fuzzy : Key == QLatin1String("mnu_Approved") ? F.Approved : F.Rejected;
+        S.insert(Key, Ticked(Entry && F.Translated, Mark));
+    }
+    S.insert(QStringLiteral("mnu_Show_Pretty_Text"), On(Entry));
+    S.insert(QStringLiteral("mnu_Message_Editor_Str"), On(F.Has_Catalog && !(Entry && F.Obsolete)));
+    if (Entry)
+        S.insert(QStringLiteral("mnu_Rtl"), Ticked(true, F.Translation_Rtl));
+    TMenu_Item_State Tag = On(F.Has_Catalog && F.Has_Tokens);
+    if (F.On_Rich_Edit) {
+        S.insert(QStringLiteral("mnu_WordWrap"), Ticked(true, F.Word_Wrap));
+        // The source editor is read-only: only the translation editor takes changes.
+        Enable_All(S, {"mnu_Paste", "mnu_Undo", "mnu_Cut", "mnu_Delete"}, F.On_Translation);
+        Tag.Visible = F.On_Translation;
+    }
+    S.insert(QStringLiteral("mnu_Insert_Tag"), Tag);
+    return S;
+}
+
+bool Remove_Translation_Visible(qint64 NPlurals, qint64 Tab_Number)
+{
+    return NPlurals > 1 && Tab_Number > NPlurals;
+}
+
+QString Recent_Line_File(const QString &Line)
+{
+    const qsizetype Tab = Line.indexOf(u'\t');
+    return Tab < 0 ? Line : Line.left(Tab);
+}
+
+QList<TRecent_Item> Recent_Menu_Items(const QStringList &Recent, const std::function<bool(const QString &)> &Exists)
+{
+    QList<TRecent_Item> Items;
+    for (qsizetype i = 0; i < Recent.size() && i < Recent_Menu_Size; ++i) {
+        const QString Name = Recent_Line_File(Recent[i]);
+        Items.append({i, Name, Exists(Name)});
+    }
+    return Items;
+}

@@ -1,0 +1,241 @@
+// Drawing of the status bar's panels, the panel under the mouse, and the bar's clicks and mouse.
+#include "mainwindow/status_bar_events.h"
+
+#include "foundation/local_text.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/external_editor.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/status_bar.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+bool Details_Pinned = false;
+
+int Status_Panel_At(const QList<int> &Widths, int Bar_Width, int X, bool Rtl)
+{
+    if (Widths.isEmpty())
+        return 0;
+    if (Rtl)
+        X = Bar_Width - 1 - X;
+    if (X < 0 || X >= Bar_Width)
+        return -1;
+    int Sum = 0;
+    for (int i = 0; i < Widths.size(); ++i) {
+        Sum += Widths[i];
+        if (Sum > X)
+            return i;
+    }
+    return int(Widths.size()) - 1;
+}
+
+int Status_Panel_At_Mouse(const QPoint &Pos)
+{
+    if (!frm_main)
+        return -1;
+    const TStatus_Bar *Bar = frm_main->StatusBar1;
+    QList<int> Widths;
+    for (int i = 0; i < Status_Panel_Count; ++i)
+        Widths.append(Bar->Panel_Width(i));
+    return Status_Panel_At(Widths, Bar->width(), Pos.x(), Bar->isRightToLeft());
+}
+
+TPanel_Paint Status_Panel_Paint(int Panel, const QString &Text)
+{
+    TPanel_Paint P;
+    switch (Panel) {
+    case 0:
+        P.Fill = true;
+        P.Fill_Color = Graphics::clWhite;
+        P.Draw_Text = false;
+        break;
+    case 2:
+        P.Text_Color = Text == Local_Text(QStringLiteral("Modified")) ? Graphics::clBlack : 0x666666;
+        break;
+    case 3:
+        P.Fill = true;
+        break;
+    case 4:
+    case 5:
+    case 7:
+        P.Fill = true;
+        if (Text.isEmpty()) {
+            P.Draw_Text = false;
+        } else if (Text == Local_Text(QStringLiteral("Source: Verified")) ||
+                   Text == Local_Text(QStringLiteral("Loaded: Verified"))) {
+            P.Text_Color = Graphics::clGreen;
+            P.Bold = true;
+        } else {
+            P.Text_Color = Graphics::clMaroon;
+        }
+        break;
+    case 6:
+        // Drawn as a link: the explanation comes on a click.
+        P.Text_Color = Graphics::clBlue;
+        break;
+    default:
+        break;
+    }
+    return P;
+}
+
+namespace {
+void Paint_Status_Bar(TStatus_Bar *Bar)
+{
+    QPainter P(Bar);
+    const bool Rtl = Localization.Is_Rtl;
+    for (int i = 0; i < Status_Panel_Count; ++i) {
+        const QRect R = Bar->Panel_Rect(i).adjusted(1, 1, -2, -2);
+        const QString Text = Bar->Panel_Text(i);
+        const TPanel_Paint How = Status_Panel_Paint(i, Text);
+        if (How.Fill)
+            P.fillRect(R, Graphics::fromTColor(How.Fill_Color, Bar->palette()));
+        P.setPen(Bar->palette().color(QPalette::Mid));
+        P.drawRect(R);
+        if (!How.Draw_Text || Text.isEmpty())
+            continue;
+        QFont F = Bar->font();
+        F.setBold(How.Bold);
+        P.setFont(F);
+        P.setPen(Graphics::fromTColor(How.Text_Color, Bar->palette()));
+        P.setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        const QRect Text_Rect = R.adjusted(4, 0, -4, 0);
+        P.drawText(Text_Rect, int(Qt::AlignVCenter) | int(Rtl ? Qt::AlignRight : Qt::AlignLeft),
+                   QFontMetrics(F).elidedText(Text, Qt::ElideRight, Text_Rect.width()));
+    }
+}
+
+class TStatus_Bar_Events : public QObject {
+public:
+    explicit TStatus_Bar_Events(TStatus_Bar *Bar) : QObject(Bar)
+    {
+        setObjectName(QStringLiteral("Status_Bar_Events"));
+        Bar->setMouseTracking(true);
+        Bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        auto *Bar = static_cast<TStatus_Bar *>(Watched);
+        switch (Event->type()) {
+        case QEvent::Paint:
+            Paint_Status_Bar(Bar);
+            return true;
+        case QEvent::MouseButtonRelease: {
+            auto *M = static_cast<QMouseEvent *>(Event);
+            if (M->button() == Qt::LeftButton && Bar->rect().contains(M->position().toPoint()))
+                Status_Bar_Click(M->position().toPoint().x());
+            break;
+        }
+        case QEvent::MouseButtonDblClick: {
+            auto *M = static_cast<QMouseEvent *>(Event);
+            if (M->button() == Qt::LeftButton)
+                Status_Bar_Dbl_Click(M->position().toPoint().x());
+            return true;
+        }
+        case QEvent::Enter:
+            Status_Bar_Mouse_Enter();
+            break;
+        case QEvent::Leave:
+            Status_Bar_Mouse_Leave();
+            break;
+        case QEvent::MouseMove:
+            Status_Bar_Mouse_Move(static_cast<QMouseEvent *>(Event)->position().toPoint().x());
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+}
+
+void Status_Bar_Click(int X)
+{
+    if (!frm_main)
+        return;
+    switch (Status_Panel_At_Mouse(QPoint(X, 0))) {
+    case 0:
+        if (frm_main->KeyboardLayout)
+            frm_main->KeyboardLayout->Next_Layout();
+        break;
+    case 3:
+        Details_Pinned = !Details_Pinned;
+        break;
+    case 6:
+        if (!frm_main->StatusBar1->Panel_Text(6).isEmpty())
+            Show_Info_Bidi(Local_Text(QStringLiteral("Tarnelo fixes one or more issues found in the source catalog "
+                                                     "file.||The loaded file must be saved to reflect these fixes.")),
+                           Localization.Is_Rtl);
+        break;
+    default:
+        break;
+    }
+}
+
+void Status_Bar_Dbl_Click(int X)
+{
+    if (!frm_main || !Po_List)
+        return;
+    switch (Status_Panel_At_Mouse(QPoint(X, 0))) {
+    case 3:
+        if (frm_Property) {
+            frm_Property->Show_Page(QStringLiteral("General"));
+            frm_Property->ShowModal();
+        }
+        break;
+    case 4:
+        Show_Verify_Results(false, 0);
+        break;
+    case 5:
+    case 7:
+        Show_Verify_Results(false, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void Status_Bar_Mouse_Enter()
+{
+    if (!frm_main)
+        return;
+    Show_Details = true;
+    Update_Status_Bar();
+    frm_main->StatusBar1->update();
+    Process_Messages();
+}
+
+void Status_Bar_Mouse_Leave()
+{
+    if (Details_Pinned)
+        return;
+    Show_Details = false;
+    Update_Status_Bar();
+}
+
+void Status_Bar_Mouse_Move(int X)
+{
+    if (!frm_main)
+        return;
+    TStatus_Bar *Bar = frm_main->StatusBar1;
+    const int Panel = Status_Panel_At_Mouse(QPoint(X, 0));
+    if (Panel == 6) {
+        if (!Bar->Panel_Text(6).isEmpty())
+            Bar->setCursor(Qt::PointingHandCursor);
+    } else {
+        Bar->unsetCursor();
+    }
+}
+
+void Connect_Status_Bar_Events(Tfrm_main *Form)
+{
+    TStatus_Bar *Bar = Form->StatusBar1;
+    if (Bar->findChild<QObject *>(QStringLiteral("Status_Bar_Events"), Qt::FindDirectChildrenOnly))
+        return;
+    new TStatus_Bar_Events(Bar);
+}
