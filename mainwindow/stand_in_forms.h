@@ -5,6 +5,9 @@
 #include "catalog/po_list.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
+#include "mainwindow/frm_columns_to_show.h"
+#include "mainwindow/frm_goto.h"
+#include "mainwindow/frm_tip_window.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -40,13 +43,6 @@ private:
 TARNELO_STAND_IN(Tfrm_Local_Test, "Localization Test")
 };
 TARNELO_STAND_IN(Tfrm_Intro, "Introductory Window")
-};
-TARNELO_STAND_IN(TfrmColumns_To_Show, "Columns to Show")
-    bool Result = false;
-};
-TARNELO_STAND_IN(Tfrm_TipWindow, "Tip Window")
-};
-TARNELO_STAND_IN(Tfrm_GoTo, "Go to")
 };
 
 // ---- Catalog dialogs and viewers ----

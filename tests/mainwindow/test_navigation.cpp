@@ -2,8 +2,12 @@
 // or entry index, and the ten bookmarks: set, moved, cleared, captions, and a jump to a bookmark
 // that the view filter hides.
 #include "catalog/recent_files.h"
+#include "mainwindow/frm_goto.h"
 #include "mainwindow/navigation.h"
 #include "loaded_window.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -181,4 +185,36 @@ TEST_F(Navigation, a_bookmark_takes_the_text_of_the_current_column_and_its_jump_
     Po_List.reset();
     Toggle_Bookmark(1, 1);
     EXPECT_EQ(Bookmarks[1].Index, -1) << "nothing without a catalog";
+}
+
+TEST_F(Navigation, the_go_to_window_jumps_by_line_or_by_message_number_and_stays_open)
+{
+    Tfrm_GoTo Dialog;
+    frm_GoTo = &Dialog;
+    Show_GoTo_Dialog(true);
+    ASSERT_TRUE(Dialog.isVisible());
+    EXPECT_TRUE(Dialog.rb_Line->isChecked());
+    Dialog.txt_Number->SetText(QString::number(Po_List->Entry(4).Source_Line));
+    Dialog.bt_Ok->click();
+    EXPECT_EQ(Current_Index, 4);
+    EXPECT_TRUE(Dialog.isVisible());
+
+    // I and L switch the mode from the number box and never reach it.
+    QTest::keyClick(Dialog.txt_Number, Qt::Key_I);
+    EXPECT_TRUE(Dialog.rb_Index->isChecked());
+    EXPECT_EQ(Dialog.txt_Number->Text(), QString::number(Po_List->Entry(4).Source_Line));
+    Dialog.txt_Number->SetText(QStringLiteral("6"));
+    Dialog.bt_Ok->click();
+    EXPECT_EQ(Current_Index, 6);
+    QTest::keyClick(Dialog.txt_Number, Qt::Key_L);
+    EXPECT_TRUE(Dialog.rb_Line->isChecked());
+
+    Show_GoTo_Dialog(false);
+    EXPECT_TRUE(Dialog.rb_Index->isChecked());
+    Dialog.txt_Number->SetText(QStringLiteral("99"));
+    Dialog.bt_Ok->click();
+    EXPECT_EQ(Current_Index, 6) << "an index outside the catalog changes nothing";
+    Dialog.bt_Cancel->click();
+    EXPECT_FALSE(Dialog.isVisible());
+    frm_GoTo = nullptr;
 }

@@ -1,0 +1,167 @@
+// The column chooser of the main grid and the rebuilding of the grid's columns from it.
+#include "mainwindow/frm_columns_to_show.h"
+
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+TfrmColumns_To_Show::TfrmColumns_To_Show(QWidget *Owner)
+    : QDialog(Owner, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmColumns_To_Show"));
+    QPalette P = palette();
+    P.setColor(QPalette::Window, Qt::white);
+    setPalette(P);
+    setAutoFillBackground(true);
+    QFont Form_Font(QStringLiteral("Tahoma"));
+    Form_Font.setPixelSize(11);
+    setFont(Form_Font);
+    setFixedSize(155, 163);
+
+    KPanel1 = new TZelPanel(this);
+    KPanel1->setObjectName(QStringLiteral("KPanel1"));
+    KPanel1->setGeometry(0, 0, 155, 163);
+    lbl_Columns_To_Show = new QLabel(QStringLiteral("Columns to show:"), KPanel1);
+    lbl_Columns_To_Show->setObjectName(QStringLiteral("lbl_Columns_To_Show"));
+    lbl_Columns_To_Show->setGeometry(10, 6, 135, 17);
+    auto Box = [this](QCheckBox *&Field, const QString &Name, const QString &Caption, int X, int Y) {
+        Field = new QCheckBox(Caption, KPanel1);
+        Field->setObjectName(Name);
+        Field->setGeometry(X, Y, 125, 19);
+    };
+    Box(chk_Ref, QStringLiteral("chk_Ref"), QStringLiteral("Reference"), 21, 27);
+    Box(cke_Ctx, QStringLiteral("cke_Ctx"), QStringLiteral("Context"), 21, 50);
+    Box(chk_LN, QStringLiteral("chk_LN"), QStringLiteral("Line number"), 21, 73);
+    Box(chk_Len, QStringLiteral("chk_Len"), QStringLiteral("Text length"), 21, 96);
+    Box(chk_Alter_Lang, QStringLiteral("chk_Alter_Lang"), QStringLiteral("Alternate language"), 21, 119);
+    chk_Alter_Lang->setVisible(false);
+    bt_Ok = new QPushButton(QStringLiteral("&Ok"), KPanel1);
+    bt_Ok->setObjectName(QStringLiteral("bt_Ok"));
+    bt_Ok->setGeometry(21, 131, 47, 25);
+    bt_Cancel = new QPushButton(QStringLiteral("&Cancel"), KPanel1);
+    bt_Cancel->setObjectName(QStringLiteral("bt_Cancel"));
+    bt_Cancel->setGeometry(74, 131, 75, 25);
+    connect(bt_Ok, &QPushButton::clicked, this, &TfrmColumns_To_Show::bt_OkClick);
+    connect(bt_Cancel, &QPushButton::clicked, this, &TfrmColumns_To_Show::bt_CancelClick);
+}
+
+void TfrmColumns_To_Show::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmColumns_To_Show::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    FormShow();
+}
+
+void TfrmColumns_To_Show::FormShow()
+{
+    Result = false;
+    setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
+                                                                                       : Qt::LeftToRight);
+    setWindowTitle(Local_Text(QStringLiteral("Columns")));
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+    bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
+    lbl_Columns_To_Show->setText(Local_Text(QStringLiteral("Columns to show")) + u':');
+    chk_Alter_Lang->setText(Local_Text(QStringLiteral("Alternate language")));
+    chk_Len->setText(Local_Text(QStringLiteral("Text length")));
+    chk_LN->setText(Local_Text(QStringLiteral("Line number")));
+    chk_Ref->setText(Local_Text(QStringLiteral("Reference")));
+    cke_Ctx->setText(Local_Text(QStringLiteral("Context")));
+}
+
+void TfrmColumns_To_Show::FormDeactivate()
+{
+    if (Ready)
+        close();
+}
+
+void TfrmColumns_To_Show::changeEvent(QEvent *Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        FormDeactivate();
+}
+
+void TfrmColumns_To_Show::bt_OkClick()
+{
+    Result = true;
+    Ready = false;
+    close();
+    Apply_Columns_To_Show();
+}
+
+void TfrmColumns_To_Show::bt_CancelClick()
+{
+    Result = false;
+    Ready = false;
+    close();
+}
+
+void Show_Columns_Dialog()
+{
+    TfrmColumns_To_Show *D = frmColumns_To_Show;
+    Tfrm_main *F = frm_main;
+    if (!D || !F)
+        return;
+    for (QCheckBox *Box : {D->chk_Ref, D->cke_Ctx, D->chk_LN, D->chk_Len})
+        Box->setChecked(false);
+    for (const TGrid_Col &C : std::as_const(Grid_Cols)) {
+        if (C.Caption == Col_Reference)
+            D->chk_Ref->setChecked(true);
+        else if (C.Caption == Col_Context)
+            D->cke_Ctx->setChecked(true);
+        else if (C.Caption == Col_Line_No && C.Width != -1)
+            D->chk_LN->setChecked(true);
+        else if (C.Caption == Col_Text_Length)
+            D->chk_Len->setChecked(true);
+    }
+    const QRect Main = F->geometry();
+    const int Left = Localization.Is_Rtl ? Main.x() + Main.width() - D->width() - 30 : Main.x() + 30;
+    D->move(Left, Main.y() + 100);
+    D->Ready = false;
+    D->Show();
+    F->activateWindow();
+    D->activateWindow();
+    D->Ready = true;
+}
+
+void Apply_Columns_To_Show()
+{
+    const TfrmColumns_To_Show *D = frmColumns_To_Show;
+    if (!D)
+        return;
+    const qint64 Keep = Current_Index;
+    Grid_Cols = {{Col_Index, 60}, {Col_Message, 200}, {Col_Translation, 200}, {Col_Line_No, 100}};
+    TGridOption &G = Options.Grid;
+    G.Reference = G.Context = G.Line_Number = G.Text_Length = false;
+    if (D->chk_Ref->isChecked()) {
+        G.Reference = true;
+        Grid_Cols.append({Col_Reference, 200});
+    }
+    if (D->cke_Ctx->isChecked()) {
+        G.Context = true;
+        Grid_Cols.append({Col_Context, 200});
+    }
+    if (D->chk_LN->isChecked())
+        G.Line_Number = true;
+    else
+        Grid_Cols[3].Width = -1; // the column stays, hidden
+    if (D->chk_Len->isChecked()) {
+        G.Text_Length = true;
+        Grid_Cols.append({Col_Text_Length, 100});
+    }
+    Save_Options(Options);
+    Setup_Main_Grid();
+    Apply_View_Filter();
+    Goto_Entry(Keep);
+}

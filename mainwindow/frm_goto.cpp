@@ -1,0 +1,113 @@
+// The go-to window: by entry index or by line of the catalog file, non-modal.
+#include "mainwindow/frm_goto.h"
+
+#include "foundation/local_text.h"
+#include "foundation/text_utils.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/navigation.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+Tfrm_GoTo::Tfrm_GoTo(QWidget *Owner) : TZelDialog(Owner)
+{
+    setObjectName(QStringLiteral("frm_GoTo"));
+    setModal(false);
+    resize(250, 170);
+    lbl_Title->SetCaption(QStringLiteral("Go To"));
+
+    lbl_Goto = new TZelLabel(this);
+    lbl_Goto->setObjectName(QStringLiteral("lbl_Goto"));
+    lbl_Goto->SetCaption(QStringLiteral("Go to:"));
+    lbl_Goto->setGeometry(16, 44, 60, 21);
+    txt_Number = new TZelEdit(this);
+    txt_Number->setObjectName(QStringLiteral("txt_Number"));
+    txt_Number->SetNumbersOnly(true);
+    txt_Number->SetNoKashida(true);
+    txt_Number->SetNoSpace(true);
+    txt_Number->SetMinNumber(1);
+    txt_Number->SetText(QStringLiteral("1"));
+    txt_Number->setGeometry(80, 44, 150, 21);
+    rb_Index = new QRadioButton(QStringLiteral("&Index number"), this);
+    rb_Index->setObjectName(QStringLiteral("rb_Index"));
+    rb_Index->setGeometry(80, 72, 150, 19);
+    rb_Index->setChecked(true);
+    rb_Line = new QRadioButton(QStringLiteral("&Line number"), this);
+    rb_Line->setObjectName(QStringLiteral("rb_Line"));
+    rb_Line->setGeometry(80, 94, 150, 19);
+    bt_Ok = new QPushButton(QStringLiteral("&Ok"), this);
+    bt_Ok->setObjectName(QStringLiteral("bt_Ok"));
+    bt_Ok->setDefault(true);
+    bt_Ok->setGeometry(74, 130, 75, 25);
+    bt_Cancel->setGeometry(157, 130, 75, 25);
+    connect(bt_Ok, &QPushButton::clicked, this, &Tfrm_GoTo::bt_OkClick);
+    for (QWidget *W : std::initializer_list<QWidget *>{txt_Number, rb_Index, rb_Line, bt_Ok, bt_Cancel})
+        W->installEventFilter(this);
+}
+
+void Tfrm_GoTo::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Tfrm_GoTo::FormShow()
+{
+    setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
+                                                                                       : Qt::LeftToRight);
+    lbl_Title->SetCaption(Local_Text(QStringLiteral("Go to")));
+    TZelDialog::FormShow();
+    lbl_Goto->SetCaption(Local_Text(QStringLiteral("Go to")) + u':');
+    rb_Index->setText(Local_Text(QStringLiteral("&Index number")));
+    rb_Line->setText(Local_Text(QStringLiteral("&Line number")));
+    bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+    txt_Number->setFocus();
+}
+
+void Tfrm_GoTo::bt_OkClick()
+{
+    const qint64 N = QelUtil::Str_To_Int_Def(txt_Number->Text());
+    if (rb_Line->isChecked())
+        Goto_File_Line(N);
+    else
+        Goto_Entry(N);
+}
+
+bool Tfrm_GoTo::Mode_Key(int Key)
+{
+    if (Key == Qt::Key_I)
+        rb_Index->setChecked(true);
+    else if (Key == Qt::Key_L)
+        rb_Line->setChecked(true);
+    else
+        return false;
+    return true;
+}
+
+bool Tfrm_GoTo::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::KeyPress) {
+        auto *Key = static_cast<QKeyEvent *>(Event);
+        if (!(Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && Mode_Key(Key->key()))
+            return true;
+    }
+    return TZelDialog::eventFilter(Watched, Event);
+}
+
+void Tfrm_GoTo::keyPressEvent(QKeyEvent *Event)
+{
+    if (!(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && Mode_Key(Event->key()))
+        return;
+    TZelDialog::keyPressEvent(Event);
+}
+
+void Show_GoTo_Dialog(bool ByLine)
+{
+    if (!frm_GoTo)
+        return;
+    frm_GoTo->rb_Line->setChecked(ByLine);
+    frm_GoTo->rb_Index->setChecked(!ByLine);
+    frm_GoTo->Show();
+}
