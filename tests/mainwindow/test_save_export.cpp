@@ -69,3 +69,149 @@ TEST_F(Save_Export, a_typed_translation_is_saved_exactly_and_clears_the_fuzzy_ma
     EXPECT_FALSE(Saved.endsWith('\n'));
     EXPECT_EQ(Masked(Saved), Masked(TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("mainwindow/edit/basic_saved.po")))));
 }
+
+TEST_F(Save_Export, a_read_only_file_keeps_the_catalog_modified_the_file_intact_and_makes_no_mo)
+{
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const QByteArray Before = TestSupport::Read_Bytes(Path);
+    Options.Create_Mo_On_Save = true;
+    Select(3);
+    Type_Translation(QStringLiteral("Quitter"));
+    QFile::setPermissions(Path, QFile::ReadOwner | QFile::ReadGroup);
+    EXPECT_FALSE(Save_Catalog());
+    QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(TestSupport::Read_Bytes(Path), Before);
+    EXPECT_TRUE(Po_List->Modified);
+    EXPECT_EQ(Status(2), QStringLiteral("Modified"));
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("Folder or file is Read-only.|Can not save the file:")));
+    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("catalog.mo"))));
+    // The edit marks stay for the next try.
+    EXPECT_TRUE(Po_List->Entry(3).Modified);
+}
+
+TEST_F(Save_Export, save_as_po_without_a_typed_suffix_saves_and_reopens_the_new_file)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Options.Create_Mo_On_Save = true;
+    Select(3);
+    Type_Translation(QStringLiteral("Quitter"));
+    Chosen = Dir.filePath(QStringLiteral("renamed"));
+    ASSERT_TRUE(Save_As(QStringLiteral("po")));
+    ASSERT_EQ(Save_Dialogs.size(), 1);
+    EXPECT_EQ(Save_Dialogs.first(), Dir.filePath(QStringLiteral("catalog.po")));
+    const QString Saved = Dir.filePath(QStringLiteral("renamed.po"));
+    EXPECT_EQ(Current_File, Saved);
+    EXPECT_EQ(Po_List->FileName, Saved);
+    EXPECT_FALSE(Po_List->Modified);
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(3)), QStringLiteral("Quitter"));
+    // The option makes the MO beside the saved catalog.
+    EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("renamed.mo"))));
+}
+
+TEST_F(Save_Export, a_failed_save_as_keeps_the_name_and_reloads_nothing)
+{
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Select(3);
+    Type_Translation(QStringLiteral("Quitter"));
+    QDir(Dir.path()).mkdir(QStringLiteral("locked"));
+    const QString Locked = Dir.filePath(QStringLiteral("locked"));
+    QFile::setPermissions(Locked, QFile::ReadOwner | QFile::ExeOwner);
+    Chosen = Locked + QStringLiteral("/copy.po");
+    EXPECT_FALSE(Save_As(QStringLiteral("PO")));
+    QFile::setPermissions(Locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(QFile::exists(Chosen));
+    EXPECT_EQ(Current_File, Path);
+    EXPECT_EQ(Po_List->FileName, Path);
+    EXPECT_TRUE(Po_List->Modified);
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(3)), QStringLiteral("Quitter"));
+}
+
+TEST_F(Save_Export, a_cancelled_save_as_of_a_converted_document_keeps_its_names)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Po_List->Set_FileName(QString());
+    Po_List->Converted = true;
+    Po_List->Source_Text_File = Dir.filePath(QStringLiteral("letter.docx"));
+    Current_File.clear();
+    Chosen.clear();
+    EXPECT_FALSE(Save_Catalog());
+    // The document's own name and folder are suggested, with the kind's extension.
+    ASSERT_EQ(Save_Dialogs.size(), 1);
+    EXPECT_EQ(Save_Dialogs.first(), Dir.filePath(QStringLiteral("letter.po")));
+    EXPECT_TRUE(Current_File.isEmpty());
+    EXPECT_TRUE(Po_List->Converted);
+}
+
+TEST_F(Save_Export, mo_needs_a_translation_before_any_dialog_and_compiles_the_catalog)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    for (qint64 i = 1; i < Po_List->Count(); ++i)
+        Clear_Translation(Po_List->Entry(i));
+    EXPECT_FALSE(Save_As(QStringLiteral("mo")));
+    EXPECT_TRUE(Save_Dialogs.isEmpty());
+    EXPECT_EQ(Asked, QStringList{QStringLiteral("Catalog has no translations.")});
+
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Chosen = Dir.filePath(QStringLiteral("out.mo"));
+    ASSERT_TRUE(Save_As(QStringLiteral("MO")));
+    const QString Back = Msgunfmt(Chosen);
+    EXPECT_TRUE(Back.contains(QStringLiteral("msgid \"Open\"\nmsgstr \"Ouvrir\"")));
+    // msgfmt leaves fuzzy translations out.
+    EXPECT_FALSE(Back.contains(QStringLiteral("Fermez")));
+    // An export keeps the open catalog's name.
+    EXPECT_EQ(Po_List->FileName, Dir.filePath(QStringLiteral("catalog.po")));
+}
+
+TEST_F(Save_Export, csv_export_under_a_filter_holds_only_the_filtered_rows)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    View_Option = TView_Option();
+    View_Option.Translated = true;
+    Apply_View_Filter();
+    const QString Csv = Dir.filePath(QStringLiteral("rows.csv"));
+    ASSERT_TRUE(Save_As_Csv(Csv));
+    const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(Csv));
+    EXPECT_TRUE(Text.contains(QStringLiteral("Ouvrir")));
+    EXPECT_FALSE(Text.contains(QStringLiteral("Quit")));
+    EXPECT_FALSE(Text.contains(Col_Message));
+    // A name with another extension writes nothing.
+    EXPECT_FALSE(Save_As_Csv(Dir.filePath(QStringLiteral("rows.txt"))));
+    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("rows.txt"))));
+}
+
+TEST_F(Save_Export, a_template_is_written_from_a_copy_and_the_open_catalog_keeps_its_translations)
+{
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Chosen.clear();
+    EXPECT_FALSE(Create_Pot());
+    ASSERT_EQ(Save_Dialogs.size(), 1);
+    EXPECT_EQ(Save_Dialogs.first(), Dir.filePath(QStringLiteral("catalog.pot")));
+    EXPECT_TRUE(QDir(Dir.path()).entryList({QStringLiteral("*.pot")}).isEmpty());
+
+    Chosen = Dir.filePath(QStringLiteral("catalog.pot"));
+    ASSERT_TRUE(Create_Pot());
+    const QString Pot = QString::fromUtf8(TestSupport::Read_Bytes(Chosen));
+    EXPECT_TRUE(Pot.contains(QStringLiteral("msgid \"Open\"\nmsgstr \"\"")));
+    EXPECT_FALSE(Pot.contains(QStringLiteral("Ouvrir")));
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Ouvrir"));
+    EXPECT_EQ(Po_List->FileName, Path);
+    // The export dialog gets its own settings back.
+    EXPECT_EQ(frm_main->dlgExport.DefaultExt, QStringLiteral(".po"));
+}
+
+TEST_F(Save_Export, save_as_template_warns_and_no_keeps_the_catalog)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Chosen = Dir.filePath(QStringLiteral("new.pot"));
+    Answer = uMsgBox::IDNO;
+    EXPECT_FALSE(Save_As(QStringLiteral("pot")));
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("By saving catalog as a template file (POT)")));
+    EXPECT_FALSE(QFile::exists(Chosen));
+
+    Answer = uMsgBox::IDYES;
+    ASSERT_TRUE(Save_As(QStringLiteral("pot")));
+    EXPECT_EQ(Po_List->FileName, Chosen);
+    EXPECT_FALSE(Is_Translated(Po_List->Entry(1)));
+}
