@@ -1,0 +1,118 @@
+// Browsing a catalog of 100,000 entries in the real main window (offscreen) with the arrow key:
+// each row change selects the row, shows its entry in the editors and panes and repaints.
+#include "foundation/app_path.h"
+#include "foundation/options.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/translation_edit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Catalog_Entries = 100000;
+
+// Entries like a program's catalog: references, a comment now and then, some fuzzy, plural and
+// untranslated messages, continuation lines in the longer ones.
+QByteArray Catalog_Text()
+{
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: bench\\n\"\n\"Language: fr\\n\"\n"
+                      "\"MIME-Version: 1.0\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                      "\"Content-Transfer-Encoding: 8bit\\n\"\n\"Plural-Forms: nplurals=2; plural=(n > 1);\\n\"\n";
+    for (int i = 1; i <= Catalog_Entries; ++i) {
+        const QByteArray N = QByteArray::number(i);
+        Text += "\n#: src/module" + QByteArray::number(i % 300) + ".cpp:" + QByteArray::number(i % 1000) + "\n";
+        if (i % 5 == 0)
+            Text += "#. Shown in the window title " + N + "\n";
+        if (i % 11 == 0)
+            Text += "#, fuzzy\n";
+        if (i % 17 == 0) {
+            Text += "msgid \"%d file in folder " + N + "\"\nmsgid_plural \"%d files in folder " + N + "\"\n";
+            Text += "msgstr[0] \"%d fichier du dossier " + N + "\"\nmsgstr[1] \"%d fichiers du dossier " + N + "\"\n";
+        } else if (i % 7 == 0) {
+            Text += "msgid \"\"\n\"Open the file number " + N + " and read \"\n\"every line of it carefully\"\n";
+            Text += "msgstr \"\"\n\"Ouvrez le fichier numéro " + N + " et lisez \"\n\"chaque ligne attentivement\"\n";
+        } else {
+            Text += "msgid \"Open the file number " + N + " now\"\n";
+            Text += i % 4 == 0 ? QByteArray("msgstr \"\"\n") : "msgstr \"Ouvrir le fichier " + N + "\"\n";
+        }
+    }
+    return Text;
+}
+
+constexpr int Rows_Browsed = 1000;
+
+// One iteration is one press of the down arrow, from the first row on.
+void BM_Browse_Rows_With_Arrow_Key(benchmark::State &State)
+{
+    QTemporaryDir Dir;
+    Foundation::Set_App_Path_Override(Dir.path());
+    const QString File = Dir.filePath(QStringLiteral("large.po"));
+    {
+        QFile Out(File);
+        if (!Out.open(QIODevice::WriteOnly) || Out.write(Catalog_Text()) < 0) {
+            State.SkipWithError("cannot write the catalog");
+            return;
+        }
+    }
+    Reset_Main_State();
+    Set_Default_Options(Options);
+    Options.Verify_On_Open = false;
+    Options.Show_Intro = false;
+    auto *Form = new Tfrm_main();
+    Form->resize(1000, 700);
+    Form->show();
+    QCoreApplication::processEvents();
+    Build_Grid_Columns();
+    Setup_Main_Grid();
+    Connect_Entry_Editing(Form);
+    Open_File(File);
+    QCoreApplication::processEvents();
+    if (!Po_List || Po_List->Count() != Catalog_Entries + 1) {
+        State.SkipWithError("the catalog did not open");
+        return;
+    }
+    Form->g->setFocus();
+    Goto_Entry(1);
+    QCoreApplication::processEvents();
+    const qint64 First = Current_Index;
+
+    for (auto _ : State) {
+        QKeyEvent Press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(Form->g, &Press);
+        QApplication::sendEvent(Form->g, &Release);
+        // The row change is done when the window has painted it.
+        Form->repaint();
+        benchmark::DoNotOptimize(Current_Index);
+    }
+    if (Current_Index - First != Rows_Browsed)
+        State.SkipWithError("the arrow key did not move one entry per press");
+    if (Po_List->Modified)
+        State.SkipWithError("browsing marked the catalog modified");
+    State.counters["rows"] = double(Current_Index - First);
+    Po_List.reset();
+    delete Form;
+    Reset_Main_State();
+    Foundation::Set_App_Path_Override(QString());
+}
+BENCHMARK(BM_Browse_Rows_With_Arrow_Key)->Unit(benchmark::kMillisecond)->Iterations(Rows_Browsed);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
