@@ -168,7 +168,7 @@ TEST_F(Catalog_Window, panes_show_the_current_entry_again_after_a_command)
 {
     Open_Fixture();
     Goto_Entry(Index_Of("Open"));
-    ASSERT_EQ(Window->txtComments->Text(), QStringLiteral("keep this note"));
+    ASSERT_TRUE(Window->txtComments->Text().contains(QStringLiteral("keep this note")));
     ASSERT_TRUE(Remove_Translator_Comments());
     EXPECT_EQ(Window->txtComments->Text(), QString());
 

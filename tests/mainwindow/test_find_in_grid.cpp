@@ -12,6 +12,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -55,10 +56,6 @@ struct Find_Window : ::testing::Test {
         uLocal::Reset_Local();
         Reset_Main_State();
         Search_History.clear();
-        Options = TOptions();
-        Set_Default_Options(Options);
-        Options.Verify_On_Open = false;
-        Options.Grid.Reference = true;
         QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
         Answers = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([](const uMsgBox::TMsg_Request &R) {
             ADD_FAILURE() << "unexpected box: " << R.Text.toStdString();
@@ -67,6 +64,11 @@ struct Find_Window : ::testing::Test {
         Window = std::make_unique<Tfrm_main>();
         Window->resize(900, 700);
         Window->show();
+        QCoreApplication::processEvents(); // the first showing loads the options: set ours after it
+        Options = TOptions();
+        Set_Default_Options(Options);
+        Options.Verify_On_Open = false;
+        Options.Grid.Reference = true;
         Build_Grid_Columns();
         Setup_Main_Grid();
         const QString Copy = Foundation::Get_App_Path() + QStringLiteral("find.po");
