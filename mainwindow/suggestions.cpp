@@ -14,6 +14,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QSet>
+
+#include <utility>
 
 namespace {
 // Sources this long make the word search slow enough to show the hourglass.
@@ -38,12 +41,6 @@ private:
     bool FOn;
 };
 
-bool Same_Item(const TTM_Suggestion &A, const TTM_Suggestion &B)
-{
-    return uCommon::Upper_Text(A.Source) == uCommon::Upper_Text(B.Source) &&
-           uCommon::Upper_Text(A.Translation) == uCommon::Upper_Text(B.Translation);
-}
-
 bool Has_Current_Entry() { return Po_List && Current_Index > 0 && Current_Index < Po_List->Count(); }
 }
 
@@ -54,13 +51,13 @@ QList<TTM_Suggestion> Merge_Suggestions(const TTM_Suggestion_List &Exact, const 
     All.append(Similar.Items());
     QList<TTM_Suggestion> Result;
     Result.reserve(All.size());
+    QSet<std::pair<QString, QString>> Seen;
     for (const TTM_Suggestion &Item : std::as_const(All)) {
-        bool Seen = false;
-        for (const TTM_Suggestion &Earlier : std::as_const(Result))
-            if ((Seen = Same_Item(Earlier, Item)))
-                break;
-        if (!Seen)
-            Result.append(Item);
+        std::pair<QString, QString> Key{uCommon::Upper_Text(Item.Source), uCommon::Upper_Text(Item.Translation)};
+        if (Seen.contains(Key))
+            continue;
+        Seen.insert(std::move(Key));
+        Result.append(Item);
     }
     return Result;
 }
