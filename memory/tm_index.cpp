@@ -17,10 +17,6 @@ const QString Piece_Delimiters = QStringLiteral(" ,-.");
 // More changed entries than this are cheaper to index again from scratch.
 constexpr qint64 Max_Incremental_Changes = 32;
 
-template <typename TList> bool Shares(const TList &A, const TList &B) {
-  return A.size() == B.size() && (A.isEmpty() || A.constData() == B.constData());
-}
-
 bool Is_Word_Break(QChar C) {
   switch (C.unicode()) {
   case u'\t': case u'\n': case u'\r': case u' ': case u'-': case 0x0096:
@@ -85,6 +81,13 @@ std::vector<quint64> Grams(const QString &S, int N) {
   return Keys;
 }
 
+// The distinct blank-separated pieces of a text.
+QStringList Tokens_Of(const QString &Text) {
+  QStringList Tokens = Text.split(u' ', Qt::SkipEmptyParts);
+  Tokens.removeDuplicates();
+  return Tokens;
+}
+
 template <typename TKey, typename TPosting>
 void Remove_Entry(QHash<TKey, TPosting> &Hash, const TKey &Key, qint32 Index) {
   auto Found = Hash.find(Key);
@@ -109,16 +112,34 @@ void Remove_Entry(QHash<TKey, TPosting> &Hash, const TKey &Key, qint32 Index) {
 
 } // namespace
 
-bool TTM_Index::Same_As_Entry(const TSlot &Slot, const TPoEntry &Entry) {
-  return Slot.Entry == &Entry && Shares(Slot.Msgid_Value, Entry.Msgid.Value)
-         && Shares(Slot.Msgstr_Value, Entry.Msgstr.Value) && Shares(Slot.Msgstr_Lines, Entry.Msgstr.Lines)
-         && Shares(Slot.Forms, Entry.Msgstr_Forms);
+TTM_Index::TStamp TTM_Index::Stamp_Of(const TPoEntry &Entry) {
+  TStamp Stamp;
+  Stamp.Entry = &Entry;
+  Stamp.Data[0] = Entry.Msgid.Value.constData();
+  Stamp.Data[1] = Entry.Msgstr.Value.constData();
+  Stamp.Data[2] = Entry.Msgstr.Lines.constData();
+  Stamp.Data[3] = Entry.Msgstr_Forms.constData();
+  Stamp.Size[0] = Entry.Msgid.Value.size();
+  Stamp.Size[1] = Entry.Msgstr.Value.size();
+  Stamp.Size[2] = Entry.Msgstr.Lines.size();
+  Stamp.Size[3] = Entry.Msgstr_Forms.size();
+  return Stamp;
+}
+
+// Empty strings and lists are equal wherever their (shared, static) data lies.
+bool TTM_Index::Same_Stamp(const TStamp &A, const TStamp &B) {
+  if (A.Entry != B.Entry)
+    return false;
+  for (int i = 0; i < 4; ++i)
+    if (A.Size[i] != B.Size[i] || (A.Size[i] != 0 && A.Data[i] != B.Data[i]))
+      return false;
+  return true;
 }
 
 void TTM_Index::Fill_Slot(qint32 Index, const TPoEntry &Entry) {
   TSlot &Slot = FSlots[size_t(Index)];
   Slot = TSlot();
-  Slot.Entry = &Entry;
+  FStamps[size_t(Index)] = Stamp_Of(Entry);
   Slot.Msgid_Value = Entry.Msgid.Value;
   Slot.Msgstr_Value = Entry.Msgstr.Value;
   Slot.Msgstr_Lines = Entry.Msgstr.Lines;
@@ -168,13 +189,26 @@ void TTM_Index::Add_Word_Keys(qint32 Index) {
     });
   }
   // Only these entries can become the entry sharing most words with the text.
-  Slot.Gram_Indexed = Trim_Text(Strip_Punctuation(Slot.Msgid_Value)).size() > 2
-                      && !Trim_Text(Slot.Translation).isEmpty();
-  if (Slot.Gram_Indexed) {
-    for (quint64 Key : Grams(Slot.Word_Source, 2))
-      FBy_Gram2[Key].push_back(Index);
-    for (quint64 Key : Grams(Slot.Word_Source, 3))
-      FBy_Gram3[Key].push_back(Index);
+  Slot.Token_Indexed = Trim_Text(Strip_Punctuation(Slot.Msgid_Value)).size() > 2
+                       && !Trim_Text(Slot.Translation).isEmpty();
+  if (!Slot.Token_Indexed)
+    return;
+  for (const QString &Token : Tokens_Of(Slot.Word_Source)) {
+    auto Found = FToken_Id.constFind(Token);
+    qint32 Id;
+    if (Found != FToken_Id.cend()) {
+      Id = *Found;
+    } else {
+      Id = qint32(FToken_Text.size());
+      FToken_Id.insert(Token, Id);
+      FToken_Text.push_back(Token);
+      FToken_Entries.emplace_back();
+      for (quint64 Key : Grams(Token, 2))
+        FToken_Gram2[Key].push_back(Id);
+      for (quint64 Key : Grams(Token, 3))
+        FToken_Gram3[Key].push_back(Id);
+    }
+    FToken_Entries[size_t(Id)].push_back(Index);
   }
 }
 
@@ -184,12 +218,16 @@ void TTM_Index::Remove_Word_Keys(qint32 Index) {
     For_Each_Run(Upper_Pieces(Slot.Msgid_Value), [&](const QString &Piece, qint32) {
       Remove_Entry(FBy_Piece, Piece, Index);
     });
-  if (Slot.Gram_Indexed) {
-    for (quint64 Key : Grams(Slot.Word_Source, 2))
-      Remove_Entry(FBy_Gram2, Key, Index);
-    for (quint64 Key : Grams(Slot.Word_Source, 3))
-      Remove_Entry(FBy_Gram3, Key, Index);
-  }
+  if (Slot.Token_Indexed)
+    for (const QString &Token : Tokens_Of(Slot.Word_Source)) {
+      // A token no entry holds any more stays known; it only costs a containment test.
+      TPosting &Posting = FToken_Entries[size_t(FToken_Id.value(Token))];
+      const auto Found = std::find(Posting.begin(), Posting.end(), Index);
+      if (Found != Posting.end()) {
+        *Found = Posting.back();
+        Posting.pop_back();
+      }
+    }
 }
 
 void TTM_Index::Rebuild(const TPoList &List) {
@@ -197,9 +235,13 @@ void TTM_Index::Rebuild(const TPoList &List) {
   FBy_Text.clear();
   FBy_Word.clear();
   FBy_Piece.clear();
-  FBy_Gram2.clear();
-  FBy_Gram3.clear();
+  FToken_Id.clear();
+  FToken_Text.clear();
+  FToken_Entries.clear();
+  FToken_Gram2.clear();
+  FToken_Gram3.clear();
   FSlots.assign(size_t(List.Count()), TSlot());
+  FStamps.assign(size_t(List.Count()), TStamp());
   for (qint64 i = 1; i < List.Count(); ++i) {
     Fill_Slot(qint32(i), List.Entry(i));
     Add_Keys(qint32(i));
@@ -211,9 +253,18 @@ void TTM_Index::Sync(const TPoList &List) {
   const qint64 Old_Count = Count();
   const qint64 Common = std::min(New_Count, Old_Count);
   std::vector<qint32> Changed;
-  for (qint64 i = 1; i < Common && qint64(Changed.size()) <= Max_Incremental_Changes; ++i)
-    if (!Same_As_Entry(FSlots[size_t(i)], List.Entry(i)))
+  // Memory bound: ask for the fields of entries a little ahead while checking the current one.
+  constexpr qint64 Ahead = 12;
+  for (qint64 i = 1; i < Common && qint64(Changed.size()) <= Max_Incremental_Changes; ++i) {
+    if (i + Ahead < Common) {
+      const TPoEntry *Next = List.Entries[size_t(i + Ahead)].get();
+      __builtin_prefetch(&Next->Msgid.Value);
+      __builtin_prefetch(&Next->Msgstr.Value);
+      __builtin_prefetch(&Next->Msgstr_Forms);
+    }
+    if (!Same_Stamp(FStamps[size_t(i)], Stamp_Of(List.Entry(i))))
       Changed.push_back(qint32(i));
+  }
   const qint64 Removed = std::max<qint64>(Old_Count - New_Count, 0);
   if (qint64(Changed.size()) + Removed > Max_Incremental_Changes) {
     Rebuild(List);
@@ -226,6 +277,7 @@ void TTM_Index::Sync(const TPoList &List) {
       Add_Keys(i);
     }
     FSlots.resize(size_t(New_Count));
+    FStamps.resize(size_t(New_Count));
     for (qint64 i = std::max<qint64>(Old_Count, 1); i < New_Count; ++i) {
       Fill_Slot(qint32(i), List.Entry(i));
       Add_Keys(qint32(i));
@@ -234,6 +286,8 @@ void TTM_Index::Sync(const TPoList &List) {
   FCount_A.assign(FSlots.size(), 0);
   FCount_B.assign(FSlots.size(), 0);
   FWord_Match.assign(FSlots.size(), 0);
+  FMark.assign(FSlots.size(), 0);
+  FMark_Stamp = 0;
 }
 
 void TTM_Index::Ensure_Word_Keys() {
@@ -278,41 +332,76 @@ void TTM_Index::Mark_Word_Matches(const QString &Text, std::vector<qint32> &Cand
   }
 }
 
+quint32 TTM_Index::Next_Mark() {
+  if (++FMark_Stamp == 0) {
+    std::fill(FMark.begin(), FMark.end(), 0);
+    FMark_Stamp = 1;
+  }
+  return FMark_Stamp;
+}
+
+// Tokens := the ids of the known tokens that hold Part (Part holds no blank, at least two characters).
+void TTM_Index::Tokens_Holding(const QString &Part, std::vector<qint32> &Tokens) const {
+  Tokens.clear();
+  if (Part.size() < 2)
+    return;
+  const auto &Hash = Part.size() == 2 ? FToken_Gram2 : FToken_Gram3;
+  const TPosting *Rarest = nullptr;
+  for (quint64 Key : Grams(Part, int(std::min<qsizetype>(Part.size(), 3)))) {
+    const auto Found = Hash.constFind(Key);
+    if (Found == Hash.cend())
+      return;
+    if (!Rarest || Found->size() < Rarest->size())
+      Rarest = &*Found;
+  }
+  for (qint32 Id : *Rarest)
+    if (Part.size() <= 3 || FToken_Text[size_t(Id)].contains(Part))
+      Tokens.push_back(Id);
+}
+
 // The first entry holding the most of Words (each upper-case word counted as often as Words
 // holds it, once however often the source holds it); -1 when none holds any.
 qint32 TTM_Index::Best_Word_Entry(const QStringList &Words) {
   QHash<QString, qint32> Times;
   for (const QString &Word : Words)
     ++Times[Upper_Text(Word)];
-  std::vector<qint32> Touched;
+  std::vector<qint32> Touched, Tokens;
   for (auto Word = Times.cbegin(); Word != Times.cend(); ++Word) {
     const QString &U = Word.key();
-    const TPosting *Posting = nullptr;
-    if (U.size() == 2 || U.size() == 3) {
-      const auto &Hash = U.size() == 2 ? FBy_Gram2 : FBy_Gram3;
-      const auto Found = Hash.constFind(Gram_Key(U.constData(), int(U.size())));
-      Posting = Found == Hash.cend() ? nullptr : &*Found;
-    } else if (U.size() > 3) {
-      // Every holder of the word holds each of its triples: take the rarest and check each.
-      for (quint64 Key : Grams(U, 3)) {
-        const auto Found = FBy_Gram3.constFind(Key);
-        if (Found == FBy_Gram3.cend()) {
-          Posting = nullptr;
-          break;
-        }
-        if (!Posting || Found->size() < Posting->size())
-          Posting = &*Found;
-      }
-    }
-    if (!Posting)
-      continue;
-    const bool Check = U.size() > 3;
-    for (qint32 Index : *Posting) {
-      if (Check && !FSlots[size_t(Index)].Word_Source.contains(U))
-        continue;
+    const quint32 Mark = Next_Mark();
+    const auto Count = [&](qint32 Index) {
+      if (FMark[size_t(Index)] == Mark)
+        return; // reached through a second token
+      FMark[size_t(Index)] = Mark;
       if (FCount_A[size_t(Index)] == 0)
         Touched.push_back(Index);
       FCount_A[size_t(Index)] += Word.value();
+    };
+    if (!U.contains(u' ')) {
+      Tokens_Holding(U, Tokens);
+      for (qint32 Id : Tokens)
+        for (qint32 Index : FToken_Entries[size_t(Id)])
+          Count(Index);
+      continue;
+    }
+    // A word with blanks spans tokens: its longest piece narrows the entries to check.
+    QString Longest;
+    for (const QString &Piece : U.split(u' ', Qt::SkipEmptyParts))
+      if (Piece.size() > Longest.size())
+        Longest = Piece;
+    const auto Check = [&](qint32 Index) {
+      if (FMark[size_t(Index)] != Mark && FSlots[size_t(Index)].Word_Source.contains(U))
+        Count(Index);
+    };
+    if (Longest.size() >= 2) {
+      Tokens_Holding(Longest, Tokens);
+      for (qint32 Id : Tokens)
+        for (qint32 Index : FToken_Entries[size_t(Id)])
+          Check(Index);
+    } else {
+      for (size_t Index = 1; Index < FSlots.size(); ++Index)
+        if (FSlots[Index].Token_Indexed)
+          Check(qint32(Index));
     }
   }
   qint32 Best = -1;

@@ -23,9 +23,16 @@ public:
   qint64 Count() const { return qint64(FSlots.size()); }
 
 private:
-  struct TSlot {
+  // Where the entry and the strings the search reads were when the slot was filled, kept apart
+  // from the slots so the check on every Sync reads little memory.
+  struct TStamp {
     const TPoEntry *Entry = nullptr;
-    // Copies sharing the entry's buffers: an edited string stops sharing and marks the slot stale.
+    const void *Data[4] = {};
+    qsizetype Size[4] = {};
+  };
+  struct TSlot {
+    // Copies sharing the entry's buffers: while the slot holds them, an edit of the entry's string
+    // makes the entry's copy move to a new buffer, so the stamp no longer matches.
     QString Msgid_Value;
     QString Msgstr_Value;
     QStringList Msgstr_Lines;
@@ -33,12 +40,15 @@ private:
     QString Translation;  // the translation the search uses; empty: the entry is never a suggestion
     QString Word_Source;  // upper case of the source without punctuation
     qint32 Piece_Count = 0;
-    bool Gram_Indexed = false;
+    bool Token_Indexed = false; // the entry can share most words with a text
   };
   using TPosting = std::vector<qint32>;
   using TPiece_Posting = std::vector<std::pair<qint32, qint32>>; // entry, times the piece occurs
 
-  static bool Same_As_Entry(const TSlot &Slot, const TPoEntry &Entry);
+  static TStamp Stamp_Of(const TPoEntry &Entry);
+  static bool Same_Stamp(const TStamp &A, const TStamp &B);
+  void Tokens_Holding(const QString &Part, std::vector<qint32> &Tokens) const;
+  quint32 Next_Mark();
   void Fill_Slot(qint32 Index, const TPoEntry &Entry);
   void Add_Keys(qint32 Index);
   void Remove_Keys(qint32 Index);
@@ -49,16 +59,25 @@ private:
   void Mark_Word_Matches(const QString &Text, std::vector<qint32> &Candidates);
   qint32 Best_Word_Entry(const QStringList &Words);
 
-  std::vector<TSlot> FSlots; // slot i is entry i; slot 0 (the header) stays empty
+  std::vector<TSlot> FSlots;   // slot i is entry i; slot 0 (the header) stays empty
+  std::vector<TStamp> FStamps; // one per slot
   QHash<QString, TPosting> FBy_Stripped; // upper case without punctuation and blanks
   QHash<QString, TPosting> FBy_Text;     // source without its quotes
   QHash<QString, TPosting> FBy_Word;     // one-word sources, upper case without punctuation
   bool FWord_Keys = false;               // the three indexes below are built (on first use)
   QHash<QString, TPiece_Posting> FBy_Piece; // upper-case pieces of the word percentage
-  QHash<quint64, TPosting> FBy_Gram2;    // character pairs and triples of the sources that can
-  QHash<quint64, TPosting> FBy_Gram3;    // be the best word match
+  // The blank-separated tokens of the sources that can share most words with a text; a word
+  // without blanks is in a source exactly when it is in one of its tokens, so containment is
+  // tested once per distinct token, not once per entry.
+  QHash<QString, qint32> FToken_Id;
+  std::vector<QString> FToken_Text;
+  std::vector<TPosting> FToken_Entries;
+  QHash<quint64, TPosting> FToken_Gram2; // tokens holding each character pair and triple
+  QHash<quint64, TPosting> FToken_Gram3;
   // Scratch of Find, all zero between calls.
   std::vector<qint32> FCount_A;
   std::vector<qint32> FCount_B;
   std::vector<char> FWord_Match;
+  std::vector<quint32> FMark; // holds FMark_Stamp for the entries marked by the current step
+  quint32 FMark_Stamp = 0;
 };
