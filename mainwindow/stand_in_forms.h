@@ -5,6 +5,8 @@
 #include "catalog/po_list.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
+#include "mainwindow/frm_intro.h"
+#include "mainwindow/frm_local_test.h"
 #include "mainwindow/frm_columns_to_show.h"
 #include "mainwindow/frm_goto.h"
 #include "mainwindow/frm_tip_window.h"
@@ -40,10 +42,6 @@ private:
         explicit Class(QWidget *Owner = nullptr) : TStand_In_Form(QStringLiteral(Name), Owner) {}
 
 // ---- The main window's own windows, built with later parts of the main window ----
-TARNELO_STAND_IN(Tfrm_Local_Test, "Localization Test")
-};
-TARNELO_STAND_IN(Tfrm_Intro, "Introductory Window")
-};
 
 // ---- Catalog dialogs and viewers ----
 TARNELO_STAND_IN(Tfrm_Options, "Options")

@@ -1,0 +1,297 @@
+// Tfrm_main::Localize: the main window in the interface language. Every text is looked up by its
+// English source, then gets its fixed addition; running it again gives the same window.
+#include "mainwindow/main_localize.h"
+
+#include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+
+#include <QSignalBlocker>
+
+namespace {
+// A menu item, or the item that opens a submenu.
+struct TMenu_Text {
+    TMenu_Text(QAction *Item, const QString &Text, const QString &After) : Item(Item), Text(Text + After) {}
+    TMenu_Text(QMenu *Menu, const QString &Text, const QString &After)
+        : Item(Menu->menuAction()), Text(Text + After) {}
+    QAction *Item;
+    QString Text;
+};
+
+void Localize_Menus(Tfrm_main *F)
+{
+    // The main menu, then pop_Str, pop_g, pop_Find_in_Files and pop_Segment.
+    const TMenu_Text Items[] = {
+        {F->mnu_File, Local_Text(QStringLiteral("File")), QString()},
+        {F->mnu_Edit, Local_Text(QStringLiteral("Edit")), QString()},
+        {F->mnu_View, Local_Text(QStringLiteral("View")), QString()},
+        {F->mnu_Catalog, Local_Text(QStringLiteral("Catalog")), QString()},
+        {F->mnu_Tools, Local_Text(QStringLiteral("Tools")), QString()},
+        {F->mnu_Help, Local_Text(QStringLiteral("&Help")), QString()},
+        {F->mnu_New_From_Template, Local_Text(QStringLiteral("New from File")), QStringLiteral("...")},
+        {F->mnu_New_From_Source, Local_Text(QStringLiteral("New from Source Code Files")), QStringLiteral("...")},
+        {F->mnu_Open, Local_Text(QStringLiteral("&Open")), QStringLiteral("...")},
+        {F->mnu_Revert, Local_Text(QStringLiteral("Revert to Saved")), QString()},
+        {F->mnu_Save, Local_Text(QStringLiteral("&Save")), QString()},
+        {F->mnu_Save_As, Local_Text(QStringLiteral("Save &As")), QStringLiteral("...")},
+        {F->mnu_Export, Local_Text(QStringLiteral("Export")), QString()},
+        {F->mnu_Save_As_Mo, Local_Text(QStringLiteral("Gettext Mo File")), QString()},
+        {F->mnu_Sava_As_Pot, Local_Text(QStringLiteral("Gettext Pot File")), QString()},
+        {F->mnu_Save_As_CSV, Local_Text(QStringLiteral("CSV File")), QString()},
+        {F->mnu_Save_As_Text, Local_Text(QStringLiteral("Text File")), QString()},
+        {F->mnu_Array_File, Local_Text(QStringLiteral("Using Template")), QString()},
+        {F->mnu_Import, Local_Text(QStringLiteral("Import")), QString()},
+        {F->mnu_Import_Delimited_Text, Local_Text(QStringLiteral("Delimited Text")), QString()},
+        {F->mnu_Open_in_Editor, Local_Text(QStringLiteral("Open in External Editor")), QString()},
+        {F->mnu_File_view, Local_Text(QStringLiteral("File View")), QString()},
+        {F->mnu_View_Po_Source, Local_Text(QStringLiteral("View Catalog Source")), QString()},
+        {F->mnu_View_Result, Local_Text(QStringLiteral("Preview Pre-Saved Catalog")), QString()},
+        {F->mnu_Properties, Local_Text(QStringLiteral("Properties")), QStringLiteral("...")},
+        {F->mnu_Exit, Local_Text(QStringLiteral("E&xit")), QString()},
+        {F->mnu_Manage_Recent, Local_Text(QStringLiteral("Recent Files")), QStringLiteral("...")},
+        {F->mnu_Find, Local_Text(QStringLiteral("Find")), QString()},
+        {F->mnu_Find_In_files, Local_Text(QStringLiteral("Find in Files")), QString()},
+        {F->mnu_Find_And_Replace, Local_Text(QStringLiteral("&Replace")), QStringLiteral("...")},
+        {F->mnu_Find_And_Translate, Local_Text(QStringLiteral("Find && &Translate")), QString()},
+        {F->mnu_GoTo, Local_Text(QStringLiteral("Go to")), QStringLiteral("...")},
+        {F->mnu_Clear_Selected, Local_Text(QStringLiteral("Clear Selection Marks")), QString()},
+        {F->mnu_view_Hide_Obsolete, Local_Text(QStringLiteral("Show All (Hide Obsolete)")), QString()},
+        {F->mnu_view_Show_All, Local_Text(QStringLiteral("Show All")), QString()},
+        {F->mnu_View_Translated, Local_Text(QStringLiteral("Translated")), QString()},
+        {F->mnu_View_Untranslated, Local_Text(QStringLiteral("Untranslated")), QString()},
+        {F->mnu_View_Plural, Local_Text(QStringLiteral("Plural")), QString()},
+        {F->mnu_View_Fuzzy, Local_Text(QStringLiteral("Fuzzy")), QString()},
+        {F->mnu_View_Error, Local_Text(QStringLiteral("Errors")), QString()},
+        {F->mnu_View_Warning, Local_Text(QStringLiteral("Warnings")), QString()},
+        {F->mnu_View_Modified, Local_Text(QStringLiteral("Modified")), QString()},
+        {F->mnu_View_Selected, Local_Text(QStringLiteral("Selected")), QString()},
+        {F->mnu_View_Domain, Local_Text(QStringLiteral("Filter by Domain")), QStringLiteral("..")},
+        {F->mnu_View_Reference, Local_Text(QStringLiteral("Filter by Reference")), QStringLiteral("..")},
+        {F->mnu_View_Keyword, Local_Text(QStringLiteral("Filter by Keyword")), QStringLiteral("..")},
+        {F->mnu_Show_Colomns, Local_Text(QStringLiteral("Columns")), QStringLiteral("..")},
+        {F->mnu_Message_Editor, Local_Text(QStringLiteral("Message Editor")), QString()},
+        {F->mnu_Message_Segments, Local_Text(QStringLiteral("Tagged Text Editor")), QString()},
+        {F->mnu_Prity_Text_View, Local_Text(QStringLiteral("Pretty Text")), QString()},
+        {F->mnu_Show_Intro, Local_Text(QStringLiteral("Introductory Window")), QString()},
+        {F->mnu_Compile, Local_Text(QStringLiteral("Validate Translation")), QStringLiteral("..")},
+        {F->mnu_Translation_Suggest, Local_Text(QStringLiteral("Translation Suggestion")), QStringLiteral("..")},
+        {F->mnu_Compare, Local_Text(QStringLiteral("Update/Merge from File")), QStringLiteral("..")},
+        {F->mnu_Catalog_Mangment, Local_Text(QStringLiteral("Catalog Management")), QString()},
+        {F->mnu_Copy_All_to_Translations, Local_Text(QStringLiteral("Copy All Messages to Translations")), QStringLiteral("..")},
+        {F->mnu_Remove_Comments, Local_Text(QStringLiteral("Remove All Comments")), QStringLiteral("..")},
+        {F->mnu_Remove_Previous, Local_Text(QStringLiteral("Remove Previous Tags")), QStringLiteral("..")},
+        {F->mnu_Edit_Fuzzy, Local_Text(QStringLiteral("Manage Fuzzy Translations")), QString()},
+        {F->mnu_Unset_All_Fuzzy, Local_Text(QStringLiteral("Set All Fuzzy Translations as Not-Fuzzy")), QStringLiteral("..")},
+        {F->mnu_Clear_All_Fuzzy_Translation, Local_Text(QStringLiteral("Remove All Fuzzy Translation")), QStringLiteral("..")},
+        {F->mnu_Edit_Obsolete, Local_Text(QStringLiteral("Manage Obsolete Messages")), QString()},
+        {F->mnu_Remove_All_Obsole, Local_Text(QStringLiteral("Remove All Obsolete Messages")), QStringLiteral("..")},
+        {F->mnu_Copy_Obsolet_To_File, Local_Text(QStringLiteral("Save Obsolete Messages to a Separate File")), QStringLiteral("..")},
+        {F->mnu_Manage_Approved, Local_Text(QStringLiteral("Manage Approval / Rejection")), QString()},
+        {F->mnu_Set_All_As_Approved, Local_Text(QStringLiteral("Set All As Approved")), QStringLiteral("..")},
+        {F->mnu_Set_All_As_UnApproved, Local_Text(QStringLiteral("Set All As Unapproved")), QStringLiteral("..")},
+        {F->mnu_Clear_Review_Flags, Local_Text(QStringLiteral("Clear All Review Flags")), QStringLiteral("..")},
+        {F->mnu_Remove_Message, Local_Text(QStringLiteral("Remove Selected Messages (Untranslated POT Only)")), QStringLiteral("..")},
+        {F->mnu_Save_Selecte, Local_Text(QStringLiteral("Save Selected Messages")), QStringLiteral("..")},
+        {F->mnu_Set_String_Wrapping, Local_Text(QStringLiteral("Set Page Width of Catalog File")), QStringLiteral("..")},
+        {F->mnu_Create_Pot, Local_Text(QStringLiteral("Create POT File")), QStringLiteral("..")},
+        {F->mnu_Create_Mo, Local_Text(QStringLiteral("Create MO File")), QStringLiteral("..")},
+        {F->mn_TM, Local_Text(QStringLiteral("Translation Memory")), QString()},
+        {F->mnu_TM_Load, Local_Text(QStringLiteral("Load")), QStringLiteral("..")},
+        {F->mnu_TM_Manager_Show, Local_Text(QStringLiteral("Translation Memory Manager")), QStringLiteral("..")},
+        {F->mnu_Project_Manager, Local_Text(QStringLiteral("Project Manager")), QStringLiteral("..")},
+        {F->mnu_Template_Editor, Local_Text(QStringLiteral("Template Editor")), QStringLiteral("..")},
+        {F->mnu_Options, Local_Text(QStringLiteral("Options")), QStringLiteral("..")},
+        {F->mnu_Help_Show, Local_Text(QStringLiteral("Help")), QString()},
+        {F->mnu_About, Local_Text(QStringLiteral("About Tarnelo")), QString()},
+        {F->mnu_Copy, Local_Text(QStringLiteral("Copy")), QString()},
+        {F->mnu_Paste, Local_Text(QStringLiteral("Paste")), QString()},
+        {F->mnu_Edit_Grid, Local_Text(QStringLiteral("Edit")), QString()},
+        {F->mnu_Undo, Local_Text(QStringLiteral("Undo")), QString()},
+        {F->mnu_Cut, Local_Text(QStringLiteral("Cut")), QString()},
+        {F->mnu_Delete, Local_Text(QStringLiteral("Delete")), QString()},
+        {F->mnu_SelectAll, Local_Text(QStringLiteral("Select All")), QString()},
+        {F->mnu_Rtl, Local_Text(QStringLiteral("Right to Left Reading Order")), QString()},
+        {F->mnu_WordWrap, Local_Text(QStringLiteral("Word Wrap")), QString()},
+        {F->mnu_Fuzzy, Local_Text(QStringLiteral("Toggle Translation as Not Ready (Fuzzy)")), QStringLiteral("  Alt+Z")},
+        {F->mnu_Approved, Local_Text(QStringLiteral("Approved")), QString()},
+        {F->mnu_Rejected, Local_Text(QStringLiteral("Rejected")), QString()},
+        {F->mnu_MsgStr_Font, Local_Text(QStringLiteral("Font")), QStringLiteral("..")},
+        {F->mnu_Reset_Zoom, Local_Text(QStringLiteral("Reset Zoom")), QString()},
+        {F->mnu_Message_Editor_Str, Local_Text(QStringLiteral("Message Editor")), QString()},
+        {F->mnu_Tagged_Text_Editor, Local_Text(QStringLiteral("Tagged Text Editor")), QString()},
+        {F->mnu_Show_Pretty_Text, Local_Text(QStringLiteral("Pretty Text")), QString()},
+        {F->mnu_Insert_Tag, Local_Text(QStringLiteral("Insert Tag")), QString()},
+        {F->mnu_Tag, Local_Text(QStringLiteral("Tag")), QString()},
+        {F->mnu_Grid_Copy, Local_Text(QStringLiteral("Copy")), QString()},
+        {F->mnu_Goto_Next, Local_Text(QStringLiteral("Go to Next")), QString()},
+        {F->mnu_Goto_Next_Translated, Local_Text(QStringLiteral("Translated")), QStringLiteral("  Ctrl+Alt+T")},
+        {F->mnu_Goto_Next_Untranslated, Local_Text(QStringLiteral("Untranslated")), QStringLiteral("  Ctrl+Alt+N")},
+        {F->mnu_Goto_Next_Fuzzy, Local_Text(QStringLiteral("Fuzzy")), QStringLiteral("  Ctrl+Alt+Z")},
+        {F->mnu_Goto_Next_Approved, Local_Text(QStringLiteral("Approved")), QString()},
+        {F->mnu_Goto_Next_Rejected, Local_Text(QStringLiteral("Rejected")), QString()},
+        {F->mnu_Next_Plural, Local_Text(QStringLiteral("Plural")), QStringLiteral("  Ctrl+Alt+J")},
+        {F->mnu_Next_Commented, Local_Text(QStringLiteral("Comment")), QStringLiteral("  Ctrl+Alt+C")},
+        {F->mnu_Next_Accelerator, Local_Text(QStringLiteral("Accelerator")), QStringLiteral("  Ctrl+Alt+L")},
+        {F->mnu_Next_Error, Local_Text(QStringLiteral("Error")), QStringLiteral("  Ctrl+Alt+E")},
+        {F->mnu_Next_Warning, Local_Text(QStringLiteral("Warning")), QStringLiteral("  Ctrl+Alt+W")},
+        {F->mnu_Next_Modified, Local_Text(QStringLiteral("Modified")), QStringLiteral("  Ctrl+Alt+M")},
+        {F->mnu_Next_Selected, Local_Text(QStringLiteral("Selected")), QStringLiteral("  Ctrl+Alt+S")},
+        {F->mnu_Copy_to_Translation, Local_Text(QStringLiteral("Copy Original to Translation")), QString()},
+        {F->mnu_Fuzzy_G, Local_Text(QStringLiteral("Toggle Translation as Not Ready (Fuzzy)")), QStringLiteral("  Alt+Z")},
+        {F->mnu_Approved_G, Local_Text(QStringLiteral("Approved")), QString()},
+        {F->mnu_Rejected_G, Local_Text(QStringLiteral("Rejected")), QString()},
+        {F->mnu_Edit_Message, Local_Text(QStringLiteral("Message Editor")), QString()},
+        {F->mnu_Bu_Segment, Local_Text(QStringLiteral("Tagged Text Editor")), QString()},
+        {F->mnu_Show_Pretty_Text_G, Local_Text(QStringLiteral("Pretty Text")), QString()},
+        {F->mnu_Join_With_Previous, Local_Text(QStringLiteral("Join with Previous")), QString()},
+        {F->mnu_Join_With_Next, Local_Text(QStringLiteral("Join with Next")), QString()},
+        {F->mnu_View_Item_in_Po_Source, Local_Text(QStringLiteral("View Message in Po Source File")), QString()},
+        {F->mnu_Locat_In_Editor, Local_Text(QStringLiteral("Locate in External Editor")), QString()},
+        {F->mnu_Add_to_TM, Local_Text(QStringLiteral("Add to Translation Memory")), QString()},
+        {F->mnu_G_Font, Local_Text(QStringLiteral("Font")), QString()},
+        {F->mnu_BookMarks, Local_Text(QStringLiteral("Bookmarks")), QString()},
+        {F->mnu_Bokkmark_Clear, Local_Text(QStringLiteral("Clear All Bookmarks")), QStringLiteral("..")},
+        {F->mnu_Find_in_Recent, Local_Text(QStringLiteral("Find in Recent Files")), QString()},
+        {F->mnu_Find_in_Project, Local_Text(QStringLiteral("Find in Project Files")), QString()},
+        {F->mnu_Segment_Split, Local_Text(QStringLiteral("Split Here")), QString()},
+        {F->mnu_Segment_Join_with_Prev, Local_Text(QStringLiteral("Join with Previous")), QString()},
+        {F->mnu_Segment_Join_with_Next, Local_Text(QStringLiteral("Join with Next")), QString()},
+    };
+    for (const TMenu_Text &M : Items)
+        M.Item->setText(M.Text);
+}
+
+void Localize_Controls(Tfrm_main *F)
+{
+    const QString Three(3, u' ');
+    const QString Four(4, u' ');
+    F->clpAttribures->SetTitle(Three + Local_Text(QStringLiteral("Attributes")));
+    F->clpAuto_Ccomments->SetTitle(Three + Local_Text(QStringLiteral("Auto Comments")));
+    F->clpCandidates->SetTitle(Three + Local_Text(QStringLiteral("Translation Candidates")));
+    F->clpReference->SetTitle(Three + Local_Text(QStringLiteral("   Reference")));
+    F->clpTranslator_Comments->SetTitle(Three + Local_Text(QStringLiteral("Translator Comments")));
+    F->lbl_Filtered->setText(Local_Text(QStringLiteral("Filtered")));
+    F->lbl_Find->SetCaption(Local_Text(QStringLiteral("Find")) + u':');
+
+    // The source tabs, kept in place so that their handlers see no change of tab.
+    {
+        const QSignalBlocker Quiet(F->tab_MsgId);
+        const QString Tabs[] = {Local_Text(QStringLiteral("Single")), Local_Text(QStringLiteral("Plural"))};
+        const int Current = F->tab_MsgId->currentIndex();
+        while (F->tab_MsgId->count() > 0)
+            F->tab_MsgId->removeTab(0);
+        for (const QString &Tab : Tabs)
+            F->tab_MsgId->addTab(Tab);
+        F->tab_MsgId->setCurrentIndex(qMax(0, Current));
+    }
+
+    // The button names the action it offers: "More" while the side panes are hidden.
+    const bool Panes_Shown = F->bt_Show_Collaps_Host->property("Tag").toInt() == 1;
+    F->bt_Show_Collaps_Host->setText(Panes_Shown ? Local_Text(QStringLiteral("Less")) : Local_Text(QStringLiteral("More")));
+    F->bt_Comments->SetCaption(Four + Local_Text(QStringLiteral("Comments")));
+    F->btTest->setText(Local_Text(QStringLiteral("Test")));
+    F->chk_Enable_Sugg->setText(Local_Text(QStringLiteral("Enable")));
+    F->chk_Progressive_TM->setText(Local_Text(QStringLiteral("Progressive")));
+    F->chk_TM_Use_Catalog->setText(Local_Text(QStringLiteral("Use catalog")));
+    F->bt_TM->SetCaption(Four + Local_Text(QStringLiteral("Translation candidates")));
+    F->lbl_Trig_Fuzzy->SetCaption(Local_Text(QStringLiteral("Ready")));
+    F->lbl_Active_TM_Label->setText(Local_Text(QStringLiteral("Active TM")));
+    F->lbl_Active_TM->setText(Local_Text(QStringLiteral("None (Double click to load TM)")));
+
+    // Words that stand where the tool buttons would show pictures.
+    F->bt_Save->setText(Local_Text(QStringLiteral("Save")));
+    F->bt_Validate->setText(Local_Text(QStringLiteral("Validate")));
+    F->bt_WordWrap_Id->setText(Local_Text(QStringLiteral("Wrap")));
+    F->bt_WordWrap->setText(Local_Text(QStringLiteral("Wrap")));
+    F->bt_Show_Editoe->setText(Local_Text(QStringLiteral("Editor")));
+    F->bt_Columns->setText(Local_Text(QStringLiteral("Columns")));
+}
+
+void Localize_Hints(Tfrm_main *F)
+{
+    const std::pair<QWidget *, QString> Hints[] = {
+        {F->bt_Show_Collaps_Host, Local_Text(QStringLiteral("Show more properties and tools"))},
+        {F->bt_Columns, Local_Text(QStringLiteral("Columns to show"))},
+        {F->bt_Find_Menu, Local_Text(QStringLiteral("Find in files"))},
+        {F->bt_Save, Local_Text(QStringLiteral("Save"))},
+        {F->bt_Show_Editoe, Local_Text(QStringLiteral("Show in Message Editor"))},
+        {F->bt_Swap_Horz, Local_Text(QStringLiteral("Swap panes vertically"))},
+        {F->bt_Swap_Ver, Local_Text(QStringLiteral("Swap panes horizontally"))},
+        {F->bt_WordWrap_Id, Local_Text(QStringLiteral("Toggle word wrapping"))},
+        {F->bt_WordWrap, Local_Text(QStringLiteral("Toggle word wrapping"))},
+        {F->btFind, Local_Text(QStringLiteral("Find next"))},
+        {F->bt_ToggleBidi, Local_Text(QStringLiteral("Toggle BIDI mode"))},
+        {F->bt_Validate, Local_Text(QStringLiteral("Validate translations"))},
+        {F->lbl_Accelerated, Local_Text(QStringLiteral("Accelerated"))},
+        {F->lbl_Commented, Local_Text(QStringLiteral("Commented"))},
+        {F->lbl_Error, Local_Text(QStringLiteral("Error"))},
+        {F->lbl_Filtered, Local_Text(QStringLiteral("Double-click to reset filter"))},
+        {F->lbl_Find, Local_Text(QStringLiteral("Click to toggle between Find mode and Filter mode"))},
+        {F->lbl_Fuzzy, Local_Text(QStringLiteral("Fuzzy"))},
+        {F->lbl_Modified, Local_Text(QStringLiteral("Modified"))},
+        {F->lbl_Obsolete, Local_Text(QStringLiteral("Obsolete"))},
+        {F->lbl_Percentage, Local_Text(QStringLiteral("Translation Percentage"))},
+        {F->lbl_Plural, Local_Text(QStringLiteral("Plural"))},
+        {F->lbl_Selected, Local_Text(QStringLiteral("Selected"))},
+        {F->lbl_Translated, Local_Text(QStringLiteral("Translated"))},
+        {F->lbl_Untaranslated, Local_Text(QStringLiteral("Untranslated"))},
+        {F->lbl_Warning, Local_Text(QStringLiteral("Warning"))},
+        {F->lbl_Active_TM_Label, Local_Text(QStringLiteral("Use current catalog translations"))},
+        {F->txtMsgId, Local_Text(QStringLiteral("Original text"))},
+        {F->txtMsgId_Plural, Local_Text(QStringLiteral("Original text"))},
+        {F->txtMsgStr, Local_Text(QStringLiteral("Translated text"))},
+    };
+    for (const auto &[Control, Hint] : Hints)
+        Control->setToolTip(Hint);
+}
+
+// The grid gets its new titles; the columns come from the options, and the entry shown stays.
+void Rebuild_Grid_Columns()
+{
+    Col_Index = Local_Text(QStringLiteral("Index"));
+    Col_Message = Local_Text(QStringLiteral("Message text"));
+    Col_Translation = Local_Text(QStringLiteral("Translated text"));
+    Col_Line_No = Local_Text(QStringLiteral("Line No."));
+    Col_Reference = Local_Text(QStringLiteral("Reference"));
+    Col_Text_Length = Local_Text(QStringLiteral("Text length"));
+    Col_Context = Local_Text(QStringLiteral("Msg Context"));
+    Build_Grid_Columns();
+    if (Loaded_Flag && Po_List) {
+        const qint64 Keep = Current_Index;
+        Fill_Grid();
+        if (Keep > 0)
+            Goto_Entry(Keep);
+    } else {
+        Setup_Main_Grid();
+    }
+}
+}
+
+bool Main_Window_Rtl()
+{
+    return Localization.Target_Language.Orientation == QLatin1String("rtl");
+}
+
+void Tfrm_main::Localize()
+{
+    Grid_Rebuilding = true;
+    // Layouts mirror with the window's direction, so a second run in the same language moves nothing.
+    const Qt::LayoutDirection Direction = Main_Window_Rtl() ? Qt::RightToLeft : Qt::LeftToRight;
+    setLayoutDirection(Direction);
+    for (QWidget *Menu : std::initializer_list<QWidget *>{MainMenu1, pop_g, pop_Str})
+        Menu->setLayoutDirection(Direction);
+    // Source texts, references and flags are English or code whatever the interface language.
+    for (QWidget *Ltr : std::initializer_list<QWidget *>{txtMsgId, txtMsgId_Plural, txtReference, txtFlag})
+        Ltr->setLayoutDirection(Qt::LeftToRight);
+    Process_Messages();
+    uCommon::Set_Bidi_Anchors(Panel6);
+    uCommon::Set_Bidi_Anchors(pnl_ToolBar);
+
+    Rebuild_Grid_Columns();
+    Localize_Menus(this);
+    Localize_Controls(this);
+    Localize_Hints(this);
+    Grid_Rebuilding = false;
+}
