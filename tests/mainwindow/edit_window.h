@@ -8,6 +8,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/stand_in_forms.h"
 #include "mainwindow/translation_edit.h"
 
 #include <QFile>
@@ -38,12 +39,19 @@ struct Edit_Window : ::testing::Test {
         Build_Grid_Columns();
         Setup_Main_Grid();
         Connect_Entry_Editing(Form.get());
+        // The option dialogs the commands show; the program block makes them in the program.
+        frm_Plural_Action_Option = new Tfrm_Plural_Action_Option(Form.get());
+        frm_Save_Option = new Tfrm_Save_Option(Form.get());
+        frm_Batch_Copy_Option = new Tfrm_Batch_Copy_Option(Form.get());
     }
     void TearDown() override
     {
         Set_Save_File_Hook({});
         Po_List.reset();
-        Form.reset();
+        Form.reset(); // frees the dialogs it owns
+        frm_Plural_Action_Option = nullptr;
+        frm_Save_Option = nullptr;
+        frm_Batch_Copy_Option = nullptr;
         Reset_Main_State();
         Boxes.reset();
     }

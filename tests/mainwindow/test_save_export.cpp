@@ -5,6 +5,7 @@
 
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
+#include "dialogs/modal_seam.h"
 #include "mainwindow/save_export.h"
 #include "mainwindow/stand_in_forms.h"
 
@@ -214,4 +215,33 @@ TEST_F(Save_Export, save_as_template_warns_and_no_keeps_the_catalog)
     ASSERT_TRUE(Save_As(QStringLiteral("pot")));
     EXPECT_EQ(Po_List->FileName, Chosen);
     EXPECT_FALSE(Is_Translated(Po_List->Entry(1)));
+}
+
+TEST_F(Save_Export, text_export_follows_the_save_options_and_a_typed_txt_name_exports_text)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    bool Preset = false;
+    uDialogs::TModal_Answer_Scope Answer([&](QDialog *) {
+        Preset = frm_Save_Option->rb_Translated->isChecked() && frm_Save_Option->rb_Ordered->isChecked();
+        frm_Save_Option->rb_Both->click();
+        frm_Save_Option->rb_Tabed->click();
+        frm_Save_Option->bt_Ok->click();
+    });
+    const QString Txt = Dir.filePath(QStringLiteral("both.txt"));
+    ASSERT_TRUE(Save_As_Text(Txt));
+    EXPECT_TRUE(Preset);
+    const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(Txt));
+    EXPECT_TRUE(Text.contains(QStringLiteral("Open\tOuvrir")));
+
+    // Save As asked for a catalog, but the typed name says text: a text export, the catalog unchanged.
+    Chosen = Dir.filePath(QStringLiteral("typed.txt"));
+    ASSERT_TRUE(Save_As(QStringLiteral("po")));
+    EXPECT_TRUE(QFile::exists(Chosen));
+    EXPECT_EQ(Po_List->FileName, Dir.filePath(QStringLiteral("catalog.po")));
+    EXPECT_EQ(Current_File, Dir.filePath(QStringLiteral("catalog.po")));
+
+    // Cancelled options write nothing.
+    uDialogs::TModal_Answer_Scope Cancel([&](QDialog *) { frm_Save_Option->bt_Cancel->click(); });
+    EXPECT_FALSE(Save_As_Text(Dir.filePath(QStringLiteral("none.txt"))));
+    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("none.txt"))));
 }

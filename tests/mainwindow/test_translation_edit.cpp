@@ -5,7 +5,9 @@
 
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
+#include "catalog/po_header.h"
 #include "controls/grid_editor.h"
+#include "dialogs/modal_seam.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/main_procs.h"
 
@@ -318,4 +320,38 @@ TEST_F(Translation_Edit, a_segment_move_marks_the_catalog_modified_and_a_refused
     EXPECT_TRUE(Po_List->Modified);
     EXPECT_FALSE(Updating_Editors);
     EXPECT_EQ(frm_main->txtMsgId->Text(), QStringLiteral("Op"));
+}
+
+TEST_F(Translation_Edit, a_form_beyond_the_header_count_asks_the_plural_action_question)
+{
+    Load(QStringLiteral("mainwindow/edit/plural.po")); // nplurals=3, entry 1 has three forms
+    Select(1);
+    int Asked_Dialog = 0;
+    {
+        // Cancel, Do not add new form: nothing changes.
+        uDialogs::TModal_Answer_Scope Answer([&](QDialog *) {
+            ++Asked_Dialog;
+            frm_Plural_Action_Option->bt_Ok->click();
+        });
+        Add_Plural_Form();
+    }
+    EXPECT_EQ(Asked_Dialog, 1);
+    EXPECT_EQ(frm_main->tab_MsgStr->count(), 3);
+    EXPECT_FALSE(Po_List->Modified);
+
+    // Add it and raise the header's count.
+    uDialogs::TModal_Answer_Scope Answer([&](QDialog *) {
+        ++Asked_Dialog;
+        frm_Plural_Action_Option->rb_Add->click();
+        frm_Plural_Action_Option->chk_Modify_Plural_count->click();
+        frm_Plural_Action_Option->bt_Ok->click();
+    });
+    Add_Plural_Form();
+    EXPECT_EQ(Asked_Dialog, 2);
+    EXPECT_EQ(frm_main->tab_MsgStr->tabText(3), QStringLiteral("Text 4"));
+    EXPECT_EQ(Plural_Tab, 3);
+    EXPECT_EQ(Header_NPlurals(*Po_List), 4);
+    QTest::keyClicks(Str(), QStringLiteral("%d plikow"));
+    EXPECT_EQ(Forms(1).value(3), QStringLiteral("%d plikow"));
+    EXPECT_EQ(Forms(1).value(2), QStringLiteral("%d plików"));
 }
