@@ -8,6 +8,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
+#include "mainwindow/translation_edit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -154,6 +155,7 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
             ApplicationEvents1Activate();
     });
     Wire_Commands();
+    Connect_Entry_Editing(this);
 }
 
 Tfrm_main::~Tfrm_main()
@@ -721,7 +723,7 @@ void Tfrm_main::Wire_Commands()
     Window(mnu_Translation_Suggest, &frm_MT);
     Window(mnu_Compare, &frm_Merge);
     Window(mnu_Copy_Obsolet_To_File, &frm_Obsolet_Save);
-    Window(mnu_Copy_All_to_Translations, &frm_Batch_Copy_Option);
+    On(mnu_Copy_All_to_Translations, [] { Copy_All_To_Translations(); });
     Window(mnu_Remove_Message, &frm_Message_Remove);
     Window(mnu_Save_Selecte, &frm_Message_Save);
     Window(mnu_Set_String_Wrapping, &frm_Line_Wrapping);
@@ -804,6 +806,33 @@ void Tfrm_main::FormShow()
     move(R.topLeft());
     resize(R.size());
     Localize();
+}
+
+void Tfrm_main::Localize()
+{
+    Grid_Rebuilding = true;
+    const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
+    setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    // Source texts are English.
+    txtMsgId->setLayoutDirection(Qt::LeftToRight);
+    txtMsgId_Plural->setLayoutDirection(Qt::LeftToRight);
+    Col_Index = Local_Text(QStringLiteral("Index"));
+    Col_Message = Local_Text(QStringLiteral("Message text"));
+    Col_Translation = Local_Text(QStringLiteral("Translated text"));
+    Col_Line_No = Local_Text(QStringLiteral("Line No."));
+    Col_Reference = Local_Text(QStringLiteral("Reference"));
+    Col_Text_Length = Local_Text(QStringLiteral("Text length"));
+    Col_Context = Local_Text(QStringLiteral("Msg Context"));
+    Build_Grid_Columns();
+    if (Loaded_Flag && Po_List) {
+        const qint64 Keep = Current_Index;
+        Fill_Grid();
+        if (Keep > 0)
+            Goto_Entry(Keep);
+    } else {
+        Setup_Main_Grid();
+    }
+    Grid_Rebuilding = false;
 }
 
 void Tfrm_main::resizeEvent(QResizeEvent *Event)

@@ -5,8 +5,7 @@
 #include "catalog/po_list.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
-#include "mainwindow/frm_intro.h"
-#include "mainwindow/frm_local_test.h"
+#include "dialogs/frm_option_dialogs.h"
 #include "mainwindow/frm_columns_to_show.h"
 #include "mainwindow/frm_goto.h"
 #include "mainwindow/frm_tip_window.h"
@@ -14,11 +13,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 
 class QAction;
-class QPushButton;
 
 // A window that is not built yet. Show and ShowModal tell the user so through the message box and
 // open nothing; the window is never visible.
@@ -42,6 +41,10 @@ private:
         explicit Class(QWidget *Owner = nullptr) : TStand_In_Form(QStringLiteral(Name), Owner) {}
 
 // ---- The main window's own windows, built with later parts of the main window ----
+TARNELO_STAND_IN(Tfrm_Local_Test, "Localization Test")
+};
+TARNELO_STAND_IN(Tfrm_Intro, "Introductory Window")
+};
 
 // ---- Catalog dialogs and viewers ----
 TARNELO_STAND_IN(Tfrm_Options, "Options")
@@ -107,21 +110,6 @@ TARNELO_STAND_IN(Tfrm_FindAndTranslate, "Find & Translate")
 TARNELO_STAND_IN(Tfrm_Obsolet_Save, "Save Obsolete Messages")
 };
 TARNELO_STAND_IN(Tfrm_About, "About Tarnelo")
-};
-TARNELO_STAND_IN(Tfrm_Save_Option, "Text Export Options")
-    TSave_Text_Option Options;
-    bool Accepted = false;
-};
-TARNELO_STAND_IN(Tfrm_Plural_Action_Option, "Plural Form Options")
-    bool Accepted = false;
-    QRadioButton *rb_Cancel = new QRadioButton(this);
-    QCheckBox *chk_Modify_Plural_count = new QCheckBox(this);
-    QCheckBox *chk_Adjust_Plural_Entries = new QCheckBox(this);
-};
-TARNELO_STAND_IN(Tfrm_Batch_Copy_Option, "Copy All Messages to Translations")
-    bool Accepted = false;
-    QRadioButton *rb_Untranslated_Only = new QRadioButton(this);
-    QCheckBox *chk_Fuzzy = new QCheckBox(this);
 };
 TARNELO_STAND_IN(Tfrm_Message_Remove, "Remove Selected Messages")
     bool Accepted = false;
