@@ -1,0 +1,504 @@
+// The main window's keys: the form-wide filter and the key handlers of the grid, the editors and
+// the comment panes.
+#include "mainwindow/main_keys.h"
+
+#include "controls/grid_editor.h"
+#include "foundation/local_text.h"
+#include "foundation/text_utils.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/catalog_commands.h"
+#include "mainwindow/entry_display.h"
+#include "mainwindow/find_in_grid.h"
+#include "mainwindow/frm_columns_to_show.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_events.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/grid_popup_state.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/navigation.h"
+#include "mainwindow/popup_menus.h"
+#include "mainwindow/translation_edit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QKeyEvent>
+
+#include <functional>
+
+namespace {
+bool Is_Function_Key(int Key) { return Key >= Qt::Key_F1 && Key <= Qt::Key_F12; }
+
+const TPoEntry *Current_Entry()
+{
+    return Po_List && Current_Index >= 1 && Current_Index < Po_List->Count() ? &Po_List->Entry(Current_Index) : nullptr;
+}
+
+bool Current_Is_Obsolete()
+{
+    const TPoEntry *E = Current_Entry();
+    return E && E->Obsolete;
+}
+
+// Keys that stand below the printable range (Windows codes under 32) and so never count as typing.
+bool Is_Control_Key(int Key)
+{
+    switch (Key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Pause:
+    case Qt::Key_Clear:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Is_Caret_Key(int Key)
+{
+    return Key == Qt::Key_End || Key == Qt::Key_Home || Key == Qt::Key_Left || Key == Qt::Key_Up ||
+           Key == Qt::Key_Right || Key == Qt::Key_Down;
+}
+
+// Edit keys with Ctrl that the translation editor keeps: clipboard, undo and caret movement.
+bool Is_Ctrl_Edit_Key(int Key)
+{
+    switch (Key) {
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_X:
+    case Qt::Key_Z:
+    case Qt::Key_Y:
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Show_Read_Only_Message()
+{
+    Show_Info_Bidi(Local_Text(QStringLiteral("Obsolete message is read only and can not be edited")) + u'.',
+                   Localization.Is_Rtl);
+}
+
+// txtMsgStrKeyDown
+void Translation_Key_Down(int *Key, Qt::KeyboardModifiers Shift)
+{
+    Tfrm_main *F = frm_main;
+    if (Is_Function_Key(*Key))
+        return;
+    if (Shift & Qt::AltModifier) {
+        *Key = 0;
+        return;
+    }
+    if (Current_Index < 0)
+        F->txtMsgStr->setReadOnly(true);
+    if (Shift & Qt::ControlModifier) {
+        if (*Key == Qt::Key_Space) {
+            Updating_Editors = true;
+            *Key = 0;
+            Copy_Source_To_Translation();
+            Updating_Editors = false;
+        } else if (*Key == Qt::Key_A) {
+            F->txtMsgStr->selectAll();
+            *Key = 0;
+        } else if (!Is_Ctrl_Edit_Key(*Key) && *Key != Qt::Key_Control && *Key != Qt::Key_Shift) {
+            *Key = 0;
+        }
+        return;
+    }
+    if (Current_Is_Obsolete() && !Is_Control_Key(*Key) && !Is_Caret_Key(*Key) && *Key != Qt::Key_ScrollLock) {
+        *Key = 0;
+        Show_Read_Only_Message();
+    }
+}
+
+// txtMsgStrKeyPress
+void Translation_Key_Press(QChar *Key)
+{
+    if (Updating_Editors)
+        return;
+    const ushort C = Key->unicode();
+    if (Current_Is_Obsolete() || (C < 32 && C != 3 && C != 8 && C != 13 && C != 22))
+        *Key = QChar(0);
+}
+
+// txtMsgStrKeyUp
+void Translation_Key_Up(int *Key, Qt::KeyboardModifiers Shift)
+{
+    Tfrm_main *F = frm_main;
+    if (*Key == Qt::Key_Shift && !(Shift & (Qt::ControlModifier | Qt::AltModifier)))
+        return;
+    if (Shift & Qt::AltModifier) {
+        *Key = 0;
+        return;
+    }
+    Updating_Editors = true;
+    struct TClear {
+        ~TClear() { Updating_Editors = false; }
+    } Clear_On_Return;
+    if (*Key == Qt::Key_Insert || Is_Function_Key(*Key))
+        return;
+    Show_Caret_Position(F->txtMsgStr);
+    if (Current_Index < 0) {
+        F->txtMsgStr->setReadOnly(true);
+    } else if (Current_Index > 0) {
+        const bool Obsolete = Current_Is_Obsolete();
+        F->txtMsgStr->setReadOnly(Obsolete);
+        if (Obsolete) {
+            *Key = 0;
+            return;
+        }
+    }
+    if ((Shift & Qt::ControlModifier) && (Shift & Qt::ShiftModifier)) {
+        QString Token;
+        switch (*Key) {
+        case Qt::Key_S: Token = QStringLiteral("%s"); break;
+        case Qt::Key_D: Token = QStringLiteral("%d"); break;
+        case Qt::Key_N: Token = QStringLiteral("\\n"); break;
+        case Qt::Key_H: Token = QStringLiteral("<>"); break;
+        default: break;
+        }
+        if (!Token.isEmpty()) {
+            TZelRichEdit *E = F->txtMsgStr;
+            const int Caret = E->SelStart();
+            E->SetText(Insert_Token(E->toPlainText(), Caret, Token));
+            E->SetSelStart(Caret + 2);
+            Store_Editor_Translation();
+            return;
+        }
+    }
+    if (Shift & Qt::ControlModifier) {
+        if (*Key == Qt::Key_I)
+            Show_Token_Menu(F->txtMsgId->Text(), F->txtMsgStr, F->pop_Str_Insert, Insert_Tag_Token);
+        *Key = 0;
+        return;
+    }
+    if ((Is_Control_Key(*Key) && *Key != Qt::Key_Backspace && *Key != Qt::Key_Return) ||
+        *Key == Qt::Key_PageUp || *Key == Qt::Key_PageDown || Is_Caret_Key(*Key))
+        return;
+    Store_Editor_Translation();
+}
+
+// txtCommentsKeyDown, txtCommentsKeyPress, txtCommentsKeyUp (both comment panes)
+void Comments_Key_Down(TZelRichEdit *Editor, int *Key, Qt::KeyboardModifiers Shift)
+{
+    if (!Po_List)
+        return;
+    if ((Shift & Qt::ControlModifier) && *Key == Qt::Key_A) {
+        Editor->selectAll();
+        return;
+    }
+    if (Is_Function_Key(*Key))
+        return;
+    frm_main->txtComments->setReadOnly(Current_Index < 0 || Current_Is_Obsolete());
+}
+
+void Comments_Key_Press(QChar *Key)
+{
+    const ushort C = Key->unicode();
+    if (C < 32 && C != 3 && C != 8 && C != 13 && C != 22)
+        *Key = QChar(0);
+}
+
+void Comments_Key_Up(int *Key, Qt::KeyboardModifiers Shift)
+{
+    if (Is_Function_Key(*Key))
+        return;
+    const bool Modifier_Key = *Key == Qt::Key_Shift || *Key == Qt::Key_Control || *Key == Qt::Key_Alt;
+    if (Modifier_Key && !(Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        return;
+    if (Shift & Qt::ControlModifier) {
+        if (*Key == Qt::Key_Tab || *Key == Qt::Key_Backtab)
+            *Key = 0;
+        else if (*Key == Qt::Key_Z) // the editor has undone the change itself
+            Store_Editor_Comment();
+        return;
+    }
+    Store_Editor_Comment();
+}
+
+void Cycle_Plural_Tab(bool Back)
+{
+    Tfrm_main *F = frm_main;
+    const TPoEntry *E = Current_Entry();
+    if (!E || F->tab_MsgStr->count() < 1 || !(E->Plural || Has_Msgid_Plural(*E)))
+        return;
+    const int N = F->tab_MsgStr->count();
+    const int Next = Back ? (F->tab_MsgStr->currentIndex() + N - 1) % N : (F->tab_MsgStr->currentIndex() + 1) % N;
+    F->tab_MsgStr->setCurrentIndex(Next); // its change handler shows the form
+}
+
+bool Inside_Grid(const QObject *Watched, const TZelGrid *G)
+{
+    return Watched == G || Watched == G->viewport();
+}
+}
+
+void Select_Next_Row()
+{
+    TZelGrid *G = frm_main ? frm_main->g : nullptr;
+    if (G && G->Row() + 1 <= G->RowCount() - 1)
+        G->SetRow(G->Row() + 1);
+}
+
+void Select_Previous_Row()
+{
+    TZelGrid *G = frm_main ? frm_main->g : nullptr;
+    if (G && G->Row() - 1 >= 1)
+        G->SetRow(G->Row() - 1);
+}
+
+int Digit_Row_Key(const QKeyEvent &Event)
+{
+    // X11 and Wayland key codes of the digit row: 10 is "1" ... 18 is "9", 19 is "0".
+    const quint32 Code = Event.nativeScanCode();
+    if (Code >= 10 && Code <= 19)
+        return Code == 19 ? 0 : int(Code) - 9;
+    if (Event.key() >= Qt::Key_0 && Event.key() <= Qt::Key_9)
+        return Event.key() - Qt::Key_0;
+    return -1;
+}
+
+QString Insert_Token(const QString &Text, int Caret, const QString &Token)
+{
+    const int At = qBound(0, Caret, int(Text.size()));
+    return Text.left(At) + Token + Text.mid(At);
+}
+
+TMain_Key_Filter::TMain_Key_Filter(Tfrm_main *Form) : QObject(Form), FForm(Form) {}
+
+bool TMain_Key_Filter::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::KeyRelease) {
+        FLast = nullptr;
+        return false;
+    }
+    if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType() ||
+        static_cast<QWidget *>(Watched)->window() != FForm)
+        return false;
+    // A key a child ignores travels on to its parents: it is the same key, handled once.
+    if (Event == FLast)
+        return false;
+    FLast = Event;
+    auto *Key = static_cast<QKeyEvent *>(Event);
+    if (FormKeyDown(Watched, Key))
+        return true;
+    if (Inside_Grid(Watched, FForm->g))
+        return Grid_Key(Key);
+    return false;
+}
+
+bool TMain_Key_Filter::FormKeyDown(QObject *Watched, QKeyEvent *Event)
+{
+    Tfrm_main *F = FForm;
+    const int Key = Event->key();
+    const Qt::KeyboardModifiers M = Event->modifiers();
+    const bool Ctrl = M & Qt::ControlModifier, Alt = M & Qt::AltModifier, Shift = M & Qt::ShiftModifier;
+    if (Ctrl && Alt) {
+        switch (Key) {
+        case Qt::Key_T: Goto_Next_Translated(); break;
+        case Qt::Key_N: Goto_Next_Untranslated(); break;
+        case Qt::Key_Z: Goto_Next_Fuzzy(); break;
+        case Qt::Key_A: Goto_Next_Approved(); break;
+        case Qt::Key_R: Goto_Next_Rejected(); break;
+        case Qt::Key_J: Goto_Next_Plural(); break;
+        case Qt::Key_C: Goto_Next_Commented(); break;
+        case Qt::Key_L: Goto_Next_Accelerator(); break;
+        case Qt::Key_M: Goto_Next_Modified(); break;
+        case Qt::Key_S: Goto_Next_Selected(); break;
+        case Qt::Key_E: Goto_Next_Error(); break;
+        case Qt::Key_W: Goto_Next_Warning(); break;
+        default: break;
+        }
+        return false;
+    }
+    if (Alt) {
+        if (Key == Qt::Key_Z)
+            Toggle_Fuzzy();
+        F->Swallow_Menu_Char = true;
+        return false;
+    }
+    if (Ctrl) {
+        switch (Key) {
+        case Qt::Key_T: F->txtMsgStr->setFocus(); return false;
+        case Qt::Key_W: F->g->setFocus(); return false;
+        case Qt::Key_O: Open_File_Dialog(); return false;
+        case Qt::Key_Up: Select_Previous_Row(); return true;
+        case Qt::Key_Down:
+        case Qt::Key_Period: Select_Next_Row(); return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            // The editor takes no Tab; the key never moves the focus either.
+            if (Watched != F->txtMsgStr && Watched != F->txtMsgStr->viewport() && !F->txtMsgStr->hasFocus())
+                return false;
+            Cycle_Plural_Tab(Shift || Key == Qt::Key_Backtab);
+            return true;
+        default: return false;
+        }
+    }
+    if (Key == Qt::Key_F3) {
+        const QString Text = F->txtFind->currentText();
+        if (uCommon::Not_Blank(Text))
+            Find_And_Remember(Text);
+        else
+            F->txtFind->setFocus();
+    } else if (Key == Qt::Key_F5) {
+        Show_GoTo_Dialog(false);
+    }
+    return false;
+}
+
+bool TMain_Key_Filter::Grid_Key(QKeyEvent *Event)
+{
+    TZelGrid *G = FForm->g;
+    const int Key = Event->key();
+    const Qt::KeyboardModifiers M = Event->modifiers();
+    const bool Ctrl = M & Qt::ControlModifier, Alt = M & Qt::AltModifier, Shift = M & Qt::ShiftModifier;
+    const bool On_Translation = G->Col() == Grid_Col_Translation();
+    if (!On_Translation)
+        G->SetOptions(G->Options() & ~unsigned(zelGrid::goEditing));
+    if (Key == Qt::Key_F2) {
+        if (On_Translation && Entry_Has_No_Plural(Current_Row_Entry_Index())) {
+            G->SetAllowEdit(true); // the grid opens its editor when F2 is released
+        } else {
+            G->SetAllowEdit(false);
+            G->SetOptions(G->Options() & ~unsigned(zelGrid::goEditing));
+            G->SetEditorMode(false);
+            if (G->Editor() && G->Editor()->isVisible())
+                G->Editor()->hide();
+        }
+        return false;
+    }
+    if (Key == Qt::Key_Shift && Alt) {
+        if (Po_List)
+            Toggle_Selected(Current_Row_Entry_Index());
+        return false;
+    }
+    if (Ctrl && !Alt) {
+        const int Digit = Digit_Row_Key(*Event);
+        if (Digit >= 0 && Shift) {
+            Toggle_Bookmark(Digit, Current_Row_Entry_Index());
+            return true;
+        }
+        if (Digit >= 0 && Event->key() >= Qt::Key_0 && Event->key() <= Qt::Key_9) {
+            Goto_Bookmark(Digit);
+            return true;
+        }
+        if (Key == Qt::Key_A) {
+            G->Select_All();
+            return true;
+        }
+    }
+    G->unsetCursor();
+    return false;
+}
+
+void Connect_Main_Keys(Tfrm_main *Form)
+{
+    if (!Form || Form->property("Main_Keys_Connected").toBool())
+        return;
+    Form->setProperty("Main_Keys_Connected", true);
+    qApp->installEventFilter(new TMain_Key_Filter(Form));
+
+    QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnKeyDown, Form, &Translation_Key_Down);
+    QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnKeyPress, Form, &Translation_Key_Press);
+    QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnKeyUp, Form, &Translation_Key_Up);
+    for (TZelRichEdit *Source : {Form->txtMsgId, Form->txtMsgId_Plural}) {
+        QObject::connect(Source, &TZelRichEdit::OnKeyDown, Form, [Source](int *Key, Qt::KeyboardModifiers Shift) {
+            if ((Shift & Qt::ControlModifier) && *Key == Qt::Key_A)
+                Source->selectAll();
+        });
+        QObject::connect(Source, &TZelRichEdit::OnKeyUp, Form, [Source](int *, Qt::KeyboardModifiers) {
+            Show_Caret_Position(Source);
+        });
+        QObject::connect(Source, &TZelRichEdit::OnMouseDown, Form, [Source](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+            Show_Caret_Position(Source);
+        });
+    }
+    for (TZelRichEdit *Comments : {Form->txtComments, Form->txt_Comments_Auto}) {
+        QObject::connect(Comments, &TZelRichEdit::OnKeyDown, Form, [Comments](int *Key, Qt::KeyboardModifiers Shift) {
+            Comments_Key_Down(Comments, Key, Shift);
+        });
+        QObject::connect(Comments, &TZelRichEdit::OnKeyPress, Form, &Comments_Key_Press);
+    }
+    QObject::connect(Form->txtComments, &TZelRichEdit::OnKeyUp, Form, &Comments_Key_Up);
+}
+
+namespace {
+// A click on a label that stands as a button.
+class TClick_Filter : public QObject {
+public:
+    TClick_Filter(QObject *Parent, std::function<void()> Work) : QObject(Parent), FWork(std::move(Work)) {}
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::MouseButtonRelease)
+            FWork();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> FWork;
+};
+
+// The action runs Work only: the window's own placeholder connections go first.
+void Take(Tfrm_main *Form, QAction *Action, std::function<void()> Work)
+{
+    if (!Action)
+        return;
+    QObject::disconnect(Action, &QAction::triggered, Form, nullptr);
+    QObject::connect(Action, &QAction::triggered, Form, [Work = std::move(Work)] { Work(); });
+}
+}
+
+void Connect_Window_Events(Tfrm_main *Form)
+{
+    if (!Form || Form->property("Window_Events_Connected").toBool())
+        return;
+    Form->setProperty("Window_Events_Connected", true);
+    Connect_Main_Keys(Form);
+    Connect_Grid_Events(Form);
+
+    QObject::connect(Form->pop_g, &QMenu::aboutToShow, Form, [Form] {
+        const QPoint At = Form->g->mapFromGlobal(QCursor::pos());
+        qint64 Index = Entry_Index_At_Mouse(At.x(), At.y());
+        if (Index < 1)
+            Index = Current_Row_Entry_Index();
+        Build_Grid_Popup(Index);
+    });
+    const std::pair<QAction *, void (*)()> Goto_Items[] = {
+        {Form->mnu_Goto_Next_Translated, Goto_Next_Translated}, {Form->mnu_Goto_Next_Untranslated, Goto_Next_Untranslated},
+        {Form->mnu_Goto_Next_Fuzzy, Goto_Next_Fuzzy},           {Form->mnu_Goto_Next_Approved, Goto_Next_Approved},
+        {Form->mnu_Goto_Next_Rejected, Goto_Next_Rejected},     {Form->mnu_Next_Plural, Goto_Next_Plural},
+        {Form->mnu_Next_Commented, Goto_Next_Commented},        {Form->mnu_Next_Accelerator, Goto_Next_Accelerator},
+        {Form->mnu_Next_Error, Goto_Next_Error},                {Form->mnu_Next_Warning, Goto_Next_Warning},
+        {Form->mnu_Next_Modified, Goto_Next_Modified},          {Form->mnu_Next_Selected, Goto_Next_Selected}};
+    for (const auto &[Action, Command] : Goto_Items)
+        Take(Form, Action, Command);
+    Take(Form, Form->mnu_Bokkmark_Clear, [Form] {
+        Clear_Bookmarks();
+        Form->g->viewport()->update();
+    });
+    Take(Form, Form->mnu_GoTo, [] { Show_GoTo_Dialog(false); });
+    Take(Form, Form->mnu_Show_Colomns, [] { Show_Columns_Dialog(); });
+    Form->bt_Columns->installEventFilter(new TClick_Filter(Form->bt_Columns, [] { Show_Columns_Dialog(); }));
+}

@@ -1,0 +1,46 @@
+// Every keyboard command of the main window: the form-wide keys, seen by an application event
+// filter before the focused control, and the key handlers of the grids, the editors and the panes.
+#pragma once
+#include <QObject>
+
+#include <QString>
+
+class QKeyEvent;
+class Tfrm_main;
+
+// The grid's current row one down or one up (never onto the title row); the message editor steps
+// through the catalog with them too.
+void Select_Next_Row();
+void Select_Previous_Row();
+
+// The digit 0..9 of a digit-row key with Ctrl+Shift: the key's native scan code decides (Shift+3 gives
+// a symbol that depends on the layout), else Key_0..Key_9; -1 for any other key.
+int Digit_Row_Key(const QKeyEvent &Event);
+
+// Text Token put in after the first Caret characters of Text.
+QString Insert_Token(const QString &Text, int Caret, const QString &Token);
+
+// The form-wide keys (the form's key preview): installed on the application, acting only on the
+// main window's own widgets; a key that propagates to parent widgets is handled once.
+class TMain_Key_Filter : public QObject {
+    Q_OBJECT
+public:
+    explicit TMain_Key_Filter(Tfrm_main *Form);
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    // True when the key is consumed.
+    bool FormKeyDown(QObject *Watched, QKeyEvent *Event);
+    bool Grid_Key(QKeyEvent *Event);
+
+    Tfrm_main *FForm;
+    const QEvent *FLast = nullptr;
+};
+
+// Installs the form-wide key filter and hooks the grids', editors' and find box's key handlers.
+// Safe to call more than once. Connect_Window_Events (every event hook of this window) calls it.
+void Connect_Main_Keys(Tfrm_main *Form);
+// Keys, grid, editor and pane events of the main window; safe to call more than once.
+void Connect_Window_Events(Tfrm_main *Form);
