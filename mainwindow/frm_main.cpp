@@ -808,33 +808,6 @@ void Tfrm_main::FormShow()
     Localize();
 }
 
-void Tfrm_main::Localize()
-{
-    Grid_Rebuilding = true;
-    const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
-    setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    // Source texts are English.
-    txtMsgId->setLayoutDirection(Qt::LeftToRight);
-    txtMsgId_Plural->setLayoutDirection(Qt::LeftToRight);
-    Col_Index = Local_Text(QStringLiteral("Index"));
-    Col_Message = Local_Text(QStringLiteral("Message text"));
-    Col_Translation = Local_Text(QStringLiteral("Translated text"));
-    Col_Line_No = Local_Text(QStringLiteral("Line No."));
-    Col_Reference = Local_Text(QStringLiteral("Reference"));
-    Col_Text_Length = Local_Text(QStringLiteral("Text length"));
-    Col_Context = Local_Text(QStringLiteral("Msg Context"));
-    Build_Grid_Columns();
-    if (Loaded_Flag && Po_List) {
-        const qint64 Keep = Current_Index;
-        Fill_Grid();
-        if (Keep > 0)
-            Goto_Entry(Keep);
-    } else {
-        Setup_Main_Grid();
-    }
-    Grid_Rebuilding = false;
-}
-
 void Tfrm_main::resizeEvent(QResizeEvent *Event)
 {
     QMainWindow::resizeEvent(Event);

@@ -9,6 +9,8 @@
 #include "mainwindow/frm_columns_to_show.h"
 #include "mainwindow/frm_goto.h"
 #include "mainwindow/frm_tip_window.h"
+#include "mainwindow/frm_intro.h"
+#include "mainwindow/frm_local_test.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -41,10 +43,6 @@ private:
         explicit Class(QWidget *Owner = nullptr) : TStand_In_Form(QStringLiteral(Name), Owner) {}
 
 // ---- The main window's own windows, built with later parts of the main window ----
-TARNELO_STAND_IN(Tfrm_Local_Test, "Localization Test")
-};
-TARNELO_STAND_IN(Tfrm_Intro, "Introductory Window")
-};
 
 // ---- Catalog dialogs and viewers ----
 TARNELO_STAND_IN(Tfrm_Options, "Options")
