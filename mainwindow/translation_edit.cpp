@@ -301,10 +301,11 @@ void Copy_All_To_Translations()
                                             frm_Batch_Copy_Option->chk_Fuzzy->isChecked());
     // The copies are unsaved changes like any other edit.
     Po_List->Set_Modified(true);
+    const qint64 Keep = Current_Index;
     Fill_Grid();
     Po_List->Compute_Statistics();
     Update_Status_Bar();
-    Reshow_Current_Entry();
+    Reshow_Entry(Keep);
 }
 
 void Remove_Translation()
@@ -457,17 +458,22 @@ void Join_Segment_With_Previous(qint64, qint64 Position)
     Segment_Command([Position] { return Po_List->Move_Text(Current_Index, Position, 0); });
 }
 
-void Reshow_Current_Entry()
+void Reshow_Entry(qint64 Index)
 {
     if (!frm_main)
         return;
-    if (Po_List && Current_Index >= 1 && Current_Index < Po_List->Count()) {
-        Goto_Entry(Current_Index);
+    if (Po_List && Index >= 1 && Index < Po_List->Count()) {
+        Goto_Entry(Index);
         Select_Grid_Row(frm_main->g->Row());
     } else {
         Clear_Editors();
     }
     Updating_Editors = false;
+}
+
+void Reshow_Current_Entry()
+{
+    Reshow_Entry(Current_Index);
 }
 
 void Connect_Entry_Editing(Tfrm_main *Form)
@@ -485,7 +491,8 @@ void Connect_Entry_Editing(Tfrm_main *Form)
             Store_Editor_Comment();
     });
     QObject::connect(Form->tab_MsgStr, &QTabBar::currentChanged, Form, [](int Index) {
-        if (Index < 0 || !Is_Live_Entry(Current_Index))
+        // Obsolete entries show their forms too; they are only never stored.
+        if (Index < 0 || !Po_List || Current_Index < 1 || Current_Index >= Po_List->Count())
             return;
         Plural_Tab = Index;
         Show_Plural_Translation(Index);

@@ -59,8 +59,10 @@ void Split_Segment(qint64 Index, qint64 Position);
 void Join_Segment_With_Next(qint64 Index, qint64 Position);
 void Join_Segment_With_Previous(qint64 Index, qint64 Position);
 
-// Shows the current entry again after a change made around the editors, so no editor holds text
-// that no longer belongs to it.
+// Makes entry Index current again and shows it after a change made around the editors (a refill
+// forgets the current entry), so no editor holds text that no longer belongs to it.
+void Reshow_Entry(qint64 Index);
+// Reshow_Entry (Current_Index).
 void Reshow_Current_Entry();
 
 // Hooks the editors, the plural tabs, the grid's in-place edit and the fuzzy label to the editing

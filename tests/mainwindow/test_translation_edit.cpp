@@ -355,3 +355,29 @@ TEST_F(Translation_Edit, a_form_beyond_the_header_count_asks_the_plural_action_q
     EXPECT_EQ(Forms(1).value(3), QStringLiteral("%d plikow"));
     EXPECT_EQ(Forms(1).value(2), QStringLiteral("%d plików"));
 }
+
+TEST_F(Translation_Edit, copying_every_source_shows_the_current_entry_again)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Select(3);
+    {
+        uDialogs::TModal_Answer_Scope Cancel([](QDialog *) { frm_Batch_Copy_Option->bt_Cancel->click(); });
+        Copy_All_To_Translations();
+    }
+    EXPECT_FALSE(Po_List->Modified);
+    EXPECT_TRUE(Str()->Text().isEmpty());
+
+    uDialogs::TModal_Answer_Scope Ok([](QDialog *) { frm_Batch_Copy_Option->bt_Ok->click(); });
+    Copy_All_To_Translations();
+    EXPECT_TRUE(Po_List->Modified);
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(3)), QStringLiteral("Quit"));
+    EXPECT_TRUE(Po_List->Entry(3).Fuzzy);
+    // Translated entries were left alone (untranslated only is the default choice).
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Ouvrir"));
+    // The editor shows the copy, so the next keystroke cannot write the old empty text back.
+    EXPECT_EQ(Current_Index, 3);
+    EXPECT_EQ(Str()->Text(), QStringLiteral("Quit"));
+    QTest::keyClick(Str(), Qt::Key_End);
+    QTest::keyClicks(Str(), QStringLiteral("!"));
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(3)), QStringLiteral("Quit!"));
+}
