@@ -112,25 +112,41 @@ void Remove_Entry(QHash<TKey, TPosting> &Hash, const TKey &Key, qint32 Index) {
 
 } // namespace
 
-TTM_Index::TStamp TTM_Index::Stamp_Of(const TPoEntry &Entry) {
+TTM_Index::TPair_Sketch TTM_Index::Sketch_Of(const QString &Text) {
+  TPair_Sketch Sketch{};
+  for (qsizetype i = 0; i + 1 < Text.size(); ++i) {
+    const quint64 Pair = (quint64(Text[i].unicode()) << 16) | Text[i + 1].unicode();
+    const unsigned Bit = unsigned((Pair * 0x9E3779B97F4A7C15ull) >> 56); // 0 to 255
+    Sketch[Bit >> 6] |= quint64(1) << (Bit & 63);
+  }
+  return Sketch;
+}
+
+TTM_Index::TStamp TTM_Index::Stamp_Of(const TPoEntry &Entry, bool Whole_Translation) {
   TStamp Stamp;
   Stamp.Entry = &Entry;
+  Stamp.Whole_Translation = Whole_Translation;
   Stamp.Data[0] = Entry.Msgid.Value.constData();
   Stamp.Data[1] = Entry.Msgstr.Value.constData();
-  Stamp.Data[2] = Entry.Msgstr.Lines.constData();
-  Stamp.Data[3] = Entry.Msgstr_Forms.constData();
   Stamp.Size[0] = Entry.Msgid.Value.size();
   Stamp.Size[1] = Entry.Msgstr.Value.size();
-  Stamp.Size[2] = Entry.Msgstr.Lines.size();
-  Stamp.Size[3] = Entry.Msgstr_Forms.size();
+  if (Whole_Translation) {
+    Stamp.Data[2] = Entry.Msgstr.Lines.constData();
+    Stamp.Data[3] = Entry.Msgstr_Forms.constData();
+    Stamp.Size[2] = Entry.Msgstr.Lines.size();
+    Stamp.Size[3] = Entry.Msgstr_Forms.size();
+  }
   return Stamp;
 }
 
-// Empty strings and lists are equal wherever their (shared, static) data lies.
-bool TTM_Index::Same_Stamp(const TStamp &A, const TStamp &B) {
-  if (A.Entry != B.Entry)
+// Empty strings and lists are equal wherever their (shared, static) data lies. A translation
+// read from its first value alone does not depend on the lines and forms: they are not read, which
+// spares a memory access per entry.
+bool TTM_Index::Same_Stamp(const TStamp &A, const TPoEntry &Entry) {
+  if (A.Entry != &Entry)
     return false;
-  for (int i = 0; i < 4; ++i)
+  const TStamp B = Stamp_Of(Entry, A.Whole_Translation);
+  for (int i = 0; i < (A.Whole_Translation ? 4 : 2); ++i)
     if (A.Size[i] != B.Size[i] || (A.Size[i] != 0 && A.Data[i] != B.Data[i]))
       return false;
   return true;
@@ -139,15 +155,16 @@ bool TTM_Index::Same_Stamp(const TStamp &A, const TStamp &B) {
 void TTM_Index::Fill_Slot(qint32 Index, const TPoEntry &Entry) {
   TSlot &Slot = FSlots[size_t(Index)];
   Slot = TSlot();
-  FStamps[size_t(Index)] = Stamp_Of(Entry);
   Slot.Msgid_Value = Entry.Msgid.Value;
   Slot.Msgstr_Value = Entry.Msgstr.Value;
   Slot.Msgstr_Lines = Entry.Msgstr.Lines;
   Slot.Forms = Entry.Msgstr_Forms;
   // A first value without text (empty, or punctuation only) stands for the whole translation.
   Slot.Translation = Entry.Msgstr.Value;
-  if (Trim_Text(Strip_Punctuation(Slot.Translation)).isEmpty())
+  const bool Whole = Trim_Text(Strip_Punctuation(Slot.Translation)).isEmpty();
+  if (Whole)
     Slot.Translation = MsgStr_Text(Entry);
+  FStamps[size_t(Index)] = Stamp_Of(Entry, Whole);
   if (!Slot.Translation.isEmpty())
     Slot.Word_Source = Upper_Text(Strip_Punctuation(Slot.Msgid_Value));
 }
@@ -193,6 +210,7 @@ void TTM_Index::Add_Word_Keys(qint32 Index) {
                        && !Trim_Text(Slot.Translation).isEmpty();
   if (!Slot.Token_Indexed)
     return;
+  FSketches[size_t(Index)] = Sketch_Of(Slot.Word_Source);
   for (const QString &Token : Tokens_Of(Slot.Word_Source)) {
     auto Found = FToken_Id.constFind(Token);
     qint32 Id;
@@ -241,6 +259,7 @@ void TTM_Index::Rebuild(const TPoList &List) {
   FToken_Gram2.clear();
   FToken_Gram3.clear();
   FSlots.assign(size_t(List.Count()), TSlot());
+  FSketches.assign(size_t(List.Count()), TPair_Sketch());
   FStamps.assign(size_t(List.Count()), TStamp());
   for (qint64 i = 1; i < List.Count(); ++i) {
     Fill_Slot(qint32(i), List.Entry(i));
@@ -254,15 +273,14 @@ void TTM_Index::Sync(const TPoList &List) {
   const qint64 Common = std::min(New_Count, Old_Count);
   std::vector<qint32> Changed;
   // Memory bound: ask for the fields of entries a little ahead while checking the current one.
-  constexpr qint64 Ahead = 12;
+  constexpr qint64 Ahead = 16;
   for (qint64 i = 1; i < Common && qint64(Changed.size()) <= Max_Incremental_Changes; ++i) {
     if (i + Ahead < Common) {
       const TPoEntry *Next = List.Entries[size_t(i + Ahead)].get();
       __builtin_prefetch(&Next->Msgid.Value);
       __builtin_prefetch(&Next->Msgstr.Value);
-      __builtin_prefetch(&Next->Msgstr_Forms);
     }
-    if (!Same_Stamp(FStamps[size_t(i)], Stamp_Of(List.Entry(i))))
+    if (!Same_Stamp(FStamps[size_t(i)], List.Entry(i)))
       Changed.push_back(qint32(i));
   }
   const qint64 Removed = std::max<qint64>(Old_Count - New_Count, 0);
@@ -278,6 +296,7 @@ void TTM_Index::Sync(const TPoList &List) {
     }
     FSlots.resize(size_t(New_Count));
     FStamps.resize(size_t(New_Count));
+    FSketches.resize(size_t(New_Count));
     for (qint64 i = std::max<qint64>(Old_Count, 1); i < New_Count; ++i) {
       Fill_Slot(qint32(i), List.Entry(i));
       Add_Keys(qint32(i));
@@ -389,7 +408,12 @@ qint32 TTM_Index::Best_Word_Entry(const QStringList &Words) {
     for (const QString &Piece : U.split(u' ', Qt::SkipEmptyParts))
       if (Piece.size() > Longest.size())
         Longest = Piece;
+    const TPair_Sketch Word_Sketch = Sketch_Of(U);
     const auto Check = [&](qint32 Index) {
+      const TPair_Sketch &Source_Sketch = FSketches[size_t(Index)];
+      for (size_t k = 0; k < Word_Sketch.size(); ++k)
+        if ((Source_Sketch[k] & Word_Sketch[k]) != Word_Sketch[k])
+          return;
       if (FMark[size_t(Index)] != Mark && FSlots[size_t(Index)].Word_Source.contains(U))
         Count(Index);
     };

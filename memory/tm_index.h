@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 class TTM_Index {
@@ -29,6 +30,7 @@ private:
     const TPoEntry *Entry = nullptr;
     const void *Data[4] = {};
     qsizetype Size[4] = {};
+    bool Whole_Translation = false; // the continuation lines and plural forms count too
   };
   struct TSlot {
     // Copies sharing the entry's buffers: while the slot holds them, an edit of the entry's string
@@ -45,8 +47,8 @@ private:
   using TPosting = std::vector<qint32>;
   using TPiece_Posting = std::vector<std::pair<qint32, qint32>>; // entry, times the piece occurs
 
-  static TStamp Stamp_Of(const TPoEntry &Entry);
-  static bool Same_Stamp(const TStamp &A, const TStamp &B);
+  static TStamp Stamp_Of(const TPoEntry &Entry, bool Whole_Translation);
+  static bool Same_Stamp(const TStamp &A, const TPoEntry &Entry);
   void Tokens_Holding(const QString &Part, std::vector<qint32> &Tokens) const;
   quint32 Next_Mark();
   void Fill_Slot(qint32 Index, const TPoEntry &Entry);
@@ -59,7 +61,12 @@ private:
   void Mark_Word_Matches(const QString &Text, std::vector<qint32> &Candidates);
   qint32 Best_Word_Entry(const QStringList &Words);
 
+  // A 256-bit sketch of the character pairs of a source: a text whose pairs are not all in the
+  // sketch of a source is not in that source, told without reading the source.
+  using TPair_Sketch = std::array<quint64, 4>;
+  static TPair_Sketch Sketch_Of(const QString &Text);
   std::vector<TSlot> FSlots;   // slot i is entry i; slot 0 (the header) stays empty
+  std::vector<TPair_Sketch> FSketches; // of the sources that can share most words with a text
   std::vector<TStamp> FStamps; // one per slot
   QHash<QString, TPosting> FBy_Stripped; // upper case without punctuation and blanks
   QHash<QString, TPosting> FBy_Text;     // source without its quotes

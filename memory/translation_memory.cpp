@@ -172,6 +172,10 @@ TTM_Index &Index_For(const TPoList &List) {
   return *Cache.front().second;
 }
 
+void Forget_Index(const TPoList *List) {
+  Index_Cache().remove_if([List](const auto &Item) { return Item.first == List; });
+}
+
 } // namespace
 
 bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, QString *Error) {
@@ -196,6 +200,7 @@ bool Load_TM(const QString &FileName, QString *Error) {
     TM_Catalog = std::make_unique<TPoList>();
   if (Load_TM_File(*TM_Catalog, FileName, &TM_Catalog_State, Error))
     return true;
+  Forget_Index(TM_Catalog.get());
   TM_Catalog.reset();
   TM_Catalog_State = TTM_File_State();
   return false;

@@ -36,7 +36,8 @@ bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State = 
 // Load_TM_File into TM_Catalog, created on first use. A file that cannot be read frees
 // TM_Catalog (it becomes none); the error goes to Error only.
 bool Load_TM(const QString &FileName, QString *Error = nullptr);
-// Saves TM to its file (clearing its edit marks); a failed save leaves the file as it was.
+// Saves TM to its file (clearing its edit marks); a failed save leaves the file as it was. Save a
+// memory through this, not TPoList::Save, so its state knows the file is its own.
 bool Save_TM(TPoList &TM, TTM_File_State *State = nullptr, QString *Error = nullptr);
 
 // Adds a translated, not fuzzy, live entry to TM, or Reference ("file:line") to the memory entry
