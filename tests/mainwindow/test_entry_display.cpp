@@ -184,3 +184,19 @@ TEST_F(Entry_Display, the_caret_position_goes_to_status_panel_1)
     Show_Caret_Position(frm_main->txtMsgStr);
     EXPECT_EQ(frm_main->StatusBar1->Panel_Text(1), QStringLiteral(" Line 1, Col 4"));
 }
+
+TEST_F(Entry_Display, direction_and_wrapping_switches_keep_the_text_its_marks_and_the_catalog_unmodified)
+{
+    Select(1);
+    Set_Editors_BiDi(true);
+    EXPECT_TRUE(frm_main->txtMsgStr->GetRightToLeft());
+    EXPECT_TRUE(frm_main->txtComments->GetRightToLeft());
+    EXPECT_TRUE(frm_main->bt_ToggleBidi->isChecked());
+    Set_Editor_Word_Wrap(frm_main->txtMsgStr, false);
+    EXPECT_EQ(frm_main->txtMsgStr->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(frm_main->txtMsgStr->Text(), QStringLiteral("Fermer %s"));
+    EXPECT_EQ(On_Back(frm_main->txtMsgStr, Entry_Colors::Token_Back), QStringList{QStringLiteral("%s")});
+    EXPECT_FALSE(Updating_Editors);
+    EXPECT_FALSE(Po_List->Modified);
+    EXPECT_FALSE(Po_List->Entry(1).Modified);
+}
