@@ -256,6 +256,9 @@ void gSelectCell(QObject *, int ACol, int ARow, bool &)
         if (!F->clpCandidates->Collapse() && F->pnl_Suggestions->isVisible() && F->pnl_Suggestions->isEnabled() &&
             F->chk_Enable_Sugg->isChecked())
             Lookup_TM_Suggestions();
+    } else if (Entry_Index_Of_Row(ARow) != Current_Index) {
+        // The same row after a refill shows another entry (or none yet): show it.
+        Select_Grid_Row(ARow);
     }
     if (!Po_List || Current_Index < 1 || Current_Index >= Po_List->Count() || Po_List->Entry(Current_Index).Obsolete)
         return;

@@ -7,6 +7,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/catalog_commands.h"
+#include "mainwindow/editor_events.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/find_in_grid.h"
 #include "mainwindow/frm_columns_to_show.h"
@@ -477,6 +478,7 @@ void Connect_Window_Events(Tfrm_main *Form)
     Form->setProperty("Window_Events_Connected", true);
     Connect_Main_Keys(Form);
     Connect_Grid_Events(Form);
+    Connect_Editor_Events(Form);
 
     QObject::connect(Form->pop_g, &QMenu::aboutToShow, Form, [Form] {
         const QPoint At = Form->g->mapFromGlobal(QCursor::pos());
