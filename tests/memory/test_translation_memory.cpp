@@ -115,15 +115,19 @@ TEST(Find_Similar_Translations, appends_to_the_lists_it_is_given) {
 
 TEST(Find_Similar_Translations, follows_changes_of_the_catalog) {
   TPoList TM;
-  Fill(TM, {Entry("Open file", "Ouvrir")});
+  Fill(TM, {Entry("Open file", "Ouvrir"), With(EntryBuilder::Quoted("Close"), Msg("\"\"", {"\"Fermer\""}))});
   TTM_Suggestion_List Exact, Similar;
   Find_Similar_Translations(&TM, "Open file", Exact, Similar, true);
+  Find_Similar_Translations(&TM, "Close", Exact, Similar, true);
+  // Edited in place: a first value, a continuation line behind an unchanged empty first value.
   TM.Entry(1).Msgstr.Value = QStringLiteral("\"Ouvrir le fichier\"");
+  TM.Entry(2).Msgstr.Lines[0] = QStringLiteral("\"Quitter\"");
   TM.Append_Raw(Entry("Save file", "Enregistrer"));
   Exact.Clear();
-  Find_Similar_Translations(&TM, "Open file", Exact, Similar, false);
-  Find_Similar_Translations(&TM, "Save file", Exact, Similar, false);
-  EXPECT_EQ(Show(Exact.Items()), Show({{"Save file", "Enregistrer"}, {"Open file", "Ouvrir le fichier"}}));
+  for (const char *Text : {"Open file", "Save file", "Close"})
+    Find_Similar_Translations(&TM, Text, Exact, Similar, false);
+  EXPECT_EQ(Show(Exact.Items()),
+            Show({{"Close", "Quitter"}, {"Save file", "Enregistrer"}, {"Open file", "Ouvrir le fichier"}}));
 }
 
 TEST(Add_Entry_To_TM, takes_only_translated_live_entries_that_are_not_fuzzy) {
