@@ -157,6 +157,15 @@ void Fill_Grid()
     Cols.Line = Grid_Col_Line();
     Cols.Length = Grid_Col_Length();
 
+    // The pumps keep the rest of the window painted; the half-filled grid waits for the end, or
+    // repainting it at every pump would cost more than the fill.
+    struct TPaint_Pause {
+        TZelGrid *Grid;
+        bool Was_Enabled;
+        explicit TPaint_Pause(TZelGrid *G) : Grid(G), Was_Enabled(G->updatesEnabled()) { G->setUpdatesEnabled(false); }
+        ~TPaint_Pause() { Grid->setUpdatesEnabled(Was_Enabled); }
+    } Pause(G);
+
     qint64 Rows = 0;
     qint64 Pump = 0;
     for (qint64 i = 1; i < Catalog->Count(); ++i) {

@@ -24,8 +24,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -109,7 +111,11 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
         Reset_View_Option(View_Option);
         Clear_Main_View();
         Loaded_Flag = false;
-        Po_List = std::move(New_List); // the old catalog is freed here, after Po_List points to the new one
+        // Po_List points to the new catalog before the old one goes. Freeing a large catalog takes a
+        // while, so it waits until the new one is on screen.
+        std::unique_ptr<TPoList> Old_List = std::exchange(Po_List, std::move(New_List));
+        if (Old_List)
+            QTimer::singleShot(0, [Old = std::shared_ptr<TPoList>(std::move(Old_List))] {});
         try {
             Po_List->Build_Reference_Index();
             Po_List->Build_Domain_Index();

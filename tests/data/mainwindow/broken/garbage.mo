@@ -1,0 +1,1 @@
+not an mo file at all

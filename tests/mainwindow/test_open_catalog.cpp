@@ -1,0 +1,371 @@
+// Opening files in the real main window started through the program block: MO files and documents
+// become unnamed modified catalogs, the save question keeps a catalog whose save was cancelled or
+// failed, a missing or unreadable file changes nothing, opening waits while the window is busy, and
+// verification on open follows the catalog's size.
+#include "catalog/document_text.h"
+#include "catalog/message_text.h"
+#include "catalog/recent_files.h"
+#include "common/test_support.h"
+#include "foundation/app_path.h"
+#include "foundation/console.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/ui/form_utils.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/file_dialog.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/open_catalog.h"
+#include "mainwindow/program.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+namespace {
+using uMsgBox::IDCANCEL;
+using uMsgBox::IDNO;
+using uMsgBox::IDYES;
+
+struct Open_Catalog : ::testing::Test {
+    QTemporaryDir Dir;
+    QStringList Messages;    // "caption|text" of every box shown
+    std::deque<int> Answers; // in order; IDCANCEL when none is left
+    QStringList Save_Dialogs;
+    QStringList Open_Dialogs;
+    std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Scope;
+
+    void SetUp() override
+    {
+        uLocal::Reset_Local();
+        QFile::remove(uOptions::Options_File_Name());
+        Options = TOptions();
+        Recent_Files.clear();
+        Scope = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([this](const uMsgBox::TMsg_Request &R) {
+            Messages << R.Caption + u'|' + R.Text;
+            if (Answers.empty())
+                return IDCANCEL;
+            const int A = Answers.front();
+            Answers.pop_front();
+            return A;
+        });
+        Set_Save_File_Hook([this](const QString &, const QString &Suggested, const QString &) {
+            Save_Dialogs << Suggested;
+            return QString(); // cancelled
+        });
+        uCommon::Set_Open_File_Hook([this](const QString &, const QString &Folder, const QString &) {
+            Open_Dialogs << Folder;
+            return QString();
+        });
+    }
+    void TearDown() override
+    {
+        Set_Save_File_Hook({});
+        uCommon::Set_Open_File_Hook({});
+    }
+
+    QString Copy(const QString &Fixture, const QString &Name)
+    {
+        const QString Path = Dir.filePath(Name);
+        QDir().mkpath(QFileInfo(Path).absolutePath());
+        QFile::remove(Path);
+        EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(Fixture), Path));
+        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return Path;
+    }
+
+    // Runs the program block without arguments; Script runs once the start-up has finished, then
+    // the window closes without a question.
+    void Run(const std::function<void()> &Script)
+    {
+        bool Started = false;
+        QElapsedTimer Clock;
+        Clock.start();
+        QTimer Poll;
+        QObject::connect(&Poll, &QTimer::timeout, [&] {
+            if (Started || !frm_main || !frm_main->isVisible())
+                return;
+            if (frm_main->First_Activation) {
+                if (Clock.elapsed() > 500)
+                    frm_main->activateWindow();
+                return;
+            }
+            Started = true;
+            Poll.stop();
+            Options.Show_Intro = false;
+            Recent_Files.clear();
+            Script();
+            if (frm_main) {
+                if (Po_List)
+                    Po_List->Set_Modified(false);
+                frm_main->close();
+            }
+        });
+        Poll.start(10);
+        // The start window may come up from the options of an earlier run: it is no part of these tests.
+        QTimer Modal_Closer;
+        QObject::connect(&Modal_Closer, &QTimer::timeout, [] {
+            if (auto *Dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                Dialog->reject();
+        });
+        Modal_Closer.start(50);
+        Options.Show_Intro = false;
+        Save_Options(Options);
+        Program_Block({});
+        EXPECT_TRUE(Started);
+    }
+
+    static QStringList Temporary_Files()
+    {
+        QStringList Files;
+        QDirIterator It(Foundation::Get_App_Path() + QStringLiteral("~temp"), QDir::Files, QDirIterator::Subdirectories);
+        while (It.hasNext())
+            Files << It.next();
+        return Files;
+    }
+
+    static bool Has_MsgId(const QString &Text)
+    {
+        for (qint64 i = 1; Po_List && i < Po_List->Count(); ++i)
+            if (MsgId_Text(Po_List->Entry(i)).contains(Text))
+                return true;
+        return false;
+    }
+
+    // The catalog a converted file becomes: unnamed, modified, titled after the file, and the file
+    // (never the temporary catalog) in the recent list.
+    void Expect_Extracted(const QString &Path, const QString &Some_Text)
+    {
+        ASSERT_TRUE(Po_List) << Path.toStdString() << " " << Messages.join(u'\n').toStdString();
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_TRUE(Po_List->Converted);
+        EXPECT_TRUE(Po_List->FileName.isEmpty());
+        EXPECT_TRUE(Current_File.isEmpty());
+        EXPECT_EQ(frm_main->windowTitle(), QStringLiteral("Tarnelo - Extracted From: ") + Path);
+        EXPECT_EQ(Recent_Files.value(0), Path);
+        EXPECT_EQ(Recent_Files.size(), 1);
+        EXPECT_TRUE(Has_MsgId(Some_Text)) << Some_Text.toStdString();
+        EXPECT_EQ(Temporary_Files(), QStringList());
+        EXPECT_TRUE(frm_main->File_Monitor->FileName().isEmpty());
+        EXPECT_GT(frm_main->g->RowCount(), 1);
+        EXPECT_EQ(Current_Index, 1);
+    }
+};
+
+} // namespace
+
+TEST_F(Open_Catalog, an_mo_file_and_a_text_file_open_as_unnamed_modified_catalogs)
+{
+    const QString Mo = Dir.filePath(QStringLiteral("small.mo"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("msgfmt"),
+                                {TestSupport::Data_Path(QStringLiteral("mainwindow/small.po")), QStringLiteral("-o"), Mo}),
+              0);
+    // Upper-case and unknown extensions are read as text.
+    const QString Txt = Copy(QStringLiteral("mainwindow/notes.txt"), QStringLiteral("Notes.TXT"));
+    const QString Md = Copy(QStringLiteral("mainwindow/notes.txt"), QStringLiteral("notes.md"));
+    Run([&] {
+        Open_File(Mo);
+        Expect_Extracted(Mo, QStringLiteral("Close file"));
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Datei schließen"));
+        for (const QString &Path : {Txt, Md}) {
+            Recent_Files.clear();
+            Open_File(Path);
+            Expect_Extracted(Path, QStringLiteral("A second paragraph follows here."));
+        }
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    });
+}
+
+TEST_F(Open_Catalog, a_word_document_opens_through_libreoffice)
+{
+    if (Office_Program().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString Docx = Copy(QStringLiteral("mainwindow/letter.docx"), QStringLiteral("letter.docx"));
+    Run([&] {
+        Open_File(Docx);
+        Expect_Extracted(Docx, QStringLiteral("Kind regards."));
+        EXPECT_EQ(Po_List->Header.Items[Hdr_Project_Id_Version].Value, QStringLiteral("letter.docx"));
+        EXPECT_EQ(Po_List->Header.Items[Hdr_Pot_Creation_Date].Value, Po_List->Header.Items[Hdr_Po_Revision_Date].Value);
+    });
+}
+
+TEST_F(Open_Catalog, a_save_answer_whose_save_as_is_cancelled_keeps_the_catalog_open_and_modified)
+{
+    const QString Txt = Copy(QStringLiteral("mainwindow/notes.txt"), QStringLiteral("notes.txt"));
+    Run([&] {
+        Open_File(Txt);
+        ASSERT_TRUE(Po_List);
+        TPoList *First = Po_List.get();
+        const QString Title = frm_main->windowTitle();
+
+        Answers = {IDYES};
+        EXPECT_FALSE(Open_File_Dialog());
+        EXPECT_EQ(Save_Dialogs.size(), 1);
+        EXPECT_TRUE(Open_Dialogs.isEmpty()) << "the open dialog never shows after a cancelled save";
+        EXPECT_EQ(Po_List.get(), First);
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_EQ(frm_main->windowTitle(), Title);
+
+        // Closing the window: the same.
+        Answers = {IDYES};
+        EXPECT_FALSE(Confirm_Save_On_Close());
+        EXPECT_EQ(Po_List.get(), First);
+        EXPECT_TRUE(Po_List->Modified);
+
+        // Cancel and the close box keep it too; "Don't save" goes on to the open dialog.
+        for (int Answer : {IDCANCEL, 0}) {
+            Answers = {Answer};
+            EXPECT_FALSE(Confirm_Save_Changes());
+        }
+        Answers = {IDNO};
+        EXPECT_FALSE(Open_File_Dialog()); // the dialog is cancelled by its hook
+        EXPECT_EQ(Open_Dialogs.size(), 1);
+        EXPECT_EQ(Po_List.get(), First);
+    });
+    ASSERT_GE(Messages.size(), 2);
+    EXPECT_EQ(Messages[0], QStringLiteral("Save File|Do you want to save the catalog?"));
+    EXPECT_EQ(Messages[1], QStringLiteral("File Changed|Save catalog to file?"));
+}
+
+TEST_F(Open_Catalog, a_failed_save_is_a_cancel_and_a_successful_one_lets_the_next_file_open)
+{
+    const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("gone/small.po"));
+    const QString Other = Copy(QStringLiteral("mainwindow/filters.po"), QStringLiteral("filters.po"));
+    Run([&] {
+        Open_File(Po);
+        ASSERT_TRUE(Po_List);
+        Split_Po_Text(QStringLiteral("Beenden"), Po_List->Entry(3).Msgstr, false);
+        Po_List->Set_Modified(true);
+        ASSERT_TRUE(QDir(QFileInfo(Po).absolutePath()).removeRecursively());
+
+        Answers = {IDYES, uMsgBox::IDOK};
+        EXPECT_FALSE(Confirm_Save_Changes());
+        ASSERT_TRUE(Po_List);
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_EQ(Current_File, Po);
+        EXPECT_EQ(Messages.value(0), QStringLiteral("Save File|Do you want to save the changes to:|") + Po);
+        EXPECT_EQ(Messages.size(), 2) << "the failed save is reported";
+
+        // The folder is back: the save goes through and the next file opens.
+        QDir().mkpath(QFileInfo(Po).absolutePath());
+        Answers = {IDYES};
+        EXPECT_TRUE(Confirm_Save_Changes());
+        Open_File(Other);
+        EXPECT_EQ(Current_File, Other);
+        EXPECT_FALSE(Po_List->Modified);
+    });
+    TPoList Saved;
+    Saved.Set_FileName(Po);
+    ASSERT_TRUE(Saved.Load());
+    EXPECT_EQ(MsgStr_Text(Saved.Entry(3)), QStringLiteral("Beenden"));
+}
+
+TEST_F(Open_Catalog, a_missing_or_unreadable_file_leaves_the_open_catalog_as_it_was)
+{
+    const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("small.po"));
+    const QString Binary = Copy(QStringLiteral("mainwindow/broken/binary.po"), QStringLiteral("binary.po"));
+    const QString Garbage = Copy(QStringLiteral("mainwindow/broken/garbage.mo"), QStringLiteral("garbage.mo"));
+    Run([&] {
+        // A relative name is taken from the current folder.
+        const QString Old_Current = QDir::currentPath();
+        QDir::setCurrent(Dir.path());
+        Open_File(QStringLiteral("small.po"));
+        QDir::setCurrent(Old_Current);
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Current_File, Po);
+        TPoList *First = Po_List.get();
+        const QString Title = frm_main->windowTitle();
+        Goto_Entry(2);
+        ASSERT_EQ(Current_Index, 2);
+
+        struct Case {
+            QString Path;
+            bool Reported;
+        };
+        for (const Case &C : {Case{Dir.filePath(QStringLiteral("missing.po")), false}, Case{Binary, true},
+                              Case{Garbage, true}, Case{Dir.filePath(QStringLiteral("missing.mo")), false}}) {
+            Messages.clear();
+            Open_File(C.Path);
+            EXPECT_EQ(Po_List.get(), First) << C.Path.toStdString();
+            EXPECT_EQ(Current_File, Po);
+            EXPECT_EQ(frm_main->windowTitle(), Title);
+            EXPECT_EQ(frm_main->File_Monitor->FileName(), Po);
+            EXPECT_EQ(Current_Row_Entry_Index(), 2) << "the grid still shows the catalog";
+            EXPECT_EQ(Messages.size(), C.Reported ? 1 : 0) << C.Path.toStdString();
+            EXPECT_EQ(Temporary_Files(), QStringList());
+        }
+    });
+}
+
+TEST_F(Open_Catalog, opening_waits_while_the_window_is_busy)
+{
+    const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("small.po"));
+    Run([&] {
+        {
+            TBusy_Guard Busy;
+            Open_File(Po);
+            EXPECT_FALSE(Po_List);
+            EXPECT_FALSE(Open_File_Dialog());
+        }
+        QElapsedTimer Clock;
+        Clock.start();
+        while (!Po_List && Clock.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Current_File, Po);
+        EXPECT_TRUE(Open_Dialogs.isEmpty());
+    });
+}
+
+TEST_F(Open_Catalog, verification_on_open_skips_large_catalogs_when_asked)
+{
+    // Catalogs of 9999 and 10000 entries, the header included.
+    auto Write = [&](const QString &Name, int Entries) {
+        QByteArray Text = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+        for (int i = 1; i < Entries; ++i)
+            Text += "\nmsgid \"Message " + QByteArray::number(i) + "\"\nmsgstr \"\"\n";
+        const QString Path = Dir.filePath(Name);
+        EXPECT_TRUE(TestSupport::Write_Bytes(Path, Text));
+        return Path;
+    };
+    const QString Small = Write(QStringLiteral("small.po"), 9999);
+    const QString Large = Write(QStringLiteral("large.po"), 10000);
+    QStringList Runs;
+    uConsole::TConsole_Hook_Scope Hook([&](const uConsole::TConsole_Request &R, QStringList *, uConsole::TConsole_Result *) {
+        Runs << QFileInfo(R.Program).fileName();
+        return false; // msgfmt did not start
+    });
+    Run([&] {
+        Options.Verify_On_Open = true;
+        Options.Skip_Large_Verify = true;
+        Open_File(Large);
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Po_List->Count(), 10000);
+        EXPECT_TRUE(Runs.isEmpty());
+        EXPECT_FALSE(Po_List->Verified);
+
+        Open_File(Small);
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Po_List->Count(), 9999);
+        EXPECT_FALSE(Runs.isEmpty()) << "the smaller catalog is verified";
+        EXPECT_FALSE(Po_List->Verified) << "msgfmt did not run, yet the catalog is loaded";
+        EXPECT_EQ(Current_Index, 1);
+
+        Runs.clear();
+        Options.Skip_Large_Verify = false;
+        Open_File(Large);
+        EXPECT_FALSE(Runs.isEmpty());
+    });
+}
