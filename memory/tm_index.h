@@ -33,8 +33,9 @@ private:
     bool Whole_Translation = false; // the continuation lines and plural forms count too
   };
   struct TSlot {
-    // Copies sharing the entry's buffers: while the slot holds them, an edit of the entry's string
-    // makes the entry's copy move to a new buffer, so the stamp no longer matches.
+    // Copies sharing the entry's buffers (held for the stamp as much as for the search): while
+    // the slot holds them, an edit of the entry's string moves the entry's copy to a new buffer,
+    // so the stamp no longer matches.
     QString Msgid_Value;
     QString Msgstr_Value;
     QStringList Msgstr_Lines;
@@ -71,7 +72,7 @@ private:
   QHash<QString, TPosting> FBy_Stripped; // upper case without punctuation and blanks
   QHash<QString, TPosting> FBy_Text;     // source without its quotes
   QHash<QString, TPosting> FBy_Word;     // one-word sources, upper case without punctuation
-  bool FWord_Keys = false;               // the three indexes below are built (on first use)
+  bool FWord_Keys = false;               // the word indexes below are built (on first use)
   QHash<QString, TPiece_Posting> FBy_Piece; // upper-case pieces of the word percentage
   // The blank-separated tokens of the sources that can share most words with a text; a word
   // without blanks is in a source exactly when it is in one of its tokens, so containment is
