@@ -197,6 +197,9 @@ TLoad_Result Load_Current_File_Result()
         return Result;
     Add_Recent_File(Current_File);
     if (frm_main) {
+        // The grid's cursor goes to the first row with the entry it shows.
+        frm_main->g->SetRow(1);
+        frm_main->g->SetTopRow(1);
         Select_Grid_Row(1);
         const bool Rtl = Po_List && Po_List->Props.Rtl;
         frm_main->g_Sug->setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);

@@ -306,6 +306,13 @@ TEST_F(Open_Catalog, a_missing_or_unreadable_file_leaves_the_open_catalog_as_it_
             EXPECT_EQ(Messages.size(), C.Reported ? 1 : 0) << C.Path.toStdString();
             EXPECT_EQ(Temporary_Files(), QStringList());
         }
+
+        // The next catalog starts on its first row, whatever row the grid stood on.
+        Open_File(Copy(QStringLiteral("mainwindow/filters.po"), QStringLiteral("filters.po")));
+        EXPECT_NE(Po_List.get(), First);
+        EXPECT_EQ(Current_Index, 1);
+        EXPECT_EQ(frm_main->g->Row(), 1);
+        EXPECT_EQ(Current_Row_Entry_Index(), 1);
     });
 }
 
