@@ -8,6 +8,7 @@
 #include "common/test_support.h"
 #include "foundation/app_path.h"
 #include "foundation/console.h"
+#include "foundation/launcher.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/ui/form_utils.h"
@@ -246,6 +247,10 @@ TEST_F(Open_Catalog, a_failed_save_is_a_cancel_and_a_successful_one_lets_the_nex
     Run([&] {
         Open_File(Po);
         ASSERT_TRUE(Po_List);
+        EXPECT_EQ(frm_main->windowTitle(), QStringLiteral("Tarnelo - ") + Po);
+        EXPECT_EQ(Recent_Files.value(0), Po);
+        EXPECT_EQ(frm_main->File_Monitor->FileName(), Po);
+        EXPECT_EQ(Options.Application.Last_Opened_File, Po);
         Split_Po_Text(QStringLiteral("Beenden"), Po_List->Entry(3).Msgstr, false);
         Po_List->Set_Modified(true);
         ASSERT_TRUE(QDir(QFileInfo(Po).absolutePath()).removeRecursively());
@@ -375,4 +380,20 @@ TEST_F(Open_Catalog, verification_on_open_skips_large_catalogs_when_asked)
         Open_File(Large);
         EXPECT_FALSE(Runs.isEmpty());
     });
+}
+
+TEST(Open_Catalog_At_Line, a_new_window_is_a_second_copy_given_the_file_and_the_line)
+{
+    QList<Foundation::TLaunch_Request> Launches;
+    Foundation::TLaunch_Hook_Scope Hook([&](const Foundation::TLaunch_Request &R) {
+        Launches << R;
+        return true;
+    });
+    const QString File = TestSupport::Data_Path(QStringLiteral("mainwindow/small.po"));
+    Open_Catalog_At_Line(File, 0, true);
+    Open_Catalog_At_Line(QStringLiteral("  "), 3, true);
+    ASSERT_EQ(Launches.size(), 1) << "a blank name starts nothing";
+    EXPECT_EQ(Launches[0].Program, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(Launches[0].Arguments, (QStringList{QFileInfo(File).absoluteFilePath(), QStringLiteral("0")}));
+    EXPECT_FALSE(Po_List) << "this window opens nothing";
 }
