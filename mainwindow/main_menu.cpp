@@ -269,7 +269,7 @@ bool Command_Enabled(const QAction *Item)
 {
     const TMenu_States All = Main_Menu_States();
     QStringList Names = Enclosing_Menus(Item);
-    Names.prepend(Item->objectName());
+    Names.prepend(Item->menu() ? Item->menu()->objectName() : Item->objectName());
     for (const QString &Name : Names) {
         const auto It = All.constFind(Name);
         if (It != All.cend() && !It->Enabled)

@@ -1,0 +1,108 @@
+// A real main window with its commands connected, the windows that are not built yet standing in,
+// and every dialog, launch and message answered, for the tests of menus, tool bar and status bar.
+#pragma once
+#include "edit_window.h"
+
+#include "controls/frm_font_dialog.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/launcher.h"
+#include "foundation/ui/form_utils.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/stand_in_forms.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <type_traits>
+#include <vector>
+
+struct Menu_Window : Edit_Window {
+    std::vector<std::unique_ptr<QWidget>> Forms;
+    std::vector<std::function<void()>> Clear_Globals;
+    QList<Foundation::TLaunch_Request> Launched;
+    QStringList Open_Answers; // names the open dialogs choose, in turn ('' = cancel)
+    QStringList Modal_Shown;  // option dialogs shown; each is left without an answer (cancelled)
+
+    // Only windows that are still stand-ins are made: a real one could wait for the user.
+    template <typename T>
+    void Make(T *&Global)
+    {
+        if constexpr (std::is_base_of_v<TStand_In_Form, T>) {
+            Global = new T();
+            Forms.emplace_back(Global);
+            Clear_Globals.push_back([&Global] { Global = nullptr; });
+        }
+    }
+
+    void SetUp() override
+    {
+        Edit_Window::SetUp();
+        Answer = uMsgBox::IDNO;
+        Make(frm_Local_Test); Make(frm_Intro); Make(frm_Property); Make(frm_Find_List); Make(frm_MT);
+        Make(frmShow_Verify); Make(frm_View_Source); Make(frm_Pretty_Text); Make(frm_Merge); Make(frm_About);
+        Make(frm_View_Result); Make(frmColumns_To_Show); Make(frm_FindAndTranslate); Make(frm_FindAndReplace);
+        Make(frm_Message_Editor); Make(frm_Recent_Files_Manage); Make(frm_Project_Files_Manage);
+        Make(frm_TM_Manager); Make(frm_Options); Make(frm_GetText_Manager); Make(frm_New_Catalog);
+        Make(frm_HTML_Segments); Make(frm_Reference_List); Make(frm_Domain_List); Make(frm_Array_Generate);
+        Make(frm_Message_Save); Make(frm_Line_Wrapping); Make(frm_Message_Remove); Make(frm_Keyword_Filter);
+        Make(frm_Merg_Select_File); Make(frm_Obsolet_Save); Make(frm_Import_Text); Make(frm_GoTo);
+        frm_Font_Dialog = new Tfrm_Font_Dialog();
+        Forms.emplace_back(frm_Font_Dialog);
+        Clear_Globals.push_back([] { frm_Font_Dialog = nullptr; });
+        Tfrm_Font_Dialog::Set_Execute_Hook([](Tfrm_Font_Dialog &) { return false; });
+        Foundation::Set_Launch_Hook([this](const Foundation::TLaunch_Request &R) {
+            Launched.append(R);
+            return true;
+        });
+        uCommon::Set_Open_File_Hook([this](const QString &, const QString &, const QString &) {
+            return Open_Answers.isEmpty() ? QString() : Open_Answers.takeFirst();
+        });
+        Set_Save_File_Hook([](const QString &, const QString &, const QString &) { return QString(); });
+        uDialogs::Set_Modal_Answerer([this](QDialog *D) { Modal_Shown.append(D->objectName()); });
+        Connect_Menu_Commands(Form.get());
+    }
+
+    void TearDown() override
+    {
+        Tfrm_Font_Dialog::Set_Execute_Hook(nullptr);
+        Foundation::Set_Launch_Hook({});
+        uCommon::Set_Open_File_Hook({});
+        uDialogs::Set_Modal_Answerer({});
+        Edit_Window::TearDown();
+        for (auto &Clear : Clear_Globals)
+            Clear();
+        Forms.clear();
+    }
+
+    // The leaf items of a menu and its submenus, without the items made at run time.
+    static void Collect(QMenu *Menu, QList<QAction *> &Leaves)
+    {
+        for (QAction *A : Menu->actions()) {
+            if (A->isSeparator() || A->property("Hint").toString() == QLatin1String("|"))
+                continue;
+            if (A->menu())
+                Collect(A->menu(), Leaves);
+            else
+                Leaves.append(A);
+        }
+    }
+    QList<QAction *> Main_Menu_Leaves() const
+    {
+        QList<QAction *> Leaves;
+        for (QAction *Top : Form->MainMenu1->actions())
+            if (Top->menu())
+                Collect(Top->menu(), Leaves);
+        return Leaves;
+    }
+    QList<QAction *> Popup_Leaves() const
+    {
+        QList<QAction *> Leaves;
+        for (QMenu *M : {Form->pop_Str, Form->pop_g, Form->pop_Header, Form->pop_Segment, Form->pop_Find_in_Files})
+            Collect(M, Leaves);
+        return Leaves;
+    }
+    // A menu opening and closing as the user would see it.
+    static void Open(QMenu *Menu) { emit Menu->aboutToShow(); }
+    static void Close(QMenu *Menu) { emit Menu->aboutToHide(); }
+    QAction *Item(const char *Name) const { return Form->findChild<QAction *>(QString::fromLatin1(Name)); }
+};
