@@ -202,8 +202,24 @@ void BM_Add_File_To_TM(benchmark::State &State) {
   State.counters["memory_after"] = double(TM.Count());
 }
 
+// One confirmed translation added to the memory, as the main window does on every confirmation.
+void BM_Add_Entry_To_TM(benchmark::State &State) {
+  static TPoList TM;
+  if (TM.Count() == 0) {
+    Copy_Memory(TM);
+    Add_Entry_To_TM(TM, Make_Entry(QStringLiteral("First"), QStringLiteral("Premier")), QStringLiteral("bench.po:1"));
+  }
+  qint64 Next = 0;
+  for (auto _ : State) {
+    const QString Text = QString::number(Next++);
+    Add_Entry_To_TM(TM, Make_Entry(QStringLiteral("Message ") + Text, QStringLiteral("Message ") + Text),
+                    QStringLiteral("bench.po:1"));
+  }
+}
+
 } // namespace
 
+BENCHMARK(BM_Add_Entry_To_TM)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Find_Similar_Translations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Find_Similar_Translations_Words)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Find_After_Edit)->Unit(benchmark::kMillisecond);

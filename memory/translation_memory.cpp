@@ -55,16 +55,102 @@ QString File_Name_Part(const QString &Path) {
   return Path.mid(Slash + 1);
 }
 
-// Adds entries to one memory with the duplicate tests hashed: each test gives the first entry
-// from index 1 a scan would find.
+// The duplicate tests of adding, hashed, each giving the first entry from index 1 that a scan
+// would find. Kept per memory between additions: extended by each addition, built again when
+// an entry's texts were changed or entries were removed or replaced otherwise (a reload).
+class TTM_Pair_Index {
+public:
+  void Sync(const TPoList &TM) {
+    const size_t Count = size_t(TM.Count());
+    bool Changed = FSlots.size() > Count;
+    for (size_t i = 1; i < std::min(FSlots.size(), Count) && !Changed; ++i)
+      Changed = !Same(FSlots[i], TM.Entry(qint64(i)));
+    if (Changed) {
+      FSlots.clear();
+      FPairs.clear();
+      FIds.clear();
+    }
+    for (size_t i = std::max<size_t>(FSlots.size(), 1); i < Count; ++i)
+      Remember(TM.Entry(qint64(i)), qint64(i));
+  }
+
+  qint64 Find_Pair(const std::pair<QString, QString> &Pair) const { return FPairs.value(Pair, -1); }
+  qint64 Find_Id(const QString &Id) const { return FIds.value(Id, -1); }
+
+  void Remember(const TPoEntry &Entry, qint64 Index) {
+    if (FSlots.size() <= size_t(Index))
+      FSlots.resize(size_t(Index) + 1);
+    TSlot &Slot = FSlots[size_t(Index)];
+    Slot = {&Entry, Entry.Msgid, Entry.Msgstr, Entry.Msgstr_Forms};
+    const QString Id = Full_Text(Entry.Msgid);
+    if (!FIds.contains(Id))
+      FIds.insert(Id, Index);
+    const auto Pair = std::make_pair(Id, Full_Text(Translation_Message(Entry)));
+    if (!FPairs.contains(Pair))
+      FPairs.insert(Pair, Index);
+  }
+
+private:
+  // Copies sharing the entry's buffers: an edited text moves to a new buffer, which tells the edit.
+  struct TSlot {
+    const TPoEntry *Entry = nullptr;
+    TPoMessage Msgid;
+    TPoMessage Msgstr;
+    QList<TPoMessage> Forms;
+  };
+  template <typename TList> static bool Shares(const TList &A, const TList &B) {
+    return A.size() == B.size() && (A.isEmpty() || A.constData() == B.constData());
+  }
+  static bool Same(const TSlot &Slot, const TPoEntry &Entry) {
+    return Slot.Entry == &Entry && Shares(Slot.Msgid.Value, Entry.Msgid.Value)
+           && Shares(Slot.Msgid.Lines, Entry.Msgid.Lines) && Shares(Slot.Msgstr.Value, Entry.Msgstr.Value)
+           && Shares(Slot.Msgstr.Lines, Entry.Msgstr.Lines) && Shares(Slot.Forms, Entry.Msgstr_Forms);
+  }
+
+  std::vector<TSlot> FSlots; // slot i stands for entry i; slot 0 stays empty
+  QHash<std::pair<QString, QString>, qint64> FPairs;
+  QHash<QString, qint64> FIds;
+};
+
+// Caches of the last few catalogs used, keyed by address. Each checks the catalog's entries on
+// every use, so a cache of a changed, or freed and reallocated, catalog never gives stale results.
+template <typename TCache> class TCache_List {
+public:
+  TCache &For(const TPoList &List) {
+    constexpr size_t Capacity = 3;
+    for (auto It = FItems.begin(); It != FItems.end(); ++It)
+      if (It->first == &List) {
+        FItems.splice(FItems.begin(), FItems, It);
+        return *FItems.front().second;
+      }
+    if (FItems.size() >= Capacity)
+      FItems.pop_back();
+    FItems.emplace_front(&List, std::make_unique<TCache>());
+    return *FItems.front().second;
+  }
+  void Forget(const TPoList *List) {
+    FItems.remove_if([List](const auto &Item) { return Item.first == List; });
+  }
+  void Clear() { FItems.clear(); }
+
+private:
+  std::list<std::pair<const TPoList *, std::unique_ptr<TCache>>> FItems;
+};
+
+TCache_List<TTM_Index> &Lookup_Indexes() {
+  static TCache_List<TTM_Index> Caches;
+  return Caches;
+}
+
+TCache_List<TTM_Pair_Index> &Pair_Indexes() {
+  static TCache_List<TTM_Pair_Index> Caches;
+  return Caches;
+}
+
+// Adds entries to one memory, its pair index brought in step first.
 class TTM_Adder {
 public:
-  explicit TTM_Adder(TPoList &TM) : FTM(TM) {
-    FPairs.reserve(TM.Count());
-    FIds.reserve(TM.Count());
-    for (qint64 i = 1; i < TM.Count(); ++i)
-      Remember(TM.Entry(i), i);
-  }
+  explicit TTM_Adder(TPoList &TM) : FTM(TM), FIndex(Pair_Indexes().For(TM)) { FIndex.Sync(TM); }
 
   bool Add(const TPoEntry &Entry, const QString &Reference, TTM_File_State::TPending *Record) {
     if (!Is_Translated(Entry) || Entry.Fuzzy || Entry.Obsolete)
@@ -82,14 +168,13 @@ public:
     Ensure_Header_Entry(FTM);
 
     const QString Id = Full_Text(New.Msgid);
-    const auto Pair = std::make_pair(Id, Full_Text(New.Msgstr));
-    if (const qint64 K = FPairs.value(Pair, -1); K >= 0) {
+    if (const qint64 K = FIndex.Find_Pair(std::make_pair(Id, Full_Text(New.Msgstr))); K >= 0) {
       QStringList &References = FTM.Entry(K).References;
       if (!References.contains(Reference))
         References.append(Reference);
       return true;
     }
-    if (const qint64 J = FIds.value(Id, -1); J >= 0) {
+    if (const qint64 J = FIndex.Find_Id(Id); J >= 0) {
       Set_Fuzzy(New, true);
       Set_Fuzzy(FTM.Entry(J), true);
     }
@@ -102,23 +187,13 @@ public:
     New.Modified = true;
     const qint64 Index = FTM.Count();
     FTM.Append_Raw(New);
-    Remember(FTM.Entry(Index), Index);
+    FIndex.Remember(FTM.Entry(Index), Index);
     return true;
   }
 
 private:
-  void Remember(const TPoEntry &Entry, qint64 Index) {
-    const QString Id = Full_Text(Entry.Msgid);
-    if (!FIds.contains(Id))
-      FIds.insert(Id, Index);
-    const auto Pair = std::make_pair(Id, Full_Text(Translation_Message(Entry)));
-    if (!FPairs.contains(Pair))
-      FPairs.insert(Pair, Index);
-  }
-
   TPoList &FTM;
-  QHash<std::pair<QString, QString>, qint64> FPairs;
-  QHash<QString, qint64> FIds;
+  TTM_Pair_Index &FIndex;
 };
 
 // Reads the memory file again when someone saved it since State recorded it, then makes the
@@ -151,31 +226,6 @@ void Refresh_From_File(TPoList &TM, TTM_File_State *State) {
   }
 }
 
-// Lookup indexes of the last few catalogs searched. Each checks the catalog's entries on every
-// use, so an index of a changed or even a freed and reallocated catalog never gives stale results.
-std::list<std::pair<const TPoList *, std::unique_ptr<TTM_Index>>> &Index_Cache() {
-  static std::list<std::pair<const TPoList *, std::unique_ptr<TTM_Index>>> Cache;
-  return Cache;
-}
-
-TTM_Index &Index_For(const TPoList &List) {
-  constexpr size_t Capacity = 3;
-  auto &Cache = Index_Cache();
-  for (auto It = Cache.begin(); It != Cache.end(); ++It)
-    if (It->first == &List) {
-      Cache.splice(Cache.begin(), Cache, It);
-      return *Cache.front().second;
-    }
-  if (Cache.size() >= Capacity)
-    Cache.pop_back();
-  Cache.emplace_front(&List, std::make_unique<TTM_Index>());
-  return *Cache.front().second;
-}
-
-void Forget_Index(const TPoList *List) {
-  Index_Cache().remove_if([List](const auto &Item) { return Item.first == List; });
-}
-
 } // namespace
 
 bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, QString *Error) {
@@ -200,7 +250,8 @@ bool Load_TM(const QString &FileName, QString *Error) {
     TM_Catalog = std::make_unique<TPoList>();
   if (Load_TM_File(*TM_Catalog, FileName, &TM_Catalog_State, Error))
     return true;
-  Forget_Index(TM_Catalog.get());
+  Lookup_Indexes().Forget(TM_Catalog.get());
+  Pair_Indexes().Forget(TM_Catalog.get());
   TM_Catalog.reset();
   TM_Catalog_State = TTM_File_State();
   return false;
@@ -262,9 +313,12 @@ void Find_Similar_Translations(const TPoList *TM, const QString &Text, TTM_Sugge
                                TTM_Suggestion_List &Similar_List, bool Use_Words) {
   if (!TM)
     return;
-  TTM_Index &Index = Index_For(*TM);
+  TTM_Index &Index = Lookup_Indexes().For(*TM);
   Index.Sync(*TM);
   Index.Find(Text, Exact_List, Similar_List, Use_Words);
 }
 
-void Release_TM_Indexes() { Index_Cache().clear(); }
+void Release_TM_Indexes() {
+  Lookup_Indexes().Clear();
+  Pair_Indexes().Clear();
+}

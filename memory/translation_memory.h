@@ -55,5 +55,6 @@ qint64 Add_File_To_TM(TPoList *TM, const QString &FileName, TTM_File_State *Stat
 // Keeps a lookup index per catalog that follows the catalog's changes by itself.
 void Find_Similar_Translations(const TPoList *TM, const QString &Text, TTM_Suggestion_List &Exact_List,
                                TTM_Suggestion_List &Similar_List, bool Use_Words);
-// Frees the lookup indexes kept by Find_Similar_Translations (they are rebuilt on demand).
+// Frees the indexes kept per catalog by Find_Similar_Translations and the adding functions (they
+// are built again on demand).
 void Release_TM_Indexes();
