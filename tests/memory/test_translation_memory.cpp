@@ -207,6 +207,19 @@ TEST(Add_Entry_To_TM, stores_whole_messages_and_tells_duplicates_by_their_whole_
   EXPECT_FALSE(TM.Entry(2).Fuzzy);
 }
 
+TEST(Add_Entry_To_TM, sees_memory_entries_edited_between_additions) {
+  TPoList TM;
+  Fill(TM, {});
+  Add_Entry_To_TM(TM, Entry("Open", "Ouvrir"), "a:1");
+  TM.Entry(1).Msgstr.Value = QStringLiteral("\"Ouvre\"");
+  Add_Entry_To_TM(TM, Entry("Open", "Ouvre"), "b:2");
+  ASSERT_EQ(TM.Count(), 2);
+  EXPECT_EQ(TM.Entry(1).References, QStringList({"a:1", "b:2"}));
+  Add_Entry_To_TM(TM, Entry("Open", "Ouvrir"), "c:3");
+  ASSERT_EQ(TM.Count(), 3);
+  EXPECT_TRUE(TM.Entry(2).Fuzzy);
+}
+
 TEST(Add_Entry_To_TM, stores_the_first_plural_form) {
   TPoList TM;
   Fill(TM, {});
