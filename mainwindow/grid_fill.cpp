@@ -17,13 +17,22 @@ namespace {
 
 TZelGrid *Grid() { return frm_main ? frm_main->g : nullptr; }
 
-QString Source_Cell_Text(const TPoEntry &Entry) { return Message_Display_Text(Entry.Msgid); }
+// The display text of a message. A one-line string without escapes shows as it is stored, so most
+// cells of a large catalog take one copy instead of the full conversion.
+QString Cell_Display_Text(const TPoMessage &Msg)
+{
+    if (Msg.Lines.isEmpty() && !Msg.Value.contains(u'\\'))
+        return Unquote_Po_String(Msg.Value);
+    return Message_Display_Text(Msg);
+}
+
+QString Source_Cell_Text(const TPoEntry &Entry) { return Cell_Display_Text(Entry.Msgid); }
 
 QString Translation_Cell_Text(const TPoEntry &Entry)
 {
-    const QString Text = Message_Display_Text(Entry.Msgstr);
+    const QString Text = Cell_Display_Text(Entry.Msgstr);
     if (Text.isEmpty() && !Entry.Msgstr_Forms.isEmpty())
-        return Message_Display_Text(Entry.Msgstr_Forms.first());
+        return Cell_Display_Text(Entry.Msgstr_Forms.first());
     return Text;
 }
 

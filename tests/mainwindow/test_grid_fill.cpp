@@ -188,6 +188,15 @@ TEST_F(Grid_Fill, a_changed_translation_is_rewritten_in_its_row_only)
     EXPECT_EQ(Cell(Grid_Col_Translation(), 1), QStringLiteral("Ouvrir"));
 }
 
+TEST_F(Grid_Fill, cells_show_the_display_form_of_escaped_and_continued_strings)
+{
+    Load(QStringLiteral("mainwindow/escapes.po"));
+    EXPECT_EQ(Cell(Grid_Col_Source(), 1), QStringLiteral("Say \"hi\""));
+    EXPECT_EQ(Cell(Grid_Col_Translation(), 1), QStringLiteral("Dis \"salut\""));
+    EXPECT_EQ(Cell(Grid_Col_Source(), 2), QStringLiteral("Line one\\n\r\nLine two"));
+    EXPECT_EQ(Cell(Grid_Col_Translation(), 2), QStringLiteral("Tab\\there"));
+}
+
 TEST_F(Grid_Fill, a_catalog_of_only_the_header_gives_one_empty_row)
 {
     Load(QStringLiteral("mainwindow/header_only.po"));
