@@ -397,3 +397,21 @@ TEST(Open_Catalog_At_Line, a_new_window_is_a_second_copy_given_the_file_and_the_
     EXPECT_EQ(Launches[0].Arguments, (QStringList{QFileInfo(File).absoluteFilePath(), QStringLiteral("0")}));
     EXPECT_FALSE(Po_List) << "this window opens nothing";
 }
+
+TEST_F(Open_Catalog, a_catalog_that_msgfmt_accepts_opens_verified)
+{
+    if (uConsole::Find_Gettext_Tool(QStringLiteral("msgfmt")).isEmpty())
+        GTEST_SKIP() << "msgfmt is not installed";
+    const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("small.po"));
+    Run([&] {
+        Options.Verify_On_Open = true;
+        Open_File(Po);
+        ASSERT_TRUE(Po_List);
+        EXPECT_TRUE(Po_List->Verified);
+        EXPECT_TRUE(Po_List->Source_Errors.isEmpty());
+        EXPECT_TRUE(Po_List->Loaded_Errors.isEmpty());
+        EXPECT_FALSE(Po_List->Modified);
+        EXPECT_EQ(Current_Index, 1);
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    });
+}
