@@ -314,6 +314,7 @@ void Tfrm_Intro::FormShow()
 
     lbl_Close->SetCaption(Local_Text(QStringLiteral("Close")));
     bt_Close->SetCaption(QStringLiteral("  ") + Local_Text(QStringLiteral("&Close")) + QStringLiteral("   "));
+    SpeedButton1->setText(Local_Text(QStringLiteral("&Close")));
     lbl_Gettext->SetCaption(Local_Text(QStringLiteral("Extract messages from source code")));
     lbl_Open->SetCaption(Local_Text(QStringLiteral("Open a catalog file")));
     chk_Show_Not->setText(Local_Text(QStringLiteral("Don't show this window next time")));

@@ -202,6 +202,8 @@ void Localize_Controls(Tfrm_main *F)
 
     // Words that stand where the tool buttons would show pictures.
     F->bt_Save->setText(Local_Text(QStringLiteral("Save")));
+    F->btFind->setText(Local_Text(QStringLiteral("Find")));
+    F->bt_ToggleBidi->setText(Local_Text(QStringLiteral("BiDi")));
     F->bt_Validate->setText(Local_Text(QStringLiteral("Validate")));
     F->bt_WordWrap_Id->setText(Local_Text(QStringLiteral("Wrap")));
     F->bt_WordWrap->setText(Local_Text(QStringLiteral("Wrap")));
@@ -247,8 +249,8 @@ void Localize_Hints(Tfrm_main *F)
         Control->setToolTip(Hint);
 }
 
-// The grid gets its new titles; the columns come from the options, and the entry shown stays.
-void Rebuild_Grid_Columns()
+// The grid gets its new titles; the columns come from the options. Returns the entry that was shown.
+qint64 Rebuild_Grid_Columns()
 {
     Col_Index = Local_Text(QStringLiteral("Index"));
     Col_Message = Local_Text(QStringLiteral("Message text"));
@@ -258,13 +260,24 @@ void Rebuild_Grid_Columns()
     Col_Text_Length = Local_Text(QStringLiteral("Text length"));
     Col_Context = Local_Text(QStringLiteral("Msg Context"));
     Build_Grid_Columns();
-    if (Loaded_Flag && Po_List) {
-        const qint64 Keep = Current_Index;
+    const qint64 Keep = Current_Index;
+    if (Loaded_Flag && Po_List)
         Fill_Grid();
-        if (Keep > 0)
-            Goto_Entry(Keep);
-    } else {
+    else
         Setup_Main_Grid();
+    return Keep;
+}
+
+// The entry shown before the refill is selected again once the grid's handlers listen.
+void Show_Kept_Entry(qint64 Keep)
+{
+    if (!Loaded_Flag || !Po_List || Keep <= 0 || Keep >= Po_List->Count())
+        return;
+    Goto_Entry(Keep);
+    if (Current_Index != Keep) {
+        const qint64 Row = Grid_Row_Of_Entry(Keep);
+        if (Row > 0)
+            Select_Grid_Row(Row);
     }
 }
 }
@@ -289,9 +302,10 @@ void Tfrm_main::Localize()
     uCommon::Set_Bidi_Anchors(Panel6);
     uCommon::Set_Bidi_Anchors(pnl_ToolBar);
 
-    Rebuild_Grid_Columns();
+    const qint64 Keep = Rebuild_Grid_Columns();
     Localize_Menus(this);
     Localize_Controls(this);
     Localize_Hints(this);
     Grid_Rebuilding = false;
+    Show_Kept_Entry(Keep);
 }
