@@ -4,6 +4,7 @@
 #include "common/test_support.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
+#include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/frm_intro.h"
 #include "mainwindow/frm_main.h"
@@ -221,6 +222,31 @@ TEST_F(Intro_Open, RecentFileOpensOnlyAfterTheSaveQuestion)
     Enter_On(Form->pnl_File_1);
     EXPECT_EQ(Current_File, Other);
     EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(Intro_Open, OpenPanelRunsFromItsDescriptionAndItsLink)
+{
+    const QString Other = Dir.filePath(QStringLiteral("chosen.po"));
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/local/intro.po")), Other));
+    int Dialogs = 0;
+    QString Choice;
+    uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) {
+        ++Dialogs;
+        return Choice;
+    });
+    Show();
+    Answer = uMsgBox::IDNO;
+    QTest::mouseDClick(Form->lbl_bt2, Qt::LeftButton);
+    EXPECT_EQ(Dialogs, 1);
+    EXPECT_TRUE(Form->isVisible()) << "a cancelled open dialog keeps the start window";
+    EXPECT_EQ(Form->focusWidget(), Form->bt_Open);
+
+    Choice = Other;
+    QTest::mouseClick(Form->lbl_Open, Qt::LeftButton);
+    EXPECT_EQ(Dialogs, 2);
+    EXPECT_EQ(Current_File, Other);
+    EXPECT_FALSE(Form->isVisible());
+    uCommon::Set_Open_File_Hook({});
 }
 
 TEST_F(Intro_Open, EmptyEntryAndUnknownTagsDoNothing)
