@@ -171,3 +171,21 @@ TEST_F(Popup_Menus, grid_commands_with_a_catalog)
     ASSERT_EQ(Launched.size(), 1);
     EXPECT_TRUE((Launched[0].Program + u' ' + Launched[0].Arguments.join(u' ')).contains(QLatin1String("catalog.po")));
 }
+
+TEST_F(Popup_Menus, right_clicks_open_the_menus_on_the_editors_and_the_plural_tabs)
+{
+    Form->show();
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    Select(4);
+    for (TZelRichEdit *Editor : {Form->txtMsgId, Form->txtMsgStr}) {
+        emit Editor->customContextMenuRequested(QPoint(5, 5));
+        EXPECT_EQ(Editor_Popup_Component(), Editor);
+        EXPECT_TRUE(Form->pop_Str->isVisible());
+        Form->pop_Str->hide();
+    }
+    const QRect Second = Form->tab_MsgStr->tabRect(1);
+    emit Form->tab_MsgStr->customContextMenuRequested(Second.center());
+    EXPECT_EQ(Form->tab_MsgStr->currentIndex(), 1);
+    EXPECT_TRUE(Form->pop_Header->isVisible());
+    Form->pop_Header->hide();
+}
