@@ -122,34 +122,17 @@ TTM_Index::TPair_Sketch TTM_Index::Sketch_Of(const QString &Text) {
   return Sketch;
 }
 
-TTM_Index::TStamp TTM_Index::Stamp_Of(const TPoEntry &Entry, bool Whole_Translation) {
-  TStamp Stamp;
-  Stamp.Entry = &Entry;
-  Stamp.Whole_Translation = Whole_Translation;
-  Stamp.Data[0] = Entry.Msgid.Value.constData();
-  Stamp.Data[1] = Entry.Msgstr.Value.constData();
-  Stamp.Size[0] = Entry.Msgid.Value.size();
-  Stamp.Size[1] = Entry.Msgstr.Value.size();
-  if (Whole_Translation) {
-    Stamp.Data[2] = Entry.Msgstr.Lines.constData();
-    Stamp.Data[3] = Entry.Msgstr_Forms.constData();
-    Stamp.Size[2] = Entry.Msgstr.Lines.size();
-    Stamp.Size[3] = Entry.Msgstr_Forms.size();
-  }
-  return Stamp;
-}
-
-// Empty strings and lists are equal wherever their (shared, static) data lies. A translation
-// read from its first value alone does not depend on the lines and forms: they are not read, which
-// spares a memory access per entry.
-bool TTM_Index::Same_Stamp(const TStamp &A, const TPoEntry &Entry) {
-  if (A.Entry != &Entry)
+bool TTM_Index::Same_As_Entry(qint64 Index, const TPoEntry &Entry) const {
+  const TStamp &Stamp = FStamps[size_t(Index)];
+  if (Stamp.Entry != &Entry || Stamp.Msgid != Entry.Msgid.Value.constData()
+      || Stamp.Msgstr != Entry.Msgstr.Value.constData())
     return false;
-  const TStamp B = Stamp_Of(Entry, A.Whole_Translation);
-  for (int i = 0; i < (A.Whole_Translation ? 4 : 2); ++i)
-    if (A.Size[i] != B.Size[i] || (A.Size[i] != 0 && A.Data[i] != B.Data[i]))
-      return false;
-  return true;
+  // A translation read from its first value alone does not depend on the lines and forms, so
+  // most entries are checked without reading them.
+  const TSlot &Slot = FSlots[size_t(Index)];
+  return !Slot.Whole_Translation
+         || (Slot.Msgstr_Lines.constData() == Entry.Msgstr.Lines.constData()
+             && Slot.Forms.constData() == Entry.Msgstr_Forms.constData());
 }
 
 void TTM_Index::Fill_Slot(qint32 Index, const TPoEntry &Entry) {
@@ -161,10 +144,10 @@ void TTM_Index::Fill_Slot(qint32 Index, const TPoEntry &Entry) {
   Slot.Forms = Entry.Msgstr_Forms;
   // A first value without text (empty, or punctuation only) stands for the whole translation.
   Slot.Translation = Entry.Msgstr.Value;
-  const bool Whole = Trim_Text(Strip_Punctuation(Slot.Translation)).isEmpty();
-  if (Whole)
+  Slot.Whole_Translation = Trim_Text(Strip_Punctuation(Slot.Translation)).isEmpty();
+  if (Slot.Whole_Translation)
     Slot.Translation = MsgStr_Text(Entry);
-  FStamps[size_t(Index)] = Stamp_Of(Entry, Whole);
+  FStamps[size_t(Index)] = {&Entry, Slot.Msgid_Value.constData(), Slot.Msgstr_Value.constData()};
   if (!Slot.Translation.isEmpty())
     Slot.Word_Source = Upper_Text(Strip_Punctuation(Slot.Msgid_Value));
 }
@@ -280,7 +263,7 @@ void TTM_Index::Sync(const TPoList &List) {
       __builtin_prefetch(&Next->Msgid.Value);
       __builtin_prefetch(&Next->Msgstr.Value);
     }
-    if (!Same_Stamp(FStamps[size_t(i)], List.Entry(i)))
+    if (!Same_As_Entry(i, List.Entry(i)))
       Changed.push_back(qint32(i));
   }
   const qint64 Removed = std::max<qint64>(Old_Count - New_Count, 0);

@@ -24,13 +24,13 @@ public:
   qint64 Count() const { return qint64(FSlots.size()); }
 
 private:
-  // Where the entry and the strings the search reads were when the slot was filled, kept apart
-  // from the slots so the check on every Sync reads little memory.
+  // Where the entry and the buffers of its msgid and msgstr values were when the slot was filled,
+  // kept apart from the slots so the check on every Sync reads little memory. The slot holds
+  // those buffers, so no other string can take their place: the same address is the same text.
   struct TStamp {
     const TPoEntry *Entry = nullptr;
-    const void *Data[4] = {};
-    qsizetype Size[4] = {};
-    bool Whole_Translation = false; // the continuation lines and plural forms count too
+    const void *Msgid = nullptr;
+    const void *Msgstr = nullptr;
   };
   struct TSlot {
     // Copies sharing the entry's buffers (held for the stamp as much as for the search): while
@@ -44,12 +44,12 @@ private:
     QString Word_Source;  // upper case of the source without punctuation
     qint32 Piece_Count = 0;
     bool Token_Indexed = false; // the entry can share most words with a text
+    bool Whole_Translation = false; // the continuation lines and plural forms count too
   };
   using TPosting = std::vector<qint32>;
   using TPiece_Posting = std::vector<std::pair<qint32, qint32>>; // entry, times the piece occurs
 
-  static TStamp Stamp_Of(const TPoEntry &Entry, bool Whole_Translation);
-  static bool Same_Stamp(const TStamp &A, const TPoEntry &Entry);
+  bool Same_As_Entry(qint64 Index, const TPoEntry &Entry) const;
   void Tokens_Holding(const QString &Part, std::vector<qint32> &Tokens) const;
   quint32 Next_Mark();
   void Fill_Slot(qint32 Index, const TPoEntry &Entry);
