@@ -127,14 +127,19 @@ protected:
             return true;
         case QEvent::MouseButtonRelease: {
             auto *M = static_cast<QMouseEvent *>(Event);
-            if (M->button() == Qt::LeftButton && Bar->rect().contains(M->position().toPoint()))
+            // A double-click is one click and the double-click, not two clicks.
+            const bool Second = FAfter_Double;
+            FAfter_Double = false;
+            if (!Second && M->button() == Qt::LeftButton && Bar->rect().contains(M->position().toPoint()))
                 Status_Bar_Click(M->position().toPoint().x());
             break;
         }
         case QEvent::MouseButtonDblClick: {
             auto *M = static_cast<QMouseEvent *>(Event);
-            if (M->button() == Qt::LeftButton)
+            if (M->button() == Qt::LeftButton) {
+                FAfter_Double = true;
                 Status_Bar_Dbl_Click(M->position().toPoint().x());
+            }
             return true;
         }
         case QEvent::Enter:
@@ -151,6 +156,9 @@ protected:
         }
         return QObject::eventFilter(Watched, Event);
     }
+
+private:
+    bool FAfter_Double = false;
 };
 }
 

@@ -151,9 +151,12 @@ TEST_F(Status_Bar_Window, double_clicks_open_properties_and_the_verification_rep
     Status_Bar_Dbl_Click(Middle(3).x());
     EXPECT_TRUE(Asked.isEmpty()) << "nothing without a catalog";
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    // The whole gesture: press, release, double-click, release.
+    QTest::mouseClick(Bar, Qt::LeftButton, {}, Middle(3));
     QTest::mouseDClick(Bar, Qt::LeftButton, {}, Middle(3));
-    ASSERT_FALSE(Asked.isEmpty());
+    ASSERT_EQ(Asked.size(), 1);
     EXPECT_TRUE(Asked.last().contains(QLatin1String("Catalog Properties")));
+    EXPECT_TRUE(Details_Pinned) << "the first click of the double-click pins the counts, the second does not undo it";
     // The stand-in window keeps the page it was asked for.
     [](auto *Form) {
         if constexpr (requires { Form->Page; }) {
