@@ -139,3 +139,15 @@ TEST_F(Speed_Letters, filtered_label_double_click_clears_the_filter)
     EXPECT_FALSE(View_Option.Fuzzy);
     EXPECT_TRUE(View_Option.Hide_Obsolete);
 }
+
+TEST_F(Speed_Letters, ctrl_shift_press_on_the_tool_bar_opens_the_localization_test_form)
+{
+    std::unique_ptr<Tfrm_Local_Test> Local_Test(new Tfrm_Local_Test(Form.get()));
+    frm_Local_Test = Local_Test.get();
+    QTest::mousePress(Form->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier, QPoint(2, 2));
+    EXPECT_FALSE(Local_Test->isVisible());
+    QTest::mousePress(Form->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, QPoint(2, 2));
+    EXPECT_TRUE(Local_Test->isVisible());
+    Local_Test->hide();
+    frm_Local_Test = nullptr;
+}

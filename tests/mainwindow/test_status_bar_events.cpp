@@ -173,3 +173,17 @@ TEST_F(Status_Bar_Window, double_clicks_open_properties_and_the_verification_rep
     Status_Bar_Dbl_Click(Middle(1).x());
     EXPECT_TRUE(Asked.isEmpty());
 }
+
+TEST_F(Status_Bar_Window, right_to_left_bar_starts_at_the_right_edge)
+{
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    Bar->setLayoutDirection(Qt::RightToLeft);
+    const QRect First = Bar->Panel_Rect(0);
+    EXPECT_EQ(First.right(), Bar->width() - 1);
+    const QImage Image = Bar->grab().toImage();
+    EXPECT_EQ(Image.pixelColor(First.center()), QColor(Qt::white)) << "panel 0 is the white box";
+    // The click lands on the panel drawn under the mouse.
+    QTest::mouseClick(Bar, Qt::LeftButton, {}, Middle(3));
+    EXPECT_TRUE(Details_Pinned);
+    Bar->setLayoutDirection(Qt::LeftToRight);
+}
