@@ -1,7 +1,7 @@
 // TZelEdit: filters run as the line's validator, so a filtered keystroke changes the text once.
 #include "controls/zel_edit.h"
 
-#include "controls/clipboard_seam.h"
+#include "controls/zel_text_common.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -101,8 +101,7 @@ void TZelEdit::SetRightToLeft(bool Value)
 void TZelEdit::SetAutoBiDI(bool Value)
 {
     FAutoBiDI = Value;
-    if (Value && !text().isEmpty())
-        SetRightToLeft(First_Char_Is_Rtl(text()));
+    Follow_First_Char(this, text());
 }
 
 void TZelEdit::SetNoKashida(bool Value)
@@ -181,9 +180,7 @@ QString TZelEdit::AsSQLValue() const
 
 TText_Filter TZelEdit::Text_Filter() const
 {
-    TText_Filter Filter;
-    Filter.NoKashida = FNoKashida;
-    Filter.NoSpace = FNoSpace;
+    TText_Filter Filter = Typing_Filter(FNoKashida, FNoSpace);
     Filter.NumbersOnly = FNumbersOnly;
     Filter.Max = FMaxNumber;
     Filter.Min = FMinNumber;
@@ -196,35 +193,20 @@ void TZelEdit::Text_Changed()
     if (text() == FLast_Text)
         return;
     FLast_Text = text();
-    if (FAutoBiDI && !text().isEmpty())
-        SetRightToLeft(First_Char_Is_Rtl(text()));
+    Follow_First_Char(this, text());
     emit OnChange();
 }
 
-void TZelEdit::Copy()
-{
-    if (FNoCopy) {
-        Controls::Clear_Clipboard();
-        return;
-    }
-    if (hasSelectedText())
-        Controls::Set_Clipboard_Text(selectedText());
-}
-
-void TZelEdit::Cut()
-{
-    if (!isReadOnly() && hasSelectedText()) {
-        Controls::Set_Clipboard_Text(selectedText());
-        del();
-    }
-    emit OnCut();
-}
+void TZelEdit::Copy() { Edit_Copy(this); }
+void TZelEdit::Cut() { Edit_Cut(this); }
+void TZelEdit::Undo() { Edit_Undo(this); }
+void TZelEdit::Clear_Selection() { Edit_Clear_Selection(this); }
+QMenu *TZelEdit::Create_Context_Menu() { return Edit_Context_Menu(this); }
 
 void TZelEdit::Paste()
 {
-    if (FNoPaste || isReadOnly() || !Controls::Clipboard_Has_Text())
-        return;
-    Paste_Text(Get_Clipboard_Text());
+    if (Edit_Can_Paste(this))
+        Paste_Text(Get_Clipboard_Text());
 }
 
 // Only the first line fits; it replaces the selection, and the filters and the maximum length
@@ -234,36 +216,6 @@ void TZelEdit::Paste_Text(const QString &Text)
     const QString Line = First_Line(Text);
     insert(Line);
     emit OnPaste(Line);
-}
-
-void TZelEdit::Undo()
-{
-    undo();
-    emit OnUndo();
-}
-
-void TZelEdit::Clear_Selection()
-{
-    if (!isReadOnly() && hasSelectedText())
-        del();
-    emit OnClear();
-}
-
-QMenu *TZelEdit::Create_Context_Menu()
-{
-    TEdit_Menu_Commands C;
-    C.Read_Only = isReadOnly();
-    C.Has_Selection = hasSelectedText();
-    C.Can_Undo = isUndoAvailable();
-    C.Can_Paste = !FNoPaste && Controls::Clipboard_Has_Text();
-    C.Is_Empty = text().isEmpty();
-    C.Undo = [this] { Undo(); };
-    C.Cut = [this] { Cut(); };
-    C.Copy = [this] { Copy(); };
-    C.Paste = [this] { Paste(); };
-    C.Delete = [this] { Clear_Selection(); };
-    C.Select_All = [this] { selectAll(); };
-    return Create_Edit_Menu(this, C);
 }
 
 // The line control copies a selection to the desktop's selection clipboard by itself; with
@@ -277,73 +229,41 @@ void TZelEdit::Drop_Own_Selection()
 
 void TZelEdit::keyPressEvent(QKeyEvent *Event)
 {
-    switch (Classify_Edit_Key(Event)) {
-    case TEdit_Key::Copy:
-        Copy();
+    if (Run_Edit_Key(this, Event))
         return;
-    case TEdit_Key::Cut:
-        Cut();
-        return;
-    case TEdit_Key::Paste:
-        Paste();
-        return;
-    case TEdit_Key::Undo:
-        Undo();
-        return;
-    default:
-        break;
-    }
     QLineEdit::keyPressEvent(Event);
     Drop_Own_Selection();
 }
 
 void TZelEdit::contextMenuEvent(QContextMenuEvent *Event)
 {
-    QMenu *Menu = Create_Context_Menu();
-    Menu->setAttribute(Qt::WA_DeleteOnClose);
-    Menu->popup(Event->globalPos());
+    Popup_Context_Menu(this, Event);
 }
 
 void TZelEdit::mousePressEvent(QMouseEvent *Event)
 {
-    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
-        Event->accept();
-        return;
-    }
-    QLineEdit::mousePressEvent(Event);
+    if (!Middle_Click_Press(this, Event))
+        QLineEdit::mousePressEvent(Event);
 }
 
 void TZelEdit::mouseReleaseEvent(QMouseEvent *Event)
 {
-    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
-        Event->accept();
-        if (!FNoPaste && !isReadOnly() && Controls::Clipboard_Has_Text(QClipboard::Selection)) {
-            deselect();
-            setCursorPosition(cursorPositionAt(Event->position().toPoint()));
-            Paste_Text(Get_Clipboard_Text(QClipboard::Selection));
-        }
+    if (Middle_Click_Release(this, Event, [this](const QString &Text) { Paste_Text(Text); }))
         return;
-    }
     QLineEdit::mouseReleaseEvent(Event);
     Drop_Own_Selection();
 }
 
 void TZelEdit::dragEnterEvent(QDragEnterEvent *Event)
 {
-    if (FNoPaste || isReadOnly()) {
-        Event->ignore();
-        return;
-    }
-    QLineEdit::dragEnterEvent(Event);
+    if (!Refuse_Drag(this, Event))
+        QLineEdit::dragEnterEvent(Event);
 }
 
 void TZelEdit::dragMoveEvent(QDragMoveEvent *Event)
 {
-    if (FNoPaste || isReadOnly()) {
-        Event->ignore();
-        return;
-    }
-    QLineEdit::dragMoveEvent(Event);
+    if (!Refuse_Drag(this, Event))
+        QLineEdit::dragMoveEvent(Event);
 }
 
 void TZelEdit::dropEvent(QDropEvent *Event)
@@ -361,9 +281,7 @@ void TZelEdit::dropEvent(QDropEvent *Event)
 void TZelEdit::enterEvent(QEnterEvent *Event)
 {
     QLineEdit::enterEvent(Event);
-    if (FAutoFocus && isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
-        setFocus(Qt::MouseFocusReason);
-    emit OnMouseEnter();
+    Mouse_Entered(this);
 }
 
 void TZelEdit::leaveEvent(QEvent *Event)

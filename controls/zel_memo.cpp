@@ -1,7 +1,6 @@
 // TZelMemo: filters and direction on every change, copy and paste through our own rules.
 #include "controls/zel_memo.h"
 
-#include "controls/clipboard_seam.h"
 #include "controls/zel_text_common.h"
 
 #include <QContextMenuEvent>
@@ -70,9 +69,7 @@ void TZelMemo::SetRightToLeft(bool Value)
 void TZelMemo::SetAutoBiDI(bool Value)
 {
     FAutoBiDI = Value;
-    const QString T = Text();
-    if (Value && !T.isEmpty())
-        SetRightToLeft(First_Char_Is_Rtl(T));
+    Follow_First_Char(this, Text());
 }
 
 void TZelMemo::SetNoKashida(bool Value)
@@ -124,10 +121,7 @@ void TZelMemo::SetAlignment(TAlignment Value)
 
 TText_Filter TZelMemo::Text_Filter() const
 {
-    TText_Filter Filter;
-    Filter.NoKashida = FNoKashida;
-    Filter.NoSpace = FNoSpace;
-    return Filter;
+    return Typing_Filter(FNoKashida, FNoSpace);
 }
 
 // The document follows the window's direction; a left alignment means the reading side.
@@ -160,8 +154,7 @@ void TZelMemo::Text_Changed()
         return;
     FIn_Change = true;
     const QString T = Text();
-    if (FAutoBiDI && !T.isEmpty())
-        SetRightToLeft(First_Char_Is_Rtl(T));
+    Follow_First_Char(this, T);
     const TText_Filter Filter = Text_Filter();
     if (Filter_Active(Filter)) {
         const int Start = SelStart();
@@ -180,30 +173,16 @@ void TZelMemo::Text_Changed()
     emit OnChange();
 }
 
-void TZelMemo::Copy()
-{
-    if (FNoCopy) {
-        Controls::Clear_Clipboard();
-        return;
-    }
-    if (textCursor().hasSelection())
-        Controls::Set_Clipboard_Text(SelText());
-}
-
-void TZelMemo::Cut()
-{
-    if (!isReadOnly() && textCursor().hasSelection()) {
-        Controls::Set_Clipboard_Text(SelText());
-        textCursor().removeSelectedText();
-    }
-    emit OnCut();
-}
+void TZelMemo::Copy() { Edit_Copy(this); }
+void TZelMemo::Cut() { Edit_Cut(this); }
+void TZelMemo::Undo() { Edit_Undo(this); }
+void TZelMemo::Clear_Selection() { Edit_Clear_Selection(this); }
+QMenu *TZelMemo::Create_Context_Menu() { return Edit_Context_Menu(this); }
 
 void TZelMemo::Paste()
 {
-    if (FNoPaste || isReadOnly() || !Controls::Clipboard_Has_Text())
-        return;
-    Paste_Text(Get_Clipboard_Text());
+    if (Edit_Can_Paste(this))
+        Paste_Text(Get_Clipboard_Text());
 }
 
 // The clipboard's plain text goes in at the caret, replacing only the selection.
@@ -213,136 +192,58 @@ void TZelMemo::Paste_Text(const QString &Text)
     emit OnPaste(Text);
 }
 
-void TZelMemo::Undo()
-{
-    undo();
-    emit OnUndo();
-}
-
-void TZelMemo::Clear_Selection()
-{
-    if (!isReadOnly())
-        textCursor().removeSelectedText();
-    emit OnClear();
-}
-
-QMenu *TZelMemo::Create_Context_Menu()
-{
-    TEdit_Menu_Commands C;
-    C.Read_Only = isReadOnly();
-    C.Has_Selection = textCursor().hasSelection();
-    C.Can_Undo = document()->isUndoAvailable();
-    C.Can_Paste = !FNoPaste && Controls::Clipboard_Has_Text();
-    C.Is_Empty = document()->isEmpty();
-    C.Undo = [this] { Undo(); };
-    C.Cut = [this] { Cut(); };
-    C.Copy = [this] { Copy(); };
-    C.Paste = [this] { Paste(); };
-    C.Delete = [this] { Clear_Selection(); };
-    C.Select_All = [this] { selectAll(); };
-    return Create_Edit_Menu(this, C);
-}
-
 void TZelMemo::keyPressEvent(QKeyEvent *Event)
 {
-    switch (Classify_Edit_Key(Event)) {
-    case TEdit_Key::Copy:
-        Copy();
+    if (Run_Edit_Key(this, Event) || Refuse_Return(this, Event))
         return;
-    case TEdit_Key::Cut:
-        Cut();
-        return;
-    case TEdit_Key::Paste:
-        Paste();
-        return;
-    case TEdit_Key::Undo:
-        Undo();
-        return;
-    default:
-        break;
-    }
-    if (!FWantReturns && (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)) {
-        Event->ignore();
-        return;
-    }
     QPlainTextEdit::keyPressEvent(Event);
 }
 
 void TZelMemo::contextMenuEvent(QContextMenuEvent *Event)
 {
-    QMenu *Menu = Create_Context_Menu();
-    Menu->setAttribute(Qt::WA_DeleteOnClose);
-    Menu->popup(Event->globalPos());
+    Popup_Context_Menu(this, Event);
 }
 
-// Middle-click pastes the selection clipboard through our own paste, never the control's.
 void TZelMemo::mousePressEvent(QMouseEvent *Event)
 {
-    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
-        setTextCursor(cursorForPosition(Event->position().toPoint()));
-        Event->accept();
-        return;
-    }
-    QPlainTextEdit::mousePressEvent(Event);
+    if (!Middle_Click_Press(this, Event))
+        QPlainTextEdit::mousePressEvent(Event);
 }
 
 void TZelMemo::mouseReleaseEvent(QMouseEvent *Event)
 {
-    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
-        Event->accept();
-        if (!FNoPaste && !isReadOnly() && Controls::Clipboard_Has_Text(QClipboard::Selection))
-            Paste_Text(Get_Clipboard_Text(QClipboard::Selection));
-        return;
-    }
-    QPlainTextEdit::mouseReleaseEvent(Event);
+    if (!Middle_Click_Release(this, Event, [this](const QString &Text) { Paste_Text(Text); }))
+        QPlainTextEdit::mouseReleaseEvent(Event);
 }
 
 void TZelMemo::dragEnterEvent(QDragEnterEvent *Event)
 {
-    if (FNoPaste) {
-        Event->ignore();
-        return;
-    }
-    QPlainTextEdit::dragEnterEvent(Event);
+    if (!Refuse_Drag(this, Event))
+        QPlainTextEdit::dragEnterEvent(Event);
 }
 
 void TZelMemo::dragMoveEvent(QDragMoveEvent *Event)
 {
-    if (FNoPaste) {
-        Event->ignore();
-        return;
-    }
-    QPlainTextEdit::dragMoveEvent(Event);
+    if (!Refuse_Drag(this, Event))
+        QPlainTextEdit::dragMoveEvent(Event);
 }
 
 void TZelMemo::dropEvent(QDropEvent *Event)
 {
-    if (FNoPaste) {
-        Event->ignore();
-        return;
-    }
-    QPlainTextEdit::dropEvent(Event);
+    if (!Refuse_Drag(this, Event))
+        QPlainTextEdit::dropEvent(Event);
 }
 
 // The memo has no zoom of its own: Ctrl or Alt with the wheel is left to the handlers.
 void TZelMemo::wheelEvent(QWheelEvent *Event)
 {
-    bool Handled = false;
-    const QPoint Pos = Event->position().toPoint();
-    if (Event->angleDelta().y() < 0)
-        emit OnMouseWheelDown(Event->modifiers(), Pos, &Handled);
-    else if (Event->angleDelta().y() > 0)
-        emit OnMouseWheelUp(Event->modifiers(), Pos, &Handled);
-    if (Handled || (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        Event->accept();
-        return;
-    }
-    QPlainTextEdit::wheelEvent(Event);
+    if (!Wheel_Taken(this, Event))
+        QPlainTextEdit::wheelEvent(Event);
 }
 
 bool TZelMemo::canInsertFromMimeData(const QMimeData *Source) const
 {
-    return !FNoPaste && !isReadOnly() && Source && Source->hasText();
+    return Can_Insert_Text(this, Source);
 }
 
 void TZelMemo::insertFromMimeData(const QMimeData *Source)
@@ -351,21 +252,15 @@ void TZelMemo::insertFromMimeData(const QMimeData *Source)
         Paste_Text(Source->text());
 }
 
-// Drags and the selection clipboard take plain text only, and nothing while copying is blocked.
 QMimeData *TZelMemo::createMimeDataFromSelection() const
 {
-    auto *Data = new QMimeData;
-    if (!FNoCopy)
-        Data->setText(SelText());
-    return Data;
+    return Selection_Mime_Data(this);
 }
 
 void TZelMemo::enterEvent(QEnterEvent *Event)
 {
     QPlainTextEdit::enterEvent(Event);
-    if (FAutoFocus && isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
-        setFocus(Qt::MouseFocusReason);
-    emit OnMouseEnter();
+    Mouse_Entered(this);
 }
 
 void TZelMemo::leaveEvent(QEvent *Event)

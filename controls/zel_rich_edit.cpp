@@ -1,7 +1,6 @@
 // TZelRichEdit: direction, filters, zoom, line spacing and highlights over a QTextEdit.
 #include "controls/zel_rich_edit.h"
 
-#include "controls/clipboard_seam.h"
 #include "controls/zel_text_common.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -147,9 +146,7 @@ void TZelRichEdit::SetRightToLeft(bool Value)
 void TZelRichEdit::SetAutoBiDI(bool Value)
 {
     FAutoBiDI = Value;
-    const QString T = Text();
-    if (Value && !T.isEmpty())
-        SetRightToLeft(First_Char_Is_Rtl(T));
+    Follow_First_Char(this, Text());
 }
 
 void TZelRichEdit::SetNoKashida(bool Value)
@@ -172,10 +169,7 @@ void TZelRichEdit::SetNoSpace(bool Value)
 
 TText_Filter TZelRichEdit::Text_Filter() const
 {
-    TText_Filter Filter;
-    Filter.NoKashida = FNoKashida;
-    Filter.NoSpace = FNoSpace;
-    return Filter;
+    return Typing_Filter(FNoKashida, FNoSpace);
 }
 
 void TZelRichEdit::Filter_Now()
@@ -379,69 +373,23 @@ void TZelRichEdit::Clear_Highlights()
     setExtraSelections(FHighlights);
 }
 
-void TZelRichEdit::Copy()
-{
-    if (FNoCopy) {
-        Controls::Clear_Clipboard();
-        return;
-    }
-    if (textCursor().hasSelection())
-        Controls::Set_Clipboard_Text(SelText());
-}
-
-void TZelRichEdit::Cut()
-{
-    if (!isReadOnly() && textCursor().hasSelection()) {
-        Controls::Set_Clipboard_Text(SelText());
-        textCursor().removeSelectedText();
-    }
-    emit OnCut();
-}
+void TZelRichEdit::Copy() { Edit_Copy(this); }
+void TZelRichEdit::Cut() { Edit_Cut(this); }
+void TZelRichEdit::Undo() { Edit_Undo(this); }
+void TZelRichEdit::Clear_Selection() { Edit_Clear_Selection(this); }
+QMenu *TZelRichEdit::Create_Context_Menu() { return Edit_Context_Menu(this); }
 
 void TZelRichEdit::Paste()
 {
-    if (FNoPaste || isReadOnly() || !Controls::Clipboard_Has_Text())
-        return;
-    Paste_Text(Get_Clipboard_Text());
+    if (Edit_Can_Paste(this))
+        Paste_Text(Get_Clipboard_Text());
 }
 
 // Plain text only: the formatting of the source never comes along.
 void TZelRichEdit::Paste_Text(const QString &Text)
 {
-    QTextCursor Cursor = textCursor();
-    Cursor.insertText(To_Raw_Text(Text));
-    setTextCursor(Cursor);
+    Edit_Set_Sel_Text(this, Text);
     emit OnPaste(Text);
-}
-
-void TZelRichEdit::Undo()
-{
-    undo();
-    emit OnUndo();
-}
-
-void TZelRichEdit::Clear_Selection()
-{
-    if (!isReadOnly())
-        textCursor().removeSelectedText();
-    emit OnClear();
-}
-
-QMenu *TZelRichEdit::Create_Context_Menu()
-{
-    TEdit_Menu_Commands C;
-    C.Read_Only = isReadOnly();
-    C.Has_Selection = textCursor().hasSelection();
-    C.Can_Undo = document()->isUndoAvailable();
-    C.Can_Paste = !FNoPaste && Controls::Clipboard_Has_Text();
-    C.Is_Empty = document()->isEmpty();
-    C.Undo = [this] { Undo(); };
-    C.Cut = [this] { Cut(); };
-    C.Copy = [this] { Copy(); };
-    C.Paste = [this] { Paste(); };
-    C.Delete = [this] { Clear_Selection(); };
-    C.Select_All = [this] { selectAll(); };
-    return Create_Edit_Menu(this, C);
 }
 
 void TZelRichEdit::keyPressEvent(QKeyEvent *Event)
@@ -460,26 +408,8 @@ void TZelRichEdit::keyPressEvent(QKeyEvent *Event)
             return;
         }
     }
-    switch (Classify_Edit_Key(Event)) {
-    case TEdit_Key::Copy:
-        Copy();
+    if (Run_Edit_Key(this, Event) || Refuse_Return(this, Event))
         return;
-    case TEdit_Key::Cut:
-        Cut();
-        return;
-    case TEdit_Key::Paste:
-        Paste();
-        return;
-    case TEdit_Key::Undo:
-        Undo();
-        return;
-    default:
-        break;
-    }
-    if (!FWantReturns && (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)) {
-        Event->ignore();
-        return;
-    }
     QTextEdit::keyPressEvent(Event);
 }
 
@@ -496,80 +426,51 @@ void TZelRichEdit::keyReleaseEvent(QKeyEvent *Event)
 
 void TZelRichEdit::contextMenuEvent(QContextMenuEvent *Event)
 {
-    QMenu *Menu = Create_Context_Menu();
-    Menu->setAttribute(Qt::WA_DeleteOnClose);
-    Menu->popup(Event->globalPos());
+    Popup_Context_Menu(this, Event);
 }
 
 void TZelRichEdit::mousePressEvent(QMouseEvent *Event)
 {
     const QPoint Pos = Event->position().toPoint();
     emit OnMouseDown(Event->button(), Event->modifiers(), Pos.x(), Pos.y());
-    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
-        setTextCursor(cursorForPosition(Event->position().toPoint()));
-        Event->accept();
-        return;
-    }
-    QTextEdit::mousePressEvent(Event);
+    if (!Middle_Click_Press(this, Event))
+        QTextEdit::mousePressEvent(Event);
 }
 
 void TZelRichEdit::mouseReleaseEvent(QMouseEvent *Event)
 {
-    if (Event->button() == Qt::MiddleButton && Controls::Clipboard().Supports_Selection()) {
-        Event->accept();
-        if (!FNoPaste && !isReadOnly() && Controls::Clipboard_Has_Text(QClipboard::Selection))
-            Paste_Text(Get_Clipboard_Text(QClipboard::Selection));
-        return;
-    }
-    QTextEdit::mouseReleaseEvent(Event);
+    if (!Middle_Click_Release(this, Event, [this](const QString &Text) { Paste_Text(Text); }))
+        QTextEdit::mouseReleaseEvent(Event);
 }
 
 void TZelRichEdit::dragEnterEvent(QDragEnterEvent *Event)
 {
-    if (FNoPaste) {
-        Event->ignore();
-        return;
-    }
-    QTextEdit::dragEnterEvent(Event);
+    if (!Refuse_Drag(this, Event))
+        QTextEdit::dragEnterEvent(Event);
 }
 
 void TZelRichEdit::dragMoveEvent(QDragMoveEvent *Event)
 {
-    if (FNoPaste) {
-        Event->ignore();
-        return;
-    }
-    QTextEdit::dragMoveEvent(Event);
+    if (!Refuse_Drag(this, Event))
+        QTextEdit::dragMoveEvent(Event);
 }
 
 void TZelRichEdit::dropEvent(QDropEvent *Event)
 {
-    if (FNoPaste) {
-        Event->ignore();
-        return;
-    }
-    QTextEdit::dropEvent(Event);
+    if (!Refuse_Drag(this, Event))
+        QTextEdit::dropEvent(Event);
 }
 
 // Ctrl or Alt with the wheel belongs to the handlers (zoom); the control's own zoom stays out.
 void TZelRichEdit::wheelEvent(QWheelEvent *Event)
 {
-    bool Handled = false;
-    const QPoint Pos = Event->position().toPoint();
-    if (Event->angleDelta().y() < 0)
-        emit OnMouseWheelDown(Event->modifiers(), Pos, &Handled);
-    else if (Event->angleDelta().y() > 0)
-        emit OnMouseWheelUp(Event->modifiers(), Pos, &Handled);
-    if (Handled || (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        Event->accept();
-        return;
-    }
-    QTextEdit::wheelEvent(Event);
+    if (!Wheel_Taken(this, Event))
+        QTextEdit::wheelEvent(Event);
 }
 
 bool TZelRichEdit::canInsertFromMimeData(const QMimeData *Source) const
 {
-    return !FNoPaste && !isReadOnly() && Source && Source->hasText();
+    return Can_Insert_Text(this, Source);
 }
 
 void TZelRichEdit::insertFromMimeData(const QMimeData *Source)
@@ -580,18 +481,13 @@ void TZelRichEdit::insertFromMimeData(const QMimeData *Source)
 
 QMimeData *TZelRichEdit::createMimeDataFromSelection() const
 {
-    auto *Data = new QMimeData;
-    if (!FNoCopy)
-        Data->setText(SelText());
-    return Data;
+    return Selection_Mime_Data(this);
 }
 
 void TZelRichEdit::enterEvent(QEnterEvent *Event)
 {
     QTextEdit::enterEvent(Event);
-    if (FAutoFocus && isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus)
-        setFocus(Qt::MouseFocusReason);
-    emit OnMouseEnter();
+    Mouse_Entered(this);
 }
 
 void TZelRichEdit::focusInEvent(QFocusEvent *Event)
