@@ -226,3 +226,21 @@ TEST_F(Suggestion_Window, a_memory_that_cannot_be_read_is_reported_and_not_shown
     EXPECT_EQ(Boxes.size(), 1);
     EXPECT_EQ(Window->lbl_Active_TM->text(), Label);
 }
+
+TEST_F(Suggestion_Window, adding_after_another_window_saved_the_memory_keeps_that_window_s_entries)
+{
+    Activate_TM(Tm_File);
+    ASSERT_TRUE(TM_Catalog);
+    // Another copy of the program adds an entry to the same memory file meanwhile.
+    TestSupport::Write_Bytes(Tm_File, TestSupport::Read_Bytes(Tm_File) +
+                                          "\nmsgctxt \"d.po:1\"\nmsgid \"Quit\"\nmsgstr \"Quitter\"\n");
+    Goto_Entry(Index_Of(QStringLiteral("Close")));
+    Add_To_TM();
+    EXPECT_TRUE(Boxes.isEmpty());
+    TPoList Saved;
+    Saved.Raw = true;
+    Saved.Set_FileName(Tm_File);
+    ASSERT_TRUE(Saved.Load());
+    EXPECT_GT(Saved.Find_Pair(QStringLiteral("Quit"), QStringLiteral("Quitter")), 0);
+    EXPECT_GT(Saved.Find_Pair(QStringLiteral("Close"), QStringLiteral("Fermer")), 0);
+}
