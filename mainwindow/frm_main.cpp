@@ -5,6 +5,7 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
+#include "mainwindow/main_keys.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
@@ -156,6 +157,7 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
     });
     Wire_Commands();
     Connect_Entry_Editing(this);
+    Connect_Window_Events(this);
 }
 
 Tfrm_main::~Tfrm_main()

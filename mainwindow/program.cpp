@@ -11,6 +11,7 @@
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/main_menu.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
 #include "mainwindow/status_bar.h"
@@ -139,6 +140,8 @@ int Program_Block(const QStringList &Args)
     QApplication::setQuitOnLastWindowClosed(true);
     Set_Command_Line(Args);
     Create_Forms();
+    // The commands reach the other windows, so they are connected once every window exists.
+    Connect_Menu_Commands(frm_main);
     frm_main->show();
     const int Result = QApplication::exec();
     Free_Forms();

@@ -28,7 +28,7 @@ void Tfrm_Options::Save_File_Icons()
 
 void TfrmShow_Verify::Show_Results(bool, qint64)
 {
-    Show();
+    // Its caller shows the window, which has already said that it is not available.
 }
 
 QString Default_Project;

@@ -102,6 +102,7 @@ struct Lifecycle : ::testing::Test {
 
     static void Save_Without_Start_Window(const std::function<void()> &More = {})
     {
+        QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
         Set_Default_Options(Options);
         Options.FileName = uOptions::Options_File_Name();
         Options.Show_Intro = false;
@@ -379,10 +380,9 @@ TEST_F(Lifecycle, commands_whose_windows_are_still_to_come_say_so)
             const char *Named;
         };
         const Case Cases[] = {{frm_main->mnu_Options, "Options"},
-                              {frm_main->mnu_Properties, "Catalog Properties"},
                               {frm_main->mnu_Project_Manager, "Project Manager"},
-                              {frm_main->mnu_Create_Pot, "Create POT File"},
-                              {frm_main->mnu_Goto_Next_Fuzzy, "Fuzzy"}};
+                              {frm_main->mnu_Template_Editor, "Template Editor"},
+                              {frm_main->mnu_About, "About Tarnelo"}};
         for (const Case &C : Cases) {
             Messages.clear();
             C.Action->trigger();
