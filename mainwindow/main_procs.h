@@ -37,8 +37,8 @@ qint64 Grid_Row_Of_Entry(qint64 Index);
 qint64 Entry_Index_Of_Row(qint64 Row);
 qint64 Current_Row_Entry_Index();
 
-// ---- Routines of the entry display, editing, saving, bookmarks and memory ----
-// (later_parts.cpp holds their present bodies.)
+// ---- Entry display and editing (entry_display.cpp, translation_edit.cpp), saving (save_export.cpp),
+// bookmarks and go-to (navigation.cpp), translation memory (suggestions.cpp) ----
 // Fills the editors from entry Index; leaves Updating_Editors set.
 void Show_Entry(qint64 Index);
 // Updating_Editors := True and the editors emptied.
