@@ -288,7 +288,12 @@ TEST_F(Lifecycle, an_outside_change_is_asked_about_at_the_next_activation_and_no
         frm_main->File_Monitor->TimerTick();
         EXPECT_TRUE(Messages.isEmpty());
         Answers = {IDNO};
-        frm_main->ApplicationEvents1Activate();
+        // The user switches to another program and back.
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Messages.isEmpty());
+        QApplication::setActiveWindow(frm_main);
+        Wait_Until([&] { return !Messages.isEmpty(); });
         ASSERT_EQ(Messages.size(), 1);
         EXPECT_TRUE(Messages[0].startsWith(QStringLiteral("Reload file|") + File)) << Messages[0].toStdString();
         EXPECT_TRUE(Messages[0].contains(QStringLiteral("The catalog file has been modified by another program.|"
