@@ -208,7 +208,9 @@ void Localize_Controls(Tfrm_main *F)
     F->bt_WordWrap_Id->setText(Local_Text(QStringLiteral("Wrap")));
     F->bt_WordWrap->setText(Local_Text(QStringLiteral("Wrap")));
     F->bt_Show_Editoe->setText(Local_Text(QStringLiteral("Editor")));
-    F->bt_Columns->setText(Local_Text(QStringLiteral("Columns")));
+    // A picture, once the label has one, stays: setText would drop it.
+    if (F->bt_Columns->pixmap().isNull())
+        F->bt_Columns->setText(Local_Text(QStringLiteral("Columns")));
 }
 
 void Localize_Hints(Tfrm_main *F)
