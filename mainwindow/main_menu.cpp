@@ -321,7 +321,8 @@ void Rebuild_Recent_Menu()
     if (At >= 0 && At + 1 < Items.size())
         Before = Items[At + 1];
     for (const TRecent_Item &R : Recent_Menu_Items(Recent_Files, [](const QString &Name) { return QFileInfo::exists(Name); })) {
-        auto *A = new QAction(R.Caption, F->mnu_File);
+        // An "&" in a file name is no accelerator.
+        auto *A = new QAction(QString(R.Caption).replace(u'&', QStringLiteral("&&")), F->mnu_File);
         A->setProperty("Tag", R.Tag);
         A->setProperty("Hint", QStringLiteral("|"));
         A->setEnabled(R.Enabled);

@@ -99,7 +99,9 @@ protected:
                 return true;
             }
         }
-        if (Watched == F->txtFind && (T == QEvent::DragEnter || T == QEvent::DragMove || T == QEvent::Drop))
+        // The drop lands on the box's line edit.
+        if ((Watched == F->txtFind || Watched == F->txtFind->lineEdit()) &&
+            (T == QEvent::DragEnter || T == QEvent::DragMove || T == QEvent::Drop))
             return Find_Box_Drop(T, static_cast<QDropEvent *>(Event));
         if (Watched == F->pnl_ToolBar && T == QEvent::MouseButtonDblClick) {
             Apply_Localization(Options.Language_File);
