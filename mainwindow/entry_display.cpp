@@ -9,6 +9,7 @@
 #include "catalog/references.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
+#include "mainwindow/external_editor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
@@ -306,10 +307,8 @@ void Show_Entry(qint64 Index)
     if (frm_HTML_Segments && frm_HTML_Segments->isVisible() && !frm_HTML_Segments->Changed &&
         Current_Index >= 0 && Current_Index < Po_List->Count())
         frm_HTML_Segments->Show_Message_Segments(Po_List->Entry(Current_Index));
-    if (frm_Pretty_Text && frm_Pretty_Text->isVisible()) {
-        frm_Pretty_Text->Show_Source(Id->Text());
-        frm_Pretty_Text->Show_Translation(Str->Text());
-    }
+    if (frm_Pretty_Text && frm_Pretty_Text->isVisible())
+        Show_Pretty_Text(Index);
 }
 
 void Show_Entry_Errors(const TPoEntry &Entry)
