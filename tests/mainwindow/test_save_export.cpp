@@ -162,6 +162,15 @@ TEST_F(Save_Export, mo_needs_a_translation_before_any_dialog_and_compiles_the_ca
     EXPECT_FALSE(Back.contains(QStringLiteral("Fermez")));
     // An export keeps the open catalog's name.
     EXPECT_EQ(Po_List->FileName, Dir.filePath(QStringLiteral("catalog.po")));
+
+    // Escapes, quotes, line breaks and plural forms come back as they were.
+    Load(QStringLiteral("mainwindow/edit/roundtrip.po"));
+    const QString Mo = Dir.filePath(QStringLiteral("round.mo"));
+    ASSERT_TRUE(Save_As_Mo(Mo));
+    const QString Round = Msgunfmt(Mo);
+    for (const char *Expected : {"msgstr \"Tab\\tici\"", "msgstr \"Chemin C:\\\\nouveau\"", "msgstr \"Dites \\\"salut\\\"\"",
+                                 "\"Première ligne\\n\"\n\"Deuxième ligne\\n\"", "msgstr[1] \"%d fichiers\""})
+        EXPECT_TRUE(Round.contains(QString::fromUtf8(Expected))) << Expected << "\n" << Round.toStdString();
 }
 
 TEST_F(Save_Export, csv_export_under_a_filter_holds_only_the_filtered_rows)
