@@ -5,9 +5,11 @@
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
+#include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
+#include "mainwindow/main_menu.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/suggestions.h"
@@ -179,11 +181,16 @@ TEST_F(Suggestion_Window, word_matches_keep_an_equals_sign_inside_the_source)
 
 TEST_F(Suggestion_Window, adding_to_the_memory_needs_a_translated_entry_and_a_memory)
 {
+    // The load command asks for the memory file: answer with the fixture instead of a dialog.
     QStringList Loads;
-    QObject::connect(Window->mnu_TM_Load, &QAction::triggered, Window.get(), [&] {
+    uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) {
         Loads << Tm_File;
-        Activate_TM(Tm_File);
+        return Tm_File;
     });
+    struct Restore_Dialog {
+        ~Restore_Dialog() { uCommon::Set_Open_File_Hook({}); }
+    } Restore;
+    Connect_Menu_Commands(Window.get());
     const QByteArray Before = TestSupport::Read_Bytes(Tm_File);
 
     Goto_Entry(Index_Of(QStringLiteral("Open file"))); // untranslated: nothing at all
