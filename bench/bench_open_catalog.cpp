@@ -1,5 +1,6 @@
 // Opening a catalog of 100,000 entries in the real main window (offscreen, without verification):
 // from Open_File until the grid has painted its first rows.
+#include "bench_catalog_text.h"
 #include "foundation/app_path.h"
 #include "foundation/options.h"
 #include "mainwindow/frm_main.h"
@@ -16,33 +17,6 @@ namespace {
 
 constexpr int Catalog_Entries = 100000;
 
-// Entries like a program's catalog: references, a comment now and then, some fuzzy, plural and
-// untranslated messages, continuation lines in the longer ones.
-QByteArray Catalog_Text()
-{
-    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: bench\\n\"\n\"Language: fr\\n\"\n"
-                      "\"MIME-Version: 1.0\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                      "\"Content-Transfer-Encoding: 8bit\\n\"\n\"Plural-Forms: nplurals=2; plural=(n > 1);\\n\"\n";
-    for (int i = 1; i <= Catalog_Entries; ++i) {
-        const QByteArray N = QByteArray::number(i);
-        Text += "\n#: src/module" + QByteArray::number(i % 300) + ".cpp:" + QByteArray::number(i % 1000) + "\n";
-        if (i % 5 == 0)
-            Text += "#. Shown in the window title " + N + "\n";
-        if (i % 11 == 0)
-            Text += "#, fuzzy\n";
-        if (i % 17 == 0) {
-            Text += "msgid \"%d file in folder " + N + "\"\nmsgid_plural \"%d files in folder " + N + "\"\n";
-            Text += "msgstr[0] \"%d fichier du dossier " + N + "\"\nmsgstr[1] \"%d fichiers du dossier " + N + "\"\n";
-        } else if (i % 7 == 0) {
-            Text += "msgid \"\"\n\"Open the file number " + N + " and read \"\n\"every line of it carefully\"\n";
-            Text += "msgstr \"\"\n\"Ouvrez le fichier numéro " + N + " et lisez \"\n\"chaque ligne attentivement\"\n";
-        } else {
-            Text += "msgid \"Open the file number " + N + " now\"\n";
-            Text += i % 4 == 0 ? QByteArray("msgstr \"\"\n") : "msgstr \"Ouvrir le fichier " + N + "\"\n";
-        }
-    }
-    return Text;
-}
 
 void BM_Open_Catalog_Until_First_Rows_Shown(benchmark::State &State)
 {
@@ -51,7 +25,7 @@ void BM_Open_Catalog_Until_First_Rows_Shown(benchmark::State &State)
     const QString File = Dir.filePath(QStringLiteral("large.po"));
     {
         QFile Out(File);
-        if (!Out.open(QIODevice::WriteOnly) || Out.write(Catalog_Text()) < 0) {
+        if (!Out.open(QIODevice::WriteOnly) || Out.write(Catalog_Text(Catalog_Entries)) < 0) {
             State.SkipWithError("cannot write the catalog");
             return;
         }
