@@ -1,6 +1,15 @@
 // A generated catalog for the main-window benchmarks.
 #pragma once
+#include "foundation/app_path.h"
+#include "foundation/options.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 // Entries like a program's catalog: references, a comment now and then, some fuzzy, plural and
 // untranslated messages, continuation lines in the longer ones.
@@ -28,4 +37,31 @@ inline QByteArray Catalog_Text(int Catalog_Entries = 100000)
         }
     }
     return Text;
+}
+
+// Points the program folder at Dir and writes the generated catalog there; empty on failure.
+inline QString Write_Bench_Catalog(const QTemporaryDir &Dir, int Catalog_Entries)
+{
+    Foundation::Set_App_Path_Override(Dir.path());
+    const QString File = Dir.filePath(QStringLiteral("large.po"));
+    QFile Out(File);
+    if (!Out.open(QIODevice::WriteOnly) || Out.write(Catalog_Text(Catalog_Entries)) < 0)
+        return {};
+    return File;
+}
+
+// A shown main window with default options, no verification and no start window.
+inline Tfrm_main *Make_Bench_Window()
+{
+    Reset_Main_State();
+    Set_Default_Options(Options);
+    Options.Verify_On_Open = false;
+    Options.Show_Intro = false;
+    auto *Form = new Tfrm_main();
+    Form->resize(1000, 700);
+    Form->show();
+    QCoreApplication::processEvents();
+    Build_Grid_Columns();
+    Setup_Main_Grid();
+    return Form;
 }

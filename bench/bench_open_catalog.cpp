@@ -17,29 +17,15 @@ namespace {
 
 constexpr int Catalog_Entries = 100000;
 
-
 void BM_Open_Catalog_Until_First_Rows_Shown(benchmark::State &State)
 {
     QTemporaryDir Dir;
-    Foundation::Set_App_Path_Override(Dir.path());
-    const QString File = Dir.filePath(QStringLiteral("large.po"));
-    {
-        QFile Out(File);
-        if (!Out.open(QIODevice::WriteOnly) || Out.write(Catalog_Text(Catalog_Entries)) < 0) {
-            State.SkipWithError("cannot write the catalog");
-            return;
-        }
+    const QString File = Write_Bench_Catalog(Dir, Catalog_Entries);
+    if (File.isEmpty()) {
+        State.SkipWithError("cannot write the catalog");
+        return;
     }
-    Reset_Main_State();
-    Set_Default_Options(Options);
-    Options.Verify_On_Open = false;
-    Options.Show_Intro = false;
-    auto *Form = new Tfrm_main();
-    Form->resize(1000, 700);
-    Form->show();
-    QCoreApplication::processEvents();
-    Build_Grid_Columns();
-    Setup_Main_Grid();
+    auto *Form = Make_Bench_Window();
 
     for (auto _ : State) {
         Open_File(File);
