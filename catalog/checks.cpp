@@ -187,20 +187,26 @@ public:
     {
         if (!Is_Translated(Entry))
             return false;
-        TPoItemError &error = Entry.Error;
-        error.Warnings.clear();
-        error.Warning_Text.clear();
-        error.Has_Warning = false;
+        // An entry that never had a check result gets a record only for a warning.
+        if (Entry.Error->Has_Warning || !Entry.Error->Warnings.isEmpty() || !Entry.Error->Warning_Text.isEmpty()) {
+            TPoItemError &old = Entry.Error.Edit();
+            old.Warnings.clear();
+            old.Warning_Text.clear();
+            old.Has_Warning = false;
+        }
         if (!(Tags || Punctuation || Double_Space || Length || Numbers))
             return false;
 
         const TCheck_Texts texts(Entry);
+        TPoItemError *record = nullptr;
         const auto fire = [&](int Kind) {
-            error.Warnings.append(Message(Kind));
-            error.Index = Entry.Index;
-            error.Has_Warning = true;
-            error.Own_Check = true;
-            error.Other_Definition = 0;
+            if (!record)
+                record = &Entry.Error.Edit();
+            record->Warnings.append(Message(Kind));
+            record->Index = Entry.Index;
+            record->Has_Warning = true;
+            record->Own_Check = true;
+            record->Other_Definition = 0;
         };
         if (Tags && Tags_Differ(texts, FScratch))
             fire(0);
@@ -212,9 +218,9 @@ public:
             fire(3);
         if (Numbers && Numbers_Differ(texts, FScratch))
             fire(4);
-        if (error.Warnings.isEmpty())
+        if (!record)
             return false;
-
+        TPoItemError &error = *record;
         QString summary;
         for (qsizetype k = 0; k < error.Warnings.size(); ++k)
             summary += u'(' + QString::number(k + 1) + QStringLiteral(") ") + error.Warnings[k] + QStringLiteral(". ");
@@ -278,12 +284,12 @@ void Check_All_Translations(TPoList *Catalog)
     }
     Catalog->Check_Warnings.reserve(qsizetype(warned.size()));
     for (const qint64 i : warned)
-        Catalog->Check_Warnings.append(Catalog->Entry(i).Error);
+        Catalog->Check_Warnings.append(*Catalog->Entry(i).Error);
     // The first definition of a duplicate is kept out of msgfmt's list; its record still shows why.
     for (qint64 i = 1; i < Catalog->Count(); ++i) {
-        TPoItemError &error = Catalog->Entry(i).Error;
+        const TPoItemError &error = *Catalog->Entry(i).Error;
         if (error.Has_Error && error.Error_Text.contains(QLatin1String("First duplicate")))
-            error.Messages_Text = error.Error_Text;
+            Catalog->Entry(i).Error.Edit().Messages_Text = error.Error_Text;
     }
     Catalog->Stat.Warning_Count = Catalog->Check_Warnings.size();
 }

@@ -39,6 +39,41 @@ struct TPoItemError {
   qint64 Line = 0;
 };
 
+// An entry's check result, kept only for entries that have one: most entries never do, and a
+// record in every entry would more than double the memory of a large catalog. Reading gives an
+// empty result where there is none; Edit makes the record.
+class TPoItemError_Slot {
+public:
+  TPoItemError_Slot() = default;
+  TPoItemError_Slot(const TPoItemError_Slot &Other) { *this = Other; }
+  TPoItemError_Slot(TPoItemError_Slot &&) noexcept = default;
+  TPoItemError_Slot &operator=(const TPoItemError_Slot &Other) {
+    if (this != &Other)
+      Record = Other.Record ? std::make_unique<TPoItemError>(*Other.Record) : nullptr;
+    return *this;
+  }
+  TPoItemError_Slot &operator=(TPoItemError_Slot &&) noexcept = default;
+  TPoItemError_Slot &operator=(const TPoItemError &Value) {
+    Edit() = Value;
+    return *this;
+  }
+  const TPoItemError *operator->() const { return &Get(); }
+  const TPoItemError &operator*() const { return Get(); }
+  const TPoItemError &Get() const {
+    static const TPoItemError None;
+    return Record ? *Record : None;
+  }
+  TPoItemError &Edit() {
+    if (!Record)
+      Record = std::make_unique<TPoItemError>();
+    return *Record;
+  }
+  void Reset() { Record.reset(); }
+
+private:
+  std::unique_ptr<TPoItemError> Record;
+};
+
 // The word count of an entry's msgid with shared copies of the strings it was counted from.
 struct TSource_Words_Cache {
   QString Value;
@@ -84,7 +119,7 @@ struct TPoEntry {
   bool Punctuation_Diff_Mark = false;
   bool Wording_Diff_Mark = false;
   bool Map_Mark = false;
-  TPoItemError Error;
+  TPoItemError_Slot Error; // read with ->, changed through Edit()
   bool Delete_Mark = false;
   bool Selected = false;
   mutable TSource_Words_Cache Words_Cache; // kept by Source_Words; never saved

@@ -204,7 +204,7 @@ void TPoList::Reset_Errors()
 {
     Loaded_Errors.clear();
     for (qint64 i = 1; i < Count(); ++i)
-        Entry(i).Error = TPoItemError();
+        Entry(i).Error.Reset();
     Loaded_Output.Clear();
 }
 
@@ -241,7 +241,7 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
                 if (!active.isEmpty())
                     active.last() = prev;
                 // The duplicate's own record tells the same as its list item.
-                TPoItemError &other = Catalog.Entry(prev.Index).Error;
+                TPoItemError &other = Catalog.Entry(prev.Index).Error.Edit();
                 if (other.Error_Text == Duplicate_Line) {
                     other.Error_Text = prev.Error_Text;
                     other.Other_Definition = x;
@@ -257,10 +257,10 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
                 err.Messages.append(err.Error_Text);
                 err.Line = n;
             }
-            if (entry.Error.Messages.isEmpty())
+            if (entry.Error->Messages.isEmpty())
                 entry.Error = err;
             else
-                entry.Error.Messages.append(err.Error_Text);
+                entry.Error.Edit().Messages.append(err.Error_Text);
             if (!err.Error_Text.isEmpty() && !err.Error_Text.contains(QLatin1String("First duplicate")))
                 active.append(err);
             prev = err;
@@ -277,11 +277,11 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
     // Each entry's messages become those of its items in the loaded-check list, numbered.
     for (const TPoItemError &item : std::as_const(Catalog.Loaded_Errors))
         if (item.Index >= 0 && item.Index < Catalog.Count())
-            Catalog.Entry(item.Index).Error.Messages.clear();
+            Catalog.Entry(item.Index).Error.Edit().Messages.clear();
     for (const TPoItemError &item : std::as_const(Catalog.Loaded_Errors)) {
         if (item.Index < 0 || item.Index >= Catalog.Count())
             continue;
-        TPoItemError &record = Catalog.Entry(item.Index).Error;
+        TPoItemError &record = Catalog.Entry(item.Index).Error.Edit();
         record.Messages.append(item.Error_Text);
         QString summary;
         for (qsizetype k = 0; k < record.Messages.size(); ++k)

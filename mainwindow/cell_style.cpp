@@ -74,9 +74,9 @@ TCell_Style Cell_Style(const TPoEntry &Entry, const TCell_Input &In)
         // A later rule wins; a translated live entry without check results keeps the grid's colour.
         bool State_Colour = true;
         TColor Back = In.Base_Back;
-        if (Entry.Error.Has_Error)
+        if (Entry.Error->Has_Error)
             Back = Cell_Colors::Error_Back;
-        else if (!Entry.Error.Warnings.isEmpty())
+        else if (!Entry.Error->Warnings.isEmpty())
             Back = Cell_Colors::Warning_Back;
         else if (Entry.Obsolete)
             Back = Cell_Colors::Obsolete_Back;
@@ -113,7 +113,7 @@ TCell_Style Cell_Style(const TPoEntry &Entry, const TCell_Input &In)
         TColor Back = In.Base_Back;
         if (Entry.Obsolete)
             Back = Cell_Colors::Obsolete_Back;
-        else if (Entry.Error.Has_Error)
+        else if (Entry.Error->Has_Error)
             Back = Cell_Colors::Error_Back;
         else
             State_Colour = false;

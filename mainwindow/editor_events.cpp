@@ -39,7 +39,7 @@ bool Current_Live() { return Current_Entry() && !Current_Entry()->Obsolete; }
 bool Has_Warning()
 {
     const TPoEntry *E = Current_Entry();
-    return E && E->Error.Has_Warning;
+    return E && E->Error->Has_Warning;
 }
 
 // The text of a grid cell being dragged: the source grid's current cell.

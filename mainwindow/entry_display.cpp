@@ -183,7 +183,7 @@ void Set_Memo_Back(TZelMemo *Memo, Graphics::TColor Color)
 
 bool Has_Punctuation_Warning(const TPoEntry &E)
 {
-    return E.Error.Has_Warning && E.Error.Warning_Text.contains(QLatin1String("punc"));
+    return E.Error->Has_Warning && E.Error->Warning_Text.contains(QLatin1String("punc"));
 }
 
 } // namespace
@@ -315,14 +315,14 @@ void Show_Entry_Errors(const TPoEntry &Entry)
 {
     TZelMemo *Box = frm_main->txtItemError;
     Box->SetText(QString());
-    if (Entry.Error.Has_Error) {
-        if (QelUtil::Not_Blank(Entry.Error.Messages_Text))
-            Box->SetText(Entry.Error.Messages_Text);
-        else if (!Entry.Error.Messages.isEmpty())
-            Box->SetText(Entry.Error.Messages.first());
+    if (Entry.Error->Has_Error) {
+        if (QelUtil::Not_Blank(Entry.Error->Messages_Text))
+            Box->SetText(Entry.Error->Messages_Text);
+        else if (!Entry.Error->Messages.isEmpty())
+            Box->SetText(Entry.Error->Messages.first());
         Set_Memo_Back(Box, Error_Back);
-    } else if (!Entry.Error.Warnings.isEmpty()) {
-        Box->SetText(Entry.Error.Warning_Text);
+    } else if (!Entry.Error->Warnings.isEmpty()) {
+        Box->SetText(Entry.Error->Warning_Text);
         Set_Memo_Back(Box, Warning_Back);
     }
     // The layout gives the translation editor the rest of its pane.

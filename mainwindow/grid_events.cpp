@@ -243,7 +243,7 @@ void gSelectCell(QObject *, int ACol, int ARow, bool &)
             if (Left.Edited && Options.Text_Formatting_Check) {
                 Validate_Entry(Left);
                 if (Options.Show_Error_Message && Warn_Pending) {
-                    const QString Warning = uCommon::Trim_Text(Left.Error.Warning_Text);
+                    const QString Warning = uCommon::Trim_Text(Left.Error->Warning_Text);
                     if (!Warning.isEmpty())
                         Show_Deferred_Warning(Warning);
                 }

@@ -97,8 +97,8 @@ bool Entry_Is_Of_Kind(const TPoEntry &Entry, TGoto_Kind Kind, QChar Accelerator)
                (MsgStr_Text(Entry) + All_Plural_Text(Entry)).contains(Accelerator);
     case TGoto_Kind::UnTranslated: return !Is_Translated(Entry);
     case TGoto_Kind::Translated: return Is_Translated(Entry);
-    case TGoto_Kind::Error: return Entry.Error.Has_Error;
-    case TGoto_Kind::Warning: return !Entry.Error.Warning_Text.isEmpty();
+    case TGoto_Kind::Error: return Entry.Error->Has_Error;
+    case TGoto_Kind::Warning: return !Entry.Error->Warning_Text.isEmpty();
     case TGoto_Kind::Obsolete: return Entry.Obsolete;
     }
     return false;

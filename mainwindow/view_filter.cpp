@@ -19,9 +19,9 @@ bool Entry_Passes_View_Filter(const TPoEntry &Entry, const TView_Option &Option)
             return false;
         if (Option.Plural && !Entry.Plural)
             return false;
-        if (Option.Error && !Entry.Error.Has_Error)
+        if (Option.Error && !Entry.Error->Has_Error)
             return false;
-        if (Option.Warning && !Entry.Error.Has_Warning)
+        if (Option.Warning && !Entry.Error->Has_Warning)
             return false;
         if (Option.Modified && !Entry.Modified)
             return false;

@@ -98,38 +98,38 @@ TEST_F(Checks, ValidateEntryFillsTheWarningRecord)
     // Two blanks in a row and a much shorter translation: the double space and length checks fire.
     TPoEntry e = Entry("abcde  fghij", "xyz");
     e.Index = 7;
-    e.Error.Other_Definition = 3;
+    e.Error.Edit().Other_Definition = 3;
     ASSERT_TRUE(Validate_Entry(e));
-    EXPECT_EQ(e.Error.Warnings, QStringList({"Double space", "Different text length "}));
-    EXPECT_EQ(e.Error.Warning_Text, "(1) Double space. (2) Different text length .");
-    EXPECT_TRUE(e.Error.Has_Warning);
-    EXPECT_TRUE(e.Error.Own_Check);
-    EXPECT_EQ(e.Error.Index, 7);
-    EXPECT_EQ(e.Error.Other_Definition, 0);
+    EXPECT_EQ(e.Error->Warnings, QStringList({"Double space", "Different text length "}));
+    EXPECT_EQ(e.Error->Warning_Text, "(1) Double space. (2) Different text length .");
+    EXPECT_TRUE(e.Error->Has_Warning);
+    EXPECT_TRUE(e.Error->Own_Check);
+    EXPECT_EQ(e.Error->Index, 7);
+    EXPECT_EQ(e.Error->Other_Definition, 0);
 
     // Only the switched-on checks run.
     Switch(false, false, false, true, false);
     ASSERT_TRUE(Validate_Entry(e));
-    EXPECT_EQ(e.Error.Warning_Text, "(1) Different text length .");
+    EXPECT_EQ(e.Error->Warning_Text, "(1) Different text length .");
 
     // All switches off: the record is cleared, nothing fires.
     Switch(false, false, false, false, false);
     EXPECT_FALSE(Validate_Entry(e));
-    EXPECT_TRUE(e.Error.Warnings.isEmpty());
-    EXPECT_TRUE(e.Error.Warning_Text.isEmpty());
-    EXPECT_FALSE(e.Error.Has_Warning);
+    EXPECT_TRUE(e.Error->Warnings.isEmpty());
+    EXPECT_TRUE(e.Error->Warning_Text.isEmpty());
+    EXPECT_FALSE(e.Error->Has_Warning);
 }
 
 TEST_F(Checks, UntranslatedEntryKeepsItsWarnings)
 {
     TPoEntry e = Entry("a  b", "");
-    e.Error.Warnings = QStringList{"old"};
-    e.Error.Warning_Text = "(1) old.";
-    e.Error.Has_Warning = true;
+    e.Error.Edit().Warnings = QStringList{"old"};
+    e.Error.Edit().Warning_Text = "(1) old.";
+    e.Error.Edit().Has_Warning = true;
     EXPECT_FALSE(Validate_Entry(e));
-    EXPECT_EQ(e.Error.Warnings, QStringList{"old"});
-    EXPECT_EQ(e.Error.Warning_Text, "(1) old.");
-    EXPECT_TRUE(e.Error.Has_Warning);
+    EXPECT_EQ(e.Error->Warnings, QStringList{"old"});
+    EXPECT_EQ(e.Error->Warning_Text, "(1) old.");
+    EXPECT_TRUE(e.Error->Has_Warning);
 }
 
 TEST_F(Checks, CheckAllTranslationsListsOnlyCheckedEntries)
@@ -147,7 +147,7 @@ TEST_F(Checks, CheckAllTranslationsListsOnlyCheckedEntries)
     rejected.Index = 2;
     rejected.Has_Error = true;
     list.Loaded_Errors.append(rejected);
-    TPoItemError &first = list.Entry(6).Error;
+    TPoItemError &first = list.Entry(6).Error.Edit();
     first.Has_Error = true;
     first.Error_Text = "First duplicate message definition. The other definition is in message:9";
     list.Check_Warnings.append(TPoItemError()); // a stale item from an earlier run
@@ -156,8 +156,8 @@ TEST_F(Checks, CheckAllTranslationsListsOnlyCheckedEntries)
     ASSERT_EQ(list.Check_Warnings.size(), 1);
     EXPECT_EQ(list.Check_Warnings[0].Index, 1);
     EXPECT_EQ(list.Check_Warnings[0].Warnings, QStringList{"Different number sets "});
-    EXPECT_FALSE(list.Entry(2).Error.Has_Warning);
-    EXPECT_FALSE(list.Entry(3).Error.Has_Warning);
+    EXPECT_FALSE(list.Entry(2).Error->Has_Warning);
+    EXPECT_FALSE(list.Entry(3).Error->Has_Warning);
     EXPECT_EQ(list.Stat.Warning_Count, 1);
     EXPECT_EQ(first.Messages_Text, first.Error_Text);
 

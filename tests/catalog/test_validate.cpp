@@ -125,8 +125,8 @@ TEST(MsgfmtLines, LinkedToEntriesThroughTheWrittenLines)
     EXPECT_EQ(items, QStringList({"0 2: header field missing", "1 bad one", "1 after the entry",
                                   "2 (Obsolete) stale", "0 10: near the end"}));
     EXPECT_EQ(list.Header.Problems, QStringList({"2: header field missing", "10: near the end"}));
-    EXPECT_EQ(list.Entry(1).Error.Messages_Text, "(1) bad one. (2) after the entry. ");
-    EXPECT_EQ(list.Entry(1).Error.Line, 5);
+    EXPECT_EQ(list.Entry(1).Error->Messages_Text, "(1) bad one. (2) after the entry. ");
+    EXPECT_EQ(list.Entry(1).Error->Line, 5);
     EXPECT_EQ(list.Stat.Loaded_Error_Count, 3);
     ASSERT_EQ(list.Loaded_Output.Count(), output.size());
     EXPECT_EQ(list.Loaded_Output.Entry_Index, QList<qint64>({0, 0, 1, 1, 2, 0, 0}));
@@ -148,11 +148,11 @@ TEST_F(Validate, DuplicateDefinitionsPointAtEachOther)
     EXPECT_EQ(later.Other_Definition, 1);
     EXPECT_EQ(later.Error_Text, "Duplicate message definition. The first definition is in message: 1");
     EXPECT_GT(later.Line, 0);
-    const TPoItemError &first = list->Entry(1).Error;
+    const TPoItemError &first = *list->Entry(1).Error;
     EXPECT_EQ(first.Error_Text, "First duplicate message definition. The other definition is in message:4");
     EXPECT_EQ(first.Other_Definition, 4);
     EXPECT_EQ(first.Messages_Text, first.Error_Text);
-    EXPECT_EQ(list->Entry(4).Error.Other_Definition, 1);
+    EXPECT_EQ(list->Entry(4).Error->Other_Definition, 1);
 
     // The temporary copy is gone; the catalog keeps its name and state.
     EXPECT_FALSE(QFileInfo::exists(list->Verify_File));
@@ -170,7 +170,7 @@ TEST_F(Validate, FormatErrorLinkedToItsEntryAndUnlinkedInTheSavedFile)
     ASSERT_EQ(list->Loaded_Errors.size(), 1);
     EXPECT_EQ(list->Loaded_Errors[0].Index, 2);
     EXPECT_TRUE(list->Loaded_Errors[0].Error_Text.startsWith("format specifications"));
-    EXPECT_TRUE(list->Entry(2).Error.Messages_Text.startsWith("(1) format specifications"));
+    EXPECT_TRUE(list->Entry(2).Error->Messages_Text.startsWith("(1) format specifications"));
     EXPECT_EQ(list->Stat.Loaded_Error_Count, 1);
     // Entries rejected by msgfmt stay out of the own checks.
     for (const TPoItemError &w : list->Check_Warnings)

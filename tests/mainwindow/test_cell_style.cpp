@@ -26,11 +26,11 @@ TPoEntry Entry_Of(State S)
     E.Modified = S == Modified_Fuzzy_Untranslated;
     E.Obsolete = S == Obsolete;
     if (S == Error) {
-        E.Error.Has_Error = true;
-        E.Error.Warnings = {QStringLiteral("also a warning")};
+        E.Error.Edit().Has_Error = true;
+        E.Error.Edit().Warnings = {QStringLiteral("also a warning")};
     }
     if (S == Warning)
-        E.Error.Warnings = {QStringLiteral("double space")};
+        E.Error.Edit().Warnings = {QStringLiteral("double space")};
     return E;
 }
 
@@ -180,7 +180,7 @@ TEST_F(Painted_Grid, an_obsolete_row_is_painted_on_its_colour_in_both_text_colum
 
 TEST_F(Painted_Grid, an_error_row_is_painted_on_the_error_colour)
 {
-    Po_List->Entry(5).Error.Has_Error = true;
+    Po_List->Entry(5).Error.Edit().Has_Error = true;
     const int Row = int(Grid_Row_Of_Entry(5));
     ASSERT_GT(Row, 1);
     G()->viewport()->update();

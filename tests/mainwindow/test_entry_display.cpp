@@ -115,12 +115,12 @@ TEST_F(Entry_Display, blanks_context_prefixes_and_punctuation_are_marked)
               (QStringList{QStringLiteral(" "), QStringLiteral(" ")}));
 
     // Punctuation differences only with a punctuation warning; the equal last characters are left out.
-    Po_List->Entry(5).Error = TPoItemError();
+    Po_List->Entry(5).Error.Reset();
     Select(5);
     EXPECT_TRUE(On_Back(frm_main->txtMsgStr, Entry_Colors::Punctuation_Back).isEmpty());
-    Po_List->Entry(5).Error.Has_Warning = true;
-    Po_List->Entry(5).Error.Warnings = {QStringLiteral("punctuation")};
-    Po_List->Entry(5).Error.Warning_Text = QStringLiteral("Different punctuation");
+    Po_List->Entry(5).Error.Edit().Has_Warning = true;
+    Po_List->Entry(5).Error.Edit().Warnings = {QStringLiteral("punctuation")};
+    Po_List->Entry(5).Error.Edit().Warning_Text = QStringLiteral("Different punctuation");
     Show_Entry(5);
     Updating_Editors = false;
     EXPECT_EQ(On_Back(frm_main->txtMsgId, Entry_Colors::Punctuation_Back), QStringList{QStringLiteral(",")});
@@ -138,7 +138,7 @@ TEST_F(Entry_Display, blanks_context_prefixes_and_punctuation_are_marked)
 
 TEST_F(Entry_Display, an_msgfmt_error_wins_over_warnings)
 {
-    TPoItemError &Error = Po_List->Entry(4).Error;
+    TPoItemError &Error = Po_List->Entry(4).Error.Edit();
     Error.Has_Error = true;
     Error.Messages = {QStringLiteral("first message"), QStringLiteral("second")};
     Error.Warnings = {QStringLiteral("w")};

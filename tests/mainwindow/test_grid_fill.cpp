@@ -87,7 +87,7 @@ TEST_F(Grid_Fill, a_row_holds_the_entry_texts_of_every_column_and_the_header_is_
 TEST_F(Grid_Fill, each_filter_applied_through_the_window_lists_its_entries_and_shows_the_label)
 {
     Load(QStringLiteral("mainwindow/filters.po"));
-    Po_List->Entry(8).Error.Has_Error = true;
+    Po_List->Entry(8).Error.Edit().Has_Error = true;
     struct Case {
         const char *Name;
         void (*Set)(TView_Option &);

@@ -50,8 +50,8 @@ TEST(Navigation_Rows, the_search_wraps_and_starts_at_the_top_from_the_last_two_r
 
 TEST_F(Navigation, each_kind_selects_the_next_row_of_its_kind_and_shows_its_entry)
 {
-    Po_List->Entry(6).Error.Has_Error = true;
-    Po_List->Entry(2).Error.Warning_Text = QStringLiteral("Double space");
+    Po_List->Entry(6).Error.Edit().Has_Error = true;
+    Po_List->Entry(2).Error.Edit().Warning_Text = QStringLiteral("Double space");
     struct Case {
         const char *Name;
         int Start;

@@ -119,9 +119,9 @@ TEST_F(Translation_Edit, deleting_the_whole_translation_untranslates_and_clears_
 {
     Load(QStringLiteral("mainwindow/edit/basic.po"));
     TPoEntry &E = Po_List->Entry(2);
-    E.Error.Has_Warning = true;
-    E.Error.Warnings = {QStringLiteral("length")};
-    E.Error.Warning_Text = QStringLiteral("Too long");
+    E.Error.Edit().Has_Warning = true;
+    E.Error.Edit().Warnings = {QStringLiteral("length")};
+    E.Error.Edit().Warning_Text = QStringLiteral("Too long");
     Select(2);
     Str()->setFocus();
     QTest::keyClick(Str(), Qt::Key_A, Qt::ControlModifier);
@@ -129,8 +129,8 @@ TEST_F(Translation_Edit, deleting_the_whole_translation_untranslates_and_clears_
     EXPECT_FALSE(E.Translated);
     EXPECT_FALSE(E.Fuzzy);
     EXPECT_FALSE(E.Flags.contains(QStringLiteral("fuzzy")));
-    EXPECT_TRUE(E.Error.Warnings.isEmpty());
-    EXPECT_TRUE(E.Error.Warning_Text.isEmpty());
+    EXPECT_TRUE(E.Error->Warnings.isEmpty());
+    EXPECT_TRUE(E.Error->Warning_Text.isEmpty());
     EXPECT_EQ(Po_List->Stat.Untranslated, 2); // recounted at the keystroke
 }
 

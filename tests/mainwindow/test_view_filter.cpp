@@ -21,8 +21,8 @@ std::unique_ptr<TPoList> Load_Fixture()
     List->Build_Reference_Index();
     List->Build_Domain_Index();
     EXPECT_EQ(List->Count(), 13);
-    List->Entry(8).Error.Has_Error = true;
-    List->Entry(9).Error.Has_Warning = true;
+    List->Entry(8).Error.Edit().Has_Error = true;
+    List->Entry(9).Error.Edit().Has_Warning = true;
     List->Entry(3).Modified = true;
     List->Entry(10).Modified = true;
     List->Entry(2).Selected = true;
