@@ -57,9 +57,9 @@ QString Remove_Trailing_Crlf(QString S) {
 }
 
 qint64 Unquoted_Length(const TPoMessage &Msg) {
-  qint64 Length = Unquote_Po_String(Msg.Value).size();
+  qint64 Length = Unquote_Po_View(Msg.Value).size();
   for (const QString &Line : Msg.Lines)
-    Length += Unquote_Po_String(Line).size();
+    Length += Unquote_Po_View(Line).size();
   return Length;
 }
 
@@ -103,8 +103,11 @@ private:
   bool Escape = false;
 };
 
-// Unquote_Po_String as a view.
-QStringView Unquoted(const QString &S) {
+QStringView Unquoted(const QString &S) { return Unquote_Po_View(S); }
+
+} // namespace
+
+QStringView Unquote_Po_View(const QString &S) {
   QStringView V(S);
   if (Is_Blank_Text(S))
     return V;
@@ -114,8 +117,6 @@ QStringView Unquoted(const QString &S) {
     V.chop(1);
   return V;
 }
-
-} // namespace
 
 QString Stored_To_Display(const QString &Stored) {
   QString Result;
@@ -371,32 +372,68 @@ void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap) {
   Text_To_Message(Text, Msg, NoWrap, 80, QStringLiteral("msgstr"));
 }
 
-void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
+namespace {
+
+QStringView Trimmed_View(QStringView S) {
+  qsizetype First = 0, Last = S.size();
+  while (First < Last && S[First].unicode() <= 32)
+    ++First;
+  while (Last > First && S[Last - 1].unicode() <= 32)
+    --Last;
+  return S.sliced(First, Last - First);
+}
+
+// Whether Line starts with Keyword (upper case ASCII), each character compared in upper case.
+bool Starts_Upper(QStringView Line, QLatin1String Keyword) {
+  if (Line.size() < Keyword.size())
+    return false;
+  for (qsizetype i = 0; i < Keyword.size(); ++i)
+    if (Line[i].toUpper() != QLatin1Char(Keyword[i]))
+      return false;
+  return true;
+}
+
+} // namespace
+
+void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
   for (qint64 i = Start + 1; i < Lines.size(); ++i) {
-    QString S = uCommon::Trim_Text(Lines.at(i));
+    QStringView S = Trimmed_View(Lines[i]);
     if (S.isEmpty() || S.startsWith(QLatin1String("#~ |")) || S.startsWith(QLatin1String("#~|")))
       break;
     if (S.startsWith(QLatin1String("#~"))) {
       Entry.Obsolete = true;
-      Lines[i] = S.mid(2);
+      Lines.Set(i, S.sliced(2));
     }
-    S = uCommon::Trim_Text(Lines.at(i));
+    S = Trimmed_View(Lines[i]);
     if (S.isEmpty() || Is_Keyword_Line(S))
       break;
-    Dest += QelUtil::Add_Quotes(QelUtil::Remove_Quotes(S));
+    // Add_Quotes(Remove_Quotes(S)): a line that is one quoted string is taken as it stands.
+    if (S.size() >= 2 && S.front() == u'"' && S.back() == u'"')
+      Dest += S.toString();
+    else
+      Dest += QelUtil::Add_Quotes(S.toString());
   }
 }
 
-bool Is_Keyword_Line(const QString &Line) {
+void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
+  TLine_Views Views;
+  Views.Lines.assign(Lines.cbegin(), Lines.cend());
+  Collect_Continuation_Lines(Views, Start, Dest, Entry);
+  for (qsizetype i = 0; i < Lines.size(); ++i)
+    if (Views[i].data() != Lines.at(i).constData() || Views[i].size() != Lines.at(i).size())
+      Lines[i] = Views[i].toString();
+}
+
+bool Is_Keyword_Line(QStringView Line) {
   if (Line.isEmpty())
     return false;
-  const QString U = QelUtil::Upper_Text(Line);
-  if (U.startsWith(u'"'))
+  const QChar First = Line[0].toUpper();
+  if (First == u'"')
     return false;
-  if (U.startsWith(u'#') || U.startsWith(u'|'))
+  if (First == u'#' || First == u'|')
     return true;
   for (const char *Keyword : {"DOMAIN", "MSGCTXT", "MSGID", "MSGSTR"})
-    if (U.startsWith(QLatin1String(Keyword)))
+    if (Starts_Upper(Line, QLatin1String(Keyword)))
       return true;
   return false;
 }

@@ -3,6 +3,9 @@
 #pragma once
 #include "catalog/po_list.h"
 
+#include <QStringView>
+#include <vector>
+
 // The pair every editor, grid cell and dialog uses. Display keeps the stored escapes except
 // that \" shows as a bare quote, and puts a line break after each real \n escape. Store drops
 // that line break, escapes bare quotes, keeps valid escapes and doubles any other backslash,
@@ -14,6 +17,8 @@ QString Display_To_Stored(const QString &Display);
 bool Has_Newline_Escape(const QString &Stored);
 
 QString Unquote_Po_String(const QString &S);
+// Unquote_Po_String as a view into S, for callers that only look at the text.
+QStringView Unquote_Po_View(const QString &S);
 QString Quote_Po_String(const QString &S);
 
 // Unquoted Value and Lines joined without separator; escapes stay.
@@ -50,10 +55,28 @@ void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap);
 void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint64 Width,
                        const QString &Keyword);
 
+// Lines of a catalog as views into text that outlives them; a line that is rewritten is held here,
+// so the reader never copies the lines it only looks at.
+class TLine_Views {
+public:
+  std::vector<QStringView> Lines;
+  qsizetype size() const { return qsizetype(Lines.size()); }
+  QStringView operator[](qsizetype I) const { return Lines[size_t(I)]; }
+  void Set(qsizetype I, QStringView Line) { Lines[size_t(I)] = Line; } // a part of the same line
+  void Set(qsizetype I, QString Line) {
+    Owned.push_back(std::move(Line));
+    Lines[size_t(I)] = Owned.back();
+  }
+
+private:
+  std::vector<QString> Owned; // moving a QString keeps its characters where they are
+};
+
 // The reader's collector of the quoted lines after the keyword line at Start. Lines is changed
 // in place for obsolete prefixes; the caller advances by Dest.size().
+void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry);
 void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry);
-bool Is_Keyword_Line(const QString &Line);
+bool Is_Keyword_Line(QStringView Line);
 // The line-break style of the file's first 250 bytes; Result is left as it was when the bytes
 // hold none. False when the file cannot be read.
 bool Detect_Line_Break(const QString &FileName, QString &Result);

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // Real languages have at most six forms; a larger index is a broken line, kept as unparsed text.
@@ -26,16 +28,21 @@ TProgress_Text_Handler &Progress_Handler()
 
 const QString Empty_Quoted = QStringLiteral("\"\"");
 
-// Trim_Text(S.mid(From)) with one copy instead of two: the reader runs it on most lines.
-QString Trimmed_Mid(const QString &S, qsizetype From)
+QStringView Trimmed_View(QStringView S)
 {
-    qsizetype first = qMin(From, S.size());
+    qsizetype first = 0;
     qsizetype last = S.size();
     while (first < last && S[first].unicode() <= 32)
         ++first;
     while (last > first && S[last - 1].unicode() <= 32)
         --last;
-    return S.mid(first, last - first);
+    return S.sliced(first, last - first);
+}
+
+// Trim_Text(S.mid(From)) as a view.
+QStringView Trimmed_Mid(QStringView S, qsizetype From)
+{
+    return Trimmed_View(S.sliced(qMin(From, S.size())));
 }
 
 // Whether S is exactly one quoted string with nothing around it, so that
@@ -53,20 +60,22 @@ bool Has_Msgid_Text(const TPoEntry &E)
     return !MsgId_Text(E).isEmpty();
 }
 
-inline bool Starts_Ci(const QString &Line, QLatin1String Keyword)
+inline bool Starts_Ci(QStringView Line, QLatin1String Keyword)
 {
     return Line.startsWith(Keyword, Qt::CaseInsensitive);
 }
 
-// The keyword's value as a quoted string: a value written without quotes gets a pair.
-QString Keyword_Value(const QString &Rest)
+// The keyword's value (trimmed) as a quoted string: a value written without quotes gets a pair.
+QString Keyword_Value(QStringView Rest)
 {
-    return QelUtil::Is_Quoted(Rest) ? Rest : Quote_Po_String(Rest);
+    if (!Rest.isEmpty() && Rest.front() == u'"' && Rest.back() == u'"')
+        return Rest.toString();
+    return Quote_Po_String(Rest.toString());
 }
 
 bool Has_Text(const TPoMessage &Msg)
 {
-    return !Unquote_Po_String(Msg.Value).isEmpty() || !Msg.Lines.isEmpty();
+    return !Unquote_Po_View(Msg.Value).isEmpty() || !Msg.Lines.isEmpty();
 }
 
 // True when the quoted string S holds a double quote that is not escaped, other than its own pair.
@@ -117,7 +126,7 @@ void Repair_Message(TPoMessage &Msg)
 void Set_Split_Message(TPoMessage &Msg, const QString &Value, QStringList &&Lines)
 {
     Msg.Value = Value;
-    if (!Lines.isEmpty() && !Unquote_Po_String(Value).isEmpty()) {
+    if (!Lines.isEmpty() && !Unquote_Po_View(Value).isEmpty()) {
         Lines.prepend(Value);
         Msg.Value = Empty_Quoted;
     }
@@ -148,7 +157,7 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry)
     if (!Catalog.Raw) {
         Update_Lengths(*Entry);
         Entry->Plural = !Entry->Msgstr_Forms.isEmpty() || !Entry->Msgid_Plural.Lines.isEmpty()
-            || !Unquote_Po_String(Entry->Msgid_Plural.Value).isEmpty();
+            || !Unquote_Po_View(Entry->Msgid_Plural.Value).isEmpty();
         if (Entry->Fuzzy && !Entry->Translated)
             Set_Fuzzy(*Entry, false);
     }
@@ -165,29 +174,22 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry)
     Catalog.Entries.push_back(std::move(Entry));
 }
 
-// The reader's working state over one list of lines.
+// The reader's working state over one table of lines.
 class TPo_Parser {
 public:
-    // Release: the caller does not need the lines afterwards, so each line's text is freed once the
-    // reader is past it, and the entries reuse that memory.
-    TPo_Parser(TPoList &Catalog, QStringList &Lines, bool Release = false)
-        : Catalog(Catalog), Lines(Lines), Release(Release) {}
+    TPo_Parser(TPoList &Catalog, TLine_Views &Lines) : Catalog(Catalog), Lines(Lines) {}
 
     void Run()
     {
         Catalog.Max_Form_Index = 0;
-        if (!Lines.isEmpty() && Lines[0].startsWith(QChar(0xFEFF)))
-            Lines[0].remove(0, 1);
+        if (Lines.size() > 0 && Lines[0].startsWith(QChar(0xFEFF)))
+            Lines.Set(0, Lines[0].sliced(1));
         bool trapped = false;
         try {
             for (qsizetype i = 0; i < Lines.size(); ++i) {
                 if (i <= Skip)
                     continue;
                 Process_Line(i);
-                if (Release) {
-                    for (; Released < Entry_First_Line; ++Released)
-                        Lines[Released] = QString();
-                }
             }
         } catch (...) {
             // The entries read so far stay; the caller learns that the catalog is incomplete.
@@ -202,9 +204,7 @@ public:
 
 private:
     TPoList &Catalog;
-    QStringList &Lines;
-    const bool Release;
-    qsizetype Released = 0;
+    TLine_Views &Lines;
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
     bool Has_Data = false;
     bool Is_Complete = false;
@@ -225,9 +225,9 @@ private:
             return;
         TPoEntry &last = *Catalog.Entries.back();
         for (qsizetype i = Entry_First_Line; i < Lines.size(); ++i) {
-            const QString line = QelUtil::Trim_Text(Lines[i]);
+            const QStringView line = Trimmed_View(Lines[i]);
             if (!line.isEmpty())
-                last.Unparsed_Lines.append(line);
+                last.Unparsed_Lines.append(line.toString());
         }
         Has_Data = false;
     }
@@ -267,8 +267,8 @@ private:
         if (Is_Complete)
             Complete();
         Has_Data = true;
-        QString &line = Lines[I];
-        line = QelUtil::Trim_Text(line);
+        QStringView line = Trimmed_View(Lines[I]);
+        Lines.Set(I, line);
 
         if (!Current->Obsolete && line.startsWith(u'#') && Current_Has_Msgid_Text())
             Complete();
@@ -276,13 +276,14 @@ private:
         Line_Obsolete = line.startsWith(QLatin1String("#~"));
         if (Line_Obsolete) {
             if (line.startsWith(QLatin1String("#~|")))
-                line = QStringLiteral("#| ") + Trimmed_Mid(line, 3);
+                Lines.Set(I, QStringLiteral("#| ") + Trimmed_Mid(line, 3).toString());
             else if (line.startsWith(QLatin1String("#~ |")))
-                line = QStringLiteral("#|") + Trimmed_Mid(line, 4);
+                Lines.Set(I, QStringLiteral("#|") + Trimmed_Mid(line, 4).toString());
             else if (line.startsWith(QLatin1String("#~ #|")))
-                line = QStringLiteral("#|") + Trimmed_Mid(line, 5);
+                Lines.Set(I, QStringLiteral("#|") + Trimmed_Mid(line, 5).toString());
             else
-                line = Trimmed_Mid(line, 2);
+                Lines.Set(I, Trimmed_Mid(line, 2));
+            line = Lines[I];
         }
 
         if (line.startsWith(u'#')) {
@@ -293,34 +294,34 @@ private:
         }
     }
 
-    void Classify_Comment(qsizetype I, const QString &Line)
+    void Classify_Comment(qsizetype I, QStringView Line)
     {
         TPoEntry &e = *Current;
         const QChar second = Line.size() > 1 ? Line[1] : QChar();
         switch (second.unicode()) {
         case u':':
-            e.References.append(Trimmed_Mid(Line, 2));
+            e.References.append(Trimmed_Mid(Line, 2).toString());
             return;
         case u'.':
-            e.Extracted.append(Trimmed_Mid(Line, 2));
+            e.Extracted.append(Trimmed_Mid(Line, 2).toString());
             return;
         case u',':
-            for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2)))
+            for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2).toString()))
                 Add_Flag(e, flag);
             Refresh_Review_Flags(e);
             return;
         case u'|':
-            e.Previous.append(Trimmed_Mid(Line, 2));
+            e.Previous.append(Trimmed_Mid(Line, 2).toString());
             e.Previous.append(Collect(I));
             return;
         case 0:
             e.Comments.append(QStringLiteral(" "));
             return;
         case u' ':
-            e.Comments.append(Trimmed_Mid(Line, 2));
+            e.Comments.append(Trimmed_Mid(Line, 2).toString());
             return;
         default:
-            e.Other_Flags.append(TOtherFlag{Line.left(2), Trimmed_Mid(Line, 2)});
+            e.Other_Flags.append(TOtherFlag{Line.first(2).toString(), Trimmed_Mid(Line, 2).toString()});
         }
     }
 
@@ -331,7 +332,7 @@ private:
         return *Current;
     }
 
-    void Classify_Keyword(qsizetype I, const QString &Line)
+    void Classify_Keyword(qsizetype I, QStringView Line)
     {
         if (Starts_Ci(Line, QLatin1String("msgctxt"))) {
             // A context after the msgid begins the next entry; a second context before it keeps
@@ -357,20 +358,20 @@ private:
             Seen_Msgid = true;
             TPoEntry &e = Target();
             e.Source_Line = I + 1;
-            e.Msgid.Value = Trimmed_Mid(Line, 5);
+            e.Msgid.Value = Trimmed_Mid(Line, 5).toString();
             e.Msgid.Lines = Collect(I);
             return;
         }
         TPoEntry &e = Target();
         if (Starts_Ci(Line, QLatin1String("domain"))) {
-            e.Domain = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Trimmed_Mid(Line, 6)));
+            e.Domain = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Trimmed_Mid(Line, 6).toString()));
         } else if (Starts_Ci(Line, QLatin1String("msgid_plural"))) {
             e.Msgid_Plural.Value = Keyword_Value(Trimmed_Mid(Line, 12));
             e.Msgid_Plural.Lines = Collect(I);
         } else if (Starts_Ci(Line, QLatin1String("msgstr"))) {
             Read_Msgstr(I, Trimmed_Mid(Line, 6));
         } else if (!Line.isEmpty()) {
-            e.Unparsed_Lines.append(Line);
+            e.Unparsed_Lines.append(Line.toString());
             e.Source_Line = I;
         }
     }
@@ -382,7 +383,7 @@ private:
         Has_Data = true;
     }
 
-    void Read_Msgstr(qsizetype I, const QString &Rest)
+    void Read_Msgstr(qsizetype I, QStringView Rest)
     {
         TPoEntry &e = *Current;
         if (!Rest.startsWith(u'[')) {
@@ -391,19 +392,19 @@ private:
             return;
         }
         const qsizetype close = Rest.indexOf(u']');
-        const qint64 n = close > 0 ? QelUtil::Str_To_Int_Def(Rest.mid(1, close - 1)) : -1;
+        const qint64 n = close > 0 ? QelUtil::Str_To_Int_Def(Rest.sliced(1, close - 1).toString()) : -1;
         if (n < 0 || n >= Max_Form_Number) {
-            e.Unparsed_Lines.append(QStringLiteral("msgstr") + Rest);
+            e.Unparsed_Lines.append(QStringLiteral("msgstr") + Rest.toString());
             e.Source_Line = I;
             return;
         }
         // Forms may come in any order; a lower index never shortens the forms already read.
         if (e.Msgstr_Forms.size() <= n)
             e.Msgstr_Forms.resize(n + 1);
-        const QString value = QelUtil::Trim_Text(Rest.mid(close + 1));
+        const QStringView value = Trimmed_View(Rest.sliced(close + 1));
         QStringList lines = Collect(I);
         TPoMessage &form = Current->Msgstr_Forms[n];
-        form.Value = value.isEmpty() ? value : Keyword_Value(value);
+        form.Value = value.isEmpty() ? QString() : Keyword_Value(value);
         form.Read_Mark = true;
         form.Lines = std::move(lines);
         Is_Complete = !Next_Starts_Form(I);
@@ -416,7 +417,7 @@ private:
         if (k >= Lines.size())
             return false;
         // Looked at, not changed: the line may begin the next obsolete entry and keeps its prefix.
-        QString next = QelUtil::Trim_Text(Lines[k]);
+        QStringView next = Trimmed_View(Lines[k]);
         if (Current->Obsolete && next.startsWith(QLatin1String("#~")))
             next = Trimmed_Mid(next, 2);
         return Starts_Ci(next, QLatin1String("msgstr["));
@@ -476,23 +477,85 @@ bool TPoList::Load(QString *Error)
     return Load_From_File(false, false, Error);
 }
 
+namespace {
+
+// The file's text in one piece (decoded as text_decoding.h says, without a byte-order mark).
+bool Read_Text(const QString &FileName, QString &Text, QString *Error)
+{
+    const auto fail = [&](const QString &Why) {
+        if (Error)
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + Why;
+        return false;
+    };
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    file.close();
+    TDecoded_Text decoded = Decode_Text_Bytes(data, true);
+    if (!decoded.Ok)
+        return fail(Local_Text(QStringLiteral("It is not a text file.")));
+    Text = std::move(decoded.Text);
+    return true;
+}
+
+// Views of Text's lines, cut at every CR LF, LF or CR; a line break at the very end adds no line.
+void Cut_Lines(const QString &Text, TLine_Views &Lines)
+{
+    const QChar *data = Text.constData();
+    const qsizetype size = Text.size();
+    Lines.Lines.reserve(size_t(std::count(data, data + size, u'\n') + 1));
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        Lines.Lines.emplace_back(data + start, i - start);
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        Lines.Lines.emplace_back(data + start, size - start);
+}
+
+} // namespace
+
 bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
 {
     if (!QFileInfo(FileName).isFile())
         return true;
-    QStringList lines;
-    if (!Read_Utf8_Lines(FileName, lines, Error))
+    if (AsText) {
+        QStringList lines;
+        if (!Read_Utf8_Lines(FileName, lines, Error))
+            return false;  // nothing read, so the catalog stays as it was
+        Incomplete_Source.clear();
+        if (!Keep)
+            Dispose_All_Entries();
+        const bool large = lines.size() > Large_File_Lines;
+        if (large)
+            Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
+        if (QFileInfo(FileName).suffix() == QLatin1String("txt"))
+            Import_Text(lines, false, false);
+        if (large)
+            Show_Progress_Text(QString());
+        Detect_Line_Break(FileName, LineBreak);
+        return true;
+    }
+    QString text;
+    if (!Read_Text(FileName, text, Error))
         return false;  // nothing read, so the catalog stays as it was
     Incomplete_Source.clear();
     if (!Keep)
         Dispose_All_Entries();
+    TLine_Views lines;
+    Cut_Lines(text, lines);
     const bool large = lines.size() > Large_File_Lines;
     if (large)
         Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
-    if (!AsText)
-        TPo_Parser(*this, lines, true).Run();
-    else if (QFileInfo(FileName).suffix() == QLatin1String("txt"))
-        Import_Text(lines, false, false);
+    TPo_Parser(*this, lines).Run();
     if (large)
         Show_Progress_Text(QString());
     Detect_Line_Break(FileName, LineBreak);
@@ -506,7 +569,9 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
 
 void TPoList::Parse_Po_Lines(QStringList &Lines)
 {
-    TPo_Parser(*this, Lines).Run();
+    TLine_Views views;
+    views.Lines.assign(Lines.cbegin(), Lines.cend());
+    TPo_Parser(*this, views).Run();
 }
 
 void TPoList::Add_Parsed_Entry(const TPoEntry &Entry)
