@@ -42,7 +42,7 @@ void Build_Catalog(TPoList &List, qint64 Count)
             break;
         default:
             e.Msgid.Value = QStringLiteral("\"%d file\"");
-            e.Msgid_Plural.Value = QStringLiteral("\"%d files\"");
+            e.Msgid_Plural.Edit().Value = QStringLiteral("\"%d files\"");
             e.Plural = true;
             e.Msgstr_Forms = {TPoMessage{QStringLiteral("\"%d fichier\""), {}, false},
                               TPoMessage{QStringLiteral("\"%d fichiers\""), {}, false}};

@@ -35,7 +35,7 @@ void Build_Catalog(TPoList &List, qint64 Count) {
     }
     if (i % 13 == 0) {
       E.Plural = true;
-      E.Msgid_Plural.Value = QStringLiteral("\"%d files\"");
+      E.Msgid_Plural.Edit().Value = QStringLiteral("\"%d files\"");
     }
     E.Obsolete = i % 97 == 0;
     Update_Lengths(E);

@@ -154,11 +154,13 @@ void Set_Plural_Form_Count(TPoEntry &Entry, qint64 N) {
 
 void Clear_Entry(TPoEntry &Entry) {
   Entry.Comments.clear();
-  Entry.Extracted.clear();
+  Entry.Extracted.Reset();
   Entry.References.clear();
   Entry.Flags.clear();
-  Entry.Previous.clear();
-  for (TPoMessage *Msg : {&Entry.Msgctxt, &Entry.Msgid, &Entry.Msgid_Plural, &Entry.Msgstr}) {
+  Entry.Previous.Reset();
+  Entry.Msgctxt.Reset();
+  Entry.Msgid_Plural.Reset();
+  for (TPoMessage *Msg : {&Entry.Msgid, &Entry.Msgstr}) {
     Msg->Value.clear();
     Msg->Lines.clear();
   }
@@ -166,7 +168,7 @@ void Clear_Entry(TPoEntry &Entry) {
     Form.Value.clear();
     Form.Lines.clear();
   }
-  Entry.Unparsed_Lines.clear();
+  Entry.Unparsed_Lines.Reset();
 }
 
 void Renumber_Entries(TPoList &List) {
@@ -244,7 +246,7 @@ void TPoList::Remove_Obsolete() {
 
 void TPoList::Remove_Previous() {
   for (auto &Entry : Entries)
-    Entry->Previous.clear();
+    Entry->Previous.Reset();
 }
 
 void TPoList::Remove_Comments() {
@@ -274,12 +276,13 @@ void TPoList::Remove_All_Entries() {
 
 void TPoList::Clear_Map_Marks() {
   for (auto &Entry : Entries)
-    Entry->Map_Mark = false;
+    if (Entry->Merge->Map_Mark)
+      Entry->Merge.Edit().Map_Mark = false;
 }
 
 qint64 TPoList::First_Map_Mark() const {
   for (qint64 i = 0; i < Count(); ++i)
-    if (Entry(i).Map_Mark)
+    if (Entry(i).Merge->Map_Mark)
       return i;
   return -1;
 }
@@ -325,9 +328,11 @@ void TPoList::Copy_Source_Parts(const TPoEntry &Src, TPoEntry &Dst) const {
   Set_Fuzzy(Dst, Fuzzy);
   Set_Approved(Dst, Approved);
   Set_Rejected(Dst, Rejected);
-  Copy_Message(Src.Msgctxt, Dst.Msgctxt);
+  if (Src.Msgctxt.Existing() || Dst.Msgctxt.Existing())
+    Copy_Message(Src.Msgctxt, Dst.Msgctxt.Edit());
   Copy_Message(Src.Msgid, Dst.Msgid);
-  Copy_Message(Src.Msgid_Plural, Dst.Msgid_Plural);
+  if (Src.Msgid_Plural.Existing() || Dst.Msgid_Plural.Existing())
+    Copy_Message(Src.Msgid_Plural, Dst.Msgid_Plural.Edit());
 }
 
 void TPoList::Copy_Translation(const TPoEntry &Src, TPoEntry &Dst) const {
@@ -345,7 +350,7 @@ void TPoList::Copy_Translation(const TPoEntry &Src, TPoEntry &Dst) const {
 void TPoList::Copy_Source_To_Translation(qint64 Index) {
   TPoEntry &E = Entry(Index);
   Copy_Message(E.Msgid, E.Msgstr);
-  if (!Unquote_Po_String(E.Msgid_Plural.Value).isEmpty() || !E.Msgid_Plural.Lines.isEmpty()) {
+  if (!Unquote_Po_String(E.Msgid_Plural->Value).isEmpty() || !E.Msgid_Plural->Lines.isEmpty()) {
     // A plural entry carries its translation in the forms only.
     E.Msgstr.Value = Empty_Quoted;
     E.Msgstr.Lines.clear();
@@ -363,7 +368,7 @@ void TPoList::Copy_Source_To_Translation_All(bool UntranslatedOnly, bool MarkFuz
     TPoEntry &E = Entry(i);
     if (UntranslatedOnly && Is_Translated(E))
       continue;
-    if (E.Msgid_Plural.Value.isEmpty() && E.Msgid_Plural.Lines.isEmpty()) {
+    if (E.Msgid_Plural->Value.isEmpty() && E.Msgid_Plural->Lines.isEmpty()) {
       Copy_Message(E.Msgid, E.Msgstr);
     } else {
       E.Msgstr.Value.clear();

@@ -2,6 +2,8 @@
 // that wraps a stored text into a keyword line and continuation lines.
 #include "catalog/message_text.h"
 
+#include <QHash>
+
 #include "foundation/text_utils.h"
 
 #include <QFile>
@@ -296,21 +298,21 @@ QString Extracted_Comments_Text(const TPoEntry &Entry) {
 QString Flags_Text(const TPoEntry &Entry) { return Entry.Flags.join(QLatin1String(", ")); }
 
 qint64 Source_Words(const TPoEntry &Entry) {
-  // The cache holds shared copies of the msgid strings: any change to them detaches the entry's
-  // strings from the copies, so equal data pointers mean an unchanged msgid.
+  // Hashing the msgid is several times faster than counting its words; a 64-bit hash that still
+  // matches means an unchanged msgid.
   TSource_Words_Cache &Cache = Entry.Words_Cache;
   const TPoMessage &Id = Entry.Msgid;
-  if (Cache.Words >= 0 && Cache.Value.constData() == Id.Value.constData() &&
-      Cache.Value.size() == Id.Value.size() && Cache.Lines.constData() == Id.Lines.constData() &&
-      Cache.Lines.size() == Id.Lines.size())
+  size_t Key = qHash(QStringView(Id.Value), size_t(Id.Lines.size()));
+  for (const QString &Line : Id.Lines)
+    Key = qHash(QStringView(Line), Key);
+  if (Cache.Words >= 0 && Cache.Key == Key)
     return Cache.Words;
   TWord_Counter Counter;
   if (Id.Lines.isEmpty())
     Counter.Feed(Unquoted(Id.Value));
   for (const QString &Line : Id.Lines)
     Counter.Feed(Unquoted(Line));
-  Cache.Value = Id.Value;
-  Cache.Lines = Id.Lines;
+  Cache.Key = Key;
   Cache.Words = Counter.Finish();
   return Cache.Words;
 }

@@ -156,7 +156,7 @@ const TPoHeader &Header_Template()
 
 void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
 {
-    if (!Entry.Extracted.isEmpty()) {
+    if (!Entry.Extracted->isEmpty()) {
         Header.Extracted.clear();
         for (const QString &line : Entry.Extracted)
             Header.Extracted.append(Unquote_Po_String(line));

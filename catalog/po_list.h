@@ -39,78 +39,59 @@ struct TPoItemError {
   qint64 Line = 0;
 };
 
-// An entry's check result, kept only for entries that have one: most entries never do, and a
-// record in every entry would more than double the memory of a large catalog. Reading gives an
-// empty result where there is none; Edit makes the record.
-class TPoItemError_Slot {
+// A member that most entries leave empty, kept only once something is put in it: a large catalog
+// would otherwise spend most of its memory on empty records. Reading one that was never filled
+// gives a shared empty value; Edit makes the record. Copies are deep.
+template <typename T> class TLazy {
 public:
-  TPoItemError_Slot() = default;
-  TPoItemError_Slot(const TPoItemError_Slot &Other) { *this = Other; }
-  TPoItemError_Slot(TPoItemError_Slot &&) noexcept = default;
-  TPoItemError_Slot &operator=(const TPoItemError_Slot &Other) {
+  TLazy() = default;
+  TLazy(const TLazy &Other) { *this = Other; }
+  TLazy(TLazy &&) noexcept = default;
+  TLazy &operator=(const TLazy &Other) {
     if (this != &Other)
-      Record = Other.Record ? std::make_unique<TPoItemError>(*Other.Record) : nullptr;
+      Record = Other.Record ? std::make_unique<T>(*Other.Record) : nullptr;
     return *this;
   }
-  TPoItemError_Slot &operator=(TPoItemError_Slot &&) noexcept = default;
-  TPoItemError_Slot &operator=(const TPoItemError &Value) {
+  TLazy &operator=(TLazy &&) noexcept = default;
+  TLazy &operator=(const T &Value) {
     Edit() = Value;
     return *this;
   }
-  const TPoItemError *operator->() const { return &Get(); }
-  const TPoItemError &operator*() const { return Get(); }
-  const TPoItemError &Get() const {
-    static const TPoItemError None;
+  TLazy &operator=(T &&Value) {
+    Edit() = std::move(Value);
+    return *this;
+  }
+  const T *operator->() const { return &Get(); }
+  const T &operator*() const { return Get(); }
+  operator const T &() const { return Get(); }
+  const T &Get() const {
+    static const T None{};
     return Record ? *Record : None;
   }
-  TPoItemError &Edit() {
+  T &Edit() {
     if (!Record)
-      Record = std::make_unique<TPoItemError>();
+      Record = std::make_unique<T>();
     return *Record;
   }
+  T *Existing() { return Record.get(); } // null when nothing was ever put in
+  const T *Existing() const { return Record.get(); }
   void Reset() { Record.reset(); }
+  friend bool operator==(const TLazy &A, const TLazy &B) { return A.Get() == B.Get(); }
+  auto begin() const { return Get().begin(); }
+  auto end() const { return Get().end(); }
 
 private:
-  std::unique_ptr<TPoItemError> Record;
+  std::unique_ptr<T> Record;
 };
 
-// The word count of an entry's msgid with shared copies of the strings it was counted from.
+// The word count of an entry's msgid with a 64-bit hash of the strings it was counted from.
 struct TSource_Words_Cache {
-  QString Value;
-  QStringList Lines;
+  size_t Key = 0;
   qint64 Words = -1; // -1: not counted yet
 };
 
-// One message of a catalog. The catalog owns its entries.
-struct TPoEntry {
-  // Review state; always equal to the presence of "fuzzy", "approved", "rejected" in Flags.
-  bool Fuzzy = false;
-  bool Approved = false;
-  bool Rejected = false;
-  qint64 Index = 0;
-  QStringList Comments;   // "# " lines; a bare "#" is one blank item
-  QStringList Extracted;  // "#." lines
-  QStringList References; // "#:" lines, one item per line
-  QStringList Flags;      // one item per flag, "fuzzy" always first
-  QStringList Previous;   // "#|" lines
-  QList<TOtherFlag> Other_Flags;
-  QString Domain;         // stored in double quotes
-  TPoMessage Msgctxt;
-  TPoMessage Msgid;
-  TPoMessage Msgid_Plural;
-  TPoMessage Msgstr;
-  QList<TPoMessage> Msgstr_Forms; // msgstr[n], form 0 first
-  QStringList Unparsed_Lines;
-  qint64 Source_Line = 0;
-  bool Translated = false;
-  bool Plural = false;
-  bool Obsolete = false;
-  bool Modified = false;
-  bool Edited = false;
-  bool Added = false;
-  qint64 Source_Length = 0;
-  qint64 Translation_Length = 0;
-  // State of an update from a reference catalog; never saved.
+// State of an update from a reference catalog; never saved.
+struct TPoMerge_Block {
   qint64 Merge_Partner = 0;
   qint64 Merge_Status = 0;
   bool Mapped = false;
@@ -119,9 +100,42 @@ struct TPoEntry {
   bool Punctuation_Diff_Mark = false;
   bool Wording_Diff_Mark = false;
   bool Map_Mark = false;
-  TPoItemError_Slot Error; // read with ->, changed through Edit()
+};
+
+// One message of a catalog. The catalog owns its entries. Members that most entries leave empty
+// are TLazy: read them with ->, change them through Edit().
+struct TPoEntry {
+  // Review state; always equal to the presence of "fuzzy", "approved", "rejected" in Flags.
+  bool Fuzzy = false;
+  bool Approved = false;
+  bool Rejected = false;
+  bool Translated = false;
+  bool Plural = false;
+  bool Obsolete = false;
+  bool Modified = false;
+  bool Edited = false;
+  bool Added = false;
   bool Delete_Mark = false;
   bool Selected = false;
+  qint64 Index = 0;
+  QStringList Comments;          // "# " lines; a bare "#" is one blank item
+  TLazy<QStringList> Extracted;  // "#." lines
+  QStringList References;        // "#:" lines, one item per line
+  QStringList Flags;             // one item per flag, "fuzzy" always first
+  TLazy<QStringList> Previous;   // "#|" lines
+  TLazy<QList<TOtherFlag>> Other_Flags;
+  TLazy<QString> Domain;         // stored in double quotes
+  TLazy<TPoMessage> Msgctxt;
+  TPoMessage Msgid;
+  TLazy<TPoMessage> Msgid_Plural;
+  TPoMessage Msgstr;
+  QList<TPoMessage> Msgstr_Forms; // msgstr[n], form 0 first
+  TLazy<QStringList> Unparsed_Lines;
+  qint64 Source_Line = 0;
+  qint64 Source_Length = 0;
+  qint64 Translation_Length = 0;
+  TLazy<TPoMerge_Block> Merge;
+  TLazy<TPoItemError> Error;
   mutable TSource_Words_Cache Words_Cache; // kept by Source_Words; never saved
 };
 

@@ -156,8 +156,8 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry)
     Entry->Translated = Is_Translated(*Entry);
     if (!Catalog.Raw) {
         Update_Lengths(*Entry);
-        Entry->Plural = !Entry->Msgstr_Forms.isEmpty() || !Entry->Msgid_Plural.Lines.isEmpty()
-            || !Unquote_Po_View(Entry->Msgid_Plural.Value).isEmpty();
+        Entry->Plural = !Entry->Msgstr_Forms.isEmpty() || !Entry->Msgid_Plural->Lines.isEmpty()
+            || !Unquote_Po_View(Entry->Msgid_Plural->Value).isEmpty();
         if (Entry->Fuzzy && !Entry->Translated)
             Set_Fuzzy(*Entry, false);
     }
@@ -221,13 +221,13 @@ private:
     {
         const TPoEntry &e = *Current;
         if (!Has_Data || Catalog.Count() == 0 || Seen_Msgid || Seen_Msgctxt || !e.Msgstr.Value.isEmpty()
-            || !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() || !e.Msgid_Plural.Value.isEmpty())
+            || !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() || !e.Msgid_Plural->Value.isEmpty())
             return;
         TPoEntry &last = *Catalog.Entries.back();
         for (qsizetype i = Entry_First_Line; i < Lines.size(); ++i) {
             const QStringView line = Trimmed_View(Lines[i]);
             if (!line.isEmpty())
-                last.Unparsed_Lines.append(line.toString());
+                last.Unparsed_Lines.Edit().append(line.toString());
         }
         Has_Data = false;
     }
@@ -303,7 +303,7 @@ private:
             e.References.append(Trimmed_Mid(Line, 2).toString());
             return;
         case u'.':
-            e.Extracted.append(Trimmed_Mid(Line, 2).toString());
+            e.Extracted.Edit().append(Trimmed_Mid(Line, 2).toString());
             return;
         case u',':
             for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2).toString()))
@@ -311,8 +311,8 @@ private:
             Refresh_Review_Flags(e);
             return;
         case u'|':
-            e.Previous.append(Trimmed_Mid(Line, 2).toString());
-            e.Previous.append(Collect(I));
+            e.Previous.Edit().append(Trimmed_Mid(Line, 2).toString());
+            e.Previous.Edit().append(Collect(I));
             return;
         case 0:
             e.Comments.append(QStringLiteral(" "));
@@ -321,7 +321,7 @@ private:
             e.Comments.append(Trimmed_Mid(Line, 2).toString());
             return;
         default:
-            e.Other_Flags.append(TOtherFlag{Line.first(2).toString(), Trimmed_Mid(Line, 2).toString()});
+            e.Other_Flags.Edit().append(TOtherFlag{Line.first(2).toString(), Trimmed_Mid(Line, 2).toString()});
         }
     }
 
@@ -341,14 +341,14 @@ private:
                 Restart();
             } else if (Seen_Msgctxt) {
                 TPoEntry &e = Target();
-                QStringList old = e.Msgctxt.Lines;
-                old.prepend(e.Msgctxt.Value);
-                e.Unparsed_Lines.append(QStringLiteral("msgctxt ") + old.join(u' '));
+                QStringList old = e.Msgctxt->Lines;
+                old.prepend(e.Msgctxt->Value);
+                e.Unparsed_Lines.Edit().append(QStringLiteral("msgctxt ") + old.join(u' '));
                 e.Source_Line = I;
             }
             Seen_Msgctxt = true;
             const QString value = Keyword_Value(Trimmed_Mid(Line, 7));
-            Set_Split_Message(Target().Msgctxt, value, Collect(I));
+            Set_Split_Message(Target().Msgctxt.Edit(), value, Collect(I));
             return;
         }
         if (Starts_Ci(Line, QLatin1String("msgid")) && !Starts_Ci(Line, QLatin1String("msgid_plural"))) {
@@ -366,12 +366,12 @@ private:
         if (Starts_Ci(Line, QLatin1String("domain"))) {
             e.Domain = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Trimmed_Mid(Line, 6).toString()));
         } else if (Starts_Ci(Line, QLatin1String("msgid_plural"))) {
-            e.Msgid_Plural.Value = Keyword_Value(Trimmed_Mid(Line, 12));
-            e.Msgid_Plural.Lines = Collect(I);
+            e.Msgid_Plural.Edit().Value = Keyword_Value(Trimmed_Mid(Line, 12));
+            e.Msgid_Plural.Edit().Lines = Collect(I);
         } else if (Starts_Ci(Line, QLatin1String("msgstr"))) {
             Read_Msgstr(I, Trimmed_Mid(Line, 6));
         } else if (!Line.isEmpty()) {
-            e.Unparsed_Lines.append(Line.toString());
+            e.Unparsed_Lines.Edit().append(Line.toString());
             e.Source_Line = I;
         }
     }
@@ -394,7 +394,7 @@ private:
         const qsizetype close = Rest.indexOf(u']');
         const qint64 n = close > 0 ? QelUtil::Str_To_Int_Def(Rest.sliced(1, close - 1).toString()) : -1;
         if (n < 0 || n >= Max_Form_Number) {
-            e.Unparsed_Lines.append(QStringLiteral("msgstr") + Rest.toString());
+            e.Unparsed_Lines.Edit().append(QStringLiteral("msgstr") + Rest.toString());
             e.Source_Line = I;
             return;
         }
@@ -582,9 +582,11 @@ void TPoList::Add_Parsed_Entry(const TPoEntry &Entry)
 bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
 {
     // Unescaped quotes inside a string would make the saved file invalid.
-    Repair_Message(Entry.Msgctxt);
+    if (TPoMessage *context = Entry.Msgctxt.Existing())
+        Repair_Message(*context);
     Repair_Message(Entry.Msgid);
-    Repair_Message(Entry.Msgid_Plural);
+    if (TPoMessage *plural = Entry.Msgid_Plural.Existing())
+        Repair_Message(*plural);
     Repair_Message(Entry.Msgstr);
     for (TPoMessage &form : Entry.Msgstr_Forms)
         Repair_Message(form);
@@ -599,7 +601,7 @@ bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
     if (Entry.Msgstr.Value.isEmpty() && Entry.Msgstr.Lines.isEmpty() && Entry.Msgstr_Forms.isEmpty())
         Entry.Msgstr.Value = Empty_Quoted;
 
-    if (!Entry.Msgid_Plural.Value.isEmpty() || !Entry.Msgid_Plural.Lines.isEmpty()) {
+    if (!Entry.Msgid_Plural->Value.isEmpty() || !Entry.Msgid_Plural->Lines.isEmpty()) {
         if (Entry.Msgstr_Forms.isEmpty()) {
             Set_Plural_Form_Count(Entry, forms_wanted());
             // The plain msgstr, keyword line and continuation lines, becomes form 0.
@@ -614,7 +616,7 @@ bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
             Entry.Msgstr = TPoMessage();
         }
     }
-    if (!Unquote_Po_String(Entry.Msgid_Plural.Value).isEmpty() || !Entry.Msgid_Plural.Lines.isEmpty()) {
+    if (!Unquote_Po_String(Entry.Msgid_Plural->Value).isEmpty() || !Entry.Msgid_Plural->Lines.isEmpty()) {
         const qint64 wanted = forms_wanted();
         if (Entry.Msgstr_Forms.size() < wanted)
             Set_Plural_Form_Count(Entry, wanted);

@@ -165,7 +165,7 @@ private:
 
     void Context_Lines(const TPoEntry &E, const QString &Prefix)
     {
-        if (QelUtil::Not_Blank(E.Msgctxt.Value) || !E.Msgctxt.Lines.isEmpty())
+        if (QelUtil::Not_Blank(E.Msgctxt->Value) || !E.Msgctxt->Lines.isEmpty())
             Keyword_Lines(Prefix, QStringLiteral("msgctxt"), E.Msgctxt, E.Index);
     }
 
@@ -175,7 +175,7 @@ private:
         if (QelUtil::Not_Blank(E.Msgid.Value) || !E.Msgid.Lines.isEmpty())
             Keyword_Lines(Prefix, QStringLiteral("msgid"), E.Msgid, ix);
         // A msgid_plural line, whatever its text, makes the translation lines msgstr[n] lines.
-        if (!E.Msgid_Plural.Value.isEmpty() || !E.Msgid_Plural.Lines.isEmpty()) {
+        if (!E.Msgid_Plural->Value.isEmpty() || !E.Msgid_Plural->Lines.isEmpty()) {
             Keyword_Lines(Prefix, QStringLiteral("msgid_plural"), E.Msgid_Plural, ix);
             for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n)
                 Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n], ix);
@@ -496,7 +496,8 @@ void TPoList::Rewrap_Messages(bool NoWrap, qint64 Width, bool TranslationOnly)
         TPoEntry &e = Entry(i);
         if (!TranslationOnly) {
             resplit(e.Msgid, QStringLiteral("msgid"));
-            resplit(e.Msgid_Plural, QStringLiteral("msgid_plural"));
+            if (TPoMessage *plural = e.Msgid_Plural.Existing())
+                resplit(*plural, QStringLiteral("msgid_plural"));
         }
         resplit(e.Msgstr, QStringLiteral("msgstr"));
         for (TPoMessage &form : e.Msgstr_Forms)

@@ -73,7 +73,7 @@ public:
     E.References = QStringList{FList.Source_Text_File + u':' + Line_Number};
     const auto Found = FKnown.constFind(Key);
     if (Found != FKnown.cend())
-      E.Msgctxt.Value = u'"' + QStringLiteral("duplicate :") + Line_Number + u':' + QString::number(*Found + 1) +
+      E.Msgctxt.Edit().Value = u'"' + QStringLiteral("duplicate :") + Line_Number + u':' + QString::number(*Found + 1) +
                         u':' + QString::number(FList.Count()) + u'"';
     if (Blank_Lines > 0)
       E.Flags += QStringLiteral("Lines_Before:") + QString::number(Blank_Lines);
@@ -295,11 +295,11 @@ bool Text_To_Po(const TTransArray &Records, const QString &SourceFile, const QSt
     Split_Po_Text(R.Source, E.Msgid, false);
     Split_Po_Text(R.Translation, E.Msgstr, false);
     if (R.Context.size() == 1) {
-      E.Msgctxt.Value = u'"' + uCommon::Escape_Text(R.Context.first()) + u'"';
+      E.Msgctxt.Edit().Value = u'"' + uCommon::Escape_Text(R.Context.first()) + u'"';
     } else if (R.Context.size() > 1) {
-      E.Msgctxt.Value = Empty_Quoted;
+      E.Msgctxt.Edit().Value = Empty_Quoted;
       for (const QString &Item : R.Context)
-        E.Msgctxt.Lines += u'"' + uCommon::Escape_Text(Item) + u'"';
+        E.Msgctxt.Edit().Lines += u'"' + uCommon::Escape_Text(Item) + u'"';
     }
     const QString Key = Message_Text(E.Msgid);
     const auto Found = Seen.constFind(Key);
@@ -307,15 +307,15 @@ bool Text_To_Po(const TTransArray &Records, const QString &SourceFile, const QSt
       Seen.insert(Key, i);
     } else {
       const QString Marker = QStringLiteral("\"duplicate :%1-%2\"").arg(*Found + 1).arg(i + 1);
-      if (uCommon::Is_Blank(Unquote_Po_String(E.Msgctxt.Value)) && E.Msgctxt.Lines.isEmpty())
-        E.Msgctxt.Value = Marker;
+      if (uCommon::Is_Blank(Unquote_Po_String(E.Msgctxt->Value)) && E.Msgctxt->Lines.isEmpty())
+        E.Msgctxt.Edit().Value = Marker;
       else
-        E.Msgctxt.Lines += Marker;
+        E.Msgctxt.Edit().Lines += Marker;
     }
     Write_Comments(Out, QStringLiteral("# "), R.Translation_Comment);
     Write_Comments(Out, QStringLiteral("#. "), R.Source_Comment);
     Write_Comments(Out, QStringLiteral("#: "), R.Reference);
-    if (uCommon::Not_Blank(Unquote_Po_String(E.Msgctxt.Value)) || !E.Msgctxt.Lines.isEmpty())
+    if (uCommon::Not_Blank(Unquote_Po_String(E.Msgctxt->Value)) || !E.Msgctxt->Lines.isEmpty())
       Write_Message(Out, QStringLiteral("msgctxt "), E.Msgctxt);
     Write_Message(Out, QStringLiteral("msgid "), E.Msgid);
     Write_Message(Out, QStringLiteral("msgstr "), E.Msgstr);

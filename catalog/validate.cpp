@@ -194,7 +194,7 @@ void Collect_Header_Problems(TPoList &Catalog)
         problems.append(QStringLiteral("#, ") + flag);
     for (const QString &line : header.Previous)
         problems.append(QStringLiteral("#| ") + line);
-    if (!header.Msgctxt.Value.isEmpty() || !header.Msgctxt.Lines.isEmpty())
+    if (!header.Msgctxt->Value.isEmpty() || !header.Msgctxt->Lines.isEmpty())
         problems.append(QStringLiteral("msgctxt ") + MsgCtxt_Text(header));
     for (const QString &line : header.Unparsed_Lines)
         problems.append(u' ' + line);

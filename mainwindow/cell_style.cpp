@@ -18,8 +18,8 @@ bool Has_Translator_Comments(const TPoEntry &Entry)
 unsigned Source_Pictures(const TPoEntry &Entry)
 {
     unsigned Pictures = Pic_None;
-    if (!Entry.Extracted.isEmpty()) {
-        const QString First = uCommon::Upper_Text(Entry.Extracted.first());
+    if (!Entry.Extracted->isEmpty()) {
+        const QString First = uCommon::Upper_Text(Entry.Extracted->first());
         Pictures |= First.contains(QLatin1String("I18N-HINT")) || First.contains(QLatin1String("TRANS"))
                         ? Pic_Note_Blue
                         : Pic_Note_Blue_Light;

@@ -126,7 +126,7 @@ void Show_Extracted(const TPoEntry &E)
 void Show_Attributes(const TPoEntry &E)
 {
     TPane_Writer W;
-    if (!E.Previous.isEmpty()) {
+    if (!E.Previous->isEmpty()) {
         W.Add(Local_Text(QStringLiteral("Previous")) + u':');
         const bool Stale = !E.Translated || E.Fuzzy;
         for (const QString &Line : E.Previous) {
@@ -143,10 +143,10 @@ void Show_Attributes(const TPoEntry &E)
         W.Add(QStringLiteral("  ") + uCommon::Remove_Quotes(E.Domain));
         W.Add(QString());
     }
-    if (QelUtil::Not_Blank(Unquote_Po_String(E.Msgctxt.Value)) || !E.Msgctxt.Lines.isEmpty()) {
+    if (QelUtil::Not_Blank(Unquote_Po_String(E.Msgctxt->Value)) || !E.Msgctxt->Lines.isEmpty()) {
         W.Add(Local_Text(QStringLiteral("Context")) + u':');
         W.Set_Color(Navy_Text);
-        const QStringList Parts = E.Msgctxt.Lines.isEmpty() ? QStringList{E.Msgctxt.Value} : E.Msgctxt.Lines;
+        const QStringList Parts = E.Msgctxt->Lines.isEmpty() ? QStringList{E.Msgctxt->Value} : E.Msgctxt->Lines;
         for (const QString &Part : Parts)
             W.Add(QStringLiteral("  ") + uCommon::Remove_Quotes(Part));
         W.Add(QString());
@@ -199,7 +199,7 @@ void Get_Entry(TPoEntry &Entry, qint64 Index)
 
 bool Has_Msgid_Plural(const TPoEntry &Entry)
 {
-    return QelUtil::Not_Blank(Entry.Msgid_Plural.Value) || !Entry.Msgid_Plural.Lines.isEmpty();
+    return QelUtil::Not_Blank(Entry.Msgid_Plural->Value) || !Entry.Msgid_Plural->Lines.isEmpty();
 }
 
 QString Editor_Text(const TPoMessage &Msg)

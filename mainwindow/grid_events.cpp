@@ -215,7 +215,7 @@ QString Current_Suggestion()
 
 QString Source_Note_Text(const TPoEntry &Entry)
 {
-    if (!Entry.Extracted.isEmpty()) {
+    if (!Entry.Extracted->isEmpty()) {
         QString Text;
         for (const QString &Line : Entry.Extracted)
             Text += Line + QStringLiteral("\r\n");
@@ -361,7 +361,7 @@ void gMouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y)
                 Shown = true;
             }
         } else if (Col == Grid_Col_Source() &&
-                   (!Entry->Extracted.isEmpty() || Message_Text(Entry->Msgid).contains(QLatin1String("_:")))) {
+                   (!Entry->Extracted->isEmpty() || Message_Text(Entry->Msgid).contains(QLatin1String("_:")))) {
             if (X > Cell.left() && X < Cell.left() + Picture_Place && Inside_Rows) {
                 Show_Tip_Window(Source_Note_Text(*Entry), Screen.x(), Screen.y(), false);
                 Shown = true;

@@ -424,5 +424,5 @@ bool Entry_Has_No_Plural(qint64 Index)
     if (!Po_List || Current_Index < 0 || Index < 0 || Index >= Po_List->Count())
         return false;
     const TPoEntry &Entry = Po_List->Entry(Index);
-    return !Entry.Obsolete && uCommon::Is_Blank(Unquote_Po_String(Entry.Msgid_Plural.Value));
+    return !Entry.Obsolete && uCommon::Is_Blank(Unquote_Po_String(Entry.Msgid_Plural->Value));
 }

@@ -89,8 +89,8 @@ bool Entry_Is_Of_Kind(const TPoEntry &Entry, TGoto_Kind Kind, QChar Accelerator)
     case TGoto_Kind::Selected: return Entry.Selected;
     case TGoto_Kind::Commented:
         return !Entry.Comments.isEmpty() ||
-               (!Entry.Extracted.isEmpty() &&
-                uCommon::Upper_Text(Entry.Extracted.join(QString())).contains(QLatin1String("TRANSLAT"))) ||
+               (!Entry.Extracted->isEmpty() &&
+                uCommon::Upper_Text(Entry.Extracted->join(QString())).contains(QLatin1String("TRANSLAT"))) ||
                Message_Text(Entry.Msgid).startsWith(QLatin1String("_:"));
     case TGoto_Kind::Accelerator:
         return MsgId_Raw_Text(Entry).contains(Accelerator) ||

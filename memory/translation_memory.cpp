@@ -181,7 +181,7 @@ public:
     New.References = QStringList{Reference};
     TFileLocation Location;
     Parse_Reference(Location, Reference);
-    New.Msgctxt.Value = uCommon::Add_Quotes(
+    New.Msgctxt.Edit().Value = uCommon::Add_Quotes(
         uCommon::Escape_Text(File_Name_Part(Location.File) + u':' + uCommon::Int_To_Str(Location.Line)));
     New.Translated = true;
     New.Modified = true;

@@ -79,7 +79,7 @@ QString Dump(const TPoList &Catalog, bool WithSourceLines)
         Add_List(out, "#|", e.Previous);
         for (const TOtherFlag &o : e.Other_Flags)
             out.append(QStringLiteral("  other %1 %2").arg(o.Key, o.Text));
-        if (!e.Domain.isEmpty())
+        if (!e.Domain->isEmpty())
             out.append(QStringLiteral("  domain ") + e.Domain);
         Add_Message(out, QStringLiteral("ctxt"), e.Msgctxt);
         Add_Message(out, QStringLiteral("id"), e.Msgid);

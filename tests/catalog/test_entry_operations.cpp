@@ -215,7 +215,7 @@ TEST(EntryOperations, CopySourcePartsKeepsTheTargetsReviewState) {
   EXPECT_EQ(Dst.Flags, QStringList({"c-format", "rejected"}));
   EXPECT_TRUE(Dst.Rejected && !Dst.Fuzzy && !Dst.Approved);
   EXPECT_EQ(Dst.Msgid.Value, R"("new id")");
-  EXPECT_EQ(Dst.Msgctxt.Value, R"("menu")");
+  EXPECT_EQ(Dst.Msgctxt->Value, R"("menu")");
   EXPECT_EQ(Dst.Extracted, Src.Extracted);
   EXPECT_EQ(Dst.Comments, QStringList({"mine"}));
   EXPECT_EQ(Dst.Msgstr.Value, R"("y")");
@@ -317,7 +317,7 @@ TEST(EntryOperations, CommentsPreviousAndMapMarks) {
   TPoList List;
   Fill(List, {Entry("a"), Entry("b")});
   EXPECT_EQ(List.First_Map_Mark(), -1);
-  List.Entry(2).Map_Mark = List.Entry(0).Map_Mark = true;
+  List.Entry(2).Merge.Edit().Map_Mark = List.Entry(0).Merge.Edit().Map_Mark = true;
   EXPECT_EQ(List.First_Map_Mark(), 0);
   List.Clear_Map_Marks();
   EXPECT_EQ(List.First_Map_Mark(), -1);
@@ -326,7 +326,7 @@ TEST(EntryOperations, CommentsPreviousAndMapMarks) {
   List.Entry(2).Previous = {"msgid \"old\""};
   List.Remove_Comments();
   List.Remove_Previous();
-  EXPECT_TRUE(List.Entry(1).Comments.isEmpty() && List.Entry(2).Previous.isEmpty());
+  EXPECT_TRUE(List.Entry(1).Comments.isEmpty() && List.Entry(2).Previous->isEmpty());
 
   List.Entry(1).Modified = List.Entry(2).Added = true;
   Clear_Edit_Marks(List);
@@ -341,8 +341,8 @@ TEST(EntryOperations, ClearEntryEmptiesTextsButKeepsMarks) {
   E.Unparsed_Lines = {"junk"};
   Clear_Entry(E);
   EXPECT_TRUE(E.Msgid.Value.isEmpty() && E.Msgstr.Value.isEmpty() && E.Flags.isEmpty());
-  EXPECT_TRUE(E.Msgstr_Forms[0].Value.isEmpty() && E.Unparsed_Lines.isEmpty());
-  EXPECT_EQ(E.Other_Flags.size(), 1);
+  EXPECT_TRUE(E.Msgstr_Forms[0].Value.isEmpty() && E.Unparsed_Lines->isEmpty());
+  EXPECT_EQ(E.Other_Flags->size(), 1);
   EXPECT_EQ(E.Domain, R"("d")");
   EXPECT_TRUE(E.Fuzzy);
 }

@@ -160,10 +160,10 @@ TEST(Reader, Keyword_Line_Strings_And_Continuation_Lines)
     const TPoEntry &plural = catalog.Entry(1);
     EXPECT_EQ(plural.Msgid.Value, QStringLiteral("\"Head \""));
     EXPECT_EQ(plural.Msgid.Lines, QStringList{QStringLiteral("\"tail\"")});
-    EXPECT_EQ(plural.Msgid_Plural.Lines.size(), 2);
+    EXPECT_EQ(plural.Msgid_Plural->Lines.size(), 2);
     const TPoEntry &e = catalog.Entry(2);
-    EXPECT_EQ(e.Msgctxt.Value, QStringLiteral("\"\""));
-    EXPECT_EQ(e.Msgctxt.Lines, QStringList({QStringLiteral("\"c\""), QStringLiteral("\"d\"")}));
+    EXPECT_EQ(e.Msgctxt->Value, QStringLiteral("\"\""));
+    EXPECT_EQ(e.Msgctxt->Lines, QStringList({QStringLiteral("\"c\""), QStringLiteral("\"d\"")}));
     EXPECT_EQ(e.Msgstr.Value, QStringLiteral("\"\""));
     EXPECT_EQ(e.Msgstr.Lines, QStringList({QStringLiteral("\"First \""), QStringLiteral("\"unquoted rest\"")}));
 }

@@ -57,7 +57,7 @@ TEST(Writer, Live_Entry_Layout)
     e.References = QStringList{QStringLiteral("a.c:1 b.c:2"), QString()};
     e.Flags = QStringList{QStringLiteral("fuzzy"), QStringLiteral("c-format")};
     e.Previous = QStringList{QStringLiteral("msgid \"old\"")};
-    e.Other_Flags.append(TOtherFlag{QStringLiteral("#%"), QStringLiteral("custom")});
+    e.Other_Flags.Edit().append(TOtherFlag{QStringLiteral("#%"), QStringLiteral("custom")});
     e.Domain = QStringLiteral("\"dom\"");
     e.Msgctxt = Msg(QStringLiteral("\"\""), {QStringLiteral("\"ctx \""), QStringLiteral("\"two\"")});
     e.Msgid = Msg(QStringLiteral("\"%d file\""));

@@ -311,8 +311,9 @@ TEST_F(Main_Localize, ArabicWindowIsMirroredFullyArabicAndRendered)
     for (QAction *A : Localized_Items(F))
         EXPECT_TRUE(Has_Arabic(A->text())) << Name_Of(A).toStdString() << ": " << A->text().toStdString();
     for (QWidget *W : F->findChildren<QWidget *>()) {
-        if (!W->toolTip().isEmpty() && !F->StatusBar1->isAncestorOf(W))
+        if (!W->toolTip().isEmpty() && !F->StatusBar1->isAncestorOf(W)) {
             EXPECT_TRUE(Has_Arabic(W->toolTip())) << W->objectName().toStdString();
+        }
     }
     for (TCollapsePanel *P : F->findChildren<TCollapsePanel *>())
         EXPECT_TRUE(Has_Arabic(P->Title())) << P->objectName().toStdString();

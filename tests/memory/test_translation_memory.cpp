@@ -151,7 +151,7 @@ TEST(Add_Entry_To_TM, keeps_one_entry_per_pair_with_each_reference_once) {
   ASSERT_EQ(TM.Count(), 2);
   const TPoEntry &New = TM.Entry(1);
   EXPECT_EQ(New.References, QStringList({"a.po:1", "b.po:2"}));
-  EXPECT_EQ(New.Msgctxt.Value, "\"a.po:1\"");
+  EXPECT_EQ(New.Msgctxt->Value, "\"a.po:1\"");
   EXPECT_EQ(New.Index, 1);
   EXPECT_TRUE(New.Modified);
   EXPECT_FALSE(New.Fuzzy);
@@ -182,7 +182,7 @@ TEST(Add_Entry_To_TM, names_the_context_after_the_file_and_line) {
     TPoList TM;
     Fill(TM, {});
     Add_Entry_To_TM(TM, Entry("Open", "Ouvrir"), Reference);
-    EXPECT_EQ(TM.Entry(1).Msgctxt.Value, Context);
+    EXPECT_EQ(TM.Entry(1).Msgctxt->Value, Context);
     EXPECT_EQ(TM.Entry(1).References, QStringList{Reference});
   }
 }
@@ -229,7 +229,7 @@ TEST(Add_Entry_To_TM, stores_the_first_plural_form) {
   ASSERT_TRUE(Add_Entry_To_TM(TM, Plural, "a:1"));
   EXPECT_EQ(TM.Entry(1).Msgstr.Value, "\"Un fichier\"");
   EXPECT_TRUE(TM.Entry(1).Msgstr_Forms.isEmpty());
-  EXPECT_EQ(TM.Entry(1).Msgid_Plural.Value, QString());
+  EXPECT_EQ(TM.Entry(1).Msgid_Plural->Value, QString());
 }
 
 TEST(Add_Entry_To_TM, gives_an_empty_memory_its_header_first) {
