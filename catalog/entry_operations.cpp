@@ -99,12 +99,12 @@ void Refresh_Review_Flags(TPoEntry &Entry) {
 }
 
 bool Is_Translated(const TPoEntry &Entry) {
-  if (!Unquote_Po_String(Entry.Msgstr.Value).isEmpty() || !Entry.Msgstr.Lines.isEmpty())
+  if (!Unquote_Po_View(Entry.Msgstr.Value).isEmpty() || !Entry.Msgstr.Lines.isEmpty())
     return true;
   if (Entry.Msgstr_Forms.isEmpty())
     return false;
   const TPoMessage &Form = Entry.Msgstr_Forms.first();
-  return !Unquote_Po_String(Form.Value).isEmpty() || !Form.Lines.isEmpty();
+  return !Unquote_Po_View(Form.Value).isEmpty() || !Form.Lines.isEmpty();
 }
 
 void Clear_Translation(TPoEntry &Entry) {

@@ -60,9 +60,32 @@ bool Has_Msgid_Text(const TPoEntry &E)
     return !MsgId_Text(E).isEmpty();
 }
 
-inline bool Starts_Ci(QStringView Line, QLatin1String Keyword)
+// Line.startsWith(Keyword, Qt::CaseInsensitive), answered without Qt's case folding for the ASCII
+// lines every catalog has: the reader asks it several times per line.
+bool Starts_Ci(QStringView Line, QLatin1String Keyword)
 {
-    return Line.startsWith(Keyword, Qt::CaseInsensitive);
+    if (Line.size() < Keyword.size())
+        return false;
+    for (qsizetype i = 0; i < Keyword.size(); ++i) {
+        const char16_t c = Line[i].unicode();
+        if (c >= 0x80)
+            return Line.startsWith(Keyword, Qt::CaseInsensitive);
+        const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        const char k = Keyword[i].toLatin1();
+        if (lower != char16_t(k >= 'A' && k <= 'Z' ? k + 32 : k))
+            return false;
+    }
+    return true;
+}
+
+// Appends to a list that is most often left with one item: a first item gets a list of exactly
+// one, where append would reserve room for more in every entry.
+template <typename T> void Append_Item(QList<T> &List, T &&Item)
+{
+    if (List.isEmpty())
+        List = QList<T>{std::move(Item)};
+    else
+        List.append(std::move(Item));
 }
 
 // The keyword's value (trimmed) as a quoted string: a value written without quotes gets a pair.
@@ -300,10 +323,10 @@ private:
         const QChar second = Line.size() > 1 ? Line[1] : QChar();
         switch (second.unicode()) {
         case u':':
-            e.References.append(Trimmed_Mid(Line, 2).toString());
+            Append_Item(e.References, Trimmed_Mid(Line, 2).toString());
             return;
         case u'.':
-            e.Extracted.Edit().append(Trimmed_Mid(Line, 2).toString());
+            Append_Item(e.Extracted.Edit(), Trimmed_Mid(Line, 2).toString());
             return;
         case u',':
             for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2).toString()))
@@ -315,10 +338,10 @@ private:
             e.Previous.Edit().append(Collect(I));
             return;
         case 0:
-            e.Comments.append(QStringLiteral(" "));
+            Append_Item(e.Comments, QStringLiteral(" "));
             return;
         case u' ':
-            e.Comments.append(Trimmed_Mid(Line, 2).toString());
+            Append_Item(e.Comments, Trimmed_Mid(Line, 2).toString());
             return;
         default:
             e.Other_Flags.Edit().append(TOtherFlag{Line.first(2).toString(), Trimmed_Mid(Line, 2).toString()});
@@ -501,26 +524,6 @@ bool Read_Text(const QString &FileName, QString &Text, QString *Error)
     return true;
 }
 
-// Views of Text's lines, cut at every CR LF, LF or CR; a line break at the very end adds no line.
-void Cut_Lines(const QString &Text, TLine_Views &Lines)
-{
-    const QChar *data = Text.constData();
-    const qsizetype size = Text.size();
-    Lines.Lines.reserve(size_t(std::count(data, data + size, u'\n') + 1));
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\n' && c != u'\r')
-            continue;
-        Lines.Lines.emplace_back(data + start, i - start);
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        Lines.Lines.emplace_back(data + start, size - start);
-}
-
 } // namespace
 
 bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
@@ -551,7 +554,7 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     if (!Keep)
         Dispose_All_Entries();
     TLine_Views lines;
-    Cut_Lines(text, lines);
+    lines.Lines = Cut_Text_Lines(text);
     const bool large = lines.size() > Large_File_Lines;
     if (large)
         Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));

@@ -175,23 +175,41 @@ TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
     return result;
 }
 
+std::vector<QStringView> Cut_Text_Lines(QStringView Text)
+{
+    std::vector<QStringView> lines;
+    const qsizetype size = Text.size();
+    lines.reserve(size_t(size / 24 + 16));
+    const auto add = [&](qsizetype From, qsizetype To) { lines.push_back(Text.sliced(From, To - From)); };
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype end = Text.indexOf(u'\n', start);
+        if (end < 0)
+            end = size;
+        if (Text.sliced(start, end - start).indexOf(u'\r') < 0) {
+            add(start, end);
+        } else {
+            // CRs end lines of their own; one right before the LF is part of a CR LF.
+            qsizetype from = start;
+            for (qsizetype i = start; i < end; ++i) {
+                if (Text[i] == u'\r') {
+                    add(from, i);
+                    from = i + 1;
+                }
+            }
+            if (from < end)
+                add(from, end);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 QStringList Split_Text_Lines(const QString &Text)
 {
     QStringList lines;
-    const QChar *begin = Text.constData();
-    const qsizetype size = Text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = begin[i].unicode();
-        if (c != u'\n' && c != u'\r')
-            continue;
-        lines.append(Text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && begin[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(Text.mid(start));
+    for (const QStringView line : Cut_Text_Lines(Text))
+        lines.append(line.toString());
     return lines;
 }
 

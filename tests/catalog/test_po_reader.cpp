@@ -236,6 +236,9 @@ TEST(Decoding, Lines_Split_At_Every_Line_Break)
         {"\r\n", {""}},
         {"", {}},
         {"a\r\r\nb", {"a", "", "b"}},
+        {"a\r", {"a"}},             // a final CR is a final break too
+        {"\n", {""}},
+        {"a\r\n\rb\r\r", {"a", "", "b", ""}},
     };
     for (const TCase &c : cases)
         EXPECT_EQ(Split_Text_Lines(QString::fromUtf8(c.Text)), c.Lines) << c.Text;
