@@ -4,6 +4,7 @@
 //   bench_po_io --generate=FILE   writes the catalog and exits (bench/msgcat_roundtrip.sh uses it)
 //   bench_po_io --catalog=FILE    benchmarks that file instead of a freshly generated one
 #include "catalog/po_list.h"
+#include "foundation/heap_setup.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -168,6 +169,7 @@ bool Write_File(const QString &Path, const QByteArray &Bytes)
 
 int main(int argc, char **argv)
 {
+    Foundation::Use_Huge_Page_Heap(argv); // as the program runs
     QCoreApplication app(argc, argv);
     QString generate;
     int kept = 1;
