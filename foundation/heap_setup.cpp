@@ -24,10 +24,16 @@ void Use_Huge_Page_Heap(char **Argv)
     const QByteArray value = Huge_Page_Tunables(std::getenv("GLIBC_TUNABLES"));
     if (value.isEmpty() || !Argv || !Argv[0])
         return;
-    // The setting is in the environment from now on, so the restarted program never restarts again,
-    // and a failed exec leaves this process running as it was.
+    // The setting is in the environment from now on, so the restarted program never restarts again;
+    // a failed exec leaves this process running as it was.
+    // The program's own file by its real name, so the process keeps its name.
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return;
+    path[length] = '\0';
     setenv("GLIBC_TUNABLES", value.constData(), 1);
-    execv("/proc/self/exe", Argv);
+    execv(path, Argv);
 }
 
 } // namespace Foundation
