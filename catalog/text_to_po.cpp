@@ -54,13 +54,17 @@ QString Join_Until_Sentence_End(const QStringList &Lines, qsizetype &Index) {
 }
 
 // Builds the entries of one import. Texts are compared in their stored form, so a repeated text is
-// recognised whatever its length or escapes, in one hash lookup.
+// recognised whatever its length or escapes, in one hash lookup. The table keeps hashes of the
+// texts, not copies: a hit is confirmed against the entry it names.
 class TText_Importer {
 public:
   explicit TText_Importer(TPoList &List) : FList(List) {
     FKnown.reserve(List.Count());
-    for (qint64 i = 1; i < List.Count(); ++i)
-      Remember(List.Entry(i), i);
+    for (qint64 i = 1; i < List.Count(); ++i) {
+      const QString Key = Key_Of(List.Entry(i));
+      if (Find(Key) < 0)
+        Remember(Key, i);
+    }
   }
 
   void Add(TPoEntry &E, qsizetype Line, qint64 Blank_Lines) {
@@ -68,20 +72,25 @@ public:
     // An empty msgid would be a second header entry.
     if (Key == Empty_Quoted)
       return;
-    const QString Line_Number = QString::number(Line + 1);
+    // The sentences of one line share its reference.
+    if (Line != FLast_Line) {
+      FLast_Line = Line;
+      FLine_Number = QString::number(Line + 1);
+      FReferences = QStringList{FList.Source_Text_File + u':' + FLine_Number};
+    }
     E.Msgstr.Value = Empty_Quoted;
-    E.References = QStringList{FList.Source_Text_File + u':' + Line_Number};
-    const auto Found = FKnown.constFind(Key);
-    if (Found != FKnown.cend())
-      E.Msgctxt.Edit().Value = u'"' + QStringLiteral("duplicate :") + Line_Number + u':' + QString::number(*Found + 1) +
-                        u':' + QString::number(FList.Count()) + u'"';
+    E.References = FReferences;
+    const qint64 Found = Find(Key);
+    if (Found >= 0)
+      E.Msgctxt.Edit().Value = u'"' + QStringLiteral("duplicate :") + FLine_Number + u':' + QString::number(Found + 1) +
+                               u':' + QString::number(FList.Count()) + u'"';
     if (Blank_Lines > 0)
       E.Flags += QStringLiteral("Lines_Before:") + QString::number(Blank_Lines);
     if (E.Flags.contains(QStringLiteral("Segment")))
       FList.Segmented = true;
     Update_Lengths(E);
-    if (Found == FKnown.cend())
-      FKnown.insert(Key, FList.Count());
+    if (Found < 0)
+      Remember(Key, FList.Count());
     FList.Append_Raw(E);
   }
 
@@ -96,14 +105,33 @@ private:
     return u'"' + uCommon::Trim_Text(Message_Text(E.Msgid)) + u'"';
   }
 
-  void Remember(const TPoEntry &E, qint64 Index) {
-    const QString Key = Key_Of(E);
-    if (!FKnown.contains(Key))
-      FKnown.insert(Key, Index);
+  static size_t Hash_Of(const QString &Key) { return qHash(QStringView(Key), size_t(0)); }
+
+  // The first entry with this key, or -1.
+  qint64 Find(const QString &Key) const {
+    const auto Hit = FKnown.constFind(Hash_Of(Key));
+    if (Hit == FKnown.cend())
+      return -1;
+    if (Key_Of(FList.Entry(*Hit)) == Key)
+      return *Hit;
+    return FCollided.value(Key, -1);
+  }
+
+  // Records a key that Find did not know.
+  void Remember(const QString &Key, qint64 Index) {
+    const size_t Hash = Hash_Of(Key);
+    if (FKnown.contains(Hash))
+      FCollided.insert(Key, Index); // another text with the same hash came first
+    else
+      FKnown.insert(Hash, Index);
   }
 
   TPoList &FList;
-  QHash<QString, qint64> FKnown;
+  QHash<size_t, qint64> FKnown;
+  QHash<QString, qint64> FCollided;
+  qsizetype FLast_Line = -1;
+  QString FLine_Number;
+  QStringList FReferences;
 };
 
 } // namespace
