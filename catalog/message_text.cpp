@@ -398,7 +398,7 @@ bool Starts_Upper(QStringView Line, QLatin1String Keyword) {
 } // namespace
 
 void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
-  for (qint64 i = Start + 1; i < Lines.size(); ++i) {
+  for (qint64 i = Start + 1; Lines.Has(i); ++i) {
     QStringView S = Trimmed_View(Lines[i]);
     if (S.isEmpty() || S.startsWith(QLatin1String("#~ |")) || S.startsWith(QLatin1String("#~|")))
       break;
@@ -419,7 +419,8 @@ void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &D
 
 void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
   TLine_Views Views;
-  Views.Lines.assign(Lines.cbegin(), Lines.cend());
+  for (const QString &Line : Lines)
+    Views.Append(Line);
   Collect_Continuation_Lines(Views, Start, Dest, Entry);
   for (qsizetype i = 0; i < Lines.size(); ++i)
     if (Views[i].data() != Lines.at(i).constData() || Views[i].size() != Lines.at(i).size())

@@ -4,6 +4,7 @@
 #include "catalog/po_list.h"
 
 #include <QStringView>
+#include <deque>
 #include <vector>
 
 // The pair every editor, grid cell and dialog uses. Display keeps the stored escapes except
@@ -55,20 +56,66 @@ void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap);
 void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint64 Width,
                        const QString &Keyword);
 
-// Lines of a catalog as views into text that outlives them; a line that is rewritten is held here,
-// so the reader never copies the lines it only looks at.
+// Lines of a catalog as views into text that outlives them. Made from a whole text, the lines are
+// cut as the reader asks for them and those it is past are forgotten, so a large catalog never has
+// a table of all its lines. A line that is rewritten is held here.
 class TLine_Views {
 public:
-  std::vector<QStringView> Lines;
-  qsizetype size() const { return qsizetype(Lines.size()); }
-  QStringView operator[](qsizetype I) const { return Lines[size_t(I)]; }
-  void Set(qsizetype I, QStringView Line) { Lines[size_t(I)] = Line; } // a part of the same line
+  TLine_Views() = default;
+  explicit TLine_Views(QStringView Text) : Text(Text) {}
+  void Append(QStringView Line) { Lines.push_back(Line); }
+  // Whether line I exists; cuts the text up to it.
+  bool Has(qsizetype I) {
+    while (I - Base >= qsizetype(Lines.size()))
+      if (!Cut_Line())
+        return false;
+    return I >= Base;
+  }
+  QStringView operator[](qsizetype I) const { return Lines[size_t(I - Base)]; }
+  void Set(qsizetype I, QStringView Line) { Lines[size_t(I - Base)] = Line; } // a part of the same line
   void Set(qsizetype I, QString Line) {
     Owned.push_back(std::move(Line));
-    Lines[size_t(I)] = Owned.back();
+    Lines[size_t(I - Base)] = Owned.back();
+  }
+  // Lines before I are never asked for again.
+  void Forget_Before(qsizetype I) {
+    while (Base < I && !Lines.empty()) {
+      Lines.pop_front();
+      ++Base;
+    }
   }
 
 private:
+  // The next line of the text at every CR LF, LF or CR; a break at the very end adds no line.
+  // The next LF and CR found are remembered, so each character is looked at once.
+  bool Cut_Line() {
+    const qsizetype Size = Text.size();
+    if (Pos >= Size)
+      return false;
+    if (Next_Lf < Pos) {
+      Next_Lf = Text.indexOf(u'\n', Pos);
+      if (Next_Lf < 0)
+        Next_Lf = Size;
+    }
+    if (Next_Cr < Pos) {
+      Next_Cr = Text.indexOf(u'\r', Pos);
+      if (Next_Cr < 0)
+        Next_Cr = Size;
+    }
+    const qsizetype End = qMin(Next_Lf, Next_Cr);
+    Lines.push_back(Text.sliced(Pos, End - Pos));
+    Pos = End + 1;
+    if (End == Next_Cr && Pos < Size && Text[Pos] == u'\n')
+      ++Pos;
+    return true;
+  }
+
+  std::deque<QStringView> Lines;
+  qsizetype Base = 0; // index of Lines.front()
+  QStringView Text;
+  qsizetype Pos = 0;
+  qsizetype Next_Lf = -1;
+  qsizetype Next_Cr = -1;
   std::vector<QString> Owned; // moving a QString keeps its characters where they are
 };
 

@@ -202,14 +202,23 @@ class TPo_Parser {
 public:
     TPo_Parser(TPoList &Catalog, TLine_Views &Lines) : Catalog(Catalog), Lines(Lines) {}
 
+    // A load of more lines than Large_File_Lines is announced once the reader gets that far: the
+    // lines are cut as it goes, so their number is not known before.
+    bool Announce_Large = false;
+    bool Announced_Large = false;
+
     void Run()
     {
         Catalog.Max_Form_Index = 0;
-        if (Lines.size() > 0 && Lines[0].startsWith(QChar(0xFEFF)))
+        if (Lines.Has(0) && Lines[0].startsWith(QChar(0xFEFF)))
             Lines.Set(0, Lines[0].sliced(1));
         bool trapped = false;
         try {
-            for (qsizetype i = 0; i < Lines.size(); ++i) {
+            for (qsizetype i = 0; Lines.Has(i); ++i) {
+                if (i == Large_File_Lines && Announce_Large) {
+                    Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
+                    Announced_Large = true;
+                }
                 if (i <= Skip)
                     continue;
                 Process_Line(i);
@@ -247,7 +256,7 @@ private:
             || !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() || !e.Msgid_Plural->Value.isEmpty())
             return;
         TPoEntry &last = *Catalog.Entries.back();
-        for (qsizetype i = Entry_First_Line; i < Lines.size(); ++i) {
+        for (qsizetype i = Entry_First_Line; Lines.Has(i); ++i) {
             const QStringView line = Trimmed_View(Lines[i]);
             if (!line.isEmpty())
                 last.Unparsed_Lines.Edit().append(line.toString());
@@ -265,6 +274,7 @@ private:
         Seen_Msgid = false;
         Seen_Msgctxt = false;
         Entry_First_Line = Line_Index;
+        Lines.Forget_Before(Entry_First_Line);
     }
 
     bool Current_Has_Msgid_Text() const
@@ -437,7 +447,7 @@ private:
     bool Next_Starts_Form(qsizetype I)
     {
         const qsizetype k = (Skip >= 0 ? Skip : I) + 1;
-        if (k >= Lines.size())
+        if (!Lines.Has(k))
             return false;
         // Looked at, not changed: the line may begin the next obsolete entry and keeps its prefix.
         QStringView next = Trimmed_View(Lines[k]);
@@ -553,13 +563,11 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     Incomplete_Source.clear();
     if (!Keep)
         Dispose_All_Entries();
-    TLine_Views lines;
-    lines.Lines = Cut_Text_Lines(text);
-    const bool large = lines.size() > Large_File_Lines;
-    if (large)
-        Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
-    TPo_Parser(*this, lines).Run();
-    if (large)
+    TLine_Views lines(text);
+    TPo_Parser parser(*this, lines);
+    parser.Announce_Large = true;
+    parser.Run();
+    if (parser.Announced_Large)
         Show_Progress_Text(QString());
     Detect_Line_Break(FileName, LineBreak);
     if (!Incomplete_Source.isEmpty()) {
@@ -573,7 +581,8 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
 void TPoList::Parse_Po_Lines(QStringList &Lines)
 {
     TLine_Views views;
-    views.Lines.assign(Lines.cbegin(), Lines.cend());
+    for (const QString &line : Lines)
+        views.Append(line);
     TPo_Parser(*this, views).Run();
 }
 
