@@ -385,12 +385,19 @@ QStringView Trimmed_View(QStringView S) {
   return S.sliced(First, Last - First);
 }
 
+QChar Upper_Char(QChar C) {
+  const char16_t U = C.unicode();
+  if (U < 0x80)
+    return U >= u'a' && U <= u'z' ? QChar(char16_t(U - 32)) : C;
+  return C.toUpper();
+}
+
 // Whether Line starts with Keyword (upper case ASCII), each character compared in upper case.
 bool Starts_Upper(QStringView Line, QLatin1String Keyword) {
   if (Line.size() < Keyword.size())
     return false;
   for (qsizetype i = 0; i < Keyword.size(); ++i)
-    if (Line[i].toUpper() != QLatin1Char(Keyword[i]))
+    if (Upper_Char(Line[i]) != QLatin1Char(Keyword[i]))
       return false;
   return true;
 }
@@ -430,7 +437,7 @@ void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &D
 bool Is_Keyword_Line(QStringView Line) {
   if (Line.isEmpty())
     return false;
-  const QChar First = Line[0].toUpper();
+  const QChar First = Upper_Char(Line[0]);
   if (First == u'"')
     return false;
   if (First == u'#' || First == u'|')

@@ -91,6 +91,8 @@ template <typename T> void Append_Item(QList<T> &List, T &&Item)
 // The keyword's value (trimmed) as a quoted string: a value written without quotes gets a pair.
 QString Keyword_Value(QStringView Rest)
 {
+    if (Rest == Empty_Quoted)
+        return Empty_Quoted;  // shared: many entries have it
     if (!Rest.isEmpty() && Rest.front() == u'"' && Rest.back() == u'"')
         return Rest.toString();
     return Quote_Po_String(Rest.toString());
@@ -106,6 +108,10 @@ bool Has_Bare_Inner_Quote(const QString &S)
 {
     const qsizetype last = S.size() - 1;
     if (last < 1 || S[0] != u'"' || S[last] != u'"')
+        return false;
+    // Most strings hold no inner quote at all; one fast search answers for them.
+    const qsizetype first_quote = QStringView(S).indexOf(u'"', 1);
+    if (first_quote == last)
         return false;
     for (qsizetype i = 1; i < last; ++i) {
         if (S[i] == u'\\')
@@ -391,7 +397,8 @@ private:
             Seen_Msgid = true;
             TPoEntry &e = Target();
             e.Source_Line = I + 1;
-            e.Msgid.Value = Trimmed_Mid(Line, 5).toString();
+            const QStringView value = Trimmed_Mid(Line, 5);
+            e.Msgid.Value = value == Empty_Quoted ? Empty_Quoted : value.toString();
             e.Msgid.Lines = Collect(I);
             return;
         }
