@@ -407,9 +407,12 @@ bool Starts_Upper(QStringView Line, QLatin1String Keyword) {
 void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
   for (qint64 i = Start + 1; Lines.Has(i); ++i) {
     QStringView S = Trimmed_View(Lines[i]);
-    if (S.isEmpty() || S.startsWith(QLatin1String("#~ |")) || S.startsWith(QLatin1String("#~|")))
+    if (S.isEmpty())
       break;
-    if (S.startsWith(QLatin1String("#~"))) {
+    const bool Comment = S[0] == u'#'; // the quoted lines that follow most keyword lines are none
+    if (Comment && (S.startsWith(QLatin1String("#~ |")) || S.startsWith(QLatin1String("#~|"))))
+      break;
+    if (Comment && S.startsWith(QLatin1String("#~"))) {
       Entry.Obsolete = true;
       Lines.Set(i, S.sliced(2));
     }

@@ -91,7 +91,7 @@ template <typename T> void Append_Item(QList<T> &List, T &&Item)
 // The keyword's value (trimmed) as a quoted string: a value written without quotes gets a pair.
 QString Keyword_Value(QStringView Rest)
 {
-    if (Rest == Empty_Quoted)
+    if (Rest.size() == 2 && Rest[0] == u'"' && Rest[1] == u'"')
         return Empty_Quoted;  // shared: many entries have it
     if (!Rest.isEmpty() && Rest.front() == u'"' && Rest.back() == u'"')
         return Rest.toString();
@@ -398,7 +398,7 @@ private:
             TPoEntry &e = Target();
             e.Source_Line = I + 1;
             const QStringView value = Trimmed_Mid(Line, 5);
-            e.Msgid.Value = value == Empty_Quoted ? Empty_Quoted : value.toString();
+            e.Msgid.Value = value.size() == 2 && value[0] == u'"' && value[1] == u'"' ? Empty_Quoted : value.toString();
             e.Msgid.Lines = Collect(I);
             return;
         }
@@ -635,7 +635,7 @@ bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
             Entry.Msgstr = TPoMessage();
         }
     }
-    if (!Unquote_Po_String(Entry.Msgid_Plural->Value).isEmpty() || !Entry.Msgid_Plural->Lines.isEmpty()) {
+    if (!Unquote_Po_View(Entry.Msgid_Plural->Value).isEmpty() || !Entry.Msgid_Plural->Lines.isEmpty()) {
         const qint64 wanted = forms_wanted();
         if (Entry.Msgstr_Forms.size() < wanted)
             Set_Plural_Form_Count(Entry, wanted);
