@@ -404,6 +404,69 @@ bool Starts_Upper(QStringView Line, QLatin1String Keyword) {
 
 } // namespace
 
+TLine_Views TLine_Views::From_Utf8(QByteArrayView Bytes) {
+  TLine_Views Views;
+  Views.Utf8 = Bytes;
+  return Views;
+}
+
+void TLine_Views::Forget_Before(qsizetype I) {
+  while (Base < I && !Lines.empty()) {
+    Lines.pop_front();
+    ++Base;
+  }
+  // A part whose successor starts at or before the first line kept holds no line still asked for.
+  while (Parts.size() > 1 && Parts[1].First_Line <= Base)
+    Parts.pop_front();
+}
+
+// Decodes the next part of the UTF-8 bytes: about a megabyte, ending after a line feed, which is
+// never inside a multi-byte character.
+bool TLine_Views::Decode_Next_Part() {
+  if (Utf8.isEmpty())
+    return false;
+  constexpr qsizetype Part_Size = 1 << 20;
+  qsizetype End = Utf8.size();
+  if (End > Part_Size) {
+    const qsizetype Lf = Utf8.first(Part_Size).lastIndexOf('\n');
+    const qsizetype Next = Lf >= 0 ? Lf : Utf8.indexOf('\n', Part_Size);
+    if (Next >= 0)
+      End = Next + 1;
+  }
+  Parts.push_back(TPart{QString::fromUtf8(Utf8.first(End)), Base + qsizetype(Lines.size())});
+  Utf8 = Utf8.sliced(End);
+  Text = Parts.back().Text;
+  Pos = 0;
+  Next_Lf = Next_Cr = -1;
+  return true;
+}
+
+// The next line of the text at every CR LF, LF or CR; a break at the very end adds no line.
+// The next LF and CR found are remembered, so each character is looked at once. A part ends after
+// an LF, so no line and no CR LF spans two parts.
+bool TLine_Views::Cut_Line() {
+  while (Pos >= Text.size())
+    if (!Decode_Next_Part())
+      return false;
+  const qsizetype Size = Text.size();
+  if (Next_Lf < Pos) {
+    Next_Lf = Text.indexOf(u'\n', Pos);
+    if (Next_Lf < 0)
+      Next_Lf = Size;
+  }
+  if (Next_Cr < Pos) {
+    Next_Cr = Text.indexOf(u'\r', Pos);
+    if (Next_Cr < 0)
+      Next_Cr = Size;
+  }
+  const qsizetype End = qMin(Next_Lf, Next_Cr);
+  Lines.push_back(Text.sliced(Pos, End - Pos));
+  Pos = End + 1;
+  if (End == Next_Cr && Pos < Size && Text[Pos] == u'\n')
+    ++Pos;
+  return true;
+}
+
 void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
   for (qint64 i = Start + 1; Lines.Has(i); ++i) {
     QStringView S = Trimmed_View(Lines[i]);

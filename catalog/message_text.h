@@ -3,6 +3,7 @@
 #pragma once
 #include "catalog/po_list.h"
 
+#include <QByteArrayView>
 #include <QStringView>
 #include <deque>
 #include <vector>
@@ -63,6 +64,9 @@ class TLine_Views {
 public:
   TLine_Views() = default;
   explicit TLine_Views(QStringView Text) : Text(Text) {}
+  // UTF-8 bytes known to be valid, without a byte-order mark: decoded a part at a time, so the
+  // whole text is never held a second time.
+  static TLine_Views From_Utf8(QByteArrayView Bytes);
   void Append(QStringView Line) { Lines.push_back(Line); }
   // Whether line I exists; cuts the text up to it.
   bool Has(qsizetype I) {
@@ -78,44 +82,24 @@ public:
     Lines[size_t(I - Base)] = Owned.back();
   }
   // Lines before I are never asked for again.
-  void Forget_Before(qsizetype I) {
-    while (Base < I && !Lines.empty()) {
-      Lines.pop_front();
-      ++Base;
-    }
-  }
+  void Forget_Before(qsizetype I);
 
 private:
-  // The next line of the text at every CR LF, LF or CR; a break at the very end adds no line.
-  // The next LF and CR found are remembered, so each character is looked at once.
-  bool Cut_Line() {
-    const qsizetype Size = Text.size();
-    if (Pos >= Size)
-      return false;
-    if (Next_Lf < Pos) {
-      Next_Lf = Text.indexOf(u'\n', Pos);
-      if (Next_Lf < 0)
-        Next_Lf = Size;
-    }
-    if (Next_Cr < Pos) {
-      Next_Cr = Text.indexOf(u'\r', Pos);
-      if (Next_Cr < 0)
-        Next_Cr = Size;
-    }
-    const qsizetype End = qMin(Next_Lf, Next_Cr);
-    Lines.push_back(Text.sliced(Pos, End - Pos));
-    Pos = End + 1;
-    if (End == Next_Cr && Pos < Size && Text[Pos] == u'\n')
-      ++Pos;
-    return true;
-  }
+  bool Cut_Line();
+  bool Decode_Next_Part();
 
+  struct TPart {
+    QString Text;
+    qsizetype First_Line = 0;
+  };
   std::deque<QStringView> Lines;
   qsizetype Base = 0; // index of Lines.front()
-  QStringView Text;
+  QStringView Text;   // the text being cut
   qsizetype Pos = 0;
   qsizetype Next_Lf = -1;
   qsizetype Next_Cr = -1;
+  QByteArrayView Utf8; // bytes not decoded yet
+  std::deque<TPart> Parts;
   std::vector<QString> Owned; // moving a QString keeps its characters where they are
 };
 

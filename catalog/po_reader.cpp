@@ -519,27 +519,57 @@ bool TPoList::Load(QString *Error)
 
 namespace {
 
-// The file's text in one piece (decoded as text_decoding.h says, without a byte-order mark).
-bool Read_Text(const QString &FileName, QString &Text, QString *Error)
-{
-    const auto fail = [&](const QString &Why) {
-        if (Error)
-            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + Why;
-        return false;
-    };
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    file.close();
-    TDecoded_Text decoded = Decode_Text_Bytes(data, true);
-    if (!decoded.Ok)
-        return fail(Local_Text(QStringLiteral("It is not a text file.")));
-    Text = std::move(decoded.Text);
-    return true;
-}
+// A catalog's text, read and decoded as text_decoding.h says. A UTF-8 file (most are) stays in its
+// bytes, which the lines decode a part at a time; any other is decoded whole.
+class TCatalog_Text {
+public:
+    bool Read(const QString &FileName, QString *Error)
+    {
+        const auto fail = [&](const QString &Why) {
+            if (Error)
+                *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + Why;
+            return false;
+        };
+        QFile file(FileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(file.errorString());
+        Bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return fail(file.errorString());
+        file.close();
+        Utf8 = Plain_Utf8(Bytes);
+        if (Utf8.data())
+            return true;
+        TDecoded_Text decoded = Decode_Text_Bytes(Bytes, true);
+        Bytes.clear();
+        if (!decoded.Ok)
+            return fail(Local_Text(QStringLiteral("It is not a text file.")));
+        Text = std::move(decoded.Text);
+        return true;
+    }
+
+    TLine_Views Lines() const { return Utf8.data() ? TLine_Views::From_Utf8(Utf8) : TLine_Views(Text); }
+
+private:
+    QByteArray Bytes;
+    QByteArrayView Utf8;
+    QString Text;
+
+    // The bytes after a UTF-8 byte-order mark when they are valid UTF-8 with no NUL byte and no
+    // UTF-16 or UTF-32 byte-order mark (Decode_Text_Bytes reads exactly these as UTF-8); else null.
+    static QByteArrayView Plain_Utf8(const QByteArray &Data)
+    {
+        if (Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF")
+            || Data.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
+            return {};
+        QByteArrayView bytes(Data.constData(), Data.size());
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        if (bytes.contains('\0') || !bytes.isValidUtf8())
+            return {};
+        return bytes.isNull() ? QByteArrayView("", 0) : bytes;
+    }
+};
 
 } // namespace
 
@@ -564,13 +594,13 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
         Detect_Line_Break(FileName, LineBreak);
         return true;
     }
-    QString text;
-    if (!Read_Text(FileName, text, Error))
+    TCatalog_Text text;
+    if (!text.Read(FileName, Error))
         return false;  // nothing read, so the catalog stays as it was
     Incomplete_Source.clear();
     if (!Keep)
         Dispose_All_Entries();
-    TLine_Views lines(text);
+    TLine_Views lines = text.Lines();
     TPo_Parser parser(*this, lines);
     parser.Announce_Large = true;
     parser.Run();

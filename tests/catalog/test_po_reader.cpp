@@ -108,6 +108,37 @@ TEST(Reader, Empty_And_Blank_Files_Give_No_Entries)
     }
 }
 
+// A UTF-8 catalog is decoded a part of about a megabyte at a time; one of several megabytes, with
+// multi-byte characters and every kind of line break, must read as the same lines decoded whole.
+TEST(Reader, A_Large_Utf8_Catalog_Reads_As_Its_Lines_Decoded_Whole)
+{
+    QByteArray bytes = "\xEF\xBB\xBFmsgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+    const char *breaks[] = {"\n", "\r\n", "\r"};
+    for (int i = 0; i < 30000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const char *br = breaks[i % 3];
+        bytes += QByteArray(br) + "#. Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC " + n + br;
+        bytes += "msgid \"\"" + QByteArray(br) + "\"\xF0\x9F\x98\x80 line " + n + " \"" + br;
+        bytes += "\"second \xC3\xBC\"" + QByteArray(br) + "msgstr \"\xC3\xA9t\xC3\xA9 " + n + "\"" + br;
+    }
+    ASSERT_GT(bytes.size(), 2 << 20);
+    const QString file = PoTest::Temp_File(QStringLiteral("large.po"), bytes);
+    TPoList loaded;
+    PoTest::Load(loaded, file);
+
+    QStringList lines = Split_Text_Lines(Decode_Text_Bytes(bytes).Text);
+    TPoList parsed;
+    parsed.Parse_Po_Lines(lines);
+    parsed.LineBreak = loaded.LineBreak;  // taken from the file, which the parsed lines have not
+    EXPECT_EQ(loaded.Count(), 30001);
+    // Where the dumps part, not the megabytes of both.
+    const QString a = PoTest::Dump(loaded), b = PoTest::Dump(parsed);
+    qsizetype same = 0;
+    while (same < a.size() && same < b.size() && a[same] == b[same])
+        ++same;
+    EXPECT_TRUE(a == b) << a.mid(same, 200).toStdString() << "\n--- whole:\n" << b.mid(same, 200).toStdString();
+}
+
 TEST(Reader, A_Header_With_Empty_Strings_Only_Is_Replaced_By_A_Default_One)
 {
     TPoList catalog;
