@@ -493,22 +493,36 @@ QStringList Split_At_Commas(const QString &Text)
     return items;
 }
 
-bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error, QByteArray *Encoding)
+namespace {
+
+// False with the reader's message naming the file and why.
+bool Read_Failed(const QString &FileName, const QString &Why, QString *Error)
 {
-    const auto fail = [&](const QString &Why) {
-        if (Error)
-            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + Why;
-        return false;
-    };
+    if (Error)
+        *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + Why;
+    return false;
+}
+
+bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error)
+{
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    QByteArray data = file.readAll();
+        return Read_Failed(FileName, file.errorString(), Error);
+    Bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    file.close();
+        return Read_Failed(FileName, file.errorString(), Error);
+    return true;
+}
+
+} // namespace
+
+bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error, QByteArray *Encoding)
+{
+    QByteArray data;
+    if (!Read_File_Bytes(FileName, data, Error))
+        return false;
     if (!Decode_Text_Lines(data, Lines, Encoding))
-        return fail(Local_Text(QStringLiteral("It is not a text file.")));
+        return Read_Failed(FileName, Local_Text(QStringLiteral("It is not a text file.")), Error);
     return true;
 }
 
@@ -525,25 +539,15 @@ class TCatalog_Text {
 public:
     bool Read(const QString &FileName, QString *Error)
     {
-        const auto fail = [&](const QString &Why) {
-            if (Error)
-                *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + Why;
+        if (!Read_File_Bytes(FileName, Bytes, Error))
             return false;
-        };
-        QFile file(FileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(file.errorString());
-        Bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return fail(file.errorString());
-        file.close();
         Utf8 = Plain_Utf8(Bytes);
         if (Utf8.data())
             return true;
         TDecoded_Text decoded = Decode_Text_Bytes(Bytes, true);
         Bytes.clear();
         if (!decoded.Ok)
-            return fail(Local_Text(QStringLiteral("It is not a text file.")));
+            return Read_Failed(FileName, Local_Text(QStringLiteral("It is not a text file.")), Error);
         Text = std::move(decoded.Text);
         return true;
     }
