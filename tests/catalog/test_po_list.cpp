@@ -74,6 +74,34 @@ TEST(PoList, ClearEmptiesEntriesIndexesAndCheckResults) {
   EXPECT_TRUE(List.References.isEmpty());
 }
 
+// Members most entries leave empty are kept apart; a copy of an entry must still own its own.
+TEST(PoList, EntryCopiesOwnTheirRarelyUsedMembers) {
+  TPoEntry A;
+  EXPECT_TRUE(A.Msgctxt->Value.isEmpty());
+  EXPECT_FALSE(A.Error->Has_Error);
+  A.Msgctxt.Edit().Value = QStringLiteral("\"menu\"");
+  A.Extracted = QStringList{QStringLiteral("first")};
+  A.Error.Edit().Has_Error = true;
+
+  TPoEntry B = A;
+  B.Msgctxt.Edit().Value = QStringLiteral("\"other\"");
+  B.Extracted.Edit().append(QStringLiteral("second"));
+  B.Error.Edit().Has_Error = false;
+  EXPECT_EQ(A.Msgctxt->Value, "\"menu\"");
+  EXPECT_EQ(*A.Extracted, QStringList{"first"});
+  EXPECT_TRUE(A.Error->Has_Error);
+
+  TPoEntry C;
+  C = B;
+  B.Msgctxt.Reset();
+  EXPECT_EQ(C.Msgctxt->Value, "\"other\"");
+  EXPECT_TRUE(B.Msgctxt->Value.isEmpty());
+
+  // Emptying a member gives its record back.
+  A.Extracted = QStringList();
+  EXPECT_EQ(A.Extracted.Existing(), nullptr);
+}
+
 TEST(PoList, TemplateIsDecidedByTheExtension) {
   const struct {
     QString Name;
