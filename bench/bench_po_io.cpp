@@ -1,6 +1,7 @@
 // Loading and saving a large catalog: 100,000 entries with plurals, contexts, comments and
-// multi-line strings (about 10 MB). BM_Load starts each round with the memory handed back to the
-// system, as a freshly started program has it, and reports its peak memory as a multiple of the file size.
+// multi-line strings (about 10 MB). BM_Load_Fresh_Process loads in a new process each round, as the
+// program started on the catalog does; BM_Load starts each round with the memory of the previous one
+// handed back to the system. Both report the peak memory as a multiple of the file size.
 //   bench_po_io --generate=FILE   writes the catalog and exits (bench/msgcat_roundtrip.sh uses it)
 //   bench_po_io --catalog=FILE    benchmarks that file instead of a freshly generated one
 #include "catalog/po_list.h"
@@ -13,11 +14,14 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <malloc.h>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +129,67 @@ void BM_Load(benchmark::State &State)
     State.counters["peak_mem_x_file"] = worst_ratio;
 }
 
+struct TLoad_Figures {
+    bool Ok = false;
+    qint64 Nanoseconds = 0;
+    qint64 Peak_Kb = 0;
+    qint64 Kept_Kb = 0;
+    qint64 Entries = 0;
+};
+
+// Loads the catalog in a child process that does nothing else, as a program started to open it.
+TLoad_Figures Load_In_Fresh_Process()
+{
+    TLoad_Figures figures;
+    int channel[2];
+    if (pipe(channel) != 0)
+        return figures;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        Reset_Peak();
+        const qint64 before = Status_Kb("VmRSS:");
+        const auto start = std::chrono::steady_clock::now();
+        TPoList catalog;
+        catalog.FileName = Catalog_File;
+        figures.Ok = catalog.Load();
+        figures.Nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::steady_clock::now() - start).count();
+        figures.Peak_Kb = Status_Kb("VmHWM:") - before;
+        malloc_trim(0);
+        figures.Kept_Kb = Status_Kb("VmRSS:") - before;
+        figures.Entries = catalog.Count();
+        const bool sent = write(channel[1], &figures, sizeof figures) == ssize_t(sizeof figures);
+        _exit(sent ? 0 : 1);  // the catalog's memory goes with the process
+    }
+    close(channel[1]);
+    if (child < 0 || read(channel[0], &figures, sizeof figures) != ssize_t(sizeof figures))
+        figures.Ok = false;
+    close(channel[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return figures;
+}
+
+// What a user waits for when the program is started on a catalog: each round loads in a new process.
+void BM_Load_Fresh_Process(benchmark::State &State)
+{
+    const double file_kb = double(QFileInfo(Catalog_File).size()) / 1024.0;
+    double worst_peak = 0;
+    for (auto _ : State) {
+        const TLoad_Figures figures = Load_In_Fresh_Process();
+        if (!figures.Ok) {
+            State.SkipWithError("load failed");
+            break;
+        }
+        State.SetIterationTime(double(figures.Nanoseconds) / 1e9);
+        worst_peak = qMax(worst_peak, double(figures.Peak_Kb) / file_kb);
+        State.counters["kept_mem_x_file"] = double(figures.Kept_Kb) / file_kb;
+        State.counters["entries"] = double(figures.Entries);
+    }
+    State.counters["peak_mem_x_file"] = worst_peak;
+}
+
 // A second catalog opened in the same session: the memory of the first is reused, as when the
 // main window frees the open catalog and loads the next one.
 void BM_Load_Reusing_Memory(benchmark::State &State)
@@ -155,6 +220,7 @@ void BM_Save(benchmark::State &State)
     State.counters["saved_MB"] = double(QFileInfo(target).size()) / (1024.0 * 1024.0);
 }
 
+BENCHMARK(BM_Load_Fresh_Process)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Load_Reusing_Memory)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(5);
