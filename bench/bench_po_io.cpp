@@ -176,6 +176,7 @@ void BM_Load_Fresh_Process(benchmark::State &State)
 {
     const double file_kb = double(QFileInfo(Catalog_File).size()) / 1024.0;
     double worst_peak = 0;
+    double best_ms = 0;  // beside the mean, to set against the best of msgcat's runs
     for (auto _ : State) {
         const TLoad_Figures figures = Load_In_Fresh_Process();
         if (!figures.Ok) {
@@ -183,11 +184,14 @@ void BM_Load_Fresh_Process(benchmark::State &State)
             break;
         }
         State.SetIterationTime(double(figures.Nanoseconds) / 1e9);
+        const double ms = double(figures.Nanoseconds) / 1e6;
+        best_ms = best_ms == 0 ? ms : qMin(best_ms, ms);
         worst_peak = qMax(worst_peak, double(figures.Peak_Kb) / file_kb);
         State.counters["kept_mem_x_file"] = double(figures.Kept_Kb) / file_kb;
         State.counters["entries"] = double(figures.Entries);
     }
     State.counters["peak_mem_x_file"] = worst_peak;
+    State.counters["best_ms"] = best_ms;
 }
 
 // A second catalog opened in the same session: the memory of the first is reused, as when the
