@@ -376,14 +376,6 @@ void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap) {
 
 namespace {
 
-QStringView Trimmed_View(QStringView S) {
-  qsizetype First = 0, Last = S.size();
-  while (First < Last && S[First].unicode() <= 32)
-    ++First;
-  while (Last > First && S[Last - 1].unicode() <= 32)
-    --Last;
-  return S.sliced(First, Last - First);
-}
 
 QChar Upper_Char(QChar C) {
   const char16_t U = C.unicode();
@@ -469,7 +461,7 @@ bool TLine_Views::Cut_Line() {
 
 void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
   for (qint64 i = Start + 1; Lines.Has(i); ++i) {
-    QStringView S = Trimmed_View(Lines[i]);
+    QStringView S = uCommon::Trim_View(Lines[i]);
     if (S.isEmpty())
       break;
     const bool Comment = S[0] == u'#'; // the quoted lines that follow most keyword lines are none
@@ -479,7 +471,7 @@ void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &D
       Entry.Obsolete = true;
       Lines.Set(i, S.sliced(2));
     }
-    S = Trimmed_View(Lines[i]);
+    S = uCommon::Trim_View(Lines[i]);
     if (S.isEmpty() || Is_Keyword_Line(S))
       break;
     // Add_Quotes(Remove_Quotes(S)): a line that is one quoted string is taken as it stands.

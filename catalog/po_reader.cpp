@@ -28,21 +28,10 @@ TProgress_Text_Handler &Progress_Handler()
 
 const QString Empty_Quoted = QStringLiteral("\"\"");
 
-QStringView Trimmed_View(QStringView S)
-{
-    qsizetype first = 0;
-    qsizetype last = S.size();
-    while (first < last && S[first].unicode() <= 32)
-        ++first;
-    while (last > first && S[last - 1].unicode() <= 32)
-        --last;
-    return S.sliced(first, last - first);
-}
-
 // Trim_Text(S.mid(From)) as a view.
 QStringView Trimmed_Mid(QStringView S, qsizetype From)
 {
-    return Trimmed_View(S.sliced(qMin(From, S.size())));
+    return uCommon::Trim_View(S.sliced(qMin(From, S.size())));
 }
 
 // Whether S is exactly one quoted string with nothing around it, so that
@@ -263,7 +252,7 @@ private:
             return;
         TPoEntry &last = *Catalog.Entries.back();
         for (qsizetype i = Entry_First_Line; Lines.Has(i); ++i) {
-            const QStringView line = Trimmed_View(Lines[i]);
+            const QStringView line = uCommon::Trim_View(Lines[i]);
             if (!line.isEmpty())
                 last.Unparsed_Lines.Edit().append(line.toString());
         }
@@ -306,7 +295,7 @@ private:
         if (Is_Complete)
             Complete();
         Has_Data = true;
-        QStringView line = Trimmed_View(Lines[I]);
+        QStringView line = uCommon::Trim_View(Lines[I]);
         Lines.Set(I, line);
 
         if (!Current->Obsolete && line.startsWith(u'#') && Current_Has_Msgid_Text())
@@ -441,7 +430,7 @@ private:
         // Forms may come in any order; a lower index never shortens the forms already read.
         if (e.Msgstr_Forms.size() <= n)
             e.Msgstr_Forms.resize(n + 1);
-        const QStringView value = Trimmed_View(Rest.sliced(close + 1));
+        const QStringView value = uCommon::Trim_View(Rest.sliced(close + 1));
         QStringList lines = Collect(I);
         TPoMessage &form = Current->Msgstr_Forms[n];
         form.Value = value.isEmpty() ? QString() : Keyword_Value(value);
@@ -457,7 +446,7 @@ private:
         if (!Lines.Has(k))
             return false;
         // Looked at, not changed: the line may begin the next obsolete entry and keeps its prefix.
-        QStringView next = Trimmed_View(Lines[k]);
+        QStringView next = uCommon::Trim_View(Lines[k]);
         if (Current->Obsolete && next.startsWith(QLatin1String("#~")))
             next = Trimmed_Mid(next, 2);
         return Starts_Ci(next, QLatin1String("msgstr["));

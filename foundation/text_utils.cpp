@@ -141,14 +141,20 @@ const QDate &date_time_epoch()
 }
 
 namespace uCommon {
-QString Trim_Text(const QString &text)
+QStringView Trim_View(QStringView text)
 {
     qsizetype first = 0, last = text.size();
     while (first < last && is_trimmed_char(text[first]))
         ++first;
     while (last > first && is_trimmed_char(text[last - 1]))
         --last;
-    return first == 0 && last == text.size() ? text : text.mid(first, last - first);
+    return text.sliced(first, last - first);
+}
+
+QString Trim_Text(const QString &text)
+{
+    const QStringView trimmed = Trim_View(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 QString Trim_Left_Text(const QString &text)

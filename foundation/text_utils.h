@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class QDateTime;
 
@@ -38,6 +39,8 @@ using QelUtil::TName_String_Value_Array;
 
 // Trimming removes every character of code 32 or less at both ends (not Unicode spaces).
 QString Trim_Text(const QString &text);
+// Trim_Text as a view into text.
+QStringView Trim_View(QStringView text);
 QString Trim_Left_Text(const QString &text);
 QString Trim_Right_Text(const QString &text);
 
