@@ -297,6 +297,14 @@ void TPoList::Move_Obsolete_To_End() {
   }
   if (Last_Live < 1)
     return;
+  // Nothing to move unless an obsolete entry stands among the live ones.
+  bool Mixed = false;
+  for (qint64 i = 1; i < Last_Live && !Mixed; ++i)
+    Mixed = Entry(i).Obsolete;
+  if (!Mixed) {
+    Renumber_Entries(*this);
+    return;
+  }
   // The obsolete entries among the live ones go after everything else, in their order;
   // entries are moved, not copied, so nothing is completed a second time.
   std::vector<std::unique_ptr<TPoEntry>> Moved;

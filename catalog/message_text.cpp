@@ -318,7 +318,6 @@ qint64 Source_Words(const TPoEntry &Entry) {
 }
 
 qint64 Source_Length(TPoEntry &Entry) {
-  Source_Words(Entry);
   Entry.Source_Length = Unquoted_Length(Entry.Msgid);
   return Entry.Source_Length;
 }
@@ -429,32 +428,24 @@ bool TLine_Views::Decode_Next_Part() {
   Utf8 = Utf8.sliced(End);
   Text = Parts.back().Text;
   Pos = 0;
-  Next_Lf = Next_Cr = -1;
   return true;
 }
 
 // The next line of the text at every CR LF, LF or CR; a break at the very end adds no line.
-// The next LF and CR found are remembered, so each character is looked at once. A part ends after
-// an LF, so no line and no CR LF spans two parts.
+// A part ends after an LF, so no line and no CR LF spans two parts.
 bool TLine_Views::Cut_Line() {
   while (Pos >= Text.size())
     if (!Decode_Next_Part())
       return false;
+  const QChar *Data = Text.data();
   const qsizetype Size = Text.size();
-  if (Next_Lf < Pos) {
-    Next_Lf = Text.indexOf(u'\n', Pos);
-    if (Next_Lf < 0)
-      Next_Lf = Size;
-  }
-  if (Next_Cr < Pos) {
-    Next_Cr = Text.indexOf(u'\r', Pos);
-    if (Next_Cr < 0)
-      Next_Cr = Size;
-  }
-  const qsizetype End = qMin(Next_Lf, Next_Cr);
+  // Lines are short: one plain pass costs less than a library search per line.
+  qsizetype End = Pos;
+  while (End < Size && (Data[End].unicode() > u'\r' || (Data[End] != u'\n' && Data[End] != u'\r')))
+    ++End;
   Lines.push_back(Text.sliced(Pos, End - Pos));
   Pos = End + 1;
-  if (End == Next_Cr && Pos < Size && Text[Pos] == u'\n')
+  if (End < Size && Data[End] == u'\r' && Pos < Size && Data[Pos] == u'\n')
     ++Pos;
   return true;
 }
@@ -500,8 +491,10 @@ bool Is_Keyword_Line(QStringView Line) {
     return false;
   if (First == u'#' || First == u'|')
     return true;
-  for (const char *Keyword : {"DOMAIN", "MSGCTXT", "MSGID", "MSGSTR"})
-    if (Starts_Upper(Line, QLatin1String(Keyword)))
+  static constexpr QLatin1String Keywords[] = {QLatin1String("DOMAIN"), QLatin1String("MSGCTXT"),
+                                               QLatin1String("MSGID"), QLatin1String("MSGSTR")};
+  for (const QLatin1String Keyword : Keywords)
+    if (Starts_Upper(Line, Keyword))
       return true;
   return false;
 }

@@ -96,8 +96,6 @@ private:
   qsizetype Base = 0; // index of Lines.front()
   QStringView Text;   // the text being cut
   qsizetype Pos = 0;
-  qsizetype Next_Lf = -1;
-  qsizetype Next_Cr = -1;
   QByteArrayView Utf8; // bytes not decoded yet
   std::deque<TPart> Parts;
   std::vector<QString> Owned; // moving a QString keeps its characters where they are

@@ -98,10 +98,6 @@ bool Has_Bare_Inner_Quote(const QString &S)
     const qsizetype last = S.size() - 1;
     if (last < 1 || S[0] != u'"' || S[last] != u'"')
         return false;
-    // Most strings hold no inner quote at all; one fast search answers for them.
-    const qsizetype first_quote = QStringView(S).indexOf(u'"', 1);
-    if (first_quote == last)
-        return false;
     for (qsizetype i = 1; i < last; ++i) {
         if (S[i] == u'\\')
             ++i;

@@ -1,6 +1,8 @@
 // Decoding of catalog files: byte-order mark, strict UTF-8, the header's charset, Windows-1252.
 #include "catalog/text_decoding.h"
 
+#include "catalog/message_text.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -175,41 +177,13 @@ TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
     return result;
 }
 
-std::vector<QStringView> Cut_Text_Lines(QStringView Text)
-{
-    std::vector<QStringView> lines;
-    const qsizetype size = Text.size();
-    lines.reserve(size_t(size / 24 + 16));
-    const auto add = [&](qsizetype From, qsizetype To) { lines.push_back(Text.sliced(From, To - From)); };
-    qsizetype start = 0;
-    while (start < size) {
-        qsizetype end = Text.indexOf(u'\n', start);
-        if (end < 0)
-            end = size;
-        if (Text.sliced(start, end - start).indexOf(u'\r') < 0) {
-            add(start, end);
-        } else {
-            // CRs end lines of their own; one right before the LF is part of a CR LF.
-            qsizetype from = start;
-            for (qsizetype i = start; i < end; ++i) {
-                if (Text[i] == u'\r') {
-                    add(from, i);
-                    from = i + 1;
-                }
-            }
-            if (from < end)
-                add(from, end);
-        }
-        start = end + 1;
-    }
-    return lines;
-}
-
 QStringList Split_Text_Lines(const QString &Text)
 {
+    // The reader's own line cutter, so both split alike.
     QStringList lines;
-    for (const QStringView line : Cut_Text_Lines(Text))
-        lines.append(line.toString());
+    TLine_Views views(Text);
+    for (qsizetype i = 0; views.Has(i); ++i)
+        lines.append(views[i].toString());
     return lines;
 }
 

@@ -4,9 +4,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
-
-#include <vector>
 
 struct TDecoded_Text {
     bool Ok = false;      // False: the bytes are not text (NUL bytes, a broken UTF-16 or UTF-32 file)
@@ -34,5 +31,3 @@ bool Decode_Text_Lines(const QByteArray &Data, QStringList &Lines, QByteArray *E
 
 // Splits text into lines at every CR LF, LF or CR; a line break at the very end adds no empty line.
 QStringList Split_Text_Lines(const QString &Text);
-// The same lines as views into Text, which must outlive them.
-std::vector<QStringView> Cut_Text_Lines(QStringView Text);
