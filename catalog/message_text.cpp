@@ -2,6 +2,8 @@
 // that wraps a stored text into a keyword line and continuation lines.
 #include "catalog/message_text.h"
 
+#include "catalog/utf16_search.h"
+
 #include <QHash>
 
 #include "foundation/text_utils.h"
@@ -437,12 +439,9 @@ bool TLine_Views::Cut_Line() {
   while (Pos >= Text.size())
     if (!Decode_Next_Part())
       return false;
-  const QChar *Data = Text.data();
+  const char16_t *Data = Text.utf16();
   const qsizetype Size = Text.size();
-  // Lines are short: one plain pass costs less than a library search per line.
-  qsizetype End = Pos;
-  while (End < Size && (Data[End].unicode() > u'\r' || (Data[End] != u'\n' && Data[End] != u'\r')))
-    ++End;
+  const qsizetype End = Utf16_Search::Find_Line_Break(Data, Pos, Size);
   Lines.push_back(Text.sliced(Pos, End - Pos));
   Pos = End + 1;
   if (End < Size && Data[End] == u'\r' && Pos < Size && Data[Pos] == u'\n')

@@ -7,6 +7,7 @@
 #include "catalog/po_header.h"
 #include "catalog/po_list.h"
 #include "catalog/text_decoding.h"
+#include "catalog/utf16_search.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
@@ -97,6 +98,9 @@ bool Has_Bare_Inner_Quote(const QString &S)
 {
     const qsizetype last = S.size() - 1;
     if (last < 1 || S[0] != u'"' || S[last] != u'"')
+        return false;
+    // Most strings hold no inner quote at all.
+    if (Utf16_Search::Find_Unit(reinterpret_cast<const char16_t *>(S.constData()), 1, last, u'"') == last)
         return false;
     for (qsizetype i = 1; i < last; ++i) {
         if (S[i] == u'\\')
