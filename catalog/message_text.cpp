@@ -3,12 +3,11 @@
 #include "catalog/message_text.h"
 
 #include "catalog/utf16_search.h"
-
-#include <QHash>
-
 #include "foundation/text_utils.h"
 
 #include <QFile>
+#include <QHash>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -450,6 +449,8 @@ bool TLine_Views::Cut_Line() {
 }
 
 void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
+  // Gathered first, so Dest grows once to its size instead of once per line.
+  QVarLengthArray<QString, 16> Found;
   for (qint64 i = Start + 1; Lines.Has(i); ++i) {
     QStringView S = uCommon::Trim_View(Lines[i]);
     if (S.isEmpty())
@@ -466,10 +467,15 @@ void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &D
       break;
     // Add_Quotes(Remove_Quotes(S)): a line that is one quoted string is taken as it stands.
     if (S.size() >= 2 && S.front() == u'"' && S.back() == u'"')
-      Dest += S.toString();
+      Found.append(S.toString());
     else
-      Dest += QelUtil::Add_Quotes(S.toString());
+      Found.append(QelUtil::Add_Quotes(S.toString()));
   }
+  if (Found.isEmpty())
+    return;
+  Dest.reserve(Dest.size() + Found.size());
+  for (QString &Line : Found)
+    Dest.append(std::move(Line));
 }
 
 void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
