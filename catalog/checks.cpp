@@ -187,13 +187,7 @@ public:
     {
         if (!Is_Translated(Entry))
             return false;
-        // An entry that never had a check result gets a record only for a warning.
-        if (Entry.Error->Has_Warning || !Entry.Error->Warnings.isEmpty() || !Entry.Error->Warning_Text.isEmpty()) {
-            TPoItemError &old = Entry.Error.Edit();
-            old.Warnings.clear();
-            old.Warning_Text.clear();
-            old.Has_Warning = false;
-        }
+        Clear_Warnings(Entry);
         if (!(Tags || Punctuation || Double_Space || Length || Numbers))
             return false;
 
@@ -292,6 +286,17 @@ void Check_All_Translations(TPoList *Catalog)
             Catalog->Entry(i).Error.Edit().Messages_Text = error.Error_Text;
     }
     Catalog->Stat.Warning_Count = Catalog->Check_Warnings.size();
+}
+
+void Clear_Warnings(TPoEntry &Entry)
+{
+    const TPoItemError &error = *Entry.Error;
+    if (!error.Has_Warning && error.Warnings.isEmpty() && error.Warning_Text.isEmpty())
+        return;
+    TPoItemError &record = Entry.Error.Edit();
+    record.Warnings.clear();
+    record.Warning_Text.clear();
+    record.Has_Warning = false;
 }
 
 bool Check_Tags(const TPoEntry &Entry)

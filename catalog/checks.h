@@ -10,6 +10,8 @@
 // the localized warnings in check order, their numbered summary, the warning and own-check marks.
 // True when a check fired. An untranslated entry is left untouched and gives false.
 bool Validate_Entry(TPoEntry &Entry);
+// Clears the entry's own-check warnings; an entry that has none keeps no check record.
+void Clear_Warnings(TPoEntry &Entry);
 
 // Refills the catalog's own-check list from every live, translated entry without a msgfmt error,
 // and stores its count in the statistics. Nothing happens for a null catalog.

@@ -106,8 +106,6 @@ private:
   bool Escape = false;
 };
 
-QStringView Unquoted(const QString &S) { return Unquote_Po_View(S); }
-
 } // namespace
 
 QStringView Unquote_Po_View(const QString &S) {
@@ -192,13 +190,8 @@ bool Has_Newline_Escape(const QString &Stored) {
 }
 
 QString Unquote_Po_String(const QString &S) {
-  if (Is_Blank_Text(S))
-    return S;
-  qsizetype From = S.startsWith(u'"') ? 1 : 0;
-  qsizetype Length = S.size() - From;
-  if (Length > 0 && S.endsWith(u'"'))
-    --Length;
-  return S.mid(From, Length);
+  const QStringView Unquoted = Unquote_Po_View(S);
+  return Unquoted.size() == S.size() ? S : Unquoted.toString();
 }
 
 QString Quote_Po_String(const QString &S) {
@@ -310,9 +303,9 @@ qint64 Source_Words(const TPoEntry &Entry) {
     return Cache.Words;
   TWord_Counter Counter;
   if (Id.Lines.isEmpty())
-    Counter.Feed(Unquoted(Id.Value));
+    Counter.Feed(Unquote_Po_View(Id.Value));
   for (const QString &Line : Id.Lines)
-    Counter.Feed(Unquoted(Line));
+    Counter.Feed(Unquote_Po_View(Line));
   Cache.Key = Key;
   Cache.Words = Counter.Finish();
   return Cache.Words;
@@ -375,7 +368,6 @@ void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap) {
 }
 
 namespace {
-
 
 QChar Upper_Char(QChar C) {
   const char16_t U = C.unicode();
@@ -479,9 +471,7 @@ void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &D
 }
 
 void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
-  TLine_Views Views;
-  for (const QString &Line : Lines)
-    Views.Append(Line);
+  TLine_Views Views = TLine_Views::From_List(Lines);
   Collect_Continuation_Lines(Views, Start, Dest, Entry);
   for (qsizetype i = 0; i < Lines.size(); ++i)
     if (Views[i].data() != Lines.at(i).constData() || Views[i].size() != Lines.at(i).size())

@@ -67,7 +67,12 @@ public:
   // UTF-8 bytes known to be valid, without a byte-order mark: decoded a part at a time, so the
   // whole text is never held a second time.
   static TLine_Views From_Utf8(QByteArrayView Bytes);
-  void Append(QStringView Line) { Lines.push_back(Line); }
+  // Views of the list's lines, which must outlive them.
+  static TLine_Views From_List(const QStringList &List) {
+    TLine_Views Views;
+    Views.Lines.assign(List.cbegin(), List.cend());
+    return Views;
+  }
   // Whether line I exists; cuts the text up to it.
   bool Has(qsizetype I) {
     while (I - Base >= qsizetype(Lines.size()))

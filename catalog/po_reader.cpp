@@ -78,13 +78,18 @@ template <typename T> void Append_Item(QList<T> &List, T &&Item)
         List.append(std::move(Item));
 }
 
+// Value as a string; the empty quoted string, which many entries have, shares one copy.
+QString Stored_String(QStringView Value)
+{
+    const bool empty = Value.size() == 2 && Value[0] == u'"' && Value[1] == u'"';
+    return empty ? Empty_Quoted : Value.toString();
+}
+
 // The keyword's value (trimmed) as a quoted string: a value written without quotes gets a pair.
 QString Keyword_Value(QStringView Rest)
 {
-    if (Rest.size() == 2 && Rest[0] == u'"' && Rest[1] == u'"')
-        return Empty_Quoted;  // shared: many entries have it
     if (!Rest.isEmpty() && Rest.front() == u'"' && Rest.back() == u'"')
-        return Rest.toString();
+        return Stored_String(Rest);
     return Quote_Po_String(Rest.toString());
 }
 
@@ -338,10 +343,12 @@ private:
                 Add_Flag(e, flag);
             Refresh_Review_Flags(e);
             return;
-        case u'|':
-            e.Previous.Edit().append(Trimmed_Mid(Line, 2).toString());
-            e.Previous.Edit().append(Collect(I));
+        case u'|': {
+            QStringList &previous = e.Previous.Edit();
+            previous.append(Trimmed_Mid(Line, 2).toString());
+            previous.append(Collect(I));
             return;
+        }
         case 0:
             Append_Item(e.Comments, QStringLiteral(" "));
             return;
@@ -386,8 +393,7 @@ private:
             Seen_Msgid = true;
             TPoEntry &e = Target();
             e.Source_Line = I + 1;
-            const QStringView value = Trimmed_Mid(Line, 5);
-            e.Msgid.Value = value.size() == 2 && value[0] == u'"' && value[1] == u'"' ? Empty_Quoted : value.toString();
+            e.Msgid.Value = Stored_String(Trimmed_Mid(Line, 5));
             e.Msgid.Lines = Collect(I);
             return;
         }
@@ -395,8 +401,9 @@ private:
         if (Starts_Ci(Line, QLatin1String("domain"))) {
             e.Domain = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Trimmed_Mid(Line, 6).toString()));
         } else if (Starts_Ci(Line, QLatin1String("msgid_plural"))) {
-            e.Msgid_Plural.Edit().Value = Keyword_Value(Trimmed_Mid(Line, 12));
-            e.Msgid_Plural.Edit().Lines = Collect(I);
+            TPoMessage &plural = e.Msgid_Plural.Edit();
+            plural.Value = Keyword_Value(Trimmed_Mid(Line, 12));
+            plural.Lines = Collect(I);
         } else if (Starts_Ci(Line, QLatin1String("msgstr"))) {
             Read_Msgstr(I, Trimmed_Mid(Line, 6));
         } else if (!Line.isEmpty()) {
@@ -547,21 +554,6 @@ private:
     QByteArray Bytes;
     QByteArrayView Utf8;
     QString Text;
-
-    // The bytes after a UTF-8 byte-order mark when they are valid UTF-8 with no NUL byte and no
-    // UTF-16 or UTF-32 byte-order mark (Decode_Text_Bytes reads exactly these as UTF-8); else null.
-    static QByteArrayView Plain_Utf8(const QByteArray &Data)
-    {
-        if (Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF")
-            || Data.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
-            return {};
-        QByteArrayView bytes(Data.constData(), Data.size());
-        if (bytes.startsWith("\xEF\xBB\xBF"))
-            bytes = bytes.sliced(3);
-        if (bytes.contains('\0') || !bytes.isValidUtf8())
-            return {};
-        return bytes.isNull() ? QByteArrayView("", 0) : bytes;
-    }
 };
 
 } // namespace
@@ -610,9 +602,7 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
 
 void TPoList::Parse_Po_Lines(QStringList &Lines)
 {
-    TLine_Views views;
-    for (const QString &line : Lines)
-        views.Append(line);
+    TLine_Views views = TLine_Views::From_List(Lines);
     TPo_Parser(*this, views).Run();
 }
 

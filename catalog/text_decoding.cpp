@@ -187,32 +187,30 @@ QStringList Split_Text_Lines(const QString &Text)
     return lines;
 }
 
+QByteArrayView Plain_Utf8(const QByteArray &Data)
+{
+    if (Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF")
+        || Data.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
+        return {};
+    QByteArrayView bytes(Data.constData(), Data.size());
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    if (bytes.contains('\0') || !bytes.isValidUtf8())
+        return {};
+    return bytes.isNull() ? QByteArrayView("", 0) : bytes;
+}
+
 bool Decode_Text_Lines(const QByteArray &Data, QStringList &Lines, QByteArray *Encoding)
 {
-    const char *data = Data.constData();
-    qsizetype size = Data.size();
-    if (size >= 3 && memcmp(data, "\xEF\xBB\xBF", 3) == 0) {
-        data += 3;
-        size -= 3;
-    }
-    const bool wide_bom = Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF")
-        || Data.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4));
-    if (!wide_bom && memchr(data, 0, static_cast<size_t>(size)) == nullptr
-        && QByteArrayView(data, size).isValidUtf8()) {
+    const QByteArrayView utf8 = Plain_Utf8(Data);
+    if (utf8.data()) {
+        // Decoded a part at a time by the reader's own line cutter.
         QStringList lines;
-        lines.reserve(std::count(data, data + size, '\n') + 1);
-        const char *end = data + size;
-        const char *start = data;
-        for (const char *p = data; p < end; ++p) {
-            if (*p != '\n' && *p != '\r')
-                continue;
-            lines.append(QString::fromUtf8(start, p - start));
-            if (*p == '\r' && p + 1 < end && p[1] == '\n')
-                ++p;
-            start = p + 1;
+        TLine_Views views = TLine_Views::From_Utf8(utf8);
+        for (qsizetype i = 0; views.Has(i); ++i) {
+            lines.append(views[i].toString());
+            views.Forget_Before(i);
         }
-        if (start < end)
-            lines.append(QString::fromUtf8(start, end - start));
         Lines = std::move(lines);
         if (Encoding)
             *Encoding = "UTF-8";

@@ -2,6 +2,7 @@
 // charset the PO header names (through iconv), else Windows-1252. Nothing is decoded with losses.
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +25,12 @@ QString Decode_Windows_1252(const char *Data, qsizetype Size);
 // Strict conversion through iconv; False when iconv lacks the charset or the bytes are invalid in it.
 bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out);
 
+// The bytes after a UTF-8 byte-order mark when Decode_Text_Bytes would read them as UTF-8: valid
+// UTF-8 with no NUL byte and no UTF-16 or UTF-32 byte-order mark. A null view otherwise.
+QByteArrayView Plain_Utf8(const QByteArray &Data);
+
 // Decodes file bytes by the same chain straight into lines (see Split_Text_Lines). A UTF-8 file is
-// cut into lines first and each line decoded alone, so the whole text is never held twice.
+// decoded a part at a time as it is cut, so the whole text is never held twice.
 // False when the bytes are not text; Lines is then left as it was.
 bool Decode_Text_Lines(const QByteArray &Data, QStringList &Lines, QByteArray *Encoding = nullptr);
 

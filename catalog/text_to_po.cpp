@@ -62,8 +62,9 @@ public:
     FKnown.reserve(List.Count());
     for (qint64 i = 1; i < List.Count(); ++i) {
       const QString Key = Key_Of(List.Entry(i));
-      if (Find(Key) < 0)
-        Remember(Key, i);
+      const size_t Hash = Hash_Of(Key);
+      if (Find(Key, Hash) < 0)
+        Remember(Key, Hash, i);
     }
   }
 
@@ -80,7 +81,8 @@ public:
     }
     E.Msgstr.Value = Empty_Quoted;
     E.References = FReferences;
-    const qint64 Found = Find(Key);
+    const size_t Hash = Hash_Of(Key);
+    const qint64 Found = Find(Key, Hash);
     if (Found >= 0)
       E.Msgctxt.Edit().Value = u'"' + QStringLiteral("duplicate :") + FLine_Number + u':' + QString::number(Found + 1) +
                                u':' + QString::number(FList.Count()) + u'"';
@@ -90,7 +92,7 @@ public:
       FList.Segmented = true;
     Update_Lengths(E);
     if (Found < 0)
-      Remember(Key, FList.Count());
+      Remember(Key, Hash, FList.Count());
     FList.Append_Raw(E);
   }
 
@@ -107,9 +109,9 @@ private:
 
   static size_t Hash_Of(const QString &Key) { return qHash(QStringView(Key), size_t(0)); }
 
-  // The first entry with this key, or -1.
-  qint64 Find(const QString &Key) const {
-    const auto Hit = FKnown.constFind(Hash_Of(Key));
+  // The first entry with this key (of this hash), or -1.
+  qint64 Find(const QString &Key, size_t Hash) const {
+    const auto Hit = FKnown.constFind(Hash);
     if (Hit == FKnown.cend())
       return -1;
     if (Key_Of(FList.Entry(*Hit)) == Key)
@@ -118,8 +120,7 @@ private:
   }
 
   // Records a key that Find did not know.
-  void Remember(const QString &Key, qint64 Index) {
-    const size_t Hash = Hash_Of(Key);
+  void Remember(const QString &Key, size_t Hash, qint64 Index) {
     if (FKnown.contains(Hash))
       FCollided.insert(Key, Index); // another text with the same hash came first
     else

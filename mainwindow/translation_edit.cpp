@@ -114,12 +114,8 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     E.Modified = true;
     Translation_Length(E);
     E.Translated = Is_Translated(E);
-    if (!E.Translated && E.Error->Has_Warning) {
-        TPoItemError &Error = E.Error.Edit();
-        Error.Warnings.clear();
-        Error.Warning_Text.clear();
-        Error.Has_Warning = false;
-    }
+    if (!E.Translated)
+        Clear_Warnings(E);
     Set_Fuzzy(E, false);
 }
 
