@@ -54,16 +54,7 @@ public:
   }
   TLazy &operator=(TLazy &&) noexcept = default;
   // An empty list or string leaves no record behind.
-  TLazy &operator=(const T &Value) {
-    if constexpr (requires { Value.isEmpty(); })
-      if (Value.isEmpty()) {
-        Reset();
-        return *this;
-      }
-    Edit() = Value;
-    return *this;
-  }
-  TLazy &operator=(T &&Value) {
+  TLazy &operator=(T Value) {
     if constexpr (requires { Value.isEmpty(); })
       if (Value.isEmpty()) {
         Reset();

@@ -36,6 +36,19 @@ using namespace Graphics;
 
 namespace {
 
+// The sizes of the rows or columns between From and To as they stand once From has moved to To.
+template <typename TSize_Of> std::vector<int> Sizes_After_Move(int From, int To, TSize_Of Size_Of)
+{
+    std::vector<int> Sizes;
+    for (int I = std::min(From, To); I <= std::max(From, To); ++I)
+        Sizes.push_back(Size_Of(I));
+    if (From < To)
+        std::rotate(Sizes.begin(), Sizes.begin() + 1, Sizes.end());
+    else
+        std::rotate(Sizes.rbegin(), Sizes.rbegin() + 1, Sizes.rend());
+    return Sizes;
+}
+
 int Round_Half_Even(double X) { return int(std::nearbyint(X)); }
 
 // The hourglass for the length of a scope.
@@ -956,14 +969,8 @@ void TZelGrid::MoveRow(int FromIndex, int ToIndex)
         || ToIndex >= RowCount())
         return;
     const int Lo = std::min(FromIndex, ToIndex), Hi = std::max(FromIndex, ToIndex);
-    std::vector<int> Heights;
-    for (int R = Lo; R <= Hi; ++R)
-        Heights.push_back(RowHeights(R));
+    const std::vector<int> Heights = Sizes_After_Move(FromIndex, ToIndex, [this](int R) { return RowHeights(R); });
     FData.Move_Row(FromIndex, ToIndex);
-    if (FromIndex < ToIndex)
-        std::rotate(Heights.begin(), Heights.begin() + 1, Heights.end());
-    else
-        std::rotate(Heights.rbegin(), Heights.rbegin() + 1, Heights.rend());
     ++FSuppress_Resize_Events;
     for (int R = Lo; R <= Hi; ++R)
         if (RowHeights(R) != Heights[R - Lo])
@@ -979,14 +986,8 @@ void TZelGrid::MoveColumn(int FromIndex, int ToIndex)
         || ToIndex >= ColCount())
         return;
     const int Lo = std::min(FromIndex, ToIndex), Hi = std::max(FromIndex, ToIndex);
-    std::vector<int> Widths;
-    for (int C = Lo; C <= Hi; ++C)
-        Widths.push_back(ColWidths(C));
+    const std::vector<int> Widths = Sizes_After_Move(FromIndex, ToIndex, [this](int C) { return ColWidths(C); });
     FData.Move_Column(FromIndex, ToIndex);
-    if (FromIndex < ToIndex)
-        std::rotate(Widths.begin(), Widths.begin() + 1, Widths.end());
-    else
-        std::rotate(Widths.rbegin(), Widths.rbegin() + 1, Widths.rend());
     ++FSuppress_Resize_Events;
     for (int C = Lo; C <= Hi; ++C)
         SetColWidths(C, Widths[C - Lo]);

@@ -219,6 +219,23 @@ TEST(Grid, ColumnArraysGrowAndMoveWithTheColumns)
     EXPECT_EQ(Grid.ColumnTags[299], 0);
 }
 
+TEST(Grid, MovedRowsTakeTheirHeightsAlongBothWays)
+{
+    TZelGrid Grid;
+    Grid.SetRowCount(6);
+    for (int R = 1; R < 6; ++R) {
+        Grid.SetCells(1, R, QString::number(R));
+        Grid.SetRowHeights(R, 20 + R);
+    }
+    Grid.MoveRow(5, 2);  // backwards: 1 5 2 3 4
+    Grid.MoveRow(1, 4);  // forwards:  5 2 3 1 4
+    const int order[] = {5, 2, 3, 1, 4};
+    for (int R = 1; R < 6; ++R) {
+        EXPECT_EQ(Grid.Cells(1, R), QString::number(order[R - 1])) << R;
+        EXPECT_EQ(Grid.RowHeights(R), 20 + order[R - 1]) << R;
+    }
+}
+
 TEST(Grid, InitColumnsSizesHeadersAndSelectsTheFirstCellOnlyWhenItExists)
 {
     TZelGrid Grid;
