@@ -5,6 +5,7 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
+#include "mainwindow/catalog_events.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
@@ -989,5 +990,7 @@ void Tfrm_main::Catalog_Change(TPoList *Sender)
 {
     if (!Sender)
         return;
+    if (Sender == Po_List.get())
+        emit Catalog_Events().Modified_Changed(Sender->Modified);
     StatusBar1->Set_Panel_Text(2, Sender->Modified ? Local_Text(QStringLiteral("Modified")) : Local_Text(QStringLiteral("Saved")));
 }

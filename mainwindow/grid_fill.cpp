@@ -6,6 +6,7 @@
 #include "catalog/references.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
+#include "mainwindow/catalog_events.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/status_bar.h"
@@ -345,6 +346,10 @@ qint64 Grid_Row_Of_Entry(qint64 Index)
 void Select_Grid_Row(qint64 Row)
 {
     TZelGrid *G = Grid();
+    // Whatever path this takes, the windows that follow the current entry hear of the outcome.
+    struct TAnnounce {
+        ~TAnnounce() { emit Catalog_Events().Current_Entry_Changed(Current_Index); }
+    } Announce;
     Updating_Editors = true;
     Clear_Editors();
     if (Po_List && Current_Index > 0 && Current_Index < Po_List->Count())

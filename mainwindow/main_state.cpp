@@ -8,6 +8,7 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/catalog_events.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/stand_in_forms.h"
@@ -226,6 +227,7 @@ void Offer_Tifinagh_Font()
 void Reset_Main_State()
 {
     Po_List.reset();
+    emit Catalog_Events().Catalog_Replaced();
     Current_File.clear();
     Current_Index = -1;
     Plural_Tab = -1;

@@ -15,6 +15,7 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/catalog_events.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
@@ -114,6 +115,7 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
         // Po_List points to the new catalog before the old one goes. Freeing a large catalog takes a
         // while, so it waits until the new one is on screen.
         std::unique_ptr<TPoList> Old_List = std::exchange(Po_List, std::move(New_List));
+        emit Catalog_Events().Catalog_Replaced();
         if (Old_List)
             QTimer::singleShot(0, [Old = std::shared_ptr<TPoList>(std::move(Old_List))] {});
         try {
@@ -160,6 +162,7 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
             // Nothing half-built is kept.
             Loaded_Flag = false;
             Po_List.reset();
+            emit Catalog_Events().Catalog_Replaced();
             Clear_Main_View();
             Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + Current_File + u'\n' +
                     QString::fromLocal8Bit(E.what());
@@ -466,6 +469,7 @@ void Remove_Recent_File(const QString &Name)
 void Free_Catalog()
 {
     Po_List.reset();
+    emit Catalog_Events().Catalog_Replaced();
 }
 
 bool Confirm_Save_On_Close()

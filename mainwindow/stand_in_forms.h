@@ -50,19 +50,23 @@ TARNELO_STAND_IN(Tfrm_Options, "Options")
     void Save_File_Icons();
     void Localize() {}
 };
+
 TARNELO_STAND_IN(TfrmShow_Verify, "Verification Results")
     void Show_Results(bool Reverify, qint64 Tab);
 };
+
 TARNELO_STAND_IN(Tfrm_Pretty_Text, "Pretty Text")
     void Show_Source(const QString &Text) { Source = Text; }
     void Show_Translation(const QString &Text) { Translation = Text; }
     QString Source;
     QString Translation;
 };
+
 TARNELO_STAND_IN(Tfrm_HTML_Segments, "Tagged Text Editor")
     void Show_Message_Segments(const TPoEntry &) {}
     bool Changed = false;
 };
+
 TARNELO_STAND_IN(Tfrm_View_Result, "Preview Pre-Saved Catalog")
     void Load_Result() {}
     void Sync_To_Index(qint64) {}
@@ -70,6 +74,7 @@ TARNELO_STAND_IN(Tfrm_View_Result, "Preview Pre-Saved Catalog")
     TZelGrid *g = new TZelGrid(this);
     bool Busy = false;
 };
+
 TARNELO_STAND_IN(Tfrm_View_Source, "View Catalog Source")
     void Load_Source() {}
     void Sync_To_Index(qint64) {}
@@ -78,44 +83,57 @@ TARNELO_STAND_IN(Tfrm_View_Source, "View Catalog Source")
     TZelGrid *g = new TZelGrid(this);
     bool Busy = false;
 };
+
 TARNELO_STAND_IN(Tfrm_Property, "Catalog Properties")
     void Show_Page(const QString &Name) { Page = Name; }
     QString Page;
 };
+
 TARNELO_STAND_IN(Tfrm_Message_Editor, "Message Editor")
     void Load_Message(qint64) {}
     TZelRichEdit *txt_Id = new TZelRichEdit(this);
     TZelRichEdit *txt_Msg = new TZelRichEdit(this);
 };
+
 TARNELO_STAND_IN(Tfrm_Reference_List, "Filter by Reference")
     void Load_References(const QList<TReference> &) {}
     TPoList *Po_List = nullptr;
     bool Ok = false;
     QString Reference;
 };
+
 TARNELO_STAND_IN(Tfrm_Domain_List, "Filter by Domain")
     void Load_Domains(const QList<TDomain> &) {}
     TPoList *Po_List = nullptr;
     bool Ok = false;
     QString Domain;
 };
+
 TARNELO_STAND_IN(Tfrm_Keyword_Filter, "Filter by Keyword")
 };
+
 TARNELO_STAND_IN(Tfrm_FindAndReplace, "Replace")
 };
+
 TARNELO_STAND_IN(Tfrm_FindAndTranslate, "Find & Translate")
 };
+
 TARNELO_STAND_IN(Tfrm_Obsolet_Save, "Save Obsolete Messages")
 };
+
 TARNELO_STAND_IN(Tfrm_About, "About Tarnelo")
 };
+
 TARNELO_STAND_IN(Tfrm_Message_Remove, "Remove Selected Messages")
     bool Accepted = false;
 };
+
 TARNELO_STAND_IN(Tfrm_Message_Save, "Save Selected Messages")
 };
+
 TARNELO_STAND_IN(Tfrm_Line_Wrapping, "Page Width of Catalog File")
 };
+
 TARNELO_STAND_IN(Tfrm_Language_List, "Language List")
 };
 
@@ -123,28 +141,37 @@ TARNELO_STAND_IN(Tfrm_Language_List, "Language List")
 TARNELO_STAND_IN(Tfrm_Import_Text, "Import Delimited Text")
     void Open_Text_File() {}
 };
+
 TARNELO_STAND_IN(Tfrm_Merg_Select_File, "Update/Merge from File")
     bool Accepted = false;
     QLineEdit *txt_Base_File = new QLineEdit(this);
     QLineEdit *txt_Ref_File = new QLineEdit(this);
 };
+
 TARNELO_STAND_IN(Tfrm_Merge, "Update and Merge")
     QString Ref_File;
 };
+
 TARNELO_STAND_IN(Tfrm_New_Catalog, "New Catalog Wizard")
     bool Result = false;
 };
+
 TARNELO_STAND_IN(Tfrm_GetText_Manager, "xgettext Command Manager")
     void Localize() {}
 };
+
 TARNELO_STAND_IN(Tfrm_Keywords_Select, "Keywords")
 };
+
 TARNELO_STAND_IN(Tfrm_Extension_Select, "File Extensions")
 };
+
 TARNELO_STAND_IN(Tfrm_Array_Generate, "Template Editor")
 };
+
 TARNELO_STAND_IN(Tfrm_Escape_Manage, "Escape Characters")
 };
+
 TARNELO_STAND_IN(Tfrm_Update, "Update Catalog")
 };
 
@@ -152,15 +179,20 @@ TARNELO_STAND_IN(Tfrm_Update, "Update Catalog")
 TARNELO_STAND_IN(Tfrm_MT, "Translation Suggestion")
     QPushButton *btRefresh = nullptr;
 };
+
 TARNELO_STAND_IN(Tfrm_TM_Manager, "Translation Memory Manager")
     QAction *mnu_Open = nullptr;
 };
+
 TARNELO_STAND_IN(Tfrm_TM_New, "New Translation Memory")
 };
+
 TARNELO_STAND_IN(Tfrm_Find_List, "Find in Files")
 };
+
 TARNELO_STAND_IN(Tfrm_Recent_Files_Manage, "Recent Files")
 };
+
 TARNELO_STAND_IN(Tfrm_Project_Files_Manage, "Project Manager")
 };
 

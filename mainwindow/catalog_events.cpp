@@ -1,0 +1,8 @@
+// The one announcer of the open catalog.
+#include "mainwindow/catalog_events.h"
+
+TCatalog_Events &Catalog_Events()
+{
+    static TCatalog_Events Events;
+    return Events;
+}
