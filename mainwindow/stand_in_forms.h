@@ -6,6 +6,7 @@
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_option_dialogs.h"
+#include "foundation/languages.h"
 #include "mainwindow/frm_columns_to_show.h"
 #include "mainwindow/frm_goto.h"
 #include "mainwindow/frm_tip_window.h"
@@ -135,6 +136,15 @@ TARNELO_STAND_IN(Tfrm_Line_Wrapping, "Page Width of Catalog File")
 };
 
 TARNELO_STAND_IN(Tfrm_Language_List, "Language List")
+    // The picker's interface as its callers use it: Load_Languages, Set_Language(current code), show
+    // modally (uDialogs::Exec_Modal), then read Selected, Selection and Use_Older_Code.
+    void Load_Languages() {}
+    void Set_Language(const QString &Text) { Language_Text = Text; }
+    QString Language_Text;
+    bool Selected = false;
+    bool Loaded = false;
+    TLanguag_Iso Selection;
+    bool Use_Older_Code = false;
 };
 
 // ---- Catalog production ----
