@@ -146,10 +146,8 @@ bool Save_As_Pot(const QString &FileName)
                              QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to proceed?")),
                          Local_Text(QStringLiteral("Save As Template")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return false;
-    if (!Write_Template(FileName))
-        return false;
-    Open_File(FileName);
-    return true;
+    // A template is a copy: the open catalog keeps its name, its edits and its modified state.
+    return Write_Template(FileName);
 }
 
 } // namespace
@@ -245,16 +243,16 @@ bool Save_As(const QString &Kind)
     const QString Name = Dialog.FileName;
     const QString Ext = Upper_Suffix(Name);
     const bool Was_Converted = Po_List->Converted;
-    Po_List->Converted = false;
     bool Done = false;
     if (Ext == QLatin1String(".PO")) {
+        Po_List->Converted = false;
         Done = Save_As_Po(Name);
-    } else if (Ext == QLatin1String(".POT")) {
-        Done = Save_As_Pot(Name);
     } else {
         // The other forms are exports: the open catalog keeps its name.
         Current_File = Kept_Current;
-        if (Ext == QLatin1String(".CSV"))
+        if (Ext == QLatin1String(".POT"))
+            Done = Save_As_Pot(Name);
+        else if (Ext == QLatin1String(".CSV"))
             Done = Save_As_Csv(Name);
         else if (Ext == QLatin1String(".TXT"))
             Done = Save_As_Text(Name);

@@ -6,6 +6,7 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "dialogs/modal_seam.h"
+#include "mainwindow/main_menu.h"
 #include "mainwindow/save_export.h"
 #include "mainwindow/stand_in_forms.h"
 
@@ -222,8 +223,36 @@ TEST_F(Save_Export, save_as_template_warns_and_no_keeps_the_catalog)
 
     Answer = uMsgBox::IDYES;
     ASSERT_TRUE(Save_As(QStringLiteral("pot")));
-    EXPECT_EQ(Po_List->FileName, Chosen);
-    EXPECT_FALSE(Is_Translated(Po_List->Entry(1)));
+    EXPECT_TRUE(QFile::exists(Chosen));
+}
+
+TEST_F(Save_Export, exporting_a_template_with_unsaved_edits_keeps_the_open_catalog_and_its_file)
+{
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const QByteArray On_Disk = TestSupport::Read_Bytes(Path);
+    Select(1);
+    Type_Translation(QStringLiteral("Ouvrir maintenant"));
+    ASSERT_TRUE(Po_List->Modified);
+
+    Connect_Menu_Commands(frm_main);
+    Chosen = Dir.filePath(QStringLiteral("export.pot"));
+    frm_main->mnu_Sava_As_Pot->trigger();
+
+    const QString Pot = QString::fromUtf8(TestSupport::Read_Bytes(Chosen));
+    EXPECT_TRUE(Pot.contains(QStringLiteral("msgid \"Open\"\nmsgstr \"\"")));
+    EXPECT_EQ(TestSupport::Read_Bytes(Path), On_Disk);
+    ASSERT_TRUE(Po_List);
+    EXPECT_EQ(Po_List->FileName, Path);
+    EXPECT_EQ(Current_File, Path);
+    EXPECT_TRUE(Po_List->Modified);
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(Current_Index)), QStringLiteral("Ouvrir maintenant"));
+
+    // The other exports leave it the same way.
+    Chosen = Dir.filePath(QStringLiteral("export.csv"));
+    frm_main->mnu_Save_As_CSV->trigger();
+    EXPECT_TRUE(QFile::exists(Chosen));
+    EXPECT_EQ(Po_List->FileName, Path);
+    EXPECT_TRUE(Po_List->Modified);
 }
 
 TEST_F(Save_Export, text_export_follows_the_save_options_and_a_typed_txt_name_exports_text)
