@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <csignal>
+
 QStringList Temp_Files;
 
 namespace {
@@ -36,4 +39,19 @@ void Delete_Temp_Files() {
   QDir(Own_Folder()).removeRecursively();
   // Succeeds only when no other running copy keeps a folder there.
   QDir().rmdir(Temp_Root());
+}
+
+void Remove_Stale_Temp_Folders() {
+  const QDir Root(Temp_Root());
+  const qint64 Own = QCoreApplication::applicationPid();
+  for (const QString &Name : Root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool Number = false;
+    const qint64 Pid = Name.toLongLong(&Number);
+    if (!Number || Pid <= 0 || Pid == Own)
+      continue;
+    // Signal 0 only asks whether the process exists.
+    if (::kill(pid_t(Pid), 0) == 0 || errno != ESRCH)
+      continue;
+    QDir(Root.filePath(Name)).removeRecursively();
+  }
 }

@@ -16,3 +16,6 @@ void Add_Temp_File(const QString &Name);
 // process's temporary folder with everything in it; "~temp/" itself goes when nothing else is left in it.
 // Temp_Files keeps its names.
 void Delete_Temp_Files();
+// Removes the folders under "~temp/" of copies of the program that no longer run (a crash, a
+// power cut); folders of running copies stay.
+void Remove_Stale_Temp_Folders();

@@ -1,6 +1,8 @@
 // Application start-up localization and the re-localization of open windows.
 #include "mainwindow/app_local.h"
 
+#include "catalog/temp_files.h"
+
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
@@ -17,6 +19,7 @@ void Initialize_App()
     const QString App = Foundation::Get_App_Path();
     QDir().mkpath(App + QStringLiteral("data"));
     QDir().mkpath(App + QStringLiteral("user"));
+    Remove_Stale_Temp_Folders();
     // Without the files the interface works in English or from another .local file: no message.
     if (!u_Localize::Local_Files_Exist())
         u_Localize::Extract_Local_Files(false);

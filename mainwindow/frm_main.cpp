@@ -757,6 +757,9 @@ void Tfrm_main::showEvent(QShowEvent *Event)
         return;
     FShown_Once = true;
     FormShow();
+    // The start-up work must not wait for an activation that a window manager may never give (or
+    // that there is no window manager to give): it runs once the window is up.
+    QMetaObject::invokeMethod(this, [this] { ApplicationEvents1Activate(); }, Qt::QueuedConnection);
 }
 
 void Tfrm_main::Show_Collaps_Host_Click()
@@ -927,9 +930,15 @@ void Tfrm_main::closeEvent(QCloseEvent *Event)
     Event->accept();
 }
 
+void Tfrm_main::Close_Without_Asking()
+{
+    FClose_Unasked = true;
+    close();
+}
+
 bool Tfrm_main::FormClose()
 {
-    if (!Confirm_Save_On_Close())
+    if (!Confirm_Save_On_Close(!FClose_Unasked))
         return false;
     File_Monitor.reset();
     if (!Start_Layout.isEmpty())

@@ -309,6 +309,8 @@ public:
     void FormResize();
     // FormClose: the close question; False when the window stays open.
     bool FormClose();
+    // Closes as Exit does, but a modified catalog is left unsaved without a question (a logout).
+    void Close_Without_Asking();
     // The application's activation: the first one finishes the start-up; every one asks about a
     // pending outside change of the catalog file.
     void ApplicationEvents1Activate();
@@ -352,6 +354,7 @@ private:
 
     bool FShown_Once = false;
     bool FClose_Pending = false;
+    bool FClose_Unasked = false;
     bool FClosed = false;
 };
 

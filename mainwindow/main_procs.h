@@ -23,7 +23,8 @@ void Update_Caption();
 void Add_Recent_File(const QString &Name);
 void Remove_Recent_File(const QString &Name);
 // The close question; False for Cancel (the window stays open), True when the close goes ahead.
-bool Confirm_Save_On_Close();
+// Without Ask a modified catalog is left unsaved and nothing is asked.
+bool Confirm_Save_On_Close(bool Ask = true);
 
 // ---- Grid filling and row mapping (grid_fill.cpp) ----
 void Setup_Main_Grid();

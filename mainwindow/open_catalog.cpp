@@ -472,11 +472,11 @@ void Free_Catalog()
     emit Catalog_Events().Catalog_Replaced();
 }
 
-bool Confirm_Save_On_Close()
+bool Confirm_Save_On_Close(bool Ask)
 {
     if (!Po_List)
         return true;
-    if (Po_List->Modified) {
+    if (Po_List->Modified && Ask) {
         QApplication::beep();
         const bool Named = !uCommon::Is_Blank(Po_List->FileName);
         const QString Text = Named ? Local_Text(QStringLiteral("Save file?"))

@@ -8,6 +8,7 @@
 #include "controls/frm_font_dialog.h"
 #include "foundation/languages.h"
 #include "foundation/sml_document.h"
+#include "foundation/termination_watch.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/frm_main.h"
@@ -142,6 +143,14 @@ int Program_Block(const QStringList &Args)
     Create_Forms();
     // The commands reach the other windows, so they are connected once every window exists.
     Connect_Menu_Commands(frm_main);
+    // A logout or a kill ends the program as Exit does, except that nothing is saved into a catalog
+    // without the user's answer; the shut-down below still writes the lists and removes ~temp.
+    TTermination_Watch Termination;
+    QObject::connect(&Termination, &TTermination_Watch::Requested, frm_main, [] {
+        if (frm_main)
+            frm_main->Close_Without_Asking();
+        QCoreApplication::quit();
+    });
     frm_main->show();
     const int Result = QApplication::exec();
     Free_Forms();

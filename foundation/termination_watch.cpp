@@ -1,0 +1,54 @@
+// The self-pipe: the signal handler only writes the signal number into a socket that the main loop
+// watches, which is all a handler may safely do.
+#include "foundation/termination_watch.h"
+
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int Pipe_Ends[2] = {-1, -1};
+struct sigaction Previous_Term {};
+struct sigaction Previous_Hup {};
+
+void On_Signal(int Number)
+{
+    const unsigned char Byte = static_cast<unsigned char>(Number);
+    [[maybe_unused]] const ssize_t Written = ::write(Pipe_Ends[0], &Byte, 1);
+}
+}
+
+TTermination_Watch::TTermination_Watch(QObject *Parent) : QObject(Parent)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Pipe_Ends) != 0)
+        return;
+    FNotifier = std::make_unique<QSocketNotifier>(Pipe_Ends[1], QSocketNotifier::Read);
+    connect(FNotifier.get(), &QSocketNotifier::activated, this, &TTermination_Watch::Read_Pending);
+    struct sigaction Action {};
+    Action.sa_handler = On_Signal;
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &Action, &Previous_Term);
+    sigaction(SIGHUP, &Action, &Previous_Hup);
+}
+
+TTermination_Watch::~TTermination_Watch()
+{
+    if (!FNotifier)
+        return;
+    sigaction(SIGTERM, &Previous_Term, nullptr);
+    sigaction(SIGHUP, &Previous_Hup, nullptr);
+    FNotifier.reset();
+    ::close(Pipe_Ends[0]);
+    ::close(Pipe_Ends[1]);
+    Pipe_Ends[0] = Pipe_Ends[1] = -1;
+}
+
+void TTermination_Watch::Read_Pending()
+{
+    unsigned char Byte = 0;
+    if (::read(Pipe_Ends[1], &Byte, 1) == 1)
+        emit Requested(Byte);
+}
