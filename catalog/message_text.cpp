@@ -173,7 +173,8 @@ QString Display_To_Stored(const QString &Display) {
   S.replace(Crlf, QLatin1String(" "));
   S.replace(u'\r', u' ');
   S.replace(u'\n', u' ');
-  S.replace(u'\t', u' ');
+  // A typed tab is kept as what the translator saw: the escape, never a blank.
+  S.replace(u'\t', QLatin1String("\\t"));
   return S;
 }
 

@@ -53,7 +53,7 @@ TEST(MessageText, TypedTextIsStoredAsValidEscapedText) {
       {"backslash at the end doubled", R"(end\)", R"(end\\)"},
       {"typed tab escape kept", R"(a\tb)", R"(a\tb)"},
       {"hex escape needs a digit", R"(\xZZ)", R"(\\xZZ)"},
-      {"typed tab becomes blank", "a\tb", "a b"},
+      {"typed tab stored as its escape", "a\tb", R"(a\tb)"},
       {"typed line break becomes blank", "one\r\ntwo", "one two"},
       {"blank before a line break kept once", "one \r\ntwo", "one two"},
       {"lone LF and CR become blanks", "a\nb\rc", "a b c"},

@@ -283,3 +283,21 @@ TEST_F(Save_Export, text_export_follows_the_save_options_and_a_typed_txt_name_ex
     EXPECT_FALSE(Save_As_Text(Dir.filePath(QStringLiteral("none.txt"))));
     EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("none.txt"))));
 }
+
+TEST_F(Save_Export, a_typed_tab_is_saved_as_its_escape_and_reads_back_as_typed)
+{
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Select(1);
+    Type_Translation(QStringLiteral("Col\tumn"));
+    ASSERT_TRUE(Save_Catalog());
+    EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("msgstr \"Col\\tumn\""));
+
+    Current_File = Path;
+    Load_Catalog();
+    Select(1);
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Col\\tumn"));
+    QProcess Msgfmt;
+    Msgfmt.start(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
+    ASSERT_TRUE(Msgfmt.waitForFinished(20000));
+    EXPECT_EQ(Msgfmt.exitCode(), 0);
+}
