@@ -2,6 +2,7 @@
 #include "foundation/local_text.h"
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
+#include "foundation/qt_translations.h"
 #include "foundation/sml_local.h"
 #include "foundation/text_utils.h"
 
@@ -215,10 +216,13 @@ bool write_file(const QString &path, const QByteArray &bytes)
 
 bool Apply_Localization(const QString &FileName)
 {
+    bool Applied = true;
     if (!uCommon::Is_Blank(FileName) && QFileInfo(FileName).isFile())
-        return uSML::Load_Local_File(FileName);
-    uLocal::Reset_Local();
-    return true;
+        Applied = uSML::Load_Local_File(FileName);
+    else
+        uLocal::Reset_Local();
+    Apply_Qt_Translations(Localization.Target_Language.Target_Lang);
+    return Applied;
 }
 
 TLocal_Language Read_Local_Language(const QString &FileName)

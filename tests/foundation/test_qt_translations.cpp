@@ -1,0 +1,41 @@
+// Qt's own dialogs follow the interface language: with the Arabic interface a file dialog's buttons
+// read Arabic, and going back to English gives English buttons.
+#include "common/test_support.h"
+#include "foundation/app_path.h"
+#include "foundation/languages.h"
+#include "foundation/local_text.h"
+#include "foundation/qt_translations.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+QString Button_Texts()
+{
+    QFileDialog Dialog;
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList Texts;
+    for (const QPushButton *B : Dialog.findChild<QDialogButtonBox *>()->findChildren<QPushButton *>())
+        Texts << B->text();
+    return Texts.join(u'|');
+}
+
+bool Has_Arabic(const QString &Text)
+{
+    return std::any_of(Text.begin(), Text.end(), [](QChar C) { return C.unicode() >= 0x0600 && C.unicode() <= 0x06FF; });
+}
+}
+
+TEST(Qt_Translations, the_arabic_interface_gives_arabic_file_dialogs_and_english_gives_them_back)
+{
+    ASSERT_TRUE(Lang_List.Load_From_File(TestSupport::Data_Path(QStringLiteral("../../list/iso_langs.sml"))));
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    EXPECT_TRUE(Has_Arabic(Button_Texts())) << Button_Texts().toStdString();
+
+    ASSERT_TRUE(Apply_Localization(QString()));
+    EXPECT_FALSE(Has_Arabic(Button_Texts())) << Button_Texts().toStdString();
+    EXPECT_FALSE(Apply_Qt_Translations(QStringLiteral("Klingon")));
+}
