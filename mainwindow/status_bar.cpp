@@ -38,13 +38,18 @@ void TStatus_Bar::Set_Panel_Width(int Panel, int Width)
     update();
 }
 
+int TStatus_Bar::Shown_Width(int Panel) const
+{
+    // A translated text may be longer than the width set for the English one: the panel grows.
+    return qMax(FWidth[size_t(Panel)], fontMetrics().horizontalAdvance(FText[size_t(Panel)]) + 12);
+}
+
 QRect TStatus_Bar::Panel_Rect(int Panel) const
 {
     int Left = 0;
     for (int i = 0; i < Panel; ++i)
-        Left += FWidth[size_t(i)];
-    const int Width = Panel == Status_Panel_Count - 1 ? qMax(FWidth[size_t(Panel)], width() - Left)
-                                                      : FWidth[size_t(Panel)];
+        Left += Shown_Width(i);
+    const int Width = Panel == Status_Panel_Count - 1 ? qMax(Shown_Width(Panel), width() - Left) : Shown_Width(Panel);
     QRect R(Left, 0, Width, height());
     if (isRightToLeft())
         R.moveLeft(width() - R.right() - 1);

@@ -32,6 +32,8 @@ protected:
     void paintEvent(QPaintEvent *Event) override;
 
 private:
+    // The set width, or more when the panel's text needs it.
+    int Shown_Width(int Panel) const;
     std::array<QString, Status_Panel_Count> FText;
     std::array<int, Status_Panel_Count> FWidth{30, 200, 80, 450, 140, 120, 50, 120};
 };

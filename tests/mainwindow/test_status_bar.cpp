@@ -175,3 +175,18 @@ TEST_F(Window_Fixture, the_last_active_filter_in_letter_order_shows_pressed)
     EXPECT_FALSE(Window->lbl_Obsolete->isVisibleTo(Window->pnl_Speed));
     EXPECT_TRUE(Window->lbl_Plural->isVisibleTo(Window->pnl_Speed));
 }
+
+TEST_F(Window_Fixture, a_panel_grows_to_show_a_longer_translated_text_whole)
+{
+    Window->show();
+    TStatus_Bar *Bar = Window->StatusBar1;
+    Update_Status_Bar();
+    const QString Arabic = QStringLiteral("لم يتم التحقق من الملف المصدر بعد");
+    Bar->Set_Panel_Text(4, Arabic);
+    Bar->Set_Panel_Text(5, Arabic);
+    for (int Panel : {4, 5}) {
+        SCOPED_TRACE(Panel);
+        EXPECT_GE(Bar->Panel_Rect(Panel).width(), Bar->fontMetrics().horizontalAdvance(Arabic) + 8);
+        EXPECT_FALSE(Bar->Panel_Rect(Panel).intersects(Bar->Panel_Rect(Panel + 1)));
+    }
+}
