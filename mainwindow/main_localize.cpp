@@ -8,6 +8,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 
+#include <QMenu>
 #include <QSignalBlocker>
 
 namespace {
@@ -295,7 +296,9 @@ void Tfrm_main::Localize()
     // Layouts mirror with the window's direction, so a second run in the same language moves nothing.
     const Qt::LayoutDirection Direction = Main_Window_Rtl() ? Qt::RightToLeft : Qt::LeftToRight;
     setLayoutDirection(Direction);
-    for (QWidget *Menu : std::initializer_list<QWidget *>{MainMenu1, pop_g, pop_Str})
+    // Pop-ups are windows of their own and do not take the direction from the main window.
+    MainMenu1->setLayoutDirection(Direction);
+    for (QMenu *Menu : findChildren<QMenu *>())
         Menu->setLayoutDirection(Direction);
     // Source texts, references and flags are English or code whatever the interface language.
     for (QWidget *Ltr : std::initializer_list<QWidget *>{txtMsgId, txtMsgId_Plural, txtReference, txtFlag})

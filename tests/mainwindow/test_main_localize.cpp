@@ -15,6 +15,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 
+#include <QMenu>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -308,6 +309,9 @@ TEST_F(Main_Localize, ArabicWindowIsMirroredFullyArabicAndRendered)
     Localize_In(Arabic_File());
     Tfrm_main *F = Form.get();
     EXPECT_EQ(F->layoutDirection(), Qt::RightToLeft);
+    // Every pop-up reads right to left too (their texts stand at the right).
+    for (const QMenu *Menu : F->findChildren<QMenu *>())
+        EXPECT_EQ(Menu->layoutDirection(), Qt::RightToLeft) << Menu->objectName().toStdString();
     for (QAction *A : Localized_Items(F))
         EXPECT_TRUE(Has_Arabic(A->text())) << Name_Of(A).toStdString() << ": " << A->text().toStdString();
     for (QWidget *W : F->findChildren<QWidget *>()) {
