@@ -688,8 +688,22 @@ int TZelGrid::VisibleColCount() const
 void TZelGrid::Ensure_Visible(int ACol, int ARow)
 {
     const QModelIndex Index = Model_Index(ACol, ARow);
-    if (Index.isValid())
-        scrollTo(Index, QAbstractItemView::EnsureVisible);
+    if (!Index.isValid())
+        return;
+    if (FAuto_Row_Height && !FFitting_Rows) {
+        // Rows are fitted when they are painted. The rows that will stand above this one are fitted
+        // first, and the scroll range is brought up to date, or the scroll is measured with heights
+        // that then grow and push the row off screen.
+        FFitting_Rows = true;
+        int Y = 0;
+        for (int R = ARow; R >= FFixedRows && Y < viewport()->height(); --R) {
+            Fit_Row_Height(R);
+            Y += RowHeights(R);
+        }
+        FFitting_Rows = false;
+        updateGeometries();
+    }
+    scrollTo(Index, QAbstractItemView::EnsureVisible);
 }
 
 QModelIndex TZelGrid::Model_Index(int ACol, int ARow) const

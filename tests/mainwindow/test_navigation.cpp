@@ -218,3 +218,36 @@ TEST_F(Navigation, the_go_to_window_jumps_by_line_or_by_message_number_and_stays
     EXPECT_FALSE(Dialog.isVisible());
     frm_GoTo = nullptr;
 }
+
+TEST_F(Loaded_Window, after_ctrl_end_on_tall_rows_the_current_row_is_fully_on_screen)
+{
+    // Three lines of source text in every message make every row taller than one line.
+    QByteArray Text = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+    for (int i = 1; i <= 400; ++i)
+        Text += QStringLiteral("\nmsgid \"Line one of %1\\n\"\n\"line two\\n\"\n\"line three\"\nmsgstr \"\"\n")
+                    .arg(i)
+                    .toUtf8();
+    const QString Path = Dir.filePath(QStringLiteral("tall.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    ASSERT_EQ(G()->RowCount(), 401);
+    G()->setFocus();
+    QWindow *Window = Form->windowHandle();
+    for (const Qt::Key Key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End}) {
+        SCOPED_TRACE(int(Key));
+        QTest::keyPress(Window, Qt::Key_Control, Qt::NoModifier);
+        QTest::keyPress(Window, Key, Qt::ControlModifier);
+        QTest::keyRelease(Window, Key, Qt::ControlModifier);
+        QTest::keyRelease(Window, Qt::Key_Control, Qt::ControlModifier);
+        const int Row = Key == Qt::Key_End ? G()->RowCount() - 1 : 1;
+        QTRY_COMPARE(G()->Row(), Row);
+        G()->viewport()->repaint();
+        const QRect Cell = G()->visualRect(G()->model()->index(Row - 1, 0));
+        EXPECT_TRUE(G()->viewport()->rect().contains(Cell)) << Cell.y() << "+" << Cell.height();
+        EXPECT_GT(Cell.height(), G()->fontMetrics().height() * 2);
+    }
+}
