@@ -135,17 +135,7 @@ TARNELO_STAND_IN(Tfrm_Message_Save, "Save Selected Messages")
 TARNELO_STAND_IN(Tfrm_Line_Wrapping, "Page Width of Catalog File")
 };
 
-TARNELO_STAND_IN(Tfrm_Language_List, "Language List")
-    // The picker's interface as its callers use it: Load_Languages, Set_Language(current code), show
-    // modally (uDialogs::Exec_Modal), then read Selected, Selection and Use_Older_Code.
-    void Load_Languages() {}
-    void Set_Language(const QString &Text) { Language_Text = Text; }
-    QString Language_Text;
-    bool Selected = false;
-    bool Loaded = false;
-    TLanguag_Iso Selection;
-    bool Use_Older_Code = false;
-};
+#include "dialogs/frm_language_list.h"
 
 // ---- Catalog production ----
 TARNELO_STAND_IN(Tfrm_Import_Text, "Import Delimited Text")
