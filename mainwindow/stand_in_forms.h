@@ -122,8 +122,7 @@ TARNELO_STAND_IN(Tfrm_FindAndTranslate, "Find & Translate")
 TARNELO_STAND_IN(Tfrm_Obsolet_Save, "Save Obsolete Messages")
 };
 
-TARNELO_STAND_IN(Tfrm_About, "About Tarnelo")
-};
+#include "dialogs/frm_about.h"
 
 TARNELO_STAND_IN(Tfrm_Message_Remove, "Remove Selected Messages")
     bool Accepted = false;
