@@ -85,10 +85,7 @@ TARNELO_STAND_IN(Tfrm_View_Source, "View Catalog Source")
     bool Busy = false;
 };
 
-TARNELO_STAND_IN(Tfrm_Property, "Catalog Properties")
-    void Show_Page(const QString &Name) { Page = Name; }
-    QString Page;
-};
+#include "dialogs/frm_property.h"
 
 TARNELO_STAND_IN(Tfrm_Message_Editor, "Message Editor")
     void Load_Message(qint64) {}
