@@ -4,10 +4,13 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "common/test_support.h"
+#include "controls/clipboard_seam.h"
 #include "dialogs/chart_stat.h"
 #include "dialogs/frm_language_list.h"
 #include "dialogs/frm_property.h"
 #include "dialogs/modal_seam.h"
+#include "foundation/app_path.h"
+#include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "mainwindow/menu_window.h"
 #include "mainwindow/status_bar.h"
@@ -25,6 +28,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <functional>
 
@@ -329,4 +333,92 @@ TEST_F(Properties, illegal_header_lines_go_and_the_fuzzy_flag_stays)
                      Line.startsWith(QStringLiteral("msgctxt")))
             << Line.toStdString();
     EXPECT_TRUE(Po_List->Modified);
+}
+
+TEST_F(Properties, the_file_menu_copies_the_path_and_opens_the_folder_without_a_command)
+{
+    const QString Path = Load(QStringLiteral("property/catalog.po"), QStringLiteral("name \"with\" -quotes.po"));
+    Controls::TMemory_Clipboard Memory;
+    Controls::TClipboard_Override Clipboard(&Memory);
+    Open([](Tfrm_Property &F) {
+        F.mnu_Copy_to_Clipboard->trigger();
+        F.mnu_Locate_In_Folder->trigger();
+        F.bt_Cancel->click();
+    });
+    EXPECT_EQ(Controls::Clipboard_Text(), Path);
+    ASSERT_EQ(Launched.size(), 1);
+    EXPECT_EQ(Launched[0].Kind_Of, Foundation::TLaunch_Request::Open_Url);
+    EXPECT_EQ(QUrl(Launched[0].Program).toLocalFile(), QFileInfo(Path).absolutePath());
+    EXPECT_TRUE(Launched[0].Arguments.isEmpty());
+}
+
+TEST_F(Properties, header_values_from_the_profile_and_the_template)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    Options.Translator.Name = QStringLiteral("Bea");
+    Options.Translator.Email = QStringLiteral("bea@x.org");
+    Options.Translator.Language_Team = QStringLiteral("Occitan");
+    Options.Translator.Language_Team_Address = QStringLiteral("oc@x.org");
+    Options.Translator.Language_Code = QStringLiteral("oc");
+    Options.Translator.Plural_Form = QStringLiteral("nplurals=2; plural=(n > 1);");
+    Open([](Tfrm_Property &F) {
+        F.bt_Header->click();
+        F.mnu_Fill_From_Profile->trigger();
+        EXPECT_EQ(F.txt_Last_Translator->text(), QStringLiteral("Bea <bea@x.org>"));
+        EXPECT_EQ(F.txt_Lang_Team->text(), QStringLiteral("Occitan <oc@x.org>"));
+        EXPECT_EQ(F.txt_Lang_Code->text(), QStringLiteral("oc"));
+        // Initial values fill only empty fields, but always give the template's comment lines.
+        F.txt_BugTo->clear();
+        F.txt_Plural_Form->clear();
+        EXPECT_EQ(F.txt_Plural_Count->text(), QStringLiteral("0"));
+        F.mnu_Fill_From_Initial->trigger();
+        EXPECT_EQ(F.txt_BugTo->text(), Header_Template().Items[Hdr_Report_Msgid_Bugs_To].Value);
+        EXPECT_EQ(F.txt_Project_Id->text(), QStringLiteral("sample 1.0"));
+        EXPECT_EQ(F.txt_Plural_Count->text(), QStringLiteral("1"));
+        EXPECT_EQ(F.Comment_Rows(), Header_Template().Comments);
+        // A plural expression without a count: OK stores the count as 1.
+        F.txt_Plural_Form->setPlainText(QStringLiteral("plural=0;"));
+        EXPECT_EQ(F.txt_Plural_Count->text(), QStringLiteral("0"));
+        F.btOk->click();
+    });
+    EXPECT_EQ(Po_List->Header.Items[Hdr_Last_Translator].Value, QStringLiteral("Bea <bea@x.org>"));
+    EXPECT_EQ(Po_List->Header.Items[Hdr_Plural_Forms].Value, QStringLiteral("plural=0;"));
+    EXPECT_EQ(Po_List->Header.Comments, Header_Template().Comments);
+}
+
+TEST_F(Properties, escape_in_the_comment_editor_closes_the_editor_not_the_dialog)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    bool Still_Open = false;
+    Open([&](Tfrm_Property &F) {
+        F.bt_Comments->click();
+        F.g->setFocus();
+        F.g->SetCol(1);
+        F.g->SetRow(0);
+        QTest::keyClick(F.windowHandle(), Qt::Key_F2);
+        ASSERT_TRUE(F.g->EditorMode());
+        QTest::keyClick(F.windowHandle(), Qt::Key_Escape);
+        Still_Open = F.isVisible();
+        EXPECT_FALSE(F.g->EditorMode());
+        QTest::keyClick(F.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(F.isVisible());
+    });
+    EXPECT_TRUE(Still_Open);
+    EXPECT_FALSE(Po_List->Modified);
+}
+
+TEST_F(Properties, an_arabic_interface_mirrors_the_dialog_but_not_the_header_values)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(u_Localize::Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Open([](Tfrm_Property &F) {
+        EXPECT_EQ(F.layoutDirection(), Qt::RightToLeft);
+        EXPECT_NE(F.bt_Header->text().trimmed(), QStringLiteral("Header"));
+        EXPECT_EQ(F.txt_Lang_Team->layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(F.g->layoutDirection(), Qt::LeftToRight);
+        EXPECT_NE(Chart_Stats[Chart_Total].Caption, QStringLiteral("Total"));
+        F.bt_Cancel->click();
+    });
+    u_Localize::Apply_Localization(QString());
 }
