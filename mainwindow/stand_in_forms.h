@@ -85,10 +85,7 @@ TARNELO_STAND_IN(Tfrm_View_Source, "View Catalog Source")
     bool Busy = false;
 };
 
-TARNELO_STAND_IN(Tfrm_Property, "Catalog Properties")
-    void Show_Page(const QString &Name) { Page = Name; }
-    QString Page;
-};
+#include "dialogs/frm_property.h"
 
 TARNELO_STAND_IN(Tfrm_Message_Editor, "Message Editor")
     void Load_Message(qint64) {}
@@ -122,8 +119,7 @@ TARNELO_STAND_IN(Tfrm_FindAndTranslate, "Find & Translate")
 TARNELO_STAND_IN(Tfrm_Obsolet_Save, "Save Obsolete Messages")
 };
 
-TARNELO_STAND_IN(Tfrm_About, "About Tarnelo")
-};
+#include "dialogs/frm_about.h"
 
 TARNELO_STAND_IN(Tfrm_Message_Remove, "Remove Selected Messages")
     bool Accepted = false;
@@ -135,17 +131,7 @@ TARNELO_STAND_IN(Tfrm_Message_Save, "Save Selected Messages")
 TARNELO_STAND_IN(Tfrm_Line_Wrapping, "Page Width of Catalog File")
 };
 
-TARNELO_STAND_IN(Tfrm_Language_List, "Language List")
-    // The picker's interface as its callers use it: Load_Languages, Set_Language(current code), show
-    // modally (uDialogs::Exec_Modal), then read Selected, Selection and Use_Older_Code.
-    void Load_Languages() {}
-    void Set_Language(const QString &Text) { Language_Text = Text; }
-    QString Language_Text;
-    bool Selected = false;
-    bool Loaded = false;
-    TLanguag_Iso Selection;
-    bool Use_Older_Code = false;
-};
+#include "dialogs/frm_language_list.h"
 
 // ---- Catalog production ----
 TARNELO_STAND_IN(Tfrm_Import_Text, "Import Delimited Text")

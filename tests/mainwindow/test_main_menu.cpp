@@ -113,7 +113,6 @@ TEST_F(Main_Menu, every_item_runs_once_and_names_a_missing_window)
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
     Select(1);
     Walk("with a catalog");
-    EXPECT_TRUE(Missing.contains(QStringLiteral("Catalog Properties")));
     EXPECT_TRUE(Launched.size() >= 1) << "the external editor is started through the launcher";
     std::cout << "Windows not available yet:";
     for (const QString &Name : std::as_const(Missing))
@@ -174,14 +173,17 @@ TEST_F(Main_Menu, states_with_and_without_a_catalog_and_an_entry)
 
 TEST_F(Main_Menu, a_shortcut_of_a_ruled_out_command_does_nothing)
 {
+    frm_Property = new Tfrm_Property(Form.get());
     Asked.clear();
     Form->mnu_Properties->trigger(); // no catalog: the rule holds it back
     Form->mnu_Show_Intro->trigger();
     EXPECT_TRUE(Asked.isEmpty());
+    EXPECT_TRUE(Modal_Shown.isEmpty());
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
     Form->mnu_Properties->trigger();
-    ASSERT_EQ(Asked.size(), 1);
-    EXPECT_TRUE(Asked[0].contains(QLatin1String("Catalog Properties")));
+    EXPECT_TRUE(Asked.isEmpty());
+    EXPECT_EQ(Modal_Shown, QStringList{QStringLiteral("frm_Property")});
+    frm_Property = nullptr; // the main window frees it
 }
 
 TEST_F(Main_Menu, recent_files_five_items_missing_ones_disabled)

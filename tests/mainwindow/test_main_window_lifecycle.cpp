@@ -11,6 +11,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/program.h"
+#include "mainwindow/stand_in_forms.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -386,8 +387,7 @@ TEST_F(Lifecycle, commands_whose_windows_are_still_to_come_say_so)
         };
         const Case Cases[] = {{frm_main->mnu_Options, "Options"},
                               {frm_main->mnu_Project_Manager, "Project Manager"},
-                              {frm_main->mnu_Template_Editor, "Template Editor"},
-                              {frm_main->mnu_About, "About Tarnelo"}};
+                              {frm_main->mnu_Template_Editor, "Template Editor"}};
         for (const Case &C : Cases) {
             Messages.clear();
             C.Action->trigger();
@@ -395,6 +395,12 @@ TEST_F(Lifecycle, commands_whose_windows_are_still_to_come_say_so)
             EXPECT_TRUE(Messages[0].contains(QString::fromLatin1(C.Named))) << Messages[0].toStdString();
             EXPECT_TRUE(Messages[0].contains(QStringLiteral("not available yet"))) << Messages[0].toStdString();
         }
+        // The about box is built: it opens without a message.
+        Messages.clear();
+        frm_main->mnu_About->trigger();
+        EXPECT_TRUE(Messages.isEmpty());
+        EXPECT_TRUE(frm_About->isVisible());
+        frm_About->close();
     });
 }
 

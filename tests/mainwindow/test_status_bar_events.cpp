@@ -148,21 +148,20 @@ TEST_F(Status_Bar_Window, panel_6_explains_the_save_hint_only_when_it_shows)
 
 TEST_F(Status_Bar_Window, double_clicks_open_properties_and_the_verification_report_with_a_catalog)
 {
+    frm_Property = new Tfrm_Property(Form.get());
     Status_Bar_Dbl_Click(Middle(3).x());
-    EXPECT_TRUE(Asked.isEmpty()) << "nothing without a catalog";
+    EXPECT_TRUE(Asked.isEmpty() && Modal_Shown.isEmpty()) << "nothing without a catalog";
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    frm_Property->Show_Page(QStringLiteral("Settings"));
     // The whole gesture: press, release, double-click, release.
     QTest::mouseClick(Bar, Qt::LeftButton, {}, Middle(3));
     QTest::mouseDClick(Bar, Qt::LeftButton, {}, Middle(3));
-    ASSERT_EQ(Asked.size(), 1);
-    EXPECT_TRUE(Asked.last().contains(QLatin1String("Catalog Properties")));
+    EXPECT_TRUE(Asked.isEmpty());
+    EXPECT_EQ(Modal_Shown, QStringList{QStringLiteral("frm_Property")});
     EXPECT_TRUE(Details_Pinned) << "the first click of the double-click pins the counts, the second does not undo it";
-    // The stand-in window keeps the page it was asked for.
-    [](auto *Form) {
-        if constexpr (requires { Form->Page; }) {
-            EXPECT_EQ(Form->Page, QStringLiteral("General"));
-        }
-    }(frm_Property);
+    // The properties open on the page the status bar asks for.
+    EXPECT_EQ(frm_Property->Page_Name, QStringLiteral("General"));
+    frm_Property = nullptr; // the main window frees it
     for (int Panel : {4, 5, 7}) {
         Asked.clear();
         Status_Bar_Dbl_Click(Middle(Panel).x());

@@ -1,0 +1,3 @@
+colours
+  Red
+    Code 2 = red

@@ -1,0 +1,424 @@
+// The catalog properties dialog opened by the main window's commands: header edits stored by OK
+// and checked by msgfmt, Cancel and an unchanged OK leaving the catalog alone, the pages each
+// command opens, the settings that act at once and the header's illegal lines.
+#include "catalog/message_text.h"
+#include "catalog/po_header.h"
+#include "common/test_support.h"
+#include "controls/clipboard_seam.h"
+#include "dialogs/chart_stat.h"
+#include "dialogs/frm_language_list.h"
+#include "dialogs/frm_property.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/app_path.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "mainwindow/menu_window.h"
+#include "mainwindow/status_bar.h"
+#include "mainwindow/status_bar_events.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <functional>
+
+using uDialogs::TModal_Answer_Scope;
+
+namespace {
+
+struct Properties : Menu_Window {
+    void SetUp() override
+    {
+        Menu_Window::SetUp();
+        frm_Property = new Tfrm_Property(Form.get());
+        frm_Language_List = new Tfrm_Language_List(Form.get());
+        QFile::remove(TestSupport::App_Folder() + QStringLiteral("list/iso_langs.sml"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(TestSupport::App_Folder() + QStringLiteral("list/iso_langs.sml"),
+                                             TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
+    }
+    void TearDown() override
+    {
+        Chart_Image = nullptr;
+        Chart_Hint = nullptr;
+        Menu_Window::TearDown();
+        frm_Property = nullptr;
+        frm_Language_List = nullptr;
+    }
+
+    // Opens the dialog through the Properties command; Act drives it, Pick answers the language list.
+    void Open(const std::function<void(Tfrm_Property &)> &Act,
+              const std::function<void(Tfrm_Language_List &)> &Pick = {})
+    {
+        TModal_Answer_Scope Answer([&](QDialog *D) {
+            if (D == frm_Language_List)
+                Pick(*frm_Language_List);
+            else
+                Act(*frm_Property);
+        });
+        Form->mnu_Properties->trigger();
+    }
+
+    static QString Header_Text() { return Message_Text(Po_List->Entry(0).Msgstr); }
+
+    // msgfmt's verdict on a file: exit code and its message (statistics included).
+    static std::pair<int, QString> Msgfmt(const QString &Path)
+    {
+        QProcess P;
+        P.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        P.setProcessEnvironment(Env);
+        P.start(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("--statistics"), QStringLiteral("-o"),
+                                           QStringLiteral("/dev/null"), Path});
+        P.waitForFinished(30000);
+        return {P.exitCode(), QString::fromUtf8(P.readAll())};
+    }
+};
+
+// The header keys of a stored header text, in order.
+QStringList Keys(const QString &Header)
+{
+    QStringList K;
+    for (const QString &Line : Header.split(QStringLiteral("\\n"), Qt::SkipEmptyParts))
+        K.append(Line.section(u':', 0, 0));
+    return K;
+}
+
+}  // namespace
+
+TEST_F(Properties, header_edits_are_stored_in_order_and_pass_msgfmt)
+{
+    struct Case {
+        const char *Name;
+        std::function<void(Tfrm_Property &)> Edit;
+        std::function<void(Tfrm_Language_List &)> Pick;
+        QStringList Expected;  // lines the stored header holds
+    };
+    const Case Cases[] = {
+        {"language picked from the list, with its plural forms and the entries adjusted to them",
+         [](Tfrm_Property &F) {
+             EXPECT_TRUE(F.chk_Adjust_Plural_Entries->isHidden());  // nplurals fits the entries
+             F.bt_Brows_Langs->click();
+             EXPECT_EQ(F.txt_Plural_Count->text(), QStringLiteral("6"));
+             ASSERT_FALSE(F.chk_Adjust_Plural_Entries->isHidden());
+             F.chk_Adjust_Plural_Entries->click();
+         },
+         [](Tfrm_Language_List &L) {
+             L.Set_Language(QStringLiteral("Arabic"));
+             L.bt_Select->click();
+         },
+         {QStringLiteral("Language: ara"), QStringLiteral("Plural-Forms: nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : n%100>=11 ? 4 : 5)")}},
+        {"plural forms from the list fill an empty language with the older code",
+         [](Tfrm_Property &F) {
+             F.txt_Lang_Code->clear();
+             F.bt_Brows_Plurals->click();
+         },
+         [](Tfrm_Language_List &L) {
+             L.Set_Language(QStringLiteral("French"));
+             if (!L.chk_Use_Older_Code->isChecked())
+                 L.chk_Use_Older_Code->click();
+             L.bt_Select->click();
+         },
+         {QStringLiteral("Language: fr"), QStringLiteral("Plural-Forms: nplurals=2; plural=(n > 1)")}},
+        {"a charset change is not stored: the catalog is saved as UTF-8",
+         [](Tfrm_Property &F) { F.cmb_CharSet->setCurrentText(QStringLiteral("ISO-8859-1")); }, {},
+         {QStringLiteral("Content-Type: text/plain; charset=UTF-8")}},
+        {"empty fields stay empty",
+         [](Tfrm_Property &F) {
+             F.txt_BugTo->clear();
+             F.txt_Lang_Code->clear();
+         },
+         {}, {QStringLiteral("Report-Msgid-Bugs-To: "), QStringLiteral("Language: ")}},
+        {"quotes, backslashes and line breaks typed in a value",
+         [](Tfrm_Property &F) {
+             F.txt_Lang_Team->setText(QStringLiteral("Team \"Fr\" \\ Nord <t@x.org>"));
+             F.txt_Plural_Form->setPlainText(QStringLiteral("nplurals=2;\nplural=(n > 1);"));
+         },
+         {}, {QStringLiteral("Language-Team: Team \\\"Fr\\\" \\\\ Nord <t@x.org>"),
+              QStringLiteral("Plural-Forms: nplurals=2; plural=(n > 1);")}},
+    };
+    const QStringList Order = {QStringLiteral("Project-Id-Version"), QStringLiteral("Report-Msgid-Bugs-To"),
+                               QStringLiteral("POT-Creation-Date"), QStringLiteral("PO-Revision-Date"),
+                               QStringLiteral("Last-Translator"), QStringLiteral("Language-Team"),
+                               QStringLiteral("Language"), QStringLiteral("MIME-Version"),
+                               QStringLiteral("Content-Type"), QStringLiteral("Content-Transfer-Encoding"),
+                               QStringLiteral("Plural-Forms")};
+    for (const Case &C : Cases) {
+        const QString Path = Load(QStringLiteral("property/catalog.po"));
+        Open(
+            [&](Tfrm_Property &F) {
+                F.bt_Header->click();
+                C.Edit(F);
+                F.btOk->click();
+            },
+            C.Pick);
+        const QString Header = Header_Text();
+        for (const QString &Line : C.Expected)
+            EXPECT_TRUE(Header.contains(Line + QStringLiteral("\\n"))) << C.Name << "\n" << Header.toStdString();
+        EXPECT_EQ(Keys(Header).mid(0, Order.size()), Order) << C.Name;
+        EXPECT_TRUE(Header.contains(QStringLiteral("X-Custom-Key: kept as it is\\n"))) << C.Name;
+        EXPECT_FALSE(Header.contains(QStringLiteral("2026-01-03 11:00"))) << "the revision date is now";
+        EXPECT_TRUE(Po_List->Modified) << C.Name;
+        // What the header now says reads back the same.
+        EXPECT_EQ(Po_List->Header.Items[Hdr_Language_Team].Value, frm_Property->txt_Lang_Team->text()) << C.Name;
+
+        ASSERT_TRUE(Save_Catalog()) << C.Name;
+        const auto [Code, Said] = Msgfmt(Path);
+        EXPECT_EQ(Code, 0) << C.Name << ": " << Said.toStdString();
+        // msgfmt counts what the General page shows.
+        const QRegularExpressionMatch M =
+            QRegularExpression(QStringLiteral("(\\d+) translated messages?, (\\d+) fuzzy translations?, (\\d+) untranslated")).match(Said);
+        ASSERT_TRUE(M.hasMatch()) << Said.toStdString();
+        EXPECT_EQ(frm_Property->lbl_Translated->text(), M.captured(1));
+        EXPECT_EQ(frm_Property->lbl_Fuzzy->text(), M.captured(2));
+        EXPECT_EQ(frm_Property->lbl_Untranslated->text(), M.captured(3));
+    }
+}
+
+TEST_F(Properties, cancel_and_an_unchanged_ok_leave_the_catalog_alone)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    const QString Before = Header_Text();
+    const std::function<void(Tfrm_Property &)> Closings[] = {
+        [](Tfrm_Property &F) { F.bt_Cancel->click(); },
+        [](Tfrm_Property &F) { QTest::keyClick(F.windowHandle(), Qt::Key_Escape); },
+    };
+    for (const auto &Close : Closings) {
+        Open([&](Tfrm_Property &F) {
+            F.bt_Header->click();
+            F.txt_Project_Id->setText(QStringLiteral("changed 2.0"));
+            F.txt_Plural_Count->setText(QStringLiteral("3"));
+            Close(F);
+        });
+        EXPECT_FALSE(frm_Property->isVisible());
+        EXPECT_EQ(Header_Text(), Before);
+        EXPECT_FALSE(Po_List->Modified);
+    }
+    Open([](Tfrm_Property &F) { F.btOk->click(); });
+    EXPECT_EQ(Header_Text(), Before);
+    EXPECT_FALSE(Po_List->Modified);
+    // The next showing shows the catalog again, not the cancelled edit.
+    Open([](Tfrm_Property &F) {
+        EXPECT_EQ(F.txt_Project_Id->text(), QStringLiteral("sample 1.0"));
+        F.bt_Cancel->click();
+    });
+}
+
+TEST_F(Properties, each_command_opens_its_page_and_the_last_page_comes_back)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    QWidget *Shown = nullptr;
+    const auto Note = [&](Tfrm_Property &F) {
+        Shown = F.pnl_Host->currentWidget();
+        F.bt_Cancel->click();
+    };
+    Open(Note);
+    EXPECT_EQ(Shown, frm_Property->pnl_General);
+    // The General page's chart is the chart on show.
+    EXPECT_EQ(Chart_Image.data(), frm_Property->img);
+    EXPECT_EQ(Chart_Stats[Chart_Fuzzy].Count, 1);
+
+    Open([&](Tfrm_Property &F) {
+        F.bt_Settings->click();
+        F.bt_Cancel->click();
+    });
+    Open(Note);
+    EXPECT_EQ(Shown, frm_Property->pnl_Settings);
+
+    // The catalog's header has no problem lines: its page is reached only by name.
+    EXPECT_FALSE(frm_Property->bt_Errors->isEnabled());
+    frm_Property->Show_Page(QStringLiteral("Errors"));
+    Open(Note);
+    EXPECT_EQ(Shown, frm_Property->pnl_Errors);
+
+    const std::pair<const char *, QWidget *> Named[] = {
+        {"Header", frm_Property->pnl_Header}, {"Comments", frm_Property->pnl_Comments},
+        {"Extended", frm_Property->pnl_Extended}, {"Auto_Comments", frm_Property->pnl_Auto_Comments}};
+    for (const auto &[Name, Page] : Named) {
+        frm_Property->Show_Page(QString::fromLatin1(Name));
+        Open(Note);
+        EXPECT_EQ(Shown, Page) << Name;
+    }
+    // The status bar's statistics panel asks for the General page.
+    {
+        TModal_Answer_Scope Answer([&](QDialog *D) { Note(*static_cast<Tfrm_Property *>(D)); });
+        Form->show();
+        auto *Bar = Form->StatusBar1;
+        ASSERT_NE(Bar, nullptr);
+        Status_Bar_Dbl_Click(Bar->Panel_Rect(3).center().x());
+    }
+    EXPECT_EQ(Shown, frm_Property->pnl_General);
+    // What the pages show.
+    EXPECT_EQ(frm_Property->g_Extended->Cells(1, 1), QStringLiteral("X-Custom-Key"));
+    EXPECT_EQ(frm_Property->g->Cells(1, 0), QStringLiteral("Greetings of the sample program."));
+    EXPECT_EQ(frm_Property->rtf_Comments->toPlainText(), QStringLiteral("Keep the tone friendly.\nShort lines stay apart."));
+    EXPECT_TRUE(frm_Property->lblFilePath->text().contains(Dir.path()));
+    EXPECT_EQ(frm_Property->lbl_Obsolete->text(), QStringLiteral("1"));
+    EXPECT_EQ(frm_Property->lbl_Plurals->text(), QStringLiteral("1"));
+}
+
+TEST_F(Properties, comment_rows_reset_to_the_template_and_blank_rows_drop)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    Open([](Tfrm_Property &F) {
+        F.bt_Comments->click();
+        F.g->SetRowCount(6);
+        F.g->SetCells(1, 1, QString());
+        F.g->SetCells(1, 5, QStringLiteral("dropped"));
+        F.bt_DefaultClick();
+        EXPECT_EQ(F.g->RowCount(), 4);
+        EXPECT_EQ(F.g->Cells(1, 0), QStringLiteral("Greetings of the sample program."));
+        EXPECT_EQ(F.g->Cells(1, 1), Header_Template().Comments[1]);
+        F.g->SetCells(1, 2, QStringLiteral("   "));
+        F.btOk->click();
+    });
+    EXPECT_EQ(Po_List->Header.Comments.size(), 3);
+    EXPECT_EQ(Po_List->Entry(0).Comments, Po_List->Header.Comments);
+    EXPECT_TRUE(Po_List->Modified);
+}
+
+TEST_F(Properties, settings_act_at_once_and_a_new_line_break_is_saved)
+{
+    const QString Path = Load(QStringLiteral("property/catalog.po"));
+    Po_List->LineBreak = QStringLiteral("x");  // none of the three
+    Open([](Tfrm_Property &F) {
+        EXPECT_EQ(F.cmb_LineBreak->currentText(), QStringLiteral("UNIX"));
+        F.bt_Settings->click();
+        F.cmb_Accelerator->setCurrentText(QStringLiteral(" _ "));
+        F.bt_ApplyClick();
+        F.cmb_LineBreak->setCurrentIndex(2);
+        F.bt_Apply->click();
+        F.chk_RtoL->click();
+        F.bt_Cancel->click();  // does not undo them
+    });
+    EXPECT_EQ(Po_List->LineBreak, QStringLiteral("\r\n"));
+    EXPECT_EQ(Po_List->Props.Accelerator, QChar(u'_'));
+    EXPECT_TRUE(Po_List->Props.Rtl);
+    EXPECT_TRUE(Po_List->Props.Keyboard.isEmpty());
+    EXPECT_TRUE(Po_List->Modified);
+    ASSERT_TRUE(Save_Catalog());
+    EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("msgid \"Open\"\r\nmsgstr \"Ouvrir\"\r\n"));
+}
+
+TEST_F(Properties, illegal_header_lines_go_and_the_fuzzy_flag_stays)
+{
+    Load(QStringLiteral("property/illegal_header.po"));
+    Open([](Tfrm_Property &F) {
+        EXPECT_TRUE(F.bt_Errors->isEnabled());
+        F.bt_Errors->click();
+        EXPECT_GE(F.g_Errors->RowCount(), 4);
+        F.bt_Remove_Illigal->click();
+        F.bt_Cancel->click();
+    });
+    const TPoEntry &H = Po_List->Entry(0);
+    EXPECT_TRUE(H.References.isEmpty());
+    EXPECT_TRUE(H.Previous->isEmpty());
+    EXPECT_TRUE(H.Msgctxt->Value.isEmpty());
+    EXPECT_TRUE(H.Fuzzy);
+    // Only the flag line is left of the entry's own problem lines (msgfmt's findings follow).
+    ASSERT_FALSE(Po_List->Header.Problems.isEmpty());
+    EXPECT_EQ(Po_List->Header.Problems.first(), QStringLiteral("#, fuzzy"));
+    for (const QString &Line : Po_List->Header.Problems)
+        EXPECT_FALSE(Line.startsWith(QStringLiteral("#:")) || Line.startsWith(QStringLiteral("#|")) ||
+                     Line.startsWith(QStringLiteral("msgctxt")))
+            << Line.toStdString();
+    EXPECT_TRUE(Po_List->Modified);
+}
+
+TEST_F(Properties, the_file_menu_copies_the_path_and_opens_the_folder_without_a_command)
+{
+    const QString Path = Load(QStringLiteral("property/catalog.po"), QStringLiteral("name \"with\" -quotes.po"));
+    Controls::TMemory_Clipboard Memory;
+    Controls::TClipboard_Override Clipboard(&Memory);
+    Open([](Tfrm_Property &F) {
+        F.mnu_Copy_to_Clipboard->trigger();
+        F.mnu_Locate_In_Folder->trigger();
+        F.bt_Cancel->click();
+    });
+    EXPECT_EQ(Controls::Clipboard_Text(), Path);
+    ASSERT_EQ(Launched.size(), 1);
+    EXPECT_EQ(Launched[0].Kind_Of, Foundation::TLaunch_Request::Open_Url);
+    EXPECT_EQ(QUrl(Launched[0].Program).toLocalFile(), QFileInfo(Path).absolutePath());
+    EXPECT_TRUE(Launched[0].Arguments.isEmpty());
+}
+
+TEST_F(Properties, header_values_from_the_profile_and_the_template)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    Options.Translator.Name = QStringLiteral("Bea");
+    Options.Translator.Email = QStringLiteral("bea@x.org");
+    Options.Translator.Language_Team = QStringLiteral("Occitan");
+    Options.Translator.Language_Team_Address = QStringLiteral("oc@x.org");
+    Options.Translator.Language_Code = QStringLiteral("oc");
+    Options.Translator.Plural_Form = QStringLiteral("nplurals=2; plural=(n > 1);");
+    Open([](Tfrm_Property &F) {
+        F.bt_Header->click();
+        F.mnu_Fill_From_Profile->trigger();
+        EXPECT_EQ(F.txt_Last_Translator->text(), QStringLiteral("Bea <bea@x.org>"));
+        EXPECT_EQ(F.txt_Lang_Team->text(), QStringLiteral("Occitan <oc@x.org>"));
+        EXPECT_EQ(F.txt_Lang_Code->text(), QStringLiteral("oc"));
+        // Initial values fill only empty fields, but always give the template's comment lines.
+        F.txt_BugTo->clear();
+        F.txt_Plural_Form->clear();
+        EXPECT_EQ(F.txt_Plural_Count->text(), QStringLiteral("0"));
+        F.mnu_Fill_From_Initial->trigger();
+        EXPECT_EQ(F.txt_BugTo->text(), Header_Template().Items[Hdr_Report_Msgid_Bugs_To].Value);
+        EXPECT_EQ(F.txt_Project_Id->text(), QStringLiteral("sample 1.0"));
+        EXPECT_EQ(F.txt_Plural_Count->text(), QStringLiteral("1"));
+        EXPECT_EQ(F.Comment_Rows(), Header_Template().Comments);
+        // A plural expression without a count: OK stores the count as 1.
+        F.txt_Plural_Form->setPlainText(QStringLiteral("plural=0;"));
+        EXPECT_EQ(F.txt_Plural_Count->text(), QStringLiteral("0"));
+        F.btOk->click();
+    });
+    EXPECT_EQ(Po_List->Header.Items[Hdr_Last_Translator].Value, QStringLiteral("Bea <bea@x.org>"));
+    EXPECT_EQ(Po_List->Header.Items[Hdr_Plural_Forms].Value, QStringLiteral("plural=0;"));
+    EXPECT_EQ(Po_List->Header.Comments, Header_Template().Comments);
+}
+
+TEST_F(Properties, escape_in_the_comment_editor_closes_the_editor_not_the_dialog)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    bool Still_Open = false;
+    Open([&](Tfrm_Property &F) {
+        F.bt_Comments->click();
+        F.g->setFocus();
+        F.g->SetCol(1);
+        F.g->SetRow(0);
+        QTest::keyClick(F.windowHandle(), Qt::Key_F2);
+        ASSERT_TRUE(F.g->EditorMode());
+        QTest::keyClick(F.windowHandle(), Qt::Key_Escape);
+        Still_Open = F.isVisible();
+        EXPECT_FALSE(F.g->EditorMode());
+        QTest::keyClick(F.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(F.isVisible());
+    });
+    EXPECT_TRUE(Still_Open);
+    EXPECT_FALSE(Po_List->Modified);
+}
+
+TEST_F(Properties, an_arabic_interface_mirrors_the_dialog_but_not_the_header_values)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(u_Localize::Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Open([](Tfrm_Property &F) {
+        EXPECT_EQ(F.layoutDirection(), Qt::RightToLeft);
+        EXPECT_NE(F.bt_Header->text().trimmed(), QStringLiteral("Header"));
+        EXPECT_EQ(F.txt_Lang_Team->layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(F.g->layoutDirection(), Qt::LeftToRight);
+        EXPECT_NE(Chart_Stats[Chart_Total].Caption, QStringLiteral("Total"));
+        F.bt_Cancel->click();
+    });
+    u_Localize::Apply_Localization(QString());
+}
