@@ -9,7 +9,9 @@
 #include <algorithm>
 
 namespace {
-void Find_In(const QString &Folder, TFound_Files &Found, QSet<QString> &Visited,
+// Linked folders wait in Links until the real tree is done, so a file is listed under its own
+// folder rather than under a link that happens to sort first.
+void Find_In(const QString &Folder, TFound_Files &Found, QSet<QString> &Visited, QStringList &Links,
              const std::function<void()> &Keep_Alive, int &Count)
 {
     const QFileInfo Info(Folder);
@@ -27,7 +29,9 @@ void Find_In(const QString &Folder, TFound_Files &Found, QSet<QString> &Visited,
                           QDir::Name);
     QStringList Subfolders;
     for (const QFileInfo &Entry : Entries) {
-        if (Entry.isDir())
+        if (Entry.isDir() && Entry.isSymLink())
+            Links.append(Entry.filePath());
+        else if (Entry.isDir())
             Subfolders.append(Entry.filePath());
         else if (Entry.isFile())
             Found.Files.append(Entry.filePath());
@@ -35,7 +39,7 @@ void Find_In(const QString &Folder, TFound_Files &Found, QSet<QString> &Visited,
             Keep_Alive();
     }
     for (const QString &Sub : Subfolders)
-        Find_In(Sub, Found, Visited, Keep_Alive, Count);
+        Find_In(Sub, Found, Visited, Links, Keep_Alive, Count);
 }
 
 QString Upper_No_Dot(const QString &Extension)
@@ -54,9 +58,12 @@ TFound_Files Find_Source_Files(const QString &Folder, const std::function<void()
 {
     TFound_Files Found;
     QSet<QString> Visited;
+    QStringList Links;
     int Count = 0;
     if (QFileInfo(Folder).isDir())
-        Find_In(QDir::cleanPath(Folder), Found, Visited, Keep_Alive, Count);
+        Find_In(QDir::cleanPath(Folder), Found, Visited, Links, Keep_Alive, Count);
+    for (qsizetype i = 0; i < Links.size(); ++i)
+        Find_In(Links[i], Found, Visited, Links, Keep_Alive, Count);
     return Found;
 }
 
