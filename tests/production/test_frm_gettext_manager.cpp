@@ -335,12 +335,16 @@ TEST_F(Manager_Window, the_help_document_beside_the_program_is_read_as_rich_text
 {
     const QString Docs = Foundation::Get_App_Path() + QStringLiteral("docs/");
     QDir().mkpath(Docs);
-    TestSupport::Write_Bytes(Docs + QStringLiteral("xgettext_help.rtf"),
-                             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Keywords\\par name the functions.}");
+    QFile::remove(Docs + QStringLiteral("xgettext_help.rtf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARNELO_TEST_DATA "/../../docs/xgettext_help.rtf"),
+                            Docs + QStringLiteral("xgettext_help.rtf")));
     Tfrm_GetText_Manager *M = Open();
     QTest::mousePress(M->bt_Help, Qt::LeftButton);
     EXPECT_EQ(M->Current_Page, QStringLiteral("Help"));
-    EXPECT_EQ(M->rtf_Help->toPlainText(), QStringLiteral("Keywords\nname the functions."));
+    const QString Help = M->rtf_Help->toPlainText();
+    EXPECT_TRUE(Help.startsWith(QStringLiteral("xgettext Command Manager\n\nThe command manager extracts")));
+    EXPECT_TRUE(Help.contains(QStringLiteral("\n4. Build\n")));
+    EXPECT_FALSE(Help.contains(u'{') || Help.contains(u'\\'));
     QFile::remove(Docs + QStringLiteral("xgettext_help.rtf"));
 }
 
