@@ -1209,8 +1209,15 @@ void Tfrm_GetText_Manager::Open_Command()
 {
     TFile_Dialog Dialog(TFile_Dialog::Open, QStringLiteral(".parser"), Parser_Filter);
     Dialog.InitialDir = User_Folder();
-    if (Dialog.Execute(this))
-        Open_Command_File(Dialog.FileName);
+    if (!Dialog.Execute(this))
+        return;
+    TGetText Probe = Settings;
+    if (!Load_Parser_Command(Probe, Dialog.FileName)) {
+        Show_Warning_Bidi(Local_Text(QStringLiteral("This is not a parser command file:")) + u'\n' + Dialog.FileName,
+                          Localization.Is_Rtl);
+        return;
+    }
+    Open_Command_File(Dialog.FileName);
 }
 
 void Tfrm_GetText_Manager::Save_Command()

@@ -9,6 +9,14 @@
 
 namespace {
 const QString Root_Name = QStringLiteral("Parser Command");
+// Settings documents and the parser list are small; anything larger is not one of them.
+constexpr qint64 Largest_Document = 16 * 1024 * 1024;
+
+bool Readable_Document(const QString &FileName)
+{
+    const QFileInfo Info(FileName);
+    return Info.isFile() && Info.size() <= Largest_Document;
+}
 
 bool Is_Set(const QString &Text)
 {
@@ -147,7 +155,7 @@ bool Save_Parser_Command(const TGetText &G, const QString &FileName)
 bool Load_Parser_Command(TGetText &G, const QString &FileName)
 {
     TDataTree Tree;
-    if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile() || !Tree.Load_From_File(FileName))
+    if (uCommon::Is_Blank(FileName) || !Readable_Document(FileName) || !Tree.Load_From_File(FileName))
         return false;
     if (Tree.Root.Nodes.empty() || Tree.Root.Nodes.front().Name != Root_Name)
         return false;
@@ -230,7 +238,7 @@ void Load_Parsers(const TDataTree &Tree, TParsers &List)
 bool Load_Parser_List()
 {
     TDataTree Tree;
-    if (!QFileInfo(Parser_List_File()).isFile() || !Tree.Load_From_File(Parser_List_File()))
+    if (!Readable_Document(Parser_List_File()) || !Tree.Load_From_File(Parser_List_File()))
         return false;
     Load_Parsers(Tree, Parsers);
     return true;

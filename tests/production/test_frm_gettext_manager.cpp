@@ -305,6 +305,16 @@ TEST_F(Manager_Window, settings_saved_as_a_command_file_come_back_and_the_defaul
     EXPECT_EQ(Rows(M->lst_Files_Included), (QStringList{"main.c", "sub/util.c"}));
     EXPECT_EQ(M->txt_Command->toPlainText(), Command);
 
+    // A file that is not a parser command document is refused with a message and changes nothing.
+    const QString Binary = Dir.filePath(QStringLiteral("picture.parser"));
+    TestSupport::Write_Bytes(Binary, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) { return Binary; });
+    M->mnu_Open_Command->trigger();
+    uCommon::Set_Open_File_Hook({});
+    EXPECT_EQ(M->Settings, Saved);
+    ASSERT_FALSE(Asked.isEmpty());
+    EXPECT_EQ(Asked.last(), QStringLiteral("This is not a parser command file:\n") + Binary);
+
     // A new window's first showing starts from the default saved above.
     delete frm_GetText_Manager;
     frm_GetText_Manager = new Tfrm_GetText_Manager;

@@ -4,6 +4,7 @@
 #include "production/gettext_command.h"
 #include "production/parser_files.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,13 @@ TEST(Parser_Command, program_beside_booleans_and_foreign_documents)
     EXPECT_FALSE(G.Indent.On);
     EXPECT_FALSE(G.No_Location.On);
     EXPECT_EQ(G.Keywords.Values, (QStringList{"k1", "k2"}));
+
+    // A document far larger than any settings file is not read.
+    const QString Huge = Dir.filePath("huge.parser");
+    TestSupport::Write_Bytes(Huge, "Parser Command\n  AppName = huge\n");
+    QFile(Huge).resize(17 * 1024 * 1024);
+    EXPECT_FALSE(Load_Parser_Command(G, Huge));
+    EXPECT_EQ(G.AppName, QStringLiteral("xgettext"));
 
     TestSupport::Write_Bytes(File, "Options\n  AppName = x\n");
     const TGetText Before = G;

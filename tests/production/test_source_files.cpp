@@ -88,11 +88,9 @@ TEST(Source_Files, marks_folders_extensions_and_drops)
 
     QTemporaryDir Dir;
     const QString Folder = Make_Tree(Dir, {"a.c", "notes.txt", "sub/b.c"});
-    const QString Outside = Make_Tree(Dir, {}) + QStringLiteral("/../");
     EXPECT_EQ(Dropped_Entries({Dir.filePath("notes.txt"), Dir.filePath("sub"), Dir.filePath("notes.txt")}, Folder,
                               ".c", {{"sub/b.c", false}}),
               QStringList{"notes.txt"});
     EXPECT_TRUE(Dropped_Entries({Dir.filePath("sub")}, Folder, " ", {}).isEmpty());  // no extensions: no files
     EXPECT_EQ(Dropped_Entries({Dir.filePath("a.c")}, QString(), ".c", {}), QStringList{Dir.filePath("a.c")});
-    Q_UNUSED(Outside);
 }
