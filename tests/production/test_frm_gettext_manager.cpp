@@ -249,6 +249,11 @@ TEST_F(Manager_Window, dropped_files_and_folders_are_added_once_and_only_on_the_
     Drop(M, {Source + QStringLiteral("/widget.cpp")});
     EXPECT_EQ(M->lst_Files_Included->count(), 3);
 
+    // A row moved in the list's model, as a drag moves it, reorders the command's files.
+    ASSERT_TRUE(M->lst_Files_Included->model()->moveRow(QModelIndex(), 0, QModelIndex(), 3));
+    EXPECT_EQ(M->Settings.InputFiles.Files, (QStringList{"main.c", "sub/util.c", "notes.txt"}));
+    M->lst_Files_Included->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0);
+
     // Shift+Delete removes the current file.
     QTest::mousePress(M->bt_Source, Qt::LeftButton);
     Key(M->lst_Files_Included, Qt::Key_Delete, Qt::ShiftModifier);
