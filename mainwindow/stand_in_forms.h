@@ -152,15 +152,11 @@ TARNELO_STAND_IN(Tfrm_New_Catalog, "New Catalog Wizard")
     bool Result = false;
 };
 
-TARNELO_STAND_IN(Tfrm_GetText_Manager, "xgettext Command Manager")
-    void Localize() {}
-};
+#include "production/frm_gettext_manager.h"
 
-TARNELO_STAND_IN(Tfrm_Keywords_Select, "Keywords")
-};
+#include "production/frm_keywords_select.h"
 
-TARNELO_STAND_IN(Tfrm_Extension_Select, "File Extensions")
-};
+#include "production/frm_extension_select.h"
 
 TARNELO_STAND_IN(Tfrm_Array_Generate, "Template Editor")
 };

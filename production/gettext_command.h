@@ -1,0 +1,99 @@
+// xgettext's command from the settings: the argument list that is run, the text shown for reading
+// and editing, the checks before a run, and the run itself with its output file kept safe.
+#pragma once
+#include "production/gettext_settings.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <QProcess>
+
+// The program to start: "xgettext" and "dxgettext" are looked for in gettext/ beside the program,
+// then on PATH; any other name or path stays as it is. Empty when a name is found nowhere.
+QString Resolve_GetText_Program(const QString &AppName);
+// Where a program name is looked for, for the message of a program that is not there.
+QString GetText_Search_Places(const QString &AppName);
+
+// The arguments of the run, without the program. A file name starting with "-" is passed as
+// "./name", so no file can read as an option.
+QStringList GetText_Arguments(const TGetText &G);
+// The command for reading and editing: the program, then the option groups one to a line, each
+// argument quoted where it needs it, so that Split_Command gives back exactly the same words.
+QString Build_GetText_Command(const TGetText &G);
+// An argument as it is written in the command text: double quotes around it (around the value
+// only, for "--option=value") when it is empty or holds blanks or quotes; a quote inside is tripled.
+QString Quote_If_Needed(const QString &Argument);
+// One line: every line break becomes a blank; trimmed.
+QString Flatten_Command(const QString &Text);
+// A command text split into words: blanks separate, double quotes group, three quotes give one
+// quote; nothing else is interpreted and no shell ever runs.
+QStringList Split_Command(const QString &Text);
+// The flattened command on the clipboard.
+void Copy_Command_To_Clipboard(const TGetText &G);
+
+// The first problem of the settings, or an empty text. With no problem, a blank package name
+// becomes "Package Name".
+QString Validate_Command(TGetText &G);
+
+// The file xgettext writes with these arguments, run in Working_Folder: the output file (relative
+// to the output folder when one is given), else the domain's ".po" file ("messages.po") in the
+// output folder. Empty when the output goes to standard output.
+QString Expected_Output_File(const QStringList &Arguments, const QString &Working_Folder);
+// The name an earlier output is moved to while a run replaces it: its extension becomes ".temp".
+QString Backup_File_Name(const QString &Output_File);
+
+// The included files written one per line to ~temp/temp_list.txt (deleted at exit); the settings
+// then name that list instead of the single files. False with the reason when it cannot be written.
+bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Error = nullptr);
+
+// One xgettext run at a time, waited for while the window stays usable; Cancel ends that process.
+class TGetText_Runner : public QObject {
+    Q_OBJECT
+public:
+    enum TStatus {
+        Done,        // a new output file was written
+        No_Strings,  // xgettext ended well but found nothing to write
+        Failed,      // xgettext reported an error
+        Not_Found,   // the program could not be started
+        Cancelled,
+        Declined,    // the user did not run a command with a problem
+        Blank,       // no command
+        Read_Only,   // the output can not be replaced
+        Busy         // a run is still going
+    };
+    struct TReport {
+        TStatus Status = Blank;
+        QString Output_File;  // the file the run writes to
+        QString Message;      // why there is no new output, in the program's words
+        int Exit_Code = -1;
+    };
+
+    // Asked with the problem text; true runs the command anyway. Unset: never run with a problem.
+    std::function<bool(const QString &Problem)> Ask_Run_Anyway;
+
+    explicit TGetText_Runner(QObject *Parent = nullptr) : QObject(Parent) {}
+    ~TGetText_Runner() override;
+
+    // Runs Command_Text (as shown and maybe edited in the command box). An existing output is moved
+    // aside first and moved back whenever the run writes no new output. Settings is validated, and
+    // switches to a file list when the command is too long to start; Included_Files feed that list.
+    TReport Run(TGetText &Settings, const QString &Command_Text, const QStringList &Included_Files);
+    void Cancel();
+    bool Running() const { return FProcess != nullptr; }
+
+signals:
+    // Each piece of text for the output box: the command, what xgettext writes, the exit code.
+    void Output(const QString &Text);
+    void Running_Changed(bool Running);
+
+private:
+    enum TStart { Started, Start_Failed };
+    TStart Start_And_Wait(const QString &Program, const QStringList &Arguments, const QString &Folder,
+                          int &Exit_Code);
+    QPointer<QProcess> FProcess;
+    bool FCancelled = false;
+};

@@ -1,0 +1,24 @@
+// Saved xgettext settings (".parser" documents, the defaults in user/) and the parser list
+// list/parsers.sml: parser programs, their languages, extensions and keywords.
+#pragma once
+#include "foundation/sml_document.h"
+#include "production/gettext_settings.h"
+
+#include <QString>
+
+// user/parser_default_values.parser beside the program: "Set as default" writes it, the first
+// showing of the command manager and "Restore default" read it.
+QString Default_Parser_File();
+// list/parsers.sml beside the program.
+QString Parser_List_File();
+
+// Writes G under "Parser Command", an option only when it is set. False when the file could not be
+// written (reported through the sml error hook; the file that was there stays as it was).
+bool Save_Parser_Command(const TGetText &G, const QString &FileName);
+// Reads a document over G: a key the document lacks leaves its setting as it was. False (and G
+// unchanged) for a missing file, one larger than 16 MB, or one that is no parser command document.
+bool Load_Parser_Command(TGetText &G, const QString &FileName);
+// Parsers from a loaded list/parsers.sml (every top-level "Parser" node).
+void Load_Parsers(const TDataTree &Tree, TParsers &List);
+// Reads list/parsers.sml into Parsers; a missing file leaves Parsers as it was.
+bool Load_Parser_List();

@@ -1,0 +1,6 @@
+#include <libintl.h>
+
+const char *Name(void)
+{
+    return gettext("Utility");
+}

@@ -1,0 +1,4 @@
+#!/bin/sh
+. gettext.sh
+gettext "Shell says hi"; echo
+eval_gettext "Copying \$file"; echo

@@ -1,0 +1,423 @@
+// The xgettext command manager as a user drives it: opened by the main window's command, a source
+// folder scanned, files excluded, keywords and extensions picked, xgettext run for real, files
+// dropped on it, and its settings saved and opened again as a command file.
+#include "common/test_support.h"
+#include "controls/clipboard_seam.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/app_path.h"
+#include "foundation/launcher.h"
+#include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
+#include "mainwindow/app_local.h"
+#include "mainwindow/file_dialog.h"
+#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/window_fixture.h"
+#include "production/frm_extension_select.h"
+#include "production/frm_gettext_manager.h"
+#include "production/frm_keywords_select.h"
+#include "production/parser_files.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+struct Manager_Window : Window_Fixture_Base {
+    QList<Foundation::TLaunch_Request> Launched;
+    std::unique_ptr<Foundation::TLaunch_Hook_Scope> Launches;
+    QString Source;
+
+    void SetUp() override
+    {
+        Window_Fixture_Base::SetUp();
+        QDir(Foundation::Get_App_Path() + QStringLiteral("user")).removeRecursively();
+        QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("list"));
+        QFile::remove(Parser_List_File());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TARNELO_TEST_DATA "/../../list/parsers.sml"), Parser_List_File()));
+        Parsers.clear();
+        frm_Keywords_Select = new Tfrm_Keywords_Select;
+        frm_Extension_Select = new Tfrm_Extension_Select;
+        frm_GetText_Manager = new Tfrm_GetText_Manager;
+        Launches = std::make_unique<Foundation::TLaunch_Hook_Scope>([this](const Foundation::TLaunch_Request &R) {
+            Launched.append(R);
+            return true;
+        });
+        Source = Dir.filePath(QStringLiteral("src"));
+        for (const char *File : {"main.c", "sub/util.c", "notes.txt"}) {
+            const QString To = Source + u'/' + QString::fromLatin1(File);
+            QDir().mkpath(QFileInfo(To).absolutePath());
+            ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("gettext/c/") + QString::fromLatin1(File)), To));
+        }
+    }
+    void Add_Widget_Source() { TestSupport::Write_Bytes(Source + QStringLiteral("/widget.cpp"), "const char *w = tr(\"Widget\");\n"); }
+    void TearDown() override
+    {
+        delete frm_GetText_Manager;
+        delete frm_Keywords_Select;
+        delete frm_Extension_Select;
+        frm_GetText_Manager = nullptr;
+        frm_Keywords_Select = nullptr;
+        frm_Extension_Select = nullptr;
+        Launches.reset();
+        Window_Fixture_Base::TearDown();
+    }
+
+    Tfrm_GetText_Manager *Open()
+    {
+        Form->mnu_New_From_Source->trigger();
+        Tfrm_GetText_Manager *M = frm_GetText_Manager;
+        EXPECT_TRUE(M->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(M));
+        return M;
+    }
+
+    // Typing into a control of the shown window, as the window system delivers keys.
+    static void Type(QWidget *Box, const QString &Text, bool Replace = true)
+    {
+        Box->setFocus();
+        QWindow *Window = Box->window()->windowHandle();
+        if (Replace) {
+            QTest::keyClick(Window, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(Window, Qt::Key_Delete);
+        }
+        for (const QChar C : Text)
+            QTest::keyClick(Window, C.toLatin1());
+    }
+    static void Key(QWidget *W, Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier)
+    {
+        W->setFocus();
+        QTest::keyClick(W->window()->windowHandle(), K, M);
+    }
+    // A click on a check box or radio button where its box is drawn.
+    static void Click(QWidget *W) { QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(6, W->height() / 2)); }
+    static QStringList Rows(const QListWidget *L)
+    {
+        QStringList Texts;
+        for (int i = 0; i < L->count(); ++i)
+            Texts.append(L->item(i)->text());
+        return Texts;
+    }
+    static void Right_Click(QListWidget *L, int Row)
+    {
+        const QPoint At = L->visualItemRect(L->item(Row)).center();
+        QTest::mousePress(L->viewport(), Qt::RightButton, {}, At);
+        QTest::mouseRelease(L->viewport(), Qt::RightButton, {}, At);
+        QContextMenuEvent Menu(QContextMenuEvent::Mouse, At, L->viewport()->mapToGlobal(At));
+        QApplication::sendEvent(L->viewport(), &Menu);
+    }
+    static QTreeWidgetItem *Leaf(QTreeWidget *T, const QString &Language, const QString &Text)
+    {
+        for (QTreeWidgetItemIterator It(T); *It; ++It)
+            if ((*It)->text(0) == Text && (*It)->parent() && (*It)->parent()->text(0) == Language)
+                return *It;
+        return nullptr;
+    }
+    static void Drop(QWidget *Target, const QStringList &Files)
+    {
+        QMimeData Data;
+        QList<QUrl> Urls;
+        for (const QString &F : Files)
+            Urls.append(QUrl::fromLocalFile(F));
+        Data.setUrls(Urls);
+        QDragEnterEvent Enter(QPoint(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, {});
+        QApplication::sendEvent(Target, &Enter);
+        if (!Enter.isAccepted())
+            return;
+        QDropEvent Dropped(QPointF(10, 10), Qt::CopyAction, &Data, Qt::LeftButton, {});
+        QApplication::sendEvent(Target, &Dropped);
+    }
+};
+}
+
+TEST_F(Manager_Window, a_whole_extraction_from_the_folder_to_the_opened_template)
+{
+    Tfrm_GetText_Manager *M = Open();
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Source"));
+    EXPECT_EQ(M->cmb_Parsers->count(), 2);
+    EXPECT_EQ(M->cmb_Parsers->currentText(), QStringLiteral("xgettext"));
+
+    // A folder typed, Return in the blank extension box: the languages are found from the files.
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);
+    EXPECT_EQ(M->txt_Extension->text(), QStringLiteral(".c .h"));
+    EXPECT_EQ(Rows(M->lst_Files_Included), (QStringList{"main.c", "sub/util.c"}));
+    EXPECT_TRUE(M->txt_Keywords->toPlainText().contains(QStringLiteral("ngettext:1,2")));
+
+    // The extension picker adds C++'s first extension; the folder is scanned again.
+    Add_Widget_Source();
+    {
+        uDialogs::TModal_Answer_Scope Answer([&](QDialog *D) {
+            auto *E = static_cast<Tfrm_Extension_Select *>(D);
+            QTreeWidgetItem *Cpp = Leaf(E->trv, QStringLiteral("C++"), QStringLiteral(".cpp"));
+            ASSERT_TRUE(Cpp);
+            E->trv->setCurrentItem(Cpp);
+            Key(E->trv, Qt::Key_Return);
+            E->bt_Close->click();
+        });
+        QTest::mouseClick(M->bt_Select_Extension, Qt::LeftButton);
+    }
+    EXPECT_EQ(M->txt_Extension->text(), QStringLiteral(".c .h .cpp"));
+    EXPECT_EQ(Rows(M->lst_Files_Included), (QStringList{"main.c", "widget.cpp", "sub/util.c"}));
+    EXPECT_TRUE(M->Settings.Keywords.Values.contains(QStringLiteral("tr")));
+
+    // A keyword of another language from the keyword picker, which stays open beside the window.
+    QTest::mousePress(M->bt_Parser, Qt::LeftButton);
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Parser"));
+    QTest::mouseClick(M->bt_Select_Keyword, Qt::LeftButton);
+    ASSERT_TRUE(frm_Keywords_Select->isVisible());
+    QTreeWidgetItem *Pick = Leaf(frm_Keywords_Select->trv, QStringLiteral("Python"), QStringLiteral("ugettext"));
+    ASSERT_TRUE(Pick);
+    frm_Keywords_Select->trv->setCurrentItem(Pick);
+    Key(frm_Keywords_Select->trv, Qt::Key_Return);
+    EXPECT_TRUE(M->txt_Command->toPlainText().contains(QStringLiteral("--keyword=ugettext")));
+
+    // One file excluded from the list's own menu, on a row that was not current.
+    QTest::mousePress(M->bt_Source, Qt::LeftButton);
+    M->lst_Files_Included->setCurrentRow(0);
+    Right_Click(M->lst_Files_Included, 2);
+    ASSERT_TRUE(M->mnu_Files->isVisible());
+    EXPECT_EQ(M->lst_Files_Included->currentRow(), 2);
+    EXPECT_FALSE(M->mnu_Include_Files->isEnabled());
+    M->mnu_Exclude_Files->trigger();
+    M->mnu_Files->hide();
+    EXPECT_EQ(M->Settings.InputFiles.Files, (QStringList{"main.c", "widget.cpp", ""}));
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("2 Files"));
+    EXPECT_FALSE(M->txt_Command->toPlainText().contains(QStringLiteral("util.c")));
+
+    // Ctrl+Up moves the current file up, and the command follows at once.
+    M->lst_Files_Included->setCurrentRow(1);
+    Key(M->lst_Files_Included, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(M->Settings.InputFiles.Files, (QStringList{"widget.cpp", "main.c", ""}));
+
+    // The output named on the build page, and the run.
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    const QString Pot = Dir.filePath(QStringLiteral("app.pot"));
+    Type(M->txt_Output, Pot);
+    QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
+    const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(Pot));
+    EXPECT_TRUE(Text.contains(QStringLiteral("#: main.c:8\nmsgid \"Hello, world\""))) << M->txtOutput->toPlainText().toStdString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("msgid \"Widget\"")));
+    EXPECT_FALSE(Text.contains(QStringLiteral("Utility")));
+    EXPECT_TRUE(M->txtOutput->toPlainText().contains(QStringLiteral("Exit code: 0")));
+    EXPECT_EQ(M->Output_To_Open, Pot);
+    ASSERT_EQ(Launched.size(), 1);
+    EXPECT_EQ(Launched[0].Program, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(Launched[0].Arguments, QStringList{Pot});
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+
+    // A source folder without strings: said so, nothing opened, the template kept.
+    const QByteArray Before = TestSupport::Read_Bytes(Pot);
+    QDir(Source).removeRecursively();
+    QDir().mkpath(Source);
+    TestSupport::Write_Bytes(Source + QStringLiteral("/none.c"), "int x;\n");
+    QTest::mousePress(M->bt_Source, Qt::LeftButton);
+    Key(M->bt_Refresh, Qt::Key_Space);
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
+    EXPECT_EQ(TestSupport::Read_Bytes(Pot), Before);
+    ASSERT_FALSE(Asked.isEmpty());
+    EXPECT_TRUE(Asked.last().contains(QStringLiteral("No translatable strings")));
+    EXPECT_EQ(Launched.size(), 1);
+}
+
+TEST_F(Manager_Window, dropped_files_and_folders_are_added_once_and_only_on_the_source_page)
+{
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Type(M->txt_Extension, QStringLiteral("c"));
+    Drop(M, {Source + QStringLiteral("/notes.txt"), Source + QStringLiteral("/notes.txt")});
+    EXPECT_EQ(Rows(M->lst_Files_Included), QStringList{"notes.txt"});
+    Drop(M, {Source});
+    EXPECT_EQ(Rows(M->lst_Files_Included), (QStringList{"notes.txt", "main.c", "sub/util.c"}));
+    EXPECT_EQ(M->lst_Files_Included->currentRow(), 2);
+    EXPECT_TRUE(M->txt_Command->toPlainText().contains(QStringLiteral("\nsub/util.c")));
+
+    QTest::mousePress(M->bt_Options, Qt::LeftButton);
+    Add_Widget_Source();
+    Drop(M, {Source + QStringLiteral("/widget.cpp")});
+    EXPECT_EQ(M->lst_Files_Included->count(), 3);
+
+    // A row moved in the list's model, as a drag moves it, reorders the command's files.
+    ASSERT_TRUE(M->lst_Files_Included->model()->moveRow(QModelIndex(), 0, QModelIndex(), 3));
+    EXPECT_EQ(M->Settings.InputFiles.Files, (QStringList{"main.c", "sub/util.c", "notes.txt"}));
+    M->lst_Files_Included->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0);
+
+    // Shift+Delete removes the current file.
+    QTest::mousePress(M->bt_Source, Qt::LeftButton);
+    Key(M->lst_Files_Included, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(Rows(M->lst_Files_Included), (QStringList{"notes.txt", "main.c"}));
+}
+
+TEST_F(Manager_Window, settings_saved_as_a_command_file_come_back_and_the_default_opens_first)
+{
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);
+    QTest::mousePress(M->bt_Options, Qt::LeftButton);
+    Click(M->rb_Properties_Output);
+    EXPECT_FALSE(M->chk_Force_Po_Output->isEnabled());
+    Click(M->rb_Sort_By_File);
+    Click(M->chk_Prefix);
+    Type(M->txt_Msgstr_Prefix, QStringLiteral("[ "));
+    Click(M->chk_No_Wrap);
+    EXPECT_FALSE(M->chk_Set_Page_Width->isEnabled());
+    QTest::mousePress(M->bt_Parser, Qt::LeftButton);
+    Click(M->chk_Omit_Header);
+    EXPECT_FALSE(M->txt_Package_Name->isEnabled());
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    Type(M->txt_Output, Dir.path());
+    EXPECT_TRUE(M->txt_Command->toPlainText().contains(QStringLiteral("--output-dir=") + Dir.path()));
+    const QString Command = M->txt_Command->toPlainText();
+    for (const char *Expected : {"--properties-output", "--sort-by-file", "--msgstr-prefix=\"[ \"", "--no-wrap",
+                                 "--omit-header"})
+        EXPECT_TRUE(Command.contains(QString::fromUtf8(Expected))) << Expected;
+    const TGetText Saved = M->Settings;
+
+    const QString File = Dir.filePath(QStringLiteral("mine.parser"));
+    Set_Save_File_Hook([&](const QString &, const QString &, const QString &) { return File; });
+    M->mnu_Save_Command->trigger();
+    M->mnu_Set_Default->trigger();
+    Set_Save_File_Hook({});
+    ASSERT_TRUE(QFileInfo::exists(File));
+
+    // Changed through the controls, then opened again.
+    QTest::mousePress(M->bt_Options, Qt::LeftButton);
+    Click(M->rb_Default_Output);
+    Click(M->rb_Sort_Default);
+    Click(M->chk_Prefix);
+    QTest::mousePress(M->bt_Source, Qt::LeftButton);
+    M->lst_Files_Included->setCurrentRow(0);
+    Key(M->lst_Files_Included, Qt::Key_Delete, Qt::ShiftModifier);
+    uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) { return File; });
+    M->mnu_Open_Command->trigger();
+    uCommon::Set_Open_File_Hook({});
+    EXPECT_EQ(M->Settings, Saved);
+    EXPECT_TRUE(M->rb_Properties_Output->isChecked());
+    EXPECT_TRUE(M->rb_Sort_By_File->isChecked());
+    EXPECT_EQ(M->txt_Msgstr_Prefix->text(), QStringLiteral("[ "));
+    EXPECT_EQ(Rows(M->lst_Files_Included), (QStringList{"main.c", "sub/util.c"}));
+    EXPECT_EQ(M->txt_Command->toPlainText(), Command);
+
+    // A file that is not a parser command document is refused with a message and changes nothing.
+    const QString Binary = Dir.filePath(QStringLiteral("picture.parser"));
+    TestSupport::Write_Bytes(Binary, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) { return Binary; });
+    M->mnu_Open_Command->trigger();
+    uCommon::Set_Open_File_Hook({});
+    EXPECT_EQ(M->Settings, Saved);
+    ASSERT_FALSE(Asked.isEmpty());
+    EXPECT_EQ(Asked.last(), QStringLiteral("This is not a parser command file:\n") + Binary);
+
+    // A new window's first showing starts from the default saved above.
+    delete frm_GetText_Manager;
+    frm_GetText_Manager = new Tfrm_GetText_Manager;
+    Tfrm_GetText_Manager *N = Open();
+    EXPECT_EQ(N->Settings, Saved);
+    EXPECT_TRUE(N->chk_Omit_Header->isChecked());
+}
+
+TEST_F(Manager_Window, another_interface_language_keeps_the_comment_tag_and_the_command)
+{
+    Tfrm_GetText_Manager *M = Open();
+    const QString Command = M->txt_Command->toPlainText();
+    ASSERT_TRUE(Command.contains(QStringLiteral("--add-comments=TRANSLATORS:")));
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Localize_Open_Forms();
+    EXPECT_EQ(M->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(M->txt_Command->layoutDirection(), Qt::LeftToRight);
+    EXPECT_NE(M->bt_Build->text(), QStringLiteral("Build"));
+    EXPECT_EQ(M->Settings.Add_Comments.Value, QStringLiteral("TRANSLATORS:"));
+    EXPECT_EQ(M->txt_Command->toPlainText(), Command);
+    M->Show();
+    EXPECT_FALSE(M->rtf_Help->toPlainText().isEmpty());
+    uLocal::Reset_Local();
+}
+
+TEST_F(Manager_Window, the_help_document_beside_the_program_is_read_as_rich_text)
+{
+    const QString Docs = Foundation::Get_App_Path() + QStringLiteral("docs/");
+    QDir().mkpath(Docs);
+    QFile::remove(Docs + QStringLiteral("xgettext_help.rtf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARNELO_TEST_DATA "/../../docs/xgettext_help.rtf"),
+                            Docs + QStringLiteral("xgettext_help.rtf")));
+    Tfrm_GetText_Manager *M = Open();
+    QTest::mousePress(M->bt_Help, Qt::LeftButton);
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Help"));
+    const QString Help = M->rtf_Help->toPlainText();
+    EXPECT_TRUE(Help.startsWith(QStringLiteral("xgettext Command Manager\n\nThe command manager extracts")));
+    EXPECT_TRUE(Help.contains(QStringLiteral("\n4. Build\n")));
+    EXPECT_FALSE(Help.contains(u'{') || Help.contains(u'\\'));
+    QFile::remove(Docs + QStringLiteral("xgettext_help.rtf"));
+}
+
+TEST_F(Manager_Window, closing_asks_and_only_hides)
+{
+    Tfrm_GetText_Manager *M = Open();
+    Answer = uMsgBox::IDNO;
+    QTest::mouseClick(M->bt_Close, Qt::LeftButton);
+    EXPECT_TRUE(M->isVisible());
+    Answer = uMsgBox::IDYES;
+    Key(M->bt_Close, Qt::Key_Return);
+    EXPECT_FALSE(M->isVisible());
+    ASSERT_EQ(Asked.size(), 2);
+    EXPECT_EQ(Asked[0], QStringLiteral("Close xgetetext Command Manager?"));
+}
+
+TEST(Pickers, picks_are_added_once_and_only_from_the_third_level)
+{
+    Parsers = {TParser{"xgettext",
+                       {TLanguage{"C", {}, {".c", ".h"}, {"_", "gettext", "N_"}},
+                        TLanguage{"C++", {}, {".cpp", ".h"}, {"tr"}}},
+                       {"C", "C++"}}};
+    Tfrm_Keywords_Select K;
+    QPlainTextEdit Keywords(QStringLiteral("_\nGETTEXT"));
+    K.Target_Memo = &Keywords;
+    K.Show();
+    ASSERT_EQ(K.trv->topLevelItemCount(), 1);
+    EXPECT_TRUE(K.trv->topLevelItem(0)->isExpanded());
+    QTreeWidgetItem *C = K.trv->topLevelItem(0)->child(0);
+    C->setSelected(true);
+    emit K.trv->itemDoubleClicked(C, 0);
+    EXPECT_EQ(Keywords.toPlainText(), QStringLiteral("_\nGETTEXT"));
+    for (int i = 0; i < 3; ++i)
+        C->child(i)->setSelected(true);
+    K.trv->setFocus();
+    QTest::keyClick(K.trv, Qt::Key_Return);
+    EXPECT_EQ(Keywords.toPlainText(), QStringLiteral("_\nGETTEXT\nN_"));
+    QTest::keyClick(K.trv, Qt::Key_Space);
+    EXPECT_EQ(Keywords.toPlainText(), QStringLiteral("_\nGETTEXT\nN_"));
+
+    Tfrm_Extension_Select E;
+    QLineEdit Extensions(QStringLiteral(".cpp"));
+    E.Target_Memo = &Extensions;
+    uDialogs::TModal_Answer_Scope Answer([&](QDialog *) {
+        QTreeWidgetItem *Top = E.trv->topLevelItem(0);
+        Top->child(0)->child(0)->setSelected(true);
+        Top->child(0)->child(1)->setSelected(true);
+        Top->child(1)->child(0)->setSelected(true);  // .cpp, already there
+        E.Add_Selected();
+    });
+    E.ShowModal();
+    EXPECT_EQ(Extensions.text(), QStringLiteral(".cpp .c .h"));
+    Extensions.clear();
+    E.ShowModal();
+    EXPECT_EQ(Extensions.text(), QStringLiteral(" .c .h .cpp"));
+
+    Parsers.clear();
+    K.Show();
+    EXPECT_EQ(K.trv->topLevelItemCount(), 0);
+    K.close();
+}

@@ -1,0 +1,426 @@
+// xgettext's settings turned into arguments and command text, the checks before a run, and real
+// runs of xgettext over small source trees, with an earlier output kept safe whenever a run fails.
+#include "common/test_support.h"
+#include "foundation/app_path.h"
+#include "foundation/local_text.h"
+#include "production/gettext_command.h"
+#include "production/parser_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+TGetText Defaults()
+{
+    TGetText G;
+    Init_GetText_Defaults(G);
+    return G;
+}
+
+struct TArgs_Case {
+    const char *Name;
+    std::function<void(TGetText &)> Change;
+    QStringList Expected;
+};
+
+// What xgettext is given for settings; the first three arguments come from the defaults.
+const QStringList Head{"--from-code=UTF-8", "--add-comments=TRANSLATORS:", "--keyword=_", "--keyword=gettext"};
+}
+
+TEST(GetText_Arguments, each_setting_gives_exactly_its_arguments_and_the_command_text_splits_back)
+{
+    const TArgs_Case Cases[] = {
+        {"sources and output", [](TGetText &G) {
+             G.Directories.Files = {"/src"};
+             G.InputFiles.Files = {"a.c", "", "sub/b.c"};
+             G.Output.FileName = "/out/x.pot";
+         }, Head + QStringList{"--directory=/src", "a.c", "sub/b.c", "--output=/out/x.pot"}},
+        {"language, keywords and flags in order", [](TGetText &G) {
+             G.Language.Value = "C";
+             G.Keywords.Values = {"N_", " pgettext:1c,2 "};
+             G.Flags.Values = {"printf:1:c-format"};
+         }, {"--language=C", "--from-code=UTF-8", "--add-comments=TRANSLATORS:", "--keyword=N_",
+             "--keyword=pgettext:1c,2", "--flag=printf:1:c-format"}},
+        {"a quoted comment tag is read without its quotes", [](TGetText &G) {
+             G.Add_Comments.Value = "\"I18N:\"";
+             G.Keywords.Values.clear();
+         }, {"--from-code=UTF-8", "--add-comments=I18N:"}},
+        {"a blank comment tag takes every comment", [](TGetText &G) {
+             G.Add_Comments.Value = "  ";
+             G.Keywords.Values.clear();
+             G.Encoding.Value = "ISO-8859-1";
+         }, {"--from-code=ISO-8859-1", "--add-comments"}},
+        {"an output type drops force-po", [](TGetText &G) {
+             G.Add_Comments.On = false;
+             G.Keywords.Values.clear();
+             G.Encoding.Value.clear();
+             G.Force_Po.On = true;
+             G.Properties_Output.On = true;
+         }, {"--properties-output"}},
+        {"layout and sorting options", [](TGetText &G) {
+             G.Add_Comments.On = false;
+             G.Keywords.Values.clear();
+             G.Force_Po.On = true;
+             G.No_Wrap.On = true;
+             G.Width.Value = " 79 ";
+             G.Indent.On = true;
+             G.Sort_By_File.On = true;
+             G.No_Location.On = true;
+             G.Join_Existing.On = true;
+         }, {"--from-code=UTF-8", "--force-po", "--no-wrap", "--width=79", "--indent", "--sort-by-file",
+             "--no-location", "--join-existing"}},
+        {"msgstr prefix and suffix keep blanks and quotes", [](TGetText &G) {
+             G.Add_Comments.On = false;
+             G.Keywords.Values.clear();
+             G.Encoding.Value.clear();
+             G.Msgstr_Prefix = {G.Msgstr_Prefix.Key, true, "[ \"x\" "};
+             G.Msgstr_Suffix = {G.Msgstr_Suffix.Key, true, ""};
+             G.Qt.On = true;
+         }, {"--qt", "--msgstr-prefix=[ \"x\" ", "--msgstr-suffix"}},
+        {"header values, a quoted one unquoted", [](TGetText &G) {
+             G.Add_Comments.On = false;
+             G.Keywords.Values.clear();
+             G.Encoding.Value.clear();
+             G.Package_Name.Value = "My App";
+             G.Copyright_Holder.Value = "\"Me & Co\"";
+             G.Msgid_Bugs_Address.Value = "bugs@example.org";
+         }, {"--copyright-holder=Me & Co", "--package-name=My App", "--msgid-bugs-address=bugs@example.org"}},
+        {"omit-header drops the header values", [](TGetText &G) {
+             G.Add_Comments.On = false;
+             G.Keywords.Values.clear();
+             G.Encoding.Value.clear();
+             G.Package_Name.Value = "My App";
+             G.Omit_Header.On = true;
+         }, {"--omit-header"}},
+        {"file list, a file named like an option, an output folder", [](TGetText &G) {
+             G.Add_Comments.On = false;
+             G.Keywords.Values.clear();
+             G.Encoding.Value.clear();
+             G.FilesFrom.FileName = "/tmp/my list.txt";
+             G.InputFiles.Files = {"-rf.c"};
+             G.OutputDir.FileName = "/out dir";
+         }, {"--files-from=/tmp/my list.txt", "./-rf.c", "--output-dir=/out dir"}},
+    };
+    for (const TArgs_Case &Case : Cases) {
+        TGetText G = Defaults();
+        Case.Change(G);
+        EXPECT_EQ(GetText_Arguments(G), Case.Expected) << Case.Name;
+        QStringList Words = Split_Command(Build_GetText_Command(G));
+        ASSERT_FALSE(Words.isEmpty()) << Case.Name;
+        Words.removeFirst();
+        EXPECT_EQ(Words, Case.Expected) << Case.Name << " read back from the command text";
+    }
+}
+
+TEST(GetText_Arguments, the_command_text_groups_options_on_lines_and_keeps_the_program_name)
+{
+    TGetText G = Defaults();
+    G.Directories.Files = {"/home/me/my src"};
+    G.InputFiles.Files = {"a.c", "sub/b.c"};
+    G.Output.FileName = "/out/x.pot";
+    const QStringList Lines = Build_GetText_Command(G).split(u'\n');
+    ASSERT_EQ(Lines.size(), 7);
+    EXPECT_TRUE(Lines[0].endsWith(QStringLiteral("xgettext")));
+    EXPECT_EQ(Lines[1], QStringLiteral("--from-code=UTF-8 --add-comments=TRANSLATORS:"));
+    EXPECT_EQ(Lines[2], QStringLiteral("--keyword=_ --keyword=gettext"));
+    EXPECT_EQ(Lines[3], QStringLiteral("--directory=\"/home/me/my src\""));
+    EXPECT_EQ(Lines[6], QStringLiteral("--output=/out/x.pot"));
+    // Building never rewrites the settings: documents keep the plain program name.
+    EXPECT_EQ(G.AppName, QStringLiteral("xgettext"));
+    EXPECT_EQ(Flatten_Command(QStringLiteral(" a\r\nb\nc\rd ")), QStringLiteral("a b c d"));
+}
+
+TEST(GetText_Arguments, quoting_gives_back_every_word_exactly)
+{
+    const QStringList Words{"plain", "two words", "say \"hi\"", "\"", "--msgstr-prefix= a ", "back\\slash",
+                            "--add-comments=", "it's"};
+    QStringList Written;
+    for (const QString &W : Words)
+        Written.append(Quote_If_Needed(W));
+    EXPECT_EQ(Split_Command(Written.join(u' ')), Words);
+    EXPECT_EQ(Quote_If_Needed(QStringLiteral("--directory=/a b")), QStringLiteral("--directory=\"/a b\""));
+    EXPECT_EQ(Quote_If_Needed(QStringLiteral("plain")), QStringLiteral("plain"));
+}
+
+TEST(GetText_Settings, defaults_and_typed_extensions)
+{
+    TGetText G;
+    G.AppName = QStringLiteral("/opt/bin/xgettext");
+    Init_GetText_Defaults(G);
+    EXPECT_EQ(G.AppName, QStringLiteral("/opt/bin/xgettext"));
+    EXPECT_EQ(Defaults().AppName, QStringLiteral("xgettext"));
+    EXPECT_EQ(G.Keywords.Values, (QStringList{"_", "gettext"}));
+    EXPECT_TRUE(G.Add_Comments.On);
+    EXPECT_EQ(G.Add_Comments.Value, QStringLiteral("TRANSLATORS:"));
+    EXPECT_FALSE(G.Force_Po.On || G.Omit_Header.On || G.Join_Existing.On || G.Msgstr_Prefix.On);
+
+    const struct {
+        const char *Text;
+        QStringList Expected;
+    } Cases[] = {{"c;.h po", {".c", ".h", ".po"}},
+                 {".c;;.h", {".c", "", ".h"}},
+                 {".c;", {".c", ""}},
+                 {"", {""}},
+                 {".c,.h", {".c,.h"}}};
+    for (const auto &Case : Cases) {
+        Set_Extensions(G, QString::fromUtf8(Case.Text));
+        EXPECT_EQ(G.Extensions, Case.Expected) << Case.Text;
+    }
+}
+
+TEST(GetText_Validate, the_first_problem_is_named_and_a_blank_package_name_gets_a_default)
+{
+    QTemporaryDir Dir;
+    const QString Existing = Dir.filePath("old.pot");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Existing, "x"));
+    const struct {
+        const char *Expect;
+        std::function<void(TGetText &)> Change;
+    } Cases[] = {
+        {"Parser application not specified.", [](TGetText &G) { G.AppName.clear(); }},
+        {"File List: '/no/list.txt'", [](TGetText &G) { G.FilesFrom.FileName = "/no/list.txt"; }},
+        {"There are no input files", [](TGetText &G) { G.InputFiles.Files.clear(); }},
+        {"No output file or output directory", [](TGetText &G) { G.Output.FileName.clear(); }},
+        {"but the output file dose not specified", [](TGetText &G) {
+             G.Join_Existing.On = true;
+             G.OutputDir.FileName = "/tmp";
+             G.Output.FileName.clear();
+         }},
+        {"the file: \"/no/out.pot\" dose not exists", [](TGetText &G) {
+             G.Join_Existing.On = true;
+             G.Output.FileName = "/no/out.pot";
+         }},
+    };
+    for (const auto &Case : Cases) {
+        TGetText G = Defaults();
+        G.InputFiles.Files = {""};  // an excluded file still counts as an input
+        G.Output.FileName = Existing;
+        Case.Change(G);
+        EXPECT_TRUE(Validate_Command(G).contains(QString::fromUtf8(Case.Expect))) << Case.Expect;
+        EXPECT_TRUE(G.Package_Name.Value.isEmpty());
+    }
+    TGetText G = Defaults();
+    G.InputFiles.Files = {"a.c"};
+    G.Output.FileName = Existing;
+    G.Join_Existing.On = true;
+    EXPECT_EQ(Validate_Command(G), QString());
+    EXPECT_EQ(G.Package_Name.Value, QStringLiteral("Package Name"));
+}
+
+TEST(GetText_Run, the_output_file_is_the_one_xgettext_really_writes)
+{
+    const struct {
+        QStringList Arguments;
+        const char *Expected;
+    } Cases[] = {{{"--output=x.pot"}, "/w/x.pot"},
+                 {{"--output-dir=/o/"}, "/o/messages.po"},
+                 {{"-p", "/o", "-o", "x.pot"}, "/o/x.pot"},
+                 {{"--output-dir=/o", "--output=/abs/y.pot"}, "/abs/y.pot"},
+                 {{"-dapp", "a.c"}, "/w/app.po"},
+                 {{"-o", "-"}, ""}};
+    for (const auto &Case : Cases)
+        EXPECT_EQ(Expected_Output_File(Case.Arguments, QStringLiteral("/w")), QString::fromUtf8(Case.Expected))
+            << Case.Arguments.join(u' ').toStdString();
+    EXPECT_EQ(Backup_File_Name(QStringLiteral("/o/x.pot")), QStringLiteral("/o/x.temp"));
+    EXPECT_EQ(Backup_File_Name(QStringLiteral("/o/x")), QStringLiteral("/o/x.temp"));
+}
+
+namespace {
+// A source tree copied from the fixtures, a folder for the output, and the shipped parser list.
+struct Real_Run : ::testing::Test {
+    QTemporaryDir Dir;
+    QString Source, Out;
+    TGetText G = Defaults();
+    TGetText_Runner Runner;
+    QString Shown;
+
+    void SetUp() override
+    {
+        TDataTree Tree;
+        ASSERT_TRUE(Tree.Load_From_File(QStringLiteral(TARNELO_TEST_DATA "/../../list/parsers.sml")));
+        Load_Parsers(Tree, Parsers);
+        Out = Dir.filePath(QStringLiteral("out"));
+        QDir().mkpath(Out);
+        QObject::connect(&Runner, &TGetText_Runner::Output, [this](const QString &T) { Shown += T; });
+    }
+
+    // The fixture folder copied; the settings name its files and the language's keywords.
+    void Use(const QString &Fixture, const QString &Language, const QStringList &Files)
+    {
+        Source = Dir.filePath(Fixture);
+        for (const QString &File : Files) {
+            QDir().mkpath(QFileInfo(Source + u'/' + File).absolutePath());
+            ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("gettext/") + Fixture + u'/' + File),
+                                    Source + u'/' + File));
+        }
+        G.Directories.Files = {Source};
+        G.InputFiles.Files = Files;
+        G.Output.FileName = Out + QStringLiteral("/result.pot");
+        G.Keywords.Values.clear();
+        for (const TLanguage &L : Parsers.value(0).Languages)
+            if (L.Name == Language)
+                G.Keywords.Values = L.Keywords;
+        ASSERT_FALSE(G.Keywords.Values.isEmpty() && !Language.isEmpty());
+    }
+
+    TGetText_Runner::TReport Run() { return Runner.Run(G, Build_GetText_Command(G), G.InputFiles.Files); }
+    QString Result() { return QString::fromUtf8(TestSupport::Read_Bytes(G.Output.FileName)); }
+};
+
+bool Msgfmt_Accepts(const QString &File)
+{
+    QProcess P;
+    P.start(QStringLiteral("msgfmt"), {"--check-format", "--check-domain", "-o", "/dev/null", File});
+    return P.waitForFinished() && P.exitStatus() == QProcess::NormalExit && P.exitCode() == 0;
+}
+}
+
+TEST_F(Real_Run, c_sources_give_a_template_with_comments_plurals_contexts_and_references)
+{
+    Use("c", "C", {"main.c", "sub/util.c"});
+    const auto Report = Run();
+    ASSERT_EQ(Report.Status, TGetText_Runner::Done) << Shown.toStdString();
+    EXPECT_EQ(Report.Output_File, G.Output.FileName);
+    const QString Pot = Result();
+    for (const char *Expected : {"#. TRANSLATORS: greeting shown at start\n#: main.c:8\nmsgid \"Hello, world\"",
+                                 "msgid \"%d file\"\nmsgid_plural \"%d files\"", "msgctxt \"menu\"\nmsgid \"Open\"",
+                                 "#: sub/util.c:5\nmsgid \"Utility\""})
+        EXPECT_TRUE(Pot.contains(QString::fromUtf8(Expected))) << Expected;
+    EXPECT_TRUE(Msgfmt_Accepts(G.Output.FileName));
+    EXPECT_TRUE(Shown.contains(QStringLiteral("--directory=")));
+    EXPECT_TRUE(Shown.contains(QStringLiteral("Exit code: 0")));
+}
+
+TEST_F(Real_Run, python_and_shell_sources_with_their_own_keywords)
+{
+    Use("python", "Python", {"app.py"});
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done) << Shown.toStdString();
+    QString Pot = Result();
+    EXPECT_TRUE(Pot.contains(QStringLiteral("#. TRANSLATORS: window title\n#: app.py:4\nmsgid \"Python window\"")));
+    EXPECT_TRUE(Pot.contains(QStringLiteral("msgid \"one apple\"\nmsgid_plural \"%d apples\"")));
+    EXPECT_TRUE(Pot.contains(QStringLiteral("msgctxt \"verb\"\nmsgid \"Save\"")));
+    EXPECT_TRUE(Msgfmt_Accepts(G.Output.FileName));
+
+    Use("shell", "Shell", {"run.sh"});
+    G.Output.FileName = Out + QStringLiteral("/shell.pot");
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done) << Shown.toStdString();
+    Pot = Result();
+    EXPECT_TRUE(Pot.contains(QStringLiteral("#: run.sh:3\nmsgid \"Shell says hi\"")));
+    EXPECT_TRUE(Pot.contains(QStringLiteral("msgid \"Copying $file\"")));
+    EXPECT_TRUE(Msgfmt_Accepts(G.Output.FileName));
+}
+
+TEST_F(Real_Run, a_file_list_and_an_output_folder)
+{
+    Use("c", "C", {"main.c", "sub/util.c"});
+    ASSERT_TRUE(Write_File_List(G, {"main.c", "sub/util.c"}));
+    EXPECT_TRUE(G.InputFiles.Files.isEmpty());
+    EXPECT_EQ(TestSupport::Read_Bytes(G.FilesFrom.FileName), QByteArray("main.c\nsub/util.c"));
+    G.Output.FileName.clear();
+    G.OutputDir.FileName = Out + u'/';
+    const auto Report = Run();
+    ASSERT_EQ(Report.Status, TGetText_Runner::Done) << Shown.toStdString();
+    EXPECT_EQ(Report.Output_File, Out + QStringLiteral("/messages.po"));
+    EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Report.Output_File)).contains(QStringLiteral("Utility")));
+}
+
+TEST_F(Real_Run, join_existing_keeps_the_earlier_entries)
+{
+    Use("python", "Python", {"app.py"});
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done);
+    Use("c", "C", {"main.c"});
+    G.Output.FileName = Out + QStringLiteral("/result.pot");
+    G.Join_Existing.On = true;
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done) << Shown.toStdString();
+    const QString Pot = Result();
+    EXPECT_TRUE(Pot.contains(QStringLiteral("msgid \"Python window\"")));
+    EXPECT_TRUE(Pot.contains(QStringLiteral("msgid \"Hello, world\"")));
+}
+
+TEST_F(Real_Run, runs_that_write_nothing_leave_the_earlier_output_as_it_was)
+{
+    Use("empty", "C", {"none.c"});
+    const QByteArray Earlier("# an earlier template\nmsgid \"\"\nmsgstr \"\"\n");
+    const auto Reset = [&] { ASSERT_TRUE(TestSupport::Write_Bytes(G.Output.FileName, Earlier)); };
+    const auto Kept = [&] {
+        return TestSupport::Read_Bytes(G.Output.FileName) == Earlier
+               && !QFileInfo::exists(Backup_File_Name(G.Output.FileName));
+    };
+
+    Reset();
+    auto Report = Run();
+    EXPECT_EQ(Report.Status, TGetText_Runner::No_Strings);
+    EXPECT_TRUE(Report.Message.contains(QStringLiteral("No translatable strings")));
+    EXPECT_TRUE(Kept());
+
+    // A source file that is not there: xgettext fails.
+    G.InputFiles.Files = {"missing.c"};
+    Report = Run();
+    EXPECT_EQ(Report.Status, TGetText_Runner::Failed);
+    EXPECT_NE(Report.Exit_Code, 0);
+    EXPECT_TRUE(Shown.contains(QStringLiteral("missing.c")));
+    EXPECT_TRUE(Kept());
+
+    // A problem, and the user says no.
+    G.InputFiles.Files = {"none.c"};
+    G.Package_Name.Value.clear();
+    G.Join_Existing.On = true;
+    G.Output.FileName = Out + QStringLiteral("/not-there.pot");
+    QString Asked;
+    Runner.Ask_Run_Anyway = [&](const QString &Problem) {
+        Asked = Problem;
+        return false;
+    };
+    EXPECT_EQ(Run().Status, TGetText_Runner::Declined);
+    EXPECT_TRUE(Asked.contains(QStringLiteral("Join Existing")));
+    G.Join_Existing.On = false;
+    G.Output.FileName = Out + QStringLiteral("/result.pot");
+    EXPECT_TRUE(Kept());
+
+    // No xgettext anywhere.
+    {
+        const QByteArray Path = qgetenv("PATH");
+        qputenv("PATH", "");
+        Report = Run();
+        qputenv("PATH", Path);
+    }
+    EXPECT_EQ(Report.Status, TGetText_Runner::Not_Found);
+    EXPECT_TRUE(Report.Message.startsWith(QStringLiteral("xgettext not found.|")));
+    EXPECT_TRUE(Report.Message.contains(Foundation::Get_App_Path() + QStringLiteral("gettext/")));
+    EXPECT_TRUE(Kept());
+
+    // A read-only output folder.
+    QFile::setPermissions(Out, QFile::ReadOwner | QFile::ExeOwner);
+    G.InputFiles.Files = {"none.c"};
+    Report = Run();
+    QFile::setPermissions(Out, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(Report.Status, TGetText_Runner::Read_Only);
+    EXPECT_TRUE(Report.Message.contains(G.Output.FileName));
+    EXPECT_TRUE(Kept());
+}
+
+TEST_F(Real_Run, cancel_ends_the_running_program_and_a_second_run_waits_its_turn)
+{
+    Use("c", "C", {"main.c"});
+    const QByteArray Earlier("earlier");
+    ASSERT_TRUE(TestSupport::Write_Bytes(G.Output.FileName, Earlier));
+    TGetText_Runner::TStatus Second = TGetText_Runner::Done;
+    QObject::connect(&Runner, &TGetText_Runner::Running_Changed, [&](bool Running) {
+        if (!Running)
+            return;
+        Second = Runner.Run(G, Build_GetText_Command(G), {}).Status;
+        QTimer::singleShot(0, &Runner, &TGetText_Runner::Cancel);
+    });
+    // A program that would wait long, named by an edited command.
+    const auto Report = Runner.Run(G, QStringLiteral("sleep 60 --output=") + G.Output.FileName, {});
+    EXPECT_EQ(Second, TGetText_Runner::Busy);
+    EXPECT_EQ(Report.Status, TGetText_Runner::Cancelled);
+    EXPECT_FALSE(Runner.Running());
+    EXPECT_EQ(TestSupport::Read_Bytes(G.Output.FileName), Earlier);
+}

@@ -1,0 +1,139 @@
+// Saved xgettext settings read back field by field, and the parser list as shipped and as written by hand.
+#include "common/test_support.h"
+#include "foundation/app_path.h"
+#include "production/gettext_command.h"
+#include "production/parser_files.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+TGetText Defaults()
+{
+    TGetText G;
+    Init_GetText_Defaults(G);
+    return G;
+}
+}
+
+TEST(Parser_Command, every_setting_comes_back_from_its_document)
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath("all.parser");
+    TGetText G = Defaults();
+    G.AppName = "/opt/tools/xgettext";
+    G.BaseFolder = "/base";
+    G.Directories.Files = {"/src"};
+    G.Extensions = {".c", ".h"};
+    G.InputFiles.Files = {"a.c", "sub/b c.c"};
+    G.FilesFrom.FileName = "/tmp/list.txt";
+    G.Language.Value = "C";
+    G.Encoding.Value = "ISO-8859-1";
+    G.Keywords.Values = {"_", "N_", "pgettext:1c,2"};
+    G.Flags.Values = {"printf:1:c-format"};
+    G.OutputDir.FileName = "/out";
+    G.Add_Comments.Value = "I18N:";
+    G.Width.Value = "79";
+    G.Msgstr_Prefix = {G.Msgstr_Prefix.Key, true, "[ "};
+    G.Msgstr_Suffix = {G.Msgstr_Suffix.Key, true, ""};
+    G.Copyright_Holder.Value = "Me";
+    G.Package_Name.Value = "App";
+    G.Package_Version.Value = "1.0";
+    G.Msgid_Bugs_Address.Value = "bugs@example.org";
+    for (TKeyValueBool *Option : {&G.Indent, &G.Strict, &G.No_Wrap, &G.Sort_Output, &G.Force_Po, &G.Trigraphs,
+                                  &G.Qt, &G.Debug, &G.No_Location, &G.Extract_All, &G.Join_Existing, &G.Escape})
+        Option->On = true;
+    ASSERT_TRUE(Save_Parser_Command(G, File));
+
+    TGetText Read = Defaults();
+    ASSERT_TRUE(Load_Parser_Command(Read, File));
+    EXPECT_EQ(Read, G);
+    const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(File));
+    EXPECT_TRUE(Text.contains(QStringLiteral("\n  Command Text = ") + Flatten_Command(Build_GetText_Command(G)) + u'\n'));
+    EXPECT_TRUE(Text.contains(QStringLiteral("\n  Do not Wrap Lines = True\n")));
+
+    // The other half of the options, with the header left out and an output file.
+    TGetText H = Defaults();
+    H.Output.FileName = "/out/x.pot";
+    H.Add_Comments.Value.clear();
+    for (TKeyValueBool *Option : {&H.Sort_By_File, &H.Properties_Output, &H.Kde, &H.Omit_Header})
+        Option->On = true;
+    H.Package_Name.Value = "dropped";
+    ASSERT_TRUE(Save_Parser_Command(H, File));
+    Read = G;
+    ASSERT_TRUE(Load_Parser_Command(Read, File));
+    H.Package_Name.Value = G.Package_Name.Value;  // not written under omit-header: kept from before
+    for (TKeyValue TGetText::*Field : {&TGetText::Language, &TGetText::Width,
+                                       &TGetText::Copyright_Holder, &TGetText::Package_Version,
+                                       &TGetText::Msgid_Bugs_Address})
+        EXPECT_EQ(Read.*Field, G.*Field);  // absent keys keep what was there
+    EXPECT_TRUE(Read.Add_Comments.On);
+    EXPECT_EQ(Read.Add_Comments.Value, QString());  // an empty tag is written and read back empty
+    EXPECT_TRUE(Read.Omit_Header.On && Read.Kde.On && Read.Properties_Output.On && Read.Sort_By_File.On);
+    EXPECT_EQ(Read.Output.FileName, H.Output.FileName);
+    EXPECT_TRUE(Read.OutputDir.FileName.isEmpty());
+}
+
+TEST(Parser_Command, program_beside_booleans_and_foreign_documents)
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath("hand.parser");
+    TestSupport::Write_Bytes(File, "Parser Command\n  AppName = " + Foundation::Get_App_Path().toUtf8()
+                                       + "GETTEXT/XGETTEXT\n  Debug = false\n  Indented = 0\n  No_Location = No\n"
+                                         "  Keywords\n  Keywords\n    k1\n    k2\n");
+    TGetText G = Defaults();
+    G.AppName = "other";
+    G.Indent.On = true;
+    ASSERT_TRUE(Load_Parser_Command(G, File));
+    EXPECT_EQ(G.AppName, QStringLiteral("xgettext"));
+    EXPECT_TRUE(G.Debug.On);  // only a blank or a text starting with 0, F, N ... counts as off
+    EXPECT_FALSE(G.Indent.On);
+    EXPECT_FALSE(G.No_Location.On);
+    EXPECT_EQ(G.Keywords.Values, (QStringList{"k1", "k2"}));
+
+    // A document far larger than any settings file is not read.
+    const QString Huge = Dir.filePath("huge.parser");
+    TestSupport::Write_Bytes(Huge, "Parser Command\n  AppName = huge\n");
+    QFile(Huge).resize(17 * 1024 * 1024);
+    EXPECT_FALSE(Load_Parser_Command(G, Huge));
+    EXPECT_EQ(G.AppName, QStringLiteral("xgettext"));
+
+    TestSupport::Write_Bytes(File, "Options\n  AppName = x\n");
+    const TGetText Before = G;
+    EXPECT_FALSE(Load_Parser_Command(G, File));
+    EXPECT_FALSE(Load_Parser_Command(G, Dir.filePath("missing.parser")));
+    EXPECT_EQ(G, Before);
+}
+
+TEST(Parser_List, hand_written_nodes_and_the_shipped_list)
+{
+    TDataTree Tree;
+    Tree.Parse_Text(QStringLiteral("Parser\n  Name = p1\n  LanguageList\n    A\n  LanguageList = B\n    C\n"
+                                   "  Languages\n    Language = Bare\n      Keywords = first\n        second\n"
+                                   "    Language\n      Name = Named\n      Extensions\n        .x\n"
+                                   "    Other\nNot a parser\nParser\n  Name = p2\n"));
+    TParsers List{TParser{"stale", {}, {}}};
+    Load_Parsers(Tree, List);
+    ASSERT_EQ(List.size(), 2);
+    EXPECT_EQ(List[0].Name, QStringLiteral("p1"));
+    EXPECT_EQ(List[0].LanguageList, (QStringList{"B", "C"}));
+    ASSERT_EQ(List[0].Languages.size(), 2);
+    EXPECT_EQ(List[0].Languages[0].Name, QStringLiteral("Bare"));
+    EXPECT_EQ(List[0].Languages[0].Keywords, (QStringList{"first", "second"}));
+    EXPECT_EQ(List[0].Languages[1].Name, QStringLiteral("Named"));
+    EXPECT_EQ(List[0].Languages[1].Extensions, QStringList{".x"});
+    EXPECT_TRUE(List[1].Languages.isEmpty());
+
+    TDataTree Shipped;
+    ASSERT_TRUE(Shipped.Load_From_File(QStringLiteral(TARNELO_TEST_DATA "/../../list/parsers.sml")));
+    Load_Parsers(Shipped, List);
+    ASSERT_EQ(List.size(), 1);
+    EXPECT_EQ(List[0].Name, QStringLiteral("xgettext"));
+    EXPECT_TRUE(List[0].LanguageList.contains(QStringLiteral("C++")));
+    for (const TLanguage &L : List[0].Languages) {
+        ASSERT_FALSE(L.Extensions.isEmpty()) << L.Name.toStdString();
+        EXPECT_TRUE(L.Extensions[0].startsWith(u'.')) << L.Name.toStdString();
+        EXPECT_TRUE(List[0].LanguageList.contains(L.Name)) << L.Name.toStdString();
+    }
+}
