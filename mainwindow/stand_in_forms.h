@@ -182,8 +182,7 @@ TARNELO_STAND_IN(Tfrm_Array_Generate, "Template Editor")
 TARNELO_STAND_IN(Tfrm_Escape_Manage, "Escape Characters")
 };
 
-TARNELO_STAND_IN(Tfrm_Update, "Update Catalog")
-};
+#include "production/frm_update.h"
 
 // ---- Translation memory, projects and file lists ----
 TARNELO_STAND_IN(Tfrm_MT, "Translation Suggestion")
