@@ -278,12 +278,12 @@ void Tfrm_Merge::Localize()
     bt_Map_Translation->setText(Local_Text(QStringLiteral("Map translation to source")));
     bt_Map_Translation->setToolTip(Local_Text(QStringLiteral("Map selected translation below to selected source above")));
     bt_Unmap_Translation->setText(Local_Text(QStringLiteral("Unmap translation")));
-    const std::pair<QLabel *, const char *> Captions[] = {
-        {lbl_New_Strings, "New strings"},        {lbl_Diff_In_Characters, "Diff in characters case"},
-        {lbl_Diff_In_Punctuation, "Diff in punctuation"}, {lbl_Diff_In_Wordings, "Diff in wordings"},
-        {lbl_Identecal, "Identical"},            {lbl_Obsolete_1, "Obsolete"}};
-    for (const auto &[Label, Text] : Captions)
-        Label->setText(Local_Text(QString::fromLatin1(Text)) + u':');
+    lbl_New_Strings->setText(Local_Text(QStringLiteral("New strings")) + u':');
+    lbl_Diff_In_Characters->setText(Local_Text(QStringLiteral("Diff in characters case")) + u':');
+    lbl_Diff_In_Punctuation->setText(Local_Text(QStringLiteral("Diff in punctuation")) + u':');
+    lbl_Diff_In_Wordings->setText(Local_Text(QStringLiteral("Diff in wordings")) + u':');
+    lbl_Identecal->setText(Local_Text(QStringLiteral("Identical")) + u':');
+    lbl_Obsolete_1->setText(Local_Text(QStringLiteral("Obsolete")) + u':');
     lbl_Reference->setText(Local_Text(QStringLiteral("Reference")));
     lbl_Attrib->setText(Local_Text(QStringLiteral("Other attributes")));
     mnu_Add_To_Catalog->setText(Local_Text(QStringLiteral("Add message to main catalog")));
