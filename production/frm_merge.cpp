@@ -11,6 +11,7 @@
 #include "mainwindow/catalog_events.h"
 #include "mainwindow/file_dialog.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/status_bar.h"
@@ -581,6 +582,8 @@ void Tfrm_Merge::mnu_Id_UpdateClick()
     const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
     if (I < 1 || !Po_List || !Update_Base_Source(*Po_List, *Merge_Reference, I, B))
         return;
+    if (const qint64 Row = Grid_Row_Of_Entry(B); Row >= 1)
+        Set_Grid_Source_Cell(Po_List->Entry(B), Row);
     emit Catalog_Events().Entry_Changed(B);
 }
 
@@ -590,6 +593,8 @@ void Tfrm_Merge::mnu_Str_UpdateClick()
     const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
     if (I < 1 || !Po_List || !Update_Base_Translation(*Po_List, *Merge_Reference, I, B))
         return;
+    if (const qint64 Row = Grid_Row_Of_Entry(B); Row >= 1)
+        Set_Grid_Translation_Cell(Po_List->Entry(B), Row);
     emit Catalog_Events().Entry_Changed(B);
 }
 

@@ -226,6 +226,26 @@ TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu
   EXPECT_EQ(Merge_Reference->Entry(8).Merge->Merge_Partner, 8);
   EXPECT_EQ(Merge_Reference->Entry(8).Merge->Merge_Status, Merge_New);
 
+  // The paired base message takes the reference's source text, and the main grid shows it; the
+  // next refill of the difference view no longer lists the pair.
+  Click(G, 2, Row_Of(G, "Save all"));
+  const qint64 Save_Base = G->Cells(4, G->Row()).toLongLong();
+  frm_Merge->pop_g->popup(QPoint());
+  QTRY_VERIFY(frm_Merge->pop_g->isVisible());
+  EXPECT_TRUE(frm_Merge->mnu_Id_Update->isEnabled());
+  frm_Merge->pop_g->close();
+  frm_Merge->mnu_Id_Update->trigger();
+  EXPECT_EQ(MsgId_Text(Po_List->Entry(Save_Base)), "Save all");
+  EXPECT_EQ(Form->g->Cells(int(Grid_Col_Source()), int(Grid_Row_Of_Entry(Save_Base))), "Save all");
+  frm_Merge->Refresh_Merge_Grid(true);
+  EXPECT_EQ(Row_Of(G, "Save all"), -1);
+  // The translation of the reference (a template: none) replaces the base's.
+  Click(G, 2, Row_Of(G, "Print the document..."));
+  const qint64 Print_Base = G->Cells(4, G->Row()).toLongLong();
+  frm_Merge->mnu_Str_Update->trigger();
+  EXPECT_FALSE(Is_Translated(Po_List->Entry(Print_Base)));
+  EXPECT_EQ(Form->g->Cells(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(Print_Base))), "");
+
   // Another catalog in the main window drops the comparison and empties the lists.
   Load("catalog_compare/base.po", "other.po");
   EXPECT_FALSE(Merge_Reference);
@@ -292,4 +312,36 @@ TEST_F(Merge_Window, unreadable_or_equal_references_and_cancel_leave_everything_
   EXPECT_EQ(Merge_Reference->FileName, Ref_Path);
   frm_Merge->close();
   Inputs_Unchanged();
+}
+
+TEST_F(Merge_Window, select_dialog_needs_two_names_and_reports_a_missing_one) {
+  Tfrm_Merg_Select_File &D = *frm_Merg_Select_File;
+  const QString Missing = Dir.filePath("missing.po");
+  QString Browse_Title;
+  uCommon::Set_Open_File_Hook([&](const QString &Caption, const QString &, const QString &) {
+    Browse_Title = Caption;
+    return Ref_Path;
+  });
+  bool Blank_Disabled = false, Filled_Enabled = false;
+  {
+    TModal_Answer_Scope Answer([&](QDialog *) {
+      D.txt_Base_File->setText("   ");
+      D.bt_Browes_Ref_File->click();
+      Blank_Disabled = !D.bt_Ok->isEnabled();
+      D.txt_Base_File->setText(Missing);
+      Filled_Enabled = D.bt_Ok->isEnabled();
+      D.bt_Ok->click();
+      if (D.isVisible() || !D.Accepted)
+        D.bt_Cancel->click();
+    });
+    D.ShowModal();
+  }
+  EXPECT_EQ(Browse_Title, "Select reference file");
+  EXPECT_EQ(D.txt_Ref_File->text(), Ref_Path);
+  EXPECT_TRUE(Blank_Disabled);
+  EXPECT_TRUE(Filled_Enabled);
+  EXPECT_FALSE(D.Accepted);
+  EXPECT_EQ(Asked, QStringList{"The file not exists :|" + Missing});
+  // The names stay for the next showing.
+  EXPECT_EQ(D.txt_Base_File->text(), Missing);
 }
