@@ -345,3 +345,20 @@ TEST_F(Merge_Window, select_dialog_needs_two_names_and_reports_a_missing_one) {
   // The names stay for the next showing.
   EXPECT_EQ(D.txt_Base_File->text(), Missing);
 }
+
+TEST_F(Merge_Window, a_modified_catalog_is_offered_for_saving_before_the_base_replaces_it) {
+  const QString Open_Path = Load("catalog_compare/base.po", "open.po");
+  Po_List->Set_Modified(true);
+  Answer = uMsgBox::IDCANCEL; // the save question is cancelled
+  Answer_Select(Base_Path, Ref_Path);
+  {
+    TModal_Answer_Scope Select([&](QDialog *) { Fill_Select_Dialog(); });
+    EXPECT_FALSE(Update_And_Merge());
+  }
+  EXPECT_EQ(Asked.size(), 1);
+  ASSERT_TRUE(Po_List);
+  EXPECT_EQ(Po_List->FileName, Open_Path);
+  EXPECT_TRUE(Po_List->Modified);
+  EXPECT_FALSE(frm_Merge->isVisible());
+  EXPECT_FALSE(Merge_Reference);
+}
