@@ -224,16 +224,6 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
             G->setToolTip(G->MouseCoord(X, Y).X == 0 ? Local_Text(QStringLiteral("Click or Ctrl + Shift to select/ unselect"))
                                                      : QString());
         };
-        auto Wheel = [this, G](int Step) {
-            return [this, G, Step](QObject *, Qt::KeyboardModifiers Shift, QPoint, bool &Handled) {
-                if (!(Shift & (Qt::ControlModifier | Qt::AltModifier)))
-                    return;
-                Handled = true;
-                Zoom(G, Step);
-            };
-        };
-        G->OnMouseWheelDown = Wheel(-1);
-        G->OnMouseWheelUp = Wheel(+1);
         G->OnDrawCell = [this, G](QObject *, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState) {
             Draw_Cell(G, ACol, ARow, Rect);
         };
@@ -602,17 +592,6 @@ void Tfrm_Merge::Start_Update_Click()
 {
     if (Start_Update(this))
         close();
-}
-
-void Tfrm_Merge::Zoom(TZelGrid *Grid, int Step)
-{
-    QFont F = Grid->font();
-    const int Size = F.pointSize();
-    if ((Step < 0 && Size < 7) || (Step > 0 && Size >= 18))
-        return;
-    F.setPointSize(Size + Step);
-    Grid->setFont(F);
-    Grid->SetDefaultRowHeight(QFontMetrics(F).height() + 10);
 }
 
 void Tfrm_Merge::Draw_Cell(TZelGrid *G, int ACol, int ARow, const QRect &Rect)

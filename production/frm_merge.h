@@ -83,7 +83,6 @@ private:
     void g_Row_Selected(int Row);
     void g2_Row_Selected(int Row);
     void Draw_Cell(zelGrid::TZelGrid *Grid, int ACol, int ARow, const QRect &Rect);
-    void Zoom(zelGrid::TZelGrid *Grid, int Step);
     void Start_Update_Click();
     bool FFilling = false;
 };

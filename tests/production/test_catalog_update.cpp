@@ -108,8 +108,9 @@ TEST_F(Update_Fixture, the_result_takes_translations_header_and_unpaired_message
     SCOPED_TRACE(Row.Id.toStdString());
     const TPoEntry *E = Find(*R, Row.Id);
     ASSERT_TRUE(E);
-    if (!Row.Str.isEmpty())
+    if (!Row.Str.isEmpty()) {
       EXPECT_EQ(Stored_To_Display(MsgStr_Text(*E)), Row.Str);
+    }
     EXPECT_EQ(E->Fuzzy, Row.Fuzzy);
     EXPECT_EQ(QStringList(E->Previous), Row.Previous);
   }
@@ -126,8 +127,9 @@ TEST_F(Update_Fixture, the_result_takes_translations_header_and_unpaired_message
   EXPECT_EQ(R->Header.Items[Hdr_Plural_Forms].Value, "nplurals=2; plural=(n != 1);");
 
   QString Out;
-  if (Have_Tool("msgfmt"))
+  if (Have_Tool("msgfmt")) {
     EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", R->FileName}, &Out), 0) << Out.toStdString();
+  }
   EXPECT_EQ(TestSupport::Read_Bytes(Base_Path), Base_Bytes);
   EXPECT_EQ(TestSupport::Read_Bytes(Ref_Path), Ref_Bytes);
 }
@@ -166,8 +168,9 @@ TEST_F(Update_Fixture, agrees_with_msgmerge_where_both_decide_alike) {
       ASSERT_TRUE(E) << (L == Theirs.get() ? "msgmerge" : "ours");
       EXPECT_EQ(Is_Translated(*E), A.Translated);
       EXPECT_EQ(E->Fuzzy, A.Fuzzy);
-      if (A.Translated && !A.Obsolete)
+      if (A.Translated && !A.Obsolete) {
         EXPECT_EQ(MsgStr_Text(*E), MsgStr_Text(*Find(*Theirs, A.Id, A.Obsolete)));
+      }
     }
   }
 }
@@ -250,8 +253,9 @@ TEST(Catalog_Update, plural_and_singular_pairs_keep_a_valid_shape) {
   Ref->Set_FileName(Dir.filePath("out.po"));
   ASSERT_TRUE(Ref->Save(nullptr, true));
   QString Out;
-  if (Have_Tool("msgfmt"))
+  if (Have_Tool("msgfmt")) {
     EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Ref->FileName}, &Out), 0) << Out.toStdString();
+  }
 }
 
 TEST(Catalog_Update, result_names_stay_in_the_base_folder) {

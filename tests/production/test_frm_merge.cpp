@@ -186,8 +186,9 @@ TEST_F(Merge_Window, the_whole_road_from_the_start_window) {
   EXPECT_TRUE(Find("Show the welcome screen")->Fuzzy);
   EXPECT_FALSE(Is_Translated(*Find("Export the catalog to a plain text file")));
   QString Out;
-  if (Have_Tool("msgfmt"))
+  if (Have_Tool("msgfmt")) {
     EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Result}, &Out), 0) << Out.toStdString();
+  }
   Inputs_Unchanged();
 }
 

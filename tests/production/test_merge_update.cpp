@@ -75,8 +75,9 @@ TEST_F(Merge_Update, the_result_is_saved_beside_the_base_and_opened) {
   EXPECT_FALSE(Po_List->Modified);
   EXPECT_EQ(Po_List->Count(), 9); // header, the reference's eight messages, nothing carried over
   QString Out;
-  if (Have_Tool("msgfmt"))
+  if (Have_Tool("msgfmt")) {
     EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Result}, &Out), 0) << Out.toStdString();
+  }
   Inputs_Unchanged();
 }
 
