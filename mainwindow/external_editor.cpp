@@ -94,11 +94,12 @@ bool Update_And_Merge()
         return false;
     frm_Merg_Select_File->Accepted = false;
     frm_Merg_Select_File->ShowModal();
-    if (!frm_Merg_Select_File->Accepted)
+    // The base replaces the open catalog, whose changes are offered for saving first.
+    if (!frm_Merg_Select_File->Accepted || !Confirm_Save_Changes())
         return false;
-    Open_File(frm_Merg_Select_File->txt_Base_File->text());
+    Open_File(frm_Merg_Select_File->txt_Base_File->text().trimmed());
     Process_Messages();
-    Show_Merge(frm_Merg_Select_File->txt_Ref_File->text());
+    Show_Merge(frm_Merg_Select_File->txt_Ref_File->text().trimmed());
     return true;
 }
 
@@ -106,7 +107,7 @@ void Show_Merge(const QString &RefFile)
 {
     if (!frm_Merge)
         return;
-    frm_Merge->Ref_File = RefFile;
+    frm_Merge->Reference_File = RefFile;
     frm_Merge->Show();
 }
 

@@ -409,7 +409,7 @@ void Tfrm_Intro::Run_Action(int Tag)
             accept();
         break;
     case 4:
-        if (Confirm_Save_Changes() && Update_And_Merge())
+        if (Update_And_Merge())
             accept();
         break;
     case 6:

@@ -138,15 +138,9 @@ TARNELO_STAND_IN(Tfrm_Import_Text, "Import Delimited Text")
     void Open_Text_File() {}
 };
 
-TARNELO_STAND_IN(Tfrm_Merg_Select_File, "Update/Merge from File")
-    bool Accepted = false;
-    QLineEdit *txt_Base_File = new QLineEdit(this);
-    QLineEdit *txt_Ref_File = new QLineEdit(this);
-};
+#include "production/frm_merg_select_file.h"
 
-TARNELO_STAND_IN(Tfrm_Merge, "Update and Merge")
-    QString Ref_File;
-};
+#include "production/frm_merge.h"
 
 TARNELO_STAND_IN(Tfrm_New_Catalog, "New Catalog Wizard")
     bool Result = false;
@@ -164,8 +158,7 @@ TARNELO_STAND_IN(Tfrm_Array_Generate, "Template Editor")
 TARNELO_STAND_IN(Tfrm_Escape_Manage, "Escape Characters")
 };
 
-TARNELO_STAND_IN(Tfrm_Update, "Update Catalog")
-};
+#include "production/frm_update.h"
 
 // ---- Translation memory, projects and file lists ----
 TARNELO_STAND_IN(Tfrm_MT, "Translation Suggestion")

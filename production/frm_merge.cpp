@@ -1,0 +1,669 @@
+// The "Update from file" window.
+#include "production/frm_merge.h"
+
+#include "catalog/message_text.h"
+#include "controls/canvas.h"
+#include "controls/win_colors.h"
+#include "controls/zel_grid.h"
+#include "foundation/file_utils.h"
+#include "foundation/local_text.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/catalog_events.h"
+#include "mainwindow/file_dialog.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/status_bar.h"
+#include "production/catalog_compare.h"
+#include "production/merge_mapping.h"
+#include "production/merge_update.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+using namespace Graphics;
+using zelGrid::TZelGrid;
+
+namespace {
+
+enum { Merge_Col_Ref = 1, Merge_Col_Message = 2, Merge_Col_Translation = 3, Merge_Col_Base = 4, Merge_Col_Status = 5 };
+
+template <class T>
+T *Named(T *Widget, const char *Name)
+{
+    Widget->setObjectName(QLatin1String(Name));
+    return Widget;
+}
+
+bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
+
+bool Same_File(const QString &A, const QString &B)
+{
+    const QString CA = QFileInfo(A).canonicalFilePath(), CB = QFileInfo(B).canonicalFilePath();
+    return !CA.isEmpty() && CA == CB;
+}
+
+// The two mapping buttons look available or not, and take every click either way.
+void Set_Look(QPushButton *B, bool On)
+{
+    B->setProperty("On", On);
+    B->setStyleSheet(On ? QStringLiteral("QPushButton { background: %1; color: white; }").arg(fromTColor(0x36C96D).name())
+                        : QStringLiteral("QPushButton { background: %1; color: %2; }")
+                              .arg(fromTColor(0xD0F2DB).name(), fromTColor(0x808080).name()));
+    B->setCursor(On ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void Set_Rows(TZelGrid *G, const QList<QStringList> &Rows)
+{
+    G->Clear_Cells();
+    G->SetRowCount(int(std::max<qsizetype>(Rows.size() + 1, 2)));
+    for (int r = 0; r < Rows.size(); ++r)
+        G->SetRows(r + 1, Rows[r]);
+}
+
+QString Count_Text(qint64 N) { return QString::number(std::max<qint64>(N, 0)); }
+
+} // namespace
+
+Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("frm_Merge"));
+    resize(900, 650);
+    auto *Main = new QVBoxLayout(this);
+    Main->setContentsMargins(0, 0, 0, 0);
+
+    pnl_Tool = Named(new QWidget(this), "pnl_Tool");
+    pnl_Tool->setAutoFillBackground(true);
+    auto *TL = new QHBoxLayout(pnl_Tool);
+    bt_Open = Named(new QPushButton(pnl_Tool), "bt_Open");
+    bt_Update = Named(new QPushButton(pnl_Tool), "bt_Update");
+    for (QPushButton *B : {bt_Open, bt_Update})
+        B->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; padding: 4px 12px; }"
+                                        "QPushButton:hover { background: %3; color: black; }")
+                             .arg(fromTColor(0xFF8A8A).name(), fromTColor(0x363636).name(), fromTColor(0xFFBBBB).name()));
+    lbl_Reference_Catalog = Named(new QLabel(pnl_Tool), "lbl_Reference_Catalog");
+    chk_Diff_Only = Named(new QCheckBox(pnl_Tool), "chk_Diff_Only");
+    chk_Diff_Only->setChecked(true);
+    TL->addWidget(bt_Open);
+    TL->addWidget(bt_Update);
+    TL->addSpacing(20);
+    TL->addWidget(lbl_Reference_Catalog);
+    TL->addStretch(1);
+    TL->addWidget(chk_Diff_Only);
+    Main->addWidget(pnl_Tool);
+
+    splt = Named(new QSplitter(Qt::Vertical, this), "splt");
+    g = Named(new TZelGrid(splt), "g");
+    pnl_Obsolete_Host = Named(new QWidget(splt), "pnl_Obsolete_Host");
+    auto *OL = new QVBoxLayout(pnl_Obsolete_Host);
+    OL->setContentsMargins(0, 0, 0, 0);
+    pnl_Obsolete_Header = Named(new QLabel(pnl_Obsolete_Host), "pnl_Obsolete_Header");
+    g2 = Named(new TZelGrid(pnl_Obsolete_Host), "g2");
+    auto *Buttons = new QHBoxLayout();
+    bt_Map_Translation = Named(new QPushButton(pnl_Obsolete_Host), "bt_Map_Translation");
+    bt_Unmap_Translation = Named(new QPushButton(pnl_Obsolete_Host), "bt_Unmap_Translation");
+    Buttons->addWidget(bt_Map_Translation);
+    Buttons->addWidget(bt_Unmap_Translation);
+    Buttons->addStretch(1);
+    OL->addWidget(pnl_Obsolete_Header);
+    OL->addWidget(g2, 1);
+    OL->addLayout(Buttons);
+
+    pnl_Bottom = Named(new QWidget(splt), "pnl_Bottom");
+    auto *BL = new QGridLayout(pnl_Bottom);
+    QLabel **Captions[] = {&lbl_New_Strings, &lbl_Diff_In_Characters, &lbl_Diff_In_Punctuation,
+                           &lbl_Diff_In_Wordings, &lbl_Identecal, &lbl_Obsolete_1};
+    QLabel **Counts[] = {&lbl_New, &lbl_Case, &lbl_SChar, &lbl_Wording, &lbl_Identical, &lbl_Obsolete};
+    for (int k = 0; k < 6; ++k) {
+        *Captions[k] = new QLabel(pnl_Bottom);
+        *Counts[k] = new QLabel(pnl_Bottom);
+        (*Counts[k])->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+        BL->addWidget(*Captions[k], k, 0);
+        BL->addWidget(*Counts[k], k, 1);
+    }
+    lbl_New->setObjectName(QStringLiteral("lbl_New"));
+    lbl_Identical->setObjectName(QStringLiteral("lbl_Identical"));
+    lbl_Obsolete->setObjectName(QStringLiteral("lbl_Obsolete"));
+    lbl_Reference = Named(new QLabel(pnl_Bottom), "lbl_Reference");
+    txtReference = Named(new QPlainTextEdit(pnl_Bottom), "txtReference");
+    lbl_Attrib = Named(new QLabel(pnl_Bottom), "lbl_Attrib");
+    txtFlag = Named(new QPlainTextEdit(pnl_Bottom), "txtFlag");
+    lbl_Diff = Named(new QLabel(pnl_Bottom), "lbl_Diff");
+    for (QPlainTextEdit *E : {txtReference, txtFlag}) {
+        E->setReadOnly(true);
+        E->setLayoutDirection(Qt::LeftToRight); // source references and flags
+    }
+    BL->addWidget(lbl_Reference, 0, 2);
+    BL->addWidget(txtReference, 1, 2, 5, 1);
+    BL->addWidget(lbl_Attrib, 0, 3);
+    BL->addWidget(txtFlag, 1, 3, 5, 1);
+    BL->addWidget(lbl_Diff, 0, 4, 6, 1, Qt::AlignTop);
+    splt->setStretchFactor(0, 3);
+    splt->setSizes({380, 160, 110});
+    Main->addWidget(splt, 1);
+
+    pop_g = Named(new QMenu(this), "pop_g");
+    mnu_Add_To_Catalog = pop_g->addAction(QString());
+    mnu_Id_Update = pop_g->addAction(QString());
+    mnu_Str_Update = pop_g->addAction(QString());
+    g->SetPopupMenu(pop_g);
+
+    connect(bt_Open, &QPushButton::clicked, this, [this] { Select_Reference(); });
+    connect(bt_Update, &QPushButton::clicked, this, [this] { Start_Update_Click(); });
+    connect(chk_Diff_Only, &QCheckBox::clicked, this, [this] { Refresh_Merge_Grid(chk_Diff_Only->isChecked()); });
+    connect(bt_Map_Translation, &QPushButton::clicked, this, [this] { bt_MapClick(); });
+    connect(bt_Unmap_Translation, &QPushButton::clicked, this, [this] { bt_UnmapClick(); });
+    connect(pop_g, &QMenu::aboutToShow, this, [this] { pop_gPopup(); });
+    connect(mnu_Add_To_Catalog, &QAction::triggered, this, [this] { mnu_Add_To_CatalogClick(); });
+    connect(mnu_Id_Update, &QAction::triggered, this, [this] { mnu_Id_UpdateClick(); });
+    connect(mnu_Str_Update, &QAction::triggered, this, [this] { mnu_Str_UpdateClick(); });
+    // Another catalog in the main window makes every index of the comparison meaningless.
+    connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { Drop_Comparison(); });
+
+    g->OnSelectCell = [this](QObject *, int, int ARow, bool &) {
+        if (!FFilling && ARow != g->Row())
+            g_Row_Selected(ARow);
+    };
+    g2->OnSelectCell = [this](QObject *, int, int ARow, bool &) {
+        if (!FFilling && ARow != g2->Row())
+            g2_Row_Selected(ARow);
+    };
+    g->OnDblClick = [this](QObject *) { Toggle_Reference_Map_Mark(Reference_Index_Of_Row(g->Row())); };
+    g2->OnDblClick = [this](QObject *) {
+        if (g2->Row() >= 1 && Base_Index_Of_Row(g2->Row()) >= 1)
+            Toggle_Base_Map_Mark(Base_Index_Of_Row(g2->Row()));
+    };
+    for (TZelGrid *G : {g, g2}) {
+        const bool Is_G = G == g;
+        G->OnKeyDown = [this, Is_G](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
+            if (Key != Qt::Key_Shift || !(Shift & Qt::ControlModifier))
+                return;
+            if (Is_G)
+                Toggle_Reference_Map_Mark(Reference_Index_Of_Row(g->Row()));
+            else
+                Toggle_Base_Map_Mark(Base_Index_Of_Row(g2->Row()));
+        };
+        G->OnMouseDown = [this, G, Is_G](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+            const zelGrid::TGridCoord Cell = G->MouseCoord(X, Y);
+            if (Cell.Y < 1 || Cell.Y >= G->RowCount())
+                return;
+            // The row under a right-click becomes current before its menu opens.
+            if (Button == Qt::RightButton && Is_G) {
+                G->SetRow(Cell.Y);
+                return;
+            }
+            if (Button != Qt::LeftButton)
+                return;
+            if (Cell.X == 0) {
+                G->SetRow(Cell.Y);
+                if (Is_G)
+                    Toggle_Reference_Map_Mark(Reference_Index_Of_Row(Cell.Y));
+                else
+                    Toggle_Base_Map_Mark(Base_Index_Of_Row(Cell.Y));
+            } else if (Is_G && Po_List) {
+                // The main grid follows the paired base message.
+                const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
+                if (B >= 1 && B < Po_List->Count() && Grid_Row_Of_Entry(B) >= 1)
+                    Goto_Entry(B);
+            }
+        };
+        G->OnMouseMove = [G](QObject *, Qt::KeyboardModifiers, int X, int Y) {
+            G->setToolTip(G->MouseCoord(X, Y).X == 0 ? Local_Text(QStringLiteral("Click or Ctrl + Shift to select/ unselect"))
+                                                     : QString());
+        };
+        G->OnDrawCell = [this, G](QObject *, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState) {
+            Draw_Cell(G, ACol, ARow, Rect);
+        };
+    }
+    g->BeforeSort = [this](QObject *, int, bool, bool &) { Kept_Reference_Index = Reference_Index_Of_Row(g->Row()); };
+    g->AfterSort = [this](QObject *, int, bool, bool &) {
+        const int R = Row_Of_Reference_Index(Kept_Reference_Index);
+        if (R >= 1)
+            g->SetRow(R);
+    };
+    Setup_Grid(g, {}, {});
+    Setup_Grid(g2, {}, {});
+    Localize();
+}
+
+void Tfrm_Merge::Show()
+{
+    if (isVisible()) {
+        FormShow();
+        raise();
+        return;
+    }
+    show();
+}
+
+void Tfrm_Merge::showEvent(QShowEvent *Event)
+{
+    QWidget::showEvent(Event);
+    if (!Event->spontaneous())
+        FormShow();
+}
+
+void Tfrm_Merge::Localize()
+{
+    setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
+    const QString Dots = QStringLiteral("..");
+    bt_Open->setText(Local_Text(QStringLiteral("Select Reference catalog")) + Dots);
+    bt_Update->setText(Local_Text(QStringLiteral("Start update")) + Dots);
+    lbl_Reference_Catalog->setText(Local_Text(QStringLiteral("Reference catalog")) + u':');
+    chk_Diff_Only->setText(Local_Text(QStringLiteral("Show Diff only")));
+    pnl_Obsolete_Header->setText(Local_Text(QStringLiteral("Obsolete Messages")) + QStringLiteral("   ") +
+                                 Local_Text(QStringLiteral("Obsolete")) + u':');
+    bt_Map_Translation->setText(Local_Text(QStringLiteral("Map translation to source")));
+    bt_Map_Translation->setToolTip(Local_Text(QStringLiteral("Map selected translation below to selected source above")));
+    bt_Unmap_Translation->setText(Local_Text(QStringLiteral("Unmap translation")));
+    lbl_New_Strings->setText(Local_Text(QStringLiteral("New strings")) + u':');
+    lbl_Diff_In_Characters->setText(Local_Text(QStringLiteral("Diff in characters case")) + u':');
+    lbl_Diff_In_Punctuation->setText(Local_Text(QStringLiteral("Diff in punctuation")) + u':');
+    lbl_Diff_In_Wordings->setText(Local_Text(QStringLiteral("Diff in wordings")) + u':');
+    lbl_Identecal->setText(Local_Text(QStringLiteral("Identical")) + u':');
+    lbl_Obsolete_1->setText(Local_Text(QStringLiteral("Obsolete")) + u':');
+    lbl_Reference->setText(Local_Text(QStringLiteral("Reference")));
+    lbl_Attrib->setText(Local_Text(QStringLiteral("Other attributes")));
+    mnu_Add_To_Catalog->setText(Local_Text(QStringLiteral("Add message to main catalog")));
+    mnu_Id_Update->setText(Local_Text(QStringLiteral("Update message in main catalog")));
+    mnu_Str_Update->setText(Local_Text(QStringLiteral("Update translated message in main catalog")));
+}
+
+void Tfrm_Merge::Setup_Grid(TZelGrid *Grid, const QStringList &, const std::vector<int> &)
+{
+    const bool Is_G = Grid == g;
+    Grid->SetColCount(Is_G ? 6 : 4);
+    Grid->SetFixedRows(1);
+    Grid->SetFixedCols(1);
+    Grid->SetRowCount(2);
+    Grid->SetReadonly(true);
+    Grid->SetAllowSorting(Is_G);
+    if (Is_G) {
+        Grid->Set_Titles({QString(), Local_Text(QStringLiteral("Ref. index")), Local_Text(QStringLiteral("Message text")),
+                          Local_Text(QStringLiteral("Translated text")), Local_Text(QStringLiteral("Base index")),
+                          Local_Text(QStringLiteral("Status"))});
+        Grid->Set_Col_Widths({30, 100, 250, 250, 100, 200});
+    } else {
+        Grid->Set_Titles({QString(), Local_Text(QStringLiteral("Index")), Local_Text(QStringLiteral("Message Text")),
+                          Local_Text(QStringLiteral("Translated Text"))});
+        Grid->Set_Col_Widths({30, 70, 250, 250});
+    }
+    Grid->SetDefaultRowHeight(QFontMetrics(Grid->font()).height() + 10);
+}
+
+void Tfrm_Merge::FormShow()
+{
+    Localize();
+    if (frm_main) {
+        const QRect M = frm_main->geometry();
+        int Left = M.left() + M.width() / 2;
+        if (const QScreen *S = screen(); S && Left + width() > S->geometry().width())
+            Left = S->geometry().width() - width() - 10;
+        move(Left, M.top() + 30);
+    }
+    Drop_Comparison();
+    Setup_Grid(g, {}, {});
+    Setup_Grid(g2, {}, {});
+    if (!Po_List)
+        return;
+    bt_Update->setEnabled(false);
+    if (Reference_File.isEmpty())
+        Select_Reference();
+    else if (QFileInfo::exists(Reference_File))
+        Load_Reference(Reference_File);
+    else
+        Show_Warning(Local_Text(QStringLiteral("The file not exists")) + QStringLiteral(" :|") + Reference_File);
+    if (const QScreen *S = screen()) {
+        const QRect Work = S->availableGeometry();
+        QRect R = frameGeometry();
+        if (R.width() > Work.width() - 10 || R.height() > Work.height() - 10)
+            resize(std::min(width(), Work.width() - 10), std::min(height(), Work.height() - 10));
+        R = frameGeometry();
+        move(std::max(Work.left(), std::min(R.left(), Work.right() - R.width() - 5)),
+             std::max(Work.top(), std::min(R.top(), Work.bottom() - R.height() - 5)));
+    }
+}
+
+void Tfrm_Merge::Drop_Comparison()
+{
+    Merge_Reference.reset();
+    if (Po_List)
+        Clear_Merge_Marks(Po_List.get(), nullptr);
+    setWindowTitle(QStringLiteral("Compare to File"));
+    for (QLabel *L : {lbl_New, lbl_Case, lbl_SChar, lbl_Wording, lbl_Identical, lbl_Obsolete, lbl_Diff})
+        L->clear();
+    txtReference->clear();
+    txtFlag->clear();
+    FFilling = true;
+    Set_Rows(g, {});
+    Set_Rows(g2, {});
+    FFilling = false;
+    bt_Update->setEnabled(false);
+    Set_Look(bt_Map_Translation, false);
+    Set_Look(bt_Unmap_Translation, false);
+}
+
+void Tfrm_Merge::Select_Reference()
+{
+    if (!Po_List) {
+        Show_Info_Bidi(Local_Text(QStringLiteral("Base catalog must be presented")) + u'.', Rtl_Interface());
+        return;
+    }
+    TFile_Dialog D(TFile_Dialog::Open, QStringLiteral(".po"),
+                   QStringLiteral("GNU GetText Catalogs & Templates (*.pot;*.po)|*.pot;*.po|GNU GetText Templatess (*.pot)|*.pot|"
+                                  "GNU GetText Catalogs (*.po)|*.po|Text Files (*.txt)|*.txt|All Files (*.*)|*.*"));
+    D.InitialDir = QFileInfo(Po_List->FileName).absolutePath();
+    D.FileName = Po_List->FileName;
+    D.Title = Local_Text(QStringLiteral("Open reference file"));
+    if (D.Execute(this))
+        Load_Reference(D.FileName);
+}
+
+bool Tfrm_Merge::Load_Reference(const QString &FileName)
+{
+    if (!Po_List)
+        return false;
+    if (Same_File(FileName, Po_List->FileName)) {
+        Show_Warning(Local_Text(QStringLiteral("The two files are identical")) + u'.');
+        return false;
+    }
+    // Read into a new catalog and keep it only when the read worked.
+    auto Reference = std::make_unique<TPoList>();
+    Reference->FileName = FileName;
+    QString Error;
+    if (!QFileInfo(FileName).isFile() || !Reference->Load(&Error)) {
+        Show_Error(Error.isEmpty() ? Local_Text(QStringLiteral("The file not exists")) + QStringLiteral(" :|") + FileName
+                                   : Error);
+        return false;
+    }
+    {
+        TBusy_Guard Busy;
+        Compare_Catalogs(*Po_List, *Reference);
+    }
+    Merge_Reference = std::move(Reference);
+    Fill_Merge_Grids(chk_Diff_Only->isChecked());
+    setWindowTitle(Local_Text(QStringLiteral("Update from file")) + QStringLiteral(": ") + FileName);
+    bt_Update->setEnabled(false);
+    Process_Messages();
+    Update_Merge_Statistics();
+    bt_Update->setEnabled(true);
+    return true;
+}
+
+void Tfrm_Merge::Fill_Merge_Grids(bool DiffOnly)
+{
+    FFilling = true;
+    Set_Rows(g, Merge_Reference ? Reference_Rows(*Merge_Reference, DiffOnly) : QList<QStringList>());
+    Set_Rows(g2, Po_List && Merge_Reference ? Base_Rows(*Po_List) : QList<QStringList>());
+    FFilling = false;
+}
+
+void Tfrm_Merge::Refresh_Merge_Grid(bool DiffOnly)
+{
+    Kept_Reference_Index = Reference_Index_Of_Row(g->Row());
+    Fill_Merge_Grids(DiffOnly);
+    if (Merge_Reference)
+        Merge_Reference->Clear_Map_Marks();
+    if (Po_List)
+        Po_List->Clear_Map_Marks();
+    const int R = Row_Of_Reference_Index(Kept_Reference_Index);
+    FFilling = true;
+    g->SetRow(R >= 1 ? R : 1);
+    FFilling = false;
+    Update_Merge_Statistics();
+    Update_Map_Buttons();
+}
+
+void Tfrm_Merge::Update_Merge_Statistics()
+{
+    if (!Merge_Reference || !Po_List)
+        return;
+    const TPoList &R = *Merge_Reference;
+    lbl_Identical->setText(Count_Text(R.Identical_Count));
+    lbl_Case->setText(Count_Text(R.Case_Diff_Count));
+    lbl_SChar->setText(Count_Text(R.Punctuation_Diff_Count));
+    lbl_Wording->setText(Count_Text(R.Wording_Diff_Count));
+    lbl_New->setText(Count_Text(R.New_Count));
+    const qint64 Unpaired = Unpaired_Base_Count(*Po_List, R);
+    lbl_Obsolete->setText(Count_Text(Unpaired));
+    pnl_Obsolete_Host->setMinimumHeight(Unpaired != 0 ? 160 : pnl_Obsolete_Header->sizeHint().height() + 20);
+}
+
+qint64 Tfrm_Merge::Reference_Index_Of_Row(int R) const
+{
+    if (R < 1 || R >= g->RowCount())
+        return 0;
+    const qint64 I = g->Cells(Merge_Col_Ref, R).toLongLong();
+    return Merge_Reference && I >= 1 && I < Merge_Reference->Count() ? I : 0;
+}
+
+qint64 Tfrm_Merge::Base_Index_Of_Row(int R) const
+{
+    if (R < 1 || R >= g2->RowCount())
+        return 0;
+    const qint64 I = g2->Cells(1, R).toLongLong();
+    return Po_List && I >= 1 && I < Po_List->Count() ? I : 0;
+}
+
+int Tfrm_Merge::Row_Of_Reference_Index(qint64 Index) const
+{
+    const QString Text = QString::number(Index);
+    for (int R = 1; R < g->RowCount(); ++R)
+        if (g->Cells(Merge_Col_Ref, R) == Text)
+            return R;
+    return -1;
+}
+
+void Tfrm_Merge::Show_Entry_Details(const QString &References, const QString &Attributes, const QString &Diff)
+{
+    txtReference->setPlainText(References);
+    txtFlag->setPlainText(Attributes);
+    lbl_Diff->setText(Diff);
+    txtReference->moveCursor(QTextCursor::Start);
+    txtFlag->moveCursor(QTextCursor::Start);
+}
+
+void Tfrm_Merge::g_Row_Selected(int Row)
+{
+    const qint64 I = Reference_Index_Of_Row(Row);
+    if (I < 1)
+        return;
+    const TEntry_Details D = Entry_Details(Merge_Reference->Entry(I));
+    Show_Entry_Details(D.References, D.Attributes, D.Diff);
+    const qint64 B = g->Cells(Merge_Col_Base, Row).toLongLong();
+    if (Po_List && B >= 1 && B < Po_List->Count()) {
+        Goto_Entry(B);
+        if (g->isVisible() && g->isEnabled())
+            g->setFocus();
+    }
+}
+
+void Tfrm_Merge::g2_Row_Selected(int Row)
+{
+    const qint64 J = Base_Index_Of_Row(Row);
+    if (J < 1)
+        return;
+    const TEntry_Details D = Entry_Details(Po_List->Entry(J));
+    Show_Entry_Details(D.References, D.Attributes, D.Diff);
+    Goto_Entry(J);
+    if (g2->isVisible() && g2->isEnabled())
+        g2->setFocus();
+}
+
+void Tfrm_Merge::Toggle_Reference_Map_Mark(qint64 Index)
+{
+    if (!Merge_Reference)
+        return;
+    ::Toggle_Reference_Map_Mark(*Merge_Reference, Index);
+    Update_Map_Buttons();
+    g->viewport()->update();
+}
+
+void Tfrm_Merge::Toggle_Base_Map_Mark(qint64 Index)
+{
+    if (!Merge_Reference || !Po_List)
+        return;
+    ::Toggle_Base_Map_Mark(*Po_List, Index);
+    Update_Map_Buttons();
+    g2->viewport()->update();
+}
+
+void Tfrm_Merge::Update_Map_Buttons()
+{
+    const bool Ready = Merge_Reference && Po_List;
+    Set_Look(bt_Map_Translation, Ready && Can_Map(*Po_List, *Merge_Reference));
+    Set_Look(bt_Unmap_Translation, Ready && Can_Unmap(*Merge_Reference));
+}
+
+void Tfrm_Merge::bt_MapClick()
+{
+    if (!Merge_Reference || !Po_List || !Map_Marked(*Po_List, *Merge_Reference))
+        return;
+    Refresh_Merge_Grid(true);
+}
+
+void Tfrm_Merge::bt_UnmapClick()
+{
+    if (!Merge_Reference || !Po_List || !Unmap_Marked(*Po_List, *Merge_Reference))
+        return;
+    Refresh_Merge_Grid(true);
+}
+
+void Tfrm_Merge::pop_gPopup()
+{
+    const qint64 I = Reference_Index_Of_Row(g->Row());
+    const bool Mapped = I >= 1 && Merge_Reference->Entry(I).Merge->Mapped;
+    mnu_Add_To_Catalog->setEnabled(I >= 1 && !Mapped);
+    mnu_Id_Update->setEnabled(Mapped);
+    mnu_Str_Update->setEnabled(Mapped);
+}
+
+void Tfrm_Merge::mnu_Add_To_CatalogClick()
+{
+    const qint64 I = Reference_Index_Of_Row(g->Row());
+    if (I < 1 || !Po_List)
+        return;
+    const qint64 Pos = Add_To_Base(*Po_List, *Merge_Reference, I);
+    if (Pos < 1)
+        return;
+    Po_List->Compute_Statistics();
+    Update_Status_Bar();
+    Goto_Entry(Pos);
+    emit Catalog_Events().Entries_Changed();
+    Fill_Merge_Grids(true);
+}
+
+void Tfrm_Merge::mnu_Id_UpdateClick()
+{
+    const qint64 I = Reference_Index_Of_Row(g->Row());
+    const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
+    if (I < 1 || !Po_List || !Update_Base_Source(*Po_List, *Merge_Reference, I, B))
+        return;
+    if (const qint64 Row = Grid_Row_Of_Entry(B); Row >= 1)
+        Set_Grid_Source_Cell(Po_List->Entry(B), Row);
+    emit Catalog_Events().Entry_Changed(B);
+}
+
+void Tfrm_Merge::mnu_Str_UpdateClick()
+{
+    const qint64 I = Reference_Index_Of_Row(g->Row());
+    const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
+    if (I < 1 || !Po_List || !Update_Base_Translation(*Po_List, *Merge_Reference, I, B))
+        return;
+    if (const qint64 Row = Grid_Row_Of_Entry(B); Row >= 1)
+        Set_Grid_Translation_Cell(Po_List->Entry(B), Row);
+    emit Catalog_Events().Entry_Changed(B);
+}
+
+void Tfrm_Merge::Start_Update_Click()
+{
+    if (Start_Update(this))
+        close();
+}
+
+void Tfrm_Merge::Draw_Cell(TZelGrid *G, int ACol, int ARow, const QRect &Rect)
+{
+    if (ARow < 1 || !Merge_Reference || !Po_List)
+        return;
+    const bool Is_G = G == g;
+    const qint64 Index = Is_G ? Reference_Index_Of_Row(ARow) : Base_Index_Of_Row(ARow);
+    if (Index < 1)
+        return;
+    const TPoEntry &E = Is_G ? Merge_Reference->Entry(Index) : Po_List->Entry(Index);
+    TCanvas &C = G->Canvas();
+    if (ACol == 0) {
+        if (!E.Merge->Map_Mark)
+            return;
+        const QRect R = Rect.adjusted(2, 2, -2, -2);
+        C.Brush = {clWhite, bsSolid};
+        C.Fill_Rect(R);
+        C.Font = G->ColHeaderFont();
+        C.Font.setBold(false);
+        C.Brush.Style = bsClear;
+        QRect T = R.adjusted(0, 0, -3, 0);
+        C.Draw_Text(QString::number(ARow), T, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+        C.Pen.Color = 0x0079F2;
+        C.Brush.Style = bsClear;
+        C.Frame_Rect(R);
+        return;
+    }
+    const bool Unmapped = Is_G && !E.Merge->Mapped;
+    if (Is_G && ACol == Merge_Col_Status) {
+        C.Brush = {clWhite, bsSolid};
+        const QRect R = Rect.adjusted(2, 2, -2, -2);
+        C.Fill_Rect(R);
+        C.Brush.Style = bsClear;
+        C.Font.Color = 0x808080;
+        QRect T = R;
+        C.Draw_Text(Merge_Status_Name(E.Merge->Merge_Status), T, DT_SINGLELINE | DT_VCENTER);
+        return;
+    }
+    if (ACol != Merge_Col_Message && ACol != Merge_Col_Translation)
+        return;
+    TColor Back = clWhite;
+    if (Is_G && ACol == Merge_Col_Message && E.Merge->Mapped) {
+        if (E.Merge->Case_Diff_Mark)
+            Back = 0xFFECEC;
+        if (E.Merge->Punctuation_Diff_Mark)
+            Back = 0xFFDFDF;
+        if (E.Merge->Wording_Diff_Mark)
+            Back = 0xEBD6E8;
+    }
+    if (!Is_G)
+        Back = E.Obsolete ? 0xD9ECFF : 0xF7F7F7;
+    const QRect R = Rect.adjusted(2, 2, -2, -2).translated(0, 1);
+    C.Brush = {Back, bsSolid};
+    C.Fill_Rect(R);
+    C.Brush.Style = bsClear;
+    C.Font.setBold(Unmapped);
+    C.Font.Color = Unmapped ? clNavy : clBlack;
+    QRect T = R;
+    int Flags = DT_WORDBREAK | (Is_G ? DT_NOPREFIX : 0);
+    if (ACol == Merge_Col_Translation && Po_List->Props.Rtl) {
+        T.setRight(T.right() - 20);
+        Flags |= DT_RIGHT | DT_RTLREADING;
+    } else {
+        T.setLeft(T.left() + 20);
+    }
+    C.Draw_Text(G->Cells(ACol, ARow), T, Flags);
+}
+
+void Tfrm_Merge::closeEvent(QCloseEvent *Event)
+{
+    Drop_Comparison();
+    uCommon::Trim_Working_Set();
+    QWidget::closeEvent(Event);
+}

@@ -1,0 +1,75 @@
+// The "Start update" command.
+#include "production/merge_update.h"
+
+#include "catalog/po_header.h"
+#include "foundation/local_text.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/catalog_events.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "production/catalog_compare.h"
+#include "production/catalog_update.h"
+#include "production/frm_update.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+bool Same_File(const QString &A, const QString &B)
+{
+    if (A.isEmpty() || B.isEmpty())
+        return false;
+    const QFileInfo FA(A), FB(B);
+    const QString CA = FA.canonicalFilePath(), CB = FB.canonicalFilePath();
+    if (!CA.isEmpty() && !CB.isEmpty())
+        return CA == CB;
+    return FA.absoluteFilePath() == FB.absoluteFilePath();
+}
+
+} // namespace
+
+bool Start_Update(QWidget *Window)
+{
+    if (!Merge_Reference || !Po_List || !frm_Update)
+        return false;
+    // An unnamed base (a converted document) has no folder for the result: it is named first.
+    if (Po_List->FileName.isEmpty() && !Save_As(QStringLiteral("PO")))
+        return false;
+    if (!Po_List || !Merge_Reference)
+        return false;
+    const QString Base_File = Po_List->FileName;
+    frm_Update->txt_FileName->setText(Merge_Result_Name(Base_File));
+    if (Window)
+        frm_Update->move(Window->pos() + QPoint(100, 100));
+    frm_Update->ShowModal();
+    if (!frm_Update->Accepted)
+        return false;
+    const TPoUpdat_Option Options = frm_Update->Options;
+    const QString Result = Merge_Result_Path(Base_File, Options.File_Name);
+    if (Result.isEmpty())
+        return false;
+    // The update writes a new file; it never replaces either catalog it was made from.
+    if (Same_File(Result, Base_File) || Same_File(Result, Merge_Reference->FileName)) {
+        Show_Warning(Local_Text(QStringLiteral("The updated catalog can not replace the base or the reference catalog."))
+                     + u'|' + Result);
+        return false;
+    }
+
+    Apply_Update(*Po_List, *Merge_Reference, Options);
+    Merge_Reference->Set_FileName(Result);
+    Set_Creation_Date(*Merge_Reference);
+    QString Error;
+    if (!Merge_Reference->Save(nullptr, true, &Error)) {
+        Show_Error(Error);
+        return true;
+    }
+    // The result replaces the base in the main window; the base's own unsaved changes are offered
+    // for saving first, and Cancel keeps the base open.
+    if (!Confirm_Save_Changes())
+        return true;
+    Current_File = Result;
+    Load_Current_File();
+    return true;
+}
