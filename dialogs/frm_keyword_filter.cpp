@@ -2,6 +2,8 @@
 #include "dialogs/frm_keyword_filter.h"
 
 #include "foundation/local_text.h"
+#include "mainwindow/catalog_events.h"
+#include "mainwindow/main_procs.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
 
@@ -42,6 +44,8 @@ Tfrm_Keyword_Filter::Tfrm_Keyword_Filter(QWidget *Owner) : TZelDialog(Owner)
     connect(chk_Life, &QCheckBox::toggled, this, [this] { chk_LifeClick(); });
     connect(bt_Filter, &QPushButton::clicked, this, [this] { bt_FilterClick(); });
     connect(bt_Reset, &QPushButton::clicked, this, [this] { bt_ResetClick(); });
+    // The remembered entry belongs to the catalog it was taken from.
+    connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { FEntry_Before = FEntry_Filtered = -1; });
     Localize();
 }
 
@@ -75,24 +79,44 @@ void Tfrm_Keyword_Filter::Localize()
 
 void Tfrm_Keyword_Filter::txt_KeywordChange()
 {
-    if (chk_Life->isChecked() && Po_List)
-        Filter_By_Keyword(txt_Keyword->text());
+    if (chk_Life->isChecked())
+        Filter(txt_Keyword->text());
 }
 
 void Tfrm_Keyword_Filter::bt_FilterClick()
 {
-    if (Po_List)
-        Filter_By_Keyword(txt_Keyword->text());
+    Filter(txt_Keyword->text());
 }
 
 void Tfrm_Keyword_Filter::bt_ResetClick()
 {
     txt_Keyword->clear();
-    if (Po_List)
-        Filter_By_Keyword(QString());
+    Filter(QString());
 }
 
 void Tfrm_Keyword_Filter::chk_LifeClick()
 {
     bt_Filter->setEnabled(!chk_Life->isChecked());
+}
+
+void Tfrm_Keyword_Filter::Filter(const QString &Text)
+{
+    if (!Po_List)
+        return;
+    if (Text.isEmpty()) {
+        const bool Untouched = Current_Index == FEntry_Filtered;
+        const qint64 Back = FEntry_Before;
+        FEntry_Before = FEntry_Filtered = -1;
+        Filter_By_Keyword(Text);
+        if (Untouched && Back >= 1 && Back < Po_List->Count() && Current_Index != Back) {
+            Goto_Entry(Back);
+            if (Current_Index != Back)
+                Select_Grid_Row(Grid_Row_Of_Entry(Back));
+        }
+        return;
+    }
+    if (FEntry_Before < 0)
+        FEntry_Before = Current_Index;
+    Filter_By_Keyword(Text);
+    FEntry_Filtered = Current_Index;
 }

@@ -27,4 +27,12 @@ public:
     void bt_FilterClick();
     void bt_ResetClick();
     void chk_LifeClick();
+
+private:
+    // Filters by Text; an empty text clears the filter and, unless the user chose another entry
+    // meanwhile, makes the entry current again that was current before the filter hid it.
+    void Filter(const QString &Text);
+
+    qint64 FEntry_Before = -1;   // current when the filter started; -1 while none is active
+    qint64 FEntry_Filtered = -1; // current after the last filtering
 };
