@@ -106,21 +106,16 @@ TARNELO_STAND_IN(Tfrm_FindAndReplace, "Replace")
 TARNELO_STAND_IN(Tfrm_FindAndTranslate, "Find & Translate")
 };
 
-TARNELO_STAND_IN(Tfrm_Obsolet_Save, "Save Obsolete Messages")
-};
+#include "dialogs/frm_obsolet_save.h"
 
 TARNELO_STAND_IN(Tfrm_About, "About Tarnelo")
 };
 
-TARNELO_STAND_IN(Tfrm_Message_Remove, "Remove Selected Messages")
-    bool Accepted = false;
-};
+#include "dialogs/frm_message_remove.h"
 
-TARNELO_STAND_IN(Tfrm_Message_Save, "Save Selected Messages")
-};
+#include "dialogs/frm_message_save.h"
 
-TARNELO_STAND_IN(Tfrm_Line_Wrapping, "Page Width of Catalog File")
-};
+#include "dialogs/frm_line_wrapping.h"
 
 TARNELO_STAND_IN(Tfrm_Language_List, "Language List")
     // The picker's interface as its callers use it: Load_Languages, Set_Language(current code), show
