@@ -93,9 +93,12 @@ void TMessage_File_Form::bt_BrowsClick()
     dlgSave.FileName = Current.fileName();
     if (!dlgSave.Execute(this))
         return;
-    // The catalog's own file is no target.
-    if (Po_List && Is_Same_File(dlgSave.FileName, Po_List->FileName))
+    // The catalog's own file is no target: the name stays as it was.
+    if (Po_List && Is_Same_File(dlgSave.FileName, Po_List->FileName)) {
+        Show_Warning(Local_Text_Fmt(QStringLiteral("%* is the same as catalog file name."),
+                                    {QFileInfo(dlgSave.FileName).fileName()}));
         return;
+    }
     Set_File_Name(dlgSave.FileName);
     Name_From_Browse = true;
 }

@@ -191,14 +191,16 @@ TEST_F(Message_Dialogs, obsolete_messages_are_saved_live_or_obsolete_and_never_o
     ASSERT_TRUE(F->isVisible()) << "the window is not modal";
     EXPECT_EQ(F->txt_FileName->text(), Dir.filePath(QStringLiteral("catalog_Obsolete.po")));
 
-    // Browsing to the catalog's own file is ignored; typing it is refused.
+    // The catalog's own file, whether browsed to or typed, is refused with a message.
     Browse_Answers = {Catalog_File};
     QTest::mouseClick(F->bt_Brows, Qt::LeftButton);
     EXPECT_EQ(F->File_Name, Dir.filePath(QStringLiteral("catalog_Obsolete.po")));
+    EXPECT_FALSE(F->Name_From_Browse);
     Type_Name(F, Catalog_File);
     QTest::mouseClick(F->bt_Save, Qt::LeftButton);
-    ASSERT_EQ(Asked.size(), 1);
-    EXPECT_TRUE(Asked[0].startsWith(QStringLiteral("catalog.po is the same as catalog file name.")));
+    ASSERT_EQ(Asked.size(), 2);
+    for (const QString &Text : std::as_const(Asked))
+        EXPECT_TRUE(Text.startsWith(QStringLiteral("catalog.po is the same as catalog file name."))) << Text.toStdString();
     EXPECT_TRUE(F->isVisible());
     EXPECT_EQ(TestSupport::Read_Bytes(Catalog_File), Catalog_Bytes);
 
