@@ -5,6 +5,7 @@
 #include "dialogs/frm_domain_list.h"
 #include "dialogs/frm_keyword_filter.h"
 #include "dialogs/frm_reference_list.h"
+#include "foundation/local_text.h"
 #include "mainwindow/menu_window.h"
 
 #include <QCheckBox>
@@ -214,4 +215,24 @@ TEST(Reference_Drawing, the_folder_and_the_file_name_are_drawn_apart)
         EXPECT_EQ(P.Folder, QString::fromLatin1(C.Folder)) << C.Reference;
         EXPECT_EQ(P.File, QString::fromLatin1(C.File)) << C.Reference;
     }
+}
+
+TEST_F(Filter_Dialogs, a_right_to_left_interface_mirrors_the_dialogs_but_not_the_keyword)
+{
+    const QString Was = Localization.Target_Language.Orientation;
+    Localization.Target_Language.Orientation = QStringLiteral("rtl");
+    Form->mnu_View_Keyword->trigger();
+    EXPECT_TRUE(frm_Keyword_Filter->isRightToLeft());
+    EXPECT_FALSE(frm_Keyword_Filter->txt_Keyword->isRightToLeft());
+    bool List_Mirrored = false;
+    {
+        TModal_Answer_Scope Answer([&](QDialog *D) {
+            List_Mirrored = D->isRightToLeft();
+            D->reject();
+        });
+        Form->mnu_View_Domain->trigger();
+    }
+    EXPECT_TRUE(List_Mirrored);
+    Localization.Target_Language.Orientation = Was;
+    frm_Keyword_Filter->hide();
 }
