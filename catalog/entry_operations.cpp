@@ -183,10 +183,36 @@ void Clear_Edit_Marks(TPoList &List) {
   }
 }
 
+namespace {
+
+// Text holds Upper (upper-cased already) when its characters are upper-cased one at a time. Only for
+// an Upper without surrogates: those never meet a surrogate of Text, so no pair needs mapping.
+bool Contains_Upper(QStringView Text, QStringView Upper) {
+  const qsizetype N = Upper.size();
+  for (qsizetype i = 0; i + N <= Text.size(); ++i) {
+    qsizetype k = 0;
+    while (k < N && Text[i + k].toUpper() == Upper[k])
+      ++k;
+    if (k == N)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
 bool Entry_Contains(const TPoEntry &Entry, const QString &Text) {
   const QString Upper = QelUtil::Upper_Text(Text);
-  return QelUtil::Upper_Text(Message_Text(Entry.Msgid)).contains(Upper) ||
-         QelUtil::Upper_Text(Message_Text(Entry.Msgstr)).contains(Upper);
+  const bool Plain_Key = std::none_of(Upper.cbegin(), Upper.cend(), [](QChar C) { return C.isSurrogate(); });
+  // Called for every entry while the grid filters: a one-line message is searched in place.
+  const auto Holds = [&](const TPoMessage &Msg) {
+    if (!Plain_Key)
+      return QelUtil::Upper_Text(Message_Text(Msg)).contains(Upper);
+    if (Msg.Lines.isEmpty())
+      return Contains_Upper(Unquote_Po_View(Msg.Value), Upper);
+    return Contains_Upper(Message_Text(Msg), Upper);
+  };
+  return Holds(Entry.Msgid) || Holds(Entry.Msgstr);
 }
 
 bool Is_Not_Po_File(const QString &Name) {

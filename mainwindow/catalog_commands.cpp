@@ -166,9 +166,8 @@ void Remove_Selected_Messages()
     }
     if (!frm_Message_Remove)
         return;
-    frm_Message_Remove->Accepted = false;
     frm_Message_Remove->ShowModal();
-    if (!frm_Message_Remove->Accepted)
+    if (!frm_Message_Remove->Removed)
         return;
     Po_List->Set_Modified(true);
     Apply_View_Filter();

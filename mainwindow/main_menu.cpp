@@ -418,24 +418,25 @@ void Choose_Domain_Filter()
 {
     if (!Po_List || !frm_Domain_List)
         return;
-    frm_Domain_List->Po_List = Po_List.get();
-    frm_Domain_List->Ok = false;
+    // Refilled at every showing: the catalog may have been edited or reloaded since the last one.
+    Po_List->Build_Domain_Index();
+    frm_Domain_List->Catalog = Po_List.get();
     frm_Domain_List->Load_Domains(Po_List->Domains);
     frm_Domain_List->ShowModal();
-    if (frm_Domain_List->Ok)
-        Filter_By_Domain(frm_Domain_List->Domain);
+    if (frm_Domain_List->Selected && Po_List)
+        Filter_By_Domain(Domain_Filter_Text(frm_Domain_List->Selected_Text));
 }
 
 void Choose_Reference_Filter()
 {
     if (!Po_List || !frm_Reference_List)
         return;
-    frm_Reference_List->Po_List = Po_List.get();
-    frm_Reference_List->Ok = false;
+    Po_List->Build_Reference_Index();
+    frm_Reference_List->Catalog = Po_List.get();
     frm_Reference_List->Load_References(Po_List->References);
     frm_Reference_List->ShowModal();
-    if (frm_Reference_List->Ok)
-        Filter_By_Reference(frm_Reference_List->Reference);
+    if (frm_Reference_List->Selected && Po_List)
+        Filter_By_Reference(frm_Reference_List->Selected_Text);
 }
 
 void Load_TM_From_Dialog()

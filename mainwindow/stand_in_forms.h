@@ -52,9 +52,7 @@ TARNELO_STAND_IN(Tfrm_Options, "Options")
     void Localize() {}
 };
 
-TARNELO_STAND_IN(TfrmShow_Verify, "Verification Results")
-    void Show_Results(bool Reverify, qint64 Tab);
-};
+#include "dialogs/frm_show_verify.h"
 
 TARNELO_STAND_IN(Tfrm_Pretty_Text, "Pretty Text")
     void Show_Source(const QString &Text) { Source = Text; }
@@ -93,22 +91,11 @@ TARNELO_STAND_IN(Tfrm_Message_Editor, "Message Editor")
     TZelRichEdit *txt_Msg = new TZelRichEdit(this);
 };
 
-TARNELO_STAND_IN(Tfrm_Reference_List, "Filter by Reference")
-    void Load_References(const QList<TReference> &) {}
-    TPoList *Po_List = nullptr;
-    bool Ok = false;
-    QString Reference;
-};
+#include "dialogs/frm_reference_list.h"
 
-TARNELO_STAND_IN(Tfrm_Domain_List, "Filter by Domain")
-    void Load_Domains(const QList<TDomain> &) {}
-    TPoList *Po_List = nullptr;
-    bool Ok = false;
-    QString Domain;
-};
+#include "dialogs/frm_domain_list.h"
 
-TARNELO_STAND_IN(Tfrm_Keyword_Filter, "Filter by Keyword")
-};
+#include "dialogs/frm_keyword_filter.h"
 
 TARNELO_STAND_IN(Tfrm_FindAndReplace, "Replace")
 };
@@ -116,20 +103,15 @@ TARNELO_STAND_IN(Tfrm_FindAndReplace, "Replace")
 TARNELO_STAND_IN(Tfrm_FindAndTranslate, "Find & Translate")
 };
 
-TARNELO_STAND_IN(Tfrm_Obsolet_Save, "Save Obsolete Messages")
-};
+#include "dialogs/frm_obsolet_save.h"
 
 #include "dialogs/frm_about.h"
 
-TARNELO_STAND_IN(Tfrm_Message_Remove, "Remove Selected Messages")
-    bool Accepted = false;
-};
+#include "dialogs/frm_message_remove.h"
 
-TARNELO_STAND_IN(Tfrm_Message_Save, "Save Selected Messages")
-};
+#include "dialogs/frm_message_save.h"
 
-TARNELO_STAND_IN(Tfrm_Line_Wrapping, "Page Width of Catalog File")
-};
+#include "dialogs/frm_line_wrapping.h"
 
 #include "dialogs/frm_language_list.h"
 

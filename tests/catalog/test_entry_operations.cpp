@@ -359,6 +359,16 @@ TEST(EntryOperations, Lookups) {
   EXPECT_EQ(List.Find_MsgId_Text("Close"), -1);
   EXPECT_TRUE(Entry_Contains(List.Entry(1), "OUVR"));
   EXPECT_FALSE(Entry_Contains(List.Entry(1), "close"));
+  // The keyword filter's match, in place for one-line messages and over joined continuation lines.
+  TPoEntry Accented = Entry("Élan vital", "Straße");
+  Accented.Msgstr = Msg(R"("")", {R"("deux ")", R"("lignes 😀 ici")"});
+  const struct {
+    const char *Key;
+    bool Found;
+  } Keys[] = {{"élan", true}, {"LAN V", true}, {"x lig", true}, {"😀 ICI", true},
+              {"\"", false}, {"vitale", false}, {"", true}};
+  for (const auto &K : Keys)
+    EXPECT_EQ(Entry_Contains(Accented, QString::fromUtf8(K.Key)), K.Found) << K.Key;
 
   const struct {
     QString Name;

@@ -6,6 +6,7 @@
 
 #include <QEnterEvent>
 #include <QImage>
+#include <QTabWidget>
 #include <QTest>
 
 TEST(Status_Panel_At, widths_positions_and_direction)
@@ -162,12 +163,18 @@ TEST_F(Status_Bar_Window, double_clicks_open_properties_and_the_verification_rep
     // The properties open on the page the status bar asks for.
     EXPECT_EQ(frm_Property->Page_Name, QStringLiteral("General"));
     frm_Property = nullptr; // the main window frees it
-    for (int Panel : {4, 5, 7}) {
+    // The error panels open the verification report on the saved file's or the loaded catalog's page.
+    auto Report = std::make_unique<TfrmShow_Verify>();
+    frmShow_Verify = Report.get();
+    for (const auto &[Panel, Page] : {std::pair{4, 0}, std::pair{5, 1}, std::pair{7, 1}}) {
         Asked.clear();
+        Report->hide();
         Status_Bar_Dbl_Click(Middle(Panel).x());
-        ASSERT_FALSE(Asked.isEmpty()) << Panel;
-        EXPECT_TRUE(Asked[0].contains(QLatin1String("Verification Results"))) << Panel;
+        EXPECT_TRUE(Asked.isEmpty()) << Panel;
+        EXPECT_TRUE(Report->isVisible()) << Panel;
+        EXPECT_EQ(Report->pg_Output->currentIndex(), Page) << Panel;
     }
+    frmShow_Verify = nullptr;
     Asked.clear();
     Status_Bar_Dbl_Click(Middle(1).x());
     EXPECT_TRUE(Asked.isEmpty());

@@ -1,0 +1,82 @@
+// Filtering the main grid of a 100,000-entry catalog (real main window, offscreen) by a source file
+// and by a keyword, as the reference list and the keyword filter do: each iteration filters, refills
+// the grid and repaints the window; clearing the filter between iterations is not timed.
+#include "bench_catalog_text.h"
+#include "foundation/app_path.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/view_filter.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int Catalog_Entries = 100000;
+
+void Run_Filter(benchmark::State &State, const std::function<void()> &Filter)
+{
+    QTemporaryDir Dir;
+    const QString File = Write_Bench_Catalog(Dir, Catalog_Entries);
+    if (File.isEmpty()) {
+        State.SkipWithError("cannot write the catalog");
+        return;
+    }
+    auto *Form = Make_Bench_Window();
+    Open_File(File);
+    QCoreApplication::processEvents();
+    if (!Po_List || Po_List->Count() != Catalog_Entries + 1) {
+        State.SkipWithError("the catalog did not open");
+        return;
+    }
+    qint64 Rows = 0, Expected_Rows = 0;
+    for (auto _ : State) {
+        Filter();
+        Form->repaint();
+        State.PauseTiming();
+        Rows = Form->g->RowCount() - 1;
+        Expected_Rows = Filtered_Entry_Indexes(*Po_List, View_Option).size();
+        State.ResumeTiming();
+        State.PauseTiming();
+        Clear_View_Filter();
+        QCoreApplication::processEvents();
+        State.ResumeTiming();
+    }
+    if (Rows != Expected_Rows)
+        State.SkipWithError("the filter listed another number of rows");
+    State.counters["rows"] = double(Rows);
+    Po_List.reset();
+    delete Form;
+    Reset_Main_State();
+    Foundation::Set_App_Path_Override(QString());
+}
+
+// src/module7.cpp is referenced by one entry in 300 (334 rows).
+void BM_Filter_By_Reference(benchmark::State &State)
+{
+    Run_Filter(State, [] { Filter_By_Reference(QStringLiteral("src/module7.cpp")); });
+}
+BENCHMARK(BM_Filter_By_Reference)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// "number 4" is in the sources of the entries numbered 4, 40..49, 400..499 and so on.
+void BM_Filter_By_Keyword(benchmark::State &State)
+{
+    Run_Filter(State, [] { Filter_By_Keyword(QStringLiteral("number 4")); });
+}
+BENCHMARK(BM_Filter_By_Keyword)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,45 @@
+// The common part of the reference and domain lists: a grid of the catalog's source files or domains
+// with their counts; choosing a row narrows the main grid to it.
+#pragma once
+#include "catalog/po_list.h"
+#include "controls/zel_grid.h"
+#include "dialogs/filter_lists.h"
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+
+class TFilter_List_Form : public QDialog {
+    Q_OBJECT
+public:
+    // Set by the caller before loading.
+    TPoList *Catalog = nullptr;
+    // The catalog file the grid was last filled for.
+    QString Loaded_File;
+    // True when closed with OK; Selected_Text is then the chosen row's file or domain as shown.
+    bool Selected = false;
+    QString Selected_Text;
+
+    TZelGrid *g = nullptr;
+    QWidget *pnl_Butt = nullptr;
+    QPushButton *bt_Ok = nullptr;
+    QPushButton *bt_Cancel = nullptr;
+
+    int ShowModal();
+    void Localize();
+    void bt_OkClick();
+    void bt_CancelClick();
+    // Filters the main grid by the current row at once; the list stays open.
+    void gDblClick();
+
+protected:
+    TFilter_List_Form(QWidget *Owner, const char *Name);
+    // Fills the grid; Text_Title is column 2's title.
+    void Load_Rows(const QList<TFilter_List_Row> &Rows);
+    // The current row's file or domain; empty without one.
+    QString Current_Text() const;
+    virtual void Filter(const QString &Text) = 0;
+    virtual void Set_Captions() = 0;
+    void showEvent(QShowEvent *Event) override;
+};

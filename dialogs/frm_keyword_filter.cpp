@@ -1,0 +1,122 @@
+// The keyword filter dialog.
+#include "dialogs/frm_keyword_filter.h"
+
+#include "foundation/local_text.h"
+#include "mainwindow/catalog_events.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_state.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+Tfrm_Keyword_Filter::Tfrm_Keyword_Filter(QWidget *Owner) : TZelDialog(Owner)
+{
+    setObjectName(QStringLiteral("frm_Keyword_Filter"));
+    setModal(false);
+    resize(345, 170);
+    lbl_Keyword = new QLabel(this);
+    lbl_Keyword->setObjectName(QStringLiteral("lbl_Keyword"));
+    lbl_Keyword->setGeometry(16, 44, 313, 18);
+    txt_Keyword = new QLineEdit(this);
+    txt_Keyword->setObjectName(QStringLiteral("txt_Keyword"));
+    txt_Keyword->setGeometry(16, 64, 313, 24);
+    // A keyword is compared with source texts: it reads left to right.
+    txt_Keyword->setLayoutDirection(Qt::LeftToRight);
+    lbl_Keyword->setBuddy(txt_Keyword);
+    chk_Life = new QCheckBox(this);
+    chk_Life->setObjectName(QStringLiteral("chk_Life"));
+    chk_Life->setGeometry(16, 96, 313, 20);
+    chk_Life->setChecked(true);
+    bt_Filter = new QPushButton(this);
+    bt_Filter->setObjectName(QStringLiteral("bt_Filter"));
+    bt_Filter->setGeometry(16, 130, 75, 25);
+    bt_Filter->setDefault(true);
+    bt_Filter->setEnabled(false);
+    bt_Reset = new QPushButton(this);
+    bt_Reset->setObjectName(QStringLiteral("bt_Reset"));
+    bt_Reset->setGeometry(96, 130, 75, 25);
+    bt_Cancel->setGeometry(254, 130, 75, 25);
+
+    connect(txt_Keyword, &QLineEdit::textChanged, this, [this] { txt_KeywordChange(); });
+    connect(chk_Life, &QCheckBox::toggled, this, [this] { chk_LifeClick(); });
+    connect(bt_Filter, &QPushButton::clicked, this, [this] { bt_FilterClick(); });
+    connect(bt_Reset, &QPushButton::clicked, this, [this] { bt_ResetClick(); });
+    // The remembered entry belongs to the catalog it was taken from.
+    connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { FEntry_Before = FEntry_Filtered = -1; });
+    Localize();
+}
+
+void Tfrm_Keyword_Filter::Show()
+{
+    show();
+    raise();
+    activateWindow();
+    txt_Keyword->setFocus();
+}
+
+void Tfrm_Keyword_Filter::FormShow()
+{
+    TZelDialog::FormShow();
+    Localize();
+}
+
+void Tfrm_Keyword_Filter::Localize()
+{
+    setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
+                                                                                        : Qt::LeftToRight);
+    lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Filter by Keyword")));
+    lbl_Keyword->setText(Local_Text(QStringLiteral("Keyword")) + u':');
+    txt_Keyword->setPlaceholderText(Local_Text(QStringLiteral("Enter a keyword")));
+    chk_Life->setText(Local_Text(QStringLiteral("Filter while typing")));
+    chk_Life->setToolTip(Local_Text(QStringLiteral("Filter while typing")));
+    bt_Filter->setText(Local_Text(QStringLiteral("&Filter")));
+    bt_Reset->setText(Local_Text(QStringLiteral("Reset")));
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Close")));
+}
+
+void Tfrm_Keyword_Filter::txt_KeywordChange()
+{
+    if (chk_Life->isChecked())
+        Filter(txt_Keyword->text());
+}
+
+void Tfrm_Keyword_Filter::bt_FilterClick()
+{
+    Filter(txt_Keyword->text());
+}
+
+void Tfrm_Keyword_Filter::bt_ResetClick()
+{
+    txt_Keyword->clear();
+    Filter(QString());
+}
+
+void Tfrm_Keyword_Filter::chk_LifeClick()
+{
+    bt_Filter->setEnabled(!chk_Life->isChecked());
+}
+
+void Tfrm_Keyword_Filter::Filter(const QString &Text)
+{
+    if (!Po_List)
+        return;
+    if (Text.isEmpty()) {
+        const bool Untouched = Current_Index == FEntry_Filtered;
+        const qint64 Back = FEntry_Before;
+        FEntry_Before = FEntry_Filtered = -1;
+        Filter_By_Keyword(Text);
+        if (Untouched && Back >= 1 && Back < Po_List->Count() && Current_Index != Back) {
+            Goto_Entry(Back);
+            if (Current_Index != Back)
+                Select_Grid_Row(Grid_Row_Of_Entry(Back));
+        }
+        return;
+    }
+    if (FEntry_Before < 0)
+        FEntry_Before = Current_Index;
+    Filter_By_Keyword(Text);
+    FEntry_Filtered = Current_Index;
+}

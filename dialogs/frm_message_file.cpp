@@ -1,0 +1,126 @@
+// The target file of the message-copying dialogs.
+#include "dialogs/frm_message_file.h"
+
+#include "dialogs/message_files.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/local_text.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/main_state.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TMessage_File_Form::TMessage_File_Form(QWidget *Owner, const char *Name, const QString &Suffix)
+    : TZelDialog(Owner),
+      dlgSave(TFile_Dialog::Save, QStringLiteral(".po"), QStringLiteral("GNU Gettext Catalogs (*.po)|*.po")),
+      FSuffix(Suffix)
+{
+    setObjectName(QLatin1String(Name));
+    lbl_File_Name = new QLabel(this);
+    lbl_File_Name->setObjectName(QStringLiteral("lbl_File_Name"));
+    lbl_File_Name->setGeometry(16, 120, 313, 18);
+    txt_FileName = new QLineEdit(this);
+    txt_FileName->setObjectName(QStringLiteral("txt_FileName"));
+    txt_FileName->setGeometry(16, 140, 233, 24);
+    // A path reads left to right whatever the interface language.
+    txt_FileName->setLayoutDirection(Qt::LeftToRight);
+    lbl_File_Name->setBuddy(txt_FileName);
+    bt_Brows = new QPushButton(this);
+    bt_Brows->setObjectName(QStringLiteral("bt_Brows"));
+    bt_Brows->setGeometry(254, 140, 75, 24);
+    chk_Merg = new QCheckBox(this);
+    chk_Merg->setObjectName(QStringLiteral("chk_Merg"));
+    chk_Merg->setGeometry(16, 172, 313, 20);
+    chk_Merg->setChecked(true);
+    bt_Save = new QPushButton(this);
+    bt_Save->setObjectName(QStringLiteral("bt_Save"));
+    bt_Save->setGeometry(175, 257, 75, 25);
+    bt_Save->setDefault(true);
+    dlgSave.FileName = QStringLiteral(".po");
+
+    connect(txt_FileName, &QLineEdit::textChanged, this, [this] { txt_FileNameChange(); });
+    connect(bt_Brows, &QPushButton::clicked, this, [this] { bt_BrowsClick(); });
+}
+
+int TMessage_File_Form::ShowModal() { return uDialogs::Exec_Modal(this); }
+
+void TMessage_File_Form::FormShow()
+{
+    TZelDialog::FormShow();
+    if (!File_Name.trimmed().isEmpty())
+        return;
+    if (!txt_FileName->text().trimmed().isEmpty()) {
+        File_Name = txt_FileName->text().trimmed();
+        return;
+    }
+    Set_File_Name(Default_Message_File(Po_List ? Po_List->FileName : QString(), FSuffix));
+    Name_From_Browse = false;
+}
+
+void TMessage_File_Form::Localize_Common()
+{
+    setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
+                                                                                        : Qt::LeftToRight);
+    lbl_File_Name->setText(Local_Text(QStringLiteral("File Name")) + u':');
+    bt_Brows->setText(Local_Text(QStringLiteral("Browse")) + QStringLiteral(".."));
+    bt_Brows->setToolTip(Local_Text(QStringLiteral("Browse files")));
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+}
+
+void TMessage_File_Form::Set_File_Name(const QString &Name)
+{
+    FSetting_Name = true;
+    File_Name = Name;
+    txt_FileName->setText(Name);
+    FSetting_Name = false;
+}
+
+void TMessage_File_Form::txt_FileNameChange()
+{
+    File_Name = txt_FileName->text().trimmed();
+    // A name typed over a browsed one was not confirmed by the browse dialog.
+    if (!FSetting_Name)
+        Name_From_Browse = false;
+}
+
+void TMessage_File_Form::bt_BrowsClick()
+{
+    const QFileInfo Current(File_Name);
+    dlgSave.InitialDir = File_Name.isEmpty() ? QString() : Current.absolutePath();
+    dlgSave.FileName = Current.fileName();
+    if (!dlgSave.Execute(this))
+        return;
+    // The catalog's own file is no target: the name stays as it was.
+    if (Po_List && Is_Same_File(dlgSave.FileName, Po_List->FileName)) {
+        Show_Warning(Local_Text_Fmt(QStringLiteral("%* is the same as catalog file name."),
+                                    {QFileInfo(dlgSave.FileName).fileName()}));
+        return;
+    }
+    Set_File_Name(dlgSave.FileName);
+    Name_From_Browse = true;
+}
+
+bool TMessage_File_Form::Target_Accepted(bool Skip_Replace_Question)
+{
+    const QString Name = File_Name;
+    const QString Short = QFileInfo(Name).fileName();
+    if (Name.isEmpty()) {
+        Show_Warning(Local_Text(QStringLiteral("Please enter a file name.")));
+        txt_FileName->setFocus();
+        return false;
+    }
+    if (Po_List && Is_Same_File(Name, Po_List->FileName)) {
+        Show_Warning(Local_Text_Fmt(QStringLiteral("%* is the same as catalog file name."), {Short}));
+        return false;
+    }
+    if (QFileInfo::exists(Name) && !Skip_Replace_Question) {
+        const int Answer = Warn_Yes_No(Local_Text_Fmt(QStringLiteral("%* already exists.|Do you want to replace it?"), {Short}),
+                                       Local_Text(QStringLiteral("Confirm Save As")));
+        if (Answer != uMsgBox::IDYES)
+            return false;
+    }
+    return true;
+}

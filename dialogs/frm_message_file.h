@@ -1,0 +1,48 @@
+// The common part of the dialogs that copy messages of the open catalog into another PO file: the
+// target name with its browse button, the merge box and the checks made before writing.
+#pragma once
+#include "controls/zel_dialog.h"
+#include "mainwindow/file_dialog.h"
+
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TMessage_File_Form : public TZelDialog {
+    Q_OBJECT
+public:
+    // The target file; kept for the whole run and proposed again until the user clears it.
+    QString File_Name;
+    // File_Name came from the browse dialog, which asked about replacing it already.
+    bool Name_From_Browse = false;
+
+    QLabel *lbl_File_Name = nullptr;
+    QLineEdit *txt_FileName = nullptr;
+    QPushButton *bt_Brows = nullptr;
+    QCheckBox *chk_Merg = nullptr;
+    QPushButton *bt_Save = nullptr;
+    TFile_Dialog dlgSave;
+
+    int ShowModal();
+    void FormShow() override;
+    // Stores a name into File_Name and into the edit.
+    void Set_File_Name(const QString &Name);
+    void bt_BrowsClick();
+    void txt_FileNameChange();
+
+protected:
+    // Suffix: what the proposed name adds to the catalog's base name ("_Messages").
+    TMessage_File_Form(QWidget *Owner, const char *Name, const QString &Suffix);
+    // The checks before writing File_Name: a name is given, it is not the open catalog's file, and an
+    // existing file may be replaced (asked unless Skip_Replace_Question). False when the dialog is
+    // to stay open.
+    bool Target_Accepted(bool Skip_Replace_Question);
+    void Localize_Common();
+
+private:
+    QString FSuffix;
+    bool FSetting_Name = false;
+};

@@ -1,0 +1,88 @@
+// The dialog that removes the selected messages.
+#include "dialogs/frm_message_remove.h"
+
+#include "catalog/side_writers.h"
+#include "foundation/local_text.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/catalog_commands.h"
+#include "mainwindow/catalog_events.h"
+#include "mainwindow/main_state.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+Tfrm_Message_Remove::Tfrm_Message_Remove(QWidget *Owner)
+    : TMessage_File_Form(Owner, "frm_Message_Remove", QStringLiteral("_Deleted"))
+{
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(16, 40, 313, 50);
+    Label2->setWordWrap(true);
+    chk_Save_Removed = new QCheckBox(this);
+    chk_Save_Removed->setObjectName(QStringLiteral("chk_Save_Removed"));
+    chk_Save_Removed->setGeometry(16, 94, 313, 20);
+    pnl = new QWidget(this);
+    pnl->setObjectName(QStringLiteral("pnl"));
+    pnl->setGeometry(0, 116, 345, 84);
+    for (QWidget *W : {static_cast<QWidget *>(lbl_File_Name), static_cast<QWidget *>(txt_FileName),
+                       static_cast<QWidget *>(bt_Brows), static_cast<QWidget *>(chk_Merg)}) {
+        const QRect R = W->geometry();
+        W->setParent(pnl);
+        W->setGeometry(R.translated(0, -116));
+        W->show();
+    }
+    connect(chk_Save_Removed, &QCheckBox::toggled, this, [this] { chk_Save_RemovedClick(); });
+    connect(bt_Save, &QPushButton::clicked, this, [this] { bt_SaveClick(); });
+    Localize();
+    chk_Save_RemovedClick();
+}
+
+void Tfrm_Message_Remove::Show() { Remove_Selected_Messages(); }
+
+void Tfrm_Message_Remove::FormShow()
+{
+    Localize();
+    TMessage_File_Form::FormShow();
+    Removed = false;
+    chk_Save_RemovedClick();
+}
+
+void Tfrm_Message_Remove::Localize()
+{
+    Localize_Common();
+    lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Remove selected messages")));
+    Label2->setText(Local_Text(QStringLiteral("This will remove selected message(s) from the current catalog. "
+                                              "You can choose to save removed message(s) in a separate file.")));
+    chk_Save_Removed->setText(Local_Text(QStringLiteral("Save removed messages")));
+    chk_Merg->setText(Local_Text(QStringLiteral("Add to existing file")));
+    chk_Save_RemovedClick();
+}
+
+void Tfrm_Message_Remove::chk_Save_RemovedClick()
+{
+    const bool Save = chk_Save_Removed->isChecked();
+    pnl->setEnabled(Save);
+    bt_Save->setText(Save ? Local_Text(QStringLiteral("Save && &Remove")) : Local_Text(QStringLiteral("&Remove")));
+}
+
+void Tfrm_Message_Remove::bt_SaveClick()
+{
+    if (!Po_List)
+        return;
+    if (chk_Save_Removed->isChecked()) {
+        if (!Target_Accepted(chk_Merg->isChecked()))
+            return;
+        // Nothing is removed unless the removed messages are safely in their file.
+        QString Error;
+        if (!Export_Selected_Messages(*Po_List, File_Name, chk_Merg->isChecked(), &Error)) {
+            Show_Error(Error);
+            return;
+        }
+    }
+    Po_List->Delete_Selected();
+    Removed = true;
+    emit Catalog_Events().Entries_Changed();
+    accept();
+}

@@ -1,0 +1,67 @@
+// The dialog that saves the obsolete messages.
+#include "dialogs/frm_obsolet_save.h"
+
+#include "catalog/side_writers.h"
+#include "foundation/local_text.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/main_state.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+Tfrm_Obsolet_Save::Tfrm_Obsolet_Save(QWidget *Owner)
+    : TMessage_File_Form(Owner, "frm_Obsolet_Save", QStringLiteral("_Obsolete"))
+{
+    setModal(false);
+    rb_As_Obsolete = new QRadioButton(this);
+    rb_As_Obsolete->setObjectName(QStringLiteral("rb_As_Obsolete"));
+    rb_As_Obsolete->setGeometry(16, 48, 313, 20);
+    rb_As_Non_Obsolete = new QRadioButton(this);
+    rb_As_Non_Obsolete->setObjectName(QStringLiteral("rb_As_Non_Obsolete"));
+    rb_As_Non_Obsolete->setGeometry(16, 72, 313, 20);
+    rb_As_Non_Obsolete->setChecked(true);
+    connect(bt_Save, &QPushButton::clicked, this, [this] { bt_SaveClick(); });
+    Localize();
+}
+
+void Tfrm_Obsolet_Save::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Tfrm_Obsolet_Save::FormShow()
+{
+    Localize();
+    TMessage_File_Form::FormShow();
+}
+
+void Tfrm_Obsolet_Save::Localize()
+{
+    Localize_Common();
+    lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Save Obsolete Messages")));
+    chk_Merg->setText(Local_Text(QStringLiteral("Merge with existing file")));
+    bt_Save->setText(Local_Text(QStringLiteral("&Save")));
+    rb_As_Obsolete->setText(Local_Text(QStringLiteral("Mark as Obsolete Messages")));
+    rb_As_Non_Obsolete->setText(Local_Text(QStringLiteral("Mark as non-Obsolete Messages")));
+}
+
+void Tfrm_Obsolet_Save::bt_SaveClick()
+{
+    // The catalog may have been closed while this window stayed open.
+    if (!Po_List) {
+        close();
+        return;
+    }
+    if (!Target_Accepted(Name_From_Browse))
+        return;
+    QString Error;
+    if (!Save_Obsolete(*Po_List, File_Name, !rb_As_Non_Obsolete->isChecked(), chk_Merg->isChecked(), &Error)) {
+        Show_Error(Error);
+        return;
+    }
+    accept();
+}

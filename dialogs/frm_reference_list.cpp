@@ -1,0 +1,60 @@
+// The reference list and its two-part drawing of a file.
+#include "dialogs/frm_reference_list.h"
+
+#include "controls/win_colors.h"
+#include "foundation/local_text.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_menu.h"
+
+#include <QPushButton>
+
+using namespace Graphics;
+using namespace zelGrid;
+
+Tfrm_Reference_List::Tfrm_Reference_List(QWidget *Owner) : TFilter_List_Form(Owner, "frm_Reference_List")
+{
+    g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, TGridDrawState State) {
+        gDrawCell(ACol, ARow, Rect, State);
+    };
+    Set_Captions();
+}
+
+void Tfrm_Reference_List::Load_References(const QList<TReference> &References)
+{
+    Load_Rows(Reference_Rows(References));
+}
+
+void Tfrm_Reference_List::Filter(const QString &Text) { Filter_By_Reference(Text); }
+
+void Tfrm_Reference_List::Set_Captions()
+{
+    setWindowTitle(Local_Text(QStringLiteral("Reference list")));
+    bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+    g->Set_Titles({QString(), Local_Text(QStringLiteral("Order")), Local_Text(QStringLiteral("Reference")),
+                   Local_Text(QStringLiteral("Count"))});
+}
+
+void Tfrm_Reference_List::gDrawCell(int ACol, int ARow, const QRect &Rect, TGridDrawState State)
+{
+    if (ACol != 2 || ARow < 1 || (State & gdFixed))
+        return;
+    TCanvas &Canvas = g->Canvas();
+    const QRect Inner = Rect.adjusted(3, 3, -3, -3);
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = (State & gdSelected) ? TColor(0xFFD9D9) : clWhite;
+    Canvas.Fill_Rect(Inner);
+    const TReference_Parts Parts = Split_Reference_Path(g->Cells(ACol, ARow));
+    Canvas.Brush.Style = bsClear;
+    QFont Folder_Font = g->font();
+    Folder_Font.setFamily(QStringLiteral("Courier New"));
+    Canvas.Font = TFont(Folder_Font, clNavy);
+    Canvas.Text_Out(Inner.left(), Inner.top(), Parts.Folder);
+    const int Folder_Width = Canvas.Text_Width(Parts.Folder);
+    QFont File_Font = g->font();
+    File_Font.setBold(true);
+    Canvas.Font = TFont(File_Font, clBlack);
+    Canvas.Text_Out(Inner.left() + Folder_Width, Inner.top(), Parts.File);
+}
+
+void Tfrm_Reference_List::Show() { Choose_Reference_Filter(); }

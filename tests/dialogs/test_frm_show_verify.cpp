@@ -1,0 +1,192 @@
+// The verification report opened by the Catalog menu's command on a catalog with a msgfmt error and
+// a warning of the program's own checks: what it lists, where its double-clicks and locate commands
+// lead, and what a fix followed by the validate button leaves.
+#include "dialogs/frm_show_verify.h"
+#include "dialogs/verify_report.h"
+#include "mainwindow/catalog_events.h"
+#include "mainwindow/menu_window.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+namespace {
+
+struct Show_Verify : Menu_Window {
+    void SetUp() override
+    {
+        Menu_Window::SetUp();
+        frmShow_Verify = new TfrmShow_Verify();
+        Forms.emplace_back(frmShow_Verify);
+        Clear_Globals.push_back([] { frmShow_Verify = nullptr; });
+        Options.Text_Formatting_Check = true;
+        Options.Punctuations_Check = true;
+        Load(QStringLiteral("verify_report/report.po"));
+        // Entries: 1 Open, 2 "Hello %s" (format error), 3 "Save the file." (no full stop), 4 Quit.
+        Select(1);
+        Form->mnu_Compile->trigger();
+    }
+
+    static TfrmShow_Verify *W() { return frmShow_Verify; }
+
+    static QList<QStringList> Rows()
+    {
+        QList<QStringList> R;
+        for (int Row = 1; Row < W()->gErrors->RowCount(); ++Row)
+            R.append({W()->gErrors->Cells(1, Row), W()->gErrors->Cells(2, Row)});
+        return R;
+    }
+
+    static void Double_Click_Row(int Row)
+    {
+        TZelGrid *G = W()->gErrors;
+        const QPoint P = G->CellRect(3, Row).center() - G->viewport()->geometry().topLeft();
+        QTest::mouseDClick(G->viewport(), Qt::LeftButton, Qt::NoModifier, P);
+    }
+
+    // The first line of the memo that contains Text; -1 when none.
+    static int Line_With(QPlainTextEdit *Memo, const QString &Text)
+    {
+        for (QTextBlock B = Memo->document()->begin(); B.isValid(); B = B.next())
+            if (B.text().contains(Text))
+                return B.blockNumber();
+        return -1;
+    }
+
+    static QPoint Line_Point(QPlainTextEdit *Memo, int Line)
+    {
+        QTextCursor C(Memo->document()->findBlockByNumber(Line));
+        return Memo->cursorRect(C).center() + QPoint(4, 0);
+    }
+
+    static void Double_Click_Line(QPlainTextEdit *Memo, int Line)
+    {
+        QTest::mouseDClick(Memo->viewport(), Qt::LeftButton, Qt::NoModifier, Line_Point(Memo, Line));
+    }
+};
+
+} // namespace
+
+TEST_F(Show_Verify, lists_the_msgfmt_error_and_the_own_warning_and_double_clicks_lead_to_their_entries)
+{
+    ASSERT_TRUE(W()->isVisible());
+    EXPECT_EQ(W()->pg_Output->currentWidget(), W()->tab_Loaded) << "the menu command shows the loaded catalog's output";
+    EXPECT_EQ(Rows(), (QList<QStringList>{{"1", "2"}, {"", ""}, {"1", "3"}}));
+    EXPECT_TRUE(W()->gErrors->Cells(3, 1).contains(QLatin1String("format specifications")));
+    EXPECT_FALSE(W()->gErrors->Cells(3, 3).isEmpty());
+    const int Saved_Line = Line_With(W()->txt_v1, QStringLiteral("catalog.po:18:"));
+    ASSERT_GE(Saved_Line, 0) << W()->txt_v1->toPlainText().toStdString();
+    const int Loaded_Line = Line_With(W()->txt_v2, QStringLiteral("format specifications"));
+    ASSERT_GE(Loaded_Line, 0);
+    const int Summary_Line = Line_With(W()->txt_v2, QStringLiteral("fatal error"));
+    ASSERT_GE(Summary_Line, 0);
+
+    struct Case {
+        const char *Name;
+        std::function<void()> Click;
+        qint64 Expected;
+    };
+    const Case Cases[] = {
+        {"the warning's row", [] { Double_Click_Row(3); }, 3},
+        {"the error's row", [] { Double_Click_Row(1); }, 2},
+        {"the empty row between the lists", [] { Double_Click_Row(2); }, 4},
+        {"the saved file's error line, through its line number", [&] { Double_Click_Line(W()->txt_v1, Saved_Line); }, 2},
+        {"the loaded catalog's error line, through its entry", [&] { Double_Click_Line(W()->txt_v2, Loaded_Line); }, 2},
+        {"msgfmt's summary line names no entry", [&] { Double_Click_Line(W()->txt_v2, Summary_Line); }, 4},
+        {"a click below the last line", [] {
+             QTest::mouseDClick(W()->txt_v2->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                QPoint(5, W()->txt_v2->viewport()->height() - 3));
+         }, 4},
+    };
+    for (const Case &C : Cases) {
+        Select(4);
+        C.Click();
+        EXPECT_EQ(Current_Index, C.Expected) << C.Name;
+    }
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+}
+
+TEST_F(Show_Verify, a_fix_and_the_validate_button_drop_the_error_from_the_report)
+{
+    Select(2);
+    Set_Translation(2, -1, QStringLiteral("Bonjour %s"));
+    Po_List->Set_Modified(true);
+    QTest::mouseClick(W()->bt_Validate, Qt::LeftButton);
+    EXPECT_EQ(Rows(), (QList<QStringList>{{"", ""}, {"1", "3"}})) << "only the own warning is left, from row 2";
+    EXPECT_LT(Line_With(W()->txt_v2, QStringLiteral("format specifications")), 0);
+    EXPECT_GE(Line_With(W()->txt_v1, QStringLiteral("catalog.po:18:")), 0) << "the file on disk still has the error";
+
+    ASSERT_TRUE(Save_Catalog());
+    QTest::mouseClick(W()->bt_Validate, Qt::LeftButton);
+    EXPECT_LT(Line_With(W()->txt_v1, QStringLiteral("format specifications")), 0);
+    EXPECT_EQ(W()->pg_Output->currentWidget(), W()->tab_Loaded);
+}
+
+TEST_F(Show_Verify, locate_in_the_external_editor_passes_the_saved_files_line)
+{
+    Options.Editor.Path = QStringLiteral("/bin/true");
+    Options.Editor.Parameters = QStringLiteral("%file -n%line");
+    const int Line = Line_With(W()->txt_v1, QStringLiteral("catalog.po:18:"));
+    ASSERT_GE(Line, 0);
+    // The right-click puts the caret on the clicked line before the menu's command reads it.
+    QTest::mouseClick(W()->txt_v1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    emit W()->txt_v1->customContextMenuRequested(Line_Point(W()->txt_v1, Line));
+    ASSERT_TRUE(W()->pop_Source_Locate->isVisible());
+    W()->pop_Source_Locate->hide();
+    W()->mnu_Locate_in_Editor->trigger();
+    ASSERT_EQ(Launched.size(), 1);
+    EXPECT_EQ(Launched[0].Arguments, (QStringList{Po_List->FileName, QStringLiteral("-n18")}));
+
+    W()->mnu_LocateIn_Grid->trigger();
+    EXPECT_EQ(Current_Index, 2);
+
+    Po_List->FileName.clear();
+    W()->mnu_Locate_in_Editor->trigger();
+    EXPECT_EQ(Launched.size(), 1);
+    EXPECT_EQ(Asked, QStringList{QStringLiteral("File note saved.")});
+}
+
+TEST_F(Show_Verify, another_catalog_empties_the_report_and_its_old_lines_lead_nowhere)
+{
+    const int Loaded_Line = Line_With(W()->txt_v2, QStringLiteral("format specifications"));
+    ASSERT_GE(Loaded_Line, 0);
+    Load(QStringLiteral("mainwindow/small.po"), QStringLiteral("other.po"));
+    EXPECT_EQ(W()->gErrors->RowCount(), 2);
+    EXPECT_TRUE(W()->gErrors->Cells(2, 1).isEmpty());
+    EXPECT_TRUE(W()->txt_v1->toPlainText().isEmpty());
+    EXPECT_TRUE(W()->txt_v2->toPlainText().isEmpty());
+    Select(1);
+    Double_Click_Row(1);
+    W()->txt_v2DblClick();
+    EXPECT_EQ(Current_Index, 1);
+}
+
+TEST_F(Show_Verify, a_header_row_shows_header_and_opens_the_catalog_properties)
+{
+    TPoList Catalog;
+    Catalog.Loaded_Errors = {TPoItemError{}, TPoItemError{}};
+    Catalog.Loaded_Errors[0].Index = 0;
+    Catalog.Loaded_Errors[0].Error_Text = QStringLiteral("header field missing");
+    Catalog.Loaded_Errors[1].Index = 7;
+    const QList<TVerify_Row> Rows = Verify_Report_Rows(Catalog, QStringLiteral("Header"));
+    ASSERT_EQ(Rows.size(), 2);
+    EXPECT_EQ(Rows[0].Index, QStringLiteral("Header"));
+    EXPECT_EQ(Rows[0].Text, QStringLiteral("header field missing"));
+    EXPECT_EQ(Report_Cell_Entry(Rows[0].Index), 0);
+    EXPECT_EQ(Report_Cell_Entry(Rows[1].Index), 7);
+    EXPECT_EQ(Report_Cell_Entry(QString()), -1);
+
+    // On the window: the header's row opens the properties dialog and leaves the entry alone.
+    Po_List->Loaded_Errors = Catalog.Loaded_Errors;
+    W()->Show_Results(false, 0);
+    EXPECT_EQ(W()->pg_Output->currentWidget(), W()->tab_Source);
+    ASSERT_EQ(W()->gErrors->Cells(2, 1), QStringLiteral("Header"));
+    Select(4);
+    Asked.clear();
+    Modal_Shown.clear();
+    Double_Click_Row(1);
+    EXPECT_EQ(Current_Index, 4);
+    EXPECT_EQ(Asked.size() + Modal_Shown.size(), 1) << "the properties dialog was asked for";
+}
