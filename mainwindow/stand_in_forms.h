@@ -113,11 +113,9 @@ TARNELO_STAND_IN(Tfrm_Domain_List, "Filter by Domain")
 TARNELO_STAND_IN(Tfrm_Keyword_Filter, "Filter by Keyword")
 };
 
-TARNELO_STAND_IN(Tfrm_FindAndReplace, "Replace")
-};
+#include "dialogs/frm_find_replace.h"
 
-TARNELO_STAND_IN(Tfrm_FindAndTranslate, "Find & Translate")
-};
+#include "dialogs/frm_find_translate.h"
 
 TARNELO_STAND_IN(Tfrm_Obsolet_Save, "Save Obsolete Messages")
 };
