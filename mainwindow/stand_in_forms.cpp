@@ -21,11 +21,6 @@ int TStand_In_Form::ShowModal()
     return 0;
 }
 
-void Tfrm_Options::Save_File_Icons()
-{
-    // The file-type icons come with the file association of the options dialog.
-}
-
 void TfrmShow_Verify::Show_Results(bool, qint64)
 {
     // Its caller shows the window, which has already said that it is not available.

@@ -46,11 +46,7 @@ private:
 // ---- The main window's own windows, built with later parts of the main window ----
 
 // ---- Catalog dialogs and viewers ----
-TARNELO_STAND_IN(Tfrm_Options, "Options")
-    // Writes the catalog file-type icons into icons/ when missing.
-    void Save_File_Icons();
-    void Localize() {}
-};
+#include "dialogs/frm_options.h"
 
 TARNELO_STAND_IN(TfrmShow_Verify, "Verification Results")
     void Show_Results(bool Reverify, qint64 Tab);

@@ -9,6 +9,7 @@ packages=(
   qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gettext iso-codes
+  xdg-utils
   libx11-dev xvfb x11-xkb-utils
   fonts-dejavu-core fonts-noto-core
 )
