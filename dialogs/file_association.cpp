@@ -365,11 +365,11 @@ bool Unregister_File_Type(const QString &Program, const QString &Ext, QString *E
     else
         New = Remove_Default(Mimeapps, T->Mime);
     if (New != Mimeapps) {
-        if (New.isEmpty() && !QFile::exists(Mimeapps_File()))
-            ; // nothing was there and nothing is to be written
-        else if (New.isEmpty()) {
-            if (!QFile::remove(Mimeapps_File()) && Error) {
-                *Error = Mimeapps_File();
+        // Emptied, the file goes: it was made with the line that is now taken out.
+        if (New.isEmpty()) {
+            if (!QFile::remove(Mimeapps_File())) {
+                if (Error)
+                    *Error = Mimeapps_File();
                 return false;
             }
         } else if (!Write_File(Mimeapps_File(), New, Error)) {

@@ -394,3 +394,20 @@ TEST(File_Association, exec_paths_are_quoted_by_the_desktop_entry_rules)
     EXPECT_EQ(uRegister::Remove_Default(Set, QStringLiteral("c/d")), File);
     EXPECT_EQ(uRegister::Default_Of(Set, QStringLiteral("k")), QString());
 }
+
+TEST_F(Options_Dialog, giving_back_every_type_without_an_earlier_default_leaves_nothing_behind)
+{
+    QString Error;
+    ASSERT_TRUE(uRegister::Register_File_Type(QStringLiteral(".po"), QStringLiteral("/opt/my apps/tarnelo"),
+                                              QString(), &Error));
+    ASSERT_TRUE(uRegister::Register_File_Type(QStringLiteral(".mo"), QStringLiteral("/opt/my apps/tarnelo"),
+                                              QString(), &Error));
+    EXPECT_TRUE(TestSupport::Read_Bytes(uRegister::Desktop_File()).contains("\nExec=\"/opt/my apps/tarnelo\" %f\n"));
+    EXPECT_EQ(uRegister::Get_Associated_Command(QStringLiteral(".mo")), uRegister::Desktop_Id);
+    ASSERT_TRUE(uRegister::Unregister_File_Type(QString(), QStringLiteral(".po"), &Error));
+    EXPECT_TRUE(QFile::exists(uRegister::Desktop_File())); // .mo still opens with it
+    EXPECT_EQ(uRegister::Get_Associated_Command(QStringLiteral(".po")), QString());
+    ASSERT_TRUE(uRegister::Unregister_File_Type(QString(), QStringLiteral(".mo"), &Error));
+    EXPECT_FALSE(QFile::exists(uRegister::Desktop_File()));
+    EXPECT_FALSE(QFile::exists(Mimeapps()));
+}
