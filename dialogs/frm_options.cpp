@@ -147,7 +147,12 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         B->setCheckable(true);
         B->setAutoDefault(false);
         B->setFlat(true);
-        B->setStyleSheet(QStringLiteral("text-align: left"));
+        // Navy captions, the shown page's button light blue, a hovered one in the button colour.
+        B->setStyleSheet(QStringLiteral("QPushButton { text-align: left; color: #000080; border: none; padding: 6px; }"
+                                        "QPushButton:disabled { color: #808080; }"
+                                        "QPushButton:hover { background: palette(button); }"
+                                        "QPushButton:checked { background: #d9d9ff; }"
+                                        "QPushButton:checked:hover { background: #bbbbff; }"));
         B->installEventFilter(this);
         Buttons_Layout->addWidget(B);
     }

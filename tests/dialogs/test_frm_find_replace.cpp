@@ -162,6 +162,13 @@ TEST_F(Find_Dialogs, find_next_wraps_and_a_changed_find_text_searches_again)
     EXPECT_EQ(Visited, (QList<qint64>{3, 5, 6, 1, 2}));
     EXPECT_EQ(D->g->Row(), 2); // the result row of entry 2
 
+    // Clicking a result row shows its entry, and Find Next goes on from there.
+    const QRect Cell = D->g->CellRect(1, 4);
+    QTest::mouseClick(D->g->viewport(), Qt::LeftButton, Qt::NoModifier, Cell.center());
+    EXPECT_EQ(Current_Index, 6);
+    Alt_Key(D, Qt::Key_F, D->bt_FindNext);
+    EXPECT_EQ(Current_Index, 1);
+
     // The hits were those of "datei"; a new find text replaces nothing in the old hit shown.
     Type(D->txt_Find, QStringLiteral("Dateien"));
     Type(D->txt_Replace, QStringLiteral("Akten"));
