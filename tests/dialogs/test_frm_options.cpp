@@ -174,7 +174,7 @@ TEST_F(Options_Dialog, shows_the_stored_options_and_reopens_on_the_last_page)
         Shown_Name = D->txt_Translator_Name->text();
         Shown_Tm = D->txt_Active_TM->text();
         D->bt_Validation->setFocus();
-        QTest::keyClick(D->bt_Validation, Qt::Key_Return);
+        QTest::keyClick(D->windowHandle(), Qt::Key_Return);
         D->bt_Cancel->click();
     });
     EXPECT_EQ(Shown_Name, QStringLiteral("Ana")); // the file is read again
