@@ -80,10 +80,31 @@ QString First_Id(const QString &Value)
     return QString();
 }
 
-QByteArray Read_File(const QString &Name)
+// Defaults lists and desktop entries are a few kilobytes; a larger file is none the program edits.
+constexpr qint64 Max_File_Bytes = 4 << 20;
+
+// The file's bytes; empty when it is missing, unreadable or larger than the bound (Too_Large set).
+QByteArray Read_File(const QString &Name, bool *Too_Large = nullptr)
 {
     QFile F(Name);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+    if (!F.open(QIODevice::ReadOnly))
+        return QByteArray();
+    if (F.size() > Max_File_Bytes) {
+        if (Too_Large)
+            *Too_Large = true;
+        return QByteArray();
+    }
+    return F.read(Max_File_Bytes);
+}
+
+// The user's defaults list, or False with the reason when it is too large to be edited safely.
+bool Read_Mimeapps(QByteArray &Bytes, QString *Error)
+{
+    bool Too_Large = false;
+    Bytes = Read_File(Mimeapps_File(), &Too_Large);
+    if (Too_Large && Error)
+        *Error = Mimeapps_File() + QStringLiteral(": the file is too large.");
+    return !Too_Large;
 }
 
 bool Write_File(const QString &Name, const QByteArray &Bytes, QString *Error)
@@ -336,7 +357,9 @@ bool Register_File_Type(const QString &Ext, const QString &ExePath, const QStrin
     const TFile_Type *T = File_Type_Of(Ext);
     if (!T)
         return false;
-    const QByteArray Mimeapps = Read_File(Mimeapps_File());
+    QByteArray Mimeapps;
+    if (!Read_Mimeapps(Mimeapps, Error))
+        return false;
     QMap<QString, QString> Previous = Read_Previous();
     const QList<TLine> Lines = Split_Lines(Mimeapps);
     const qsizetype G = Find_Group(Lines, Default_Group);
@@ -353,7 +376,9 @@ bool Unregister_File_Type(const QString &Program, const QString &Ext, QString *E
     const TFile_Type *T = File_Type_Of(Ext);
     if (!T)
         return false;
-    const QByteArray Mimeapps = Read_File(Mimeapps_File());
+    QByteArray Mimeapps;
+    if (!Read_Mimeapps(Mimeapps, Error))
+        return false;
     QMap<QString, QString> Previous = Read_Previous();
     const bool Had_Previous = Previous.contains(T->Key);
     const QString Old = Previous.take(T->Key);

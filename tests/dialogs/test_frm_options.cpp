@@ -411,3 +411,14 @@ TEST_F(Options_Dialog, giving_back_every_type_without_an_earlier_default_leaves_
     EXPECT_FALSE(QFile::exists(uRegister::Desktop_File()));
     EXPECT_FALSE(QFile::exists(Mimeapps()));
 }
+
+TEST_F(Options_Dialog, an_oversized_defaults_list_is_refused_and_left_as_it_is)
+{
+    const QByteArray Huge(5 << 20, '#');
+    ASSERT_TRUE(TestSupport::Write_Bytes(Mimeapps(), Huge));
+    QString Error;
+    EXPECT_FALSE(uRegister::Register_File_Type(QStringLiteral(".po"), QStringLiteral("/usr/bin/tarnelo"), QString(), &Error));
+    EXPECT_TRUE(Error.contains(QLatin1String("too large"))) << Error.toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(Mimeapps()), Huge);
+    EXPECT_EQ(uRegister::Get_Associated_Command(QStringLiteral(".po")), QString());
+}
