@@ -6,6 +6,7 @@
 #include "controls/zel_grid.h"
 #include "controls/zel_memo.h"
 #include "controls/zel_rich_edit.h"
+#include "foundation/app_path.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
@@ -22,6 +23,7 @@
 #include "mainwindow/translation_edit.h"
 #include "memory/translation_memory.h"
 
+#include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -131,8 +133,8 @@ private:
     void lbl_Active_TMDblClick()
     {
         // With a memory loaded the user picks another; else the one of the options when it exists.
-        const QString Path = Options.TM.Active_TM.Path;
-        if (!TM_Catalog && !Path.isEmpty() && QFileInfo::exists(Path))
+        const QString Path = QDir(Foundation::Get_App_Path()).absoluteFilePath(Options.TM.Active_TM.Path);
+        if (!TM_Catalog && !Options.TM.Active_TM.Path.isEmpty() && QFileInfo::exists(Path))
             Activate_TM(Path);
         else
             FForm->mnu_TM_Load->trigger();

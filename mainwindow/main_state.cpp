@@ -176,9 +176,11 @@ void Init_Main_Window()
     for (TZelRichEdit *Edit : {F->txtMsgStr, F->txtComments, F->txtMsgId, F->txtMsgId_Plural})
         Edit->SetAutoKeyboardLayout(false);
 
+    // The stored memory path is relative to the program folder.
     const TActive_TM &Tm = Options.TM.Active_TM;
-    if (Tm.Load_On_Start && !Tm.Path.isEmpty() && QFileInfo::exists(Tm.Path))
-        Activate_TM(Tm.Path);
+    const QString Tm_Path = QDir(Foundation::Get_App_Path()).absoluteFilePath(Tm.Path);
+    if (Tm.Load_On_Start && !Tm.Path.isEmpty() && QFileInfo::exists(Tm_Path))
+        Activate_TM(Tm_Path);
 
     const QString Last = Options.Application.Last_Opened_File;
     if (!Last.trimmed().isEmpty())

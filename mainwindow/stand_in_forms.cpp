@@ -21,11 +21,6 @@ int TStand_In_Form::ShowModal()
     return 0;
 }
 
-void Tfrm_Options::Save_File_Icons()
-{
-    // The file-type icons come with the file association of the options dialog.
-}
-
 QString Default_Project;
 
 Tfrm_Local_Test *frm_Local_Test = nullptr;

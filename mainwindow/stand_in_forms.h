@@ -46,11 +46,7 @@ private:
 // ---- The main window's own windows, built with later parts of the main window ----
 
 // ---- Catalog dialogs and viewers ----
-TARNELO_STAND_IN(Tfrm_Options, "Options")
-    // Writes the catalog file-type icons into icons/ when missing.
-    void Save_File_Icons();
-    void Localize() {}
-};
+#include "dialogs/frm_options.h"
 
 #include "dialogs/frm_show_verify.h"
 
@@ -97,11 +93,9 @@ TARNELO_STAND_IN(Tfrm_Message_Editor, "Message Editor")
 
 #include "dialogs/frm_keyword_filter.h"
 
-TARNELO_STAND_IN(Tfrm_FindAndReplace, "Replace")
-};
+#include "dialogs/frm_find_replace.h"
 
-TARNELO_STAND_IN(Tfrm_FindAndTranslate, "Find & Translate")
-};
+#include "dialogs/frm_find_translate.h"
 
 #include "dialogs/frm_obsolet_save.h"
 

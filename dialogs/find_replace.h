@@ -1,0 +1,65 @@
+// Searching the open catalog for the two find dialogs: text in translations (find and replace) and
+// whole source texts (find and translate), the search record they share, and the changes they make.
+// Texts are typed in display form (see catalog/message_text.h); stored strings stay valid PO strings.
+#pragma once
+#include "catalog/po_list.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace uFind {
+inline constexpr quint8 Whole_Word = 2;
+inline constexpr quint8 Match_Case = 4;
+inline constexpr quint8 Untranslated_Only = 8;
+
+// Whether a message holds Find (display form) in its joined display text, so a hit may span two
+// continuation lines. A hit never starts or ends inside an escape.
+bool Message_Has_Text(const TPoMessage &Msg, const QString &Find, quint8 Options);
+// The msgstr, else any plural form holds the text; the source is never looked at.
+bool Translation_Has_Text(const TPoEntry &Entry, const QString &Find, quint8 Options);
+// Appends the index of every entry whose translation holds Find, in entry order; the count.
+qint64 Find_All_In_Translations(const TPoList &List, const QString &Find, quint8 Options, QStringList &Results);
+// Appends every entry whose whole source text equals Find (case ignored without Match_Case; with
+// Untranslated_Only translated entries are skipped); the count.
+qint64 Find_All_In_Sources(const TPoList &List, const QString &Find, quint8 Options, QStringList &Results);
+// The display text of the first translation string (msgstr or plural form) that holds Find; empty
+// when none does.
+QString Translation_Hit_Text(const TPoEntry &Entry, const QString &Find, quint8 Options);
+
+// Replaces every hit of Find by Replace in the entry's msgstr and plural forms; each changed message
+// is wrapped again as the catalog wraps translations. True when anything changed (the entry is then
+// marked changed). The catalog's modified flag is left to the caller.
+bool Replace_In_Entry(TPoList &List, qint64 Index, const QString &Find, const QString &Replace, quint8 Options);
+// Replace_In_Entry over every listed index that exists; the number of entries changed.
+qint64 Replace_All(TPoList &List, const QStringList &Hits, const QString &Find, const QString &Replace,
+                   quint8 Options);
+
+// Gives the entry the translation Text (display form) as one unwrapped string: msgstr, or msgstr[0]
+// of a plural entry. Continuation lines go; the fuzzy mark and the other plural forms stay; the
+// entry is marked changed and its translated mark follows the new text. False for a bad index.
+bool Store_Found_Translation(TPoList &List, qint64 Index, const QString &Text);
+} // namespace uFind
+
+// The search state of a find dialog: the hits as entry index texts, the text searched, the
+// current hit and the option bits (uFind).
+struct TFindReult {
+    enum TTarget { Translations, Sources };
+
+    QStringList Results;
+    QString Text;
+    qint64 Position = 0;
+    quint8 Options = 0;
+    TTarget Target = Translations;
+
+    void Init();
+    void Done();
+    // Stores Text and searches List (none: no hits).
+    void Set_Text(const TPoList *List, const QString &Value);
+    void Search(const TPoList *List);
+    // Position := the first hit whose index is at least Index, else 0 (wraps to the first hit).
+    void Seek(qint64 Index);
+    // The entry index of the current hit; 0 when there is none.
+    qint64 Hit_Index() const;
+    // Drops the hits (another catalog replaced the searched one).
+    void Clear();
+};

@@ -1,0 +1,75 @@
+// The common window of the two find dialogs: a find edit and a second edit, the option boxes, the
+// buttons, the result grid and the status line, with Find All, Find Next, result-row selection,
+// drops from a grid, and forgetting the hits when another catalog is opened.
+#pragma once
+#include "controls/zel_edit.h"
+#include "controls/zel_grid.h"
+#include "dialogs/find_replace.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QWidget;
+
+class TFind_Dialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFind_Dialog(QWidget *Owner = nullptr);
+
+    QWidget *pnlMain = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    TZelEdit *txt_Find = nullptr;
+    TZelEdit *txt_Second = nullptr; // the replacement or the translation
+    QCheckBox *chk_MatchCase = nullptr;
+    QCheckBox *chk_WholeWord = nullptr;
+    QPushButton *bt_FindAll = nullptr;
+    QPushButton *bt_FindNext = nullptr;
+    QPushButton *bt_Act = nullptr;     // Replace / Translate
+    QPushButton *bt_Act_All = nullptr; // Replace All / Translate All
+    QPushButton *bt_Close = nullptr;
+    TZelGrid *g = nullptr;
+    QStatusBar *StatusBar = nullptr;
+
+    TFindReult Find;
+
+    // Shows the dialog beside the main window (not modal).
+    void Show();
+    int ShowModal();
+    void bt_FindAllClick();
+    void bt_FindNextClick();
+    void bt_CloseClick();
+    // The result-grid row that lists entry Index; -1 when none.
+    qint64 LocateInGrid(qint64 Index) const;
+
+protected:
+    virtual void FormShow();
+    virtual void Localize() = 0;
+    virtual void Read_Find_Options();
+    // Result grid titles after the row-number column, and the cells of one hit.
+    virtual QStringList Result_Titles() const = 0;
+    virtual void Fill_Result_Row(int Row, qint64 Index) = 0;
+    virtual void Set_Result_Col_Widths() = 0;
+    virtual QString Found_Text(qint64 Count) const;
+
+    // True when the find text or the options differ from the last search: its hits are stale.
+    bool Search_Is_Stale();
+    // Makes sure the hits fit the find text and options; a new search stands on the shown entry.
+    void Ensure_Search();
+    // After changing the open catalog in bulk: grid, statistics and status refreshed once.
+    static void Refresh_After_Bulk_Change();
+    void Set_Direction();
+    void Set_Common_Captions();
+    void resizeEvent(QResizeEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void gSelectCell(int ARow, bool &CanSelect);
+    void Select_Result_Row(qint64 Row);
+    void Forget_Hits();
+
+    bool FSelecting = false;
+};

@@ -1,0 +1,106 @@
+// The find and replace dialog.
+#include "dialogs/frm_find_replace.h"
+
+#include "foundation/local_text.h"
+#include "foundation/text_utils.h"
+#include "mainwindow/catalog_events.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+
+Tfrm_FindAndReplace::Tfrm_FindAndReplace(QWidget *Owner) : TFind_Dialog(Owner)
+{
+    setObjectName(QStringLiteral("frm_FindAndReplace"));
+    connect(bt_Replace, &QPushButton::clicked, this, [this] { bt_ReplaceClick(); });
+    connect(bt_ReplaceAll, &QPushButton::clicked, this, [this] { bt_ReplaceAllClick(); });
+    Localize();
+}
+
+void Tfrm_FindAndReplace::FormShow()
+{
+    TFind_Dialog::FormShow();
+    if (frm_main && frm_main->g && Grid_Col_Translation() >= 0)
+        txt_Find->SetText(frm_main->g->Cells(int(Grid_Col_Translation()), frm_main->g->Row()));
+}
+
+void Tfrm_FindAndReplace::Localize()
+{
+    Set_Direction();
+    setWindowTitle(Local_Text(QStringLiteral("Replace Text")));
+    Label1->setText(Local_Text(QStringLiteral("&Text to find")) + u':');
+    Label2->setText(Local_Text(QStringLiteral("&Replace with")) + u':');
+    Set_Common_Captions();
+    bt_Replace->setText(Local_Text(QStringLiteral("&Replace")));
+    bt_ReplaceAll->setText(Local_Text(QStringLiteral("Replace &All")));
+}
+
+QStringList Tfrm_FindAndReplace::Result_Titles() const
+{
+    return {Local_Text(QStringLiteral("Id")), Local_Text(QStringLiteral("Full text"))};
+}
+
+void Tfrm_FindAndReplace::Fill_Result_Row(int Row, qint64 Index)
+{
+    g->SetCells(1, Row, QString::number(Index));
+    if (Po_List && Index > 0 && Index < Po_List->Count())
+        g->SetCells(2, Row, uFind::Translation_Hit_Text(Po_List->Entry(Index), Find.Text, Find.Options));
+}
+
+void Tfrm_FindAndReplace::Set_Result_Col_Widths()
+{
+    if (g->ColCount() < 3)
+        return;
+    g->SetColWidths(1, 50);
+    g->SetColWidths(2, qMax(50, width() - 50 - 40));
+}
+
+void Tfrm_FindAndReplace::Show_Replaced(qint64 Index)
+{
+    const qint64 Row = LocateInGrid(Index);
+    if (Row > 0)
+        g->SetCells(2, int(Row), uFind::Translation_Hit_Text(Po_List->Entry(Index), txt_Replace->Text(), Find.Options));
+}
+
+void Tfrm_FindAndReplace::bt_ReplaceClick()
+{
+    if (!Po_List)
+        return;
+    Ensure_Search();
+    const qint64 Index = Find.Hit_Index();
+    if (Index > 0 && Index < Po_List->Count() && Index == Current_Index &&
+        uFind::Replace_In_Entry(*Po_List, Index, Find.Text, txt_Replace->Text(), Find.Options)) {
+        Po_List->Set_Modified(true);
+        Refresh_Grid_Translation_Cell(Index);
+        // Selecting the row again shows the new translation in the editors.
+        Select_Grid_Row(Grid_Row_Of_Entry(Index));
+        emit Catalog_Events().Entry_Changed(Index);
+        Show_Replaced(Index);
+    }
+    bt_FindNextClick();
+}
+
+void Tfrm_FindAndReplace::bt_ReplaceAllClick()
+{
+    if (!Po_List)
+        return;
+    Read_Find_Options();
+    Find.Set_Text(Po_List.get(), txt_Find->Text());
+    if (Find.Results.isEmpty())
+        return;
+    const qint64 Changed = uFind::Replace_All(*Po_List, Find.Results, Find.Text, txt_Replace->Text(), Find.Options);
+    if (Changed == 0)
+        return;
+    // The result rows that show a hit, found in one pass over the grid.
+    const QSet<QString> Hits(Find.Results.cbegin(), Find.Results.cend());
+    for (int Row = 1; Row < g->RowCount(); ++Row) {
+        const qint64 Index = QelUtil::Str_To_Int_Def(g->Cells(1, Row));
+        if (Index > 0 && Index < Po_List->Count() && Hits.contains(g->Cells(1, Row)))
+            g->SetCells(2, Row, uFind::Translation_Hit_Text(Po_List->Entry(Index), txt_Replace->Text(), Find.Options));
+    }
+    Refresh_After_Bulk_Change();
+}

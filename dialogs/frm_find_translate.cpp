@@ -1,0 +1,134 @@
+// The find and translate dialog.
+#include "dialogs/frm_find_translate.h"
+
+#include "catalog/message_text.h"
+#include "foundation/local_text.h"
+#include "foundation/text_utils.h"
+#include "mainwindow/catalog_events.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+
+#include <QCheckBox>
+#include <QHash>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owner)
+{
+    setObjectName(QStringLiteral("frm_FindAndTranslate"));
+    Find.Target = TFindReult::Sources;
+    chk_Untranslated = new QCheckBox(pnlMain);
+    if (auto *Boxes = pnlMain->findChild<QLayout *>(QStringLiteral("Boxes")))
+        Boxes->addWidget(chk_Untranslated);
+    g->SetAutoRowHeight(true);
+    // Source texts read left to right whatever the interface direction.
+    txt_Find->setLayoutDirection(Qt::LeftToRight);
+    connect(bt_Translate, &QPushButton::clicked, this, [this] { bt_TranslateClick(); });
+    connect(bt_TranslateAll, &QPushButton::clicked, this, [this] { bt_TranslateAllClick(); });
+    Localize();
+}
+
+void Tfrm_FindAndTranslate::FormShow()
+{
+    TFind_Dialog::FormShow();
+    if (frm_main && frm_main->g && Grid_Col_Source() >= 0)
+        txt_Find->SetText(frm_main->g->Cells(int(Grid_Col_Source()), frm_main->g->Row()));
+}
+
+void Tfrm_FindAndTranslate::Localize()
+{
+    Set_Direction();
+    setWindowTitle(Local_Text(QStringLiteral("Find & Translate")));
+    Label1->setText(Local_Text(QStringLiteral("&Message to find")) + u':');
+    Label2->setText(Local_Text(QStringLiteral("&Translate to")) + u':');
+    Set_Common_Captions();
+    bt_Translate->setText(Local_Text(QStringLiteral("T&ranslate")));
+    bt_TranslateAll->setText(Local_Text(QStringLiteral("Translate &All")));
+    chk_Untranslated->setText(Local_Text(QStringLiteral("&Untranslated only")));
+}
+
+void Tfrm_FindAndTranslate::Read_Find_Options()
+{
+    TFind_Dialog::Read_Find_Options();
+    if (chk_Untranslated->isChecked())
+        Find.Options |= uFind::Untranslated_Only;
+}
+
+QStringList Tfrm_FindAndTranslate::Result_Titles() const
+{
+    return {Local_Text(QStringLiteral("Id")), Local_Text(QStringLiteral("Original Text")),
+            Local_Text(QStringLiteral("Translation"))};
+}
+
+void Tfrm_FindAndTranslate::Fill_Result_Row(int Row, qint64 Index)
+{
+    g->SetCells(1, Row, QString::number(Index));
+    if (!Po_List || Index < 1 || Index >= Po_List->Count())
+        return;
+    const TPoEntry &E = Po_List->Entry(Index);
+    g->SetCells(2, Row, Message_Display_Text(E.Msgid));
+    g->SetCells(3, Row, E.Msgstr_Forms.isEmpty() ? Message_Display_Text(E.Msgstr)
+                                                 : Message_Display_Text(E.Msgstr_Forms.first()));
+}
+
+void Tfrm_FindAndTranslate::Set_Result_Col_Widths()
+{
+    if (g->ColCount() < 4)
+        return;
+    g->SetColWidths(1, 50);
+    g->SetColWidths(2, qMax(50, width() / 2 - 50));
+    g->SetColWidths(3, qMax(50, width() / 2 - 50));
+}
+
+QString Tfrm_FindAndTranslate::Found_Text(qint64 Count) const
+{
+    if (Count > 1)
+        return QString::number(Count) + u' ' + Local_Text(QStringLiteral("entries found"));
+    return TFind_Dialog::Found_Text(Count);
+}
+
+void Tfrm_FindAndTranslate::Show_Translated(qint64 Index, qint64 Row)
+{
+    if (Row > 0)
+        Fill_Result_Row(int(Row), Index);
+}
+
+void Tfrm_FindAndTranslate::bt_TranslateClick()
+{
+    if (!Po_List)
+        return;
+    Ensure_Search();
+    const qint64 Index = Find.Hit_Index();
+    if (Index > 0 && Index < Po_List->Count() && Index == Current_Index &&
+        uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text())) {
+        Po_List->Set_Modified(true);
+        Refresh_Grid_Translation_Cell(Index);
+        // Selecting the row again shows the new translation in the editors.
+        Select_Grid_Row(Grid_Row_Of_Entry(Index));
+        emit Catalog_Events().Entry_Changed(Index);
+        Show_Translated(Index, LocateInGrid(Index));
+    }
+    bt_FindNextClick();
+}
+
+void Tfrm_FindAndTranslate::bt_TranslateAllClick()
+{
+    if (!Po_List)
+        return;
+    Read_Find_Options();
+    Find.Set_Text(Po_List.get(), txt_Find->Text());
+    if (Find.Results.isEmpty())
+        return;
+    QHash<qint64, int> Rows;
+    for (int Row = 1; Row < g->RowCount(); ++Row)
+        Rows.insert(QelUtil::Str_To_Int_Def(g->Cells(1, Row)), Row);
+    for (const QString &Hit : std::as_const(Find.Results)) {
+        const qint64 Index = QelUtil::Str_To_Int_Def(Hit);
+        if (uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text()))
+            Show_Translated(Index, Rows.value(Index, -1));
+    }
+    Refresh_After_Bulk_Change();
+}

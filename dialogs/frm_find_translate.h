@@ -1,0 +1,30 @@
+// The find and translate dialog: finds the entries whose whole source text equals a text and gives
+// them one translation, the shown hit at a time or all at once.
+#pragma once
+#include "dialogs/frm_find_dialog.h"
+
+class Tfrm_FindAndTranslate : public TFind_Dialog {
+    Q_OBJECT
+public:
+    explicit Tfrm_FindAndTranslate(QWidget *Owner = nullptr);
+
+    TZelEdit *&txt_Translate = txt_Second;
+    QPushButton *&bt_Translate = bt_Act;
+    QPushButton *&bt_TranslateAll = bt_Act_All;
+    QCheckBox *chk_Untranslated = nullptr;
+
+    void bt_TranslateClick();
+    void bt_TranslateAllClick();
+    void Localize() override;
+
+protected:
+    void FormShow() override;
+    void Read_Find_Options() override;
+    QStringList Result_Titles() const override;
+    void Fill_Result_Row(int Row, qint64 Index) override;
+    void Set_Result_Col_Widths() override;
+    QString Found_Text(qint64 Count) const override;
+
+private:
+    void Show_Translated(qint64 Index, qint64 Row);
+};

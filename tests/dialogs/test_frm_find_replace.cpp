@@ -1,0 +1,264 @@
+// The find and replace and find and translate dialogs as a translator uses them: opened by the main
+// window's commands, driven by their keys, stepping the main window through the hits and changing
+// the open catalog.
+#include "dialogs/frm_find_replace.h"
+#include "dialogs/frm_find_translate.h"
+#include "catalog/message_text.h"
+#include "foundation/local_text.h"
+#include "mainwindow/loaded_window.h"
+#include "mainwindow/stand_in_forms.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+struct Find_Dialogs : Loaded_Window {
+    int Modified_Calls = 0;
+
+    void SetUp() override
+    {
+        Loaded_Window::SetUp();
+        Form->show();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        frm_FindAndReplace = new Tfrm_FindAndReplace;
+        frm_FindAndTranslate = new Tfrm_FindAndTranslate;
+        Load(QStringLiteral("find_replace/find.po"));
+        Count_Modified_Calls();
+        Show_All();
+    }
+    void TearDown() override
+    {
+        delete frm_FindAndReplace;
+        delete frm_FindAndTranslate;
+        frm_FindAndReplace = nullptr;
+        frm_FindAndTranslate = nullptr;
+        Loaded_Window::TearDown();
+    }
+
+    void Count_Modified_Calls()
+    {
+        Modified_Calls = 0;
+        auto Old = Po_List->OnChange;
+        Po_List->OnChange = [this, Old](TPoList *Sender) {
+            ++Modified_Calls;
+            if (Old)
+                Old(Sender);
+        };
+    }
+    static void Show_All()
+    {
+        View_Option = TView_Option();
+        View_Option.Show_All = true;
+        Apply_View_Filter();
+    }
+    static void Show_Entry_In_Main(qint64 Index)
+    {
+        Goto_Entry(Index);
+        ASSERT_EQ(Current_Index, Index);
+    }
+    // Opens the dialog by the main window's command and waits until it is shown.
+    template <typename T> static T *Open(QAction *Command, T *Dialog)
+    {
+        Command->trigger();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Dialog));
+        Dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Dialog));
+        return Dialog;
+    }
+    static void Type(TZelEdit *Edit, const QString &Text)
+    {
+        Edit->setFocus();
+        Edit->selectAll();
+        QTest::keyClicks(Edit, Text);
+    }
+    static void Key(QWidget *Dialog, Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier)
+    {
+        QTest::keyClick(Dialog->windowHandle(), K, M);
+    }
+    // Alt and the button's underlined letter; a mnemonic clicks a moment later.
+    static void Alt_Key(QWidget *Dialog, Qt::Key K, QAbstractButton *Button)
+    {
+        QSignalSpy Clicked(Button, &QAbstractButton::clicked);
+        Key(Dialog, K, Qt::AltModifier);
+        ASSERT_TRUE(Clicked.count() > 0 || Clicked.wait(2000));
+    }
+    // The button has the focus and the user presses Space.
+    static void Press(QWidget *Dialog, QPushButton *Button)
+    {
+        Button->setFocus();
+        Key(Dialog, Qt::Key_Space);
+    }
+    static QString Stored(qint64 Index) { return Message_Text(Po_List->Entry(Index).Msgstr); }
+    static QString Main_Cell(qint64 Index)
+    {
+        return frm_main->g->Cells(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(Index)));
+    }
+};
+
+} // namespace
+
+TEST_F(Find_Dialogs, replace_steps_through_the_hits_and_replace_all_changes_the_rest_once)
+{
+    Show_Entry_In_Main(1);
+    auto *D = Open(Form->mnu_Find_And_Replace, frm_FindAndReplace);
+    EXPECT_EQ(D->txt_Find->Text(), QStringLiteral("Datei öffnen")); // the shown translation
+    EXPECT_FALSE(D->g->isVisible());
+
+    Type(D->txt_Find, QStringLiteral("Datei"));
+    Type(D->txt_Replace, QStringLiteral("Akte \"X\""));
+    Alt_Key(D, Qt::Key_C, D->chk_MatchCase);
+    Alt_Key(D, Qt::Key_W, D->chk_WholeWord);
+    EXPECT_TRUE(D->chk_MatchCase->isChecked() && D->chk_WholeWord->isChecked());
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll); // Find All
+    EXPECT_EQ(D->StatusBar->currentMessage(), QStringLiteral("3 entries found."));
+    EXPECT_TRUE(D->g->isVisible());
+    EXPECT_GE(D->height(), 380);
+    ASSERT_EQ(D->g->RowCount(), 4);
+    EXPECT_EQ(D->g->Cells(1, 3), QStringLiteral("3"));
+    EXPECT_EQ(D->g->Cells(2, 3), QStringLiteral("%d Datei"));
+    EXPECT_EQ(Current_Index, 2); // the first hit after the shown entry
+
+    // Replace changes the shown hit (across its continuation lines) and moves on.
+    Press(D, D->bt_Replace);
+    EXPECT_EQ(Stored(2), QStringLiteral("Die Akte \\\"X\\\" jetzt speichern und jedes Fenster schließen, das die "
+                                        "Akte \\\"X\\\" zeigt"));
+    EXPECT_EQ(Main_Cell(2).left(14), QStringLiteral("Die Akte \"X\" j"));
+    EXPECT_EQ(Current_Index, 3);
+    EXPECT_EQ(Modified_Calls, 1);
+
+    Press(D, D->bt_ReplaceAll);
+    EXPECT_EQ(Stored(1), QStringLiteral("Akte \\\"X\\\" öffnen"));
+    EXPECT_EQ(Message_Text(Po_List->Entry(3).Msgstr_Forms.at(0)), QStringLiteral("%d Akte \\\"X\\\""));
+    EXPECT_EQ(Message_Text(Po_List->Entry(3).Msgstr_Forms.at(1)), QStringLiteral("%d Dateien"));
+    EXPECT_EQ(Main_Cell(1), QStringLiteral("Akte \"X\" öffnen"));
+    EXPECT_EQ(D->g->Cells(2, 1), QStringLiteral("Akte \"X\" öffnen"));
+    EXPECT_EQ(Modified_Calls, 2); // once for all of them
+    EXPECT_TRUE(Po_List->Modified);
+
+    // Nothing left to replace: the catalog is not marked again.
+    Press(D, D->bt_ReplaceAll);
+    EXPECT_EQ(Modified_Calls, 2);
+    Key(D, Qt::Key_Escape);
+    EXPECT_FALSE(D->isVisible());
+}
+
+TEST_F(Find_Dialogs, find_next_wraps_and_a_changed_find_text_searches_again)
+{
+    Show_Entry_In_Main(1);
+    auto *D = Open(Form->mnu_Find_And_Replace, frm_FindAndReplace);
+    Type(D->txt_Find, QStringLiteral("datei"));
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+    EXPECT_EQ(D->StatusBar->currentMessage(), QStringLiteral("5 entries found."));
+    QList<qint64> Visited;
+    for (int i = 0; i < 5; ++i) {
+        Alt_Key(D, Qt::Key_F, D->bt_FindNext);
+        Visited += Current_Index;
+    }
+    EXPECT_EQ(Visited, (QList<qint64>{3, 5, 6, 1, 2}));
+    EXPECT_EQ(D->g->Row(), 2); // the result row of entry 2
+
+    // Clicking a result row shows its entry, and Find Next goes on from there.
+    const QRect Cell = D->g->CellRect(1, 4);
+    QTest::mouseClick(D->g->viewport(), Qt::LeftButton, Qt::NoModifier, Cell.center());
+    EXPECT_EQ(Current_Index, 6);
+    Alt_Key(D, Qt::Key_F, D->bt_FindNext);
+    EXPECT_EQ(Current_Index, 1);
+
+    // The hits were those of "datei"; a new find text replaces nothing in the old hit shown.
+    Type(D->txt_Find, QStringLiteral("Dateien"));
+    Type(D->txt_Replace, QStringLiteral("Akten"));
+    Press(D, D->bt_Replace);
+    EXPECT_EQ(Modified_Calls, 0);
+    EXPECT_EQ(Current_Index, 3);
+    Press(D, D->bt_Replace);
+    EXPECT_EQ(Message_Text(Po_List->Entry(3).Msgstr_Forms.at(1)), QStringLiteral("%d Akten"));
+    EXPECT_EQ(Modified_Calls, 1);
+
+    Type(D->txt_Find, QStringLiteral("gibt es nicht"));
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+    EXPECT_EQ(D->StatusBar->currentMessage(), QStringLiteral("No match found."));
+    EXPECT_EQ(D->g->RowCount(), 2);
+    EXPECT_EQ(Current_Index, 3);
+}
+
+TEST_F(Find_Dialogs, another_catalog_drops_the_hits)
+{
+    Show_Entry_In_Main(1);
+    auto *D = Open(Form->mnu_Find_And_Replace, frm_FindAndReplace);
+    Type(D->txt_Find, QStringLiteral("datei"));
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+    ASSERT_EQ(D->g->RowCount(), 6);
+    Load(QStringLiteral("mainwindow/nav/keys.po"), QStringLiteral("other.po"));
+    EXPECT_TRUE(D->Find.Results.isEmpty());
+    EXPECT_EQ(D->g->RowCount(), 2);
+    EXPECT_TRUE(D->g->Cells(1, 1).isEmpty());
+    // Clicking a result row or replacing reaches no entry of the new catalog.
+    Count_Modified_Calls();
+    Press(D, D->bt_Replace);
+    EXPECT_EQ(Modified_Calls, 0);
+}
+
+TEST_F(Find_Dialogs, translate_all_gives_every_matching_source_the_translation)
+{
+    Show_Entry_In_Main(9);
+    auto *D = Open(Form->mnu_Find_And_Translate, frm_FindAndTranslate);
+    EXPECT_EQ(D->txt_Find->Text(), QStringLiteral("save"));
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+    EXPECT_EQ(D->StatusBar->currentMessage(), QStringLiteral("4 entries found"));
+    EXPECT_EQ(D->g->Cells(2, 4), QStringLiteral("Save"));
+    EXPECT_EQ(D->g->Cells(3, 4), QStringLiteral("Speichern alt"));
+    EXPECT_EQ(Current_Index, 11);
+
+    Type(D->txt_Translate, QStringLiteral("Sichern"));
+    Alt_Key(D, Qt::Key_A, D->bt_TranslateAll);
+    for (qint64 Index : {8, 9, 11, 13}) {
+        EXPECT_EQ(Po_List->Entry(Index).Msgstr.Value, QStringLiteral("\"Sichern\"")) << Index;
+        EXPECT_TRUE(Po_List->Entry(Index).Modified && Po_List->Entry(Index).Translated) << Index;
+    }
+    EXPECT_TRUE(Po_List->Entry(11).Fuzzy);
+    EXPECT_EQ(Po_List->Entry(10).Msgstr.Value, QStringLiteral("\"\"")); // "Save as" is another text
+    EXPECT_EQ(D->g->Cells(3, 1), QStringLiteral("Sichern"));
+    EXPECT_EQ(Modified_Calls, 1);
+}
+
+TEST_F(Find_Dialogs, translate_writes_the_shown_plural_hit_to_its_first_form)
+{
+    Show_Entry_In_Main(1);
+    auto *D = Open(Form->mnu_Find_And_Translate, frm_FindAndTranslate);
+    Type(D->txt_Find, QStringLiteral("%d item"));
+    Alt_Key(D, Qt::Key_U, D->chk_Untranslated);
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+    EXPECT_EQ(D->StatusBar->currentMessage(), QStringLiteral("1 entry found."));
+    ASSERT_EQ(Current_Index, 12);
+    Type(D->txt_Translate, QStringLiteral("%d Stueck"));
+    Alt_Key(D, Qt::Key_R, D->bt_Translate);
+    const TPoEntry &E = Po_List->Entry(12);
+    EXPECT_EQ(E.Msgstr_Forms.at(0).Value, QStringLiteral("\"%d Stueck\""));
+    EXPECT_TRUE(E.Translated);
+    EXPECT_EQ(Main_Cell(12), QStringLiteral("%d Stueck"));
+    EXPECT_EQ(Modified_Calls, 1);
+
+    // Now translated, it is no longer found with "untranslated only".
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+    EXPECT_EQ(D->StatusBar->currentMessage(), QStringLiteral("No match found."));
+    EXPECT_EQ(D->g->RowCount(), 2); // the title row and one empty row
+    EXPECT_TRUE(D->g->Cells(1, 1).isEmpty());
+}
+
+TEST_F(Find_Dialogs, a_right_to_left_interface_mirrors_the_dialogs)
+{
+    const QString Old = Localization.Target_Language.Orientation;
+    Localization.Target_Language.Orientation = QStringLiteral("rtl");
+    auto *D = Open(Form->mnu_Find_And_Translate, frm_FindAndTranslate);
+    EXPECT_TRUE(D->isRightToLeft());
+    EXPECT_EQ(D->txt_Find->layoutDirection(), Qt::LeftToRight); // source texts read left to right
+    D->close();
+    Localization.Target_Language.Orientation = Old;
+    Open(Form->mnu_Find_And_Translate, frm_FindAndTranslate);
+    EXPECT_FALSE(D->isRightToLeft());
+}
