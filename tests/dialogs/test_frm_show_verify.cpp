@@ -1,6 +1,7 @@
 // The verification report opened by the Catalog menu's command on a catalog with a msgfmt error and
 // a warning of the program's own checks: what it lists, where its double-clicks and locate commands
 // lead, and what a fix followed by the validate button leaves.
+#include "dialogs/frm_property.h"
 #include "dialogs/frm_show_verify.h"
 #include "dialogs/verify_report.h"
 #include "mainwindow/catalog_events.h"
@@ -184,9 +185,13 @@ TEST_F(Show_Verify, a_header_row_shows_header_and_opens_the_catalog_properties)
     EXPECT_EQ(W()->pg_Output->currentWidget(), W()->tab_Source);
     ASSERT_EQ(W()->gErrors->Cells(2, 1), QStringLiteral("Header"));
     Select(4);
+    auto Property = std::make_unique<Tfrm_Property>();
+    frm_Property = Property.get();
     Asked.clear();
     Modal_Shown.clear();
     Double_Click_Row(1);
     EXPECT_EQ(Current_Index, 4);
-    EXPECT_EQ(Asked.size() + Modal_Shown.size(), 1) << "the properties dialog was asked for";
+    EXPECT_EQ(Modal_Shown, QStringList{Property->objectName()}) << "the properties dialog was asked for";
+    EXPECT_EQ(Property->Page_Name, QStringLiteral("Errors"));
+    frm_Property = nullptr;
 }
