@@ -56,17 +56,9 @@ TARNELO_STAND_IN(TfrmShow_Verify, "Verification Results")
     void Show_Results(bool Reverify, qint64 Tab);
 };
 
-TARNELO_STAND_IN(Tfrm_Pretty_Text, "Pretty Text")
-    void Show_Source(const QString &Text) { Source = Text; }
-    void Show_Translation(const QString &Text) { Translation = Text; }
-    QString Source;
-    QString Translation;
-};
+#include "dialogs/frm_pretty_text.h"
 
-TARNELO_STAND_IN(Tfrm_HTML_Segments, "Tagged Text Editor")
-    void Show_Message_Segments(const TPoEntry &) {}
-    bool Changed = false;
-};
+#include "dialogs/frm_html_segments.h"
 
 TARNELO_STAND_IN(Tfrm_View_Result, "Preview Pre-Saved Catalog")
     void Load_Result() {}
