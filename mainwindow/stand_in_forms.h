@@ -60,33 +60,16 @@ TARNELO_STAND_IN(TfrmShow_Verify, "Verification Results")
 
 #include "dialogs/frm_html_segments.h"
 
-TARNELO_STAND_IN(Tfrm_View_Result, "Preview Pre-Saved Catalog")
-    void Load_Result() {}
-    void Sync_To_Index(qint64) {}
-    QCheckBox *chk_Sync = new QCheckBox(this);
-    TZelGrid *g = new TZelGrid(this);
-    bool Busy = false;
-};
+#include "dialogs/frm_view_result.h"
 
-TARNELO_STAND_IN(Tfrm_View_Source, "View Catalog Source")
-    void Load_Source() {}
-    void Sync_To_Index(qint64) {}
-    void Scroll_To_Selected() {}
-    QCheckBox *chk_Sync = new QCheckBox(this);
-    TZelGrid *g = new TZelGrid(this);
-    bool Busy = false;
-};
+#include "dialogs/frm_view_source.h"
 
 TARNELO_STAND_IN(Tfrm_Property, "Catalog Properties")
     void Show_Page(const QString &Name) { Page = Name; }
     QString Page;
 };
 
-TARNELO_STAND_IN(Tfrm_Message_Editor, "Message Editor")
-    void Load_Message(qint64) {}
-    TZelRichEdit *txt_Id = new TZelRichEdit(this);
-    TZelRichEdit *txt_Msg = new TZelRichEdit(this);
-};
+#include "dialogs/frm_message_editor.h"
 
 TARNELO_STAND_IN(Tfrm_Reference_List, "Filter by Reference")
     void Load_References(const QList<TReference> &) {}
