@@ -149,12 +149,12 @@ void TPo_Lines_View::Fill(const QList<TPo_View_Line> &Lines, const QList<qint64>
     FFirst_Row.reserve(Lines.size() / 4);
     for (qsizetype i = 0; i < Lines.size(); ++i) {
         const int Row = int(i) + 1;
-        g->SetCells(1, Row, Lines[i].Keyword);
-        g->SetCells(2, Row, Lines[i].Text);
         const qint64 Index = i < Indexes.size() ? Indexes[i] : -1;
         FRow_Entry[size_t(Row)] = Index;
-        if (Index > 0 || (Index == 0 && Header_Index_Shown))
-            g->SetCells(3, Row, QString::number(Index));
+        // The last column first: the row's cells are made once at their full count.
+        g->SetCells(3, Row, Index > 0 || (Index == 0 && Header_Index_Shown) ? QString::number(Index) : QString());
+        g->SetCells(1, Row, Lines[i].Keyword);
+        g->SetCells(2, Row, Lines[i].Text);
         if (Index >= 0 && !FFirst_Row.contains(Index))
             FFirst_Row.insert(Index, Row);
     }
@@ -228,7 +228,6 @@ void TPo_Lines_View::Select_Row(int ARow)
         Goto_Entry(I);
         Syncing = false;
     }
-    QelUtil::Trim_Working_Set();
 }
 
 void TPo_Lines_View::bt_FindClick()

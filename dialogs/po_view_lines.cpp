@@ -3,6 +3,8 @@
 
 #include "catalog/message_text.h"
 
+#include <QVarLengthArray>
+
 #include <array>
 
 namespace {
@@ -17,12 +19,12 @@ const std::array<QLatin1String, 19> Po_Line_Keywords = {
     QLatin1String("msgid"),   QLatin1String("msgstr["), QLatin1String("msgstr"),
 };
 
-QStringView First_Word(const QString &Line, bool Stop_At_Tab)
+QStringView First_Word(QStringView Line, bool Stop_At_Tab)
 {
     qsizetype End = 0;
     while (End < Line.size() && Line[End] != u' ' && !(Stop_At_Tab && Line[End] == u'\t'))
         ++End;
-    return QStringView(Line).first(End);
+    return Line.first(End);
 }
 
 bool Contains_Msgstr(const QString &Keyword)
@@ -30,34 +32,79 @@ bool Contains_Msgstr(const QString &Keyword)
     return Keyword.contains(QLatin1String("msgstr"), Qt::CaseInsensitive);
 }
 
+constexpr size_t First_Plain_Keyword = 13; // "domain"
+
+// The trimmed keywords as shared strings, so that half a million lines share a handful of them.
+const std::array<QString, 19> &Trimmed_Keywords()
+{
+    static const std::array<QString, 19> Keywords = [] {
+        std::array<QString, 19> K;
+        for (size_t i = 0; i < K.size(); ++i)
+            K[i] = QString(Po_Line_Keywords[i]).trimmed();
+        return K;
+    }();
+    return Keywords;
+}
+
+} // namespace
+
+namespace {
+
+// The keyword found in Line and where its text starts; an empty keyword when none matches.
+QString Find_Keyword(QStringView Line, bool Any_Case, qsizetype &Text_Start)
+{
+    const QStringView Trimmed = Line.trimmed();
+    if (Trimmed.isEmpty() || Trimmed.startsWith(u'"'))
+        return QString();
+    const QStringView Word = First_Word(Line, Any_Case);
+    if (Word.isEmpty())
+        return QString();
+    // The first word is short: lower-cased once, it is searched exactly for each keyword.
+    QVarLengthArray<char16_t, 32> Lower;
+    if (Any_Case) {
+        Lower.resize(Word.size());
+        for (qsizetype i = 0; i < Word.size(); ++i)
+            Lower[i] = Word[i].toLower().unicode();
+    }
+    const QStringView Searched = Any_Case ? QStringView(Lower.constData(), Lower.size()) : Word;
+    // The keywords that hold "#" come first and "#" alone is among them: a word with a "#" ends
+    // there, and a word without one needs none of them tried.
+    const bool Hash = Searched.contains(u'#');
+    for (size_t k = Hash ? 0 : First_Plain_Keyword; k < (Hash ? First_Plain_Keyword : Po_Line_Keywords.size()); ++k) {
+        const QLatin1String Keyword = Po_Line_Keywords[k];
+        if (!Searched.contains(Keyword))
+            continue;
+        if (Keyword.endsWith(u'[')) {
+            const qsizetype Close = Line.indexOf(u']');
+            if (Close < 0)
+                return QString(); // the search ends here all the same
+            Text_Start = Close + 1;
+            return Line.first(Close + 1).toString();
+        }
+        Text_Start = Keyword.size();
+        return Trimmed_Keywords()[k];
+    }
+    return QString();
+}
+
 } // namespace
 
 TPo_View_Line Split_Po_View_Line(const QString &Line, bool Any_Case)
 {
-    TPo_View_Line R{QString(), Line};
-    const QString Trimmed = Line.trimmed();
-    if (Trimmed.isEmpty() || Trimmed.startsWith(u'"'))
-        return R;
-    const QStringView Word = First_Word(Line, Any_Case);
-    if (Word.isEmpty())
-        return R;
-    const Qt::CaseSensitivity Case = Any_Case ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    for (const QLatin1String &Keyword : Po_Line_Keywords) {
-        if (!Word.contains(Keyword, Case))
-            continue;
-        if (Keyword.endsWith(u'[')) {
-            const qsizetype Close = Line.indexOf(u']');
-            if (Close >= 0) {
-                R.Keyword = Line.first(Close + 1);
-                R.Text = Line.mid(Close + 1).trimmed();
-            }
-            return R;
-        }
-        R.Keyword = QString(Keyword).trimmed();
-        R.Text = Line.mid(Keyword.size()).trimmed();
-        return R;
-    }
-    return R;
+    qsizetype Start = 0;
+    const QString Keyword = Find_Keyword(Line, Any_Case, Start);
+    if (Keyword.isEmpty())
+        return {QString(), Line};
+    return {Keyword, QStringView(Line).mid(Start).trimmed().toString()};
+}
+
+TPo_View_Line Split_Po_View_Line(QStringView Line, bool Any_Case)
+{
+    qsizetype Start = 0;
+    const QString Keyword = Find_Keyword(Line, Any_Case, Start);
+    if (Keyword.isEmpty())
+        return {QString(), Line.toString()};
+    return {Keyword, Line.mid(Start).trimmed().toString()};
 }
 
 QList<qint64> Number_Source_Lines(const QList<TPo_View_Line> &Lines)

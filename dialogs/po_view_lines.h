@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 struct TPo_View_Line {
     QString Keyword;
@@ -13,6 +14,8 @@ struct TPo_View_Line {
 
 // Any_Case: keywords match in any letter case and a tab also ends the first word (the file view).
 TPo_View_Line Split_Po_View_Line(const QString &Line, bool Any_Case);
+// The same for a line that is not a string of its own yet: only the parts kept are copied.
+TPo_View_Line Split_Po_View_Line(QStringView Line, bool Any_Case);
 
 // The entry index of every line; -1 for lines before the first entry. Blank lines, continuation
 // lines and lines without a keyword carry the index of the entry before them. A file without a
