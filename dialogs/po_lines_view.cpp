@@ -147,12 +147,19 @@ void TPo_Lines_View::Fill(const QList<TPo_View_Line> &Lines, const QList<qint64>
     FRow_Entry.assign(size_t(Lines.size()) + 1, -1);
     FFirst_Row.clear();
     FFirst_Row.reserve(Lines.size() / 4);
+    // An entry's lines share one index text.
+    qint64 Shown_Index = -1;
+    QString Index_Text;
     for (qsizetype i = 0; i < Lines.size(); ++i) {
         const int Row = int(i) + 1;
         const qint64 Index = i < Indexes.size() ? Indexes[i] : -1;
         FRow_Entry[size_t(Row)] = Index;
+        if (Index != Shown_Index) {
+            Shown_Index = Index;
+            Index_Text = Index > 0 || (Index == 0 && Header_Index_Shown) ? QString::number(Index) : QString();
+        }
         // The last column first: the row's cells are made once at their full count.
-        g->SetCells(3, Row, Index > 0 || (Index == 0 && Header_Index_Shown) ? QString::number(Index) : QString());
+        g->SetCells(3, Row, Index_Text);
         g->SetCells(1, Row, Lines[i].Keyword);
         g->SetCells(2, Row, Lines[i].Text);
         if (Index >= 0 && !FFirst_Row.contains(Index))
