@@ -167,18 +167,19 @@ void Show_Deferred_Warning(const QString &Text)
 
 void Sync_Views(const TPoEntry &Entry, qint64 Index)
 {
-    if (frm_View_Result && frm_View_Result->isVisible() && !frm_View_Result->Busy &&
-        frm_View_Result->chk_Sync->isChecked() && frm_View_Result->g->Row() != Entry.Source_Line) {
-        frm_View_Result->Busy = true;
+    // The result view's rows are not the file's lines: it checks the entry of its row itself.
+    if (frm_View_Result && frm_View_Result->isVisible() && !frm_View_Result->Syncing &&
+        frm_View_Result->chk_Sync->isChecked()) {
+        frm_View_Result->Syncing = true;
         frm_View_Result->Sync_To_Index(Index);
-        frm_View_Result->Busy = false;
+        frm_View_Result->Syncing = false;
     }
-    if (frm_View_Source && frm_View_Source->isVisible() && !frm_View_Source->Busy &&
+    if (frm_View_Source && frm_View_Source->isVisible() && !frm_View_Source->Syncing &&
         frm_View_Source->chk_Sync->isChecked() && frm_View_Source->g->Row() != Entry.Source_Line) {
-        frm_View_Source->Busy = true;
+        frm_View_Source->Syncing = true;
         frm_View_Source->g->SetRow(int(Entry.Source_Line));
         frm_View_Source->Scroll_To_Selected();
-        frm_View_Source->Busy = false;
+        frm_View_Source->Syncing = false;
     }
 }
 

@@ -50,42 +50,17 @@ private:
 
 #include "dialogs/frm_show_verify.h"
 
-TARNELO_STAND_IN(Tfrm_Pretty_Text, "Pretty Text")
-    void Show_Source(const QString &Text) { Source = Text; }
-    void Show_Translation(const QString &Text) { Translation = Text; }
-    QString Source;
-    QString Translation;
-};
+#include "dialogs/frm_pretty_text.h"
 
-TARNELO_STAND_IN(Tfrm_HTML_Segments, "Tagged Text Editor")
-    void Show_Message_Segments(const TPoEntry &) {}
-    bool Changed = false;
-};
+#include "dialogs/frm_html_segments.h"
 
-TARNELO_STAND_IN(Tfrm_View_Result, "Preview Pre-Saved Catalog")
-    void Load_Result() {}
-    void Sync_To_Index(qint64) {}
-    QCheckBox *chk_Sync = new QCheckBox(this);
-    TZelGrid *g = new TZelGrid(this);
-    bool Busy = false;
-};
+#include "dialogs/frm_view_result.h"
 
-TARNELO_STAND_IN(Tfrm_View_Source, "View Catalog Source")
-    void Load_Source() {}
-    void Sync_To_Index(qint64) {}
-    void Scroll_To_Selected() {}
-    QCheckBox *chk_Sync = new QCheckBox(this);
-    TZelGrid *g = new TZelGrid(this);
-    bool Busy = false;
-};
+#include "dialogs/frm_view_source.h"
 
 #include "dialogs/frm_property.h"
 
-TARNELO_STAND_IN(Tfrm_Message_Editor, "Message Editor")
-    void Load_Message(qint64) {}
-    TZelRichEdit *txt_Id = new TZelRichEdit(this);
-    TZelRichEdit *txt_Msg = new TZelRichEdit(this);
-};
+#include "dialogs/frm_message_editor.h"
 
 #include "dialogs/frm_reference_list.h"
 

@@ -173,11 +173,11 @@ TEST_F(Windows_Fixture, pretty_text_gets_the_display_texts_and_never_the_header)
     Po_List->Append_Raw(E);
 
     Show_Pretty_Text(0);
-    EXPECT_TRUE(frm_Pretty_Text->Source.isEmpty());
+    EXPECT_TRUE(frm_Pretty_Text->Source_Text.isEmpty());
     EXPECT_TRUE(Shown.isEmpty());
     Show_Pretty_Text(1);
-    EXPECT_EQ(frm_Pretty_Text->Source, QStringLiteral("Say \"hi\"\\n\r\nto all"));
-    EXPECT_EQ(frm_Pretty_Text->Translation, QStringLiteral("Dis \"salut\""));
+    EXPECT_EQ(frm_Pretty_Text->Source_Text, QStringLiteral("Say \"hi\"\\n\r\nto all"));
+    EXPECT_EQ(frm_Pretty_Text->Translation_Text, QStringLiteral("Dis \"salut\""));
 }
 
 TEST_F(Windows_Fixture, cancelling_the_save_question_keeps_the_wizard_closed_and_returns_false)

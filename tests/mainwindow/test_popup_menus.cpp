@@ -162,11 +162,13 @@ TEST_F(Popup_Menus, grid_commands_with_a_catalog)
     EXPECT_EQ(Asked.size(), 1);
     EXPECT_EQ(Po_List->Entry(1).Msgstr.Value, QStringLiteral("\"Ouvrir %s\""));
     Asked.clear();
-    // Ctrl+D and the grid's item are one command.
+    // Ctrl+D and the grid's item are one command: the message editor opens on the entry.
+    frm_Message_Editor = new Tfrm_Message_Editor(Form.get());
     Form->mnu_Edit_Message->trigger();
-    ASSERT_EQ(Asked.size(), 1);
-    EXPECT_TRUE(Asked[0].contains(QLatin1String("Message Editor")));
-    Asked.clear();
+    EXPECT_TRUE(Asked.isEmpty());
+    EXPECT_TRUE(frm_Message_Editor->isVisible());
+    EXPECT_EQ(frm_Message_Editor->Index, 1);
+    frm_Message_Editor = nullptr; // the main window owns it
     Form->mnu_Locat_In_Editor->trigger();
     ASSERT_EQ(Launched.size(), 1);
     EXPECT_TRUE((Launched[0].Program + u' ' + Launched[0].Arguments.join(u' ')).contains(QLatin1String("catalog.po")));

@@ -1,0 +1,68 @@
+// The tagged-text editor: an entry's source and translation cut into tags and text runs side by
+// side, the translation's segments edited, moved and dragged, and applied back as one text.
+#pragma once
+#include "catalog/html_text.h"
+#include "catalog/po_list.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QWidget;
+namespace zelGrid {
+class TZelGrid;
+}
+
+class Tfrm_HTML_Segments : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfrm_HTML_Segments(QWidget *Owner = nullptr);
+
+    QWidget *Panel1 = nullptr;
+    QLabel *lbl_Index = nullptr;
+    zelGrid::TZelGrid *g = nullptr;
+    QWidget *pnl_Tool = nullptr;
+    QToolButton *btUp = nullptr;
+    QToolButton *btDown = nullptr;
+    QWidget *pnl_Butt = nullptr;
+    QPushButton *bt_Revert = nullptr;
+    QPushButton *bt_Apply = nullptr;
+    QPushButton *bt_Close = nullptr;
+
+    // The entry as last loaded: Revert loads it again and Apply stores into its index. Has_Entry is
+    // false before the first load and after another catalog replaced the one it came from.
+    TPoEntry Entry;
+    bool Has_Entry = false;
+    THTML_Element_List Source_Segments;
+    THTML_Element_List Translation_Segments;
+    // The grid holds changes not applied yet; Apply and Revert are enabled exactly then.
+    bool Modified = false;
+
+    void Show();
+    void Show_Message_Segments(const TPoEntry &Entry);
+    void Set_Segments_Modified(bool Value);
+    void Apply_Segments();
+    void Fill_Segment_Grid();
+    void Localize();
+    void FormShow();
+    void btUpClick();
+    void btDownClick();
+    // Drops the cell the drag started from (the current cell) onto the cell at a grid point.
+    void Drop_Cell(int X, int Y);
+    // The Translation column's cells joined.
+    QString Translation_Text() const;
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+
+private:
+    int Source_Col() const;
+    int Translation_Col() const;
+    void Select_Cell(int ACol);
+    void Fit_Translation_Col();
+    void Draw_Cell(int ACol, int ARow, const QRect &Rect, unsigned State);
+    void Forget_Entry();
+};

@@ -1,0 +1,84 @@
+// The message editor: one entry's source and translation in large panes, with token insertion,
+// highlighting, word wrap and direction per pane, stepping through the catalog and Apply.
+#pragma once
+#include "catalog/po_list.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QMenu;
+class QSplitter;
+class QStatusBar;
+class QToolButton;
+class QWidget;
+class TZelRichEdit;
+
+class Tfrm_Message_Editor : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfrm_Message_Editor(QWidget *Owner = nullptr);
+
+    QWidget *pnl_Top = nullptr;
+    QToolButton *bt_Save = nullptr;
+    QToolButton *bt_Swap = nullptr;
+    QToolButton *bt_Swap_Horz = nullptr;
+    QToolButton *bt_Show_Tags = nullptr;
+    QToolButton *bt_Show_Punc = nullptr;
+    QToolButton *bt_Show_Mono = nullptr;
+    QToolButton *bt_Previous_Message = nullptr;
+    QToolButton *bt_Next_Message = nullptr;
+    QToolButton *bt_Close = nullptr;
+    QSplitter *splt = nullptr;
+    QWidget *pnl_Id_Host = nullptr;
+    QLabel *pnl_Original = nullptr;
+    QToolButton *bt_WordWrap_Id = nullptr;
+    TZelRichEdit *txt_Id = nullptr;
+    QWidget *pnl_Msg_Host = nullptr;
+    QLabel *pnl_Translation = nullptr;
+    QToolButton *bt_WordWrap = nullptr;
+    QToolButton *bt_ToggleBidi = nullptr;
+    TZelRichEdit *txt_Msg = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *Status_Panels[4] = {};
+    QMenu *pop_Str = nullptr;
+    QMenu *pop_Str_Insert = nullptr;
+
+    // The entry loaded; -1 when none (also after another catalog replaced the open one).
+    qint64 Index = -1;
+    // The translation pane's text after the last load or Apply.
+    QString Applied_Text;
+    bool Highlight_Tags = true;
+    bool Highlight_Punct = false;
+    bool Mono_Font = false;
+
+    void Show();
+    void Load_Message(qint64 Index);
+    void bt_SaveClick();
+    // Next (Forward) or Previous: asks about unapplied changes first; false when cancelled.
+    bool Step(bool Forward);
+    void Show_Caret_Position(TZelRichEdit *Editor);
+    // Inserts Text into the translation pane at its caret; the caret ends after it.
+    void Insert_At_Caret(const QString &Text);
+    void bt_SwapClick();
+    void bt_Swap_HorzClick();
+    void bt_Show_TagsClick();
+    void bt_Show_PuncClick();
+    void bt_Show_MonoClick();
+    void bt_ToggleBidiClick();
+    void Localize();
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void Apply_View_Options(TZelRichEdit *Pane);
+    void Pane_Key_Up(TZelRichEdit *Pane, int *Key, Qt::KeyboardModifiers Shift);
+    void Show_Pane_Menu(TZelRichEdit *Pane, const QPoint &Pos);
+    void Drop_Entry();
+    void Even_Out_Panes();
+
+    TPoMessage FMsgid; // the loaded entry's source, to tell it again after bulk changes
+};

@@ -1,0 +1,188 @@
+// The message editor opened by the main window's commands: what it loads, what Apply stores, its
+// keys through the shown window, stepping with the question about unapplied changes, and the
+// entry it keeps only while its catalog stays open.
+#include "catalog/message_text.h"
+#include "controls/zel_rich_edit.h"
+#include "dialogs/frm_message_editor.h"
+#include "mainwindow/edit_window.h"
+#include "mainwindow/entry_display.h"
+#include "mainwindow/main_menu.h"
+
+#include <QProcess>
+#include <QSplitter>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolButton>
+
+namespace {
+struct Editor_Window : Edit_Window {
+    void SetUp() override
+    {
+        Edit_Window::SetUp();
+        Connect_Menu_Commands(Form.get());
+        frm_Message_Editor = new Tfrm_Message_Editor();
+        Form->show();
+        Path = Load(QStringLiteral("dialogs/views.po"));
+        // Entries: 1 Open (context), 2 two lines, 3 plural, 4 Close (untranslated), 5-7 obsolete.
+    }
+    void TearDown() override
+    {
+        delete frm_Message_Editor;
+        frm_Message_Editor = nullptr;
+        Edit_Window::TearDown();
+    }
+    QString Path;
+    static Tfrm_Message_Editor *M() { return frm_Message_Editor; }
+    static void Key(int K, Qt::KeyboardModifiers Mods = Qt::NoModifier)
+    {
+        QTest::keyClick(M()->windowHandle(), Qt::Key(K), Mods);
+    }
+    void Open(qint64 Index)
+    {
+        Select(Index);
+        Form->mnu_Message_Editor->trigger();
+        ASSERT_TRUE(M()->isVisible());
+        ASSERT_EQ(M()->Index, Index);
+        M()->txt_Msg->setFocus();
+    }
+};
+
+int Run_Tool(const QStringList &Args)
+{
+    QProcess P;
+    P.setProcessChannelMode(QProcess::ForwardedChannels);
+    P.start(QStringLiteral("msgfmt"), Args);
+    P.waitForFinished(30000);
+    return P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
+}
+} // namespace
+
+TEST_F(Editor_Window, texts_stored_through_apply_come_back_the_same_and_the_file_passes_msgfmt)
+{
+    struct Case {
+        const char *Fault;
+        const char *Typed;     // the translation pane's text (display form)
+        const char *Shown;     // what the pane shows after Apply and a new load
+    };
+    const Case Cases[] = {
+        {"a tab escape stays an escape", "Tab\\there", "Tab\\there"},
+        {"quotes are stored escaped and shown bare", "Say \"hi\" to 'all'", "Say \"hi\" to 'all'"},
+        {"an escaped backslash is kept", "C:\\\\dir\\\\file", "C:\\\\dir\\\\file"},
+        {"a line break after the escape survives", "one\\n\r\ntwo", "one\\n\r\ntwo"},
+        {"an escape that is not valid keeps its backslash as a character", "50\\% off", "50\\\\% off"},
+        {"right-to-left text is kept", "\xd8\xa7\xd9\x81\xd8\xaa\xd8\xad \xd8\xa7\xd9\x84\xd9\x85\xd9\x84\xd9\x81", "\xd8\xa7\xd9\x81\xd8\xaa\xd8\xad \xd8\xa7\xd9\x84\xd9\x85\xd9\x84\xd9\x81"},
+    };
+    for (const Case &C : Cases) {
+        Open(4);
+        M()->txt_Msg->SetText(QString::fromUtf8(C.Typed));
+        M()->bt_SaveClick();
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_EQ(Editor_Text(Po_List->Entry(4).Msgstr), QString::fromUtf8(C.Shown)) << C.Fault;
+        M()->Load_Message(4);
+        EXPECT_EQ(M()->txt_Msg->Text(), QString::fromUtf8(C.Shown)) << C.Fault;
+        // The main window's editor shows what was stored.
+        EXPECT_EQ(Form->txtMsgStr->Text(), QString::fromUtf8(C.Shown)) << C.Fault;
+        ASSERT_TRUE(Save_Catalog());
+        EXPECT_EQ(Run_Tool({QStringLiteral("-c"), QStringLiteral("-o"), Dir.filePath(QStringLiteral("t.mo")), Path}), 0) << C.Fault;
+    }
+}
+
+TEST_F(Editor_Window, a_plural_entry_is_edited_through_its_first_form_and_apply_always_stores)
+{
+    Open(3);
+    EXPECT_EQ(M()->txt_Id->Text(), QStringLiteral("%d file"));
+    EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("%d Datei"));
+    Po_List->Set_Modified(false);
+    M()->bt_Save->click(); // unchanged: still stored and marked
+    EXPECT_TRUE(Po_List->Modified);
+    M()->txt_Msg->SetText(QStringLiteral("%d Akte"));
+    M()->bt_Save->click();
+    EXPECT_EQ(Message_Text(Po_List->Entry(3).Msgstr_Forms[0]), QStringLiteral("%d Akte"));
+    EXPECT_EQ(Message_Text(Po_List->Entry(3).Msgstr_Forms[1]), QStringLiteral("%d Dateien"));
+}
+
+TEST_F(Editor_Window, keys_insert_tokens_at_the_caret_and_step_through_the_catalog)
+{
+    Open(2);
+    // The caret at the start of the second line: Ctrl+Shift+S puts "%s" exactly there.
+    QTextCursor C = M()->txt_Msg->textCursor();
+    C.setPosition(M()->txt_Msg->document()->findBlockByNumber(1).position());
+    M()->txt_Msg->setTextCursor(C);
+    Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zeile eins\\n\r\n%sZeile zwei"));
+    EXPECT_EQ(M()->txt_Msg->textCursor().positionInBlock(), 2);
+    Key(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(M()->txt_Msg->Text().contains(QStringLiteral("%s<>Zeile")));
+
+    // Unapplied changes: Cancel stays, No drops them and moves on.
+    Answer = uMsgBox::IDCANCEL;
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(M()->Index, 2);
+    EXPECT_EQ(Asked.size(), 1);
+    Answer = uMsgBox::IDNO;
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(M()->Index, 3);
+    EXPECT_EQ(Current_Index, 3);
+    EXPECT_EQ(Message_Text(Po_List->Entry(2).Msgstr), QStringLiteral("Zeile eins\\nZeile zwei"));
+
+    // Apply on the question stores the change before moving.
+    M()->txt_Msg->SetText(QStringLiteral("%d Stueck"));
+    Answer = uMsgBox::IDYES;
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(M()->Index, 2);
+    EXPECT_EQ(Message_Text(Po_List->Entry(3).Msgstr_Forms[0]), QStringLiteral("%d Stueck"));
+
+    // The last row loads the same entry again; clean texts ask nothing.
+    Asked.clear();
+    Key(Qt::Key_Period, Qt::ControlModifier);
+    Key(Qt::Key_Period, Qt::ControlModifier);
+    Key(Qt::Key_Period, Qt::ControlModifier);
+    const qint64 Last = M()->Index;
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(M()->Index, Last);
+    EXPECT_TRUE(Asked.isEmpty());
+
+    // Esc closes without a question, dropping what was typed.
+    M()->txt_Msg->SetText(QStringLiteral("dropped"));
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(M()->isVisible());
+    EXPECT_TRUE(Asked.isEmpty());
+}
+
+TEST_F(Editor_Window, the_panes_swap_and_the_toggles_keep_each_panes_own_wrap)
+{
+    Open(1);
+    EXPECT_EQ(M()->splt->orientation(), Qt::Vertical);
+    M()->bt_Swap->click(); // stacked: translation on top now
+    EXPECT_EQ(M()->splt->widget(0), M()->pnl_Msg_Host);
+    M()->bt_Swap_Horz->click(); // side by side, the top one on the left
+    EXPECT_EQ(M()->splt->orientation(), Qt::Horizontal);
+    EXPECT_EQ(M()->splt->widget(0), M()->pnl_Msg_Host);
+    EXPECT_EQ(M()->splt->count(), 2);
+
+    M()->bt_WordWrap->click(); // translation pane unwrapped
+    M()->bt_Show_Tags->click();
+    EXPECT_EQ(M()->txt_Msg->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_NE(M()->txt_Id->lineWrapMode(), QTextEdit::NoWrap);
+
+    const QString Source_Font = Form->txtMsgId->font().family();
+    M()->bt_Show_Mono->click();
+    EXPECT_EQ(M()->txt_Msg->font().family(), QStringLiteral("Courier New"));
+    M()->bt_Show_Mono->click();
+    EXPECT_EQ(M()->txt_Id->font().family(), Source_Font);
+}
+
+TEST_F(Editor_Window, another_catalog_drops_the_entry_so_apply_writes_nothing)
+{
+    Open(2);
+    M()->txt_Msg->SetText(QStringLiteral("unapplied"));
+    Load(QStringLiteral("dialogs/views.po"), QStringLiteral("other.po"));
+    EXPECT_EQ(M()->Index, -1);
+    EXPECT_TRUE(M()->txt_Msg->Text().isEmpty());
+    M()->txt_Msg->SetText(QStringLiteral("stale"));
+    M()->bt_SaveClick();
+    EXPECT_FALSE(Po_List->Modified);
+    for (qint64 I = 1; I < Po_List->Count(); ++I)
+        EXPECT_FALSE(Editor_Text(Po_List->Entry(I).Msgstr).contains(QStringLiteral("stale")));
+}
