@@ -186,16 +186,11 @@ TARNELO_STAND_IN(Tfrm_Update, "Update Catalog")
 };
 
 // ---- Translation memory, projects and file lists ----
-TARNELO_STAND_IN(Tfrm_MT, "Translation Suggestion")
-    QPushButton *btRefresh = nullptr;
-};
+#include "memory/ui/frm_mt.h"
 
-TARNELO_STAND_IN(Tfrm_TM_Manager, "Translation Memory Manager")
-    QAction *mnu_Open = nullptr;
-};
+#include "memory/ui/frm_tm_manager.h"
 
-TARNELO_STAND_IN(Tfrm_TM_New, "New Translation Memory")
-};
+#include "memory/ui/frm_tm_new.h"
 
 TARNELO_STAND_IN(Tfrm_Find_List, "Find in Files")
 };
