@@ -414,14 +414,12 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
     {
         const TWait_Cursor Wait;
         const QString Of = Local_Text_Ctx(QStringLiteral("of"), QStringLiteral("Number"));
-        for (qsizetype i = 0; i < Files.size(); ++i) {
+        Add_Files_To_TM(TM.get(), Files, &FState, [&](qsizetype i) {
             statusBar()->showMessage(QString::number(i + 1) + u' ' + Of + u' ' + QString::number(Files.size())
                                      + QStringLiteral(" : ") + Files[i]);
             QCoreApplication::processEvents();
-            if (Stop)
-                break;
-            Add_File_To_TM(TM.get(), Files[i], &FState);
-        }
+            return !Stop;
+        });
         // One save for the whole add, with what was added before any stop.
         Save_To_File();
     }
