@@ -192,11 +192,9 @@ TARNELO_STAND_IN(Tfrm_Update, "Update Catalog")
 
 #include "memory/ui/frm_tm_new.h"
 
-TARNELO_STAND_IN(Tfrm_Find_List, "Find in Files")
-};
+#include "memory/ui/frm_find_list.h"
 
-TARNELO_STAND_IN(Tfrm_Recent_Files_Manage, "Recent Files")
-};
+#include "memory/ui/frm_recent_files_manage.h"
 
 TARNELO_STAND_IN(Tfrm_Project_Files_Manage, "Project Manager")
 };
