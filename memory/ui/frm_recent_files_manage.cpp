@@ -5,6 +5,7 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 
 #include <QApplication>
@@ -270,6 +271,9 @@ QString Tfrm_Recent_Files_Manage::Line_At(int Row) const
 
 void Tfrm_Recent_Files_Manage::Fill_List()
 {
+    // The main window's recent-file items follow the list at their next showing.
+    if (frm_main)
+        frm_main->Recent_Menu_Dirty = true;
     lst->clear();
     for (const QString &Line : FEdit.View()) {
         auto *Item = new QListWidgetItem(TRecent_Files_Edit::File_Of(Line));
