@@ -5,7 +5,9 @@
 
 #include "memory/translation_memory.h"
 #include "memory/ui/file_choice.h"
+#include "memory/ui/frm_find_list.h"
 #include "memory/ui/frm_mt.h"
+#include "memory/ui/frm_recent_files_manage.h"
 #include "memory/ui/frm_tm_manager.h"
 #include "memory/ui/frm_tm_new.h"
 
@@ -27,6 +29,8 @@ struct Memory_Window : Menu_Window {
         frm_TM_Manager = new Tfrm_TM_Manager();
         frm_TM_New = new Tfrm_TM_New();
         frm_Language_List = new Tfrm_Language_List();
+        frm_Find_List = new Tfrm_Find_List();
+        frm_Recent_Files_Manage = new Tfrm_Recent_Files_Manage();
         Choices = std::make_unique<uFile_Choice::TChoice_Scope>(
             [this](const QString &, const QString &) { return File_Answers; },
             [this](const QString &, const QString &) { return Folder_Answer; });
@@ -38,6 +42,10 @@ struct Memory_Window : Menu_Window {
         delete frm_TM_Manager;
         delete frm_TM_New;
         delete frm_Language_List;
+        delete frm_Find_List;
+        delete frm_Recent_Files_Manage;
+        frm_Find_List = nullptr;
+        frm_Recent_Files_Manage = nullptr;
         frm_MT = nullptr;
         frm_TM_Manager = nullptr;
         frm_TM_New = nullptr;
