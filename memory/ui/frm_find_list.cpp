@@ -13,12 +13,14 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
 #include "catalog/recent_files.h"
+#include "controls/zel_grid.h"
 #include "memory/find_in_files.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -114,7 +116,22 @@ Tfrm_Find_List::Tfrm_Find_List(QWidget *Owner) : QWidget(Owner, Qt::Window)
     connect(lst, &QListWidget::itemDoubleClicked, this, [this] { Open(); });
     connect(bt_Open, &QPushButton::clicked, this, [this] { Open(); });
     connect(bt_Close, &QPushButton::clicked, this, [this] { close(); });
+    txtFind->installEventFilter(this);
     Localize();
+}
+
+bool Tfrm_Find_List::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // A cell dragged from a grid gives the search box that grid's current cell.
+    if (Watched == txtFind && Event->type() == QEvent::Drop) {
+        auto *Drop = static_cast<QDropEvent *>(Event);
+        if (auto *Grid = qobject_cast<zelGrid::TZelGrid *>(Drop->source())) {
+            txtFind->setText(Grid->Cells(Grid->Col(), Grid->Row()));
+            Drop->acceptProposedAction();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void Tfrm_Find_List::Show()

@@ -56,6 +56,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void Update_Find_Button();

@@ -150,11 +150,6 @@ void Tfrm_TM_Manager::Build_Menus()
         connect(A, &QAction::triggered, this, [this] { Add_Folder(); });
     for (QAction *A : {mnu_Remove_Item, mnu_Remove_Item_Pop})
         connect(A, &QAction::triggered, this, [this] { Remove_Item(g->Row()); });
-    // Ctrl+O and Ctrl+S as in any editor.
-    mnu_Open->setShortcut(QKeySequence::Open);
-    mnu_Save->setShortcut(QKeySequence::Save);
-    for (QAction *A : {mnu_Open, mnu_Save})
-        A->setShortcutContext(Qt::WindowShortcut);
 }
 
 void Tfrm_TM_Manager::Enable_Items()

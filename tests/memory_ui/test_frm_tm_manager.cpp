@@ -301,7 +301,7 @@ TEST_F(Memory_Manager, save_as_writes_po_that_msgfmt_accepts_and_csv_and_text_th
     }
 }
 
-TEST_F(Memory_Manager, items_that_need_a_memory_are_disabled_without_one_and_ctrl_s_saves)
+TEST_F(Memory_Manager, items_that_need_a_memory_are_disabled_without_one_and_save_writes_the_memory)
 {
     Form->mnu_TM_Manager_Show->trigger();
     emit M()->mnu_Edit->aboutToShow();
@@ -313,7 +313,7 @@ TEST_F(Memory_Manager, items_that_need_a_memory_are_disabled_without_one_and_ctr
 
     M()->TM->Entry(1).Msgstr.Value = QStringLiteral("\"Sauvegarder\"");
     M()->TM->Set_Modified(true);
-    QTest::keyClick(M()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    M()->mnu_Save->trigger();
     EXPECT_FALSE(M()->TM->Modified);
     EXPECT_EQ(Saved_Pairs(Memory_File)[0], QStringList({"Save", "Sauvegarder"}));
 }
