@@ -225,6 +225,9 @@ void Tfrm_TM_Manager::Release_TM()
 
 void Tfrm_TM_Manager::Open()
 {
+    // The main window's command may come while an add runs; the open memory stays until it ends.
+    if (FAdding)
+        return;
     TFile_Dialog Dialog(TFile_Dialog::Open, QStringLiteral(".po"), QStringLiteral("GNU GetText Catalogs (*.po)|*.po"));
     Dialog.InitialDir = Memory_Folder();
     if (!Dialog.Execute(this))
@@ -237,6 +240,8 @@ void Tfrm_TM_Manager::Open()
 
 void Tfrm_TM_Manager::Open_TM(const QString &FileName)
 {
+    if (FAdding)
+        return;
     TM_File = FileName;
     TM = std::make_unique<TPoList>();
     QString Error;

@@ -217,11 +217,17 @@ TEST_F(Memory_Manager, closing_the_manager_during_an_add_stops_it_saves_and_lets
 {
     Open_Manager();
     File_Answers = Make_Catalogs(Dir.filePath("in"), 3, 2);
-    QObject::connect(M()->statusBar(), &QStatusBar::messageChanged, M(), [](const QString &Text) {
+    QObject::connect(M()->statusBar(), &QStatusBar::messageChanged, M(), [this](const QString &Text) {
+        if (Text.startsWith(QStringLiteral("2 of "))) {
+            // The main window's command meanwhile leaves the memory being filled alone.
+            Open_Answers = {Dir.filePath("other.po")};
+            Form->mnu_TM_Manager_Show->trigger();
+        }
         if (Text.startsWith(QStringLiteral("3 of ")))
             frm_TM_Manager->close();
     });
     M()->mnu_Add_Files->trigger();
+    EXPECT_EQ(Open_Answers.size(), 1) << "no open dialog during the add";
     EXPECT_FALSE(M()->isVisible());
     EXPECT_FALSE(M()->TM);
     EXPECT_EQ(Saved_Pairs(Memory_File).size(), 3 + 4);
