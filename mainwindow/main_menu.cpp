@@ -188,8 +188,7 @@ void Connect_Main_Menu(Tfrm_main *F)
         if (!frm_MT)
             return;
         frm_MT->Show();
-        if (frm_MT->btRefresh)
-            frm_MT->btRefresh->click();
+        frm_MT->Refresh();
     });
     Take(F, F->mnu_Compare, [] {
         if (Po_List)
@@ -220,8 +219,7 @@ void Connect_Main_Menu(Tfrm_main *F)
         if (!frm_TM_Manager)
             return;
         frm_TM_Manager->Show();
-        if (frm_TM_Manager->mnu_Open)
-            frm_TM_Manager->mnu_Open->trigger();
+        frm_TM_Manager->Open();
     });
     Take(F, F->mnu_Project_Manager, [] { Show_Form(frm_Project_Files_Manage); });
     Take(F, F->mnu_Template_Editor, [] { Show_Form(frm_Array_Generate); });

@@ -112,22 +112,15 @@ TARNELO_STAND_IN(Tfrm_Escape_Manage, "Escape Characters")
 #include "production/frm_update.h"
 
 // ---- Translation memory, projects and file lists ----
-TARNELO_STAND_IN(Tfrm_MT, "Translation Suggestion")
-    QPushButton *btRefresh = nullptr;
-};
+#include "memory/ui/frm_mt.h"
 
-TARNELO_STAND_IN(Tfrm_TM_Manager, "Translation Memory Manager")
-    QAction *mnu_Open = nullptr;
-};
+#include "memory/ui/frm_tm_manager.h"
 
-TARNELO_STAND_IN(Tfrm_TM_New, "New Translation Memory")
-};
+#include "memory/ui/frm_tm_new.h"
 
-TARNELO_STAND_IN(Tfrm_Find_List, "Find in Files")
-};
+#include "memory/ui/frm_find_list.h"
 
-TARNELO_STAND_IN(Tfrm_Recent_Files_Manage, "Recent Files")
-};
+#include "memory/ui/frm_recent_files_manage.h"
 
 TARNELO_STAND_IN(Tfrm_Project_Files_Manage, "Project Manager")
 };

@@ -213,8 +213,19 @@ void Find_Text_Changed(const QString &Text)
 
 void Show_Find_In_Files()
 {
-    if (frm_Find_List)
-        frm_Find_List->Show();
+    if (!frm_Find_List)
+        return;
+    // Below the find box.
+    if (frm_main)
+        frm_Find_List->Show_Position = frm_main->txtFind->mapToGlobal(QPoint(0, frm_main->txtFind->height()));
+    frm_Find_List->Show();
+}
+
+void Find_In_Files_From_Main(bool In_Project)
+{
+    Show_Find_In_Files();
+    if (frm_Find_List && frm_main)
+        frm_Find_List->Search_For(frm_main->txtFind->currentText(), In_Project);
 }
 
 bool In_Speed_Zone(const QPoint &Client_Pos, int Speed_Left)
@@ -288,7 +299,7 @@ void Connect_Tool_Bar(Tfrm_main *F)
     Clicked(F->bt_Find_Menu, [] { Show_Find_In_Files(); });
     for (QAction *A : {F->mnu_Find_in_Recent, F->mnu_Find_in_Project}) {
         QObject::disconnect(A, &QAction::triggered, F, nullptr);
-        QObject::connect(A, &QAction::triggered, F, [] { Show_Find_In_Files(); });
+        QObject::connect(A, &QAction::triggered, F, [F, A] { Find_In_Files_From_Main(A == F->mnu_Find_in_Project); });
     }
 
     // Typing searches or filters at once; a history item chosen searches once, through the find command.

@@ -23,6 +23,8 @@ void Find_Text_Changed(const QString &Text);
 
 // The find-in-files window, from the Edit menu, the find-in-files button and its pop-up.
 void Show_Find_In_Files();
+// The same with the find box's text searched at once in the project's or the recent files.
+void Find_In_Files_From_Main(bool In_Project);
 
 // The speed letters' hover zone, in the coordinates of the window's client area: from 20 pixels
 // left of the letters to the right, and from 5 to 30 pixels down.

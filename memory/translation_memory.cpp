@@ -280,33 +280,59 @@ bool Add_Entry_To_TM(TPoList &TM, const TPoEntry &Entry, const QString &Referenc
   return true;
 }
 
+namespace {
+// Adds the qualifying entries of one catalog file through Adder.
+qint64 Add_One_File(TTM_Adder &Adder, const QString &FileName, TTM_File_State *State) {
+  TPoList Source;
+  Source.Raw = true;
+  Source.Set_FileName(FileName);
+  qint64 Taken = 0;
+  if (!Source.Load())
+    return 0;
+  Source.Compute_Statistics();
+  if (Source.Stat.Translated == 0)
+    return 0;
+  TTM_File_State::TPending Record;
+  for (qint64 i = 1; i < Source.Count(); ++i) {
+    const TPoEntry &Entry = Source.Entry(i);
+    if (!Adder.Add(Entry, FileName + u':' + uCommon::Int_To_Str(Entry.Source_Line), &Record))
+      continue;
+    ++Taken;
+    if (State)
+      State->Pending.append(Record);
+  }
+  return Taken;
+}
+} // namespace
+
 qint64 Add_File_To_TM(TPoList *TM, const QString &FileName, TTM_File_State *State) {
   if (!TM)
     return 0;
   State = State_For(TM, State);
   Refresh_From_File(*TM, State);
   Ensure_Header_Entry(*TM);
-  TPoList Source;
-  Source.Raw = true;
-  Source.Set_FileName(FileName);
-  qint64 Taken = 0;
-  if (Source.Load()) {
-    Source.Compute_Statistics();
-    if (Source.Stat.Translated > 0) {
-      TTM_Adder Adder(*TM);
-      TTM_File_State::TPending Record;
-      for (qint64 i = 1; i < Source.Count(); ++i) {
-        const TPoEntry &Entry = Source.Entry(i);
-        if (!Adder.Add(Entry, FileName + u':' + uCommon::Int_To_Str(Entry.Source_Line), &Record))
-          continue;
-        ++Taken;
-        if (State)
-          State->Pending.append(Record);
-      }
-    }
-  }
+  TTM_Adder Adder(*TM);
+  const qint64 Taken = Add_One_File(Adder, FileName, State);
   TM->Set_Modified(true);
   return Taken;
+}
+
+qsizetype Add_Files_To_TM(TPoList *TM, const QStringList &Files, TTM_File_State *State,
+                          const std::function<bool(qsizetype)> &Before_Each) {
+  if (!TM)
+    return 0;
+  State = State_For(TM, State);
+  Refresh_From_File(*TM, State);
+  Ensure_Header_Entry(*TM);
+  TTM_Adder Adder(*TM);
+  qsizetype Read = 0;
+  for (; Read < Files.size(); ++Read) {
+    if (Before_Each && !Before_Each(Read))
+      break;
+    Add_One_File(Adder, Files[Read], State);
+  }
+  TM->Set_Modified(true);
+  return Read;
 }
 
 void Find_Similar_Translations(const TPoList *TM, const QString &Text, TTM_Suggestion_List &Exact_List,

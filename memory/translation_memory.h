@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 // The active translation memory of the main window; none until the first Load_TM.
@@ -48,6 +50,12 @@ bool Add_Entry_To_TM(TPoList &TM, const TPoEntry &Entry, const QString &Referenc
 // Adds every qualifying entry of the catalog file FileName to TM and marks TM modified, also when
 // nothing was added. Nothing happens without a TM. Returns the number of entries added.
 qint64 Add_File_To_TM(TPoList *TM, const QString &FileName, TTM_File_State *State = nullptr);
+
+// Add_File_To_TM for each file in turn, with one duplicate index kept over all of them. Before_Each
+// runs before file i (it may process window events, but nothing else may change TM meanwhile); False
+// stops there. TM is marked modified. Returns the number of files read.
+qsizetype Add_Files_To_TM(TPoList *TM, const QStringList &Files, TTM_File_State *State,
+                          const std::function<bool(qsizetype)> &Before_Each);
 
 // Suggestions of TM (or of any catalog) for the display text Text: equal texts into Exact_List
 // (the very same text at the top), one-word sources found in Text into Similar_List, and with

@@ -1,0 +1,339 @@
+// The suggestion window.
+#include "memory/ui/frm_mt.h"
+
+#include "catalog/message_text.h"
+#include "controls/canvas.h"
+#include "controls/zel_grid.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/text_utils.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/catalog_events.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/status_bar.h"
+#include "memory/translation_memory.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+using namespace Graphics;
+using zelGrid::TZelGrid;
+
+namespace {
+enum { MT_Col_Index = 1, MT_Col_Message = 2, MT_Col_Translation = 3, MT_Col_Selected = 4 };
+
+bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
+
+class TWait_Cursor {
+public:
+    TWait_Cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWait_Cursor() { QApplication::restoreOverrideCursor(); }
+    TWait_Cursor(const TWait_Cursor &) = delete;
+    TWait_Cursor &operator=(const TWait_Cursor &) = delete;
+};
+
+// A ticked or empty check box centred in the cell, as the style draws one.
+void Draw_Mark(TZelGrid *G, const QRect &Rect, bool Checked)
+{
+    QPainter *P = G->Canvas().Painter();
+    if (!P)
+        return;
+    QStyleOptionButton Box;
+    Box.state = QStyle::State_Enabled | (Checked ? QStyle::State_On : QStyle::State_Off);
+    const QSize Size(13, 14);
+    Box.rect = QRect(Rect.center() - QPoint(Size.width() / 2, Size.height() / 2), Size);
+    G->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &Box, P, G);
+}
+}
+
+Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("frm_MT"));
+    resize(658, 380);
+    auto *L = new QVBoxLayout(this);
+    L->setContentsMargins(0, 0, 0, 0);
+    L->setSpacing(0);
+
+    pnl_Top = new QWidget(this);
+    pnl_Top->setObjectName(QStringLiteral("pnl_Top"));
+    pnl_Top->setFixedHeight(49);
+    auto *TL = new QHBoxLayout(pnl_Top);
+    btRefresh = new QPushButton(pnl_Top);
+    btRefresh->setObjectName(QStringLiteral("btRefresh"));
+    bt_Apply = new QPushButton(pnl_Top);
+    bt_Apply->setObjectName(QStringLiteral("bt_Apply"));
+    chk_Select_All = new QCheckBox(pnl_Top);
+    chk_Select_All->setObjectName(QStringLiteral("chk_Select_All"));
+    TL->addWidget(btRefresh);
+    TL->addWidget(bt_Apply);
+    TL->addSpacing(16);
+    TL->addWidget(chk_Select_All);
+    TL->addStretch(1);
+    L->addWidget(pnl_Top);
+
+    g = new TZelGrid(this);
+    g->setObjectName(QStringLiteral("g"));
+    g->SetColCount(5);
+    g->SetRowCount(2);
+    g->SetAutoRowNumber(true);
+    g->SetAllowSorting(true);
+    g->SetAllowEdit(false);
+    g->SetAllowPaste(false);
+    g->Set_Col_Widths({35, 64, 217, 212, 83});
+    g->SetDefaultRowHeight(20);
+    L->addWidget(g, 1);
+
+    pnl_Help = new QLabel(this);
+    pnl_Help->setObjectName(QStringLiteral("pnl_Help"));
+    pnl_Help->setFixedHeight(24);
+    QPalette Grey = pnl_Help->palette();
+    Grey.setColor(QPalette::WindowText, Qt::gray);
+    pnl_Help->setPalette(Grey);
+    L->addWidget(pnl_Help);
+
+    pop = new QMenu(this);
+    pop->setObjectName(QStringLiteral("pop"));
+    mnu_Locate = pop->addAction(QString());
+    mnu_Locate->setObjectName(QStringLiteral("mnu_Locate"));
+    mnu_Apply = pop->addAction(QString());
+    mnu_Apply->setObjectName(QStringLiteral("mnu_Apply"));
+
+    connect(btRefresh, &QPushButton::clicked, this, [this] { Refresh(); });
+    connect(bt_Apply, &QPushButton::clicked, this, [this] { Apply_Selected(); });
+    connect(chk_Select_All, &QCheckBox::clicked, this, [this](bool On) { Select_All(On); });
+    connect(mnu_Locate, &QAction::triggered, this, [this] { Locate_Row(Pop_Row); });
+    connect(mnu_Apply, &QAction::triggered, this, [this] { Apply_Row(Pop_Row); });
+    g->OnMouseDown = [this](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+        gMouseDown(Button, X, Y);
+    };
+    g->OnDblClick = [this](QObject *) {
+        if (const qint64 Index = Row_Entry(g->Row()); Index > 0)
+            Goto_Entry(Index);
+    };
+    g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState) {
+        if (ARow < 1)
+            return;
+        TCanvas &Canvas = g->Canvas();
+        if (ACol == MT_Col_Selected) {
+            Canvas.Brush = {clWhite, bsSolid};
+            Canvas.Fill_Rect(Rect);
+            Draw_Mark(g, Rect, g->Cells(ACol, ARow) == QLatin1String("1"));
+        } else if (ACol == MT_Col_Translation) {
+            const QRect R = Rect.adjusted(2, 2, -2, -2);
+            Canvas.Brush = {clWhite, bsSolid};
+            Canvas.Fill_Rect(R);
+            Canvas.Brush.Style = bsClear;
+            Canvas.Font.Color = clNavy;
+            QRect Text_Rect = R;
+            int Flags = DT_WORDBREAK | DT_NOPREFIX;
+            if (Po_List && Po_List->Props.Rtl) {
+                Text_Rect.setRight(Text_Rect.right() - 3);
+                Flags |= DT_RIGHT | DT_RTLREADING;
+            } else {
+                Text_Rect.setLeft(Text_Rect.left() + 20);
+            }
+            Canvas.Draw_Text(g->Cells(ACol, ARow), Text_Rect, Flags);
+        }
+    };
+    // The rows hold entry indexes of the catalog they were computed for.
+    connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { Clear_List(); });
+    Localize();
+    Clear_List();
+}
+
+void Tfrm_MT::Show()
+{
+    show();
+    raise();
+}
+
+void Tfrm_MT::showEvent(QShowEvent *Event)
+{
+    QWidget::showEvent(Event);
+    if (!Event->spontaneous())
+        Form_Show();
+}
+
+void Tfrm_MT::Form_Show()
+{
+    Localize();
+    Clear_List();
+}
+
+void Tfrm_MT::Localize()
+{
+    setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
+    setWindowTitle(Local_Text(QStringLiteral("Translation Suggestion")));
+    bt_Apply->setText(Local_Text(QStringLiteral("Apply selected")));
+    btRefresh->setText(Local_Text(QStringLiteral("Refresh")));
+    chk_Select_All->setText(Local_Text(QStringLiteral("Select all")));
+    pnl_Help->setText(QStringLiteral("  ") + Local_Text(QStringLiteral("Double-click to locate, Right-click for pop-up menu")));
+    mnu_Apply->setText(Local_Text(QStringLiteral("Apply")));
+    mnu_Locate->setText(Local_Text(QStringLiteral("Locate")));
+    g->Set_Titles({QString(), Local_Text(QStringLiteral("Index")), Local_Text(QStringLiteral("Message")),
+                   Local_Text(QStringLiteral("Translation")), Local_Text(QStringLiteral("Selected"))});
+}
+
+void Tfrm_MT::Clear_List()
+{
+    Suggestion_List.clear();
+    g->Clear_Cells();
+    g->SetRowCount(2);
+}
+
+void Tfrm_MT::Refresh()
+{
+    g->Clear_Cells();
+    g->SetRowCount(2);
+    if (!TM_Catalog && !Options.TM.Active_TM.Path.isEmpty()) {
+        if (QFileInfo::exists(Options.TM.Active_TM.Path)) {
+            Activate_TM(Options.TM.Active_TM.Path);
+        } else {
+            const int Answer = Ask_Yes_No_Bidi(
+                Local_Text(QStringLiteral("No active translation memory loaded.|Do you want to load a translation memory now?")),
+                Local_Text(QStringLiteral("Translation memory")), Localization.Is_Rtl);
+            if (Answer != uMsgBox::IDYES)
+                return;
+            Load_TM_From_Dialog();
+        }
+    }
+    {
+        const TWait_Cursor Wait;
+        if (Po_List)
+            Suggestion_List = Compute_Suggestions(*Po_List, TM_Catalog.get());
+        else
+            Suggestion_List.clear();
+    }
+    if (Suggestion_List.isEmpty()) {
+        Show_Info(Local_Text(QStringLiteral("No suggestions found")) + u'.');
+        return;
+    }
+    g->SetRowCount(int(Suggestion_List.size()) + 1);
+    for (qsizetype k = 0; k < Suggestion_List.size(); ++k) {
+        const TSuggestion &S = Suggestion_List[k];
+        const int Row = int(k) + 1;
+        g->SetCells(MT_Col_Index, Row, QString::number(S.Index));
+        g->SetCells(MT_Col_Message, Row, S.MsgId);
+        g->SetCells(MT_Col_Translation, Row, S.MsgStr);
+        g->SetCells(MT_Col_Selected, Row, QString());
+    }
+    chk_Select_All->setChecked(false);
+}
+
+qint64 Tfrm_MT::Row_Entry(int Row) const
+{
+    if (Row < 1 || Row >= g->RowCount() || !Po_List || Suggestion_List.isEmpty())
+        return 0;
+    const qint64 Index = QelUtil::Str_To_Int_Def(g->Cells(MT_Col_Index, Row));
+    if (Index < 1 || Index >= Po_List->Count())
+        return 0;
+    // Entries removed or inserted since the refresh move the others: the row must still name
+    // the message it was computed for.
+    if (MsgId_Text(Po_List->Entry(Index)) != g->Cells(MT_Col_Message, Row))
+        return 0;
+    return Index;
+}
+
+bool Tfrm_MT::Store_Row(int Row)
+{
+    const qint64 Index = Row_Entry(Row);
+    if (Index < 1)
+        return false;
+    Apply_Suggestion(Po_List->Entry(Index), g->Cells(MT_Col_Translation, Row));
+    Refresh_Grid_Translation_Cell(Index);
+    return true;
+}
+
+void Tfrm_MT::Apply_Row(int Row)
+{
+    const qint64 Index = Row_Entry(Row);
+    if (Index < 1)
+        return;
+    const qint64 Main_Row = Grid_Row_Of_Entry(Index);
+    Store_Row(Row);
+    Po_List->Set_Modified(true);
+    Po_List->Compute_Statistics();
+    Update_Status_Bar();
+    emit Catalog_Events().Entry_Changed(Index);
+    if (frm_main && Main_Row > 0 && Main_Row == frm_main->g->Row())
+        Show_Entry(Index);
+    else if (Main_Row > 0)
+        Select_Grid_Row(Main_Row);
+}
+
+int Tfrm_MT::Apply_Selected()
+{
+    if (Suggestion_List.isEmpty() || !Po_List)
+        return 0;
+    int Applied = 0;
+    bool Current_Changed = false;
+    for (int Row = 1; Row < g->RowCount(); ++Row) {
+        if (g->Cells(MT_Col_Selected, Row) != QLatin1String("1"))
+            continue;
+        const qint64 Index = Row_Entry(Row);
+        if (Store_Row(Row)) {
+            ++Applied;
+            Current_Changed = Current_Changed || Index == Current_Index;
+        }
+    }
+    if (Applied == 0)
+        return 0;
+    // One refresh of the caption, the statistics and the windows for the whole batch.
+    Po_List->Set_Modified(true);
+    Po_List->Compute_Statistics();
+    Update_Status_Bar();
+    emit Catalog_Events().Entries_Changed();
+    if (Current_Changed)
+        Show_Entry(Current_Index);
+    return Applied;
+}
+
+void Tfrm_MT::Locate_Row(int Row)
+{
+    const qint64 Index = Row_Entry(Row);
+    if (Index < 1)
+        return;
+    const qint64 Main_Row = Grid_Row_Of_Entry(Index);
+    if (Main_Row > 0)
+        Select_Grid_Row(Main_Row);
+}
+
+void Tfrm_MT::Select_All(bool Value)
+{
+    chk_Select_All->setChecked(Value);
+    for (int Row = 1; Row < g->RowCount(); ++Row)
+        g->SetCells(MT_Col_Selected, Row, Value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Tfrm_MT::Toggle_Mark(int Row)
+{
+    if (Row < 1 || Row >= g->RowCount())
+        return;
+    g->SetCells(MT_Col_Selected, Row, g->Cells(MT_Col_Selected, Row) == QLatin1String("1") ? QStringLiteral("0")
+                                                                                    : QStringLiteral("1"));
+}
+
+void Tfrm_MT::gMouseDown(Qt::MouseButton Button, int X, int Y)
+{
+    const zelGrid::TGridCoord Cell = g->MouseCoord(X, Y);
+    if (Button == Qt::LeftButton && Cell.Y >= 1 && Cell.X == MT_Col_Selected) {
+        Toggle_Mark(Cell.Y);
+    } else if (Button == Qt::RightButton && Cell.Y >= 1) {
+        Pop_Row = Cell.Y;
+        pop->popup(QCursor::pos());
+    }
+}

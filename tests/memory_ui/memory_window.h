@@ -1,0 +1,76 @@
+// A real main window with its commands connected, the dialogs answered, and the memory windows
+// made as the program makes them, for the tests of the suggestion window and the memory manager.
+#pragma once
+#include "mainwindow/menu_window.h"
+
+#include "memory/translation_memory.h"
+#include "memory/ui/file_choice.h"
+#include "memory/ui/frm_find_list.h"
+#include "memory/ui/frm_mt.h"
+#include "memory/ui/frm_recent_files_manage.h"
+#include "memory/ui/frm_tm_manager.h"
+#include "memory/ui/frm_tm_new.h"
+
+#include "controls/zel_grid.h"
+
+#include <QTest>
+
+struct Memory_Window : Menu_Window {
+    QStringList File_Answers;  // the files the several-files dialog chooses
+    QString Folder_Answer;     // the folder the folder dialog chooses
+    std::unique_ptr<uFile_Choice::TChoice_Scope> Choices;
+
+    void SetUp() override
+    {
+        Menu_Window::SetUp();
+        TM_Catalog.reset();
+        TM_Catalog_State = TTM_File_State();
+        frm_MT = new Tfrm_MT();
+        frm_TM_Manager = new Tfrm_TM_Manager();
+        frm_TM_New = new Tfrm_TM_New();
+        frm_Language_List = new Tfrm_Language_List();
+        frm_Find_List = new Tfrm_Find_List();
+        frm_Recent_Files_Manage = new Tfrm_Recent_Files_Manage();
+        Choices = std::make_unique<uFile_Choice::TChoice_Scope>(
+            [this](const QString &, const QString &) { return File_Answers; },
+            [this](const QString &, const QString &) { return Folder_Answer; });
+    }
+    void TearDown() override
+    {
+        Choices.reset();
+        delete frm_MT;
+        delete frm_TM_Manager;
+        delete frm_TM_New;
+        delete frm_Language_List;
+        delete frm_Find_List;
+        delete frm_Recent_Files_Manage;
+        frm_Find_List = nullptr;
+        frm_Recent_Files_Manage = nullptr;
+        frm_MT = nullptr;
+        frm_TM_Manager = nullptr;
+        frm_TM_New = nullptr;
+        frm_Language_List = nullptr;
+        TM_Catalog.reset();
+        TM_Catalog_State = TTM_File_State();
+        Release_TM_Indexes();
+        Menu_Window::TearDown();
+    }
+
+    // A copy of a fixture in the temporary folder.
+    QString Copy(const QString &Fixture, const QString &Name)
+    {
+        const QString Path = Dir.filePath(Name);
+        QFile::remove(Path);
+        EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(Fixture), Path));
+        QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner);
+        return Path;
+    }
+
+    // A mouse press on a grid cell, where the user would click.
+    static void Click_Cell(zelGrid::TZelGrid *G, int Col, int Row, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        const QRect R = G->CellRect(Col, Row);
+        ASSERT_FALSE(R.isEmpty()) << Col << "," << Row;
+        QTest::mouseClick(G->viewport(), Button, {}, R.center() - G->viewport()->geometry().topLeft());
+    }
+};

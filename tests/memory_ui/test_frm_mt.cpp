@@ -1,0 +1,143 @@
+// The suggestion window driven through the main window's command: what it lists, marking and
+// applying rows, the pop-up menu, the question when the memory file is missing, and rows that
+// outlive their catalog.
+#include "memory_window.h"
+
+#include "catalog/message_text.h"
+#include "mainwindow/catalog_events.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+struct Suggestion_Window : Memory_Window {
+    void SetUp() override
+    {
+        Memory_Window::SetUp();
+        Options.TM.Active_TM.Path = Copy(QStringLiteral("memory_ui/suggest_tm.po"), QStringLiteral("tm.po"));
+        Load(QStringLiteral("memory_ui/suggest.po"));
+    }
+    static zelGrid::TZelGrid *S() { return frm_MT->g; }
+    static QStringList Row(int R) { return {S()->Cells(1, R), S()->Cells(2, R), S()->Cells(3, R)}; }
+};
+} // namespace
+
+TEST_F(Suggestion_Window, the_command_lists_suggestions_and_marked_rows_are_applied_at_once)
+{
+    Form->mnu_Translation_Suggest->trigger();
+    ASSERT_TRUE(frm_MT->isVisible());
+    ASSERT_TRUE(TM_Catalog) << "the memory of the options is loaded";
+    ASSERT_EQ(S()->RowCount(), 5);
+    EXPECT_EQ(Row(1), QStringList({"2", "Open", "&Ouvrir..."}));
+    EXPECT_EQ(Row(2), QStringList({"4", "Save", "Enregistrer"}));
+    EXPECT_EQ(Row(3), QStringList({"5", "Close", "Fermer"}));
+    EXPECT_EQ(Row(4), QStringList({"6", "%d file", "%d fichier"}));
+
+    // Two marks set by clicks on their cells, one set and cleared again.
+    Click_Cell(S(), 4, 1);
+    Click_Cell(S(), 4, 3);
+    Click_Cell(S(), 4, 4);
+    Click_Cell(S(), 4, 3);
+    EXPECT_EQ(S()->Cells(4, 3), "0");
+    QSignalSpy Bulk(&Catalog_Events(), &TCatalog_Events::Entries_Changed);
+    const qint64 Untranslated = Po_List->Stat.Untranslated;
+    QTest::mouseClick(frm_MT->bt_Apply, Qt::LeftButton);
+
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(2)), "&Ouvrir...");
+    EXPECT_EQ(Po_List->Entry(6).Msgstr_Forms[0].Value, "\"%d fichier\"") << "a plural entry takes msgstr[0]";
+    EXPECT_EQ(Po_List->Entry(6).Msgstr_Forms[1].Value, "\"\"");
+    EXPECT_TRUE(MsgStr_Text(Po_List->Entry(5)).isEmpty());
+    EXPECT_TRUE(Po_List->Entry(2).Translated && Po_List->Entry(2).Modified);
+    EXPECT_TRUE(Po_List->Modified);
+    EXPECT_EQ(Po_List->Stat.Untranslated, Untranslated - 2);
+    EXPECT_EQ(Bulk.count(), 1) << "one refresh for the whole batch";
+    EXPECT_EQ(Form->g->Cells(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(2))), "&Ouvrir...");
+    EXPECT_EQ(S()->Cells(4, 1), "1") << "the marks stay";
+
+    // Select all marks every row; clearing it unmarks them.
+    frm_MT->chk_Select_All->click();
+    for (int R = 1; R < S()->RowCount(); ++R)
+        EXPECT_EQ(S()->Cells(4, R), "1");
+    frm_MT->chk_Select_All->click();
+    EXPECT_EQ(S()->Cells(4, 2), "0");
+}
+
+TEST_F(Suggestion_Window, the_popup_applies_the_row_it_was_opened_on_and_shows_that_entry)
+{
+    Form->mnu_Translation_Suggest->trigger();
+    ASSERT_EQ(S()->RowCount(), 5);
+    S()->SetRow(1);
+    Click_Cell(S(), 2, 3, Qt::RightButton);
+    ASSERT_TRUE(frm_MT->pop->isVisible());
+    EXPECT_EQ(S()->Row(), 1) << "a right click does not move the current row";
+    frm_MT->pop->hide();
+    frm_MT->mnu_Apply->trigger();
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(5)), "Fermer");
+    EXPECT_TRUE(Po_List->Modified);
+    EXPECT_EQ(Current_Index, 5);
+    EXPECT_EQ(Form->txtMsgStr->Text(), "Fermer");
+    EXPECT_TRUE(MsgStr_Text(Po_List->Entry(2)).isEmpty());
+
+    Click_Cell(S(), 2, 2, Qt::RightButton);
+    frm_MT->pop->hide();
+    frm_MT->mnu_Locate->trigger();
+    EXPECT_EQ(Current_Index, 4);
+    EXPECT_TRUE(MsgStr_Text(Po_List->Entry(4)).isEmpty());
+}
+
+TEST_F(Suggestion_Window, rows_of_a_replaced_catalog_are_dropped_and_never_applied)
+{
+    Form->mnu_Translation_Suggest->trigger();
+    ASSERT_EQ(S()->RowCount(), 5);
+    frm_MT->Select_All(true);
+    Load(QStringLiteral("memory_ui/suggest.po"), QStringLiteral("other.po"));
+    EXPECT_TRUE(frm_MT->Suggestion_List.isEmpty());
+    EXPECT_TRUE(S()->Cells(1, 1).isEmpty());
+    EXPECT_EQ(frm_MT->Apply_Selected(), 0);
+    frm_MT->Apply_Row(1);
+    EXPECT_FALSE(Po_List->Modified);
+
+    // A row whose entry moved since the refresh is not applied to another message.
+    Form->mnu_Translation_Suggest->trigger();
+    ASSERT_EQ(S()->RowCount(), 5);
+    Po_List->Delete_Entry(3);
+    frm_MT->Apply_Row(2);
+    EXPECT_TRUE(MsgStr_Text(Po_List->Entry(4)).isEmpty());
+    EXPECT_TRUE(MsgStr_Text(Po_List->Entry(3)).isEmpty());
+}
+
+TEST_F(Suggestion_Window, a_missing_memory_file_asks_and_no_stops_with_an_empty_list)
+{
+    const QString Memory = Options.TM.Active_TM.Path;
+    Options.TM.Active_TM.Path = Dir.filePath(QStringLiteral("gone.po"));
+    Answer = uMsgBox::IDNO;
+    Form->mnu_Translation_Suggest->trigger();
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked[0].startsWith("No active translation memory loaded.")) << Asked[0].toStdString();
+    EXPECT_TRUE(S()->Cells(1, 1).isEmpty());
+    EXPECT_FALSE(TM_Catalog);
+
+    // Yes runs the load command: the memory chosen there gives its suggestions.
+    Answer = uMsgBox::IDYES;
+    Open_Answers = {Memory};
+    Form->mnu_Translation_Suggest->trigger();
+    ASSERT_TRUE(TM_Catalog);
+    EXPECT_EQ(S()->RowCount(), 5);
+}
+
+TEST_F(Suggestion_Window, without_a_memory_the_catalog_alone_suggests_and_no_match_says_so)
+{
+    Options.TM.Active_TM.Path.clear();
+    Form->mnu_Translation_Suggest->trigger();
+    EXPECT_TRUE(Asked.isEmpty());
+    EXPECT_EQ(Row(1), QStringList({"2", "Open", "&Ouvrir..."}));
+    EXPECT_EQ(S()->RowCount(), 2);
+
+    frm_MT->Apply_Row(1);
+    frm_MT->Refresh();
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_EQ(Asked[0], "No suggestions found.");
+    EXPECT_TRUE(S()->Cells(1, 1).isEmpty());
+}

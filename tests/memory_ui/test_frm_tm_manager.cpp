@@ -1,0 +1,325 @@
+// The translation memory manager driven through the main window's command and its own menus:
+// opening, creating a memory through the new-memory dialog and the language list, adding files
+// and folders with Esc and close part-way, removing items, and saving as PO, CSV and text.
+#include "memory_window.h"
+
+#include "catalog/message_text.h"
+#include "catalog/po_header.h"
+#include "foundation/app_path.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+QByteArray Catalog_Text(const QString &Tag, int Count)
+{
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    for (int i = 1; i <= Count; ++i)
+        Text += QStringLiteral("#: src.c:%1\nmsgid \"Message %2-%1\"\nmsgstr \"Traduction %2-%1\"\n\n").arg(i).arg(Tag).toUtf8();
+    Text += "msgid \"Untranslated " + Tag.toUtf8() + "\"\nmsgstr \"\"\n";
+    return Text;
+}
+
+// The pairs of a memory file as read back from disk.
+QList<QStringList> Saved_Pairs(const QString &File)
+{
+    TPoList M;
+    M.Raw = true;
+    M.Set_FileName(File);
+    EXPECT_TRUE(M.Load());
+    QList<QStringList> Pairs;
+    for (qint64 i = 1; i < M.Count(); ++i)
+        Pairs.append({MsgId_Text(M.Entry(i)), MsgStr_Text(M.Entry(i))});
+    return Pairs;
+}
+
+struct Memory_Manager : Memory_Window {
+    QString Memory_File;
+    void SetUp() override
+    {
+        Memory_Window::SetUp();
+        Memory_File = Copy(QStringLiteral("memory_ui/suggest_tm.po"), QStringLiteral("tm.po"));
+    }
+    static Tfrm_TM_Manager *M() { return frm_TM_Manager; }
+    // The manager shown by the main window's command with Memory_File chosen.
+    void Open_Manager()
+    {
+        Open_Answers = {Memory_File};
+        Form->mnu_TM_Manager_Show->trigger();
+        ASSERT_TRUE(M()->isVisible());
+        ASSERT_TRUE(M()->TM);
+    }
+    QStringList Make_Catalogs(const QString &Folder, int Count, int Entries)
+    {
+        QStringList Files;
+        for (int f = 1; f <= Count; ++f) {
+            const QString Name = QStringLiteral("%1/sub%2/cat%3.po").arg(Folder).arg(f % 4).arg(f, 3, 10, QChar(u'0'));
+            EXPECT_TRUE(TestSupport::Write_Bytes(Name, Catalog_Text(QString::number(f), Entries)));
+            Files.append(Name);
+        }
+        return Files;
+    }
+    // Esc through the manager's window when the progress reaches file Number.
+    void Esc_At(int Number)
+    {
+        QObject::connect(M()->statusBar(), &QStatusBar::messageChanged, M(), [Number](const QString &Text) {
+            if (Text.startsWith(QString::number(Number) + QStringLiteral(" of ")))
+                QTest::keyClick(frm_TM_Manager->windowHandle(), Qt::Key_Escape);
+        });
+    }
+};
+} // namespace
+
+TEST_F(Memory_Manager, the_command_opens_the_chosen_memory_and_lists_its_messages)
+{
+    Open_Manager();
+    EXPECT_EQ(M()->g->RowCount(), 4);
+    EXPECT_EQ(M()->g->Rows(0).mid(1), QStringList({"Id", "Source", "Target"}));
+    EXPECT_EQ(M()->g->Rows(3).mid(1), QStringList({"3", "%d file", "%d fichier"}));
+    EXPECT_TRUE(M()->windowTitle().endsWith(Memory_File));
+    EXPECT_FALSE(M()->TM->Modified);
+
+    // A memory with only its header: one empty data row.
+    TestSupport::Write_Bytes(Dir.filePath("empty.po"), "msgid \"\"\nmsgstr \"\"\n\"Language: fr\\n\"\n");
+    Open_Answers = {Dir.filePath("empty.po")};
+    M()->mnu_Open->trigger();
+    EXPECT_EQ(M()->g->RowCount(), 2);
+    EXPECT_TRUE(M()->g->Cells(2, 1).isEmpty());
+
+    // A file that cannot be read says so and leaves no memory open.
+    TestSupport::Write_Bytes(Dir.filePath("bad.po"), QByteArray("msgid \"\"\nmsgstr \"\"\n\0\xff\xfe binary", 26));
+    QFile::setPermissions(Dir.filePath("bad.po"), QFileDevice::Permissions());
+    Open_Answers = {Dir.filePath("bad.po")};
+    M()->mnu_Open->trigger();
+    EXPECT_FALSE(M()->TM);
+    EXPECT_EQ(Asked.size(), 1);
+    M()->close();
+    EXPECT_EQ(M()->g->Cells(2, 1), QString());
+}
+
+TEST_F(Memory_Manager, a_new_memory_takes_the_language_from_the_list_and_is_written_with_its_header)
+{
+    Form->mnu_TM_Manager_Show->trigger(); // no file chosen
+    ASSERT_FALSE(M()->TM);
+    QString Shown_Code;
+    uDialogs::TModal_Answer_Scope Answers([&](QDialog *D) {
+        if (D == frm_Language_List) {
+            Shown_Code = frm_Language_List->Language_Text;
+            frm_Language_List->Selected = true;
+            frm_Language_List->Selection = {QStringLiteral("German"), QStringLiteral("de"), QStringLiteral("ger"),
+                                            QStringLiteral("nplurals=2; plural=(n != 1);"), false};
+            return;
+        }
+        EXPECT_FALSE(frm_TM_New->bt_Ok->isEnabled());
+        frm_TM_New->txt_TM_Name->setText(QStringLiteral("demo"));
+        frm_TM_New->txt_Lang_Code->setText(QStringLiteral("xx"));
+        QTest::mouseClick(frm_TM_New->bt_Brows_Langs, Qt::LeftButton);
+        QTest::mouseClick(frm_TM_New->bt_Ok, Qt::LeftButton);
+    });
+    M()->mnu_New->trigger();
+    EXPECT_EQ(Shown_Code, "xx");
+    const QString File = Foundation::Get_App_Path() + QStringLiteral("tm/demo.po");
+    ASSERT_TRUE(M()->TM);
+    EXPECT_EQ(M()->TM->FileName, File);
+    TPoList Saved;
+    Saved.Set_FileName(File);
+    ASSERT_TRUE(Saved.Load());
+    EXPECT_EQ(Saved.Count(), 1);
+    EXPECT_EQ(Saved.Header.Items[Hdr_Project_Id_Version].Value, "German Translation Memory");
+    EXPECT_EQ(Saved.Header.Items[Hdr_Language].Value, "de");
+    EXPECT_EQ(Saved.Header.Items[Hdr_Language_Team].Value, "German");
+    EXPECT_EQ(Saved.Header.Items[Hdr_Plural_Forms].Value, "nplurals=2; plural=(n != 1);");
+    QProcess Msgfmt;
+    Msgfmt.start(QStringLiteral("msgfmt"), {"-c", "-o", "/dev/null", File});
+    ASSERT_TRUE(Msgfmt.waitForFinished(10000));
+    EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
+    QFile::remove(File);
+}
+
+TEST_F(Memory_Manager, a_name_outside_the_folder_is_refused_and_an_existing_one_asks_first)
+{
+    Form->mnu_TM_Manager_Show->trigger();
+    const QString Existing = Foundation::Get_App_Path() + QStringLiteral("tm/kept.po");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Existing, "msgid \"\"\nmsgstr \"\"\n\nmsgid \"a\"\nmsgstr \"b\"\n"));
+    struct {
+        QString Name;
+        int Answer;
+    } const Cases[] = {{"../escape", uMsgBox::IDYES}, {"a/b", uMsgBox::IDYES}, {"kept", uMsgBox::IDNO}};
+    for (const auto &Case : Cases) {
+        Asked.clear();
+        Answer = Case.Answer;
+        bool Still_Open = false;
+        uDialogs::TModal_Answer_Scope Answers([&](QDialog *) {
+            frm_TM_New->txt_TM_Name->setText(Case.Name);
+            frm_TM_New->txt_Lang_Code->setText(QStringLiteral("fr"));
+            QTest::mouseClick(frm_TM_New->bt_Ok, Qt::LeftButton);
+            Still_Open = frm_TM_New->isVisible();
+        });
+        M()->mnu_New->trigger();
+        EXPECT_TRUE(Still_Open) << Case.Name.toStdString();
+        EXPECT_EQ(Asked.size(), 1) << Case.Name.toStdString();
+        EXPECT_FALSE(M()->TM) << Case.Name.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Foundation::Get_App_Path() + QStringLiteral("escape.po")));
+    EXPECT_EQ(Saved_Pairs(Existing).size(), 1) << "No keeps the memory that was there";
+    QFile::remove(Existing);
+}
+
+TEST_F(Memory_Manager, esc_during_add_files_stops_before_the_next_file_and_saves_what_was_added)
+{
+    Open_Manager();
+    File_Answers = Make_Catalogs(Dir.filePath("in"), 3, 2);
+    Esc_At(2);
+    M()->mnu_Add_Files->trigger();
+    EXPECT_FALSE(M()->Adding());
+    const QList<QStringList> Pairs = Saved_Pairs(Memory_File);
+    ASSERT_EQ(Pairs.size(), 3 + 2);
+    EXPECT_EQ(Pairs[3], QStringList({"Message 1-1", "Traduction 1-1"}));
+    EXPECT_EQ(M()->g->RowCount(), 6);
+    EXPECT_EQ(M()->TM->Entry(4).References.join(' ').toStdString(), (File_Answers[0] + ":6").toStdString());
+    EXPECT_TRUE(M()->statusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(Memory_Manager, add_folder_adds_every_catalog_below_it_and_saves_once_at_the_end)
+{
+    Open_Manager();
+    Make_Catalogs(Dir.filePath("folder"), 200, 3);
+    Folder_Answer = Dir.filePath("folder");
+    int Saves_During = 0;
+    const QByteArray Before = TestSupport::Read_Bytes(Memory_File);
+    QObject::connect(M()->statusBar(), &QStatusBar::messageChanged, M(), [&](const QString &Text) {
+        Saves_During += !Text.isEmpty() && TestSupport::Read_Bytes(Memory_File) != Before;
+    });
+    M()->mnu_Add_Folder_Pop->trigger();
+    EXPECT_EQ(Saves_During, 0);
+    EXPECT_EQ(Saved_Pairs(Memory_File).size(), 3 + 200 * 3);
+    EXPECT_EQ(M()->g->RowCount(), 1 + 3 + 600);
+    EXPECT_FALSE(M()->TM->Modified);
+}
+
+TEST_F(Memory_Manager, esc_part_way_through_a_folder_keeps_the_files_added_before_it)
+{
+    Open_Manager();
+    Make_Catalogs(Dir.filePath("folder"), 200, 2);
+    Folder_Answer = Dir.filePath("folder");
+    Esc_At(121);
+    M()->mnu_Add_Folder->trigger();
+    EXPECT_EQ(Saved_Pairs(Memory_File).size(), 3 + 120 * 2);
+}
+
+TEST_F(Memory_Manager, closing_the_manager_during_an_add_stops_it_saves_and_lets_the_memory_go)
+{
+    Open_Manager();
+    File_Answers = Make_Catalogs(Dir.filePath("in"), 3, 2);
+    QObject::connect(M()->statusBar(), &QStatusBar::messageChanged, M(), [this](const QString &Text) {
+        if (Text.startsWith(QStringLiteral("2 of "))) {
+            // The main window's command meanwhile leaves the memory being filled alone.
+            Open_Answers = {Dir.filePath("other.po")};
+            Form->mnu_TM_Manager_Show->trigger();
+        }
+        if (Text.startsWith(QStringLiteral("3 of ")))
+            frm_TM_Manager->close();
+    });
+    M()->mnu_Add_Files->trigger();
+    EXPECT_EQ(Open_Answers.size(), 1) << "no open dialog during the add";
+    EXPECT_FALSE(M()->isVisible());
+    EXPECT_FALSE(M()->TM);
+    EXPECT_EQ(Saved_Pairs(Memory_File).size(), 3 + 4);
+}
+
+TEST_F(Memory_Manager, remove_item_from_the_popup_asks_with_the_source_and_saves_without_it)
+{
+    Open_Manager();
+    M()->g->SetRow(1);
+    Click_Cell(M()->g, 2, 2, Qt::RightButton);
+    EXPECT_EQ(M()->g->Row(), 2) << "the row under the pointer becomes current";
+    M()->pop_TM->hide();
+    Answer = uMsgBox::IDNO;
+    M()->mnu_Remove_Item_Pop->trigger();
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_EQ(Asked[0], "Remove Item:|\"Close\"");
+    EXPECT_EQ(Saved_Pairs(Memory_File).size(), 3);
+
+    Answer = uMsgBox::IDYES;
+    M()->mnu_Remove_Item->trigger();
+    const QList<QStringList> Pairs = Saved_Pairs(Memory_File);
+    EXPECT_EQ(Pairs, QList<QStringList>({{"Save", "Enregistrer"}, {"%d file", "%d fichier"}}));
+    EXPECT_EQ(M()->g->RowCount(), 3);
+    EXPECT_EQ(M()->g->Cells(2, 2), "%d file");
+}
+
+TEST_F(Memory_Manager, save_as_writes_po_that_msgfmt_accepts_and_csv_and_text_that_read_back_to_the_pairs)
+{
+    Open_Manager();
+    File_Answers = Make_Catalogs(Dir.filePath("in"), 2, 3);
+    M()->mnu_Add_Files->trigger();
+    // Texts that need quoting in delimited files.
+    TPoEntry Hard;
+    Hard.Msgid.Value = QStringLiteral("\"Say \\\"yes\\\", then\\tgo\"");
+    Hard.Msgstr.Value = QStringLiteral("\"Dis \\\"oui\\\", puis\\tva\"");
+    Hard.Translated = true;
+    Add_Entry_To_TM(*M()->TM, Hard, QStringLiteral("x.po:1"));
+    M()->Fill_Grid();
+    QList<QStringList> Expected;
+    for (qint64 i = 1; i < M()->TM->Count(); ++i)
+        Expected.append({QString::number(i), MsgId_Text(M()->TM->Entry(i)), MsgStr_Text(M()->TM->Entry(i))});
+
+    for (const QString Name : {"copy.PO", "pairs.CSV", "pairs.txt", "pairs.doc"}) {
+        const QString Path = Dir.filePath(Name);
+        Set_Save_File_Hook([&](const QString &, const QString &Suggested, const QString &) {
+            EXPECT_TRUE(Suggested.endsWith(M()->TM->FileName.endsWith("tm.po") ? "tm.po" : "copy.po"))
+                << Suggested.toStdString();
+            return Path;
+        });
+        M()->mnu_SaveAs->trigger();
+    }
+    EXPECT_FALSE(QFile::exists(Dir.filePath("pairs.doc")));
+    EXPECT_EQ(M()->TM->FileName, Dir.filePath("copy.PO"));
+    QProcess Msgfmt;
+    Msgfmt.start(QStringLiteral("msgfmt"), {"-c", "-o", "/dev/null", Dir.filePath("copy.PO")});
+    ASSERT_TRUE(Msgfmt.waitForFinished(10000));
+    EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
+    EXPECT_EQ(Saved_Pairs(Dir.filePath("copy.PO")).size(), Expected.size());
+
+    for (const auto &[Name, Delimiter, Titles] : {std::tuple{"pairs.CSV", ",", true}, std::tuple{"pairs.txt", "\t", false}}) {
+        QProcess Python;
+        Python.start(QStringLiteral("python3"),
+                     {"-c",
+                      "import csv,json,sys\n"
+                      "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                      "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))",
+                      Dir.filePath(Name), Delimiter});
+        ASSERT_TRUE(Python.waitForFinished(10000));
+        QList<QStringList> Rows;
+        for (const QJsonValue &Row : QJsonDocument::fromJson(Python.readAllStandardOutput()).array())
+            Rows.append(Row.toVariant().toStringList());
+        if (Titles) {
+            ASSERT_FALSE(Rows.isEmpty());
+            EXPECT_EQ(Rows.takeFirst(), QStringList({"Id", "Source", "Target"}));
+        }
+        EXPECT_EQ(Rows, Expected) << Name;
+    }
+}
+
+TEST_F(Memory_Manager, items_that_need_a_memory_are_disabled_without_one_and_save_writes_the_memory)
+{
+    Form->mnu_TM_Manager_Show->trigger();
+    emit M()->mnu_Edit->aboutToShow();
+    EXPECT_FALSE(M()->mnu_Add_Files->isEnabled());
+    EXPECT_FALSE(M()->mnu_Remove_Item->isEnabled());
+    M()->Open_TM(Memory_File);
+    emit M()->mnu_File->aboutToShow();
+    EXPECT_TRUE(M()->mnu_Save->isEnabled());
+
+    M()->TM->Entry(1).Msgstr.Value = QStringLiteral("\"Sauvegarder\"");
+    M()->TM->Set_Modified(true);
+    M()->mnu_Save->trigger();
+    EXPECT_FALSE(M()->TM->Modified);
+    EXPECT_EQ(Saved_Pairs(Memory_File)[0], QStringList({"Save", "Sauvegarder"}));
+}
