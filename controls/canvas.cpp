@@ -197,6 +197,18 @@ QString Normalize_Breaks(const QString &Text)
 }
 }  // namespace
 
+void TCanvas::Draw_Cell_Text(const QString &Text, QRect R, bool Rtl, int Ltr_Indent, int Rtl_Indent, int Extra_Flags)
+{
+    int Flags = DT_WORDBREAK | Extra_Flags;
+    if (Rtl) {
+        R.setRight(R.right() - Rtl_Indent);
+        Flags |= DT_RIGHT | DT_RTLREADING;
+    } else {
+        R.setLeft(R.left() + Ltr_Indent);
+    }
+    Draw_Text(Text, R, Flags);
+}
+
 int TCanvas::Draw_Text(const QString &Text, QRect &R, int Flags)
 {
     const TQt_Text_Flags Q = To_Qt_Text_Flags(Flags);

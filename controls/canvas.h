@@ -128,6 +128,10 @@ public:
     // Text in a rectangle with DrawText flags. With DT_CALCRECT nothing is drawn and R is set to the
     // rectangle the text needs (its top left kept). Returns the height of the text.
     int Draw_Text(const QString &Text, QRect &R, int Flags);
+    // A list cell's wrapped text: right-aligned in right-to-left reading Rtl_Indent from the right
+    // edge, else Ltr_Indent from the left edge. Extra_Flags are added to DT_WORDBREAK.
+    void Draw_Cell_Text(const QString &Text, QRect R, bool Rtl, int Ltr_Indent, int Rtl_Indent = 3,
+                        int Extra_Flags = DT_NOPREFIX);
 
     int Text_Width(const QString &Text) const;
     int Text_Height(const QString &Text) const;

@@ -520,15 +520,7 @@ void g_SugDrawCell(QObject *Sender, int ACol, int ARow, const QRect &Rect, TGrid
     Canvas.Fill_Rect(R);
     Canvas.Brush.Style = bsClear;
     const QString Text = S->Cells(ACol, ARow);
-    QRect Text_Rect = R;
-    int Flags = DT_WORDBREAK | DT_NOPREFIX;
-    if (uCommon::Is_Rtl_Text(Text)) {
-        Text_Rect.setRight(Text_Rect.right() - 3);
-        Flags |= DT_RIGHT | DT_RTLREADING;
-    } else {
-        Text_Rect.setLeft(Text_Rect.left() + 5);
-    }
-    Canvas.Draw_Text(Text, Text_Rect, Flags);
+    Canvas.Draw_Cell_Text(Text, R, uCommon::Is_Rtl_Text(Text), 5);
 }
 
 void g_SugDblClick(QObject *)

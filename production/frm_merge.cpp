@@ -650,15 +650,8 @@ void Tfrm_Merge::Draw_Cell(TZelGrid *G, int ACol, int ARow, const QRect &Rect)
     C.Brush.Style = bsClear;
     C.Font.setBold(Unmapped);
     C.Font.Color = Unmapped ? clNavy : clBlack;
-    QRect T = R;
-    int Flags = DT_WORDBREAK | (Is_G ? DT_NOPREFIX : 0);
-    if (ACol == Merge_Col_Translation && Po_List->Props.Rtl) {
-        T.setRight(T.right() - 20);
-        Flags |= DT_RIGHT | DT_RTLREADING;
-    } else {
-        T.setLeft(T.left() + 20);
-    }
-    C.Draw_Text(G->Cells(ACol, ARow), T, Flags);
+    C.Draw_Cell_Text(G->Cells(ACol, ARow), R, ACol == Merge_Col_Translation && Po_List->Props.Rtl, 20, 20,
+                     Is_G ? DT_NOPREFIX : 0);
 }
 
 void Tfrm_Merge::closeEvent(QCloseEvent *Event)

@@ -138,15 +138,7 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
             Canvas.Fill_Rect(R);
             Canvas.Brush.Style = bsClear;
             Canvas.Font.Color = clNavy;
-            QRect Text_Rect = R;
-            int Flags = DT_WORDBREAK | DT_NOPREFIX;
-            if (Po_List && Po_List->Props.Rtl) {
-                Text_Rect.setRight(Text_Rect.right() - 3);
-                Flags |= DT_RIGHT | DT_RTLREADING;
-            } else {
-                Text_Rect.setLeft(Text_Rect.left() + 20);
-            }
-            Canvas.Draw_Text(g->Cells(ACol, ARow), Text_Rect, Flags);
+            Canvas.Draw_Cell_Text(g->Cells(ACol, ARow), R, Po_List && Po_List->Props.Rtl, 20);
         }
     };
     // The rows hold entry indexes of the catalog they were computed for.

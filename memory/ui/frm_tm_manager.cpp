@@ -94,15 +94,7 @@ Tfrm_TM_Manager::Tfrm_TM_Manager(QWidget *Owner) : QMainWindow(Owner, Qt::Window
         Canvas.Brush.Style = bsClear;
         Canvas.Font.Color = clNavy;
         const QString Text = g->Cells(ACol, ARow);
-        QRect Text_Rect = R;
-        int Flags = DT_WORDBREAK | DT_NOPREFIX;
-        if (uCommon::Is_Rtl_Text(Text)) {
-            Text_Rect.setRight(Text_Rect.right() - 3);
-            Flags |= DT_RIGHT | DT_RTLREADING;
-        } else {
-            Text_Rect.setLeft(Text_Rect.left() + 20);
-        }
-        Canvas.Draw_Text(Text, Text_Rect, Flags);
+        Canvas.Draw_Cell_Text(Text, R, uCommon::Is_Rtl_Text(Text), 20);
     };
     Localize();
     Reset_Grid();
