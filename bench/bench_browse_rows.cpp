@@ -1,5 +1,6 @@
 // Browsing a catalog of 100,000 entries in the real main window (offscreen) with the arrow key:
 // each row change selects the row, shows its entry in the editors and panes and repaints.
+#include "widget_bench_main.h"
 #include "bench_catalog_text.h"
 #include "foundation/app_path.h"
 #include "foundation/options.h"
@@ -66,13 +67,4 @@ BENCHMARK(BM_Browse_Rows_With_Arrow_Key)->Unit(benchmark::kMillisecond)->Iterati
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

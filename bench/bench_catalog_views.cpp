@@ -1,5 +1,6 @@
 // The catalog source and result views on a catalog of 100,000 entries: opening each (loading and
 // painting its first rows) and one sync to an entry near the end.
+#include "widget_bench_main.h"
 #include "bench_catalog_text.h"
 #include "controls/zel_grid.h"
 #include "dialogs/frm_view_result.h"
@@ -95,13 +96,4 @@ BENCHMARK(BM_Sync_To_Index_And_Paint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // Filtering the main grid of a 100,000-entry catalog (real main window, offscreen) by a source file
 // and by a keyword, as the reference list and the keyword filter do: each iteration filters, refills
 // the grid and repaints the window; clearing the filter between iterations is not timed.
+#include "widget_bench_main.h"
 #include "bench_catalog_text.h"
 #include "foundation/app_path.h"
 #include "mainwindow/grid_fill.h"
@@ -70,13 +71,4 @@ BENCHMARK(BM_Filter_By_Keyword)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

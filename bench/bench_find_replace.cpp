@@ -1,6 +1,7 @@
 // Replace All over a catalog of 100,000 entries: the search and the replacement alone, and the
 // whole command of the find and replace dialog in the real main window (offscreen), which also
 // refills the grid and recomputes the statistics once.
+#include "widget_bench_main.h"
 #include "bench_catalog_text.h"
 #include "dialogs/find_replace.h"
 #include "dialogs/frm_find_replace.h"
@@ -68,12 +69,4 @@ BENCHMARK(BM_Replace_All_Command)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

@@ -1,5 +1,6 @@
 // The grid with 100,000 rows of 8 columns: filling and showing it (time and memory), scrolling to the
 // last row, and sorting a text column and a number column by a title click's sort.
+#include "widget_bench_main.h"
 #include "controls/zel_grid.h"
 
 #include <QApplication>
@@ -127,13 +128,4 @@ BENCHMARK(BM_Sort_Column)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

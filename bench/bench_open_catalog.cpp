@@ -1,5 +1,6 @@
 // Opening a catalog of 100,000 entries in the real main window (offscreen, without verification):
 // from Open_File until the grid has painted its first rows.
+#include "widget_bench_main.h"
 #include "bench_catalog_text.h"
 #include "foundation/app_path.h"
 #include "foundation/options.h"
@@ -49,13 +50,4 @@ BENCHMARK(BM_Open_Catalog_Until_First_Rows_Shown)->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

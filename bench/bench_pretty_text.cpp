@@ -1,4 +1,5 @@
 // The pretty-text window showing a 10,000-character tagged message in both panes.
+#include "widget_bench_main.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_pretty_text.h"
 
@@ -35,11 +36,4 @@ BENCHMARK(BM_Pretty_Text_Show)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // Finding the source files of a generated tree of 20,000 files (five extensions among others,
 // 200 folders two levels deep) and filtering them by typed extensions; and the same scan by the
 // command manager window, which also fills its list and rebuilds the command.
+#include "widget_bench_main.h"
 #include "foundation/app_path.h"
 #include "production/frm_gettext_manager.h"
 #include "production/source_files.h"
@@ -59,14 +60,4 @@ void Scan_In_Window(benchmark::State &State)
 BENCHMARK(Scan_In_Window)->Unit(benchmark::kMillisecond);
 }
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    QTemporaryDir App_Folder;
-    Foundation::Set_App_Path_Override(App_Folder.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }
