@@ -148,9 +148,7 @@ TARNELO_STAND_IN(Tfrm_Language_List, "Language List")
 };
 
 // ---- Catalog production ----
-TARNELO_STAND_IN(Tfrm_Import_Text, "Import Delimited Text")
-    void Open_Text_File() {}
-};
+#include "production/frm_import_text.h"
 
 TARNELO_STAND_IN(Tfrm_Merg_Select_File, "Update/Merge from File")
     bool Accepted = false;
@@ -162,9 +160,7 @@ TARNELO_STAND_IN(Tfrm_Merge, "Update and Merge")
     QString Ref_File;
 };
 
-TARNELO_STAND_IN(Tfrm_New_Catalog, "New Catalog Wizard")
-    bool Result = false;
-};
+#include "production/frm_new_catalog.h"
 
 TARNELO_STAND_IN(Tfrm_GetText_Manager, "xgettext Command Manager")
     void Localize() {}
