@@ -156,8 +156,9 @@ void Tfrm_Import_Text::Open_Text_File()
     if (!Dialog.Execute(this))
         return;
     Set_Import_File(Dialog.FileName);
-    if (!Dialog.FileName.trimmed().isEmpty())
-        Load_Import_File(Dialog.FileName);
+    // A file that could not be read is not kept for the import.
+    if (!Dialog.FileName.trimmed().isEmpty() && !Load_Import_File(Dialog.FileName))
+        Set_Import_File(QString());
 }
 
 void Tfrm_Import_Text::Set_Import_File(const QString &Name)

@@ -144,6 +144,13 @@ bool Is_Import_Text(const QByteArray &Data)
         if (Utf8.hasError())
             return false;
     }
+    // A UTF-16 or UTF-32 file cut inside a character.
+    if (Data.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || Data.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) {
+        if (Data.size() % 4 != 0)
+            return false;
+    } else if ((Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF")) && Data.size() % 2 != 0) {
+        return false;
+    }
     QString Text;
     if (!zelGrid::Decode_Delimited_Bytes(Data, Text))
         return false;
