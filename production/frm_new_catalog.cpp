@@ -300,6 +300,8 @@ void Tfrm_New_Catalog::Show_Page(const QString &Name)
     pnl_Source->setVisible(Name == QLatin1String("Source"));
     pnl_Property->setVisible(Name == QLatin1String("Property"));
     pnl_Save->setVisible(Name == QLatin1String("Save"));
+    // The page's controls get their places now, not at the next pass of the event loop.
+    layout()->activate();
 }
 
 void Tfrm_New_Catalog::bt_BrowsClick()
