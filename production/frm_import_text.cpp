@@ -145,8 +145,10 @@ void Tfrm_Import_Text::Localize()
     bt_Import->setToolTip(Local_Text(QStringLiteral("Start import to .po file")));
     bt_Import->setText(Local_Text(QStringLiteral("Import")));
     const QList<QAction *> Items = pop_Fields->actions();
-    for (qsizetype I = 0; I < Items.size() && I < Role_Names().size(); ++I)
-        Items[I]->setText(Local_Text(Role_Names()[I]));
+    for (qsizetype I = 0; I < Items.size() && I < Role_Names().size(); ++I) {
+        const TColumn_Role Role = Role_Of_Name(Role_Names()[I]);
+        Items[I]->setText(Role == TColumn_Role::None ? Local_Text(QStringLiteral("None")) : Role_Text(Role));
+    }
 }
 
 void Tfrm_Import_Text::Open_Text_File()

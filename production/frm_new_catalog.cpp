@@ -43,19 +43,11 @@ struct TBusy {
     ~TBusy() { QApplication::restoreOverrideCursor(); }
 };
 
-// The form's field labels, by their English texts.
-struct TField_Label {
-    const char *Name;
-    const char *Text;
-};
-constexpr TField_Label Field_Labels[] = {
-    {"lbl_Project_Id", "Project Id version:"},     {"lbl_BugTo", "Report Message Id bugs to:"},
-    {"lbl_Pot_Date", "POT creation date:"},        {"lbl_Revision_Date", "PO-revision-date:"},
-    {"lbl_Last_Translator", "Last translator:"},   {"lbl_Lang_Team", "Language team:"},
-    {"lbl_Lang_Code", "Language:"},                {"lbl_Mime", "MIME version:"},
-    {"lbl_Content_Type", "Content type:"},         {"lbl_CharSet", "Character set:"},
-    {"lbl_Encoding", "Content transfer encoding:"}, {"lbl_Plural_Form", "Plural forms:"},
-    {"lbl_Plural_Count", "Forms Count:"}};
+// The names of the field labels, in the order of the fields.
+constexpr const char *Field_Labels[] = {"lbl_Project_Id",  "lbl_BugTo",  "lbl_Pot_Date",     "lbl_Revision_Date",
+                                        "lbl_Last_Translator", "lbl_Lang_Team", "lbl_Lang_Code", "lbl_Mime",
+                                        "lbl_Content_Type", "lbl_CharSet", "lbl_Encoding", "lbl_Plural_Form",
+                                        "lbl_Plural_Count"};
 
 } // namespace
 
@@ -152,7 +144,7 @@ Tfrm_New_Catalog::Tfrm_New_Catalog(QWidget *Owner) : QDialog(Owner)
                                 txt_Lang_Team,  txt_Lang_Code, txt_Mime,    txt_Content_Type,  cmb_CharSet,
                                 txt_Encoding,   txt_Plural_Form, txt_Plural_Count};
     for (size_t I = 0; I < std::size(Field_Widgets); ++I) {
-        auto *Label = Named(new QLabel(pnl_Property), Field_Labels[I].Name);
+        auto *Label = Named(new QLabel(pnl_Property), Field_Labels[I]);
         if (Field_Widgets[I] == txt_Lang_Code)
             F->addRow(Label, With_Button(txt_Lang_Code, bt_Brows_Langs));
         else if (Field_Widgets[I] == txt_Plural_Form)
@@ -277,13 +269,24 @@ void Tfrm_New_Catalog::Localize()
     GroupBox1->setTitle(Local_Text(QStringLiteral("Target catalog type")));
     rb_Pot->setText(Local_Text(QStringLiteral("Catalog template file (Pot)")));
     rb_Po->setText(Local_Text(QStringLiteral("Catalog file (Po)")));
-    for (const TField_Label &Label : Field_Labels) {
-        // The colon stays outside the lookup.
-        QString Text = QString::fromLatin1(Label.Text);
-        Text.chop(1);
-        if (auto *W = pnl_Property->findChild<QLabel *>(QLatin1String(Label.Name)))
-            W->setText(Local_Text(Text) + u':');
-    }
+    // The colons stay outside the lookup.
+    const std::pair<const char *, QString> Labels[] = {
+        {"lbl_Project_Id", Local_Text(QStringLiteral("Project Id version"))},
+        {"lbl_BugTo", Local_Text(QStringLiteral("Report Message Id bugs to"))},
+        {"lbl_Pot_Date", Local_Text(QStringLiteral("POT creation date"))},
+        {"lbl_Revision_Date", Local_Text(QStringLiteral("PO-revision-date"))},
+        {"lbl_Last_Translator", Local_Text(QStringLiteral("Last translator"))},
+        {"lbl_Lang_Team", Local_Text(QStringLiteral("Language team"))},
+        {"lbl_Lang_Code", Local_Text(QStringLiteral("Language"))},
+        {"lbl_Mime", Local_Text(QStringLiteral("MIME version"))},
+        {"lbl_Content_Type", Local_Text(QStringLiteral("Content type"))},
+        {"lbl_CharSet", Local_Text(QStringLiteral("Character set"))},
+        {"lbl_Encoding", Local_Text(QStringLiteral("Content transfer encoding"))},
+        {"lbl_Plural_Form", Local_Text(QStringLiteral("Plural forms"))},
+        {"lbl_Plural_Count", Local_Text(QStringLiteral("Forms Count"))}};
+    for (const auto &[Name, Text] : Labels)
+        if (auto *W = pnl_Property->findChild<QLabel *>(QLatin1String(Name)))
+            W->setText(Text + u':');
     bt_Brows_Langs->setToolTip(Local_Text(QStringLiteral("Select language")));
     bt_Brows_Plurals->setToolTip(Local_Text(QStringLiteral("Select plural form")));
     lbl_Save_To->setText(Local_Text(QStringLiteral("Save to")) + u':');

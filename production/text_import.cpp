@@ -44,11 +44,15 @@ TColumn_Role Role_Of_Name(const QString &English)
 
 QString Role_Text(TColumn_Role Role)
 {
-    if (Role == TColumn_Role::None)
-        return QString();
-    for (qsizetype I = 0; I < Role_Names().size(); ++I)
-        if (Menu_Order[I] == Role)
-            return Local_Text(Role_Names()[I]);
+    switch (Role) {
+    case TColumn_Role::Source: return Local_Text(QStringLiteral("Source"));
+    case TColumn_Role::Translation: return Local_Text(QStringLiteral("Translation"));
+    case TColumn_Role::Context: return Local_Text(QStringLiteral("Context"));
+    case TColumn_Role::Reference: return Local_Text(QStringLiteral("Reference"));
+    case TColumn_Role::Source_Comment: return Local_Text(QStringLiteral("Source Comment"));
+    case TColumn_Role::Translation_Comment: return Local_Text(QStringLiteral("Translation Comment"));
+    case TColumn_Role::None: break;
+    }
     return QString();
 }
 
