@@ -142,27 +142,34 @@ TTransArray Collect_Import_Records(const TCell_Reader &Cell, int Col_Count, int 
 
 bool Is_Import_Text(const QByteArray &Data)
 {
-    if (Data.startsWith("\xEF\xBB\xBF")) {
-        QStringDecoder Utf8(QStringConverter::Utf8);
-        (void)QString(Utf8(QByteArrayView(Data).sliced(3)));
-        if (Utf8.hasError())
-            return false;
+    const auto Control = [](char16_t U) {
+        return (U < 0x20 && U != u'\t' && U != u'\n' && U != u'\r' && U != u'\f' && U != u'\v') || U == 0x7F;
+    };
+    const QByteArrayView View(Data);
+    const bool Wide = View.startsWith(QByteArrayView("\xFF\xFE", 2)) || View.startsWith(QByteArrayView("\xFE\xFF", 2))
+                      || View.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+    if (!Wide) {
+        // Single-byte and UTF-8 text: control characters are the same bytes in every such encoding.
+        for (const char Ch : View)
+            if (Control(char16_t(uchar(Ch))))
+                return false;
+        if (View.startsWith("\xEF\xBB\xBF")) {
+            QStringDecoder Utf8(QStringConverter::Utf8);
+            (void)QString(Utf8(View.sliced(3)));
+            return !Utf8.hasError();
+        }
+        return true;
     }
     // A UTF-16 or UTF-32 file cut inside a character.
-    if (Data.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || Data.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) {
-        if (Data.size() % 4 != 0)
-            return false;
-    } else if ((Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF")) && Data.size() % 2 != 0) {
+    const bool Utf32 = View.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || View.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+    if (Data.size() % (Utf32 ? 4 : 2) != 0)
         return false;
-    }
     QString Text;
     if (!zelGrid::Decode_Delimited_Bytes(Data, Text))
         return false;
-    for (const QChar Ch : Text) {
-        const char16_t U = Ch.unicode();
-        if ((U < 0x20 && U != u'\t' && U != u'\n' && U != u'\r' && U != u'\f' && U != u'\v') || U == 0x7F)
+    for (const QChar Ch : Text)
+        if (Control(Ch.unicode()))
             return false;
-    }
     return true;
 }
 
