@@ -172,11 +172,9 @@ TARNELO_STAND_IN(Tfrm_Keywords_Select, "Keywords")
 TARNELO_STAND_IN(Tfrm_Extension_Select, "File Extensions")
 };
 
-TARNELO_STAND_IN(Tfrm_Array_Generate, "Template Editor")
-};
+#include "production/frm_array_generate.h"
 
-TARNELO_STAND_IN(Tfrm_Escape_Manage, "Escape Characters")
-};
+#include "production/frm_escape_manage.h"
 
 TARNELO_STAND_IN(Tfrm_Update, "Update Catalog")
 };
