@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 TExpressions Expressions;
 TExpressTemplate Current_Template;
@@ -258,7 +259,10 @@ QString Apply_Escapes(const TEscape_Characters &Escapes, const QString &Value)
 QString Replace_Placeholders(const QString &Text, const TPlaceholder_Values &Values)
 {
     QString Result;
-    Result.reserve(Text.size() + 64);
+    qsizetype Room = Text.size();
+    for (const QString &Value : Values)
+        Room += Value.size();
+    Result.reserve(Room);
     const QStringView View(Text);
     qsizetype I = 0;
     while (I < View.size()) {
@@ -345,16 +349,18 @@ bool Write_Generated_File(const QString &FileName, const QStringList &Out, const
                           QString *Error)
 {
     const QString Break = Generated_Line_Break(Template);
-    QString Text;
-    qsizetype Size = 0;
+    // Encoded straight into one buffer: a UTF-16 unit never takes more than three UTF-8 bytes.
+    qsizetype Room = 0;
     for (const QString &Item : Out)
-        Size += Item.size() + Break.size();
-    Text.reserve(Size);
+        Room += (Item.size() + Break.size()) * 3;
+    QByteArray Data(Room, Qt::Uninitialized);
+    QStringEncoder Utf8(QStringConverter::Utf8);
+    char *End = Data.data();
     for (const QString &Item : Out) {
-        Text += Item;
-        Text += Break;
+        End = Utf8.appendToBuffer(End, Item);
+        End = Utf8.appendToBuffer(End, Break);
     }
-    const QByteArray Data = Text.toUtf8();
+    Data.truncate(End - Data.data());
     QSaveFile File(FileName);
     if (!File.open(QIODevice::WriteOnly) || File.write(Data) != Data.size() || !File.commit()) {
         if (Error)
