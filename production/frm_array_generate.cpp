@@ -208,7 +208,8 @@ void Tfrm_Array_Generate::closeEvent(QCloseEvent *Event)
         Event->ignore();
         return;
     }
-    QDialog::closeEvent(Event);
+    QDialog::reject();
+    Event->accept();
 }
 
 void Tfrm_Array_Generate::reject()
@@ -319,8 +320,7 @@ void Tfrm_Array_Generate::lst_TemplatesClick()
     if (!Has_Selection())
         return;
     const int Row = lst_Templates->currentRow();
-    if (Current_Template.Modified && Row != Current_Template.ItemIndex
-        && Ask_Save_Template() == uMsgBox::IDCANCEL) {
+    if (Current_Template.Modified && Ask_Save_Template() == uMsgBox::IDCANCEL) {
         lst_Templates->setCurrentRow(int(Current_Template.ItemIndex));
         return;
     }

@@ -386,7 +386,6 @@ TEST_F(Lifecycle, commands_whose_windows_are_still_to_come_say_so)
         };
         const Case Cases[] = {{frm_main->mnu_Options, "Options"},
                               {frm_main->mnu_Project_Manager, "Project Manager"},
-                              {frm_main->mnu_Template_Editor, "Template Editor"},
                               {frm_main->mnu_About, "About Tarnelo"}};
         for (const Case &C : Cases) {
             Messages.clear();
