@@ -246,3 +246,27 @@ TEST_F(Generated, a_tab_separated_file_reads_back_with_the_csv_module)
     EXPECT_EQ(Sources, Texts(Catalog, false));
     EXPECT_EQ(Translations, Texts(Catalog, true));
 }
+
+TEST_F(Generated, the_templates_shipped_with_the_program_give_files_their_readers_accept)
+{
+    const QDir Shipped(TestSupport::Data_Path(QStringLiteral("../../templates")));
+    const QStringList Names = Shipped.entryList({QStringLiteral("*.tml")}, QDir::Files);
+    ASSERT_EQ(Names.size(), 3);
+    for (const QString &Name : Names) {
+        SCOPED_TRACE(Name.toStdString());
+        const TExpressTemplate T = Parsed(Lines_Of(QStringLiteral("../../templates/") + Name));
+        EXPECT_FALSE(T.Name.isEmpty());
+        QStringList Out;
+        Generate_Array_File(&Catalog, Out, T, -1);
+        const QString File = Dir.filePath(QStringLiteral("shipped.") + T.Extension);
+        ASSERT_TRUE(Write_Generated_File(File, Out, T));
+        TRun Check;
+        if (T.Extension == QLatin1String("c"))
+            Check = Run_Tool(QStringLiteral("g++"), {QStringLiteral("-fsyntax-only"), QStringLiteral("-x"), QStringLiteral("c++"), File});
+        else if (T.Extension == QLatin1String("json"))
+            Check = Run_Tool(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("json.tool"), File});
+        else
+            Check.Code = TestSupport::Read_Bytes(File).count('\n') == 9 ? 0 : 1; // start, 7 messages, end
+        EXPECT_EQ(Check.Code, 0) << Check.Err.constData();
+    }
+}
