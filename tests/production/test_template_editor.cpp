@@ -25,7 +25,7 @@
 
 namespace {
 
-struct Editor_Window : Window_Fixture_Base {
+struct Template_Editor_Window : Window_Fixture_Base {
     QString Save_Answer;
     void SetUp() override
     {
@@ -83,7 +83,7 @@ struct Editor_Window : Window_Fixture_Base {
 
 } // namespace
 
-TEST_F(Editor_Window, a_chosen_template_previews_coloured_values_and_generates_its_file)
+TEST_F(Template_Editor_Window, a_chosen_template_previews_coloured_values_and_generates_its_file)
 {
     Open_Editor();
     EXPECT_EQ(Rows(), (QStringList{"  json.tml", "  tabs.tml"}));
@@ -105,7 +105,7 @@ TEST_F(Editor_Window, a_chosen_template_previews_coloured_values_and_generates_i
               TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("templates/expected_json.json"))));
 }
 
-TEST_F(Editor_Window, the_preview_stops_at_entry_fifty_and_says_when_no_catalog_is_open)
+TEST_F(Template_Editor_Window, the_preview_stops_at_entry_fifty_and_says_when_no_catalog_is_open)
 {
     for (int I = 0; I < 60; ++I) {
         TPoEntry E;
@@ -122,7 +122,7 @@ TEST_F(Editor_Window, the_preview_stops_at_entry_fifty_and_says_when_no_catalog_
     EXPECT_EQ(W()->txt_Code->Text(), QStringLiteral("   No Active Catalog"));
 }
 
-TEST_F(Editor_Window, new_template_is_written_at_once_and_bad_or_taken_names_are_checked)
+TEST_F(Template_Editor_Window, new_template_is_written_at_once_and_bad_or_taken_names_are_checked)
 {
     Open_Editor();
     QString Name_Answer = QStringLiteral("list");
@@ -157,7 +157,7 @@ TEST_F(Editor_Window, new_template_is_written_at_once_and_bad_or_taken_names_are
     EXPECT_FALSE(QFile::exists(Foundation::Get_App_Path() + QStringLiteral("outside.tml")));
 }
 
-TEST_F(Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_the_window)
+TEST_F(Template_Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_the_window)
 {
     Open_Editor();
     Click_Row(1);
@@ -178,7 +178,7 @@ TEST_F(Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_the_windo
     EXPECT_EQ(Lines.value(1), QStringLiteral("Extension: txts"));
 }
 
-TEST_F(Editor_Window, an_escape_pair_typed_into_the_grid_works_once_ticked)
+TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_ticked)
 {
     Open_Editor();
     Click_Row(1);
