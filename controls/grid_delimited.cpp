@@ -214,7 +214,11 @@ int Fill_From_Lines(TGridData &Data, const QStringList &Lines, const TDelimited_
                     Field_Start = true;
                 }
             } else {
-                Field += Line->at(P++);
+                // The plain run up to the next delimiter goes in at once.
+                const qsizetype Next = Delimiter.isEmpty() ? -1 : Line->indexOf(Delimiter, P);
+                const qsizetype End = Next < 0 ? Line->size() : Next;
+                Field += QStringView(*Line).sliced(P, End - P);
+                P = End;
             }
         }
         Put(C, Field);

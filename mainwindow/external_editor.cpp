@@ -115,9 +115,9 @@ bool New_Catalog_Wizard()
 {
     if (!Confirm_Save_Changes() || !frm_New_Catalog)
         return false;
-    frm_New_Catalog->Result = false;
+    frm_New_Catalog->Created = false;
     frm_New_Catalog->ShowModal();
-    return frm_New_Catalog->Result;
+    return frm_New_Catalog->Created;
 }
 
 void New_From_Source()

@@ -6,6 +6,7 @@
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/catalog_events.h"
+#include "mainwindow/external_editor.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
@@ -693,11 +694,11 @@ void Tfrm_main::Wire_Commands()
         });
     }
 
-    Window(mnu_New_From_Template, &frm_New_Catalog);
+    On(mnu_New_From_Template, [] { New_Catalog_Wizard(); });
     Window(mnu_New_From_Source, &frm_GetText_Manager);
     Window(mnu_Array_File, &frm_Array_Generate);
     Window(mnu_Template_Editor, &frm_Array_Generate);
-    Window(mnu_Import_Delimited_Text, &frm_Import_Text);
+    On(mnu_Import_Delimited_Text, [] { Show_Import_Text(); });
     Window(mnu_View_Po_Source, &frm_View_Source);
     Window(mnu_View_Result, &frm_View_Result);
     Window(mnu_Properties, &frm_Property);

@@ -85,17 +85,13 @@ private:
 #include "dialogs/frm_language_list.h"
 
 // ---- Catalog production ----
-TARNELO_STAND_IN(Tfrm_Import_Text, "Import Delimited Text")
-    void Open_Text_File() {}
-};
+#include "production/frm_import_text.h"
 
 #include "production/frm_merg_select_file.h"
 
 #include "production/frm_merge.h"
 
-TARNELO_STAND_IN(Tfrm_New_Catalog, "New Catalog Wizard")
-    bool Result = false;
-};
+#include "production/frm_new_catalog.h"
 
 #include "production/frm_gettext_manager.h"
 
@@ -103,11 +99,9 @@ TARNELO_STAND_IN(Tfrm_New_Catalog, "New Catalog Wizard")
 
 #include "production/frm_extension_select.h"
 
-TARNELO_STAND_IN(Tfrm_Array_Generate, "Template Editor")
-};
+#include "production/frm_array_generate.h"
 
-TARNELO_STAND_IN(Tfrm_Escape_Manage, "Escape Characters")
-};
+#include "production/frm_escape_manage.h"
 
 #include "production/frm_update.h"
 

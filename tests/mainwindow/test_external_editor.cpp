@@ -185,7 +185,7 @@ TEST_F(Windows_Fixture, cancelling_the_save_question_keeps_the_wizard_closed_and
     Po_List = std::make_unique<TPoList>();
     Po_List->Set_FileName(App(QStringLiteral("open.po")));
     Po_List->Modified = true;
-    frm_New_Catalog->Result = true; // left over from a catalog made earlier
+    frm_New_Catalog->Created = true; // left over from a catalog made earlier
     Answer = uMsgBox::IDCANCEL;
     EXPECT_FALSE(New_Catalog_Wizard());
     ASSERT_EQ(Shown.size(), 1); // the save question, and no wizard

@@ -385,8 +385,7 @@ TEST_F(Lifecycle, commands_whose_windows_are_still_to_come_say_so)
             QAction *Action;
             const char *Named;
         };
-        const Case Cases[] = {{frm_main->mnu_Project_Manager, "Project Manager"},
-                              {frm_main->mnu_Template_Editor, "Template Editor"}};
+        const Case Cases[] = {{frm_main->mnu_Project_Manager, "Project Manager"}};
         for (const Case &C : Cases) {
             Messages.clear();
             C.Action->trigger();

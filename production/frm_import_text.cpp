@@ -1,0 +1,356 @@
+// The delimited text import window.
+#include "production/frm_import_text.h"
+
+#include "catalog/text_to_po.h"
+#include "controls/zel_grid.h"
+#include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/file_dialog.h"
+#include "mainwindow/main_procs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace uText_Import;
+using namespace zelGrid;
+
+namespace {
+
+template <class T>
+T *Named(T *Widget, const char *Name)
+{
+    Widget->setObjectName(QLatin1String(Name));
+    return Widget;
+}
+
+QString Caption() { return Local_Text(QStringLiteral("Text Import")); }
+
+struct TBusy {
+    TBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusy() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+Tfrm_Import_Text::Tfrm_Import_Text(QWidget *Owner) : QDialog(Owner)
+{
+    setObjectName(QStringLiteral("frm_Import_Text"));
+    setModal(false);
+    resize(713, 377);
+    auto *L = new QVBoxLayout(this);
+    auto *Top = new QHBoxLayout();
+    lbl_Delimiter = Named(new QLabel(this), "lbl_Delimiter");
+    cmb_Delimiter = Named(new QComboBox(this), "cmb_Delimiter");
+    cmb_Delimiter->setEditable(true);
+    cmb_Delimiter->setInsertPolicy(QComboBox::NoInsert);
+    // The grid knows these names in any language's interface, so they stay as they are.
+    cmb_Delimiter->addItems({QStringLiteral("Tab"), QStringLiteral("Semicolon"), QStringLiteral("Comma"),
+                             QStringLiteral("="), QStringLiteral("|")});
+    cmb_Delimiter->setCurrentIndex(0);
+    cmb_Delimiter->setLayoutDirection(Qt::LeftToRight);
+    lbl_Delimiter->setBuddy(cmb_Delimiter);
+    bt_Open = Named(new QPushButton(this), "bt_Open");
+    bt_Import = Named(new QPushButton(this), "bt_Import");
+    bt_Import->setEnabled(false);
+    for (QPushButton *B : {bt_Open, bt_Import})
+        B->setAutoDefault(false);
+    Top->addWidget(lbl_Delimiter);
+    Top->addWidget(cmb_Delimiter, 1);
+    Top->addWidget(bt_Open);
+    Top->addWidget(bt_Import);
+    L->addLayout(Top);
+    chk_Has_Header = Named(new QCheckBox(this), "chk_Has_Header");
+    L->addWidget(chk_Has_Header);
+    lbl_Click = Named(new QLabel(this), "lbl_Click");
+    L->addWidget(lbl_Click);
+    L->addStretch(1);
+    lbl_RTL_Mark = Named(new QLabel(this), "lbl_RTL_Mark");
+    lbl_RTL_Mark->setVisible(false);
+
+    pop_Fields = Named(new QMenu(this), "pop_Fields");
+    for (const QString &Name : Role_Names()) {
+        QAction *A = pop_Fields->addAction(Name);
+        const TColumn_Role Role = Role_Of_Name(Name);
+        connect(A, &QAction::triggered, this, [this, Role] { Field_Select_Click(Role); });
+    }
+
+    connect(bt_Open, &QPushButton::clicked, this, [this] { Open_Text_File(); });
+    connect(bt_Import, &QPushButton::clicked, this, [this] {
+        if (!FImport_File.isEmpty())
+            Import_Text_To_Po();
+        activateWindow();
+    });
+    connect(cmb_Delimiter, &QComboBox::activated, this, [this] { cmb_DelimiterClick(); });
+    connect(cmb_Delimiter->lineEdit(), &QLineEdit::returnPressed, this, [this] { cmb_DelimiterClick(); });
+    connect(chk_Has_Header, &QCheckBox::toggled, this, [this] {
+        if (g)
+            g->Refresh_Row(1);
+    });
+    Localize();
+}
+
+void Tfrm_Import_Text::Show()
+{
+    show();
+    raise();
+}
+
+void Tfrm_Import_Text::showEvent(QShowEvent *Event)
+{
+    QDialog::showEvent(Event);
+    if (!Event->spontaneous())
+        Localize();
+}
+
+void Tfrm_Import_Text::hideEvent(QHideEvent *Event)
+{
+    QDialog::hideEvent(Event);
+    if (!Event->spontaneous())
+        FormClose();
+}
+
+void Tfrm_Import_Text::FormClose()
+{
+    delete g;
+    g = nullptr;
+    Set_Import_File(QString());
+    setWindowTitle(Caption());
+}
+
+void Tfrm_Import_Text::Localize()
+{
+    const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
+    setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    if (Rtl != FMirrored) {
+        QelUtil::Mirror_Anchors(this);
+        FMirrored = Rtl;
+    }
+    setWindowTitle(FImport_File.isEmpty() ? Caption() : Caption() + QStringLiteral(": ") + FImport_File);
+    lbl_Delimiter->setText(Local_Text(QStringLiteral("Column delimiter")) + u':');
+    lbl_Click->setText(Local_Text(QStringLiteral("Click on Column header to define each column's data")));
+    bt_Open->setToolTip(Local_Text(QStringLiteral("Select delimited text file")));
+    bt_Open->setText(Local_Text(QStringLiteral("Select file")) + QStringLiteral(".."));
+    chk_Has_Header->setText(Local_Text(QStringLiteral("Has Header")));
+    bt_Import->setToolTip(Local_Text(QStringLiteral("Start import to .po file")));
+    bt_Import->setText(Local_Text(QStringLiteral("Import")));
+    const QList<QAction *> Items = pop_Fields->actions();
+    for (qsizetype I = 0; I < Items.size() && I < Role_Names().size(); ++I) {
+        const TColumn_Role Role = Role_Of_Name(Role_Names()[I]);
+        Items[I]->setText(Role == TColumn_Role::None ? Local_Text(QStringLiteral("None")) : Role_Text(Role));
+    }
+}
+
+void Tfrm_Import_Text::Open_Text_File()
+{
+    TFile_Dialog Dialog(TFile_Dialog::Open, QStringLiteral(".txt"),
+                        QStringLiteral("Text files (*.txt)|*.txt|CSV files (*.csv)|*.csv|All files (*.*)|*.*"));
+    if (!Dialog.Execute(this))
+        return;
+    Set_Import_File(Dialog.FileName);
+    // A file that could not be read is not kept for the import.
+    if (!Dialog.FileName.trimmed().isEmpty() && !Load_Import_File(Dialog.FileName))
+        Set_Import_File(QString());
+}
+
+void Tfrm_Import_Text::Set_Import_File(const QString &Name)
+{
+    FImport_File = Name;
+    bt_Import->setEnabled(!Name.isEmpty());
+}
+
+void Tfrm_Import_Text::cmb_DelimiterClick()
+{
+    // Nothing to split before a file is chosen.
+    if (!FImport_File.isEmpty())
+        Load_Import_File(FImport_File);
+}
+
+void Tfrm_Import_Text::Create_Import_Grid()
+{
+    g = Named(new TZelGrid(this), "g");
+    g->SetDefaultRowHeight(17);
+    g->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goDrawFocusSelected
+                  | goRowSizing | goColSizing | goTabs | goThumbTracking);
+    g->SetBackColor(Graphics::clWindow);
+    g->SetAlternatingBackColor(Graphics::clWindow);
+    g->SetSelectColor(0xFFDEBE);
+    g->SetGridLineColor(Graphics::clBtnShadow);
+    g->SetAllowRowDelete(false);
+    g->SetAllowRowInsert(false);
+    g->SetAllowSorting(false);
+    g->SetAutoRowNumber(true);
+    g->SetAutoColWidth(false);
+    g->SetAutoRowHeight(false);
+    g->SetAutoRowIncrement(false);
+    // No comment lines: every line of the file is a row, also one starting with ";".
+    g->SetCommentDelimiter(QString());
+    g->SetFieldDelimiter(QStringLiteral("TAB"));
+    g->Quoted_Fields = true;
+    g->SetFlat(true);
+    g->SetRowHeaderWidth(35);
+    g->SetColHeaderHeight(17);
+    Graphics::TFont Header_Font(QFont(QStringLiteral("Tahoma")), Graphics::clWindowText);
+    Header_Font.Set_Height(11);
+    g->SetRowHeaderFont(Header_Font);
+    g->SetColHeaderFont(Header_Font);
+    g->SetAllowPaste(true);
+    g->SetAllowEdit(true);
+    g->SetRowCount(2);
+    g->SetColCount(2);
+    g->OnMouseDown = [this](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+        gMouseDown(Button, X, Y);
+    };
+    g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState) {
+        if (ACol < 1 || ARow < 1)
+            return;
+        const bool Header_Row = ARow == 1 && chk_Has_Header->isChecked();
+        if (!Header_Row && !g->Cells(ACol, 0).isEmpty())
+            return;
+        Graphics::TCanvas &Canvas = g->Canvas();
+        QRect R = Rect.adjusted(2, 3, -2, -2);
+        Canvas.Brush.Color = Graphics::clWindow;
+        Canvas.Fill_Rect(R);
+        Canvas.Font.Color = Graphics::clGray;
+        Canvas.Draw_Text(g->Cells(ACol, ARow), R, Graphics::DT_NOPREFIX
+                             | (isRightToLeft() ? Graphics::DT_RIGHT | Graphics::DT_RTLREADING : 0));
+    };
+    static_cast<QVBoxLayout *>(layout())->insertWidget(3, g, 1);
+}
+
+bool Tfrm_Import_Text::Load_Import_File(const QString &Name)
+{
+    delete g;
+    g = nullptr;
+    QString Error;
+    if (!Check_Import_File(Name, &Error)) {
+        uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
+        return false;
+    }
+    Create_Import_Grid();
+    g->SetFieldDelimiter(cmb_Delimiter->currentText());
+    if (!g->Load_Delimited_File(Name, false, &Error)) {
+        uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
+        return false;
+    }
+    Detect_Column_Roles();
+    g->show();
+    return true;
+}
+
+void Tfrm_Import_Text::Detect_Column_Roles()
+{
+    setWindowTitle(Caption() + QStringLiteral(": ") + FImport_File);
+    const int Numbers_Width = g->fontMetrics().horizontalAdvance(QString::number(g->RowCount())) + 5;
+    g->SetColWidths(0, std::max(30, Numbers_Width));
+    QStringList First_Row;
+    for (int C = 0; C < g->ColCount(); ++C) {
+        if (C > 0)
+            g->SetColWidths(C, 120);
+        First_Row.append(g->RowCount() > 1 ? g->Cells(C, 1) : QString());
+    }
+    std::vector<TColumn_Role> Roles;
+    bool Has_Header = chk_Has_Header->isChecked();
+    uText_Import::Detect_Column_Roles(First_Row, Roles, Has_Header);
+    Write_Roles(Roles);
+    chk_Has_Header->setChecked(Has_Header);
+}
+
+void Tfrm_Import_Text::Write_Roles(const std::vector<TColumn_Role> &Roles)
+{
+    for (int C = 1; C < g->ColCount(); ++C)
+        g->SetCells(C, 0, size_t(C) < Roles.size() ? Role_Text(Roles[size_t(C)]) : QString());
+    g->viewport()->update();
+}
+
+std::vector<TColumn_Role> Tfrm_Import_Text::Column_Roles() const
+{
+    std::vector<TColumn_Role> Roles;
+    if (!g)
+        return Roles;
+    Roles.resize(size_t(g->ColCount()), TColumn_Role::None);
+    for (int C = 1; C < g->ColCount(); ++C)
+        Roles[size_t(C)] = Role_Of_Cell(g->Cells(C, 0));
+    return Roles;
+}
+
+void Tfrm_Import_Text::Set_Column_Role(int Column, TColumn_Role Role)
+{
+    if (!g || Column < 1 || Column >= g->ColCount())
+        return;
+    std::vector<TColumn_Role> Roles = Column_Roles();
+    uText_Import::Set_Column_Role(Roles, Column, Role);
+    Write_Roles(Roles);
+}
+
+bool Tfrm_Import_Text::Has_Source_Column() const
+{
+    for (const TColumn_Role Role : Column_Roles())
+        if (Role == TColumn_Role::Source)
+            return true;
+    return false;
+}
+
+void Tfrm_Import_Text::gMouseDown(Qt::MouseButton, int X, int Y)
+{
+    const zelGrid::TGridCoord Cell = g->MouseCoord(X, Y);
+    if (Cell.Y != 0 || Cell.X < 1)
+        return;
+    FPopup_Column = Cell.X;
+    pop_Fields->popup(g->mapToGlobal(QPoint(X, Y)));
+}
+
+void Tfrm_Import_Text::Field_Select_Click(TColumn_Role Role)
+{
+    if (FPopup_Column >= 1 && FPopup_Column < 100)
+        Set_Column_Role(FPopup_Column, Role);
+}
+
+TTransArray Tfrm_Import_Text::Collect_Import_Records() const
+{
+    if (!g)
+        return {};
+    TBusy Busy;
+    return uText_Import::Collect_Import_Records([this](int C, int R) { return g->Cells(C, R); }, g->ColCount(),
+                                               g->RowCount(), Column_Roles(), chk_Has_Header->isChecked());
+}
+
+void Tfrm_Import_Text::Import_Text_To_Po()
+{
+    if (!Has_Source_Column()) {
+        uMsgBox::Show_Warning_Bidi(Local_Text(QStringLiteral("Source column is not defined.")), Localization.Is_Rtl);
+        return;
+    }
+    const QFileInfo Info(FImport_File);
+    TFile_Dialog Dialog(TFile_Dialog::Save, QStringLiteral(".po"), QStringLiteral("Po File (*.po)|*.po"));
+    Dialog.FileName = Info.dir().filePath(Info.completeBaseName() + QStringLiteral(".po"));
+    if (!Dialog.Execute(this))
+        return;
+    bool Written = false;
+    QString Error;
+    {
+        TBusy Busy;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const TTransArray Records = Collect_Import_Records();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        Written = Text_To_Po(Records, FImport_File, Dialog.FileName, &Error);
+    }
+    if (!Written) {
+        uMsgBox::Show_Error(Error);
+        return;
+    }
+    if (uMsgBox::Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Import completed.| Open the imported file?")),
+                                 Local_Text(QStringLiteral("Import completed")), Localization.Is_Rtl)
+        == uMsgBox::IDYES)
+        Open_File(Dialog.FileName);
+}

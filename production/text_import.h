@@ -1,0 +1,49 @@
+// Delimited text to catalog rows: the column roles, guessing them from the first line, the rows as
+// import records, and the check that a file is text before the grid reads it.
+#pragma once
+#include "catalog/po_list.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace uText_Import {
+
+enum class TColumn_Role { None, Source, Translation, Context, Reference, Source_Comment, Translation_Comment };
+
+// The English role names in menu order, "None" last.
+const QStringList &Role_Names();
+TColumn_Role Role_Of_Name(const QString &English);
+// The role's looked-up name as the grid's role row holds it; empty for None.
+QString Role_Text(TColumn_Role Role);
+// The role a role cell names (exact comparison with the looked-up names); None for any other text.
+TColumn_Role Role_Of_Cell(const QString &Cell);
+
+// Roles[i] is the role of column i (column 0 numbers the rows and never has one). First_Row[i] is the
+// first line's field in column i. Guesses Source and Translation from titles ("Source", "...Target...",
+// "...Translation...", letter case ignored), else from the first two fields longer than three
+// characters; Has_Header is checked by a title and unchecked by a guess from plain fields.
+void Detect_Column_Roles(const QStringList &First_Row, std::vector<TColumn_Role> &Roles, bool &Has_Header);
+// Source and Translation belong to one column at most: setting either takes it from the others.
+void Set_Column_Role(std::vector<TColumn_Role> &Roles, int Column, TColumn_Role Role);
+
+// The grid's cell (column, row).
+using TCell_Reader = std::function<QString(int ACol, int ARow)>;
+// One record per data row (from row 2 with a header, else row 1) that holds some non-blank text,
+// in row order. A later Source or Translation column overrides an earlier one; the list roles gather
+// every such column. Cells are taken as they are.
+TTransArray Collect_Import_Records(const TCell_Reader &Cell, int Col_Count, int Row_Count,
+                                   const std::vector<TColumn_Role> &Roles, bool Has_Header);
+
+// Largest file the import reads.
+constexpr qint64 Max_Import_File_Size = 512ll * 1024 * 1024;
+// False for bytes that are not text: NUL or other control bytes, broken UTF-16/UTF-32, or a UTF-8
+// byte-order mark followed by bytes that are not UTF-8.
+bool Is_Import_Text(const QByteArray &Data);
+// Reads FileName and checks it as above; false with a message in Error.
+bool Check_Import_File(const QString &FileName, QString *Error = nullptr);
+
+} // namespace uText_Import

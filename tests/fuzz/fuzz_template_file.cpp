@@ -1,0 +1,29 @@
+// libFuzzer harness of the export template reader: any bytes as a .tml file, read, parsed, written
+// and parsed again; built only with clang.
+#include "production/array_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    static QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("fuzz.tml"));
+    QFile File(Name);
+    if (!File.open(QIODevice::WriteOnly))
+        return 0;
+    File.write(reinterpret_cast<const char *>(Data), qint64(Size));
+    File.close();
+    QStringList Lines;
+    if (!Read_Template_Lines(Name, Lines))
+        return 0;
+    Parse_Template(Lines);
+    Parse_Template(Template_Lines(Current_Template));
+    QString Characters, Escape;
+    for (const QString &Line : Lines)
+        Split_Escape_Pair(Line, Characters, Escape);
+    return 0;
+}

@@ -1,0 +1,212 @@
+// The template editor and the escape characters dialog, opened by Tools > Template Editor on a
+// loaded catalog: choosing a template, the coloured preview, Generate and Save, New Template, the
+// save question on closing, and escape pairs typed into the grid.
+#include "mainwindow/window_fixture.h"
+
+#include "controls/zel_grid.h"
+#include "controls/zel_rich_edit.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/app_path.h"
+#include "mainwindow/file_dialog.h"
+#include "mainwindow/stand_in_forms.h"
+#include "production/array_file.h"
+#include "production/frm_array_generate.h"
+#include "production/frm_escape_manage.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct Template_Editor_Window : Window_Fixture_Base {
+    QString Save_Answer;
+    void SetUp() override
+    {
+        Window_Fixture_Base::SetUp();
+        frm_Array_Generate = new Tfrm_Array_Generate();
+        frm_Escape_Manage = new Tfrm_Escape_Manage();
+        QDir(Templates_Folder()).removeRecursively();
+        QDir().mkpath(Templates_Folder());
+        for (const char *Name : {"json.tml", "tabs.tml"})
+            QFile::copy(TestSupport::Data_Path(QStringLiteral("templates/") + QLatin1String(Name)),
+                        Templates_Folder() + QLatin1String(Name));
+        Current_Template = TExpressTemplate();
+        Load(QStringLiteral("templates/export.po"), QStringLiteral("export.po"));
+        Set_Save_File_Hook([this](const QString &, const QString &, const QString &) { return Save_Answer; });
+    }
+    void TearDown() override
+    {
+        Set_Save_File_Hook({});
+        Current_Template = TExpressTemplate();
+        delete frm_Escape_Manage;
+        frm_Escape_Manage = nullptr;
+        delete frm_Array_Generate;
+        frm_Array_Generate = nullptr;
+        Window_Fixture_Base::TearDown();
+    }
+    static Tfrm_Array_Generate *W() { return frm_Array_Generate; }
+    void Open_Editor()
+    {
+        Form->mnu_Template_Editor->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(W()));
+    }
+    static void Click_Row(int Row)
+    {
+        QListWidget *L = W()->lst_Templates;
+        QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, L->visualItemRect(L->item(Row)).center());
+    }
+    // Opens the template menu from its button and picks the item at Index by keys.
+    static void Template_Menu(int Downs)
+    {
+        QTest::mouseClick(W()->bt_Menu, Qt::LeftButton);
+        QTRY_VERIFY(W()->pop_Templates->isVisible());
+        for (int I = 0; I < Downs; ++I)
+            QTest::keyClick(W()->pop_Templates->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(W()->pop_Templates->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!W()->pop_Templates->isVisible());
+    }
+    static QStringList Rows()
+    {
+        QStringList R;
+        for (int I = 0; I < W()->lst_Templates->count(); ++I)
+            R << W()->lst_Templates->item(I)->text();
+        return R;
+    }
+};
+
+} // namespace
+
+TEST_F(Template_Editor_Window, a_chosen_template_previews_coloured_values_and_generates_its_file)
+{
+    Open_Editor();
+    EXPECT_EQ(Rows(), (QStringList{"  json.tml", "  tabs.tml"}));
+    EXPECT_EQ(W()->lst_Templates->currentRow(), -1);
+    Click_Row(0);
+    EXPECT_EQ(W()->txt_Template->text(), QStringLiteral("JSON object"));
+    EXPECT_EQ(W()->txt_Extension->text(), QStringLiteral("json"));
+    EXPECT_FALSE(Current_Template.Modified);
+    const QString Preview = W()->txt_Code->Text();
+    EXPECT_TRUE(Preview.startsWith(QStringLiteral("{\r\n  \"1\": {\"source\": \"Say \\\"hi\\\"\""))) << Preview.toStdString();
+    bool Source_Coloured = false;
+    for (const QTextEdit::ExtraSelection &S : W()->txt_Code->Highlights())
+        Source_Coloured = Source_Coloured || S.cursor.selectedText() == QStringLiteral("Name\\tValue");
+    EXPECT_TRUE(Source_Coloured);
+
+    Save_Answer = Dir.filePath(QStringLiteral("out.json"));
+    QTest::mouseClick(W()->bt_Generate, Qt::LeftButton);
+    EXPECT_EQ(TestSupport::Read_Bytes(Save_Answer),
+              TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("templates/expected_json.json"))));
+}
+
+TEST_F(Template_Editor_Window, the_preview_stops_at_entry_fifty_and_says_when_no_catalog_is_open)
+{
+    for (int I = 0; I < 60; ++I) {
+        TPoEntry E;
+        E.Msgid.Value = QStringLiteral("\"m%1\"").arg(I);
+        E.Msgstr.Value = QStringLiteral("\"\"");
+        Po_List->Append_Raw(E);
+    }
+    Open_Editor();
+    Click_Row(1);
+    // Start block, the 49 live messages of the first 50 entries (entry 8 is obsolete), end block.
+    EXPECT_EQ(W()->txt_Code->Text().split(QStringLiteral("\r\n")).size(), 1 + 49 + 1);
+    Po_List.reset();
+    QTest::mouseClick(W()->bt_Refresh, Qt::LeftButton);
+    EXPECT_EQ(W()->txt_Code->Text(), QStringLiteral("   No Active Catalog"));
+}
+
+TEST_F(Template_Editor_Window, new_template_is_written_at_once_and_bad_or_taken_names_are_checked)
+{
+    Open_Editor();
+    QString Name_Answer = QStringLiteral("list");
+    uDialogs::TModal_Answer_Scope Names([&](QDialog *D) {
+        auto *Input = qobject_cast<QInputDialog *>(D);
+        ASSERT_TRUE(Input);
+        Input->setTextValue(Name_Answer);
+        Input->accept();
+    });
+    Template_Menu(1); // "New Template.."
+    const QString File = Templates_Folder() + QStringLiteral("list.tml");
+    ASSERT_TRUE(QFile::exists(File));
+    EXPECT_EQ(Rows().last(), QStringLiteral("  list.tml"));
+    EXPECT_EQ(W()->lst_Templates->currentRow(), 2);
+    QStringList Lines;
+    ASSERT_TRUE(Read_Template_Lines(File, Lines));
+    Parse_Template(Lines);
+    EXPECT_EQ(Current_Template.Loop_Block, QStringLiteral("%counter%\t%source%\t%translation%"));
+    EXPECT_EQ(W()->txt_Code->Text().section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("1\tSay \\\"hi\\\"\t") +
+              QString::fromUtf8("\xd9\x82\xd9\x84 \\\"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7\\\""));
+
+    // The same name again: asked before the file is replaced; No keeps it.
+    TestSupport::Write_Bytes(File, "kept");
+    Answer = uMsgBox::IDNO;
+    Template_Menu(1);
+    EXPECT_TRUE(Asked.last().startsWith(QStringLiteral("The file already exists. Replace it?|")));
+    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("kept"));
+
+    Name_Answer = QStringLiteral("../outside");
+    Template_Menu(1);
+    EXPECT_TRUE(Asked.last().startsWith(QStringLiteral("Invalid template name.|")));
+    EXPECT_FALSE(QFile::exists(Foundation::Get_App_Path() + QStringLiteral("outside.tml")));
+}
+
+TEST_F(Template_Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_the_window)
+{
+    Open_Editor();
+    Click_Row(1);
+    W()->txt_Extension->setFocus();
+    QTest::keyClick(W()->windowHandle(), Qt::Key_End);
+    QTest::keyClick(W()->windowHandle(), Qt::Key_S);
+    EXPECT_TRUE(Current_Template.Modified);
+    EXPECT_EQ(Current_Template.Extension, QStringLiteral("txts"));
+
+    Answer = uMsgBox::IDCANCEL;
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(W()->isVisible());
+    Answer = uMsgBox::IDYES; // Save
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!W()->isVisible());
+    QStringList Lines;
+    ASSERT_TRUE(Read_Template_Lines(Templates_Folder() + QStringLiteral("tabs.tml"), Lines));
+    EXPECT_EQ(Lines.value(1), QStringLiteral("Extension: txts"));
+}
+
+TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_ticked)
+{
+    Open_Editor();
+    Click_Row(1);
+    QTest::mouseClick(W()->bt_Show_Escape, Qt::LeftButton);
+    Tfrm_Escape_Manage *E = frm_Escape_Manage;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(E));
+    ASSERT_EQ(E->g->RowCount(), 2); // one empty row to type into
+    E->activateWindow();
+    E->g->setFocus();
+    E->g->SetCol(1);
+    E->g->SetRow(1);
+    QWindow *Win = E->windowHandle();
+    QTest::keyClick(Win, '|');
+    QTest::keyClick(Win, Qt::Key_Return);
+    QTest::keyClick(Win, Qt::Key_Tab);
+    for (const char Ch : {'#', '9'})
+        QTest::keyClick(Win, Ch);
+    QTest::keyClick(Win, Qt::Key_Return);
+    ASSERT_EQ(Current_Template.Escapes.size(), 1);
+    EXPECT_EQ(Current_Template.Escapes[0], (TEscape_Character{"|", "#9", false}));
+
+    E->txt1->setFocus();
+    for (const char Ch : {'a', '|', 'b'})
+        QTest::keyClick(Win, Ch);
+    EXPECT_EQ(E->txt2->Text(), QStringLiteral("a|b")); // not ticked yet
+    const QRect Cell = E->g->CellRect(3, 1);
+    QTest::mouseClick(E->g->viewport(), Qt::LeftButton, {}, E->g->viewport()->mapFrom(E->g, Cell.center()));
+    EXPECT_TRUE(Current_Template.Escapes[0].Enabled);
+    EXPECT_EQ(E->txt2->Text(), QStringLiteral("a\tb"));
+    EXPECT_TRUE(Current_Template.Modified);
+}
