@@ -122,8 +122,7 @@ TARNELO_STAND_IN(Tfrm_Escape_Manage, "Escape Characters")
 
 #include "memory/ui/frm_recent_files_manage.h"
 
-TARNELO_STAND_IN(Tfrm_Project_Files_Manage, "Project Manager")
-};
+#include "memory/ui/frm_project_files_manage.h"
 
 #undef TARNELO_STAND_IN
 
