@@ -46,9 +46,6 @@ using namespace zelGrid;
 namespace {
 bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
 
-const char *const Titles[] = {"Language", "Folder", "File Name", "Graph", "Total", "Translated", "% Translated",
-                              "Errors", "Warnings", "Last Update", "POT Date", "Fuzzy", "Untranslated",
-                              "Obsolete", "Words", "Last Translator"};
 const std::vector<int> Widths = {30, 100, 70, 120, 200, 70, 80, 100, 80, 80, 160, 160, 80, 100, 80, 80, 250};
 
 QString Folder_Of(const QString &Path) {
@@ -310,43 +307,42 @@ void Tfrm_Project_Files_Manage::closeEvent(QCloseEvent *Event) {
 
 void Tfrm_Project_Files_Manage::Localize() {
   setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
-  const auto T = [](const char *S) { return Local_Text(QLatin1String(S)); };
   const auto Set = [this](const char *Name, const QString &Text) {
     if (auto *L = findChild<QLabel *>(QLatin1String(Name)))
       L->setText(Text);
   };
-  setWindowTitle(T("Project Manager"));
-  Set("lbl_Files", T("File") + u':');
-  Set("lbl_Project", T("Project") + u':');
-  Set("lbl_File", QStringLiteral("  ") + T("Files"));
-  Set("lbl_List_Header", QStringLiteral("  ") + T("Projects"));
-  bt_Close->setText(T("&Close"));
-  Set("lbl_Stat_Total", T("Total") + u':');
-  Set("lbl_Stat_Translated", T("Translated") + u':');
-  Set("lbl_Stat_Fuzzy", T("Fuzzy") + u':');
-  Set("lbl_Stat_Untranslated", T("Untranslated") + u':');
-  Set("lbl_Stat_Obsolete", T("Obsolete") + u':');
-  Set("lbl_Stat_Files", T("Files") + u':');
-  bt_Chart->setText(T("Chart"));
-  bt_Stats->setText(T("Stats"));
-  mnu_File->setTitle(T("File"));
-  mnu_Project->setTitle(T("Project"));
-  mnu_New_Project->setText(T("New Project") + QStringLiteral(".."));
-  mnu_Update->setText(T("Update Project Statistics"));
-  mnu_Set_As_Current->setText(T("Set as Default Project"));
-  mnu_Backup->setText(T("Backup Project Files") + QStringLiteral(".."));
-  mnu_Delete_Project->setText(T("Delete Project") + QStringLiteral(".."));
-  mnu_Exit->setText(T("Close"));
-  mnu_Add_Files->setText(T("Add Files") + QStringLiteral(".."));
-  mnu_Add_Folder->setText(T("Add Folder") + QStringLiteral(".."));
-  mnu_Remove_File->setText(T("Remove File") + QStringLiteral(".."));
-  mnu_Remove_All->setText(T("Remove All Files") + QStringLiteral(".."));
-  mnu_Remove_Non_existent_Files->setText(T("Remove Non-existent Files"));
+  setWindowTitle(Local_Text(QStringLiteral("Project Manager")));
+  Set("lbl_Files", Local_Text(QStringLiteral("File")) + u':');
+  Set("lbl_Project", Local_Text(QStringLiteral("Project")) + u':');
+  Set("lbl_File", QStringLiteral("  ") + Local_Text(QStringLiteral("Files")));
+  Set("lbl_List_Header", QStringLiteral("  ") + Local_Text(QStringLiteral("Projects")));
+  bt_Close->setText(Local_Text(QStringLiteral("&Close")));
+  Set("lbl_Stat_Total", Local_Text(QStringLiteral("Total")) + u':');
+  Set("lbl_Stat_Translated", Local_Text(QStringLiteral("Translated")) + u':');
+  Set("lbl_Stat_Fuzzy", Local_Text(QStringLiteral("Fuzzy")) + u':');
+  Set("lbl_Stat_Untranslated", Local_Text(QStringLiteral("Untranslated")) + u':');
+  Set("lbl_Stat_Obsolete", Local_Text(QStringLiteral("Obsolete")) + u':');
+  Set("lbl_Stat_Files", Local_Text(QStringLiteral("Files")) + u':');
+  bt_Chart->setText(Local_Text(QStringLiteral("Chart")));
+  bt_Stats->setText(Local_Text(QStringLiteral("Stats")));
+  mnu_File->setTitle(Local_Text(QStringLiteral("File")));
+  mnu_Project->setTitle(Local_Text(QStringLiteral("Project")));
+  mnu_New_Project->setText(Local_Text(QStringLiteral("New Project")) + QStringLiteral(".."));
+  mnu_Update->setText(Local_Text(QStringLiteral("Update Project Statistics")));
+  mnu_Set_As_Current->setText(Local_Text(QStringLiteral("Set as Default Project")));
+  mnu_Backup->setText(Local_Text(QStringLiteral("Backup Project Files")) + QStringLiteral(".."));
+  mnu_Delete_Project->setText(Local_Text(QStringLiteral("Delete Project")) + QStringLiteral(".."));
+  mnu_Exit->setText(Local_Text(QStringLiteral("Close")));
+  mnu_Add_Files->setText(Local_Text(QStringLiteral("Add Files")) + QStringLiteral(".."));
+  mnu_Add_Folder->setText(Local_Text(QStringLiteral("Add Folder")) + QStringLiteral(".."));
+  mnu_Remove_File->setText(Local_Text(QStringLiteral("Remove File")) + QStringLiteral(".."));
+  mnu_Remove_All->setText(Local_Text(QStringLiteral("Remove All Files")) + QStringLiteral(".."));
+  mnu_Remove_Non_existent_Files->setText(Local_Text(QStringLiteral("Remove Non-existent Files")));
   if (auto *A = findChild<QAction *>(QStringLiteral("mnu_Remove_Non_Existent_Files_Pop")))
-    A->setText(T("Remove Non-existent Files"));
-  mnu_Update_File_Stat->setText(T("Update File Statistics"));
-  mnu_Open->setText(T("Open"));
-  mnu_Open_in_Window->setText(T("Open in New Window"));
+    A->setText(Local_Text(QStringLiteral("Remove Non-existent Files")));
+  mnu_Update_File_Stat->setText(Local_Text(QStringLiteral("Update File Statistics")));
+  mnu_Open->setText(Local_Text(QStringLiteral("Open")));
+  mnu_Open_in_Window->setText(Local_Text(QStringLiteral("Open in New Window")));
 }
 
 void Tfrm_Project_Files_Manage::Setup_Grid() {
@@ -357,12 +353,27 @@ void Tfrm_Project_Files_Manage::Setup_Grid() {
   g->SetColCount(17);
   g->SetFixedRows(1);
   g->SetFixedCols(1);
-  FTitles.clear();
+  FTitles = {
+      {QStringLiteral("Language"), Local_Text(QStringLiteral("Language"))},
+      {QStringLiteral("Folder"), Local_Text(QStringLiteral("Folder"))},
+      {QStringLiteral("File Name"), Local_Text(QStringLiteral("File Name"))},
+      {QStringLiteral("Graph"), Local_Text(QStringLiteral("Graph"))},
+      {QStringLiteral("Total"), Local_Text(QStringLiteral("Total"))},
+      {QStringLiteral("Translated"), Local_Text(QStringLiteral("Translated"))},
+      {QStringLiteral("% Translated"), Local_Text(QStringLiteral("% Translated"))},
+      {QStringLiteral("Errors"), Local_Text(QStringLiteral("Errors"))},
+      {QStringLiteral("Warnings"), Local_Text(QStringLiteral("Warnings"))},
+      {QStringLiteral("Last Update"), Local_Text(QStringLiteral("Last Update"))},
+      {QStringLiteral("POT Date"), Local_Text(QStringLiteral("POT Date"))},
+      {QStringLiteral("Fuzzy"), Local_Text(QStringLiteral("Fuzzy"))},
+      {QStringLiteral("Untranslated"), Local_Text(QStringLiteral("Untranslated"))},
+      {QStringLiteral("Obsolete"), Local_Text(QStringLiteral("Obsolete"))},
+      {QStringLiteral("Words"), Local_Text(QStringLiteral("Words"))},
+      {QStringLiteral("Last Translator"), Local_Text(QStringLiteral("Last Translator"))},
+  };
   QStringList Row0{QString()};
-  for (const char *E : Titles) {
-    FTitles.append({QLatin1String(E), Local_Text(QLatin1String(E))});
-    Row0.append(FTitles.last().second);
-  }
+  for (const auto &Title : FTitles)
+    Row0.append(Title.second);
   g->Set_Titles(Row0);
   g->Set_Col_Widths(Widths);
   g->Clear_Cells();
@@ -465,12 +476,11 @@ void Tfrm_Project_Files_Manage::Update_Totals() {
 
   Chart_Image = img;
   Chart_Hint = lbl_Bar_Info;
-  const auto T_ = [](const char *S) { return Local_Text(QLatin1String(S)); };
-  Chart_Stats[Chart_Translated] = {T_("Translated"), T.Translated, Percent(T.Translated, T.Total), {}, 0};
-  Chart_Stats[Chart_Fuzzy] = {T_("Fuzzy"), T.Fuzzy, Percent(T.Fuzzy, T.Total), {}, 0};
-  Chart_Stats[Chart_Untranslated] = {T_("Untranslated"), T.Untranslated, Percent(T.Untranslated, T.Total), {}, 0};
-  Chart_Stats[Chart_Obsolete] = {T_("Obsolete"), T.Obsolete, 0, {}, 0};
-  Chart_Stats[Chart_Total] = {T_("Total"), T.Total, 0, {}, 0};
+  Chart_Stats[Chart_Translated] = {Local_Text(QStringLiteral("Translated")), T.Translated, Percent(T.Translated, T.Total), {}, 0};
+  Chart_Stats[Chart_Fuzzy] = {Local_Text(QStringLiteral("Fuzzy")), T.Fuzzy, Percent(T.Fuzzy, T.Total), {}, 0};
+  Chart_Stats[Chart_Untranslated] = {Local_Text(QStringLiteral("Untranslated")), T.Untranslated, Percent(T.Untranslated, T.Total), {}, 0};
+  Chart_Stats[Chart_Obsolete] = {Local_Text(QStringLiteral("Obsolete")), T.Obsolete, 0, {}, 0};
+  Chart_Stats[Chart_Total] = {Local_Text(QStringLiteral("Total")), T.Total, 0, {}, 0};
   Draw_Chart();
 }
 
