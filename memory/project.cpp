@@ -111,12 +111,15 @@ bool TProject::Save(QString *Error) {
   return Ok;
 }
 
-void TProject::UpdateStats() {
+void TProject::UpdateStats(const std::function<void(qint64 Done, qint64 Count)> &Progress) {
+  qint64 Done = 0;
   for (TFileStat &Old : Files) {
     TFileStat New;
     Compute_File_Stat(Old.Path, New);
     New.Removed = Old.Removed;
     Old = New;
+    if (Progress)
+      Progress(++Done, Files.size());
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct TFileStat {
   QString Path;
   QString Language;
@@ -49,7 +51,8 @@ public:
   // (with Error) when writing failed; the file that was there stays as it was.
   bool Save(QString *Error = nullptr);
   // Recomputes every record from its file; the list keeps its order, length and removed marks.
-  void UpdateStats();
+  // Progress hears (files done, file count) after each file.
+  void UpdateStats(const std::function<void(qint64 Done, qint64 Count)> &Progress = {});
   // Copies every existing file below Folder, each at its absolute path under it. Returns the number
   // of files copied.
   qint64 CopyFilesTo(const QString &Folder) const;

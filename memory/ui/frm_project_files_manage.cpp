@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -189,6 +190,11 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
   txt_Project_Path->setReadOnly(true);
   txt_Project_Path->setLayoutDirection(Qt::LeftToRight);
   BL->addWidget(txt_Project_Path, 1);
+  prg_Stats = new QProgressBar(pnl_Butt);
+  prg_Stats->setObjectName(QStringLiteral("prg_Stats"));
+  prg_Stats->setFixedWidth(160);
+  prg_Stats->hide();
+  BL->addWidget(prg_Stats);
   bt_Close = new QPushButton(pnl_Butt);
   BL->addWidget(bt_Close);
   CL->addWidget(pnl_Butt);
@@ -665,12 +671,17 @@ void Tfrm_Project_Files_Manage::Add_Folder() {
   const bool Empty = g->RowCount() == 2 && uCommon::Is_Blank(g->Cells(Folder_Col, 1));
   const int First = Empty ? 1 : g->RowCount();
   g->SetRowCount(First + int(Files.size()) < 2 ? 2 : First + int(Files.size()));
+  prg_Stats->setRange(0, int(Files.size()));
+  prg_Stats->show();
   for (qsizetype I = 0; I < Files.size(); ++I) {
+    prg_Stats->setValue(int(I));
+    prg_Stats->repaint();
     TFileStat S;
     Compute_File_Stat(Files[I], S);
     Project.Files.append(S);
     Fill_Row(First + int(I), Project.Files.size() - 1, S);
   }
+  prg_Stats->hide();
   if (!Files.isEmpty())
     Select_Row(First);
   Check_Missing_Files();
@@ -819,7 +830,14 @@ void Tfrm_Project_Files_Manage::Remove_Nonexistent() {
 
 void Tfrm_Project_Files_Manage::Update_Project_Stat() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  Project.UpdateStats();
+  prg_Stats->setRange(0, int(Project.Files.size()));
+  prg_Stats->setValue(0);
+  prg_Stats->show();
+  Project.UpdateStats([this](qint64 Done, qint64) {
+    prg_Stats->setValue(int(Done));
+    prg_Stats->repaint();
+  });
+  prg_Stats->hide();
   Fill_Grid();
   Save_Project();
   // Counts changed on disk show in the totals and the chart at once.

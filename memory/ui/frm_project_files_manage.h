@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class TChart_Image;
 namespace zelGrid { class TZelGrid; }
@@ -25,6 +26,7 @@ public:
     QLineEdit *txt_Path = nullptr;
     QLineEdit *txt_Project_Path = nullptr;
     QPushButton *bt_Close = nullptr;
+    QProgressBar *prg_Stats = nullptr;  // shown while catalogs are counted
     QWidget *pnl_Data = nullptr;
     QWidget *pnl_Chart = nullptr;
     TChart_Image *img = nullptr;
