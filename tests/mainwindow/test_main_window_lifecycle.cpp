@@ -385,8 +385,7 @@ TEST_F(Lifecycle, commands_whose_windows_are_still_to_come_say_so)
             QAction *Action;
             const char *Named;
         };
-        const Case Cases[] = {{frm_main->mnu_Project_Manager, "Project Manager"},
-                              {frm_main->mnu_Template_Editor, "Template Editor"}};
+        const Case Cases[] = {{frm_main->mnu_Template_Editor, "Template Editor"}};
         for (const Case &C : Cases) {
             Messages.clear();
             C.Action->trigger();
@@ -400,6 +399,11 @@ TEST_F(Lifecycle, commands_whose_windows_are_still_to_come_say_so)
         EXPECT_TRUE(Messages.isEmpty());
         EXPECT_TRUE(frm_About->isVisible());
         frm_About->close();
+        frm_main->mnu_Project_Manager->trigger();
+        EXPECT_TRUE(Messages.isEmpty());
+        ASSERT_TRUE(frm_Project_Files_Manage);
+        EXPECT_TRUE(frm_Project_Files_Manage->isVisible());
+        frm_Project_Files_Manage->close();
     });
 }
 

@@ -279,3 +279,40 @@ TEST_F(Project_Window, backup_drop_default_project_and_opening_a_file)
   ASSERT_EQ(Launched.size(), 1);
   EXPECT_EQ(Launched[0].Arguments, QStringList({B}));
 }
+
+TEST_F(Project_Window, deleting_projects_loads_a_neighbour_and_remove_all_asks_first)
+{
+  const QString A = Write("a.po", Catalog(1, 0, 0));
+  for (const char *N : {"p1", "p2", "p3"}) {
+    TProject P;
+    P.FileName = Projects + "/" + N + ".sml";
+    P.Files.append(TFileStat());
+    P.Files[0].Path = A;
+    ASSERT_TRUE(P.Save());
+  }
+  Open_Window();
+  ASSERT_EQ(W()->lst_Projects->count(), 3);
+
+  // Remove all: Cancel keeps every file; the confirmed one empties the project on disk.
+  Answer = uMsgBox::IDCANCEL;
+  W()->mnu_Remove_All->trigger();
+  EXPECT_EQ(Files_Shown(), QStringList({A}));
+  Answer = uMsgBox::IDOK;
+  W()->mnu_Remove_All->trigger();
+  EXPECT_EQ(Files_Shown(), QStringList({QString()}));
+  EXPECT_TRUE(TProject::CreateFromFile(Projects + "/p1.sml").Files.isEmpty());
+
+  Answer = uMsgBox::IDYES;
+  W()->mnu_Delete_Project->trigger();
+  EXPECT_FALSE(QFileInfo::exists(Projects + "/p1.sml"));
+  ASSERT_EQ(W()->lst_Projects->count(), 2);
+  EXPECT_EQ(W()->lst_Projects->currentRow(), 0);
+  EXPECT_EQ(W()->Project.FileName, Projects + "/p2.sml") << "the project now first is loaded";
+  EXPECT_EQ(Files_Shown(), QStringList({A}));
+  W()->mnu_Delete_Project->trigger();
+  W()->mnu_Delete_Project->trigger();
+  EXPECT_EQ(W()->lst_Projects->count(), 0);
+  EXPECT_TRUE(W()->Project.FileName.isEmpty());
+  EXPECT_EQ(Files_Shown(), QStringList({QString()}));
+  EXPECT_TRUE(QDir(Projects).entryList(QDir::Files).isEmpty());
+}
