@@ -116,8 +116,7 @@ private:
 
 #include "memory/ui/frm_recent_files_manage.h"
 
-TARNELO_STAND_IN(Tfrm_Project_Files_Manage, "Project Manager")
-};
+#include "memory/ui/frm_project_files_manage.h"
 
 #undef TARNELO_STAND_IN
 

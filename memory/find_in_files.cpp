@@ -2,7 +2,7 @@
 // place gives the case-blind comparison without decoding the file.
 #include "memory/find_in_files.h"
 
-#include "foundation/sml_document.h"
+#include "memory/project.h"
 #include "foundation/text_utils.h"
 
 #include <QDir>
@@ -86,21 +86,7 @@ QList<TFile_Hit> Find_In_Files(const QString &Text, const QStringList &Files, co
 
 QStringList Project_File_List(const QString &Project_File) {
   QStringList Paths;
-  TDataTree Tree;
-  if (!Tree.Load_From_File(Project_File))
-    return Paths;
-  const QString Folder = QFileInfo(Project_File).absolutePath();
-  for (const uParser::TNode &Root : Tree.Root.Nodes) {
-    if (Root.Name != QLatin1String("Project"))
-      continue;
-    for (const uParser::TNode &File : Root.Child(QStringLiteral("Files")).Nodes) {
-      if (File.Name != QLatin1String("File"))
-        continue;
-      const QString Path = uCommon::Trim_Text(File.Child(QStringLiteral("Path")).Value);
-      if (!Path.isEmpty())
-        Paths.append(Resolve(Path, Folder));
-    }
-    break;
-  }
+  TProject::CreateFromFile(Project_File).ListFiles(Paths);
+  Paths.removeAll(QString());
   return Paths;
 }

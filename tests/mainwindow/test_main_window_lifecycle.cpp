@@ -378,27 +378,19 @@ TEST_F(Lifecycle, a_large_file_shows_the_progress_text_while_it_loads)
         << Seen.join(u',').toStdString();
 }
 
-TEST_F(Lifecycle, commands_whose_windows_are_still_to_come_say_so)
+TEST_F(Lifecycle, commands_open_their_windows_without_a_message)
 {
     Run({}, [&] {
-        struct Case {
-            QAction *Action;
-            const char *Named;
-        };
-        const Case Cases[] = {{frm_main->mnu_Project_Manager, "Project Manager"}};
-        for (const Case &C : Cases) {
-            Messages.clear();
-            C.Action->trigger();
-            ASSERT_EQ(Messages.size(), 1) << C.Named;
-            EXPECT_TRUE(Messages[0].contains(QString::fromLatin1(C.Named))) << Messages[0].toStdString();
-            EXPECT_TRUE(Messages[0].contains(QStringLiteral("not available yet"))) << Messages[0].toStdString();
-        }
-        // The about box is built: it opens without a message.
         Messages.clear();
         frm_main->mnu_About->trigger();
         EXPECT_TRUE(Messages.isEmpty());
         EXPECT_TRUE(frm_About->isVisible());
         frm_About->close();
+        frm_main->mnu_Project_Manager->trigger();
+        EXPECT_TRUE(Messages.isEmpty());
+        ASSERT_TRUE(frm_Project_Files_Manage);
+        EXPECT_TRUE(frm_Project_Files_Manage->isVisible());
+        frm_Project_Files_Manage->close();
     });
 }
 

@@ -1,0 +1,219 @@
+#include "memory/project.h"
+
+#include "catalog/po_list.h"
+#include "foundation/app_path.h"
+#include "foundation/file_utils.h"
+#include "foundation/sml_document.h"
+#include "foundation/text_utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+// The project file stores counts as decimal text; the node reader's own number is only 32-bit.
+qint64 Count_Of(const uParser::TNode &File, const QString &Name) {
+  bool Ok = false;
+  const qint64 Value = File.Child(Name).Value.trimmed().toLongLong(&Ok);
+  return Ok ? Value : 0;
+}
+
+QString Resolve(const QString &Path, const QString &Folder) {
+  if (Path.isEmpty() || QDir::isAbsolutePath(Path))
+    return Path;
+  return QDir::cleanPath(QDir(Folder).absoluteFilePath(Path));
+}
+
+float Percent(qint64 Part, qint64 Whole) { return Whole > 0 ? float(double(Part) / double(Whole) * 100.0) : 0.0f; }
+}
+
+QString Default_Project_File() { return Foundation::Get_App_Path() + QStringLiteral("projects/default.sml"); }
+
+TProject TProject::CreateFromFile(const QString &Name, TLoad_Result *Result) {
+  TProject Project;
+  Project.FileName = Name;
+  const TLoad_Result R = Project.Load();
+  if (Result)
+    *Result = R;
+  return Project;
+}
+
+TProject::TLoad_Result TProject::Load() {
+  Files.clear();
+  if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
+    return TLoad_Result::Missing;
+  uParser::TDataTree Tree;
+  if (!Tree.Load_From_File(FileName))
+    return TLoad_Result::Missing;
+  const uParser::TNode Root = Tree.Find_Node(QStringLiteral("Project"));
+  if (Root.Name != QLatin1String("Project"))
+    return TLoad_Result::Not_A_Project;
+  if (const QString Date = Root.Child(QStringLiteral("Last Update")).Value.trimmed(); !Date.isEmpty())
+    LastUpdate = uCommon::Str_To_Date(Date);
+  const uParser::TNode List = Root.Child(QStringLiteral("Files"));
+  if (List.Name.compare(QLatin1String("Files"), Qt::CaseInsensitive) != 0)
+    return TLoad_Result::Not_A_Project;
+  const QString Folder = QFileInfo(FileName).absolutePath();
+  for (const uParser::TNode &Node : List.Nodes) {
+    if (Node.Name != QLatin1String("File"))
+      continue;
+    TFileStat S;
+    S.Path = Resolve(uCommon::Trim_Text(Node.Child(QStringLiteral("Path")).Value), Folder);
+    S.Language = Node.Child(QStringLiteral("Language")).Value;
+    S.Last_Update = Node.Child(QStringLiteral("Last Update")).Value;
+    S.Last_Translator = Node.Child(QStringLiteral("Last Translator")).Value;
+    S.Total = Count_Of(Node, QStringLiteral("Total"));
+    S.Translated = Count_Of(Node, QStringLiteral("Translated"));
+    S.Untranslated = Count_Of(Node, QStringLiteral("UnTranslated"));
+    S.Fuzzy = Count_Of(Node, QStringLiteral("Fuzzy"));
+    S.Errors = Count_Of(Node, QStringLiteral("Errors"));
+    S.Warnings = Count_Of(Node, QStringLiteral("Warnings"));
+    S.Obsolete = Count_Of(Node, QStringLiteral("Obsolete"));
+    S.Words = Count_Of(Node, QStringLiteral("Words"));
+    S.Percent_Translated = Percent(S.Translated, S.Total);
+    Files.append(S);
+  }
+  return TLoad_Result::Loaded;
+}
+
+bool TProject::Save(QString *Error) {
+  uParser::TNode Root{QStringLiteral("Project"), {}, {}};
+  Root.Add_Text(QStringLiteral("Last Update"), {});
+  uParser::TNode List{QStringLiteral("Files"), {}, {}};
+  for (const TFileStat &S : Files) {
+    if (S.Removed)
+      continue;
+    uParser::TNode File{QStringLiteral("File"), QFileInfo(S.Path).fileName(), {}};
+    File.Add_Text(QStringLiteral("Path"), S.Path);
+    File.Add_Text(QStringLiteral("Language"), S.Language);
+    File.Add_Text(QStringLiteral("Last update"), S.Last_Update);
+    File.Add_Text(QStringLiteral("Last translator"), S.Last_Translator);
+    File.Add_Int(QStringLiteral("Total"), S.Total);
+    File.Add_Int(QStringLiteral("Translated"), S.Translated);
+    File.Add_Int(QStringLiteral("Fuzzy"), S.Fuzzy);
+    File.Add_Int(QStringLiteral("Untranslated"), S.Untranslated);
+    File.Add_Int(QStringLiteral("Errors"), S.Errors);
+    File.Add_Int(QStringLiteral("Warnings"), S.Warnings);
+    File.Add_Int(QStringLiteral("Obsolete"), S.Obsolete);
+    File.Add_Int(QStringLiteral("Words"), S.Words);
+    List.Add_Node(File);
+  }
+  Root.Add_Node(List);
+  if (uCommon::Is_Blank(FileName))
+    FileName = Default_Project_File();
+  uParser::TDataTree Tree;
+  Tree.FileName = FileName;
+  Tree.Root.Add_Node(Root);
+  const bool Ok = Tree.Save_To_File();
+  if (Error)
+    *Error = Ok ? QString() : Tree.Error;
+  return Ok;
+}
+
+void TProject::UpdateStats(const std::function<void(qint64 Done, qint64 Count)> &Progress) {
+  qint64 Done = 0;
+  for (TFileStat &Old : Files) {
+    TFileStat New;
+    Compute_File_Stat(Old.Path, New);
+    New.Removed = Old.Removed;
+    Old = New;
+    if (Progress)
+      Progress(++Done, Files.size());
+  }
+}
+
+qint64 TProject::CopyFilesTo(const QString &Folder) const {
+  const QFileInfo Target(Folder);
+  if (uCommon::Is_Blank(Folder) || !Target.isDir())
+    return 0;
+  const QString Base = QDir::cleanPath(Target.absoluteFilePath());
+  qint64 Copied = 0;
+  for (const TFileStat &S : Files) {
+    const QFileInfo Source(S.Path);
+    if (!Source.isFile())
+      continue;
+    // The whole path below the root, so files of the same name in different folders stay apart.
+    const QString Rest = QDir::cleanPath(Source.absoluteFilePath());
+    const QString Copy = QDir::cleanPath(Base + u'/' + Rest);
+    if (!QDir().mkpath(QFileInfo(Copy).absolutePath()))
+      continue;
+    QFile In(Source.absoluteFilePath());
+    if (!In.open(QIODevice::ReadOnly))
+      continue;
+    // Written whole under a temporary name first: a failed copy leaves the earlier backup.
+    QSaveFile Out(Copy);
+    if (!Out.open(QIODevice::WriteOnly))
+      continue;
+    bool Ok = true;
+    while (Ok && !In.atEnd()) {
+      const QByteArray Block = In.read(qint64(1) << 20);
+      Ok = In.error() == QFileDevice::NoError && Out.write(Block) == Block.size();
+    }
+    if (Ok && Out.commit())
+      ++Copied;
+    else
+      Out.cancelWriting();
+  }
+  return Copied;
+}
+
+void TProject::Clear() {
+  FileName.clear();
+  Files.clear();
+}
+
+void TProject::ListFiles(QStringList &Strings) const {
+  for (const TFileStat &S : Files)
+    Strings.append(S.Path);
+}
+
+void Compute_File_Stat(const QString &FileName, TFileStat &Stat) {
+  Stat.Path = FileName;
+  if (!QFileInfo(FileName).isFile())
+    return;
+  TPoList Catalog;
+  Catalog.Set_FileName(FileName);
+  if (!Catalog.Load())
+    return;
+  Catalog.Verify_Source(true);
+  Catalog.Compute_Statistics();
+  const TPoStat &P = Catalog.Stat;
+  Stat.Language = P.Language;
+  Stat.Last_Update = P.Revision_Date;
+  Stat.POT_Date = P.Creation_Date;
+  Stat.Last_Translator = P.Last_Translator;
+  Stat.Total = P.Total;
+  Stat.Translated = P.Translated - P.Fuzzy;
+  Stat.Untranslated = P.Untranslated;
+  Stat.Fuzzy = P.Fuzzy;
+  Stat.Errors = P.Source_Error_Count;
+  Stat.Warnings = P.Warning_Count;
+  Stat.Percent_Translated = P.Translated_Percent;
+  Stat.Percent_Fuzzy = P.Fuzzy_Percent;
+  Stat.Percent_Untranslated = P.Untranslated_Percent;
+  Stat.Plural = P.Plural;
+  Stat.Obsolete = P.Obsolete;
+  Stat.Words = P.Words;
+}
+
+TProject_Totals Project_Totals(const QList<TFileStat> &Files) {
+  TProject_Totals T;
+  for (const TFileStat &S : Files) {
+    if (S.Removed)
+      continue;
+    ++T.Files;
+    T.Total += S.Total;
+    T.Translated += S.Translated;
+    T.Fuzzy += S.Fuzzy;
+    T.Untranslated += S.Untranslated;
+    T.Obsolete += S.Obsolete;
+  }
+  return T;
+}
+
+void List_Projects(QStringList &Strings) {
+  const QString Folder = Foundation::Get_App_Path() + QStringLiteral("projects");
+  if (QFileInfo(Folder).isDir())
+    uCommon::Find_Files(Strings, Folder, QStringLiteral("*.sml"), false);
+}

@@ -1,0 +1,32 @@
+// Fuzzes the project file reader: any bytes load without failing, and what was read saves and
+// reads back to the same records.
+#include "memory/project.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    static QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("p.sml"));
+    {
+        QFile F(Name);
+        if (!F.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        F.write(reinterpret_cast<const char *>(Data), qint64(Size));
+    }
+    TProject Project = TProject::CreateFromFile(Name);
+    Project.FileName = Dir.filePath(QStringLiteral("q.sml"));
+    if (!Project.Save())
+        return 0;
+    const TProject Again = TProject::CreateFromFile(Project.FileName);
+    if (Again.Files.size() != Project.Files.size())
+        std::abort();
+    for (qsizetype I = 0; I < Again.Files.size(); ++I)
+        if (Again.Files[I].Total != Project.Files[I].Total || Again.Files[I].Words != Project.Files[I].Words)
+            std::abort();
+    return 0;
+}

@@ -1,0 +1,213 @@
+// Projects: the project file as written and read, the per-file statistics against msgfmt's own count,
+// and backups of the files.
+#include "memory/project.h"
+#include "memory/find_in_files.h"
+
+#include "common/test_support.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// A catalog with a varied mix of translated, fuzzy, untranslated, plural and obsolete entries.
+QByteArray Generated_Catalog(int Seed, int Entries) {
+  QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: demo\\n\"\n"
+                    "\"PO-Revision-Date: 2021-03-04 10:22+0100\\n\"\n\"Last-Translator: Ann <ann@x.org>\\n\"\n"
+                    "\"Language-Team: French\\n\"\n\"Language: fr\\n\"\n\"MIME-Version: 1.0\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                    "\"Content-Transfer-Encoding: 8bit\\n\"\n\"Plural-Forms: nplurals=2; plural=(n > 1);\\n\"\n\n";
+  for (int I = 0; I < Entries; ++I) {
+    const int Kind = (I * 7 + Seed * 3) % 5;
+    const QByteArray N = QByteArray::number(I);
+    if (Kind == 1)
+      Text += "#, fuzzy\n";
+    if (Kind == 4 && I % 2 == 0) {
+      Text += "msgid \"file " + N + "\"\nmsgid_plural \"files " + N + "\"\nmsgstr[0] \"fichier " + N +
+              "\"\nmsgstr[1] \"fichiers " + N + "\"\n\n";
+      continue;
+    }
+    Text += "msgid \"Open the file number " + N + "\"\n";
+    Text += Kind == 2 ? QByteArray("msgstr \"\"\n\n") : "msgstr \"Ouvrir le fichier " + N + "\"\n\n";
+  }
+  for (int I = 0; I < Seed % 3; ++I)
+    Text += "#~ msgid \"old " + QByteArray::number(I) + "\"\n#~ msgstr \"vieux\"\n\n";
+  return Text;
+}
+
+TFileStat Record(const QString &Path) {
+  TFileStat S;
+  S.Path = Path;
+  return S;
+}
+
+struct TCounts {
+  qint64 Translated = 0, Fuzzy = 0, Untranslated = 0;
+};
+
+TCounts Msgfmt_Statistics(const QString &File) {
+  QProcess P;
+  P.start(QStringLiteral("msgfmt"), {QStringLiteral("--statistics"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
+  P.waitForFinished();
+  const QString Out = QString::fromUtf8(P.readAllStandardError());
+  const auto Number = [&](const char *Word) {
+    const auto M = QRegularExpression(QStringLiteral("(\\d+) %1").arg(QLatin1String(Word))).match(Out);
+    return M.hasMatch() ? M.captured(1).toLongLong() : 0;
+  };
+  return {Number("translated"), Number("fuzzy"), Number("untranslated")};
+}
+}
+
+TEST(Project_Stats, per_file_counts_and_sums_equal_msgfmt_statistics)
+{
+  QTemporaryDir Dir;
+  TProject Project;
+  TCounts Sum;
+  for (int Seed = 0; Seed < 24; ++Seed) {
+    const QString File = Dir.filePath(QStringLiteral("po/%1/fr.po").arg(Seed));
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, Generated_Catalog(Seed, 5 + Seed * 3)));
+    TFileStat S;
+    Compute_File_Stat(File, S);
+    const TCounts M = Msgfmt_Statistics(File);
+    SCOPED_TRACE(File.toStdString());
+    EXPECT_EQ(S.Translated, M.Translated);
+    EXPECT_EQ(S.Fuzzy, M.Fuzzy);
+    EXPECT_EQ(S.Untranslated, M.Untranslated);
+    EXPECT_EQ(S.Total, M.Translated + M.Fuzzy + M.Untranslated);
+    EXPECT_EQ(S.Obsolete, Seed % 3);
+    EXPECT_EQ(S.Errors, 0);
+    EXPECT_EQ(S.Last_Update, "2021-03-04 10:22+0100");
+    Sum.Translated += M.Translated, Sum.Fuzzy += M.Fuzzy, Sum.Untranslated += M.Untranslated;
+    Project.Files.append(S);
+  }
+  const TProject_Totals T = Project_Totals(Project.Files);
+  EXPECT_EQ(T.Files, 24);
+  EXPECT_EQ(T.Translated, Sum.Translated);
+  EXPECT_EQ(T.Fuzzy, Sum.Fuzzy);
+  EXPECT_EQ(T.Total, Sum.Translated + Sum.Fuzzy + Sum.Untranslated);
+
+  // A file changed on disk is counted again by the update, in place.
+  const QString First = Project.Files[0].Path;
+  ASSERT_TRUE(TestSupport::Write_Bytes(First, Generated_Catalog(0, 40)));
+  Project.Files[1].Removed = true;
+  Project.UpdateStats();
+  EXPECT_EQ(Project.Files.size(), 24);
+  EXPECT_EQ(Project.Files[0].Total, [&] { const TCounts M = Msgfmt_Statistics(First); return M.Translated + M.Fuzzy + M.Untranslated; }());
+  EXPECT_TRUE(Project.Files[1].Removed) << "the removed mark survives the update";
+
+  // A missing or broken file gives the path and zero counts.
+  TFileStat Missing;
+  Compute_File_Stat(Dir.filePath("none.po"), Missing);
+  EXPECT_EQ(Missing.Path, Dir.filePath("none.po"));
+  EXPECT_EQ(Missing.Total, 0);
+}
+
+TEST(Project_File, saves_and_loads_records_leaving_removed_ones_out)
+{
+  QTemporaryDir Dir;
+  TProject Project;
+  Project.FileName = Dir.filePath("demo.sml");
+  const qint64 Big = qint64(5) << 32;  // beyond 32 bits: sums and counts stay 64-bit
+  TFileStat Fr = Record("/work/po/fr.po"), Gone = Record("/work/po/gone.po"), De = Record("/work/po/de.po");
+  Fr.Language = "French", Fr.Last_Update = "2021-03-04 10:22+0100", Fr.Total = Big, Fr.Translated = Big / 2;
+  Fr.Untranslated = Big / 2, Fr.Errors = 1, Fr.Warnings = 2, Fr.Obsolete = 3, Fr.Words = 845;
+  Gone.Total = 7, Gone.Removed = true;
+  De.Language = "German";
+  Project.Files = {Fr, Gone, De};
+  ASSERT_TRUE(Project.Save());
+  const QByteArray Text = TestSupport::Read_Bytes(Project.FileName);
+  EXPECT_TRUE(Text.startsWith("\xEF\xBB\xBFProject\n  Last Update\n  Files\n    File = fr.po\n      Path = /work/po/fr.po\n"))
+      << Text.toStdString();
+  EXPECT_FALSE(Text.contains("gone.po"));
+
+  TProject::TLoad_Result Result{};
+  const TProject Loaded = TProject::CreateFromFile(Project.FileName, &Result);
+  EXPECT_EQ(Result, TProject::TLoad_Result::Loaded);
+  ASSERT_EQ(Loaded.Files.size(), 2);
+  EXPECT_EQ(Loaded.Files[0].Total, Big);
+  EXPECT_EQ(Loaded.Files[0].Untranslated, Big / 2);
+  EXPECT_EQ(Loaded.Files[0].Words, 845);
+  EXPECT_EQ(Loaded.Files[0].Last_Update, "2021-03-04 10:22+0100");
+  EXPECT_FLOAT_EQ(Loaded.Files[0].Percent_Translated, 50.0f);
+  EXPECT_EQ(Loaded.Files[1].Path, "/work/po/de.po");
+  EXPECT_EQ(Loaded.Files[1].Percent_Translated, 0.0f) << "no total, no share";
+  EXPECT_EQ(Project_Totals(Loaded.Files).Total, Big);
+  QStringList Listed;
+  Loaded.ListFiles(Listed);
+  EXPECT_EQ(Listed, QStringList({"/work/po/fr.po", "/work/po/de.po"}));
+}
+
+TEST(Project_File, reads_keys_in_any_case_but_only_exact_file_nodes_and_empties_on_failure)
+{
+  QTemporaryDir Dir;
+  const QString Name = Dir.filePath("caps.sml");
+  ASSERT_TRUE(TestSupport::Write_Bytes(Name, "Project\n  Files\n    File = a.po\n      PATH = /a.po\n"
+                                             "      TOTAL = 10\n      UNTRANSLATED = 4\n      LAST TRANSLATOR = Ann\n"
+                                             "    file = b.po\n      Path = /b.po\n"));
+  TProject Project = TProject::CreateFromFile(Name);
+  ASSERT_EQ(Project.Files.size(), 1);
+  EXPECT_EQ(Project.Files[0].Path, "/a.po");
+  EXPECT_EQ(Project.Files[0].Untranslated, 4);
+  EXPECT_EQ(Project.Files[0].Last_Translator, "Ann");
+
+  // Another project's records never stay under a name that cannot be read.
+  const struct {
+    const char *Name;
+    QByteArray Bytes;
+    TProject::TLoad_Result Result;
+  } Cases[] = {
+      {"missing", {}, TProject::TLoad_Result::Missing},
+      {"not a project", "Options\n  Files\n    File = x\n", TProject::TLoad_Result::Not_A_Project},
+      {"binary", QByteArray("\x00\x01\xff\xfe\x00", 5), TProject::TLoad_Result::Not_A_Project},
+  };
+  for (const auto &C : Cases) {
+    SCOPED_TRACE(C.Name);
+    const QString File = Dir.filePath(QString::fromLatin1(C.Name) + ".sml");
+    if (!C.Bytes.isNull()) {
+      ASSERT_TRUE(TestSupport::Write_Bytes(File, C.Bytes));
+    }
+    Project.FileName = File;
+    EXPECT_EQ(Project.Load(), C.Result);
+    EXPECT_TRUE(Project.Files.isEmpty());
+  }
+
+  // Find in files reads the same list.
+  EXPECT_EQ(Project_File_List(Name), QStringList({"/a.po"}));
+}
+
+TEST(Project_File, a_project_without_name_is_saved_as_the_default_project)
+{
+  QDir(TestSupport::App_Folder()).mkpath("projects");
+  TProject Project;
+  Project.Files.append(Record("/x.po"));
+  ASSERT_TRUE(Project.Save());
+  EXPECT_EQ(Project.FileName, TestSupport::App_Folder() + "projects/default.sml");
+  QStringList Projects;
+  List_Projects(Projects);
+  EXPECT_TRUE(Projects.contains(Project.FileName));
+}
+
+TEST(Project_Backup, reproduces_the_tree_byte_identical_and_replaces_an_earlier_backup)
+{
+  QTemporaryDir Source, Backup;
+  TProject Project;
+  const QString A = Source.filePath("po/fr.po"), B = Source.filePath("other/po/fr.po");
+  ASSERT_TRUE(TestSupport::Write_Bytes(A, Generated_Catalog(1, 10)));
+  ASSERT_TRUE(TestSupport::Write_Bytes(B, QByteArray("\x00\xff binary", 9)));
+  Project.Files = {Record(A), Record(Source.filePath("missing.po")), Record(B)};
+  Project.Files[2].Removed = true;
+  const auto Copy_Of = [&](const QString &File) { return QDir::cleanPath(Backup.path() + "/" + File); };
+
+  EXPECT_EQ(Project.CopyFilesTo(Backup.path()), 2);
+  EXPECT_EQ(TestSupport::Read_Bytes(Copy_Of(A)), TestSupport::Read_Bytes(A));
+  EXPECT_EQ(TestSupport::Read_Bytes(Copy_Of(B)), TestSupport::Read_Bytes(B));
+
+  ASSERT_TRUE(TestSupport::Write_Bytes(A, "changed"));
+  EXPECT_EQ(Project.CopyFilesTo(Backup.path()), 2);
+  EXPECT_EQ(TestSupport::Read_Bytes(Copy_Of(A)), "changed");
+  EXPECT_EQ(QDir(QFileInfo(Copy_Of(A)).absolutePath()).entryList(QDir::Files), QStringList({"fr.po"}))
+      << "no temporary file is left behind";
+
+  EXPECT_EQ(Project.CopyFilesTo(Backup.filePath("no such folder")), 0);
+}
