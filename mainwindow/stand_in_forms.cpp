@@ -1,25 +1,5 @@
-// The windows that are not built yet: their global instances and the message they give when shown.
+// The global instances of the long-lived windows.
 #include "mainwindow/stand_in_forms.h"
-
-#include "foundation/local_text.h"
-#include "foundation/ui/msg_box.h"
-
-TStand_In_Form::TStand_In_Form(const QString &Window_Name, QWidget *Owner)
-    : QDialog(Owner), FWindow_Name(Window_Name)
-{
-    setWindowTitle(Window_Name);
-}
-
-void TStand_In_Form::Show()
-{
-    Show_Info(Local_Text_Fmt(QStringLiteral("The window \"%*\" is not available yet."), {FWindow_Name}));
-}
-
-int TStand_In_Form::ShowModal()
-{
-    Show();
-    return 0;
-}
 
 QString Default_Project;
 

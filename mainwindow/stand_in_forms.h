@@ -1,6 +1,5 @@
-// The windows of the dialogs, production tools and translation memory that are not built yet, and
-// the main window's own start, go-to, column and tip windows: each is its class with its global
-// instance and the members the main window uses. Showing one says that the window is not available.
+// Every long-lived window of the program with its global instance: the dialogs, production tools and
+// translation-memory windows, and the main window's own start, go-to, column and tip windows.
 #pragma once
 #include "catalog/po_list.h"
 #include "controls/zel_grid.h"
@@ -21,27 +20,6 @@
 #include <QString>
 
 class QAction;
-
-// A window that is not built yet. Show and ShowModal tell the user so through the message box and
-// open nothing; the window is never visible.
-class TStand_In_Form : public QDialog {
-    Q_OBJECT
-public:
-    // Window_Name: the window's name as the user knows it ("Options", "Catalog Properties").
-    TStand_In_Form(const QString &Window_Name, QWidget *Owner);
-    QString Window_Name() const { return FWindow_Name; }
-    void Show();
-    // Always "cancelled" (0).
-    int ShowModal();
-
-private:
-    QString FWindow_Name;
-};
-
-#define TARNELO_STAND_IN(Class, Name)                                                                       \
-    class Class : public TStand_In_Form {                                                                   \
-    public:                                                                                                 \
-        explicit Class(QWidget *Owner = nullptr) : TStand_In_Form(QStringLiteral(Name), Owner) {}
 
 // ---- The main window's own windows, built with later parts of the main window ----
 
@@ -118,7 +96,6 @@ private:
 
 #include "memory/ui/frm_project_files_manage.h"
 
-#undef TARNELO_STAND_IN
 
 // The default project file of the find-in-files window.
 extern QString Default_Project;

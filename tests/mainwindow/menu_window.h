@@ -23,29 +23,10 @@ struct Menu_Window : Edit_Window {
     QStringList Open_Answers; // names the open dialogs choose, in turn ('' = cancel)
     QStringList Modal_Shown;  // option dialogs shown; each is left without an answer (cancelled)
 
-    // Only windows that are still stand-ins are made: a real one could wait for the user.
-    template <typename T>
-    void Make(T *&Global)
-    {
-        if constexpr (std::is_base_of_v<TStand_In_Form, T>) {
-            Global = new T();
-            Forms.emplace_back(Global);
-            Clear_Globals.push_back([&Global] { Global = nullptr; });
-        }
-    }
-
     void SetUp() override
     {
         Edit_Window::SetUp();
         Answer = uMsgBox::IDNO;
-        Make(frm_Local_Test); Make(frm_Intro); Make(frm_Property); Make(frm_Find_List); Make(frm_MT);
-        Make(frmShow_Verify); Make(frm_View_Source); Make(frm_Pretty_Text); Make(frm_Merge); Make(frm_About);
-        Make(frm_View_Result); Make(frmColumns_To_Show); Make(frm_FindAndTranslate); Make(frm_FindAndReplace);
-        Make(frm_Message_Editor); Make(frm_Recent_Files_Manage); Make(frm_Project_Files_Manage);
-        Make(frm_TM_Manager); Make(frm_Options); Make(frm_GetText_Manager); Make(frm_New_Catalog);
-        Make(frm_HTML_Segments); Make(frm_Reference_List); Make(frm_Domain_List); Make(frm_Array_Generate);
-        Make(frm_Message_Save); Make(frm_Line_Wrapping); Make(frm_Message_Remove); Make(frm_Keyword_Filter);
-        Make(frm_Merg_Select_File); Make(frm_Obsolet_Save); Make(frm_Import_Text); Make(frm_GoTo);
         frm_Font_Dialog = new Tfrm_Font_Dialog();
         Forms.emplace_back(frm_Font_Dialog);
         Clear_Globals.push_back([] { frm_Font_Dialog = nullptr; });
