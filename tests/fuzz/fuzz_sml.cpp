@@ -1,4 +1,4 @@
-// Any bytes as an sml document: parsed, written back and parsed again to the same tree.
+// Any bytes as an sml document: parsed, searched and written back out.
 #include "foundation/sml_document.h"
 
 #include <QString>
