@@ -216,10 +216,11 @@ void Write_Node(QStringList &Out, const TNode &Node, qsizetype Indent)
 {
     QString name = Node.Name;
     const QString trimmed = uCommon::Trim_Text(name);
-    // Quoted where the plain form would read back otherwise: continuation marks, a "=", blanks at
-    // either end (taken for indent or trimmed), or quotes of its own at the start.
-    const bool quoted = trimmed == u">" || trimmed == u">|" || trimmed != name || name.contains(u'=')
-                        || name.startsWith(u'"');
+    // Quoted where the plain form would read back otherwise: continuation marks, a "=", a leading
+    // blank (taken for indent), or quotes of its own at the start. Trailing blanks stay plain: the
+    // options file pads names with them to line up its "=" signs.
+    const bool quoted = trimmed == u">" || trimmed == u">|" || (!name.isEmpty() && name.front().unicode() <= 32)
+                        || name.contains(u'=') || name.startsWith(u'"');
     if (quoted)
         name = u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
     const QString blanks(Indent, u' ');

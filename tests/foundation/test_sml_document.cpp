@@ -143,9 +143,9 @@ TEST(Sml_Document, NamesSurviveAWriteAndARead)
 {
     const QString names[] = {QStringLiteral(">"), QStringLiteral(">|"), QStringLiteral("~temp"),
                              QStringLiteral("a~b"), QStringLiteral("Ärger \\~x"), QStringLiteral("a=b"),
-                             QStringLiteral("=start"), QStringLiteral(" lead"), QStringLiteral("trail "),
+                             QStringLiteral("=start"), QStringLiteral(" lead"), QStringLiteral("\t tab"),
                              QStringLiteral("\"q\""), QStringLiteral("\"x"), QStringLiteral("x\"y"),
-                             QStringLiteral("\"a\" = \"b\""), QStringLiteral(" ~ ")};
+                             QStringLiteral("\"a\" = \"b\""), QStringLiteral(" ~")};
     for (const QString &name : names) {
         TDataTree doc;
         doc.Root.Name = QStringLiteral("Top");
@@ -162,7 +162,7 @@ TEST(Sml_Document, NamesSurviveAWriteAndARead)
     }
 }
 
-// Names with "=", blanks at the ends or quotes are written in quotes; the file reads back the same.
+// Names with "=", a leading blank or quotes are written in quotes; the file reads back the same.
 TEST_F(Sml_Files, QuotedNamesFile)
 {
     TDataTree doc;
