@@ -14,7 +14,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 
 namespace {
 
@@ -150,6 +152,21 @@ private:
     FText += Text;
   }
 
+  // A parameter as a 32-bit number: longer digit runs are held at the nearest bound, so no
+  // count or position derived from one can overflow.
+  static long long Clamped_Param(const QByteArray &Digits) {
+    constexpr long long Low = std::numeric_limits<qint32>::min();
+    constexpr long long High = std::numeric_limits<qint32>::max();
+    const bool Negative = Digits.startsWith('-');
+    long long Value = 0;
+    for (qsizetype I = Negative ? 1 : 0; I < Digits.size(); ++I) {
+      Value = Value * 10 + (Digits.at(I) - '0');
+      if (Value > High + 1)
+        break;
+    }
+    return std::clamp(Negative ? -Value : Value, Low, High);
+  }
+
   int Hex(char C) const {
     if (C >= '0' && C <= '9')
       return C - '0';
@@ -182,7 +199,7 @@ private:
       ++FPos;
     if (FPos > Number_Start && !(FPos == Number_Start + 1 && FData.at(Number_Start) == '-')) {
       Has_Param = true;
-      Param = FData.mid(Number_Start, FPos - Number_Start).toLongLong();
+      Param = Clamped_Param(FData.mid(Number_Start, FPos - Number_Start));
     } else {
       FPos = Number_Start;
     }
@@ -232,8 +249,9 @@ private:
     if (Word == "pc") { FDocument_Page = 437; return; }
     if (Word == "pca") { FDocument_Page = 850; return; }
     if (Word == "bin") {
+      // The byte count is the file's word: never step past what it holds.
       if (Has_Param && Param > 0)
-        FPos = qMin<qsizetype>(FData.size(), FPos + qsizetype(Param));
+        FPos += qMin<qsizetype>(FData.size() - FPos, qsizetype(Param));
       return;
     }
     if (Word == "uc") {

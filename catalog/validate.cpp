@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -220,6 +221,8 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
     QList<TPoItemError> &active = UseSavedFile ? Catalog.Source_Errors : Catalog.Loaded_Errors;
     TPoLines &output_lines = UseSavedFile ? Catalog.Source_Output : Catalog.Loaded_Output;
     active.clear();
+    // Lines that name no entry go to the header's problems once each; a set keeps that linear.
+    QSet<QString> known_problems(Catalog.Header.Problems.cbegin(), Catalog.Header.Problems.cend());
     TPoItemError prev;
     for (const QString &line : Output) {
         const qint64 n = Get_Msgfmt_Line_No(line, FileName);
@@ -267,7 +270,8 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
         } else {
             err.Own_Check = false;
             err.Error_Text = Get_Msgfmt_Text(line, FileName);
-            if (uCommon::Not_Blank(err.Error_Text) && !Catalog.Header.Problems.contains(err.Error_Text)) {
+            if (uCommon::Not_Blank(err.Error_Text) && !known_problems.contains(err.Error_Text)) {
+                known_problems.insert(err.Error_Text);
                 Catalog.Header.Problems.append(err.Error_Text);
                 active.append(err);
             }
@@ -278,11 +282,17 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
     for (const TPoItemError &item : std::as_const(Catalog.Loaded_Errors))
         if (item.Index >= 0 && item.Index < Catalog.Count())
             Catalog.Entry(item.Index).Error.Edit().Messages.clear();
+    QList<qint64> summed; // each entry's summary is built once, after all its messages are in
     for (const TPoItemError &item : std::as_const(Catalog.Loaded_Errors)) {
         if (item.Index < 0 || item.Index >= Catalog.Count())
             continue;
         TPoItemError &record = Catalog.Entry(item.Index).Error.Edit();
+        if (record.Messages.isEmpty())
+            summed.append(item.Index);
         record.Messages.append(item.Error_Text);
+    }
+    for (const qint64 index : std::as_const(summed)) {
+        TPoItemError &record = Catalog.Entry(index).Error.Edit();
         QString summary;
         for (qsizetype k = 0; k < record.Messages.size(); ++k)
             summary += u'(' + QString::number(k + 1) + QStringLiteral(") ") + record.Messages[k] + QStringLiteral(". ");

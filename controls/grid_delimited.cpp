@@ -157,6 +157,9 @@ int Fill_From_Lines(TGridData &Data, const QStringList &Lines, const TDelimited_
     const QString &Comment = Layout.CommentDelimiter;
     const bool Delimiter_Is_Comment = !Comment.isEmpty() && Delimiter == Comment;
     int R = std::max(0, Layout.FirstRow);
+    // Set once a quote ran unclosed to the end: later quoted fields stay within their line, so a
+    // file of stray quotes is still read in one pass.
+    bool Single_Line_Quotes = false;
     auto Put = [&](int C, const QString &Field) {
         if (C >= Data.ColCount())
             Data.Set_Col_Count(C + 1);
@@ -177,10 +180,13 @@ int Fill_From_Lines(TGridData &Data, const QStringList &Lines, const TDelimited_
         while (!Line_Ended) {
             if (Layout.IsCsv && Field_Start && P < Line->size() && Line->at(P) == u'"') {
                 // A quoted field runs to its closing quote, over delimiters and line ends.
+                const qsizetype Open_Line = I;
+                const qsizetype Open_Pos = P;
+                bool Closed = false;
                 ++P;
                 for (;;) {
                     if (P >= Line->size()) {
-                        if (I + 1 >= Lines.size())
+                        if (I + 1 >= Lines.size() || Single_Line_Quotes)
                             break;
                         Line = &Lines[++I];
                         P = 0;
@@ -195,10 +201,19 @@ int Fill_From_Lines(TGridData &Data, const QStringList &Lines, const TDelimited_
                             continue;
                         }
                         ++P;
+                        Closed = true;
                         break;
                     }
                     Field += Ch;
                     ++P;
+                }
+                if (!Closed) {
+                    // No closing quote: the quote and what follows are the field's own text.
+                    Single_Line_Quotes = true;
+                    I = Open_Line;
+                    Line = &Lines[I];
+                    P = Open_Pos;
+                    Field.clear();
                 }
             }
             Field_Start = false;

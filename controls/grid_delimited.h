@@ -31,7 +31,9 @@ QStringList Split_Lines(const QString &Text);
 struct TDelimited_Layout {
     QString Delimiter = QStringLiteral("\t");
     QString CommentDelimiter = QStringLiteral(";");
-    bool IsCsv = false;   // quoted fields: enclosing quotes dropped, "" made ", delimiters and line breaks kept inside
+    // Quoted fields: enclosing quotes dropped, "" made ", delimiters and line breaks kept inside. A
+    // quote that is never closed is read as a plain character.
+    bool IsCsv = true;
     int FixedCols = 1;
     int FirstRow = 1;     // the row the first line goes to
 };

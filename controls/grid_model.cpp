@@ -43,8 +43,8 @@ void TGridData::Set_Cell(int ACol, int ARow, const QString &Text)
     if (ACol >= int(Row.Cells.size())) {
         if (Text.isEmpty())
             return;
-        if (Row.Cells.empty())
-            Row.Cells.reserve(FColCount); // a row is mostly filled left to right: one allocation
+        // Grows with what is written, not with the column count: one wide row must not make every
+        // other row take its width.
         Row.Cells.resize(ACol + 1);
     }
     Row.Cells[ACol] = Text;

@@ -1975,7 +1975,6 @@ bool TZelGrid::Load_Delimited_File(const QString &FileName, bool FirstLineIsTitl
     TDelimited_Layout Layout;
     Layout.Delimiter = IsCsv ? QStringLiteral(",") : DelimiterChar();
     Layout.CommentDelimiter = FComment_Delimiter;
-    Layout.IsCsv = IsCsv || Quoted_Fields;
     Layout.FixedCols = FFixedCols;
     Layout.FirstRow = std::max(0, FirstLineIsTitle ? FFixedRows - 1 : FFixedRows);
     QElapsedTimer Since_Pump;

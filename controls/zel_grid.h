@@ -341,9 +341,6 @@ public:
     // The file's texts replace the grid's. False with a message when it cannot be read; the grid
     // is then unchanged.
     bool Load_Delimited_File(const QString &FileName, bool FirstLineIsTitle, QString *Error = nullptr);
-    // Fields in double quotes (holding delimiters, quotes or line breaks) in every delimited file,
-    // not only in a .csv one.
-    bool Quoted_Fields = false;
     // Options 0 writes from row 0 (the titles), any other value from the first data row.
     bool Save_Delimited_File(const QString &FileName, int Options = 0, QString *Error = nullptr);
     bool Export_Delimited_File(const QString &FileName, int Options, bool AsCsv, QString *Error = nullptr);

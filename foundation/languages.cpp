@@ -5,6 +5,8 @@
 #include "foundation/sml_document.h"
 #include "foundation/text_utils.h"
 
+#include <QRegularExpression>
+
 namespace uLanguages {
 
 TLangList Lang_List;
@@ -23,7 +25,7 @@ QStringList Words_Of(const QString &Text)
     return words;
 }
 
-bool Read_List(const QString &FileName, QList<TLanguag_Iso> &Items)
+bool Read_List(const QString &FileName, QList<TLanguag_Iso> &Items, QHash<QString, QString> &Regions)
 {
     TDataTree tree;
     const bool read = tree.Load_From_File(FileName);
@@ -40,6 +42,11 @@ bool Read_List(const QString &FileName, QList<TLanguag_Iso> &Items)
         language.RTL = node.Child(QStringLiteral("RTL")).As_Boolean();
         Items.append(language);
     }
+    // Region names by ISO 3166 code, for "ll_CC" locales.
+    for (const uParser::TNode &top : tree.Root.Nodes)
+        if (Upper_Text(top.Name) == Upper_Text(QStringLiteral("regions")))
+            for (const uParser::TNode &node : top.Nodes)
+                Regions.insert(Upper_Text(node.Name), node.Value);
     return true;
 }
 
@@ -59,9 +66,12 @@ bool TLangList::Load_From_File(const QString &FileName)
 {
     FLoaded = true;
     FItems.clear();
+    FRegions.clear();
     QList<TLanguag_Iso> items;
-    const bool ok = Read_List(FileName, items);
+    QHash<QString, QString> regions;
+    const bool ok = Read_List(FileName, items, regions);
     FItems = items;
+    FRegions = regions;
     return ok;
 }
 
@@ -86,7 +96,41 @@ QString TLangList::Get_Language_Name(const QString &Code) const
         if (Upper_Text(language.Code2) == code || Upper_Text(language.Code1) == code
             || Upper_Text(language.Name) == code)
             return language.Name;
-    return Code;
+    const TLanguag_Iso locale = Find_Locale(Code);
+    return locale.Name.isEmpty() ? Code : locale.Name;
+}
+
+TLanguag_Iso TLangList::Find_Locale(const QString &Text) const
+{
+    // ll, then _CC (or -CC, or a numeric region), a charset, @variant; a region or variant is needed.
+    static const QRegularExpression form(
+        QStringLiteral("^([A-Za-z]{2,3})(?:[_-]([A-Za-z]{2}|[0-9]{3}))?(?:\\.[A-Za-z0-9_-]+)?(?:@([A-Za-z0-9]+))?$"));
+    const QRegularExpressionMatch match = form.match(uCommon::Trim_Text(Text));
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+        return TLanguag_Iso();
+    const QString code = Upper_Text(match.captured(1));
+    for (const TLanguag_Iso &language : Items()) {
+        bool found = Upper_Text(language.Code2) == code;
+        for (const QString &word : Words_Of(language.Code1))
+            found = found || Upper_Text(word) == code;
+        if (!found)
+            continue;
+        QStringList parts;
+        if (!match.captured(2).isEmpty()) {
+            const QString region = Upper_Text(match.captured(2));
+            parts << FRegions.value(region, region);
+        }
+        if (!match.captured(3).isEmpty()) {
+            const QString variant = match.captured(3).toLower();
+            parts << variant.left(1).toUpper() + variant.mid(1);
+        }
+        TLanguag_Iso result = language;
+        // "Spanish; Castilian" names the language well enough by its first name.
+        result.Name = uCommon::Trim_Text(language.Name.section(u';', 0, 0)) + QStringLiteral(" (")
+                      + parts.join(QStringLiteral(", ")) + u')';
+        return result;
+    }
+    return TLanguag_Iso();
 }
 
 TLanguag_Iso TLangList::Find_Language(const QString &Text) const
@@ -97,6 +141,10 @@ TLanguag_Iso TLangList::Find_Language(const QString &Text) const
     const QString trimmed = uCommon::Trim_Text(text);
     if (trimmed.isEmpty())
         return TLanguag_Iso();
+    // A locale first: "sr@latin" is Serbian written in Latin letters, not Latin.
+    const TLanguag_Iso locale = Find_Locale(text);
+    if (!locale.Name.isEmpty())
+        return locale;
     const QList<TLanguag_Iso> &items = Items();
 
     // By a code or the whole name; the text is not trimmed here.

@@ -1,6 +1,7 @@
 // The ISO languages the program knows, with their codes, plural forms and writing direction,
 // read from list/iso_langs.sml in the program folder.
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -34,14 +35,20 @@ public:
     const QList<TLanguag_Iso> &Items() const;
 
     // The name of the first language whose ISO 639-2 code, ISO 639-1 code or name is Code
-    // (letter case ignored); Code itself when none; empty for a blank Code.
+    // (letter case ignored); for a locale ("pt_BR", "sr@latin") the language's name with the region
+    // or variant; Code itself when none; empty for a blank Code.
     QString Get_Language_Name(const QString &Code) const;
     // The language that a free text (a header's Language or Language-Team value) names by a code,
     // by its name, or by a word of its name; an empty record when none.
     TLanguag_Iso Find_Language(const QString &Text) const;
 
+    // The language of a locale with a region or variant ("pt_BR", "sr@latin", "de_AT.UTF-8"),
+    // named "Portuguese (Brazil)", "Serbian (Latin)"; an empty record for any other text.
+    TLanguag_Iso Find_Locale(const QString &Text) const;
+
 private:
     void Ensure_Loaded() const;
+    mutable QHash<QString, QString> FRegions;  // ISO 3166 code -> region name
     mutable QList<TLanguag_Iso> FItems;
     mutable bool FLoaded = false;
 };

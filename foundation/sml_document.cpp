@@ -61,11 +61,51 @@ QString Protect_Comment(const QString &Text)
 struct TSplit {
     QString Name;
     QString Value;
+    bool Quoted = false;  // the name was written in quotes: taken as it stands
 };
+
+// A name in quotes, "" standing for one quote, then " = value", a comment or nothing. False for
+// any other line, which is read the plain way.
+bool Split_Quoted(const QString &Text, TSplit &Result)
+{
+    if (!Text.startsWith(u'"'))
+        return false;
+    QString name;
+    qsizetype i = 1;
+    for (;; ++i) {
+        if (i >= Text.size())
+            return false;
+        if (Text[i] == u'"') {
+            if (i + 1 < Text.size() && Text[i + 1] == u'"') {
+                name += u'"';
+                ++i;
+                continue;
+            }
+            ++i;
+            break;
+        }
+        name += Text[i];
+    }
+    while (i < Text.size() && Text[i] == u' ')
+        ++i;
+    if (i < Text.size() && Text[i] != u'~' && Text[i] != u'=')
+        return false;
+    Result.Name = name;
+    Result.Quoted = true;
+    if (i < Text.size() && Text[i] == u'=') {
+        QString value = Text.mid(i + 1);
+        if (value.startsWith(u' '))
+            value.remove(0, 1);
+        Result.Value = Cut_Comment(value);
+    }
+    return true;
+}
 
 TSplit Split_Line(const QString &Text)
 {
     TSplit result;
+    if (Split_Quoted(Text, result))
+        return result;
     // A "=" in the first position belongs to the name.
     const qsizetype eq = Text.indexOf(u'=', 1);
     if (eq > 0) {
@@ -148,7 +188,7 @@ private:
                 continue;
             }
             const TSplit split = Split_Line(line.mid(Column - 1));
-            if (split.Name == u">" || split.Name == u">|") {
+            if (!split.Quoted && (split.Name == u">" || split.Name == u">|")) {
                 // A continuation without an earlier sibling has nothing to continue: dropped.
                 if (!Parent.Nodes.empty())
                     Parent.Nodes.back().Value += (split.Name == u">" ? QStringLiteral(" ") : QStringLiteral("\r\n"))
@@ -156,7 +196,7 @@ private:
                 ++i;
                 continue;
             }
-            Parent.Nodes.push_back(TNode{uCommon::Remove_Quotes(split.Name), split.Value, {}});
+            Parent.Nodes.push_back(TNode{split.Quoted ? split.Name : uCommon::Remove_Quotes(split.Name), split.Value, {}});
             i = Parse_Level(i + 1, Column + 2, Parent.Nodes.back());
         }
         return i;
@@ -176,12 +216,16 @@ void Write_Node(QStringList &Out, const TNode &Node, qsizetype Indent)
 {
     QString name = Node.Name;
     const QString trimmed = uCommon::Trim_Text(name);
-    // Quoted, or the reader would take them for continuation lines.
-    if (trimmed == u">" || trimmed == u">|")
-        name = u'"' + name + u'"';
+    // Quoted where the plain form would read back otherwise: continuation marks, a "=", a leading
+    // blank (taken for indent), or quotes of its own at the start. Trailing blanks stay plain: the
+    // options file pads names with them to line up its "=" signs.
+    const bool quoted = trimmed == u">" || trimmed == u">|" || (!name.isEmpty() && name.front().unicode() <= 32)
+                        || name.contains(u'=') || name.startsWith(u'"');
+    if (quoted)
+        name = u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
     const QString blanks(Indent, u' ');
     if (uCommon::Is_Blank(Node.Value)) {
-        Out << blanks + Protect_Comment(name);
+        Out << blanks + (quoted ? name : Protect_Comment(name));
     } else {
         const QStringList values = Value_Lines(Node.Value);
         const QString line = blanks + name + QStringLiteral(" = ") + Protect_Comment(values.first());

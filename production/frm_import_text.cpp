@@ -196,7 +196,6 @@ void Tfrm_Import_Text::Create_Import_Grid()
     // No comment lines: every line of the file is a row, also one starting with ";".
     g->SetCommentDelimiter(QString());
     g->SetFieldDelimiter(QStringLiteral("TAB"));
-    g->Quoted_Fields = true;
     g->SetFlat(true);
     g->SetRowHeaderWidth(35);
     g->SetColHeaderHeight(17);

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Generates list/iso_langs.sml, the language list the program reads at start-up.
 
+It holds the languages, then the ISO 3166-1 region names that name locales such as "pt_BR".
+
 Languages: every ISO 639-2 language that has an ISO 639-1 code, plus the languages below that have
 plural rules but no ISO 639-1 code (from ISO 639-2, or ISO 639-3 when 639-2 lacks them). Names and
 codes come from Debian's iso-codes package; the Plural-Forms expressions and writing directions are
@@ -109,6 +111,11 @@ def load(folder, standard):
         return json.load(f)["639-%s" % standard]
 
 
+def load_regions(folder):
+    with open(os.path.join(folder, "iso_3166-1.json"), encoding="utf-8") as f:
+        return json.load(f)["3166-1"]
+
+
 def languages(folder):
     result = []
     for entry in load(folder, "2"):
@@ -151,6 +158,10 @@ def main():
         text += node(4, "Code 1", code1)
         text += node(4, "Plural", PLURALS.get(key, ""))
         text += node(4, "RTL", "true" if key in RTL or code3 in RTL else "false")
+    # Region names for "ll_CC" locales: the common name where ISO 3166 has one ("Taiwan").
+    text += node(0, "regions")
+    for entry in sorted(load_regions(args.iso_codes), key=lambda e: e["alpha_2"]):
+        text += node(2, entry["alpha_2"], entry.get("common_name", entry["name"]))
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "wb") as f:
         f.write(b"\xef\xbb\xbf" + text.encode("utf-8"))

@@ -74,6 +74,23 @@ TEST(DocumentText, RtfReaderCases) {
     EXPECT_EQ(Shown(Rtf_To_Text(C.Rtf)), Shown(C.Expected)) << C.Name;
 }
 
+// Parameters beyond 32 bits, and byte counts beyond the data, stop at what the file holds.
+TEST(DocumentText, HugeParametersStayInsideTheData) {
+  QString Text, Error;
+  ASSERT_TRUE(Rtf_File_To_Text(Text, TestSupport::Data_Path(QStringLiteral("document_text/bin_overflow.rtf")), &Error));
+  EXPECT_EQ(Text, QStringLiteral("a"));
+  const struct {
+    QByteArray Rtf;
+    QString Expected;
+  } Cases[] = {
+      {"{\\rtf1 a\\bin99999999999999999999999999 b}", "a"},
+      {"{\\rtf1 a\\bin4294967297 b}", "a"},
+      {"{\\rtf1\\ansicpg99999999999999999999 x\\u99999999999999999999?\\uc-99999999999999 y}", QStringLiteral("x") + QChar(0xFFFF) + u'y'},
+  };
+  for (const auto &C : Cases)
+    EXPECT_EQ(Shown(Rtf_To_Text(C.Rtf)), Shown(C.Expected)) << C.Rtf.constData();
+}
+
 TEST(DocumentText, RtfFileThatIsNoRtfOrNoText) {
   QString Text = QStringLiteral("untouched"), Error;
   const QString Plain = PoTest::Temp_File(QStringLiteral("plain.rtf"), "line one\nline two\n");

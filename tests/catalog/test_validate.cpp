@@ -132,6 +132,38 @@ TEST(MsgfmtLines, LinkedToEntriesThroughTheWrittenLines)
     EXPECT_EQ(list.Loaded_Output.Entry_Index, QList<qint64>({0, 0, 1, 1, 2, 0, 0}));
 }
 
+// Thousands of lines that name no entry (numbers past the written lines, lines without a number):
+// each text once in the header's problems, in order, and the header's summary numbers them all.
+TEST(MsgfmtLines, LinesNamingNoEntryGoToTheHeaderOnceEach)
+{
+    const QStringList pattern = QString::fromUtf8(TestSupport::Read_Bytes(TestSupport::Data_Path(
+                                                      QStringLiteral("validate/unlinked_output.txt"))))
+                                    .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(pattern.size(), 5);
+    TPoList list;
+    list.Append_Raw(TPoEntry());
+    list.Append_Raw(TPoEntry());
+    TPoLines lines;
+    for (const qint64 index : {0, 0, -1, 1, 1})
+        lines.Add(QString(), index);
+    QStringList output;
+    for (int i = 0; i < 4000; ++i)
+        for (const QString &line : pattern)
+            output << QString(line).replace(QStringLiteral("%1"), QString::number(100 + i % 3000));
+    Parse_Msgfmt_Output(list, lines, output, "F", false);
+
+    const QStringList &problems = list.Header.Problems;
+    ASSERT_EQ(problems.size(), 6001);
+    EXPECT_EQ(problems[0], "100: warning: PO file header missing or invalid");
+    EXPECT_EQ(problems[2], "warning: charset missing");
+    EXPECT_EQ(problems.last(), "3099: duplicate header field");
+    EXPECT_EQ(list.Loaded_Errors.size(), 6001);
+    EXPECT_EQ(list.Loaded_Output.Count(), output.size());
+    const QString summary = list.Entry(0).Error->Messages_Text;
+    EXPECT_TRUE(summary.startsWith("(1) 100: warning: PO file header missing or invalid. (2) 100: duplicate"));
+    EXPECT_TRUE(summary.endsWith("(6001) 3099: duplicate header field. "));
+}
+
 TEST_F(Validate, DuplicateDefinitionsPointAtEachOther)
 {
     auto list = Load_Copy("duplicate.po");

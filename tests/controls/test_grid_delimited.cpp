@@ -133,6 +133,29 @@ TEST(GridDelimited, FirstLineCanFillTheTitleRowAndColumnsGrowToTheWidestLine)
     EXPECT_EQ(Data_Rows(Data, 0), (QList<QStringList>{{"Name", "Value", ""}, {"k", "v", "extra"}}));
 }
 
+// One very wide line among many short ones: the short rows must not each take the wide row's width
+// (70,000 rows of 70,000 cells would exhaust the address space long before the load ends).
+TEST(GridDelimited, OneWideRowLeavesTheOtherRowsSmall)
+{
+    constexpr int Count = 70000;
+    QStringList Lines{QString(Count, u'\t') + u'x'};
+    for (int I = 0; I < Count; ++I)
+        Lines.append(QStringLiteral("y"));
+    TGridData Data = Empty_Grid();
+    EXPECT_EQ(Fill_From_Lines(Data, Lines, TDelimited_Layout()), Count + 2);
+    EXPECT_EQ(Data.ColCount(), Count + 2);
+    EXPECT_EQ(Data.Cell(Count + 1, 1), "x");
+    EXPECT_EQ(Data.Cell(1, Count + 1), "y");
+}
+
+// A quote that never closes is plain text, and takes no other line with it.
+TEST(GridDelimited, UnclosedQuotesStayInTheirOwnLine)
+{
+    TGridData Data = Empty_Grid();
+    Fill_From_Lines(Data, {"\"a\tb", "c\td"}, TDelimited_Layout());
+    EXPECT_EQ(Data_Rows(Data), (QList<QStringList>{{"\"a", "b"}, {"c", "d"}}));
+}
+
 TEST(GridDelimited, SaveAndExportLines)
 {
     TGridData Data;

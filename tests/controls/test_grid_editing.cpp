@@ -346,6 +346,26 @@ TEST_F(GridFiles, SavedFilesLoadBackUnchanged)
             EXPECT_EQ(Loaded.Cells(C, R), Grid.Cells(C, R)) << C << "," << R;
 }
 
+// The save form quotes its fields whatever the file's extension, so the loader reads them back the same.
+TEST_F(GridFiles, SavedTextFilesLoadBackUnchanged)
+{
+    TZelGrid Grid;
+    Fill(Grid);
+    Grid.SetColWidths(2, 50);
+    ASSERT_TRUE(Grid.Save_Delimited_File(File("round.txt")));
+    TZelGrid Loaded;
+    ASSERT_TRUE(Loaded.Load_Delimited_File(File("round.txt"), true));
+    for (int R = 0; R < 3; ++R)
+        for (int C = 1; C < 4; ++C)
+            EXPECT_EQ(Loaded.Cells(C, R), Grid.Cells(C, R)) << C << "," << R;
+
+    // A quote that is never closed stays in its cell and takes no other line with it.
+    ASSERT_TRUE(Loaded.Load_Delimited_File(TestSupport::Data_Path("grid/saved.txt"), true));
+    EXPECT_EQ(Loaded.Rows(1), QStringList({"", "a, b", "say \"hi\"", ""}));
+    EXPECT_EQ(Loaded.Rows(2), QStringList({"", "two\r\nlines", "\u00e9t\u00e9", ""}));
+    EXPECT_EQ(Loaded.Rows(3), QStringList({"", "\"unclosed", "plain", ""}));
+}
+
 TEST_F(GridFiles, UnreadableFileLeavesTheGridAsItWas)
 {
     TZelGrid Grid;

@@ -2,6 +2,7 @@
 #include "foundation/languages.h"
 
 #include "common/test_support.h"
+#include "foundation/text_utils.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -82,12 +83,23 @@ TEST(Languages, FindLanguageInFreeText)
         {"sr", "Serbian"},                      // one of several codes
         {" latin ", "Serbian"},
         {"Klingon", ""},
+        // Locales: the language with its region (by name from the list) or variant.
+        {"pt_BR", "Portuguese (Brazil)"},
+        {"PT_BR", "Portuguese (Brazil)"},      // the header's value comes upper-cased
+        {"pt-BR.UTF-8", "Portuguese (Brazil)"},
+        {"sr_RS@latin", "Serbian (Serbia, Latin)"},
+        {"SR@LATIN", "Serbian (Latin)"},
+        {"es_MX", "Spanish (MX)"},             // a region the list does not name keeps its code
+        {"xx_BR", ""},
     };
     for (const Case &c : cases) {
         const TLanguag_Iso found = list.Find_Language(QString::fromUtf8(c.Text));
         EXPECT_EQ(found.Name, QString::fromUtf8(c.Name)) << '"' << c.Text << '"';
     }
     EXPECT_EQ(list.Find_Language(QStringLiteral("ar")), list.Items()[1]) << "the whole record is handed back";
+    const TLanguag_Iso egypt = list.Find_Language(QStringLiteral("ar_EG"));
+    EXPECT_TRUE(egypt.RTL);
+    EXPECT_EQ(egypt.Plural, list.Items()[1].Plural);
 }
 
 TEST(Languages, GetLanguageNameOfACode)
@@ -100,6 +112,7 @@ TEST(Languages, GetLanguageNameOfACode)
     const Case cases[] = {
         {"ar", "Arabic"}, {"SPA", "Spanish; Castilian"}, {"arabic", "Arabic"}, {"xx", "xx"},
         {"sr", "sr"},  // only a whole code counts here
+        {"pt_BR", "Portuguese (Brazil)"}, {"ee@x", "Ewe (X)"},
         {"", ""},      {"  ", ""},
     };
     for (const Case &c : cases)
@@ -123,7 +136,14 @@ TEST(Languages, ProgramListIsReadFromTheProgramFolder)
     EXPECT_TRUE(arabic.Plural.startsWith(QStringLiteral("nplurals=6;")));
     EXPECT_EQ(Lang_List.Get_Language_Name(QStringLiteral("de")), u"German");
     EXPECT_EQ(Lang_List.Find_Language(QStringLiteral("French Language")).Code1, u"fr");
-    EXPECT_EQ(Lang_List.Find_Language(QStringLiteral("pt_BR")).Name, QString()) << "a region is not a code";
+    // Locales name the language with the region or variant: "sr@latin" is not Latin.
+    const std::pair<const char *, const char *> locales[] = {
+        {"sr@latin", "Serbian (Latin)"}, {"pt_BR", "Portuguese (Brazil)"}, {"zh_CN", "Chinese (China)"},
+        {"zh_TW", "Chinese (Taiwan)"}};
+    for (const auto &[code, name] : locales) {
+        EXPECT_EQ(Lang_List.Find_Language(uCommon::Upper_Text(QString::fromUtf8(code))).Name, QString::fromUtf8(name));
+        EXPECT_EQ(Lang_List.Get_Language_Name(QString::fromUtf8(code)), QString::fromUtf8(name));
+    }
 
     // A fresh list reads the program's file at its first use.
     TLangList fresh;

@@ -142,7 +142,10 @@ TEST(Sml_Document, ValuesSurviveAWriteAndARead)
 TEST(Sml_Document, NamesSurviveAWriteAndARead)
 {
     const QString names[] = {QStringLiteral(">"), QStringLiteral(">|"), QStringLiteral("~temp"),
-                             QStringLiteral("a~b"), QStringLiteral("Ärger \\~x")};
+                             QStringLiteral("a~b"), QStringLiteral("Ärger \\~x"), QStringLiteral("a=b"),
+                             QStringLiteral("=start"), QStringLiteral(" lead"), QStringLiteral("\t tab"),
+                             QStringLiteral("\"q\""), QStringLiteral("\"x"), QStringLiteral("x\"y"),
+                             QStringLiteral("\"a\" = \"b\""), QStringLiteral(" ~")};
     for (const QString &name : names) {
         TDataTree doc;
         doc.Root.Name = QStringLiteral("Top");
@@ -157,6 +160,22 @@ TEST(Sml_Document, NamesSurviveAWriteAndARead)
         EXPECT_EQ(top.Nodes[1].Name, name);
         EXPECT_EQ(top.Nodes[2].Name, QStringLiteral("After") + name);
     }
+}
+
+// Names with "=", a leading blank or quotes are written in quotes; the file reads back the same.
+TEST_F(Sml_Files, QuotedNamesFile)
+{
+    TDataTree doc;
+    doc.Root.Name = QStringLiteral("Top");
+    doc.Root.Add_Text(QStringLiteral("a=b"), QStringLiteral("1"));
+    TNode lead{QStringLiteral("  lead"), QString(), {}};
+    lead.Add_Text(QStringLiteral("child"), QStringLiteral("2"));
+    doc.Root.Add_Node(lead);
+    doc.Root.Add_Text(QStringLiteral("say \"hi\""), QStringLiteral("3"));
+    doc.Root.Add_Text(QStringLiteral("\"quoted\""), QString());
+    const QByteArray fixture = TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/quoted_names.sml")));
+    EXPECT_EQ(doc.To_Text().toUtf8(), fixture);
+    EXPECT_EQ(Dump(Read_Text(QString::fromUtf8(fixture)).Nodes.at(0)), Dump(doc.Root));
 }
 
 TEST(Sml_Document, SplitsLinesIntoNameAndValue)

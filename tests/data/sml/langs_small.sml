@@ -21,3 +21,6 @@ languages
     Code 2 = spa
     Code 1 = es
     RTL = false
+regions
+  BR = Brazil
+  RS = Serbia

@@ -1,0 +1,27 @@
+// Any bytes as a delimited grid file: decoded, split and filled into cells, with tabs and with
+// commas, and the cells written back out.
+#include "controls/grid_delimited.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    const QByteArray Bytes(reinterpret_cast<const char *>(Data), qsizetype(Size));
+    QString Text;
+    if (!zelGrid::Decode_Delimited_Bytes(Bytes, Text))
+        return 0;
+    const QStringList Lines = zelGrid::Split_Lines(Text);
+    for (const char *Delimiter : {"\t", ","}) {
+        zelGrid::TGridData Grid;
+        Grid.Set_Col_Count(2);
+        Grid.Set_Row_Count(2);
+        zelGrid::TDelimited_Layout Layout;
+        Layout.Delimiter = QString::fromLatin1(Delimiter);
+        zelGrid::Fill_From_Lines(Grid, Lines, Layout);
+        (void)zelGrid::Delimited_Lines(Grid, std::vector<int>(size_t(std::min(Grid.ColCount(), 64)), 64),
+                                       zelGrid::TDelimited_Output());
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+// Any bytes as msgfmt's output about a small catalog: linked to its entries and gathered.
+#include "catalog/validate.h"
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    TPoList List;
+    for (int I = 0; I < 3; ++I) {
+        TPoEntry Entry;
+        Entry.Obsolete = I == 2;
+        List.Append_Raw(Entry);
+    }
+    TPoLines Lines;
+    for (const qint64 Index : {0, 0, -1, 1, 1, -1, 2, 2})
+        Lines.Add(QString(), Index);
+    const QStringList Output = QString::fromUtf8(reinterpret_cast<const char *>(Data), qsizetype(Size)).split(u'\n');
+    Parse_Msgfmt_Output(List, Lines, Output, QStringLiteral("f.po"), Size % 2 == 0);
+    Collect_Header_Problems(List);
+    return 0;
+}

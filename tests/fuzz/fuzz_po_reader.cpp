@@ -1,0 +1,28 @@
+// Any bytes as a catalog file, read as the program opens one; what was read is written back.
+#include "catalog/po_list.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    static QTemporaryDir Folder;
+    static const QString Name = Folder.filePath(QStringLiteral("fuzz.po"));
+    {
+        QFile File(Name);
+        if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        File.write(reinterpret_cast<const char *>(Data), qint64(Size));
+    }
+    TPoList List;
+    List.Set_FileName(Name);
+    QString Error;
+    if (List.Load(&Error)) {
+        TPoLines Lines;
+        List.Write_Po_Lines(Lines);
+    }
+    return 0;
+}

@@ -1,0 +1,51 @@
+#!/bin/sh
+# Builds the fuzz harnesses with clang, libFuzzer and the address and undefined-behaviour
+# sanitizers in a build folder of their own, then runs each for SECONDS (default 60), seeded from
+# tests/data. Crashes and slow inputs land in that folder's fuzz/findings/<harness>/.
+# Usage: tests/fuzz/run.sh [SECONDS] [HARNESS...]
+set -eu
+SECONDS_EACH=${1:-60}
+[ $# -gt 0 ] && shift
+SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
+BUILD=${FUZZ_BUILD:-$SOURCE/build-fuzz}
+JOBS=${FUZZ_JOBS:-3}
+
+SAN="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $SAN" -DCMAKE_C_FLAGS="$SAN" \
+  -DCMAKE_EXE_LINKER_FLAGS="$SAN" >"$BUILD.configure.log" 2>&1 || { cat "$BUILD.configure.log"; exit 1; }
+
+HARNESSES=${*:-$(cd "$SOURCE/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')}
+cmake --build "$BUILD" -j"$JOBS" --target $HARNESSES
+
+# Seeds: the test fixtures that suit each reader.
+seeds() {
+  case $1 in
+    fuzz_po_reader|fuzz_msgfmt_output) find "$SOURCE/tests/data" -name '*.po' -o -name '*.pot' -o -name '*.txt' ;;
+    fuzz_rtf) find "$SOURCE/tests/data" -name '*.rtf' ;;
+    fuzz_sml) find "$SOURCE/tests/data" -name '*.sml' ;;
+    fuzz_local) find "$SOURCE/tests/data" "$SOURCE/foundation/langs" -name '*.local' ;;
+    fuzz_delimited) find "$SOURCE/tests/data" -name '*.txt' -o -name '*.csv' ;;
+    *) find "$SOURCE/tests/data" -type f -size -64k ;;
+  esac
+}
+
+STATUS=0
+for H in $HARNESSES; do
+  CORPUS=$BUILD/fuzz/corpus/$H
+  FINDINGS=$BUILD/fuzz/findings/$H
+  mkdir -p "$CORPUS" "$FINDINGS"
+  seeds "$H" | while read -r F; do
+    [ -f "$F" ] && [ "$(wc -c <"$F")" -le 1048576 ] && cp "$F" "$CORPUS/$(echo "$F" | md5sum | cut -c1-16)"
+  done
+  echo "== $H: $SECONDS_EACH s"
+  # -rss_limit_mb and -timeout hold each input to the memory and time a reader may take.
+  if ! "$BUILD/fuzz/$H" "$CORPUS" -max_total_time="$SECONDS_EACH" -max_len=65536 -timeout=10 \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FINDINGS/" >"$FINDINGS.log" 2>&1; then
+    STATUS=1
+    echo "   FOUND something: see $FINDINGS.log and $FINDINGS/"
+  fi
+  grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$FINDINGS.log" | sed 's/^/   /'
+done
+exit $STATUS
