@@ -48,6 +48,25 @@ public:
     iconv_t Handle;
 };
 
+// The line (from 1) of the first byte sequence that is not valid UTF-8; 0 when there is none.
+qint64 First_Invalid_Utf8_Line(QByteArrayView Bytes)
+{
+    qint64 line = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= Bytes.size(); ++i) {
+        const bool end = i == Bytes.size();
+        if (!end && Bytes[i] != '\n' && Bytes[i] != '\r')
+            continue;
+        if (!Bytes.sliced(start, i - start).isValidUtf8())
+            return line;
+        if (!end && Bytes[i] == '\r' && i + 1 < Bytes.size() && Bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+        ++line;
+    }
+    return 0;
+}
+
 } // namespace
 
 QByteArray Header_Charset(const QByteArray &Data)
@@ -150,7 +169,8 @@ TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
             return result;
         }
     }
-    if (starts("\xEF\xBB\xBF", 3)) {
+    const bool utf8_mark = starts("\xEF\xBB\xBF", 3);
+    if (utf8_mark) {
         data += 3;
         size -= 3;
     }
@@ -164,8 +184,16 @@ TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
         result.Encoding = "UTF-8";
         return result;
     }
+    const QByteArray charset = UseHeaderCharset ? Header_Charset(Data) : QByteArray();
+    if (utf8_mark || Is_Utf8_Name(charset)) {
+        // The file says UTF-8: guessing another charset would double-encode every non-ASCII
+        // character on the next save.
+        result.Text = QString::fromUtf8(data, size);
+        result.Encoding = "UTF-8";
+        result.Invalid_Line = qMax<qint64>(1, First_Invalid_Utf8_Line(QByteArrayView(data, size)));
+        return result;
+    }
     if (UseHeaderCharset) {
-        const QByteArray charset = Header_Charset(Data);
         if (!charset.isEmpty() && !Is_Utf8_Name(charset)
             && Decode_With_Iconv(data, size, charset, result.Text)) {
             result.Encoding = charset;

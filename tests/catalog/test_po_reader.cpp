@@ -243,8 +243,9 @@ TEST(Decoding, Chain_Of_Encodings)
         // The placeholder and unknown charsets fall through to Windows-1252.
         {"charset=CHARSET \x80\x81\x9F", "Windows-1252", QStringLiteral("charset=CHARSET \u20ac\u0081\u0178")},
         {"charset=NO-SUCH-CODE \xE9", "Windows-1252", QStringLiteral("charset=NO-SUCH-CODE \u00e9")},
-        // A charset under which the bytes are invalid is not used.
-        {"charset=UTF-8 \xC3", "Windows-1252", QStringLiteral("charset=UTF-8 \u00c3")},
+        // A file that says UTF-8 is never re-read in a guessed charset: the bad byte shows as U+FFFD.
+        {"charset=UTF-8 \xC3", "UTF-8", QStringLiteral("charset=UTF-8 \ufffd")},
+        {"\xEF\xBB\xBF" "caf\xE9", "UTF-8", QStringLiteral("caf\ufffd")},
     };
     for (const TCase &c : cases) {
         const TDecoded_Text decoded = Decode_Text_Bytes(c.Bytes);
