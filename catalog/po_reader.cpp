@@ -536,6 +536,11 @@ bool TPoList::Load(QString *Error)
             *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n'
                 + QString::fromLocal8Bit(E.what());
         return false;
+    } catch (...) {
+        Incomplete_Source = FileName.isEmpty() ? QStringLiteral("?") : FileName;
+        if (Error)
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName;
+        return false;
     }
 }
 
