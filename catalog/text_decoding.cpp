@@ -109,6 +109,14 @@ QString Decode_Windows_1252(const char *Data, qsizetype Size)
 
 bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out)
 {
+    return Decode_With_Iconv(Data, Size, Charset, Out, nullptr);
+}
+
+bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out,
+                       qsizetype *First_Invalid)
+{
+    if (First_Invalid)
+        *First_Invalid = -1;
     TIconv converter("UTF-8", Charset.constData());
     if (!converter.Valid())
         return false;
@@ -128,9 +136,22 @@ bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Chars
         const int error = errno;
         written = static_cast<size_t>(out - utf8.data());
         if (done == static_cast<size_t>(-1)) {
-            if (error != E2BIG)
-                return false;  // EILSEQ or EINVAL: the bytes are not valid in that charset
-            utf8.resize(utf8.size() * 2);
+            if (error == E2BIG) {
+                utf8.resize(utf8.size() * 2);
+                continue;
+            }
+            // EILSEQ or EINVAL: the bytes are not valid in that charset.
+            if (!First_Invalid || flushing)
+                return false;
+            if (*First_Invalid < 0)
+                *First_Invalid = static_cast<qsizetype>(in - Data);
+            // The bad byte becomes U+FFFD and the conversion goes on after it.
+            if (utf8.size() - static_cast<qsizetype>(written) < 3)
+                utf8.resize(utf8.size() * 2);
+            utf8.replace(static_cast<qsizetype>(written), 3, QByteArrayView("\xEF\xBF\xBD"));
+            written += 3;
+            ++in;
+            --in_left;
             continue;
         }
         flushed = flushing;
@@ -193,10 +214,17 @@ TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
         result.Invalid_Line = qMax<qint64>(1, First_Invalid_Utf8_Line(QByteArrayView(data, size)));
         return result;
     }
-    if (UseHeaderCharset) {
-        if (!charset.isEmpty() && !Is_Utf8_Name(charset)
-            && Decode_With_Iconv(data, size, charset, result.Text)) {
+    if (!charset.isEmpty()) {
+        if (Decode_With_Iconv(data, size, charset, result.Text)) {
             result.Encoding = charset;
+            return result;
+        }
+        // A charset iconv knows whose bytes break: shown with U+FFFD, never guessed otherwise.
+        qsizetype bad = -1;
+        if (Decode_With_Iconv(data, size, charset, result.Text, &bad) && bad >= 0) {
+            result.Encoding = charset;
+            const QByteArrayView before(data, bad);
+            result.Invalid_Line = 1 + before.count('\n') + before.count('\r') - before.count("\r\n");
             return result;
         }
     }

@@ -1,7 +1,7 @@
 // Decoding of catalog files into text: a byte-order mark decides, else strict UTF-8, else the
-// charset the PO header names (through iconv), else Windows-1252. A file that names UTF-8 (by its
-// byte-order mark or header) but holds invalid bytes is never re-read in a guessed charset: the
-// bad bytes become U+FFFD and Invalid_Line tells where, so the caller can refuse to save over it.
+// charset the PO header names (through iconv), else Windows-1252. A file that names its charset (by
+// a UTF-8 byte-order mark or its header) but holds bytes invalid in it is never re-read in a guessed
+// one: the bad bytes become U+FFFD and Invalid_Line tells where, so the caller can refuse to save over it.
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
@@ -29,6 +29,10 @@ QString Decode_Windows_1252(const char *Data, qsizetype Size);
 
 // Strict conversion through iconv; False when iconv lacks the charset or the bytes are invalid in it.
 bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out);
+// The same, but invalid bytes become U+FFFD and First_Invalid receives the offset of the first
+// (-1 when every byte was valid); False only when iconv lacks the charset.
+bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out,
+                       qsizetype *First_Invalid);
 
 // The bytes after a UTF-8 byte-order mark when Decode_Text_Bytes would read them as UTF-8: valid
 // UTF-8 with no NUL byte and no UTF-16 or UTF-32 byte-order mark. A null view otherwise.
