@@ -455,8 +455,13 @@ void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &D
       // A "#~" keyword line begins the next (obsolete) entry; only a "#~" string line continues
       // this one and makes it obsolete.
       const QStringView Rest = uCommon::Trim_View(S.sliced(2));
-      if (Rest.isEmpty() || Is_Keyword_Line(Rest))
+      if (Is_Keyword_Line(Rest))
         break;
+      if (Rest.isEmpty()) {
+        // A bare marker ends the strings like an empty line.
+        Lines.Set(i, Rest);
+        break;
+      }
       Entry.Obsolete = true;
       Lines.Set(i, S.sliced(2));
     }
