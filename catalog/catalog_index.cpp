@@ -1,6 +1,7 @@
 // Catalog indexes and lookups: reference and domain indexes, searches over the entries, selection,
 // plural-form counts and the hashed lookup used by whole-catalog loops.
 #include "catalog/catalog_index.h"
+#include "catalog/po_header.h"
 
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
@@ -197,9 +198,9 @@ void TPoList::Clear_Selection() {
 }
 
 void TPoList::Apply_Plural_Count() {
-  const qint64 N = QelUtil::Str_To_Int_Def(Header.Items[Hdr_NPlurals].Value);
+  const qint64 N = Header_NPlurals(*this);
   for (qint64 i = 1; i < Count(); ++i)
-    if (Entry(i).Plural)
+    if (Entry(i).Plural && N > 0)
       Set_Plural_Form_Count(Entry(i), N);
 }
 

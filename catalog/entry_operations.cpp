@@ -1,6 +1,7 @@
 // Entry operations: review marks, translation copies and replacements, plural-form counts and
 // the bulk commands of a catalog. Callers mark the catalog modified and recompute statistics.
 #include "catalog/entry_operations.h"
+#include "catalog/po_header.h"
 
 #include "catalog/message_text.h"
 #include "foundation/text_utils.h"
@@ -397,7 +398,7 @@ void TPoList::Copy_Source_To_Translation(qint64 Index) {
 }
 
 void TPoList::Copy_Source_To_Translation_All(bool UntranslatedOnly, bool MarkFuzzy) {
-  const int N = QelUtil::Str_To_Int_Def(Header.Items[Hdr_NPlurals].Value);
+  const int N = int(Header_NPlurals(*this));
   for (qint64 i = 1; i < Count(); ++i) {
     TPoEntry &E = Entry(i);
     if (UntranslatedOnly && Is_Translated(E))

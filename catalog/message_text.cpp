@@ -452,6 +452,16 @@ void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &D
     if (Comment && (S.startsWith(QLatin1String("#~ |")) || S.startsWith(QLatin1String("#~|"))))
       break;
     if (Comment && S.startsWith(QLatin1String("#~"))) {
+      // A "#~" keyword line begins the next (obsolete) entry; only a "#~" string line continues
+      // this one and makes it obsolete.
+      const QStringView Rest = uCommon::Trim_View(S.sliced(2));
+      if (Is_Keyword_Line(Rest))
+        break;
+      if (Rest.isEmpty()) {
+        // A bare marker ends the strings like an empty line.
+        Lines.Set(i, Rest);
+        break;
+      }
       Entry.Obsolete = true;
       Lines.Set(i, S.sliced(2));
     }

@@ -2,6 +2,7 @@
 #include "catalog/po_header.h"
 
 #include "catalog/message_text.h"
+#include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 
@@ -86,22 +87,60 @@ QString Line_Value(const QString &Line, qsizetype Colon)
     return QelUtil::Unescape_Text(QelUtil::Trim_Text(Remove_Newline_Escapes(raw)));
 }
 
-void Add_Extra_Header_Line(TPoHeader &Header, const QString &Line)
+// A line kept as it stands: the stored text without its "\n" escape.
+THeaderItem Raw_Header_Line(const QString &Line)
+{
+    QString text = Line;
+    if (text.endsWith(Header_Escape_N))
+        text.chop(Header_Escape_N.size());
+    return THeaderItem{text, QString(), 0, true};
+}
+
+void Add_Extra_Header_Line(TPoHeader &Header, const QString &Line, bool &Seen_Before)
 {
     const qsizetype colon = Line.indexOf(u':');
-    // The key keeps its spelling; a line without a colon is kept whole as a key without value.
-    const QString key = colon < 0 ? QelUtil::Trim_Text(Remove_Newline_Escapes(Line)) : Line.left(colon);
+    // A line without a colon (a merge marker, a stray text) goes back as the file had it.
+    if (colon < 0) {
+        Header.Extra.append(Raw_Header_Line(Line));
+        return;
+    }
+    // The key keeps its spelling.
+    const QString key = Line.left(colon);
     const QString value = Line_Value(Line, colon);
     for (THeaderItem &item : Header.Extra) {
-        if (item.Name == key) {
-            item.Value = value;
+        if (!item.Raw && item.Name == key) {
+            // Read before in this header: the first value counts (as for the compiler), the
+            // repeated line is kept as it was. Read in an earlier parse: the new value replaces it.
+            if (Seen_Before)
+                Header.Extra.append(Raw_Header_Line(Line));
+            else
+                item.Value = value;
             return;
         }
     }
     Header.Extra.append(THeaderItem{key, value, 0});
 }
 
-void Classify_Header_Line(TPoHeader &Header, const QString &Line)
+// Which fields this parse has read, so that a repeated one keeps its first value.
+struct TSeen_Fields {
+    std::array<bool, Hdr_Item_Count> Items{};
+    QStringList Extra;
+};
+
+void Add_Extra_Header_Line(TPoHeader &Header, const QString &Line, TSeen_Fields &Seen)
+{
+    const qsizetype colon = Line.indexOf(u':');
+    bool seen = false;
+    if (colon >= 0) {
+        const QString key = Line.left(colon);
+        seen = Seen.Extra.contains(key);
+        if (!seen)
+            Seen.Extra.append(key);
+    }
+    Add_Extra_Header_Line(Header, Line, seen);
+}
+
+void Classify_Header_Line(TPoHeader &Header, const QString &Line, TSeen_Fields &Seen)
 {
     const qsizetype colon = Line.indexOf(u':');
     if (colon >= 0) {
@@ -110,6 +149,11 @@ void Classify_Header_Line(TPoHeader &Header, const QString &Line)
         for (const int index : Match_Order) {
             if (!Same_Ascii(key, tpl.Items[index].Name))
                 continue;
+            if (Seen.Items[size_t(index)]) {
+                Header.Extra.append(Raw_Header_Line(Line));
+                return;
+            }
+            Seen.Items[size_t(index)] = true;
             THeaderItem &item = Header.Items[index];
             item.Name = tpl.Items[index].Name;
             item.Value = Line_Value(Line, colon);
@@ -133,7 +177,7 @@ void Classify_Header_Line(TPoHeader &Header, const QString &Line)
             return;
         }
     }
-    Add_Extra_Header_Line(Header, Line);
+    Add_Extra_Header_Line(Header, Line, Seen);
 }
 
 QString Header_Line(const QString &Name, const QString &Value)
@@ -172,6 +216,9 @@ void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
     // The whole msgstr, keyword line included, cut after every "\n" escape: a header line may be
     // split over several strings, and one string may hold several header lines.
     const QString text = Message_Text(Entry.Msgstr);
+    // Lines kept whole by an earlier parse of this header are read again from the text.
+    Header.Extra.removeIf([](const THeaderItem &Item) { return Item.Raw; });
+    TSeen_Fields seen;
     qsizetype start = 0;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != u'\\')
@@ -179,7 +226,7 @@ void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
         if (text[i + 1] == u'n') {
             const QString line = text.mid(start, i + 2 - start);
             if (!QelUtil::Is_Blank(Remove_Newline_Escapes(line)))
-                Classify_Header_Line(Header, line);
+                Classify_Header_Line(Header, line, seen);
             start = i + 2;
         }
         ++i;
@@ -187,7 +234,7 @@ void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
     // A last line without the "\n" escape is kept, but never taken for a known field.
     const QString rest = text.mid(start);
     if (!QelUtil::Is_Blank(rest))
-        Add_Extra_Header_Line(Header, rest);
+        Add_Extra_Header_Line(Header, rest, seen);
 }
 
 void Build_Header(TPoList &Catalog)
@@ -219,7 +266,7 @@ void Build_Header(TPoList &Catalog)
     for (const THeaderItem &item : header.Extra) {
         if (Same_Ascii(item.Name, QStringLiteral("X-Generator")) || Same_Ascii(item.Name, QStringLiteral("X-Original")))
             continue;
-        text += Header_Line(item.Name, item.Value);
+        text += item.Raw ? item.Name + Header_Escape_N : Header_Line(item.Name, item.Value);
     }
     // The "\n" escapes end every header line, so each stands on a string line of its own.
     const qint64 width = Catalog.Props.Line_Width == 0 ? 820 : Catalog.Props.Line_Width;
@@ -349,7 +396,18 @@ qint64 Get_NPlurals(const QString &Text)
 
 qint64 Header_NPlurals(const TPoList &Catalog)
 {
-    return QelUtil::Str_To_Int_Def(Catalog.Header.Items[Hdr_NPlurals].Value);
+    const qint64 n = QelUtil::Str_To_Int_Def(Catalog.Header.Items[Hdr_NPlurals].Value);
+    return n >= 1 && n <= Max_Plural_Count ? n : 0;
+}
+
+QString Invalid_NPlurals_Problem(const TPoHeader &Header)
+{
+    const QString value = Header.Items[Hdr_NPlurals].Value;
+    bool ok = false;
+    const qint64 n = value.toLongLong(&ok);
+    if (value.isEmpty() || (ok && n >= 1 && n <= Max_Plural_Count))
+        return {};
+    return Local_Text(QStringLiteral("Invalid header value:")) + QStringLiteral(" nplurals=") + value;
 }
 
 void Ensure_Header_Entry(TPoList &Catalog)
@@ -366,7 +424,7 @@ void Ensure_Header_Entry(TPoList &Catalog)
 void Set_Extended_Value(TPoList &Catalog, const THeaderItem &Item)
 {
     for (THeaderItem &item : Catalog.Header.Extra) {
-        if (item.Name == Item.Name) {
+        if (!item.Raw && item.Name == Item.Name) {
             item.Value = Item.Value;
             return;
         }
@@ -377,7 +435,7 @@ void Set_Extended_Value(TPoList &Catalog, const THeaderItem &Item)
 QString Get_Extended_Value(const TPoList &Catalog, const QString &Key)
 {
     for (const THeaderItem &item : Catalog.Header.Extra)
-        if (item.Name == Key)
+        if (!item.Raw && item.Name == Key)
             return item.Value;
     return {};
 }

@@ -47,8 +47,14 @@ void Set_Plural_Count(TPoList &Catalog, qint64 N);
 // The number after "nplurals" up to the next ";" (0 when missing or not a number).
 qint64 Get_NPlurals(const QString &Text);
 
-// The catalog's nplurals header value as a number (0 when unknown).
+// Plural counts outside 1..Max_Plural_Count are invalid header values.
+inline constexpr qint64 Max_Plural_Count = 100;
+
+// The catalog's nplurals header value as a number (0 when unknown or outside 1..Max_Plural_Count).
 qint64 Header_NPlurals(const TPoList &Catalog);
+
+// The problem text when the header's nplurals is a number outside 1..Max_Plural_Count, else empty.
+QString Invalid_NPlurals_Problem(const TPoHeader &Header);
 
 // Appends a header entry with template fields when the catalog has no entry.
 void Ensure_Header_Entry(TPoList &Catalog);

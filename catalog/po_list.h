@@ -146,6 +146,7 @@ struct THeaderItem {
   QString Name;
   QString Value;
   qint64 State = 0;
+  bool Raw = false; // a line kept as the file had it (no colon, or a repeated field): Name holds it
 };
 
 // Positions of the fixed header items in TPoHeader::Items.
@@ -327,6 +328,11 @@ public:
   qint64 Max_Form_Index = 0; // the largest number of msgstr[n] forms the reader met in one entry
   QString Source_Text_File;
   QString Incomplete_Source; // file a failed load was reading; Save refuses to write over it
+  // File whose bytes are invalid in the encoding it names (shown with U+FFFD); Save refuses to
+  // write over it, Save As is allowed. Invalid_Line: the first line holding such bytes (from 1).
+  QString Invalid_Text_Source;
+  qint64 Invalid_Line = 0;
+  bool Final_Line_Break = false; // the file read ended with a line break; a save keeps it
 
   // Entry access.
   qint64 Count() const { return qint64(Entries.size()); }

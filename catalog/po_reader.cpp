@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -429,7 +430,9 @@ private:
         }
         const qsizetype close = Rest.indexOf(u']');
         const qint64 n = close > 0 ? QelUtil::Str_To_Int_Def(Rest.sliced(1, close - 1).toString()) : -1;
-        if (n < 0 || n >= Max_Form_Number) {
+        // A form is made only next to those read, or within the header's count: a stray
+        // msgstr[99] never makes a hundred forms.
+        if (n < 0 || n >= Max_Form_Number || (n > e.Msgstr_Forms.size() && n >= Header_NPlurals(Catalog))) {
             e.Unparsed_Lines.Edit().append(QStringLiteral("msgstr") + Rest.toString());
             e.Source_Line = I;
             return;
@@ -524,7 +527,21 @@ bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error
 
 bool TPoList::Load(QString *Error)
 {
-    return Load_From_File(false, false, Error);
+    // Whatever fails inside a load (memory above all) becomes the load's message.
+    try {
+        return Load_From_File(false, false, Error);
+    } catch (const std::exception &E) {
+        Incomplete_Source = FileName.isEmpty() ? QStringLiteral("?") : FileName;
+        if (Error)
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n'
+                + QString::fromLocal8Bit(E.what());
+        return false;
+    } catch (...) {
+        Incomplete_Source = FileName.isEmpty() ? QStringLiteral("?") : FileName;
+        if (Error)
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName;
+        return false;
+    }
 }
 
 namespace {
@@ -538,17 +555,24 @@ public:
         if (!Read_File_Bytes(FileName, Bytes, Error))
             return false;
         Utf8 = Plain_Utf8(Bytes);
-        if (Utf8.data())
+        if (Utf8.data()) {
+            Final_Break = Utf8.endsWith('\n') || Utf8.endsWith('\r');
             return true;
+        }
         TDecoded_Text decoded = Decode_Text_Bytes(Bytes, true);
         Bytes.clear();
         if (!decoded.Ok)
             return Read_Failed(FileName, Local_Text(QStringLiteral("It is not a text file.")), Error);
         Text = std::move(decoded.Text);
+        Final_Break = Text.endsWith(u'\n') || Text.endsWith(u'\r');
+        Invalid_Line = decoded.Invalid_Line;
         return true;
     }
 
     TLine_Views Lines() const { return Utf8.data() ? TLine_Views::From_Utf8(Utf8) : TLine_Views(Text); }
+
+    bool Final_Break = false;
+    qint64 Invalid_Line = 0;
 
 private:
     QByteArray Bytes;
@@ -583,6 +607,9 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     if (!text.Read(FileName, Error))
         return false;  // nothing read, so the catalog stays as it was
     Incomplete_Source.clear();
+    Final_Line_Break = text.Final_Break;
+    Invalid_Line = text.Invalid_Line;
+    Invalid_Text_Source = Invalid_Line > 0 ? FileName : QString();
     if (!Keep)
         Dispose_All_Entries();
     TLine_Views lines = text.Lines();
@@ -648,8 +675,10 @@ bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
             Entry.Msgstr = TPoMessage();
         }
     }
+    // Only up to the two-form minimum (one where the header says one form): forms the file lacks
+    // are not made up, so an incomplete entry stays as it was and the compiler still sees it.
     if (!Unquote_Po_View(Entry.Msgid_Plural->Value).isEmpty() || !Entry.Msgid_Plural->Lines.isEmpty()) {
-        const qint64 wanted = forms_wanted();
+        const qint64 wanted = qMin<qint64>(forms_wanted(), 2);
         if (Entry.Msgstr_Forms.size() < wanted)
             Set_Plural_Form_Count(Entry, wanted);
     }

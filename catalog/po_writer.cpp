@@ -76,8 +76,11 @@ public:
         for (; Pending > 1; --Pending)
             Emit(QString());
         Pending = 0;
+        if (Final_Break && !First)
+            Bytes += Break;
     }
     QByteArray Bytes;
+    bool Final_Break = false;
 
 private:
     QByteArray Break;
@@ -187,7 +190,15 @@ private:
         TPoMessage msgstr = E.Msgstr;
         if (!msgstr.Value.isEmpty() && !QelUtil::Is_Quoted(msgstr.Value))
             msgstr.Value = Quote_Po_String(msgstr.Value);
+        // msgstr[n] lines on an entry without msgid_plural go back as the file had them.
+        if (!E.Msgstr_Forms.isEmpty() && msgstr.Value.isEmpty() && msgstr.Lines.isEmpty()) {
+            for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n)
+                Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n], ix);
+            return;
+        }
         Keyword_Lines(Prefix, QStringLiteral("msgstr"), msgstr, ix, ix == 0);
+        for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n)
+            Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n], ix);
     }
 };
 
@@ -382,15 +393,27 @@ bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
                 + u'\n' + FileName;
         return false;
     }
+    // Its bytes were invalid in the encoding it names: writing the decoded text back would
+    // replace them for good.
+    if (!Invalid_Text_Source.isEmpty() && Same_File(Invalid_Text_Source, FileName)) {
+        if (Error)
+            *Error = Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; use Save As.|Can not save the file:"))
+                + u'\n' + FileName;
+        return false;
+    }
     const QString line_break = LineBreak.isEmpty() ? QStringLiteral("\n") : LineBreak;
     bool saved = false;
     if (Lines) {
         TPoLines lines;
         Write_Po_Lines(lines);
-        saved = Save_Text_File(FileName, lines.Lines.join(line_break).toUtf8(), Error);
+        QString text = lines.Lines.join(line_break);
+        if (Final_Line_Break && !lines.Lines.isEmpty())
+            text += line_break;
+        saved = Save_Text_File(FileName, text.toUtf8(), Error);
         *Lines = std::move(lines);
     } else {
         TBytes_Sink sink(line_break, QFileInfo(FileName).size() + 4096);
+        sink.Final_Break = Final_Line_Break;
         Write_Catalog(*this, sink);
         saved = Save_Text_File(FileName, sink.Bytes, Error);
     }

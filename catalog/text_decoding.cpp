@@ -48,6 +48,25 @@ public:
     iconv_t Handle;
 };
 
+// The line (from 1) of the first byte sequence that is not valid UTF-8; 0 when there is none.
+qint64 First_Invalid_Utf8_Line(QByteArrayView Bytes)
+{
+    qint64 line = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= Bytes.size(); ++i) {
+        const bool end = i == Bytes.size();
+        if (!end && Bytes[i] != '\n' && Bytes[i] != '\r')
+            continue;
+        if (!Bytes.sliced(start, i - start).isValidUtf8())
+            return line;
+        if (!end && Bytes[i] == '\r' && i + 1 < Bytes.size() && Bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+        ++line;
+    }
+    return 0;
+}
+
 } // namespace
 
 QByteArray Header_Charset(const QByteArray &Data)
@@ -90,6 +109,14 @@ QString Decode_Windows_1252(const char *Data, qsizetype Size)
 
 bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out)
 {
+    return Decode_With_Iconv(Data, Size, Charset, Out, nullptr);
+}
+
+bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out,
+                       qsizetype *First_Invalid)
+{
+    if (First_Invalid)
+        *First_Invalid = -1;
     TIconv converter("UTF-8", Charset.constData());
     if (!converter.Valid())
         return false;
@@ -109,9 +136,22 @@ bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Chars
         const int error = errno;
         written = static_cast<size_t>(out - utf8.data());
         if (done == static_cast<size_t>(-1)) {
-            if (error != E2BIG)
-                return false;  // EILSEQ or EINVAL: the bytes are not valid in that charset
-            utf8.resize(utf8.size() * 2);
+            if (error == E2BIG) {
+                utf8.resize(utf8.size() * 2);
+                continue;
+            }
+            // EILSEQ or EINVAL: the bytes are not valid in that charset.
+            if (!First_Invalid || flushing)
+                return false;
+            if (*First_Invalid < 0)
+                *First_Invalid = static_cast<qsizetype>(in - Data);
+            // The bad byte becomes U+FFFD and the conversion goes on after it.
+            if (utf8.size() - static_cast<qsizetype>(written) < 3)
+                utf8.resize(utf8.size() * 2);
+            utf8.replace(static_cast<qsizetype>(written), 3, QByteArrayView("\xEF\xBF\xBD"));
+            written += 3;
+            ++in;
+            --in_left;
             continue;
         }
         flushed = flushing;
@@ -150,7 +190,8 @@ TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
             return result;
         }
     }
-    if (starts("\xEF\xBB\xBF", 3)) {
+    const bool utf8_mark = starts("\xEF\xBB\xBF", 3);
+    if (utf8_mark) {
         data += 3;
         size -= 3;
     }
@@ -164,11 +205,26 @@ TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
         result.Encoding = "UTF-8";
         return result;
     }
-    if (UseHeaderCharset) {
-        const QByteArray charset = Header_Charset(Data);
-        if (!charset.isEmpty() && !Is_Utf8_Name(charset)
-            && Decode_With_Iconv(data, size, charset, result.Text)) {
+    const QByteArray charset = UseHeaderCharset ? Header_Charset(Data) : QByteArray();
+    if (utf8_mark || Is_Utf8_Name(charset)) {
+        // The file says UTF-8: guessing another charset would double-encode every non-ASCII
+        // character on the next save.
+        result.Text = QString::fromUtf8(data, size);
+        result.Encoding = "UTF-8";
+        result.Invalid_Line = qMax<qint64>(1, First_Invalid_Utf8_Line(QByteArrayView(data, size)));
+        return result;
+    }
+    if (!charset.isEmpty()) {
+        if (Decode_With_Iconv(data, size, charset, result.Text)) {
             result.Encoding = charset;
+            return result;
+        }
+        // A charset iconv knows whose bytes break: shown with U+FFFD, never guessed otherwise.
+        qsizetype bad = -1;
+        if (Decode_With_Iconv(data, size, charset, result.Text, &bad) && bad >= 0) {
+            result.Encoding = charset;
+            const QByteArrayView before(data, bad);
+            result.Invalid_Line = 1 + before.count('\n') + before.count('\r') - before.count("\r\n");
             return result;
         }
     }

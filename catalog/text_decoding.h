@@ -1,5 +1,7 @@
 // Decoding of catalog files into text: a byte-order mark decides, else strict UTF-8, else the
-// charset the PO header names (through iconv), else Windows-1252. Nothing is decoded with losses.
+// charset the PO header names (through iconv), else Windows-1252. A file that names its charset (by
+// a UTF-8 byte-order mark or its header) but holds bytes invalid in it is never re-read in a guessed
+// one: the bad bytes become U+FFFD and Invalid_Line tells where, so the caller can refuse to save over it.
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
@@ -10,6 +12,9 @@ struct TDecoded_Text {
     bool Ok = false;      // False: the bytes are not text (NUL bytes, a broken UTF-16 or UTF-32 file)
     QString Text;
     QByteArray Encoding;  // the encoding that was used, e.g. "UTF-8", "ISO-8859-2", "Windows-1252"
+    // The first line (from 1) holding bytes invalid in the encoding the file names by its byte-order
+    // mark or header; such bytes are shown as U+FFFD. 0: every byte was valid.
+    qint64 Invalid_Line = 0;
 };
 
 // The value of the first "charset=" in the leading part of a PO file; empty when there is none or it
@@ -24,6 +29,10 @@ QString Decode_Windows_1252(const char *Data, qsizetype Size);
 
 // Strict conversion through iconv; False when iconv lacks the charset or the bytes are invalid in it.
 bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out);
+// The same, but invalid bytes become U+FFFD and First_Invalid receives the offset of the first
+// (-1 when every byte was valid); False only when iconv lacks the charset.
+bool Decode_With_Iconv(const char *Data, qsizetype Size, const QByteArray &Charset, QString &Out,
+                       qsizetype *First_Invalid);
 
 // The bytes after a UTF-8 byte-order mark when Decode_Text_Bytes would read them as UTF-8: valid
 // UTF-8 with no NUL byte and no UTF-16 or UTF-32 byte-order mark. A null view otherwise.

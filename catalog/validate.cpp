@@ -1,6 +1,7 @@
 // msgfmt verification and MO compilation. msgfmt runs with an argument list, in this process's
 // temporary folder, under the plain-English gettext environment, so its messages can be parsed.
 #include "catalog/validate.h"
+#include "catalog/po_header.h"
 
 #include "catalog/checks.h"
 #include "catalog/message_text.h"
@@ -199,6 +200,9 @@ void Collect_Header_Problems(TPoList &Catalog)
         problems.append(QStringLiteral("msgctxt ") + MsgCtxt_Text(header));
     for (const QString &line : header.Unparsed_Lines)
         problems.append(u' ' + line);
+    const QString plural_problem = Invalid_NPlurals_Problem(Catalog.Header);
+    if (!plural_problem.isEmpty())
+        problems.append(plural_problem);
 }
 
 void TPoList::Reset_Errors()

@@ -30,6 +30,7 @@ void Tfrm_View_Result::Load_Result()
     FLines.Clear();
     Po_List->Write_Po_Lines(FLines);
     FLine_Break = Po_List->LineBreak.isEmpty() ? QStringLiteral("\n") : Po_List->LineBreak;
+    FFinal_Break = Po_List->Final_Line_Break;
     QList<TPo_View_Line> Lines;
     Lines.reserve(FLines.Count());
     for (const QString &L : std::as_const(FLines.Lines))
@@ -40,5 +41,8 @@ void Tfrm_View_Result::Load_Result()
 
 QByteArray Tfrm_View_Result::Result_Bytes() const
 {
-    return FLines.Lines.join(FLine_Break).toUtf8();
+    QString Text = FLines.Lines.join(FLine_Break);
+    if (FFinal_Break && !FLines.Lines.isEmpty())
+        Text += FLine_Break;
+    return Text.toUtf8();
 }

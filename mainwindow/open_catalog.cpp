@@ -184,6 +184,11 @@ TLoad_Result Load_Catalog_Reported()
         Current_File = Po_List ? Po_List->FileName : QString();
         if (!Error.isEmpty())
             Show_Error(Error);
+    } else if (Result == TLoad_Result::Loaded && Po_List && Po_List->Invalid_Line > 0) {
+        // The catalog's Save refuses to write over this file; the user learns why before editing.
+        Show_Warning(Local_Text_Fmt(QStringLiteral("Line %* holds bytes that are not valid in the file's encoding; they are shown as replacement characters. The file can only be saved under another name (Save As)."),
+                                    {QString::number(Po_List->Invalid_Line)})
+                     + u'\n' + Po_List->FileName);
     }
     Update_Status_Bar();
     return Result;

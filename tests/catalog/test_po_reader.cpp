@@ -243,8 +243,9 @@ TEST(Decoding, Chain_Of_Encodings)
         // The placeholder and unknown charsets fall through to Windows-1252.
         {"charset=CHARSET \x80\x81\x9F", "Windows-1252", QStringLiteral("charset=CHARSET \u20ac\u0081\u0178")},
         {"charset=NO-SUCH-CODE \xE9", "Windows-1252", QStringLiteral("charset=NO-SUCH-CODE \u00e9")},
-        // A charset under which the bytes are invalid is not used.
-        {"charset=UTF-8 \xC3", "Windows-1252", QStringLiteral("charset=UTF-8 \u00c3")},
+        // A file that says UTF-8 is never re-read in a guessed charset: the bad byte shows as U+FFFD.
+        {"charset=UTF-8 \xC3", "UTF-8", QStringLiteral("charset=UTF-8 \ufffd")},
+        {"\xEF\xBB\xBF" "caf\xE9", "UTF-8", QStringLiteral("caf\ufffd")},
     };
     for (const TCase &c : cases) {
         const TDecoded_Text decoded = Decode_Text_Bytes(c.Bytes);
@@ -255,6 +256,27 @@ TEST(Decoding, Chain_Of_Encodings)
     EXPECT_FALSE(Decode_Text_Bytes(QByteArray("ab\0cd", 5)).Ok);
     // Plain text skips the header step.
     EXPECT_EQ(Decode_Text_Bytes("charset=ISO-8859-2 \xB1", false).Encoding, QByteArray("Windows-1252"));
+}
+
+TEST(Decoding, Bytes_Invalid_In_The_Named_Charset_Become_Replacement_Characters_With_Their_Line)
+{
+    struct TCase { QByteArray Bytes; const char *Encoding; QString Text; qint64 Line; };
+    const TCase cases[] = {
+        {"charset=UTF-8\nok\r\nbad \xC3(", "UTF-8", QStringLiteral("charset=UTF-8\nok\r\nbad \ufffd("), 3},
+        {"\xEF\xBB\xBF" "a\rb\xFF", "UTF-8", QStringLiteral("a\rb\ufffd"), 2},
+        {"charset=US-ASCII\nok \xE9 \xE8", "US-ASCII", QStringLiteral("charset=US-ASCII\nok \ufffd \ufffd"), 2},
+        // Valid files report no line.
+        {"charset=UTF-8 caf\xC3\xA9", "UTF-8", QStringLiteral("charset=UTF-8 caf\u00e9"), 0},
+        {"charset=US-ASCII ok", "UTF-8", QStringLiteral("charset=US-ASCII ok"), 0},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Bytes.toHex().toStdString());
+        const TDecoded_Text decoded = Decode_Text_Bytes(c.Bytes);
+        EXPECT_TRUE(decoded.Ok);
+        EXPECT_EQ(decoded.Encoding, QByteArray(c.Encoding));
+        EXPECT_EQ(decoded.Text, c.Text);
+        EXPECT_EQ(decoded.Invalid_Line, c.Line);
+    }
 }
 
 TEST(Decoding, Lines_Split_At_Every_Line_Break)

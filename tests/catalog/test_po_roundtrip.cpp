@@ -112,7 +112,7 @@ TEST(Round_Trip, A_Catalog_In_GNU_Layout_Is_Written_Back_Unchanged_After_The_Hea
     ASSERT_GT(body_before, 0);
     ASSERT_GT(body_after, 0);
     ASSERT_TRUE(before.endsWith('\n'));
-    EXPECT_EQ(after.mid(body_after).toStdString(), before.mid(body_before).chopped(1).toStdString());
+    EXPECT_EQ(after.mid(body_after).toStdString(), before.mid(body_before).toStdString());
     // The header keeps every field it had, the accelerator marker included.
     for (const char *line : {"\"Language-Team: German <de@example.org>\\n\"", "\"X-Accelerator-Marker: &\\n\"",
                              "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"", "# Ana Lima <ana@example.org>, 2026."})
@@ -131,7 +131,7 @@ TEST(Round_Trip, The_GNU_Tools_Read_Our_Output_Like_Their_Own)
     ASSERT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
     const QByteArray ours = TestSupport::Read_Bytes(saved);
     const QByteArray theirs = TestSupport::Read_Bytes(normalised);
-    EXPECT_EQ(theirs.mid(theirs.indexOf("\n\n")).chopped(1).toStdString(), ours.mid(ours.indexOf("\n\n")).toStdString());
+    EXPECT_EQ(theirs.mid(theirs.indexOf("\n\n")).toStdString(), ours.mid(ours.indexOf("\n\n")).toStdString());
 }
 
 }  // namespace

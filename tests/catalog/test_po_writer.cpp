@@ -149,10 +149,10 @@ TEST(Writer, Saved_File_Shape)
         ASSERT_TRUE(catalog.Save_Copy_As(file));
         const QByteArray bytes = TestSupport::Read_Bytes(file);
         EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
-        EXPECT_FALSE(bytes.endsWith('\n'));
-        // Unparsed lines go last, as comments with the line of the entry they were read in.
+        // Unparsed lines go last, as comments with the line of the entry they were read in; the
+        // file read ended with a line break, so the saved one does too.
         const QByteArray lb = style.isEmpty() ? QByteArray("\n") : style.toUtf8();
-        EXPECT_TRUE(bytes.endsWith("#~ msgstr \"p\"" + lb + lb + "# Line: 10  garbage here"))
+        EXPECT_TRUE(bytes.endsWith("#~ msgstr \"p\"" + lb + lb + "# Line: 10  garbage here" + lb))
             << bytes.toStdString();
         if (style.isEmpty())
             EXPECT_FALSE(bytes.contains('\r'));
@@ -164,7 +164,7 @@ TEST(Writer, Saved_File_Shape)
     Read(plain, Header_Text + "msgid \"a\"\nmsgstr \"\"\n\"b\"\n\n");
     const QString file = PoTest::Temp_Folder() + QStringLiteral("p.po");
     ASSERT_TRUE(plain.Save_Copy_As(file));
-    EXPECT_TRUE(TestSupport::Read_Bytes(file).endsWith("msgstr \"\"\n\"b\""));
+    EXPECT_TRUE(TestSupport::Read_Bytes(file).endsWith("msgstr \"\"\n\"b\"\n"));
 }
 
 TEST(Writer, Trailing_Comments_Survive_Repeated_Saves)
@@ -174,7 +174,7 @@ TEST(Writer, Trailing_Comments_Survive_Repeated_Saves)
     for (int round = 0; round < 3; ++round) {
         const QString file = PoTest::Temp_Folder() + QStringLiteral("c.po");
         ASSERT_TRUE(catalog.Save_Copy_As(file));
-        EXPECT_TRUE(TestSupport::Read_Bytes(file).endsWith("# closing words")) << round;
+        EXPECT_TRUE(TestSupport::Read_Bytes(file).endsWith("# closing words\n")) << round;
         TPoList again;
         PoTest::Load(again, file);
         catalog.Entries.swap(again.Entries);

@@ -184,7 +184,7 @@ TEST_F(Views_Window, the_result_view_shows_exactly_the_bytes_save_writes)
         }
         EXPECT_EQ(Shown, Saved) << Fixture;
         // One grid row per written line; the header's lines carry no index.
-        EXPECT_EQ(RG()->RowCount() - 1, Saved.count('\n') + 1) << Fixture;
+        EXPECT_EQ(RG()->RowCount() - 1, Saved.count('\n') + (Saved.endsWith('\n') ? 0 : 1)) << Fixture;
         EXPECT_TRUE(RG()->Cells(3, 1).isEmpty());
     }
 }

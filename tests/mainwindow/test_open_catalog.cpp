@@ -16,6 +16,7 @@
 #include "mainwindow/file_dialog.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
+#include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/open_catalog.h"
 #include "mainwindow/program.h"
@@ -414,4 +415,44 @@ TEST_F(Open_Catalog, a_catalog_that_msgfmt_accepts_opens_verified)
         EXPECT_EQ(Current_Index, 1);
         EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     });
+}
+
+TEST_F(Open_Catalog, a_file_with_bytes_invalid_in_its_utf8_opens_with_a_warning_and_is_saved_only_under_another_name)
+{
+    const QString Po = Copy(QStringLiteral("po/real_world/invalid_utf8.po"), QStringLiteral("invalid_utf8.po"));
+    const QString Huge = Copy(QStringLiteral("po/real_world/nplurals_huge.po"), QStringLiteral("nplurals_huge.po"));
+    const QByteArray Original = TestSupport::Read_Bytes(Po);
+    const QString Other = Dir.filePath(QStringLiteral("repaired.po"));
+    Run([&] {
+        Open_File(Po);
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Current_File, Po);
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages.value(0).contains(QStringLiteral("Line 14 "))) << Messages.value(0).toStdString();
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(2)), QStringLiteral("Caf\ufffd"));
+
+        // Save is refused and reported; the file keeps its bytes.
+        Messages.clear();
+        Po_List->Set_Modified(true);
+        EXPECT_FALSE(Save_Catalog());
+        EXPECT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_EQ(TestSupport::Read_Bytes(Po), Original);
+
+        // Save As another name goes through, and that file is a normal catalog.
+        Set_Save_File_Hook([&](const QString &, const QString &, const QString &) { return Other; });
+        Messages.clear();
+        EXPECT_TRUE(Save_As(QStringLiteral("po")));
+        EXPECT_EQ(Current_File, Other);
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Po_List->Invalid_Line, 0);
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+
+        // A plural count far out of range opens like any catalog, with the forms the file has.
+        Open_File(Huge);
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Current_File, Huge);
+        EXPECT_EQ(Po_List->Entry(1).Msgstr_Forms.size(), 2);
+    });
+    EXPECT_EQ(TestSupport::Read_Bytes(Po), Original);
 }
