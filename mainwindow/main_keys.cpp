@@ -288,18 +288,22 @@ TMain_Key_Filter::TMain_Key_Filter(Tfrm_main *Form) : QObject(Form), FForm(Form)
 
 bool TMain_Key_Filter::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() == QEvent::KeyRelease) {
-        FLast = nullptr;
-        return false;
-    }
     if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType() ||
         static_cast<QWidget *>(Watched)->window() != FForm)
         return false;
-    // A key a child ignores travels on to its parents: it is the same key, handled once.
-    if (Event == FLast)
-        return false;
-    FLast = Event;
     auto *Key = static_cast<QKeyEvent *>(Event);
+    // A key a child ignores travels on to the child's parents as the same event: handled once.
+    // The window system reuses one address for the next press (Ctrl, then the letter while Ctrl
+    // is held), so a press counts as passed on only when it climbs from the widget that had it.
+    const bool Passed_On = Event == FLast && FLast_Receiver && Key->key() == FLast_Key &&
+                           Key->modifiers() == FLast_Modifiers && Watched != FLast_Receiver &&
+                           static_cast<QWidget *>(Watched)->isAncestorOf(qobject_cast<QWidget *>(FLast_Receiver.data()));
+    FLast = Event;
+    FLast_Receiver = Watched;
+    FLast_Key = Key->key();
+    FLast_Modifiers = Key->modifiers();
+    if (Passed_On)
+        return false;
     if (FormKeyDown(Watched, Key))
         return true;
     if (Inside_Grid(Watched, FForm->g))
