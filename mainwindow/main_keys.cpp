@@ -485,11 +485,8 @@ void Connect_Window_Events(Tfrm_main *Form)
     Connect_Editor_Events(Form);
 
     QObject::connect(Form->pop_g, &QMenu::aboutToShow, Form, [Form] {
-        const QPoint At = Form->g->mapFromGlobal(QCursor::pos());
-        qint64 Index = Entry_Index_At_Mouse(At.x(), At.y());
-        if (Index < 1)
-            Index = Current_Row_Entry_Index();
-        Build_Grid_Popup(Index);
+        const QPoint At = Form->g->Popup_Point();
+        Prepare_Grid_Popup(At.x(), At.y());
     });
     const std::pair<QAction *, void (*)()> Goto_Items[] = {
         {Form->mnu_Goto_Next_Translated, Goto_Next_Translated}, {Form->mnu_Goto_Next_Untranslated, Goto_Next_Untranslated},
@@ -500,10 +497,7 @@ void Connect_Window_Events(Tfrm_main *Form)
         {Form->mnu_Next_Modified, Goto_Next_Modified},          {Form->mnu_Next_Selected, Goto_Next_Selected}};
     for (const auto &[Action, Command] : Goto_Items)
         Take(Form, Action, Command);
-    Take(Form, Form->mnu_Bokkmark_Clear, [Form] {
-        Clear_Bookmarks();
-        Form->g->viewport()->update();
-    });
+    Take(Form, Form->mnu_Bokkmark_Clear, Clear_All_Bookmarks_Command);
     Take(Form, Form->mnu_GoTo, [] { Show_GoTo_Dialog(false); });
     Take(Form, Form->mnu_Show_Colomns, [] { Show_Columns_Dialog(); });
     Form->bt_Columns->installEventFilter(new TClick_Filter(Form->bt_Columns, [] { Show_Columns_Dialog(); }));
