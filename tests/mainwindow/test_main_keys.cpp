@@ -3,6 +3,7 @@
 #include "catalog/recent_files.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/navigation.h"
+#include "mainwindow/tool_bar.h"
 #include "mainwindow/translation_edit.h"
 #include "loaded_window.h"
 
@@ -191,4 +192,14 @@ TEST_F(Main_Keys, f3_with_a_blank_find_box_moves_the_focus_there_and_with_text_f
     Form->txtFind->setEditText(QStringLiteral("print"));
     Press(Form->g, Qt::Key_F3, Qt::NoModifier);
     EXPECT_EQ(Current_Index, 4);
+}
+
+TEST_F(Main_Keys, enter_in_the_find_box_finds_the_next_row)
+{
+    Connect_Tool_Bar(Form.get());
+    Form->txtFind->setEditText(QStringLiteral("close"));
+    Show(1);
+    Press(Form->txtFind, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(Current_Index, 2);
+    EXPECT_EQ(Form->txtFind->currentText(), QStringLiteral("close")) << "the key adds no line to the box";
 }
