@@ -170,3 +170,19 @@ TEST_F(Grid_Events, the_comment_picture_of_a_translation_shows_its_tip_and_elsew
     gMouseMove(G(), Qt::NoModifier, P.x(), P.y());
     EXPECT_FALSE(Tip.isVisible()) << "no comment, no tip";
 }
+
+TEST_F(Grid_Events, the_suggestion_column_follows_the_width_of_its_grid)
+{
+    Form->clpCandidates->SetCollapse(false);
+    if (!Form->scrl_Collaps->isVisible())
+        Form->bt_Show_Collaps_Host->click(); // the side panes
+    TZelGrid *S = Form->g_Sug;
+    QTRY_VERIFY(S->isVisible());
+    QList<int> Seen;
+    for (int Width : {400, 650, 300}) {
+        S->resize(Width, S->height());
+        Seen.append(S->width());
+        EXPECT_EQ(S->ColWidths(1), S->width() - S->ColWidths(0) - 20) << Width;
+    }
+    EXPECT_GT(S->ColWidths(1), 0);
+}
