@@ -135,7 +135,7 @@ void Connect_Grid_Popup(Tfrm_main *F)
     for (QAction *A : {F->mnu_Fuzzy_G, F->mnu_Approved_G, F->mnu_Rejected_G})
         A->setCheckable(true);
     Take(F, F->mnu_Grid_Copy, [F] { F->g->Copy_To_Clipboard(); });
-    Take(F, F->mnu_Copy_to_Translation, [] { Copy_Source_To_Translation(); });
+    Take(F, F->mnu_Copy_to_Translation, [] { Copy_Source_To_Translation(true); });
     Take(F, F->mnu_Fuzzy_G, [] { Toggle_Fuzzy(); });
     Take(F, F->mnu_Approved_G, [] { Toggle_Approved(); });
     Take(F, F->mnu_Rejected_G, [] { Toggle_Rejected(); });

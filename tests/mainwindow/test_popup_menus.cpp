@@ -2,6 +2,7 @@
 #include "menu_window.h"
 
 #include "catalog/recent_files.h"
+#include "mainwindow/frm_goto.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/popup_menus.h"
@@ -302,4 +303,35 @@ TEST_F(Grid_Popup, bookmark_items_assign_go_to_reset_and_clear_after_asking)
     Answer = uMsgBox::IDYES;
     Form->mnu_Bokkmark_Clear->trigger();
     EXPECT_EQ(Bookmarks[7].Index, -1);
+}
+
+TEST_F(Grid_Popup, copy_original_over_a_translation_asks_under_its_own_caption_and_no_keeps_it)
+{
+    QStringList Captions;
+    uMsgBox::TMsg_Box_Answer_Scope Boxes([&Captions](const uMsgBox::TMsg_Request &R) {
+        Captions.append(R.Caption);
+        return uMsgBox::IDNO;
+    });
+    Select(4);
+    Right_Click(1);
+    Form->mnu_Copy_to_Translation->trigger();
+    Form->pop_g->hide();
+    EXPECT_EQ(Captions, QStringList{QStringLiteral("Translation Found")});
+    EXPECT_EQ(Po_List->Entry(1).Msgstr.Value, QStringLiteral("\"Ouvrir %s\""));
+}
+
+TEST_F(Popup_Menus, go_to_waits_for_a_catalog)
+{
+    Tfrm_GoTo GoTo;
+    frm_GoTo = &GoTo;
+    struct TForget {
+        ~TForget() { frm_GoTo = nullptr; }
+    } Forget;
+    Connect_Window_Events(Form.get());
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->g->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(GoTo.isVisible());
 }
