@@ -1,6 +1,7 @@
 // The main window's keys as the user presses them: which row, entry, bookmark or text each key
 // leaves, through the form-wide filter and the widgets' own handlers.
 #include "catalog/recent_files.h"
+#include "mainwindow/frm_goto.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/tool_bar.h"
@@ -17,9 +18,11 @@
 
 namespace {
 struct Main_Keys : Loaded_Window {
+    Tfrm_GoTo GoTo;
     void SetUp() override
     {
         Loaded_Window::SetUp();
+        frm_GoTo = &GoTo;
         Connect_Entry_Editing(Form.get());
         Connect_Window_Events(Form.get());
         Clear_Bookmarks();
@@ -37,6 +40,12 @@ struct Main_Keys : Loaded_Window {
     {
         Focus->setFocus();
         QTest::keyClick(Form->windowHandle(), Qt::Key(Key), M);
+    }
+
+    void TearDown() override
+    {
+        frm_GoTo = nullptr;
+        Loaded_Window::TearDown();
     }
 
     static void Show(qint64 Index)
@@ -108,6 +117,12 @@ TEST_F(Main_Keys, each_key_leaves_its_row_entry_bookmark_focus_or_text)
          [this] { EXPECT_EQ(Form->txtMsgStr->textCursor().selectedText(), QStringLiteral("Drukuj")); }},
         {"Ctrl+Space copies the source into an empty translation", 2, Editor, Qt::Key_Space, Ctrl,
          [] { EXPECT_EQ(Po_List->Entry(2).Msgstr.Value, QStringLiteral("\"Close\"")); }},
+        {"F5 opens go to by entry index", 1, Grid, Qt::Key_F5, Qt::NoModifier,
+         [this] {
+             EXPECT_TRUE(GoTo.isVisible());
+             EXPECT_TRUE(GoTo.rb_Index->isChecked());
+             GoTo.hide();
+         }},
         {"Ctrl+Shift+D puts %d before the text and stores it", 4, Editor, Qt::Key_D, Ctrl_Sh,
          [this] {
              EXPECT_EQ(Form->txtMsgStr->toPlainText(), QStringLiteral("%dDrukuj"));
