@@ -1,6 +1,7 @@
 // The main window's keys as the user presses them: which row, entry, bookmark or text each key
 // leaves, through the form-wide filter and the widgets' own handlers.
 #include "catalog/recent_files.h"
+#include "foundation/ui/form_utils.h"
 #include "mainwindow/frm_goto.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/navigation.h"
@@ -19,10 +20,15 @@
 namespace {
 struct Main_Keys : Loaded_Window {
     Tfrm_GoTo GoTo;
+    int Open_Dialogs = 0;
     void SetUp() override
     {
         Loaded_Window::SetUp();
         frm_GoTo = &GoTo;
+        uCommon::Set_Open_File_Hook([this](const QString &, const QString &, const QString &) {
+            ++Open_Dialogs;
+            return QString(); // cancelled
+        });
         Connect_Entry_Editing(Form.get());
         Connect_Window_Events(Form.get());
         Clear_Bookmarks();
@@ -45,6 +51,7 @@ struct Main_Keys : Loaded_Window {
     void TearDown() override
     {
         frm_GoTo = nullptr;
+        uCommon::Set_Open_File_Hook({});
         Loaded_Window::TearDown();
     }
 
@@ -78,6 +85,8 @@ TEST_F(Main_Keys, each_key_leaves_its_row_entry_bookmark_focus_or_text)
     auto Editor = [this] { return static_cast<QWidget *>(Form->txtMsgStr); };
     auto Went = [](TGoto_Kind Kind) { return [Kind] { EXPECT_EQ(Goto_Key, Goto_Kind_Name(Kind)); }; };
     const Case Cases[] = {
+        // First, while the catalog is unchanged and nothing asks to save it.
+        {"Ctrl+O asks for a catalog to open", 1, Grid, Qt::Key_O, Ctrl, [this] { EXPECT_EQ(Open_Dialogs, 1); }},
         {"Ctrl+Alt+T goes to the next translated entry", 2, Editor, Qt::Key_T, Ctrl_Alt,
          [] { EXPECT_EQ(Current_Index, 3); }},
         {"Ctrl+Alt+N goes to the next untranslated entry", 1, Grid, Qt::Key_N, Ctrl_Alt,
