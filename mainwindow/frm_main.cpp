@@ -126,10 +126,15 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
     KeyboardLayout = new TKeyboardLayout(this);
 
     // FormCreate.
-    g->BeforeSort = [](QObject *, int, bool, bool &) { frm_main->Sort_Entry = Current_Index; };
+    // A long catalog takes a while to sort: the busy cursor shows from here to the end of AfterSort.
+    g->BeforeSort = [](QObject *, int, bool, bool &) {
+        frm_main->Sort_Entry = Current_Index;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    };
     g->AfterSort = [](QObject *, int, bool, bool &) {
         if (frm_main->Sort_Entry > 0)
             Goto_Entry(frm_main->Sort_Entry);
+        QApplication::restoreOverrideCursor();
     };
     g->OnSelectCell = [](QObject *, int, int ARow, bool &) {
         if (!Grid_Rebuilding)

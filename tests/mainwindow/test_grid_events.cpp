@@ -186,3 +186,19 @@ TEST_F(Grid_Events, the_suggestion_column_follows_the_width_of_its_grid)
     }
     EXPECT_GT(S->ColWidths(1), 0);
 }
+
+TEST_F(Grid_Events, a_sort_shows_the_busy_cursor_until_it_ends_and_keeps_the_entry)
+{
+    Goto_Entry(4);
+    int Shape_During = -1;
+    const auto After = G()->AfterSort;
+    G()->AfterSort = [&](QObject *Sender, int Col, bool Ascending, bool &Cancel) {
+        Shape_During = QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+        After(Sender, Col, Ascending, Cancel);
+    };
+    G()->SortByColumn(int(Grid_Col_Translation()));
+    G()->AfterSort = After;
+    EXPECT_EQ(Shape_During, int(Qt::WaitCursor));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Current_Index, 4);
+}
