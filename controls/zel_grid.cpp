@@ -1823,6 +1823,7 @@ void TZelGrid::wheelEvent(QWheelEvent *Event)
 void TZelGrid::contextMenuEvent(QContextMenuEvent *Event)
 {
     if (FPopup_Menu) {
+        FPopup_Point = mapFromGlobal(Event->globalPos());
         FPopup_Menu->popup(Event->globalPos());
         Event->accept();
     } else {

@@ -316,6 +316,8 @@ public:
     // The column, and the row, of the cell at a grid client point; -1 outside the cells.
     int Col_At_Pos(int X, int Y) const;
     int Row_At_Pos(int X, int Y) const;
+    // Where the pop-up menu last opened, in the grid's coordinates.
+    QPoint Popup_Point() const { return FPopup_Point; }
     void Get_Mouse_Cell(qint64 &ACol, qint64 &ARow) const;
     void Swap_Cells(TGridCoord Cell1, TGridCoord Cell2);
     void Select_All();
@@ -420,6 +422,7 @@ private:
     int FRow = 1;
     TGridCoord FAnchor{1, 1};
     TGridRect FSelection{1, 1, 1, 1};
+    QPoint FPopup_Point{-1, -1};
     TGridOptions FOptions = 0;
     int FDefault_Col_Width = 64;
     int FDefault_Row_Height = 24;

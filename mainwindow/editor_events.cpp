@@ -118,6 +118,8 @@ protected:
             }, Qt::QueuedConnection);
         } else if (Watched == F->lbl_Active_TM && Event->type() == QEvent::MouseButtonDblClick) {
             lbl_Active_TMDblClick();
+        } else if (Watched == F->lbl_Trig_Fuzzy && Event->type() == QEvent::MouseButtonDblClick) {
+            Toggle_Fuzzy();
         } else if (Watched == F->tab_MsgStr && Event->type() == QEvent::MouseMove) {
             const TPoEntry *E = Current_Entry();
             if (Po_List && E) {
@@ -303,6 +305,7 @@ void Connect_Editor_Events(Tfrm_main *F)
     F->txtReference->viewport()->installEventFilter(Panes);
     F->txtItemError->viewport()->installEventFilter(Panes);
     F->lbl_Active_TM->installEventFilter(Panes);
+    F->lbl_Trig_Fuzzy->installEventFilter(Panes);
     F->tab_MsgStr->setMouseTracking(true);
     F->tab_MsgStr->installEventFilter(Panes);
 

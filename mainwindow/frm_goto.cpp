@@ -4,6 +4,7 @@
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 #include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
 #include "mainwindow/navigation.h"
 
 #include <QKeyEvent>
@@ -105,7 +106,7 @@ void Tfrm_GoTo::keyPressEvent(QKeyEvent *Event)
 
 void Show_GoTo_Dialog(bool ByLine)
 {
-    if (!frm_GoTo)
+    if (!frm_GoTo || !Po_List) // nothing to go to
         return;
     frm_GoTo->rb_Line->setChecked(ByLine);
     frm_GoTo->rb_Index->setChecked(!ByLine);

@@ -127,10 +127,15 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
     KeyboardLayout = new TKeyboardLayout(this);
 
     // FormCreate.
-    g->BeforeSort = [](QObject *, int, bool, bool &) { frm_main->Sort_Entry = Current_Index; };
+    // A long catalog takes a while to sort: the busy cursor shows from here to the end of AfterSort.
+    g->BeforeSort = [](QObject *, int, bool, bool &) {
+        frm_main->Sort_Entry = Current_Index;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    };
     g->AfterSort = [](QObject *, int, bool, bool &) {
         if (frm_main->Sort_Entry > 0)
             Goto_Entry(frm_main->Sort_Entry);
+        QApplication::restoreOverrideCursor();
     };
     g->OnSelectCell = [](QObject *, int, int ARow, bool &) {
         if (!Grid_Rebuilding)
@@ -623,9 +628,15 @@ void Tfrm_main::Build_Menus()
     Item(pop_g, mnu_Fuzzy_G, QStringLiteral("mnu_Fuzzy_G"), QStringLiteral("Toggle Translation as Not Ready (Fuzzy)  Alt+Z"));
     Item(pop_g, mnu_Approved_G, QStringLiteral("mnu_Approved_G"), QStringLiteral("Approved"));
     Item(pop_g, mnu_Rejected_G, QStringLiteral("mnu_Rejected_G"), QStringLiteral("Rejected"));
-    Item(pop_g, mnu_Edit_Message, QStringLiteral("mnu_Edit_Message"), QStringLiteral("Message Editor"));
-    Item(pop_g, mnu_Bu_Segment, QStringLiteral("mnu_Bu_Segment"), QStringLiteral("Tagged Text Editor"));
-    Item(pop_g, mnu_Show_Pretty_Text_G, QStringLiteral("mnu_Show_Pretty_Text_G"), QStringLiteral("Pretty Text"));
+    Item(pop_g, mnu_Edit_Message, QStringLiteral("mnu_Edit_Message"), QStringLiteral("Message Editor"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    mnu_Edit_Message->setShortcutContext(Qt::WidgetShortcut); // shown; the main menu owns the key
+    Item(pop_g, mnu_Bu_Segment, QStringLiteral("mnu_Bu_Segment"), QStringLiteral("Tagged Text Editor"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F6")));
+    mnu_Bu_Segment->setShortcutContext(Qt::WidgetShortcut); // shown; the main menu owns the key
+    Item(pop_g, mnu_Show_Pretty_Text_G, QStringLiteral("mnu_Show_Pretty_Text_G"), QStringLiteral("Pretty Text"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F7")));
+    mnu_Show_Pretty_Text_G->setShortcutContext(Qt::WidgetShortcut); // shown; the main menu owns the key
     Item(pop_g, mnu_Join_With_Previous, QStringLiteral("mnu_Join_With_Previous"), QStringLiteral("Join with Previous"));
     Item(pop_g, mnu_Join_With_Next, QStringLiteral("mnu_Join_With_Next"), QStringLiteral("Join with Next"));
     Item(pop_g, mnu_View_Item_in_Po_Source, QStringLiteral("mnu_View_Item_in_Po_Source"),

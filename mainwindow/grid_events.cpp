@@ -22,8 +22,11 @@
 #include "mainwindow/translation_edit.h"
 #include "mainwindow/view_filter.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Graphics;
 using zelGrid::TGridDrawState;
@@ -507,6 +510,25 @@ void gMouseWheelUp(QObject *Sender, Qt::KeyboardModifiers Shift, QPoint, bool &H
     Zoom_Grid(G, 1);
 }
 
+namespace {
+// The suggestion column takes the width the grid gains or loses.
+class TSuggestion_Resize : public QObject {
+public:
+    explicit TSuggestion_Resize(TZelGrid *Grid) : QObject(Grid), FGrid(Grid) {}
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched == FGrid && Event->type() == QEvent::Resize && FGrid->ColCount() > 1)
+            FGrid->SetColWidths(1, std::max(0, FGrid->width() - FGrid->ColWidths(0) - 20));
+        return false;
+    }
+
+private:
+    TZelGrid *FGrid;
+};
+}
+
 void g_SugDrawCell(QObject *Sender, int ACol, int ARow, const QRect &Rect, TGridDrawState)
 {
     auto *S = qobject_cast<TZelGrid *>(Sender);
@@ -587,4 +609,5 @@ void Connect_Grid_Events(Tfrm_main *Form)
     S->OnKeyDown = g_SugKeyDown;
     S->OnMouseWheelDown = gMouseWheelDown;
     S->OnMouseWheelUp = gMouseWheelUp;
+    S->installEventFilter(new TSuggestion_Resize(S));
 }

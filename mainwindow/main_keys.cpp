@@ -288,18 +288,22 @@ TMain_Key_Filter::TMain_Key_Filter(Tfrm_main *Form) : QObject(Form), FForm(Form)
 
 bool TMain_Key_Filter::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() == QEvent::KeyRelease) {
-        FLast = nullptr;
-        return false;
-    }
     if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType() ||
         static_cast<QWidget *>(Watched)->window() != FForm)
         return false;
-    // A key a child ignores travels on to its parents: it is the same key, handled once.
-    if (Event == FLast)
-        return false;
-    FLast = Event;
     auto *Key = static_cast<QKeyEvent *>(Event);
+    // A key a child ignores travels on to the child's parents as the same event: handled once.
+    // The window system reuses one address for the next press (Ctrl, then the letter while Ctrl
+    // is held), so a press counts as passed on only when it climbs from the widget that had it.
+    const bool Passed_On = Event == FLast && FLast_Receiver && Key->key() == FLast_Key &&
+                           Key->modifiers() == FLast_Modifiers && Watched != FLast_Receiver &&
+                           static_cast<QWidget *>(Watched)->isAncestorOf(qobject_cast<QWidget *>(FLast_Receiver.data()));
+    FLast = Event;
+    FLast_Receiver = Watched;
+    FLast_Key = Key->key();
+    FLast_Modifiers = Key->modifiers();
+    if (Passed_On)
+        return false;
     if (FormKeyDown(Watched, Key))
         return true;
     if (Inside_Grid(Watched, FForm->g))
@@ -481,11 +485,8 @@ void Connect_Window_Events(Tfrm_main *Form)
     Connect_Editor_Events(Form);
 
     QObject::connect(Form->pop_g, &QMenu::aboutToShow, Form, [Form] {
-        const QPoint At = Form->g->mapFromGlobal(QCursor::pos());
-        qint64 Index = Entry_Index_At_Mouse(At.x(), At.y());
-        if (Index < 1)
-            Index = Current_Row_Entry_Index();
-        Build_Grid_Popup(Index);
+        const QPoint At = Form->g->Popup_Point();
+        Prepare_Grid_Popup(At.x(), At.y());
     });
     const std::pair<QAction *, void (*)()> Goto_Items[] = {
         {Form->mnu_Goto_Next_Translated, Goto_Next_Translated}, {Form->mnu_Goto_Next_Untranslated, Goto_Next_Untranslated},
@@ -496,10 +497,7 @@ void Connect_Window_Events(Tfrm_main *Form)
         {Form->mnu_Next_Modified, Goto_Next_Modified},          {Form->mnu_Next_Selected, Goto_Next_Selected}};
     for (const auto &[Action, Command] : Goto_Items)
         Take(Form, Action, Command);
-    Take(Form, Form->mnu_Bokkmark_Clear, [Form] {
-        Clear_Bookmarks();
-        Form->g->viewport()->update();
-    });
+    Take(Form, Form->mnu_Bokkmark_Clear, Clear_All_Bookmarks_Command);
     Take(Form, Form->mnu_GoTo, [] { Show_GoTo_Dialog(false); });
     Take(Form, Form->mnu_Show_Colomns, [] { Show_Columns_Dialog(); });
     Form->bt_Columns->installEventFilter(new TClick_Filter(Form->bt_Columns, [] { Show_Columns_Dialog(); }));

@@ -2,6 +2,7 @@
 // filter before the focused control, and the key handlers of the grids, the editors and the panes.
 #pragma once
 #include <QObject>
+#include <QPointer>
 
 #include <QString>
 
@@ -36,7 +37,12 @@ private:
     bool Grid_Key(QKeyEvent *Event);
 
     Tfrm_main *FForm;
+    // The press last handled and the widget it reached: a key a child ignores travels on to the
+    // child's parents as the same event, and is handled once.
     const QEvent *FLast = nullptr;
+    QPointer<QObject> FLast_Receiver;
+    int FLast_Key = 0;
+    Qt::KeyboardModifiers FLast_Modifiers;
 };
 
 // Installs the form-wide key filter and hooks the grids', editors' and find box's key handlers.

@@ -7,6 +7,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "memory/translation_memory.h"
 
 #include <QMenu>
 #include <QSignalBlocker>
@@ -199,7 +200,8 @@ void Localize_Controls(Tfrm_main *F)
     F->bt_TM->SetCaption(Four + Local_Text(QStringLiteral("Translation candidates")));
     F->lbl_Trig_Fuzzy->SetCaption(Local_Text(QStringLiteral("Ready")));
     F->lbl_Active_TM_Label->setText(Local_Text(QStringLiteral("Active TM")));
-    F->lbl_Active_TM->setText(Local_Text(QStringLiteral("None (Double click to load TM)")));
+    if (!TM_Catalog) // a loaded memory keeps its name
+        F->lbl_Active_TM->setText(Local_Text(QStringLiteral("None (Double click to load TM)")));
 
     // Words that stand where the tool buttons would show pictures.
     F->bt_Save->setText(Local_Text(QStringLiteral("Save")));

@@ -4,6 +4,7 @@
 
 #include "catalog/entry_operations.h"
 #include "catalog/po_header.h"
+#include "catalog/recent_files.h"
 #include "controls/frm_font_dialog.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
@@ -11,6 +12,9 @@
 #include "mainwindow/external_editor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
+#include "mainwindow/grid_popup_state.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/navigation.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/menu_state.h"
@@ -131,7 +135,7 @@ void Connect_Grid_Popup(Tfrm_main *F)
     for (QAction *A : {F->mnu_Fuzzy_G, F->mnu_Approved_G, F->mnu_Rejected_G})
         A->setCheckable(true);
     Take(F, F->mnu_Grid_Copy, [F] { F->g->Copy_To_Clipboard(); });
-    Take(F, F->mnu_Copy_to_Translation, [] { Copy_Source_To_Translation(); });
+    Take(F, F->mnu_Copy_to_Translation, [] { Copy_Source_To_Translation(true); });
     Take(F, F->mnu_Fuzzy_G, [] { Toggle_Fuzzy(); });
     Take(F, F->mnu_Approved_G, [] { Toggle_Approved(); });
     Take(F, F->mnu_Rejected_G, [] { Toggle_Rejected(); });
@@ -364,4 +368,99 @@ void Connect_Popup_Menus(Tfrm_main *Form)
     Connect_Header_Popup(Form);
     Connect_Segment_Popup(Form);
     Connect_Grid_Popup(Form);
+}
+
+namespace {
+// The Bookmarks submenu after its fixed items, and the quick items at the end of the grid pop-up.
+void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
+{
+    QMenu *Marks = F->mnu_BookMarks;
+    const QList<QAction *> Fixed = Marks->actions();
+    for (qsizetype k = 2; k < Fixed.size(); ++k) {
+        Marks->removeAction(Fixed[k]);
+        Fixed[k]->deleteLater();
+    }
+    if (Marks->actions().size() < 2)
+        Marks->addSeparator();
+    for (QAction *A : F->pop_g->actions())
+        if (A->property("Hint").toString() == QLatin1String("|")) {
+            F->pop_g->removeAction(A);
+            A->deleteLater();
+        }
+    const auto Repaint = [F] { F->g->viewport()->update(); };
+    for (qsizetype Slot = 0; Slot < Bookmarks.size() && Slot < 10; ++Slot) {
+        const TBookMark &B = Bookmarks[Slot];
+        if (B.Index < 0) {
+            QAction *Item = Marks->addAction(B.Caption);
+            QObject::connect(Item, &QAction::triggered, F, [Slot, Entry_Under_Mouse, Repaint] {
+                if (Slot < Bookmarks.size() && Bookmarks[Slot].Index < 0 && Entry_Under_Mouse >= 1) {
+                    Toggle_Bookmark(Slot, Entry_Under_Mouse);
+                    Repaint();
+                }
+            });
+            continue;
+        }
+        QMenu *Sub = Marks->addMenu(B.Caption);
+        QObject::connect(Sub->addAction(Local_Text(QStringLiteral("Go to"))), &QAction::triggered, F,
+                         [Slot] { Goto_Bookmark(Slot); });
+        QObject::connect(Sub->addAction(Local_Text(QStringLiteral("Assign"))), &QAction::triggered, F,
+                         [Slot, Entry_Under_Mouse, Repaint] {
+                             if (Slot >= Bookmarks.size() || Entry_Under_Mouse < 1)
+                                 return;
+                             Bookmarks[Slot].Index = -1;
+                             Toggle_Bookmark(Slot, Entry_Under_Mouse);
+                             Repaint();
+                         });
+        QObject::connect(Sub->addAction(Local_Text(QStringLiteral("Reset"))), &QAction::triggered, F, [Slot, Repaint] {
+            if (Slot >= Bookmarks.size())
+                return;
+            Bookmarks[Slot].Index = -1;
+            Bookmarks[Slot].Caption = QString::number(Slot);
+            Repaint();
+        });
+        QAction *Quick = F->pop_g->addAction(B.Caption);
+        Quick->setProperty("Hint", QStringLiteral("|"));
+        QObject::connect(Quick, &QAction::triggered, F, [Slot] { Goto_Bookmark(Slot); });
+    }
+}
+}
+
+void Prepare_Grid_Popup(int X, int Y)
+{
+    Tfrm_main *F = frm_main;
+    TZelGrid *G = F ? F->g : nullptr;
+    if (!G)
+        return;
+    int Row = G->Row_At_Pos(X, Y);
+    if (Row == 0)
+        return; // the title row
+    if (Row < 0)
+        Row = G->Row();
+    const zelGrid::TGridRect Sel = G->Selection();
+    const bool Single = Sel.Top == Sel.Bottom;
+    // The commands act on the current entry: the row clicked becomes current first.
+    if (Single && Row != G->Row())
+        G->SetRow(Row);
+    const qint64 Index = Entry_Index_Of_Row(Row);
+    for (QAction *A : F->pop_g->actions())
+        A->setEnabled(true);
+    Build_Grid_Popup(Index);
+    if (Single) {
+        F->mnu_G_Font->setEnabled(true);
+    } else {
+        for (QAction *A : F->pop_g->actions())
+            if (A != F->mnu_Grid_Copy && !A->isSeparator())
+                A->setEnabled(false);
+    }
+    Rebuild_Bookmark_Items(F, Index);
+}
+
+void Clear_All_Bookmarks_Command()
+{
+    if (uMsgBox::Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Clear all bookmarks?")),
+                                 Local_Text(QStringLiteral("Clear bookmarks")), Localization.Is_Rtl) != uMsgBox::IDYES)
+        return;
+    Clear_Bookmarks();
+    if (frm_main)
+        frm_main->g->viewport()->update();
 }

@@ -23,6 +23,12 @@ void Prepare_Header_Popup(int Tab);
 // the caret, which then stands after it.
 void Insert_Tag_Token(QAction *Item);
 
+// The grid pop-up opening at the grid point X, Y: item states for the row there, which becomes the
+// current row when a single row is selected (several selected rows leave only Copy enabled), and
+// the bookmark items made anew.
+void Prepare_Grid_Popup(int X, int Y);
+// "Clear All Bookmarks": asks first; Yes clears every slot and repaints the grid.
+void Clear_All_Bookmarks_Command();
 // The grid pop-up's "Locate in external editor": the catalog file at the current entry's line.
 void Locate_In_Editor();
 

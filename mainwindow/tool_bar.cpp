@@ -92,7 +92,8 @@ protected:
         }
         if (Watched == F->lbl_Find)
             return Find_Label_Event(T, Event);
-        if (Watched == F->txtFind->lineEdit() && T == QEvent::KeyPress) {
+        // The editable box takes the key itself and hands it to its line edit without events.
+        if ((Watched == F->txtFind || Watched == F->txtFind->lineEdit()) && T == QEvent::KeyPress) {
             const int Key = static_cast<QKeyEvent *>(Event)->key();
             if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
                 F->btFind->click();

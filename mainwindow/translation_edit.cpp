@@ -266,7 +266,7 @@ void Toggle_Rejected()
         Set_Entry_Rejected(Current_Index, !Po_List->Entry(Current_Index).Rejected);
 }
 
-void Copy_Source_To_Translation()
+void Copy_Source_To_Translation(bool From_Grid_Popup)
 {
     if (!Po_List)
         return;
@@ -276,7 +276,9 @@ void Copy_Source_To_Translation()
     if (Is_Translated(Po_List->Entry(Index)) &&
         Ask_Yes_No_Bidi(Local_Text(QStringLiteral(
                             "Message already translated. Copy from original will erase the translation.|Are you sure?")),
-                        Local_Text(QStringLiteral("Copy to translation")), Localization.Is_Rtl) != uMsgBox::IDYES)
+                        From_Grid_Popup ? Local_Text(QStringLiteral("Translation Found"))
+                                        : Local_Text(QStringLiteral("Copy to translation")),
+                        Localization.Is_Rtl) != uMsgBox::IDYES)
         return;
     Po_List->Copy_Source_To_Translation(Index);
     Po_List->Set_Modified(true);

@@ -38,7 +38,7 @@ void Set_Entry_Approved(qint64 Index, bool Value);
 void Set_Entry_Rejected(qint64 Index, bool Value);
 void Refresh_After_Review(qint64 Index);
 
-void Copy_Source_To_Translation();
+void Copy_Source_To_Translation(bool From_Grid_Popup = false);
 void Copy_All_To_Translations();
 // Removes the shown plural form when it lies beyond the header's count (after OK).
 void Remove_Translation();

@@ -127,3 +127,17 @@ TEST_F(Editor_Window, each_swap_button_exchanges_the_panes_and_two_clicks_restor
     bt_Show_Collaps_HostClick();
     EXPECT_EQ(Form->scrl_Collaps->isVisibleTo(Form.get()), Shown);
 }
+
+TEST_F(Editor_Window, double_clicking_the_ready_label_toggles_fuzzy_and_its_caption)
+{
+    Goto_Entry(4);
+    ASSERT_FALSE(Po_List->Entry(4).Fuzzy);
+    TZelLabel *L = Form->lbl_Trig_Fuzzy;
+    ASSERT_EQ(Current_Index, 4);
+    QTest::mouseDClick(L, Qt::LeftButton, Qt::NoModifier, L->rect().center());
+    EXPECT_TRUE(Po_List->Entry(4).Fuzzy);
+    EXPECT_EQ(L->Caption(), QStringLiteral("Fuzzy"));
+    QTest::mouseDClick(L, Qt::LeftButton, Qt::NoModifier, L->rect().center());
+    EXPECT_FALSE(Po_List->Entry(4).Fuzzy);
+    EXPECT_EQ(L->Caption(), QStringLiteral("Ready"));
+}

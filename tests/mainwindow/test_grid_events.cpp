@@ -170,3 +170,35 @@ TEST_F(Grid_Events, the_comment_picture_of_a_translation_shows_its_tip_and_elsew
     gMouseMove(G(), Qt::NoModifier, P.x(), P.y());
     EXPECT_FALSE(Tip.isVisible()) << "no comment, no tip";
 }
+
+TEST_F(Grid_Events, the_suggestion_column_follows_the_width_of_its_grid)
+{
+    Form->clpCandidates->SetCollapse(false);
+    if (!Form->scrl_Collaps->isVisible())
+        Form->bt_Show_Collaps_Host->click(); // the side panes
+    TZelGrid *S = Form->g_Sug;
+    QTRY_VERIFY(S->isVisible());
+    QList<int> Seen;
+    for (int Width : {400, 650, 300}) {
+        S->resize(Width, S->height());
+        Seen.append(S->width());
+        EXPECT_EQ(S->ColWidths(1), S->width() - S->ColWidths(0) - 20) << Width;
+    }
+    EXPECT_GT(S->ColWidths(1), 0);
+}
+
+TEST_F(Grid_Events, a_sort_shows_the_busy_cursor_until_it_ends_and_keeps_the_entry)
+{
+    Goto_Entry(4);
+    int Shape_During = -1;
+    const auto After = G()->AfterSort;
+    G()->AfterSort = [&](QObject *Sender, int Col, bool Ascending, bool &Cancel) {
+        Shape_During = QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+        After(Sender, Col, Ascending, Cancel);
+    };
+    G()->SortByColumn(int(Grid_Col_Translation()));
+    G()->AfterSort = After;
+    EXPECT_EQ(Shape_During, int(Qt::WaitCursor));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Current_Index, 4);
+}

@@ -2,6 +2,7 @@
 // in brackets shows where a caption was missed, runs are repeatable, English comes back unchanged,
 // the Arabic window is rendered to a picture in the build folder, and the grid columns are rebuilt
 // without touching the options file.
+#include "memory/translation_memory.h"
 #include "catalog/recent_files.h"
 #include "common/test_support.h"
 #include "foundation/local_text.h"
@@ -387,4 +388,15 @@ TEST(Main_Window_Direction, OnlyLowerCaseRtlMirrors)
     }
     uLocal::Reset_Local();
 }
+}
+
+TEST_F(Main_Localize, ALoadedMemoryKeepsItsNameOnTheLabel)
+{
+    TM_Catalog = std::make_unique<TPoList>();
+    Form->lbl_Active_TM->setText(QStringLiteral("/tmp/memory.po"));
+    Form->Localize();
+    EXPECT_EQ(Form->lbl_Active_TM->text(), QStringLiteral("/tmp/memory.po"));
+    TM_Catalog.reset();
+    Form->Localize();
+    EXPECT_EQ(Form->lbl_Active_TM->text(), QStringLiteral("None (Double click to load TM)"));
 }

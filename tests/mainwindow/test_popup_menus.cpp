@@ -1,6 +1,10 @@
 // The editors' and plural tabs' pop-up menus, the grid pop-up's own commands and the font commands.
 #include "menu_window.h"
 
+#include "catalog/recent_files.h"
+#include "mainwindow/frm_goto.h"
+#include "mainwindow/main_keys.h"
+#include "mainwindow/navigation.h"
 #include "mainwindow/popup_menus.h"
 
 #include <QTabBar>
@@ -190,4 +194,144 @@ TEST_F(Popup_Menus, right_clicks_open_the_menus_on_the_editors_and_the_plural_ta
     EXPECT_EQ(Form->tab_MsgStr->currentIndex(), 1);
     EXPECT_TRUE(Form->pop_Header->isVisible());
     Form->pop_Header->hide();
+}
+
+namespace {
+struct Grid_Popup : Menu_Window {
+    void SetUp() override
+    {
+        Menu_Window::SetUp();
+        Connect_Window_Events(Form.get());
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        Load(QStringLiteral("mainwindow/menus/catalog.po"));
+        Clear_Bookmarks();
+    }
+    void TearDown() override
+    {
+        Form->pop_g->hide();
+        Menu_Window::TearDown();
+    }
+    // A right-click on the grid row of Index, through the window as the mouse gives it.
+    void Right_Click(qint64 Index)
+    {
+        const int Row = int(Grid_Row_Of_Entry(Index));
+        const QRect Cell = Form->g->CellRect(1, Row);
+        const QPoint At = Form->g->mapTo(Form.get(), Cell.center());
+        QTest::mouseClick(Form->windowHandle(), Qt::RightButton, {}, At);
+        QTRY_VERIFY(Form->pop_g->isVisible());
+    }
+};
+} // namespace
+
+TEST_F(Grid_Popup, the_commands_act_on_the_row_right_clicked_and_on_no_other)
+{
+    struct Case {
+        const char *Name;
+        QAction *Tfrm_main::*Item;
+        qint64 Clicked;
+        std::function<bool(qint64)> Changed;
+    };
+    const Case Cases[] = {
+        {"Toggle fuzzy", &Tfrm_main::mnu_Fuzzy_G, 1, [](qint64 I) { return Po_List->Entry(I).Fuzzy; }},
+        {"Copy Original", &Tfrm_main::mnu_Copy_to_Translation, 3,
+         [](qint64 I) { return Po_List->Entry(I).Msgstr.Value == QStringLiteral("\"Quit\""); }},
+    };
+    for (const Case &C : Cases) {
+        Select(4);
+        const bool Fourth_Fuzzy = Po_List->Entry(4).Fuzzy;
+        const QString Fourth_Text = Po_List->Entry(4).Msgstr.Value;
+        Right_Click(C.Clicked);
+        EXPECT_EQ(Current_Index, C.Clicked) << C.Name;
+        (Form.get()->*C.Item)->trigger();
+        Form->pop_g->hide();
+        EXPECT_TRUE(C.Changed(C.Clicked)) << C.Name;
+        EXPECT_EQ(Po_List->Entry(4).Fuzzy, Fourth_Fuzzy) << C.Name;
+        EXPECT_EQ(Po_List->Entry(4).Msgstr.Value, Fourth_Text) << C.Name;
+    }
+}
+
+TEST_F(Grid_Popup, several_selected_rows_leave_only_copy_and_the_quick_bookmarks_enabled)
+{
+    Toggle_Bookmark(2, 1);
+    Select(1);
+    Form->g->SetSelection({1, 1, Form->g->ColCount() - 1, 3});
+    Right_Click(2);
+    QList<QAction *> Enabled;
+    for (QAction *A : Form->pop_g->actions())
+        if (A->isEnabled() && !A->isSeparator() && A->isVisible())
+            Enabled.append(A);
+    ASSERT_EQ(Enabled.size(), 2);
+    EXPECT_EQ(Enabled[0], Form->mnu_Grid_Copy);
+    EXPECT_EQ(Enabled[1]->property("Hint").toString(), QStringLiteral("|")) << "the quick item of bookmark 2";
+    EXPECT_EQ(Current_Index, 1) << "the selection stays";
+}
+
+TEST_F(Grid_Popup, bookmark_items_assign_go_to_reset_and_clear_after_asking)
+{
+    auto Slot_Menu = [this](int Slot) -> QAction * { return Form->mnu_BookMarks->actions().value(2 + Slot); };
+    Right_Click(3);
+    ASSERT_EQ(Form->mnu_BookMarks->actions().size(), 12) << "Clear, a line and the ten slots";
+    Slot_Menu(5)->trigger(); // a free slot takes the entry clicked
+    Form->pop_g->hide();
+    EXPECT_EQ(Bookmarks[5].Index, 3);
+
+    Right_Click(1);
+    ASSERT_TRUE(Slot_Menu(5)->menu());
+    const QList<QAction *> Sub = Slot_Menu(5)->menu()->actions();
+    ASSERT_EQ(Sub.size(), 3);
+    Sub[0]->trigger(); // Go to
+    Form->pop_g->hide();
+    EXPECT_EQ(Current_Index, 3);
+
+    Right_Click(2);
+    Slot_Menu(5)->menu()->actions()[1]->trigger(); // Assign to the entry clicked
+    Form->pop_g->hide();
+    EXPECT_EQ(Bookmarks[5].Index, 2);
+    Right_Click(2);
+    Slot_Menu(5)->menu()->actions()[2]->trigger(); // Reset
+    Form->pop_g->hide();
+    EXPECT_EQ(Bookmarks[5].Index, -1);
+    EXPECT_EQ(Bookmarks[5].Caption, QStringLiteral("5"));
+
+    Toggle_Bookmark(7, 2);
+    Asked.clear();
+    Answer = uMsgBox::IDNO;
+    Form->mnu_Bokkmark_Clear->trigger();
+    EXPECT_EQ(Asked, QStringList{QStringLiteral("Clear all bookmarks?")});
+    EXPECT_EQ(Bookmarks[7].Index, 2) << "No keeps them";
+    Answer = uMsgBox::IDYES;
+    Form->mnu_Bokkmark_Clear->trigger();
+    EXPECT_EQ(Bookmarks[7].Index, -1);
+}
+
+TEST_F(Grid_Popup, copy_original_over_a_translation_asks_under_its_own_caption_and_no_keeps_it)
+{
+    QStringList Captions;
+    uMsgBox::TMsg_Box_Answer_Scope Boxes([&Captions](const uMsgBox::TMsg_Request &R) {
+        Captions.append(R.Caption);
+        return uMsgBox::IDNO;
+    });
+    Select(4);
+    Right_Click(1);
+    Form->mnu_Copy_to_Translation->trigger();
+    Form->pop_g->hide();
+    EXPECT_EQ(Captions, QStringList{QStringLiteral("Translation Found")});
+    EXPECT_EQ(Po_List->Entry(1).Msgstr.Value, QStringLiteral("\"Ouvrir %s\""));
+}
+
+TEST_F(Popup_Menus, go_to_waits_for_a_catalog)
+{
+    Tfrm_GoTo GoTo;
+    frm_GoTo = &GoTo;
+    struct TForget {
+        ~TForget() { frm_GoTo = nullptr; }
+    } Forget;
+    Connect_Window_Events(Form.get());
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->g->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(GoTo.isVisible());
 }
