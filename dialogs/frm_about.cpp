@@ -1,5 +1,6 @@
 // The about box.
 #include "dialogs/frm_about.h"
+#include "foundation/ui/form_utils.h"
 
 #include "build_info.h"
 #include "dialogs/about_info.h"
@@ -20,14 +21,6 @@
 #include <QWindow>
 
 namespace {
-
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
-
 bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
 
 }  // namespace

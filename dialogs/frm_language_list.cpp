@@ -21,16 +21,8 @@
 #include <QVBoxLayout>
 
 namespace {
-
 // Each code and plural node remembers its key, so the details are read by name.
 constexpr int Key_Role = Qt::UserRole + 1;
-
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
 
 QString Key_Text(QTreeWidgetItem *Language, const QString &Key)
 {

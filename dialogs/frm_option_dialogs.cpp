@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
 bool Rtl_Interface()
 {
     return Localization.Target_Language.Orientation == QLatin1String("rtl");
@@ -30,13 +29,6 @@ void Apply_Direction(QWidget *Form, bool &Mirrored)
         QelUtil::Mirror_Anchors(Form);
         Mirrored = Rtl;
     }
-}
-
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
 }
 
 } // namespace

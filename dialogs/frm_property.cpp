@@ -40,14 +40,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
-
 bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
 
 // The page table: name, button and caption prefix (the captions follow in Localize).
@@ -709,7 +701,6 @@ void Tfrm_Property::Show_Header_Errors()
 }
 
 namespace {
-
 // Shows the language list for Code; true when a named language was chosen.
 bool Pick_Language(const QString &Code)
 {

@@ -1,5 +1,6 @@
 // The catalog source view.
 #include "dialogs/frm_view_source.h"
+#include "foundation/ui/form_utils.h"
 
 #include "catalog/message_text.h"
 #include "catalog/text_decoding.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr qint64 Max_Source_Bytes = qint64(512) * 1024 * 1024;
 
 // The busy cursor for as long as it lives.
-struct TBusy_Cursor {
-    TBusy_Cursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusy_Cursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
 Tfrm_View_Source::Tfrm_View_Source(QWidget *Owner) : TPo_Lines_View(false, Owner)

@@ -27,19 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
-
-struct TBusy {
-    TBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusy() { QApplication::restoreOverrideCursor(); }
-};
-
 const QString Changed_Style = QStringLiteral("background-color: #F2FFE6;");
 const QString Name_Style = QStringLiteral("background-color: #F7F7F7;");
 constexpr Graphics::TColor Blue = 0xFF0000;
@@ -375,7 +362,7 @@ void Tfrm_Array_Generate::Preview_Template()
     txt_Code->SetText(QStringLiteral("   ") + Local_Text(QStringLiteral("No Active Catalog")));
     if (!Po_List)
         return;
-    TBusy Busy;
+    TBusy_Cursor Busy;
     Take_Fields();
     QStringList Out, Values;
     Generate_Array_File(Po_List.get(), Out, Current_Template, 50, &Values);
@@ -401,7 +388,7 @@ bool Tfrm_Array_Generate::Generate_And_Save(const QString &FileName)
     QString Error;
     bool Written;
     {
-        TBusy Busy;
+        TBusy_Cursor Busy;
         Take_Fields();
         QStringList Out;
         Generate_Array_File(Po_List.get(), Out, Current_Template, -1);

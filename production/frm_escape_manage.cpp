@@ -1,5 +1,6 @@
 // The escape characters dialog.
 #include "production/frm_escape_manage.h"
+#include "foundation/ui/form_utils.h"
 
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
@@ -13,14 +14,6 @@
 using namespace zelGrid;
 
 namespace {
-
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
-
 constexpr int Enabled_Col = 3;
 
 // The square of the check box in a cell of the Enabled column.

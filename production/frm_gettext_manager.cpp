@@ -1,6 +1,7 @@
 // The xgettext command manager window: every control edits the settings, and every edit rebuilds
 // the command shown on the build page, so the box always holds what a run would do.
 #include "production/frm_gettext_manager.h"
+#include "foundation/ui/form_utils.h"
 
 #include "catalog/document_text.h"
 #include "catalog/po_writer.h"
@@ -55,12 +56,6 @@ TFolder_Dialog_Hook &Folder_Hook()
 }
 
 // The busy cursor for one scope, whatever path leaves it.
-struct TBusy_Cursor {
-    TBusy_Cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusy_Cursor() { QApplication::restoreOverrideCursor(); }
-    TBusy_Cursor(const TBusy_Cursor &) = delete;
-    TBusy_Cursor &operator=(const TBusy_Cursor &) = delete;
-};
 
 constexpr int Included_Role = Qt::UserRole + 1;
 const QColor Excluded_Colour(128, 128, 255);

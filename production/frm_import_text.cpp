@@ -26,20 +26,7 @@ using namespace uText_Import;
 using namespace zelGrid;
 
 namespace {
-
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
-
 QString Caption() { return Local_Text(QStringLiteral("Text Import")); }
-
-struct TBusy {
-    TBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusy() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -319,7 +306,7 @@ TTransArray Tfrm_Import_Text::Collect_Import_Records() const
 {
     if (!g)
         return {};
-    TBusy Busy;
+    TBusy_Cursor Busy;
     return uText_Import::Collect_Import_Records([this](int C, int R) { return g->Cells(C, R); }, g->ColCount(),
                                                g->RowCount(), Column_Roles(), chk_Has_Header->isChecked());
 }
@@ -338,7 +325,7 @@ void Tfrm_Import_Text::Import_Text_To_Po()
     bool Written = false;
     QString Error;
     {
-        TBusy Busy;
+        TBusy_Cursor Busy;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const TTransArray Records = Collect_Import_Records();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

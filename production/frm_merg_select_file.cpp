@@ -17,13 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
-
 // The same file however it was written: canonical paths of existing files, else the typed texts.
 bool Same_File(const QString &A, const QString &B)
 {

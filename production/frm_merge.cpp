@@ -1,5 +1,6 @@
 // The "Update from file" window.
 #include "production/frm_merge.h"
+#include "foundation/ui/form_utils.h"
 
 #include "catalog/message_text.h"
 #include "controls/canvas.h"
@@ -38,15 +39,7 @@ using namespace Graphics;
 using zelGrid::TZelGrid;
 
 namespace {
-
 enum { Merge_Col_Ref = 1, Merge_Col_Message = 2, Merge_Col_Translation = 3, Merge_Col_Base = 4, Merge_Col_Status = 5 };
-
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
 
 bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
 

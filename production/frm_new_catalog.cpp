@@ -30,19 +30,6 @@
 using namespace uNew_Catalog;
 
 namespace {
-
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
-
-struct TBusy {
-    TBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusy() { QApplication::restoreOverrideCursor(); }
-};
-
 // The names of the field labels, in the order of the fields.
 constexpr const char *Field_Labels[] = {"lbl_Project_Id",  "lbl_BugTo",  "lbl_Pot_Date",     "lbl_Revision_Date",
                                         "lbl_Last_Translator", "lbl_Lang_Team", "lbl_Lang_Code", "lbl_Mime",
@@ -347,7 +334,7 @@ bool Tfrm_New_Catalog::Create_Catalog_From_Source(const QString &FileName)
     QString Error;
     bool Ok;
     {
-        TBusy Busy;
+        TBusy_Cursor Busy;
         Ok = Read_Source(*Catalog, FileName, chk_Detect_Paragraphs->isChecked(), chk_Split_Segments->isChecked(),
                          &Error);
     }

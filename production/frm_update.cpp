@@ -15,15 +15,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-template <class T>
-T *Named(T *Widget, const char *Name)
-{
-    Widget->setObjectName(QLatin1String(Name));
-    return Widget;
-}
-}
-
 Tfrm_Update::Tfrm_Update(QWidget *Owner) : TZelDialog(Owner)
 {
     setObjectName(QStringLiteral("frm_Update"));

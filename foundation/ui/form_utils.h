@@ -2,12 +2,29 @@
 // placements, and choosing a file through a dialog that tests can answer.
 #pragma once
 
+#include <QApplication>
 #include <QRect>
 #include <QString>
 
 #include <functional>
 
 class QWidget;
+
+// The hourglass cursor for the life of the guard, restored on every path out.
+struct TBusy_Cursor {
+    TBusy_Cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusy_Cursor() { QApplication::restoreOverrideCursor(); }
+    TBusy_Cursor(const TBusy_Cursor &) = delete;
+    TBusy_Cursor &operator=(const TBusy_Cursor &) = delete;
+};
+
+// The widget with its object name, for building forms in one expression.
+template <class T>
+T *Named(T *Widget, const char *Name)
+{
+    Widget->setObjectName(QLatin1String(Name));
+    return Widget;
+}
 
 namespace uCommon {
 // The form's outer rectangle moved, and shrunk when needed, to lie inside the work area; a form
