@@ -1,5 +1,6 @@
 // The delimited text import over 100,000 rows: the window's grid reading the file and guessing the
 // roles, then the rows gathered and written as a PO file.
+#include "widget_bench_main.h"
 #include "catalog/text_to_po.h"
 #include "foundation/app_path.h"
 #include "production/frm_import_text.h"
@@ -42,18 +43,6 @@ void BM_Import_Delimited(benchmark::State &State)
 }
 BENCHMARK(BM_Import_Delimited)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    QTemporaryDir App_Folder;
-    Foundation::Set_App_Path_Override(App_Folder.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

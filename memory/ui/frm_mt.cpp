@@ -5,6 +5,7 @@
 #include "controls/canvas.h"
 #include "controls/zel_grid.h"
 #include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
@@ -37,14 +38,6 @@ namespace {
 enum { MT_Col_Index = 1, MT_Col_Message = 2, MT_Col_Translation = 3, MT_Col_Selected = 4 };
 
 bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
-
-class TWait_Cursor {
-public:
-    TWait_Cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWait_Cursor() { QApplication::restoreOverrideCursor(); }
-    TWait_Cursor(const TWait_Cursor &) = delete;
-    TWait_Cursor &operator=(const TWait_Cursor &) = delete;
-};
 
 // A ticked or empty check box centred in the cell, as the style draws one.
 void Draw_Mark(TZelGrid *G, const QRect &Rect, bool Checked)
@@ -204,7 +197,7 @@ void Tfrm_MT::Refresh()
         }
     }
     {
-        const TWait_Cursor Wait;
+        const TBusy_Cursor Wait;
         if (Po_List)
             Suggestion_List = Compute_Suggestions(*Po_List, TM_Catalog.get());
         else

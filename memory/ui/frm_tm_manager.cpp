@@ -35,14 +35,6 @@ using zelGrid::TZelGrid;
 namespace {
 bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
 
-class TWait_Cursor {
-public:
-    TWait_Cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWait_Cursor() { QApplication::restoreOverrideCursor(); }
-    TWait_Cursor(const TWait_Cursor &) = delete;
-    TWait_Cursor &operator=(const TWait_Cursor &) = delete;
-};
-
 QString Memory_Folder()
 {
     const QString Folder = Foundation::Get_App_Path() + QStringLiteral("tm");
@@ -224,7 +216,7 @@ void Tfrm_TM_Manager::Open()
     Dialog.InitialDir = Memory_Folder();
     if (!Dialog.Execute(this))
         return;
-    const TWait_Cursor Wait;
+    const TBusy_Cursor Wait;
     Open_TM(Dialog.FileName);
     if (TM)
         TM->Set_Modified(false);
@@ -299,7 +291,7 @@ void Tfrm_TM_Manager::New_TM()
     if (!frm_TM_New->Confirmed)
         return;
     const QString File = Memory_Folder() + u'/' + frm_TM_New->txt_TM_Name->text() + QStringLiteral(".po");
-    const TWait_Cursor Wait;
+    const TBusy_Cursor Wait;
     // The dialog asked before an existing memory of that name is replaced: start empty.
     TM_File = File;
     TM = std::make_unique<TPoList>();
@@ -387,7 +379,7 @@ void Tfrm_TM_Manager::Add_Folder()
         return;
     QStringList Files;
     {
-        const TWait_Cursor Wait;
+        const TBusy_Cursor Wait;
         uCommon::Find_Files(Files, Folder + u'/', QStringLiteral("*.po"), true);
     }
     Add_File_List(Files);
@@ -404,7 +396,7 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
     // Esc reaches the window whichever control has the focus.
     qApp->installEventFilter(this);
     {
-        const TWait_Cursor Wait;
+        const TBusy_Cursor Wait;
         const QString Of = Local_Text_Ctx(QStringLiteral("of"), QStringLiteral("Number"));
         Add_Files_To_TM(TM.get(), Files, &FState, [&](qsizetype i) {
             statusBar()->showMessage(QString::number(i + 1) + u' ' + Of + u' ' + QString::number(Files.size())
