@@ -50,6 +50,8 @@ void Fill_Pane(TZelRichEdit *Pane, const QList<TPane_Line> &Lines)
 {
     Pane->Clear_Highlights();
     Pane->SetText(QString());
+    // Filling is no edit: an undo in the pane must stop at the text shown, never empty it.
+    Pane->document()->setUndoRedoEnabled(false);
     QTextCursor Cursor(Pane->document());
     QTextCharFormat Plain;
     for (qsizetype i = 0; i < Lines.size(); ++i) {
@@ -60,6 +62,7 @@ void Fill_Pane(TZelRichEdit *Pane, const QList<TPane_Line> &Lines)
             Format.setForeground(Graphics::fromTColor(*Lines[i].Color, Pane->palette()));
         Cursor.insertText(Lines[i].Text, Format);
     }
+    Pane->document()->setUndoRedoEnabled(true);
     Pane->SetSelStart(0);
 }
 

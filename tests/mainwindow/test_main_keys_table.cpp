@@ -1,0 +1,353 @@
+// Every key of the main window in one table, each pressed as the window system delivers it (the
+// modifiers' own presses first, then the key, to the shown window) with the program's commands,
+// windows and pop-ups connected; each row checks what the key left in the catalog, the bookmarks,
+// the file on disk, the focus or the window it opened.
+#include "menu_window.h"
+
+#include "catalog/recent_files.h"
+#include "dialogs/modal_seam.h"
+#include "mainwindow/frm_goto.h"
+#include "catalog/message_text.h"
+#include "mainwindow/main_keys.h"
+#include "mainwindow/navigation.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers Ctrl_Alt = Qt::ControlModifier | Qt::AltModifier;
+constexpr Qt::KeyboardModifiers Ctrl_Sh = Qt::ControlModifier | Qt::ShiftModifier;
+
+// Entries of keys/all.po: 1 Open, 2 Close (untranslated), 3 "%d file" (three plural forms), 4 Print,
+// 5 Save (fuzzy), 6 Quit (approved), 7 Copy (rejected), 8 Help (translator and extracted comments),
+// 9 "&Edit", 10 View, 11 Tools, 12 Paste, 13 Cut, 14 Old (obsolete).
+struct All_Keys : Menu_Window {
+    QString Path;
+    QString Other; // the catalog Ctrl+O chooses
+
+    template <class T>
+    void Make(T *&Global)
+    {
+        Global = new T();
+        Forms.emplace_back(Global);
+        Clear_Globals.push_back([&Global] { Global = nullptr; });
+    }
+
+    void SetUp() override
+    {
+        Menu_Window::SetUp();
+        Make(frm_GoTo);
+        Make(frm_Message_Editor);
+        Make(frm_HTML_Segments);
+        Make(frm_Pretty_Text);
+        Make(frm_FindAndReplace);
+        Make(frm_FindAndTranslate);
+        Make(frm_Intro);
+        Other = Dir.filePath(QStringLiteral("other.po"));
+        ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/nav/keys.po")), Other));
+        Form->show();
+        Reactivate();
+    }
+
+    void Reactivate()
+    {
+        for (QWidget *W : QApplication::topLevelWidgets())
+            if (W != Form.get() && W->isVisible())
+                W->hide();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    // A fresh copy of the catalog, the default view, Entry current.
+    void Fresh(qint64 Entry)
+    {
+        Path = Load(QStringLiteral("mainwindow/keys/all.po"));
+        Goto_Key.clear();
+        Select(Entry);
+    }
+
+    // The translation as stored, without its quotes.
+    static QString Stored(qint64 Index) { return Message_Text(Po_List->Entry(Index).Msgstr); }
+
+    void Press_In_Grid(int Key, Qt::KeyboardModifiers Mods)
+    {
+        Form->g->setFocus();
+        QTest::keyClick(Form->windowHandle(), Qt::Key(Key), Mods);
+    }
+};
+
+struct Key_Case {
+    const char *Name;
+    qint64 Start;                            // the entry current before the key
+    std::function<QWidget *()> Focus;        // the widget that has the focus
+    int Key;
+    Qt::KeyboardModifiers Mods;
+    std::function<void()> Prepare;           // state the key needs, after the focus is set
+    std::function<void()> Check;
+    std::function<QWindow *()> Window = {};  // the main window unless given
+};
+} // namespace
+
+TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
+{
+    Tfrm_main *F = Form.get();
+    auto Grid = [F] { return static_cast<QWidget *>(F->g); };
+    auto Str = [F] { return static_cast<QWidget *>(F->txtMsgStr); };
+    auto Id = [F] { return static_cast<QWidget *>(F->txtMsgId); };
+    auto Sug = [F] { return static_cast<QWidget *>(F->g_Sug); };
+    auto Comments = [F] { return static_cast<QWidget *>(F->txtComments); };
+    auto Went_To = [](qint64 Entry) { return [Entry] { EXPECT_EQ(Current_Index, Entry); }; };
+    auto Nothing = [] {};
+    // Extra state for the kinds a file cannot hold.
+    auto Mark = [](qint64 Entry, std::function<void(TPoEntry &)> Set) { return [Entry, Set] { Set(Po_List->Entry(Entry)); }; };
+    auto Shown = [](auto *const &W) { return [&W] { ASSERT_TRUE(W); EXPECT_TRUE(W->isVisible()); }; };
+    auto Suggest = [F](const QString &Text) {
+        return [F, Text] {
+            TZelGrid *S = F->g_Sug;
+            S->SetRowCount(2);
+            S->SetCells(0, 1, QStringLiteral("100%"));
+            S->SetCells(1, 1, Text);
+            S->SetRow(1);
+        };
+    };
+    auto Caret_At_Start = [F] { F->txtMsgStr->SetSelStart(0); };
+    auto Token = [F](const QString &Text) {
+        return [F, Text] {
+            EXPECT_EQ(F->txtMsgStr->toPlainText(), Text + QStringLiteral("Drukuj"));
+            EXPECT_EQ(F->txtMsgStr->SelStart(), 2);
+            EXPECT_EQ(Stored(4), Text + QStringLiteral("Drukuj"));
+        };
+    };
+    auto Selected_Text = [](TZelRichEdit *const &E, const char *Text) {
+        return [&E, Text] {
+            EXPECT_EQ(E->textCursor().selectedText(), E->toPlainText());
+            EXPECT_EQ(E->textCursor().selectedText().trimmed(), QString::fromUtf8(Text));
+        };
+    };
+    auto Plural_Id = [F] {
+        F->tab_MsgId->setCurrentIndex(1);
+        F->txtMsgId_Plural->setFocus();
+    };
+
+    std::vector<Key_Case> Cases = {
+        // The window's own keys.
+        {"Ctrl+Alt+T next translated", 2, Grid, Qt::Key_T, Ctrl_Alt, Nothing, Went_To(3)},
+        {"Ctrl+Alt+N next untranslated", 1, Str, Qt::Key_N, Ctrl_Alt, Nothing, Went_To(2)},
+        {"Ctrl+Alt+Z next fuzzy", 1, Grid, Qt::Key_Z, Ctrl_Alt, Nothing, Went_To(5)},
+        {"Ctrl+Alt+A next approved", 1, Grid, Qt::Key_A, Ctrl_Alt, Nothing, Went_To(6)},
+        {"Ctrl+Alt+R next rejected", 1, Str, Qt::Key_R, Ctrl_Alt, Nothing, Went_To(7)},
+        {"Ctrl+Alt+J next plural", 1, Grid, Qt::Key_J, Ctrl_Alt, Nothing, Went_To(3)},
+        {"Ctrl+Alt+C next commented", 1, Grid, Qt::Key_C, Ctrl_Alt, Nothing, Went_To(8)},
+        {"Ctrl+Alt+L next with an accelerator", 1, Str, Qt::Key_L, Ctrl_Alt, Nothing, Went_To(9)},
+        {"Ctrl+Alt+M next modified", 1, Grid, Qt::Key_M, Ctrl_Alt, Mark(12, [](TPoEntry &E) { E.Modified = true; }), Went_To(12)},
+        {"Ctrl+Alt+S next selected", 1, Grid, Qt::Key_S, Ctrl_Alt, Mark(13, [](TPoEntry &E) { E.Selected = true; }), Went_To(13)},
+        {"Ctrl+Alt+E next with an error", 1, Str, Qt::Key_E, Ctrl_Alt,
+         Mark(10, [](TPoEntry &E) { E.Error.Edit().Has_Error = true; }), Went_To(10)},
+        {"Ctrl+Alt+W next with a warning", 1, Grid, Qt::Key_W, Ctrl_Alt,
+         Mark(11, [](TPoEntry &E) { E.Error.Edit().Warning_Text = QStringLiteral("Ends with a different mark"); }), Went_To(11)},
+        {"Alt+Z toggles the fuzzy mark", 1, Grid, Qt::Key_Z, Alt, Nothing, [] {
+             EXPECT_TRUE(Po_List->Entry(1).Fuzzy);
+             EXPECT_TRUE(Po_List->Modified);
+         }},
+        {"Ctrl+T focus to the translation", 1, Grid, Qt::Key_T, Ctrl, Nothing, [F] { EXPECT_EQ(QApplication::focusWidget(), F->txtMsgStr); }},
+        {"Ctrl+W focus to the grid", 1, Str, Qt::Key_W, Ctrl, Nothing, [F] { EXPECT_EQ(QApplication::focusWidget(), F->g); }},
+        {"Ctrl+O opens the chosen catalog", 1, Grid, Qt::Key_O, Ctrl, [this] { Open_Answers = {Other}; },
+         [this] { EXPECT_EQ(Po_List->FileName, Other); }},
+        {"Ctrl+Up one row up", 3, Str, Qt::Key_Up, Ctrl, Nothing, Went_To(2)},
+        {"Ctrl+Down one row down", 1, Str, Qt::Key_Down, Ctrl, Nothing, Went_To(2)},
+        {"Ctrl+period one row down", 2, Grid, Qt::Key_Period, Ctrl, Nothing, Went_To(3)},
+        {"Ctrl+Tab next plural form", 3, Str, Qt::Key_Tab, Ctrl, Nothing, [F] {
+             EXPECT_EQ(F->tab_MsgStr->currentIndex(), 1);
+             EXPECT_EQ(F->txtMsgStr->toPlainText(), QStringLiteral("%d pliki"));
+         }},
+        {"Ctrl+Shift+Tab previous plural form", 3, Str, Qt::Key_Backtab, Ctrl_Sh, Nothing, [F] {
+             EXPECT_EQ(F->tab_MsgStr->currentIndex(), 2);
+             EXPECT_EQ(F->txtMsgStr->toPlainText(), QStringLiteral("%d plików"));
+             EXPECT_EQ(QApplication::focusWidget(), F->txtMsgStr);
+         }},
+        {"F3 finds the find box's text", 1, Grid, Qt::Key_F3, None, [F] { F->txtFind->setEditText(QStringLiteral("print")); },
+         Went_To(4)},
+        {"F5 go to by entry index", 1, Grid, Qt::Key_F5, None, Nothing, [] {
+             ASSERT_TRUE(frm_GoTo->isVisible());
+             EXPECT_TRUE(frm_GoTo->rb_Index->isChecked());
+         }},
+
+        // The main menu's keys.
+        {"Ctrl+S saves in place", 1, Str, Qt::Key_S, Ctrl,
+         [F] {
+             F->txtMsgStr->SetText(QStringLiteral("Otwieraj"));
+             Store_Editor_Translation();
+         },
+         [this] {
+             EXPECT_FALSE(Po_List->Modified);
+             EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("msgstr \"Otwieraj\""));
+         }},
+        {"Ctrl+F focus to the find box", 1, Grid, Qt::Key_F, Ctrl, Nothing, [F] {
+             EXPECT_TRUE(QApplication::focusWidget() == F->txtFind ||
+                         QApplication::focusWidget() == static_cast<QWidget *>(F->txtFind->lineEdit()));
+         }},
+        {"Ctrl+H find and replace", 1, Grid, Qt::Key_H, Ctrl, Nothing, Shown(frm_FindAndReplace)},
+        {"Ctrl+M find and translate", 1, Str, Qt::Key_M, Ctrl, Nothing, Shown(frm_FindAndTranslate)},
+        {"Ctrl+G go to", 1, Grid, Qt::Key_G, Ctrl, Nothing, Shown(frm_GoTo)},
+        {"Ctrl+F5 message editor", 4, Str, Qt::Key_F5, Ctrl, Nothing, [] {
+             ASSERT_TRUE(frm_Message_Editor->isVisible());
+             EXPECT_EQ(frm_Message_Editor->Index, 4);
+         }},
+        {"Ctrl+F6 tagged text editor", 4, Grid, Qt::Key_F6, Ctrl, Nothing, Shown(frm_HTML_Segments)},
+        {"Ctrl+F7 pretty text", 4, Grid, Qt::Key_F7, Ctrl, Nothing, [] {
+             ASSERT_TRUE(frm_Pretty_Text->isVisible());
+             EXPECT_EQ(frm_Pretty_Text->txt_Id->toPlainText().trimmed(), QStringLiteral("Print"));
+         }},
+        {"F8 introductory window", 1, Grid, Qt::Key_F8, None, Nothing, [this] {
+             EXPECT_EQ(Modal_Shown, QStringList{frm_Intro->objectName()});
+         }},
+        // The pop-ups' own key.
+        {"Ctrl+D message editor", 6, Grid, Qt::Key_D, Ctrl, Nothing, [] {
+             ASSERT_TRUE(frm_Message_Editor->isVisible());
+             EXPECT_EQ(frm_Message_Editor->Index, 6);
+         }},
+
+        // The grid.
+        {"F2 edits the translation in the grid", 1, Grid, Qt::Key_F2, None, [F] { F->g->SetCol(int(Grid_Col_Translation())); },
+         [F] { EXPECT_TRUE(F->g->EditorMode()); }},
+        {"Alt then Shift marks the entry selected", 2, Grid, Qt::Key_Shift, Alt, Nothing, [] {
+             EXPECT_TRUE(Po_List->Entry(2).Selected);
+             EXPECT_FALSE(Po_List->Entry(1).Selected);
+         }},
+        {"Ctrl+A selects every row", 1, Grid, Qt::Key_A, Ctrl, Nothing, [F] {
+             EXPECT_EQ(F->g->Selection().Top, 1);
+             EXPECT_EQ(F->g->Selection().Bottom, F->g->RowCount() - 1);
+         }},
+
+        // The suggestion grid.
+        {"Enter puts the suggestion in place of the translation", 1, Sug, Qt::Key_Return, None,
+         Suggest(QStringLiteral("Otwieraj")), [] { EXPECT_EQ(Stored(1), QStringLiteral("Otwieraj")); }},
+        {"Ctrl+Enter inserts it at the caret", 1, Sug, Qt::Key_Return, Ctrl,
+         [=] {
+             Caret_At_Start();
+             Suggest(QStringLiteral("Plik"))();
+         },
+         [F] {
+             EXPECT_EQ(Stored(1), QStringLiteral("Plik Otwórz"));
+             EXPECT_EQ(F->txtMsgStr->SelStart(), 4);
+         }},
+
+        // The translation editor.
+        {"Ctrl+Space copies the source", 2, Str, Qt::Key_Space, Ctrl, Nothing,
+         [] { EXPECT_EQ(Stored(2), QStringLiteral("Close")); }},
+        {"Ctrl+A selects the translation", 4, Str, Qt::Key_A, Ctrl, Nothing, Selected_Text(F->txtMsgStr, "Drukuj")},
+        {"Ctrl+Shift+S inserts %s", 4, Str, Qt::Key_S, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("%s"))},
+        {"Ctrl+Shift+D inserts %d", 4, Str, Qt::Key_D, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("%d"))},
+        {"Ctrl+Shift+N inserts \\n", 4, Str, Qt::Key_N, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("\\n"))},
+        {"Ctrl+Shift+H inserts <>", 4, Str, Qt::Key_H, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("<>"))},
+        {"Ctrl+I offers the source's tokens", 3, Str, Qt::Key_I, Ctrl, Nothing, [F] {
+             EXPECT_TRUE(F->pop_Str_Insert->isVisible());
+             QStringList Items;
+             for (const QAction *A : F->pop_Str_Insert->actions())
+                 Items.append(A->text());
+             EXPECT_TRUE(Items.contains(QStringLiteral("%d"))) << Items.join(u' ').toStdString();
+         }},
+
+        // The source editors.
+        {"Ctrl+A selects the source", 4, Id, Qt::Key_A, Ctrl, Nothing, Selected_Text(F->txtMsgId, "Print")},
+        {"Ctrl+A selects the plural source", 3, Id, Qt::Key_A, Ctrl, Plural_Id, Selected_Text(F->txtMsgId_Plural, "%d files")},
+
+        // The comment editors.
+        {"Ctrl+A selects the translator comment", 8, Comments, Qt::Key_A, Ctrl, Nothing,
+         Selected_Text(F->txtComments, "Keep it short")},
+        {"Ctrl+A selects the extracted comment", 8, Comments, Qt::Key_A, Ctrl, [F] { F->txt_Comments_Auto->setFocus(); },
+         Selected_Text(F->txt_Comments_Auto, "Shown in the menu bar")},
+        {"Ctrl+Z undoes typing in the comment and stores it", 8, Comments, Qt::Key_Z, Ctrl,
+         [F] {
+             F->txtComments->moveCursor(QTextCursor::End);
+             QTest::keyClick(F->windowHandle(), Qt::Key_X);
+             ASSERT_EQ(F->txtComments->toPlainText(), QStringLiteral("Keep it shortx"));
+             ASSERT_NE(Po_List->Entry(8).Comments, QStringList{QStringLiteral("Keep it short")});
+         },
+         [F] {
+             EXPECT_EQ(F->txtComments->toPlainText(), QStringLiteral("Keep it short"));
+             EXPECT_EQ(Po_List->Entry(8).Comments, QStringList{QStringLiteral("Keep it short")});
+         }},
+        {"Ctrl+Tab in the comment does nothing", 3, Comments, Qt::Key_Tab, Ctrl, Nothing, [F] {
+             EXPECT_EQ(F->tab_MsgStr->currentIndex(), 0);
+             EXPECT_EQ(QApplication::focusWidget(), F->txtComments);
+             EXPECT_TRUE(F->txtComments->toPlainText().isEmpty());
+             EXPECT_FALSE(Po_List->Modified);
+         }},
+
+        // The find box and the go-to window.
+        {"Enter in the find box finds the next row", 1, [F] { return static_cast<QWidget *>(F->txtFind); }, Qt::Key_Return,
+         None, [F] { F->txtFind->setEditText(QStringLiteral("close")); }, Went_To(2)},
+        {"L in go to chooses the line number", 1, Grid, Qt::Key_L, None,
+         [] {
+             Show_GoTo_Dialog(false);
+             frm_GoTo->txt_Number->setFocus();
+         },
+         [] {
+             EXPECT_TRUE(frm_GoTo->rb_Line->isChecked());
+             EXPECT_EQ(frm_GoTo->txt_Number->text(), QStringLiteral("1"));
+         },
+         [] { return frm_GoTo->windowHandle(); }},
+        {"I in go to chooses the entry index", 1, Grid, Qt::Key_I, None,
+         [] {
+             Show_GoTo_Dialog(true);
+             frm_GoTo->txt_Number->setFocus();
+         },
+         [] {
+             EXPECT_TRUE(frm_GoTo->rb_Index->isChecked());
+             EXPECT_EQ(frm_GoTo->txt_Number->text(), QStringLiteral("1"));
+         },
+         [] { return frm_GoTo->windowHandle(); }},
+    };
+    // The ten bookmark slots, each set with Ctrl+Shift+digit and reached with Ctrl+digit.
+    for (int Digit = 0; Digit <= 9; ++Digit) {
+        const auto Key = Qt::Key_0 + Digit;
+        Cases.push_back({"Ctrl+Shift+digit sets that bookmark", 4, Grid, Key, Ctrl_Sh, Nothing, [Digit] {
+                             EXPECT_EQ(Bookmarks[Digit].Index, 4);
+                             EXPECT_EQ(Bookmark_Slot_Of(4), Digit);
+                         }});
+        Cases.push_back({"Ctrl+digit goes to that bookmark", 1, Grid, Key, Ctrl,
+                         [Digit] { Toggle_Bookmark(Digit, 9); }, Went_To(9)});
+    }
+    // Counted from the key tables: 23 window keys, 9 menu keys, Ctrl+D, 23 grid keys (F2, Alt then
+    // Shift, Ctrl+A and the twenty digit keys), 2 suggestion keys, 7 translation editor keys, Ctrl+A
+    // in both source editors, 4 comment keys, Enter in the find box and I and L in go to.
+    EXPECT_EQ(Cases.size(), 74u);
+
+    for (const Key_Case &C : Cases) {
+        SCOPED_TRACE(std::string(C.Name) + " " + QKeySequence(C.Key | C.Mods).toString().toStdString());
+        Fresh(C.Start);
+        Asked.clear();
+        Modal_Shown.clear();
+        QWidget *Focus = C.Focus();
+        Focus->setFocus();
+        C.Prepare();
+        if (HasFatalFailure())
+            return;
+        QWindow *W = C.Window ? C.Window() : F->windowHandle();
+        QTest::keyClick(W, Qt::Key(C.Key), C.Mods);
+        C.Check();
+        EXPECT_TRUE(Asked.isEmpty()) << Asked.join(QStringLiteral(" / ")).toStdString();
+        Open_Answers.clear();
+        Reactivate();
+    }
+}
+
+TEST_F(All_Keys, the_row_keys_do_nothing_at_the_ends_of_the_grid)
+{
+    Fresh(1);
+    Press_In_Grid(Qt::Key_Up, Ctrl);
+    EXPECT_EQ(Current_Index, 1);
+    Select(13);
+    Press_In_Grid(Qt::Key_Down, Ctrl);
+    EXPECT_EQ(Current_Index, 13);
+    Press_In_Grid(Qt::Key_Period, Ctrl);
+    EXPECT_EQ(Current_Index, 13);
+}
