@@ -351,3 +351,20 @@ TEST_F(All_Keys, the_row_keys_do_nothing_at_the_ends_of_the_grid)
     Press_In_Grid(Qt::Key_Period, Ctrl);
     EXPECT_EQ(Current_Index, 13);
 }
+
+TEST_F(All_Keys, a_toggle_key_pressed_twice_takes_its_mark_back)
+{
+    Fresh(4);
+    Press_In_Grid(Qt::Key_Z, Alt);
+    Form->txtMsgStr->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Z, Alt);
+    EXPECT_FALSE(Po_List->Entry(4).Fuzzy);
+
+    Press_In_Grid(Qt::Key_3, Ctrl_Sh);
+    ASSERT_EQ(Bookmarks[3].Index, 4);
+    Press_In_Grid(Qt::Key_5, Ctrl_Sh);
+    EXPECT_EQ(Bookmarks[3].Index, -1) << "another digit moves the bookmark";
+    EXPECT_EQ(Bookmarks[5].Index, 4);
+    Press_In_Grid(Qt::Key_5, Ctrl_Sh);
+    EXPECT_EQ(Bookmark_Slot_Of(4), -2);
+}
