@@ -96,6 +96,14 @@ void Connect_Editor_Popup(Tfrm_main *F)
     Take(F, F->mnu_Message_Editor_Str, [] { Show_In_Message_Editor(); });
     Take(F, F->mnu_Tagged_Text_Editor, [] { Show_In_Segment_Editor(); });
     Take(F, F->mnu_Show_Pretty_Text, [] { Show_Pretty_Text(Current_Index); });
+    // The items show the keys that reach the same commands through the window; the keys belong to
+    // the window, so inside the menu only the open menu's own item takes them.
+    const std::pair<QAction *, const char *> Keys[] = {
+        {F->mnu_Message_Editor_Str, "Ctrl+D"}, {F->mnu_Tagged_Text_Editor, "Ctrl+F6"}, {F->mnu_Show_Pretty_Text, "Ctrl+F7"}};
+    for (const auto &[Item, Key] : Keys) {
+        Item->setShortcut(QKeySequence(QString::fromLatin1(Key)));
+        Item->setShortcutContext(Qt::WidgetShortcut);
+    }
     // The design's sample item of "Insert tag" never shows; the source's tokens take its place.
     F->mnu_Tag->setVisible(false);
     Take(F, F->mnu_Tag, [F] { Insert_Tag_Token(F->mnu_Tag); });

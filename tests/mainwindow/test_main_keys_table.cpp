@@ -69,6 +69,7 @@ struct All_Keys : Menu_Window {
     void Fresh(qint64 Entry)
     {
         Path = Load(QStringLiteral("mainwindow/keys/all.po"));
+        Reactivate();
         Goto_Key.clear();
         Select(Entry);
     }
@@ -367,4 +368,28 @@ TEST_F(All_Keys, a_toggle_key_pressed_twice_takes_its_mark_back)
     EXPECT_EQ(Bookmarks[5].Index, 4);
     Press_In_Grid(Qt::Key_5, Ctrl_Sh);
     EXPECT_EQ(Bookmark_Slot_Of(4), -2);
+}
+
+TEST_F(All_Keys, popup_items_show_the_keys_that_reach_their_commands)
+{
+    Tfrm_main *F = Form.get();
+    const std::pair<QAction *, const char *> Items[] = {
+        {F->mnu_Edit_Message, "Ctrl+D"},        {F->mnu_Bu_Segment, "Ctrl+F6"},
+        {F->mnu_Show_Pretty_Text_G, "Ctrl+F7"}, {F->mnu_Message_Editor_Str, "Ctrl+D"},
+        {F->mnu_Tagged_Text_Editor, "Ctrl+F6"}, {F->mnu_Show_Pretty_Text, "Ctrl+F7"}};
+    for (const auto &[Item, Key] : Items)
+        EXPECT_EQ(Item->shortcut(), QKeySequence(QString::fromLatin1(Key))) << Item->objectName().toStdString();
+
+    // The items only show the keys: in the editor, whose pop-up holds them too, each key still runs
+    // its one command.
+    Fresh(4);
+    F->txtMsgStr->setFocus();
+    QTest::keyClick(F->windowHandle(), Qt::Key_F7, Ctrl);
+    ASSERT_TRUE(frm_Pretty_Text->isVisible());
+    EXPECT_EQ(frm_Pretty_Text->txt_Id->toPlainText().trimmed(), QStringLiteral("Print"));
+    Reactivate();
+    F->txtMsgStr->setFocus();
+    QTest::keyClick(F->windowHandle(), Qt::Key_D, Ctrl);
+    ASSERT_TRUE(frm_Message_Editor->isVisible());
+    EXPECT_EQ(frm_Message_Editor->Index, 4);
 }
