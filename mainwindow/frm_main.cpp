@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QSet>
 #include <QTabBar>
 #include <QTimer>
@@ -251,6 +252,9 @@ void Tfrm_main::Build_Tool_Bar()
     Picture(img_Note_Blue, QStringLiteral("img_Note_Blue"));
     Picture(img_Note_Blue_Light, QStringLiteral("img_Note_Blue_Light"));
     Picture(Image2, QStringLiteral("Image2"));
+    // The save button's glyph at rest, and the one it shows for about half a second after a save.
+    bt_Save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Image2->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
 
     for (QWidget *W : std::initializer_list<QWidget *>{bt_Save, bt_Validate, lbl_Filtered, lbl_Find, txtFind, btFind,
                                                        bt_Find_Menu, pnl_Speed})

@@ -12,7 +12,9 @@
 #include "mainwindow/navigation.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTest>
 #include <QWindow>
 
@@ -392,4 +394,24 @@ TEST_F(All_Keys, popup_items_show_the_keys_that_reach_their_commands)
     QTest::keyClick(F->windowHandle(), Qt::Key_D, Ctrl);
     ASSERT_TRUE(frm_Message_Editor->isVisible());
     EXPECT_EQ(frm_Message_Editor->Index, 4);
+}
+
+TEST_F(All_Keys, ctrl_s_shows_the_save_glyph_for_about_half_a_second)
+{
+    QToolButton *Button = Form->bt_Save;
+    const qint64 Idle = Button->icon().cacheKey();
+    ASSERT_FALSE(Button->icon().isNull()) << "the button shows its glyph at rest";
+    ASSERT_FALSE(Form->Image2->pixmap().isNull());
+    Fresh(1);
+    Form->txtMsgStr->SetText(QStringLiteral("Otwieraj"));
+    Store_Editor_Translation();
+    Form->g->setFocus();
+    QElapsedTimer Clock;
+    Clock.start();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_S, Ctrl);
+    ASSERT_FALSE(Po_List->Modified);
+    EXPECT_NE(Button->icon().cacheKey(), Idle);
+    EXPECT_EQ(Button->icon().pixmap(16, 16).toImage(), Form->Image2->pixmap().toImage());
+    QTRY_COMPARE_WITH_TIMEOUT(Button->icon().cacheKey(), Idle, 5000);
+    EXPECT_GE(Clock.elapsed(), 450);
 }
