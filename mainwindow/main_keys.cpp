@@ -288,10 +288,12 @@ TMain_Key_Filter::TMain_Key_Filter(Tfrm_main *Form) : QObject(Form), FForm(Form)
 
 bool TMain_Key_Filter::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType() ||
+    if ((Event->type() != QEvent::KeyPress && Event->type() != QEvent::KeyRelease) || !Watched->isWidgetType() ||
         static_cast<QWidget *>(Watched)->window() != FForm)
         return false;
     auto *Key = static_cast<QKeyEvent *>(Event);
+    if (Event->type() == QEvent::KeyRelease)
+        return Command_Key_Released(Watched, Key);
     // A key a child ignores travels on to the child's parents as the same event: handled once.
     // The window system reuses one address for the next press (Ctrl, then the letter while Ctrl
     // is held), so a press counts as passed on only when it climbs from the widget that had it.
@@ -304,11 +306,26 @@ bool TMain_Key_Filter::eventFilter(QObject *Watched, QEvent *Event)
     FLast_Modifiers = Key->modifiers();
     if (Passed_On)
         return false;
+    if (!Is_Control_Key(Key->key())) {
+        if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            FCommand_Keys.insert(Key->key());
+        else
+            FCommand_Keys.remove(Key->key());
+    }
     if (FormKeyDown(Watched, Key))
         return true;
     if (Inside_Grid(Watched, FForm->g))
         return Grid_Key(Key);
     return false;
+}
+
+bool TMain_Key_Filter::Command_Key_Released(QObject *Watched, const QKeyEvent *Event)
+{
+    // The first widget to see the release is the one with the focus; a copy that climbs to its
+    // parents finds the key gone.
+    if (Event->isAutoRepeat() || !FCommand_Keys.remove(Event->key()))
+        return false;
+    return Watched == FForm->txtMsgStr && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 bool TMain_Key_Filter::FormKeyDown(QObject *Watched, QKeyEvent *Event)

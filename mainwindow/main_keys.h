@@ -3,6 +3,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <QString>
 
@@ -43,6 +44,11 @@ private:
     QPointer<QObject> FLast_Receiver;
     int FLast_Key = 0;
     Qt::KeyboardModifiers FLast_Modifiers;
+    // Keys last pressed with Ctrl or Alt. When such a key is let go after its modifier, the
+    // translation editor would take the release for typing and store the text again, which clears
+    // the fuzzy mark that Alt+Z has just set; that release never reaches the editor.
+    QSet<int> FCommand_Keys;
+    bool Command_Key_Released(QObject *Watched, const QKeyEvent *Event);
 };
 
 // Installs the form-wide key filter and hooks the grids', editors' and find box's key handlers.

@@ -415,3 +415,40 @@ TEST_F(All_Keys, ctrl_s_shows_the_save_glyph_for_about_half_a_second)
     QTRY_COMPARE_WITH_TIMEOUT(Button->icon().cacheKey(), Idle, 5000);
     EXPECT_GE(Clock.elapsed(), 450);
 }
+
+// A user often lets go of Alt or Ctrl before the letter: the letter's release is no typing.
+TEST_F(All_Keys, letting_go_of_the_modifier_first_keeps_what_the_key_did)
+{
+    const auto Modifier_Released_First = [this](int Key, Qt::KeyboardModifiers Mods) {
+        QWindow *W = Form->windowHandle();
+        QTest::keyEvent(QTest::Press, W, Qt::Key(Key), Mods);
+        if (Mods & Qt::AltModifier)
+            QTest::keyEvent(QTest::Release, W, Qt::Key_Alt, Mods & ~Qt::AltModifier);
+        if (Mods & Qt::ControlModifier)
+            QTest::keyEvent(QTest::Release, W, Qt::Key_Control, None);
+        QTest::keyEvent(QTest::Release, W, Qt::Key(Key), None);
+    };
+    Fresh(4);
+    Form->txtMsgStr->setFocus();
+    Modifier_Released_First(Qt::Key_Z, Alt);
+    EXPECT_TRUE(Po_List->Entry(4).Fuzzy) << "Alt+Z in the translation";
+
+    Fresh(1);
+    Form->txtMsgStr->setFocus();
+    Modifier_Released_First(Qt::Key_Z, Ctrl_Alt);
+    ASSERT_EQ(Current_Index, 5);
+    EXPECT_TRUE(Po_List->Entry(5).Fuzzy) << "Ctrl+Alt+Z reached a fuzzy entry and left it so";
+    EXPECT_FALSE(Po_List->Modified);
+
+    Fresh(5);
+    Form->g->setFocus();
+    Modifier_Released_First(Qt::Key_T, Ctrl);
+    ASSERT_EQ(QApplication::focusWidget(), Form->txtMsgStr);
+    EXPECT_TRUE(Po_List->Entry(5).Fuzzy) << "Ctrl+T";
+    EXPECT_FALSE(Po_List->Modified);
+
+    // Typing the same letter afterwards is typing again.
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Z);
+    EXPECT_FALSE(Po_List->Entry(5).Fuzzy);
+    EXPECT_TRUE(Po_List->Modified);
+}
