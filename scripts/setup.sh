@@ -9,7 +9,7 @@ packages=(
   qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gettext iso-codes xdg-utils qt6-translations-l10n
-  libx11-dev xvfb x11-xkb-utils
+  libx11-dev xvfb x11-xkb-utils xdotool
   fonts-dejavu-core fonts-noto-core
 )
 # Installed without recommends: LibreOffice converts Word documents.

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A translator's session on a real X server: the built program opens a copy of a catalog, a
+# translation is typed, Ctrl+Down moves to the next message, Alt+Z marks it fuzzy and Ctrl+S saves;
+# the saved file must show all three.
+# Usage: xdotool_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb or xdotool.
+set -uo pipefail
+
+program=$1
+catalog=$2
+for tool in Xvfb xdotool msgattrib; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/app.log" ] && sed 's/^/  tarnelo: /' "$work/app.log" | tail -20
+  exit 1
+}
+
+# Polls a condition for at most the given number of tenths of a second.
+wait_for() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The server picks a free display and writes its number.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 200 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The program runs from a folder of its own, which holds its options and temporary files.
+mkdir -p "$work/program" "$work/catalogs"
+cp "$program" "$work/program/tarnelo" || fail "no program at $program"
+cp "$catalog" "$work/catalogs/session.po" || fail "no catalog at $catalog"
+saved="$work/catalogs/session.po"
+before=$(stat -c %Y.%s "$saved")
+
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "session.po" | head -n1)
+[ -n "$window" ] || fail "the main window with the catalog did not appear"
+# No window manager runs: the window takes the keyboard focus itself.
+timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" || fail "the focus did not arrive"
+
+send() { xdotool key --clearmodifiers --delay 60 "$@"; }
+send ctrl+t
+xdotool type --delay 60 "Ostatnie dokumenty"
+send ctrl+Down
+send alt+z
+send ctrl+s
+
+changed() { [ "$(stat -c %Y.%s "$saved")" != "$before" ] && grep -q 'msgstr "Ostatnie dokumenty"' "$saved"; }
+wait_for 150 changed || fail "the catalog was not saved with the typed translation"
+
+# The typed translation is stored with its message, and only the next message became fuzzy.
+translated=$(msgattrib --translated --no-fuzzy --no-wrap --no-location "$saved") || fail "msgattrib could not read the saved file"
+grep -q -A1 '^msgid "Recent documents"$' <<<"$translated" || fail "the typed translation is not in the saved file"
+grep -A1 '^msgid "Recent documents"$' <<<"$translated" | grep -q '^msgstr "Ostatnie dokumenty"$' ||
+  fail "the typed translation does not belong to its message"
+fuzzy=$(msgattrib --only-fuzzy --no-wrap --no-location "$saved")
+grep -q '^msgid "Close all windows"$' <<<"$fuzzy" || fail "Alt+Z did not mark the next message fuzzy"
+[ "$(grep -c '^msgid "[^"]' <<<"$fuzzy")" = 1 ] || fail "other messages became fuzzy too"
+msgfmt -c -o /dev/null "$saved" || fail "the saved catalog does not pass msgfmt -c"
+
+echo "session passed: typed, moved, marked fuzzy and saved"
+exit 0
