@@ -30,6 +30,8 @@
 #include <functional>
 
 namespace {
+constexpr Qt::KeyboardModifiers Held_Modifiers = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+
 bool Is_Function_Key(int Key) { return Key >= Qt::Key_F1 && Key <= Qt::Key_F12; }
 
 const TPoEntry *Current_Entry()
@@ -308,7 +310,7 @@ bool TMain_Key_Filter::eventFilter(QObject *Watched, QEvent *Event)
         return false;
     if (!Is_Control_Key(Key->key())) {
         if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            FCommand_Keys.insert(Key->key());
+            FCommand_Keys.insert(Key->key(), Key->modifiers() & Held_Modifiers);
         else
             FCommand_Keys.remove(Key->key());
     }
@@ -323,9 +325,17 @@ bool TMain_Key_Filter::Command_Key_Released(QObject *Watched, const QKeyEvent *E
 {
     // The first widget to see the release is the one with the focus; a copy that climbs to its
     // parents finds the key gone.
-    if (Event->isAutoRepeat() || !FCommand_Keys.remove(Event->key()))
+    const auto Pressed = FCommand_Keys.constFind(Event->key());
+    if (Event->isAutoRepeat() || Pressed == FCommand_Keys.cend())
         return false;
-    return Watched == FForm->txtMsgStr && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const Qt::KeyboardModifiers Mods = *Pressed;
+    FCommand_Keys.erase(Pressed);
+    if (Watched != FForm->txtMsgStr || (Event->modifiers() & Held_Modifiers) == Mods)
+        return false;
+    // The editor gets the release as the key was pressed.
+    QKeyEvent As_Pressed(QEvent::KeyRelease, Event->key(), Mods | (Event->modifiers() & ~Held_Modifiers), Event->text());
+    QCoreApplication::sendEvent(Watched, &As_Pressed);
+    return true;
 }
 
 bool TMain_Key_Filter::FormKeyDown(QObject *Watched, QKeyEvent *Event)

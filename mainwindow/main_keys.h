@@ -3,7 +3,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
-#include <QSet>
+#include <QHash>
 
 #include <QString>
 
@@ -44,10 +44,11 @@ private:
     QPointer<QObject> FLast_Receiver;
     int FLast_Key = 0;
     Qt::KeyboardModifiers FLast_Modifiers;
-    // Keys last pressed with Ctrl or Alt. When such a key is let go after its modifier, the
-    // translation editor would take the release for typing and store the text again, which clears
-    // the fuzzy mark that Alt+Z has just set; that release never reaches the editor.
-    QSet<int> FCommand_Keys;
+    // Keys last pressed with Ctrl or Alt, with the modifiers they were pressed with. The translation
+    // editor acts on a key's release by the modifiers it sees then; when the user lets go of a
+    // modifier first, the editor still gets the release as the key was pressed, so Ctrl+Shift+S
+    // inserts its token, and Alt+Z or Ctrl+T never count as typing (which clears the fuzzy mark).
+    QHash<int, Qt::KeyboardModifiers> FCommand_Keys;
     bool Command_Key_Released(QObject *Watched, const QKeyEvent *Event);
 };
 

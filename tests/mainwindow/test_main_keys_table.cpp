@@ -425,7 +425,9 @@ TEST_F(All_Keys, letting_go_of_the_modifier_first_keeps_what_the_key_did)
         if (Mods & Qt::AltModifier)
             QTest::keyEvent(QTest::Release, W, Qt::Key_Alt, Mods & ~Qt::AltModifier);
         if (Mods & Qt::ControlModifier)
-            QTest::keyEvent(QTest::Release, W, Qt::Key_Control, None);
+            QTest::keyEvent(QTest::Release, W, Qt::Key_Control, Mods & Qt::ShiftModifier);
+        if (Mods & Qt::ShiftModifier)
+            QTest::keyEvent(QTest::Release, W, Qt::Key_Shift, None);
         QTest::keyEvent(QTest::Release, W, Qt::Key(Key), None);
     };
     Fresh(4);
@@ -446,6 +448,13 @@ TEST_F(All_Keys, letting_go_of_the_modifier_first_keeps_what_the_key_did)
     ASSERT_EQ(QApplication::focusWidget(), Form->txtMsgStr);
     EXPECT_TRUE(Po_List->Entry(5).Fuzzy) << "Ctrl+T";
     EXPECT_FALSE(Po_List->Modified);
+
+    // A token key acts on its release, whichever key is let go first.
+    Form->txtMsgStr->moveCursor(QTextCursor::End);
+    Modifier_Released_First(Qt::Key_S, Ctrl_Sh);
+    EXPECT_EQ(Message_Text(Po_List->Entry(5).Msgstr), QStringLiteral("Zapisz%s"));
+    Fresh(5);
+    Form->txtMsgStr->setFocus();
 
     // Typing the same letter afterwards is typing again.
     QTest::keyClick(Form->windowHandle(), Qt::Key_Z);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A translator's session on a real X server: the built program opens a copy of a catalog, a
-# translation is typed, Ctrl+Down moves to the next message, Alt+Z marks it fuzzy and Ctrl+S saves;
-# the saved file must show all three.
+# translation is typed (ending in a token from Ctrl+Shift+S), Ctrl+Down moves to the next message,
+# Alt+Z marks it fuzzy and Ctrl+S saves; the saved file must show all of it. xdotool lets go of the
+# modifiers before the letter, as many typists do.
 # Usage: xdotool_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb or xdotool.
 set -uo pipefail
 
@@ -62,18 +63,19 @@ wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" || fail "t
 
 send() { xdotool key --clearmodifiers --delay 60 "$@"; }
 send ctrl+t
-xdotool type --delay 60 "Ostatnie dokumenty"
+xdotool type --delay 60 "Ostatnie dokumenty "
+send ctrl+shift+s
 send ctrl+Down
 send alt+z
 send ctrl+s
 
-changed() { [ "$(stat -c %Y.%s "$saved")" != "$before" ] && grep -q 'msgstr "Ostatnie dokumenty"' "$saved"; }
+changed() { [ "$(stat -c %Y.%s "$saved")" != "$before" ] && grep -q 'msgstr "Ostatnie dokumenty %s"' "$saved"; }
 wait_for 150 changed || fail "the catalog was not saved with the typed translation"
 
 # The typed translation is stored with its message, and only the next message became fuzzy.
 translated=$(msgattrib --translated --no-fuzzy --no-wrap --no-location "$saved") || fail "msgattrib could not read the saved file"
 grep -q -A1 '^msgid "Recent documents"$' <<<"$translated" || fail "the typed translation is not in the saved file"
-grep -A1 '^msgid "Recent documents"$' <<<"$translated" | grep -q '^msgstr "Ostatnie dokumenty"$' ||
+grep -A1 '^msgid "Recent documents"$' <<<"$translated" | grep -q '^msgstr "Ostatnie dokumenty %s"$' ||
   fail "the typed translation does not belong to its message"
 fuzzy=$(msgattrib --only-fuzzy --no-wrap --no-location "$saved")
 grep -q '^msgid "Close all windows"$' <<<"$fuzzy" || fail "Alt+Z did not mark the next message fuzzy"
