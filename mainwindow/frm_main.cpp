@@ -481,7 +481,8 @@ void Tfrm_main::Build_Menus()
             QMenu *Menu = Owner ? Owner->addMenu(Caption) : MainMenu1->addMenu(Caption);
             Menu->setObjectName(QString::fromLatin1(Row.Name));
             Menus.insert(Menu->objectName(), Menu);
-            this->*Row.Menu_Field = Menu;
+            if (Row.Menu_Field)
+                this->*Row.Menu_Field = Menu;
             continue;
         }
         QAction *A = Owner->addAction(Caption);
@@ -496,7 +497,8 @@ void Tfrm_main::Build_Menus()
             Group->addAction(A);
         }
         A->setChecked(Row.Ticked);
-        this->*Row.Item_Field = A;
+        if (Row.Item_Field)
+            this->*Row.Item_Field = A;
     }
 
     QMenu *S = nullptr;

@@ -48,7 +48,7 @@ QAction *Find_Item(QMenu *Menu, const QString &Name)
 // is enabled again, so that a shortcut reaches its command, which then checks the rules itself.
 void Rule_Menu(Tfrm_main *Form, const TMenu_Row &Top)
 {
-    QMenu *Menu = Form->*Top.Menu_Field;
+    QMenu *Menu = Menu_Row_Menu(*Form, Top);
     const QString Name = QString::fromLatin1(Top.Name);
     QObject::disconnect(Menu, &QMenu::aboutToShow, Form, nullptr);
     QObject::disconnect(Menu, &QMenu::aboutToHide, Form, nullptr);
@@ -91,7 +91,7 @@ void Connect_Main_Menu(Tfrm_main *Form)
                 Rule_Menu(Form, Row);
             continue;
         }
-        QAction *Item = Form->*Row.Item_Field;
+        QAction *Item = Menu_Row_Action(*Form, Row);
         // The row's command only, in place of any connection made before.
         QObject::disconnect(Item, &QAction::triggered, Form, nullptr);
         QObject::connect(Item, &QAction::triggered, Form, [Form, Item, Row = &Row] {

@@ -333,11 +333,20 @@ QString Top_Menu_Of(const TMenu_Row &Row)
     return QString::fromLatin1(Top->Name);
 }
 
+QMenu *Menu_Row_Menu(const Tfrm_main &Form, const TMenu_Row &Row)
+{
+    if (Row.Kind != TMenu_Kind::Menu)
+        return nullptr;
+    return Row.Menu_Field ? Form.*Row.Menu_Field : Form.findChild<QMenu *>(QString::fromLatin1(Row.Name));
+}
+
 QAction *Menu_Row_Action(const Tfrm_main &Form, const TMenu_Row &Row)
 {
-    if (Row.Kind == TMenu_Kind::Menu)
-        return Form.*Row.Menu_Field ? (Form.*Row.Menu_Field)->menuAction() : nullptr;
-    return Form.*Row.Item_Field;
+    if (Row.Kind == TMenu_Kind::Menu) {
+        QMenu *Menu = Menu_Row_Menu(Form, Row);
+        return Menu ? Menu->menuAction() : nullptr;
+    }
+    return Row.Item_Field ? Form.*Row.Item_Field : Form.findChild<QAction *>(QString::fromLatin1(Row.Name));
 }
 
 QString Menu_Row_Text(const TMenu_Row &Row)

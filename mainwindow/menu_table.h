@@ -39,7 +39,8 @@ struct TMenu_Row {
     const char *Added = "";
     // Portable key text ("Ctrl+S"), empty for none.
     const char *Shortcut = "";
-    // The window's member the built menu or item is stored in.
+    // The window's member the built menu or item is stored in, for code that reaches it by name; a
+    // row without one is found by its object name.
     QMenu *Tfrm_main::*Menu_Field = nullptr;
     QAction *Tfrm_main::*Item_Field = nullptr;
     // The command; Item is the row's own item (a radio item reads its check state).
@@ -61,8 +62,9 @@ std::span<const TMenu_Row> Main_Menu_Table();
 const TMenu_Row *Find_Menu_Row(QStringView Name);
 // The object name of the menu of the bar that holds the row (the row's own name for such a menu).
 QString Top_Menu_Of(const TMenu_Row &Row);
-// The window's item of a row (the item that opens it, for a menu).
+// The window's item of a row (the item that opens it, for a menu), and a menu row's menu.
 QAction *Menu_Row_Action(const Tfrm_main &Form, const TMenu_Row &Row);
+QMenu *Menu_Row_Menu(const Tfrm_main &Form, const TMenu_Row &Row);
 // The caption a row shows in the interface language: the translated source text and its addition.
 QString Menu_Row_Text(const TMenu_Row &Row);
 

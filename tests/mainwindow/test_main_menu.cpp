@@ -170,7 +170,7 @@ TEST_F(Main_Menu, every_row_takes_its_rule_when_its_menu_opens)
         for (const TMenu_Row &Row : Main_Menu_Table()) {
             if (*Row.Parent)
                 continue;
-            QMenu *Menu = Form.get()->*Row.Menu_Field;
+            QMenu *Menu = Menu_Row_Menu(*Form, Row);
             Open(Menu);
             for (const TMenu_Row &Inner : Main_Menu_Table()) {
                 if (&Inner == &Row || Top_Menu_Of(Inner) != QLatin1String(Row.Name))
