@@ -8,8 +8,10 @@
 #include "mainwindow/catalog_events.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/main_keys.h"
+#include "mainwindow/main_menu.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/menu_table.h"
 #include "mainwindow/stand_in_forms.h"
 #include "mainwindow/translation_edit.h"
 
@@ -20,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -166,6 +169,8 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
     Wire_Commands();
     Connect_Entry_Editing(this);
     Connect_Window_Events(this);
+    // Last, so that the main menu's rows replace any handler the event hooks gave their items.
+    Connect_Main_Menu(this);
 }
 
 Tfrm_main::~Tfrm_main()
@@ -468,126 +473,39 @@ void Tfrm_main::Build_Menus()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    auto Top = [this](QMenu *&Field, const QString &Name, const QString &Caption) {
-        Field = MainMenu1->addMenu(Caption);
-        Field->setObjectName(Name);
-        return Field;
-    };
-
-    QMenu *M = Top(mnu_File, QStringLiteral("mnu_File"), QStringLiteral("File"));
-    Item(M, mnu_New_From_Template, QStringLiteral("mnu_New_From_Template"), QStringLiteral("New from File..."));
-    Item(M, mnu_New_From_Source, QStringLiteral("mnu_New_From_Source"), QStringLiteral("New from Source Code Files..."));
-    Item(M, mnu_Open, QStringLiteral("mnu_Open"), QStringLiteral("&Open..."))->setShortcut(QKeySequence::Open);
-    Item(M, mnu_Revert, QStringLiteral("mnu_Revert"), QStringLiteral("Revert to Saved"));
-    M->addSeparator();
-    Item(M, mnu_Save, QStringLiteral("mnu_Save"), QStringLiteral("&Save"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    Item(M, mnu_Save_As, QStringLiteral("mnu_Save_As"), QStringLiteral("Save &As..."));
-    QMenu *S = Sub(M, mnu_Export, QStringLiteral("mnu_Export"), QStringLiteral("Export"));
-    Item(S, mnu_Save_As_Mo, QStringLiteral("mnu_Save_As_Mo"), QStringLiteral("Gettext Mo File"));
-    Item(S, mnu_Sava_As_Pot, QStringLiteral("mnu_Sava_As_Pot"), QStringLiteral("Gettext Pot File"));
-    Item(S, mnu_Save_As_CSV, QStringLiteral("mnu_Save_As_CSV"), QStringLiteral("CSV File"));
-    Item(S, mnu_Save_As_Text, QStringLiteral("mnu_Save_As_Text"), QStringLiteral("Text File"));
-    Item(S, mnu_Array_File, QStringLiteral("mnu_Array_File"), QStringLiteral("Using Template"));
-    S = Sub(M, mnu_Import, QStringLiteral("mnu_Import"), QStringLiteral("Import"));
-    Item(S, mnu_Import_Delimited_Text, QStringLiteral("mnu_Import_Delimited_Text"), QStringLiteral("Delimited Text"));
-    M->addSeparator();
-    Item(M, mnu_Open_in_Editor, QStringLiteral("mnu_Open_in_Editor"), QStringLiteral("Open in External Editor"));
-    S = Sub(M, mnu_File_view, QStringLiteral("mnu_File_view"), QStringLiteral("File View"));
-    Item(S, mnu_View_Po_Source, QStringLiteral("mnu_View_Po_Source"), QStringLiteral("View Catalog Source"));
-    Item(S, mnu_View_Result, QStringLiteral("mnu_View_Result"), QStringLiteral("Preview Pre-Saved Catalog"));
-    Item(M, mnu_Properties, QStringLiteral("mnu_Properties"), QStringLiteral("Properties..."));
-    M->addSeparator();
-    Item(M, mnu_Manage_Recent, QStringLiteral("mnu_Manage_Recent"), QStringLiteral("Recent Files..."));
-    M->addSeparator();
-    Item(M, mnu_Exit, QStringLiteral("mnu_Exit"), QStringLiteral("E&xit"));
-
-    M = Top(mnu_Edit, QStringLiteral("mnu_Edit"), QStringLiteral("Edit"));
-    Item(M, mnu_Find, QStringLiteral("mnu_Find"), QStringLiteral("Find"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    Item(M, mnu_Find_In_files, QStringLiteral("mnu_Find_In_files"), QStringLiteral("Find in Files"));
-    Item(M, mnu_Find_And_Replace, QStringLiteral("mnu_Find_And_Replace"), QStringLiteral("&Replace..."))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-    Item(M, mnu_Find_And_Translate, QStringLiteral("mnu_Find_And_Translate"), QStringLiteral("Find && &Translate"))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
-    Item(M, mnu_GoTo, QStringLiteral("mnu_GoTo"), QStringLiteral("Go to..."))->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
-    Item(M, mnu_Clear_Selected, QStringLiteral("mnu_Clear_Selected"), QStringLiteral("Clear Selection Marks"));
-
-    M = Top(mnu_View, QStringLiteral("mnu_View"), QStringLiteral("View"));
-    Item(M, mnu_view_Hide_Obsolete, QStringLiteral("mnu_view_Hide_Obsolete"), QStringLiteral("Show All (Hide Obsolete)"));
-    Item(M, mnu_view_Show_All, QStringLiteral("mnu_view_Show_All"), QStringLiteral("Show All"));
-    Item(M, mnu_View_Translated, QStringLiteral("mnu_View_Translated"), QStringLiteral("Translated"));
-    Item(M, mnu_View_Untranslated, QStringLiteral("mnu_View_Untranslated"), QStringLiteral("Untranslated"));
-    Item(M, mnu_View_Plural, QStringLiteral("mnu_View_Plural"), QStringLiteral("Plural"));
-    Item(M, mnu_View_Fuzzy, QStringLiteral("mnu_View_Fuzzy"), QStringLiteral("Fuzzy"));
-    Item(M, mnu_View_Error, QStringLiteral("mnu_View_Error"), QStringLiteral("Errors"));
-    Item(M, mnu_View_Warning, QStringLiteral("mnu_View_Warning"), QStringLiteral("Warnings"));
-    Item(M, mnu_View_Modified, QStringLiteral("mnu_View_Modified"), QStringLiteral("Modified"));
-    Item(M, mnu_View_Selected, QStringLiteral("mnu_View_Selected"), QStringLiteral("Selected"));
-    M->addSeparator();
-    Item(M, mnu_View_Domain, QStringLiteral("mnu_View_Domain"), QStringLiteral("Filter by Domain.."));
-    Item(M, mnu_View_Reference, QStringLiteral("mnu_View_Reference"), QStringLiteral("Filter by Reference.."));
-    Item(M, mnu_View_Keyword, QStringLiteral("mnu_View_Keyword"), QStringLiteral("Filter by Keyword.."));
-    M->addSeparator();
-    Item(M, mnu_Show_Colomns, QStringLiteral("mnu_Show_Colomns"), QStringLiteral("Columns.."));
-    Item(M, mnu_Message_Editor, QStringLiteral("mnu_Message_Editor"), QStringLiteral("Message Editor"))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F5")));
-    Item(M, mnu_Message_Segments, QStringLiteral("mnu_Message_Segments"), QStringLiteral("Tagged Text Editor"))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F6")));
-    Item(M, mnu_Prity_Text_View, QStringLiteral("mnu_Prity_Text_View"), QStringLiteral("Pretty Text"))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F7")));
-    Item(M, mnu_Show_Intro, QStringLiteral("mnu_Show_Intro"), QStringLiteral("Introductory Window"))
-        ->setShortcut(QKeySequence(QStringLiteral("F8")));
-    // The ten filter items are one radio group.
-    auto *Filters = new QActionGroup(this);
-    for (QAction *A : {mnu_view_Hide_Obsolete, mnu_view_Show_All, mnu_View_Translated, mnu_View_Untranslated,
-                       mnu_View_Plural, mnu_View_Fuzzy, mnu_View_Error, mnu_View_Warning, mnu_View_Modified,
-                       mnu_View_Selected}) {
-        A->setCheckable(true);
-        Filters->addAction(A);
+    QHash<QString, QMenu *> Menus;
+    QHash<QString, QActionGroup *> Radio_Groups;
+    for (const TMenu_Row &Row : Main_Menu_Table()) {
+        const QString Parent = QString::fromLatin1(Row.Parent);
+        QMenu *Owner = Menus.value(Parent);
+        const QString Caption = QString::fromUtf8(Row.Caption) + QString::fromUtf8(Row.Added);
+        if (Owner && Row.Separator_Before)
+            Owner->addSeparator();
+        if (Row.Kind == TMenu_Kind::Menu) {
+            QMenu *Menu = Owner ? Owner->addMenu(Caption) : MainMenu1->addMenu(Caption);
+            Menu->setObjectName(QString::fromLatin1(Row.Name));
+            Menus.insert(Menu->objectName(), Menu);
+            if (Row.Menu_Field)
+                this->*Row.Menu_Field = Menu;
+            continue;
+        }
+        QAction *A = Owner->addAction(Caption);
+        A->setObjectName(QString::fromLatin1(Row.Name));
+        if (*Row.Shortcut)
+            A->setShortcut(QKeySequence(QString::fromLatin1(Row.Shortcut), QKeySequence::PortableText));
+        A->setCheckable(Row.Kind == TMenu_Kind::Check || Row.Kind == TMenu_Kind::Radio);
+        if (Row.Kind == TMenu_Kind::Radio) {
+            QActionGroup *&Group = Radio_Groups[Parent];
+            if (!Group)
+                Group = new QActionGroup(Owner);
+            Group->addAction(A);
+        }
+        A->setChecked(Row.Ticked);
+        if (Row.Item_Field)
+            this->*Row.Item_Field = A;
     }
-    mnu_view_Hide_Obsolete->setChecked(true);
-    for (QAction *A : {mnu_View_Domain, mnu_View_Reference, mnu_View_Keyword})
-        A->setCheckable(true);
 
-    M = Top(mnu_Catalog, QStringLiteral("mnu_Catalog"), QStringLiteral("Catalog"));
-    Item(M, mnu_Compile, QStringLiteral("mnu_Compile"), QStringLiteral("Validate Translation.."));
-    Item(M, mnu_Translation_Suggest, QStringLiteral("mnu_Translation_Suggest"), QStringLiteral("Translation Suggestion.."));
-    Item(M, mnu_Compare, QStringLiteral("mnu_Compare"), QStringLiteral("Update/Merge from File.."));
-    S = Sub(M, mnu_Catalog_Mangment, QStringLiteral("mnu_Catalog_Mangment"), QStringLiteral("Catalog Management"));
-    Item(S, mnu_Copy_All_to_Translations, QStringLiteral("mnu_Copy_All_to_Translations"),
-         QStringLiteral("Copy All Messages to Translations.."));
-    Item(S, mnu_Remove_Comments, QStringLiteral("mnu_Remove_Comments"), QStringLiteral("Remove All Comments.."));
-    Item(S, mnu_Remove_Previous, QStringLiteral("mnu_Remove_Previous"), QStringLiteral("Remove Previous Tags.."));
-    QMenu *S2 = Sub(S, mnu_Edit_Fuzzy, QStringLiteral("mnu_Edit_Fuzzy"), QStringLiteral("Manage Fuzzy Translations"));
-    Item(S2, mnu_Unset_All_Fuzzy, QStringLiteral("mnu_Unset_All_Fuzzy"), QStringLiteral("Set All Fuzzy Translations as Not-Fuzzy.."));
-    Item(S2, mnu_Clear_All_Fuzzy_Translation, QStringLiteral("mnu_Clear_All_Fuzzy_Translation"),
-         QStringLiteral("Remove All Fuzzy Translation.."));
-    S2 = Sub(S, mnu_Edit_Obsolete, QStringLiteral("mnu_Edit_Obsolete"), QStringLiteral("Manage Obsolete Messages"));
-    Item(S2, mnu_Remove_All_Obsole, QStringLiteral("mnu_Remove_All_Obsole"), QStringLiteral("Remove All Obsolete Messages.."));
-    Item(S2, mnu_Copy_Obsolet_To_File, QStringLiteral("mnu_Copy_Obsolet_To_File"),
-         QStringLiteral("Save Obsolete Messages to a Separate File.."));
-    S2 = Sub(S, mnu_Manage_Approved, QStringLiteral("mnu_Manage_Approved"), QStringLiteral("Manage Approval / Rejection"));
-    Item(S2, mnu_Set_All_As_Approved, QStringLiteral("mnu_Set_All_As_Approved"), QStringLiteral("Set All As Approved.."));
-    Item(S2, mnu_Set_All_As_UnApproved, QStringLiteral("mnu_Set_All_As_UnApproved"), QStringLiteral("Set All As Unapproved.."));
-    Item(S2, mnu_Clear_Review_Flags, QStringLiteral("mnu_Clear_Review_Flags"), QStringLiteral("Clear All Review Flags.."));
-    Item(S, mnu_Remove_Message, QStringLiteral("mnu_Remove_Message"),
-         QStringLiteral("Remove Selected Messages (Untranslated POT Only).."));
-    Item(S, mnu_Save_Selecte, QStringLiteral("mnu_Save_Selecte"), QStringLiteral("Save Selected Messages.."));
-    Item(S, mnu_Set_String_Wrapping, QStringLiteral("mnu_Set_String_Wrapping"), QStringLiteral("Set Page Width of Catalog File.."));
-    Item(M, mnu_Create_Pot, QStringLiteral("mnu_Create_Pot"), QStringLiteral("Create POT File.."));
-    Item(M, mnu_Create_Mo, QStringLiteral("mnu_Create_Mo"), QStringLiteral("Create MO File.."));
-
-    M = Top(mnu_Tools, QStringLiteral("mnu_Tools"), QStringLiteral("Tools"));
-    S = Sub(M, mn_TM, QStringLiteral("mn_TM"), QStringLiteral("Translation Memory"));
-    Item(S, mnu_TM_Load, QStringLiteral("mnu_TM_Load"), QStringLiteral("Load.."));
-    Item(S, mnu_TM_Manager_Show, QStringLiteral("mnu_TM_Manager_Show"), QStringLiteral("Translation Memory Manager.."));
-    Item(M, mnu_Project_Manager, QStringLiteral("mnu_Project_Manager"), QStringLiteral("Project Manager.."));
-    Item(M, mnu_Template_Editor, QStringLiteral("mnu_Template_Editor"), QStringLiteral("Template Editor.."));
-    Item(M, mnu_Options, QStringLiteral("mnu_Options"), QStringLiteral("Options.."));
-
-    M = Top(mnu_Help, QStringLiteral("mnu_Help"), QStringLiteral("&Help"));
-    Item(M, mnu_Help_Show, QStringLiteral("mnu_Help_Show"), QStringLiteral("Help"));
-    Item(M, mnu_About, QStringLiteral("mnu_About"), QStringLiteral("About Tarnelo"));
-
+    QMenu *S = nullptr;
     // The translation editor's pop-up menu.
     pop_Str = new QMenu(this);
     pop_Str->setObjectName(QStringLiteral("pop_Str"));
@@ -671,11 +589,9 @@ void Tfrm_main::Build_Menus()
 
 void Tfrm_main::Wire_Commands()
 {
+    // Stand-ins for the pop-up menus until Connect_Menu_Commands gives them their commands; the main
+    // menu is connected from its table.
     QSet<QAction *> Wired;
-    auto On = [this, &Wired](QAction *A, auto Handler) {
-        connect(A, &QAction::triggered, this, Handler);
-        Wired.insert(A);
-    };
     // The window's global is read when the command runs, so it may be created after the main window.
     auto Window = [this, &Wired](QAction *A, auto *Form) {
         connect(A, &QAction::triggered, this, [Form] {
@@ -684,79 +600,26 @@ void Tfrm_main::Wire_Commands()
         });
         Wired.insert(A);
     };
-
-    On(mnu_Open, [] { Open_File_Dialog(); });
-    On(mnu_Revert, [this] { Reload_Catalog(); });
-    On(mnu_Save, [] { Save_Catalog(); });
-    On(mnu_Save_As, [] { Save_As(QStringLiteral("PO")); });
-    On(mnu_Exit, [this] { close(); });
-    On(mnu_Find, [this] { txtFind->setFocus(); });
-
-    // Each filter item clears the whole filter and sets its one field.
-    const std::pair<QAction *, bool TView_Option::*> Filter_Items[] = {
-        {mnu_view_Hide_Obsolete, &TView_Option::Hide_Obsolete}, {mnu_view_Show_All, &TView_Option::Show_All},
-        {mnu_View_Translated, &TView_Option::Translated},       {mnu_View_Untranslated, &TView_Option::Untranslated},
-        {mnu_View_Plural, &TView_Option::Plural},               {mnu_View_Fuzzy, &TView_Option::Fuzzy},
-        {mnu_View_Error, &TView_Option::Error},                 {mnu_View_Warning, &TView_Option::Warning},
-        {mnu_View_Modified, &TView_Option::Modified},           {mnu_View_Selected, &TView_Option::Selected}};
-    for (const auto &[Action, Field] : Filter_Items) {
-        On(Action, [Action = Action, Field = Field] {
-            if (!Po_List)
-                return;
-            View_Option = TView_Option();
-            View_Option.*Field = Action->isChecked();
-            Apply_View_Filter();
-        });
-    }
-
-    On(mnu_New_From_Template, [] { New_Catalog_Wizard(); });
-    Window(mnu_New_From_Source, &frm_GetText_Manager);
-    Window(mnu_Array_File, &frm_Array_Generate);
-    Window(mnu_Template_Editor, &frm_Array_Generate);
-    On(mnu_Import_Delimited_Text, [] { Show_Import_Text(); });
-    Window(mnu_View_Po_Source, &frm_View_Source);
-    Window(mnu_View_Result, &frm_View_Result);
-    Window(mnu_Properties, &frm_Property);
-    Window(mnu_Manage_Recent, &frm_Recent_Files_Manage);
-    Window(mnu_Find_In_files, &frm_Find_List);
     Window(mnu_Find_in_Recent, &frm_Find_List);
     Window(mnu_Find_in_Project, &frm_Find_List);
-    Window(mnu_Find_And_Replace, &frm_FindAndReplace);
-    Window(mnu_Find_And_Translate, &frm_FindAndTranslate);
-    Window(mnu_GoTo, &frm_GoTo);
-    Window(mnu_View_Domain, &frm_Domain_List);
-    Window(mnu_View_Reference, &frm_Reference_List);
-    Window(mnu_View_Keyword, &frm_Keyword_Filter);
-    Window(mnu_Show_Colomns, &frmColumns_To_Show);
-    Window(mnu_Message_Editor, &frm_Message_Editor);
     Window(mnu_Edit_Message, &frm_Message_Editor);
     Window(mnu_Message_Editor_Str, &frm_Message_Editor);
-    Window(mnu_Message_Segments, &frm_HTML_Segments);
     Window(mnu_Tagged_Text_Editor, &frm_HTML_Segments);
     Window(mnu_Bu_Segment, &frm_HTML_Segments);
-    Window(mnu_Prity_Text_View, &frm_Pretty_Text);
     Window(mnu_Show_Pretty_Text, &frm_Pretty_Text);
     Window(mnu_Show_Pretty_Text_G, &frm_Pretty_Text);
-    Window(mnu_Show_Intro, &frm_Intro);
-    Window(mnu_Compile, &frmShow_Verify);
-    Window(mnu_Translation_Suggest, &frm_MT);
-    Window(mnu_Compare, &frm_Merge);
-    Window(mnu_Copy_Obsolet_To_File, &frm_Obsolet_Save);
-    On(mnu_Copy_All_to_Translations, [] { Copy_All_To_Translations(); });
-    Window(mnu_Remove_Message, &frm_Message_Remove);
-    Window(mnu_Save_Selecte, &frm_Message_Save);
-    Window(mnu_Set_String_Wrapping, &frm_Line_Wrapping);
-    Window(mnu_TM_Manager_Show, &frm_TM_Manager);
-    Window(mnu_Project_Manager, &frm_Project_Files_Manage);
-    Window(mnu_Options, &frm_Options);
-    Window(mnu_About, &frm_About);
 
-    // Every other command says that it is not available yet, never doing nothing silently.
-    for (QMenu *Menu : findChildren<QMenu *>()) {
-        for (QAction *A : Menu->actions()) {
-            if (A->isSeparator() || A->menu() || Wired.contains(A))
-                continue;
-            connect(A, &QAction::triggered, this, [A] { Not_Yet_Available(A->text().remove(u'&')); });
+    // Every other pop-up command says that it is not available yet, never doing nothing silently.
+    for (QMenu *Popup : {pop_Str, pop_g, pop_Find_in_Files, pop_Segment, pop_Header, pop_Str_Insert}) {
+        QList<QMenu *> Menus{Popup};
+        Menus += Popup->findChildren<QMenu *>();
+        for (QMenu *Menu : std::as_const(Menus)) {
+            for (QAction *A : Menu->actions()) {
+                if (A->isSeparator() || A->menu() || Wired.contains(A))
+                    continue;
+                Wired.insert(A);
+                connect(A, &QAction::triggered, this, [A] { Not_Yet_Available(A->text().remove(u'&')); });
+            }
         }
     }
 }

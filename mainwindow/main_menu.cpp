@@ -13,6 +13,7 @@
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/menu_table.h"
 #include "mainwindow/popup_menus.h"
 #include "mainwindow/save_export.h"
 #include "mainwindow/stand_in_forms.h"
@@ -27,8 +28,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-
-#include <functional>
 
 namespace {
 QAction *Find_Item(QMenu *Menu, const QString &Name)
@@ -45,54 +44,28 @@ QAction *Find_Item(QMenu *Menu, const QString &Name)
     return nullptr;
 }
 
-// The object names of the submenus that hold Item, innermost first.
-QStringList Enclosing_Menus(const QAction *Item)
+// A menu of the bar applies the rules of its rows when it opens; when it closes every row it ruled
+// is enabled again, so that a shortcut reaches its command, which then checks the rules itself.
+void Rule_Menu(Tfrm_main *Form, const TMenu_Row &Top)
 {
-    QStringList Names;
-    for (QObject *O : Item->associatedObjects()) {
-        auto *Menu = qobject_cast<QMenu *>(O);
-        while (Menu) {
-            if (!Menu->objectName().isEmpty())
-                Names.append(Menu->objectName());
-            QMenu *Parent = nullptr;
-            for (QObject *P : Menu->menuAction()->associatedObjects())
-                if ((Parent = qobject_cast<QMenu *>(P)))
-                    break;
-            Menu = Parent;
-        }
-    }
-    return Names;
-}
-
-// Connects Item's trigger to Handler in place of the form's own handlers.
-void Take(Tfrm_main *Form, QAction *Item, std::function<void()> Handler)
-{
-    QObject::disconnect(Item, &QAction::triggered, Form, nullptr);
-    QObject::connect(Item, &QAction::triggered, Form, [Item, Handler = std::move(Handler)] {
-        if (Command_Enabled(Item))
-            Handler();
-    });
-}
-
-// The menu's rules run when it opens; when it closes every item it ruled is enabled again, so that a
-// shortcut reaches its command, which then checks the rules itself.
-void Rule_Menu(Tfrm_main *Form, QMenu *Menu, void (*Prepare)(), TMenu_States (*Rules)())
-{
+    QMenu *Menu = Menu_Row_Menu(*Form, Top);
+    const QString Name = QString::fromLatin1(Top.Name);
     QObject::disconnect(Menu, &QMenu::aboutToShow, Form, nullptr);
     QObject::disconnect(Menu, &QMenu::aboutToHide, Form, nullptr);
-    QObject::connect(Menu, &QMenu::aboutToShow, Form, Prepare);
-    QObject::connect(Menu, &QMenu::aboutToHide, Form, [Menu, Rules] {
-        TMenu_States All = Rules();
-        for (auto It = All.begin(); It != All.end(); ++It)
+    QObject::connect(Menu, &QMenu::aboutToShow, Form, [Menu, Name, Opening = Top.Opening] {
+        Apply_Menu_States(Menu, Menu_Table_States(Menu_Facts(Po_List.get()), View_Option, Name));
+        if (Opening)
+            Opening();
+    });
+    QObject::connect(Menu, &QMenu::aboutToHide, Form, [Menu, Name] {
+        TMenu_States All = Menu_Table_States(Menu_Facts(Po_List.get()), View_Option, Name);
+        for (auto It = All.begin(); It != All.end(); ++It) {
             It->Enabled = true;
+            It->Checked.reset();
+        }
         Apply_Menu_States(Menu, All);
     });
 }
-
-TMenu_States File_Rules() { return File_Menu_States(Menu_Facts(Po_List.get())); }
-TMenu_States Edit_Rules() { return Edit_Menu_States(Menu_Facts(Po_List.get())); }
-TMenu_States View_Rules() { return View_Menu_States(Menu_Facts(Po_List.get()), View_Option); }
-TMenu_States Catalog_Rules() { return Catalog_Menu_States(Menu_Facts(Po_List.get())); }
 
 // "File note saved." for a catalog that has no file yet.
 void Show_Not_Saved()
@@ -108,133 +81,28 @@ QString Enter_Program_Folder(const QString &Name)
     QDir::setCurrent(Folder);
     return Folder;
 }
-
-void Set_Filter(bool TView_Option::*Field, const QAction *Item)
-{
-    if (!Po_List)
-        return;
-    View_Option = TView_Option();
-    View_Option.*Field = Item->isChecked();
-    Apply_View_Filter();
 }
 
-template <typename TForm>
-void Show_Form(TForm *Form)
+void Connect_Main_Menu(Tfrm_main *Form)
 {
-    if (Form)
-        Form->Show();
-}
-
-void Connect_Main_Menu(Tfrm_main *F)
-{
-    Rule_Menu(F, F->mnu_File, Prepare_File_Menu, File_Rules);
-    Rule_Menu(F, F->mnu_Edit, Prepare_Edit_Menu, Edit_Rules);
-    Rule_Menu(F, F->mnu_View, Prepare_View_Menu, View_Rules);
-    Rule_Menu(F, F->mnu_Catalog, Prepare_Catalog_Menu, Catalog_Rules);
-
-    // File.
-    Take(F, F->mnu_New_From_Template, [] { New_Catalog_Wizard(); });
-    Take(F, F->mnu_New_From_Source, [] { New_From_Source(); });
-    Take(F, F->mnu_Open, [] { Open_File_Dialog(); });
-    Take(F, F->mnu_Revert, [F] { F->Reload_Catalog(); });
-    Take(F, F->mnu_Save, [] { Save_Catalog(); });
-    Take(F, F->mnu_Save_As, [] { Save_As(QStringLiteral("PO")); });
-    Take(F, F->mnu_Save_As_Mo, [] { Save_As_Mo(); });
-    Take(F, F->mnu_Sava_As_Pot, [] { Save_As(QStringLiteral("POT")); });
-    Take(F, F->mnu_Save_As_CSV, [] { Save_As_Csv(); });
-    Take(F, F->mnu_Save_As_Text, [] { Save_As_Text(); });
-    Take(F, F->mnu_Array_File, [] { Show_Form(frm_Array_Generate); });
-    Take(F, F->mnu_Import_Delimited_Text, [] { Show_Import_Text(); });
-    Take(F, F->mnu_Open_in_Editor, [] { Open_Catalog_In_Editor(); });
-    Take(F, F->mnu_View_Po_Source, [] { View_Catalog_Source(); });
-    Take(F, F->mnu_View_Result, [] { View_Pre_Saved_Catalog(); });
-    Take(F, F->mnu_Properties, [] { Show_Catalog_Properties(); });
-    Take(F, F->mnu_Exit, [F] { F->close(); });
-    Take(F, F->mnu_Manage_Recent, [] { Show_Form(frm_Recent_Files_Manage); });
-
-    // Edit (Go to belongs to the navigation's own wiring).
-    Take(F, F->mnu_Find, [F] { F->txtFind->setFocus(); });
-    Take(F, F->mnu_Find_In_files, [] { Show_Find_In_Files(); });
-    Take(F, F->mnu_Find_And_Replace, [] { Show_Form(frm_FindAndReplace); });
-    Take(F, F->mnu_Find_And_Translate, [] { Show_Form(frm_FindAndTranslate); });
-    Take(F, F->mnu_Clear_Selected, [] { Clear_Selection(); });
-
-    // View: the ten filter items clear the whole filter and set their one field.
-    const std::pair<QAction *, bool TView_Option::*> Filter_Items[] = {
-        {F->mnu_view_Hide_Obsolete, &TView_Option::Hide_Obsolete}, {F->mnu_view_Show_All, &TView_Option::Show_All},
-        {F->mnu_View_Translated, &TView_Option::Translated},       {F->mnu_View_Untranslated, &TView_Option::Untranslated},
-        {F->mnu_View_Plural, &TView_Option::Plural},               {F->mnu_View_Fuzzy, &TView_Option::Fuzzy},
-        {F->mnu_View_Error, &TView_Option::Error},                 {F->mnu_View_Warning, &TView_Option::Warning},
-        {F->mnu_View_Modified, &TView_Option::Modified},           {F->mnu_View_Selected, &TView_Option::Selected}};
-    for (const auto &[Item, Field] : Filter_Items)
-        Take(F, Item, [Item = Item, Field = Field] { Set_Filter(Field, Item); });
-    Take(F, F->mnu_View_Domain, [] { Choose_Domain_Filter(); });
-    Take(F, F->mnu_View_Reference, [] { Choose_Reference_Filter(); });
-    Take(F, F->mnu_View_Keyword, [] { Show_Form(frm_Keyword_Filter); });
-    Take(F, F->mnu_Message_Editor, [] { Show_In_Message_Editor(); });
-    Take(F, F->mnu_Message_Segments, [] { Show_In_Segment_Editor(); });
-    Take(F, F->mnu_Prity_Text_View, [] { Show_Pretty_Text(Current_Index); });
-    Take(F, F->mnu_Show_Intro, [] {
-        if (frm_Intro)
-            frm_Intro->ShowModal();
-    });
-
-    // Catalog.
-    Take(F, F->mnu_Compile, [] {
-        if (Po_List)
-            Show_Verify_Results(true, 1);
-    });
-    Take(F, F->mnu_Translation_Suggest, [] {
-        if (!frm_MT)
-            return;
-        frm_MT->Show();
-        frm_MT->Refresh();
-    });
-    Take(F, F->mnu_Compare, [] {
-        if (Po_List)
-            Show_Merge(QString());
-    });
-    Take(F, F->mnu_Copy_All_to_Translations, [] { Copy_All_To_Translations(); });
-    Take(F, F->mnu_Remove_Comments, [] { Remove_Translator_Comments(); });
-    Take(F, F->mnu_Remove_Previous, [] { Remove_Previous_Tags(); });
-    Take(F, F->mnu_Unset_All_Fuzzy, [] { Clear_All_Fuzzy_Marks(); });
-    Take(F, F->mnu_Clear_All_Fuzzy_Translation, [] { Delete_Fuzzy_Translations(); });
-    Take(F, F->mnu_Remove_All_Obsole, [] { Remove_Obsolete_Messages(); });
-    Take(F, F->mnu_Copy_Obsolet_To_File, [] {
-        if (Po_List)
-            Show_Form(frm_Obsolet_Save);
-    });
-    Take(F, F->mnu_Set_All_As_Approved, [] { Set_All_Approved(); });
-    Take(F, F->mnu_Set_All_As_UnApproved, [] { Set_All_Unapproved(); });
-    Take(F, F->mnu_Clear_Review_Flags, [] { Reset_Review_Flags(); });
-    Take(F, F->mnu_Remove_Message, [] { Remove_Selected_Messages(); });
-    Take(F, F->mnu_Save_Selecte, [] { Save_Selected_Messages(); });
-    Take(F, F->mnu_Set_String_Wrapping, [] { Show_Line_Wrapping_Dialog(); });
-    Take(F, F->mnu_Create_Pot, [] { Create_Pot(); });
-    Take(F, F->mnu_Create_Mo, [] { Save_As_Mo(); });
-
-    // Tools and Help.
-    Take(F, F->mnu_TM_Load, [] { Load_TM_From_Dialog(); });
-    Take(F, F->mnu_TM_Manager_Show, [] {
-        if (!frm_TM_Manager)
-            return;
-        frm_TM_Manager->Show();
-        frm_TM_Manager->Open();
-    });
-    Take(F, F->mnu_Project_Manager, [] { Show_Form(frm_Project_Files_Manage); });
-    Take(F, F->mnu_Template_Editor, [] { Show_Form(frm_Array_Generate); });
-    Take(F, F->mnu_Options, [] {
-        if (frm_Options)
-            frm_Options->ShowModal();
-    });
-    Take(F, F->mnu_Help_Show, [] { Show_Help(); });
-    Take(F, F->mnu_About, [] { Show_About(); });
-}
+    for (const TMenu_Row &Row : Main_Menu_Table()) {
+        if (Row.Kind == TMenu_Kind::Menu) {
+            if (!*Row.Parent)
+                Rule_Menu(Form, Row);
+            continue;
+        }
+        QAction *Item = Menu_Row_Action(*Form, Row);
+        // The row's command only, in place of any connection made before.
+        QObject::disconnect(Item, &QAction::triggered, Form, nullptr);
+        QObject::connect(Item, &QAction::triggered, Form, [Form, Item, Row = &Row] {
+            if (Menu_Row_Enabled(*Row, Menu_Facts(Po_List.get())))
+                Row->Run(*Form, *Item);
+        });
+    }
 }
 
 void Connect_Menu_Commands(Tfrm_main *Form)
 {
-    Connect_Main_Menu(Form);
     Connect_Popup_Menus(Form);
     Connect_Tool_Bar(Form);
     Connect_Status_Bar_Events(Form);
@@ -256,50 +124,13 @@ void Apply_Menu_States(QMenu *Menu, const TMenu_States &States)
 
 TMenu_States Main_Menu_States()
 {
-    TMenu_States All = File_Rules();
-    All.insert(Edit_Rules());
-    All.insert(View_Rules());
-    All.insert(Catalog_Rules());
-    return All;
+    return Menu_Table_States(Menu_Facts(Po_List.get()), View_Option);
 }
 
 bool Command_Enabled(const QAction *Item)
 {
-    const TMenu_States All = Main_Menu_States();
-    QStringList Names = Enclosing_Menus(Item);
-    Names.prepend(Item->menu() ? Item->menu()->objectName() : Item->objectName());
-    for (const QString &Name : Names) {
-        const auto It = All.constFind(Name);
-        if (It != All.cend() && !It->Enabled)
-            return false;
-    }
-    return true;
-}
-
-void Prepare_File_Menu()
-{
-    if (!frm_main)
-        return;
-    Apply_Menu_States(frm_main->mnu_File, File_Rules());
-    Rebuild_Recent_Menu();
-}
-
-void Prepare_Edit_Menu()
-{
-    if (frm_main)
-        Apply_Menu_States(frm_main->mnu_Edit, Edit_Rules());
-}
-
-void Prepare_View_Menu()
-{
-    if (frm_main)
-        Apply_Menu_States(frm_main->mnu_View, View_Rules());
-}
-
-void Prepare_Catalog_Menu()
-{
-    if (frm_main)
-        Apply_Menu_States(frm_main->mnu_Catalog, Catalog_Rules());
+    const TMenu_Row *Row = Find_Menu_Row(Item->menu() ? Item->menu()->objectName() : Item->objectName());
+    return !Row || Menu_Row_Enabled(*Row, Menu_Facts(Po_List.get()));
 }
 
 void Rebuild_Recent_Menu()

@@ -9,16 +9,14 @@ class QAction;
 class QMenu;
 class Tfrm_main;
 
-// Connects every command of the main menu, the pop-up menus, the tool bar, the speed letters and the
-// status bar to its handler (replacing the form's own stand-in handlers). Safe to call again.
+// Connects every row of the main menu's table to its command and every menu of the bar to the rules
+// of its rows; the window does it once it is made. Safe to call again.
+void Connect_Main_Menu(Tfrm_main *Form);
+// Connects every command of the pop-up menus, the tool bar, the speed letters and the status bar to
+// its handler (replacing the form's own stand-in handlers). Safe to call again.
 void Connect_Menu_Commands(Tfrm_main *Form);
 
-// The states of a menu's items when it opens.
-void Prepare_File_Menu();
-void Prepare_Edit_Menu();
-void Prepare_View_Menu();
-void Prepare_Catalog_Menu();
-// The rules of the four menus for the window as it is now, in one map.
+// The rules of the main menu's rows for the window as it is now, in one map.
 TMenu_States Main_Menu_States();
 // An item runs only while the rules of its menu (and of the submenus it is in) enable it, so a
 // shortcut does what the open menu would offer.

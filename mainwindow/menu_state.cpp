@@ -32,61 +32,6 @@ TMenu_Facts Menu_Facts(const TPoList *Catalog)
     return F;
 }
 
-TMenu_States File_Menu_States(const TMenu_Facts &F)
-{
-    TMenu_States S;
-    Enable_All(S, {"mnu_Save", "mnu_Save_As", "mnu_Export", "mnu_File_view", "mnu_View_Po_Source", "mnu_View_Result",
-                   "mnu_Properties", "mnu_Revert", "mnu_Open_in_Editor"},
-               F.Has_Catalog);
-    return S;
-}
-
-TMenu_States Edit_Menu_States(const TMenu_Facts &F)
-{
-    TMenu_States S;
-    Enable_All(S, {"mnu_Find", "mnu_Find_And_Replace", "mnu_Find_And_Translate", "mnu_GoTo", "mnu_Clear_Selected"},
-               F.Has_Catalog);
-    return S;
-}
-
-TMenu_States View_Menu_States(const TMenu_Facts &F, const TView_Option &View)
-{
-    const bool C = F.Has_Catalog;
-    TMenu_States S;
-    S.insert(QStringLiteral("mnu_view_Hide_Obsolete"), Ticked(C, View.Hide_Obsolete));
-    S.insert(QStringLiteral("mnu_view_Show_All"), Ticked(C, View.Show_All));
-    S.insert(QStringLiteral("mnu_View_Translated"), Ticked(C && F.Translated >= 1, View.Translated));
-    S.insert(QStringLiteral("mnu_View_Untranslated"), Ticked(C && F.Untranslated >= 1, View.Untranslated));
-    S.insert(QStringLiteral("mnu_View_Plural"), Ticked(C && F.Plural >= 1, View.Plural));
-    S.insert(QStringLiteral("mnu_View_Fuzzy"), Ticked(C && F.Fuzzy >= 1, View.Fuzzy));
-    S.insert(QStringLiteral("mnu_View_Error"), Ticked(C && F.Has_Loaded_Errors, View.Error));
-    S.insert(QStringLiteral("mnu_View_Warning"), Ticked(C && F.Has_Warnings, View.Warning));
-    S.insert(QStringLiteral("mnu_View_Modified"), Ticked(C && F.Modified, View.Modified));
-    S.insert(QStringLiteral("mnu_View_Selected"), Ticked(C, View.Selected));
-    S.insert(QStringLiteral("mnu_View_Domain"), Ticked(C && F.Has_Domains, View.Domain.Active));
-    S.insert(QStringLiteral("mnu_View_Reference"), Ticked(C && F.Has_References, View.Reference.Active));
-    S.insert(QStringLiteral("mnu_View_Keyword"), Ticked(C, View.Keyword.Active));
-    Enable_All(S, {"mnu_Show_Colomns", "mnu_Message_Editor", "mnu_Message_Segments", "mnu_Prity_Text_View",
-                   "mnu_Show_Intro"},
-               C);
-    return S;
-}
-
-TMenu_States Catalog_Menu_States(const TMenu_Facts &F)
-{
-    const bool C = F.Has_Catalog;
-    TMenu_States S;
-    Enable_All(S, {"mnu_Compile", "mnu_Copy_All_to_Translations", "mnu_Remove_Previous", "mnu_Compare",
-                   "mnu_Translation_Suggest", "mnu_Save_Selecte", "mnu_Set_String_Wrapping", "mnu_Catalog_Mangment",
-                   "mnu_Create_Pot", "mnu_Create_Mo"},
-               C);
-    // Removing messages is for a template that nobody has translated yet.
-    S.insert(QStringLiteral("mnu_Remove_Message"), On(C && F.Is_Pot && F.Translated == 0 && F.Fuzzy == 0));
-    S.insert(QStringLiteral("mnu_Edit_Fuzzy"), On(C && F.Fuzzy >= 1));
-    S.insert(QStringLiteral("mnu_Edit_Obsolete"), On(C && F.Obsolete >= 1));
-    return S;
-}
-
 TMenu_States Editor_Popup_States(const TEditor_Popup_Facts &F)
 {
     TMenu_States S;

@@ -40,10 +40,7 @@ struct TMenu_Facts {
 // Null: no catalog open.
 TMenu_Facts Menu_Facts(const TPoList *Catalog);
 
-TMenu_States File_Menu_States(const TMenu_Facts &F);
-TMenu_States Edit_Menu_States(const TMenu_Facts &F);
-TMenu_States View_Menu_States(const TMenu_Facts &F, const TView_Option &View);
-TMenu_States Catalog_Menu_States(const TMenu_Facts &F);
+// The main menu's rules are rows of its table (menu_table.h).
 
 // What the editors' pop-up reads: the catalog, the current entry and the editor it opened on.
 struct TEditor_Popup_Facts {

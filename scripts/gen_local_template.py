@@ -2,7 +2,8 @@
 """Rewrites the built-in English localization template from the interface texts of the code.
 
 Collects the source text (and context) of every Local_Text, Local_Text_Ctx, Local_Text_Plural and
-Local_Text_Fmt call with a literal first argument in the subsystem folders, then writes
+Local_Text_Fmt call with a literal first argument in the subsystem folders (and of every
+Local_Text_Noop, which marks a text of a table that is looked up later by Local_Text), then writes
 foundation/langs/tarnelo.english.local: its existing units first, in their order and with their
 targets (the key units "[...]" keep their English texts), then one empty unit per new text.
 The Arabic file is only read: texts that have no translated unit there are reported, and so are
@@ -155,7 +156,7 @@ def read_argument(code, i):
     return "".join(parts), i
 
 
-CALL = re.compile(r"\bLocal_Text(_Ctx|_Plural|_Fmt)?\s*\(")
+CALL = re.compile(r"\bLocal_Text(_Ctx|_Plural|_Fmt|_Noop)?\s*\(")
 
 
 def texts_in_code(code):
@@ -164,6 +165,8 @@ def texts_in_code(code):
     found = []
     for m in CALL.finditer(code):
         kind = m.group(1) or ""
+        if kind == "_Noop":
+            kind = ""
         arg = read_argument(code, m.end())
         if not arg:
             continue

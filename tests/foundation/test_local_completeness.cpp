@@ -109,12 +109,13 @@ bool read_argument(const QString &code, qsizetype &i, QString &text)
 
 QList<TCode_Text> texts_in_code(const QString &code, const QString &where)
 {
-    static const QRegularExpression call(QStringLiteral("\\bLocal_Text(_Ctx|_Plural|_Fmt)?\\s*\\("));
+    // Local_Text_Noop marks a text of a table that is looked up by Local_Text later.
+    static const QRegularExpression call(QStringLiteral("\\bLocal_Text(_Ctx|_Plural|_Fmt|_Noop)?\\s*\\("));
     const QString stripped = strip_comments(code);
     QList<TCode_Text> texts;
     for (auto it = call.globalMatch(stripped); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        TCode_Text text{m.captured(1), {}, {}, where};
+        TCode_Text text{m.captured(1) == u"_Noop" ? QString() : m.captured(1), {}, {}, where};
         qsizetype i = m.capturedEnd();
         if (!read_argument(stripped, i, text.Source))
             continue;
@@ -201,12 +202,13 @@ TEST(LocalCompleteness, TheScannerFindsLiteralTexts)
         "c = Local_Text_Ctx(u\"Order\"_s, QStringLiteral(\"Noun\"));\n"
         "d = Local_Text_Plural(\"warning\", n) + Local_Text(name) + Local_Text(\"a\" + b);\n"
         "e = Local_Text_Fmt(\"Quote \\\"%*\\\"\\n\", {x});\n"
+        "{.Caption = Local_Text_Noop(\"E&xit\"), .Added = \"..\"},\n"
         "QString Local_Text(const QString &Source);\n");
     QStringList found;
     for (const TCode_Text &t : texts_in_code(code, "x.cpp"))
         found << t.Kind + u'|' + t.Source + u'|' + t.Context;
     EXPECT_EQ(found, QStringList({"|&Open|", "|Save all|", "_Ctx|Order|Noun", "_Plural|warning|",
-                                  "_Fmt|Quote \"%*\"\n|"}));
+                                  "_Fmt|Quote \"%*\"\n|", "|E&xit|"}));
 }
 
 TEST(LocalCompleteness, EveryTextOfTheCodeHasItsUnits)

@@ -15,6 +15,7 @@
 #include "mainwindow/main_localize.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/menu_table.h"
 
 #include <QMenu>
 #include <QApplication>
@@ -205,6 +206,13 @@ TEST_F(Main_Localize, PseudoLocalizationReachesEveryTextAndMirrorsTheWindow)
     };
     for (const auto &[A, Text] : Additions)
         EXPECT_EQ(A->text(), Text) << Name_Of(A).toStdString();
+    // Every row of the main menu's table, by its own source text and addition (the lookup ignores
+    // letter case and ampersands, so a unit of "Save" serves "&Save").
+    const auto Loose = [](const QString &Text) { return uLocal::Remove_Ampersands(Text).toLower(); };
+    for (const TMenu_Row &Row : Main_Menu_Table())
+        EXPECT_EQ(Loose(Menu_Row_Action(*F, Row)->text()),
+                  Loose(u'[' + QString::fromUtf8(Row.Caption) + u']' + QLatin1String(Row.Added)))
+            << Row.Name;
 
     // Every hint of the window (the status bar builds its own).
     for (QWidget *W : F->findChildren<QWidget *>()) {

@@ -1,34 +1,24 @@
-// The main menu and the pop-ups on a real window: every item has its name and a handler, the states
-// the menus take when they open, the recent files, the default project and help.
+// The main menu and the pop-ups on a real window: the menu bar is its table, every item has its name
+// and one handler, the states the menus take when they open, a shortcut through the shown window,
+// the recent files, the default project and help.
 #include "menu_window.h"
+
+#include "mainwindow/menu_table.h"
 
 #include "catalog/recent_files.h"
 #include "foundation/app_path.h"
 
+#include <QActionGroup>
 #include <QDir>
+#include <QLineEdit>
 #include <QSet>
+#include <QTest>
 
 namespace {
 // Reads the protected receiver count of a signal.
 struct Peek : QObject {
     static int Receivers(const QObject *O, const char *Signal) { return (O->*(&Peek::receivers))(Signal); }
 };
-
-const char *const Main_Menu_Names[] = {
-    "mnu_New_From_Template", "mnu_New_From_Source", "mnu_Open", "mnu_Revert", "mnu_Save", "mnu_Save_As",
-    "mnu_Save_As_Mo", "mnu_Sava_As_Pot", "mnu_Save_As_CSV", "mnu_Save_As_Text", "mnu_Array_File",
-    "mnu_Import_Delimited_Text", "mnu_Open_in_Editor", "mnu_View_Po_Source", "mnu_View_Result", "mnu_Properties",
-    "mnu_Manage_Recent", "mnu_Exit", "mnu_Find", "mnu_Find_In_files", "mnu_Find_And_Replace",
-    "mnu_Find_And_Translate", "mnu_GoTo", "mnu_Clear_Selected", "mnu_view_Hide_Obsolete", "mnu_view_Show_All",
-    "mnu_View_Translated", "mnu_View_Untranslated", "mnu_View_Plural", "mnu_View_Fuzzy", "mnu_View_Error",
-    "mnu_View_Warning", "mnu_View_Modified", "mnu_View_Selected", "mnu_View_Domain", "mnu_View_Reference",
-    "mnu_View_Keyword", "mnu_Show_Colomns", "mnu_Message_Editor", "mnu_Message_Segments", "mnu_Prity_Text_View",
-    "mnu_Show_Intro", "mnu_Compile", "mnu_Translation_Suggest", "mnu_Compare", "mnu_Copy_All_to_Translations",
-    "mnu_Remove_Comments", "mnu_Remove_Previous", "mnu_Unset_All_Fuzzy", "mnu_Clear_All_Fuzzy_Translation",
-    "mnu_Remove_All_Obsole", "mnu_Copy_Obsolet_To_File", "mnu_Set_All_As_Approved", "mnu_Set_All_As_UnApproved",
-    "mnu_Clear_Review_Flags", "mnu_Remove_Message", "mnu_Save_Selecte", "mnu_Set_String_Wrapping", "mnu_Create_Pot",
-    "mnu_Create_Mo", "mnu_TM_Load", "mnu_TM_Manager_Show", "mnu_Project_Manager", "mnu_Template_Editor",
-    "mnu_Options", "mnu_Help_Show", "mnu_About"};
 
 const char *const Popup_Names[] = {
     // pop_Str
@@ -66,11 +56,91 @@ QSet<QString> Names_Of(const char *const (&List)[N])
 using Main_Menu = Menu_Window;
 }
 
+namespace {
+// One entry of the menu bar as built, read depth first as a user opens it.
+struct TBuilt {
+    QString Name, Parent, Text, Shortcut;
+    bool Is_Menu = false, Checkable = false, Radio = false, Checked = false, Separator_Before = false;
+    QAction *Action = nullptr;
+};
+
+void Walk(const QWidget *Owner, const QString &Parent, QList<TBuilt> &Out)
+{
+    bool Separator = false;
+    for (QAction *A : Owner->actions()) {
+        if (A->isSeparator()) {
+            Separator = true;
+            continue;
+        }
+        if (A->property("Hint").toString() == QLatin1String("|")) // a recent file, made at run time
+            continue;
+        TBuilt B;
+        B.Name = A->menu() ? A->menu()->objectName() : A->objectName();
+        B.Parent = Parent;
+        B.Text = A->text();
+        B.Shortcut = A->shortcut().toString(QKeySequence::PortableText);
+        B.Is_Menu = A->menu() != nullptr;
+        B.Checkable = A->isCheckable();
+        B.Radio = A->actionGroup() && A->actionGroup()->isExclusive();
+        B.Checked = A->isChecked();
+        B.Separator_Before = std::exchange(Separator, false);
+        B.Action = A;
+        Out.append(B);
+        if (A->menu())
+            Walk(A->menu(), B.Name, Out);
+    }
+}
+}
+
+TEST_F(Main_Menu, the_menu_bar_is_its_table_in_order)
+{
+    QList<TBuilt> Built;
+    Walk(Form->MainMenu1, QString(), Built);
+    const std::span<const TMenu_Row> Rows = Main_Menu_Table();
+    ASSERT_EQ(Built.size(), qsizetype(Rows.size()));
+    for (qsizetype i = 0; i < Built.size(); ++i) {
+        const TMenu_Row &Row = Rows[i];
+        const TBuilt &B = Built[i];
+        SCOPED_TRACE(Row.Name);
+        EXPECT_EQ(B.Name, QLatin1String(Row.Name));
+        EXPECT_EQ(B.Parent, QLatin1String(Row.Parent));
+        EXPECT_EQ(B.Is_Menu, Row.Kind == TMenu_Kind::Menu);
+        EXPECT_EQ(B.Text, QString::fromUtf8(Row.Caption) + QLatin1String(Row.Added));
+        EXPECT_EQ(B.Text, Menu_Row_Text(Row)) << "no localization loaded: the English source and its addition";
+        EXPECT_EQ(B.Shortcut, QLatin1String(Row.Shortcut));
+        EXPECT_EQ(B.Checkable, Row.Kind == TMenu_Kind::Check || Row.Kind == TMenu_Kind::Radio);
+        EXPECT_EQ(B.Radio, Row.Kind == TMenu_Kind::Radio);
+        EXPECT_EQ(B.Checked, Row.Ticked);
+        EXPECT_EQ(B.Separator_Before, Row.Separator_Before);
+        // The window's member of that name holds the item other code reaches it by.
+        EXPECT_EQ(B.Action, Menu_Row_Action(*Form, Row));
+        EXPECT_EQ(Find_Menu_Row(B.Name), &Row);
+        if (Row.Kind != TMenu_Kind::Menu) {
+            EXPECT_NE(Row.Run, nullptr) << "a command without a handler";
+        }
+    }
+    // Six menus on the bar, eight submenus in them and sixty-seven commands.
+    const auto Count = [&](auto Test) { return std::count_if(Built.cbegin(), Built.cend(), Test); };
+    EXPECT_EQ(Count([](const TBuilt &B) { return B.Is_Menu && B.Parent.isEmpty(); }), 6);
+    EXPECT_EQ(Count([](const TBuilt &B) { return B.Is_Menu && !B.Parent.isEmpty(); }), 8);
+    EXPECT_EQ(Count([](const TBuilt &B) { return !B.Is_Menu; }), 67);
+    QStringList Tops;
+    for (QAction *Top : Form->MainMenu1->actions())
+        Tops.append(Top->text());
+    EXPECT_EQ(Tops, (QStringList{"File", "Edit", "View", "Catalog", "Tools", "&Help"}));
+    // The ten filter items are one radio group, the default view ticked.
+    EXPECT_EQ(Form->mnu_view_Hide_Obsolete->actionGroup()->actions().size(), 10);
+    EXPECT_TRUE(Form->mnu_view_Hide_Obsolete->isChecked());
+}
+
 TEST_F(Main_Menu, every_item_has_its_name_and_a_handler)
 {
-    const QList<QAction *> Menu_Items = Main_Menu_Leaves();
+    QList<QAction *> Menu_Items;
+    for (const TMenu_Row &Row : Main_Menu_Table())
+        if (Row.Kind != TMenu_Kind::Menu)
+            Menu_Items.append(Menu_Row_Action(*Form, Row));
+    EXPECT_EQ(Main_Menu_Leaves(), Menu_Items);
     const QList<QAction *> Popup_Items = Popup_Leaves();
-    EXPECT_EQ(Names_Of(Menu_Items), Names_Of(Main_Menu_Names));
     EXPECT_EQ(Names_Of(Popup_Items), Names_Of(Popup_Names));
     for (const QAction *A : Menu_Items + Popup_Items)
         EXPECT_GE(Peek::Receivers(A, SIGNAL(triggered(bool))), 1) << A->objectName().toStdString();
@@ -79,8 +149,75 @@ TEST_F(Main_Menu, every_item_has_its_name_and_a_handler)
     for (const QAction *A : Menu_Items + Popup_Items)
         Before.insert(A->objectName(), Peek::Receivers(A, SIGNAL(triggered(bool))));
     Connect_Menu_Commands(Form.get());
+    Connect_Main_Menu(Form.get());
     for (const QAction *A : Menu_Items + Popup_Items)
         EXPECT_EQ(Peek::Receivers(A, SIGNAL(triggered(bool))), Before.value(A->objectName())) << A->objectName().toStdString();
+    // The main menu has one wiring, from its table: the window's own connections are exactly one.
+    for (QAction *A : Menu_Items) {
+        QObject::disconnect(A, &QAction::triggered, Form.get(), nullptr);
+        EXPECT_EQ(Peek::Receivers(A, SIGNAL(triggered(bool))), Before.value(A->objectName()) - 1)
+            << A->objectName().toStdString();
+    }
+}
+
+// Each menu of the bar, opened, gives every row inside it the state of the row's rule; closed, its
+// items take their shortcuts again and each command checks the rules itself.
+TEST_F(Main_Menu, every_row_takes_its_rule_when_its_menu_opens)
+{
+    const auto Check = [&](const char *State) {
+        SCOPED_TRACE(State);
+        const TMenu_Facts Facts = Menu_Facts(Po_List.get());
+        for (const TMenu_Row &Row : Main_Menu_Table()) {
+            if (*Row.Parent)
+                continue;
+            QMenu *Menu = Menu_Row_Menu(*Form, Row);
+            Open(Menu);
+            for (const TMenu_Row &Inner : Main_Menu_Table()) {
+                if (&Inner == &Row || Top_Menu_Of(Inner) != QLatin1String(Row.Name))
+                    continue;
+                SCOPED_TRACE(Inner.Name);
+                QAction *A = Menu_Row_Action(*Form, Inner);
+                EXPECT_EQ(A->isEnabled(), !Inner.Enabled || Inner.Enabled(Facts));
+                if (Inner.Checked) {
+                    EXPECT_EQ(A->isChecked(), Inner.Checked(View_Option));
+                }
+            }
+            Close(Menu);
+            for (const TMenu_Row &Inner : Main_Menu_Table()) {
+                if (&Inner == &Row || Top_Menu_Of(Inner) != QLatin1String(Row.Name))
+                    continue;
+                SCOPED_TRACE(Inner.Name);
+                QAction *A = Menu_Row_Action(*Form, Inner);
+                EXPECT_TRUE(A->isEnabled());
+                EXPECT_EQ(Command_Enabled(A), Menu_Row_Enabled(Inner, Facts));
+            }
+        }
+    };
+    Check("without a catalog");
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    Check("with a catalog");
+    Select(2);
+    Form->mnu_View_Fuzzy->trigger();
+    Check("with the fuzzy messages shown");
+}
+
+// A shortcut of the table typed into the shown window runs its row's command, and only while the
+// row's rule allows it.
+TEST_F(Main_Menu, a_shortcut_typed_into_the_window_runs_its_row)
+{
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Form->g->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->g->hasFocus(); }));
+    QTest::keyClick(Form->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(Form->g->hasFocus()) << "Find needs a catalog";
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    Form->g->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->g->hasFocus(); }));
+    QTest::keyClick(Form->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+    // (QTRY_VERIFY would only return from the test on failure: gtest must see the result.)
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->txtFind->hasFocus() || Form->txtFind->lineEdit()->hasFocus(); }));
 }
 
 // Every item run in turn, without and with a catalog: none crashes, none gives more than one message,

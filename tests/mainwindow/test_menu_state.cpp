@@ -1,5 +1,7 @@
-// The menus' enable and tick rules as functions of the catalog's facts, and the recent-file items.
+// The menus' enable and tick rules as functions of the catalog's facts, read from the main menu's
+// table, and the recent-file items.
 #include "mainwindow/menu_state.h"
+#include "mainwindow/menu_table.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -21,6 +23,11 @@ TMenu_Facts Rich_Catalog()
     F.Has_Domains = true;
     return F;
 }
+
+TMenu_States File_Menu_States(const TMenu_Facts &F) { return Menu_Table_States(F, TView_Option(), QStringLiteral("mnu_File")); }
+TMenu_States Edit_Menu_States(const TMenu_Facts &F) { return Menu_Table_States(F, TView_Option(), QStringLiteral("mnu_Edit")); }
+TMenu_States View_Menu_States(const TMenu_Facts &F, const TView_Option &V) { return Menu_Table_States(F, V, QStringLiteral("mnu_View")); }
+TMenu_States Catalog_Menu_States(const TMenu_Facts &F) { return Menu_Table_States(F, TView_Option(), QStringLiteral("mnu_Catalog")); }
 
 // The names of the items a state map enables.
 QSet<QString> Enabled(const TMenu_States &S)
