@@ -652,6 +652,8 @@ void Tfrm_Project_Files_Manage::Show_Progress(qint64 Done, qint64 Count) {
 }
 
 QList<TFileStat> Tfrm_Project_Files_Manage::Compute_Stats(const QStringList &Files) {
+  if (Files.isEmpty())
+    return {};
   Show_Progress(0, Files.size());
   const QList<TFileStat> Stats =
       Compute_File_Stats(Files, [this](qint64 Done, qint64 Count) { Show_Progress(Done, Count); });
