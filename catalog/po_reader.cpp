@@ -11,8 +11,10 @@
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <exception>
@@ -472,6 +474,10 @@ void Set_Progress_Text_Handler(TProgress_Text_Handler Handler)
 
 void Show_Progress_Text(const QString &Text)
 {
+    // Loads on other threads (statistics of many files at once) have no status bar to talk to.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        return;
     if (Progress_Handler())
         Progress_Handler()(Text);
 }

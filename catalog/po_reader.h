@@ -25,5 +25,6 @@ inline constexpr qsizetype Large_File_Lines = 50000;
 // text clears it). Without a handler nothing is shown.
 using TProgress_Text_Handler = std::function<void(const QString &Text)>;
 void Set_Progress_Text_Handler(TProgress_Text_Handler Handler);
-// Shows Text through the progress handler (an empty text clears it); nothing without a handler.
+// Shows Text through the progress handler (an empty text clears it); nothing without a handler, and
+// nothing for a load on a thread other than the interface's.
 void Show_Progress_Text(const QString &Text);

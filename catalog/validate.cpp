@@ -1,5 +1,6 @@
 // msgfmt verification and MO compilation. msgfmt runs with an argument list, in this process's
 // temporary folder, under the plain-English gettext environment, so its messages can be parsed.
+// Every run has files of its own there, so runs on several threads at once never meet.
 #include "catalog/validate.h"
 #include "catalog/po_header.h"
 
@@ -13,10 +14,16 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -29,28 +36,60 @@ TMsgfmt_Hooks &Hooks()
     return hooks;
 }
 
+// The window's busy state and its hooks belong to the interface thread; runs on other threads
+// (statistics of many files at once) touch neither.
+bool On_Interface_Thread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+// Touched on the interface thread only.
 int &Busy_Depth()
 {
     static int depth = 0;
     return depth;
 }
 
-// Marks a msgfmt run for its whole scope, whatever path leaves it.
+// Marks a msgfmt run of the interface thread for its whole scope, whatever path leaves it.
 class TBusy_Scope
 {
 public:
-    TBusy_Scope()
+    TBusy_Scope() : FActive(On_Interface_Thread())
     {
-        if (Busy_Depth()++ == 0 && Hooks().Busy)
+        if (FActive && Busy_Depth()++ == 0 && Hooks().Busy)
             Hooks().Busy(true);
     }
     ~TBusy_Scope()
     {
-        if (--Busy_Depth() == 0 && Hooks().Busy)
+        if (FActive && --Busy_Depth() == 0 && Hooks().Busy)
             Hooks().Busy(false);
     }
     TBusy_Scope(const TBusy_Scope &) = delete;
     TBusy_Scope &operator=(const TBusy_Scope &) = delete;
+
+private:
+    bool FActive;
+};
+
+// A name no other run uses, for this run's files in the temporary folder.
+QString Run_Name(const QString &Prefix)
+{
+    return Prefix + QString::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// A folder of this run's own, gone with the scope.
+class TRun_Folder
+{
+public:
+    explicit TRun_Folder(const QString &Path) : FPath(Path) { QDir().mkpath(FPath); }
+    ~TRun_Folder() { QDir(FPath).removeRecursively(); }
+    TRun_Folder(const TRun_Folder &) = delete;
+    TRun_Folder &operator=(const TRun_Folder &) = delete;
+    const QString &Path() const { return FPath; }
+
+private:
+    QString FPath;
 };
 
 // Puts the catalog's file name and modified state back when the scope ends.
@@ -77,7 +116,7 @@ private:
 
 void Tell(const QString &Message)
 {
-    if (Hooks().Notice)
+    if (On_Interface_Thread() && Hooks().Notice)
         Hooks().Notice(Message);
 }
 
@@ -93,18 +132,6 @@ uConsole::TConsole_Options Msgfmt_Options(const QString &Working_Folder)
     // msgfmt writes one MO file per domain into its current folder: never into the user's.
     options.Working_Folder = Working_Folder;
     return options;
-}
-
-// The lines of the file as saved, for counting only: they carry no entry.
-void Read_Saved_Lines(const QString &FileName, TPoLines &Lines)
-{
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QStringList text;
-    uConsole::Append_Output_Lines(text, QString::fromUtf8(file.readAll()));
-    for (const QString &line : std::as_const(text))
-        Lines.Add(line, 0);
 }
 
 // The entry that written line N (1-based) belongs to, or the one of the line before it; 0 for none.
@@ -318,8 +345,9 @@ bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseS
         return false;
     if (UseSavedFile && uCommon::Is_Blank(Catalog->FileName))
         return false;
-    // The runner keeps events flowing; a verification started from one of them would share our files.
-    if (Msgfmt_Busy())
+    // The runner keeps the interface's events flowing; a verification started from one of them could
+    // be one of the catalog being verified.
+    if (On_Interface_Thread() && Msgfmt_Busy())
         return false;
     const auto report = [&](const QString &Text) {
         Message = Text;
@@ -332,12 +360,12 @@ bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseS
     const QString tmp = Temp_Folder();
     TPoLines lines;
     if (UseSavedFile) {
+        // No line of the file as saved is linked to an entry (the loaded catalog may differ from
+        // it), so its messages all go to the header and no written lines are needed.
         Catalog->Verify_File = QFileInfo(Catalog->FileName).absoluteFilePath();
-        Read_Saved_Lines(Catalog->Verify_File, lines);
     } else {
         const QString suffix = QFileInfo(Catalog->FileName).suffix();
-        Catalog->Verify_File = tmp + QStringLiteral("temp") + (suffix.isEmpty() ? QString() : u'.' + suffix);
-        Add_Temp_File(Catalog->Verify_File);
+        Catalog->Verify_File = tmp + Run_Name(QStringLiteral("temp-")) + (suffix.isEmpty() ? QString() : u'.' + suffix);
         QString error;
         bool saved = false;
         {
@@ -352,17 +380,20 @@ bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseS
         }
     }
 
+    // Only the verdict counts. msgfmt writes one MO file per domain into its current folder, so a
+    // catalog with domains gets a folder of this run's own; any other's single file goes nowhere.
     QStringList arguments{QStringLiteral("-v"), QStringLiteral("-c"), Catalog->Verify_File};
-    if (!Catalog->Has_Domains) {
-        const QString mo = tmp + QStringLiteral("m.mo");
-        arguments << QStringLiteral("-o") << mo;
-        Add_Temp_File(mo);
-    }
+    std::optional<TRun_Folder> domains_folder;
+    if (Catalog->Has_Domains)
+        domains_folder.emplace(tmp + Run_Name(QStringLiteral("msgfmt-")) + u'/');
+    else
+        arguments << QStringLiteral("-o") << QProcess::nullDevice();
     QStringList output;
     bool started = false;
     {
         const TBusy_Scope busy;
-        started = uConsole::Run_Console(exe, arguments, &output, Msgfmt_Options(tmp));
+        started = uConsole::Run_Console(exe, arguments, &output,
+                                        Msgfmt_Options(domains_folder ? domains_folder->Path() : tmp));
     }
     if (!started)
         report(Missing_Msgfmt_Message());
@@ -407,20 +438,20 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
     if (exe.isEmpty())
         return fail(Missing_Msgfmt_Message());
 
-    const QString tmp = Temp_Folder();
+    // msgfmt writes an MO file even when it reports errors: it goes to a folder of this run's own
+    // first, beside the copy that msgfmt reads; the folder goes with everything in it.
+    const TRun_Folder run(Temp_Folder() + Run_Name(QStringLiteral("mo-")) + u'/');
+    const QString work = run.Path();
     const QString name = QFileInfo(Catalog.FileName).fileName();
-    const QString copy = tmp + (name.isEmpty() ? QStringLiteral("catalog.po") : name) + u'~';
-    Add_Temp_File(copy);
+    const QString copy_name = (name.isEmpty() ? QStringLiteral("catalog.po") : name) + u'~';
+    const QString copy = work + copy_name;
     QString error;
     if (!Catalog.Save_Copy_As(copy, &error))
         return fail(error);
 
-    // msgfmt writes an MO file even when it reports errors: it goes to a folder of its own first.
-    const QString work = tmp + QStringLiteral("mo/");
-    QDir(work).removeRecursively();
-    QDir().mkpath(work);
     const QFileInfo target(MoFile);
-    QStringList arguments{QStringLiteral("-c"), copy};
+    // Named from inside the folder, so msgfmt's messages show the catalog's name, not the run's folder.
+    QStringList arguments{QStringLiteral("-c"), copy_name};
     if (!Catalog.Has_Domains)
         arguments << QStringLiteral("-o") << work + target.fileName();
     QStringList output;
@@ -431,15 +462,11 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
         started = uConsole::Run_Console(exe, arguments, &output, Msgfmt_Options(work), &result);
     }
     QFile::remove(copy);
-    if (!started) {
-        QDir(work).removeRecursively();
+    if (!started)
         return fail(Missing_Msgfmt_Message());
-    }
-    if (result.Exit_Code != 0) {
-        QDir(work).removeRecursively();
+    if (result.Exit_Code != 0)
         return fail(Local_Text(QStringLiteral("msgfmt reported errors.|Can not create the MO file:")) + u'\n'
                     + target.absoluteFilePath() + QStringLiteral("\n\n") + output.join(u'\n'));
-    }
 
     bool installed = true;
     if (!Catalog.Has_Domains) {
@@ -459,6 +486,5 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
             }
         }
     }
-    QDir(work).removeRecursively();
     return installed ? true : fail(error);
 }

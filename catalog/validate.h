@@ -9,7 +9,8 @@
 #include <functional>
 
 // What the window does around a msgfmt run and with the messages meant for the user. The catalog
-// library never shows anything itself; without hooks the runs are silent.
+// library never shows anything itself; without hooks the runs are silent. The hooks are called for
+// runs on the interface thread only.
 struct TMsgfmt_Hooks {
     // True before msgfmt starts, false after it ended, on every path. The window blocks user
     // input meanwhile (it stays painted) and shows the busy cursor.
@@ -18,8 +19,8 @@ struct TMsgfmt_Hooks {
     std::function<void(const QString &Message)> Notice;
 };
 void Set_Msgfmt_Hooks(TMsgfmt_Hooks Hooks);
-// True while msgfmt runs. Opening, closing and reloading a catalog wait until it is false; a second
-// verification asked for meanwhile is refused.
+// True while msgfmt runs for the interface thread. Opening, closing and reloading a catalog wait
+// until it is false; a second verification asked for meanwhile on that thread is refused.
 bool Msgfmt_Busy();
 
 // Runs "msgfmt -v -c" on the catalog's file (UseSavedFile) or on a temporary copy of the catalog as
@@ -27,7 +28,8 @@ bool Msgfmt_Busy();
 // output lines, and in the header's problem lines; then the own checks when the options ask for them.
 // True when msgfmt ran, whatever it found. False, with Message set, when msgfmt was not found or the
 // copy could not be written; the Notice hook shows that message unless Silent. The catalog's file
-// name and modified state are the same afterwards.
+// name and modified state are the same afterwards. Runs for different catalogs may go on several
+// threads at once; each has its own temporary files.
 bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseSavedFile);
 
 // Links msgfmt's output lines to entries through the written Lines and fills the lists. FileName is

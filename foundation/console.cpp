@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <csignal>
 #include <sys/types.h>
@@ -22,18 +24,33 @@ TConsole_Hook &console_hook()
     return hook;
 }
 
-// The children of running Run_Console calls; each call registers its own for its lifetime.
+// The children of running Run_Console calls; each call registers its own for its lifetime. Calls
+// may run on several threads at once, so the list is only touched under its lock.
 QList<QProcess *> &running_children()
 {
     static QList<QProcess *> children;
     return children;
 }
 
+QMutex &children_lock()
+{
+    static QMutex lock;
+    return lock;
+}
+
 class Child_Registration
 {
 public:
-    explicit Child_Registration(QProcess *process) : m_process(process) { running_children().append(process); }
-    ~Child_Registration() { running_children().removeOne(m_process); }
+    explicit Child_Registration(QProcess *process) : m_process(process)
+    {
+        const QMutexLocker locker(&children_lock());
+        running_children().append(process);
+    }
+    ~Child_Registration()
+    {
+        const QMutexLocker locker(&children_lock());
+        running_children().removeOne(m_process);
+    }
     Child_Registration(const Child_Registration &) = delete;
     Child_Registration &operator=(const Child_Registration &) = delete;
 
@@ -115,7 +132,8 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
         sink.take(process.readAll());
         if (ended)
             break;
-        if (QCoreApplication::instance())
+        // Only the interface thread has a window to keep painted.
+        if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (process.state() != QProcess::NotRunning && clock.elapsed() >= options.Time_Limit_Ms) {
             outcome.Timed_Out = true;
@@ -167,9 +185,9 @@ bool End_Own_Children(const QString &name)
     if (wanted.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
         wanted.chop(4);
     bool outcome = false;
-    // A copy: ending a child may run no code of ours, but stay safe against changes to the list.
-    const QList<QProcess *> children = running_children();
-    for (QProcess *child : children) {
+    // Held throughout: a child's run cannot end (and its process object go) while it is looked at.
+    const QMutexLocker locker(&children_lock());
+    for (QProcess *child : std::as_const(running_children())) {
         if (child->state() != QProcess::Running)
             continue;
         const QString file_name = QFileInfo(child->program()).fileName();

@@ -3,13 +3,20 @@
 #include "catalog/po_list.h"
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
+#include "foundation/languages.h"
 #include "foundation/sml_document.h"
 #include "foundation/text_utils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 // The project file stores counts as decimal text; the node reader's own number is only 32-bit.
@@ -26,6 +33,25 @@ QString Resolve(const QString &Path, const QString &Folder) {
 }
 
 float Percent(qint64 Part, qint64 Whole) { return Whole > 0 ? float(double(Part) / double(Whole) * 100.0) : 0.0f; }
+
+// How often a caller waiting for statistics hears the progress and lets its window paint.
+constexpr int Progress_Step_Ms = 25;
+
+bool On_Interface_Thread() {
+  const QCoreApplication *App = QCoreApplication::instance();
+  return App && QThread::currentThread() == App->thread();
+}
+
+// A failure inside one file's work (memory above all) gives the record of an unreadable file; it
+// must not end the program from a worker thread.
+void Compute_Guarded(const QString &FileName, TFileStat &Stat) {
+  try {
+    Compute_File_Stat(FileName, Stat);
+  } catch (...) {
+    Stat = TFileStat();
+    Stat.Path = FileName;
+  }
+}
 }
 
 QString Default_Project_File() { return Foundation::Get_App_Path() + QStringLiteral("projects/default.sml"); }
@@ -111,15 +137,16 @@ bool TProject::Save(QString *Error) {
   return Ok;
 }
 
-void TProject::UpdateStats(const std::function<void(qint64 Done, qint64 Count)> &Progress) {
-  qint64 Done = 0;
-  for (TFileStat &Old : Files) {
-    TFileStat New;
-    Compute_File_Stat(Old.Path, New);
-    New.Removed = Old.Removed;
-    Old = New;
-    if (Progress)
-      Progress(++Done, Files.size());
+void TProject::UpdateStats(const TStats_Progress &Progress) {
+  QStringList Paths;
+  Paths.reserve(Files.size());
+  for (const TFileStat &S : std::as_const(Files))
+    Paths.append(S.Path);
+  const QList<TFileStat> Fresh = Compute_File_Stats(Paths, Progress);
+  for (qsizetype I = 0; I < std::min(Files.size(), Fresh.size()); ++I) {
+    const bool Removed = Files[I].Removed;
+    Files[I] = Fresh[I];
+    Files[I].Removed = Removed;
   }
 }
 
@@ -195,6 +222,39 @@ void Compute_File_Stat(const QString &FileName, TFileStat &Stat) {
   Stat.Plural = P.Plural;
   Stat.Obsolete = P.Obsolete;
   Stat.Words = P.Words;
+}
+
+QList<TFileStat> Compute_File_Stats(const QStringList &FileNames, const TStats_Progress &Progress) {
+  const qsizetype Count = FileNames.size();
+  QList<TFileStat> Stats(Count);
+  if (Count == 0)
+    return Stats;
+  // Loaded here, once: the workers only read the language list.
+  uLanguages::Lang_List.Items();
+  // Each worker takes the next file not yet taken and writes only that file's record.
+  TFileStat *Out = Stats.data();
+  std::atomic<qsizetype> Next{0};
+  std::atomic<qint64> Done{0};
+  QThreadPool Pool;
+  const int Workers = int(std::min<qsizetype>(std::max(1, QThread::idealThreadCount()), Count));
+  Pool.setMaxThreadCount(Workers);
+  for (int W = 0; W < Workers; ++W)
+    Pool.start([&] {
+      for (qsizetype I = Next++; I < Count; I = Next++) {
+        Compute_Guarded(FileNames[I], Out[I]);
+        ++Done;
+      }
+    });
+  const bool Pump = On_Interface_Thread();
+  qint64 Shown = 0;
+  for (bool Finished = false; !Finished;) {
+    Finished = Pool.waitForDone(Progress_Step_Ms);
+    if (const qint64 Now = Done.load(); Progress && Now != Shown)
+      Progress(Shown = Now, Count);
+    if (!Finished && Pump)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  return Stats;
 }
 
 TProject_Totals Project_Totals(const QList<TFileStat> &Files) {

@@ -29,6 +29,9 @@ struct TFileStat {
   bool Removed = false;
 };
 
+// Hears (files done, file count) on the calling thread while statistics are computed.
+using TStats_Progress = std::function<void(qint64 Done, qint64 Count)>;
+
 // The project file's name when a project without one is saved.
 QString Default_Project_File();
 
@@ -50,9 +53,9 @@ public:
   // Writes every record not marked removed; a blank FileName becomes Default_Project_File(). False
   // (with Error) when writing failed; the file that was there stays as it was.
   bool Save(QString *Error = nullptr);
-  // Recomputes every record from its file; the list keeps its order, length and removed marks.
-  // Progress hears (files done, file count) after each file.
-  void UpdateStats(const std::function<void(qint64 Done, qint64 Count)> &Progress = {});
+  // Recomputes every record from its file (several files at once, see Compute_File_Stats); the
+  // list keeps its order, length and removed marks.
+  void UpdateStats(const TStats_Progress &Progress = {});
   // Copies every existing file below Folder, each at its absolute path under it. Returns the number
   // of files copied.
   qint64 CopyFilesTo(const QString &Folder) const;
@@ -63,6 +66,10 @@ public:
 // The statistics of the catalog stored in FileName; a missing or unreadable file gives the path
 // with empty texts and zero counts.
 void Compute_File_Stat(const QString &FileName, TFileStat &Stat);
+// The statistics of each file, in the order given, as Compute_File_Stat gives them, computed on as
+// many threads as the machine has cores. The caller waits; meanwhile its window stays painted (no
+// user input is taken) and Progress hears how many files are done.
+QList<TFileStat> Compute_File_Stats(const QStringList &FileNames, const TStats_Progress &Progress = {});
 
 // The sums of the records not marked removed.
 struct TProject_Totals {

@@ -10,6 +10,7 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
+#include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/file_dialog.h"
 #include "mainwindow/main_procs.h"
@@ -629,14 +630,35 @@ void Tfrm_Project_Files_Manage::Save_Project() {
 }
 
 void Tfrm_Project_Files_Manage::Add_File(const QString &FileName) {
+  TFileStat S;
+  Compute_File_Stat(FileName, S);
+  Add_Record(S);
+}
+
+void Tfrm_Project_Files_Manage::Add_Record(const TFileStat &S) {
   const int Folder_Col = Col_Of("Folder");
   if (!uCommon::Is_Blank(g->Cells(Folder_Col, g->RowCount() - 1)))
     g->SetRowCount(g->RowCount() + 1);
-  TFileStat S;
-  Compute_File_Stat(FileName, S);
   Project.Files.append(S);
   Fill_Row(g->RowCount() - 1, Project.Files.size() - 1, S);
   Select_Row(g->RowCount() - 1);
+}
+
+void Tfrm_Project_Files_Manage::Show_Progress(qint64 Done, qint64 Count) {
+  prg_Stats->setRange(0, int(Count));
+  prg_Stats->setValue(int(Done));
+  prg_Stats->show();
+  prg_Stats->repaint();
+}
+
+QList<TFileStat> Tfrm_Project_Files_Manage::Compute_Stats(const QStringList &Files) {
+  if (Files.isEmpty())
+    return {};
+  Show_Progress(0, Files.size());
+  const QList<TFileStat> Stats =
+      Compute_File_Stats(Files, [this](qint64 Done, qint64 Count) { Show_Progress(Done, Count); });
+  prg_Stats->hide();
+  return Stats;
 }
 
 void Tfrm_Project_Files_Manage::Add_Files(const QStringList &Names) {
@@ -646,10 +668,11 @@ void Tfrm_Project_Files_Manage::Add_Files(const QStringList &Names) {
       : Names;
   if (Files.isEmpty())
     return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  for (const QString &F : Files)
-    Add_File(F);
-  QApplication::restoreOverrideCursor();
+  {
+    const TBusy_Cursor Busy;
+    for (const TFileStat &S : Compute_Stats(Files))
+      Add_Record(S);
+  }
   Select_Row(1);
   Check_Missing_Files();
   Update_Totals();
@@ -663,37 +686,36 @@ void Tfrm_Project_Files_Manage::Add_Folder() {
   const QString Folder = uFile_Choice::Ask_Folder(this, Local_Text(QStringLiteral("Add Folder")), QString());
   if (uCommon::Is_Blank(Folder))
     return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TBusy_Cursor Busy;
   QStringList Files;
   uCommon::Find_Files(Files, Folder, QStringLiteral("*.po"), true);
   uCommon::Find_Files(Files, Folder, QStringLiteral("*.pot"), true);
+  const QList<TFileStat> Stats = Compute_Stats(Files);
   const int Folder_Col = Col_Of("Folder");
   const bool Empty = g->RowCount() == 2 && uCommon::Is_Blank(g->Cells(Folder_Col, 1));
   const int First = Empty ? 1 : g->RowCount();
-  g->SetRowCount(First + int(Files.size()) < 2 ? 2 : First + int(Files.size()));
-  prg_Stats->setRange(0, int(Files.size()));
-  prg_Stats->show();
-  for (qsizetype I = 0; I < Files.size(); ++I) {
-    prg_Stats->setValue(int(I));
-    prg_Stats->repaint();
-    TFileStat S;
-    Compute_File_Stat(Files[I], S);
-    Project.Files.append(S);
-    Fill_Row(First + int(I), Project.Files.size() - 1, S);
+  g->SetRowCount(First + int(Stats.size()) < 2 ? 2 : First + int(Stats.size()));
+  for (qsizetype I = 0; I < Stats.size(); ++I) {
+    Project.Files.append(Stats[I]);
+    Fill_Row(First + int(I), Project.Files.size() - 1, Stats[I]);
   }
-  prg_Stats->hide();
-  if (!Files.isEmpty())
+  if (!Stats.isEmpty())
     Select_Row(First);
   Check_Missing_Files();
   Save_Project();
   Update_Totals();
-  QApplication::restoreOverrideCursor();
 }
 
 void Tfrm_Project_Files_Manage::Add_Dropped(const QStringList &Names) {
+  QStringList Files;
   for (const QString &N : Names)
     if (N.size() <= 4096 && QFileInfo(N).isFile())
-      Add_File(N);
+      Files.append(N);
+  {
+    const TBusy_Cursor Busy;
+    for (const TFileStat &S : Compute_Stats(Files))
+      Add_Record(S);
+  }
   Select_Row(std::max(1, g->RowCount() - int(Names.size())));
   Check_Missing_Files();
   Save_Project();
@@ -829,21 +851,17 @@ void Tfrm_Project_Files_Manage::Remove_Nonexistent() {
 }
 
 void Tfrm_Project_Files_Manage::Update_Project_Stat() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  prg_Stats->setRange(0, int(Project.Files.size()));
-  prg_Stats->setValue(0);
-  prg_Stats->show();
-  Project.UpdateStats([this](qint64 Done, qint64) {
-    prg_Stats->setValue(int(Done));
-    prg_Stats->repaint();
-  });
-  prg_Stats->hide();
-  Fill_Grid();
-  Save_Project();
-  // Counts changed on disk show in the totals and the chart at once.
-  Update_Totals();
-  Check_Missing_Files();
-  QApplication::restoreOverrideCursor();
+  {
+    const TBusy_Cursor Busy;
+    Show_Progress(0, Project.Files.size());
+    Project.UpdateStats([this](qint64 Done, qint64 Count) { Show_Progress(Done, Count); });
+    prg_Stats->hide();
+    Fill_Grid();
+    Save_Project();
+    // Counts changed on disk show in the totals and the chart at once.
+    Update_Totals();
+    Check_Missing_Files();
+  }
   uCommon::Trim_Working_Set();
 }
 

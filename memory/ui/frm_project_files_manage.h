@@ -87,6 +87,11 @@ protected:
 
 private:
     void Draw_Cell(int ACol, int ARow, const QRect &Rect, unsigned State);
+    // Adds a computed record as the grid's last row and selects it.
+    void Add_Record(const TFileStat &Stat);
+    void Show_Progress(qint64 Done, qint64 Count);
+    // The statistics of the files, computed at once with the progress bar shown.
+    QList<TFileStat> Compute_Stats(const QStringList &Files);
     void Save_Project();
     void Select_Row(int Row);
     QString Selected_File() const;

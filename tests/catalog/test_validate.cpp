@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -327,6 +329,53 @@ TEST_F(Validate, DomainsCompileBesideTheMoFileAndVerifyInTheTemporaryFolder)
     EXPECT_TRUE(QFileInfo::exists(In_Dir("extra.mo")));
     EXPECT_FALSE(QFileInfo::exists(In_Dir("messages.mo")));
     EXPECT_EQ(QDir::current().entryList(QDir::Files), before);
+}
+
+// Runs on several threads at once, each on its own catalog, find what runs one after the other find:
+// every run has its own temporary copy. The window's busy hook and notices hear none of them.
+TEST_F(Validate, RunsOnSeveralThreadsAtOnceKeepTheirOwnFiles)
+{
+    const QStringList names{"duplicate.po", "format_error.po", "good.po", "domains.po"};
+    std::vector<std::unique_ptr<TPoList>> alone, together;
+    for (int round = 0; round < 3; ++round)
+        for (const QString &name : names) {
+            alone.push_back(Load_Copy(name));
+            together.push_back(Load_Copy(name));
+        }
+    const auto verdict = [](const TPoList &list) {
+        QStringList out;
+        for (const TPoItemError &e : list.Loaded_Errors)
+            out << QString::number(e.Index) + u' ' + e.Error_Text;
+        for (const TPoItemError &e : list.Source_Errors)
+            out << QStringLiteral("saved ") + e.Error_Text;
+        out << QString::number(list.Check_Warnings.size());
+        return out;
+    };
+    for (auto &list : alone)
+        ASSERT_TRUE(list->Verify_Loaded(true) && list->Verify_Source(true));
+    Busy_Calls.clear();
+
+    std::vector<int> ran(together.size(), 0);
+    {
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < together.size(); ++i)
+            threads.emplace_back([&, i] {
+                TPoList &list = *together[i];
+                QString message;
+                ran[i] = Validate_Catalog(&list, message, false, false) && list.Verify_Source(false);
+            });
+        for (std::thread &thread : threads)
+            thread.join();
+    }
+    for (size_t i = 0; i < together.size(); ++i) {
+        SCOPED_TRACE(together[i]->FileName.toStdString());
+        EXPECT_TRUE(ran[i]);
+        EXPECT_EQ(verdict(*together[i]), verdict(*alone[i]));
+    }
+    EXPECT_TRUE(Busy_Calls.isEmpty());
+    EXPECT_TRUE(Notices.isEmpty());
+    EXPECT_FALSE(Msgfmt_Busy());
+    EXPECT_EQ(QDir(Temp_Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(Validate, UnrelatedMsgfmtSurvives)

@@ -3,13 +3,19 @@
 #include "memory/project.h"
 #include "memory/find_in_files.h"
 
+#include "catalog/temp_files.h"
 #include "common/test_support.h"
+#include "foundation/options.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 // A catalog with a varied mix of translated, fuzzy, untranslated, plural and obsolete entries.
@@ -101,6 +107,95 @@ TEST(Project_Stats, per_file_counts_and_sums_equal_msgfmt_statistics)
   Compute_File_Stat(Dir.filePath("none.po"), Missing);
   EXPECT_EQ(Missing.Path, Dir.filePath("none.po"));
   EXPECT_EQ(Missing.Total, 0);
+}
+
+// Every field of two records, for a readable failure.
+void Expect_Same(const TFileStat &A, const TFileStat &B) {
+  EXPECT_EQ(A.Path, B.Path);
+  EXPECT_EQ(A.Language, B.Language);
+  EXPECT_EQ(A.Last_Update, B.Last_Update);
+  EXPECT_EQ(A.POT_Date, B.POT_Date);
+  EXPECT_EQ(A.Last_Translator, B.Last_Translator);
+  EXPECT_EQ(A.Total, B.Total);
+  EXPECT_EQ(A.Translated, B.Translated);
+  EXPECT_EQ(A.Untranslated, B.Untranslated);
+  EXPECT_EQ(A.Fuzzy, B.Fuzzy);
+  EXPECT_EQ(A.Errors, B.Errors);
+  EXPECT_EQ(A.Warnings, B.Warnings);
+  EXPECT_EQ(A.Percent_Translated, B.Percent_Translated);
+  EXPECT_EQ(A.Percent_Fuzzy, B.Percent_Fuzzy);
+  EXPECT_EQ(A.Percent_Untranslated, B.Percent_Untranslated);
+  EXPECT_EQ(A.Plural, B.Plural);
+  EXPECT_EQ(A.Obsolete, B.Obsolete);
+  EXPECT_EQ(A.Words, B.Words);
+  EXPECT_EQ(A.Removed, B.Removed);
+}
+
+// Many files at once give exactly what one file at a time gives, msgfmt's errors and the own checks'
+// warnings included, for catalogs that msgfmt rejects, a missing file and a file that is no text.
+TEST(Project_Stats, files_computed_at_once_equal_one_at_a_time)
+{
+  const TOptions Saved = Options;
+  Options.Text_Formatting_Check = Options.Punctuations_Check = Options.Double_Space_Check = true;
+  QTemporaryDir Dir;
+  QStringList Files;
+  const int Generated = std::max(12, 3 * QThread::idealThreadCount());
+  for (int Seed = 0; Seed < Generated; ++Seed) {
+    Files << Dir.filePath(QStringLiteral("po/%1/fr.po").arg(Seed));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Files.last(), Generated_Catalog(Seed, 20 + Seed * 7)));
+  }
+  const auto Copy = [&](const QString &Name) {
+    const QString Path = Dir.filePath(Name);
+    EXPECT_TRUE(TestSupport::Write_Bytes(Path, TestSupport::Read_Bytes(TestSupport::Data_Path("validate/" + Name))));
+    return Path;
+  };
+  const QString Format_Error = Copy("format_error.po"), Duplicate = Copy("duplicate.po");
+  const QString Not_Text = Dir.filePath("binary.po");
+  ASSERT_TRUE(TestSupport::Write_Bytes(Not_Text, QByteArray("msgid \"a\"\0\1\2\0msgstr", 16)));
+  const QString Warned = Dir.filePath("warned.po");
+  ASSERT_TRUE(TestSupport::Write_Bytes(Warned, Generated_Catalog(1, 3) + "msgid \"Save now.\"\nmsgstr \"Enregistrer  maintenant\"\n"));
+  Files.insert(2, Format_Error);
+  Files.insert(5, Dir.filePath("missing.po"));
+  Files.insert(7, Duplicate);
+  Files.insert(9, Not_Text);
+  Files.append(Copy("domains.po"));
+  Files.append(Warned);
+
+  QList<TFileStat> One_At_A_Time;
+  for (const QString &F : Files) {
+    TFileStat S;
+    Compute_File_Stat(F, S);
+    One_At_A_Time.append(S);
+  }
+  QList<qint64> Heard;
+  bool Caller_Thread = true;
+  const QList<TFileStat> At_Once = Compute_File_Stats(Files, [&](qint64 Done, qint64 Count) {
+    Heard << Done;
+    Caller_Thread = Caller_Thread && QThread::currentThread() == qApp->thread() && Count == Files.size();
+  });
+  Options = Saved;
+
+  ASSERT_EQ(At_Once.size(), Files.size());
+  for (qsizetype I = 0; I < Files.size(); ++I) {
+    SCOPED_TRACE(Files[I].toStdString());
+    Expect_Same(At_Once[I], One_At_A_Time[I]);
+  }
+  // The cases are what they claim to be.
+  EXPECT_GT(At_Once[Files.indexOf(Format_Error)].Errors, 0);
+  EXPECT_GT(At_Once[Files.indexOf(Duplicate)].Errors, 0);
+  EXPECT_GT(At_Once[Files.indexOf(Warned)].Warnings, 0);
+  EXPECT_EQ(At_Once[5].Total, 0);
+  EXPECT_EQ(At_Once[5].Path, Dir.filePath("missing.po"));
+  EXPECT_EQ(At_Once[Files.indexOf(Not_Text)].Total, 0);
+
+  // Progress is heard on the calling thread, never going back, ending at the file count.
+  ASSERT_FALSE(Heard.isEmpty());
+  EXPECT_TRUE(Caller_Thread);
+  EXPECT_TRUE(std::is_sorted(Heard.cbegin(), Heard.cend()));
+  EXPECT_EQ(Heard.last(), Files.size());
+  // Every run took its temporary files with it.
+  EXPECT_EQ(QDir(Temp_Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  EXPECT_TRUE(Compute_File_Stats({}).isEmpty());
 }
 
 TEST(Project_File, saves_and_loads_records_leaving_removed_ones_out)

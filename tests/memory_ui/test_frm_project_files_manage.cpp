@@ -16,7 +16,9 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 namespace {
 QByteArray Catalog(int Translated, int Fuzzy, int Untranslated) {
@@ -123,9 +125,14 @@ TEST_F(Project_Window, add_folder_counts_like_msgfmt_saves_and_refreshes_changed
   EXPECT_EQ(Chart_Stats[Chart_Translated].Count, Sum_Translated);
   EXPECT_EQ(TProject::CreateFromFile(W()->Project.FileName).Files.size(), 5) << "saved at once";
 
-  // A file changed on disk is counted again by the update, totals and chart too.
+  // A file changed on disk is counted again by the update, totals and chart too, with the
+  // progress shown meanwhile and gone afterwards.
   Write("src/a.po", Catalog(40, 0, 0));
+  QSignalSpy Progress(W()->prg_Stats, &QProgressBar::valueChanged);
   W()->mnu_Update->trigger();
+  ASSERT_FALSE(Progress.isEmpty());
+  EXPECT_EQ(Progress.last().at(0).toInt(), 5);
+  EXPECT_FALSE(W()->prg_Stats->isVisible());
   EXPECT_EQ(Cell("Total", 1), "40");
   EXPECT_EQ(Chart_Stats[Chart_Total].Count, Sum - 8 + 40);
 
