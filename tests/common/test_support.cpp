@@ -5,8 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace TestSupport {
+int Run_All_Tests()
+{
+    QTemporaryDir app_folder;
+    Foundation::Set_App_Path_Override(app_folder.path());
+    return RUN_ALL_TESTS();
+}
+
 QString App_Folder()
 {
     return Foundation::Get_App_Path();

@@ -1,0 +1,13 @@
+// Entry of the tests of the libraries without widgets (foundation, catalog, memory): a core
+// application only, so these programs link no GUI module.
+#include "common/test_support.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    return TestSupport::Run_All_Tests();
+}
