@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int Catalog_Entries = 100000;
@@ -44,12 +46,14 @@ void BM_Open_Catalog_Resident_Memory(benchmark::State &State)
     auto *Form = Make_Bench_Window();
     QCoreApplication::processEvents();
     const double Empty = Resident_Bytes();
-    double Opened = 0;
+    const double Empty_Heap = double(mallinfo2().uordblks);
+    double Opened = 0, Opened_Heap = 0;
     for (auto _ : State) {
         Open_File(File);
         Form->g->viewport()->repaint();
         QCoreApplication::processEvents();
         Opened = Resident_Bytes();
+        Opened_Heap = double(mallinfo2().uordblks);
     }
     if (!Po_List || Po_List->Count() != Catalog_Entries + 1)
         State.SkipWithError("the catalog did not open");
@@ -58,6 +62,8 @@ void BM_Open_Catalog_Resident_Memory(benchmark::State &State)
     State.counters["empty_window_MB"] = Empty / 1e6;
     State.counters["above_empty_MB"] = (Opened - Empty) / 1e6;
     State.counters["x_file_size"] = (Opened - Empty) / File_Size;
+    // The heap in use, without what the allocator keeps from the load's peak.
+    State.counters["heap_in_use_above_empty_MB"] = (Opened_Heap - Empty_Heap) / 1e6;
     Po_List.reset();
     delete Form;
     Reset_Main_State();

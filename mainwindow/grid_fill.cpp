@@ -216,8 +216,9 @@ void Fill_Grid()
 
     std::vector<qint64> Listed;
     Listed.reserve(size_t(std::max<qint64>(0, Catalog.Count() - 1)));
+    const TView_Filter Filter(View_Option);
     for (qint64 i = 1; i < Catalog.Count(); ++i)
-        if (Entry_Passes_View_Filter(Catalog.Entry(i), View_Option))
+        if (Filter.Passes(Catalog.Entry(i)))
             Listed.push_back(i);
 
     // One repaint at the end, not one for each change of the rows.
