@@ -186,13 +186,26 @@ void Clear_Edit_Marks(TPoList &List) {
 
 namespace {
 
+// ASCII, most of what a catalog holds, without a call into the Unicode tables.
+inline QChar Upper_Char(QChar C) {
+  const char16_t U = C.unicode();
+  if (U < 0x80)
+    return U >= u'a' && U <= u'z' ? QChar(char16_t(U - 0x20)) : C;
+  return C.toUpper();
+}
+
 // Text holds Upper (upper-cased already) when its characters are upper-cased one at a time. Only for
 // an Upper without surrogates: those never meet a surrogate of Text, so no pair needs mapping.
 bool Contains_Upper(QStringView Text, QStringView Upper) {
   const qsizetype N = Upper.size();
+  if (N == 0)
+    return true;
+  const QChar First = Upper[0];
   for (qsizetype i = 0; i + N <= Text.size(); ++i) {
-    qsizetype k = 0;
-    while (k < N && Text[i + k].toUpper() == Upper[k])
+    if (Upper_Char(Text[i]) != First)
+      continue;
+    qsizetype k = 1;
+    while (k < N && Upper_Char(Text[i + k]) == Upper[k])
       ++k;
     if (k == N)
       return true;
@@ -202,19 +215,23 @@ bool Contains_Upper(QStringView Text, QStringView Upper) {
 
 } // namespace
 
-bool Entry_Contains(const TPoEntry &Entry, const QString &Text) {
-  const QString Upper = QelUtil::Upper_Text(Text);
-  const bool Plain_Key = std::none_of(Upper.cbegin(), Upper.cend(), [](QChar C) { return C.isSurrogate(); });
+TEntry_Text_Match::TEntry_Text_Match(const QString &Text)
+    : FUpper(QelUtil::Upper_Text(Text)),
+      FPlain_Key(std::none_of(FUpper.cbegin(), FUpper.cend(), [](QChar C) { return C.isSurrogate(); })) {}
+
+bool TEntry_Text_Match::operator()(const TPoEntry &Entry) const {
   // Called for every entry while the grid filters: a one-line message is searched in place.
   const auto Holds = [&](const TPoMessage &Msg) {
-    if (!Plain_Key)
-      return QelUtil::Upper_Text(Message_Text(Msg)).contains(Upper);
+    if (!FPlain_Key)
+      return QelUtil::Upper_Text(Message_Text(Msg)).contains(FUpper);
     if (Msg.Lines.isEmpty())
-      return Contains_Upper(Unquote_Po_View(Msg.Value), Upper);
-    return Contains_Upper(Message_Text(Msg), Upper);
+      return Contains_Upper(Unquote_Po_View(Msg.Value), FUpper);
+    return Contains_Upper(Message_Text(Msg), FUpper);
   };
   return Holds(Entry.Msgid) || Holds(Entry.Msgstr);
 }
+
+bool Entry_Contains(const TPoEntry &Entry, const QString &Text) { return TEntry_Text_Match(Text)(Entry); }
 
 bool Is_Not_Po_File(const QString &Name) {
   const QString Trimmed = uCommon::Trim_Text(Name);

@@ -1,9 +1,12 @@
 // Cell storage of the grid: the text of every cell, the fixed title row and row-header column included,
-// and one object per row. Cells are addressed as the grid addresses them: (column, row).
+// and one object and one key per row. Cells are addressed as the grid addresses them: (column, row).
+// With a cell source, a row that carries a key stores no text: its cells are asked of the source by
+// that key when read, so a grid over a large list holds the list's order and nothing of its text.
 #pragma once
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 namespace zelGrid {
@@ -17,11 +20,21 @@ public:
     void Set_Row_Count(int Count);
 
     // The text of a cell; empty outside the grid.
-    const QString &Cell(int ACol, int ARow) const;
-    // Writes a cell; a cell outside the grid is ignored.
+    QString Cell(int ACol, int ARow) const;
+    // Writes a cell; a cell outside the grid, or one its source serves, is ignored.
     void Set_Cell(int ACol, int ARow, const QString &Text);
     const QVariant &Row_Object(int ARow) const;
     void Set_Row_Object(int ARow, const QVariant &Value);
+
+    // The texts of the rows that carry a key; an empty source stores every text again.
+    using TCell_Source = std::function<QString(int ACol, qint64 Key)>;
+    void Set_Cell_Source(TCell_Source Source);
+    bool Has_Cell_Source() const { return bool(FSource); }
+    // A row's key, -1 for none; keys move with their rows.
+    qint64 Row_Key(int ARow) const;
+    void Set_Row_Key(int ARow, qint64 Key);
+    // The first row carrying Key; -1 when none.
+    int Row_Of_Key(qint64 Key) const;
 
     // Empties the texts of columns FromCol.. of a row; the row object stays.
     void Clear_Row_Texts(int ARow, int FromCol = 0);
@@ -36,11 +49,18 @@ private:
     struct TRow {
         std::vector<QString> Cells; // only as long as its last written cell: rows stay cheap when empty
         QVariant Object;
+        qint64 Key = -1;
     };
     bool Valid(int ACol, int ARow) const { return ACol >= 0 && ARow >= 0 && ACol < FColCount && ARow < RowCount(); }
+    bool Served(int ARow) const { return FSource && FRows[ARow].Key >= 0; }
+    void Rows_Moved() { FKey_Rows_Valid = false; }
 
     int FColCount = 0;
     std::vector<TRow> FRows;
+    TCell_Source FSource;
+    // The row of each key, built when first asked for after the rows changed.
+    mutable std::vector<int> FKey_Rows;
+    mutable bool FKey_Rows_Valid = false;
 };
 
 }  // namespace zelGrid

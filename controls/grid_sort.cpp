@@ -219,14 +219,19 @@ void Merge_Sort(std::vector<int> &Index, const zelGrid::TGridData &Data, int ACo
     if (Index.size() < 2)
         return;
     TCell_Comparer Comparer;
+    // The keys point into these texts; a stored cell is shared, not copied, and a served one is
+    // asked for once.
+    std::vector<QString> Texts(Data.RowCount());
     std::vector<TSort_Key> Keys(Data.RowCount());
     QString Upper_Store;
     qsizetype Total = 0;
-    for (int Row : Index)
-        Total += Prefix_Length(Data.Cell(ACol, Row));
+    for (int Row : Index) {
+        Texts[Row] = Data.Cell(ACol, Row);
+        Total += Prefix_Length(Texts[Row]);
+    }
     Upper_Store.reserve(Total);
     for (int Row : Index)
-        Keys[Row] = Comparer.Key_Of(Data.Cell(ACol, Row), Upper_Store);
+        Keys[Row] = Comparer.Key_Of(Texts[Row], Upper_Store);
     std::vector<int> Left;
     Left.reserve(Index.size() / 2 + 1);
     Merge_Range(Index, Left, 0, int(Index.size()) - 1, Keys, Ascending);

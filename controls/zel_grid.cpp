@@ -430,6 +430,12 @@ void TZelGrid::SetCells(int ACol, int ARow, const QString &Value)
     Data_Changed();
 }
 
+void TZelGrid::Set_Cell_Source(TGridData::TCell_Source Source)
+{
+    FData.Set_Cell_Source(std::move(Source));
+    Data_Changed();
+}
+
 QStringList TZelGrid::Rows(int ARow) const
 {
     QStringList Texts;

@@ -141,8 +141,16 @@ public:
     int FixedCols() const { return FFixedCols; }
     void SetFixedCols(int Value);
 
-    const QString &Cells(int ACol, int ARow) const { return FData.Cell(ACol, ARow); }
+    QString Cells(int ACol, int ARow) const { return FData.Cell(ACol, ARow); }
+    // A cell its source serves takes no text; the grid repaints it from the source.
     void SetCells(int ACol, int ARow, const QString &Value);
+    // Virtual rows: a row that carries a key (0 or more) shows what Source gives for its cells and
+    // key, read when painted; the key moves with its row (sorting, moving, inserting, deleting).
+    void Set_Cell_Source(TGridData::TCell_Source Source);
+    qint64 Row_Key(int ARow) const { return FData.Row_Key(ARow); }
+    void Set_Row_Key(int ARow, qint64 Key) { FData.Set_Row_Key(ARow, Key); }
+    // The first row carrying Key, -1 when none; a lookup, not a search, between changes of the rows.
+    int Row_Of_Key(qint64 Key) const { return FData.Row_Of_Key(Key); }
     // One object per row; it moves with its row's texts (sorting, inserting, deleting).
     const QVariant &Row_Object(int ARow) const { return FData.Row_Object(ARow); }
     void Set_Row_Object(int ARow, const QVariant &Value) { FData.Set_Row_Object(ARow, Value); }

@@ -116,13 +116,13 @@ void Show_Columns_Dialog()
     for (QCheckBox *Box : {D->chk_Ref, D->cke_Ctx, D->chk_LN, D->chk_Len})
         Box->setChecked(false);
     for (const TGrid_Col &C : std::as_const(Grid_Cols)) {
-        if (C.Caption == Col_Reference)
+        if (C.Id == TGrid_Col_Id::Reference)
             D->chk_Ref->setChecked(true);
-        else if (C.Caption == Col_Context)
+        else if (C.Id == TGrid_Col_Id::Context)
             D->cke_Ctx->setChecked(true);
-        else if (C.Caption == Col_Line_No && C.Width != -1)
+        else if (C.Id == TGrid_Col_Id::Line && C.Width != -1)
             D->chk_LN->setChecked(true);
-        else if (C.Caption == Col_Text_Length)
+        else if (C.Id == TGrid_Col_Id::Length)
             D->chk_Len->setChecked(true);
     }
     const QRect Main = F->geometry();
@@ -141,16 +141,18 @@ void Apply_Columns_To_Show()
     if (!D)
         return;
     const qint64 Keep = Current_Index;
-    Grid_Cols = {{Col_Index, 60}, {Col_Message, 200}, {Col_Translation, 200}, {Col_Line_No, 100}};
+    using enum TGrid_Col_Id;
+    Grid_Cols = {{Col_Index, 60, Index}, {Col_Message, 200, Source}, {Col_Translation, 200, Translation},
+                 {Col_Line_No, 100, Line}};
     TGridOption &G = Options.Grid;
     G.Reference = G.Context = G.Line_Number = G.Text_Length = false;
     if (D->chk_Ref->isChecked()) {
         G.Reference = true;
-        Grid_Cols.append({Col_Reference, 200});
+        Grid_Cols.append({Col_Reference, 200, Reference});
     }
     if (D->cke_Ctx->isChecked()) {
         G.Context = true;
-        Grid_Cols.append({Col_Context, 200});
+        Grid_Cols.append({Col_Context, 200, Context});
     }
     if (D->chk_LN->isChecked())
         G.Line_Number = true;
@@ -158,7 +160,7 @@ void Apply_Columns_To_Show()
         Grid_Cols[3].Width = -1; // the column stays, hidden
     if (D->chk_Len->isChecked()) {
         G.Text_Length = true;
-        Grid_Cols.append({Col_Text_Length, 100});
+        Grid_Cols.append({Col_Text_Length, 100, Length});
     }
     Save_Options(Options);
     Setup_Main_Grid();

@@ -1,5 +1,6 @@
 // Filling the main grid from the open catalog under the view filter, its columns, and the mapping
-// between grid rows and catalog entries through the Index column.
+// between grid rows and catalog entries. The grid keeps one key per row, the entry's index, and asks
+// the catalog for a cell's text when it paints it: a large catalog costs the grid its row order only.
 #include "mainwindow/grid_fill.h"
 
 #include "catalog/message_text.h"
@@ -13,6 +14,9 @@
 #include "mainwindow/view_filter.h"
 
 #include <QAction>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -44,10 +48,50 @@ QString Reference_Cell_Text(const TPoEntry &Entry)
     return Refs.join(u'\n');
 }
 
-// The grid's columns looked up once per fill rather than once per cell.
-struct TFill_Columns {
-    qint64 Index = -1, Source = -1, Translation = -1, Reference = -1, Context = -1, Line = -1, Length = -1;
-};
+QString Reference_Or_Empty(const TPoEntry &Entry)
+{
+    return Entry.References.isEmpty() ? QString() : Reference_Cell_Text(Entry);
+}
+
+// The text of a cell of entry Key in the grid column ACol, read from the open catalog.
+QString Main_Cell_Text(int ACol, qint64 Key)
+{
+    const TZelGrid *G = Grid();
+    if (!G || !Po_List || Key < 1 || Key >= Po_List->Count() || ACol < 0 || ACol >= int(G->ColumnTags.size()))
+        return {};
+    const TPoEntry &Entry = Po_List->Entry(Key);
+    switch (TGrid_Col_Id(G->ColumnTags[size_t(ACol)])) {
+    case TGrid_Col_Id::Index:
+        return QString::number(Key);
+    case TGrid_Col_Id::Source:
+        return Source_Cell_Text(Entry);
+    case TGrid_Col_Id::Translation:
+        return Translation_Cell_Text(Entry);
+    case TGrid_Col_Id::Reference:
+        return Reference_Or_Empty(Entry);
+    case TGrid_Col_Id::Context:
+        return MsgCtxt_Text(Entry);
+    case TGrid_Col_Id::Line:
+        return QString::number(Entry.Source_Line);
+    case TGrid_Col_Id::Length:
+        return QString::number(Entry.Source_Length);
+    case TGrid_Col_Id::None:
+        break;
+    }
+    return {};
+}
+
+qint64 Grid_Col_Of(TGrid_Col_Id Id)
+{
+    const TZelGrid *G = Grid();
+    if (!G)
+        return -1;
+    const int Count = std::min(G->ColCount(), int(G->ColumnTags.size()));
+    for (int C = 1; C < Count; ++C)
+        if (G->ColumnTags[size_t(C)] == int(Id))
+            return C;
+    return -1;
+}
 
 void Set_Cell(TZelGrid *G, qint64 Col, qint64 Row, const QString &Text)
 {
@@ -55,11 +99,21 @@ void Set_Cell(TZelGrid *G, qint64 Col, qint64 Row, const QString &Text)
         G->SetCells(int(Col), int(Row), Text);
 }
 
-qint64 Read_Row_Entry(const TZelGrid *G, qint64 Index_Col, qint64 Row)
+// A row the catalog serves shows the entry as it is now: it only needs painting again.
+void Show_Entry_Cell(TZelGrid *G, qint64 Col, qint64 Row, const QString &Text)
+{
+    if (Row >= 1 && Row < G->RowCount() && G->Row_Key(int(Row)) >= 0)
+        G->Refresh_Row(int(Row));
+    else
+        Set_Cell(G, Col, Row, Text);
+}
+
+// 0 for a row that lists no entry, as an empty Index cell read.
+qint64 Read_Row_Entry(const TZelGrid *G, qint64 Row)
 {
     if (Row < 1 || Row >= G->RowCount())
         return 0;
-    return Index_Cell_Value(G->Cells(int(Index_Col), int(Row)));
+    return std::max<qint64>(0, G->Row_Key(int(Row)));
 }
 
 TGrid_Rows_View Rows_View(const TZelGrid *G)
@@ -89,13 +143,13 @@ qint64 Grid_Col_By_Caption(const QString &Caption)
     return -1;
 }
 
-qint64 Grid_Col_Index() { return Grid_Col_By_Caption(Col_Index); }
-qint64 Grid_Col_Source() { return Grid_Col_By_Caption(Col_Message); }
-qint64 Grid_Col_Translation() { return Grid_Col_By_Caption(Col_Translation); }
-qint64 Grid_Col_Reference() { return Grid_Col_By_Caption(Col_Reference); }
-qint64 Grid_Col_Context() { return Grid_Col_By_Caption(Col_Context); }
-qint64 Grid_Col_Line() { return Grid_Col_By_Caption(Col_Line_No); }
-qint64 Grid_Col_Length() { return Grid_Col_By_Caption(Col_Text_Length); }
+qint64 Grid_Col_Index() { return Grid_Col_Of(TGrid_Col_Id::Index); }
+qint64 Grid_Col_Source() { return Grid_Col_Of(TGrid_Col_Id::Source); }
+qint64 Grid_Col_Translation() { return Grid_Col_Of(TGrid_Col_Id::Translation); }
+qint64 Grid_Col_Reference() { return Grid_Col_Of(TGrid_Col_Id::Reference); }
+qint64 Grid_Col_Context() { return Grid_Col_Of(TGrid_Col_Id::Context); }
+qint64 Grid_Col_Line() { return Grid_Col_Of(TGrid_Col_Id::Line); }
+qint64 Grid_Col_Length() { return Grid_Col_Of(TGrid_Col_Id::Length); }
 
 void Setup_Main_Grid()
 {
@@ -117,8 +171,12 @@ void Setup_Main_Grid()
     G->SetDefaultRowHeight(G->Canvas().Text_Height(QStringLiteral("|")) + 6);
     Process_Messages();
 
-    for (qsizetype i = 0; i < Grid_Cols.size(); ++i)
+    G->ColumnTags.assign(size_t(G->ColCount()), int(TGrid_Col_Id::None));
+    for (qsizetype i = 0; i < Grid_Cols.size(); ++i) {
         G->SetCells(int(i + 1), 0, Grid_Cols[i].Caption);
+        G->ColumnTags[size_t(i + 1)] = int(Grid_Cols[i].Id);
+    }
+    G->Set_Cell_Source(Main_Cell_Text);
     G->SetAllowPaste(false);
     G->SetAutoRowHeight(Options.Grid.Auto_Row_Height);
     Resize_Grid_Columns();
@@ -151,24 +209,19 @@ void Fill_Grid()
     TBusy_Guard Busy;
     Current_Index = -1;
     Setup_Main_Grid();
-    // The pumps below may run timers; the catalog is read through this pointer only while it is the
-    // open one.
-    const TPoList *Catalog = Po_List.get();
-    if (Catalog->Count() > 1)
-        G->SetRowCount(int(Catalog->Count()));
-    G->Clear_Cells();
+    // Setting up pumps messages, which may have closed the catalog.
+    if (!Loaded_Flag || !Po_List)
+        return;
+    const TPoList &Catalog = *Po_List;
 
-    TFill_Columns Cols;
-    Cols.Index = Grid_Col_Index();
-    Cols.Source = Grid_Col_Source();
-    Cols.Translation = Grid_Col_Translation();
-    Cols.Reference = Grid_Col_Reference();
-    Cols.Context = Grid_Col_Context();
-    Cols.Line = Grid_Col_Line();
-    Cols.Length = Grid_Col_Length();
+    std::vector<qint64> Listed;
+    Listed.reserve(size_t(std::max<qint64>(0, Catalog.Count() - 1)));
+    const TView_Filter Filter(View_Option);
+    for (qint64 i = 1; i < Catalog.Count(); ++i)
+        if (Filter.Passes(Catalog.Entry(i)))
+            Listed.push_back(i);
 
-    // The pumps keep the rest of the window painted; the half-filled grid waits for the end, or
-    // repainting it at every pump would cost more than the fill.
+    // One repaint at the end, not one for each change of the rows.
     struct TPaint_Pause {
         TZelGrid *Grid;
         bool Was_Enabled;
@@ -176,42 +229,12 @@ void Fill_Grid()
         ~TPaint_Pause() { Grid->setUpdatesEnabled(Was_Enabled); }
     } Pause(G);
 
-    qint64 Rows = 0;
-    qint64 Pump = 0;
-    for (qint64 i = 1; i < Catalog->Count(); ++i) {
-        // Keeps the window painted: after the 5th row, then every 100 rows or so.
-        if (Pump == 5) {
-            Process_Messages();
-        } else if (Pump > 100) {
-            Pump = 0;
-            Process_Messages();
-        }
-        if (Po_List.get() != Catalog)
-            return;
-        const TPoEntry &Entry = Catalog->Entry(i);
-        if (!Entry_Passes_View_Filter(Entry, View_Option))
-            continue;
-        const qint64 R = ++Rows;
-        ++Pump;
-        Set_Cell(G, Cols.Index, R, QString::number(i));
-        Set_Cell(G, Cols.Source, R, Source_Cell_Text(Entry));
-        Set_Cell(G, Cols.Translation, R, Translation_Cell_Text(Entry));
-        if (Cols.Reference >= 0 && !Entry.References.isEmpty())
-            Set_Cell(G, Cols.Reference, R, Reference_Cell_Text(Entry));
-        if (Cols.Context >= 0)
-            Set_Cell(G, Cols.Context, R, MsgCtxt_Text(Entry));
-        if (Cols.Line >= 0)
-            Set_Cell(G, Cols.Line, R, QString::number(Entry.Source_Line));
-        if (Cols.Length >= 0)
-            Set_Cell(G, Cols.Length, R, QString::number(Entry.Source_Length));
-    }
-
-    if (Rows + 1 < 2) {
-        G->SetRowCount(2);
-        G->SetFixedRows(1);
-    } else {
-        G->SetRowCount(int(Rows + 1));
-    }
+    const qint64 Rows = qint64(Listed.size());
+    G->SetRowCount(int(std::max<qint64>(Rows + 1, 2)));
+    G->SetFixedRows(1);
+    G->Clear_Cells();
+    for (qint64 R = 0; R < Rows; ++R)
+        G->Set_Row_Key(int(R + 1), Listed[size_t(R)]);
     G->SetPopupMenu(Rows > 0 ? frm_main->pop_g : nullptr);
     G->SetColWidths(0, G->Canvas().Text_Width(QString::number(G->RowCount())) + 6);
 }
@@ -219,21 +242,20 @@ void Fill_Grid()
 void Set_Grid_Source_Cell(const TPoEntry &Entry, qint64 Row)
 {
     if (TZelGrid *G = Grid())
-        Set_Cell(G, Grid_Col_Source(), Row, Source_Cell_Text(Entry));
+        Show_Entry_Cell(G, Grid_Col_Source(), Row, Source_Cell_Text(Entry));
 }
 
 void Set_Grid_Translation_Cell(const TPoEntry &Entry, qint64 Row)
 {
     if (TZelGrid *G = Grid())
-        Set_Cell(G, Grid_Col_Translation(), Row, Translation_Cell_Text(Entry));
+        Show_Entry_Cell(G, Grid_Col_Translation(), Row, Translation_Cell_Text(Entry));
 }
 
 void Set_Grid_Context_Cell(const TPoEntry &Entry, qint64 Row)
 {
     if (TZelGrid *G = Grid())
-        Set_Cell(G, Grid_Col_Context(), Row, MsgCtxt_Text(Entry));
+        Show_Entry_Cell(G, Grid_Col_Context(), Row, MsgCtxt_Text(Entry));
 }
-
 void Refresh_Grid_Translation_Cell(qint64 Index)
 {
     TZelGrid *G = Grid();
@@ -307,10 +329,9 @@ void Filter_By_Keyword(const QString &Text)
 qint64 Entry_Index_Of_Row(qint64 Row)
 {
     const TZelGrid *G = Grid();
-    const qint64 Col = Grid_Col_Index();
-    if (!G || Row < 1 || Col < 0)
+    if (!G || Row < 1 || Grid_Col_Index() < 0)
         return -1;
-    return Read_Row_Entry(G, Col, Row);
+    return Read_Row_Entry(G, Row);
 }
 
 qint64 Current_Row_Entry_Index()
@@ -328,19 +349,21 @@ qint64 Entry_Index_At_Mouse(int X, int Y)
 qint64 Visible_Grid_Row_Of_Entry(qint64 Index)
 {
     const TZelGrid *G = Grid();
-    const qint64 Col = Grid_Col_Index();
-    if (!G || Col < 0)
+    if (!G || Grid_Col_Index() < 0)
         return -1;
-    return Find_Visible_Entry_Row(Index, Rows_View(G), [&](qint64 Row) { return Read_Row_Entry(G, Col, Row); });
+    return Find_Visible_Entry_Row(Index, Rows_View(G), [&](qint64 Row) { return Read_Row_Entry(G, Row); });
 }
 
 qint64 Grid_Row_Of_Entry(qint64 Index)
 {
     const TZelGrid *G = Grid();
-    const qint64 Col = Grid_Col_Index();
-    if (!G || Col < 0)
+    if (!G || Grid_Col_Index() < 0)
         return -1;
-    return Find_Entry_Row(Index, Rows_View(G), [&](qint64 Row) { return Read_Row_Entry(G, Col, Row); });
+    // An entry is listed once at most, so its one row is looked up; asking for no entry finds the
+    // first row that lists none.
+    if (Index >= 1)
+        return G->Row_Of_Key(Index);
+    return Find_Entry_Row(Index, Rows_View(G), [&](qint64 Row) { return Read_Row_Entry(G, Row); });
 }
 
 void Select_Grid_Row(qint64 Row)
@@ -355,10 +378,9 @@ void Select_Grid_Row(qint64 Row)
     if (Po_List && Current_Index > 0 && Current_Index < Po_List->Count())
         Po_List->Entry(Current_Index).Edited = false; // the mark lives only while its entry is current
     Current_Index = -1;
-    const qint64 Col = Grid_Col_Index();
-    if (!G || Col <= 0 || Row < 0 || Row >= G->RowCount() || G->Cells(int(Col), int(Row)).isEmpty())
+    if (!G || Grid_Col_Index() <= 0 || Row < 0 || Row >= G->RowCount() || G->Row_Key(int(Row)) < 0)
         return;
-    const qint64 Idx = Index_Cell_Value(G->Cells(int(Col), int(Row)));
+    const qint64 Idx = G->Row_Key(int(Row));
     if (Idx < 1 || !Po_List || Idx >= Po_List->Count()) {
         Updating_Editors = false;
         return;
@@ -380,8 +402,7 @@ void Goto_Entry(qint64 Index)
     TZelGrid *G = Grid();
     if (!G || !Po_List || Po_List->Count() < 2 || Index < 1 || Index > Po_List->Count() - 1)
         return;
-    const qint64 Col = Grid_Col_Index();
-    if (Col >= 0 && Read_Row_Entry(G, Col, G->Row()) == Index) {
+    if (Grid_Col_Index() >= 0 && Read_Row_Entry(G, G->Row()) == Index) {
         G->SetTopRow(G->Row() == 1 ? 1 : G->Row() - 1);
         return;
     }

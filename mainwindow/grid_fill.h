@@ -1,6 +1,6 @@
 // The main grid: its columns, filling it from the open catalog under the view filter, and the
-// mapping between its rows and the catalog's entries (a row stores no entry, only the index text in
-// its Index column, so row numbers last only until the next fill).
+// mapping between its rows and the catalog's entries (each row carries its entry's index and shows
+// that entry's texts as they are when painted; row numbers last only until the next fill or sort).
 #pragma once
 #include "catalog/po_list.h"
 #include "mainwindow/main_procs.h"
@@ -9,6 +9,7 @@
 
 // The first column whose title equals Caption, both upper-cased; -1 when none.
 qint64 Grid_Col_By_Caption(const QString &Caption);
+// The columns by what they show, whatever the interface language calls them; -1 when not shown.
 qint64 Grid_Col_Index();
 qint64 Grid_Col_Source();
 qint64 Grid_Col_Translation();

@@ -120,15 +120,16 @@ void Init_Options()
 
 void Build_Grid_Columns()
 {
-    Grid_Cols = {{Col_Index, 60}, {Col_Message, 200}, {Col_Translation, 200}};
+    using enum TGrid_Col_Id;
+    Grid_Cols = {{Col_Index, 60, Index}, {Col_Message, 200, Source}, {Col_Translation, 200, Translation}};
     if (Options.Grid.Line_Number)
-        Grid_Cols.append({Col_Line_No, 100});
+        Grid_Cols.append({Col_Line_No, 100, Line});
     if (Options.Grid.Reference)
-        Grid_Cols.append({Col_Reference, 200});
+        Grid_Cols.append({Col_Reference, 200, Reference});
     if (Options.Grid.Text_Length)
-        Grid_Cols.append({Col_Text_Length, 100});
+        Grid_Cols.append({Col_Text_Length, 100, Length});
     if (Options.Grid.Context)
-        Grid_Cols.append({Col_Context, 200});
+        Grid_Cols.append({Col_Context, 200, Context});
 }
 
 void Setup_Keyboard_Layouts()

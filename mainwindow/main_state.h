@@ -10,9 +10,13 @@
 #include <memory>
 
 // One data column of the main grid.
+// What a main grid column shows; the grid finds its columns by this, as captions follow the language.
+enum class TGrid_Col_Id { None, Index, Source, Translation, Line, Reference, Length, Context };
+
 struct TGrid_Col {
     QString Caption;
     qint64 Width = 0; // pixels
+    TGrid_Col_Id Id = TGrid_Col_Id::None;
 };
 
 struct TView_Reference {

@@ -7,13 +7,19 @@
 
 bool Entry_Passes_View_Filter(const TPoEntry &Entry, const TView_Option &Option)
 {
+    return TView_Filter(Option).Passes(Entry);
+}
+
+bool TView_Filter::Passes(const TPoEntry &Entry) const
+{
+    const TView_Option &Option = FOption;
     if (!Option.Show_All) {
         // Every set flag must pass; the first that fails skips the entry.
         if (Option.Reference.Active && !Has_Reference(Entry, Option.Reference.Text))
             return false;
         if (Option.Domain.Active && Entry.Domain != Option.Domain.Text)
             return false;
-        if (Option.Keyword.Active && !Entry_Contains(Entry, Option.Keyword.Text))
+        if (Option.Keyword.Active && !FKeyword(Entry))
             return false;
         if (Option.Fuzzy && !Entry.Fuzzy)
             return false;
@@ -41,9 +47,10 @@ bool Entry_Passes_View_Filter(const TPoEntry &Entry, const TView_Option &Option)
 
 QList<qint64> Filtered_Entry_Indexes(const TPoList &Catalog, const TView_Option &Option)
 {
+    const TView_Filter Filter(Option);
     QList<qint64> Result;
     for (qint64 i = 1; i < Catalog.Count(); ++i)
-        if (Entry_Passes_View_Filter(Catalog.Entry(i), Option))
+        if (Filter.Passes(Catalog.Entry(i)))
             Result.append(i);
     return Result;
 }

@@ -1,6 +1,7 @@
 // The main grid's view filter and the lookup of an entry's row, as plain functions over entries and
 // the texts of the grid's Index column, so they work the same with or without a window.
 #pragma once
+#include "catalog/entry_operations.h"
 #include "catalog/po_list.h"
 #include "mainwindow/main_state.h"
 
@@ -11,6 +12,16 @@
 
 // True when the grid lists the entry under Option (the header entry is never asked about).
 bool Entry_Passes_View_Filter(const TPoEntry &Entry, const TView_Option &Option);
+// The same test prepared once for a pass over the whole catalog.
+class TView_Filter {
+public:
+    explicit TView_Filter(const TView_Option &Option) : FOption(Option), FKeyword(Option.Keyword.Text) {}
+    bool Passes(const TPoEntry &Entry) const;
+
+private:
+    TView_Option FOption;
+    TEntry_Text_Match FKeyword;
+};
 // The indexes, from 1, of the entries the grid lists under Option, in catalog order.
 QList<qint64> Filtered_Entry_Indexes(const TPoList &Catalog, const TView_Option &Option);
 // The "Filtered" label shows: the view is neither the default one nor everything.

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -217,4 +218,48 @@ TEST_F(Grid_Fill, source_and_translation_share_three_quarters_of_the_grid_width)
     // All four optional columns, in their order, after the row-number column.
     EXPECT_EQ(frm_main->g->Rows(0).mid(1), (QStringList{"Index", "Message text", "Translated text", "Line No.",
                                                          "Reference", "Text length", "Msg Context"}));
+}
+
+TEST_F(Grid_Fill, columns_are_found_by_what_they_show_whatever_their_captions_say)
+{
+    // A language may give two columns one caption, or give one the English caption of another.
+    Col_Message = Col_Translation = QStringLiteral("Texte");
+    Col_Index = QStringLiteral("Line No.");
+    Build_Grid_Columns();
+    Load(QStringLiteral("mainwindow/filters.po"));
+    EXPECT_EQ(Grid_Col_Index(), 1);
+    EXPECT_EQ(Grid_Col_Source(), 2);
+    EXPECT_EQ(Grid_Col_Translation(), 3);
+    EXPECT_EQ(Grid_Col_Line(), 4);
+    EXPECT_EQ(Cell(Grid_Col_Source(), 1), QStringLiteral("Open"));
+    EXPECT_EQ(Cell(Grid_Col_Translation(), 1), QStringLiteral("Ouvrir"));
+    EXPECT_EQ(Cell(Grid_Col_Index(), 7), QStringLiteral("7"));
+}
+
+TEST_F(Grid_Fill, rows_show_the_catalog_as_it_is_and_a_sort_keeps_each_row_with_its_entry)
+{
+    Load(QStringLiteral("mainwindow/filters.po"));
+    Split_Po_Text(QStringLiteral("Fermer"), Po_List->Entry(2).Msgstr, false);
+    EXPECT_EQ(Cell(Grid_Col_Translation(), 2), QStringLiteral("Fermer")) << "no refill needed to read it";
+
+    TZelGrid *G = frm_main->g;
+    G->SortByColumn(int(Grid_Col_Source()));
+    QStringList Sources;
+    for (int R = 1; R < G->RowCount(); ++R) {
+        const qint64 Entry = Entry_Index_Of_Row(R);
+        ASSERT_GT(Entry, 0);
+        EXPECT_EQ(Grid_Row_Of_Entry(Entry), R);
+        EXPECT_EQ(G->Cells(int(Grid_Col_Index()), R), QString::number(Entry));
+        EXPECT_EQ(G->Cells(int(Grid_Col_Source()), R), MsgId_Text(Po_List->Entry(Entry)));
+        Sources << G->Cells(int(Grid_Col_Source()), R).toUpper();
+    }
+    QStringList Sorted = Sources;
+    std::sort(Sorted.begin(), Sorted.end());
+    EXPECT_EQ(Sources, Sorted);
+
+    // Selecting a sorted row shows its own entry.
+    const int Row = int(Grid_Row_Of_Entry(7));
+    G->SetRow(Row);
+    Select_Grid_Row(Row);
+    EXPECT_EQ(Current_Index, 7);
 }
