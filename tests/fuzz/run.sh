@@ -40,9 +40,13 @@ for H in $HARNESSES; do
     [ -f "$F" ] && [ "$(wc -c <"$F")" -le 1048576 ] && cp "$F" "$CORPUS/$(echo "$F" | md5sum | cut -c1-16)"
   done
   echo "== $H: $SECONDS_EACH s"
-  # -rss_limit_mb and -timeout hold each input to the memory and time a reader may take.
-  if ! "$BUILD/fuzz/$H" "$CORPUS" -max_total_time="$SECONDS_EACH" -max_len=65536 -timeout=10 \
-      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FINDINGS/" >"$FINDINGS.log" 2>&1; then
+  # Each harness holds every input to 20x its size in heap and 1 s per MB (fuzz_budget.h). The
+  # flags stop what runs away before that check ends: with inputs up to 64 KB, one allocation of
+  # 2 MB (over 20x the largest input) or 2 s (many times 1 s per MB, sanitizers included) is a
+  # finding, and the whole process, sanitizer shadow and quarantine included, stays under 2 GB.
+  if ! "$BUILD/fuzz/$H" "$CORPUS" -max_total_time="$SECONDS_EACH" -max_len=65536 -timeout=2 \
+      -malloc_limit_mb=2 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FINDINGS/" \
+      >"$FINDINGS.log" 2>&1; then
     STATUS=1
     echo "   FOUND something: see $FINDINGS.log and $FINDINGS/"
   fi

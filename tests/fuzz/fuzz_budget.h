@@ -1,0 +1,88 @@
+// What one input may cost a reader: its heap at most 20 times the input's size above what was in
+// use before it, and its processor time at most 1 s per MB. Both have an allowance for the fixed
+// cost of any input (objects, a temporary file) and the time has one for the sanitizers'
+// slowdown.
+// An input over either limit aborts with the figures, so libFuzzer keeps it as a finding. A harness
+// runs its reader through Run_Within_Budget.
+#pragma once
+#include <sanitizer/allocator_interface.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace FuzzBudget {
+
+inline constexpr size_t Memory_Factor = 20;
+inline constexpr size_t Fixed_Bytes = 256 * 1024;
+inline constexpr double Seconds_Per_Byte = 1.0 / (1024 * 1024);
+inline constexpr double Sanitizer_Slowdown = 4.0;
+inline constexpr double Fixed_Seconds = 0.05;
+
+inline std::atomic<long long> Live{0};
+inline std::atomic<long long> Peak{0};
+
+inline void On_Malloc(const volatile void *, size_t Size)
+{
+    const long long Now = Live.fetch_add((long long)Size, std::memory_order_relaxed) + (long long)Size;
+    long long Seen = Peak.load(std::memory_order_relaxed);
+    while (Now > Seen && !Peak.compare_exchange_weak(Seen, Now, std::memory_order_relaxed)) {
+    }
+}
+
+inline void On_Free(const volatile void *Ptr)
+{
+    if (Ptr && __sanitizer_get_ownership(const_cast<const void *>(Ptr)))
+        Live.fetch_sub((long long)__sanitizer_get_allocated_size(const_cast<const void *>(Ptr)),
+                       std::memory_order_relaxed);
+}
+
+inline double Cpu_Seconds()
+{
+    timespec T{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+    return double(T.tv_sec) + double(T.tv_nsec) / 1e9;
+}
+
+struct TCost {
+    long long Heap = 0;   // the highest heap use above the start
+    double Seconds = 0;   // processor time
+};
+
+template <class TBody>
+TCost Measure(TBody &&Body)
+{
+    static const bool Installed = __sanitizer_install_malloc_and_free_hooks(On_Malloc, On_Free) != 0;
+    (void)Installed;
+    const long long Start = Live.load(std::memory_order_relaxed);
+    Peak.store(Start, std::memory_order_relaxed);
+    const double Start_Time = Cpu_Seconds();
+    Body();
+    return {Peak.load(std::memory_order_relaxed) - Start, Cpu_Seconds() - Start_Time};
+}
+
+inline bool Within(const TCost &Cost, size_t Size)
+{
+    return Cost.Heap <= (long long)(Memory_Factor * Size + Fixed_Bytes)
+           && Cost.Seconds <= Sanitizer_Slowdown * Seconds_Per_Byte * double(Size) + Fixed_Seconds;
+}
+
+// Runs Body on an input of Size bytes. Over the budget, Body runs again: what it costs the second
+// time is the input's own cost, without one-time set-up (a decoder's tables, statics, caches).
+template <class TBody>
+void Run_Within_Budget(size_t Size, TBody &&Body)
+{
+    if (Within(Measure(Body), Size))
+        return;
+    const TCost Again = Measure(Body);
+    if (Within(Again, Size))
+        return;
+    std::fprintf(stderr, "==budget== %zu input bytes took %lld heap bytes (allowed %zu) and %.3f s (allowed %.3f s)\n",
+                 Size, Again.Heap, Memory_Factor * Size + Fixed_Bytes, Again.Seconds,
+                 Sanitizer_Slowdown * Seconds_Per_Byte * double(Size) + Fixed_Seconds);
+    std::abort();
+}
+
+}  // namespace FuzzBudget
