@@ -81,7 +81,10 @@ public:
     if (Line != FLast_Line) {
       FLast_Line = Line;
       FLine_Number = QString::number(Line + 1);
-      FReferences = QStringList{FList.Source_Text_File + u':' + FLine_Number};
+      QString Reference;
+      Reference.reserve(FList.Source_Text_File.size() + 1 + FLine_Number.size());
+      Reference.append(FList.Source_Text_File).append(u':').append(FLine_Number);
+      FReferences = QStringList{Reference};
     }
     E.Msgstr.Value = Empty_Quoted;
     E.References = FReferences;
@@ -153,9 +156,11 @@ void Set_Imported_Msgid(const QString &Text, TPoMessage &Msgid) {
     Plain = C >= 32 && C != u'"' && C != u'\\';
     Blank = Blank && C <= 32;
   }
-  if (Plain && !Blank)
-    Msgid.Value = u'"' + Text + u'"';
-  else
+  if (Plain && !Blank) {
+    QString &Value = Msgid.Value;
+    Value.reserve(Text.size() + 2);
+    Value.append(u'"').append(Text).append(u'"');
+  } else
     Split_Po_Text(Text, Msgid, false);
 }
 
