@@ -1,14 +1,21 @@
 // Text import of a 100,000-paragraph document (paragraph joining, sentence splitting, repeated
-// texts) and the imported-text writer over 100,000 rows.
+// texts), of 1 MB of short lines (175,000 lines, each an entry; time and peak memory as a multiple
+// of the file size) and the imported-text writer over 100,000 rows.
 #include "catalog/po_list.h"
 #include "catalog/text_to_po.h"
 #include "foundation/heap_setup.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -35,6 +42,60 @@ QByteArray Make_Document(qint64 Paragraphs) {
     Text += "\n";
   }
   return Text;
+}
+
+// Lines of five characters, all different: 175,000 of them make 1 MB.
+QByteArray Make_Short_Lines(qint64 Count) {
+  QByteArray Text;
+  Text.reserve(Count * 6);
+  for (qint64 i = 0; i < Count; ++i)
+    Text += 'w' + QByteArray::number(i, 36).rightJustified(4, '0') + '\n';
+  return Text;
+}
+
+qint64 Status_Kb(const char *Field) {
+  std::ifstream Status("/proc/self/status");
+  std::string Line;
+  const size_t Length = strlen(Field);
+  while (std::getline(Status, Line))
+    if (Line.compare(0, Length, Field) == 0)
+      return std::stoll(Line.substr(Length + 1));
+  return -1;
+}
+
+// Resets the peak resident size, so the next peak belongs to what runs after it.
+void Reset_Peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void BM_Load_Short_Lines(benchmark::State &State) {
+  QTemporaryDir Folder;
+  const QString Name = Folder.filePath(QStringLiteral("lines.txt"));
+  QFile File(Name);
+  if (!File.open(QIODevice::WriteOnly) || File.write(Make_Short_Lines(State.range(0))) < 0) {
+    State.SkipWithError("cannot write the document");
+    return;
+  }
+  File.close();
+  const double File_Kb = double(QFileInfo(Name).size()) / 1024.0;
+  double Worst = 0;
+  qint64 Entries = 0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    malloc_trim(0); // pages freed by the previous round must not hide this round's growth
+    Reset_Peak();
+    const qint64 Before = Status_Kb("VmRSS:");
+    State.ResumeTiming();
+    auto List = std::make_unique<TPoList>();
+    List->FileName = Name;
+    List->Load_Text_File(true);
+    Entries = List->Count();
+    State.PauseTiming();
+    Worst = std::max(Worst, double(Status_Kb("VmHWM:") - Before) / File_Kb);
+    List.reset();
+    State.ResumeTiming();
+  }
+  State.counters["entries"] = double(Entries);
+  State.counters["file_MB"] = File_Kb / 1024.0;
+  State.counters["peak_mem_x_file"] = Worst;
 }
 
 void BM_Load_Text_File(benchmark::State &State) {
@@ -76,6 +137,7 @@ void BM_Text_To_Po(benchmark::State &State) {
 } // namespace
 
 BENCHMARK(BM_Load_Text_File)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_Short_Lines)->Arg(175000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Text_To_Po)->Arg(100000)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
   Foundation::Use_Huge_Page_Heap(argv); // as the program runs

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <memory>
+
 namespace {
 
 const QString Empty_Quoted = QStringLiteral("\"\"");
@@ -68,7 +70,9 @@ public:
     }
   }
 
-  void Add(TPoEntry &E, qsizetype Line, qint64 Blank_Lines) {
+  // Takes the entry into the catalog (or drops it when its text is empty).
+  void Add(std::unique_ptr<TPoEntry> Entry, qsizetype Line, qint64 Blank_Lines) {
+    TPoEntry &E = *Entry;
     const QString Key = Key_Of(E);
     // An empty msgid would be a second header entry.
     if (Key == Empty_Quoted)
@@ -77,7 +81,10 @@ public:
     if (Line != FLast_Line) {
       FLast_Line = Line;
       FLine_Number = QString::number(Line + 1);
-      FReferences = QStringList{FList.Source_Text_File + u':' + FLine_Number};
+      QString Reference;
+      Reference.reserve(FList.Source_Text_File.size() + 1 + FLine_Number.size());
+      Reference.append(FList.Source_Text_File).append(u':').append(FLine_Number);
+      FReferences = QStringList{Reference};
     }
     E.Msgstr.Value = Empty_Quoted;
     E.References = FReferences;
@@ -93,7 +100,9 @@ public:
     Update_Lengths(E);
     if (Found < 0)
       Remember(Key, Hash, FList.Count());
-    FList.Append_Raw(E);
+    // Built in place: appending a copy would cost a second entry for every line.
+    E.Index = FList.Count();
+    FList.Entries.push_back(std::move(Entry));
   }
 
 private:
@@ -134,6 +143,26 @@ private:
   QString FLine_Number;
   QStringList FReferences;
 };
+
+// The stored msgid of an imported text. Most lines are short plain text, which the general
+// conversion (escapes, line breaks, wrapping) would give back as it is, in quotes: those are put
+// in quotes at once, sparing that conversion's copies of every line.
+void Set_Imported_Msgid(const QString &Text, TPoMessage &Msgid) {
+  constexpr qsizetype Fits_One_Line = 80 - 3 - qsizetype(sizeof("msgstr")); // as Split_Po_Text wraps
+  bool Plain = Text.size() <= Fits_One_Line;
+  bool Blank = true;
+  for (qsizetype i = 0; Plain && i < Text.size(); ++i) {
+    const char16_t C = Text.at(i).unicode();
+    Plain = C >= 32 && C != u'"' && C != u'\\';
+    Blank = Blank && C <= 32;
+  }
+  if (Plain && !Blank) {
+    QString &Value = Msgid.Value;
+    Value.reserve(Text.size() + 2);
+    Value.append(u'"').append(Text).append(u'"');
+  } else
+    Split_Po_Text(Text, Msgid, false);
+}
 
 } // namespace
 
@@ -211,20 +240,20 @@ void TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitS
     if (SplitSegments) {
       const QStringList Segments = Split_Sentences(Text);
       for (qsizetype s = 0; s < Segments.size(); ++s) {
-        TPoEntry E;
+        auto E = std::make_unique<TPoEntry>();
         QString Segment = Segments.at(s);
         if (s > 0) {
           Blank_Lines = 0;
-          E.Flags += QStringLiteral("Segment");
+          E->Flags += QStringLiteral("Segment");
           Segment.remove(0, 1);
         }
-        Split_Po_Text(Segment, E.Msgid, false);
-        Importer.Add(E, i, Blank_Lines);
+        Set_Imported_Msgid(Segment, E->Msgid);
+        Importer.Add(std::move(E), i, Blank_Lines);
       }
     } else {
-      TPoEntry E;
-      Split_Po_Text(Text, E.Msgid, false);
-      Importer.Add(E, i, Blank_Lines);
+      auto E = std::make_unique<TPoEntry>();
+      Set_Imported_Msgid(Text, E->Msgid);
+      Importer.Add(std::move(E), i, Blank_Lines);
     }
     Blank_Lines = 0;
   }

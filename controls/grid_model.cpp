@@ -11,13 +11,22 @@ const QString Empty_Text;
 const QVariant Empty_Object;
 }
 
+size_t TGridData::Cell_At_Or_After(const std::vector<TCell> &Cells, int ACol)
+{
+    // A row filled from its first column on holds column C at C.
+    if (ACol >= 0 && size_t(ACol) < Cells.size() && Cells[ACol].Col == ACol)
+        return size_t(ACol);
+    return size_t(std::lower_bound(Cells.begin(), Cells.end(), ACol,
+                                   [](const TCell &Cell, int Col) { return Cell.Col < Col; })
+                  - Cells.begin());
+}
+
 void TGridData::Set_Col_Count(int Count)
 {
     Count = std::max(0, Count);
     if (Count < FColCount) {
         for (TRow &Row : FRows)
-            if (int(Row.Cells.size()) > Count)
-                Row.Cells.resize(Count);
+            Row.Cells.erase(Row.Cells.begin() + Cell_At_Or_After(Row.Cells, Count), Row.Cells.end());
     }
     FColCount = Count;
 }
@@ -32,25 +41,28 @@ QString TGridData::Cell(int ACol, int ARow) const
 {
     if (!Valid(ACol, ARow))
         return Empty_Text;
-    const TRow &Row = FRows[ARow];
     if (Served(ARow))
-        return FSource(ACol, Row.Key);
-    return ACol < int(Row.Cells.size()) ? Row.Cells[ACol] : Empty_Text;
+        return FSource(ACol, FRows[ARow].Key);
+    const std::vector<TCell> &Cells = FRows[ARow].Cells;
+    const size_t At = Cell_At_Or_After(Cells, ACol);
+    return At < Cells.size() && Cells[At].Col == ACol ? Cells[At].Text : Empty_Text;
 }
 
 void TGridData::Set_Cell(int ACol, int ARow, const QString &Text)
 {
     if (!Valid(ACol, ARow) || Served(ARow))
         return;
-    TRow &Row = FRows[ARow];
-    if (ACol >= int(Row.Cells.size())) {
-        if (Text.isEmpty())
-            return;
-        // Grows with what is written, not with the column count: one wide row must not make every
-        // other row take its width.
-        Row.Cells.resize(ACol + 1);
+    std::vector<TCell> &Cells = FRows[ARow].Cells;
+    const auto It = Cells.begin() + Cell_At_Or_After(Cells, ACol);
+    const bool Stored = It != Cells.end() && It->Col == ACol;
+    if (Text.isEmpty()) {
+        if (Stored)
+            Cells.erase(It);
+    } else if (Stored) {
+        It->Text = Text;
+    } else {
+        Cells.insert(It, TCell{ACol, Text});
     }
-    Row.Cells[ACol] = Text;
 }
 
 const QVariant &TGridData::Row_Object(int ARow) const
@@ -109,11 +121,8 @@ void TGridData::Clear_Row_Texts(int ARow, int FromCol)
         FRows[ARow].Key = -1;
         Rows_Moved();
     }
-    std::vector<QString> &Cells = FRows[ARow].Cells;
-    if (FromCol <= 0)
-        Cells.clear();
-    else if (FromCol < int(Cells.size()))
-        Cells.resize(FromCol);
+    std::vector<TCell> &Cells = FRows[ARow].Cells;
+    Cells.erase(Cells.begin() + Cell_At_Or_After(Cells, std::max(0, FromCol)), Cells.end());
 }
 
 void TGridData::Move_Row(int From, int To)
@@ -131,17 +140,21 @@ void TGridData::Move_Column(int From, int To)
 {
     if (From == To || From < 0 || To < 0 || From >= FColCount || To >= FColCount)
         return;
-    const int Needed = std::max(From, To) + 1;
+    const int Low = std::min(From, To);
+    const int High = std::max(From, To);
     for (TRow &Row : FRows) {
-        if (int(Row.Cells.size()) <= std::min(From, To))
+        const auto First = Row.Cells.begin() + Cell_At_Or_After(Row.Cells, Low);
+        const auto Last = Row.Cells.begin() + Cell_At_Or_After(Row.Cells, High + 1);
+        if (First == Last)
             continue; // no text stored in the moved range
-        if (int(Row.Cells.size()) < Needed)
-            Row.Cells.resize(Needed);
-        auto First = Row.Cells.begin();
-        if (From < To)
-            std::rotate(First + From, First + From + 1, First + To + 1);
-        else
-            std::rotate(First + To, First + From, First + From + 1);
+        const int Shift = From < To ? -1 : 1;
+        for (auto It = First; It != Last; ++It)
+            It->Col = It->Col == From ? To : It->Col + Shift;
+        // The moved cell was the range's first (moving right) or last (moving left).
+        if (From < To && First->Col == To)
+            std::rotate(First, First + 1, Last);
+        else if (From > To && (Last - 1)->Col == To)
+            std::rotate(First, Last - 1, Last);
     }
 }
 
@@ -160,6 +173,14 @@ void TGridData::Clear()
     FRows.clear();
     FColCount = 0;
     Rows_Moved();
+}
+
+qsizetype TGridData::Stored_Cells() const
+{
+    qsizetype Count = 0;
+    for (const TRow &Row : FRows)
+        Count += qsizetype(Row.Cells.size());
+    return Count;
 }
 
 }  // namespace zelGrid

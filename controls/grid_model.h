@@ -45,12 +45,23 @@ public:
     void Reorder_Rows(int First, const std::vector<int> &Order);
     void Clear();
 
+    // The number of cells that hold text: what the storage keeps.
+    qsizetype Stored_Cells() const;
+
 private:
+    struct TCell {
+        int Col;
+        QString Text;
+    };
+    // A row holds only its non-empty cells, by column: a file line of many empty fields before a
+    // filled one costs nothing for the empty ones, and one wide row leaves the others small.
     struct TRow {
-        std::vector<QString> Cells; // only as long as its last written cell: rows stay cheap when empty
+        std::vector<TCell> Cells;
         QVariant Object;
         qint64 Key = -1;
     };
+    // The position of the first cell of column ACol or later.
+    static size_t Cell_At_Or_After(const std::vector<TCell> &Cells, int ACol);
     bool Valid(int ACol, int ARow) const { return ACol >= 0 && ARow >= 0 && ACol < FColCount && ARow < RowCount(); }
     bool Served(int ARow) const { return FSource && FRows[ARow].Key >= 0; }
     void Rows_Moved() { FKey_Rows_Valid = false; }

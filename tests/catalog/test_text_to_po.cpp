@@ -152,6 +152,29 @@ TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark) {
   EXPECT_FALSE(List.Segmented);
 }
 
+// Each imported line is stored exactly as the general conversion stores a typed text: plain lines
+// around the length that still fits one line, and lines with quotes, escapes, tabs and blanks.
+TEST(TextToPo, ImportedLinesAreStoredAsTypedTexts) {
+  const QString Seventy(70, u'x');
+  const QStringList Lines{
+      "plain", " blanks around ", Seventy, Seventy + "y", "say \"hi\"", "back\\slash", "a\\nb", "tab\there",
+      "\"quoted\"", QString::fromUtf8("caf\u00e9 \u0627\u0644\u0639\u0631\u0628\u064a\u0629"), "ctrl\x01" "char", "x",
+  };
+  TPoList List;
+  List.Source_Text_File = QStringLiteral("/docs/text.txt");
+  QStringList Input = Lines;
+  List.Convert_Text(Input, false, false);
+  ASSERT_EQ(List.Count(), Lines.size() + 1);
+  for (qsizetype i = 0; i < Lines.size(); ++i) {
+    SCOPED_TRACE(Lines[i].toStdString());
+    TPoMessage Expected;
+    Split_Po_Text(Lines[i], Expected, false);
+    EXPECT_EQ(List.Entry(i + 1).Msgid.Value, Expected.Value);
+    EXPECT_EQ(List.Entry(i + 1).Msgid.Lines, Expected.Lines);
+    EXPECT_EQ(List.Entry(i + 1).Index, i + 1);
+  }
+}
+
 TEST(TextToPo, ConvertTextAnnouncesLargeTexts) {
   QStringList Shown;
   Set_Progress_Text_Handler([&Shown](const QString &Text) { Shown += Text; });

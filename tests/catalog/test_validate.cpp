@@ -4,6 +4,7 @@
 
 #include "catalog/message_text.h"
 #include "catalog/temp_files.h"
+#include "common/heap_counter.h"
 #include "common/test_support.h"
 #include "foundation/console.h"
 #include "foundation/options.h"
@@ -164,6 +165,30 @@ TEST(MsgfmtLines, LinesNamingNoEntryGoToTheHeaderOnceEach)
     const QString summary = list.Entry(0).Error->Messages_Text;
     EXPECT_TRUE(summary.startsWith("(1) 100: warning: PO file header missing or invalid. (2) 100: duplicate"));
     EXPECT_TRUE(summary.endsWith("(6001) 3099: duplicate header field. "));
+}
+
+// The work of gathering lines that name no entry grows with the number of lines: twice the lines,
+// about twice the allocations (rebuilding the header's summary for every line made it four times).
+TEST(MsgfmtLines, GatheringGrowsLinearlyWithTheOutput)
+{
+    TPoLines lines;
+    for (const qint64 index : {0, 0, -1, 1, 1})
+        lines.Add(QString(), index);
+    const auto allocations_for = [&](int count) {
+        QStringList output;
+        for (int i = 0; i < count; ++i)
+            output << QStringLiteral("F:%1: warning: header field 'Language' missing in header").arg(100 + i);
+        TPoList list;
+        list.Append_Raw(TPoEntry());
+        list.Append_Raw(TPoEntry());
+        const TestHeap::TScope heap;
+        Parse_Msgfmt_Output(list, lines, output, "F", false);
+        EXPECT_EQ(list.Header.Problems.size(), count);
+        return heap.Allocation_Count();
+    };
+    const long long single = allocations_for(2000);
+    const long long twice = allocations_for(4000);
+    EXPECT_LT(double(twice), 2.5 * double(single)) << single << " then " << twice;
 }
 
 TEST_F(Validate, DuplicateDefinitionsPointAtEachOther)

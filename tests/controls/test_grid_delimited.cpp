@@ -2,9 +2,14 @@
 // lines of the save and export forms.
 #include "controls/grid_delimited.h"
 
+#include "common/heap_counter.h"
 #include "common/test_support.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 using namespace zelGrid;
 
@@ -146,6 +151,46 @@ TEST(GridDelimited, OneWideRowLeavesTheOtherRowsSmall)
     EXPECT_EQ(Data.ColCount(), Count + 2);
     EXPECT_EQ(Data.Cell(Count + 1, 1), "x");
     EXPECT_EQ(Data.Cell(1, Count + 1), "y");
+}
+
+// A line of many empty fields (100 KB of commas or tabs) with a filled field after them: read as the
+// grid reads a file, the load stays within 20 times the file's size and gives the same cells.
+TEST(GridDelimited, EmptyFieldsBeforeAFilledOneCostNoMemory)
+{
+    struct Case {
+        const char *File;
+        const char *Delimiter;
+        int Col_Count;
+        std::vector<std::tuple<int, int, const char *>> Filled; // column, row, text
+    };
+    const Case Cases[] = {
+        {"grid_sparse/empty_fields.csv", ",", 100002, {{100001, 1, "x"}, {1, 2, "a"}, {2, 2, "b"}}},
+        {"grid_sparse/empty_fields.txt", "\t", 100003, {{50001, 1, "mid"}, {100001, 1, "end"}}},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.File);
+        const QString Path = TestSupport::Data_Path(QString::fromUtf8(C.File));
+        const qint64 File_Size = QFileInfo(Path).size();
+        TGridData Data = Empty_Grid();
+        const TestHeap::TScope Heap;
+        {
+            QString Text;
+            ASSERT_TRUE(Read_Delimited_File(Path, Text));
+            TDelimited_Layout Layout;
+            Layout.Delimiter = QString::fromUtf8(C.Delimiter);
+            Fill_From_Lines(Data, Split_Lines(Text), Layout);
+        }
+        EXPECT_LE(Heap.Peak_Bytes(), 20 * File_Size);
+        EXPECT_LE(Heap.Live_Bytes(), File_Size);
+        EXPECT_EQ(Data.ColCount(), C.Col_Count);
+        int Filled = 0;
+        for (int R = 0; R < Data.RowCount(); ++R)
+            for (int Col = 0; Col < Data.ColCount(); ++Col)
+                Filled += Data.Cell(Col, R).isEmpty() ? 0 : 1;
+        EXPECT_EQ(Filled, int(C.Filled.size()));
+        for (const auto &[Col, Row, Text] : C.Filled)
+            EXPECT_EQ(Data.Cell(Col, Row), QString::fromUtf8(Text)) << Col;
+    }
 }
 
 // A quote that never closes is plain text, and takes no other line with it.

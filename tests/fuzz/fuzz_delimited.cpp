@@ -1,12 +1,13 @@
 // Any bytes as a delimited grid file: decoded, split and filled into cells, with tabs and with
 // commas, and the cells written back out.
 #include "controls/grid_delimited.h"
+#include "tests/fuzz/fuzz_budget.h"
 
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+static int Read_Input(const uint8_t *Data, size_t Size)
 {
     const QByteArray Bytes(reinterpret_cast<const char *>(Data), qsizetype(Size));
     QString Text;
@@ -23,5 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
         (void)zelGrid::Delimited_Lines(Grid, std::vector<int>(size_t(std::min(Grid.ColCount(), 64)), 64),
                                        zelGrid::TDelimited_Output());
     }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    FuzzBudget::Run_Within_Budget(Size, [&] { Read_Input(Data, Size); });
     return 0;
 }

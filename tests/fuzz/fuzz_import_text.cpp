@@ -2,11 +2,12 @@
 // contents; built only with clang.
 #include "controls/grid_delimited.h"
 #include "production/text_import.h"
+#include "tests/fuzz/fuzz_budget.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+static int Read_Input(const uint8_t *Data, size_t Size)
 {
     const QByteArray Bytes(reinterpret_cast<const char *>(Data), qsizetype(Size));
     if (!uText_Import::Is_Import_Text(Bytes))
@@ -21,5 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     std::vector<uText_Import::TColumn_Role> Roles;
     bool Has_Header = false;
     uText_Import::Detect_Column_Roles(First, Roles, Has_Header);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    FuzzBudget::Run_Within_Budget(Size, [&] { Read_Input(Data, Size); });
     return 0;
 }

@@ -1,11 +1,12 @@
 // Any bytes as msgfmt's output about a small catalog: linked to its entries and gathered.
 #include "catalog/validate.h"
+#include "tests/fuzz/fuzz_budget.h"
 
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+static int Read_Input(const uint8_t *Data, size_t Size)
 {
     TPoList List;
     for (int I = 0; I < 3; ++I) {
@@ -19,5 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     const QStringList Output = QString::fromUtf8(reinterpret_cast<const char *>(Data), qsizetype(Size)).split(u'\n');
     Parse_Msgfmt_Output(List, Lines, Output, QStringLiteral("f.po"), Size % 2 == 0);
     Collect_Header_Problems(List);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    FuzzBudget::Run_Within_Budget(Size, [&] { Read_Input(Data, Size); });
     return 0;
 }

@@ -1,5 +1,6 @@
 // Any bytes as a catalog file, read as the program opens one; what was read is written back.
 #include "catalog/po_list.h"
+#include "tests/fuzz/fuzz_budget.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+static int Read_Input(const uint8_t *Data, size_t Size)
 {
     static QTemporaryDir Folder;
     static const QString Name = Folder.filePath(QStringLiteral("fuzz.po"));
@@ -24,5 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
         TPoLines Lines;
         List.Write_Po_Lines(Lines);
     }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    FuzzBudget::Run_Within_Budget(Size, [&] { Read_Input(Data, Size); });
     return 0;
 }

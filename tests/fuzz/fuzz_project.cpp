@@ -1,6 +1,7 @@
 // Fuzzes the project file reader: any bytes load without failing, and what was read saves and
 // reads back to the same records.
 #include "memory/project.h"
+#include "tests/fuzz/fuzz_budget.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+static int Read_Input(const uint8_t *Data, size_t Size)
 {
     static QTemporaryDir Dir;
     const QString Name = Dir.filePath(QStringLiteral("p.sml"));
@@ -28,5 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     for (qsizetype I = 0; I < Again.Files.size(); ++I)
         if (Again.Files[I].Total != Project.Files[I].Total || Again.Files[I].Words != Project.Files[I].Words)
             std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    FuzzBudget::Run_Within_Budget(Size, [&] { Read_Input(Data, Size); });
     return 0;
 }

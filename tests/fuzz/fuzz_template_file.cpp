@@ -1,6 +1,7 @@
 // libFuzzer harness of the export template reader: any bytes as a .tml file, read, parsed, written
 // and parsed again; built only with clang.
 #include "production/array_file.h"
+#include "tests/fuzz/fuzz_budget.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+static int Read_Input(const uint8_t *Data, size_t Size)
 {
     static QTemporaryDir Dir;
     const QString Name = Dir.filePath(QStringLiteral("fuzz.tml"));
@@ -25,5 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     QString Characters, Escape;
     for (const QString &Line : Lines)
         Split_Escape_Pair(Line, Characters, Escape);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    FuzzBudget::Run_Within_Budget(Size, [&] { Read_Input(Data, Size); });
     return 0;
 }

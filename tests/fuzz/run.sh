@@ -1,13 +1,15 @@
 #!/bin/sh
 # Builds the fuzz harnesses with clang, libFuzzer and the address and undefined-behaviour
 # sanitizers in a build folder of their own, then runs each for SECONDS (default 60), seeded from
-# tests/data. Crashes and slow inputs land in that folder's fuzz/findings/<harness>/.
+# tests/data. Then a build without sanitizers replays the grown corpus of each to hold every input
+# to its time budget. Crashes and slow inputs land in the build folder's fuzz/findings/<harness>/.
 # Usage: tests/fuzz/run.sh [SECONDS] [HARNESS...]
 set -eu
 SECONDS_EACH=${1:-60}
 [ $# -gt 0 ] && shift
 SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${FUZZ_BUILD:-$SOURCE/build-fuzz}
+PLAIN=${FUZZ_PLAIN_BUILD:-$BUILD-plain}
 JOBS=${FUZZ_JOBS:-3}
 
 SAN="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -18,6 +20,10 @@ cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 
 HARNESSES=${*:-$(cd "$SOURCE/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')}
 cmake --build "$BUILD" -j"$JOBS" --target $HARNESSES
+cmake -S "$SOURCE" -B "$PLAIN" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >"$PLAIN.configure.log" 2>&1 || { cat "$PLAIN.configure.log"; exit 1; }
+cmake --build "$PLAIN" -j"$JOBS" --target $HARNESSES
 
 # Seeds: the test fixtures that suit each reader.
 seeds() {
@@ -40,12 +46,23 @@ for H in $HARNESSES; do
     [ -f "$F" ] && [ "$(wc -c <"$F")" -le 1048576 ] && cp "$F" "$CORPUS/$(echo "$F" | md5sum | cut -c1-16)"
   done
   echo "== $H: $SECONDS_EACH s"
-  # -rss_limit_mb and -timeout hold each input to the memory and time a reader may take.
+  # The sanitized harnesses hold every input to 20x its size in heap (fuzz_budget.h). The flags
+  # stop what runs away before that check ends: with inputs up to 64 KB, one allocation of 2 MB
+  # (over 20x the largest input) is a finding, a hang is one after 10 s of the slowed-down run,
+  # and the whole process, sanitizer shadow and quarantine included, stays under 2 GB.
   if ! "$BUILD/fuzz/$H" "$CORPUS" -max_total_time="$SECONDS_EACH" -max_len=65536 -timeout=10 \
-      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FINDINGS/" >"$FINDINGS.log" 2>&1; then
+      -malloc_limit_mb=2 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FINDINGS/" \
+      >"$FINDINGS.log" 2>&1; then
     STATUS=1
     echo "   FOUND something: see $FINDINGS.log and $FINDINGS/"
   fi
   grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$FINDINGS.log" | sed 's/^/   /'
+  # Every input of the grown corpus once more without sanitizers: at most 1 s per MB each.
+  if ! "$PLAIN/fuzz/$H" "$CORPUS" -runs=0 -max_len=65536 -artifact_prefix="$FINDINGS/slow-" \
+      >"$FINDINGS.replay.log" 2>&1; then
+    STATUS=1
+    echo "   SLOW input: see $FINDINGS.replay.log and $FINDINGS/"
+  fi
+  echo "   replayed $(ls "$CORPUS" | wc -l) inputs without sanitizers"
 done
 exit $STATUS

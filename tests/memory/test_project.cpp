@@ -7,7 +7,7 @@
 #include "common/test_support.h"
 #include "foundation/options.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
