@@ -3,6 +3,7 @@
 #include "mainwindow/frm_intro.h"
 
 #include "catalog/recent_files.h"
+#include "dialogs/modal_seam.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/sml_local.h"
@@ -283,7 +284,7 @@ TZelPanel *Tfrm_Intro::Action_Panel(TZelLabel *Link, TZelLabel *Description, con
 
 int Tfrm_Intro::ShowModal()
 {
-    return exec();
+    return uDialogs::Exec_Modal(this);
 }
 
 void Tfrm_Intro::showEvent(QShowEvent *Event)
