@@ -233,6 +233,9 @@ TEST_F(Open_Catalog, a_failed_save_is_a_cancel_and_a_successful_one_lets_the_nex
         Split_Po_Text(QStringLiteral("Beenden"), Po_List->Entry(3).Msgstr, false);
         Po_List->Set_Modified(true);
         ASSERT_TRUE(QDir(QFileInfo(Po).absolutePath()).removeRecursively());
+        // The folder goes away only to make the save fail: the monitor takes that as known, so that
+        // no outside-change question comes up whenever its next look falls on a loaded machine.
+        frm_main->File_Monitor->Reset();
 
         Answers = {IDYES, uMsgBox::IDOK};
         EXPECT_FALSE(Confirm_Save_Changes());
@@ -240,7 +243,7 @@ TEST_F(Open_Catalog, a_failed_save_is_a_cancel_and_a_successful_one_lets_the_nex
         EXPECT_TRUE(Po_List->Modified);
         EXPECT_EQ(Current_File, Po);
         EXPECT_EQ(Messages.value(0), QStringLiteral("Save File|Do you want to save the changes to:|") + Po);
-        EXPECT_EQ(Messages.size(), 2) << "the failed save is reported";
+        EXPECT_EQ(Messages.size(), 2) << "the failed save is reported" << Messages.join(u'\n').toStdString();
 
         // The folder is back: the save goes through and the next file opens.
         QDir().mkpath(QFileInfo(Po).absolutePath());
