@@ -158,9 +158,9 @@ bool Install_File(const QString &Source, const QString &Target, QString &Error)
 
 } // namespace
 
-void Set_Msgfmt_Hooks(TMsgfmt_Hooks New_Hooks)
+TMsgfmt_Hooks Set_Msgfmt_Hooks(TMsgfmt_Hooks New_Hooks)
 {
-    Hooks() = std::move(New_Hooks);
+    return std::exchange(Hooks(), std::move(New_Hooks));
 }
 
 bool Msgfmt_Busy()

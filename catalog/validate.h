@@ -2,6 +2,7 @@
 // the entries it concerns, and compilation of a catalog to an MO file.
 #pragma once
 #include "catalog/po_list.h"
+#include "foundation/seam_scope.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,12 @@ struct TMsgfmt_Hooks {
     // A message for the information box: "heading|body".
     std::function<void(const QString &Message)> Notice;
 };
-void Set_Msgfmt_Hooks(TMsgfmt_Hooks Hooks);
+// Returns the hooks it replaced.
+TMsgfmt_Hooks Set_Msgfmt_Hooks(TMsgfmt_Hooks Hooks);
+class TMsgfmt_Hooks_Scope : public Foundation::TSeam_Scope<TMsgfmt_Hooks> {
+public:
+    explicit TMsgfmt_Hooks_Scope(TMsgfmt_Hooks Hooks) : TSeam_Scope(&Set_Msgfmt_Hooks, std::move(Hooks)) {}
+};
 // True while msgfmt runs for the interface thread. Opening, closing and reloading a catalog wait
 // until it is false; a second verification asked for meanwhile on that thread is refused.
 bool Msgfmt_Busy();

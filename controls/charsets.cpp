@@ -160,7 +160,7 @@ const TFont_Catalog &Font_Catalog()
     return *Installed_Catalog;
 }
 
-void Set_Font_Catalog(std::unique_ptr<TFont_Catalog> Catalog)
+std::unique_ptr<TFont_Catalog> Set_Font_Catalog(std::unique_ptr<TFont_Catalog> Catalog)
 {
-    Installed_Catalog = std::move(Catalog);
+    return std::exchange(Installed_Catalog, std::move(Catalog));
 }

@@ -1,6 +1,8 @@
 // The 19 Windows character sets with their display names, the scripts a font face offers, and the
 // installed faces. Character sets are stored values only: they never change how text is drawn.
 #pragma once
+#include "foundation/seam_scope.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -63,5 +65,12 @@ public:
 };
 
 const TFont_Catalog &Font_Catalog();
-// Installs a catalog (nullptr goes back to the installed fonts).
-void Set_Font_Catalog(std::unique_ptr<TFont_Catalog> Catalog);
+// Installs a catalog (nullptr goes back to the installed fonts); returns the one it replaced.
+std::unique_ptr<TFont_Catalog> Set_Font_Catalog(std::unique_ptr<TFont_Catalog> Catalog);
+class TFont_Catalog_Scope : public Foundation::TSeam_Scope<std::unique_ptr<TFont_Catalog>> {
+public:
+    explicit TFont_Catalog_Scope(std::unique_ptr<TFont_Catalog> Catalog)
+        : TSeam_Scope(&Set_Font_Catalog, std::move(Catalog))
+    {
+    }
+};

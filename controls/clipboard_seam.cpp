@@ -36,9 +36,9 @@ TClipboard_Access &Clipboard()
     return Current ? *Current : System;
 }
 
-void Set_Clipboard_Access(TClipboard_Access *Access)
+TClipboard_Access *Set_Clipboard_Access(TClipboard_Access *Access)
 {
-    Current = Access;
+    return std::exchange(Current, Access);
 }
 
 const QMimeData *TMemory_Clipboard::Mime_Data(QClipboard::Mode Mode)

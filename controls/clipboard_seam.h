@@ -1,6 +1,8 @@
 // The one door to the clipboard. Every copy and paste of the controls goes through it, so tests
 // install an in-memory clipboard and see exactly what was put there.
 #pragma once
+#include "foundation/seam_scope.h"
+
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
@@ -23,8 +25,8 @@ public:
 
 // The system clipboard unless a test installed another.
 TClipboard_Access &Clipboard();
-// Installs a replacement (not owned); null restores the system clipboard.
-void Set_Clipboard_Access(TClipboard_Access *Access);
+// Installs a replacement (not owned); null restores the system clipboard. Returns the one it replaced.
+TClipboard_Access *Set_Clipboard_Access(TClipboard_Access *Access);
 
 // An in-memory clipboard for tests, with a selection clipboard.
 class TMemory_Clipboard : public TClipboard_Access {
@@ -41,12 +43,9 @@ private:
 };
 
 // Installs a replacement for the lifetime of a scope.
-class TClipboard_Override {
+class TClipboard_Override : public Foundation::TSeam_Scope<TClipboard_Access *> {
 public:
-    explicit TClipboard_Override(TClipboard_Access *Access) { Set_Clipboard_Access(Access); }
-    ~TClipboard_Override() { Set_Clipboard_Access(nullptr); }
-    TClipboard_Override(const TClipboard_Override &) = delete;
-    TClipboard_Override &operator=(const TClipboard_Override &) = delete;
+    explicit TClipboard_Override(TClipboard_Access *Access) : TSeam_Scope(&Set_Clipboard_Access, Access) {}
 };
 
 // Convenience over the current clipboard.

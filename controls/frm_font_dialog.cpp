@@ -152,9 +152,9 @@ Tfrm_Font_Dialog::Tfrm_Font_Dialog(QWidget *Owner) : QDialog(Owner)
     cmb_Charset->installEventFilter(this);
 }
 
-void Tfrm_Font_Dialog::Set_Execute_Hook(TExecute_Hook Hook)
+Tfrm_Font_Dialog::TExecute_Hook Tfrm_Font_Dialog::Set_Execute_Hook(TExecute_Hook Hook)
 {
-    Execute_Hook() = std::move(Hook);
+    return std::exchange(Execute_Hook(), std::move(Hook));
 }
 
 bool Tfrm_Font_Dialog::Execute()

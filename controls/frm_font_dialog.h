@@ -3,6 +3,7 @@
 #pragma once
 #include "controls/charsets.h"
 #include "controls/zel_rich_edit.h"
+#include "foundation/seam_scope.h"
 
 #include <QDialog>
 #include <QString>
@@ -34,9 +35,14 @@ public:
     bool Execute();
     bool Result() const { return FResult; }
 
-    // Test seam: Execute runs the hook in place of the modal loop (nullptr restores it).
+    // Test seam: Execute runs the hook in place of the modal loop (nullptr restores it); the hook
+    // it replaced is returned.
     using TExecute_Hook = std::function<bool(Tfrm_Font_Dialog &Dialog)>;
-    static void Set_Execute_Hook(TExecute_Hook Hook);
+    static TExecute_Hook Set_Execute_Hook(TExecute_Hook Hook);
+    class TExecute_Hook_Scope : public Foundation::TSeam_Scope<TExecute_Hook> {
+    public:
+        explicit TExecute_Hook_Scope(TExecute_Hook Hook) : TSeam_Scope(&Set_Execute_Hook, std::move(Hook)) {}
+    };
 
     static int Get_Charset_By_Name(const QString &Name) { return ::Get_Charset_By_Name(Name); }
 

@@ -74,12 +74,27 @@ TKeyboard_Service &Keyboard_Service()
     return *Current_Service;
 }
 
-void Set_Keyboard_Service(TKeyboard_Service *Service)
+namespace {
+TKeyboard_Service *Exchange_Service(TKeyboard_Service *Service)
 {
-    delete Current_Service.data();
+    TKeyboard_Service *Previous = Current_Service.data();
     Current_Service = Service;
     if (Service)
         Service->setParent(QCoreApplication::instance());
+    return Previous;
+}
+}
+
+void Set_Keyboard_Service(TKeyboard_Service *Service)
+{
+    delete Exchange_Service(Service);
+}
+
+TKeyboard_Service_Scope::TKeyboard_Service_Scope(TKeyboard_Service *Service) : FPrevious(Exchange_Service(Service)) {}
+
+TKeyboard_Service_Scope::~TKeyboard_Service_Scope()
+{
+    delete Exchange_Service(FPrevious.data());
 }
 
 TKept_Keyboard_Service::TKept_Keyboard_Service(TKeyboard_Layout_List Layouts, QObject *Parent)

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -49,6 +50,20 @@ QEvent::Type Keyboard_Layout_Change_Event();
 TKeyboard_Service &Keyboard_Service();
 // Installs a service and takes it over (the application owns it); nullptr goes back to the platform's.
 void Set_Keyboard_Service(TKeyboard_Service *Service);
+
+// Installs a service (taken over as above) for one scope; at its end the service in use then is
+// deleted and the one in use before comes back.
+class TKeyboard_Service_Scope
+{
+public:
+    explicit TKeyboard_Service_Scope(TKeyboard_Service *Service);
+    ~TKeyboard_Service_Scope();
+    TKeyboard_Service_Scope(const TKeyboard_Service_Scope &) = delete;
+    TKeyboard_Service_Scope &operator=(const TKeyboard_Service_Scope &) = delete;
+
+private:
+    QPointer<TKeyboard_Service> FPrevious;
+};
 
 // Where the desktop cannot be asked or told (Wayland, offscreen): the layouts are the configured
 // ones, and activating only remembers the choice.

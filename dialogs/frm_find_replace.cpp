@@ -8,6 +8,7 @@
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/main_window_calls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,8 +25,8 @@ Tfrm_FindAndReplace::Tfrm_FindAndReplace(QWidget *Owner) : TFind_Dialog(Owner)
 void Tfrm_FindAndReplace::FormShow()
 {
     TFind_Dialog::FormShow();
-    if (frm_main && frm_main->g && Grid_Col_Translation() >= 0)
-        txt_Find->SetText(frm_main->g->Cells(int(Grid_Col_Translation()), frm_main->g->Row()));
+    if (frm_main && Grid_Col_Translation() >= 0)
+        txt_Find->SetText(Main_Current_Cell(int(Grid_Col_Translation())));
 }
 
 void Tfrm_FindAndReplace::Localize()

@@ -9,6 +9,7 @@
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/main_window_calls.h"
 
 #include <QCheckBox>
 #include <QHash>
@@ -34,8 +35,8 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
 void Tfrm_FindAndTranslate::FormShow()
 {
     TFind_Dialog::FormShow();
-    if (frm_main && frm_main->g && Grid_Col_Source() >= 0)
-        txt_Find->SetText(frm_main->g->Cells(int(Grid_Col_Source()), frm_main->g->Row()));
+    if (frm_main && Grid_Col_Source() >= 0)
+        txt_Find->SetText(Main_Current_Cell(int(Grid_Col_Source())));
 }
 
 void Tfrm_FindAndTranslate::Localize()

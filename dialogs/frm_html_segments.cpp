@@ -12,6 +12,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/main_window_calls.h"
 #include "mainwindow/translation_edit.h"
 
 #include <QHBoxLayout>
@@ -282,7 +283,7 @@ void Tfrm_HTML_Segments::Apply_Segments()
     const QString S = Translation_Text();
     const bool Current = Index == Current_Index && frm_main;
     if (Current && Plural_Tab <= 0
-        && Display_To_Stored(S) == Display_To_Stored(frm_main->txtMsgStr->Text()))
+        && Display_To_Stored(S) == Display_To_Stored(Main_Translation_Text()))
         return;
     Set_Translation(Index, 0, S);
     Po_List->Set_Modified(true);
@@ -291,8 +292,7 @@ void Tfrm_HTML_Segments::Apply_Segments()
         const qint64 Keep_Tab = Plural_Tab;
         Show_Entry(Index);
         Updating_Editors = false;
-        if (Keep_Tab > 0 && frm_main->tab_MsgStr->count() > Keep_Tab)
-            frm_main->tab_MsgStr->setCurrentIndex(int(Keep_Tab));
+        Main_Show_Plural_Tab(Keep_Tab);
     }
     // What is applied is what Revert goes back to.
     Entry = Po_List->Entry(Index);

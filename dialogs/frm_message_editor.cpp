@@ -13,6 +13,7 @@
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/main_window_calls.h"
 #include "mainwindow/translation_edit.h"
 
 #include <QAction>
@@ -230,6 +231,16 @@ void Tfrm_Message_Editor::FormShow()
     txt_Msg->setFocus();
 }
 
+void Tfrm_Message_Editor::Set_Source_Font(const QFont &Font)
+{
+    txt_Id->setFont(Font);
+}
+
+void Tfrm_Message_Editor::Set_Translation_Font(const QFont &Font)
+{
+    txt_Msg->setFont(Font);
+}
+
 void Tfrm_Message_Editor::Localize()
 {
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
@@ -303,8 +314,7 @@ void Tfrm_Message_Editor::bt_SaveClick()
         const qint64 Keep_Tab = Plural_Tab;
         Show_Entry(Index);
         Updating_Editors = false;
-        if (Keep_Tab > 0 && frm_main->tab_MsgStr->count() > Keep_Tab)
-            frm_main->tab_MsgStr->setCurrentIndex(int(Keep_Tab));
+        Main_Show_Plural_Tab(Keep_Tab);
     }
     emit Catalog_Events().Entry_Changed(Index);
 }
@@ -503,7 +513,7 @@ void Tfrm_Message_Editor::bt_Show_MonoClick()
     if (!Po_List)
         return;
     const QString Family = Mono_Font ? QStringLiteral("Courier New")
-                                     : (frm_main ? frm_main->txtMsgId->font().family() : QStringLiteral("Arial"));
+                                     : (frm_main ? Main_Source_Font().family() : QStringLiteral("Arial"));
     for (TZelRichEdit *P : {txt_Id, txt_Msg}) {
         QFont Font = P->font();
         Font.setFamily(Family);

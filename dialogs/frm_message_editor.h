@@ -60,6 +60,9 @@ public:
     void Show_Caret_Position(TZelRichEdit *Editor);
     // Inserts Text into the translation pane at its caret; the caret ends after it.
     void Insert_At_Caret(const QString &Text);
+    // The main window's editors changed font: the panes follow.
+    void Set_Source_Font(const QFont &Font);
+    void Set_Translation_Font(const QFont &Font);
     void bt_SwapClick();
     void bt_Swap_HorzClick();
     void bt_Show_TagsClick();

@@ -71,6 +71,11 @@ Tfrm_Plural_Action_Option::Tfrm_Plural_Action_Option(QWidget *Owner) : QDialog(O
 
 int Tfrm_Plural_Action_Option::ShowModal() { return uDialogs::Exec_Modal(this); }
 
+Tfrm_Plural_Action_Option::TChoice Tfrm_Plural_Action_Option::Choice() const
+{
+    return {!rb_Cancel->isChecked(), chk_Modify_Plural_count->isChecked(), chk_Adjust_Plural_Entries->isChecked()};
+}
+
 void Tfrm_Plural_Action_Option::showEvent(QShowEvent *Event)
 {
     QDialog::showEvent(Event);
@@ -237,6 +242,11 @@ Tfrm_Batch_Copy_Option::Tfrm_Batch_Copy_Option(QWidget *Owner) : TZelDialog(Owne
 }
 
 int Tfrm_Batch_Copy_Option::ShowModal() { return uDialogs::Exec_Modal(this); }
+
+Tfrm_Batch_Copy_Option::TChoice Tfrm_Batch_Copy_Option::Choice() const
+{
+    return {rb_Untranslated_Only->isChecked(), chk_Fuzzy->isChecked()};
+}
 
 void Tfrm_Batch_Copy_Option::FormShow()
 {

@@ -27,6 +27,14 @@ public:
     QPushButton *bt_Cancel = nullptr;
     // True only after OK.
     bool Accepted = false;
+    // What OK chose: add the form or not, and whether the header's count and the other plural
+    // entries follow.
+    struct TChoice {
+        bool Add = false;
+        bool Modify_Plural_Count = false;
+        bool Adjust_Plural_Entries = false;
+    };
+    TChoice Choice() const;
 
     int ShowModal();
     void FormShow();
@@ -84,6 +92,12 @@ public:
     QCheckBox *chk_Fuzzy = nullptr;
     QPushButton *bt_Ok = nullptr;
     bool Accepted = false;
+    // What OK chose.
+    struct TChoice {
+        bool Untranslated_Only = true;
+        bool Mark_Fuzzy = false;
+    };
+    TChoice Choice() const;
 
     int ShowModal();
     void FormShow() override;

@@ -7,6 +7,7 @@
 #include "foundation/ui/form_utils.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/main_window_calls.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -111,9 +112,9 @@ void Tfrm_Pretty_Text::showEvent(QShowEvent *Event)
 void Tfrm_Pretty_Text::FormShow()
 {
     Localize();
-    if (frm_main && frm_main->txtMsgStr) {
+    if (frm_main) {
         QFont Font = txt_Str->font();
-        Font.setFamily(frm_main->txtMsgStr->font().family());
+        Font.setFamily(Main_Translation_Font().family());
         txt_Str->setFont(Font);
     }
     txt_Id->SetAutoKeyboardLayout(false);

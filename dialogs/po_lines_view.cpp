@@ -219,6 +219,22 @@ void TPo_Lines_View::Sync_To_Index(qint64 I)
         g->SetTopRow(It.value());
 }
 
+void TPo_Lines_View::Follow_Entry(qint64 Index, qint64 Source_Line)
+{
+    if (!isVisible() || Syncing || !chk_Sync->isChecked())
+        return;
+    if (!FResult && g->Row() == Source_Line)
+        return;
+    Syncing = true;
+    if (FResult) {
+        Sync_To_Index(Index);
+    } else {
+        g->SetRow(int(Source_Line));
+        Scroll_To_Selected();
+    }
+    Syncing = false;
+}
+
 void TPo_Lines_View::Scroll_To_Selected()
 {
     if (g->Row() > 3)

@@ -1,5 +1,6 @@
 // Resolves the program folder, with one override used by tests.
 #include "foundation/app_path.h"
+#include "foundation/app_path_scope.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,5 +38,10 @@ QString Get_App_Dir()
 void Set_App_Path_Override(const QString &folder)
 {
     overridden_path() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
+}
+
+QString Exchange_App_Path_Override(QString folder)
+{
+    return std::exchange(overridden_path(), folder.isEmpty() ? QString() : QDir(folder).absolutePath());
 }
 }

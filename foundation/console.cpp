@@ -216,8 +216,8 @@ QProcessEnvironment Gettext_Environment()
     return environment;
 }
 
-void Set_Console_Hook(TConsole_Hook hook)
+TConsole_Hook Set_Console_Hook(TConsole_Hook hook)
 {
-    console_hook() = std::move(hook);
+    return std::exchange(console_hook(), std::move(hook));
 }
 }

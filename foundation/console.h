@@ -1,6 +1,7 @@
 // The hidden process runner: runs a console program (the gettext tools above all), keeps the
 // interface painted while it waits, and captures what the program writes.
 #pragma once
+#include "foundation/seam_scope.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -69,16 +70,13 @@ struct TConsole_Request
 };
 using TConsole_Hook = std::function<bool(const TConsole_Request &request, QStringList *output,
                                          TConsole_Result *result)>;
-// An empty hook restores real runs.
-void Set_Console_Hook(TConsole_Hook hook);
+// An empty hook restores real runs; the hook it replaced is returned.
+TConsole_Hook Set_Console_Hook(TConsole_Hook hook);
 
 // Installs a hook for the lifetime of a test scope.
-class TConsole_Hook_Scope
+class TConsole_Hook_Scope : public Foundation::TSeam_Scope<TConsole_Hook>
 {
 public:
-    explicit TConsole_Hook_Scope(TConsole_Hook hook) { Set_Console_Hook(std::move(hook)); }
-    ~TConsole_Hook_Scope() { Set_Console_Hook({}); }
-    TConsole_Hook_Scope(const TConsole_Hook_Scope &) = delete;
-    TConsole_Hook_Scope &operator=(const TConsole_Hook_Scope &) = delete;
+    explicit TConsole_Hook_Scope(TConsole_Hook hook) : TSeam_Scope(&Set_Console_Hook, std::move(hook)) {}
 };
 }

@@ -45,8 +45,8 @@ bool Open_Document(const QString &path_or_url)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 
-void Set_Launch_Hook(TLaunch_Hook hook)
+TLaunch_Hook Set_Launch_Hook(TLaunch_Hook hook)
 {
-    launch_hook() = std::move(hook);
+    return std::exchange(launch_hook(), std::move(hook));
 }
 }

@@ -1,6 +1,7 @@
 // Starting other programs detached and opening documents with the desktop's viewer, behind one
 // replaceable seam so tests can capture what would be launched.
 #pragma once
+#include "foundation/seam_scope.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,15 +27,12 @@ bool Open_Document(const QString &path_or_url);
 
 // Test seam: the hook receives every launch instead of the system; its result is the launch's.
 using TLaunch_Hook = std::function<bool(const TLaunch_Request &request)>;
-// An empty hook restores real launches.
-void Set_Launch_Hook(TLaunch_Hook hook);
+// An empty hook restores real launches; the hook it replaced is returned.
+TLaunch_Hook Set_Launch_Hook(TLaunch_Hook hook);
 
-class TLaunch_Hook_Scope
+class TLaunch_Hook_Scope : public TSeam_Scope<TLaunch_Hook>
 {
 public:
-    explicit TLaunch_Hook_Scope(TLaunch_Hook hook) { Set_Launch_Hook(std::move(hook)); }
-    ~TLaunch_Hook_Scope() { Set_Launch_Hook({}); }
-    TLaunch_Hook_Scope(const TLaunch_Hook_Scope &) = delete;
-    TLaunch_Hook_Scope &operator=(const TLaunch_Hook_Scope &) = delete;
+    explicit TLaunch_Hook_Scope(TLaunch_Hook hook) : TSeam_Scope(&Set_Launch_Hook, std::move(hook)) {}
 };
 }

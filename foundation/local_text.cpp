@@ -1,5 +1,6 @@
 // The interface text lookup over the global Localization record.
 #include "foundation/local_text.h"
+#include "foundation/local_error_scope.h"
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
 #include "foundation/qt_translations.h"
@@ -174,6 +175,11 @@ void Reset_Local()
 void Set_Local_Error_Reporter(TLocal_Error_Reporter Reporter)
 {
     error_reporter() = std::move(Reporter);
+}
+
+TLocal_Error_Reporter Exchange_Local_Error_Reporter(TLocal_Error_Reporter Reporter)
+{
+    return std::exchange(error_reporter(), std::move(Reporter));
 }
 
 void Report_Local_Error(const QString &Text, const QString &Caption)

@@ -97,9 +97,9 @@ bool Update_And_Merge()
     // The base replaces the open catalog, whose changes are offered for saving first.
     if (!frm_Merg_Select_File->Accepted || !Confirm_Save_Changes())
         return false;
-    Open_File(frm_Merg_Select_File->txt_Base_File->text().trimmed());
+    Open_File(frm_Merg_Select_File->Base_File());
     Process_Messages();
-    Show_Merge(frm_Merg_Select_File->txt_Ref_File->text().trimmed());
+    Show_Merge(frm_Merg_Select_File->Ref_File());
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The main window's file dialogs over the open and save seams.
 #include "mainwindow/file_dialog.h"
+#include "mainwindow/save_file_seam.h"
 
 #include "foundation/ui/form_utils.h"
 
@@ -12,6 +13,8 @@ TSave_File_Hook Save_Hook;
 }
 
 void Set_Save_File_Hook(TSave_File_Hook Hook) { Save_Hook = std::move(Hook); }
+
+TSave_File_Hook Exchange_Save_File_Hook(TSave_File_Hook Hook) { return std::exchange(Save_Hook, std::move(Hook)); }
 
 bool TFile_Dialog::Execute(QWidget *Parent)
 {

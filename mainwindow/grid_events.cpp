@@ -170,20 +170,10 @@ void Show_Deferred_Warning(const QString &Text)
 
 void Sync_Views(const TPoEntry &Entry, qint64 Index)
 {
-    // The result view's rows are not the file's lines: it checks the entry of its row itself.
-    if (frm_View_Result && frm_View_Result->isVisible() && !frm_View_Result->Syncing &&
-        frm_View_Result->chk_Sync->isChecked()) {
-        frm_View_Result->Syncing = true;
-        frm_View_Result->Sync_To_Index(Index);
-        frm_View_Result->Syncing = false;
-    }
-    if (frm_View_Source && frm_View_Source->isVisible() && !frm_View_Source->Syncing &&
-        frm_View_Source->chk_Sync->isChecked() && frm_View_Source->g->Row() != Entry.Source_Line) {
-        frm_View_Source->Syncing = true;
-        frm_View_Source->g->SetRow(int(Entry.Source_Line));
-        frm_View_Source->Scroll_To_Selected();
-        frm_View_Source->Syncing = false;
-    }
+    if (frm_View_Result)
+        frm_View_Result->Follow_Entry(Index, Entry.Source_Line);
+    if (frm_View_Source)
+        frm_View_Source->Follow_Entry(Index, Entry.Source_Line);
 }
 
 void Zoom_Grid(TZelGrid *G, int Step)

@@ -349,7 +349,7 @@ void Apply_MsgId_Font(const TChosen_Font &Font)
     Updating_Editors = true;
     Replace_Editor_Font(F->txtMsgId, Font);
     if (frm_Message_Editor)
-        frm_Message_Editor->txt_Id->setFont(F->txtMsgId->font());
+        frm_Message_Editor->Set_Source_Font(F->txtMsgId->font());
     Updating_Editors = Keep;
 }
 
@@ -362,7 +362,7 @@ void Apply_MsgStr_Font(const TChosen_Font &Font)
     Updating_Editors = true;
     Replace_Editor_Font(F->txtMsgStr, Font);
     if (frm_Message_Editor)
-        frm_Message_Editor->txt_Msg->setFont(F->txtMsgStr->font());
+        frm_Message_Editor->Set_Translation_Font(F->txtMsgStr->font());
     Updating_Editors = Keep;
 }
 

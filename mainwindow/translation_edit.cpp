@@ -293,11 +293,10 @@ void Copy_All_To_Translations()
 {
     if (!Po_List || !frm_Batch_Copy_Option)
         return;
-    frm_Batch_Copy_Option->ShowModal();
-    if (!frm_Batch_Copy_Option->Accepted)
+    if (frm_Batch_Copy_Option->ShowModal() != QDialog::Accepted)
         return;
-    Po_List->Copy_Source_To_Translation_All(frm_Batch_Copy_Option->rb_Untranslated_Only->isChecked(),
-                                            frm_Batch_Copy_Option->chk_Fuzzy->isChecked());
+    const Tfrm_Batch_Copy_Option::TChoice Choice = frm_Batch_Copy_Option->Choice();
+    Po_List->Copy_Source_To_Translation_All(Choice.Untranslated_Only, Choice.Mark_Fuzzy);
     // The copies are unsaved changes like any other edit.
     Po_List->Set_Modified(true);
     const qint64 Keep = Current_Index;
@@ -333,14 +332,16 @@ void Add_Plural_Form()
     if (K > N) {
         if (!frm_Plural_Action_Option)
             return;
-        frm_Plural_Action_Option->ShowModal();
-        if (!frm_Plural_Action_Option->Accepted || frm_Plural_Action_Option->rb_Cancel->isChecked())
+        if (frm_Plural_Action_Option->ShowModal() != QDialog::Accepted)
             return;
-        if (frm_Plural_Action_Option->chk_Modify_Plural_count->isChecked()) {
+        const Tfrm_Plural_Action_Option::TChoice Choice = frm_Plural_Action_Option->Choice();
+        if (!Choice.Add)
+            return;
+        if (Choice.Modify_Plural_Count) {
             Set_Plural_Count(*Po_List, K);
             Po_List->Set_Modified(true);
         }
-        if (frm_Plural_Action_Option->chk_Adjust_Plural_Entries->isChecked()) {
+        if (Choice.Adjust_Plural_Entries) {
             Po_List->Apply_Plural_Count();
             Po_List->Set_Modified(true);
         }

@@ -68,9 +68,9 @@ QString User_Folder()
 const QString Parser_Filter = QStringLiteral("Parser command file (*.parser)|*.parser|All Files (*.*)|*.*");
 }
 
-void Set_Folder_Dialog_Hook(TFolder_Dialog_Hook Hook)
+TFolder_Dialog_Hook Set_Folder_Dialog_Hook(TFolder_Dialog_Hook Hook)
 {
-    Folder_Hook() = std::move(Hook);
+    return std::exchange(Folder_Hook(), std::move(Hook));
 }
 
 Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::Window)

@@ -1,6 +1,7 @@
 // The xgettext command manager: source files, settings and the build page of an extraction of
 // messages from source code into a new catalog template. One long-lived window, not modal.
 #pragma once
+#include "foundation/seam_scope.h"
 #include "production/gettext_command.h"
 #include "production/gettext_settings.h"
 #include "production/source_files.h"
@@ -25,8 +26,15 @@ class QTextEdit;
 
 // Test seam for the folder dialog: (caption, start folder) -> chosen folder, '' = cancel.
 using TFolder_Dialog_Hook = std::function<QString(const QString &Caption, const QString &Start)>;
-// An empty hook restores the real dialog.
-void Set_Folder_Dialog_Hook(TFolder_Dialog_Hook Hook);
+// An empty hook restores the real dialog; the hook it replaced is returned.
+TFolder_Dialog_Hook Set_Folder_Dialog_Hook(TFolder_Dialog_Hook Hook);
+class TFolder_Dialog_Hook_Scope : public Foundation::TSeam_Scope<TFolder_Dialog_Hook> {
+public:
+    explicit TFolder_Dialog_Hook_Scope(TFolder_Dialog_Hook Hook)
+        : TSeam_Scope(&Set_Folder_Dialog_Hook, std::move(Hook))
+    {
+    }
+};
 
 class Tfrm_GetText_Manager : public QWidget {
     Q_OBJECT

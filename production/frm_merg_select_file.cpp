@@ -73,6 +73,10 @@ Tfrm_Merg_Select_File::Tfrm_Merg_Select_File(QWidget *Owner) : TZelDialog(Owner)
 
 int Tfrm_Merg_Select_File::ShowModal() { return uDialogs::Exec_Modal(this); }
 
+QString Tfrm_Merg_Select_File::Base_File() const { return txt_Base_File->text().trimmed(); }
+
+QString Tfrm_Merg_Select_File::Ref_File() const { return txt_Ref_File->text().trimmed(); }
+
 void Tfrm_Merg_Select_File::FormShow()
 {
     TZelDialog::FormShow();

@@ -24,6 +24,9 @@ public:
     bool Accepted = false;
 
     int ShowModal();
+    // The names as typed, without the spaces around them.
+    QString Base_File() const;
+    QString Ref_File() const;
     void FormShow() override;
     void Localize();
     void txt_Base_FileChange();

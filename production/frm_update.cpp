@@ -91,6 +91,8 @@ Tfrm_Update::Tfrm_Update(QWidget *Owner) : TZelDialog(Owner)
 
 int Tfrm_Update::ShowModal() { return uDialogs::Exec_Modal(this); }
 
+void Tfrm_Update::Set_File_Name(const QString &Name) { txt_FileName->setText(Name); }
+
 void Tfrm_Update::FormShow()
 {
     TZelDialog::FormShow();

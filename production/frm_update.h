@@ -40,6 +40,8 @@ public:
     bool Accepted = false;
     TPoUpdat_Option Options;
 
+    // The result file name the dialog starts with.
+    void Set_File_Name(const QString &Name);
     int ShowModal();
     void FormShow() override;
     void Localize();

@@ -40,7 +40,7 @@ bool Start_Update(QWidget *Window)
     if (!Po_List || !Merge_Reference)
         return false;
     const QString Base_File = Po_List->FileName;
-    frm_Update->txt_FileName->setText(Merge_Result_Name(Base_File));
+    frm_Update->Set_File_Name(Merge_Result_Name(Base_File));
     if (Window)
         frm_Update->move(Window->pos() + QPoint(100, 100));
     frm_Update->ShowModal();

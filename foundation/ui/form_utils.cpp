@@ -1,5 +1,6 @@
 // Window helpers: screen fitting, mirroring and the open-file dialog seam.
 #include "foundation/ui/form_utils.h"
+#include "foundation/ui/open_file_seam.h"
 
 #include "foundation/app_path.h"
 
@@ -90,6 +91,11 @@ QString Ask_Open_File_Name(QWidget *parent, const QString &caption, const QStrin
 void Set_Open_File_Hook(TOpen_File_Hook hook)
 {
     open_file_hook() = std::move(hook);
+}
+
+TOpen_File_Hook Exchange_Open_File_Hook(TOpen_File_Hook hook)
+{
+    return std::exchange(open_file_hook(), std::move(hook));
 }
 }
 

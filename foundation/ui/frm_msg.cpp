@@ -89,10 +89,6 @@ TfrmMsg::TfrmMsg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     imgIcon->setAlignment(Qt::AlignCenter);
     imgIcon->setGeometry(8, 35, 40, 40);
 
-    lblResult = new QLabel(QStringLiteral("0"), this);
-    lblResult->setObjectName(QStringLiteral("lblResult"));
-    lblResult->hide();
-
     imgHelp = new TMsg_Image(this);
     imgHelp->setObjectName(QStringLiteral("imgHelp"));
     imgHelp->setPixmap(style->standardIcon(QStyle::SP_DialogHelpButton).pixmap(16, 16));
@@ -226,7 +222,7 @@ void TfrmMsg::Prepare(const QString &Text, const QString &Caption, quint32 Flags
     int width = 10;
     imgIcon->move(8, 35);
     Msg_Result = 0;
-    lblResult->setText(QStringLiteral("0"));
+    setResult(0);
 
     const qsizetype bar = Msg_Text.indexOf(u'|');
     if (bar < 0) {
@@ -419,7 +415,6 @@ void TfrmMsg::mousePressEvent(QMouseEvent *event)
 void TfrmMsg::Choose(int Code)
 {
     Msg_Result = Code;
-    lblResult->setText(QString::number(Code));
     if (Code != 9)
         done(Code);
 }

@@ -54,7 +54,6 @@ public:
     QString Msg_Body;
 
     QLabel *imgIcon = nullptr;
-    QLabel *lblResult = nullptr;
     TMsg_Image *imgHelp = nullptr;
     TMsg_Image *btClose = nullptr;
     QPushButton *btHelp = nullptr;

@@ -52,12 +52,12 @@ int run_box(const QString &text, const QString &caption, quint32 flags, const QS
         }
         // The parent window may close while the box is open and take the box with it.
         QPointer<TfrmMsg> guard(form.get());
-        form->exec();
+        const int result = form->exec();
         if (!guard) {
             (void)form.release();
             return 0;
         }
-        return form->lblResult->text().toInt();
+        return result;
     } catch (...) {
         return 0;
     }

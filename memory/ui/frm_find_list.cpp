@@ -11,6 +11,7 @@
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/main_window_calls.h"
 #include "mainwindow/stand_in_forms.h"
 #include "catalog/recent_files.h"
 #include "controls/zel_grid.h"
@@ -292,7 +293,7 @@ void Tfrm_Find_List::Open()
     Load_Current_File();
     if (frm_main && Po_List) {
         const QString Text = txtFind->text();
-        frm_main->txtFind->setCurrentText(Text);
+        Main_Set_Find_Text(Text);
         Find_And_Remember(Text);
     }
 }

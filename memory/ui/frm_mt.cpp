@@ -15,6 +15,7 @@
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/main_window_calls.h"
 #include "mainwindow/status_bar.h"
 #include "memory/translation_memory.h"
 
@@ -254,7 +255,7 @@ void Tfrm_MT::Apply_Row(int Row)
     Po_List->Compute_Statistics();
     Update_Status_Bar();
     emit Catalog_Events().Entry_Changed(Index);
-    if (frm_main && Main_Row > 0 && Main_Row == frm_main->g->Row())
+    if (frm_main && Main_Row > 0 && Main_Row == Main_Grid_Row())
         Show_Entry(Index);
     else if (Main_Row > 0)
         Select_Grid_Row(Main_Row);

@@ -290,7 +290,7 @@ void Tfrm_TM_Manager::New_TM()
     frm_TM_New->ShowModal();
     if (!frm_TM_New->Confirmed)
         return;
-    const QString File = Memory_Folder() + u'/' + frm_TM_New->txt_TM_Name->text() + QStringLiteral(".po");
+    const QString File = Memory_Folder() + u'/' + frm_TM_New->TM_Name() + QStringLiteral(".po");
     const TBusy_Cursor Wait;
     // The dialog asked before an existing memory of that name is replaced: start empty.
     TM_File = File;
@@ -302,7 +302,7 @@ void Tfrm_TM_Manager::New_TM()
     Ensure_Header_Entry(*TM);
     Fill_Header_From_Profile(*TM, false);
     const TLanguag_Iso &Language = frm_TM_New->Language;
-    const QString Code = frm_TM_New->txt_Lang_Code->text();
+    const QString Code = frm_TM_New->Lang_Code();
     TPoHeader &Header = TM->Header;
     const QString Name = Language.Name.isEmpty() ? Code : Language.Name;
     Header.Items[Hdr_Project_Id_Version].Value = Name + QStringLiteral(" Translation Memory");

@@ -87,6 +87,16 @@ QString Tfrm_TM_New::TM_File() const
     return Foundation::Get_App_Path() + QStringLiteral("tm/") + txt_TM_Name->text() + QStringLiteral(".po");
 }
 
+QString Tfrm_TM_New::TM_Name() const
+{
+    return txt_TM_Name->text();
+}
+
+QString Tfrm_TM_New::Lang_Code() const
+{
+    return txt_Lang_Code->text();
+}
+
 void Tfrm_TM_New::txt_TM_NameChange()
 {
     bt_Ok->setEnabled(!uCommon::Trim_Text(txt_TM_Name->text()).isEmpty() && !txt_Lang_Code->text().isEmpty());

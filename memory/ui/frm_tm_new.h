@@ -28,6 +28,9 @@ public:
     void Localize();
     // The memory file the typed name gives.
     QString TM_File() const;
+    // The name and the language code as typed.
+    QString TM_Name() const;
+    QString Lang_Code() const;
     void txt_TM_NameChange();
     void bt_Brows_LangsClick();
     void bt_OkClick();

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -32,13 +33,13 @@ protected:
         Options.Text_Formatting_Check = true;
         Options.Tags_Check = true;
         Options.Numbers_Check = true;
-        Set_Msgfmt_Hooks({[this](bool Busy) { Busy_Calls << Busy; },
-                          [this](const QString &Message) { Notices << Message; }});
+        Hooks.emplace(TMsgfmt_Hooks{[this](bool Busy) { Busy_Calls << Busy; },
+                                    [this](const QString &Message) { Notices << Message; }});
         ASSERT_TRUE(Dir.isValid());
     }
     void TearDown() override
     {
-        Set_Msgfmt_Hooks({});
+        Hooks.reset();
         Options = Saved;
     }
 
@@ -59,6 +60,7 @@ protected:
     TOptions Saved;
     QTemporaryDir Dir;
     QList<bool> Busy_Calls;
+    std::optional<TMsgfmt_Hooks_Scope> Hooks;
     QStringList Notices;
 };
 

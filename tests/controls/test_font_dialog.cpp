@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -38,12 +39,8 @@ public:
 
 class FontTest : public ::testing::Test {
 protected:
-    void SetUp() override { Set_Font_Catalog(std::make_unique<Fake_Catalog>()); }
-    void TearDown() override
-    {
-        Set_Font_Catalog(nullptr);
-        Tfrm_Font_Dialog::Set_Execute_Hook(nullptr);
-    }
+    TFont_Catalog_Scope Catalog{std::make_unique<Fake_Catalog>()};
+    std::optional<Tfrm_Font_Dialog::TExecute_Hook_Scope> Answer;
 };
 
 QStringList Items(const QComboBox *combo)
@@ -205,7 +202,7 @@ TEST_F(FontTest, ApplyThenCancelKeepsTheAppliedFont)
     dialog.Font = {"Verdana", 0, 10};
     QList<TChosen_Font> applied;
     dialog.On_Apply = [&](const TChosen_Font &font) { applied.append(font); };
-    Tfrm_Font_Dialog::Set_Execute_Hook([](Tfrm_Font_Dialog &d) {
+    Answer.emplace([](Tfrm_Font_Dialog &d) {
         d.show();
         QTest::keyClicks(d.txt_Font_Find, "tah");
         d.txt_Size->setText("16");
@@ -229,7 +226,7 @@ TEST_F(FontTest, OkWithoutSelectionKeepsFaceScriptAndSize)
 {
     Tfrm_Font_Dialog dialog;
     dialog.Font = {"Not Installed", 178, 12};
-    Tfrm_Font_Dialog::Set_Execute_Hook([](Tfrm_Font_Dialog &d) {
+    Answer.emplace([](Tfrm_Font_Dialog &d) {
         d.show();
         EXPECT_EQ(d.lst_Font_Name->currentRow(), -1);
         EXPECT_EQ(d.cmb_Charset->count(), 0);
@@ -300,7 +297,7 @@ TEST_F(FontTest, FrameDialogButtonTakesTheAppliedFontAfterCancel)
     Tfram_Font frame;
     frame.SetFontName("Verdana");
     frame.SetFontSize(10);
-    Tfrm_Font_Dialog::Set_Execute_Hook([](Tfrm_Font_Dialog &d) {
+    Answer.emplace([](Tfrm_Font_Dialog &d) {
         d.show();
         EXPECT_EQ(d.txt_Font_Find->text(), "Verdana") << "the dialog starts from the frame's font";
         QTest::keyClicks(d.txt_Font_Find, "ar");

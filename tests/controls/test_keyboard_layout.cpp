@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -17,10 +18,10 @@ protected:
     TFake_Keyboard_Service *Use(const QStringList &locales)
     {
         auto *fake = new TFake_Keyboard_Service(locales);
-        Set_Keyboard_Service(fake);
+        Installed.emplace(fake);
         return fake;
     }
-    void TearDown() override { Set_Keyboard_Service(nullptr); }
+    std::optional<TKeyboard_Service_Scope> Installed;
 };
 
 QStringList Listed(const TKeyboardLayout &kb, const QString &prop)

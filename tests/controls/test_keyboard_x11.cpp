@@ -8,12 +8,10 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include <signal.h>
+#include <optional>
 
 // Xlib's macros clash with Qt and GoogleTest names, so it comes last.
 #include <X11/XKBlib.h>
@@ -37,33 +35,24 @@ public:
             return "Xvfb is not installed";
         if (QStandardPaths::findExecutable("setxkbmap").isEmpty())
             return "setxkbmap is not installed";
-        for (int n = 90 + QCoreApplication::applicationPid() % 50; n < 200; ++n) {
-            // A lock left by a server that died is taken over by Xvfb itself.
-            const qint64 holder = Lock_Holder(n);
-            if (holder > 0 && ::kill(pid_t(holder), 0) == 0)
-                continue;
-            Name = QString(":%1").arg(n).toLatin1();
-            Process.start("Xvfb", {QString::fromLatin1(Name), "-nolisten", "tcp", "-noreset"});
-            if (!Process.waitForStarted(3000))
-                return "Xvfb does not start";
-            if (Wait_Ready(n))
-                return Set_Layouts();
+        // Xvfb takes a free display itself and writes its number once it accepts clients.
+        Process.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset"});
+        if (!Process.waitForStarted(3000))
+            return "Xvfb does not start";
+        QByteArray number;
+        while (!number.endsWith('\n') && Process.waitForReadyRead(10000))
+            number += Process.readAllStandardOutput();
+        if (!number.endsWith('\n')) {
             Stop();
+            return "Xvfb names no display";
         }
-        return "no free display for Xvfb";
+        Name = ':' + number.trimmed();
+        return Set_Layouts();
     }
 
     QByteArray Name;
 
 private:
-    static qint64 Lock_Holder(int n)
-    {
-        QFile lock(QString("/tmp/.X%1-lock").arg(n));
-        if (!lock.open(QIODevice::ReadOnly))
-            return 0;
-        return lock.readAll().trimmed().toLongLong();
-    }
-
     // Ends our server with SIGTERM, so it removes its lock and socket.
     void Stop()
     {
@@ -74,23 +63,6 @@ private:
             Process.kill();
             Process.waitForFinished(3000);
         }
-    }
-
-    // Ready once the display answers and its lock names our server, never another one.
-    bool Wait_Ready(int n)
-    {
-        for (int i = 0; i < 100 && Process.state() == QProcess::Running; ++i) {
-            if (Lock_Holder(n) != Process.processId()) {
-                QThread::msleep(50);
-                continue;
-            }
-            if (Display *probe = XOpenDisplay(Name.constData())) {
-                XCloseDisplay(probe);
-                return true;
-            }
-            QThread::msleep(50);
-        }
-        return false;
     }
 
     QString Set_Layouts()
@@ -147,7 +119,7 @@ protected:
             GTEST_SKIP() << Skip_Reason->toStdString();
         X_Client(Server->Name).Lock_Group(0);
     }
-    void TearDown() override { Set_Keyboard_Service(nullptr); }
+    std::optional<TKeyboard_Service_Scope> Installed;
 
     static Xvfb_Server *Server;
     static QString *Skip_Reason;
@@ -164,7 +136,7 @@ TEST_F(KeyboardX11Test, ListsTheConfiguredGroupsAndSwitchesThem)
     EXPECT_FALSE(service->Activate(2));
 
     X_Client desktop(Server->Name);
-    Set_Keyboard_Service(service.release());
+    Installed.emplace(service.release());
     TKeyboardLayout kb;
     EXPECT_EQ(kb.EnglishName(), "English");
     EXPECT_EQ(QStringList({"English", "Arabic"}), [&] {
@@ -187,7 +159,7 @@ TEST_F(KeyboardX11Test, HearsASwitchMadeByAnotherClientButNotItsOwn)
     auto owned = TXkb_Keyboard_Service::Open(Server->Name);
     ASSERT_TRUE(owned);
     TXkb_Keyboard_Service *service = owned.get();
-    Set_Keyboard_Service(owned.release());
+    Installed.emplace(owned.release());
     TKeyboardLayout kb;
     int changes = 0;
     kb.OnChange = [&](TKeyboardLayout *) { ++changes; };

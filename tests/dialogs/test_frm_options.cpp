@@ -6,6 +6,7 @@
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
 #include "foundation/ui/form_utils.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/stand_in_forms.h"
 #include "mainwindow/window_fixture.h"
 
@@ -51,7 +52,6 @@ struct Options_Dialog : Window_Fixture_Base {
         delete frm_Language_List;
         frm_Options = nullptr;
         frm_Language_List = nullptr;
-        uCommon::Set_Open_File_Hook({});
         for (int i = 0; i < 4; ++i)
             qputenv(Env_Names[i], Saved_Env[i]);
         uLocal::Reset_Local();
@@ -248,7 +248,7 @@ TEST_F(Options_Dialog, browsing_sets_the_editor_parameters_and_the_memory_path)
                  {"/usr/bin/GEDIT", "+%line %file"},
                  {"/usr/bin/kate", "%file"}};
     QStringList Answers;
-    uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) {
+    const uCommon::TOpen_File_Hook_Scope Open_Answer([&](const QString &, const QString &, const QString &) {
         return Answers.isEmpty() ? QString() : Answers.takeFirst();
     });
     for (const Case &C : Cases) {

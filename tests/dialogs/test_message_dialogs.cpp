@@ -27,7 +27,7 @@ struct Message_Dialogs : Menu_Window {
         frm_Message_Save = Own(new Tfrm_Message_Save(), frm_Message_Save);
         frm_Message_Remove = Own(new Tfrm_Message_Remove(), frm_Message_Remove);
         frm_Obsolet_Save = Own(new Tfrm_Obsolet_Save(), frm_Obsolet_Save);
-        Set_Save_File_Hook([this](const QString &, const QString &, const QString &) {
+        Save_Answer.emplace([this](const QString &, const QString &, const QString &) {
             return Browse_Answers.isEmpty() ? QString() : Browse_Answers.takeFirst();
         });
         Form->show();

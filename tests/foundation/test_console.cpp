@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,7 +125,7 @@ TEST(Console, TimeLimitEndsOnlyThatChild)
 TEST(Console, EventsAreProcessedWhileWaiting)
 {
     bool fired = false;
-    QTimer::singleShot(50, [&fired] { fired = true; });
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&fired] { fired = true; }, Qt::QueuedConnection);
     ASSERT_TRUE(Run_Console(QStringLiteral("sleep"), {"0.5"}, nullptr));
     EXPECT_TRUE(fired);
 }

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -150,10 +150,11 @@ TEST(SystemUtils, KillProcessEndsOnlyOwnRunningChildren)
 
     EXPECT_FALSE(uCommon::Kill_Process(QStringLiteral("sleep")));
     bool ended = false;
-    QTimer::singleShot(200, [&ended] {
+    // Runs from the event loop that Run_Console keeps going once its child has started.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&ended] {
         EXPECT_FALSE(uCommon::Kill_Process(QStringLiteral("no-such-program")));
         ended = uCommon::Kill_Process(QStringLiteral("Sleep.exe"));
-    });
+    }, Qt::QueuedConnection);
     uConsole::TConsole_Options options;
     options.Time_Limit_Ms = 20000;
     uConsole::TConsole_Result result;

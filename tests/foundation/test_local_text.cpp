@@ -1,6 +1,7 @@
 // The interface text lookup and the localization files: decoding, the four lookups over fixture
 // units, applying, listing and writing out the built-in files.
 #include "common/test_support.h"
+#include "foundation/local_error_scope.h"
 #include "foundation/local_text.h"
 #include "foundation/sml_local.h"
 
@@ -139,12 +140,11 @@ TEST(LocalText, ApplyLocalization)
     EXPECT_EQ(Local_Text("Help"), "Help");
 
     QStringList reports;
-    uLocal::Set_Local_Error_Reporter([&](const QString &text, const QString &) { reports << text; });
+    const uLocal::TLocal_Error_Reporter_Scope scope([&](const QString &text, const QString &) { reports << text; });
     load_lookup_units();
     EXPECT_FALSE(Apply_Localization(fixture("broken/no_localization.local")));
     EXPECT_EQ(reports.size(), 1);
     EXPECT_EQ(Local_Text("Help"), "&تعليمات") << "a broken file leaves the loaded one";
-    uLocal::Set_Local_Error_Reporter({});
 }
 
 TEST(LocalText, ExtractWritesMissingFilesOnly)

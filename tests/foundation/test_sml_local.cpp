@@ -1,5 +1,6 @@
 // The localization file reader: its line rules, and loading .local files into Localization.
 #include "common/test_support.h"
+#include "foundation/local_error_scope.h"
 #include "foundation/local_text.h"
 #include "foundation/sml_local.h"
 
@@ -35,11 +36,7 @@ TNode parse(const QStringList &lines)
 // Collects what the loader reports instead of showing it.
 struct Reports {
     QStringList texts;
-    Reports()
-    {
-        uLocal::Set_Local_Error_Reporter([this](const QString &text, const QString &) { texts << text; });
-    }
-    ~Reports() { uLocal::Set_Local_Error_Reporter({}); }
+    uLocal::TLocal_Error_Reporter_Scope scope{[this](const QString &text, const QString &) { texts << text; }};
 };
 
 QString fixture(const QString &name)

@@ -3,6 +3,7 @@
 #include "foundation/ui/form_utils.h"
 
 #include "foundation/app_path.h"
+#include "foundation/ui/open_file_seam.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -100,7 +101,7 @@ TEST(FormUtils, SelectFileThroughTheDialogSeam)
         EXPECT_EQ(uCommon::Qt_File_Filter(QString::fromLatin1(c.filter)), c.qt) << c.filter;
 
     QString asked_folder, asked_filter, answer = QStringLiteral("/data/x.local");
-    uCommon::Set_Open_File_Hook([&](const QString &, const QString &folder, const QString &filter) {
+    const uCommon::TOpen_File_Hook_Scope hook([&](const QString &, const QString &folder, const QString &filter) {
         asked_folder = folder;
         asked_filter = filter;
         return answer;
@@ -110,6 +111,5 @@ TEST(FormUtils, SelectFileThroughTheDialogSeam)
     EXPECT_EQ(asked_filter, "Local (*.local)");
     answer.clear();
     EXPECT_EQ(uCommon::Select_File(QStringLiteral("Local|*.local")), "");
-    uCommon::Set_Open_File_Hook({});
 }
 }

@@ -84,7 +84,7 @@ TEST(MsgBox, CloseBoxAndButtonsReturnTheWrappersCodes)
         return [pick](const TMsg_Request &r) {
             r.Form->show();
             QTest::mouseClick(pick(*r.Form), Qt::LeftButton);
-            return r.Form->lblResult->text().toInt();
+            return r.Form->result();
         };
     };
     auto close_box = click([](TfrmMsg &f) -> QWidget * { return f.btClose; });
@@ -114,6 +114,33 @@ TEST(MsgBox, CloseBoxAndButtonsReturnTheWrappersCodes)
     for (const Case &c : cases) {
         TMsg_Box_Answer_Scope scope(click([&c](TfrmMsg &f) -> QWidget * { return f.*c.button; }));
         EXPECT_EQ(Msg_Box("q", "c", c.flags), c.code) << c.flags;
+    }
+}
+
+// Clicks the named button of each box as soon as the box is shown, from the box's own modal loop.
+struct Click_When_Shown : QObject {
+    explicit Click_When_Shown(QPushButton *TfrmMsg::*button) : button(button) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *form = qobject_cast<TfrmMsg *>(watched); form && event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                form, [form, b = button] { QTest::mouseClick(form->*b, Qt::LeftButton); }, Qt::QueuedConnection);
+        return false;
+    }
+    QPushButton *TfrmMsg::*button;
+};
+
+TEST(MsgBox, AShownBoxReturnsTheButtonItClosedWith)
+{
+    const struct Case {
+        QPushButton *TfrmMsg::*button;
+        int code;
+    } cases[] = {{&TfrmMsg::btNo, IDNO}, {&TfrmMsg::btYes, IDYES}};
+    for (const Case &c : cases) {
+        Click_When_Shown clicker(c.button);
+        qApp->installEventFilter(&clicker);
+        EXPECT_EQ(Ask_Yes_No("q", "c"), c.code);
+        qApp->removeEventFilter(&clicker);
     }
 }
 
@@ -165,7 +192,6 @@ TEST(MsgBox, KeysChooseTheCodesOfTheButtonSet)
             QWidget *target = form.focusWidget() ? form.focusWidget() : &form;
             QTest::keyClick(target, static_cast<Qt::Key>(k.key), k.mods);
         }
-        EXPECT_EQ(form.lblResult->text().toInt(), c.result) << c.what;
         EXPECT_EQ(form.Msg_Result, c.result) << c.what;
         EXPECT_EQ(finished.count() == 1, c.closed) << c.what;
     }

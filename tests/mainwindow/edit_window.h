@@ -1,6 +1,7 @@
 // A real main window with a catalog copied from a fixture into a temporary folder, for the tests of
 // showing, editing and saving entries.
 #pragma once
+#include "mainwindow/save_file_seam.h"
 #include "window_fixture.h"
 #include "foundation/options.h"
 #include "foundation/ui/msg_box.h"
@@ -17,8 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 struct Edit_Window : Window_Fixture_Base {
+    std::optional<TSave_File_Hook_Scope> Save_Answer; // answers the save dialogs while set
+
     void SetUp() override
     {
         Window_Fixture_Base::SetUp();
@@ -30,7 +34,6 @@ struct Edit_Window : Window_Fixture_Base {
     }
     void TearDown() override
     {
-        Set_Save_File_Hook({});
         Window_Fixture_Base::TearDown();
         frm_Plural_Action_Option = nullptr;
         frm_Save_Option = nullptr;

@@ -7,12 +7,14 @@
 #include "dialogs/modal_seam.h"
 #include "foundation/launcher.h"
 #include "foundation/ui/form_utils.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/stand_in_forms.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct Menu_Window : Edit_Window {
     QList<Foundation::TLaunch_Request> Launched;
     QStringList Open_Answers; // names the open dialogs choose, in turn ('' = cancel)
     QStringList Modal_Shown;  // option dialogs shown; each is left without an answer (cancelled)
+    std::optional<Tfrm_Font_Dialog::TExecute_Hook_Scope> Font_Answer;
+    std::optional<Foundation::TLaunch_Hook_Scope> Launches;
+    std::optional<uCommon::TOpen_File_Hook_Scope> Open_Answer;
+    std::optional<uDialogs::TModal_Answer_Scope> Modal_Answer;
 
     void SetUp() override
     {
@@ -30,25 +36,21 @@ struct Menu_Window : Edit_Window {
         frm_Font_Dialog = new Tfrm_Font_Dialog();
         Forms.emplace_back(frm_Font_Dialog);
         Clear_Globals.push_back([] { frm_Font_Dialog = nullptr; });
-        Tfrm_Font_Dialog::Set_Execute_Hook([](Tfrm_Font_Dialog &) { return false; });
-        Foundation::Set_Launch_Hook([this](const Foundation::TLaunch_Request &R) {
+        Font_Answer.emplace([](Tfrm_Font_Dialog &) { return false; });
+        Launches.emplace([this](const Foundation::TLaunch_Request &R) {
             Launched.append(R);
             return true;
         });
-        uCommon::Set_Open_File_Hook([this](const QString &, const QString &, const QString &) {
+        Open_Answer.emplace([this](const QString &, const QString &, const QString &) {
             return Open_Answers.isEmpty() ? QString() : Open_Answers.takeFirst();
         });
-        Set_Save_File_Hook([](const QString &, const QString &, const QString &) { return QString(); });
-        uDialogs::Set_Modal_Answerer([this](QDialog *D) { Modal_Shown.append(D->objectName()); });
+        Save_Answer.emplace([](const QString &, const QString &, const QString &) { return QString(); });
+        Modal_Answer.emplace([this](QDialog *D) { Modal_Shown.append(D->objectName()); });
         Connect_Menu_Commands(Form.get());
     }
 
     void TearDown() override
     {
-        Tfrm_Font_Dialog::Set_Execute_Hook(nullptr);
-        Foundation::Set_Launch_Hook({});
-        uCommon::Set_Open_File_Hook({});
-        uDialogs::Set_Modal_Answerer({});
         Edit_Window::TearDown();
         for (auto &Clear : Clear_Globals)
             Clear();

@@ -11,10 +11,9 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QThread>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -32,15 +31,10 @@ QString Write_Fake_Editor(const QString &Folder, const QString &Log)
     return Script;
 }
 
+// The editor runs detached: the log is complete once it ends with the editor's last line.
 QByteArray Wait_For_Log(const QString &Log)
 {
-    QDeadlineTimer Deadline(10000);
-    while (!Deadline.hasExpired()) {
-        const QByteArray Bytes = TestSupport::Read_Bytes(Log);
-        if (Bytes.endsWith("END\n"))
-            return Bytes;
-        QThread::msleep(20);
-    }
+    QTest::qWaitFor([&Log] { return TestSupport::Read_Bytes(Log).endsWith("END\n"); }, 10000);
     return TestSupport::Read_Bytes(Log);
 }
 }

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,9 +105,6 @@ TEST_F(Monitor_Fixture, the_timer_drives_the_poll)
     Monitor.SetFileName(Name);
     Set_Time(QDateTime(QDate(2024, 5, 2), QTime(9, 0, 0)));
     Monitor.Timer()->setInterval(10);
-    QElapsedTimer Clock;
-    Clock.start();
-    while (Changes == 0 && Clock.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Changes > 0; }, 3000));
     EXPECT_EQ(Changes, 1);
 }

@@ -6,6 +6,7 @@
 #include "foundation/options.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/frm_intro.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
@@ -230,7 +231,7 @@ TEST_F(Intro_Open, OpenPanelRunsFromItsDescriptionAndItsLink)
     ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/local/intro.po")), Other));
     int Dialogs = 0;
     QString Choice;
-    uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) {
+    const uCommon::TOpen_File_Hook_Scope Open_Answer([&](const QString &, const QString &, const QString &) {
         ++Dialogs;
         return Choice;
     });
@@ -246,7 +247,6 @@ TEST_F(Intro_Open, OpenPanelRunsFromItsDescriptionAndItsLink)
     EXPECT_EQ(Dialogs, 2);
     EXPECT_EQ(Current_File, Other);
     EXPECT_FALSE(Form->isVisible());
-    uCommon::Set_Open_File_Hook({});
 }
 
 TEST_F(Intro_Open, EmptyEntryAndUnknownTagsDoNothing)

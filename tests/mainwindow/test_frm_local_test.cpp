@@ -3,6 +3,7 @@
 #include "common/test_support.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/frm_local_test.h"
 
@@ -10,16 +11,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toStdString() << '"'; }
 
 namespace {
 struct Local_Test : ::testing::Test {
     QTemporaryDir Dir;
     Tfrm_Local_Test Form;
+    std::optional<uCommon::TOpen_File_Hook_Scope> Open_Answer;
 
     void TearDown() override
     {
-        uCommon::Set_Open_File_Hook({});
         QFile::remove(TestSupport::App_Folder() + QStringLiteral("Local_Use.txt"));
         uLocal::Reset_Local();
     }
@@ -28,7 +31,7 @@ struct Local_Test : ::testing::Test {
     {
         const QString Path = Dir.filePath(QFileInfo(Fixture).fileName());
         EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(Fixture), Path));
-        uCommon::Set_Open_File_Hook([Path](const QString &, const QString &, const QString &) { return Path; });
+        Open_Answer.emplace([Path](const QString &, const QString &, const QString &) { return Path; });
         return Path;
     }
 };
@@ -103,7 +106,7 @@ TEST_F(Local_Test, SourceFileBecomesEmptyTranslationUnits)
 TEST_F(Local_Test, CancelledChoiceChangesNothing)
 {
     Form.txt->setPlainText(QStringLiteral("kept"));
-    uCommon::Set_Open_File_Hook([](const QString &, const QString &, const QString &) { return QString(); });
+    Open_Answer.emplace([](const QString &, const QString &, const QString &) { return QString(); });
     Form.Button2Click();
     Form.Button3Click();
     EXPECT_EQ(Form.txt->toPlainText(), QStringLiteral("kept"));

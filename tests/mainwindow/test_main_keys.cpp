@@ -2,6 +2,7 @@
 // forms, an obsolete entry, the find box. Every key alone is in test_main_keys_table.cpp.
 #include "catalog/recent_files.h"
 #include "foundation/ui/form_utils.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/frm_goto.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/navigation.h"
@@ -16,16 +17,18 @@
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 
 namespace {
 struct Main_Keys : Loaded_Window {
     Tfrm_GoTo GoTo;
     int Open_Dialogs = 0;
+    std::optional<uCommon::TOpen_File_Hook_Scope> Open_Answer;
     void SetUp() override
     {
         Loaded_Window::SetUp();
         frm_GoTo = &GoTo;
-        uCommon::Set_Open_File_Hook([this](const QString &, const QString &, const QString &) {
+        Open_Answer.emplace([this](const QString &, const QString &, const QString &) {
             ++Open_Dialogs;
             return QString(); // cancelled
         });
@@ -51,7 +54,6 @@ struct Main_Keys : Loaded_Window {
     void TearDown() override
     {
         frm_GoTo = nullptr;
-        uCommon::Set_Open_File_Hook({});
         Loaded_Window::TearDown();
     }
 

@@ -425,7 +425,7 @@ TEST_F(Main_Menu, export_as_template_saves_a_pot)
 {
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
     QString Filter;
-    Set_Save_File_Hook([&](const QString &, const QString &, const QString &Qt_Filter) {
+    Save_Answer.emplace([&](const QString &, const QString &, const QString &Qt_Filter) {
         Filter = Qt_Filter;
         return Dir.filePath(QStringLiteral("out.pot"));
     });

@@ -12,15 +12,15 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/program.h"
 #include "mainwindow/stand_in_forms.h"
+#include "program_run.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -33,6 +33,18 @@ inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toSt
 
 namespace {
 using uMsgBox::IDCANCEL;
+
+// Calls On_Paint before each paint of the widget it filters.
+struct Paint_Watch : QObject {
+    explicit Paint_Watch(std::function<void()> On_Paint) : On_Paint(std::move(On_Paint)) {}
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            On_Paint();
+        return false;
+    }
+    std::function<void()> On_Paint;
+};
 using uMsgBox::IDNO;
 using uMsgBox::IDYES;
 
@@ -73,31 +85,8 @@ struct Lifecycle : ::testing::Test {
         // Without a file the start window would open; these tests are about the main window.
         if (Args.value(0).trimmed().isEmpty() && !QFile::exists(uOptions::Options_File_Name()))
             Save_Without_Start_Window();
-        bool Started = false;
-        QElapsedTimer Clock;
-        Clock.start();
-        QTimer Poll;
-        QObject::connect(&Poll, &QTimer::timeout, [&] {
-            if (Started || !frm_main || !frm_main->isVisible())
-                return;
-            if (!frm_main->Start_Up_Done) {
-                // Some platforms never activate an offscreen window by themselves.
-                if (Clock.elapsed() > 500)
-                    frm_main->activateWindow();
-                return;
-            }
-            Started = true;
-            Poll.stop();
-            Script();
-            if (frm_main) {
-                if (Po_List)
-                    Po_List->Set_Modified(false);
-                frm_main->close();
-            }
-        });
-        Poll.start(10);
-        const int Result = Program_Block(Args);
-        EXPECT_TRUE(Started);
+        int Result = -1;
+        EXPECT_TRUE(Run_Program_Script(Args, Result, Script));
         return Result;
     }
 
@@ -119,13 +108,7 @@ struct Lifecycle : ::testing::Test {
                    : QString();
     }
 
-    static void Wait_Until(const std::function<bool()> &Ready)
-    {
-        QElapsedTimer Clock;
-        Clock.start();
-        while (!Ready() && Clock.elapsed() < 3000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    static void Wait_Until(const std::function<bool()> &Ready) { QTest::qWaitFor(Ready, 3000); }
 
     static void Touch(const QString &Path, int Seconds)
     {
@@ -363,15 +346,15 @@ TEST_F(Lifecycle, a_large_file_shows_the_progress_text_while_it_loads)
     ASSERT_TRUE(TestSupport::Write_Bytes(File, Text));
     QStringList Seen;
     Run({}, [&] {
-        QTimer Sample;
-        QObject::connect(&Sample, &QTimer::timeout, [&] {
+        // Every text the panel is painted with while the file loads.
+        Paint_Watch Watch([&] {
             const QString T = frm_main->StatusBar1->Panel_Text(4);
             if (!Seen.contains(T))
                 Seen << T;
         });
-        Sample.start(0);
+        frm_main->StatusBar1->installEventFilter(&Watch);
         Open_File(File);
-        Sample.stop();
+        frm_main->StatusBar1->removeEventFilter(&Watch);
         EXPECT_EQ(Po_List->Count(), 17001);
     });
     EXPECT_TRUE(std::any_of(Seen.begin(), Seen.end(), [](const QString &T) { return T.startsWith(QStringLiteral("Loading large file")); }))

@@ -3,6 +3,7 @@
 // failed, a missing or unreadable file changes nothing, opening waits while the window is busy, and
 // verification on open follows the catalog's size.
 #include "catalog/document_text.h"
+#include "dialogs/modal_seam.h"
 #include "catalog/message_text.h"
 #include "catalog/recent_files.h"
 #include "common/test_support.h"
@@ -13,6 +14,7 @@
 #include "foundation/options.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/file_dialog.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
@@ -20,21 +22,23 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/open_catalog.h"
 #include "mainwindow/program.h"
+#include "mainwindow/save_file_seam.h"
+#include "program_run.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace {
 using uMsgBox::IDCANCEL;
@@ -48,6 +52,9 @@ struct Open_Catalog : ::testing::Test {
     QStringList Save_Dialogs;
     QStringList Open_Dialogs;
     std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Scope;
+    QString Save_Answer; // the name the save dialogs choose ('' = cancel)
+    std::optional<TSave_File_Hook_Scope> Save_Hook;
+    std::optional<uCommon::TOpen_File_Hook_Scope> Open_Hook;
 
     void SetUp() override
     {
@@ -63,19 +70,14 @@ struct Open_Catalog : ::testing::Test {
             Answers.pop_front();
             return A;
         });
-        Set_Save_File_Hook([this](const QString &, const QString &Suggested, const QString &) {
+        Save_Hook.emplace([this](const QString &, const QString &Suggested, const QString &) {
             Save_Dialogs << Suggested;
-            return QString(); // cancelled
+            return Save_Answer;
         });
-        uCommon::Set_Open_File_Hook([this](const QString &, const QString &Folder, const QString &) {
+        Open_Hook.emplace([this](const QString &, const QString &Folder, const QString &) {
             Open_Dialogs << Folder;
             return QString();
         });
-    }
-    void TearDown() override
-    {
-        Set_Save_File_Hook({});
-        uCommon::Set_Open_File_Hook({});
     }
 
     QString Copy(const QString &Fixture, const QString &Name)
@@ -92,41 +94,17 @@ struct Open_Catalog : ::testing::Test {
     // the window closes without a question.
     void Run(const std::function<void()> &Script)
     {
-        bool Started = false;
-        QElapsedTimer Clock;
-        Clock.start();
-        QTimer Poll;
-        QObject::connect(&Poll, &QTimer::timeout, [&] {
-            if (Started || !frm_main || !frm_main->isVisible())
-                return;
-            if (frm_main->First_Activation) {
-                if (Clock.elapsed() > 500)
-                    frm_main->activateWindow();
-                return;
-            }
-            Started = true;
-            Poll.stop();
+        // The start window may come up from the options of an earlier run: it is no part of these
+        // tests, so it is closed as soon as it is shown.
+        const uDialogs::TModal_Answer_Scope No_Start_Window([](QDialog *) {});
+        Options.Show_Intro = false;
+        Save_Options(Options);
+        int Result = -1;
+        EXPECT_TRUE(Run_Program_Script({}, Result, [&] {
             Options.Show_Intro = false;
             Recent_Files.clear();
             Script();
-            if (frm_main) {
-                if (Po_List)
-                    Po_List->Set_Modified(false);
-                frm_main->close();
-            }
-        });
-        Poll.start(10);
-        // The start window may come up from the options of an earlier run: it is no part of these tests.
-        QTimer Modal_Closer;
-        QObject::connect(&Modal_Closer, &QTimer::timeout, [] {
-            if (auto *Dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                Dialog->reject();
-        });
-        Modal_Closer.start(50);
-        Options.Show_Intro = false;
-        Save_Options(Options);
-        Program_Block({});
-        EXPECT_TRUE(Started);
+        }));
     }
 
     static QStringList Temporary_Files()
@@ -255,6 +233,9 @@ TEST_F(Open_Catalog, a_failed_save_is_a_cancel_and_a_successful_one_lets_the_nex
         Split_Po_Text(QStringLiteral("Beenden"), Po_List->Entry(3).Msgstr, false);
         Po_List->Set_Modified(true);
         ASSERT_TRUE(QDir(QFileInfo(Po).absolutePath()).removeRecursively());
+        // The folder goes away only to make the save fail: the monitor takes that as known, so that
+        // no outside-change question comes up whenever its next look falls on a loaded machine.
+        frm_main->File_Monitor->Reset();
 
         Answers = {IDYES, uMsgBox::IDOK};
         EXPECT_FALSE(Confirm_Save_Changes());
@@ -262,7 +243,7 @@ TEST_F(Open_Catalog, a_failed_save_is_a_cancel_and_a_successful_one_lets_the_nex
         EXPECT_TRUE(Po_List->Modified);
         EXPECT_EQ(Current_File, Po);
         EXPECT_EQ(Messages.value(0), QStringLiteral("Save File|Do you want to save the changes to:|") + Po);
-        EXPECT_EQ(Messages.size(), 2) << "the failed save is reported";
+        EXPECT_EQ(Messages.size(), 2) << "the failed save is reported" << Messages.join(u'\n').toStdString();
 
         // The folder is back: the save goes through and the next file opens.
         QDir().mkpath(QFileInfo(Po).absolutePath());
@@ -332,10 +313,8 @@ TEST_F(Open_Catalog, opening_waits_while_the_window_is_busy)
             EXPECT_FALSE(Po_List);
             EXPECT_FALSE(Open_File_Dialog());
         }
-        QElapsedTimer Clock;
-        Clock.start();
-        while (!Po_List && Clock.elapsed() < 3000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The open waits for the window to be free, then goes on by itself.
+        EXPECT_TRUE(QTest::qWaitFor([] { return bool(Po_List); }, 3000));
         ASSERT_TRUE(Po_List);
         EXPECT_EQ(Current_File, Po);
         EXPECT_TRUE(Open_Dialogs.isEmpty());
@@ -440,7 +419,7 @@ TEST_F(Open_Catalog, a_file_with_bytes_invalid_in_its_utf8_opens_with_a_warning_
         EXPECT_EQ(TestSupport::Read_Bytes(Po), Original);
 
         // Save As another name goes through, and that file is a normal catalog.
-        Set_Save_File_Hook([&](const QString &, const QString &, const QString &) { return Other; });
+        Save_Answer = Other;
         Messages.clear();
         EXPECT_TRUE(Save_As(QStringLiteral("po")));
         EXPECT_EQ(Current_File, Other);

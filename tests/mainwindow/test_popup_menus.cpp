@@ -126,7 +126,7 @@ TEST_F(Popup_Menus, grid_font_command_shows_the_cell_and_applies_the_choice)
     Select(1);
     Form->g->SetCol(int(Grid_Col_Source()));
     QString Sample;
-    Tfrm_Font_Dialog::Set_Execute_Hook([&](Tfrm_Font_Dialog &D) {
+    Font_Answer.emplace([&](Tfrm_Font_Dialog &D) {
         Sample = D.Sample_Text;
         D.Font = TChosen_Font{QStringLiteral("DejaVu Sans"), 0, 20};
         return true;
@@ -142,7 +142,7 @@ TEST_F(Popup_Menus, editor_font_keeps_the_text_and_changes_nothing_in_the_catalo
 {
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
     Select(1);
-    Tfrm_Font_Dialog::Set_Execute_Hook([](Tfrm_Font_Dialog &D) {
+    Font_Answer.emplace([](Tfrm_Font_Dialog &D) {
         D.Font = TChosen_Font{QStringLiteral("DejaVu Sans"), 0, 17};
         return true;
     });

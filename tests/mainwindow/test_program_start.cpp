@@ -15,6 +15,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 QString App(const QString &Relative) { return Foundation::Get_App_Path() + Relative; }
 
@@ -133,7 +135,9 @@ struct Window_Fixture : ::testing::Test {
     int Answer = uMsgBox::IDYES;
     std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Answers;
 
-    void Keyboards(const QStringList &Locales) { Set_Keyboard_Service(new TFake_Keyboard_Service(Locales)); }
+    std::optional<TKeyboard_Service_Scope> Keyboard;
+
+    void Keyboards(const QStringList &Locales) { Keyboard.emplace(new TFake_Keyboard_Service(Locales)); }
 
     void SetUp() override
     {
@@ -150,7 +154,7 @@ struct Window_Fixture : ::testing::Test {
     {
         Po_List.reset();
         Window.reset();
-        Set_Keyboard_Service(nullptr);
+        Keyboard.reset();
         Options = TOptions();
     }
 };

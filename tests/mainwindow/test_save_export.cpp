@@ -24,7 +24,7 @@ struct Save_Export : Edit_Window {
     void SetUp() override
     {
         Edit_Window::SetUp();
-        Set_Save_File_Hook([this](const QString &, const QString &Suggested, const QString &) {
+        Save_Answer.emplace([this](const QString &, const QString &Suggested, const QString &) {
             Save_Dialogs.append(Suggested);
             return Chosen;
         });

@@ -7,6 +7,7 @@
 #include "foundation/options.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_menu.h"
@@ -183,13 +184,10 @@ TEST_F(Suggestion_Window, adding_to_the_memory_needs_a_translated_entry_and_a_me
 {
     // The load command asks for the memory file: answer with the fixture instead of a dialog.
     QStringList Loads;
-    uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) {
+    const uCommon::TOpen_File_Hook_Scope Open_Answer([&](const QString &, const QString &, const QString &) {
         Loads << Tm_File;
         return Tm_File;
     });
-    struct Restore_Dialog {
-        ~Restore_Dialog() { uCommon::Set_Open_File_Hook({}); }
-    } Restore;
     Connect_Menu_Commands(Window.get());
     const QByteArray Before = TestSupport::Read_Bytes(Tm_File);
 

@@ -48,7 +48,6 @@ struct Project_Window : Memory_Window {
     delete frm_Project_Files_Manage;
     frm_Project_Files_Manage = nullptr;
     QDir(Projects).removeRecursively();
-    Set_Save_File_Hook([](const QString &, const QString &, const QString &) { return QString(); });
     Memory_Window::TearDown();
   }
   static Tfrm_Project_Files_Manage *W() { return frm_Project_Files_Manage; }
@@ -94,7 +93,7 @@ qint64 Msgfmt_Total(const QString &File, qint64 *Translated) {
 TEST_F(Project_Window, add_folder_counts_like_msgfmt_saves_and_refreshes_changed_files)
 {
   // An empty project named through the new-project command.
-  Set_Save_File_Hook([this](const QString &, const QString &, const QString &) { return Projects + "/demo"; });
+  Save_Answer.emplace([this](const QString &, const QString &, const QString &) { return Projects + "/demo"; });
   Open_Window();
   EXPECT_EQ(W()->lst_Projects->count(), 0);
   W()->mnu_New_Project->trigger();
@@ -216,7 +215,7 @@ TEST_F(Project_Window, files_added_to_an_unnamed_project_are_kept_or_let_go_on_a
     W()->Project = TProject();
     W()->Fill_Grid();
     const QString Name = Projects + (Reply == uMsgBox::IDYES ? "/kept.sml" : "/dropped.sml");
-    Set_Save_File_Hook([&](const QString &, const QString &, const QString &) { return Name; });
+    Save_Answer.emplace([&](const QString &, const QString &, const QString &) { return Name; });
     File_Answers = {A};
     Answer = Reply;
     Asked.clear();

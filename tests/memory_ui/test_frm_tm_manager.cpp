@@ -272,7 +272,7 @@ TEST_F(Memory_Manager, save_as_writes_po_that_msgfmt_accepts_and_csv_and_text_th
 
     for (const QString Name : {"copy.PO", "pairs.CSV", "pairs.txt", "pairs.doc"}) {
         const QString Path = Dir.filePath(Name);
-        Set_Save_File_Hook([&](const QString &, const QString &Suggested, const QString &) {
+        Save_Answer.emplace([&](const QString &, const QString &Suggested, const QString &) {
             EXPECT_TRUE(Suggested.endsWith(M()->TM->FileName.endsWith("tm.po") ? "tm.po" : "copy.po"))
                 << Suggested.toStdString();
             return Path;

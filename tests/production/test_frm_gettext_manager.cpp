@@ -8,8 +8,10 @@
 #include "foundation/launcher.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/file_dialog.h"
+#include "mainwindow/save_file_seam.h"
 #include "mainwindow/stand_in_forms.h"
 #include "mainwindow/window_fixture.h"
 #include "production/frm_extension_select.h"
@@ -286,10 +288,11 @@ TEST_F(Manager_Window, settings_saved_as_a_command_file_come_back_and_the_defaul
     const TGetText Saved = M->Settings;
 
     const QString File = Dir.filePath(QStringLiteral("mine.parser"));
-    Set_Save_File_Hook([&](const QString &, const QString &, const QString &) { return File; });
-    M->mnu_Save_Command->trigger();
-    M->mnu_Set_Default->trigger();
-    Set_Save_File_Hook({});
+    {
+        const TSave_File_Hook_Scope Save_Answer([&](const QString &, const QString &, const QString &) { return File; });
+        M->mnu_Save_Command->trigger();
+        M->mnu_Set_Default->trigger();
+    }
     ASSERT_TRUE(QFileInfo::exists(File));
 
     // Changed through the controls, then opened again.
@@ -300,9 +303,9 @@ TEST_F(Manager_Window, settings_saved_as_a_command_file_come_back_and_the_defaul
     QTest::mousePress(M->bt_Source, Qt::LeftButton);
     M->lst_Files_Included->setCurrentRow(0);
     Key(M->lst_Files_Included, Qt::Key_Delete, Qt::ShiftModifier);
-    uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) { return File; });
+    QString Open_Answer = File;
+    const uCommon::TOpen_File_Hook_Scope Open_Hook([&](const QString &, const QString &, const QString &) { return Open_Answer; });
     M->mnu_Open_Command->trigger();
-    uCommon::Set_Open_File_Hook({});
     EXPECT_EQ(M->Settings, Saved);
     EXPECT_TRUE(M->rb_Properties_Output->isChecked());
     EXPECT_TRUE(M->rb_Sort_By_File->isChecked());
@@ -313,9 +316,8 @@ TEST_F(Manager_Window, settings_saved_as_a_command_file_come_back_and_the_defaul
     // A file that is not a parser command document is refused with a message and changes nothing.
     const QString Binary = Dir.filePath(QStringLiteral("picture.parser"));
     TestSupport::Write_Bytes(Binary, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
-    uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) { return Binary; });
+    Open_Answer = Binary;
     M->mnu_Open_Command->trigger();
-    uCommon::Set_Open_File_Hook({});
     EXPECT_EQ(M->Settings, Saved);
     ASSERT_FALSE(Asked.isEmpty());
     EXPECT_EQ(Asked.last(), QStringLiteral("This is not a parser command file:\n") + Binary);

@@ -6,6 +6,7 @@
 #include "controls/zel_panel.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/ui/form_utils.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/frm_intro.h"
 #include "mainwindow/window_fixture.h"
@@ -25,6 +26,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 using namespace Production_Test;
 using uDialogs::TModal_Answer_Scope;
 using zelGrid::TZelGrid;
@@ -34,6 +37,7 @@ namespace {
 struct Merge_Window : Window_Fixture_Base {
   QString Base_Path, Ref_Path;
   QByteArray Base_Bytes, Ref_Bytes;
+  std::optional<uCommon::TOpen_File_Hook_Scope> Open_Answer;
 
   void SetUp() override {
     Window_Fixture_Base::SetUp();
@@ -48,7 +52,7 @@ struct Merge_Window : Window_Fixture_Base {
     TestSupport::Write_Bytes(Ref_Path, Ref_Bytes);
   }
   void TearDown() override {
-    uCommon::Set_Open_File_Hook(nullptr);
+    Open_Answer.reset();
     delete frm_Merge;
     delete frm_Merg_Select_File;
     delete frm_Update;
@@ -196,7 +200,7 @@ TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu
   Load("catalog_compare/base.po", "de.po");
   Base_Bytes = TestSupport::Read_Bytes(Base_Path);
   QString Asked_Title;
-  uCommon::Set_Open_File_Hook([&](const QString &Caption, const QString &, const QString &) {
+  Open_Answer.emplace([&](const QString &Caption, const QString &, const QString &) {
     Asked_Title = Caption;
     return Ref_Path;
   });
@@ -296,7 +300,7 @@ TEST_F(Merge_Window, unreadable_or_equal_references_and_cancel_leave_everything_
   const QStringList Before = Listed(frm_Merge->g);
   const QString Title = frm_Merge->windowTitle();
   Asked.clear();
-  uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) { return Bad; });
+  Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Bad; });
   frm_Merge->bt_Open->click();
   EXPECT_EQ(Asked.size(), 1);
   ASSERT_TRUE(Merge_Reference);
@@ -307,7 +311,7 @@ TEST_F(Merge_Window, unreadable_or_equal_references_and_cancel_leave_everything_
 
   // The base itself chosen as the reference.
   Asked.clear();
-  uCommon::Set_Open_File_Hook([&](const QString &, const QString &, const QString &) { return Other_Form; });
+  Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Other_Form; });
   frm_Merge->bt_Open->click();
   EXPECT_EQ(Asked, QStringList{"The two files are identical."});
   EXPECT_EQ(Merge_Reference->FileName, Ref_Path);
@@ -319,7 +323,7 @@ TEST_F(Merge_Window, select_dialog_needs_two_names_and_reports_a_missing_one) {
   Tfrm_Merg_Select_File &D = *frm_Merg_Select_File;
   const QString Missing = Dir.filePath("missing.po");
   QString Browse_Title;
-  uCommon::Set_Open_File_Hook([&](const QString &Caption, const QString &, const QString &) {
+  Open_Answer.emplace([&](const QString &Caption, const QString &, const QString &) {
     Browse_Title = Caption;
     return Ref_Path;
   });

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QObject>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -415,7 +415,8 @@ TEST_F(Real_Run, cancel_ends_the_running_program_and_a_second_run_waits_its_turn
         if (!Running)
             return;
         Second = Runner.Run(G, Build_GetText_Command(G), {}).Status;
-        QTimer::singleShot(0, &Runner, &TGetText_Runner::Cancel);
+        // Cancelled from the event loop the first run keeps alive while it waits.
+        QMetaObject::invokeMethod(&Runner, &TGetText_Runner::Cancel, Qt::QueuedConnection);
     });
     // A program that would wait long, named by an edited command.
     const auto Report = Runner.Run(G, QStringLiteral("sleep 60 --output=") + G.Output.FileName, {});

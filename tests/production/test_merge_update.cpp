@@ -2,6 +2,7 @@
 // result saved beside the base catalog and opened, and the cases that must change nothing.
 #include "dialogs/modal_seam.h"
 #include "mainwindow/file_dialog.h"
+#include "mainwindow/save_file_seam.h"
 #include "mainwindow/window_fixture.h"
 #include "production/catalog_compare.h"
 #include "production/catalog_text.h"
@@ -114,7 +115,8 @@ TEST_F(Merge_Update, cancel_and_names_of_the_inputs_change_nothing) {
 TEST_F(Merge_Update, an_unnamed_base_is_named_first) {
   Po_List->FileName.clear();
   QString Suggested;
-  Set_Save_File_Hook([&](const QString &, const QString &, const QString &) { return QString(); });
+  QString Save_Answer;
+  const TSave_File_Hook_Scope Save_Hook([&](const QString &, const QString &, const QString &) { return Save_Answer; });
   bool Shown = false;
   {
     TModal_Answer_Scope Answer([&](QDialog *) { Shown = true; });
@@ -122,7 +124,7 @@ TEST_F(Merge_Update, an_unnamed_base_is_named_first) {
   }
   EXPECT_FALSE(Shown);
   const QString Named = Dir.filePath("named.po");
-  Set_Save_File_Hook([&](const QString &, const QString &, const QString &) { return Named; });
+  Save_Answer = Named;
   {
     TModal_Answer_Scope Answer([&](QDialog *) {
       Suggested = frm_Update->txt_FileName->text();
@@ -130,7 +132,6 @@ TEST_F(Merge_Update, an_unnamed_base_is_named_first) {
     });
     EXPECT_TRUE(Start_Update(nullptr));
   }
-  Set_Save_File_Hook(nullptr);
   EXPECT_EQ(Suggested, "named.mrg.po");
   EXPECT_EQ(Current_File, Dir.filePath("named.mrg.po"));
 }

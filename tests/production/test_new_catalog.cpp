@@ -1,5 +1,6 @@
 // The new-catalog wizard through File > New from File: text, RTF and Word sources, a catalog source
 // made into a template, the language list for the header, and the checks on the save name.
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/window_fixture.h"
 
 #include "catalog/document_text.h"
@@ -25,6 +26,7 @@ struct Wizard_Window : Window_Fixture_Base {
     QStringList Open_Answers;
     std::function<void()> Script; // what the user does in the wizard
     std::unique_ptr<uDialogs::TModal_Answer_Scope> Modal;
+    std::unique_ptr<uCommon::TOpen_File_Hook_Scope> Open_Hook;
 
     void SetUp() override
     {
@@ -36,7 +38,7 @@ struct Wizard_Window : Window_Fixture_Base {
         Options.Translator.Language_Team = QStringLiteral("French");
         Options.Translator.Language_Team_Address = QStringLiteral("fr@li.org");
         Options.Translator.Language_Code = QStringLiteral("fr");
-        uCommon::Set_Open_File_Hook([this](const QString &, const QString &, const QString &) {
+        Open_Hook = std::make_unique<uCommon::TOpen_File_Hook_Scope>([this](const QString &, const QString &, const QString &) {
             return Open_Answers.isEmpty() ? QString() : Open_Answers.takeFirst();
         });
         Modal = std::make_unique<uDialogs::TModal_Answer_Scope>([this](QDialog *Form) {
@@ -54,7 +56,7 @@ struct Wizard_Window : Window_Fixture_Base {
     void TearDown() override
     {
         Modal.reset();
-        uCommon::Set_Open_File_Hook({});
+        Open_Hook.reset();
         delete frm_New_Catalog;
         frm_New_Catalog = nullptr;
         delete frm_Language_List;

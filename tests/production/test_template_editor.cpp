@@ -1,6 +1,7 @@
 // The template editor and the escape characters dialog, opened by Tools > Template Editor on a
 // loaded catalog: choosing a template, the coloured preview, Generate and Save, New Template, the
 // save question on closing, and escape pairs typed into the grid.
+#include "mainwindow/save_file_seam.h"
 #include "mainwindow/window_fixture.h"
 
 #include "controls/zel_grid.h"
@@ -23,10 +24,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 struct Template_Editor_Window : Window_Fixture_Base {
     QString Save_Answer;
+    std::optional<TSave_File_Hook_Scope> Save_Hook;
     void SetUp() override
     {
         Window_Fixture_Base::SetUp();
@@ -39,11 +43,11 @@ struct Template_Editor_Window : Window_Fixture_Base {
                         Templates_Folder() + QLatin1String(Name));
         Current_Template = TExpressTemplate();
         Load(QStringLiteral("templates/export.po"), QStringLiteral("export.po"));
-        Set_Save_File_Hook([this](const QString &, const QString &, const QString &) { return Save_Answer; });
+        Save_Hook.emplace([this](const QString &, const QString &, const QString &) { return Save_Answer; });
     }
     void TearDown() override
     {
-        Set_Save_File_Hook({});
+        Save_Hook.reset();
         Current_Template = TExpressTemplate();
         delete frm_Escape_Manage;
         frm_Escape_Manage = nullptr;

@@ -1,5 +1,7 @@
 // Delimited text import: the role guesses, and files of every delimiter and quoting read through
 // the File > Import > Delimited Text command into the records and the PO file they become.
+#include "foundation/ui/open_file_seam.h"
+#include "mainwindow/save_file_seam.h"
 #include "mainwindow/window_fixture.h"
 
 #include "controls/zel_grid.h"
@@ -18,6 +20,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 using namespace uText_Import;
 using R = TColumn_Role;
@@ -85,23 +89,25 @@ struct Import_Window : Window_Fixture_Base {
     QStringList Open_Answers;
     QString Save_Answer;
     QString Save_Suggested;
+    std::optional<uCommon::TOpen_File_Hook_Scope> Open_Hook;
+    std::optional<TSave_File_Hook_Scope> Save_Hook;
 
     void SetUp() override
     {
         Window_Fixture_Base::SetUp();
         frm_Import_Text = new Tfrm_Import_Text();
-        uCommon::Set_Open_File_Hook([this](const QString &, const QString &, const QString &) {
+        Open_Hook.emplace([this](const QString &, const QString &, const QString &) {
             return Open_Answers.isEmpty() ? QString() : Open_Answers.takeFirst();
         });
-        Set_Save_File_Hook([this](const QString &, const QString &Suggested, const QString &) {
+        Save_Hook.emplace([this](const QString &, const QString &Suggested, const QString &) {
             Save_Suggested = Suggested;
             return Save_Answer;
         });
     }
     void TearDown() override
     {
-        uCommon::Set_Open_File_Hook({});
-        Set_Save_File_Hook({});
+        Open_Hook.reset();
+        Save_Hook.reset();
         delete frm_Import_Text;
         frm_Import_Text = nullptr;
         Window_Fixture_Base::TearDown();
