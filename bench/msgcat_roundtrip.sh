@@ -26,7 +26,8 @@ for mo in /usr/share/locale/de/LC_MESSAGES/*.mo; do
     msgunfmt "$mo" -o "$work/real/$(basename "$mo" .mo).po" 2>/dev/null || true
 done
 if ls "$work"/real/*.po >/dev/null 2>&1; then
-    msgcat --use-first -o "$work/real.po" "$work"/real/*.po 2>/dev/null
+    # Some catalogs draw warnings (e.g. a "\\v" escape); the merged file is written all the same.
+    msgcat --use-first -o "$work/real.po" "$work"/real/*.po 2>/dev/null || true
 fi
 
 for catalog in "$work/generated.po" "$work/real.po"; do
@@ -35,7 +36,7 @@ for catalog in "$work/generated.po" "$work/real.po"; do
     best=""
     for run in 1 2 3; do
         start=$(date +%s%N)
-        msgcat "$catalog" -o "$work/msgcat.po" 2>/dev/null
+        msgcat "$catalog" -o "$work/msgcat.po" 2>/dev/null || true
         end=$(date +%s%N)
         ms=$(( (end - start) / 1000000 ))
         echo "msgcat round trip, run $run: $ms ms"

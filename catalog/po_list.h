@@ -153,6 +153,7 @@ struct TPoEntry {
 
   // Deleting an entry gives its record back to where it was made: its own allocation or its block.
   static void *operator new(std::size_t Size) { return ::operator new(Size); }
+  static void *operator new(std::size_t, void *Where) noexcept { return Where; } // containers build in place
   static void operator delete(TPoEntry *Entry, std::destroying_delete_t);
 };
 
