@@ -1,11 +1,12 @@
 // Loading and saving a large catalog: 100,000 entries with plurals, contexts, comments and
 // multi-line strings (about 10 MB). BM_Load_Fresh_Process loads in a new process each round, as the
 // program started on the catalog does; BM_Load starts each round with the memory of the previous one
-// handed back to the system. Both report the peak memory as a multiple of the file size.
+// handed back to the system. Both report the peak memory as a multiple of the file size: the peak
+// resident size (VmHWM, reset through /proc/self/clear_refs before the load) less the resident size
+// before it.
 //   bench_po_io --generate=FILE   writes the catalog and exits (bench/msgcat_roundtrip.sh uses it)
 //   bench_po_io --catalog=FILE    benchmarks that file instead of a freshly generated one
 #include "catalog/po_list.h"
-#include "foundation/heap_setup.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -239,7 +240,6 @@ bool Write_File(const QString &Path, const QByteArray &Bytes)
 
 int main(int argc, char **argv)
 {
-    Foundation::Use_Huge_Page_Heap(argv); // as the program runs
     QCoreApplication app(argc, argv);
     QString generate;
     int kept = 1;

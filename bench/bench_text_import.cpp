@@ -3,7 +3,6 @@
 // of the file size) and the imported-text writer over 100,000 rows.
 #include "catalog/po_list.h"
 #include "catalog/text_to_po.h"
-#include "foundation/heap_setup.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -140,7 +139,6 @@ BENCHMARK(BM_Load_Text_File)->Arg(1000)->Arg(100000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_Load_Short_Lines)->Arg(175000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Text_To_Po)->Arg(100000)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
-  Foundation::Use_Huge_Page_Heap(argv); // as the program runs
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

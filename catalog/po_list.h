@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 // One PO string as written in the file: the quoted value on the keyword line and its
@@ -104,6 +105,15 @@ struct TPoMerge_Block {
   bool Map_Mark = false;
 };
 
+// Whether an entry record lives in a block of entries (po_entry_store.h) rather than in an
+// allocation of its own. It belongs to the storage, so copies and moves never take it.
+struct TEntry_Slot {
+  bool In_Block = false;
+  TEntry_Slot() = default;
+  TEntry_Slot(const TEntry_Slot &) {}
+  TEntry_Slot &operator=(const TEntry_Slot &) { return *this; }
+};
+
 // One message of a catalog. The catalog owns its entries. Members that most entries leave empty
 // are TLazy: read them with ->, change them through Edit().
 struct TPoEntry {
@@ -119,6 +129,7 @@ struct TPoEntry {
   bool Added = false;
   bool Delete_Mark = false;
   bool Selected = false;
+  TEntry_Slot Slot;
   qint64 Index = 0;
   QStringList Comments;          // "# " lines; a bare "#" is one blank item
   TLazy<QStringList> Extracted;  // "#." lines
@@ -139,6 +150,11 @@ struct TPoEntry {
   TLazy<TPoMerge_Block> Merge;
   TLazy<TPoItemError> Error;
   mutable TSource_Words_Cache Words_Cache; // kept by Source_Words; never saved
+
+  // Deleting an entry gives its record back to where it was made: its own allocation or its block.
+  static void *operator new(std::size_t Size) { return ::operator new(Size); }
+  static void *operator new(std::size_t, void *Where) noexcept { return Where; } // containers build in place
+  static void operator delete(TPoEntry *Entry, std::destroying_delete_t);
 };
 
 // One header field: State 0 empty, 1 equal to the template's value, 2 a real value.

@@ -5,9 +5,12 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
+#include "catalog/po_entry_store.h"
 #include "catalog/po_list.h"
+#include "catalog/text_arena.h"
 #include "catalog/text_decoding.h"
 #include "catalog/utf16_search.h"
+#include "foundation/huge_pages.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
@@ -16,8 +19,15 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -79,21 +89,6 @@ template <typename T> void Append_Item(QList<T> &List, T &&Item)
         List = QList<T>{std::move(Item)};
     else
         List.append(std::move(Item));
-}
-
-// Value as a string; the empty quoted string, which many entries have, shares one copy.
-QString Stored_String(QStringView Value)
-{
-    const bool empty = Value.size() == 2 && Value[0] == u'"' && Value[1] == u'"';
-    return empty ? Empty_Quoted : Value.toString();
-}
-
-// The keyword's value (trimmed) as a quoted string: a value written without quotes gets a pair.
-QString Keyword_Value(QStringView Rest)
-{
-    if (!Rest.isEmpty() && Rest.front() == u'"' && Rest.back() == u'"')
-        return Stored_String(Rest);
-    return Quote_Po_String(Rest.toString());
 }
 
 bool Has_Text(const TPoMessage &Msg)
@@ -159,8 +154,9 @@ void Set_Split_Message(TPoMessage &Msg, const QString &Value, QStringList &&Line
     Msg.Lines = std::move(Lines);
 }
 
-// The completion step on an entry the catalog may take over.
-void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry)
+// The completion step on an entry the catalog may take over. With a Store the entry's contents
+// go into a record of the store, and Entry is left empty for the next one.
+void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry, TEntry_Store *Store = nullptr)
 {
     if (!Is_Clean_Quoted(Entry->Msgid.Value))
         Entry->Msgid.Value = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Entry->Msgid.Value));
@@ -197,17 +193,22 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry)
         Catalog.Has_Domains = true;
     Catalog.Max_Form_Index = qMax<qint64>(Catalog.Max_Form_Index, Entry->Msgstr_Forms.size());
     Entry->Index = Catalog.Count();
-    Catalog.Entries.push_back(std::move(Entry));
+    Catalog.Entries.push_back(Store ? Store->Make(std::move(*Entry)) : std::move(Entry));
 }
 
 // The reader's working state over one table of lines.
 class TPo_Parser {
 public:
-    TPo_Parser(TPoList &Catalog, TLine_Views &Lines) : Catalog(Catalog), Lines(Lines) {}
+    TPo_Parser(TPoList &Catalog, TLine_Views &Lines, TText_Arena *Arena = nullptr, TEntry_Store *Store = nullptr)
+        : Catalog(Catalog), Lines(Lines), Arena(Arena), Store(Store)
+    {
+    }
 
     // A load of more lines than Large_File_Lines is announced once the reader gets that far: the
     // lines are cut as it goes, so their number is not known before.
     bool Announce_Large = false;
+    // Told now and then which file bytes are still to be read, so those read can be let go.
+    std::function<void(QByteArrayView)> On_Bytes_Read;
     bool Announced_Large = false;
 
     void Run()
@@ -218,6 +219,8 @@ public:
         bool trapped = false;
         try {
             for (qsizetype i = 0; Lines.Has(i); ++i) {
+                if ((i & 0x3FFF) == 0 && On_Bytes_Read)
+                    On_Bytes_Read(Lines.Undecoded());
                 if (i == Large_File_Lines && Announce_Large) {
                     Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
                     Announced_Large = true;
@@ -240,6 +243,9 @@ public:
 private:
     TPoList &Catalog;
     TLine_Views &Lines;
+    TText_Arena *Arena;  // where the strings read are made; none: each its own
+    TEntry_Store *Store; // where the entry records are made; none: each its own
+    QStringList Known_Flags;  // a catalog uses a few flags; each entry shares their strings
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
     bool Has_Data = false;
     bool Is_Complete = false;
@@ -270,7 +276,7 @@ private:
     void Complete()
     {
         if (Has_Data)
-            Complete_Entry(Catalog, std::move(Current));
+            Complete_Entry(Catalog, std::move(Current), Store);
         Current = std::make_unique<TPoEntry>();
         Has_Data = false;
         Is_Complete = false;
@@ -287,11 +293,40 @@ private:
         return Has_Msgid_Text(*Current);
     }
 
+    QString Text(QStringView View) { return Arena ? Arena->Make(View) : View.toString(); }
+
+    // Value as a string; the empty quoted string, which many entries have, shares one copy.
+    QString Stored_String(QStringView Value)
+    {
+        const bool empty = Value.size() == 2 && Value[0] == u'"' && Value[1] == u'"';
+        return empty ? Empty_Quoted : Text(Value);
+    }
+
+    // The keyword's value (trimmed) as a quoted string: a value written without quotes gets a pair.
+    QString Keyword_Value(QStringView Rest)
+    {
+        if (!Rest.isEmpty() && Rest.front() == u'"' && Rest.back() == u'"')
+            return Stored_String(Rest);
+        return Quote_Po_String(Rest.toString());
+    }
+
+    const QString &Shared_Flag(const QString &Flag)
+    {
+        for (const QString &known : std::as_const(Known_Flags))
+            if (known == Flag)
+                return known;
+        // Bounded: a file with thousands of different flags just stops sharing them.
+        if (Known_Flags.size() >= 64)
+            return Flag;
+        Known_Flags.append(Flag);
+        return Known_Flags.constLast();
+    }
+
     // The continuation lines after line I; Skip passes over them.
     QStringList Collect(qsizetype I)
     {
         QStringList dest;
-        Collect_Continuation_Lines(Lines, I, dest, *Current);
+        Collect_Continuation_Lines(Lines, I, dest, *Current, Arena);
         Skip = I + dest.size();
         return dest;
     }
@@ -336,19 +371,19 @@ private:
         const QChar second = Line.size() > 1 ? Line[1] : QChar();
         switch (second.unicode()) {
         case u':':
-            Append_Item(e.References, Trimmed_Mid(Line, 2).toString());
+            Append_Item(e.References, Text(Trimmed_Mid(Line, 2)));
             return;
         case u'.':
-            Append_Item(e.Extracted.Edit(), Trimmed_Mid(Line, 2).toString());
+            Append_Item(e.Extracted.Edit(), Text(Trimmed_Mid(Line, 2)));
             return;
         case u',':
             for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2).toString()))
-                Add_Flag(e, flag);
+                Add_Flag(e, Shared_Flag(flag));
             Refresh_Review_Flags(e);
             return;
         case u'|': {
             QStringList &previous = e.Previous.Edit();
-            previous.append(Trimmed_Mid(Line, 2).toString());
+            previous.append(Text(Trimmed_Mid(Line, 2)));
             previous.append(Collect(I));
             return;
         }
@@ -356,10 +391,10 @@ private:
             Append_Item(e.Comments, QStringLiteral(" "));
             return;
         case u' ':
-            Append_Item(e.Comments, Trimmed_Mid(Line, 2).toString());
+            Append_Item(e.Comments, Text(Trimmed_Mid(Line, 2)));
             return;
         default:
-            e.Other_Flags.Edit().append(TOtherFlag{Line.first(2).toString(), Trimmed_Mid(Line, 2).toString()});
+            e.Other_Flags.Edit().append(TOtherFlag{Text(Line.first(2)), Text(Trimmed_Mid(Line, 2))});
         }
     }
 
@@ -513,7 +548,18 @@ bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error)
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         return Read_Failed(FileName, file.errorString(), Error);
-    Bytes = file.readAll();
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    if (size > 0) {
+        // Read into a buffer that a large catalog gets on huge pages; whatever the file grew by
+        // since its size was asked follows.
+        Bytes = QByteArray(size, Qt::Uninitialized);
+        Foundation::Advise_Huge_Pages(Bytes.data(), size_t(size));
+        const qint64 got = file.read(Bytes.data(), size);
+        if (got < 0)
+            return Read_Failed(FileName, file.errorString(), Error);
+        Bytes.truncate(got);
+    }
+    Bytes += file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Read_Failed(FileName, file.errorString(), Error);
     return true;
@@ -576,12 +622,30 @@ public:
     }
 
     TLine_Views Lines() const { return Utf8.data() ? TLine_Views::From_Utf8(Utf8) : TLine_Views(Text); }
+    // UTF-16 units enough for every string the reader keeps: each is a part of one line, its
+    // terminating null in place of the line break, and a UTF-8 byte never gives more than one unit.
+    qsizetype Text_Size() const { return (Utf8.data() ? Utf8.size() : Text.size()) + 64; }
+
+    // Gives the pages of file bytes before Undecoded back to the system: a large catalog's bytes
+    // and its entries are then never all held at once.
+    void Release_Read(QByteArrayView Undecoded)
+    {
+        if (!Utf8.data() || Bytes.size() < qsizetype(Foundation::Huge_Page_Size) || Undecoded.data() < Utf8.data())
+            return;
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto begin = (std::uintptr_t(Bytes.constData()) + page - 1) & ~(page - 1);
+        const auto end = std::uintptr_t(Undecoded.data()) & ~(page - 1);
+        if (end > begin + Released)
+            madvise(reinterpret_cast<void *>(begin + Released), end - begin - Released, MADV_DONTNEED);
+        Released = qMax<std::uintptr_t>(Released, end > begin ? end - begin : 0);
+    }
 
     bool Final_Break = false;
     qint64 Invalid_Line = 0;
 
 private:
     QByteArray Bytes;
+    std::uintptr_t Released = 0; // bytes from the first whole page given back so far
     QByteArrayView Utf8;
     QString Text;
 };
@@ -619,8 +683,16 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     if (!Keep)
         Dispose_All_Entries();
     TLine_Views lines = text.Lines();
-    TPo_Parser parser(*this, lines);
+    TText_Arena arena(text.Text_Size());
+    // Room for the entries of a usual catalog (a hundred bytes or more each) at once, so the list
+    // is not copied over and over while it grows.
+    Entries.reserve(size_t(Count() + text.Text_Size() / 96));
+    std::optional<TEntry_Store> store;
+    if (QFileInfo(FileName).size() >= Entry_Block_Min_File_Size)
+        store.emplace();
+    TPo_Parser parser(*this, lines, &arena, store ? &*store : nullptr);
     parser.Announce_Large = true;
+    parser.On_Bytes_Read = [&text](QByteArrayView Undecoded) { text.Release_Read(Undecoded); };
     parser.Run();
     if (parser.Announced_Large)
         Show_Progress_Text(QString());
