@@ -412,7 +412,7 @@ TEST_F(All_Keys, ctrl_s_shows_the_save_glyph_for_about_half_a_second)
     ASSERT_FALSE(Po_List->Modified);
     EXPECT_NE(Button->icon().cacheKey(), Idle);
     EXPECT_EQ(Button->icon().pixmap(16, 16).toImage(), Form->Image2->pixmap().toImage());
-    QTRY_COMPARE_WITH_TIMEOUT(Button->icon().cacheKey(), Idle, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Button->icon().cacheKey() == Idle; }, 5000));
     EXPECT_GE(Clock.elapsed(), 450);
 }
 

@@ -64,7 +64,7 @@ TEST_F(Program_Process, sigterm_removes_the_temporary_folder_and_writes_the_rece
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     Start({Catalog}, Env);
-    QTRY_VERIFY_WITH_TIMEOUT(Options_Text().contains(Catalog), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Options_Text().contains(Catalog); }, 30000));
     EXPECT_FALSE(QDir(Path(QStringLiteral("~temp/999999999"))).exists());
     // What the running copy keeps in its own temporary folder.
     const QString Own_Temp = Path(QStringLiteral("~temp/%1").arg(Program.processId()));
@@ -86,7 +86,7 @@ TEST_F(Program_Process, a_catalog_argument_opens_on_an_x_server_that_never_activ
                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("1280x800x24")});
     ASSERT_TRUE(Server.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(Server.canReadLine() || Server.state() == QProcess::NotRunning, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Server.canReadLine() || Server.state() == QProcess::NotRunning; }, 20000));
     const QString Display = QString::fromLatin1(Server.readLine()).trimmed();
     ASSERT_FALSE(Display.isEmpty());
 
@@ -96,7 +96,7 @@ TEST_F(Program_Process, a_catalog_argument_opens_on_an_x_server_that_never_activ
     Start({Path(QStringLiteral("catalog.po"))}, Env);
     // No window manager: nothing activates the window, yet the argument is opened at once (not
     // when something happens to activate the window much later).
-    QTRY_VERIFY_WITH_TIMEOUT(Options_Text().contains(Path(QStringLiteral("catalog.po"))), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Options_Text().contains(Path(QStringLiteral("catalog.po"))); }, 20000));
     Terminate();
     Server.terminate();
     Server.waitForFinished(10000);

@@ -217,7 +217,7 @@ TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu
   QTest::mousePress(G->viewport(), Qt::RightButton, {}, At);
   QContextMenuEvent Menu(QContextMenuEvent::Mouse, At, G->viewport()->mapToGlobal(At));
   QApplication::sendEvent(G->viewport(), &Menu);
-  QTRY_VERIFY(frm_Merge->pop_g->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frm_Merge->pop_g->isVisible(); }));
   EXPECT_EQ(G->Row(), Row);
   EXPECT_TRUE(frm_Merge->mnu_Add_To_Catalog->isEnabled());
   EXPECT_FALSE(frm_Merge->mnu_Str_Update->isEnabled());
@@ -236,7 +236,7 @@ TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu
   Click(G, 2, Row_Of(G, "Save all"));
   const qint64 Save_Base = G->Cells(4, G->Row()).toLongLong();
   frm_Merge->pop_g->popup(QPoint());
-  QTRY_VERIFY(frm_Merge->pop_g->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frm_Merge->pop_g->isVisible(); }));
   EXPECT_TRUE(frm_Merge->mnu_Id_Update->isEnabled());
   frm_Merge->pop_g->close();
   frm_Merge->mnu_Id_Update->trigger();

@@ -70,11 +70,11 @@ struct Template_Editor_Window : Window_Fixture_Base {
     static void Template_Menu(int Downs)
     {
         QTest::mouseClick(W()->bt_Menu, Qt::LeftButton);
-        QTRY_VERIFY(W()->pop_Templates->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return W()->pop_Templates->isVisible(); }));
         for (int I = 0; I < Downs; ++I)
             QTest::keyClick(W()->pop_Templates->windowHandle(), Qt::Key_Down);
         QTest::keyClick(W()->pop_Templates->windowHandle(), Qt::Key_Return);
-        QTRY_VERIFY(!W()->pop_Templates->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->pop_Templates->isVisible(); }));
     }
     static QStringList Rows()
     {
@@ -176,7 +176,7 @@ TEST_F(Template_Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_
     EXPECT_TRUE(W()->isVisible());
     Answer = uMsgBox::IDYES; // Save
     QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
-    QTRY_VERIFY(!W()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }));
     QStringList Lines;
     ASSERT_TRUE(Read_Template_Lines(Templates_Folder() + QStringLiteral("tabs.tml"), Lines));
     EXPECT_EQ(Lines.value(1), QStringLiteral("Extension: txts"));

@@ -145,12 +145,12 @@ struct Import_Window : Window_Fixture_Base {
         QWidget *Header = G->horizontalHeader()->viewport();
         const QPoint P = Header->mapFrom(G, G->CellRect(Column, 0).center());
         QTest::mouseClick(Header, Qt::RightButton, {}, P);
-        QTRY_VERIFY(W()->pop_Fields->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return W()->pop_Fields->isVisible(); }));
         QWindow *Menu = W()->pop_Fields->windowHandle();
         for (int I = 0; I <= Item; ++I)
             QTest::keyClick(Menu, Qt::Key_Down);
         QTest::keyClick(Menu, Qt::Key_Return);
-        QTRY_VERIFY(!W()->pop_Fields->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->pop_Fields->isVisible(); }));
     }
     QString Role_Row() const
     {
