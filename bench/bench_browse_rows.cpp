@@ -65,6 +65,6 @@ void BM_Browse_Rows_With_Arrow_Key(benchmark::State &State)
 }
 BENCHMARK(BM_Browse_Rows_With_Arrow_Key)->Unit(benchmark::kMillisecond)->Iterations(Rows_Browsed);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

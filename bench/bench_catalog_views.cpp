@@ -60,8 +60,14 @@ void Open_View(benchmark::State &State, void (TView::*Load)())
     State.counters["lines"] = View.g->RowCount() - 1;
 }
 
-void BM_Open_Source_View(benchmark::State &State) { Open_View<Tfrm_View_Source>(State, &Tfrm_View_Source::Load_Source); }
-void BM_Open_Result_View(benchmark::State &State) { Open_View<Tfrm_View_Result>(State, &Tfrm_View_Result::Load_Result); }
+void BM_Open_Source_View(benchmark::State &State)
+{
+    Open_View<Tfrm_View_Source>(State, &Tfrm_View_Source::Load_Source);
+}
+void BM_Open_Result_View(benchmark::State &State)
+{
+    Open_View<Tfrm_View_Result>(State, &Tfrm_View_Result::Load_Result);
+}
 BENCHMARK(BM_Open_Source_View)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Open_Result_View)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -85,7 +91,7 @@ void Sync_To_Index(benchmark::State &State, bool Paint)
         View.Syncing = false;
         if (Paint)
             View.g->viewport()->repaint();
-        I = I == Catalog_Entries - 10 ? 2 : Catalog_Entries - 10; // a far jump every time
+        I = I == Catalog_Entries - 10 ? 2 : Catalog_Entries - 10;  // a far jump every time
     }
 }
 // The sync alone, and the sync with the grid painted at its new place.
@@ -94,6 +100,6 @@ void BM_Sync_To_Index_And_Paint(benchmark::State &State) { Sync_To_Index(State, 
 BENCHMARK(BM_Sync_To_Index)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sync_To_Index_And_Paint)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

@@ -22,7 +22,8 @@ void Build_Catalog(TPoList &List, qint64 Count)
             e.Msgid.Value = QStringLiteral("\"\"");
             e.Msgid.Lines = {QStringLiteral("\"A longer message number %1 that was \"").arg(n),
                              QStringLiteral("\"split over \\\"two\\\" lines\\n\"")};
-            e.Msgstr.Value = QStringLiteral("\"Un message plus long, num\u00E9ro %1, \u00AB coup\u00E9 \u00BB\"").arg(n);
+            e.Msgstr.Value =
+                QStringLiteral("\"Un message plus long, num\u00E9ro %1, \u00AB coup\u00E9 \u00BB\"").arg(n);
             break;
         case 1:
             e.Msgid.Value = QStringLiteral("\"<b>Open</b> %s file %1 &amp; more?\"").arg(n);
@@ -30,7 +31,8 @@ void Build_Catalog(TPoList &List, qint64 Count)
             break;
         case 2:
             e.Msgid.Value = QStringLiteral("\"Save,  close; or quit %1?\"").arg(n);
-            e.Msgstr.Value = QStringLiteral("\"\u062D\u0641\u0638\u060C \u0625\u063A\u0644\u0627\u0642\u061B %1\u061F\"").arg(n);
+            e.Msgstr.Value =
+                QStringLiteral("\"\u062D\u0641\u0638\u060C \u0625\u063A\u0644\u0627\u0642\u061B %1\u061F\"").arg(n);
             break;
         case 3:
             e.Msgid.Value = QStringLiteral("\"Settings for item %1\"").arg(n);
@@ -76,7 +78,7 @@ void BM_Check_All_Translations(benchmark::State &State)
     State.counters["warnings"] = double(list.Stat.Warning_Count);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Check_All_Translations)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -69,6 +69,6 @@ void BM_Filter_By_Keyword(benchmark::State &State)
 }
 BENCHMARK(BM_Filter_By_Keyword)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

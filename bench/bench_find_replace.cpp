@@ -67,6 +67,6 @@ void BM_Replace_All_Command(benchmark::State &State)
 }
 BENCHMARK(BM_Replace_All_Command)->Unit(benchmark::kMillisecond)->Iterations(4);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

@@ -76,7 +76,7 @@ void BM_Fill_And_Show(benchmark::State &State)
         auto Grid = std::make_unique<TZelGrid>();
         Fill(*Grid);
         Show(*Grid);
-        State.PauseTiming(); // freeing the grid is not part of showing it
+        State.PauseTiming();  // freeing the grid is not part of showing it
         Peak_MB = std::max(Peak_MB, Resident_MB() - Before);
         Grid.reset();
         State.ResumeTiming();

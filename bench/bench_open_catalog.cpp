@@ -101,6 +101,6 @@ void BM_Open_Catalog_Until_First_Rows_Shown(benchmark::State &State)
 }
 BENCHMARK(BM_Open_Catalog_Until_First_Rows_Shown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

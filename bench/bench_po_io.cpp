@@ -30,9 +30,9 @@ QString Catalog_File;
 
 QByteArray Sentence(int Seed, int Words)
 {
-    static const char *words[] = {"open", "the", "file", "before", "saving", "changes", "to", "your", "project",
-                                  "settings", "window", "could", "not", "be", "found", "please", "try", "again",
-                                  "later", "with", "another", "name", "folder", "value"};
+    static const char *words[] = {"open",    "the",      "file",   "before", "saving",  "changes", "to",     "your",
+                                  "project", "settings", "window", "could",  "not",     "be",      "found",  "please",
+                                  "try",     "again",    "later",  "with",   "another", "name",    "folder", "value"};
     QByteArray out;
     for (int w = 0; w < Words; ++w) {
         if (w)
@@ -96,10 +96,7 @@ qint64 Status_Kb(const char *Field)
 }
 
 // Resets the peak resident size, so the next peak belongs to what runs after it.
-void Reset_Peak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void Reset_Peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_Load(benchmark::State &State)
 {
@@ -154,8 +151,8 @@ TLoad_Figures Load_In_Fresh_Process()
         TPoList catalog;
         catalog.FileName = Catalog_File;
         figures.Ok = catalog.Load();
-        figures.Nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                  std::chrono::steady_clock::now() - start).count();
+        figures.Nanoseconds =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
         figures.Peak_Kb = Status_Kb("VmHWM:") - before;
         malloc_trim(0);
         figures.Kept_Kb = Status_Kb("VmRSS:") - before;
@@ -236,7 +233,7 @@ bool Write_File(const QString &Path, const QByteArray &Bytes)
     return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -11,7 +11,8 @@ namespace {
 
 QString Long_Message(int Chars)
 {
-    const QString Piece = QStringLiteral("Press <b>Save</b> to keep &amp; <i>close</i> the file.\\n<a href=x>Help</a> ");
+    const QString Piece =
+        QStringLiteral("Press <b>Save</b> to keep &amp; <i>close</i> the file.\\n<a href=x>Help</a> ");
     QString S;
     while (S.size() < Chars)
         S += Piece;
@@ -34,6 +35,6 @@ void BM_Pretty_Text_Show(benchmark::State &State)
 }
 BENCHMARK(BM_Pretty_Text_Show)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) { return Run_Widget_Benchmarks(argc, argv); }

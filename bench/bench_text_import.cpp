@@ -19,128 +19,137 @@
 namespace {
 
 // Paragraphs of one to three sentences, some over two lines, blank lines between, every tenth a repeat.
-QByteArray Make_Document(qint64 Paragraphs) {
-  QByteArray Text;
-  for (qint64 i = 0; i < Paragraphs; ++i) {
-    const QByteArray N = QByteArray::number(i % 10 == 9 ? i - 9 : i);
-    switch (i % 4) {
-    case 0:
-      Text += "Heading number " + N + "\n";
-      break;
-    case 1:
-      Text += "Paragraph " + N + " opens the catalog and reads every message it holds without\n"
-              "asking the user anything. It then shows them in the grid for the translator.\n";
-      break;
-    case 2:
-      Text += "Short paragraph " + N + ".\n";
-      break;
-    default:
-      Text += "A longer line " + N + " that runs past the sixty characters of a short line: Mr. Smith "
-              "wrote it in 2024. It ends here!\n";
+QByteArray Make_Document(qint64 Paragraphs)
+{
+    QByteArray Text;
+    for (qint64 i = 0; i < Paragraphs; ++i) {
+        const QByteArray N = QByteArray::number(i % 10 == 9 ? i - 9 : i);
+        switch (i % 4) {
+        case 0:
+            Text += "Heading number " + N + "\n";
+            break;
+        case 1:
+            Text += "Paragraph " + N +
+                    " opens the catalog and reads every message it holds without\n"
+                    "asking the user anything. It then shows them in the grid for the translator.\n";
+            break;
+        case 2:
+            Text += "Short paragraph " + N + ".\n";
+            break;
+        default:
+            Text += "A longer line " + N +
+                    " that runs past the sixty characters of a short line: Mr. Smith "
+                    "wrote it in 2024. It ends here!\n";
+        }
+        Text += "\n";
     }
-    Text += "\n";
-  }
-  return Text;
+    return Text;
 }
 
 // Lines of five characters, all different: 175,000 of them make 1 MB.
-QByteArray Make_Short_Lines(qint64 Count) {
-  QByteArray Text;
-  Text.reserve(Count * 6);
-  for (qint64 i = 0; i < Count; ++i)
-    Text += 'w' + QByteArray::number(i, 36).rightJustified(4, '0') + '\n';
-  return Text;
+QByteArray Make_Short_Lines(qint64 Count)
+{
+    QByteArray Text;
+    Text.reserve(Count * 6);
+    for (qint64 i = 0; i < Count; ++i)
+        Text += 'w' + QByteArray::number(i, 36).rightJustified(4, '0') + '\n';
+    return Text;
 }
 
-qint64 Status_Kb(const char *Field) {
-  std::ifstream Status("/proc/self/status");
-  std::string Line;
-  const size_t Length = strlen(Field);
-  while (std::getline(Status, Line))
-    if (Line.compare(0, Length, Field) == 0)
-      return std::stoll(Line.substr(Length + 1));
-  return -1;
+qint64 Status_Kb(const char *Field)
+{
+    std::ifstream Status("/proc/self/status");
+    std::string Line;
+    const size_t Length = strlen(Field);
+    while (std::getline(Status, Line))
+        if (Line.compare(0, Length, Field) == 0)
+            return std::stoll(Line.substr(Length + 1));
+    return -1;
 }
 
 // Resets the peak resident size, so the next peak belongs to what runs after it.
 void Reset_Peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-void BM_Load_Short_Lines(benchmark::State &State) {
-  QTemporaryDir Folder;
-  const QString Name = Folder.filePath(QStringLiteral("lines.txt"));
-  QFile File(Name);
-  if (!File.open(QIODevice::WriteOnly) || File.write(Make_Short_Lines(State.range(0))) < 0) {
-    State.SkipWithError("cannot write the document");
-    return;
-  }
-  File.close();
-  const double File_Kb = double(QFileInfo(Name).size()) / 1024.0;
-  double Worst = 0;
-  qint64 Entries = 0;
-  for (auto _ : State) {
-    State.PauseTiming();
-    malloc_trim(0); // pages freed by the previous round must not hide this round's growth
-    Reset_Peak();
-    const qint64 Before = Status_Kb("VmRSS:");
-    State.ResumeTiming();
-    auto List = std::make_unique<TPoList>();
-    List->FileName = Name;
-    List->Load_Text_File(true);
-    Entries = List->Count();
-    State.PauseTiming();
-    Worst = std::max(Worst, double(Status_Kb("VmHWM:") - Before) / File_Kb);
-    List.reset();
-    State.ResumeTiming();
-  }
-  State.counters["entries"] = double(Entries);
-  State.counters["file_MB"] = File_Kb / 1024.0;
-  State.counters["peak_mem_x_file"] = Worst;
+void BM_Load_Short_Lines(benchmark::State &State)
+{
+    QTemporaryDir Folder;
+    const QString Name = Folder.filePath(QStringLiteral("lines.txt"));
+    QFile File(Name);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Make_Short_Lines(State.range(0))) < 0) {
+        State.SkipWithError("cannot write the document");
+        return;
+    }
+    File.close();
+    const double File_Kb = double(QFileInfo(Name).size()) / 1024.0;
+    double Worst = 0;
+    qint64 Entries = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        malloc_trim(0);  // pages freed by the previous round must not hide this round's growth
+        Reset_Peak();
+        const qint64 Before = Status_Kb("VmRSS:");
+        State.ResumeTiming();
+        auto List = std::make_unique<TPoList>();
+        List->FileName = Name;
+        List->Load_Text_File(true);
+        Entries = List->Count();
+        State.PauseTiming();
+        Worst = std::max(Worst, double(Status_Kb("VmHWM:") - Before) / File_Kb);
+        List.reset();
+        State.ResumeTiming();
+    }
+    State.counters["entries"] = double(Entries);
+    State.counters["file_MB"] = File_Kb / 1024.0;
+    State.counters["peak_mem_x_file"] = Worst;
 }
 
-void BM_Load_Text_File(benchmark::State &State) {
-  QTemporaryDir Folder;
-  const QString Name = Folder.filePath(QStringLiteral("document.txt"));
-  QFile File(Name);
-  if (!File.open(QIODevice::WriteOnly) || File.write(Make_Document(State.range(0))) < 0) {
-    State.SkipWithError("cannot write the document");
-    return;
-  }
-  File.close();
-  qint64 Entries = 0;
-  for (auto _ : State) {
-    auto List = std::make_unique<TPoList>();
-    List->FileName = Name;
-    List->Load_Text_File(true);
-    Entries = List->Count();
-    // Freeing the catalog is no part of the import.
-    State.PauseTiming();
-    List.reset();
-    State.ResumeTiming();
-  }
-  State.counters["entries"] = double(Entries);
+void BM_Load_Text_File(benchmark::State &State)
+{
+    QTemporaryDir Folder;
+    const QString Name = Folder.filePath(QStringLiteral("document.txt"));
+    QFile File(Name);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Make_Document(State.range(0))) < 0) {
+        State.SkipWithError("cannot write the document");
+        return;
+    }
+    File.close();
+    qint64 Entries = 0;
+    for (auto _ : State) {
+        auto List = std::make_unique<TPoList>();
+        List->FileName = Name;
+        List->Load_Text_File(true);
+        Entries = List->Count();
+        // Freeing the catalog is no part of the import.
+        State.PauseTiming();
+        List.reset();
+        State.ResumeTiming();
+    }
+    State.counters["entries"] = double(Entries);
 }
 
-void BM_Text_To_Po(benchmark::State &State) {
-  TTransArray Rows(State.range(0));
-  for (qint64 i = 0; i < Rows.size(); ++i) {
-    Rows[i].Source = QStringLiteral("Source text number %1 of the imported table").arg(i % 1000 == 999 ? 0 : i);
-    Rows[i].Translation = QStringLiteral("Translation %1").arg(i);
-    Rows[i].Reference = {QStringLiteral("table.csv:%1").arg(i + 1)};
-  }
-  QTemporaryDir Folder;
-  const QString Name = Folder.filePath(QStringLiteral("rows.po"));
-  for (auto _ : State)
-    benchmark::DoNotOptimize(Text_To_Po(Rows, QStringLiteral("table.csv"), Name));
+void BM_Text_To_Po(benchmark::State &State)
+{
+    TTransArray Rows(State.range(0));
+    for (qint64 i = 0; i < Rows.size(); ++i) {
+        Rows[i].Source = QStringLiteral("Source text number %1 of the imported table").arg(i % 1000 == 999 ? 0 : i);
+        Rows[i].Translation = QStringLiteral("Translation %1").arg(i);
+        Rows[i].Reference = {QStringLiteral("table.csv:%1").arg(i + 1)};
+    }
+    QTemporaryDir Folder;
+    const QString Name = Folder.filePath(QStringLiteral("rows.po"));
+    for (auto _ : State)
+        benchmark::DoNotOptimize(Text_To_Po(Rows, QStringLiteral("table.csv"), Name));
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Load_Text_File)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Short_Lines)->Arg(175000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Text_To_Po)->Arg(100000)->Unit(benchmark::kMillisecond);
-int main(int argc, char **argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -14,18 +14,18 @@
 // so build it after the catalog is loaded and before it is changed in other ways.
 class TCatalog_Lookup {
 public:
-  explicit TCatalog_Lookup(const TPoList &List);
-  // The stored first msgid value, quotes included, compared exactly.
-  qint64 Find_MsgId(const QString &MsgId) const;
-  // Trimmed MsgId_Text compared with trimmed Text, case-sensitive.
-  qint64 Find_MsgId_Text(const QString &Text) const;
-  // Trimmed MsgId_Text and MsgStr_Text both equal, case-sensitive.
-  qint64 Find_Pair(const QString &MsgId, const QString &MsgStr) const;
-  // An entry appended to the catalog at Index after the lookup was built.
-  void Add(const TPoEntry &Entry, qint64 Index);
+    explicit TCatalog_Lookup(const TPoList &List);
+    // The stored first msgid value, quotes included, compared exactly.
+    qint64 Find_MsgId(const QString &MsgId) const;
+    // Trimmed MsgId_Text compared with trimmed Text, case-sensitive.
+    qint64 Find_MsgId_Text(const QString &Text) const;
+    // Trimmed MsgId_Text and MsgStr_Text both equal, case-sensitive.
+    qint64 Find_Pair(const QString &MsgId, const QString &MsgStr) const;
+    // An entry appended to the catalog at Index after the lookup was built.
+    void Add(const TPoEntry &Entry, qint64 Index);
 
 private:
-  QHash<QString, qint64> FMsgId;
-  QHash<QString, qint64> FText;
-  QHash<std::pair<QString, QString>, qint64> FPair;
+    QHash<QString, qint64> FMsgId;
+    QHash<QString, qint64> FText;
+    QHash<std::pair<QString, QString>, qint64> FPair;
 };

@@ -29,7 +29,7 @@ bool Is_Format_Letter(QChar C)
 // a single "/", "<", ">", so the joined string tells two token lists apart exactly as the lists do.
 void Joined_Tag_Tokens(const QString &Text, QString &tokens)
 {
-    tokens.resize(0); // keeps the buffer for the next text
+    tokens.resize(0);  // keeps the buffer for the next text
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar c = Text[i];
         if (c == u'%' && i + 1 < Text.size() && Text[i + 1] != u' ' && Is_Format_Letter(Text[i + 1])) {
@@ -44,10 +44,30 @@ void Joined_Tag_Tokens(const QString &Text, QString &tokens)
 bool Is_Punctuation_Mark(QChar C)
 {
     switch (C.unicode()) {
-    case u'.': case u',': case u';': case u':': case u'!': case u'?': case u'@': case u'^':
-    case u'*': case u'(': case u')': case u'+': case u'=': case u'"': case u'[': case u']':
-    case u'/': case u'\\': case u'|':
-    case 0x060C: case 0x201E: case 0x201D: case 0x061F: case 0x061B:
+    case u'.':
+    case u',':
+    case u';':
+    case u':':
+    case u'!':
+    case u'?':
+    case u'@':
+    case u'^':
+    case u'*':
+    case u'(':
+    case u')':
+    case u'+':
+    case u'=':
+    case u'"':
+    case u'[':
+    case u']':
+    case u'/':
+    case u'\\':
+    case u'|':
+    case 0x060C:
+    case 0x201E:
+    case 0x201D:
+    case 0x061F:
+    case 0x061B:
         return true;
     default:
         return false;
@@ -57,8 +77,15 @@ bool Is_Punctuation_Mark(QChar C)
 bool Is_Quote_Like(QChar C)
 {
     switch (C.unicode()) {
-    case 0x201E: case 0x201D: case 0x2018: case 0x2019: case 0x201C:
-    case u'<': case u'>': case 0x00AB: case 0x00BB:
+    case 0x201E:
+    case 0x201D:
+    case 0x2018:
+    case 0x2019:
+    case 0x201C:
+    case u'<':
+    case u'>':
+    case 0x00AB:
+    case 0x00BB:
         return true;
     default:
         return false;
@@ -112,16 +139,15 @@ QString Without_Context(const QString &Src)
 
 // The texts one entry's checks compare.
 struct TCheck_Texts {
-    QString Full_Src; // the msgid as it is
-    QString Src;      // without a context prefix
+    QString Full_Src;  // the msgid as it is
+    QString Src;       // without a context prefix
     QString Trn;
     bool Trn_Blank;
 
     explicit TCheck_Texts(const TPoEntry &Entry)
         : Full_Src(MsgId_Text(Entry)), Src(Without_Context(Full_Src)), Trn(MsgStr_Text(Entry)),
           Trn_Blank(std::none_of(Trn.cbegin(), Trn.cend(), [](QChar c) { return c.unicode() > 32; }))
-    {
-    }
+    {}
 };
 
 bool Tags_Differ(const TCheck_Texts &T, TScratch &S)
@@ -173,15 +199,12 @@ bool Length_Differs(const TCheck_Texts &T)
 
 // The switches and the localized messages of one run; the messages are looked up once, when a
 // check first fires, so a run over a whole catalog does not look them up per entry.
-class TCheck_Run
-{
+class TCheck_Run {
 public:
     TCheck_Run()
-        : Tags(Options.Tags_Check), Punctuation(Options.Punctuations_Check),
-          Double_Space(Options.Double_Space_Check), Length(Options.Translation_Length_Check),
-          Numbers(Options.Numbers_Check)
-    {
-    }
+        : Tags(Options.Tags_Check), Punctuation(Options.Punctuations_Check), Double_Space(Options.Double_Space_Check),
+          Length(Options.Translation_Length_Check), Numbers(Options.Numbers_Check)
+    {}
 
     bool Validate(TPoEntry &Entry)
     {
@@ -250,7 +273,7 @@ void Add_Token(QStringList &Tokens, const QString &Token)
         Tokens.append(Token);
 }
 
-} // namespace
+}  // namespace
 
 bool Validate_Entry(TPoEntry &Entry)
 {
@@ -311,10 +334,7 @@ bool Check_Punctuation(const TPoEntry &Entry)
     return Is_Translated(Entry) && Punctuation_Differs(TCheck_Texts(Entry), scratch);
 }
 
-bool Check_Double_Space(const TPoEntry &Entry)
-{
-    return Double_Spaces_Differ(TCheck_Texts(Entry));
-}
+bool Check_Double_Space(const TPoEntry &Entry) { return Double_Spaces_Differ(TCheck_Texts(Entry)); }
 
 bool Check_Numbers(const TPoEntry &Entry)
 {
@@ -322,10 +342,7 @@ bool Check_Numbers(const TPoEntry &Entry)
     return Numbers_Differ(TCheck_Texts(Entry), scratch);
 }
 
-bool Check_Length(const TPoEntry &Entry)
-{
-    return Length_Differs(TCheck_Texts(Entry));
-}
+bool Check_Length(const TPoEntry &Entry) { return Length_Differs(TCheck_Texts(Entry)); }
 
 qint64 Tag_Tokens(const QString &Text, QStringList &List)
 {
@@ -389,9 +406,9 @@ QString Digits_Of(const QString &Text)
 bool Is_CJK_Char(QChar C)
 {
     const char16_t u = C.unicode();
-    return (u >= 0x3040 && u <= 0x309F) || (u >= 0x3131 && u <= 0x318E) || (u >= 0x3200 && u <= 0x321C)
-           || (u >= 0x3260 && u <= 0x327B) || u == 0x327F || (u >= 0x3400 && u <= 0x9FFF)
-           || (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF);
+    return (u >= 0x3040 && u <= 0x309F) || (u >= 0x3131 && u <= 0x318E) || (u >= 0x3200 && u <= 0x321C) ||
+           (u >= 0x3260 && u <= 0x327B) || u == 0x327F || (u >= 0x3400 && u <= 0x9FFF) ||
+           (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF);
 }
 
 bool Has_CJK_Text(const QString &Text)
@@ -416,8 +433,8 @@ void Format_Tokens(const QString &Text, QStringList &Tokens)
         } else if (tag_start < 0) {
             if (c == u'%' && i + 1 < n && QStringLiteral("dDsS").contains(Text[i + 1]))
                 Add_Token(Tokens, Text.mid(i, 2));
-            else if (c == u'$' && i >= 2 && i + 1 < n && (Text[i + 1] == u's' || Text[i + 1] == u'S')
-                     && Text[i - 2] == u'%')
+            else if (c == u'$' && i >= 2 && i + 1 < n && (Text[i + 1] == u's' || Text[i + 1] == u'S') &&
+                     Text[i - 2] == u'%')
                 Add_Token(Tokens, Text.mid(i - 2, 4));
         }
         // The named entities come in table order right after what the first position gave.

@@ -29,11 +29,11 @@ bool Entry_Contains(const TPoEntry &Entry, const QString &Text);
 // Entry_Contains for a pass over many entries: the text is prepared once.
 class TEntry_Text_Match {
 public:
-  explicit TEntry_Text_Match(const QString &Text);
-  bool operator()(const TPoEntry &Entry) const;
+    explicit TEntry_Text_Match(const QString &Text);
+    bool operator()(const TPoEntry &Entry) const;
 
 private:
-  QString FUpper;
-  bool FPlain_Key = true;
+    QString FUpper;
+    bool FPlain_Key = true;
 };
 bool Is_Not_Po_File(const QString &Name);

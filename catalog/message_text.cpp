@@ -16,537 +16,595 @@ const QString Crlf = QStringLiteral("\r\n");
 const QString Empty_Quoted = QStringLiteral("\"\"");
 
 // The character after a backslash that makes a PO (C) escape.
-bool Is_Escape_Char(QChar C) {
-  switch (C.unicode()) {
-  case 'n': case 't': case 'r': case 'a': case 'b': case 'f': case 'v':
-  case '\\': case '"': case '\'': case '?':
-  case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7':
-    return true;
-  default:
-    return false;
-  }
+bool Is_Escape_Char(QChar C)
+{
+    switch (C.unicode()) {
+    case 'n':
+    case 't':
+    case 'r':
+    case 'a':
+    case 'b':
+    case 'f':
+    case 'v':
+    case '\\':
+    case '"':
+    case '\'':
+    case '?':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+        return true;
+    default:
+        return false;
+    }
 }
 
-bool Is_Valid_Escape(const QString &S, qsizetype Backslash) {
-  if (Backslash + 1 >= S.size())
-    return false;
-  const QChar C = S.at(Backslash + 1);
-  if (C == u'x')
-    return Backslash + 2 < S.size() && QStringLiteral("0123456789abcdefABCDEF").contains(S.at(Backslash + 2));
-  return Is_Escape_Char(C);
+bool Is_Valid_Escape(const QString &S, qsizetype Backslash)
+{
+    if (Backslash + 1 >= S.size())
+        return false;
+    const QChar C = S.at(Backslash + 1);
+    if (C == u'x')
+        return Backslash + 2 < S.size() && QStringLiteral("0123456789abcdefABCDEF").contains(S.at(Backslash + 2));
+    return Is_Escape_Char(C);
 }
 
 // Length of the line break that starts at I (CR LF, LF or CR), 0 when none.
-qsizetype Line_Break_At(const QString &S, qsizetype I) {
-  if (I >= S.size())
-    return 0;
-  if (S.at(I) == u'\r')
-    return (I + 1 < S.size() && S.at(I + 1) == u'\n') ? 2 : 1;
-  return S.at(I) == u'\n' ? 1 : 0;
+qsizetype Line_Break_At(const QString &S, qsizetype I)
+{
+    if (I >= S.size())
+        return 0;
+    if (S.at(I) == u'\r')
+        return (I + 1 < S.size() && S.at(I + 1) == u'\n') ? 2 : 1;
+    return S.at(I) == u'\n' ? 1 : 0;
 }
 
 // Blank in the sense of trimming: no character above code 32. Runs for every string read, so
 // it allocates nothing.
-bool Is_Blank_Text(const QString &S) {
-  for (const QChar C : S)
-    if (C.unicode() > 32)
-      return false;
-  return true;
+bool Is_Blank_Text(const QString &S)
+{
+    for (const QChar C : S)
+        if (C.unicode() > 32)
+            return false;
+    return true;
 }
 
-QString Remove_Trailing_Crlf(QString S) {
-  if (S.endsWith(Crlf))
-    S.chop(2);
-  return S;
+QString Remove_Trailing_Crlf(QString S)
+{
+    if (S.endsWith(Crlf))
+        S.chop(2);
+    return S;
 }
 
-qint64 Unquoted_Length(const TPoMessage &Msg) {
-  qint64 Length = Unquote_Po_View(Msg.Value).size();
-  for (const QString &Line : Msg.Lines)
-    Length += Unquote_Po_View(Line).size();
-  return Length;
+qint64 Unquoted_Length(const TPoMessage &Msg)
+{
+    qint64 Length = Unquote_Po_View(Msg.Value).size();
+    for (const QString &Line : Msg.Lines)
+        Length += Unquote_Po_View(Line).size();
+    return Length;
 }
 
 // Counts the words of MsgId_Plain_Text straight from the stored strings, without building the
 // unquoted and unescaped copies. It gives what QelUtil::Word_Count(MsgId_Plain_Text(E)) gives.
 class TWord_Counter {
 public:
-  void Feed(QStringView S) {
-    for (const QChar Ch : S) {
-      const char16_t C = Ch.unicode();
-      if (Escape) {
-        Escape = false;
-        if (C == u'n' || C == u'r' || C == u't') {
-          Put(false); // a line break or tab once unescaped
-          continue;
+    void Feed(QStringView S)
+    {
+        for (const QChar Ch : S) {
+            const char16_t C = Ch.unicode();
+            if (Escape) {
+                Escape = false;
+                if (C == u'n' || C == u'r' || C == u't') {
+                    Put(false);  // a line break or tab once unescaped
+                    continue;
+                }
+                Put(true);  // the escaped character, or a backslash that stays
+                if (C == u'0' || C == u'\\' || C == u'"' || C == u'\'')
+                    continue;
+            }
+            if (C == u'\\')
+                Escape = true;
+            else
+                Put(!(C == u'\t' || C == u'\n' || C == u'\r' || C == u' ' || C == u'-' || C == 0x0096));
         }
-        Put(true); // the escaped character, or a backslash that stays
-        if (C == u'0' || C == u'\\' || C == u'"' || C == u'\'')
-          continue;
-      }
-      if (C == u'\\')
-        Escape = true;
-      else
-        Put(!(C == u'\t' || C == u'\n' || C == u'\r' || C == u' ' || C == u'-' || C == 0x0096));
     }
-  }
-  qint64 Finish() {
-    if (Escape)
-      Put(true);
-    return Count;
-  }
+    qint64 Finish()
+    {
+        if (Escape)
+            Put(true);
+        return Count;
+    }
 
 private:
-  void Put(bool Word_Char) {
-    if (Word_Char && !In_Word)
-      ++Count;
-    In_Word = Word_Char;
-  }
-  qint64 Count = 0;
-  bool In_Word = false;
-  bool Escape = false;
+    void Put(bool Word_Char)
+    {
+        if (Word_Char && !In_Word)
+            ++Count;
+        In_Word = Word_Char;
+    }
+    qint64 Count = 0;
+    bool In_Word = false;
+    bool Escape = false;
 };
 
-} // namespace
+}  // namespace
 
-QStringView Unquote_Po_View(const QString &S) {
-  QStringView V(S);
-  if (Is_Blank_Text(S))
+QStringView Unquote_Po_View(const QString &S)
+{
+    QStringView V(S);
+    if (Is_Blank_Text(S))
+        return V;
+    if (V.startsWith(u'"'))
+        V = V.sliced(1);
+    if (!V.isEmpty() && V.endsWith(u'"'))
+        V.chop(1);
     return V;
-  if (V.startsWith(u'"'))
-    V = V.sliced(1);
-  if (!V.isEmpty() && V.endsWith(u'"'))
-    V.chop(1);
-  return V;
 }
 
-QString Stored_To_Display(const QString &Stored) {
-  QString Result;
-  Result.reserve(Stored.size() + 8);
-  const qsizetype N = Stored.size();
-  for (qsizetype i = 0; i < N; ++i) {
-    const QChar C = Stored.at(i);
-    if (C != u'\\' || i + 1 >= N) {
-      Result += C;
-      continue;
+QString Stored_To_Display(const QString &Stored)
+{
+    QString Result;
+    Result.reserve(Stored.size() + 8);
+    const qsizetype N = Stored.size();
+    for (qsizetype i = 0; i < N; ++i) {
+        const QChar C = Stored.at(i);
+        if (C != u'\\' || i + 1 >= N) {
+            Result += C;
+            continue;
+        }
+        const QChar Next = Stored.at(++i);
+        if (Next == u'"') {
+            Result += Next;
+            continue;
+        }
+        Result += C;
+        Result += Next;
+        if (Next == u'n')
+            Result += Crlf;
     }
-    const QChar Next = Stored.at(++i);
-    if (Next == u'"') {
-      Result += Next;
-      continue;
+    return Result;
+}
+
+QString Display_To_Stored(const QString &Display)
+{
+    QString S;
+    S.reserve(Display.size() + 8);
+    const qsizetype N = Display.size();
+    for (qsizetype i = 0; i < N; ++i) {
+        const QChar C = Display.at(i);
+        if (C == u'"') {
+            S += QLatin1String("\\\"");
+        } else if (C != u'\\') {
+            S += C;
+        } else if (Is_Valid_Escape(Display, i)) {
+            const QChar Next = Display.at(++i);
+            S += C;
+            S += Next;
+            // The line break shown after a \n escape is display only.
+            if (Next == u'n')
+                i += Line_Break_At(Display, i + 1);
+        } else {
+            S += QLatin1String("\\\\");
+        }
     }
-    Result += C;
-    Result += Next;
-    if (Next == u'n')
-      Result += Crlf;
-  }
-  return Result;
+    if (S.endsWith(Crlf))
+        S.chop(2);
+    if (S.endsWith(u'\r'))
+        S.chop(1);
+    if (S.endsWith(u'\n'))
+        S.chop(1);
+    S.replace(QLatin1String(" \r\n"), QLatin1String(" "));
+    S.replace(Crlf, QLatin1String(" "));
+    S.replace(u'\r', u' ');
+    S.replace(u'\n', u' ');
+    // A typed tab is kept as what the translator saw: the escape, never a blank.
+    S.replace(u'\t', QLatin1String("\\t"));
+    return S;
 }
 
-QString Display_To_Stored(const QString &Display) {
-  QString S;
-  S.reserve(Display.size() + 8);
-  const qsizetype N = Display.size();
-  for (qsizetype i = 0; i < N; ++i) {
-    const QChar C = Display.at(i);
-    if (C == u'"') {
-      S += QLatin1String("\\\"");
-    } else if (C != u'\\') {
-      S += C;
-    } else if (Is_Valid_Escape(Display, i)) {
-      const QChar Next = Display.at(++i);
-      S += C;
-      S += Next;
-      // The line break shown after a \n escape is display only.
-      if (Next == u'n')
-        i += Line_Break_At(Display, i + 1);
-    } else {
-      S += QLatin1String("\\\\");
+bool Has_Newline_Escape(const QString &Stored)
+{
+    const qsizetype N = Stored.size();
+    for (qsizetype i = 0; i + 1 < N; ++i) {
+        if (Stored.at(i) != u'\\')
+            continue;
+        if (Stored.at(i + 1) == u'n')
+            return true;
+        ++i;  // the escaped character is no escape start of its own
     }
-  }
-  if (S.endsWith(Crlf))
-    S.chop(2);
-  if (S.endsWith(u'\r'))
-    S.chop(1);
-  if (S.endsWith(u'\n'))
-    S.chop(1);
-  S.replace(QLatin1String(" \r\n"), QLatin1String(" "));
-  S.replace(Crlf, QLatin1String(" "));
-  S.replace(u'\r', u' ');
-  S.replace(u'\n', u' ');
-  // A typed tab is kept as what the translator saw: the escape, never a blank.
-  S.replace(u'\t', QLatin1String("\\t"));
-  return S;
+    return false;
 }
 
-bool Has_Newline_Escape(const QString &Stored) {
-  const qsizetype N = Stored.size();
-  for (qsizetype i = 0; i + 1 < N; ++i) {
-    if (Stored.at(i) != u'\\')
-      continue;
-    if (Stored.at(i + 1) == u'n')
-      return true;
-    ++i; // the escaped character is no escape start of its own
-  }
-  return false;
+QString Unquote_Po_String(const QString &S)
+{
+    const QStringView Unquoted = Unquote_Po_View(S);
+    return Unquoted.size() == S.size() ? S : Unquoted.toString();
 }
 
-QString Unquote_Po_String(const QString &S) {
-  const QStringView Unquoted = Unquote_Po_View(S);
-  return Unquoted.size() == S.size() ? S : Unquoted.toString();
+QString Quote_Po_String(const QString &S)
+{
+    if (!Is_Blank_Text(S) && S.startsWith(u'"') && S.endsWith(u'"'))
+        return u'"' + Unquote_Po_String(S) + u'"';
+    return u'"' + S + u'"';
 }
 
-QString Quote_Po_String(const QString &S) {
-  if (!Is_Blank_Text(S) && S.startsWith(u'"') && S.endsWith(u'"'))
-    return u'"' + Unquote_Po_String(S) + u'"';
-  return u'"' + S + u'"';
-}
-
-QString Message_Text(const TPoMessage &Msg) {
-  QString Result = Unquote_Po_String(Msg.Value);
-  for (const QString &Line : Msg.Lines)
-    Result += Unquote_Po_String(Line);
-  return Result;
-}
-
-QString Message_Display_Text(const TPoMessage &Msg) {
-  return Remove_Trailing_Crlf(Stored_To_Display(Message_Text(Msg)));
-}
-
-QString MsgId_Text(const TPoEntry &Entry) {
-  const TPoMessage &Msg = Entry.Msgid;
-  if (Msg.Lines.isEmpty())
-    return QelUtil::Remove_Quotes(Msg.Value);
-  QStringList Parts;
-  Parts.reserve(Msg.Lines.size());
-  for (const QString &Line : Msg.Lines)
-    Parts += QelUtil::Remove_Quotes(Line);
-  return Unquote_Po_String(Msg.Value) + Parts.join(Crlf);
-}
-
-QString MsgCtxt_Text(const TPoEntry &Entry) {
-  const TPoMessage &Msg = Entry.Msgctxt;
-  if (Msg.Lines.isEmpty())
-    return QelUtil::Remove_Quotes(Msg.Value);
-  QStringList Parts;
-  Parts.reserve(Msg.Lines.size());
-  for (const QString &Line : Msg.Lines)
-    Parts += QelUtil::Remove_Quotes(Line);
-  return Parts.join(Crlf);
-}
-
-QString MsgId_Plain_Text(const TPoEntry &Entry) {
-  const TPoMessage &Msg = Entry.Msgid;
-  QString Text;
-  if (Msg.Lines.isEmpty()) {
-    Text = Unquote_Po_String(Msg.Value);
-  } else {
+QString Message_Text(const TPoMessage &Msg)
+{
+    QString Result = Unquote_Po_String(Msg.Value);
     for (const QString &Line : Msg.Lines)
-      Text += Unquote_Po_String(Line);
-  }
-  // Most texts hold no escape at all.
-  return Text.contains(u'\\') ? QelUtil::Unescape_Text(Text) : Text;
+        Result += Unquote_Po_String(Line);
+    return Result;
 }
 
-QString MsgId_Raw_Text(const TPoEntry &Entry) {
-  auto Raw = [](const TPoMessage &Msg) {
-    return Msg.Lines.isEmpty() ? Msg.Value : Msg.Lines.join(QString());
-  };
-  return Raw(Entry.Msgid) + Raw(Entry.Msgid_Plural);
+QString Message_Display_Text(const TPoMessage &Msg)
+{
+    return Remove_Trailing_Crlf(Stored_To_Display(Message_Text(Msg)));
 }
 
-QString MsgStr_Text(const TPoEntry &Entry) {
-  if (!Entry.Msgstr_Forms.isEmpty())
-    return Message_Text(Entry.Msgstr_Forms.first());
-  return Message_Text(Entry.Msgstr);
+QString MsgId_Text(const TPoEntry &Entry)
+{
+    const TPoMessage &Msg = Entry.Msgid;
+    if (Msg.Lines.isEmpty())
+        return QelUtil::Remove_Quotes(Msg.Value);
+    QStringList Parts;
+    Parts.reserve(Msg.Lines.size());
+    for (const QString &Line : Msg.Lines)
+        Parts += QelUtil::Remove_Quotes(Line);
+    return Unquote_Po_String(Msg.Value) + Parts.join(Crlf);
 }
 
-QString Plural_Text(const TPoEntry &Entry, qint64 N) {
-  if (N < 0 || N >= Entry.Msgstr_Forms.size())
-    return QString();
-  return Message_Display_Text(Entry.Msgstr_Forms.at(N));
+QString MsgCtxt_Text(const TPoEntry &Entry)
+{
+    const TPoMessage &Msg = Entry.Msgctxt;
+    if (Msg.Lines.isEmpty())
+        return QelUtil::Remove_Quotes(Msg.Value);
+    QStringList Parts;
+    Parts.reserve(Msg.Lines.size());
+    for (const QString &Line : Msg.Lines)
+        Parts += QelUtil::Remove_Quotes(Line);
+    return Parts.join(Crlf);
 }
 
-QString All_Plural_Text(const TPoEntry &Entry) {
-  QString Result = Plural_Text(Entry, 0);
-  for (qint64 i = 1; i < Entry.Msgstr_Forms.size(); ++i) {
-    const QString Form = Plural_Text(Entry, i);
-    if (!Form.isEmpty())
-      Result += Crlf + Crlf + Form;
-  }
-  return Result;
+QString MsgId_Plain_Text(const TPoEntry &Entry)
+{
+    const TPoMessage &Msg = Entry.Msgid;
+    QString Text;
+    if (Msg.Lines.isEmpty()) {
+        Text = Unquote_Po_String(Msg.Value);
+    } else {
+        for (const QString &Line : Msg.Lines)
+            Text += Unquote_Po_String(Line);
+    }
+    // Most texts hold no escape at all.
+    return Text.contains(u'\\') ? QelUtil::Unescape_Text(Text) : Text;
 }
 
-QString Comments_Text(const TPoEntry &Entry) {
-  QString Result;
-  for (const QString &Line : Entry.Comments)
-    Result += Line + Crlf;
-  return Result;
+QString MsgId_Raw_Text(const TPoEntry &Entry)
+{
+    auto Raw = [](const TPoMessage &Msg) { return Msg.Lines.isEmpty() ? Msg.Value : Msg.Lines.join(QString()); };
+    return Raw(Entry.Msgid) + Raw(Entry.Msgid_Plural);
 }
 
-QString Extracted_Comments_Text(const TPoEntry &Entry) {
-  QString Result;
-  for (const QString &Line : Entry.Extracted)
-    Result += Line + Crlf;
-  return Result;
+QString MsgStr_Text(const TPoEntry &Entry)
+{
+    if (!Entry.Msgstr_Forms.isEmpty())
+        return Message_Text(Entry.Msgstr_Forms.first());
+    return Message_Text(Entry.Msgstr);
+}
+
+QString Plural_Text(const TPoEntry &Entry, qint64 N)
+{
+    if (N < 0 || N >= Entry.Msgstr_Forms.size())
+        return QString();
+    return Message_Display_Text(Entry.Msgstr_Forms.at(N));
+}
+
+QString All_Plural_Text(const TPoEntry &Entry)
+{
+    QString Result = Plural_Text(Entry, 0);
+    for (qint64 i = 1; i < Entry.Msgstr_Forms.size(); ++i) {
+        const QString Form = Plural_Text(Entry, i);
+        if (!Form.isEmpty())
+            Result += Crlf + Crlf + Form;
+    }
+    return Result;
+}
+
+QString Comments_Text(const TPoEntry &Entry)
+{
+    QString Result;
+    for (const QString &Line : Entry.Comments)
+        Result += Line + Crlf;
+    return Result;
+}
+
+QString Extracted_Comments_Text(const TPoEntry &Entry)
+{
+    QString Result;
+    for (const QString &Line : Entry.Extracted)
+        Result += Line + Crlf;
+    return Result;
 }
 
 QString Flags_Text(const TPoEntry &Entry) { return Entry.Flags.join(QLatin1String(", ")); }
 
-qint64 Source_Words(const TPoEntry &Entry) {
-  // Hashing the msgid is several times faster than counting its words; a 64-bit hash that still
-  // matches means an unchanged msgid.
-  TSource_Words_Cache &Cache = Entry.Words_Cache;
-  const TPoMessage &Id = Entry.Msgid;
-  size_t Key = qHash(QStringView(Id.Value), size_t(Id.Lines.size()));
-  for (const QString &Line : Id.Lines)
-    Key = qHash(QStringView(Line), Key);
-  if (Cache.Words >= 0 && Cache.Key == Key)
+qint64 Source_Words(const TPoEntry &Entry)
+{
+    // Hashing the msgid is several times faster than counting its words; a 64-bit hash that still
+    // matches means an unchanged msgid.
+    TSource_Words_Cache &Cache = Entry.Words_Cache;
+    const TPoMessage &Id = Entry.Msgid;
+    size_t Key = qHash(QStringView(Id.Value), size_t(Id.Lines.size()));
+    for (const QString &Line : Id.Lines)
+        Key = qHash(QStringView(Line), Key);
+    if (Cache.Words >= 0 && Cache.Key == Key)
+        return Cache.Words;
+    TWord_Counter Counter;
+    if (Id.Lines.isEmpty())
+        Counter.Feed(Unquote_Po_View(Id.Value));
+    for (const QString &Line : Id.Lines)
+        Counter.Feed(Unquote_Po_View(Line));
+    Cache.Key = Key;
+    Cache.Words = Counter.Finish();
     return Cache.Words;
-  TWord_Counter Counter;
-  if (Id.Lines.isEmpty())
-    Counter.Feed(Unquote_Po_View(Id.Value));
-  for (const QString &Line : Id.Lines)
-    Counter.Feed(Unquote_Po_View(Line));
-  Cache.Key = Key;
-  Cache.Words = Counter.Finish();
-  return Cache.Words;
 }
 
-qint64 Source_Length(TPoEntry &Entry) {
-  Entry.Source_Length = Unquoted_Length(Entry.Msgid);
-  return Entry.Source_Length;
+qint64 Source_Length(TPoEntry &Entry)
+{
+    Entry.Source_Length = Unquoted_Length(Entry.Msgid);
+    return Entry.Source_Length;
 }
 
-qint64 Translation_Length(TPoEntry &Entry) {
-  Entry.Translation_Length = Unquoted_Length(Entry.Msgstr);
-  return Entry.Translation_Length;
+qint64 Translation_Length(TPoEntry &Entry)
+{
+    Entry.Translation_Length = Unquoted_Length(Entry.Msgstr);
+    return Entry.Translation_Length;
 }
 
-qint64 Update_Lengths(TPoEntry &Entry) {
-  Source_Length(Entry);
-  return Translation_Length(Entry);
+qint64 Update_Lengths(TPoEntry &Entry)
+{
+    Source_Length(Entry);
+    return Translation_Length(Entry);
 }
 
-void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint64 Width,
-                       const QString &Keyword) {
-  qint64 W = NoWrap ? 8000 : (Width < 20 ? 80 : Width);
-  W -= 3;
-  const qint64 K = Keyword.size() + 1;
-  Msg.Value = Empty_Quoted;
-  Msg.Lines.clear();
-  const bool Forced = Has_Newline_Escape(Stored);
-  if (Forced)
-    NoWrap = false;
-  const bool Fits = Stored.size() <= W - K;
-  if (NoWrap || (Fits && !Forced)) {
-    Msg.Value = Quote_Po_String(Stored);
-    return;
-  }
-  const QStringList Parts = QelUtil::Wrap_Text(Stored, int(qMin<qint64>(W, 1 << 30)));
-  if (Parts.size() == 1) {
-    if (!Fits && QelUtil::Has_Special_Chars(Stored))
-      Msg.Lines = {Quote_Po_String(Stored)};
-    else
-      Msg.Value = Quote_Po_String(Stored);
-    return;
-  }
-  for (const QString &Part : Parts)
-    Msg.Lines += Quote_Po_String(Part);
-}
-
-void Text_To_Message(const QString &Text, TPoMessage &Msg, bool NoWrap, qint64 Width,
-                     const QString &Keyword) {
-  if (Is_Blank_Text(Text)) {
+void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint64 Width, const QString &Keyword)
+{
+    qint64 W = NoWrap ? 8000 : (Width < 20 ? 80 : Width);
+    W -= 3;
+    const qint64 K = Keyword.size() + 1;
     Msg.Value = Empty_Quoted;
     Msg.Lines.clear();
-    return;
-  }
-  Split_Stored_Text(Display_To_Stored(Text), Msg, NoWrap, Width, Keyword);
+    const bool Forced = Has_Newline_Escape(Stored);
+    if (Forced)
+        NoWrap = false;
+    const bool Fits = Stored.size() <= W - K;
+    if (NoWrap || (Fits && !Forced)) {
+        Msg.Value = Quote_Po_String(Stored);
+        return;
+    }
+    const QStringList Parts = QelUtil::Wrap_Text(Stored, int(qMin<qint64>(W, 1 << 30)));
+    if (Parts.size() == 1) {
+        if (!Fits && QelUtil::Has_Special_Chars(Stored))
+            Msg.Lines = {Quote_Po_String(Stored)};
+        else
+            Msg.Value = Quote_Po_String(Stored);
+        return;
+    }
+    for (const QString &Part : Parts)
+        Msg.Lines += Quote_Po_String(Part);
 }
 
-void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap) {
-  Text_To_Message(Text, Msg, NoWrap, 80, QStringLiteral("msgstr"));
+void Text_To_Message(const QString &Text, TPoMessage &Msg, bool NoWrap, qint64 Width, const QString &Keyword)
+{
+    if (Is_Blank_Text(Text)) {
+        Msg.Value = Empty_Quoted;
+        Msg.Lines.clear();
+        return;
+    }
+    Split_Stored_Text(Display_To_Stored(Text), Msg, NoWrap, Width, Keyword);
+}
+
+void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap)
+{
+    Text_To_Message(Text, Msg, NoWrap, 80, QStringLiteral("msgstr"));
 }
 
 namespace {
 
-QChar Upper_Char(QChar C) {
-  const char16_t U = C.unicode();
-  if (U < 0x80)
-    return U >= u'a' && U <= u'z' ? QChar(char16_t(U - 32)) : C;
-  return C.toUpper();
+QChar Upper_Char(QChar C)
+{
+    const char16_t U = C.unicode();
+    if (U < 0x80)
+        return U >= u'a' && U <= u'z' ? QChar(char16_t(U - 32)) : C;
+    return C.toUpper();
 }
 
 // Whether Line starts with Keyword (upper case ASCII), each character compared in upper case.
-bool Starts_Upper(QStringView Line, QLatin1String Keyword) {
-  if (Line.size() < Keyword.size())
-    return false;
-  for (qsizetype i = 0; i < Keyword.size(); ++i)
-    if (Upper_Char(Line[i]) != QLatin1Char(Keyword[i]))
-      return false;
-  return true;
+bool Starts_Upper(QStringView Line, QLatin1String Keyword)
+{
+    if (Line.size() < Keyword.size())
+        return false;
+    for (qsizetype i = 0; i < Keyword.size(); ++i)
+        if (Upper_Char(Line[i]) != QLatin1Char(Keyword[i]))
+            return false;
+    return true;
 }
 
-} // namespace
+}  // namespace
 
-TLine_Views TLine_Views::From_Utf8(QByteArrayView Bytes) {
-  TLine_Views Views;
-  Views.Utf8 = Bytes;
-  return Views;
+TLine_Views TLine_Views::From_Utf8(QByteArrayView Bytes)
+{
+    TLine_Views Views;
+    Views.Utf8 = Bytes;
+    return Views;
 }
 
-void TLine_Views::Forget_Before(qsizetype I) {
-  while (Base < I && !Lines.empty()) {
-    Lines.pop_front();
-    ++Base;
-  }
-  // A part whose successor starts at or before the first line kept holds no line still asked for.
-  while (Parts.size() > 1 && Parts[1].First_Line <= Base)
-    Parts.pop_front();
+void TLine_Views::Forget_Before(qsizetype I)
+{
+    while (Base < I && !Lines.empty()) {
+        Lines.pop_front();
+        ++Base;
+    }
+    // A part whose successor starts at or before the first line kept holds no line still asked for.
+    while (Parts.size() > 1 && Parts[1].First_Line <= Base)
+        Parts.pop_front();
 }
 
 // Decodes the next part of the UTF-8 bytes: about a megabyte, ending after a line feed, which is
 // never inside a multi-byte character.
-bool TLine_Views::Decode_Next_Part() {
-  if (Utf8.isEmpty())
-    return false;
-  constexpr qsizetype Part_Size = 1 << 20;
-  qsizetype End = Utf8.size();
-  if (End > Part_Size) {
-    const qsizetype Lf = Utf8.first(Part_Size).lastIndexOf('\n');
-    const qsizetype Next = Lf >= 0 ? Lf : Utf8.indexOf('\n', Part_Size);
-    if (Next >= 0)
-      End = Next + 1;
-  }
-  Parts.push_back(TPart{QString::fromUtf8(Utf8.first(End)), Base + qsizetype(Lines.size())});
-  Utf8 = Utf8.sliced(End);
-  Text = Parts.back().Text;
-  Pos = 0;
-  return true;
+bool TLine_Views::Decode_Next_Part()
+{
+    if (Utf8.isEmpty())
+        return false;
+    constexpr qsizetype Part_Size = 1 << 20;
+    qsizetype End = Utf8.size();
+    if (End > Part_Size) {
+        const qsizetype Lf = Utf8.first(Part_Size).lastIndexOf('\n');
+        const qsizetype Next = Lf >= 0 ? Lf : Utf8.indexOf('\n', Part_Size);
+        if (Next >= 0)
+            End = Next + 1;
+    }
+    Parts.push_back(TPart{QString::fromUtf8(Utf8.first(End)), Base + qsizetype(Lines.size())});
+    Utf8 = Utf8.sliced(End);
+    Text = Parts.back().Text;
+    Pos = 0;
+    return true;
 }
 
 // The next line of the text at every CR LF, LF or CR; a break at the very end adds no line.
 // A part ends after an LF, so no line and no CR LF spans two parts.
-bool TLine_Views::Cut_Line() {
-  while (Pos >= Text.size())
-    if (!Decode_Next_Part())
-      return false;
-  const char16_t *Data = Text.utf16();
-  const qsizetype Size = Text.size();
-  const qsizetype End = Utf16_Search::Find_Line_Break(Data, Pos, Size);
-  Lines.push_back(Text.sliced(Pos, End - Pos));
-  Pos = End + 1;
-  if (End < Size && Data[End] == u'\r' && Pos < Size && Data[Pos] == u'\n')
-    ++Pos;
-  return true;
+bool TLine_Views::Cut_Line()
+{
+    while (Pos >= Text.size())
+        if (!Decode_Next_Part())
+            return false;
+    const char16_t *Data = Text.utf16();
+    const qsizetype Size = Text.size();
+    const qsizetype End = Utf16_Search::Find_Line_Break(Data, Pos, Size);
+    Lines.push_back(Text.sliced(Pos, End - Pos));
+    Pos = End + 1;
+    if (End < Size && Data[End] == u'\r' && Pos < Size && Data[Pos] == u'\n')
+        ++Pos;
+    return true;
 }
 
 void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry,
-                                TText_Arena *Arena) {
-  // Gathered first, so Dest grows once to its size instead of once per line.
-  QVarLengthArray<QString, 16> Found;
-  for (qint64 i = Start + 1; Lines.Has(i); ++i) {
-    QStringView S = uCommon::Trim_View(Lines[i]);
-    if (S.isEmpty())
-      break;
-    const bool Comment = S[0] == u'#'; // the quoted lines that follow most keyword lines are none
-    if (Comment && (S.startsWith(QLatin1String("#~ |")) || S.startsWith(QLatin1String("#~|"))))
-      break;
-    if (Comment && S.startsWith(QLatin1String("#~"))) {
-      // A "#~" keyword line begins the next (obsolete) entry; only a "#~" string line continues
-      // this one and makes it obsolete.
-      const QStringView Rest = uCommon::Trim_View(S.sliced(2));
-      if (Is_Keyword_Line(Rest))
-        break;
-      if (Rest.isEmpty()) {
-        // A bare marker ends the strings like an empty line.
-        Lines.Set(i, Rest);
-        break;
-      }
-      Entry.Obsolete = true;
-      Lines.Set(i, S.sliced(2));
+                                TText_Arena *Arena)
+{
+    // Gathered first, so Dest grows once to its size instead of once per line.
+    QVarLengthArray<QString, 16> Found;
+    for (qint64 i = Start + 1; Lines.Has(i); ++i) {
+        QStringView S = uCommon::Trim_View(Lines[i]);
+        if (S.isEmpty())
+            break;
+        const bool Comment = S[0] == u'#';  // the quoted lines that follow most keyword lines are none
+        if (Comment && (S.startsWith(QLatin1String("#~ |")) || S.startsWith(QLatin1String("#~|"))))
+            break;
+        if (Comment && S.startsWith(QLatin1String("#~"))) {
+            // A "#~" keyword line begins the next (obsolete) entry; only a "#~" string line continues
+            // this one and makes it obsolete.
+            const QStringView Rest = uCommon::Trim_View(S.sliced(2));
+            if (Is_Keyword_Line(Rest))
+                break;
+            if (Rest.isEmpty()) {
+                // A bare marker ends the strings like an empty line.
+                Lines.Set(i, Rest);
+                break;
+            }
+            Entry.Obsolete = true;
+            Lines.Set(i, S.sliced(2));
+        }
+        S = uCommon::Trim_View(Lines[i]);
+        if (S.isEmpty() || Is_Keyword_Line(S))
+            break;
+        // Add_Quotes(Remove_Quotes(S)): a line that is one quoted string is taken as it stands.
+        if (S.size() >= 2 && S.front() == u'"' && S.back() == u'"')
+            Found.append(Arena ? Arena->Make(S) : S.toString());
+        else
+            Found.append(Arena ? Arena->Make_Quoted(S) : QelUtil::Add_Quotes(S.toString()));
     }
-    S = uCommon::Trim_View(Lines[i]);
-    if (S.isEmpty() || Is_Keyword_Line(S))
-      break;
-    // Add_Quotes(Remove_Quotes(S)): a line that is one quoted string is taken as it stands.
-    if (S.size() >= 2 && S.front() == u'"' && S.back() == u'"')
-      Found.append(Arena ? Arena->Make(S) : S.toString());
-    else
-      Found.append(Arena ? Arena->Make_Quoted(S) : QelUtil::Add_Quotes(S.toString()));
-  }
-  if (Found.isEmpty())
-    return;
-  Dest.reserve(Dest.size() + Found.size());
-  for (QString &Line : Found)
-    Dest.append(std::move(Line));
+    if (Found.isEmpty())
+        return;
+    Dest.reserve(Dest.size() + Found.size());
+    for (QString &Line : Found)
+        Dest.append(std::move(Line));
 }
 
-void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry) {
-  TLine_Views Views = TLine_Views::From_List(Lines);
-  Collect_Continuation_Lines(Views, Start, Dest, Entry);
-  for (qsizetype i = 0; i < Lines.size(); ++i)
-    if (Views[i].data() != Lines.at(i).constData() || Views[i].size() != Lines.at(i).size())
-      Lines[i] = Views[i].toString();
+void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry)
+{
+    TLine_Views Views = TLine_Views::From_List(Lines);
+    Collect_Continuation_Lines(Views, Start, Dest, Entry);
+    for (qsizetype i = 0; i < Lines.size(); ++i)
+        if (Views[i].data() != Lines.at(i).constData() || Views[i].size() != Lines.at(i).size())
+            Lines[i] = Views[i].toString();
 }
 
-bool Is_Keyword_Line(QStringView Line) {
-  if (Line.isEmpty())
+bool Is_Keyword_Line(QStringView Line)
+{
+    if (Line.isEmpty())
+        return false;
+    const QChar First = Upper_Char(Line[0]);
+    if (First == u'"')
+        return false;
+    if (First == u'#' || First == u'|')
+        return true;
+    static constexpr QLatin1String Keywords[] = {QLatin1String("DOMAIN"), QLatin1String("MSGCTXT"),
+                                                 QLatin1String("MSGID"), QLatin1String("MSGSTR")};
+    for (const QLatin1String Keyword : Keywords)
+        if (Starts_Upper(Line, Keyword))
+            return true;
     return false;
-  const QChar First = Upper_Char(Line[0]);
-  if (First == u'"')
-    return false;
-  if (First == u'#' || First == u'|')
+}
+
+bool Detect_Line_Break(const QString &FileName, QString &Result)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray Head = File.read(250);
+    for (qsizetype i = 0; i < Head.size(); ++i) {
+        if (Head.at(i) == '\n') {
+            Result = QStringLiteral("\n");
+            break;
+        }
+        if (Head.at(i) == '\r') {
+            Result = (i + 1 < Head.size() && Head.at(i + 1) == '\n') ? Crlf : QStringLiteral("\r");
+            break;
+        }
+    }
     return true;
-  static constexpr QLatin1String Keywords[] = {QLatin1String("DOMAIN"), QLatin1String("MSGCTXT"),
-                                               QLatin1String("MSGID"), QLatin1String("MSGSTR")};
-  for (const QLatin1String Keyword : Keywords)
-    if (Starts_Upper(Line, Keyword))
-      return true;
-  return false;
-}
-
-bool Detect_Line_Break(const QString &FileName, QString &Result) {
-  QFile File(FileName);
-  if (!File.open(QIODevice::ReadOnly))
-    return false;
-  const QByteArray Head = File.read(250);
-  for (qsizetype i = 0; i < Head.size(); ++i) {
-    if (Head.at(i) == '\n') {
-      Result = QStringLiteral("\n");
-      break;
-    }
-    if (Head.at(i) == '\r') {
-      Result = (i + 1 < Head.size() && Head.at(i + 1) == '\n') ? Crlf : QStringLiteral("\r");
-      break;
-    }
-  }
-  return true;
 }
 
 namespace {
 
-bool Is_Punctuation(char16_t C) {
-  return C == 9 || C == 10 || C == 13 || (C >= 33 && C <= 47) || C == 58 || (C >= 60 && C <= 64) ||
-         C == 92 || C == 94 || C == 95 || (C >= 123 && C <= 126) || C == 0x061F;
+bool Is_Punctuation(char16_t C)
+{
+    return C == 9 || C == 10 || C == 13 || (C >= 33 && C <= 47) || C == 58 || (C >= 60 && C <= 64) || C == 92 ||
+           C == 94 || C == 95 || (C >= 123 && C <= 126) || C == 0x061F;
 }
 
-QString Strip_If(const QString &S, bool Spaces) {
-  QString Result;
-  Result.reserve(S.size());
-  for (const QChar C : S)
-    if (!Is_Punctuation(C.unicode()) && !(Spaces && C == u' '))
-      Result += C;
-  return Result;
+QString Strip_If(const QString &S, bool Spaces)
+{
+    QString Result;
+    Result.reserve(S.size());
+    for (const QChar C : S)
+        if (!Is_Punctuation(C.unicode()) && !(Spaces && C == u' '))
+            Result += C;
+    return Result;
 }
 
-} // namespace
+}  // namespace
 
 QString Strip_Punctuation(const QString &S) { return Strip_If(S, false); }
 
-QString Strip_Punctuation_And_Spaces(const QString &S) {
-  QString Text = S;
-  Text.remove(QLatin1String("%s"), Qt::CaseInsensitive);
-  return Strip_If(Text, true);
+QString Strip_Punctuation_And_Spaces(const QString &S)
+{
+    QString Text = S;
+    Text.remove(QLatin1String("%s"), Qt::CaseInsensitive);
+    return Strip_If(Text, true);
 }

@@ -50,12 +50,10 @@ qint64 Translation_Length(TPoEntry &Entry);
 qint64 Update_Lengths(TPoEntry &Entry);
 
 // Stores an edited display text into Msg, wrapped for the file.
-void Text_To_Message(const QString &Text, TPoMessage &Msg, bool NoWrap, qint64 Width,
-                     const QString &Keyword);
+void Text_To_Message(const QString &Text, TPoMessage &Msg, bool NoWrap, qint64 Width, const QString &Keyword);
 void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap);
 // Splits an already stored (escaped) text into Msg's Value and Lines: no trimming, no escaping.
-void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint64 Width,
-                       const QString &Keyword);
+void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint64 Width, const QString &Keyword);
 
 class TText_Arena;
 
@@ -64,50 +62,53 @@ class TText_Arena;
 // a table of all its lines. A line that is rewritten is held here.
 class TLine_Views {
 public:
-  TLine_Views() = default;
-  explicit TLine_Views(QStringView Text) : Text(Text) {}
-  // UTF-8 bytes known to be valid, without a byte-order mark: decoded a part at a time, so the
-  // whole text is never held a second time.
-  static TLine_Views From_Utf8(QByteArrayView Bytes);
-  // Views of the list's lines, which must outlive them.
-  static TLine_Views From_List(const QStringList &List) {
-    TLine_Views Views;
-    Views.Lines.assign(List.cbegin(), List.cend());
-    return Views;
-  }
-  // Whether line I exists; cuts the text up to it.
-  bool Has(qsizetype I) {
-    while (I - Base >= qsizetype(Lines.size()))
-      if (!Cut_Line())
-        return false;
-    return I >= Base;
-  }
-  QStringView operator[](qsizetype I) const { return Lines[size_t(I - Base)]; }
-  void Set(qsizetype I, QStringView Line) { Lines[size_t(I - Base)] = Line; } // a part of the same line
-  void Set(qsizetype I, QString Line) {
-    Owned.push_back(std::move(Line));
-    Lines[size_t(I - Base)] = Owned.back();
-  }
-  // Lines before I are never asked for again.
-  void Forget_Before(qsizetype I);
-  // The UTF-8 bytes not decoded yet; those before them are never read again.
-  QByteArrayView Undecoded() const { return Utf8; }
+    TLine_Views() = default;
+    explicit TLine_Views(QStringView Text) : Text(Text) {}
+    // UTF-8 bytes known to be valid, without a byte-order mark: decoded a part at a time, so the
+    // whole text is never held a second time.
+    static TLine_Views From_Utf8(QByteArrayView Bytes);
+    // Views of the list's lines, which must outlive them.
+    static TLine_Views From_List(const QStringList &List)
+    {
+        TLine_Views Views;
+        Views.Lines.assign(List.cbegin(), List.cend());
+        return Views;
+    }
+    // Whether line I exists; cuts the text up to it.
+    bool Has(qsizetype I)
+    {
+        while (I - Base >= qsizetype(Lines.size()))
+            if (!Cut_Line())
+                return false;
+        return I >= Base;
+    }
+    QStringView operator[](qsizetype I) const { return Lines[size_t(I - Base)]; }
+    void Set(qsizetype I, QStringView Line) { Lines[size_t(I - Base)] = Line; }  // a part of the same line
+    void Set(qsizetype I, QString Line)
+    {
+        Owned.push_back(std::move(Line));
+        Lines[size_t(I - Base)] = Owned.back();
+    }
+    // Lines before I are never asked for again.
+    void Forget_Before(qsizetype I);
+    // The UTF-8 bytes not decoded yet; those before them are never read again.
+    QByteArrayView Undecoded() const { return Utf8; }
 
 private:
-  bool Cut_Line();
-  bool Decode_Next_Part();
+    bool Cut_Line();
+    bool Decode_Next_Part();
 
-  struct TPart {
-    QString Text;
-    qsizetype First_Line = 0;
-  };
-  std::deque<QStringView> Lines;
-  qsizetype Base = 0; // index of Lines.front()
-  QStringView Text;   // the text being cut
-  qsizetype Pos = 0;
-  QByteArrayView Utf8; // bytes not decoded yet
-  std::deque<TPart> Parts;
-  std::vector<QString> Owned; // moving a QString keeps its characters where they are
+    struct TPart {
+        QString Text;
+        qsizetype First_Line = 0;
+    };
+    std::deque<QStringView> Lines;
+    qsizetype Base = 0;  // index of Lines.front()
+    QStringView Text;    // the text being cut
+    qsizetype Pos = 0;
+    QByteArrayView Utf8;  // bytes not decoded yet
+    std::deque<TPart> Parts;
+    std::vector<QString> Owned;  // moving a QString keeps its characters where they are
 };
 
 // The reader's collector of the quoted lines after the keyword line at Start. Lines is changed

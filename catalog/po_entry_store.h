@@ -12,20 +12,20 @@ struct TEntry_Block;
 
 class TEntry_Store {
 public:
-  TEntry_Store() = default;
-  ~TEntry_Store();
-  TEntry_Store(const TEntry_Store &) = delete;
-  TEntry_Store &operator=(const TEntry_Store &) = delete;
+    TEntry_Store() = default;
+    ~TEntry_Store();
+    TEntry_Store(const TEntry_Store &) = delete;
+    TEntry_Store &operator=(const TEntry_Store &) = delete;
 
-  // A record holding Entry's contents, in the block being filled (a new one when it is full); an
-  // allocation of its own when no block can be had.
-  std::unique_ptr<TPoEntry> Make(TPoEntry &&Entry);
+    // A record holding Entry's contents, in the block being filled (a new one when it is full); an
+    // allocation of its own when no block can be had.
+    std::unique_ptr<TPoEntry> Make(TPoEntry &&Entry);
 
-  // Records per block (the first holds the block's own bookkeeping).
-  static qsizetype Block_Capacity();
+    // Records per block (the first holds the block's own bookkeeping).
+    static qsizetype Block_Capacity();
 
 private:
-  TEntry_Block *Filling = nullptr;
+    TEntry_Block *Filling = nullptr;
 };
 
 // Catalogs at least this large keep their records in blocks; smaller ones would waste most of one.

@@ -15,16 +15,26 @@ const QString Header_Escape_N = QStringLiteral("\\n");
 
 // Items are compared in this order; each key is compared whole, so "Language-Team" never fills
 // "Language" and "Language-Code" fills neither.
-constexpr int Match_Order[] = {Hdr_Project_Id_Version, Hdr_Report_Msgid_Bugs_To, Hdr_Pot_Creation_Date,
-                               Hdr_Po_Revision_Date,   Hdr_Last_Translator,     Hdr_Language_Team,
-                               Hdr_Language,           Hdr_Mime_Version,        Hdr_Content_Type,
-                               Hdr_Accelerator_Marker, Hdr_Content_Transfer_Encoding, Hdr_Plural_Forms};
+constexpr int Match_Order[] = {Hdr_Project_Id_Version,
+                               Hdr_Report_Msgid_Bugs_To,
+                               Hdr_Pot_Creation_Date,
+                               Hdr_Po_Revision_Date,
+                               Hdr_Last_Translator,
+                               Hdr_Language_Team,
+                               Hdr_Language,
+                               Hdr_Mime_Version,
+                               Hdr_Content_Type,
+                               Hdr_Accelerator_Marker,
+                               Hdr_Content_Transfer_Encoding,
+                               Hdr_Plural_Forms};
 
 // The items written as lines of their own, in the order of the file.
-constexpr int Write_Order[] = {Hdr_Project_Id_Version, Hdr_Report_Msgid_Bugs_To, Hdr_Pot_Creation_Date,
-                               Hdr_Po_Revision_Date,   Hdr_Last_Translator,     Hdr_Language_Team,
-                               Hdr_Language,           Hdr_Mime_Version,        Hdr_Content_Type,
-                               Hdr_Content_Transfer_Encoding, Hdr_Plural_Forms};
+constexpr int Write_Order[] = {Hdr_Project_Id_Version, Hdr_Report_Msgid_Bugs_To,
+                               Hdr_Pot_Creation_Date,  Hdr_Po_Revision_Date,
+                               Hdr_Last_Translator,    Hdr_Language_Team,
+                               Hdr_Language,           Hdr_Mime_Version,
+                               Hdr_Content_Type,       Hdr_Content_Transfer_Encoding,
+                               Hdr_Plural_Forms};
 
 TPoHeader Build_Template()
 {
@@ -56,10 +66,7 @@ TPoHeader Build_Template()
     return h;
 }
 
-bool Same_Ascii(const QString &A, const QString &B)
-{
-    return A.compare(B, Qt::CaseInsensitive) == 0;
-}
+bool Same_Ascii(const QString &A, const QString &B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
 // The stored text of one header line without its "\n" escapes (escape-aware: "\\n" stays).
 QString Remove_Newline_Escapes(const QString &Text)
@@ -162,8 +169,7 @@ void Classify_Header_Line(TPoHeader &Header, const QString &Line, TSeen_Fields &
                 const qsizetype at = item.Value.indexOf(QLatin1String("charset"));
                 if (at >= 0) {
                     Header.Items[Hdr_Charset].Name = QStringLiteral("charset");
-                    Header.Items[Hdr_Charset].Value =
-                        QelUtil::Trim_Text(item.Value.mid(at + 7).remove(u'='));
+                    Header.Items[Hdr_Charset].Value = QelUtil::Trim_Text(item.Value.mid(at + 7).remove(u'='));
                 }
             } else if (index == Hdr_Plural_Forms) {
                 const qsizetype at = item.Value.indexOf(QLatin1String("nplurals"));
@@ -185,12 +191,9 @@ QString Header_Line(const QString &Name, const QString &Value)
     return Name + QStringLiteral(": ") + QelUtil::Escape_Text(Value) + Header_Escape_N;
 }
 
-QString Extension_Upper(const QString &FileName)
-{
-    return QFileInfo(FileName).suffix().toUpper();
-}
+QString Extension_Upper(const QString &FileName) { return QFileInfo(FileName).suffix().toUpper(); }
 
-} // namespace
+}  // namespace
 
 const TPoHeader &Header_Template()
 {
@@ -296,10 +299,7 @@ void Fill_Header_Defaults(TPoHeader &Header, bool OnlyEmpty)
     }
 }
 
-void TPoList::Fill_Empty_Header_Fields()
-{
-    Fill_Header_Defaults(Header, true);
-}
+void TPoList::Fill_Empty_Header_Fields() { Fill_Header_Defaults(Header, true); }
 
 void Fill_Header_From_Profile(TPoHeader &Header, bool ReportOnly)
 {
@@ -334,10 +334,7 @@ QString Zone_Suffix_For(qint64 OffsetSeconds)
     return QString::asprintf("%c%02lld%02lld", OffsetSeconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
 }
 
-QString Zone_Suffix()
-{
-    return Zone_Suffix_For(QDateTime::currentDateTime().offsetFromUtc());
-}
+QString Zone_Suffix() { return Zone_Suffix_For(QDateTime::currentDateTime().offsetFromUtc()); }
 
 QString Header_Date_Now()
 {
@@ -440,7 +437,4 @@ QString Get_Extended_Value(const TPoList &Catalog, const QString &Key)
     return {};
 }
 
-QString TPoList::Header_Extra_Value(const QString &Key) const
-{
-    return Get_Extended_Value(*this, Key);
-}
+QString TPoList::Header_Extra_Value(const QString &Key) const { return Get_Extended_Value(*this, Key); }

@@ -22,7 +22,10 @@ inline void Fill_Header_Defaults(TPoList &Catalog, bool OnlyEmpty) { Fill_Header
 // Fills the header from the translator profile of the options (states unchanged). ReportOnly: only
 // a Report-Msgid-Bugs-To that has a value is changed, to the developer e-mail or the template's value.
 void Fill_Header_From_Profile(TPoHeader &Header, bool ReportOnly);
-inline void Fill_Header_From_Profile(TPoList &Catalog, bool ReportOnly) { Fill_Header_From_Profile(Catalog.Header, ReportOnly); }
+inline void Fill_Header_From_Profile(TPoList &Catalog, bool ReportOnly)
+{
+    Fill_Header_From_Profile(Catalog.Header, ReportOnly);
+}
 
 // Content-Type, charset and Content-Transfer-Encoding := the template's values.
 void Set_Content_Defaults(TPoHeader &Header);
@@ -62,4 +65,3 @@ void Ensure_Header_Entry(TPoList &Catalog);
 // The extended header item named Key (exact comparison).
 void Set_Extended_Value(TPoList &Catalog, const THeaderItem &Item);
 QString Get_Extended_Value(const TPoList &Catalog, const QString &Key);
-

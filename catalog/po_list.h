@@ -14,435 +14,442 @@
 // One PO string as written in the file: the quoted value on the keyword line and its
 // quoted continuation lines. The empty message is a Value of two double quotes.
 struct TPoMessage {
-  QString Value;
-  QStringList Lines;
-  bool Read_Mark = false;
+    QString Value;
+    QStringList Lines;
+    bool Read_Mark = false;
 };
 
 // A comment line "#" + a second character that is no known comment kind.
 struct TOtherFlag {
-  QString Key;   // the first two characters of the line
-  QString Text;  // the rest, trimmed
+    QString Key;   // the first two characters of the line
+    QString Text;  // the rest, trimmed
 };
 
 // The check results of one entry (msgfmt and the program's own checks).
 struct TPoItemError {
-  qint64 Index = 0;
-  bool Has_Error = false;
-  bool Has_Warning = false;
-  QStringList Warnings;
-  QString Warning_Text;
-  QString Error_Text;
-  QStringList Messages;
-  QString Messages_Text;
-  qint64 Other_Definition = 0;
-  bool Own_Check = false;
-  qint64 Line = 0;
+    qint64 Index = 0;
+    bool Has_Error = false;
+    bool Has_Warning = false;
+    QStringList Warnings;
+    QString Warning_Text;
+    QString Error_Text;
+    QStringList Messages;
+    QString Messages_Text;
+    qint64 Other_Definition = 0;
+    bool Own_Check = false;
+    qint64 Line = 0;
 };
 
 // A member that most entries leave empty, kept only once something is put in it: a large catalog
 // would otherwise spend most of its memory on empty records. Reading one that was never filled
 // gives a shared empty value; Edit makes the record. Copies are deep.
-template <typename T> class TLazy {
+template <typename T>
+class TLazy {
 public:
-  TLazy() = default;
-  TLazy(const TLazy &Other) { *this = Other; }
-  TLazy(TLazy &&) noexcept = default;
-  TLazy &operator=(const TLazy &Other) {
-    if (this != &Other)
-      Record = Other.Record ? std::make_unique<T>(*Other.Record) : nullptr;
-    return *this;
-  }
-  TLazy &operator=(TLazy &&) noexcept = default;
-  // An empty list or string leaves no record behind.
-  TLazy &operator=(T Value) {
-    if constexpr (requires { Value.isEmpty(); })
-      if (Value.isEmpty()) {
-        Reset();
+    TLazy() = default;
+    TLazy(const TLazy &Other) { *this = Other; }
+    TLazy(TLazy &&) noexcept = default;
+    TLazy &operator=(const TLazy &Other)
+    {
+        if (this != &Other)
+            Record = Other.Record ? std::make_unique<T>(*Other.Record) : nullptr;
         return *this;
-      }
-    Edit() = std::move(Value);
-    return *this;
-  }
-  const T *operator->() const { return &Get(); }
-  const T &operator*() const { return Get(); }
-  operator const T &() const { return Get(); }
-  const T &Get() const {
-    static const T None{};
-    return Record ? *Record : None;
-  }
-  T &Edit() {
-    if (!Record)
-      Record = std::make_unique<T>();
-    return *Record;
-  }
-  T *Existing() { return Record.get(); } // null when nothing was ever put in
-  const T *Existing() const { return Record.get(); }
-  void Reset() { Record.reset(); }
-  friend bool operator==(const TLazy &A, const TLazy &B) { return A.Get() == B.Get(); }
-  auto begin() const { return Get().begin(); }
-  auto end() const { return Get().end(); }
+    }
+    TLazy &operator=(TLazy &&) noexcept = default;
+    // An empty list or string leaves no record behind.
+    TLazy &operator=(T Value)
+    {
+        if constexpr (requires { Value.isEmpty(); })
+            if (Value.isEmpty()) {
+                Reset();
+                return *this;
+            }
+        Edit() = std::move(Value);
+        return *this;
+    }
+    const T *operator->() const { return &Get(); }
+    const T &operator*() const { return Get(); }
+    operator const T &() const { return Get(); }
+    const T &Get() const
+    {
+        static const T None{};
+        return Record ? *Record : None;
+    }
+    T &Edit()
+    {
+        if (!Record)
+            Record = std::make_unique<T>();
+        return *Record;
+    }
+    T *Existing() { return Record.get(); }  // null when nothing was ever put in
+    const T *Existing() const { return Record.get(); }
+    void Reset() { Record.reset(); }
+    friend bool operator==(const TLazy &A, const TLazy &B) { return A.Get() == B.Get(); }
+    auto begin() const { return Get().begin(); }
+    auto end() const { return Get().end(); }
 
 private:
-  std::unique_ptr<T> Record;
+    std::unique_ptr<T> Record;
 };
 
 // The word count of an entry's msgid with a 64-bit hash of the strings it was counted from.
 struct TSource_Words_Cache {
-  size_t Key = 0;
-  qint64 Words = -1; // -1: not counted yet
+    size_t Key = 0;
+    qint64 Words = -1;  // -1: not counted yet
 };
 
 // State of an update from a reference catalog; never saved.
 struct TPoMerge_Block {
-  qint64 Merge_Partner = 0;
-  qint64 Merge_Status = 0;
-  bool Mapped = false;
-  bool Identical_Mark = false;
-  bool Case_Diff_Mark = false;
-  bool Punctuation_Diff_Mark = false;
-  bool Wording_Diff_Mark = false;
-  bool Map_Mark = false;
+    qint64 Merge_Partner = 0;
+    qint64 Merge_Status = 0;
+    bool Mapped = false;
+    bool Identical_Mark = false;
+    bool Case_Diff_Mark = false;
+    bool Punctuation_Diff_Mark = false;
+    bool Wording_Diff_Mark = false;
+    bool Map_Mark = false;
 };
 
 // Whether an entry record lives in a block of entries (po_entry_store.h) rather than in an
 // allocation of its own. It belongs to the storage, so copies and moves never take it.
 struct TEntry_Slot {
-  bool In_Block = false;
-  TEntry_Slot() = default;
-  TEntry_Slot(const TEntry_Slot &) {}
-  TEntry_Slot &operator=(const TEntry_Slot &) { return *this; }
+    bool In_Block = false;
+    TEntry_Slot() = default;
+    TEntry_Slot(const TEntry_Slot &) {}
+    TEntry_Slot &operator=(const TEntry_Slot &) { return *this; }
 };
 
 // One message of a catalog. The catalog owns its entries. Members that most entries leave empty
 // are TLazy: read them with ->, change them through Edit().
 struct TPoEntry {
-  // Review state; always equal to the presence of "fuzzy", "approved", "rejected" in Flags.
-  bool Fuzzy = false;
-  bool Approved = false;
-  bool Rejected = false;
-  bool Translated = false;
-  bool Plural = false;
-  bool Obsolete = false;
-  bool Modified = false;
-  bool Edited = false;
-  bool Added = false;
-  bool Delete_Mark = false;
-  bool Selected = false;
-  TEntry_Slot Slot;
-  qint64 Index = 0;
-  QStringList Comments;          // "# " lines; a bare "#" is one blank item
-  TLazy<QStringList> Extracted;  // "#." lines
-  QStringList References;        // "#:" lines, one item per line
-  QStringList Flags;             // one item per flag, "fuzzy" always first
-  TLazy<QStringList> Previous;   // "#|" lines
-  TLazy<QList<TOtherFlag>> Other_Flags;
-  TLazy<QString> Domain;         // stored in double quotes
-  TLazy<TPoMessage> Msgctxt;
-  TPoMessage Msgid;
-  TLazy<TPoMessage> Msgid_Plural;
-  TPoMessage Msgstr;
-  QList<TPoMessage> Msgstr_Forms; // msgstr[n], form 0 first
-  TLazy<QStringList> Unparsed_Lines;
-  qint64 Source_Line = 0;
-  qint64 Source_Length = 0;
-  qint64 Translation_Length = 0;
-  TLazy<TPoMerge_Block> Merge;
-  TLazy<TPoItemError> Error;
-  mutable TSource_Words_Cache Words_Cache; // kept by Source_Words; never saved
+    // Review state; always equal to the presence of "fuzzy", "approved", "rejected" in Flags.
+    bool Fuzzy = false;
+    bool Approved = false;
+    bool Rejected = false;
+    bool Translated = false;
+    bool Plural = false;
+    bool Obsolete = false;
+    bool Modified = false;
+    bool Edited = false;
+    bool Added = false;
+    bool Delete_Mark = false;
+    bool Selected = false;
+    TEntry_Slot Slot;
+    qint64 Index = 0;
+    QStringList Comments;          // "# " lines; a bare "#" is one blank item
+    TLazy<QStringList> Extracted;  // "#." lines
+    QStringList References;        // "#:" lines, one item per line
+    QStringList Flags;             // one item per flag, "fuzzy" always first
+    TLazy<QStringList> Previous;   // "#|" lines
+    TLazy<QList<TOtherFlag>> Other_Flags;
+    TLazy<QString> Domain;  // stored in double quotes
+    TLazy<TPoMessage> Msgctxt;
+    TPoMessage Msgid;
+    TLazy<TPoMessage> Msgid_Plural;
+    TPoMessage Msgstr;
+    QList<TPoMessage> Msgstr_Forms;  // msgstr[n], form 0 first
+    TLazy<QStringList> Unparsed_Lines;
+    qint64 Source_Line = 0;
+    qint64 Source_Length = 0;
+    qint64 Translation_Length = 0;
+    TLazy<TPoMerge_Block> Merge;
+    TLazy<TPoItemError> Error;
+    mutable TSource_Words_Cache Words_Cache;  // kept by Source_Words; never saved
 
-  // Deleting an entry gives its record back to where it was made: its own allocation or its block.
-  static void *operator new(std::size_t Size) { return ::operator new(Size); }
-  static void *operator new(std::size_t, void *Where) noexcept { return Where; } // containers build in place
-  static void operator delete(TPoEntry *Entry, std::destroying_delete_t);
+    // Deleting an entry gives its record back to where it was made: its own allocation or its block.
+    static void *operator new(std::size_t Size) { return ::operator new(Size); }
+    static void *operator new(std::size_t, void *Where) noexcept { return Where; }  // containers build in place
+    static void operator delete(TPoEntry *Entry, std::destroying_delete_t);
 };
 
 // One header field: State 0 empty, 1 equal to the template's value, 2 a real value.
 struct THeaderItem {
-  QString Name;
-  QString Value;
-  qint64 State = 0;
-  bool Raw = false; // a line kept as the file had it (no colon, or a repeated field): Name holds it
+    QString Name;
+    QString Value;
+    qint64 State = 0;
+    bool Raw = false;  // a line kept as the file had it (no colon, or a repeated field): Name holds it
 };
 
 // Positions of the fixed header items in TPoHeader::Items.
 enum THeader_Item_Index {
-  Hdr_Project_Id_Version = 0,
-  Hdr_Report_Msgid_Bugs_To = 1,
-  Hdr_Pot_Creation_Date = 2,
-  Hdr_Po_Revision_Date = 3,
-  Hdr_Last_Translator = 4,
-  Hdr_Language_Team = 5,
-  Hdr_Language = 6,
-  Hdr_Mime_Version = 7,
-  Hdr_Content_Type = 8,
-  Hdr_Charset = 9,
-  Hdr_Content_Transfer_Encoding = 10,
-  Hdr_Plural_Forms = 11,
-  Hdr_NPlurals = 12,
-  Hdr_Plural = 13,
-  Hdr_Accelerator_Marker = 14,
-  Hdr_Item_Count = 15
+    Hdr_Project_Id_Version = 0,
+    Hdr_Report_Msgid_Bugs_To = 1,
+    Hdr_Pot_Creation_Date = 2,
+    Hdr_Po_Revision_Date = 3,
+    Hdr_Last_Translator = 4,
+    Hdr_Language_Team = 5,
+    Hdr_Language = 6,
+    Hdr_Mime_Version = 7,
+    Hdr_Content_Type = 8,
+    Hdr_Charset = 9,
+    Hdr_Content_Transfer_Encoding = 10,
+    Hdr_Plural_Forms = 11,
+    Hdr_NPlurals = 12,
+    Hdr_Plural = 13,
+    Hdr_Accelerator_Marker = 14,
+    Hdr_Item_Count = 15
 };
 
 // The parsed header entry.
 struct TPoHeader {
-  std::array<QString, 4> Template_Lines;
-  QStringList Comments;
-  QStringList Extracted;
-  std::array<THeaderItem, Hdr_Item_Count> Items;
-  QList<THeaderItem> Extra;
-  QStringList Problems;
+    std::array<QString, 4> Template_Lines;
+    QStringList Comments;
+    QStringList Extracted;
+    std::array<THeaderItem, Hdr_Item_Count> Items;
+    QList<THeaderItem> Extra;
+    QStringList Problems;
 };
 
 // Statistics of a catalog, refilled by TPoList::Compute_Statistics.
 struct TPoStat {
-  QString Title;
-  QString Language;
-  QString Revision_Date;
-  QString Creation_Date;
-  QString Last_Translator;
-  qint64 Total = 0;
-  qint64 Translated = 0;
-  qint64 Untranslated = 0;
-  qint64 Fuzzy = 0;
-  qint64 Approved = 0;
-  qint64 Rejected = 0;
-  qint64 Loaded_Error_Count = 0;
-  qint64 Source_Error_Count = 0;
-  qint64 Warning_Count = 0;
-  qint64 Plural = 0;
-  qint64 Obsolete = 0;
-  qint64 Words = 0;
-  qint64 Source_Chars = 0;
-  qint64 Translated_Source_Chars = 0;
-  float Translated_Percent = 0;
-  float Fuzzy_Percent = 0;
-  float Untranslated_Percent = 0;
+    QString Title;
+    QString Language;
+    QString Revision_Date;
+    QString Creation_Date;
+    QString Last_Translator;
+    qint64 Total = 0;
+    qint64 Translated = 0;
+    qint64 Untranslated = 0;
+    qint64 Fuzzy = 0;
+    qint64 Approved = 0;
+    qint64 Rejected = 0;
+    qint64 Loaded_Error_Count = 0;
+    qint64 Source_Error_Count = 0;
+    qint64 Warning_Count = 0;
+    qint64 Plural = 0;
+    qint64 Obsolete = 0;
+    qint64 Words = 0;
+    qint64 Source_Chars = 0;
+    qint64 Translated_Source_Chars = 0;
+    float Translated_Percent = 0;
+    float Fuzzy_Percent = 0;
+    float Untranslated_Percent = 0;
 };
 
 // Per-catalog display settings.
 struct TFilePropery {
-  bool Rtl = false;
-  QString Keyboard;
-  QChar Accelerator;
-  quint8 Charset = 0;
-  // 0 = no wrapping; under 20 means the default width.
-  qint64 Line_Width = 0;
+    bool Rtl = false;
+    QString Keyboard;
+    QChar Accelerator;
+    quint8 Charset = 0;
+    // 0 = no wrapping; under 20 means the default width.
+    qint64 Line_Width = 0;
 };
 
 struct TReference {
-  QString File;
-  qint64 Count = 0;
+    QString File;
+    qint64 Count = 0;
 };
 
 struct TDomain {
-  QString Domain; // as stored, in double quotes
-  qint64 Count = 0;
+    QString Domain;  // as stored, in double quotes
+    qint64 Count = 0;
 };
 
 // One "file:line" reference split into its parts.
 struct TFileLocation {
-  QString File;
-  qint64 Line = 0;
+    QString File;
+    qint64 Line = 0;
 };
 
 // One row of imported text.
 struct TBasicTransRecord {
-  QString Source;
-  QString Translation;
-  QStringList Context;
-  QStringList Reference;
-  QStringList Source_Comment;
-  QStringList Translation_Comment;
+    QString Source;
+    QString Translation;
+    QStringList Context;
+    QStringList Reference;
+    QStringList Source_Comment;
+    QStringList Translation_Comment;
 };
 using TTransArray = QList<TBasicTransRecord>;
 
 // Options of an update from a reference catalog.
 struct TPoUpdat_Option {
-  QString File_Name;
-  quint8 Obsolete_Mode = 0; // 0 keep, 1 ignore the obsolete section, 2 remove
-  bool Update_Translation = false;
-  bool Merge_New_Translation = false;
-  bool Keep_Updated = false;
-  bool Add_To_Previous = false;
-  bool Add_To_Comment = false;
-  bool Mark_Fuzzy = false;
+    QString File_Name;
+    quint8 Obsolete_Mode = 0;  // 0 keep, 1 ignore the obsolete section, 2 remove
+    bool Update_Translation = false;
+    bool Merge_New_Translation = false;
+    bool Keep_Updated = false;
+    bool Add_To_Previous = false;
+    bool Add_To_Comment = false;
+    bool Mark_Fuzzy = false;
 };
 
 // One of the ten numbered bookmarks of the main window.
 struct TBookMark {
-  qint64 Index = -1; // -1: the slot is free
-  qint64 Slot = 0;
-  QString Caption;
+    qint64 Index = -1;  // -1: the slot is free
+    qint64 Slot = 0;
+    QString Caption;
 };
 
 // Options of the plain-text export.
 struct TSave_Text_Option {
-  quint8 File_Type = 2; // 2 = text file
-  quint8 Content = 1;   // 0 original only, 1 translated only, 2 both
-  quint8 Layout = 1;    // with both: 0 tab-separated, 1 one after the other
+    quint8 File_Type = 2;  // 2 = text file
+    quint8 Content = 1;    // 0 original only, 1 translated only, 2 both
+    quint8 Layout = 1;     // with both: 0 tab-separated, 1 one after the other
 };
 
 // Text lines, each tied to the index of the entry it belongs to (-1: none).
 struct TPoLines {
-  QStringList Lines;
-  QList<qint64> Entry_Index;
-  void Add(const QString &Line, qint64 Index = -1) {
-    Lines.append(Line);
-    Entry_Index.append(Index);
-  }
-  void Clear() {
-    Lines.clear();
-    Entry_Index.clear();
-  }
-  qsizetype Count() const { return Lines.size(); }
+    QStringList Lines;
+    QList<qint64> Entry_Index;
+    void Add(const QString &Line, qint64 Index = -1)
+    {
+        Lines.append(Line);
+        Entry_Index.append(Index);
+    }
+    void Clear()
+    {
+        Lines.clear();
+        Entry_Index.clear();
+    }
+    qsizetype Count() const { return Lines.size(); }
 };
 
 // One loaded catalog. Entry 0 is the header entry once the catalog holds anything;
 // loops over messages start at index 1.
 class TPoList {
 public:
-  using TChange_Event = std::function<void(TPoList *Sender)>;
-  using TInsert_Event = std::function<void(TPoList *Sender, qint64 Index)>;
+    using TChange_Event = std::function<void(TPoList *Sender)>;
+    using TInsert_Event = std::function<void(TPoList *Sender, qint64 Index)>;
 
-  TPoList();
-  ~TPoList();
-  TPoList(const TPoList &) = delete;
-  TPoList &operator=(const TPoList &) = delete;
+    TPoList();
+    ~TPoList();
+    TPoList(const TPoList &) = delete;
+    TPoList &operator=(const TPoList &) = delete;
 
-  QString FileName;
-  TChange_Event OnChange;       // fired by Set_Modified; the main window assigns it
-  TInsert_Event OnEntryInserted; // fired by Insert_Entry; the main window refills its grid
-  bool Modified = false;
-  std::vector<std::unique_ptr<TPoEntry>> Entries; // the catalog owns its entries
-  TPoHeader Header;
-  QString LineBreak;
-  QString Language_Name;
-  // Counters of an update from a reference catalog.
-  qint64 Identical_Count = 0;
-  qint64 Case_Diff_Count = 0;
-  qint64 Punctuation_Diff_Count = 0;
-  qint64 Wording_Diff_Count = 0;
-  qint64 New_Count = 0;
-  qint64 Unmapped_Count = 0;
-  TFilePropery Props;
-  TPoStat Stat;
-  bool Raw = false;
-  QList<TPoItemError> Loaded_Errors;
-  QList<TPoItemError> Check_Warnings;
-  QList<TPoItemError> Source_Errors;
-  TPoLines Loaded_Output;
-  TPoLines Source_Output;
-  QList<TReference> References;
-  QList<TDomain> Domains;
-  QString Verify_File;
-  bool Verified = false;
-  bool Has_Domains = false;
-  bool Segmented = false;
-  bool Converted = false;
-  qint64 Max_Form_Index = 0; // the largest number of msgstr[n] forms the reader met in one entry
-  QString Source_Text_File;
-  QString Incomplete_Source; // file a failed load was reading; Save refuses to write over it
-  // File whose bytes are invalid in the encoding it names (shown with U+FFFD); Save refuses to
-  // write over it, Save As is allowed. Invalid_Line: the first line holding such bytes (from 1).
-  QString Invalid_Text_Source;
-  qint64 Invalid_Line = 0;
-  bool Final_Line_Break = false; // the file read ended with a line break; a save keeps it
+    QString FileName;
+    TChange_Event OnChange;         // fired by Set_Modified; the main window assigns it
+    TInsert_Event OnEntryInserted;  // fired by Insert_Entry; the main window refills its grid
+    bool Modified = false;
+    std::vector<std::unique_ptr<TPoEntry>> Entries;  // the catalog owns its entries
+    TPoHeader Header;
+    QString LineBreak;
+    QString Language_Name;
+    // Counters of an update from a reference catalog.
+    qint64 Identical_Count = 0;
+    qint64 Case_Diff_Count = 0;
+    qint64 Punctuation_Diff_Count = 0;
+    qint64 Wording_Diff_Count = 0;
+    qint64 New_Count = 0;
+    qint64 Unmapped_Count = 0;
+    TFilePropery Props;
+    TPoStat Stat;
+    bool Raw = false;
+    QList<TPoItemError> Loaded_Errors;
+    QList<TPoItemError> Check_Warnings;
+    QList<TPoItemError> Source_Errors;
+    TPoLines Loaded_Output;
+    TPoLines Source_Output;
+    QList<TReference> References;
+    QList<TDomain> Domains;
+    QString Verify_File;
+    bool Verified = false;
+    bool Has_Domains = false;
+    bool Segmented = false;
+    bool Converted = false;
+    qint64 Max_Form_Index = 0;  // the largest number of msgstr[n] forms the reader met in one entry
+    QString Source_Text_File;
+    QString Incomplete_Source;  // file a failed load was reading; Save refuses to write over it
+    // File whose bytes are invalid in the encoding it names (shown with U+FFFD); Save refuses to
+    // write over it, Save As is allowed. Invalid_Line: the first line holding such bytes (from 1).
+    QString Invalid_Text_Source;
+    qint64 Invalid_Line = 0;
+    bool Final_Line_Break = false;  // the file read ended with a line break; a save keeps it
 
-  // Entry access.
-  qint64 Count() const { return qint64(Entries.size()); }
-  TPoEntry &Entry(qint64 Index) { return *Entries[size_t(Index)]; }
-  const TPoEntry &Entry(qint64 Index) const { return *Entries[size_t(Index)]; }
+    // Entry access.
+    qint64 Count() const { return qint64(Entries.size()); }
+    TPoEntry &Entry(qint64 Index) { return *Entries[size_t(Index)]; }
+    const TPoEntry &Entry(qint64 Index) const { return *Entries[size_t(Index)]; }
 
-  // Basic list operations.
-  void Clear();                       // disposes every entry and empties the indexes and check lists
-  void Add_Entry(const TPoEntry &Entry); // a copy, through the reader's completion step
-  void Append_Raw(const TPoEntry &Entry); // a copy appended as it is, Index set to its position
-  bool Insert_Entry(qint64 Index, const TPoEntry &Entry);
-  void Set_Modified(bool Value);
-  void Set_FileName(const QString &Name);
-  bool Is_Pot() const;
+    // Basic list operations.
+    void Clear();                            // disposes every entry and empties the indexes and check lists
+    void Add_Entry(const TPoEntry &Entry);   // a copy, through the reader's completion step
+    void Append_Raw(const TPoEntry &Entry);  // a copy appended as it is, Index set to its position
+    bool Insert_Entry(qint64 Index, const TPoEntry &Entry);
+    void Set_Modified(bool Value);
+    void Set_FileName(const QString &Name);
+    bool Is_Pot() const;
 
-  // Entry operations (entry_operations.cpp).
-  void Clear_Fuzzy_All();
-  void Delete_Fuzzy_Translations();
-  void Set_Approved_All(bool Value);
-  void Reset_Approval();
-  void Remove_Obsolete();
-  void Remove_Previous();
-  void Remove_Comments();
-  void Delete_Marked();
-  void Delete_Selected();
-  void Delete_Entry(qint64 Index);
-  void Remove_All_Entries();
-  void Clear_Map_Marks();
-  qint64 First_Map_Mark() const;
-  void Move_Obsolete_To_End();
-  void Dispose_All_Entries();
-  void Copy_Source_Parts(const TPoEntry &Src, TPoEntry &Dst) const;
-  void Copy_Translation(const TPoEntry &Src, TPoEntry &Dst) const;
-  void Copy_Source_To_Translation(qint64 Index);
-  void Copy_Source_To_Translation_All(bool UntranslatedOnly, bool MarkFuzzy);
-  qint64 Find_Pair(const QString &MsgId, const QString &MsgStr) const;
-  qint64 Find_MsgId_Text(const QString &Text) const;
+    // Entry operations (entry_operations.cpp).
+    void Clear_Fuzzy_All();
+    void Delete_Fuzzy_Translations();
+    void Set_Approved_All(bool Value);
+    void Reset_Approval();
+    void Remove_Obsolete();
+    void Remove_Previous();
+    void Remove_Comments();
+    void Delete_Marked();
+    void Delete_Selected();
+    void Delete_Entry(qint64 Index);
+    void Remove_All_Entries();
+    void Clear_Map_Marks();
+    qint64 First_Map_Mark() const;
+    void Move_Obsolete_To_End();
+    void Dispose_All_Entries();
+    void Copy_Source_Parts(const TPoEntry &Src, TPoEntry &Dst) const;
+    void Copy_Translation(const TPoEntry &Src, TPoEntry &Dst) const;
+    void Copy_Source_To_Translation(qint64 Index);
+    void Copy_Source_To_Translation_All(bool UntranslatedOnly, bool MarkFuzzy);
+    qint64 Find_Pair(const QString &MsgId, const QString &MsgStr) const;
+    qint64 Find_MsgId_Text(const QString &Text) const;
 
-  // Statistics (statistics.cpp).
-  static void Compute_Statistics(TPoList *Catalog);
-  void Compute_Statistics() { Compute_Statistics(this); }
+    // Statistics (statistics.cpp).
+    static void Compute_Statistics(TPoList *Catalog);
+    void Compute_Statistics() { Compute_Statistics(this); }
 
-  // Language and word count (statistics.cpp).
-  void Detect_Language();
-  // The Language header value as a language name. Named apart from the field Language_Name.
-  QString Header_Language_Name() const;
-  qint64 Count_Source_Words() const;
+    // Language and word count (statistics.cpp).
+    void Detect_Language();
+    // The Language header value as a language name. Named apart from the field Language_Name.
+    QString Header_Language_Name() const;
+    qint64 Count_Source_Words() const;
 
-  // Reading (po_reader.cpp). Load and Load_From_File report a read failure through their
-  // result and Error; a missing file is no failure and leaves the catalog as it was.
-  bool Load(QString *Error = nullptr);
-  bool Load_From_File(bool Keep, bool AsText, QString *Error = nullptr);
-  void Parse_Po_Lines(QStringList &Lines);
-  void Add_Parsed_Entry(const TPoEntry &Entry);
-  bool Check_Parsed_Entry(TPoEntry &Entry);
+    // Reading (po_reader.cpp). Load and Load_From_File report a read failure through their
+    // result and Error; a missing file is no failure and leaves the catalog as it was.
+    bool Load(QString *Error = nullptr);
+    bool Load_From_File(bool Keep, bool AsText, QString *Error = nullptr);
+    void Parse_Po_Lines(QStringList &Lines);
+    void Add_Parsed_Entry(const TPoEntry &Entry);
+    bool Check_Parsed_Entry(TPoEntry &Entry);
 
-  // Writing (po_writer.cpp). A failed save leaves the file as it was and reports why.
-  void Write_Po_Lines(TPoLines &Lines);
-  bool Save(TPoLines *Lines, bool ClearModified, QString *Error = nullptr);
-  bool Save_Copy_As(const QString &Name, QString *Error = nullptr);
-  bool Save_As_Template(const QString &Name, QString *Error = nullptr);
-  bool Export_To_Text(const QString &Name, const TSave_Text_Option &Options, QString *Error = nullptr);
-  void Rewrap_Messages(bool NoWrap, qint64 Width, bool TranslationOnly);
+    // Writing (po_writer.cpp). A failed save leaves the file as it was and reports why.
+    void Write_Po_Lines(TPoLines &Lines);
+    bool Save(TPoLines *Lines, bool ClearModified, QString *Error = nullptr);
+    bool Save_Copy_As(const QString &Name, QString *Error = nullptr);
+    bool Save_As_Template(const QString &Name, QString *Error = nullptr);
+    bool Export_To_Text(const QString &Name, const TSave_Text_Option &Options, QString *Error = nullptr);
+    void Rewrap_Messages(bool NoWrap, qint64 Width, bool TranslationOnly);
 
-  // Header (po_header.cpp).
-  void Fill_Empty_Header_Fields();
-  QString Header_Extra_Value(const QString &Key) const;
+    // Header (po_header.cpp).
+    void Fill_Empty_Header_Fields();
+    QString Header_Extra_Value(const QString &Key) const;
 
-  // Plain text to catalog; indexes and lookups; msgfmt checks (their own units).
-  void Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments);
-  void Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments);
-  bool Load_Text_File(bool DetectParagraphs, QString *Error = nullptr); // false + message when unreadable
-  void Split_Entry(qint64 Index, qint64 Position);
-  bool Move_Text(qint64 Index, qint64 Position, qint64 Forward);
-  void Build_Reference_Index();
-  void Build_Domain_Index();
-  void Append_Entries_From(const TPoList &Source);
-  qint64 Find_MsgId(const QString &MsgId);
-  qint64 Find_All_In_MsgId(const QString &Text, QStringList &List, quint8 Options) const;
-  qint64 Find_All_In_MsgStr(const QString &Text, QStringList &List, quint8 Options) const;
-  QString Find_Text_In_Translation(qint64 Index, const QString &Text) const;
-  QString First_Translation() const;
-  qint64 Entry_At_Line(qint64 Line) const;
-  bool Has_Selected() const;
-  void Clear_Selection();
-  void Apply_Plural_Count();
-  void Delete_Plural_Translation(qint64 Index, qint64 Form);
-  bool Has_Error_At(qint64 Index) const;
-  bool Verify_Loaded(bool Silent);
-  bool Verify_Source(bool Silent);
-  // Empties Loaded_Errors and Loaded_Output and gives every entry from 1 an empty check result.
-  void Reset_Errors();
-  // Empties Source_Errors and Source_Output.
-  void Clear_Error_Lists();
+    // Plain text to catalog; indexes and lookups; msgfmt checks (their own units).
+    void Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments);
+    void Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments);
+    bool Load_Text_File(bool DetectParagraphs, QString *Error = nullptr);  // false + message when unreadable
+    void Split_Entry(qint64 Index, qint64 Position);
+    bool Move_Text(qint64 Index, qint64 Position, qint64 Forward);
+    void Build_Reference_Index();
+    void Build_Domain_Index();
+    void Append_Entries_From(const TPoList &Source);
+    qint64 Find_MsgId(const QString &MsgId);
+    qint64 Find_All_In_MsgId(const QString &Text, QStringList &List, quint8 Options) const;
+    qint64 Find_All_In_MsgStr(const QString &Text, QStringList &List, quint8 Options) const;
+    QString Find_Text_In_Translation(qint64 Index, const QString &Text) const;
+    QString First_Translation() const;
+    qint64 Entry_At_Line(qint64 Line) const;
+    bool Has_Selected() const;
+    void Clear_Selection();
+    void Apply_Plural_Count();
+    void Delete_Plural_Translation(qint64 Index, qint64 Form);
+    bool Has_Error_At(qint64 Index) const;
+    bool Verify_Loaded(bool Silent);
+    bool Verify_Source(bool Silent);
+    // Empties Loaded_Errors and Loaded_Output and gives every entry from 1 an empty check result.
+    void Reset_Errors();
+    // Empties Source_Errors and Source_Output.
+    void Clear_Error_Lists();
 };
 
 inline void TPoList::Add_Entry(const TPoEntry &Entry) { Add_Parsed_Entry(Entry); }

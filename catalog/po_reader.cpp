@@ -43,17 +43,11 @@ TProgress_Text_Handler &Progress_Handler()
 const QString Empty_Quoted = QStringLiteral("\"\"");
 
 // Trim_Text(S.mid(From)) as a view.
-QStringView Trimmed_Mid(QStringView S, qsizetype From)
-{
-    return uCommon::Trim_View(S.sliced(qMin(From, S.size())));
-}
+QStringView Trimmed_Mid(QStringView S, qsizetype From) { return uCommon::Trim_View(S.sliced(qMin(From, S.size()))); }
 
 // Whether S is exactly one quoted string with nothing around it, so that
 // Add_Quotes(Remove_Quotes(S)) would give S back.
-bool Is_Clean_Quoted(const QString &S)
-{
-    return S.size() >= 2 && S.front() == u'"' && S.back() == u'"';
-}
+bool Is_Clean_Quoted(const QString &S) { return S.size() >= 2 && S.front() == u'"' && S.back() == u'"'; }
 
 // Whether MsgId_Text(E) is not empty, answered without building it where the stored value shows it.
 bool Has_Msgid_Text(const TPoEntry &E)
@@ -83,7 +77,8 @@ bool Starts_Ci(QStringView Line, QLatin1String Keyword)
 
 // Appends to a list that is most often left with one item: a first item gets a list of exactly
 // one, where append would reserve room for more in every entry.
-template <typename T> void Append_Item(QList<T> &List, T &&Item)
+template <typename T>
+void Append_Item(QList<T> &List, T &&Item)
 {
     if (List.isEmpty())
         List = QList<T>{std::move(Item)};
@@ -91,10 +86,7 @@ template <typename T> void Append_Item(QList<T> &List, T &&Item)
         List.append(std::move(Item));
 }
 
-bool Has_Text(const TPoMessage &Msg)
-{
-    return !Unquote_Po_View(Msg.Value).isEmpty() || !Msg.Lines.isEmpty();
-}
+bool Has_Text(const TPoMessage &Msg) { return !Unquote_Po_View(Msg.Value).isEmpty() || !Msg.Lines.isEmpty(); }
 
 // True when the quoted string S holds a double quote that is not escaped, other than its own pair.
 bool Has_Bare_Inner_Quote(const QString &S)
@@ -178,8 +170,8 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry, TEntry_St
     Entry->Translated = Is_Translated(*Entry);
     if (!Catalog.Raw) {
         Update_Lengths(*Entry);
-        Entry->Plural = !Entry->Msgstr_Forms.isEmpty() || !Entry->Msgid_Plural->Lines.isEmpty()
-            || !Unquote_Po_View(Entry->Msgid_Plural->Value).isEmpty();
+        Entry->Plural = !Entry->Msgstr_Forms.isEmpty() || !Entry->Msgid_Plural->Lines.isEmpty() ||
+                        !Unquote_Po_View(Entry->Msgid_Plural->Value).isEmpty();
         if (Entry->Fuzzy && !Entry->Translated)
             Set_Fuzzy(*Entry, false);
     }
@@ -201,8 +193,7 @@ class TPo_Parser {
 public:
     TPo_Parser(TPoList &Catalog, TLine_Views &Lines, TText_Arena *Arena = nullptr, TEntry_Store *Store = nullptr)
         : Catalog(Catalog), Lines(Lines), Arena(Arena), Store(Store)
-    {
-    }
+    {}
 
     // A load of more lines than Large_File_Lines is announced once the reader gets that far: the
     // lines are cut as it goes, so their number is not known before.
@@ -243,8 +234,8 @@ public:
 private:
     TPoList &Catalog;
     TLine_Views &Lines;
-    TText_Arena *Arena;  // where the strings read are made; none: each its own
-    TEntry_Store *Store; // where the entry records are made; none: each its own
+    TText_Arena *Arena;       // where the strings read are made; none: each its own
+    TEntry_Store *Store;      // where the entry records are made; none: each its own
     QStringList Known_Flags;  // a catalog uses a few flags; each entry shares their strings
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
     bool Has_Data = false;
@@ -261,8 +252,8 @@ private:
     void Keep_Trailing_Comments()
     {
         const TPoEntry &e = *Current;
-        if (!Has_Data || Catalog.Count() == 0 || Seen_Msgid || Seen_Msgctxt || !e.Msgstr.Value.isEmpty()
-            || !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() || !e.Msgid_Plural->Value.isEmpty())
+        if (!Has_Data || Catalog.Count() == 0 || Seen_Msgid || Seen_Msgctxt || !e.Msgstr.Value.isEmpty() ||
+            !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() || !e.Msgid_Plural->Value.isEmpty())
             return;
         TPoEntry &last = *Catalog.Entries.back();
         for (qsizetype i = Entry_First_Line; Lines.Has(i); ++i) {
@@ -500,12 +491,9 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
-void Set_Progress_Text_Handler(TProgress_Text_Handler Handler)
-{
-    Progress_Handler() = std::move(Handler);
-}
+void Set_Progress_Text_Handler(TProgress_Text_Handler Handler) { Progress_Handler() = std::move(Handler); }
 
 void Show_Progress_Text(const QString &Text)
 {
@@ -565,7 +553,7 @@ bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error, QByteArray *Encoding)
 {
@@ -585,8 +573,8 @@ bool TPoList::Load(QString *Error)
     } catch (const std::exception &E) {
         Incomplete_Source = FileName.isEmpty() ? QStringLiteral("?") : FileName;
         if (Error)
-            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n'
-                + QString::fromLocal8Bit(E.what());
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' +
+                     QString::fromLocal8Bit(E.what());
         return false;
     } catch (...) {
         Incomplete_Source = FileName.isEmpty() ? QStringLiteral("?") : FileName;
@@ -645,12 +633,12 @@ public:
 
 private:
     QByteArray Bytes;
-    std::uintptr_t Released = 0; // bytes from the first whole page given back so far
+    std::uintptr_t Released = 0;  // bytes from the first whole page given back so far
     QByteArrayView Utf8;
     QString Text;
 };
 
-} // namespace
+}  // namespace
 
 bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
 {
@@ -711,10 +699,7 @@ void TPoList::Parse_Po_Lines(QStringList &Lines)
     TPo_Parser(*this, views).Run();
 }
 
-void TPoList::Add_Parsed_Entry(const TPoEntry &Entry)
-{
-    Complete_Entry(*this, std::make_unique<TPoEntry>(Entry));
-}
+void TPoList::Add_Parsed_Entry(const TPoEntry &Entry) { Complete_Entry(*this, std::make_unique<TPoEntry>(Entry)); }
 
 bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
 {

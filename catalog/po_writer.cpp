@@ -17,15 +17,9 @@ namespace {
 
 const QString Empty_Quoted = QStringLiteral("\"\"");
 
-QString Extension_Upper(const QString &FileName)
-{
-    return QFileInfo(FileName).suffix().toUpper();
-}
+QString Extension_Upper(const QString &FileName) { return QFileInfo(FileName).suffix().toUpper(); }
 
-QString Quoted_Or_Empty(const QString &Value)
-{
-    return QelUtil::Is_Blank(Value) ? Empty_Quoted : Value;
-}
+QString Quoted_Or_Empty(const QString &Value) { return QelUtil::Is_Blank(Value) ? Empty_Quoted : Value; }
 
 // Where the written lines go: a line list with entry indexes, or straight into the file's bytes.
 class TLine_Sink {
@@ -55,8 +49,7 @@ private:
 // The UTF-8 text of the lines joined by the line break, built without a list of lines in between.
 class TBytes_Sink final : public TLine_Sink {
 public:
-    TBytes_Sink(const QString &Line_Break, qsizetype Expected_Size)
-        : Break(Line_Break.toUtf8())
+    TBytes_Sink(const QString &Line_Break, qsizetype Expected_Size) : Break(Line_Break.toUtf8())
     {
         Bytes.reserve(Expected_Size);
     }
@@ -143,8 +136,8 @@ public:
             if (QelUtil::Not_Blank(line)) {
                 // A comment kept from the end of the file goes back as it was.
                 Out.Add(line.startsWith(u'#') ? line
-                                              : QStringLiteral("# Line: ") + QString::number(E.Source_Line)
-                                                    + QStringLiteral("  ") + line);
+                                              : QStringLiteral("# Line: ") + QString::number(E.Source_Line) +
+                                                    QStringLiteral("  ") + line);
             }
     }
 
@@ -232,10 +225,7 @@ bool Same_File(const QString &A, const QString &B)
 }
 
 // Export text of one stored string: unquoted and unescaped.
-QString Plain(const QString &Stored)
-{
-    return QelUtil::Unescape_Text(QelUtil::Remove_Quotes(Stored));
-}
+QString Plain(const QString &Stored) { return QelUtil::Unescape_Text(QelUtil::Remove_Quotes(Stored)); }
 
 // The msgid and msgstr to export for one entry, as stored strings.
 struct TExport_Item {
@@ -275,7 +265,7 @@ qint64 Lines_Before(const QStringList &Flags)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Error)
 {
@@ -291,19 +281,16 @@ bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Er
     if (!file.open(QIODevice::WriteOnly)) {
         if (file.error() == QFileDevice::OpenError && !QFileInfo(info.absolutePath()).isWritable())
             return fail(Read_Only_Message(FileName));
-        return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + FileName + u'\n'
-                    + file.errorString());
+        return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + FileName + u'\n' +
+                    file.errorString());
     }
     if (file.write(Data) != Data.size() || !file.commit())
-        return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + FileName + u'\n'
-                    + file.errorString());
+        return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + FileName + u'\n' +
+                    file.errorString());
     return true;
 }
 
-qint64 Lines_Before_Count(const TPoEntry &Entry)
-{
-    return Lines_Before(Entry.Flags);
-}
+qint64 Lines_Before_Count(const TPoEntry &Entry) { return Lines_Before(Entry.Flags); }
 
 QList<TText_Paragraph> Join_Segments(const TPoList &Source)
 {
@@ -382,23 +369,25 @@ void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink)
     Sink.Finish();
 }
 
-} // namespace
+}  // namespace
 
 bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
 {
     // A catalog that was not read completely must never replace the file it came from.
     if (!Incomplete_Source.isEmpty() && Same_File(Incomplete_Source, FileName)) {
         if (Error)
-            *Error = Local_Text(QStringLiteral("The catalog was not read completely.|Can not save the file:"))
-                + u'\n' + FileName;
+            *Error = Local_Text(QStringLiteral("The catalog was not read completely.|Can not save the file:")) + u'\n' +
+                     FileName;
         return false;
     }
     // Its bytes were invalid in the encoding it names: writing the decoded text back would
     // replace them for good.
     if (!Invalid_Text_Source.isEmpty() && Same_File(Invalid_Text_Source, FileName)) {
         if (Error)
-            *Error = Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; use Save As.|Can not save the file:"))
-                + u'\n' + FileName;
+            *Error =
+                Local_Text(QStringLiteral(
+                    "The file holds bytes that are not valid in its encoding; use Save As.|Can not save the file:")) +
+                u'\n' + FileName;
         return false;
     }
     const QString line_break = LineBreak.isEmpty() ? QStringLiteral("\n") : LineBreak;
@@ -492,8 +481,8 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             out.append(QString());
         }
         if (side_by_side) {
-            const QString pair = QelUtil::Unescape_Text(QelUtil::Remove_Quotes(item.Msgid.Value) + u'\t'
-                                                        + QelUtil::Remove_Quotes(item.Msgstr.Value));
+            const QString pair = QelUtil::Unescape_Text(QelUtil::Remove_Quotes(item.Msgid.Value) + u'\t' +
+                                                        QelUtil::Remove_Quotes(item.Msgstr.Value));
             if (pair != QStringLiteral("\t"))
                 out.append(pair);
             if (!item.Msgid.Lines.isEmpty() || !item.Msgstr.Lines.isEmpty())

@@ -21,7 +21,7 @@ public:
     qsizetype Used() const { return Next; }
 
 private:
-    QString Block; // owns one reference; every string made holds one more
+    QString Block;  // owns one reference; every string made holds one more
     qsizetype Next = 0;
 
     QString Share(qsizetype Start, qsizetype Size);

@@ -17,8 +17,8 @@ constexpr qsizetype Header_Search_Limit = 64 * 1024;
 
 bool Is_Charset_Char(char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
-        || c == '_' || c == '.' || c == ':' || c == '+';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == ':' || c == '+';
 }
 
 bool Is_Utf8_Name(const QByteArray &Name)
@@ -67,7 +67,7 @@ qint64 First_Invalid_Utf8_Line(QByteArrayView Bytes)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray Header_Charset(const QByteArray &Data)
 {
@@ -93,11 +93,10 @@ QByteArray Header_Charset(const QByteArray &Data)
 
 QString Decode_Windows_1252(const char *Data, qsizetype Size)
 {
-    static const char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     QString out(Size, Qt::Uninitialized);
     QChar *dest = out.data();
     for (qsizetype i = 0; i < Size; ++i) {
@@ -170,7 +169,12 @@ TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
     };
 
     // A UTF-16 or UTF-32 byte-order mark decides alone; such a file is never read another way.
-    struct TBom { const char *Bytes; qsizetype Length; QStringConverter::Encoding Encoding; const char *Name; };
+    struct TBom {
+        const char *Bytes;
+        qsizetype Length;
+        QStringConverter::Encoding Encoding;
+        const char *Name;
+    };
     static const TBom boms[] = {
         {"\xFF\xFE\x00\x00", 4, QStringConverter::Utf32LE, "UTF-32LE"},
         {"\x00\x00\xFE\xFF", 4, QStringConverter::Utf32BE, "UTF-32BE"},
@@ -182,9 +186,9 @@ TDecoded_Text Decode_Text_Bytes(const QByteArray &Data, bool UseHeaderCharset)
             result.Encoding = bom.Name;
             const qsizetype unit = bom.Length;  // 2 for UTF-16, 4 for UTF-32
             // The decoder passes odd trailing bytes and lone surrogates; both mean a broken file.
-            result.Ok = (size - bom.Length) % unit == 0
-                && Decode_Strict(bom.Encoding, data + bom.Length, size - bom.Length, result.Text)
-                && QStringView(result.Text).isValidUtf16();
+            result.Ok = (size - bom.Length) % unit == 0 &&
+                        Decode_Strict(bom.Encoding, data + bom.Length, size - bom.Length, result.Text) &&
+                        QStringView(result.Text).isValidUtf16();
             if (!result.Ok)
                 result.Text.clear();
             return result;
@@ -245,8 +249,8 @@ QStringList Split_Text_Lines(const QString &Text)
 
 QByteArrayView Plain_Utf8(const QByteArray &Data)
 {
-    if (Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF")
-        || Data.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
+    if (Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF") ||
+        Data.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
         return {};
     QByteArrayView bytes(Data.constData(), Data.size());
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 struct TDecoded_Text {
-    bool Ok = false;      // False: the bytes are not text (NUL bytes, a broken UTF-16 or UTF-32 file)
+    bool Ok = false;  // False: the bytes are not text (NUL bytes, a broken UTF-16 or UTF-32 file)
     QString Text;
     QByteArray Encoding;  // the encoding that was used, e.g. "UTF-8", "ISO-8859-2", "Windows-1252"
     // The first line (from 1) holding bytes invalid in the encoding the file names by its byte-order

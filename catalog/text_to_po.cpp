@@ -30,29 +30,31 @@ bool Is_Mark(QChar C) { return C == u'!' || C == u'.' || C == u':' || C == u'?';
 bool Is_Digit(QChar C) { return C >= u'0' && C <= u'9'; }
 
 // The text ending at I (0-based, inclusive) is a title such as "Mr.".
-bool Ends_With_Title(const QString &Text, qsizetype I) {
-  for (const char *Title : {"MR.", "MRS.", "MS."}) {
-    const qsizetype N = qsizetype(qstrlen(Title));
-    if (I + 1 >= N && QelUtil::Upper_Text(Text.mid(I + 1 - N, N)) == QLatin1String(Title))
-      return true;
-  }
-  return false;
+bool Ends_With_Title(const QString &Text, qsizetype I)
+{
+    for (const char *Title : {"MR.", "MRS.", "MS."}) {
+        const qsizetype N = qsizetype(qstrlen(Title));
+        if (I + 1 >= N && QelUtil::Upper_Text(Text.mid(I + 1 - N, N)) == QLatin1String(Title))
+            return true;
+    }
+    return false;
 }
 
 // Lines from Index on, joined with blanks, up to the first that ends a sentence. Index is left on the
 // last line taken.
-QString Join_Until_Sentence_End(const QStringList &Lines, qsizetype &Index) {
-  QString Result;
-  for (; Index < Lines.size(); ++Index) {
-    if (!Result.isEmpty())
-      Result += u' ';
-    Result += Lines.at(Index);
-    if (Is_Sentence_End(Lines.at(Index)))
-      break;
-  }
-  if (Index == Lines.size())
-    --Index;
-  return Result;
+QString Join_Until_Sentence_End(const QStringList &Lines, qsizetype &Index)
+{
+    QString Result;
+    for (; Index < Lines.size(); ++Index) {
+        if (!Result.isEmpty())
+            Result += u' ';
+        Result += Lines.at(Index);
+        if (Is_Sentence_End(Lines.at(Index)))
+            break;
+    }
+    if (Index == Lines.size())
+        --Index;
+    return Result;
 }
 
 // Builds the entries of one import. Texts are compared in their stored form, so a repeated text is
@@ -60,324 +62,341 @@ QString Join_Until_Sentence_End(const QStringList &Lines, qsizetype &Index) {
 // texts, not copies: a hit is confirmed against the entry it names.
 class TText_Importer {
 public:
-  explicit TText_Importer(TPoList &List) : FList(List) {
-    FKnown.reserve(List.Count());
-    for (qint64 i = 1; i < List.Count(); ++i) {
-      const QString Key = Key_Of(List.Entry(i));
-      const size_t Hash = Hash_Of(Key);
-      if (Find(Key, Hash) < 0)
-        Remember(Key, Hash, i);
+    explicit TText_Importer(TPoList &List) : FList(List)
+    {
+        FKnown.reserve(List.Count());
+        for (qint64 i = 1; i < List.Count(); ++i) {
+            const QString Key = Key_Of(List.Entry(i));
+            const size_t Hash = Hash_Of(Key);
+            if (Find(Key, Hash) < 0)
+                Remember(Key, Hash, i);
+        }
     }
-  }
 
-  // Takes the entry into the catalog (or drops it when its text is empty).
-  void Add(std::unique_ptr<TPoEntry> Entry, qsizetype Line, qint64 Blank_Lines) {
-    TPoEntry &E = *Entry;
-    const QString Key = Key_Of(E);
-    // An empty msgid would be a second header entry.
-    if (Key == Empty_Quoted)
-      return;
-    // The sentences of one line share its reference.
-    if (Line != FLast_Line) {
-      FLast_Line = Line;
-      FLine_Number = QString::number(Line + 1);
-      QString Reference;
-      Reference.reserve(FList.Source_Text_File.size() + 1 + FLine_Number.size());
-      Reference.append(FList.Source_Text_File).append(u':').append(FLine_Number);
-      FReferences = QStringList{Reference};
+    // Takes the entry into the catalog (or drops it when its text is empty).
+    void Add(std::unique_ptr<TPoEntry> Entry, qsizetype Line, qint64 Blank_Lines)
+    {
+        TPoEntry &E = *Entry;
+        const QString Key = Key_Of(E);
+        // An empty msgid would be a second header entry.
+        if (Key == Empty_Quoted)
+            return;
+        // The sentences of one line share its reference.
+        if (Line != FLast_Line) {
+            FLast_Line = Line;
+            FLine_Number = QString::number(Line + 1);
+            QString Reference;
+            Reference.reserve(FList.Source_Text_File.size() + 1 + FLine_Number.size());
+            Reference.append(FList.Source_Text_File).append(u':').append(FLine_Number);
+            FReferences = QStringList{Reference};
+        }
+        E.Msgstr.Value = Empty_Quoted;
+        E.References = FReferences;
+        const size_t Hash = Hash_Of(Key);
+        const qint64 Found = Find(Key, Hash);
+        if (Found >= 0)
+            E.Msgctxt.Edit().Value = u'"' + QStringLiteral("duplicate :") + FLine_Number + u':' +
+                                     QString::number(Found + 1) + u':' + QString::number(FList.Count()) + u'"';
+        if (Blank_Lines > 0)
+            E.Flags += QStringLiteral("Lines_Before:") + QString::number(Blank_Lines);
+        if (E.Flags.contains(QStringLiteral("Segment")))
+            FList.Segmented = true;
+        Update_Lengths(E);
+        if (Found < 0)
+            Remember(Key, Hash, FList.Count());
+        // Built in place: appending a copy would cost a second entry for every line.
+        E.Index = FList.Count();
+        FList.Entries.push_back(std::move(Entry));
     }
-    E.Msgstr.Value = Empty_Quoted;
-    E.References = FReferences;
-    const size_t Hash = Hash_Of(Key);
-    const qint64 Found = Find(Key, Hash);
-    if (Found >= 0)
-      E.Msgctxt.Edit().Value = u'"' + QStringLiteral("duplicate :") + FLine_Number + u':' + QString::number(Found + 1) +
-                               u':' + QString::number(FList.Count()) + u'"';
-    if (Blank_Lines > 0)
-      E.Flags += QStringLiteral("Lines_Before:") + QString::number(Blank_Lines);
-    if (E.Flags.contains(QStringLiteral("Segment")))
-      FList.Segmented = true;
-    Update_Lengths(E);
-    if (Found < 0)
-      Remember(Key, Hash, FList.Count());
-    // Built in place: appending a copy would cost a second entry for every line.
-    E.Index = FList.Count();
-    FList.Entries.push_back(std::move(Entry));
-  }
 
 private:
-  // The trimmed stored text in quotes. Most msgids are one quoted value without blanks at its ends:
-  // that value is the key itself and shares its text, which spares a copy per entry.
-  static QString Key_Of(const TPoEntry &E) {
-    const QString &Value = E.Msgid.Value;
-    if (E.Msgid.Lines.isEmpty() && Value.size() >= 2 && Value.front() == u'"' && Value.back() == u'"' &&
-        Value.at(1).unicode() > 32 && Value.at(Value.size() - 2).unicode() > 32)
-      return Value;
-    return u'"' + uCommon::Trim_Text(Message_Text(E.Msgid)) + u'"';
-  }
+    // The trimmed stored text in quotes. Most msgids are one quoted value without blanks at its ends:
+    // that value is the key itself and shares its text, which spares a copy per entry.
+    static QString Key_Of(const TPoEntry &E)
+    {
+        const QString &Value = E.Msgid.Value;
+        if (E.Msgid.Lines.isEmpty() && Value.size() >= 2 && Value.front() == u'"' && Value.back() == u'"' &&
+            Value.at(1).unicode() > 32 && Value.at(Value.size() - 2).unicode() > 32)
+            return Value;
+        return u'"' + uCommon::Trim_Text(Message_Text(E.Msgid)) + u'"';
+    }
 
-  static size_t Hash_Of(const QString &Key) { return qHash(QStringView(Key), size_t(0)); }
+    static size_t Hash_Of(const QString &Key) { return qHash(QStringView(Key), size_t(0)); }
 
-  // The first entry with this key (of this hash), or -1.
-  qint64 Find(const QString &Key, size_t Hash) const {
-    const auto Hit = FKnown.constFind(Hash);
-    if (Hit == FKnown.cend())
-      return -1;
-    if (Key_Of(FList.Entry(*Hit)) == Key)
-      return *Hit;
-    return FCollided.value(Key, -1);
-  }
+    // The first entry with this key (of this hash), or -1.
+    qint64 Find(const QString &Key, size_t Hash) const
+    {
+        const auto Hit = FKnown.constFind(Hash);
+        if (Hit == FKnown.cend())
+            return -1;
+        if (Key_Of(FList.Entry(*Hit)) == Key)
+            return *Hit;
+        return FCollided.value(Key, -1);
+    }
 
-  // Records a key that Find did not know.
-  void Remember(const QString &Key, size_t Hash, qint64 Index) {
-    if (FKnown.contains(Hash))
-      FCollided.insert(Key, Index); // another text with the same hash came first
-    else
-      FKnown.insert(Hash, Index);
-  }
+    // Records a key that Find did not know.
+    void Remember(const QString &Key, size_t Hash, qint64 Index)
+    {
+        if (FKnown.contains(Hash))
+            FCollided.insert(Key, Index);  // another text with the same hash came first
+        else
+            FKnown.insert(Hash, Index);
+    }
 
-  TPoList &FList;
-  QHash<size_t, qint64> FKnown;
-  QHash<QString, qint64> FCollided;
-  qsizetype FLast_Line = -1;
-  QString FLine_Number;
-  QStringList FReferences;
+    TPoList &FList;
+    QHash<size_t, qint64> FKnown;
+    QHash<QString, qint64> FCollided;
+    qsizetype FLast_Line = -1;
+    QString FLine_Number;
+    QStringList FReferences;
 };
 
 // The stored msgid of an imported text. Most lines are short plain text, which the general
 // conversion (escapes, line breaks, wrapping) would give back as it is, in quotes: those are put
 // in quotes at once, sparing that conversion's copies of every line.
-void Set_Imported_Msgid(const QString &Text, TPoMessage &Msgid) {
-  constexpr qsizetype Fits_One_Line = 80 - 3 - qsizetype(sizeof("msgstr")); // as Split_Po_Text wraps
-  bool Plain = Text.size() <= Fits_One_Line;
-  bool Blank = true;
-  for (qsizetype i = 0; Plain && i < Text.size(); ++i) {
-    const char16_t C = Text.at(i).unicode();
-    Plain = C >= 32 && C != u'"' && C != u'\\';
-    Blank = Blank && C <= 32;
-  }
-  if (Plain && !Blank) {
-    QString &Value = Msgid.Value;
-    Value.reserve(Text.size() + 2);
-    Value.append(u'"').append(Text).append(u'"');
-  } else
-    Split_Po_Text(Text, Msgid, false);
-}
-
-} // namespace
-
-bool Is_Sentence_End(const QString &Text) {
-  const QString T = uCommon::Trim_Text(Text);
-  if (T.isEmpty())
-    return true;
-  const QChar Last = T.back();
-  return Last == u'.' || Last == u':' || Last == u'?' || Last == QChar(0x061F);
-}
-
-QString Join_Text_Lines(const QStringList &Lines) {
-  QString Result;
-  for (const QString &Line : Lines) {
-    if (Result.isEmpty())
-      Result = Line;
-    else
-      Result += (Line.size() < Short_Line ? Crlf : QStringLiteral(" ")) + Line;
-    if (Is_Sentence_End(Line))
-      Result += Crlf;
-  }
-  return Result;
-}
-
-QStringList Split_Sentences(const QString &Text) {
-  QStringList Segments;
-  const qsizetype N = Text.size();
-  const bool Quoted = uCommon::Trim_Text(Text).startsWith(u'"');
-  qsizetype Start = 0;
-  if (N >= Min_Split_Length) {
-    for (qsizetype i = 0; i + 1 < N; ++i) {
-      if (!Is_Mark(Text.at(i)) || Text.at(i + 1) != u' ')
-        continue;
-      if (Ends_With_Title(Text, i))
-        continue;
-      if (i >= 1 && (Is_Digit(Text.at(i - 1)) || Text.at(i - 1) == u'.'))
-        continue;
-      if (i >= 2 && Text.at(i - 2) == u'.' && Text.at(i - 1) == u' ')
-        continue;
-      if (i + 2 < N && Text.at(i + 2) == u'.')
-        continue;
-      // A quotation is not cut just before its end.
-      if (Quoted && N - (i + 1) < 25)
-        continue;
-      Segments += Text.mid(Start, i + 1 - Start);
-      Start = i + 1;
+void Set_Imported_Msgid(const QString &Text, TPoMessage &Msgid)
+{
+    constexpr qsizetype Fits_One_Line = 80 - 3 - qsizetype(sizeof("msgstr"));  // as Split_Po_Text wraps
+    bool Plain = Text.size() <= Fits_One_Line;
+    bool Blank = true;
+    for (qsizetype i = 0; Plain && i < Text.size(); ++i) {
+        const char16_t C = Text.at(i).unicode();
+        Plain = C >= 32 && C != u'"' && C != u'\\';
+        Blank = Blank && C <= 32;
     }
-  }
-  const QString Last = Text.mid(Start);
-  if (!uCommon::Is_Blank(Last))
-    Segments += Last;
-  return Segments;
+    if (Plain && !Blank) {
+        QString &Value = Msgid.Value;
+        Value.reserve(Text.size() + 2);
+        Value.append(u'"').append(Text).append(u'"');
+    } else
+        Split_Po_Text(Text, Msgid, false);
 }
 
-void TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments) {
-  Set_Extended_Value(*this, THeaderItem{QStringLiteral("X-Original"), QFileInfo(Source_Text_File).fileName(), 2});
-  if (!Lines.isEmpty() && Lines.first().startsWith(QChar(0xFEFF)))
-    Lines.first().remove(0, 1);
-  if (Entries.empty()) {
-    TPoEntry Header;
-    Header.Msgid.Value = Empty_Quoted;
-    Header.Msgstr.Value = Empty_Quoted;
-    Append_Raw(Header);
-  }
-  Entries.reserve(Entries.size() + size_t(Lines.size()));
-  TText_Importer Importer(*this);
-  qint64 Blank_Lines = 0;
-  for (qsizetype i = 0; i < Lines.size(); ++i) {
-    if (uCommon::Is_Blank(Lines.at(i))) {
-      ++Blank_Lines;
-      continue;
+}  // namespace
+
+bool Is_Sentence_End(const QString &Text)
+{
+    const QString T = uCommon::Trim_Text(Text);
+    if (T.isEmpty())
+        return true;
+    const QChar Last = T.back();
+    return Last == u'.' || Last == u':' || Last == u'?' || Last == QChar(0x061F);
+}
+
+QString Join_Text_Lines(const QStringList &Lines)
+{
+    QString Result;
+    for (const QString &Line : Lines) {
+        if (Result.isEmpty())
+            Result = Line;
+        else
+            Result += (Line.size() < Short_Line ? Crlf : QStringLiteral(" ")) + Line;
+        if (Is_Sentence_End(Line))
+            Result += Crlf;
     }
-    const QString Text = DetectParagraphs && Lines.at(i).size() > Short_Line ? Join_Until_Sentence_End(Lines, i)
-                                                                             : Lines.at(i);
-    if (SplitSegments) {
-      const QStringList Segments = Split_Sentences(Text);
-      for (qsizetype s = 0; s < Segments.size(); ++s) {
-        auto E = std::make_unique<TPoEntry>();
-        QString Segment = Segments.at(s);
-        if (s > 0) {
-          Blank_Lines = 0;
-          E->Flags += QStringLiteral("Segment");
-          Segment.remove(0, 1);
+    return Result;
+}
+
+QStringList Split_Sentences(const QString &Text)
+{
+    QStringList Segments;
+    const qsizetype N = Text.size();
+    const bool Quoted = uCommon::Trim_Text(Text).startsWith(u'"');
+    qsizetype Start = 0;
+    if (N >= Min_Split_Length) {
+        for (qsizetype i = 0; i + 1 < N; ++i) {
+            if (!Is_Mark(Text.at(i)) || Text.at(i + 1) != u' ')
+                continue;
+            if (Ends_With_Title(Text, i))
+                continue;
+            if (i >= 1 && (Is_Digit(Text.at(i - 1)) || Text.at(i - 1) == u'.'))
+                continue;
+            if (i >= 2 && Text.at(i - 2) == u'.' && Text.at(i - 1) == u' ')
+                continue;
+            if (i + 2 < N && Text.at(i + 2) == u'.')
+                continue;
+            // A quotation is not cut just before its end.
+            if (Quoted && N - (i + 1) < 25)
+                continue;
+            Segments += Text.mid(Start, i + 1 - Start);
+            Start = i + 1;
         }
-        Set_Imported_Msgid(Segment, E->Msgid);
-        Importer.Add(std::move(E), i, Blank_Lines);
-      }
-    } else {
-      auto E = std::make_unique<TPoEntry>();
-      Set_Imported_Msgid(Text, E->Msgid);
-      Importer.Add(std::move(E), i, Blank_Lines);
     }
-    Blank_Lines = 0;
-  }
+    const QString Last = Text.mid(Start);
+    if (!uCommon::Is_Blank(Last))
+        Segments += Last;
+    return Segments;
 }
 
-void TPoList::Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments) {
-  const bool Large = Lines.size() > Large_File_Lines;
-  if (Large)
-    Show_Progress_Text(Local_Text(QStringLiteral("Loading large file. Please wait")) + u'.');
-  Dispose_All_Entries();
-  Import_Text(Lines, DetectParagraphs, SplitSegments);
-  if (Large)
-    Show_Progress_Text(QString());
+void TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments)
+{
+    Set_Extended_Value(*this, THeaderItem{QStringLiteral("X-Original"), QFileInfo(Source_Text_File).fileName(), 2});
+    if (!Lines.isEmpty() && Lines.first().startsWith(QChar(0xFEFF)))
+        Lines.first().remove(0, 1);
+    if (Entries.empty()) {
+        TPoEntry Header;
+        Header.Msgid.Value = Empty_Quoted;
+        Header.Msgstr.Value = Empty_Quoted;
+        Append_Raw(Header);
+    }
+    Entries.reserve(Entries.size() + size_t(Lines.size()));
+    TText_Importer Importer(*this);
+    qint64 Blank_Lines = 0;
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        if (uCommon::Is_Blank(Lines.at(i))) {
+            ++Blank_Lines;
+            continue;
+        }
+        const QString Text =
+            DetectParagraphs && Lines.at(i).size() > Short_Line ? Join_Until_Sentence_End(Lines, i) : Lines.at(i);
+        if (SplitSegments) {
+            const QStringList Segments = Split_Sentences(Text);
+            for (qsizetype s = 0; s < Segments.size(); ++s) {
+                auto E = std::make_unique<TPoEntry>();
+                QString Segment = Segments.at(s);
+                if (s > 0) {
+                    Blank_Lines = 0;
+                    E->Flags += QStringLiteral("Segment");
+                    Segment.remove(0, 1);
+                }
+                Set_Imported_Msgid(Segment, E->Msgid);
+                Importer.Add(std::move(E), i, Blank_Lines);
+            }
+        } else {
+            auto E = std::make_unique<TPoEntry>();
+            Set_Imported_Msgid(Text, E->Msgid);
+            Importer.Add(std::move(E), i, Blank_Lines);
+        }
+        Blank_Lines = 0;
+    }
 }
 
-bool TPoList::Load_Text_File(bool DetectParagraphs, QString *Error) {
-  if (!QFileInfo(FileName).isFile())
+void TPoList::Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments)
+{
+    const bool Large = Lines.size() > Large_File_Lines;
+    if (Large)
+        Show_Progress_Text(Local_Text(QStringLiteral("Loading large file. Please wait")) + u'.');
+    Dispose_All_Entries();
+    Import_Text(Lines, DetectParagraphs, SplitSegments);
+    if (Large)
+        Show_Progress_Text(QString());
+}
+
+bool TPoList::Load_Text_File(bool DetectParagraphs, QString *Error)
+{
+    if (!QFileInfo(FileName).isFile())
+        return true;
+    QStringList Lines;
+    if (!Read_Utf8_Lines(FileName, Lines, Error))
+        return false;
+    Source_Text_File = FileName;
+    Convert_Text(Lines, DetectParagraphs, true);
+    Detect_Line_Break(FileName, LineBreak);
     return true;
-  QStringList Lines;
-  if (!Read_Utf8_Lines(FileName, Lines, Error))
-    return false;
-  Source_Text_File = FileName;
-  Convert_Text(Lines, DetectParagraphs, true);
-  Detect_Line_Break(FileName, LineBreak);
-  return true;
 }
 
 void Clear_Trans_Record(TBasicTransRecord &Rec) { Rec = TBasicTransRecord(); }
 
-bool Is_Empty_Trans_Record(const TBasicTransRecord &Rec) {
-  if (uCommon::Not_Blank(Rec.Source) || uCommon::Not_Blank(Rec.Translation))
-    return false;
-  for (const QStringList *List : {&Rec.Context, &Rec.Reference, &Rec.Source_Comment, &Rec.Translation_Comment})
-    for (const QString &Item : *List)
-      if (uCommon::Not_Blank(Item))
+bool Is_Empty_Trans_Record(const TBasicTransRecord &Rec)
+{
+    if (uCommon::Not_Blank(Rec.Source) || uCommon::Not_Blank(Rec.Translation))
         return false;
-  return true;
+    for (const QStringList *List : {&Rec.Context, &Rec.Reference, &Rec.Source_Comment, &Rec.Translation_Comment})
+        for (const QString &Item : *List)
+            if (uCommon::Not_Blank(Item))
+                return false;
+    return true;
 }
 
 namespace {
 
 // Comment lines of one kind; an item with line breaks gives one line per piece, so no raw line break
 // reaches the file.
-void Write_Comments(QStringList &Out, const QString &Prefix, const QStringList &Items) {
-  for (const QString &Item : Items) {
-    QString Text = Item;
-    Text.replace(u'"', QLatin1String("\\\""));
-    const QStringList Pieces = Split_Text_Lines(Text);
-    if (Pieces.isEmpty())
-      Out += Prefix;
-    for (const QString &Piece : Pieces)
-      Out += Prefix + Piece;
-  }
-}
-
-void Write_Message(QStringList &Out, const QString &Keyword, const TPoMessage &Msg) {
-  Out += Keyword + Msg.Value;
-  Out += Msg.Lines;
-}
-
-QStringList Text_Po_Header(const QString &SourceFile) {
-  const QString Now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-  QStringList Out{QStringLiteral("msgid \"\""), QStringLiteral("msgstr \"\"")};
-  const QStringList Items{
-      QStringLiteral("Project-Id-Version: "),
-      QStringLiteral("Report-Msgid-Bugs-To: "),
-      QStringLiteral("POT-Creation-Date: ") + Now + uCommon::Time_Zone_Text(),
-      QStringLiteral("PO-Revision-Date: "),
-      QStringLiteral("Last-Translator: "),
-      QStringLiteral("Language-Team: "),
-      QStringLiteral("Language: "),
-      QStringLiteral("MIME-Version: "),
-      QStringLiteral("Content-Type: text/plain; charset=UTF-8"),
-      QStringLiteral("Content-Transfer-Encoding: 8bit"),
-      QStringLiteral("Plural-Forms: "),
-      QStringLiteral("X-Generator: Tarnelo 0.9.5.2"),
-      QStringLiteral("X-Original:") + uCommon::Escape_Text(QFileInfo(SourceFile).fileName()),
-  };
-  for (const QString &Item : Items)
-    Out += u'"' + Item + QStringLiteral("\\n\"");
-  Out += Empty_Quoted;
-  return Out;
-}
-
-} // namespace
-
-bool Text_To_Po(const TTransArray &Records, const QString &SourceFile, const QString &PoFile, QString *Error) {
-  QStringList Out = Text_Po_Header(SourceFile);
-  // Stored msgid -> the first row that has it.
-  QHash<QString, qsizetype> Seen;
-  Seen.reserve(Records.size());
-  for (qsizetype i = 0; i < Records.size(); ++i) {
-    const TBasicTransRecord &R = Records.at(i);
-    if (Is_Empty_Trans_Record(R) || uCommon::Is_Blank(R.Source))
-      continue;
-    TPoEntry E;
-    Split_Po_Text(R.Source, E.Msgid, false);
-    Split_Po_Text(R.Translation, E.Msgstr, false);
-    if (R.Context.size() == 1) {
-      E.Msgctxt.Edit().Value = u'"' + uCommon::Escape_Text(R.Context.first()) + u'"';
-    } else if (R.Context.size() > 1) {
-      E.Msgctxt.Edit().Value = Empty_Quoted;
-      for (const QString &Item : R.Context)
-        E.Msgctxt.Edit().Lines += u'"' + uCommon::Escape_Text(Item) + u'"';
+void Write_Comments(QStringList &Out, const QString &Prefix, const QStringList &Items)
+{
+    for (const QString &Item : Items) {
+        QString Text = Item;
+        Text.replace(u'"', QLatin1String("\\\""));
+        const QStringList Pieces = Split_Text_Lines(Text);
+        if (Pieces.isEmpty())
+            Out += Prefix;
+        for (const QString &Piece : Pieces)
+            Out += Prefix + Piece;
     }
-    const QString Key = Message_Text(E.Msgid);
-    const auto Found = Seen.constFind(Key);
-    if (Found == Seen.cend()) {
-      Seen.insert(Key, i);
-    } else {
-      const QString Marker = QStringLiteral("\"duplicate :%1-%2\"").arg(*Found + 1).arg(i + 1);
-      if (uCommon::Is_Blank(Unquote_Po_String(E.Msgctxt->Value)) && E.Msgctxt->Lines.isEmpty())
-        E.Msgctxt.Edit().Value = Marker;
-      else
-        E.Msgctxt.Edit().Lines += Marker;
+}
+
+void Write_Message(QStringList &Out, const QString &Keyword, const TPoMessage &Msg)
+{
+    Out += Keyword + Msg.Value;
+    Out += Msg.Lines;
+}
+
+QStringList Text_Po_Header(const QString &SourceFile)
+{
+    const QString Now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    QStringList Out{QStringLiteral("msgid \"\""), QStringLiteral("msgstr \"\"")};
+    const QStringList Items{
+        QStringLiteral("Project-Id-Version: "),
+        QStringLiteral("Report-Msgid-Bugs-To: "),
+        QStringLiteral("POT-Creation-Date: ") + Now + uCommon::Time_Zone_Text(),
+        QStringLiteral("PO-Revision-Date: "),
+        QStringLiteral("Last-Translator: "),
+        QStringLiteral("Language-Team: "),
+        QStringLiteral("Language: "),
+        QStringLiteral("MIME-Version: "),
+        QStringLiteral("Content-Type: text/plain; charset=UTF-8"),
+        QStringLiteral("Content-Transfer-Encoding: 8bit"),
+        QStringLiteral("Plural-Forms: "),
+        QStringLiteral("X-Generator: Tarnelo 0.9.5.2"),
+        QStringLiteral("X-Original:") + uCommon::Escape_Text(QFileInfo(SourceFile).fileName()),
+    };
+    for (const QString &Item : Items)
+        Out += u'"' + Item + QStringLiteral("\\n\"");
+    Out += Empty_Quoted;
+    return Out;
+}
+
+}  // namespace
+
+bool Text_To_Po(const TTransArray &Records, const QString &SourceFile, const QString &PoFile, QString *Error)
+{
+    QStringList Out = Text_Po_Header(SourceFile);
+    // Stored msgid -> the first row that has it.
+    QHash<QString, qsizetype> Seen;
+    Seen.reserve(Records.size());
+    for (qsizetype i = 0; i < Records.size(); ++i) {
+        const TBasicTransRecord &R = Records.at(i);
+        if (Is_Empty_Trans_Record(R) || uCommon::Is_Blank(R.Source))
+            continue;
+        TPoEntry E;
+        Split_Po_Text(R.Source, E.Msgid, false);
+        Split_Po_Text(R.Translation, E.Msgstr, false);
+        if (R.Context.size() == 1) {
+            E.Msgctxt.Edit().Value = u'"' + uCommon::Escape_Text(R.Context.first()) + u'"';
+        } else if (R.Context.size() > 1) {
+            E.Msgctxt.Edit().Value = Empty_Quoted;
+            for (const QString &Item : R.Context)
+                E.Msgctxt.Edit().Lines += u'"' + uCommon::Escape_Text(Item) + u'"';
+        }
+        const QString Key = Message_Text(E.Msgid);
+        const auto Found = Seen.constFind(Key);
+        if (Found == Seen.cend()) {
+            Seen.insert(Key, i);
+        } else {
+            const QString Marker = QStringLiteral("\"duplicate :%1-%2\"").arg(*Found + 1).arg(i + 1);
+            if (uCommon::Is_Blank(Unquote_Po_String(E.Msgctxt->Value)) && E.Msgctxt->Lines.isEmpty())
+                E.Msgctxt.Edit().Value = Marker;
+            else
+                E.Msgctxt.Edit().Lines += Marker;
+        }
+        Write_Comments(Out, QStringLiteral("# "), R.Translation_Comment);
+        Write_Comments(Out, QStringLiteral("#. "), R.Source_Comment);
+        Write_Comments(Out, QStringLiteral("#: "), R.Reference);
+        if (uCommon::Not_Blank(Unquote_Po_String(E.Msgctxt->Value)) || !E.Msgctxt->Lines.isEmpty())
+            Write_Message(Out, QStringLiteral("msgctxt "), E.Msgctxt);
+        Write_Message(Out, QStringLiteral("msgid "), E.Msgid);
+        Write_Message(Out, QStringLiteral("msgstr "), E.Msgstr);
+        Out += QString();
     }
-    Write_Comments(Out, QStringLiteral("# "), R.Translation_Comment);
-    Write_Comments(Out, QStringLiteral("#. "), R.Source_Comment);
-    Write_Comments(Out, QStringLiteral("#: "), R.Reference);
-    if (uCommon::Not_Blank(Unquote_Po_String(E.Msgctxt->Value)) || !E.Msgctxt->Lines.isEmpty())
-      Write_Message(Out, QStringLiteral("msgctxt "), E.Msgctxt);
-    Write_Message(Out, QStringLiteral("msgid "), E.Msgid);
-    Write_Message(Out, QStringLiteral("msgstr "), E.Msgstr);
-    Out += QString();
-  }
-  return Save_Text_File(PoFile, (Out.join(Crlf) + Crlf).toUtf8(), Error);
+    return Save_Text_File(PoFile, (Out.join(Crlf) + Crlf).toUtf8(), Error);
 }

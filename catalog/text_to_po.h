@@ -28,5 +28,4 @@ bool Is_Empty_Trans_Record(const TBasicTransRecord &Rec);
 // mark, CR LF line ends, a fixed header naming SourceFile). A source that an earlier row has gets the
 // context "duplicate :" + earlier row + "-" + this row (both counted from 1). False with a message
 // when the file cannot be written; an existing file is then left as it was.
-bool Text_To_Po(const TTransArray &Records, const QString &SourceFile, const QString &PoFile,
-                QString *Error = nullptr);
+bool Text_To_Po(const TTransArray &Records, const QString &SourceFile, const QString &PoFile, QString *Error = nullptr);

@@ -53,4 +53,4 @@ inline qsizetype Find_Unit(const char16_t *Data, qsizetype From, qsizetype Size,
         [C](char16_t U) { return U == C; });
 }
 
-} // namespace Utf16_Search
+}  // namespace Utf16_Search

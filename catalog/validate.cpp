@@ -52,8 +52,7 @@ int &Busy_Depth()
 }
 
 // Marks a msgfmt run of the interface thread for its whole scope, whatever path leaves it.
-class TBusy_Scope
-{
+class TBusy_Scope {
 public:
     TBusy_Scope() : FActive(On_Interface_Thread())
     {
@@ -79,8 +78,7 @@ QString Run_Name(const QString &Prefix)
 }
 
 // A folder of this run's own, gone with the scope.
-class TRun_Folder
-{
+class TRun_Folder {
 public:
     explicit TRun_Folder(const QString &Path) : FPath(Path) { QDir().mkpath(FPath); }
     ~TRun_Folder() { QDir(FPath).removeRecursively(); }
@@ -93,13 +91,10 @@ private:
 };
 
 // Puts the catalog's file name and modified state back when the scope ends.
-class TName_Restore
-{
+class TName_Restore {
 public:
-    explicit TName_Restore(TPoList &Catalog)
-        : FCatalog(Catalog), FName(Catalog.FileName), FModified(Catalog.Modified)
-    {
-    }
+    explicit TName_Restore(TPoList &Catalog) : FCatalog(Catalog), FName(Catalog.FileName), FModified(Catalog.Modified)
+    {}
     ~TName_Restore()
     {
         FCatalog.FileName = FName;
@@ -122,7 +117,8 @@ void Tell(const QString &Message)
 
 QString Missing_Msgfmt_Message()
 {
-    return Local_Text(QStringLiteral("File not found.|")) + Foundation::Get_App_Path() + QStringLiteral("gettext/msgfmt");
+    return Local_Text(QStringLiteral("File not found.|")) + Foundation::Get_App_Path() +
+           QStringLiteral("gettext/msgfmt");
 }
 
 uConsole::TConsole_Options Msgfmt_Options(const QString &Working_Folder)
@@ -156,17 +152,11 @@ bool Install_File(const QString &Source, const QString &Target, QString &Error)
     return Save_Text_File(Target, file.readAll(), &Error);
 }
 
-} // namespace
+}  // namespace
 
-TMsgfmt_Hooks Set_Msgfmt_Hooks(TMsgfmt_Hooks New_Hooks)
-{
-    return std::exchange(Hooks(), std::move(New_Hooks));
-}
+TMsgfmt_Hooks Set_Msgfmt_Hooks(TMsgfmt_Hooks New_Hooks) { return std::exchange(Hooks(), std::move(New_Hooks)); }
 
-bool Msgfmt_Busy()
-{
-    return Busy_Depth() > 0;
-}
+bool Msgfmt_Busy() { return Busy_Depth() > 0; }
 
 qint64 Get_Msgfmt_Line_No(const QString &Line, const QString &FileName)
 {
@@ -246,8 +236,8 @@ void TPoList::Clear_Error_Lists()
     Source_Output.Clear();
 }
 
-void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringList &Output,
-                         const QString &FileName, bool UseSavedFile)
+void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringList &Output, const QString &FileName,
+                         bool UseSavedFile)
 {
     QList<TPoItemError> &active = UseSavedFile ? Catalog.Source_Errors : Catalog.Loaded_Errors;
     TPoLines &output_lines = UseSavedFile ? Catalog.Source_Output : Catalog.Loaded_Output;
@@ -270,8 +260,8 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
             TPoEntry &entry = Catalog.Entry(x);
             if (err.Error_Text == First_Definition_Line && prev.Error_Text == Duplicate_Line && prev.Index > 0) {
                 prev.Other_Definition = x;
-                prev.Error_Text = QStringLiteral("Duplicate message definition. The first definition is in message: ")
-                                  + QString::number(x);
+                prev.Error_Text = QStringLiteral("Duplicate message definition. The first definition is in message: ") +
+                                  QString::number(x);
                 if (!active.isEmpty())
                     active.last() = prev;
                 // The duplicate's own record tells the same as its list item.
@@ -281,8 +271,9 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
                     other.Other_Definition = x;
                 }
                 err.Other_Definition = prev.Index;
-                err.Error_Text = QStringLiteral("First duplicate message definition. The other definition is in message:")
-                                 + QString::number(prev.Index);
+                err.Error_Text =
+                    QStringLiteral("First duplicate message definition. The other definition is in message:") +
+                    QString::number(prev.Index);
             }
             const QString obsolete_mark = QStringLiteral("(Obsolete) ");
             if (!err.Error_Text.isEmpty() && entry.Obsolete && !err.Error_Text.startsWith(obsolete_mark))
@@ -313,7 +304,7 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
     for (const TPoItemError &item : std::as_const(Catalog.Loaded_Errors))
         if (item.Index >= 0 && item.Index < Catalog.Count())
             Catalog.Entry(item.Index).Error.Edit().Messages.clear();
-    QList<qint64> summed; // each entry's summary is built once, after all its messages are in
+    QList<qint64> summed;  // each entry's summary is built once, after all its messages are in
     for (const TPoItemError &item : std::as_const(Catalog.Loaded_Errors)) {
         if (item.Index < 0 || item.Index >= Catalog.Count())
             continue;
@@ -465,8 +456,8 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
     if (!started)
         return fail(Missing_Msgfmt_Message());
     if (result.Exit_Code != 0)
-        return fail(Local_Text(QStringLiteral("msgfmt reported errors.|Can not create the MO file:")) + u'\n'
-                    + target.absoluteFilePath() + QStringLiteral("\n\n") + output.join(u'\n'));
+        return fail(Local_Text(QStringLiteral("msgfmt reported errors.|Can not create the MO file:")) + u'\n' +
+                    target.absoluteFilePath() + QStringLiteral("\n\n") + output.join(u'\n'));
 
     bool installed = true;
     if (!Catalog.Has_Domains) {
@@ -477,9 +468,8 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
         if (files.removeOne(QStringLiteral("messages.mo")))
             files.append(QStringLiteral("messages.mo"));
         for (const QString &file : std::as_const(files)) {
-            const QString destination = file == QLatin1String("messages.mo")
-                                            ? target.absoluteFilePath()
-                                            : target.absolutePath() + u'/' + file;
+            const QString destination =
+                file == QLatin1String("messages.mo") ? target.absoluteFilePath() : target.absolutePath() + u'/' + file;
             if (!Install_File(work + file, destination, error)) {
                 installed = false;
                 break;

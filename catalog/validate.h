@@ -40,8 +40,8 @@ bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseS
 
 // Links msgfmt's output lines to entries through the written Lines and fills the lists. FileName is
 // the file as msgfmt was given it.
-void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringList &Output,
-                         const QString &FileName, bool UseSavedFile);
+void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringList &Output, const QString &FileName,
+                         bool UseSavedFile);
 
 // The line number of a "file:line:" output line about FileName; 0 when it names none.
 qint64 Get_Msgfmt_Line_No(const QString &Line, const QString &FileName);

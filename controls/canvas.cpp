@@ -62,10 +62,7 @@ TCanvas::~TCanvas()
         FPainter->restore();
 }
 
-QPaintDevice *TCanvas::Device() const
-{
-    return FPainter ? FPainter->device() : nullptr;
-}
+QPaintDevice *TCanvas::Device() const { return FPainter ? FPainter->device() : nullptr; }
 
 void TCanvas::Apply_Pen()
 {
@@ -139,10 +136,7 @@ void TCanvas::Frame_3D(const QRect &R, TColor Top_Left, TColor Bottom_Right, int
     }
 }
 
-void TCanvas::Move_To(int X, int Y)
-{
-    FPen_Pos = QPoint(X, Y);
-}
+void TCanvas::Move_To(int X, int Y) { FPen_Pos = QPoint(X, Y); }
 
 void TCanvas::Line_To(int X, int Y)
 {
@@ -237,15 +231,9 @@ int TCanvas::Draw_Text(const QString &Text, QRect &R, int Flags)
     return Needed.height();
 }
 
-int TCanvas::Text_Width(const QString &Text) const
-{
-    return QFontMetrics(Font, Device()).horizontalAdvance(Text);
-}
+int TCanvas::Text_Width(const QString &Text) const { return QFontMetrics(Font, Device()).horizontalAdvance(Text); }
 
-int TCanvas::Text_Height(const QString &) const
-{
-    return QFontMetrics(Font, Device()).height();
-}
+int TCanvas::Text_Height(const QString &) const { return QFontMetrics(Font, Device()).height(); }
 
 QSize TCanvas::Text_Extent(const QString &Text) const
 {

@@ -52,7 +52,7 @@ inline int Rect_Bottom(const QRect &R) { return R.y() + R.height(); }
 
 // How a set of DrawText flags is drawn by Qt.
 struct TQt_Text_Flags {
-    int Flags = 0;           // Qt::AlignmentFlag | Qt::TextFlag, alignment always absolute
+    int Flags = 0;  // Qt::AlignmentFlag | Qt::TextFlag, alignment always absolute
     bool Right_To_Left = false;
     Qt::TextElideMode Elide = Qt::ElideNone;
 };

@@ -10,7 +10,19 @@ using namespace Graphics;
 
 namespace {
 
-enum class TTag { Bold, Italic, Font_Size, Font_Color, Font_Name, Frame_Color, Frame_Size, Back_Color, Center, V_Center, Right };
+enum class TTag {
+    Bold,
+    Italic,
+    Font_Size,
+    Font_Color,
+    Font_Name,
+    Frame_Color,
+    Frame_Size,
+    Back_Color,
+    Center,
+    V_Center,
+    Right
+};
 
 struct TTag_Info {
     TTag Tag;
@@ -110,8 +122,8 @@ std::optional<TColor> Markup_Color(const QString &Text)
     return Text_To_Int_Color(T);
 }
 
-void Apply_Markup(TCanvas &Canvas, QString &Text, int &Flags, const QRect &Rect, bool &FrameOn,
-                  TColor &FrameColor, int &FrameWidth)
+void Apply_Markup(TCanvas &Canvas, QString &Text, int &Flags, const QRect &Rect, bool &FrameOn, TColor &FrameColor,
+                  int &FrameWidth)
 {
     FrameOn = false;
     FrameColor = clBlack;

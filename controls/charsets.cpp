@@ -107,7 +107,7 @@ TCharset_Items Fill_Charsets(const QString &FontName)
 {
     QStringList lines;
     Get_Font_Charsets(FontName, lines);
-    lines.removeDuplicates(); // keeps the first of equal lines, as the list order needs
+    lines.removeDuplicates();  // keeps the first of equal lines, as the list order needs
     TCharset_Items items;
     for (const QString &line : lines)
         items.append({Charset_Display_By_Name(line), Get_Charset_By_Name(line)});

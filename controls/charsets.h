@@ -12,9 +12,9 @@
 #include <memory>
 
 struct TCharSetRec {
-    const char *Name;    // the Windows constant's name, "ARABIC_CHARSET"
-    int Charset;         // its number, 178
-    const char *Display; // the name shown and stored in the options, "Arabic"
+    const char *Name;     // the Windows constant's name, "ARABIC_CHARSET"
+    int Charset;          // its number, 178
+    const char *Display;  // the name shown and stored in the options, "Arabic"
 };
 
 inline constexpr int DEFAULT_CHARSET = 1;
@@ -71,6 +71,5 @@ class TFont_Catalog_Scope : public Foundation::TSeam_Scope<std::unique_ptr<TFont
 public:
     explicit TFont_Catalog_Scope(std::unique_ptr<TFont_Catalog> Catalog)
         : TSeam_Scope(&Set_Font_Catalog, std::move(Catalog))
-    {
-    }
+    {}
 };

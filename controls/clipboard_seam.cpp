@@ -9,10 +9,7 @@ namespace {
 
 class TSystem_Clipboard : public TClipboard_Access {
 public:
-    const QMimeData *Mime_Data(QClipboard::Mode Mode) override
-    {
-        return QGuiApplication::clipboard()->mimeData(Mode);
-    }
+    const QMimeData *Mime_Data(QClipboard::Mode Mode) override { return QGuiApplication::clipboard()->mimeData(Mode); }
     void Set_Mime_Data(std::unique_ptr<QMimeData> Data, QClipboard::Mode Mode) override
     {
         QGuiApplication::clipboard()->setMimeData(Data.release(), Mode);
@@ -23,10 +20,7 @@ public:
 
 TClipboard_Access *Current = nullptr;
 
-int Slot(QClipboard::Mode Mode)
-{
-    return Mode == QClipboard::Selection ? 1 : 0;
-}
+int Slot(QClipboard::Mode Mode) { return Mode == QClipboard::Selection ? 1 : 0; }
 
 }  // namespace
 
@@ -36,15 +30,9 @@ TClipboard_Access &Clipboard()
     return Current ? *Current : System;
 }
 
-TClipboard_Access *Set_Clipboard_Access(TClipboard_Access *Access)
-{
-    return std::exchange(Current, Access);
-}
+TClipboard_Access *Set_Clipboard_Access(TClipboard_Access *Access) { return std::exchange(Current, Access); }
 
-const QMimeData *TMemory_Clipboard::Mime_Data(QClipboard::Mode Mode)
-{
-    return FData[Slot(Mode)].get();
-}
+const QMimeData *TMemory_Clipboard::Mime_Data(QClipboard::Mode Mode) { return FData[Slot(Mode)].get(); }
 
 void TMemory_Clipboard::Set_Mime_Data(std::unique_ptr<QMimeData> Data, QClipboard::Mode Mode)
 {
@@ -89,9 +77,6 @@ void Set_Clipboard_Text(const QString &Text, QClipboard::Mode Mode)
     Clipboard().Set_Mime_Data(std::move(Data), Mode);
 }
 
-void Clear_Clipboard(QClipboard::Mode Mode)
-{
-    Clipboard().Clear(Mode);
-}
+void Clear_Clipboard(QClipboard::Mode Mode) { Clipboard().Clear(Mode); }
 
 }  // namespace Controls

@@ -15,10 +15,7 @@ TColor Color_Darker(TColor Color, int Percent)
     return RGB_Color(Lower(Get_R_Value(C)), Lower(Get_G_Value(C)), Lower(Get_B_Value(C)));
 }
 
-TColor Color_Lighter(TColor Color, int Percent)
-{
-    return ZelGeneral::Lighten_Color(Color, Percent);
-}
+TColor Color_Lighter(TColor Color, int Percent) { return ZelGeneral::Lighten_Color(Color, Percent); }
 
 TCollapsePanel::TCollapsePanel(QWidget *Owner) : TZelPanel(Owner)
 {
@@ -35,7 +32,8 @@ TCollapsePanel::TCollapsePanel(QWidget *Owner) : TZelPanel(Owner)
     FTitle_Bar->SetFontColor(0x313131);
     FTitle_Bar->setCursor(Qt::PointingHandCursor);
     connect(FTitle_Bar, &TZelPanel::OnClick, this, &TCollapsePanel::Title_Click);
-    connect(FTitle_Bar, &TZelPanel::OnMouseEnter, this, [this] { FTitle_Bar->SetColor(Color_Darker(FTitle_Color, 5)); });
+    connect(FTitle_Bar, &TZelPanel::OnMouseEnter, this,
+            [this] { FTitle_Bar->SetColor(Color_Darker(FTitle_Color, 5)); });
     connect(FTitle_Bar, &TZelPanel::OnMouseLeave, this, [this] { FTitle_Bar->SetColor(FTitle_Color); });
 
     resize(300, 130);
@@ -71,10 +69,7 @@ void TCollapsePanel::SetTitleAignment(TAlignment Value)
     FTitle_Bar->SetAlignment(Value);
 }
 
-void TCollapsePanel::Set_Height(int Value)
-{
-    setFixedHeight(Value);
-}
+void TCollapsePanel::Set_Height(int Value) { setFixedHeight(Value); }
 
 void TCollapsePanel::SetCollapse(bool Value)
 {

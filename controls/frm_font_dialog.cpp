@@ -48,8 +48,8 @@ protected:
 // Keys the dialog itself needs wherever the focus is: moving the focus, OK and Cancel.
 bool Is_Dialog_Key(int key)
 {
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape || key == Qt::Key_Return
-           || key == Qt::Key_Enter;
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape || key == Qt::Key_Return ||
+           key == Qt::Key_Enter;
 }
 
 bool Is_Key_Event(const QEvent *event)
@@ -169,8 +169,8 @@ bool Tfrm_Font_Dialog::Execute()
 
 void Tfrm_Font_Dialog::Localize()
 {
-    const bool rtl = QelUtil::Upper_Text(QelUtil::Trim_Text(Localization.Target_Language.Orientation))
-                     == QLatin1String("RTL");
+    const bool rtl =
+        QelUtil::Upper_Text(QelUtil::Trim_Text(Localization.Target_Language.Orientation)) == QLatin1String("RTL");
     setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("Font")));
     lbl_Font->setText(Local_Text(QStringLiteral("Font:")));
@@ -292,7 +292,7 @@ void Tfrm_Font_Dialog::txt_Font_FindChange()
     Update_Sample();
     FUpdating = true;
     if (FDeleting)
-        return; // the box stays as typed until a key other than Backspace or Delete
+        return;  // the box stays as typed until a key other than Backspace or Delete
     const QString name = lst_Font_Name->item(found)->text();
     txt_Font_Find->setText(name);
     txt_Font_Find->setSelection(int(typed.size()), int(name.size() - typed.size()));
@@ -377,10 +377,7 @@ void Tfrm_Font_Dialog::txt_SizeChange()
     Update_Sample();
 }
 
-void Tfrm_Font_Dialog::cmb_CharsetClick()
-{
-    Update_Sample();
-}
+void Tfrm_Font_Dialog::cmb_CharsetClick() { Update_Sample(); }
 
 void Tfrm_Font_Dialog::Take_Choice()
 {

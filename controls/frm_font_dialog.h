@@ -88,8 +88,8 @@ private:
     bool Font_List_Key(QKeyEvent *Event);
 
     TChosen_Font FSample;
-    bool FUpdating = false; // the dialog itself is writing into the search box
-    bool FDeleting = false; // the last key in the search box was Backspace or Delete
+    bool FUpdating = false;  // the dialog itself is writing into the search box
+    bool FDeleting = false;  // the last key in the search box was Backspace or Delete
     bool FResult = false;
 };
 

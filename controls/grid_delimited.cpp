@@ -30,8 +30,8 @@ QString Decode_Legacy(QByteArrayView Data)
 {
     QString Text;
     const QByteArray Codeset = QByteArray(nl_langinfo(CODESET)).toUpper();
-    if (!Codeset.isEmpty() && Codeset != "UTF-8" && Codeset != "UTF8"
-        && Strict_Decode(QStringDecoder(Codeset.constData()), Data, Text))
+    if (!Codeset.isEmpty() && Codeset != "UTF-8" && Codeset != "UTF8" &&
+        Strict_Decode(QStringDecoder(Codeset.constData()), Data, Text))
         return Text;
     if (Strict_Decode(QStringDecoder("windows-1252"), Data, Text))
         return Text;
@@ -80,7 +80,7 @@ QString Csv_Quote(const QString &Field)
             Needs_Quotes = true;
             Result += u'\n';
             if (I + 1 < Field.size() && Field[I + 1] == u'\n')
-                ++I; // one break stays one break
+                ++I;  // one break stays one break
             break;
         case u'\n':
         case u',':
@@ -169,7 +169,7 @@ int Fill_From_Lines(TGridData &Data, const QStringList &Lines, const TDelimited_
     for (qsizetype I = 0; I < Lines.size(); ++I) {
         const QString *Line = &Lines[I];
         if (Line->isEmpty() || (!Comment.isEmpty() && Line->startsWith(Comment)))
-            continue; // neither fills a row
+            continue;  // neither fills a row
         if (R >= Data.RowCount())
             Data.Set_Row_Count(R + 1);
         int C = Layout.FixedCols;
@@ -244,8 +244,8 @@ int Fill_From_Lines(TGridData &Data, const QStringList &Lines, const TDelimited_
     return R;
 }
 
-QStringList Delimited_Lines(const TGridData &Data, const std::vector<int> &ColWidths,
-                            const TDelimited_Output &Output, const TCell_Export &OnCell)
+QStringList Delimited_Lines(const TGridData &Data, const std::vector<int> &ColWidths, const TDelimited_Output &Output,
+                            const TCell_Export &OnCell)
 {
     QStringList Lines;
     std::vector<int> Columns;
@@ -261,7 +261,7 @@ QStringList Delimited_Lines(const TGridData &Data, const std::vector<int> &ColWi
             if (OnCell)
                 OnCell(C, R, S, Cancel);
             if (Cancel)
-                break; // the handler sees Cancel still set at the next cell it is asked about
+                break;  // the handler sees Cancel still set at the next cell it is asked about
             if (!First && !Output.Trailing)
                 Line += Output.Delimiter;
             Line += Output.Quote ? Csv_Quote(S) : S;

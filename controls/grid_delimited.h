@@ -35,7 +35,7 @@ struct TDelimited_Layout {
     // quote that is never closed is read as a plain character.
     bool IsCsv = true;
     int FixedCols = 1;
-    int FirstRow = 1;     // the row the first line goes to
+    int FirstRow = 1;  // the row the first line goes to
 };
 
 // Writes the lines into Data from (FixedCols, FirstRow) on, growing its column and row counts to hold
@@ -43,22 +43,22 @@ struct TDelimited_Layout {
 // delimiter that is also the comment delimiter ends the line's fields. Pump runs now and then while
 // long files are read. Returns the row after the last one filled.
 int Fill_From_Lines(TGridData &Data, const QStringList &Lines, const TDelimited_Layout &Layout,
-                     const std::function<void()> &Pump = {});
+                    const std::function<void()> &Pump = {});
 
 // One cell on its way to a file: S may be changed; Cancel skips the rest of the row and stays set.
 using TCell_Export = std::function<void(int ACol, int ARow, QString &S, bool &Cancel)>;
 
 struct TDelimited_Output {
     QString Delimiter = QStringLiteral("\t");
-    bool Quote = true;          // fields pass Csv_Quote
-    bool Trailing = true;       // save form: a delimiter after every field, the last one too
+    bool Quote = true;     // fields pass Csv_Quote
+    bool Trailing = true;  // save form: a delimiter after every field, the last one too
     int StartRow = 0;
     int FixedCols = 1;
 };
 
 // The text lines of rows StartRow.. with the columns FixedCols.. whose width is at least 1.
-QStringList Delimited_Lines(const TGridData &Data, const std::vector<int> &ColWidths,
-                            const TDelimited_Output &Output, const TCell_Export &OnCell = {});
+QStringList Delimited_Lines(const TGridData &Data, const std::vector<int> &ColWidths, const TDelimited_Output &Output,
+                            const TCell_Export &OnCell = {});
 
 // Writes lines as UTF-8 with a byte-order mark, every line ending with CR LF, through a save file so
 // a failure leaves an existing file as it was. False with a message in Error on failure.

@@ -42,15 +42,12 @@ QString TGridEditor::Text() const
     return Raw;
 }
 
-void TGridEditor::SetText(const QString &Value)
-{
-    setPlainText(Qt_Breaks(Value));
-}
+void TGridEditor::SetText(const QString &Value) { setPlainText(Qt_Breaks(Value)); }
 
 void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append)
 {
-    if (ACol < FGrid->FixedCols() || ARow < FGrid->FixedRows() || ACol >= FGrid->ColCount()
-        || ARow >= FGrid->RowCount())
+    if (ACol < FGrid->FixedCols() || ARow < FGrid->FixedRows() || ACol >= FGrid->ColCount() ||
+        ARow >= FGrid->RowCount())
         return;
     const QPoint Mouse = QCursor::pos();
     FGrid->Ensure_Visible(ACol, ARow);
@@ -157,8 +154,8 @@ void TGridEditor::Fit_Height()
 {
     const QFontMetrics Metrics(font());
     const int Width = qMax(1, FGrid->ColWidths(FGrid->Col()) - 20);
-    const QRect Needed = Metrics.boundingRect(QRect(0, 0, Width, FGrid->RowHeights(FGrid->Row())),
-                                              Qt::TextWordWrap, Qt_Breaks(Text()));
+    const QRect Needed =
+        Metrics.boundingRect(QRect(0, 0, Width, FGrid->RowHeights(FGrid->Row())), Qt::TextWordWrap, Qt_Breaks(Text()));
     const int Height = Needed.height() + Metrics.height() / 2;
     if (Height > height() && y() + Height < parentWidget()->height())
         resize(width(), Height);

@@ -18,7 +18,7 @@ public:
     TZelGrid *Grid() const { return FGrid; }
     // The last stored text differed from the cell.
     bool Modified = false;
-    bool NumberOnly = false; // stored only
+    bool NumberOnly = false;  // stored only
 
     // The text with CR LF line breaks, no-break spaces kept.
     QString Text() const;

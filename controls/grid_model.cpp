@@ -16,9 +16,9 @@ size_t TGridData::Cell_At_Or_After(const std::vector<TCell> &Cells, int ACol)
     // A row filled from its first column on holds column C at C.
     if (ACol >= 0 && size_t(ACol) < Cells.size() && Cells[ACol].Col == ACol)
         return size_t(ACol);
-    return size_t(std::lower_bound(Cells.begin(), Cells.end(), ACol,
-                                   [](const TCell &Cell, int Col) { return Cell.Col < Col; })
-                  - Cells.begin());
+    return size_t(
+        std::lower_bound(Cells.begin(), Cells.end(), ACol, [](const TCell &Cell, int Col) { return Cell.Col < Col; }) -
+        Cells.begin());
 }
 
 void TGridData::Set_Col_Count(int Count)
@@ -76,15 +76,9 @@ void TGridData::Set_Row_Object(int ARow, const QVariant &Value)
         FRows[ARow].Object = Value;
 }
 
-void TGridData::Set_Cell_Source(TCell_Source Source)
-{
-    FSource = std::move(Source);
-}
+void TGridData::Set_Cell_Source(TCell_Source Source) { FSource = std::move(Source); }
 
-qint64 TGridData::Row_Key(int ARow) const
-{
-    return ARow >= 0 && ARow < RowCount() ? FRows[ARow].Key : -1;
-}
+qint64 TGridData::Row_Key(int ARow) const { return ARow >= 0 && ARow < RowCount() ? FRows[ARow].Key : -1; }
 
 void TGridData::Set_Row_Key(int ARow, qint64 Key)
 {
@@ -146,7 +140,7 @@ void TGridData::Move_Column(int From, int To)
         const auto First = Row.Cells.begin() + Cell_At_Or_After(Row.Cells, Low);
         const auto Last = Row.Cells.begin() + Cell_At_Or_After(Row.Cells, High + 1);
         if (First == Last)
-            continue; // no text stored in the moved range
+            continue;  // no text stored in the moved range
         const int Shift = From < To ? -1 : 1;
         for (auto It = First; It != Last; ++It)
             It->Col = It->Col == From ? To : It->Col + Shift;

@@ -41,8 +41,8 @@ bool Numeric_Start(QChar First) { return First == u',' || First == u'.' || Is_As
 qsizetype Prefix_Length(const QString &Text) { return std::min<qsizetype>(Text.size(), 100); }
 
 // The keys' order is the one Compare_Cells gives their texts; only row numbers move.
-void Merge_Range(std::vector<int> &Index, std::vector<int> &Left, int Lo, int Hi,
-                 const std::vector<TSort_Key> &Keys, bool Ascending)
+void Merge_Range(std::vector<int> &Index, std::vector<int> &Left, int Lo, int Hi, const std::vector<TSort_Key> &Keys,
+                 bool Ascending)
 {
     if (Lo >= Hi)
         return;
@@ -186,7 +186,7 @@ int TCell_Comparer::Compare_Keys(const TSort_Key &A, const TSort_Key &B)
     if (A.Text->isEmpty()) {
         if (B.Text->isEmpty())
             return 0;
-        return QStringView(Single_Blank).compare(B.Upper) > 0 ? 1 : -1; // an empty first text is one blank
+        return QStringView(Single_Blank).compare(B.Upper) > 0 ? 1 : -1;  // an empty first text is one blank
     }
     if (A.Numeric_Start) {
         if (A.Number != 0 && B.Number != 0) {

@@ -23,10 +23,10 @@ int Compare_Cells(const QString &A, const QString &B);
 // What Compare_Cells reads of one text, worked out once for a whole sort.
 struct TSort_Key {
     const QString *Text = nullptr;
-    QStringView Upper; // the first 100 characters, a to z in upper case
+    QStringView Upper;  // the first 100 characters, a to z in upper case
     double Number = 0;
     qint64 Day = 0;
-    bool Numeric_Start = false; // starts with a digit, "," or "."
+    bool Numeric_Start = false;  // starts with a digit, "," or "."
     bool Is_Date = false;
 };
 

@@ -39,8 +39,7 @@ TKeyboard_Layout_List Taken_Layouts()
     return layouts;
 }
 
-class TReading_Guard
-{
+class TReading_Guard {
 public:
     explicit TReading_Guard(bool &flag) : Flag(flag) { Flag = true; }
     ~TReading_Guard() { Flag = false; }
@@ -62,8 +61,7 @@ TLayout_Names Active_Layout_Names()
 
 // The component's own event filter: it dies with the component, and lets every event through so
 // that other components and the rest of the program see layout changes too.
-class TKeyboard_Layout_Hook : public QObject
-{
+class TKeyboard_Layout_Hook : public QObject {
 public:
     explicit TKeyboard_Layout_Hook(TKeyboardLayout *owner) : QObject(owner), Owner(owner) {}
 
@@ -97,30 +95,21 @@ void TKeyboardLayout::Set_Name(QString &Field, const QString &Name, int Item)
         OnChange(this);
 }
 
-void TKeyboardLayout::SetLayoutName(const QString &Name)
-{
-    Set_Name(FLayoutName, Name, Layout_Name_Kind::Layout);
-}
+void TKeyboardLayout::SetLayoutName(const QString &Name) { Set_Name(FLayoutName, Name, Layout_Name_Kind::Layout); }
 
 void TKeyboardLayout::SetLocalizedName(const QString &Name)
 {
     Set_Name(FLocalizedName, Name, Layout_Name_Kind::Localized);
 }
 
-void TKeyboardLayout::SetEnglishName(const QString &Name)
-{
-    Set_Name(FEnglishName, Name, Layout_Name_Kind::English);
-}
+void TKeyboardLayout::SetEnglishName(const QString &Name) { Set_Name(FEnglishName, Name, Layout_Name_Kind::English); }
 
 void TKeyboardLayout::SetAbbreviatedName(const QString &Name)
 {
     Set_Name(FAbbreviatedName, Name, Layout_Name_Kind::Abbreviated);
 }
 
-void TKeyboardLayout::SetNativeName(const QString &Name)
-{
-    Set_Name(FNativeName, Name, Layout_Name_Kind::Native);
-}
+void TKeyboardLayout::SetNativeName(const QString &Name) { Set_Name(FNativeName, Name, Layout_Name_Kind::Native); }
 
 void TKeyboardLayout::SelectLayout(const QString &Name, int Item)
 {

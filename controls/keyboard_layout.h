@@ -25,8 +25,7 @@ TLayout_Names Active_Layout_Names();
 // At most this many layouts are taken; the rest are neither listed nor cycled.
 inline constexpr int Keyboard_Layout_Slots = 21;
 
-class TKeyboardLayout : public QObject
-{
+class TKeyboardLayout : public QObject {
     Q_OBJECT
 public:
     using TChangeEvent = std::function<void(TKeyboardLayout *Sender)>;

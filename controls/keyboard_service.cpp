@@ -85,22 +85,15 @@ TKeyboard_Service *Exchange_Service(TKeyboard_Service *Service)
 }
 }
 
-void Set_Keyboard_Service(TKeyboard_Service *Service)
-{
-    delete Exchange_Service(Service);
-}
+void Set_Keyboard_Service(TKeyboard_Service *Service) { delete Exchange_Service(Service); }
 
 TKeyboard_Service_Scope::TKeyboard_Service_Scope(TKeyboard_Service *Service) : FPrevious(Exchange_Service(Service)) {}
 
-TKeyboard_Service_Scope::~TKeyboard_Service_Scope()
-{
-    delete Exchange_Service(FPrevious.data());
-}
+TKeyboard_Service_Scope::~TKeyboard_Service_Scope() { delete Exchange_Service(FPrevious.data()); }
 
 TKept_Keyboard_Service::TKept_Keyboard_Service(TKeyboard_Layout_List Layouts, QObject *Parent)
     : TKeyboard_Service(Parent), The_Layouts(std::move(Layouts))
-{
-}
+{}
 
 TKeyboard_Layout_List TKept_Keyboard_Service::Configured_Layouts()
 {
@@ -126,10 +119,7 @@ TKeyboard_Layout_List TKept_Keyboard_Service::Configured_Layouts()
     return list;
 }
 
-TKeyboard_Layout_List TKept_Keyboard_Service::Layouts()
-{
-    return The_Layouts;
-}
+TKeyboard_Layout_List TKept_Keyboard_Service::Layouts() { return The_Layouts; }
 
 int TKept_Keyboard_Service::Active_Index()
 {
@@ -176,14 +166,12 @@ QStringList Xkb_Symbols_Groups(const QString &Symbols)
 {
     // Parts of a symbols name that are not layouts but keyboard models and options.
     static const QStringList Not_Layouts = {
-        QStringLiteral("pc"),        QStringLiteral("inet"),      QStringLiteral("group"),
-        QStringLiteral("level2"),    QStringLiteral("level3"),    QStringLiteral("level5"),
-        QStringLiteral("ctrl"),      QStringLiteral("compose"),   QStringLiteral("terminate"),
-        QStringLiteral("altwin"),    QStringLiteral("capslock"),  QStringLiteral("keypad"),
-        QStringLiteral("kpdl"),      QStringLiteral("shift"),     QStringLiteral("srvr_ctrl"),
-        QStringLiteral("eurosign"),  QStringLiteral("rupeesign"), QStringLiteral("nbsp"),
-        QStringLiteral("japan"),     QStringLiteral("korean"),    QStringLiteral("typo"),
-        QStringLiteral("parens"),    QStringLiteral("lv3"),       QStringLiteral("empty"),
+        QStringLiteral("pc"),        QStringLiteral("inet"),   QStringLiteral("group"),     QStringLiteral("level2"),
+        QStringLiteral("level3"),    QStringLiteral("level5"), QStringLiteral("ctrl"),      QStringLiteral("compose"),
+        QStringLiteral("terminate"), QStringLiteral("altwin"), QStringLiteral("capslock"),  QStringLiteral("keypad"),
+        QStringLiteral("kpdl"),      QStringLiteral("shift"),  QStringLiteral("srvr_ctrl"), QStringLiteral("eurosign"),
+        QStringLiteral("rupeesign"), QStringLiteral("nbsp"),   QStringLiteral("japan"),     QStringLiteral("korean"),
+        QStringLiteral("typo"),      QStringLiteral("parens"), QStringLiteral("lv3"),       QStringLiteral("empty"),
     };
     QStringList groups;
     for (const QString &token : Symbols.split(u'+', Qt::SkipEmptyParts)) {
@@ -202,7 +190,7 @@ QStringList Xkb_Symbols_Groups(const QString &Symbols)
             continue;
         if (group == 0) {
             if (!groups.isEmpty())
-                continue; // an unnumbered part after the first layout is an option
+                continue;  // an unnumbered part after the first layout is an option
             group = 1;
         }
         while (groups.size() < group)
@@ -212,8 +200,7 @@ QStringList Xkb_Symbols_Groups(const QString &Symbols)
     return groups;
 }
 
-struct TXkb_Keyboard_Service::TX_Data
-{
+struct TXkb_Keyboard_Service::TX_Data {
     Display *X_Display = nullptr;
     int Event_Base = 0;
     QSocketNotifier *Notifier = nullptr;
@@ -226,8 +213,8 @@ std::unique_ptr<TXkb_Keyboard_Service> TXkb_Keyboard_Service::Open(const QByteAr
     int major = XkbMajorVersion;
     int minor = XkbMinorVersion;
     int reason = 0;
-    Display *display = XkbOpenDisplay(Display_Name.isEmpty() ? nullptr : Display_Name.constData(),
-                                      &event_base, &error_base, &major, &minor, &reason);
+    Display *display = XkbOpenDisplay(Display_Name.isEmpty() ? nullptr : Display_Name.constData(), &event_base,
+                                      &error_base, &major, &minor, &reason);
     if (!display)
         return nullptr;
     auto data = std::make_unique<TX_Data>();
@@ -259,8 +246,8 @@ TXkb_Keyboard_Service::~TXkb_Keyboard_Service()
 QStringList TXkb_Keyboard_Service::Group_Codes()
 {
     Display *display = X->X_Display;
-    std::unique_ptr<XkbDescRec, void (*)(XkbDescPtr)> keyboard(
-        XkbAllocKeyboard(), [](XkbDescPtr kb) { XkbFreeKeyboard(kb, 0, True); });
+    std::unique_ptr<XkbDescRec, void (*)(XkbDescPtr)> keyboard(XkbAllocKeyboard(),
+                                                               [](XkbDescPtr kb) { XkbFreeKeyboard(kb, 0, True); });
     if (!keyboard)
         return {};
     int groups = 0;
@@ -277,9 +264,9 @@ QStringList TXkb_Keyboard_Service::Group_Codes()
         unsigned long count = 0;
         unsigned long after = 0;
         unsigned char *data = nullptr;
-        if (XGetWindowProperty(display, DefaultRootWindow(display), rules, 0, 1024, False, XA_STRING,
-                               &type, &format, &count, &after, &data) == Success
-            && data) {
+        if (XGetWindowProperty(display, DefaultRootWindow(display), rules, 0, 1024, False, XA_STRING, &type, &format,
+                               &count, &after, &data) == Success &&
+            data) {
             if (type == XA_STRING && format == 8) {
                 const QList<QByteArray> fields =
                     QByteArray(reinterpret_cast<const char *>(data), qsizetype(count)).split('\0');
@@ -291,8 +278,8 @@ QStringList TXkb_Keyboard_Service::Group_Codes()
     }
     if (codes.size() != groups) {
         codes.clear();
-        if (XkbGetNames(display, XkbSymbolsNameMask, keyboard.get()) == Success && keyboard->names
-            && keyboard->names->symbols != None) {
+        if (XkbGetNames(display, XkbSymbolsNameMask, keyboard.get()) == Success && keyboard->names &&
+            keyboard->names->symbols != None) {
             if (char *symbols = XGetAtomName(display, keyboard->names->symbols)) {
                 codes = Xkb_Symbols_Groups(QString::fromLatin1(symbols));
                 XFree(symbols);

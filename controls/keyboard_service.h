@@ -10,17 +10,15 @@
 
 #include <memory>
 
-struct TKeyboard_Layout_Entry
-{
-    QString Code;   // the platform's name of the layout ("us", "ara")
-    QString Locale; // the language it types as a locale name ("en_US", "ar_SA")
+struct TKeyboard_Layout_Entry {
+    QString Code;    // the platform's name of the layout ("us", "ara")
+    QString Locale;  // the language it types as a locale name ("en_US", "ar_SA")
 
     bool operator==(const TKeyboard_Layout_Entry &) const = default;
 };
 using TKeyboard_Layout_List = QList<TKeyboard_Layout_Entry>;
 
-class TKeyboard_Service : public QObject
-{
+class TKeyboard_Service : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -53,8 +51,7 @@ void Set_Keyboard_Service(TKeyboard_Service *Service);
 
 // Installs a service (taken over as above) for one scope; at its end the service in use then is
 // deleted and the one in use before comes back.
-class TKeyboard_Service_Scope
-{
+class TKeyboard_Service_Scope {
 public:
     explicit TKeyboard_Service_Scope(TKeyboard_Service *Service);
     ~TKeyboard_Service_Scope();
@@ -67,8 +64,7 @@ private:
 
 // Where the desktop cannot be asked or told (Wayland, offscreen): the layouts are the configured
 // ones, and activating only remembers the choice.
-class TKept_Keyboard_Service : public TKeyboard_Service
-{
+class TKept_Keyboard_Service : public TKeyboard_Service {
     Q_OBJECT
 public:
     explicit TKept_Keyboard_Service(TKeyboard_Layout_List Layouts, QObject *Parent = nullptr);
@@ -86,8 +82,7 @@ protected:
 };
 
 // Layouts given by the test, with a way to act as the desktop does.
-class TFake_Keyboard_Service : public TKept_Keyboard_Service
-{
+class TFake_Keyboard_Service : public TKept_Keyboard_Service {
     Q_OBJECT
 public:
     // Each locale name becomes one layout; the first is active.
@@ -103,8 +98,7 @@ public:
 
 // XKB groups of an X display. The service keeps its own connection, so it works whatever Qt's
 // platform is, and hears group changes through that connection.
-class TXkb_Keyboard_Service : public TKeyboard_Service
-{
+class TXkb_Keyboard_Service : public TKeyboard_Service {
     Q_OBJECT
 public:
     // Nullptr when the display cannot be opened or has no XKB.

@@ -5,13 +5,12 @@
 
 namespace {
 
-struct TLanguage_Row
-{
+struct TLanguage_Row {
     QLocale::Language Language;
     const char *Layout;
     const char *English;
     const char *Abbreviated;
-    const char *Native; // UTF-8
+    const char *Native;  // UTF-8
 };
 
 // The identifiers and abbreviations are those the options and catalogs of other systems store, and
@@ -42,8 +41,7 @@ const TLanguage_Row Languages[] = {
     {QLocale::Hindi, "0439", "Hindi", "HIN", "हिंदी"},
 };
 
-struct TXkb_Row
-{
+struct TXkb_Row {
     const char *Code;
     const char *Locale;
 };
@@ -51,18 +49,16 @@ struct TXkb_Row
 // XKB names are mostly country codes; these are the ones whose language a country code does not
 // tell, or tells wrongly ("ca" is Canada here, not Catalan).
 const TXkb_Row Xkb_Layouts[] = {
-    {"us", "en_US"}, {"gb", "en_GB"}, {"au", "en_AU"}, {"ie", "en_IE"}, {"za", "en_ZA"},
-    {"ara", "ar_SA"}, {"ar", "ar_SA"}, {"iq", "ar_IQ"}, {"sy", "ar_SY"}, {"ma", "ar_MA"},
-    {"dz", "ar_DZ"}, {"eg", "ar_EG"}, {"ir", "fa_IR"}, {"af", "fa_AF"}, {"pk", "ur_PK"},
-    {"il", "he_IL"}, {"de", "de_DE"}, {"at", "de_AT"}, {"ch", "de_CH"}, {"fr", "fr_FR"},
-    {"be", "fr_BE"}, {"ca", "fr_CA"}, {"es", "es_ES"}, {"latam", "es_MX"}, {"it", "it_IT"},
-    {"pt", "pt_PT"}, {"br", "pt_BR"}, {"nl", "nl_NL"}, {"ru", "ru_RU"}, {"ua", "uk_UA"},
-    {"by", "be_BY"}, {"gr", "el_GR"}, {"tr", "tr_TR"}, {"pl", "pl_PL"}, {"cz", "cs_CZ"},
-    {"sk", "sk_SK"}, {"se", "sv_SE"}, {"no", "nb_NO"}, {"dk", "da_DK"}, {"fi", "fi_FI"},
-    {"ee", "et_EE"}, {"lv", "lv_LV"}, {"lt", "lt_LT"}, {"hu", "hu_HU"}, {"ro", "ro_RO"},
-    {"bg", "bg_BG"}, {"rs", "sr_RS"}, {"hr", "hr_HR"}, {"si", "sl_SI"}, {"mk", "mk_MK"},
-    {"al", "sq_AL"}, {"am", "hy_AM"}, {"ge", "ka_GE"}, {"az", "az_AZ"}, {"kz", "kk_KZ"},
-    {"in", "hi_IN"}, {"bd", "bn_BD"}, {"th", "th_TH"}, {"vn", "vi_VN"}, {"cn", "zh_CN"},
+    {"us", "en_US"}, {"gb", "en_GB"}, {"au", "en_AU"}, {"ie", "en_IE"}, {"za", "en_ZA"}, {"ara", "ar_SA"},
+    {"ar", "ar_SA"}, {"iq", "ar_IQ"}, {"sy", "ar_SY"}, {"ma", "ar_MA"}, {"dz", "ar_DZ"}, {"eg", "ar_EG"},
+    {"ir", "fa_IR"}, {"af", "fa_AF"}, {"pk", "ur_PK"}, {"il", "he_IL"}, {"de", "de_DE"}, {"at", "de_AT"},
+    {"ch", "de_CH"}, {"fr", "fr_FR"}, {"be", "fr_BE"}, {"ca", "fr_CA"}, {"es", "es_ES"}, {"latam", "es_MX"},
+    {"it", "it_IT"}, {"pt", "pt_PT"}, {"br", "pt_BR"}, {"nl", "nl_NL"}, {"ru", "ru_RU"}, {"ua", "uk_UA"},
+    {"by", "be_BY"}, {"gr", "el_GR"}, {"tr", "tr_TR"}, {"pl", "pl_PL"}, {"cz", "cs_CZ"}, {"sk", "sk_SK"},
+    {"se", "sv_SE"}, {"no", "nb_NO"}, {"dk", "da_DK"}, {"fi", "fi_FI"}, {"ee", "et_EE"}, {"lv", "lv_LV"},
+    {"lt", "lt_LT"}, {"hu", "hu_HU"}, {"ro", "ro_RO"}, {"bg", "bg_BG"}, {"rs", "sr_RS"}, {"hr", "hr_HR"},
+    {"si", "sl_SI"}, {"mk", "mk_MK"}, {"al", "sq_AL"}, {"am", "hy_AM"}, {"ge", "ka_GE"}, {"az", "az_AZ"},
+    {"kz", "kk_KZ"}, {"in", "hi_IN"}, {"bd", "bn_BD"}, {"th", "th_TH"}, {"vn", "vi_VN"}, {"cn", "zh_CN"},
     {"tw", "zh_TW"}, {"jp", "ja_JP"}, {"kr", "ko_KR"}, {"epo", "eo"},
 };
 

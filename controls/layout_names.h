@@ -3,13 +3,12 @@
 #pragma once
 #include <QString>
 
-struct TLayout_Names
-{
-    QString Layout;      // language identifier, 4 hexadecimal digits where one is known ("0409")
-    QString Localized;   // language and country ("English (United States)")
-    QString English;     // English name of the language ("English")
-    QString Abbreviated; // three-letter abbreviation ("ENU")
-    QString Native;      // the language's own name for itself ("English")
+struct TLayout_Names {
+    QString Layout;       // language identifier, 4 hexadecimal digits where one is known ("0409")
+    QString Localized;    // language and country ("English (United States)")
+    QString English;      // English name of the language ("English")
+    QString Abbreviated;  // three-letter abbreviation ("ENU")
+    QString Native;       // the language's own name for itself ("English")
 
     bool operator==(const TLayout_Names &) const = default;
 };

@@ -72,46 +72,74 @@ const std::array<TColor_Name, 52> Color_Names = {{
 QColor System_Color(int Index, const QPalette &P)
 {
     switch (Index) {
-    case 0: return P.color(QPalette::Button);                         // scroll bar
-    case 1: return P.color(QPalette::Window);                         // desktop
-    case 2: return P.color(QPalette::Highlight);                      // active caption
-    case 3: return P.color(QPalette::Mid);                            // inactive caption
-    case 4: return P.color(QPalette::Window);                         // menu
-    case 5: return P.color(QPalette::Base);                           // window
-    case 6: return P.color(QPalette::WindowText);                     // window frame
-    case 7: return P.color(QPalette::WindowText);                     // menu text
-    case 8: return P.color(QPalette::Text);                           // window text
-    case 9: return P.color(QPalette::HighlightedText);                // caption text
-    case 10: return P.color(QPalette::Window);                        // active border
-    case 11: return P.color(QPalette::Window);                        // inactive border
-    case 12: return P.color(QPalette::Dark);                          // application work space
-    case 13: return P.color(QPalette::Highlight);
-    case 14: return P.color(QPalette::HighlightedText);
-    case 15: return P.color(QPalette::Button);                        // button face
-    case 16: return P.color(QPalette::Dark);                          // button shadow
-    case 17: return P.color(QPalette::Disabled, QPalette::Text);      // grey text
-    case 18: return P.color(QPalette::ButtonText);
-    case 19: return P.color(QPalette::Disabled, QPalette::WindowText); // inactive caption text
-    case 20: return P.color(QPalette::Light);                         // button highlight
-    case 21: return P.color(QPalette::Shadow);                        // 3-D dark shadow
-    case 22: return P.color(QPalette::Midlight);                      // 3-D light
-    case 23: return P.color(QPalette::ToolTipText);
-    case 24: return P.color(QPalette::ToolTipBase);
-    case 26: return P.color(QPalette::Link);                          // hot-tracked item
-    case 27: return P.color(QPalette::Highlight);
-    case 28: return P.color(QPalette::Mid);
-    case 29: return P.color(QPalette::Highlight);                     // menu highlight
-    case 30: return P.color(QPalette::Window);                        // menu bar
-    default: return P.color(QPalette::Window);
+    case 0:
+        return P.color(QPalette::Button);  // scroll bar
+    case 1:
+        return P.color(QPalette::Window);  // desktop
+    case 2:
+        return P.color(QPalette::Highlight);  // active caption
+    case 3:
+        return P.color(QPalette::Mid);  // inactive caption
+    case 4:
+        return P.color(QPalette::Window);  // menu
+    case 5:
+        return P.color(QPalette::Base);  // window
+    case 6:
+        return P.color(QPalette::WindowText);  // window frame
+    case 7:
+        return P.color(QPalette::WindowText);  // menu text
+    case 8:
+        return P.color(QPalette::Text);  // window text
+    case 9:
+        return P.color(QPalette::HighlightedText);  // caption text
+    case 10:
+        return P.color(QPalette::Window);  // active border
+    case 11:
+        return P.color(QPalette::Window);  // inactive border
+    case 12:
+        return P.color(QPalette::Dark);  // application work space
+    case 13:
+        return P.color(QPalette::Highlight);
+    case 14:
+        return P.color(QPalette::HighlightedText);
+    case 15:
+        return P.color(QPalette::Button);  // button face
+    case 16:
+        return P.color(QPalette::Dark);  // button shadow
+    case 17:
+        return P.color(QPalette::Disabled, QPalette::Text);  // grey text
+    case 18:
+        return P.color(QPalette::ButtonText);
+    case 19:
+        return P.color(QPalette::Disabled, QPalette::WindowText);  // inactive caption text
+    case 20:
+        return P.color(QPalette::Light);  // button highlight
+    case 21:
+        return P.color(QPalette::Shadow);  // 3-D dark shadow
+    case 22:
+        return P.color(QPalette::Midlight);  // 3-D light
+    case 23:
+        return P.color(QPalette::ToolTipText);
+    case 24:
+        return P.color(QPalette::ToolTipBase);
+    case 26:
+        return P.color(QPalette::Link);  // hot-tracked item
+    case 27:
+        return P.color(QPalette::Highlight);
+    case 28:
+        return P.color(QPalette::Mid);
+    case 29:
+        return P.color(QPalette::Highlight);  // menu highlight
+    case 30:
+        return P.color(QPalette::Window);  // menu bar
+    default:
+        return P.color(QPalette::Window);
     }
 }
 
 }  // namespace
 
-QColor fromTColor(TColor Color)
-{
-    return fromTColor(Color, QGuiApplication::palette());
-}
+QColor fromTColor(TColor Color) { return fromTColor(Color, QGuiApplication::palette()); }
 
 QColor fromTColor(TColor Color, const QPalette &Palette)
 {
@@ -129,10 +157,7 @@ TColor toTColor(const QColor &Color)
     return RGB_Color(Color.red(), Color.green(), Color.blue());
 }
 
-TColor Color_To_RGB(TColor Color)
-{
-    return Color_To_RGB(Color, QGuiApplication::palette());
-}
+TColor Color_To_RGB(TColor Color) { return Color_To_RGB(Color, QGuiApplication::palette()); }
 
 TColor Color_To_RGB(TColor Color, const QPalette &Palette)
 {

@@ -34,8 +34,8 @@ inline constexpr TColor clCream = 0xF0FBFF;
 inline constexpr TColor clMedGray = 0xA4A0A0;
 inline constexpr TColor clLtGray = 0xC0C0C0;
 inline constexpr TColor clDkGray = 0x808080;
-inline constexpr TColor clNone = 0x1FFFFFFF;    // no colour: nothing is painted
-inline constexpr TColor clDefault = 0x20000000; // the control's own default colour
+inline constexpr TColor clNone = 0x1FFFFFFF;     // no colour: nothing is painted
+inline constexpr TColor clDefault = 0x20000000;  // the control's own default colour
 
 // System colours: the high byte $FF marks them, the low byte is the Windows colour index.
 inline constexpr TColor clSystemColor = TColor(0xFF000000);

@@ -68,15 +68,9 @@ void TZelDialog::FormShow()
     lbl_Close_Icon->setToolTip(Local_Text(QStringLiteral("Close")));
 }
 
-void TZelDialog::bt_CancelClick()
-{
-    reject();
-}
+void TZelDialog::bt_CancelClick() { reject(); }
 
-void TZelDialog::lbl_Close_IconMouseDown()
-{
-    reject();
-}
+void TZelDialog::lbl_Close_IconMouseDown() { reject(); }
 
 void TZelDialog::lbl_Close_IconMouseEnter()
 {

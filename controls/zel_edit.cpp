@@ -50,15 +50,9 @@ TZelEdit::TZelEdit(QWidget *Owner) : QLineEdit(Owner)
     connect(this, &QLineEdit::textChanged, this, &TZelEdit::Text_Changed);
 }
 
-void TZelEdit::SetText(const QString &Value)
-{
-    setText(First_Line(Value));
-}
+void TZelEdit::SetText(const QString &Value) { setText(First_Line(Value)); }
 
-int TZelEdit::SelStart() const
-{
-    return hasSelectedText() ? selectionStart() : cursorPosition();
-}
+int TZelEdit::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 void TZelEdit::SetSelStart(int Value)
 {
@@ -66,10 +60,7 @@ void TZelEdit::SetSelStart(int Value)
     setCursorPosition(qBound(0, Value, int(text().size())));
 }
 
-int TZelEdit::SelLength() const
-{
-    return hasSelectedText() ? selectionLength() : 0;
-}
+int TZelEdit::SelLength() const { return hasSelectedText() ? selectionLength() : 0; }
 
 void TZelEdit::SetSelLength(int Value)
 {
@@ -77,10 +68,7 @@ void TZelEdit::SetSelLength(int Value)
     setSelection(Start, qBound(0, Value, int(text().size()) - Start));
 }
 
-QString TZelEdit::LocalName() const
-{
-    return Keyboard_Language_Name();
-}
+QString TZelEdit::LocalName() const { return Keyboard_Language_Name(); }
 
 bool TZelEdit::RightToLeft()
 {
@@ -146,15 +134,14 @@ void TZelEdit::SetTextHint(const QString &Value)
     Apply_Text_Hint(Value);
 }
 
-void TZelEdit::Apply_Text_Hint(const QString &Text)
-{
-    setPlaceholderText(Text);
-}
+void TZelEdit::Apply_Text_Hint(const QString &Text) { setPlaceholderText(Text); }
 
 void TZelEdit::SetAlignment(TAlignment Value)
 {
     FAlignment = Value;
-    const Qt::Alignment H = Value == taRightJustify ? Qt::AlignRight : Value == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment H = Value == taRightJustify ? Qt::AlignRight
+                            : Value == taCenter     ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
     setAlignment(H | Qt::AlignVCenter);
 }
 
@@ -173,10 +160,7 @@ void TZelEdit::SetAsInteger(int Value)
         setText(QString::number(Value));
 }
 
-QString TZelEdit::AsSQLValue() const
-{
-    return FNumbersOnly ? text() : Sql_Quote(text());
-}
+QString TZelEdit::AsSQLValue() const { return FNumbersOnly ? text() : Sql_Quote(text()); }
 
 TText_Filter TZelEdit::Text_Filter() const
 {
@@ -235,10 +219,7 @@ void TZelEdit::keyPressEvent(QKeyEvent *Event)
     Drop_Own_Selection();
 }
 
-void TZelEdit::contextMenuEvent(QContextMenuEvent *Event)
-{
-    Popup_Context_Menu(this, Event);
-}
+void TZelEdit::contextMenuEvent(QContextMenuEvent *Event) { Popup_Context_Menu(this, Event); }
 
 void TZelEdit::mousePressEvent(QMouseEvent *Event)
 {

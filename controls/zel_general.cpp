@@ -22,10 +22,7 @@ using namespace Graphics;
 namespace {
 const QChar Kashida(0x0640);
 
-bool Is_Blank(QChar C)
-{
-    return C.unicode() <= 32;
-}
+bool Is_Blank(QChar C) { return C.unicode() <= 32; }
 
 QString Trim_Left(const QString &Text)
 {
@@ -64,10 +61,7 @@ QString Remove_Kashida(const QString &Text)
 }
 }  // namespace
 
-QString Get_Clipboard_Text(QClipboard::Mode Mode)
-{
-    return Controls::Clipboard_Text(Mode);
-}
+QString Get_Clipboard_Text(QClipboard::Mode Mode) { return Controls::Clipboard_Text(Mode); }
 
 QString Keyboard_Language_Name()
 {
@@ -75,10 +69,7 @@ QString Keyboard_Language_Name()
     return QLocale::languageToString(Locale.language()).left(64);
 }
 
-bool Is_Window_Rtl(const QWidget *Control)
-{
-    return Control && Control->layoutDirection() == Qt::RightToLeft;
-}
+bool Is_Window_Rtl(const QWidget *Control) { return Control && Control->layoutDirection() == Qt::RightToLeft; }
 
 void Set_Window_Rtl(QWidget *Control, bool Rtl)
 {
@@ -120,15 +111,9 @@ QString Sql_Quote(const QString &Text)
     return Result;
 }
 
-QString Filter_No_Space(const QString &Text)
-{
-    return Trim_Left(Collapse_Spaces(Trim(Text)));
-}
+QString Filter_No_Space(const QString &Text) { return Trim_Left(Collapse_Spaces(Trim(Text))); }
 
-QString Filter_No_Kashida(const QString &Text)
-{
-    return Remove_Kashida(Trim(Text));
-}
+QString Filter_No_Kashida(const QString &Text) { return Remove_Kashida(Trim(Text)); }
 
 QString Filter_No_Kashida_No_Space(const QString &Text)
 {
@@ -243,7 +228,8 @@ QString First_Line(const QString &Text)
 {
     for (int I = 0; I < Text.size(); ++I) {
         const QChar C = Text[I];
-        if (C == QLatin1Char('\r') || C == QLatin1Char('\n') || C == QChar::LineSeparator || C == QChar::ParagraphSeparator)
+        if (C == QLatin1Char('\r') || C == QLatin1Char('\n') || C == QChar::LineSeparator ||
+            C == QChar::ParagraphSeparator)
             return Text.left(I);
     }
     return Text;
@@ -277,7 +263,8 @@ TEdit_Key Classify_Edit_Key(const QKeyEvent *Event)
 QMenu *Create_Edit_Menu(QWidget *Parent, const TEdit_Menu_Commands &Commands)
 {
     auto *Menu = new QMenu(Parent);
-    auto Add = [Menu](const char *Caption, const QKeySequence &Keys, const std::function<void()> &Command, bool Enabled) {
+    auto Add = [Menu](const char *Caption, const QKeySequence &Keys, const std::function<void()> &Command,
+                      bool Enabled) {
         if (!Command)
             return;
         QAction *Action = Menu->addAction(Local_Text(QString::fromLatin1(Caption)));

@@ -48,7 +48,10 @@ QString Filter_Numbers_Only(const QString &Text, const TText_Filter &Filter);
 // The text as the typing filters leave it; a trailing space typed last survives. Empty stays empty.
 QString Apply_Text_Filter(const QString &Text, const TText_Filter &Filter);
 // Whether a filter would change anything at all.
-inline bool Filter_Active(const TText_Filter &Filter) { return Filter.NoKashida || Filter.NoSpace || Filter.NumbersOnly; }
+inline bool Filter_Active(const TText_Filter &Filter)
+{
+    return Filter.NoKashida || Filter.NoSpace || Filter.NumbersOnly;
+}
 
 // Fills the image with a vertical gradient from Top_Color (first row) towards Bottom_Color.
 void Gradient_Fill(QImage &Bitmap, Graphics::TColor Top_Color, Graphics::TColor Bottom_Color);

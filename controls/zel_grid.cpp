@@ -37,7 +37,8 @@ using namespace Graphics;
 namespace {
 
 // The sizes of the rows or columns between From and To as they stand once From has moved to To.
-template <typename TSize_Of> std::vector<int> Sizes_After_Move(int From, int To, TSize_Of Size_Of)
+template <typename TSize_Of>
+std::vector<int> Sizes_After_Move(int From, int To, TSize_Of Size_Of)
 {
     std::vector<int> Sizes;
     for (int I = std::min(From, To); I <= std::max(From, To); ++I)
@@ -87,10 +88,7 @@ public:
     explicit TZelGridModel(TZelGrid *Grid) : QAbstractTableModel(Grid), FGrid(Grid) {}
 
     int rowCount(const QModelIndex &Parent = QModelIndex()) const override { return Parent.isValid() ? 0 : Rows; }
-    int columnCount(const QModelIndex &Parent = QModelIndex()) const override
-    {
-        return Parent.isValid() ? 0 : Cols;
-    }
+    int columnCount(const QModelIndex &Parent = QModelIndex()) const override { return Parent.isValid() ? 0 : Cols; }
     QVariant data(const QModelIndex &Index, int Role) const override
     {
         if (!Index.isValid() || (Role != Qt::DisplayRole && Role != Qt::AccessibleTextRole))
@@ -246,10 +244,7 @@ bool Set_Clipboard_Data(quint16 Format, const void *Buffer, int Size)
     return true;
 }
 
-QString Get_Clipboard_Text()
-{
-    return Controls::Clipboard_Text();
-}
+QString Get_Clipboard_Text() { return Controls::Clipboard_Text(); }
 
 // ---- Creation ----
 
@@ -308,8 +303,8 @@ TZelGrid::TZelGrid(QWidget *Owner) : QTableView(Owner)
     FData.Set_Col_Count(5);
     FData.Set_Row_Count(5);
     Sync_Model();
-    FOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goColSizing
-               | goDrawFocusSelected;
+    FOptions =
+        goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goColSizing | goDrawFocusSelected;
     FRow_Header_Col_Width = FRow_Header_Width;
     FTitle_Height = FCol_Header_Height;
     FRow_Header->setMinimumSectionSize(0);
@@ -341,8 +336,8 @@ void TZelGrid::Sync_Model()
         FAnchor = {FCol, FRow};
     FAnchor.X = std::min(FAnchor.X, ColCount() - 1);
     FAnchor.Y = std::min(FAnchor.Y, RowCount() - 1);
-    SetSelection({std::min(FAnchor.X, FCol), std::min(FAnchor.Y, FRow), std::max(FAnchor.X, FCol),
-                  std::max(FAnchor.Y, FRow)});
+    SetSelection(
+        {std::min(FAnchor.X, FCol), std::min(FAnchor.Y, FRow), std::max(FAnchor.X, FCol), std::max(FAnchor.Y, FRow)});
     Data_Changed();
 }
 
@@ -608,8 +603,8 @@ bool TZelGrid::Move_Current(int ACol, int ARow, bool Move_Anchor, bool Show)
     FRow = ARow;
     if (Move_Anchor || !(FOptions & goRangeSelect))
         FAnchor = {FCol, FRow};
-    SetSelection({std::min(FAnchor.X, FCol), std::min(FAnchor.Y, FRow), std::max(FAnchor.X, FCol),
-                  std::max(FAnchor.Y, FRow)});
+    SetSelection(
+        {std::min(FAnchor.X, FCol), std::min(FAnchor.Y, FRow), std::max(FAnchor.X, FCol), std::max(FAnchor.Y, FRow)});
     if (Show)
         Ensure_Visible(FCol, FRow);
     FTitle_Header->viewport()->update();
@@ -640,30 +635,15 @@ void TZelGrid::SetSelection(const TGridRect &Value)
     viewport()->update();
 }
 
-void TZelGrid::Select_All()
-{
-    SetSelection({FFixedCols, FFixedRows, ColCount() - 1, RowCount() - 1});
-}
+void TZelGrid::Select_All() { SetSelection({FFixedCols, FFixedRows, ColCount() - 1, RowCount() - 1}); }
 
-int TZelGrid::TopRow() const
-{
-    return FFixedRows + verticalScrollBar()->value();
-}
+int TZelGrid::TopRow() const { return FFixedRows + verticalScrollBar()->value(); }
 
-void TZelGrid::SetTopRow(int Value)
-{
-    verticalScrollBar()->setValue(std::max(0, Value - FFixedRows));
-}
+void TZelGrid::SetTopRow(int Value) { verticalScrollBar()->setValue(std::max(0, Value - FFixedRows)); }
 
-int TZelGrid::LeftCol() const
-{
-    return FFixedCols + horizontalScrollBar()->value();
-}
+int TZelGrid::LeftCol() const { return FFixedCols + horizontalScrollBar()->value(); }
 
-void TZelGrid::SetLeftCol(int Value)
-{
-    horizontalScrollBar()->setValue(std::max(0, Value - FFixedCols));
-}
+void TZelGrid::SetLeftCol(int Value) { horizontalScrollBar()->setValue(std::max(0, Value - FFixedCols)); }
 
 int TZelGrid::VisibleRowCount() const
 {
@@ -717,15 +697,9 @@ QModelIndex TZelGrid::Model_Index(int ACol, int ARow) const
     return FModel->index(ARow - FFixedRows, ACol - FFixedCols);
 }
 
-QRect TZelGrid::Viewport_Cell_Rect(int ACol, int ARow) const
-{
-    return visualRect(Model_Index(ACol, ARow));
-}
+QRect TZelGrid::Viewport_Cell_Rect(int ACol, int ARow) const { return visualRect(Model_Index(ACol, ARow)); }
 
-QPoint TZelGrid::To_Client(const QWidget *From, QPoint P) const
-{
-    return From == this ? P : From->mapTo(this, P);
-}
+QPoint TZelGrid::To_Client(const QWidget *From, QPoint P) const { return From == this ? P : From->mapTo(this, P); }
 
 TGridCoord TZelGrid::MouseCoord(int X, int Y) const
 {
@@ -776,15 +750,9 @@ QRect TZelGrid::CellRect(int ACol, int ARow) const
     return R;
 }
 
-int TZelGrid::Col_At_Pos(int X, int Y) const
-{
-    return MouseCoord(X, Y).X;
-}
+int TZelGrid::Col_At_Pos(int X, int Y) const { return MouseCoord(X, Y).X; }
 
-int TZelGrid::Row_At_Pos(int X, int Y) const
-{
-    return MouseCoord(X, Y).Y;
-}
+int TZelGrid::Row_At_Pos(int X, int Y) const { return MouseCoord(X, Y).Y; }
 
 void TZelGrid::Get_Mouse_Cell(qint64 &ACol, qint64 &ARow) const
 {
@@ -794,10 +762,7 @@ void TZelGrid::Get_Mouse_Cell(qint64 &ACol, qint64 &ARow) const
     ARow = Cell.Y;
 }
 
-bool TZelGrid::EditorMode() const
-{
-    return FEditor->Showing();
-}
+bool TZelGrid::EditorMode() const { return FEditor->Showing(); }
 
 void TZelGrid::SetEditorMode(bool Value)
 {
@@ -985,8 +950,8 @@ void TZelGrid::InsertRowAt(int ARow)
 
 void TZelGrid::MoveRow(int FromIndex, int ToIndex)
 {
-    if (FromIndex == ToIndex || FromIndex < FFixedRows || ToIndex < FFixedRows || FromIndex >= RowCount()
-        || ToIndex >= RowCount())
+    if (FromIndex == ToIndex || FromIndex < FFixedRows || ToIndex < FFixedRows || FromIndex >= RowCount() ||
+        ToIndex >= RowCount())
         return;
     const int Lo = std::min(FromIndex, ToIndex), Hi = std::max(FromIndex, ToIndex);
     const std::vector<int> Heights = Sizes_After_Move(FromIndex, ToIndex, [this](int R) { return RowHeights(R); });
@@ -1002,8 +967,8 @@ void TZelGrid::MoveRow(int FromIndex, int ToIndex)
 
 void TZelGrid::MoveColumn(int FromIndex, int ToIndex)
 {
-    if (FromIndex == ToIndex || FromIndex < FFixedCols || ToIndex < FFixedCols || FromIndex >= ColCount()
-        || ToIndex >= ColCount())
+    if (FromIndex == ToIndex || FromIndex < FFixedCols || ToIndex < FFixedCols || FromIndex >= ColCount() ||
+        ToIndex >= ColCount())
         return;
     const int Lo = std::min(FromIndex, ToIndex), Hi = std::max(FromIndex, ToIndex);
     const std::vector<int> Widths = Sizes_After_Move(FromIndex, ToIndex, [this](int C) { return ColWidths(C); });
@@ -1087,10 +1052,7 @@ void TZelGrid::BeginDrag(bool Immediate, int Threshold)
     FDrag_Start = mapFromGlobal(QCursor::pos());
 }
 
-void TZelGrid::EndDrag(bool)
-{
-    FDrag_Pending = false;
-}
+void TZelGrid::EndDrag(bool) { FDrag_Pending = false; }
 
 void TZelGrid::Start_Drag()
 {
@@ -1451,8 +1413,7 @@ void TZelGrid::Paint_Fixed_Cell(QPainter *Painter, int ACol, int ARow, const QRe
     Canvas.Pen.Color = FColor;
     if (OnDrawCell) {
         TGridDrawState State = gdFixed;
-        if (ACol >= FSelection.Left && ACol <= FSelection.Right && ARow >= FSelection.Top
-            && ARow <= FSelection.Bottom)
+        if (ACol >= FSelection.Left && ACol <= FSelection.Right && ARow >= FSelection.Top && ARow <= FSelection.Bottom)
             State |= gdSelected;
         OnDrawCell(this, ACol, ARow, Cell, State);
     }
@@ -1556,10 +1517,10 @@ void TZelGrid::keyPressEvent(QKeyEvent *Event)
         Event->accept();
         return;
     }
-    static const int Navigation[] = {Qt::Key_Up,   Qt::Key_Down,  Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
-                                     Qt::Key_End,  Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Tab,      Qt::Key_Backtab};
-    bool Handled = std::find(std::begin(Navigation), std::end(Navigation), Key) != std::end(Navigation)
-                   && ((FOptions & goTabs) || (Key != Qt::Key_Tab && Key != Qt::Key_Backtab));
+    static const int Navigation[] = {Qt::Key_Up,  Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                                     Qt::Key_End, Qt::Key_Left, Qt::Key_Right,  Qt::Key_Tab,      Qt::Key_Backtab};
+    bool Handled = std::find(std::begin(Navigation), std::end(Navigation), Key) != std::end(Navigation) &&
+                   ((FOptions & goTabs) || (Key != Qt::Key_Tab && Key != Qt::Key_Backtab));
     if (Handled)
         Key_Navigate(Key, Shift);
     if (Key == Qt::Key_Delete && Sh && !FReadonly) {
@@ -1583,8 +1544,8 @@ void TZelGrid::keyPressEvent(QKeyEvent *Event)
         Handled = true;
     }
     // The last of the three modifiers to go down is the key itself, not yet among the modifiers.
-    const bool All_Three = (Ctrl || Key == Qt::Key_Control) && (Alt || Key == Qt::Key_Alt)
-                           && (Sh || Key == Qt::Key_Shift);
+    const bool All_Three =
+        (Ctrl || Key == Qt::Key_Control) && (Alt || Key == Qt::Key_Alt) && (Sh || Key == Qt::Key_Shift);
     if (All_Three) {
         setLayoutDirection(isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
         Handled = true;
@@ -1594,7 +1555,7 @@ void TZelGrid::keyPressEvent(QKeyEvent *Event)
         Handled = true;
     }
     if (FAllow_Edit && (Key == Qt::Key_Return || Key == Qt::Key_Enter || Key == Qt::Key_F2))
-        Handled = true; // the editor opens when the key is released
+        Handled = true;  // the editor opens when the key is released
     const QString Typed = Event->text();
     if (FAllow_Edit && !Handled && !Ctrl && !Alt && !Typed.isEmpty() && Typed[0].isPrint()) {
         FEditor->ShowAt(FCol, FRow, false, Typed);
@@ -1965,10 +1926,7 @@ void TZelGrid::PasteFromClipboard()
 
 // ---- Delimited files ----
 
-QString TZelGrid::DelimiterChar() const
-{
-    return Delimiter_Of(FField_Delimiter);
-}
+QString TZelGrid::DelimiterChar() const { return Delimiter_Of(FField_Delimiter); }
 
 bool TZelGrid::Load_Delimited_File(const QString &FileName, bool FirstLineIsTitle, QString *Error)
 {

@@ -32,8 +32,8 @@ class TZelGridHeader;
 class TZelGridDelegate;
 
 struct TGridCoord {
-    int X = 0; // column
-    int Y = 0; // row
+    int X = 0;  // column
+    int Y = 0;  // row
     bool operator==(const TGridCoord &) const = default;
 };
 
@@ -57,7 +57,7 @@ enum TGridOption : unsigned {
     goColSizing = 0x80,
     goRowMoving = 0x100,
     goColMoving = 0x200,
-    goEditing = 0x400, // kept for the forms that switch it; the grid's one editor is TGridEditor
+    goEditing = 0x400,  // kept for the forms that switch it; the grid's one editor is TGridEditor
     goTabs = 0x800,
     goRowSelect = 0x1000,
     goAlwaysShowEditor = 0x2000,
@@ -83,8 +83,7 @@ using TBeforeRowEvent = std::function<void(QObject *Sender, int ARow, bool &Acce
 using TAfterRowEvent = std::function<void(QObject *Sender, int ARow)>;
 using TBeforeEditEvent = std::function<void(QObject *Sender, int ACol, int ARow, const QString &Value)>;
 using TAfterEditEvent = std::function<void(QObject *Sender, int ACol, int ARow, const QString &Value)>;
-using TBeforePasteEvent =
-    std::function<void(QObject *Sender, int ACol, int ARow, const QString &Value, bool &Cancel)>;
+using TBeforePasteEvent = std::function<void(QObject *Sender, int ACol, int ARow, const QString &Value, bool &Cancel)>;
 using TEditChangeEvent = std::function<void(QObject *Sender)>;
 using TExportEvent =
     std::function<void(QObject *Sender, TExportTarget Target, int ACol, int ARow, QString &S, bool &Cancel)>;
@@ -96,8 +95,8 @@ using TSelectCellEvent = std::function<void(QObject *Sender, int ACol, int ARow,
 using TDrawCellEvent =
     std::function<void(QObject *Sender, int ACol, int ARow, const QRect &Rect, TGridDrawState State)>;
 // X and Y are grid client coordinates (the title row and row headers included).
-using TMouseEvent = std::function<void(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                                       int X, int Y)>;
+using TMouseEvent =
+    std::function<void(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
 // Key is a Qt::Key value; setting it to 0 stops the key there.
 using TKeyEvent = std::function<void(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)>;
@@ -246,7 +245,7 @@ public:
     void SetSelectColor(Graphics::TColor Value);
     Graphics::TColor GridLineColor() const { return FGrid_Line_Color; }
     void SetGridLineColor(Graphics::TColor Value);
-    QStringList Title; // stored only
+    QStringList Title;  // stored only
     int RowHeaderWidth() const { return FRow_Header_Width; }
     void SetRowHeaderWidth(int Value);
     int ColHeaderHeight() const { return FCol_Header_Height; }
@@ -258,7 +257,7 @@ public:
     bool SampleData() const { return FSample_Data; }
     void SetSampleData(bool Value);
     TGridEditor *Editor() const { return FEditor; }
-    QString Caption; // stored only
+    QString Caption;  // stored only
     bool Readonly() const { return FReadonly; }
     void SetReadonly(bool Value);
 
@@ -268,7 +267,7 @@ public:
     TBeforeEditEvent BeforeEdit;
     TAfterEditEvent AfterEdit;
     TBeforePasteEvent BeforePaste;
-    TEditChangeEvent EditChange; // stored only
+    TEditChangeEvent EditChange;  // stored only
     TBeforeRowEvent BeforeRowInsert;
     TAfterRowEvent AfterRowInsert;
     TExportEvent OnExport;
@@ -434,8 +433,8 @@ private:
     TGridOptions FOptions = 0;
     int FDefault_Col_Width = 64;
     int FDefault_Row_Height = 24;
-    int FTitle_Height = 24;         // height of row 0
-    int FRow_Header_Col_Width = 64; // width of column 0
+    int FTitle_Height = 24;          // height of row 0
+    int FRow_Header_Col_Width = 64;  // width of column 0
     TGridState FGrid_State = gsNormal;
     TGridState FDown_State = gsNormal;
     QSet<int> FKeys_Down;

@@ -8,15 +8,9 @@
 
 using namespace Graphics;
 
-TZelLabel::TZelLabel(QWidget *Owner) : QWidget(Owner)
-{
-    resize(65, 13);
-}
+TZelLabel::TZelLabel(QWidget *Owner) : QWidget(Owner) { resize(65, 13); }
 
-void TZelLabel::Changed()
-{
-    update();
-}
+void TZelLabel::Changed() { update(); }
 
 void TZelLabel::SetCaption(const QString &Value)
 {
@@ -207,10 +201,7 @@ void TZelLabel::enterEvent(QEnterEvent *Event)
     emit OnMouseEnter();
 }
 
-void TZelLabel::leaveEvent(QEvent *)
-{
-    emit OnMouseLeave();
-}
+void TZelLabel::leaveEvent(QEvent *) { emit OnMouseLeave(); }
 
 void TZelLabel::mousePressEvent(QMouseEvent *Event)
 {

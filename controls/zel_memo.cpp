@@ -23,15 +23,9 @@ TZelMemo::TZelMemo(QWidget *Owner) : QPlainTextEdit(Owner)
             [this](int Value) { emit OnVScrollChange(qint16(Value)); });
 }
 
-QString TZelMemo::Text() const
-{
-    return Document_Text(document());
-}
+QString TZelMemo::Text() const { return Document_Text(document()); }
 
-void TZelMemo::SetText(const QString &Value)
-{
-    setPlainText(Unify_Line_Breaks(Value));
-}
+void TZelMemo::SetText(const QString &Value) { setPlainText(Unify_Line_Breaks(Value)); }
 
 int TZelMemo::SelStart() const { return Edit_Sel_Start(this); }
 void TZelMemo::SetSelStart(int Value) { Edit_Set_Sel_Start(this, Value); }
@@ -44,10 +38,7 @@ void TZelMemo::SetCurLine(int Line) { Edit_Set_Cur_Line(this, Line, 1); }
 int TZelMemo::GetCurCol() const { return Edit_Cur_Col(this); }
 void TZelMemo::SetCurCol(int Col) { Edit_Set_Cur_Col(this, Col); }
 
-QString TZelMemo::LocalName() const
-{
-    return Keyboard_Language_Name();
-}
+QString TZelMemo::LocalName() const { return Keyboard_Language_Name(); }
 
 bool TZelMemo::RightToLeft()
 {
@@ -90,15 +81,9 @@ void TZelMemo::SetNoSpace(bool Value)
         Filter_Now(false);
 }
 
-void TZelMemo::SetNoCopy(bool Value)
-{
-    FNoCopy = Value;
-}
+void TZelMemo::SetNoCopy(bool Value) { FNoCopy = Value; }
 
-void TZelMemo::SetNoPaste(bool Value)
-{
-    FNoPaste = Value;
-}
+void TZelMemo::SetNoPaste(bool Value) { FNoPaste = Value; }
 
 void TZelMemo::SetTextHint(const QString &Value)
 {
@@ -108,10 +93,7 @@ void TZelMemo::SetTextHint(const QString &Value)
     Apply_Text_Hint(Value);
 }
 
-void TZelMemo::Apply_Text_Hint(const QString &Text)
-{
-    setPlaceholderText(Text);
-}
+void TZelMemo::Apply_Text_Hint(const QString &Text) { setPlaceholderText(Text); }
 
 void TZelMemo::SetAlignment(TAlignment Value)
 {
@@ -119,10 +101,7 @@ void TZelMemo::SetAlignment(TAlignment Value)
     Apply_Text_Options();
 }
 
-TText_Filter TZelMemo::Text_Filter() const
-{
-    return Typing_Filter(FNoKashida, FNoSpace);
-}
+TText_Filter TZelMemo::Text_Filter() const { return Typing_Filter(FNoKashida, FNoSpace); }
 
 // The document follows the window's direction; a left alignment means the reading side.
 void TZelMemo::Apply_Text_Options()
@@ -199,10 +178,7 @@ void TZelMemo::keyPressEvent(QKeyEvent *Event)
     QPlainTextEdit::keyPressEvent(Event);
 }
 
-void TZelMemo::contextMenuEvent(QContextMenuEvent *Event)
-{
-    Popup_Context_Menu(this, Event);
-}
+void TZelMemo::contextMenuEvent(QContextMenuEvent *Event) { Popup_Context_Menu(this, Event); }
 
 void TZelMemo::mousePressEvent(QMouseEvent *Event)
 {
@@ -241,10 +217,7 @@ void TZelMemo::wheelEvent(QWheelEvent *Event)
         QPlainTextEdit::wheelEvent(Event);
 }
 
-bool TZelMemo::canInsertFromMimeData(const QMimeData *Source) const
-{
-    return Can_Insert_Text(this, Source);
-}
+bool TZelMemo::canInsertFromMimeData(const QMimeData *Source) const { return Can_Insert_Text(this, Source); }
 
 void TZelMemo::insertFromMimeData(const QMimeData *Source)
 {
@@ -252,10 +225,7 @@ void TZelMemo::insertFromMimeData(const QMimeData *Source)
         Paste_Text(Source->text());
 }
 
-QMimeData *TZelMemo::createMimeDataFromSelection() const
-{
-    return Selection_Mime_Data(this);
-}
+QMimeData *TZelMemo::createMimeDataFromSelection() const { return Selection_Mime_Data(this); }
 
 void TZelMemo::enterEvent(QEnterEvent *Event)
 {

@@ -226,10 +226,7 @@ void TZelPanel::enterEvent(QEnterEvent *Event)
     emit OnMouseEnter();
 }
 
-void TZelPanel::leaveEvent(QEvent *)
-{
-    emit OnMouseLeave();
-}
+void TZelPanel::leaveEvent(QEvent *) { emit OnMouseLeave(); }
 
 void TZelPanel::mousePressEvent(QMouseEvent *Event)
 {

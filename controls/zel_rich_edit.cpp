@@ -34,15 +34,9 @@ TZelRichEdit::TZelRichEdit(QWidget *Owner) : QTextEdit(Owner)
             });
 }
 
-QString TZelRichEdit::Text() const
-{
-    return Document_Text(document());
-}
+QString TZelRichEdit::Text() const { return Document_Text(document()); }
 
-void TZelRichEdit::SetText(const QString &Value)
-{
-    setPlainText(Unify_Line_Breaks(Value));
-}
+void TZelRichEdit::SetText(const QString &Value) { setPlainText(Unify_Line_Breaks(Value)); }
 
 void TZelRichEdit::Lines_Add(const QString &Line)
 {
@@ -63,20 +57,11 @@ int TZelRichEdit::GetCurLine() const { return Edit_Cur_Line(this); }
 int TZelRichEdit::GetCurCol() const { return Edit_Cur_Col(this); }
 void TZelRichEdit::SetCurCol(int Col) { Edit_Set_Cur_Col(this, Col); }
 
-void TZelRichEdit::SetCurLine(int Line)
-{
-    Edit_Set_Cur_Line(this, Line, QFontMetrics(font()).lineSpacing());
-}
+void TZelRichEdit::SetCurLine(int Line) { Edit_Set_Cur_Line(this, Line, QFontMetrics(font()).lineSpacing()); }
 
-QTextCharFormat TZelRichEdit::SelAttributes() const
-{
-    return textCursor().charFormat();
-}
+QTextCharFormat TZelRichEdit::SelAttributes() const { return textCursor().charFormat(); }
 
-void TZelRichEdit::SetSelAttributes(const QTextCharFormat &Format)
-{
-    mergeCurrentCharFormat(Format);
-}
+void TZelRichEdit::SetSelAttributes(const QTextCharFormat &Format) { mergeCurrentCharFormat(Format); }
 
 void TZelRichEdit::SetSelColor(TColor Color)
 {
@@ -120,10 +105,7 @@ void TZelRichEdit::End_Update()
         setUpdatesEnabled(true);
 }
 
-QString TZelRichEdit::LocalName() const
-{
-    return Keyboard_Language_Name();
-}
+QString TZelRichEdit::LocalName() const { return Keyboard_Language_Name(); }
 
 bool TZelRichEdit::GetRightToLeft()
 {
@@ -167,10 +149,7 @@ void TZelRichEdit::SetNoSpace(bool Value)
         Filter_Now();
 }
 
-TText_Filter TZelRichEdit::Text_Filter() const
-{
-    return Typing_Filter(FNoKashida, FNoSpace);
-}
+TText_Filter TZelRichEdit::Text_Filter() const { return Typing_Filter(FNoKashida, FNoSpace); }
 
 void TZelRichEdit::Filter_Now()
 {
@@ -188,10 +167,7 @@ void TZelRichEdit::Apply_Text_Options()
 }
 
 // Single, one and a half, double; other rules lay out as single.
-static qreal Line_Height_Percent(quint8 Rule)
-{
-    return Rule == 1 ? 150 : Rule == 2 ? 200 : 100;
-}
+static qreal Line_Height_Percent(quint8 Rule) { return Rule == 1 ? 150 : Rule == 2 ? 200 : 100; }
 
 // Block formats are the only carrier of line spacing. Spacing lost by replacing the whole text is
 // put back without an undo step; with an edit history it joins the last edit instead.
@@ -201,8 +177,8 @@ void TZelRichEdit::Apply_Line_Spacing(bool Only_Missing)
     bool Needed = false;
     for (QTextBlock B = document()->begin(); B.isValid(); B = B.next()) {
         const QTextBlockFormat F = B.blockFormat();
-        const bool Has = F.lineHeightType() == QTextBlockFormat::ProportionalHeight ? F.lineHeight() == Percent
-                                                                                   : Percent == 100;
+        const bool Has =
+            F.lineHeightType() == QTextBlockFormat::ProportionalHeight ? F.lineHeight() == Percent : Percent == 100;
         if (!Has) {
             Needed = true;
             break;
@@ -300,15 +276,9 @@ QPoint TZelRichEdit::Caret_Point() const
     return cursorRect(Cursor).topLeft();
 }
 
-int TZelRichEdit::Char_At_Point(const QPoint &Point) const
-{
-    return cursorForPosition(Point).position();
-}
+int TZelRichEdit::Char_At_Point(const QPoint &Point) const { return cursorForPosition(Point).position(); }
 
-int TZelRichEdit::Line_At_Point(const QPoint &Point) const
-{
-    return cursorForPosition(Point).blockNumber();
-}
+int TZelRichEdit::Line_At_Point(const QPoint &Point) const { return cursorForPosition(Point).blockNumber(); }
 
 // Highlights whose text was replaced have shrunk to nothing; drop them so the list does not grow
 // with every text shown.
@@ -424,10 +394,7 @@ void TZelRichEdit::keyReleaseEvent(QKeyEvent *Event)
     QTextEdit::keyReleaseEvent(Event);
 }
 
-void TZelRichEdit::contextMenuEvent(QContextMenuEvent *Event)
-{
-    Popup_Context_Menu(this, Event);
-}
+void TZelRichEdit::contextMenuEvent(QContextMenuEvent *Event) { Popup_Context_Menu(this, Event); }
 
 void TZelRichEdit::mousePressEvent(QMouseEvent *Event)
 {
@@ -468,10 +435,7 @@ void TZelRichEdit::wheelEvent(QWheelEvent *Event)
         QTextEdit::wheelEvent(Event);
 }
 
-bool TZelRichEdit::canInsertFromMimeData(const QMimeData *Source) const
-{
-    return Can_Insert_Text(this, Source);
-}
+bool TZelRichEdit::canInsertFromMimeData(const QMimeData *Source) const { return Can_Insert_Text(this, Source); }
 
 void TZelRichEdit::insertFromMimeData(const QMimeData *Source)
 {
@@ -479,10 +443,7 @@ void TZelRichEdit::insertFromMimeData(const QMimeData *Source)
         Paste_Text(Source->text());
 }
 
-QMimeData *TZelRichEdit::createMimeDataFromSelection() const
-{
-    return Selection_Mime_Data(this);
-}
+QMimeData *TZelRichEdit::createMimeDataFromSelection() const { return Selection_Mime_Data(this); }
 
 void TZelRichEdit::enterEvent(QEnterEvent *Event)
 {

@@ -23,10 +23,7 @@
 namespace ZelGeneral {
 
 // The document text with line breaks as the document holds them (U+2029).
-inline QString Raw_Text(const QTextDocument *Document)
-{
-    return Document->toRawText();
-}
+inline QString Raw_Text(const QTextDocument *Document) { return Document->toRawText(); }
 
 // A text with CR LF, LF or CR breaks in the document's own form.
 inline QString To_Raw_Text(const QString &Text)

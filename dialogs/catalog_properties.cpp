@@ -28,8 +28,7 @@ THeader_Fields Header_Fields(const TPoHeader &Header)
     return Fields;
 }
 
-void Store_Header(TPoList &Catalog, const THeader_Fields &Fields, const QStringList &Comment_Rows,
-                  bool Adjust_Plurals)
+void Store_Header(TPoList &Catalog, const THeader_Fields &Fields, const QStringList &Comment_Rows, bool Adjust_Plurals)
 {
     if (Catalog.Count() == 0)
         Catalog.Append_Raw(TPoEntry());
@@ -101,9 +100,8 @@ bool Remove_Illegal_Lines(TPoList &Catalog)
     QList<TOtherFlag> Others = *Header.Other_Flags;
     const qsizetype Others_Before = Others.size();
     Others.removeIf([](const TOtherFlag &F) { return F.Key == QLatin1String("#~"); });
-    const bool Any = !Header.References.isEmpty() || !Header.Previous->isEmpty() ||
-                     !Header.Msgctxt->Value.isEmpty() || !Header.Msgctxt->Lines.isEmpty() ||
-                     Others.size() != Others_Before;
+    const bool Any = !Header.References.isEmpty() || !Header.Previous->isEmpty() || !Header.Msgctxt->Value.isEmpty() ||
+                     !Header.Msgctxt->Lines.isEmpty() || Others.size() != Others_Before;
     Header.References.clear();
     Header.Previous = QStringList();
     Header.Msgctxt.Reset();

@@ -21,8 +21,7 @@ THeader_Fields Header_Fields(const TPoHeader &Header);
 // blank rows left out) and the fields (the revision date becomes now; the charset field is not
 // read), adjusts the plural entries when asked, and rebuilds and re-reads the header entry.
 // Typed line breaks and tabs become blanks, so a value always stays one header line.
-void Store_Header(TPoList &Catalog, const THeader_Fields &Fields, const QStringList &Comment_Rows,
-                  bool Adjust_Plurals);
+void Store_Header(TPoList &Catalog, const THeader_Fields &Fields, const QStringList &Comment_Rows, bool Adjust_Plurals);
 
 // Line-break choices: 0 "UNIX" = LF, 1 "Mac" = CR, 2 "Windows" = CR LF; -1 for any other text.
 int Line_Break_Item(const QString &Line_Break);

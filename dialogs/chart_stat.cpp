@@ -145,10 +145,7 @@ QImage Paint_Chart(QSize Size, TChart_Stats &Stats, bool Right_To_Left)
     return Picture;
 }
 
-TChart_Image::TChart_Image(QWidget *Parent) : QWidget(Parent)
-{
-    setMouseTracking(true);
-}
+TChart_Image::TChart_Image(QWidget *Parent) : QWidget(Parent) { setMouseTracking(true); }
 
 void TChart_Image::paintEvent(QPaintEvent *)
 {

@@ -26,8 +26,8 @@ struct TChart_Rect {
 struct TChartStat {
     QString Caption;  // already localized by the caller
     qint64 Count = 0;
-    float Percent = 0;  // 0 or less: the hover label shows no percentage
-    TChart_Rect Bar;  // written by the drawing
+    float Percent = 0;           // 0 or less: the hover label shows no percentage
+    TChart_Rect Bar;             // written by the drawing
     Graphics::TColor Color = 0;  // written by the drawing
 };
 

@@ -17,8 +17,8 @@ const QByteArray Added_Group = "[Added Associations]";
 const QString Previous_Prefix = QStringLiteral("X-Tarnelo-Previous-");
 
 struct TLine {
-    QByteArray Text; // without its line end
-    QByteArray End;  // "\n", "\r\n" or "" for a last line without one
+    QByteArray Text;  // without its line end
+    QByteArray End;   // "\n", "\r\n" or "" for a last line without one
 };
 
 QList<TLine> Split_Lines(const QByteArray &File)
@@ -194,12 +194,9 @@ QByteArray Desktop_Entry(const QString &ExePath, const QString &IconFile, const 
     return E.toUtf8();
 }
 
-bool Is_Own(const QString &Program)
-{
-    return Program == Desktop_Id || Program == QLatin1String("Tarnelo");
-}
+bool Is_Own(const QString &Program) { return Program == Desktop_Id || Program == QLatin1String("Tarnelo"); }
 
-} // namespace
+}  // namespace
 
 const QList<TFile_Type> &File_Types()
 {
@@ -427,4 +424,4 @@ void Notify_Association_Changed()
     P.waitForFinished(10000);
 }
 
-} // namespace uRegister
+}  // namespace uRegister

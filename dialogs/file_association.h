@@ -14,18 +14,18 @@ inline const QString Desktop_Id = QStringLiteral("tarnelo.desktop");
 struct TFile_Type {
     QString Ext;
     QString Mime;
-    QString Key;         // "Pot", "Po", "Mo": names the remembered default in the desktop entry
+    QString Key;  // "Pot", "Po", "Mo": names the remembered default in the desktop entry
     QString Description;
-    QString Icon;        // file name in the program's icons folder
+    QString Icon;  // file name in the program's icons folder
 };
 const QList<TFile_Type> &File_Types();
 // The type of an extension (".po"); null when none.
 const TFile_Type *File_Type_Of(const QString &Ext);
 
-QString Data_Home();   // $XDG_DATA_HOME or ~/.local/share
-QString Config_Home(); // $XDG_CONFIG_HOME or ~/.config
-QString Desktop_File(); // Data_Home()/applications/tarnelo.desktop
-QString Mimeapps_File(); // Config_Home()/mimeapps.list
+QString Data_Home();      // $XDG_DATA_HOME or ~/.local/share
+QString Config_Home();    // $XDG_CONFIG_HOME or ~/.config
+QString Desktop_File();   // Data_Home()/applications/tarnelo.desktop
+QString Mimeapps_File();  // Config_Home()/mimeapps.list
 
 // The default program (desktop id) of an extension's type: the user's mimeapps.list first, then
 // the system's lists in XDG order; '' when none names one.
@@ -57,4 +57,4 @@ QByteArray Remove_Default(const QByteArray &File, const QString &Mime);
 // The value of the type's line in [Default Applications]; null when there is none.
 QString Default_Of(const QByteArray &File, const QString &Mime);
 
-} // namespace uRegister
+}  // namespace uRegister

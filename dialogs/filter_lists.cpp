@@ -21,10 +21,7 @@ QList<TFilter_List_Row> Domain_Rows(const QList<TDomain> &Domains)
     return Rows;
 }
 
-QString Domain_Filter_Text(const QString &Shown)
-{
-    return u'"' + Shown + u'"';
-}
+QString Domain_Filter_Text(const QString &Shown) { return u'"' + Shown + u'"'; }
 
 TReference_Parts Split_Reference_Path(const QString &Reference)
 {

@@ -20,14 +20,14 @@ const QString Keyword = QStringLiteral("msgstr");
 struct TDisplay_Map {
     QString Stored;
     QString Display;
-    bool Plain = false; // no escapes: display and stored positions are the same
+    bool Plain = false;  // no escapes: display and stored positions are the same
     std::vector<qsizetype> Stored_At;
 
     explicit TDisplay_Map(QString Text) : Stored(std::move(Text))
     {
         Plain = !Stored.contains(u'\\');
         if (Plain) {
-            Display = Stored; // shared, not copied
+            Display = Stored;  // shared, not copied
             return;
         }
         Display = Stored_To_Display(Stored);
@@ -38,7 +38,7 @@ struct TDisplay_Map {
             Stored_At[size_t(D)] = i;
             if (Stored.at(i) == u'\\' && i + 1 < N) {
                 const QChar Next = Stored.at(i + 1);
-                D += Next == u'"' ? 1 : Next == u'n' ? 4 : 2; // \" shows as ", \n gains CR LF
+                D += Next == u'"' ? 1 : Next == u'n' ? 4 : 2;  // \" shows as ", \n gains CR LF
                 i += 2;
             } else {
                 ++D;
@@ -48,14 +48,15 @@ struct TDisplay_Map {
         if (D == Display.size())
             Stored_At[size_t(D)] = N;
         else
-            Stored_At.assign(Stored_At.size(), -1); // never splice by a map that does not fit
+            Stored_At.assign(Stored_At.size(), -1);  // never splice by a map that does not fit
     }
     qsizetype At(qsizetype D) const { return Plain ? D : Stored_At[size_t(D)]; }
 };
 
 // Calls On_Hit (display start, display end) for each hit from the left, without overlaps, until it
 // returns false.
-template <typename F> void For_Each_Hit(const TDisplay_Map &M, const QString &Find, quint8 Options, F &&On_Hit)
+template <typename F>
+void For_Each_Hit(const TDisplay_Map &M, const QString &Find, quint8 Options, F &&On_Hit)
 {
     if (Find.isEmpty())
         return;
@@ -144,7 +145,7 @@ bool Is_Plural_Entry(const TPoEntry &Entry)
            !Entry.Msgid_Plural->Lines.isEmpty();
 }
 
-} // namespace
+}  // namespace
 
 bool Message_Has_Text(const TPoMessage &Msg, const QString &Find, quint8 Options)
 {
@@ -206,8 +207,7 @@ QString Translation_Hit_Text(const TPoEntry &Entry, const QString &Find, quint8 
 
 namespace {
 
-bool Replace_Normal(TPoList &List, qint64 Index, const QString &Wanted, const QString &Stored_Replace,
-                    quint8 Options)
+bool Replace_Normal(TPoList &List, qint64 Index, const QString &Wanted, const QString &Stored_Replace, quint8 Options)
 {
     if (Index < 1 || Index >= List.Count() || Wanted.isEmpty())
         return false;
@@ -227,15 +227,14 @@ bool Replace_Normal(TPoList &List, qint64 Index, const QString &Wanted, const QS
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool Replace_In_Entry(TPoList &List, qint64 Index, const QString &Find, const QString &Replace, quint8 Options)
 {
     return Replace_Normal(List, Index, Normal_Display(Find), Display_To_Stored(Replace), Options);
 }
 
-qint64 Replace_All(TPoList &List, const QStringList &Hits, const QString &Find, const QString &Replace,
-                   quint8 Options)
+qint64 Replace_All(TPoList &List, const QStringList &Hits, const QString &Find, const QString &Replace, quint8 Options)
 {
     const QString Wanted = Normal_Display(Find);
     const QString Stored_Replace = Display_To_Stored(Replace);
@@ -268,7 +267,7 @@ bool Store_Found_Translation(TPoList &List, qint64 Index, const QString &Text)
     return true;
 }
 
-} // namespace uFind
+}  // namespace uFind
 
 void TFindReult::Init()
 {

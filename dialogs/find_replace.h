@@ -31,14 +31,13 @@ QString Translation_Hit_Text(const TPoEntry &Entry, const QString &Find, quint8 
 // marked changed). The catalog's modified flag is left to the caller.
 bool Replace_In_Entry(TPoList &List, qint64 Index, const QString &Find, const QString &Replace, quint8 Options);
 // Replace_In_Entry over every listed index that exists; the number of entries changed.
-qint64 Replace_All(TPoList &List, const QStringList &Hits, const QString &Find, const QString &Replace,
-                   quint8 Options);
+qint64 Replace_All(TPoList &List, const QStringList &Hits, const QString &Find, const QString &Replace, quint8 Options);
 
 // Gives the entry the translation Text (display form) as one unwrapped string: msgstr, or msgstr[0]
 // of a plural entry. Continuation lines go; the fuzzy mark and the other plural forms stay; the
 // entry is marked changed and its translated mark follows the new text. False for a bad index.
 bool Store_Found_Translation(TPoList &List, qint64 Index, const QString &Text);
-} // namespace uFind
+}  // namespace uFind
 
 // The search state of a find dialog: the hits as entry index texts, the text searched, the
 // current hit and the option bits (uFind).

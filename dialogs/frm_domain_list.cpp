@@ -7,15 +7,9 @@
 
 #include <QPushButton>
 
-Tfrm_Domain_List::Tfrm_Domain_List(QWidget *Owner) : TFilter_List_Form(Owner, "frm_Domain_List")
-{
-    Set_Captions();
-}
+Tfrm_Domain_List::Tfrm_Domain_List(QWidget *Owner) : TFilter_List_Form(Owner, "frm_Domain_List") { Set_Captions(); }
 
-void Tfrm_Domain_List::Load_Domains(const QList<TDomain> &Domains)
-{
-    Load_Rows(Domain_Rows(Domains));
-}
+void Tfrm_Domain_List::Load_Domains(const QList<TDomain> &Domains) { Load_Rows(Domain_Rows(Domains)); }
 
 void Tfrm_Domain_List::Filter(const QString &Text) { Filter_By_Domain(Domain_Filter_Text(Text)); }
 

@@ -23,13 +23,13 @@ public:
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     TZelEdit *txt_Find = nullptr;
-    TZelEdit *txt_Second = nullptr; // the replacement or the translation
+    TZelEdit *txt_Second = nullptr;  // the replacement or the translation
     QCheckBox *chk_MatchCase = nullptr;
     QCheckBox *chk_WholeWord = nullptr;
     QPushButton *bt_FindAll = nullptr;
     QPushButton *bt_FindNext = nullptr;
-    QPushButton *bt_Act = nullptr;     // Replace / Translate
-    QPushButton *bt_Act_All = nullptr; // Replace All / Translate All
+    QPushButton *bt_Act = nullptr;      // Replace / Translate
+    QPushButton *bt_Act_All = nullptr;  // Replace All / Translate All
     QPushButton *bt_Close = nullptr;
     TZelGrid *g = nullptr;
     QStatusBar *StatusBar = nullptr;

@@ -71,8 +71,9 @@ void Tfrm_FindAndTranslate::Fill_Result_Row(int Row, qint64 Index)
         return;
     const TPoEntry &E = Po_List->Entry(Index);
     g->SetCells(2, Row, Message_Display_Text(E.Msgid));
-    g->SetCells(3, Row, E.Msgstr_Forms.isEmpty() ? Message_Display_Text(E.Msgstr)
-                                                 : Message_Display_Text(E.Msgstr_Forms.first()));
+    g->SetCells(3, Row,
+                E.Msgstr_Forms.isEmpty() ? Message_Display_Text(E.Msgstr)
+                                         : Message_Display_Text(E.Msgstr_Forms.first()));
 }
 
 void Tfrm_FindAndTranslate::Set_Result_Col_Widths()

@@ -35,7 +35,7 @@ bool Same_Source(const TPoEntry &A, const TPoEntry &B)
     return A.Msgid.Value == B.Msgid.Value && A.Msgid.Lines == B.Msgid.Lines;
 }
 
-} // namespace
+}  // namespace
 
 Tfrm_HTML_Segments::Tfrm_HTML_Segments(QWidget *Owner) : QDialog(Owner)
 {
@@ -155,7 +155,8 @@ Tfrm_HTML_Segments::Tfrm_HTML_Segments(QWidget *Owner) : QDialog(Owner)
     // Entry indexes of a catalog that is gone mean nothing; moved ones may name another message.
     connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { Forget_Entry(); });
     connect(&Catalog_Events(), &TCatalog_Events::Entries_Changed, this, [this] {
-        if (Has_Entry && (!Po_List || Entry.Index >= Po_List->Count() || !Same_Source(Po_List->Entry(Entry.Index), Entry)))
+        if (Has_Entry &&
+            (!Po_List || Entry.Index >= Po_List->Count() || !Same_Source(Po_List->Entry(Entry.Index), Entry)))
             Forget_Entry();
     });
 
@@ -204,15 +205,9 @@ void Tfrm_HTML_Segments::Localize()
     g->SetCells(2, 0, Local_Text(QStringLiteral("Translation")));
 }
 
-int Tfrm_HTML_Segments::Source_Col() const
-{
-    return g->Find_Col(Local_Text(QStringLiteral("Source")));
-}
+int Tfrm_HTML_Segments::Source_Col() const { return g->Find_Col(Local_Text(QStringLiteral("Source"))); }
 
-int Tfrm_HTML_Segments::Translation_Col() const
-{
-    return g->Find_Col(Local_Text(QStringLiteral("Translation")));
-}
+int Tfrm_HTML_Segments::Translation_Col() const { return g->Find_Col(Local_Text(QStringLiteral("Translation"))); }
 
 void Tfrm_HTML_Segments::Set_Segments_Modified(bool Value)
 {
@@ -282,8 +277,7 @@ void Tfrm_HTML_Segments::Apply_Segments()
     const qint64 Index = Entry.Index;
     const QString S = Translation_Text();
     const bool Current = Index == Current_Index && frm_main;
-    if (Current && Plural_Tab <= 0
-        && Display_To_Stored(S) == Display_To_Stored(Main_Translation_Text()))
+    if (Current && Plural_Tab <= 0 && Display_To_Stored(S) == Display_To_Stored(Main_Translation_Text()))
         return;
     Set_Translation(Index, 0, S);
     Po_List->Set_Modified(true);

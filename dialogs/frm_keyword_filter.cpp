@@ -45,7 +45,8 @@ Tfrm_Keyword_Filter::Tfrm_Keyword_Filter(QWidget *Owner) : TZelDialog(Owner)
     connect(bt_Filter, &QPushButton::clicked, this, [this] { bt_FilterClick(); });
     connect(bt_Reset, &QPushButton::clicked, this, [this] { bt_ResetClick(); });
     // The remembered entry belongs to the catalog it was taken from.
-    connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { FEntry_Before = FEntry_Filtered = -1; });
+    connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this,
+            [this] { FEntry_Before = FEntry_Filtered = -1; });
     Localize();
 }
 
@@ -83,10 +84,7 @@ void Tfrm_Keyword_Filter::txt_KeywordChange()
         Filter(txt_Keyword->text());
 }
 
-void Tfrm_Keyword_Filter::bt_FilterClick()
-{
-    Filter(txt_Keyword->text());
-}
+void Tfrm_Keyword_Filter::bt_FilterClick() { Filter(txt_Keyword->text()); }
 
 void Tfrm_Keyword_Filter::bt_ResetClick()
 {
@@ -94,10 +92,7 @@ void Tfrm_Keyword_Filter::bt_ResetClick()
     Filter(QString());
 }
 
-void Tfrm_Keyword_Filter::chk_LifeClick()
-{
-    bt_Filter->setEnabled(!chk_Life->isChecked());
-}
+void Tfrm_Keyword_Filter::chk_LifeClick() { bt_Filter->setEnabled(!chk_Life->isChecked()); }
 
 void Tfrm_Keyword_Filter::Filter(const QString &Text)
 {

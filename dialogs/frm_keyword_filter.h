@@ -33,6 +33,6 @@ private:
     // meanwhile, makes the entry current again that was current before the filter hid it.
     void Filter(const QString &Text);
 
-    qint64 FEntry_Before = -1;   // current when the filter started; -1 while none is active
-    qint64 FEntry_Filtered = -1; // current after the last filtering
+    qint64 FEntry_Before = -1;    // current when the filter started; -1 while none is active
+    qint64 FEntry_Filtered = -1;  // current after the last filtering
 };

@@ -78,12 +78,9 @@ QWidget *Host(QWidget *Owner, const char *Name, QLabel *&Title, std::initializer
     return H;
 }
 
-bool Is_Live(qint64 Index)
-{
-    return Po_List && Index >= 1 && Index < Po_List->Count();
-}
+bool Is_Live(qint64 Index) { return Po_List && Index >= 1 && Index < Po_List->Count(); }
 
-} // namespace
+}  // namespace
 
 Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
 {
@@ -174,12 +171,13 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
     for (TZelRichEdit *P : {txt_Id, txt_Msg}) {
         P->installEventFilter(this);
         P->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(P, &QWidget::customContextMenuRequested, this, [this, P](const QPoint &Pos) { Show_Pane_Menu(P, Pos); });
-        connect(P, &TZelRichEdit::OnKeyUp, this, [this, P](int *Key, Qt::KeyboardModifiers Shift) { Pane_Key_Up(P, Key, Shift); });
+        connect(P, &QWidget::customContextMenuRequested, this,
+                [this, P](const QPoint &Pos) { Show_Pane_Menu(P, Pos); });
+        connect(P, &TZelRichEdit::OnKeyUp, this,
+                [this, P](int *Key, Qt::KeyboardModifiers Shift) { Pane_Key_Up(P, Key, Shift); });
         connect(P, &TZelRichEdit::OnEnter, this, [this, P] { Show_Caret_Position(P); });
-        connect(P, &TZelRichEdit::OnMouseDown, this, [this, P](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-            Show_Caret_Position(P);
-        });
+        connect(P, &TZelRichEdit::OnMouseDown, this,
+                [this, P](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { Show_Caret_Position(P); });
         const auto Wheel = [P](bool Down) {
             return [P, Down](Qt::KeyboardModifiers Shift, QPoint, bool *Handled) {
                 if (!(Shift & (Qt::ControlModifier | Qt::AltModifier)))
@@ -200,8 +198,8 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
     // The entry index belongs to the catalog it came from; moved entries are told by their source.
     connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { Drop_Entry(); });
     connect(&Catalog_Events(), &TCatalog_Events::Entries_Changed, this, [this] {
-        if (Index >= 0 && (!Is_Live(Index) || Po_List->Entry(Index).Msgid.Value != FMsgid.Value
-                           || Po_List->Entry(Index).Msgid.Lines != FMsgid.Lines))
+        if (Index >= 0 && (!Is_Live(Index) || Po_List->Entry(Index).Msgid.Value != FMsgid.Value ||
+                           Po_List->Entry(Index).Msgid.Lines != FMsgid.Lines))
             Drop_Entry();
     });
     Localize();
@@ -231,15 +229,9 @@ void Tfrm_Message_Editor::FormShow()
     txt_Msg->setFocus();
 }
 
-void Tfrm_Message_Editor::Set_Source_Font(const QFont &Font)
-{
-    txt_Id->setFont(Font);
-}
+void Tfrm_Message_Editor::Set_Source_Font(const QFont &Font) { txt_Id->setFont(Font); }
 
-void Tfrm_Message_Editor::Set_Translation_Font(const QFont &Font)
-{
-    txt_Msg->setFont(Font);
-}
+void Tfrm_Message_Editor::Set_Translation_Font(const QFont &Font) { txt_Msg->setFont(Font); }
 
 void Tfrm_Message_Editor::Localize()
 {
@@ -346,9 +338,9 @@ void Tfrm_Message_Editor::Show_Caret_Position(TZelRichEdit *Editor)
     const QTextCursor C = Editor->textCursor();
     const int Line = C.blockNumber() + 1;
     const int Col = C.positionInBlock() + 1;
-    Status_Panels[1]->setText(QStringLiteral(" ") + Local_Text(QStringLiteral("Line")) + QStringLiteral(" ")
-                              + QString::number(Line) + QStringLiteral(", ") + Local_Text(QStringLiteral("Col"))
-                              + QStringLiteral(" ") + QString::number(Col));
+    Status_Panels[1]->setText(QStringLiteral(" ") + Local_Text(QStringLiteral("Line")) + QStringLiteral(" ") +
+                              QString::number(Line) + QStringLiteral(", ") + Local_Text(QStringLiteral("Col")) +
+                              QStringLiteral(" ") + QString::number(Col));
 }
 
 void Tfrm_Message_Editor::Insert_At_Caret(const QString &Text)
@@ -391,14 +383,15 @@ void Tfrm_Message_Editor::Pane_Key_Up(TZelRichEdit *P, int *Key, Qt::KeyboardMod
     const bool Ctrl = Shift & Qt::ControlModifier;
     const bool Sh = Shift & Qt::ShiftModifier;
     if (Ctrl && Sh) {
-        const QString Insert = *Key == Qt::Key_S ? QStringLiteral("%s")
+        const QString Insert = *Key == Qt::Key_S   ? QStringLiteral("%s")
                                : *Key == Qt::Key_D ? QStringLiteral("%d")
                                : *Key == Qt::Key_N ? QStringLiteral("\\n")
                                : *Key == Qt::Key_H ? QStringLiteral("<>")
                                                    : QString();
         if (!Insert.isEmpty()) {
             // The insertion must not leave the translator in another input language.
-            const QString Layout = frm_main && frm_main->KeyboardLayout ? frm_main->KeyboardLayout->EnglishName() : QString();
+            const QString Layout =
+                frm_main && frm_main->KeyboardLayout ? frm_main->KeyboardLayout->EnglishName() : QString();
             Insert_At_Caret(Insert);
             if (!Layout.isEmpty())
                 frm_main->KeyboardLayout->SetEnglishName(Layout);
@@ -464,7 +457,8 @@ void Tfrm_Message_Editor::bt_SwapClick()
         splt->setOrientation(Qt::Vertical);
         const int Total = qMax(1, Sizes[0] + Sizes[1]);
         const int H = splt->height();
-        splt->setSizes({int(std::nearbyint(double(H) * Sizes[0] / Total)), int(std::nearbyint(double(H) * Sizes[1] / Total))});
+        splt->setSizes(
+            {int(std::nearbyint(double(H) * Sizes[0] / Total)), int(std::nearbyint(double(H) * Sizes[1] / Total))});
     } else {
         // Stacked: the panes change places.
         splt->insertWidget(0, splt->widget(1));
@@ -481,7 +475,8 @@ void Tfrm_Message_Editor::bt_Swap_HorzClick()
         splt->setOrientation(Qt::Horizontal);
         const int Total = qMax(1, Sizes[0] + Sizes[1]);
         const int W = splt->width();
-        splt->setSizes({int(std::nearbyint(double(W) * Sizes[0] / Total)), int(std::nearbyint(double(W) * Sizes[1] / Total))});
+        splt->setSizes(
+            {int(std::nearbyint(double(W) * Sizes[0] / Total)), int(std::nearbyint(double(W) * Sizes[1] / Total))});
     } else {
         splt->insertWidget(0, splt->widget(1));
         splt->setSizes({Sizes[1], Sizes[0]});
@@ -512,8 +507,8 @@ void Tfrm_Message_Editor::bt_Show_MonoClick()
     Mono_Font = !Mono_Font;
     if (!Po_List)
         return;
-    const QString Family = Mono_Font ? QStringLiteral("Courier New")
-                                     : (frm_main ? Main_Source_Font().family() : QStringLiteral("Arial"));
+    const QString Family =
+        Mono_Font ? QStringLiteral("Courier New") : (frm_main ? Main_Source_Font().family() : QStringLiteral("Arial"));
     for (TZelRichEdit *P : {txt_Id, txt_Msg}) {
         QFont Font = P->font();
         Font.setFamily(Family);

@@ -83,5 +83,5 @@ private:
     void Drop_Entry();
     void Even_Out_Panes();
 
-    TPoMessage FMsgid; // the loaded entry's source, to tell it again after bulk changes
+    TPoMessage FMsgid;  // the loaded entry's source, to tell it again after bulk changes
 };

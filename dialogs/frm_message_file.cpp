@@ -117,8 +117,9 @@ bool TMessage_File_Form::Target_Accepted(bool Skip_Replace_Question)
         return false;
     }
     if (QFileInfo::exists(Name) && !Skip_Replace_Question) {
-        const int Answer = Warn_Yes_No(Local_Text_Fmt(QStringLiteral("%* already exists.|Do you want to replace it?"), {Short}),
-                                       Local_Text(QStringLiteral("Confirm Save As")));
+        const int Answer =
+            Warn_Yes_No(Local_Text_Fmt(QStringLiteral("%* already exists.|Do you want to replace it?"), {Short}),
+                        Local_Text(QStringLiteral("Confirm Save As")));
         if (Answer != uMsgBox::IDYES)
             return false;
     }

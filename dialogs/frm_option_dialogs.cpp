@@ -14,10 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-bool Rtl_Interface()
-{
-    return Localization.Target_Language.Orientation == QLatin1String("rtl");
-}
+bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
 
 // The dialog kit's forms place their controls themselves: a right-to-left interface mirrors them
 // once, and a left-to-right one puts them back.
@@ -31,7 +28,7 @@ void Apply_Direction(QWidget *Form, bool &Mirrored)
     }
 }
 
-} // namespace
+}  // namespace
 
 // ---- Plural action ----
 
@@ -98,10 +95,7 @@ void Tfrm_Plural_Action_Option::Localize()
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
 }
 
-void Tfrm_Plural_Action_Option::rb_AddClick()
-{
-    chk_Modify_Plural_count->setEnabled(rb_Add->isChecked());
-}
+void Tfrm_Plural_Action_Option::rb_AddClick() { chk_Modify_Plural_count->setEnabled(rb_Add->isChecked()); }
 
 void Tfrm_Plural_Action_Option::chk_Modify_Plural_countClick()
 {
@@ -192,10 +186,7 @@ void Tfrm_Save_Option::Localize()
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
 }
 
-void Tfrm_Save_Option::rb_BothClick()
-{
-    pnl_Layout_Host->setEnabled(rb_Both->isChecked());
-}
+void Tfrm_Save_Option::rb_BothClick() { pnl_Layout_Host->setEnabled(rb_Both->isChecked()); }
 
 void Tfrm_Save_Option::bt_OkClick()
 {

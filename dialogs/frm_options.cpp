@@ -48,7 +48,7 @@ const char *const Page_Names[] = {"General", "Display", "Validation", "Profile"}
 
 bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
 
-} // namespace
+}  // namespace
 
 Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
 {
@@ -120,8 +120,8 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         txt_Plural_Form->setMaximumHeight(60);
         bt_Brows_Plurals = new QToolButton(G);
         bt_Brows_Plurals->setText(QStringLiteral(".."));
-        QWidget *Rows[] = {txt_Translator_Name, txt_Translator_Email, txt_Language, txt_Lang_Code,
-                           txt_Lang_Team, txt_Lang_Team_Address, txt_Plural_Form};
+        QWidget *Rows[] = {txt_Translator_Name, txt_Translator_Email,  txt_Language,   txt_Lang_Code,
+                           txt_Lang_Team,       txt_Lang_Team_Address, txt_Plural_Form};
         for (int i = 0; i < 7; ++i) {
             F->addWidget(Label(G), i, 0);
             F->addWidget(Rows[i], i, 1);
@@ -216,7 +216,8 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         for (const auto &[Name, Params] : Presets) {
             QAction *A = pop_Editors_Params->addAction(QString::fromLatin1(Name));
             A->setToolTip(QString::fromLatin1(Params));
-            connect(A, &QAction::triggered, this, [this, P = QString::fromLatin1(Params)] { txt_Editor_Params->setText(P); });
+            connect(A, &QAction::triggered, this,
+                    [this, P = QString::fromLatin1(Params)] { txt_Editor_Params->setText(P); });
         }
         lbl_Show_Editors_Params->setMenu(pop_Editors_Params);
         lbl_Show_Editors_Params->setPopupMode(QToolButton::InstantPopup);
@@ -381,7 +382,8 @@ void Tfrm_Options::Localize()
         {chk_Verify_On_Open, Local_Text(QStringLiteral("Verify catalog on open"))},
         {chk_Skip_Verify_Larg_Files, Local_Text(QStringLiteral("Skip verify large catalog files on open"))},
         {chk_Validate_Format, Local_Text(QStringLiteral("Validate text formatting"))},
-        {chk_Show_Warning_On_Translation_Error, Local_Text(QStringLiteral("Show warning message on formatting mismatch"))},
+        {chk_Show_Warning_On_Translation_Error,
+         Local_Text(QStringLiteral("Show warning message on formatting mismatch"))},
         {chk_Validate_Tags, Local_Text(QStringLiteral("Check tags"))},
         {chk_Validate_Punctuations, Local_Text(QStringLiteral("Check punctuations"))},
         {chk_Validate_DoublSpace, Local_Text(QStringLiteral("Check double space"))},
@@ -513,9 +515,9 @@ void Tfrm_Options::chk_Validate_FormatClick()
 
 void Tfrm_Options::bt_BrowsClick()
 {
-    const QString File = uCommon::Ask_Open_File_Name(this, QString(), QStringLiteral("/usr/bin"),
-                                                     uCommon::Qt_File_Filter(Local_Text(QStringLiteral("All files")) +
-                                                                             QStringLiteral("|*")));
+    const QString File = uCommon::Ask_Open_File_Name(
+        this, QString(), QStringLiteral("/usr/bin"),
+        uCommon::Qt_File_Filter(Local_Text(QStringLiteral("All files")) + QStringLiteral("|*")));
     if (File.isEmpty())
         return;
     txt_Editor_Path->setText(File);
@@ -524,10 +526,10 @@ void Tfrm_Options::bt_BrowsClick()
 
 void Tfrm_Options::bt_Brows_TMClick()
 {
-    const QString File = uCommon::Ask_Open_File_Name(
-        this, QString(), Foundation::Get_App_Path() + QStringLiteral("tm"),
-        uCommon::Qt_File_Filter(QStringLiteral("Po files (*.po)|*.po|") + Local_Text(QStringLiteral("All files")) +
-                                QStringLiteral("|*")));
+    const QString File = uCommon::Ask_Open_File_Name(this, QString(), Foundation::Get_App_Path() + QStringLiteral("tm"),
+                                                     uCommon::Qt_File_Filter(QStringLiteral("Po files (*.po)|*.po|") +
+                                                                             Local_Text(QStringLiteral("All files")) +
+                                                                             QStringLiteral("|*")));
     if (!File.isEmpty())
         txt_Active_TM->setText(QDir::toNativeSeparators(File));
 }
@@ -543,8 +545,8 @@ void Tfrm_Options::Choose_Language(bool Plural_Only)
     if (!frm_Language_List->Selected)
         return;
     const TLanguag_Iso &L = frm_Language_List->Selection;
-    const QString Code = frm_Language_List->Use_Older_Code && !First_Code(L.Code1).isEmpty() ? First_Code(L.Code1)
-                                                                                             : L.Code2;
+    const QString Code =
+        frm_Language_List->Use_Older_Code && !First_Code(L.Code1).isEmpty() ? First_Code(L.Code1) : L.Code2;
     if (Plural_Only) {
         if (!L.Plural.trimmed().isEmpty())
             txt_Plural_Form->setPlainText(L.Plural);
@@ -592,9 +594,7 @@ bool Tfrm_Options::Save_Options()
     const bool Grid_Changed = G != O.Grid;
     O.Grid = G;
 
-    auto Font_Of = [](const Tfram_Font *F) {
-        return TFontOption{F->FontName(), F->CharsetName(), F->FontSize()};
-    };
+    auto Font_Of = [](const Tfram_Font *F) { return TFontOption{F->FontName(), F->CharsetName(), F->FontSize()}; };
     O.Grid.Font = Font_Of(fram_Grid_Font);
     O.Source_Font = Font_Of(Fram_MsgId_Font);
     O.Translation_Font = Font_Of(Fram_MsgStr_Font);
@@ -752,11 +752,11 @@ bool Tfrm_Options::Apply_File_Association(QString *Error)
         const QString Text = Prog_Text(Type)->text();
         if (Text == uRegister::Get_Associated_Command(T.Ext))
             continue;
-        const bool Ok = Prog_Box(Type)->isChecked()
-                            ? uRegister::Register_File_Type(T.Ext, QCoreApplication::applicationFilePath(),
-                                                            Foundation::Get_App_Path() + QStringLiteral("icons/") + T.Icon,
-                                                            Error)
-                            : uRegister::Unregister_File_Type(Text, T.Ext, Error);
+        const bool Ok =
+            Prog_Box(Type)->isChecked()
+                ? uRegister::Register_File_Type(T.Ext, QCoreApplication::applicationFilePath(),
+                                                Foundation::Get_App_Path() + QStringLiteral("icons/") + T.Icon, Error)
+                : uRegister::Unregister_File_Type(Text, T.Ext, Error);
         if (!Ok)
             return false;
         Changed = true;

@@ -150,6 +150,6 @@ private:
     QLabel *Prog_Image(int Type) const;
     QPushButton *Prog_Change(int Type) const;
 
-    QList<QLabel *> FLabels;    // in the order Localize names them
-    QList<QGroupBox *> FGroups; // likewise
+    QList<QLabel *> FLabels;     // in the order Localize names them
+    QList<QGroupBox *> FGroups;  // likewise
 };

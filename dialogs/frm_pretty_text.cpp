@@ -29,7 +29,7 @@ TZelRichEdit *Make_Pane(QWidget *Owner, const char *Name)
     return Pane;
 }
 
-} // namespace
+}  // namespace
 
 Tfrm_Pretty_Text::Tfrm_Pretty_Text(QWidget *Owner) : QDialog(Owner)
 {
@@ -90,9 +90,13 @@ Tfrm_Pretty_Text::Tfrm_Pretty_Text(QWidget *Owner) : QDialog(Owner)
     connect(bt_Close, &QPushButton::clicked, this, [this] { close(); });
     for (TZelRichEdit *Pane : {txt_Id, txt_Str}) {
         connect(Pane, &TZelRichEdit::OnMouseWheelDown, this,
-                [this, Pane](Qt::KeyboardModifiers Shift, QPoint, bool *Handled) { Pane_Wheel(Pane, Shift, true, Handled); });
+                [this, Pane](Qt::KeyboardModifiers Shift, QPoint, bool *Handled) {
+                    Pane_Wheel(Pane, Shift, true, Handled);
+                });
         connect(Pane, &TZelRichEdit::OnMouseWheelUp, this,
-                [this, Pane](Qt::KeyboardModifiers Shift, QPoint, bool *Handled) { Pane_Wheel(Pane, Shift, false, Handled); });
+                [this, Pane](Qt::KeyboardModifiers Shift, QPoint, bool *Handled) {
+                    Pane_Wheel(Pane, Shift, false, Handled);
+                });
     }
     Localize();
 }

@@ -49,12 +49,8 @@ struct TPage {
     const char *Prefix;
 };
 constexpr TPage Pages[] = {
-    {"General", "bt_General", " "},
-    {"Header", "bt_Header", " "},
-    {"Comments", "bt_Comments", "    "},
-    {"Extended", "bt_Extended", "    "},
-    {"Errors", "bt_Errors", "    "},
-    {"Auto_Comments", "bt_Auto_Comments", "    "},
+    {"General", "bt_General", " "},      {"Header", "bt_Header", " "},    {"Comments", "bt_Comments", "    "},
+    {"Extended", "bt_Extended", "    "}, {"Errors", "bt_Errors", "    "}, {"Auto_Comments", "bt_Auto_Comments", "    "},
     {"Settings", "bt_Settings", " "},
 };
 
@@ -95,8 +91,8 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     auto *Buttons = new QVBoxLayout(pnl_Buttons_Host);
     Buttons->setContentsMargins(0, 8, 0, 8);
     Buttons->setSpacing(0);
-    QPushButton **Button_Fields[] = {&bt_General, &bt_Header, &bt_Comments, &bt_Extended,
-                                     &bt_Errors, &bt_Auto_Comments, &bt_Settings};
+    QPushButton **Button_Fields[] = {&bt_General, &bt_Header,        &bt_Comments, &bt_Extended,
+                                     &bt_Errors,  &bt_Auto_Comments, &bt_Settings};
     for (size_t I = 0; I < std::size(Pages); ++I) {
         auto *B = Named(new QPushButton(pnl_Buttons_Host), Pages[I].Button);
         B->setFocusPolicy(Qt::NoFocus);
@@ -163,10 +159,13 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     lblFilePath->installEventFilter(this);
     auto *Stats = new QGridLayout();
     const std::pair<QLabel *, QLabel *> Rows[] = {
-        {lbl_Msg_Total, nullptr}, {lbl_Translated, lbl_Per_Translated}, {lbl_Fuzzy, lbl_Per_Fuzzy},
-        {lbl_Untranslated, lbl_Per_Untranslated}, {lbl_Approved, nullptr}, {lbl_Rejected, nullptr},
-        {lbl_Plurals, nullptr}, {lbl_Obsolete, nullptr}, {lbl_Errors, nullptr}, {lbl_Warnings, nullptr},
-        {lbl_Characters, nullptr}, {lbl_Characters_Translated, lbl_Per_Untranslated_Chars}, {lbl_Wordcount, nullptr}};
+        {lbl_Msg_Total, nullptr},   {lbl_Translated, lbl_Per_Translated},
+        {lbl_Fuzzy, lbl_Per_Fuzzy}, {lbl_Untranslated, lbl_Per_Untranslated},
+        {lbl_Approved, nullptr},    {lbl_Rejected, nullptr},
+        {lbl_Plurals, nullptr},     {lbl_Obsolete, nullptr},
+        {lbl_Errors, nullptr},      {lbl_Warnings, nullptr},
+        {lbl_Characters, nullptr},  {lbl_Characters_Translated, lbl_Per_Untranslated_Chars},
+        {lbl_Wordcount, nullptr}};
     int Row = 0;
     for (const auto &[Count, Percent] : Rows) {
         auto *Caption = new QLabel(pnl_General);
@@ -238,10 +237,13 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
         B->setFixedWidth(30);
     auto *Header = new QGridLayout(pnl_Header);
     const std::pair<QWidget *, QWidget *> Header_Rows[] = {
-        {txt_Project_Id, nullptr}, {txt_BugTo, nullptr}, {txt_Pot_Date, nullptr}, {txt_Revision_Date, nullptr},
-        {txt_Last_Translator, nullptr}, {txt_Lang_Team, nullptr}, {txt_Lang_Code, bt_Brows_Langs},
-        {txt_Mime, nullptr}, {txt_Content_Type, nullptr}, {cmb_CharSet, nullptr}, {txt_Encoding, nullptr},
-        {txt_Plural_Form, bt_Brows_Plurals}, {txt_Plural_Count, nullptr}};
+        {txt_Project_Id, nullptr},       {txt_BugTo, nullptr},
+        {txt_Pot_Date, nullptr},         {txt_Revision_Date, nullptr},
+        {txt_Last_Translator, nullptr},  {txt_Lang_Team, nullptr},
+        {txt_Lang_Code, bt_Brows_Langs}, {txt_Mime, nullptr},
+        {txt_Content_Type, nullptr},     {cmb_CharSet, nullptr},
+        {txt_Encoding, nullptr},         {txt_Plural_Form, bt_Brows_Plurals},
+        {txt_Plural_Count, nullptr}};
     Row = 0;
     for (const auto &[Field, Button] : Header_Rows) {
         auto *Caption = new QLabel(pnl_Header);
@@ -353,8 +355,8 @@ QList<QPushButton *> Tfrm_Property::Page_Buttons() const
 
 QWidget *Tfrm_Property::Page_Of(QPushButton *Button) const
 {
-    const QList<QWidget *> Panels = {pnl_General, pnl_Header, pnl_Comments, pnl_Extended,
-                                     pnl_Errors, pnl_Auto_Comments, pnl_Settings};
+    const QList<QWidget *> Panels = {pnl_General, pnl_Header,        pnl_Comments, pnl_Extended,
+                                     pnl_Errors,  pnl_Auto_Comments, pnl_Settings};
     const qsizetype I = Page_Buttons().indexOf(Button);
     return I < 0 ? nullptr : Panels.at(I);
 }
@@ -362,8 +364,9 @@ QWidget *Tfrm_Property::Page_Of(QPushButton *Button) const
 QList<QLineEdit *> Tfrm_Property::Item_Fields() const
 {
     // By header item; the charset (9) and Plural-Forms (11) have other controls.
-    return {txt_Project_Id, txt_BugTo, txt_Pot_Date, txt_Revision_Date, txt_Last_Translator, txt_Lang_Team,
-            txt_Lang_Code, txt_Mime, txt_Content_Type, nullptr, txt_Encoding, nullptr, txt_Plural_Count};
+    return {txt_Project_Id, txt_BugTo,     txt_Pot_Date,    txt_Revision_Date, txt_Last_Translator,
+            txt_Lang_Team,  txt_Lang_Code, txt_Mime,        txt_Content_Type,  nullptr,
+            txt_Encoding,   nullptr,       txt_Plural_Count};
 }
 
 void Tfrm_Property::Show() { ShowModal(); }
@@ -381,28 +384,44 @@ void Tfrm_Property::Localize()
     setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("Properties")));
     const QList<QPushButton *> Buttons = Page_Buttons();
-    const QString Captions_Of_Pages[] = {Local_Text(QStringLiteral("General")), Local_Text(QStringLiteral("Header")),
-                                         Local_Text(QStringLiteral("Header comments")),
-                                         Local_Text(QStringLiteral("Extended values")),
-                                         Local_Text(QStringLiteral("Header errors")),
-                                         Local_Text(QStringLiteral("Auto Comments")), Local_Text(QStringLiteral("Settings"))};
+    const QString Captions_Of_Pages[] = {
+        Local_Text(QStringLiteral("General")),         Local_Text(QStringLiteral("Header")),
+        Local_Text(QStringLiteral("Header comments")), Local_Text(QStringLiteral("Extended values")),
+        Local_Text(QStringLiteral("Header errors")),   Local_Text(QStringLiteral("Auto Comments")),
+        Local_Text(QStringLiteral("Settings"))};
     for (size_t I = 0; I < std::size(Pages); ++I)
         Buttons[qsizetype(I)]->setText(QLatin1String(Pages[I].Prefix) + Captions_Of_Pages[I]);
     btOk->setText(Local_Text(QStringLiteral("&Ok")));
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
     const std::pair<const char *, QString> Captions[] = {
-        {"cap_Msg_Total", Local_Text(QStringLiteral("Total messages"))}, {"cap_Translated", Local_Text(QStringLiteral("Translated"))}, {"cap_Fuzzy", Local_Text(QStringLiteral("Fuzzy"))},
-        {"cap_Untranslated", Local_Text(QStringLiteral("Untranslated"))}, {"cap_Approved", Local_Text(QStringLiteral("Approved"))}, {"cap_Rejected", Local_Text(QStringLiteral("Rejected"))},
-        {"cap_Plurals", Local_Text(QStringLiteral("Plurals"))}, {"cap_Obsolete", Local_Text(QStringLiteral("Obsolete"))}, {"cap_Errors", Local_Text(QStringLiteral("Errors"))},
-        {"cap_Warnings", Local_Text(QStringLiteral("Warnings"))}, {"cap_Characters", Local_Text(QStringLiteral("Message characters"))},
-        {"cap_Characters_Translated", Local_Text(QStringLiteral("Translated characters"))}, {"cap_Wordcount", Local_Text(QStringLiteral("Words"))},
-        {"cap_Project_Id", Local_Text(QStringLiteral("Project id version"))}, {"cap_BugTo", Local_Text(QStringLiteral("Report message id bugs to"))},
-        {"cap_Pot_Date", Local_Text(QStringLiteral("POT creation date"))}, {"cap_Revision_Date", Local_Text(QStringLiteral("PO revision date"))},
-        {"cap_Last_Translator", Local_Text(QStringLiteral("Last translator"))}, {"cap_Lang_Team", Local_Text(QStringLiteral("Language team"))},
-        {"cap_Lang_Code", Local_Text(QStringLiteral("Language"))}, {"cap_Mime", Local_Text(QStringLiteral("MIME version"))}, {"cap_Content_Type", Local_Text(QStringLiteral("Content type"))},
-        {"cap_CharSet", Local_Text(QStringLiteral("Character set"))}, {"cap_Encoding", Local_Text(QStringLiteral("Content transfer encoding"))},
-        {"cap_Plural_Form", Local_Text(QStringLiteral("Plural forms"))}, {"cap_Plural_Count", Local_Text(QStringLiteral("Plural forms count"))},
-        {"lbl_Line_break", Local_Text(QStringLiteral("Line break format"))}, {"lbl_Accelerator", Local_Text(QStringLiteral("Accelerator"))},
+        {"cap_Msg_Total", Local_Text(QStringLiteral("Total messages"))},
+        {"cap_Translated", Local_Text(QStringLiteral("Translated"))},
+        {"cap_Fuzzy", Local_Text(QStringLiteral("Fuzzy"))},
+        {"cap_Untranslated", Local_Text(QStringLiteral("Untranslated"))},
+        {"cap_Approved", Local_Text(QStringLiteral("Approved"))},
+        {"cap_Rejected", Local_Text(QStringLiteral("Rejected"))},
+        {"cap_Plurals", Local_Text(QStringLiteral("Plurals"))},
+        {"cap_Obsolete", Local_Text(QStringLiteral("Obsolete"))},
+        {"cap_Errors", Local_Text(QStringLiteral("Errors"))},
+        {"cap_Warnings", Local_Text(QStringLiteral("Warnings"))},
+        {"cap_Characters", Local_Text(QStringLiteral("Message characters"))},
+        {"cap_Characters_Translated", Local_Text(QStringLiteral("Translated characters"))},
+        {"cap_Wordcount", Local_Text(QStringLiteral("Words"))},
+        {"cap_Project_Id", Local_Text(QStringLiteral("Project id version"))},
+        {"cap_BugTo", Local_Text(QStringLiteral("Report message id bugs to"))},
+        {"cap_Pot_Date", Local_Text(QStringLiteral("POT creation date"))},
+        {"cap_Revision_Date", Local_Text(QStringLiteral("PO revision date"))},
+        {"cap_Last_Translator", Local_Text(QStringLiteral("Last translator"))},
+        {"cap_Lang_Team", Local_Text(QStringLiteral("Language team"))},
+        {"cap_Lang_Code", Local_Text(QStringLiteral("Language"))},
+        {"cap_Mime", Local_Text(QStringLiteral("MIME version"))},
+        {"cap_Content_Type", Local_Text(QStringLiteral("Content type"))},
+        {"cap_CharSet", Local_Text(QStringLiteral("Character set"))},
+        {"cap_Encoding", Local_Text(QStringLiteral("Content transfer encoding"))},
+        {"cap_Plural_Form", Local_Text(QStringLiteral("Plural forms"))},
+        {"cap_Plural_Count", Local_Text(QStringLiteral("Plural forms count"))},
+        {"lbl_Line_break", Local_Text(QStringLiteral("Line break format"))},
+        {"lbl_Accelerator", Local_Text(QStringLiteral("Accelerator"))},
         {"lbl_Keyboard_input", Local_Text(QStringLiteral("Keyboard input locale"))}};
     for (const auto &[Name, Text] : Captions)
         if (auto *L = findChild<QLabel *>(QLatin1String(Name)))
@@ -442,11 +461,12 @@ void Tfrm_Property::Reset_Page_Buttons()
     for (QPushButton *B : Page_Buttons()) {
         const bool Current = B == Current_Page_Button;
         B->setProperty("Tag", Current ? 1 : 0);
-        B->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 5px; text-align: left; background: %1; }"
-                                        "QPushButton:hover { background: %2; }"
-                                        "QPushButton:disabled { color: rgb(128, 128, 128); }")
-                             .arg(Current ? QStringLiteral("rgb(232, 232, 232)") : QStringLiteral("white"),
-                                  Current ? QStringLiteral("rgb(232, 232, 232)") : QStringLiteral("rgb(242, 242, 242)")));
+        B->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; padding: 5px; text-align: left; background: %1; }"
+                           "QPushButton:hover { background: %2; }"
+                           "QPushButton:disabled { color: rgb(128, 128, 128); }")
+                .arg(Current ? QStringLiteral("rgb(232, 232, 232)") : QStringLiteral("white"),
+                     Current ? QStringLiteral("rgb(232, 232, 232)") : QStringLiteral("rgb(242, 242, 242)")));
     }
 }
 
@@ -628,18 +648,19 @@ void Tfrm_Property::Show_Header_Fields()
     chk_Adjust_Plural_Entries->setEnabled(false);
     const TPoHeader &H = Po_List->Header;
     const QList<QLineEdit *> Edits = Item_Fields();
-    for (const int I : {Hdr_Project_Id_Version, Hdr_Report_Msgid_Bugs_To, Hdr_Pot_Creation_Date, Hdr_Po_Revision_Date,
-                        Hdr_Last_Translator, Hdr_Language_Team, Hdr_Mime_Version, Hdr_Content_Type,
-                        Hdr_Content_Transfer_Encoding}) {
+    for (const int I :
+         {Hdr_Project_Id_Version, Hdr_Report_Msgid_Bugs_To, Hdr_Pot_Creation_Date, Hdr_Po_Revision_Date,
+          Hdr_Last_Translator, Hdr_Language_Team, Hdr_Mime_Version, Hdr_Content_Type, Hdr_Content_Transfer_Encoding}) {
         Edits[I]->setText(H.Items[size_t(I)].Value);
         Color_By_State(Edits[I], H.Items[size_t(I)].State);
     }
     txt_Lang_Code->setText(H.Items[Hdr_Language].Value);
     const QString Charset = H.Items[Hdr_Charset].Value;
     cmb_CharSet->setCurrentText(Charset);
-    Set_Text_Color(cmb_CharSet, QelUtil::Upper_Text(Charset) == QelUtil::Upper_Text(Header_Template().Items[Hdr_Charset].Value)
-                                    ? QColor(0, 0, 255)
-                                    : QApplication::palette().color(QPalette::Text));
+    Set_Text_Color(cmb_CharSet,
+                   QelUtil::Upper_Text(Charset) == QelUtil::Upper_Text(Header_Template().Items[Hdr_Charset].Value)
+                       ? QColor(0, 0, 255)
+                       : QApplication::palette().color(QPalette::Text));
     txt_Plural_Form->setPlainText(H.Items[Hdr_Plural_Forms].Value);
     Color_By_State(txt_Plural_Form, H.Items[Hdr_Plural_Forms].State);
     txt_Plural_Count->setText(H.Items[Hdr_NPlurals].Value);
@@ -834,7 +855,8 @@ void Tfrm_Property::Show_Settings()
         Item = 0;
     }
     cmb_LineBreak->setCurrentIndex(Item);
-    cmb_Accelerator->setCurrentText(Po_List->Props.Accelerator.isNull() ? QString() : QString(Po_List->Props.Accelerator));
+    cmb_Accelerator->setCurrentText(Po_List->Props.Accelerator.isNull() ? QString()
+                                                                        : QString(Po_List->Props.Accelerator));
     cmb_Local_Keyboard->setCurrentIndex(int(Layouts.indexOf(Po_List->Props.Keyboard)));
 }
 

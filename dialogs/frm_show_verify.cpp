@@ -27,10 +27,7 @@
 
 namespace {
 
-bool Rtl_Interface()
-{
-    return Localization.Target_Language.Orientation == QLatin1String("rtl");
-}
+bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
 
 QPlainTextEdit *Output_Memo(QWidget *Owner, const char *Name)
 {
@@ -58,7 +55,7 @@ QLabel *Bar(QWidget *Owner, const char *Name)
     return Label;
 }
 
-} // namespace
+}  // namespace
 
 TfrmShow_Verify::TfrmShow_Verify(QWidget *Owner) : QDialog(Owner, Qt::Window)
 {
@@ -263,7 +260,8 @@ void TfrmShow_Verify::Set_Output(QPlainTextEdit *Memo, const TPoLines &Output, Q
     Lines.reserve(Output.Count());
     for (qsizetype i = 0; i < Output.Count(); ++i) {
         // A line holding breaks of its own still names one entry for each line it shows as.
-        const QStringList Parts = QString(Output.Lines[i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+        const QStringList Parts =
+            QString(Output.Lines[i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
         Lines += Parts;
         if (Line_Entry)
             for (qsizetype k = 0; k < Parts.size(); ++k)

@@ -17,10 +17,7 @@ Tfrm_View_Result::Tfrm_View_Result(QWidget *Owner) : TPo_Lines_View(true, Owner)
     Localize();
 }
 
-QString Tfrm_View_Result::Caption() const
-{
-    return Local_Text(QStringLiteral("Pre-saved catalog file"));
-}
+QString Tfrm_View_Result::Caption() const { return Local_Text(QStringLiteral("Pre-saved catalog file")); }
 
 void Tfrm_View_Result::Load_Result()
 {

@@ -20,5 +20,5 @@ protected:
 private:
     TPoLines FLines;
     QString FLine_Break;
-    bool FFinal_Break = false; // the catalog's file ended with a line break, and a save keeps it
+    bool FFinal_Break = false;  // the catalog's file ended with a line break, and a save keeps it
 };

@@ -16,7 +16,7 @@ namespace {
 constexpr qint64 Max_Source_Bytes = qint64(512) * 1024 * 1024;
 
 // The busy cursor for as long as it lives.
-} // namespace
+}  // namespace
 
 Tfrm_View_Source::Tfrm_View_Source(QWidget *Owner) : TPo_Lines_View(false, Owner)
 {
@@ -24,10 +24,7 @@ Tfrm_View_Source::Tfrm_View_Source(QWidget *Owner) : TPo_Lines_View(false, Owner
     Localize();
 }
 
-QString Tfrm_View_Source::Caption() const
-{
-    return Local_Text(QStringLiteral("View catalog file source"));
-}
+QString Tfrm_View_Source::Caption() const { return Local_Text(QStringLiteral("View catalog file source")); }
 
 void Tfrm_View_Source::Load_Source()
 {

@@ -14,8 +14,8 @@
 namespace {
 
 enum class TTag_Action {
-    Heading,   // line break, bold, a size
-    Block_End, // line break, default
+    Heading,    // line break, bold, a size
+    Block_End,  // line break, default
     Paragraph_End,
     Item_Start,
     Item_End,
@@ -34,39 +34,64 @@ enum class TTag_Action {
 };
 
 struct TTag_Rule {
-    const char *Tag;   // upper case
-    bool Prefix;       // only the first characters are compared
+    const char *Tag;  // upper case
+    bool Prefix;      // only the first characters are compared
     TTag_Action Action;
-    int Value;         // points (size, heading size) or raise in points
+    int Value;  // points (size, heading size) or raise in points
 };
 
 // Tried in this order; the first match acts.
 constexpr TTag_Rule Tag_Rules[] = {
-    {"<H1>", false, TTag_Action::Heading, 24},      {"</H1>", false, TTag_Action::Block_End, 0},
-    {"<H2>", false, TTag_Action::Heading, 18},      {"</H2>", false, TTag_Action::Block_End, 0},
-    {"<H3>", false, TTag_Action::Heading, 14},      {"</H3>", false, TTag_Action::Block_End, 0},
-    {"<H4>", false, TTag_Action::Heading, 12},      {"</H4>", false, TTag_Action::Block_End, 0},
-    {"<H5>", false, TTag_Action::Heading, 10},      {"</H5>", false, TTag_Action::Block_End, 0},
-    {"<H6>", false, TTag_Action::Heading, 8},       {"</H6>", false, TTag_Action::Block_End, 0},
-    {"<P>", false, TTag_Action::Block_End, 0},      {"</P>", false, TTag_Action::Paragraph_End, 0},
-    {"<BR", true, TTag_Action::Block_End, 0},       {"<LI>", false, TTag_Action::Item_Start, 0},
-    {"</LI>", false, TTag_Action::Item_End, 0},     {"<UL>", false, TTag_Action::Nothing, 0},
-    {"</UL>", false, TTag_Action::Nothing, 0},      {"<A", true, TTag_Action::Link, 0},
-    {"</A>", false, TTag_Action::Default, 0},       {"<STRONG>", false, TTag_Action::Bold, 0},
-    {"</STRONG>", false, TTag_Action::Clear_Style, 0}, {"<B>", false, TTag_Action::Bold, 0},
-    {"<EMPH>", false, TTag_Action::Bold, 0},        {"</B>", false, TTag_Action::Default, 0},
-    {"</EMPH>", false, TTag_Action::Default, 0},    {"<EMPH/>", false, TTag_Action::Default, 0},
-    {"<EM>", false, TTag_Action::Italic, 0},        {"<I>", false, TTag_Action::Italic, 0},
-    {"</EM>", false, TTag_Action::Clear_Style, 0},  {"</I>", false, TTag_Action::Clear_Style, 0},
-    {"<U>", false, TTag_Action::Underline, 0},      {"</U>", false, TTag_Action::Clear_Style_Default, 0},
-    {"<S>", false, TTag_Action::Strike, 0},         {"</S>", false, TTag_Action::Clear_Style_Default, 0},
-    {"<CODE>", false, TTag_Action::Code, 0},        {"<TT>", false, TTag_Action::Code, 0},
-    {"</CODE>", false, TTag_Action::Default, 0},    {"</TT>", false, TTag_Action::Default, 0},
-    {"<BIG>", false, TTag_Action::Size, 12},        {"</BIG>", false, TTag_Action::Default, 0},
-    {"<SMALL>", false, TTag_Action::Size, 8},       {"</SMALL>", false, TTag_Action::Default, 0},
-    {"<SUB>", false, TTag_Action::Raise, -3},       {"</SUB>", false, TTag_Action::Raise, 0},
-    {"<SUP>", false, TTag_Action::Raise, 3},        {"</SUP>", false, TTag_Action::Raise, 0},
-    {"<SPAN", true, TTag_Action::Raise, 3},         {"</SPAN>", false, TTag_Action::Raise, 0},
+    {"<H1>", false, TTag_Action::Heading, 24},
+    {"</H1>", false, TTag_Action::Block_End, 0},
+    {"<H2>", false, TTag_Action::Heading, 18},
+    {"</H2>", false, TTag_Action::Block_End, 0},
+    {"<H3>", false, TTag_Action::Heading, 14},
+    {"</H3>", false, TTag_Action::Block_End, 0},
+    {"<H4>", false, TTag_Action::Heading, 12},
+    {"</H4>", false, TTag_Action::Block_End, 0},
+    {"<H5>", false, TTag_Action::Heading, 10},
+    {"</H5>", false, TTag_Action::Block_End, 0},
+    {"<H6>", false, TTag_Action::Heading, 8},
+    {"</H6>", false, TTag_Action::Block_End, 0},
+    {"<P>", false, TTag_Action::Block_End, 0},
+    {"</P>", false, TTag_Action::Paragraph_End, 0},
+    {"<BR", true, TTag_Action::Block_End, 0},
+    {"<LI>", false, TTag_Action::Item_Start, 0},
+    {"</LI>", false, TTag_Action::Item_End, 0},
+    {"<UL>", false, TTag_Action::Nothing, 0},
+    {"</UL>", false, TTag_Action::Nothing, 0},
+    {"<A", true, TTag_Action::Link, 0},
+    {"</A>", false, TTag_Action::Default, 0},
+    {"<STRONG>", false, TTag_Action::Bold, 0},
+    {"</STRONG>", false, TTag_Action::Clear_Style, 0},
+    {"<B>", false, TTag_Action::Bold, 0},
+    {"<EMPH>", false, TTag_Action::Bold, 0},
+    {"</B>", false, TTag_Action::Default, 0},
+    {"</EMPH>", false, TTag_Action::Default, 0},
+    {"<EMPH/>", false, TTag_Action::Default, 0},
+    {"<EM>", false, TTag_Action::Italic, 0},
+    {"<I>", false, TTag_Action::Italic, 0},
+    {"</EM>", false, TTag_Action::Clear_Style, 0},
+    {"</I>", false, TTag_Action::Clear_Style, 0},
+    {"<U>", false, TTag_Action::Underline, 0},
+    {"</U>", false, TTag_Action::Clear_Style_Default, 0},
+    {"<S>", false, TTag_Action::Strike, 0},
+    {"</S>", false, TTag_Action::Clear_Style_Default, 0},
+    {"<CODE>", false, TTag_Action::Code, 0},
+    {"<TT>", false, TTag_Action::Code, 0},
+    {"</CODE>", false, TTag_Action::Default, 0},
+    {"</TT>", false, TTag_Action::Default, 0},
+    {"<BIG>", false, TTag_Action::Size, 12},
+    {"</BIG>", false, TTag_Action::Default, 0},
+    {"<SMALL>", false, TTag_Action::Size, 8},
+    {"</SMALL>", false, TTag_Action::Default, 0},
+    {"<SUB>", false, TTag_Action::Raise, -3},
+    {"</SUB>", false, TTag_Action::Raise, 0},
+    {"<SUP>", false, TTag_Action::Raise, 3},
+    {"</SUP>", false, TTag_Action::Raise, 0},
+    {"<SPAN", true, TTag_Action::Raise, 3},
+    {"</SPAN>", false, TTag_Action::Raise, 0},
 };
 
 // Upper case one character at a time, so that positions stay where they are.
@@ -93,8 +118,7 @@ const TTag_Rule *Find_Rule(const QString &Tag)
 // the default format leaves alone.
 class TRenderer {
 public:
-    TRenderer(QTextDocument *Document, const QString &FontName, int FontSize, Graphics::TColor Color)
-        : Cursor(Document)
+    TRenderer(QTextDocument *Document, const QString &FontName, int FontSize, Graphics::TColor Color) : Cursor(Document)
     {
         Default.setFontFamilies({QelUtil::Is_Blank(FontName) ? QStringLiteral("Verdana") : FontName});
         Default.setFontPointSize(FontSize < 1 ? 12 : FontSize);
@@ -231,7 +255,7 @@ bool Has_Tag(const THTML_Element_List &List)
     return std::any_of(List.cbegin(), List.cend(), [](const THTML_Element &E) { return !E.IsText; });
 }
 
-} // namespace
+}  // namespace
 
 THTML_Element_List Accelerator_Runs(const QString &Text, QChar Accelerator)
 {
@@ -250,7 +274,7 @@ THTML_Element_List Accelerator_Runs(const QString &Text, QChar Accelerator)
             continue;
         }
         if (i + 1 == Text.size())
-            break; // a last accelerator marks nothing and is not shown
+            break;  // a last accelerator marks nothing and is not shown
         const QChar Next = Text[i + 1];
         if (Next == Accelerator) {
             Run += C;

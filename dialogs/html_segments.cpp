@@ -33,10 +33,7 @@ TSegment_Rows Build_Segment_Rows(const THTML_Element_List &Source, const THTML_E
     return Rows;
 }
 
-QString Join_Segments(const QStringList &Translation_Cells)
-{
-    return Translation_Cells.join(QString());
-}
+QString Join_Segments(const QStringList &Translation_Cells) { return Translation_Cells.join(QString()); }
 
 bool Tag_Missing(bool Source_Is_Tag, const QString &Source_Cell, const QString &Translation_Cell)
 {

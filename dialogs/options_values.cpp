@@ -52,7 +52,7 @@ QString First_Code(const QString &Codes)
     return Parts.isEmpty() ? QString() : Parts.first();
 }
 
-} // namespace uOptions_Values
+}  // namespace uOptions_Values
 
 namespace {
 
@@ -71,7 +71,7 @@ QByteArray Built_In_Icon(const QString &Kind, const char *Colour)
         .toUtf8();
 }
 
-} // namespace
+}  // namespace
 
 QByteArray Catalog_Type_Icon(const QString &File_Name)
 {

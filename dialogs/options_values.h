@@ -13,7 +13,7 @@ QString Stored_TM_Path(const QString &Path);
 QString Shown_TM_Path(const QString &Stored);
 // The first of the ISO 639-1 codes of a language list entry.
 QString First_Code(const QString &Codes);
-} // namespace uOptions_Values
+}  // namespace uOptions_Values
 
 // The built-in picture of a catalog type's icon file ("pot.svg", "po.svg", "mo.svg"), as shipped in
 // the icons folder; empty for any other name.

@@ -22,11 +22,11 @@ using namespace zelGrid;
 using namespace Graphics;
 
 namespace {
-constexpr TColor Keyword_Color = 0x800000; // navy
+constexpr TColor Keyword_Color = 0x800000;  // navy
 constexpr TColor Grey = 0x808080;
-constexpr TColor Header_Color = 0xFF0000;   // blue
+constexpr TColor Header_Color = 0xFF0000;  // blue
 constexpr TColor Index_Grey = 0x808080;
-} // namespace
+}  // namespace
 
 TPo_Lines_View::TPo_Lines_View(bool Result, QWidget *Owner) : QDialog(Owner), FResult(Result)
 {
@@ -86,9 +86,15 @@ TPo_Lines_View::TPo_Lines_View(bool Result, QWidget *Owner) : QDialog(Owner), FR
     L->addWidget(g, 1);
 
     g->OnSelectCell = [this](QObject *, int, int ARow, bool &) { Select_Row(ARow); };
-    g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, TGridDrawState) { Draw_Cell(ACol, ARow, Rect); };
-    g->OnMouseWheelDown = [this](QObject *, Qt::KeyboardModifiers Shift, QPoint, bool &Handled) { Wheel(true, Shift, Handled); };
-    g->OnMouseWheelUp = [this](QObject *, Qt::KeyboardModifiers Shift, QPoint, bool &Handled) { Wheel(false, Shift, Handled); };
+    g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, TGridDrawState) {
+        Draw_Cell(ACol, ARow, Rect);
+    };
+    g->OnMouseWheelDown = [this](QObject *, Qt::KeyboardModifiers Shift, QPoint, bool &Handled) {
+        Wheel(true, Shift, Handled);
+    };
+    g->OnMouseWheelUp = [this](QObject *, Qt::KeyboardModifiers Shift, QPoint, bool &Handled) {
+        Wheel(false, Shift, Handled);
+    };
     g->AfterRowDelete = [this](QObject *, int ARow) {
         if (ARow >= 1 && size_t(ARow) < FRow_Entry.size())
             FRow_Entry.erase(FRow_Entry.begin() + ARow);
@@ -140,8 +146,8 @@ void TPo_Lines_View::Localize()
 void TPo_Lines_View::Fill(const QList<TPo_View_Line> &Lines, const QList<qint64> &Indexes, bool Header_Index_Shown)
 {
     const bool Keep = Syncing;
-    Syncing = true; // filling moves the current row; the main window stays where it is
-    g->SetRowCount(1); // drops every old cell at once
+    Syncing = true;     // filling moves the current row; the main window stays where it is
+    g->SetRowCount(1);  // drops every old cell at once
     g->SetRowCount(int(Lines.size()) + 1);
     g->SetDefaultRowHeight(22);
     FRow_Entry.assign(size_t(Lines.size()) + 1, -1);
@@ -172,10 +178,7 @@ void TPo_Lines_View::Fill(const QList<TPo_View_Line> &Lines, const QList<qint64>
     QelUtil::Trim_Working_Set();
 }
 
-void TPo_Lines_View::Clear_Lines()
-{
-    Fill({}, {}, false);
-}
+void TPo_Lines_View::Clear_Lines() { Fill({}, {}, false); }
 
 void TPo_Lines_View::Entries_Moved()
 {

@@ -66,8 +66,8 @@ private:
     void Entries_Moved();
 
     bool FResult;
-    std::vector<qint64> FRow_Entry;   // per grid row, title row included
-    QHash<qint64, int> FFirst_Row;    // entry index -> its first row; rebuilt after a row is removed
+    std::vector<qint64> FRow_Entry;  // per grid row, title row included
+    QHash<qint64, int> FFirst_Row;   // entry index -> its first row; rebuilt after a row is removed
     bool FFirst_Row_Stale = false;
     bool FReload_Posted = false;
 };

@@ -12,11 +12,11 @@ namespace {
 // Tried in this order; the first one found in the line's first word wins. The six that end with
 // a blank never match, since the first word holds none; they keep their place in the order.
 const std::array<QLatin1String, 19> Po_Line_Keywords = {
-    QLatin1String("# "),      QLatin1String("#: "),     QLatin1String("#. "),     QLatin1String("#, "),
-    QLatin1String("#~ "),     QLatin1String("#| "),     QLatin1String("#~|"),     QLatin1String("#:"),
-    QLatin1String("#."),      QLatin1String("#,"),      QLatin1String("#~"),      QLatin1String("#|"),
-    QLatin1String("#"),       QLatin1String("domain"),  QLatin1String("msgctxt"), QLatin1String("msgid_plural"),
-    QLatin1String("msgid"),   QLatin1String("msgstr["), QLatin1String("msgstr"),
+    QLatin1String("# "),    QLatin1String("#: "),     QLatin1String("#. "),     QLatin1String("#, "),
+    QLatin1String("#~ "),   QLatin1String("#| "),     QLatin1String("#~|"),     QLatin1String("#:"),
+    QLatin1String("#."),    QLatin1String("#,"),      QLatin1String("#~"),      QLatin1String("#|"),
+    QLatin1String("#"),     QLatin1String("domain"),  QLatin1String("msgctxt"), QLatin1String("msgid_plural"),
+    QLatin1String("msgid"), QLatin1String("msgstr["), QLatin1String("msgstr"),
 };
 
 QStringView First_Word(QStringView Line, bool Stop_At_Tab)
@@ -27,12 +27,9 @@ QStringView First_Word(QStringView Line, bool Stop_At_Tab)
     return Line.first(End);
 }
 
-bool Contains_Msgstr(const QString &Keyword)
-{
-    return Keyword.contains(QLatin1String("msgstr"), Qt::CaseInsensitive);
-}
+bool Contains_Msgstr(const QString &Keyword) { return Keyword.contains(QLatin1String("msgstr"), Qt::CaseInsensitive); }
 
-constexpr size_t First_Plain_Keyword = 13; // "domain"
+constexpr size_t First_Plain_Keyword = 13;  // "domain"
 
 // The trimmed keywords as shared strings, so that half a million lines share a handful of them.
 const std::array<QString, 19> &Trimmed_Keywords()
@@ -46,7 +43,7 @@ const std::array<QString, 19> &Trimmed_Keywords()
     return Keywords;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -77,7 +74,7 @@ QString Find_Keyword(QStringView Line, bool Any_Case, qsizetype &Text_Start)
         if (Keyword.endsWith(u'[')) {
             const qsizetype Close = Line.indexOf(u']');
             if (Close < 0)
-                return QString(); // the search ends here all the same
+                return QString();  // the search ends here all the same
             Text_Start = Close + 1;
             return Line.first(Close + 1).toString();
         }
@@ -87,7 +84,7 @@ QString Find_Keyword(QStringView Line, bool Any_Case, qsizetype &Text_Start)
     return QString();
 }
 
-} // namespace
+}  // namespace
 
 TPo_View_Line Split_Po_View_Line(const QString &Line, bool Any_Case)
 {
@@ -124,7 +121,7 @@ QList<qint64> Number_Source_Lines(const QList<TPo_View_Line> &Lines)
     QList<bool> Obsolete;
     qint64 Entry = -1;
     bool Expecting = true;
-    qsizetype First_Msgid = -1; // the first entry's msgid line
+    qsizetype First_Msgid = -1;  // the first entry's msgid line
     for (qsizetype i = 0; i < Lines.size(); ++i) {
         const QString Keyword = Effective(i).Keyword;
         if (Expecting && !Keyword.isEmpty() && !Contains_Msgstr(Keyword)) {

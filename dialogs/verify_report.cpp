@@ -13,7 +13,7 @@ void Add_Rows(QList<TVerify_Row> &Rows, const QList<TPoItemError> &Items, bool W
                      Warnings ? Item.Warning_Text : Item.Error_Text});
 }
 
-} // namespace
+}  // namespace
 
 QList<TVerify_Row> Verify_Report_Rows(const TPoList &Catalog, const QString &Header_Text)
 {

@@ -12,8 +12,8 @@ void Set_App_Path_Override(const QString &folder);
 }
 
 namespace uCommon {
-using Foundation::Get_App_Path;
 using Foundation::Get_App_Dir;
+using Foundation::Get_App_Path;
 }
 namespace QelUtil {
 using Foundation::Get_App_Path;

@@ -38,8 +38,7 @@ QMutex &children_lock()
     return lock;
 }
 
-class Child_Registration
-{
+class Child_Registration {
 public:
     explicit Child_Registration(QProcess *process) : m_process(process)
     {
@@ -69,8 +68,7 @@ bool same_ascii_name(const QString &a, const QString &b)
 }
 
 // Keeps the first `limit` bytes of what the program writes and counts the rest.
-class Output_Sink
-{
+class Output_Sink {
 public:
     explicit Output_Sink(qint64 limit) : m_limit(qMax<qint64>(limit, 0)) {}
 
@@ -216,8 +214,5 @@ QProcessEnvironment Gettext_Environment()
     return environment;
 }
 
-TConsole_Hook Set_Console_Hook(TConsole_Hook hook)
-{
-    return std::exchange(console_hook(), std::move(hook));
-}
+TConsole_Hook Set_Console_Hook(TConsole_Hook hook) { return std::exchange(console_hook(), std::move(hook)); }
 }

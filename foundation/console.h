@@ -14,8 +14,7 @@ namespace uConsole {
 inline constexpr int Default_Time_Limit_Ms = 80100;
 inline constexpr qint64 Default_Capture_Limit = 500000;
 
-struct TConsole_Options
-{
+struct TConsole_Options {
     int Time_Limit_Ms = Default_Time_Limit_Ms;
     // Bytes kept; output beyond this is still read (so the program never blocks) but dropped.
     qint64 Capture_Limit = Default_Capture_Limit;
@@ -25,8 +24,7 @@ struct TConsole_Options
     QString Working_Folder;
 };
 
-struct TConsole_Result
-{
+struct TConsole_Result {
     bool Started = false;
     bool Timed_Out = false;
     // The program's exit code; -1 when it crashed, was ended or did not start.
@@ -62,20 +60,18 @@ QString Find_Gettext_Tool(const QString &name);
 QProcessEnvironment Gettext_Environment();
 
 // Test seam: a hook that takes the place of starting programs. Its result is Run_Console's.
-struct TConsole_Request
-{
+struct TConsole_Request {
     QString Program;
     QStringList Arguments;
     TConsole_Options Options;
 };
-using TConsole_Hook = std::function<bool(const TConsole_Request &request, QStringList *output,
-                                         TConsole_Result *result)>;
+using TConsole_Hook =
+    std::function<bool(const TConsole_Request &request, QStringList *output, TConsole_Result *result)>;
 // An empty hook restores real runs; the hook it replaced is returned.
 TConsole_Hook Set_Console_Hook(TConsole_Hook hook);
 
 // Installs a hook for the lifetime of a test scope.
-class TConsole_Hook_Scope : public Foundation::TSeam_Scope<TConsole_Hook>
-{
+class TConsole_Hook_Scope : public Foundation::TSeam_Scope<TConsole_Hook> {
 public:
     explicit TConsole_Hook_Scope(TConsole_Hook hook) : TSeam_Scope(&Set_Console_Hook, std::move(hook)) {}
 };

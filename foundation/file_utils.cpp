@@ -66,15 +66,9 @@ QString Time_Zone_Text(const QTimeZone &zone)
     return QStringLiteral("GMT ") + QString::number(offset_minutes / 60);
 }
 
-bool Kill_Process(const QString &exe_name)
-{
-    return uConsole::End_Own_Children(exe_name);
-}
+bool Kill_Process(const QString &exe_name) { return uConsole::End_Own_Children(exe_name); }
 
-void Trim_Working_Set()
-{
-    malloc_trim(0);
-}
+void Trim_Working_Set() { malloc_trim(0); }
 }
 
 namespace QelUtil {

@@ -9,10 +9,7 @@
 
 namespace Foundation {
 
-bool Huge_Pages_On_Request(const QByteArray &Mode)
-{
-    return Mode.contains("[madvise]");
-}
+bool Huge_Pages_On_Request(const QByteArray &Mode) { return Mode.contains("[madvise]"); }
 
 void Advise_Huge_Pages(void *Data, std::size_t Size)
 {
@@ -30,7 +27,7 @@ void Advise_Huge_Pages(void *Data, std::size_t Size)
     const auto begin = (reinterpret_cast<std::uintptr_t>(Data) + page - 1) & ~(page - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(Data) + Size) & ~(page - 1);
     if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE); // advice only: a refusal changes nothing
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);  // advice only: a refusal changes nothing
 }
 
-} // namespace Foundation
+}  // namespace Foundation

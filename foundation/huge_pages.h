@@ -17,4 +17,4 @@ bool Huge_Pages_On_Request(const QByteArray &Mode);
 // touched; does nothing for small buffers or where the kernel's mode is not "madvise".
 void Advise_Huge_Pages(void *Data, std::size_t Size);
 
-} // namespace Foundation
+}  // namespace Foundation

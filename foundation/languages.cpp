@@ -52,15 +52,9 @@ bool Read_List(const QString &FileName, QList<TLanguag_Iso> &Items, QHash<QStrin
 
 }  // namespace
 
-QString TLangList::Default_File_Name()
-{
-    return Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml");
-}
+QString TLangList::Default_File_Name() { return Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml"); }
 
-void TLangList::Load()
-{
-    Load_From_File(Default_File_Name());
-}
+void TLangList::Load() { Load_From_File(Default_File_Name()); }
 
 bool TLangList::Load_From_File(const QString &FileName)
 {
@@ -93,8 +87,8 @@ QString TLangList::Get_Language_Name(const QString &Code) const
         return QString();
     const QString code = Upper_Text(Code);
     for (const TLanguag_Iso &language : Items())
-        if (Upper_Text(language.Code2) == code || Upper_Text(language.Code1) == code
-            || Upper_Text(language.Name) == code)
+        if (Upper_Text(language.Code2) == code || Upper_Text(language.Code1) == code ||
+            Upper_Text(language.Name) == code)
             return language.Name;
     const TLanguag_Iso locale = Find_Locale(Code);
     return locale.Name.isEmpty() ? Code : locale.Name;
@@ -126,8 +120,8 @@ TLanguag_Iso TLangList::Find_Locale(const QString &Text) const
         }
         TLanguag_Iso result = language;
         // "Spanish; Castilian" names the language well enough by its first name.
-        result.Name = uCommon::Trim_Text(language.Name.section(u';', 0, 0)) + QStringLiteral(" (")
-                      + parts.join(QStringLiteral(", ")) + u')';
+        result.Name = uCommon::Trim_Text(language.Name.section(u';', 0, 0)) + QStringLiteral(" (") +
+                      parts.join(QStringLiteral(", ")) + u')';
         return result;
     }
     return TLanguag_Iso();
@@ -150,8 +144,8 @@ TLanguag_Iso TLangList::Find_Language(const QString &Text) const
     // By a code or the whole name; the text is not trimmed here.
     for (const TLanguag_Iso &language : items) {
         const QString name = Upper_Text(language.Name);
-        if (Upper_Text(language.Code2) == text || Upper_Text(language.Code1) == text || name == text
-            || (!name.isEmpty() && text.contains(name)))
+        if (Upper_Text(language.Code2) == text || Upper_Text(language.Code1) == text || name == text ||
+            (!name.isEmpty() && text.contains(name)))
             return language;
     }
     // By a word of the name ("Castilian" in "Spanish; Castilian").

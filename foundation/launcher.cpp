@@ -45,8 +45,5 @@ bool Open_Document(const QString &path_or_url)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 
-TLaunch_Hook Set_Launch_Hook(TLaunch_Hook hook)
-{
-    return std::exchange(launch_hook(), std::move(hook));
-}
+TLaunch_Hook Set_Launch_Hook(TLaunch_Hook hook) { return std::exchange(launch_hook(), std::move(hook)); }
 }

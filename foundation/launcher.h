@@ -9,8 +9,7 @@
 #include <functional>
 
 namespace Foundation {
-struct TLaunch_Request
-{
+struct TLaunch_Request {
     enum Kind { Launch_Program, Open_Url };
     Kind Kind_Of = Launch_Program;
     // Launch_Program: the program and its arguments. Open_Url: the URL in Program, no arguments.
@@ -20,8 +19,7 @@ struct TLaunch_Request
 };
 
 // Starts program with arguments, detached from this process (never through a shell).
-bool Launch_Detached(const QString &program, const QStringList &arguments,
-                     const QString &working_folder = {});
+bool Launch_Detached(const QString &program, const QStringList &arguments, const QString &working_folder = {});
 // Opens a local file (path) or a URL with the desktop's preferred application.
 bool Open_Document(const QString &path_or_url);
 
@@ -30,8 +28,7 @@ using TLaunch_Hook = std::function<bool(const TLaunch_Request &request)>;
 // An empty hook restores real launches; the hook it replaced is returned.
 TLaunch_Hook Set_Launch_Hook(TLaunch_Hook hook);
 
-class TLaunch_Hook_Scope : public TSeam_Scope<TLaunch_Hook>
-{
+class TLaunch_Hook_Scope : public TSeam_Scope<TLaunch_Hook> {
 public:
     explicit TLaunch_Hook_Scope(TLaunch_Hook hook) : TSeam_Scope(&Set_Launch_Hook, std::move(hook)) {}
 };

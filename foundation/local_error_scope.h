@@ -11,7 +11,6 @@ class TLocal_Error_Reporter_Scope : public Foundation::TSeam_Scope<TLocal_Error_
 public:
     explicit TLocal_Error_Reporter_Scope(TLocal_Error_Reporter Reporter)
         : TSeam_Scope(&Exchange_Local_Error_Reporter, std::move(Reporter))
-    {
-    }
+    {}
 };
 }

@@ -22,10 +22,7 @@ using uCommon::Trim_Text;
 using uCommon::Upper_Text;
 
 // The key a text is matched by: without its accelerator marks and surrounding blanks.
-QString key_of(const QString &text)
-{
-    return Trim_Text(Remove_Ampersands(text));
-}
+QString key_of(const QString &text) { return Trim_Text(Remove_Ampersands(text)); }
 
 // Start of Local_Text and Local_Text_Fmt: a "[key]" shows nothing unless a unit carries it.
 QString initial_text(const QString &source)
@@ -172,10 +169,7 @@ void Reset_Local()
     Localization.Target_Language.Keyboard_Layout = QStringLiteral("English");
 }
 
-void Set_Local_Error_Reporter(TLocal_Error_Reporter Reporter)
-{
-    error_reporter() = std::move(Reporter);
-}
+void Set_Local_Error_Reporter(TLocal_Error_Reporter Reporter) { error_reporter() = std::move(Reporter); }
 
 TLocal_Error_Reporter Exchange_Local_Error_Reporter(TLocal_Error_Reporter Reporter)
 {
@@ -192,20 +186,14 @@ void Report_Local_Error(const QString &Text, const QString &Caption)
 }
 
 // Resources of a static library must be registered by name, outside any namespace.
-static void init_local_resources()
-{
-    Q_INIT_RESOURCE(langs);
-}
+static void init_local_resources() { Q_INIT_RESOURCE(langs); }
 
 namespace u_Localize {
 namespace {
 const QString english_file = QStringLiteral("tarnelo.english.local");
 const QString arabic_file = QStringLiteral("tarnelo.arabic.local");
 
-QString langs_folder()
-{
-    return Foundation::Get_App_Path() + QStringLiteral("langs/");
-}
+QString langs_folder() { return Foundation::Get_App_Path() + QStringLiteral("langs/"); }
 
 bool write_file(const QString &path, const QByteArray &bytes)
 {

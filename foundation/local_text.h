@@ -17,7 +17,7 @@ using TTranslator_Array = QList<TTranslator>;
 struct TTarget_Lang {
     QString Target_Lang;
     QString Native_Name;
-    QString Orientation; // "ltr" or "rtl"
+    QString Orientation;  // "ltr" or "rtl"
     QString Keyboard_Layout;
     bool Rtl = false;
     TTranslator_Array Translators;
@@ -42,7 +42,7 @@ struct TLocal {
     QString Author_Note;
     QString Source_Lang;
     TTarget_Lang Target_Language;
-    bool Is_Rtl = false; // passed to the message boxes as their right-to-left flag
+    bool Is_Rtl = false;  // passed to the message boxes as their right-to-left flag
     QList<TTransUnit> Units;
 };
 
@@ -99,8 +99,8 @@ QByteArray Built_In_Local_File(const QString &Name);
 // The loaded interface localization; empty units mean English.
 extern uLocal::TLocal Localization;
 
+using u_Localize::Apply_Localization;
 using uLocal::Local_Text;
 using uLocal::Local_Text_Ctx;
 using uLocal::Local_Text_Fmt;
 using uLocal::Local_Text_Plural;
-using u_Localize::Apply_Localization;

@@ -12,10 +12,7 @@ namespace uOptions {
 
 TOptions Options;
 
-QString Options_File_Name()
-{
-    return Foundation::Get_App_Path() + QStringLiteral("user/options.sml");
-}
+QString Options_File_Name() { return Foundation::Get_App_Path() + QStringLiteral("user/options.sml"); }
 
 void Set_Default_Options(TOptions &Options)
 {
@@ -254,7 +251,8 @@ TNode Options_Tree(const TOptions &Options)
     root.Add_Text(QStringLiteral("Default Keyboard Language"), Options.Default_Keyboard_Language);
 
     TNode application{QStringLiteral("Application"), QString(), {}};
-    application.Add_Text(QStringLiteral("Last Opened File"), QDir::fromNativeSeparators(Options.Application.Last_Opened_File));
+    application.Add_Text(QStringLiteral("Last Opened File"),
+                         QDir::fromNativeSeparators(Options.Application.Last_Opened_File));
     application.Add_Text(QStringLiteral("Last Source Folder"),
                          QDir::fromNativeSeparators(Options.Application.Last_Source_Folder));
     application.Add_Text(QStringLiteral("Language "), Options.UI_Language);

@@ -20,8 +20,8 @@ struct TTranslator {
 
 struct TFontOption {
     QString Face;
-    QString Script;  // a character-set name, kept as stored
-    qint64 Size = 0; // points
+    QString Script;   // a character-set name, kept as stored
+    qint64 Size = 0;  // points
 
     bool operator==(const TFontOption &) const = default;
 };

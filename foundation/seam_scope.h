@@ -8,10 +8,7 @@ template <typename T>
 class TSeam_Scope {
 public:
     using TExchange = T (*)(T);
-    TSeam_Scope(TExchange Exchange, T Replacement)
-        : FExchange(Exchange), FPrevious(Exchange(std::move(Replacement)))
-    {
-    }
+    TSeam_Scope(TExchange Exchange, T Replacement) : FExchange(Exchange), FPrevious(Exchange(std::move(Replacement))) {}
     ~TSeam_Scope() { FExchange(std::move(FPrevious)); }
     TSeam_Scope(const TSeam_Scope &) = delete;
     TSeam_Scope &operator=(const TSeam_Scope &) = delete;

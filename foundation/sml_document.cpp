@@ -191,12 +191,13 @@ private:
             if (!split.Quoted && (split.Name == u">" || split.Name == u">|")) {
                 // A continuation without an earlier sibling has nothing to continue: dropped.
                 if (!Parent.Nodes.empty())
-                    Parent.Nodes.back().Value += (split.Name == u">" ? QStringLiteral(" ") : QStringLiteral("\r\n"))
-                                                 + split.Value;
+                    Parent.Nodes.back().Value +=
+                        (split.Name == u">" ? QStringLiteral(" ") : QStringLiteral("\r\n")) + split.Value;
                 ++i;
                 continue;
             }
-            Parent.Nodes.push_back(TNode{split.Quoted ? split.Name : uCommon::Remove_Quotes(split.Name), split.Value, {}});
+            Parent.Nodes.push_back(
+                TNode{split.Quoted ? split.Name : uCommon::Remove_Quotes(split.Name), split.Value, {}});
             i = Parse_Level(i + 1, Column + 2, Parent.Nodes.back());
         }
         return i;
@@ -219,8 +220,8 @@ void Write_Node(QStringList &Out, const TNode &Node, qsizetype Indent)
     // Quoted where the plain form would read back otherwise: continuation marks, a "=", a leading
     // blank (taken for indent), or quotes of its own at the start. Trailing blanks stay plain: the
     // options file pads names with them to line up its "=" signs.
-    const bool quoted = trimmed == u">" || trimmed == u">|" || (!name.isEmpty() && name.front().unicode() <= 32)
-                        || name.contains(u'=') || name.startsWith(u'"');
+    const bool quoted = trimmed == u">" || trimmed == u">|" || (!name.isEmpty() && name.front().unicode() <= 32) ||
+                        name.contains(u'=') || name.startsWith(u'"');
     if (quoted)
         name = u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
     const QString blanks(Indent, u' ');
@@ -273,15 +274,9 @@ void Find_First(const TNode &Node, const QString &Upper_Name, const TNode *&Foun
 
 }  // namespace
 
-void Set_Error_Report(TError_Report Report)
-{
-    Error_Report() = std::move(Report);
-}
+void Set_Error_Report(TError_Report Report) { Error_Report() = std::move(Report); }
 
-void TNode::Add_Node(const TNode &Child)
-{
-    Nodes.push_back(Child);
-}
+void TNode::Add_Node(const TNode &Child) { Nodes.push_back(Child); }
 
 TNode TNode::Add_Text(const QString &Name, const QString &Value)
 {
@@ -294,20 +289,11 @@ TNode TNode::Add_Bool(const QString &Name, bool Value)
     return Add_Text(Name, Value ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-TNode TNode::Add_Int(const QString &Name, qint64 Value)
-{
-    return Add_Text(Name, uCommon::Int_To_Str(Value));
-}
+TNode TNode::Add_Int(const QString &Name, qint64 Value) { return Add_Text(Name, uCommon::Int_To_Str(Value)); }
 
-bool TNode::As_Boolean() const
-{
-    return uCommon::Upper_Text(Value) == uCommon::Upper_Text(QStringLiteral("true"));
-}
+bool TNode::As_Boolean() const { return uCommon::Upper_Text(Value) == uCommon::Upper_Text(QStringLiteral("true")); }
 
-qint64 TNode::As_Integer() const
-{
-    return uCommon::Str_To_Int(Value);
-}
+qint64 TNode::As_Integer() const { return uCommon::Str_To_Int(Value); }
 
 TNode TNode::Child(const QString &Name) const
 {
@@ -395,10 +381,7 @@ TNode TDataTree::Find_Node(const QString &Name) const
     return found ? *found : TNode();
 }
 
-void TDataTree::Add_Value(TNode &Parent, const QString &Name, const QString &Value)
-{
-    Parent.Add_Text(Name, Value);
-}
+void TDataTree::Add_Value(TNode &Parent, const QString &Name, const QString &Value) { Parent.Add_Text(Name, Value); }
 
 void TDataTree::Add_List(TNode &Parent, const QString &Name, const QStringList &Items)
 {

@@ -11,7 +11,7 @@ namespace uParser {
 // and changing a copy never changes the tree.
 struct TNode {
     QString Name;
-    QString Value;  // may hold CR LF line breaks
+    QString Value;             // may hold CR LF line breaks
     std::vector<TNode> Nodes;  // children in file order
 
     // Appends a copy of Child with its whole subtree.
@@ -38,7 +38,7 @@ public:
     qint64 Marker_Pos = 0;
     bool Skipping = false;
     QString FileName;
-    TNode Root;  // unnamed after reading, its children are the top-level lines
+    TNode Root;     // unnamed after reading, its children are the top-level lines
     QString Error;  // why the last load or save failed, empty otherwise
 
     // Appends the file's top-level nodes to Root (Root is not cleared). True when the file was read.

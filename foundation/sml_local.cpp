@@ -9,10 +9,10 @@
 
 namespace uSML {
 namespace {
-using uCommon::Is_Blank;
-using uCommon::Trim_Text;
 using QelUtil::Remove_Quotes;
 using QelUtil::Upper_Text;
+using uCommon::Is_Blank;
+using uCommon::Trim_Text;
 
 // True when the first count characters of line (or all of a shorter line) are code 32 or below.
 bool blanks_before(const QString &line, qsizetype count)
@@ -27,7 +27,7 @@ bool blanks_before(const QString &line, qsizetype count)
 struct TSplit {
     QString Name;
     QString Value;
-    qsizetype Eq_Column = 0; // 1-based column of the "=" in the line; 0 without one
+    qsizetype Eq_Column = 0;  // 1-based column of the "=" in the line; 0 without one
 };
 
 // Text is the line from column `column` on.
@@ -80,10 +80,7 @@ TNode TNode::Child(const QString &Name) const
     return {};
 }
 
-QString TNode::Child_Value(const QString &Name) const
-{
-    return Child(Name).Value;
-}
+QString TNode::Child_Value(const QString &Name) const { return Child(Name).Value; }
 
 bool Read_Text_Lines(const QString &FileName, QStringList &Lines)
 {
@@ -187,8 +184,8 @@ qsizetype TSML::Parse_Level(qsizetype Start, qsizetype Column, TNode &Parent)
         if (name == u">" || name == u">|") {
             // A continuation with no earlier sibling has nothing to continue and is dropped.
             if (!Parent.Nodes.isEmpty())
-                Parent.Nodes.last().Value += (name == u">" ? QStringLiteral(" ") : QStringLiteral("\r\n"))
-                                             + Remove_Quotes(split.Value);
+                Parent.Nodes.last().Value +=
+                    (name == u">" ? QStringLiteral(" ") : QStringLiteral("\r\n")) + Remove_Quotes(split.Value);
             ++i;
             continue;
         }

@@ -9,9 +9,9 @@ namespace uSML {
 struct TNode {
     QString Name;
     QString Value;
-    qint64 Line_Number = 0; // 1-based line the node was read from
-    qint64 Blank_Lines = 0; // blank lines met among the children
-    QList<TNode> Nodes;     // children in file order
+    qint64 Line_Number = 0;  // 1-based line the node was read from
+    qint64 Blank_Lines = 0;  // blank lines met among the children
+    QList<TNode> Nodes;      // children in file order
 
     // The LAST direct child of that name (letter case ignored), or an empty node.
     TNode Child(const QString &Name) const;
@@ -20,11 +20,11 @@ struct TNode {
 
 class TSML {
 public:
-    qint64 Comment_Pos = 0; // column of the last "(*"
+    qint64 Comment_Pos = 0;  // column of the last "(*"
     bool In_Comment = false;
     QString FileName;
-    TNode Root;   // after loading: the first top-level node itself
-    QString Error; // why the last load failed
+    TNode Root;     // after loading: the first top-level node itself
+    QString Error;  // why the last load failed
 
     // Reads FileName into Root. A blank name does nothing (true); a missing or unreadable file
     // returns false with Error set and leaves Root as it was.

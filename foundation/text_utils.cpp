@@ -16,10 +16,37 @@ bool is_trimmed_char(QChar c) { return c.unicode() <= 32; }
 bool is_wrap_char(QChar c)
 {
     switch (c.unicode()) {
-    case u'\t': case u'\n': case u'\r': case u' ': case u'"': case u'|': case 0x00BF:
-    case u'!': case u'#': case u'$': case u'%': case u'\'': case u'(': case u')': case u'*':
-    case u'+': case u',': case u'-': case u'.': case u'/': case u':': case u'<': case u'=':
-    case u'>': case u'?': case u'@': case u'^': case u'_': case u'{': case u'}': case u'~':
+    case u'\t':
+    case u'\n':
+    case u'\r':
+    case u' ':
+    case u'"':
+    case u'|':
+    case 0x00BF:
+    case u'!':
+    case u'#':
+    case u'$':
+    case u'%':
+    case u'\'':
+    case u'(':
+    case u')':
+    case u'*':
+    case u'+':
+    case u',':
+    case u'-':
+    case u'.':
+    case u'/':
+    case u':':
+    case u'<':
+    case u'=':
+    case u'>':
+    case u'?':
+    case u'@':
+    case u'^':
+    case u'_':
+    case u'{':
+    case u'}':
+    case u'~':
         return true;
     default:
         return false;
@@ -29,7 +56,12 @@ bool is_wrap_char(QChar c)
 bool is_word_break(QChar c)
 {
     switch (c.unicode()) {
-    case u'\t': case u'\n': case u'\r': case u' ': case u'-': case 0x0096:
+    case u'\t':
+    case u'\n':
+    case u'\r':
+    case u' ':
+    case u'-':
+    case 0x0096:
         return true;
     default:
         return false;
@@ -39,9 +71,25 @@ bool is_word_break(QChar c)
 bool is_rtl_neutral(QChar c)
 {
     switch (c.unicode()) {
-    case u' ': case u'!': case u'#': case u'$': case u'%': case u'(': case u')': case u'*':
-    case u'+': case u'-': case u'/': case u'=': case u'@': case u'[': case u'\\': case u']':
-    case u'^': case u'{': case u'}':
+    case u' ':
+    case u'!':
+    case u'#':
+    case u'$':
+    case u'%':
+    case u'(':
+    case u')':
+    case u'*':
+    case u'+':
+    case u'-':
+    case u'/':
+    case u'=':
+    case u'@':
+    case u'[':
+    case u'\\':
+    case u']':
+    case u'^':
+    case u'{':
+    case u'}':
         return true;
     default:
         return false;
@@ -193,10 +241,7 @@ QString Upper_Text(const QString &text)
     return result;
 }
 
-QChar Ascii_Upper(QChar c)
-{
-    return c.unicode() >= u'a' && c.unicode() <= u'z' ? QChar(c.unicode() - 32) : c;
-}
+QChar Ascii_Upper(QChar c) { return c.unicode() >= u'a' && c.unicode() <= u'z' ? QChar(c.unicode() - 32) : c; }
 
 bool Is_Blank(const QString &text)
 {
@@ -225,10 +270,18 @@ QString Escape_Text(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         switch (c.unicode()) {
-        case u'\t': result += u"\\t"; break;
-        case u'\\': result += u"\\\\"; break;
-        case u'"': result += u"\\\""; break;
-        case u'\n': result += u"\\n"; break;
+        case u'\t':
+            result += u"\\t";
+            break;
+        case u'\\':
+            result += u"\\\\";
+            break;
+        case u'"':
+            result += u"\\\"";
+            break;
+        case u'\n':
+            result += u"\\n";
+            break;
         case u'\r':
             // CR LF is one line break, as the text controls hand it over.
             if (i + 1 < text.size() && text[i + 1] == u'\n') {
@@ -238,7 +291,8 @@ QString Escape_Text(const QString &text)
                 result += u"\\r";
             }
             break;
-        default: result += c;
+        default:
+            result += c;
         }
     }
     return result;
@@ -261,11 +315,26 @@ QString Unescape_Text(const QString &text)
             if (i + 2 < text.size() && text[i + 1] == u'\r' && text[i + 2] == u'\n')
                 i += 2;
             break;
-        case u'r': result += u'\r'; ++i; break;
-        case u't': result += u'\t'; ++i; break;
-        case u'0': result += u'?'; ++i; break;
-        case u'\\': case u'"': case u'\'': result += text[i + 1]; ++i; break;
-        default: result += c;
+        case u'r':
+            result += u'\r';
+            ++i;
+            break;
+        case u't':
+            result += u'\t';
+            ++i;
+            break;
+        case u'0':
+            result += u'?';
+            ++i;
+            break;
+        case u'\\':
+        case u'"':
+        case u'\'':
+            result += text[i + 1];
+            ++i;
+            break;
+        default:
+            result += c;
         }
     }
     return result;
@@ -280,8 +349,8 @@ TStringArray Wrap_Text(const QString &text, qint64 width)
         return lines;
     }
     const QStringView all(text);
-    qsizetype pos = 0; // start of the rest
-    qsizetype next_escape = -2; // absolute index of the next "\n"; -2: not searched yet
+    qsizetype pos = 0;           // start of the rest
+    qsizetype next_escape = -2;  // absolute index of the next "\n"; -2: not searched yet
     while (pos < all.size()) {
         const QStringView rest = all.mid(pos);
         // Searched again only once passed, so long texts are not rescanned for every line.
@@ -292,7 +361,7 @@ TStringArray Wrap_Text(const QString &text, qint64 width)
             lines.append(rest.toString());
             break;
         }
-        qsizetype cut = -1; // length of the piece
+        qsizetype cut = -1;  // length of the piece
         if (escape >= 0 && escape + 1 <= width) {
             cut = escape + 2;
             const QStringView piece = rest.first(cut);
@@ -331,7 +400,8 @@ qint64 Split_By_Chars(QStringList &list, const QString &text, const QString &cha
     if (chars.size() > 1)
         work.replace(chars, QStringLiteral("|"), Qt::CaseInsensitive);
     qint64 count = 0;
-    list = cut_and_trim(work, [&chars](QChar c) { return chars.contains(c); }, count);
+    list = cut_and_trim(
+        work, [&chars](QChar c) { return chars.contains(c); }, count);
     return count;
 }
 
@@ -342,7 +412,8 @@ qint64 Split_Collapsed(QStringList &list, const QString &text, const QString &ch
         work.replace(c, u'|', Qt::CaseInsensitive);
     work.replace(QStringLiteral("||"), QStringLiteral("|"));
     qint64 count = 0;
-    list = cut_and_trim(work, [](QChar c) { return c == u'|'; }, count);
+    list = cut_and_trim(
+        work, [](QChar c) { return c == u'|'; }, count);
     return count;
 }
 
@@ -351,7 +422,7 @@ void Split_Words(const QString &text, TStringArray &words)
     const QString work = Trim_Text(text);
     if (work.isEmpty())
         return;
-    qsizetype start = 0; // 0-based start of the current piece
+    qsizetype start = 0;  // 0-based start of the current piece
     for (qsizetype i = 0; i < work.size(); ++i) {
         if (work[i] != u'\r' && work[i] != u' ')
             continue;
@@ -386,13 +457,9 @@ qint64 Words_Match_Percent(const QString &a, const QString &b)
     return Round_Int(100.0 * double(found) / double(counted.size()));
 }
 
-qint64 Search_Text(const QString &text, const QString &sub)
-{
-    return Search_Text_Ex(text, sub, 1, false, true);
-}
+qint64 Search_Text(const QString &text, const QString &sub) { return Search_Text_Ex(text, sub, 1, false, true); }
 
-qint64 Search_Text_Ex(const QString &text, const QString &sub, qint64 start, bool match_case,
-                      bool forward)
+qint64 Search_Text_Ex(const QString &text, const QString &sub, qint64 start, bool match_case, bool forward)
 {
     if (sub.isEmpty())
         return -1;
@@ -478,7 +545,12 @@ bool Str_To_Bool(const QString &text)
     if (Is_Blank(text))
         return false;
     switch (text.front().unicode()) {
-    case 0: case u' ': case u'0': case u'F': case u'N': case 0x00E1:
+    case 0:
+    case u' ':
+    case u'0':
+    case u'F':
+    case u'N':
+    case 0x00E1:
         return false;
     default:
         return true;
@@ -589,10 +661,7 @@ int Count_Terms(const QString &text)
     return int(terms.size());
 }
 
-int Words_Match_Percent(const QString &a, const QString &b)
-{
-    return int(uCommon::Words_Match_Percent(a, b));
-}
+int Words_Match_Percent(const QString &a, const QString &b) { return int(uCommon::Words_Match_Percent(a, b)); }
 
 int Search_Text(const QString &text, const QString &sub) { return int(uCommon::Search_Text(text, sub)); }
 
@@ -601,8 +670,7 @@ int Search_Str(const QString &text, const QString &sub, int start, bool match_ca
     return int(uCommon::Search_Text_Ex(text, sub, start, match_case, forward));
 }
 
-bool Find_Text(const QString &sub, const QString &text, unsigned char options, TIntegerArray &positions,
-               bool find_all)
+bool Find_Text(const QString &sub, const QString &text, unsigned char options, TIntegerArray &positions, bool find_all)
 {
     const bool whole_words = options & Find_Whole_Words;
     const bool match_case = options & Find_Match_Case;
@@ -613,9 +681,9 @@ bool Find_Text(const QString &sub, const QString &text, unsigned char options, T
             return false;
         bool counts = true;
         if (whole_words) {
-            const int after = p + int(sub.size()); // 1-based position after the hit
-            counts = (p == 1 || Is_Word_Delimiter(text[p - 2]))
-                     && (after > text.size() || Is_Word_Delimiter(text[after - 1]));
+            const int after = p + int(sub.size());  // 1-based position after the hit
+            counts = (p == 1 || Is_Word_Delimiter(text[p - 2])) &&
+                     (after > text.size() || Is_Word_Delimiter(text[after - 1]));
         }
         if (counts && !find_all)
             return true;
@@ -630,9 +698,26 @@ bool Is_Word_Delimiter(QChar c)
     if (!c.isLetter())
         return true;
     switch (c.unicode()) {
-    case 0: case 8: case u'\t': case u'\n': case u'\r': case u' ': case u'"': case u'(': case u')':
-    case u',': case u'-': case u':': case u';': case u'[': case u']': case u'_': case u'}':
-    case 0x00A1: case 0x00BA: case 0x00C9:
+    case 0:
+    case 8:
+    case u'\t':
+    case u'\n':
+    case u'\r':
+    case u' ':
+    case u'"':
+    case u'(':
+    case u')':
+    case u',':
+    case u'-':
+    case u':':
+    case u';':
+    case u'[':
+    case u']':
+    case u'_':
+    case u'}':
+    case 0x00A1:
+    case 0x00BA:
+    case 0x00C9:
         return true;
     default:
         return false;
@@ -691,8 +776,5 @@ int Round_Int(double x)
 
 QString Format_Thousands(int n) { return uCommon::Format_Thousands(n); }
 
-QString Float_To_Str(double x)
-{
-    return number_locale().toString(x, 'g', 15);
-}
+QString Float_To_Str(double x) { return number_locale().toString(x, 'g', 15); }
 }

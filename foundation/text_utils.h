@@ -20,8 +20,7 @@ namespace QelUtil {
 using TStringArray = QStringList;
 using TIntegerArray = QList<int>;
 
-struct TName_String_Value
-{
+struct TName_String_Value {
     QString Name;
     QString Value;
     bool operator==(const TName_String_Value &) const = default;
@@ -84,8 +83,7 @@ qint64 Words_Match_Percent(const QString &a, const QString &b);
 qint64 Search_Text(const QString &text, const QString &sub);
 // Forward: first match starting at or after start. Backward: last match ending at or before start.
 // Without match_case only a to z are folded. -1 when there is none.
-qint64 Search_Text_Ex(const QString &text, const QString &sub, qint64 start, bool match_case,
-                      bool forward);
+qint64 Search_Text_Ex(const QString &text, const QString &sub, qint64 start, bool match_case, bool forward);
 
 // True when at least as many of the first 100 characters are right-to-left letters as other
 // non-neutral characters; false for a blank text.
@@ -154,8 +152,7 @@ int Search_Str(const QString &text, const QString &sub, int start, bool match_ca
 // Hits of sub in text (options: Find_Whole_Words, Find_Match_Case). Without find_all it returns true
 // at the first hit that counts and adds nothing; with find_all it appends every counted hit to
 // positions (not cleared first) and returns false.
-bool Find_Text(const QString &sub, const QString &text, unsigned char options, TIntegerArray &positions,
-               bool find_all);
+bool Find_Text(const QString &sub, const QString &text, unsigned char options, TIntegerArray &positions, bool find_all);
 // True for any character that is not a letter, and for a few listed punctuation characters.
 bool Is_Word_Delimiter(QChar c);
 // First sub at or after start, case-sensitive; 0 when none.

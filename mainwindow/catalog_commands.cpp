@@ -117,7 +117,7 @@ bool Run_Catalog_Command(TCatalog_Command Command)
     }
     Po_List->Set_Modified(true);
     if (Refilter)
-        Apply_View_Filter(); // shows the current entry again itself
+        Apply_View_Filter();  // shows the current entry again itself
     else
         Show_Current_Entry_Again();
     if (Repaint)

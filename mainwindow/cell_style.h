@@ -27,38 +27,38 @@ enum TCell_Picture : unsigned {
     Pic_None = 0,
     Pic_Approved = 0x1,
     Pic_Rejected = 0x2,
-    Pic_Note_Yellow = 0x4,     // translator comments (translation column)
-    Pic_Note_Blue = 0x8,       // extracted comments meant for translators (source column)
-    Pic_Note_Blue_Light = 0x10, // other extracted comments
-    Pic_Context_Note = 0x20,   // a "_:" context inside the msgid, drawn left of the first note
+    Pic_Note_Yellow = 0x4,       // translator comments (translation column)
+    Pic_Note_Blue = 0x8,         // extracted comments meant for translators (source column)
+    Pic_Note_Blue_Light = 0x10,  // other extracted comments
+    Pic_Context_Note = 0x20,     // a "_:" context inside the msgid, drawn left of the first note
 };
 
 struct TCell_Input {
     TCell_Column Column = TCell_Column::Other;
     bool Focused = false;
     bool Selected = false;
-    bool Rtl = false;            // the catalog is right to left
-    bool Loaded = true;          // loading has finished
-    qint64 Bookmark_Slot = -2;   // the entry's bookmark slot; below 0 none
-    Graphics::TColor Base_Back = Graphics::clWhite;   // what the grid's own painting left
+    bool Rtl = false;                                // the catalog is right to left
+    bool Loaded = true;                              // loading has finished
+    qint64 Bookmark_Slot = -2;                       // the entry's bookmark slot; below 0 none
+    Graphics::TColor Base_Back = Graphics::clWhite;  // what the grid's own painting left
     Graphics::TColor Select_Color = Graphics::clHighlight;
 };
 
 struct TCell_Style {
-    bool Paint = false;         // the handler paints over this cell at all
+    bool Paint = false;  // the handler paints over this cell at all
     bool Fill = false;
     Graphics::TColor Back = Graphics::clWhite;
-    int Margin = 0;             // pixels left unpainted on each side before the fill
+    int Margin = 0;  // pixels left unpainted on each side before the fill
     bool Bold = false;
     bool Set_Font_Color = false;
     Graphics::TColor Font_Color = Graphics::clBlack;
-    int Text_Flags = 0;         // DrawText flags
-    int Text_Left = 0;          // text rectangle insets from the filled rectangle
+    int Text_Flags = 0;  // DrawText flags
+    int Text_Left = 0;   // text rectangle insets from the filled rectangle
     int Text_Right = 0;
     unsigned Pictures = Pic_None;
     // Row header only.
-    bool Selected_Mark = false; // white field, row number, frame
-    bool Bookmark_Mark = false; // slot number in white on orange
+    bool Selected_Mark = false;  // white field, row number, frame
+    bool Bookmark_Mark = false;  // slot number in white on orange
 };
 
 TCell_Style Cell_Style(const TPoEntry &Entry, const TCell_Input &In);

@@ -79,10 +79,11 @@ protected:
         const QString Text = Dragged_Cell(Drop->source());
         if (Translation) {
             if (uCommon::Not_Blank(FForm->txtMsgStr->Text()) &&
-                Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Message already translated.|Are you sure you want to override it?")),
-                                Local_Text(QStringLiteral("Copy to translation")), Localization.Is_Rtl) != uMsgBox::IDYES)
+                Ask_Yes_No_Bidi(
+                    Local_Text(QStringLiteral("Message already translated.|Are you sure you want to override it?")),
+                    Local_Text(QStringLiteral("Copy to translation")), Localization.Is_Rtl) != uMsgBox::IDYES)
                 return true;
-            FForm->txtMsgStr->SetText(Text); // its change event stores it
+            FForm->txtMsgStr->SetText(Text);  // its change event stores it
         } else {
             FForm->txtComments->SetText(Text);
         }
@@ -111,11 +112,14 @@ protected:
             else if (Event->type() == QEvent::MouseButtonPress)
                 Reference_Mouse_Down(M->position().toPoint());
         } else if (Watched == F->txtItemError->viewport() && Event->type() == QEvent::MouseButtonDblClick) {
-            QMetaObject::invokeMethod(this, [F] {
-                const qint64 Index = Check_Message_Entry(F->txtItemError->textCursor().block().text());
-                if (Index > 0)
-                    Goto_Entry(Index);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [F] {
+                    const qint64 Index = Check_Message_Entry(F->txtItemError->textCursor().block().text());
+                    if (Index > 0)
+                        Goto_Entry(Index);
+                },
+                Qt::QueuedConnection);
         } else if (Watched == F->lbl_Active_TM && Event->type() == QEvent::MouseButtonDblClick) {
             lbl_Active_TMDblClick();
         } else if (Watched == F->lbl_Trig_Fuzzy && Event->type() == QEvent::MouseButtonDblClick) {
@@ -165,7 +169,8 @@ private:
         const QString Line = uCommon::Trim_Text(R->cursorForPosition(P).block().text());
         TFileLocation Loc;
         Parse_Reference(Loc, Line);
-        const QString File = Resolve_Reference_Path(Line, Po_List->FileName.isEmpty() ? Current_File : Po_List->FileName);
+        const QString File =
+            Resolve_Reference_Path(Line, Po_List->FileName.isEmpty() ? Current_File : Po_List->FileName);
         if (!File.isEmpty() && QFileInfo::exists(File))
             Open_In_External_Editor(File, Loc.Line);
     }
@@ -262,33 +267,36 @@ void Connect_Editor_Events(Tfrm_main *F)
         Show_Caret_Position(Str);
     });
     QObject::connect(Str, &TZelRichEdit::OnExit, F, [F] { F->StatusBar1->Set_Panel_Text(1, QString()); });
-    QObject::connect(Str, &TZelRichEdit::OnMouseDown, F, [Str](Qt::MouseButton, Qt::KeyboardModifiers Shift, int X, int Y) {
-        Show_Caret_Position(Str);
-        if (!(Shift & Qt::AltModifier) || !Current_Live())
-            return;
-        int Caret = Str->cursorForPosition(QPoint(X, Y)).position();
-        const QString Text = Str->toPlainText();
-        const QChar Marker = Catalog_Accelerator(*Po_List);
-        if (Text.count(Marker) > 1)
-            return;
-        const QString Moved = Move_Accelerator(Text, Marker, Caret);
-        Updating_Editors = true;
-        Str->SetText(Moved);
-        Updating_Editors = false;
-        Str->SetSelStart(Caret);
-        Store_Editor_Translation();
-    });
+    QObject::connect(Str, &TZelRichEdit::OnMouseDown, F,
+                     [Str](Qt::MouseButton, Qt::KeyboardModifiers Shift, int X, int Y) {
+                         Show_Caret_Position(Str);
+                         if (!(Shift & Qt::AltModifier) || !Current_Live())
+                             return;
+                         int Caret = Str->cursorForPosition(QPoint(X, Y)).position();
+                         const QString Text = Str->toPlainText();
+                         const QChar Marker = Catalog_Accelerator(*Po_List);
+                         if (Text.count(Marker) > 1)
+                             return;
+                         const QString Moved = Move_Accelerator(Text, Marker, Caret);
+                         Updating_Editors = true;
+                         Str->SetText(Moved);
+                         Updating_Editors = false;
+                         Str->SetSelStart(Caret);
+                         Store_Editor_Translation();
+                     });
     for (TZelRichEdit *E : {F->txtMsgStr, F->txtMsgId, F->txtMsgId_Plural, F->txtReference, F->txtComments,
                             F->txt_Comments_Auto, F->txtFlag}) {
         const bool Limited = E != F->txtFlag;
-        QObject::connect(E, &TZelRichEdit::OnMouseWheelDown, F, [E, Limited](Qt::KeyboardModifiers Shift, QPoint, bool *) {
-            if (Shift & (Qt::ControlModifier | Qt::AltModifier))
-                Wheel_Zoom(E, false, Limited);
-        });
-        QObject::connect(E, &TZelRichEdit::OnMouseWheelUp, F, [E, Limited](Qt::KeyboardModifiers Shift, QPoint, bool *) {
-            if (Shift & (Qt::ControlModifier | Qt::AltModifier))
-                Wheel_Zoom(E, true, Limited);
-        });
+        QObject::connect(E, &TZelRichEdit::OnMouseWheelDown, F,
+                         [E, Limited](Qt::KeyboardModifiers Shift, QPoint, bool *) {
+                             if (Shift & (Qt::ControlModifier | Qt::AltModifier))
+                                 Wheel_Zoom(E, false, Limited);
+                         });
+        QObject::connect(E, &TZelRichEdit::OnMouseWheelUp, F,
+                         [E, Limited](Qt::KeyboardModifiers Shift, QPoint, bool *) {
+                             if (Shift & (Qt::ControlModifier | Qt::AltModifier))
+                                 Wheel_Zoom(E, true, Limited);
+                         });
     }
     for (TZelRichEdit *Source : {F->txtMsgId, F->txtMsgId_Plural})
         QObject::connect(Source, &TZelRichEdit::OnEnter, F, [Source] { Show_Caret_Position(Source); });

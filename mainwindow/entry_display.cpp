@@ -72,10 +72,7 @@ void Caret_To_Start(TZelRichEdit *Editor)
     Editor->ensureCursorVisible();
 }
 
-qint64 NPlurals()
-{
-    return Po_List ? Header_NPlurals(*Po_List) : 0;
-}
+qint64 NPlurals() { return Po_List ? Header_NPlurals(*Po_List) : 0; }
 
 void Fill_Tabs(qint64 Forms)
 {
@@ -189,7 +186,7 @@ bool Has_Punctuation_Warning(const TPoEntry &E)
     return E.Error->Has_Warning && E.Error->Warning_Text.contains(QLatin1String("punc"));
 }
 
-} // namespace
+}  // namespace
 
 void Get_Entry(TPoEntry &Entry, qint64 Index)
 {
@@ -205,10 +202,7 @@ bool Has_Msgid_Plural(const TPoEntry &Entry)
     return QelUtil::Not_Blank(Entry.Msgid_Plural->Value) || !Entry.Msgid_Plural->Lines.isEmpty();
 }
 
-QString Editor_Text(const TPoMessage &Msg)
-{
-    return Message_Display_Text(Msg);
-}
+QString Editor_Text(const TPoMessage &Msg) { return Message_Display_Text(Msg); }
 
 QString Unescape_Po_Text(const QString &S)
 {
@@ -224,9 +218,9 @@ void Clear_Editors()
     Updating_Editors = true;
     if (!frm_main)
         return;
-    for (TZelRichEdit *Edit : {frm_main->txtMsgId, frm_main->txtMsgStr, frm_main->txtMsgId_Plural,
-                               frm_main->txtReference, frm_main->txtFlag, frm_main->txtComments,
-                               frm_main->txt_Comments_Auto}) {
+    for (TZelRichEdit *Edit :
+         {frm_main->txtMsgId, frm_main->txtMsgStr, frm_main->txtMsgId_Plural, frm_main->txtReference, frm_main->txtFlag,
+          frm_main->txtComments, frm_main->txt_Comments_Auto}) {
         Edit->Clear_Highlights();
         Edit->SetText(QString());
     }
@@ -307,8 +301,8 @@ void Show_Entry(qint64 Index)
     Show_Entry_Errors(E);
     Show_Fuzzy_Label(E);
 
-    if (frm_HTML_Segments && frm_HTML_Segments->isVisible() && !frm_HTML_Segments->Modified &&
-        Current_Index >= 0 && Current_Index < Po_List->Count())
+    if (frm_HTML_Segments && frm_HTML_Segments->isVisible() && !frm_HTML_Segments->Modified && Current_Index >= 0 &&
+        Current_Index < Po_List->Count())
         frm_HTML_Segments->Show_Message_Segments(Po_List->Entry(Current_Index));
     if (frm_Pretty_Text && frm_Pretty_Text->isVisible())
         Show_Pretty_Text(Index);
@@ -454,10 +448,7 @@ void Apply_Catalog_Direction()
         Set_Editors_BiDi(Po_List->Props.Rtl);
 }
 
-void Set_Editor_Word_Wrap(TZelRichEdit *Editor, bool Wrap)
-{
-    Set_Editor_View_Options(Editor, Wrap, true, false);
-}
+void Set_Editor_Word_Wrap(TZelRichEdit *Editor, bool Wrap) { Set_Editor_View_Options(Editor, Wrap, true, false); }
 
 void Set_Editor_View_Options(TZelRichEdit *Editor, bool WordWrap, bool HighlightTags, bool HighlightPunctuation)
 {

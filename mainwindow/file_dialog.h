@@ -11,14 +11,15 @@ class TFile_Dialog {
 public:
     enum TKind { Open, Save };
     TFile_Dialog(TKind Kind, const QString &DefaultExt, const QString &Filter)
-        : Kind(Kind), DefaultExt(DefaultExt), Filter(Filter) {}
+        : Kind(Kind), DefaultExt(DefaultExt), Filter(Filter)
+    {}
 
     TKind Kind;
-    QString DefaultExt; // ".po"
-    QString Filter;     // "Description|*.po; *.pot|All Files (*.*)|*.*"
+    QString DefaultExt;  // ".po"
+    QString Filter;      // "Description|*.po; *.pot|All Files (*.*)|*.*"
     int FilterIndex = 0;
     QString InitialDir;
-    QString FileName;   // the chosen file after Execute; a suggested name before a save
+    QString FileName;  // the chosen file after Execute; a suggested name before a save
     QString Title;
 
     // True when a file was chosen; FileName then holds it (a save gets DefaultExt when it has none).
@@ -26,7 +27,6 @@ public:
 };
 
 // Test seam for save dialogs: (caption, suggested full name, Qt filter) -> chosen name, '' = cancel.
-using TSave_File_Hook = std::function<QString(const QString &Caption, const QString &Suggested,
-                                              const QString &Filter)>;
+using TSave_File_Hook = std::function<QString(const QString &Caption, const QString &Suggested, const QString &Filter)>;
 // An empty hook restores the real dialog.
 void Set_Save_File_Hook(TSave_File_Hook Hook);

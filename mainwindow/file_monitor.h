@@ -31,7 +31,7 @@ public:
     QTimer *Timer() const { return FTimer; }
 
 private:
-    QTimer *FTimer = nullptr; // owned through the parent link
+    QTimer *FTimer = nullptr;  // owned through the parent link
     QString FFileName;
     qint64 FFileTime = 0;
     TNotifyEvent FOnChange;

@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 
 namespace {
-constexpr Graphics::TColor Find_Mark_Color = 0x00FFFF; // yellow
+constexpr Graphics::TColor Find_Mark_Color = 0x00FFFF;  // yellow
 
 TZelGrid *Grid() { return frm_main ? frm_main->g : nullptr; }
 }
@@ -73,7 +73,7 @@ void Find_Next_In_Grid(const QString &Text)
     const qint64 Rows = G->RowCount();
     qint64 Start = G->Row() + 1;
     if (Start >= Rows - 1)
-        Start = 1; // from the last two rows the search starts over at the top
+        Start = 1;  // from the last two rows the search starts over at the top
     qint64 Last = -1;
     const bool Found = Find_In_Rows(Start, Col, Last, Text);
     if (Last >= Rows - 1)

@@ -10,8 +10,7 @@
 #include <QEvent>
 #include <QPushButton>
 
-TfrmColumns_To_Show::TfrmColumns_To_Show(QWidget *Owner)
-    : QDialog(Owner, Qt::Tool | Qt::FramelessWindowHint)
+TfrmColumns_To_Show::TfrmColumns_To_Show(QWidget *Owner) : QDialog(Owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmColumns_To_Show"));
     QPalette P = palette();
@@ -67,7 +66,7 @@ void TfrmColumns_To_Show::FormShow()
 {
     Result = false;
     setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
-                                                                                       : Qt::LeftToRight);
+                                                                                        : Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("Columns")));
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
     bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
@@ -142,7 +141,9 @@ void Apply_Columns_To_Show()
         return;
     const qint64 Keep = Current_Index;
     using enum TGrid_Col_Id;
-    Grid_Cols = {{Col_Index, 60, Index}, {Col_Message, 200, Source}, {Col_Translation, 200, Translation},
+    Grid_Cols = {{Col_Index, 60, Index},
+                 {Col_Message, 200, Source},
+                 {Col_Translation, 200, Translation},
                  {Col_Line_No, 100, Line}};
     TGridOption &G = Options.Grid;
     G.Reference = G.Context = G.Line_Number = G.Text_Length = false;
@@ -157,7 +158,7 @@ void Apply_Columns_To_Show()
     if (D->chk_LN->isChecked())
         G.Line_Number = true;
     else
-        Grid_Cols[3].Width = -1; // the column stays, hidden
+        Grid_Cols[3].Width = -1;  // the column stays, hidden
     if (D->chk_Len->isChecked()) {
         G.Text_Length = true;
         Grid_Cols.append({Col_Text_Length, 100, Length});

@@ -20,7 +20,7 @@ public:
     QCheckBox *cke_Ctx = nullptr;
     QCheckBox *chk_LN = nullptr;
     QCheckBox *chk_Len = nullptr;
-    QCheckBox *chk_Alter_Lang = nullptr; // never shown
+    QCheckBox *chk_Alter_Lang = nullptr;  // never shown
     QPushButton *bt_Ok = nullptr;
     QPushButton *bt_Cancel = nullptr;
     // True after Ok.

@@ -56,7 +56,7 @@ void Tfrm_GoTo::Show()
 void Tfrm_GoTo::FormShow()
 {
     setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
-                                                                                       : Qt::LeftToRight);
+                                                                                        : Qt::LeftToRight);
     lbl_Title->SetCaption(Local_Text(QStringLiteral("Go to")));
     TZelDialog::FormShow();
     lbl_Goto->SetCaption(Local_Text(QStringLiteral("Go to")) + u':');
@@ -106,7 +106,7 @@ void Tfrm_GoTo::keyPressEvent(QKeyEvent *Event)
 
 void Show_GoTo_Dialog(bool ByLine)
 {
-    if (!frm_GoTo || !Po_List) // nothing to go to
+    if (!frm_GoTo || !Po_List)  // nothing to go to
         return;
     frm_GoTo->rb_Line->setChecked(ByLine);
     frm_GoTo->rb_Index->setChecked(!ByLine);

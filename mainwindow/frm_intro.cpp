@@ -194,7 +194,7 @@ Tfrm_Intro::Tfrm_Intro(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
         P->setCursor(Qt::PointingHandCursor);
         P->setFocusPolicy(Qt::StrongFocus);
         P->setMouseTracking(true);
-        P->setLayoutDirection(Qt::LeftToRight); // file names read left to right
+        P->setLayoutDirection(Qt::LeftToRight);  // file names read left to right
         P->Tag = File_Tag++;
         P->installEventFilter(this);
         connect(P, &TZelPanel::OnEnter, this, [P] { P->SetFontColor(Highlight_Text); });
@@ -282,10 +282,7 @@ TZelPanel *Tfrm_Intro::Action_Panel(TZelLabel *Link, TZelLabel *Description, con
     return P;
 }
 
-int Tfrm_Intro::ShowModal()
-{
-    return uDialogs::Exec_Modal(this);
-}
+int Tfrm_Intro::ShowModal() { return uDialogs::Exec_Modal(this); }
 
 void Tfrm_Intro::showEvent(QShowEvent *Event)
 {
@@ -296,8 +293,8 @@ void Tfrm_Intro::showEvent(QShowEvent *Event)
 
 void Tfrm_Intro::Set_Faces(const QString &Face)
 {
-    for (QWidget *W : std::initializer_list<QWidget *>{lbl_Close, bt_Close, bt_Gettext, bt_Open, bt_Diff, bt_New, lbl_bt1,
-                                                       lbl_bt2, lbl_bt3, lbl_bt4, chk_Show_Not, lbl_Recent}) {
+    for (QWidget *W : std::initializer_list<QWidget *>{lbl_Close, bt_Close, bt_Gettext, bt_Open, bt_Diff, bt_New,
+                                                       lbl_bt1, lbl_bt2, lbl_bt3, lbl_bt4, chk_Show_Not, lbl_Recent}) {
         QFont F = W->font();
         F.setFamily(Face);
         W->setFont(F);

@@ -35,8 +35,7 @@ QString Fill(QString Text, const QStringList &Args)
 
 bool Starts_Word(const QString &Line, QLatin1String Word)
 {
-    return Line.startsWith(Word, Qt::CaseInsensitive)
-        && (Line.size() == Word.size() || Line.at(Word.size()).isSpace());
+    return Line.startsWith(Word, Qt::CaseInsensitive) && (Line.size() == Word.size() || Line.at(Word.size()).isSpace());
 }
 
 // How a property value goes on over the next lines.
@@ -91,10 +90,7 @@ QString Pascal_String(const QString &Line, qsizetype From)
 }
 
 // A value as a .local file must hold it: quoted when it has blanks at an end.
-QString Local_Value(const QString &Value)
-{
-    return Value != uCommon::Trim_Text(Value) ? u'"' + Value + u'"' : Value;
-}
+QString Local_Value(const QString &Value) { return Value != uCommon::Trim_Text(Value) ? u'"' + Value + u'"' : Value; }
 }
 
 QString Form_Strings_To_Source(const QStringList &Lines)
@@ -152,8 +148,8 @@ QString Form_Strings_To_Source(const QStringList &Lines)
                 Values.append(Piece(P));
         if (Values.isEmpty())
             continue;
-        QString Source = QStringLiteral("  ") + Objects.last() + u'.' + Property + QStringLiteral(" := _(")
-                       + Values.first() + QStringLiteral(");");
+        QString Source = QStringLiteral("  ") + Objects.last() + u'.' + Property + QStringLiteral(" := _(") +
+                         Values.first() + QStringLiteral(");");
         for (qsizetype k = 1; k < Values.size(); ++k)
             Source += Crlf + QStringLiteral(" +  _(") + Values.at(k) + QStringLiteral(");");
         Out.append(Source);
@@ -214,10 +210,7 @@ void Tfrm_Local_Test::Show()
     raise();
 }
 
-int Tfrm_Local_Test::ShowModal()
-{
-    return exec();
-}
+int Tfrm_Local_Test::ShowModal() { return exec(); }
 
 void Tfrm_Local_Test::showEvent(QShowEvent *Event)
 {

@@ -207,8 +207,8 @@ void Tfrm_main::Build_Tool_Bar()
     txtFind->setEditable(true);
     txtFind->setMinimumWidth(180);
     btFind = New_Button(pnl_ToolBar, QStringLiteral("btFind"), QStringLiteral("Find"), QStringLiteral("Find next"));
-    bt_Find_Menu = New_Button(pnl_ToolBar, QStringLiteral("bt_Find_Menu"), QStringLiteral("..."),
-                              QStringLiteral("Find in files"));
+    bt_Find_Menu =
+        New_Button(pnl_ToolBar, QStringLiteral("bt_Find_Menu"), QStringLiteral("..."), QStringLiteral("Find in files"));
     bt_Find_Menu->setPopupMode(QToolButton::InstantPopup);
 
     pnl_Speed = new TZelPanel(pnl_ToolBar);
@@ -217,17 +217,24 @@ void Tfrm_main::Build_Tool_Bar()
     auto *SL = new QHBoxLayout(pnl_Speed);
     SL->setContentsMargins(0, 0, 0, 0);
     SL->setSpacing(1);
-    lbl_Translated = New_Letter(pnl_Speed, QStringLiteral("lbl_Translated"), QStringLiteral("T"), QStringLiteral("Translated"));
-    lbl_Untaranslated = New_Letter(pnl_Speed, QStringLiteral("lbl_Untaranslated"), QStringLiteral("U"), QStringLiteral("Untranslated"));
+    lbl_Translated =
+        New_Letter(pnl_Speed, QStringLiteral("lbl_Translated"), QStringLiteral("T"), QStringLiteral("Translated"));
+    lbl_Untaranslated =
+        New_Letter(pnl_Speed, QStringLiteral("lbl_Untaranslated"), QStringLiteral("U"), QStringLiteral("Untranslated"));
     lbl_Fuzzy = New_Letter(pnl_Speed, QStringLiteral("lbl_Fuzzy"), QStringLiteral("F"), QStringLiteral("Fuzzy"));
     lbl_Warning = New_Letter(pnl_Speed, QStringLiteral("lbl_Warning"), QStringLiteral(" W"), QStringLiteral("Warning"));
     lbl_Error = New_Letter(pnl_Speed, QStringLiteral("lbl_Error"), QStringLiteral("E"), QStringLiteral("Error"));
-    lbl_Obsolete = New_Letter(pnl_Speed, QStringLiteral("lbl_Obsolete"), QStringLiteral("O"), QStringLiteral("Obsolete"));
-    lbl_Commented = New_Letter(pnl_Speed, QStringLiteral("lbl_Commented"), QStringLiteral("C"), QStringLiteral("Commented"));
+    lbl_Obsolete =
+        New_Letter(pnl_Speed, QStringLiteral("lbl_Obsolete"), QStringLiteral("O"), QStringLiteral("Obsolete"));
+    lbl_Commented =
+        New_Letter(pnl_Speed, QStringLiteral("lbl_Commented"), QStringLiteral("C"), QStringLiteral("Commented"));
     lbl_Plural = New_Letter(pnl_Speed, QStringLiteral("lbl_Plural"), QStringLiteral("P"), QStringLiteral("Plural"));
-    lbl_Modified = New_Letter(pnl_Speed, QStringLiteral("lbl_Modified"), QStringLiteral("M"), QStringLiteral("Modified"));
-    lbl_Accelerated = New_Letter(pnl_Speed, QStringLiteral("lbl_Accelerated"), QStringLiteral("A"), QStringLiteral("Accelerated"));
-    lbl_Selected = New_Letter(pnl_Speed, QStringLiteral("lbl_Selected"), QStringLiteral("S"), QStringLiteral("Selected"));
+    lbl_Modified =
+        New_Letter(pnl_Speed, QStringLiteral("lbl_Modified"), QStringLiteral("M"), QStringLiteral("Modified"));
+    lbl_Accelerated =
+        New_Letter(pnl_Speed, QStringLiteral("lbl_Accelerated"), QStringLiteral("A"), QStringLiteral("Accelerated"));
+    lbl_Selected =
+        New_Letter(pnl_Speed, QStringLiteral("lbl_Selected"), QStringLiteral("S"), QStringLiteral("Selected"));
     for (TZelLabel *Letter : {lbl_Translated, lbl_Untaranslated, lbl_Fuzzy, lbl_Warning, lbl_Error, lbl_Obsolete,
                               lbl_Commented, lbl_Plural, lbl_Modified, lbl_Accelerated, lbl_Selected})
         SL->addWidget(Letter);
@@ -518,13 +525,15 @@ void Tfrm_main::Build_Menus()
     Item(S, mnu_SelectAll, QStringLiteral("mnu_SelectAll"), QStringLiteral("Select All"));
     Item(S, mnu_Rtl, QStringLiteral("mnu_Rtl"), QStringLiteral("Right to Left Reading Order"));
     Item(pop_Str, mnu_WordWrap, QStringLiteral("mnu_WordWrap"), QStringLiteral("Word Wrap"));
-    Item(pop_Str, mnu_Fuzzy, QStringLiteral("mnu_Fuzzy"), QStringLiteral("Toggle Translation as Not Ready (Fuzzy)  Alt+Z"));
+    Item(pop_Str, mnu_Fuzzy, QStringLiteral("mnu_Fuzzy"),
+         QStringLiteral("Toggle Translation as Not Ready (Fuzzy)  Alt+Z"));
     Item(pop_Str, mnu_Approved, QStringLiteral("mnu_Approved"), QStringLiteral("Approved"));
     Item(pop_Str, mnu_Rejected, QStringLiteral("mnu_Rejected"), QStringLiteral("Rejected"));
     Item(pop_Str, mnu_MsgStr_Font, QStringLiteral("mnu_MsgStr_Font"), QStringLiteral("Font.."));
     Item(pop_Str, mnu_Reset_Zoom, QStringLiteral("mnu_Reset_Zoom"), QStringLiteral("Reset Zoom"));
     Item(pop_Str, mnu_Message_Editor_Str, QStringLiteral("mnu_Message_Editor_Str"), QStringLiteral("Message Editor"));
-    Item(pop_Str, mnu_Tagged_Text_Editor, QStringLiteral("mnu_Tagged_Text_Editor"), QStringLiteral("Tagged Text Editor"));
+    Item(pop_Str, mnu_Tagged_Text_Editor, QStringLiteral("mnu_Tagged_Text_Editor"),
+         QStringLiteral("Tagged Text Editor"));
     Item(pop_Str, mnu_Show_Pretty_Text, QStringLiteral("mnu_Show_Pretty_Text"), QStringLiteral("Pretty Text"));
     S = Sub(pop_Str, mnu_Insert_Tag, QStringLiteral("mnu_Insert_Tag"), QStringLiteral("Insert Tag"));
     Item(S, mnu_Tag, QStringLiteral("mnu_Tag"), QStringLiteral("Tag"));
@@ -534,8 +543,10 @@ void Tfrm_main::Build_Menus()
     pop_g->setObjectName(QStringLiteral("pop_g"));
     Item(pop_g, mnu_Grid_Copy, QStringLiteral("mnu_Grid_Copy"), QStringLiteral("Copy"));
     S = Sub(pop_g, mnu_Goto_Next, QStringLiteral("mnu_Goto_Next"), QStringLiteral("Go to Next"));
-    Item(S, mnu_Goto_Next_Translated, QStringLiteral("mnu_Goto_Next_Translated"), QStringLiteral("Translated  Ctrl+Alt+T"));
-    Item(S, mnu_Goto_Next_Untranslated, QStringLiteral("mnu_Goto_Next_Untranslated"), QStringLiteral("Untranslated  Ctrl+Alt+N"));
+    Item(S, mnu_Goto_Next_Translated, QStringLiteral("mnu_Goto_Next_Translated"),
+         QStringLiteral("Translated  Ctrl+Alt+T"));
+    Item(S, mnu_Goto_Next_Untranslated, QStringLiteral("mnu_Goto_Next_Untranslated"),
+         QStringLiteral("Untranslated  Ctrl+Alt+N"));
     Item(S, mnu_Goto_Next_Fuzzy, QStringLiteral("mnu_Goto_Next_Fuzzy"), QStringLiteral("Fuzzy  Ctrl+Alt+Z"));
     Item(S, mnu_Goto_Next_Approved, QStringLiteral("mnu_Goto_Next_Approved"), QStringLiteral("Approved"));
     Item(S, mnu_Goto_Next_Rejected, QStringLiteral("mnu_Goto_Next_Rejected"), QStringLiteral("Rejected"));
@@ -546,24 +557,27 @@ void Tfrm_main::Build_Menus()
     Item(S, mnu_Next_Warning, QStringLiteral("mnu_Next_Warning"), QStringLiteral("Warning  Ctrl+Alt+W"));
     Item(S, mnu_Next_Modified, QStringLiteral("mnu_Next_Modified"), QStringLiteral("Modified  Ctrl+Alt+M"));
     Item(S, mnu_Next_Selected, QStringLiteral("mnu_Next_Selected"), QStringLiteral("Selected  Ctrl+Alt+S"));
-    Item(pop_g, mnu_Copy_to_Translation, QStringLiteral("mnu_Copy_to_Translation"), QStringLiteral("Copy Original to Translation"));
-    Item(pop_g, mnu_Fuzzy_G, QStringLiteral("mnu_Fuzzy_G"), QStringLiteral("Toggle Translation as Not Ready (Fuzzy)  Alt+Z"));
+    Item(pop_g, mnu_Copy_to_Translation, QStringLiteral("mnu_Copy_to_Translation"),
+         QStringLiteral("Copy Original to Translation"));
+    Item(pop_g, mnu_Fuzzy_G, QStringLiteral("mnu_Fuzzy_G"),
+         QStringLiteral("Toggle Translation as Not Ready (Fuzzy)  Alt+Z"));
     Item(pop_g, mnu_Approved_G, QStringLiteral("mnu_Approved_G"), QStringLiteral("Approved"));
     Item(pop_g, mnu_Rejected_G, QStringLiteral("mnu_Rejected_G"), QStringLiteral("Rejected"));
     Item(pop_g, mnu_Edit_Message, QStringLiteral("mnu_Edit_Message"), QStringLiteral("Message Editor"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    mnu_Edit_Message->setShortcutContext(Qt::WidgetShortcut); // shown; the main menu owns the key
+    mnu_Edit_Message->setShortcutContext(Qt::WidgetShortcut);  // shown; the main menu owns the key
     Item(pop_g, mnu_Bu_Segment, QStringLiteral("mnu_Bu_Segment"), QStringLiteral("Tagged Text Editor"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F6")));
-    mnu_Bu_Segment->setShortcutContext(Qt::WidgetShortcut); // shown; the main menu owns the key
+    mnu_Bu_Segment->setShortcutContext(Qt::WidgetShortcut);  // shown; the main menu owns the key
     Item(pop_g, mnu_Show_Pretty_Text_G, QStringLiteral("mnu_Show_Pretty_Text_G"), QStringLiteral("Pretty Text"))
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F7")));
-    mnu_Show_Pretty_Text_G->setShortcutContext(Qt::WidgetShortcut); // shown; the main menu owns the key
+    mnu_Show_Pretty_Text_G->setShortcutContext(Qt::WidgetShortcut);  // shown; the main menu owns the key
     Item(pop_g, mnu_Join_With_Previous, QStringLiteral("mnu_Join_With_Previous"), QStringLiteral("Join with Previous"));
     Item(pop_g, mnu_Join_With_Next, QStringLiteral("mnu_Join_With_Next"), QStringLiteral("Join with Next"));
     Item(pop_g, mnu_View_Item_in_Po_Source, QStringLiteral("mnu_View_Item_in_Po_Source"),
          QStringLiteral("View Message in Po Source File"));
-    Item(pop_g, mnu_Locat_In_Editor, QStringLiteral("mnu_Locat_In_Editor"), QStringLiteral("Locate in External Editor"));
+    Item(pop_g, mnu_Locat_In_Editor, QStringLiteral("mnu_Locat_In_Editor"),
+         QStringLiteral("Locate in External Editor"));
     Item(pop_g, mnu_Add_to_TM, QStringLiteral("mnu_Add_to_TM"), QStringLiteral("Add to Translation Memory"));
     Item(pop_g, mnu_G_Font, QStringLiteral("mnu_G_Font"), QStringLiteral("Font"));
     S = Sub(pop_g, mnu_BookMarks, QStringLiteral("mnu_BookMarks"), QStringLiteral("Bookmarks"));
@@ -571,15 +585,19 @@ void Tfrm_main::Build_Menus()
 
     pop_Find_in_Files = new QMenu(this);
     pop_Find_in_Files->setObjectName(QStringLiteral("pop_Find_in_Files"));
-    Item(pop_Find_in_Files, mnu_Find_in_Recent, QStringLiteral("mnu_Find_in_Recent"), QStringLiteral("Find in Recent Files"));
-    Item(pop_Find_in_Files, mnu_Find_in_Project, QStringLiteral("mnu_Find_in_Project"), QStringLiteral("Find in Project Files"));
+    Item(pop_Find_in_Files, mnu_Find_in_Recent, QStringLiteral("mnu_Find_in_Recent"),
+         QStringLiteral("Find in Recent Files"));
+    Item(pop_Find_in_Files, mnu_Find_in_Project, QStringLiteral("mnu_Find_in_Project"),
+         QStringLiteral("Find in Project Files"));
     bt_Find_Menu->setMenu(pop_Find_in_Files);
 
     pop_Segment = new QMenu(this);
     pop_Segment->setObjectName(QStringLiteral("pop_Segment"));
     Item(pop_Segment, mnu_Segment_Split, QStringLiteral("mnu_Segment_Split"), QStringLiteral("Split Here"));
-    Item(pop_Segment, mnu_Segment_Join_with_Prev, QStringLiteral("mnu_Segment_Join_with_Prev"), QStringLiteral("Join with Previous"));
-    Item(pop_Segment, mnu_Segment_Join_with_Next, QStringLiteral("mnu_Segment_Join_with_Next"), QStringLiteral("Join with Next"));
+    Item(pop_Segment, mnu_Segment_Join_with_Prev, QStringLiteral("mnu_Segment_Join_with_Prev"),
+         QStringLiteral("Join with Previous"));
+    Item(pop_Segment, mnu_Segment_Join_with_Next, QStringLiteral("mnu_Segment_Join_with_Next"),
+         QStringLiteral("Join with Next"));
 
     pop_Header = new QMenu(this);
     pop_Header->setObjectName(QStringLiteral("pop_Header"));
@@ -638,7 +656,8 @@ void Tfrm_main::showEvent(QShowEvent *Event)
     FormShow();
     // The start-up work must not wait for an activation that a window manager may never give (or
     // that there is no window manager to give): it runs once the window is up.
-    QMetaObject::invokeMethod(this, [this] { ApplicationEvents1Activate(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { ApplicationEvents1Activate(); }, Qt::QueuedConnection);
 }
 
 void Tfrm_main::Show_Collaps_Host_Click()
@@ -686,8 +705,7 @@ void Tfrm_main::FormShow()
     const int Speed_Right = pnl_Speed->mapTo(this, QPoint(pnl_Speed->sizeHint().width(), 0)).x();
     const int Natural = Speed_Right + lbl_Percentage->width() + bt_Show_Collaps_Host->sizeHint().width() + 300;
     const QScreen *S = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect R = Main_Window_Placement(S ? S->geometry().size() : QSize(1024, 768), Natural,
-                                         Localization.Is_Rtl);
+    const QRect R = Main_Window_Placement(S ? S->geometry().size() : QSize(1024, 768), Natural, Localization.Is_Rtl);
     move(R.topLeft());
     resize(R.size());
     Localize();
@@ -880,5 +898,6 @@ void Tfrm_main::Catalog_Change(TPoList *Sender)
         return;
     if (Sender == Po_List.get())
         emit Catalog_Events().Modified_Changed(Sender->Modified);
-    StatusBar1->Set_Panel_Text(2, Sender->Modified ? Local_Text(QStringLiteral("Modified")) : Local_Text(QStringLiteral("Saved")));
+    StatusBar1->Set_Panel_Text(2, Sender->Modified ? Local_Text(QStringLiteral("Modified"))
+                                                   : Local_Text(QStringLiteral("Saved")));
 }

@@ -72,7 +72,7 @@ public:
     TZelLabel *lbl_Selected = nullptr;
     TZelLabel *lbl_Percentage = nullptr;
     QToolButton *bt_Show_Collaps_Host = nullptr;
-    QToolButton *btTest = nullptr; // developer's button, hidden
+    QToolButton *btTest = nullptr;  // developer's button, hidden
     // Pictures the grid painting draws; never shown themselves.
     QLabel *img_Approved = nullptr;
     QLabel *img_Rejected = nullptr;
@@ -82,13 +82,13 @@ public:
     QLabel *Image2 = nullptr;
 
     // ---- Grid area ----
-    QSplitter *splt_Collaps = nullptr; // the main area | the side panes
+    QSplitter *splt_Collaps = nullptr;  // the main area | the side panes
     QWidget *pnl_Grid = nullptr;
-    QSplitter *splt_Grid = nullptr;    // the grid over the edit pane
+    QSplitter *splt_Grid = nullptr;  // the grid over the edit pane
     TZelGrid *g = nullptr;
     QWidget *pnl_Edit = nullptr;
-    QWidget *Panel6 = nullptr;         // the edit pane's inner host
-    QSplitter *splt = nullptr;         // source part | translation part
+    QWidget *Panel6 = nullptr;  // the edit pane's inner host
+    QSplitter *splt = nullptr;  // source part | translation part
     QWidget *pnl_Msg = nullptr;
     QTabBar *tab_MsgId = nullptr;
     QToolButton *bt_WordWrap_Id = nullptr;

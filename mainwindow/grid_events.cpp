@@ -32,7 +32,7 @@ using namespace Graphics;
 using zelGrid::TGridDrawState;
 
 namespace {
-constexpr int Picture_Place = 20; // pixels reserved before a text for its note picture
+constexpr int Picture_Place = 20;  // pixels reserved before a text for its note picture
 constexpr qint64 Recount_Limit = 50000;
 
 TZelGrid *Grid() { return frm_main ? frm_main->g : nullptr; }
@@ -70,10 +70,18 @@ void Draw_Picture(TCanvas &Canvas, TCell_Picture Picture, int X, int Y)
         }
     };
     switch (Picture) {
-    case Pic_Note_Yellow: Note(0x80FFFF, 0x0080C0); break;
-    case Pic_Note_Blue: Note(0xFFC080, 0x800000); break;
-    case Pic_Note_Blue_Light: Note(0xFFF0E0, 0xC08080); break;
-    case Pic_Context_Note: Note(0xFFC080, 0x800000); break;
+    case Pic_Note_Yellow:
+        Note(0x80FFFF, 0x0080C0);
+        break;
+    case Pic_Note_Blue:
+        Note(0xFFC080, 0x800000);
+        break;
+    case Pic_Note_Blue_Light:
+        Note(0xFFF0E0, 0xC08080);
+        break;
+    case Pic_Context_Note:
+        Note(0xFFC080, 0x800000);
+        break;
     case Pic_Approved:
         Canvas.Pen = {0x008000, 2, psSolid};
         Canvas.Move_To(X + 1, Y + 7);
@@ -87,7 +95,8 @@ void Draw_Picture(TCanvas &Canvas, TCell_Picture Picture, int X, int Y)
         Canvas.Move_To(X + 8, Y + 2);
         Canvas.Line_To(X + 1, Y + 10);
         break;
-    default: break;
+    default:
+        break;
     }
     Canvas.Brush = Keep_Brush;
     Canvas.Pen = Keep_Pen;
@@ -150,7 +159,8 @@ void Paint_Text_Cell(TCanvas &Canvas, const QString &Text, const QRect &Rect, co
     if (Translation) {
         if (S.Pictures & Pic_Note_Yellow)
             Draw_Picture(Canvas, Pic_Note_Yellow,
-                         Rtl ? Rect_Right(Placed) + 10 - Picture_Place / 2 : Placed.left() - Picture_Place, Placed.top());
+                         Rtl ? Rect_Right(Placed) + 10 - Picture_Place / 2 : Placed.left() - Picture_Place,
+                         Placed.top());
         return;
     }
     int X = Placed.left();
@@ -187,7 +197,7 @@ void Zoom_Grid(TZelGrid *G, int Step)
     G->SetDefaultRowHeight(G->Canvas().Text_Height(QStringLiteral("|")) + 10);
 }
 
-QPoint Last_Press; // where the last press in the main grid was, for the double-click
+QPoint Last_Press;  // where the last press in the main grid was, for the double-click
 }
 
 QString Insert_Suggestion(const QString &Text, int Caret, const QString &Suggestion, int &New_Caret)
@@ -304,7 +314,7 @@ void gDrawCell(QObject *, int ACol, int ARow, const QRect &Rect, TGridDrawState 
     switch (In.Column) {
     case TCell_Column::Row_Header:
         Paint_Row_Header(G, Canvas, ARow, Rect, S, In.Bookmark_Slot);
-        return; // the grid draws no focus on the row header
+        return;  // the grid draws no focus on the row header
     case TCell_Column::Index: {
         Canvas.Font.setBold(false);
         QRect R = Rect.adjusted(2, 2, -2, -2).translated(2, 1);

@@ -116,10 +116,7 @@ qint64 Read_Row_Entry(const TZelGrid *G, qint64 Row)
     return std::max<qint64>(0, G->Row_Key(int(Row)));
 }
 
-TGrid_Rows_View Rows_View(const TZelGrid *G)
-{
-    return {G->Row(), G->TopRow(), G->VisibleRowCount(), G->RowCount()};
-}
+TGrid_Rows_View Rows_View(const TZelGrid *G) { return {G->Row(), G->TopRow(), G->VisibleRowCount(), G->RowCount()}; }
 
 void Set_Filter_Item_Checked(QAction *Item)
 {
@@ -129,7 +126,7 @@ void Set_Filter_Item_Checked(QAction *Item)
     }
 }
 
-} // namespace
+}  // namespace
 
 qint64 Grid_Col_By_Caption(const QString &Caption)
 {
@@ -376,7 +373,7 @@ void Select_Grid_Row(qint64 Row)
     Updating_Editors = true;
     Clear_Editors();
     if (Po_List && Current_Index > 0 && Current_Index < Po_List->Count())
-        Po_List->Entry(Current_Index).Edited = false; // the mark lives only while its entry is current
+        Po_List->Entry(Current_Index).Edited = false;  // the mark lives only while its entry is current
     Current_Index = -1;
     if (!G || Grid_Col_Index() <= 0 || Row < 0 || Row >= G->RowCount() || G->Row_Key(int(Row)) < 0)
         return;

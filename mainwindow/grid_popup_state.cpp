@@ -46,7 +46,7 @@ TGrid_Popup_State Grid_Popup_State(const TPoList *Catalog, qint64 EntryIndex, qi
 {
     TGrid_Popup_State S;
     if (!Catalog)
-        return S; // everything disabled and unticked, the join items hidden, the font item enabled
+        return S;  // everything disabled and unticked, the join items hidden, the font item enabled
 
     const TPopup_Item_State On{true, false};
     S.BookMarks = S.Goto_Next = S.Show_Pretty_Text = S.View_Item_In_Po_Source = S.Locate_In_Editor = On;
@@ -84,7 +84,8 @@ void Build_Grid_Popup(qint64 EntryIndex)
         return;
     const std::pair<QAction *, QString> Captions[] = {
         {F->mnu_Goto_Next_Translated, Local_Text(QStringLiteral("Translated")) + u'\t' + QStringLiteral("Ctrl+Alt+T")},
-        {F->mnu_Goto_Next_Untranslated, Local_Text(QStringLiteral("Untranslated")) + u'\t' + QStringLiteral("Ctrl+Alt+N")},
+        {F->mnu_Goto_Next_Untranslated,
+         Local_Text(QStringLiteral("Untranslated")) + u'\t' + QStringLiteral("Ctrl+Alt+N")},
         {F->mnu_Goto_Next_Fuzzy, Local_Text(QStringLiteral("Fuzzy")) + u'\t' + QStringLiteral("Ctrl+Alt+Z")},
         {F->mnu_Goto_Next_Approved, Local_Text(QStringLiteral("Approved")) + u'\t' + QStringLiteral("Ctrl+Alt+A")},
         {F->mnu_Goto_Next_Rejected, Local_Text(QStringLiteral("Rejected")) + u'\t' + QStringLiteral("Ctrl+Alt+R")},

@@ -1,7 +1,4 @@
 // Program entry: runs the program block.
 #include "mainwindow/program.h"
 
-int main(int argc, char *argv[])
-{
-    return Run_Program(argc, argv);
-}
+int main(int argc, char *argv[]) { return Run_Program(argc, argv); }

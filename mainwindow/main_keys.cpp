@@ -173,11 +173,20 @@ void Translation_Key_Up(int *Key, Qt::KeyboardModifiers Shift)
     if ((Shift & Qt::ControlModifier) && (Shift & Qt::ShiftModifier)) {
         QString Token;
         switch (*Key) {
-        case Qt::Key_S: Token = QStringLiteral("%s"); break;
-        case Qt::Key_D: Token = QStringLiteral("%d"); break;
-        case Qt::Key_N: Token = QStringLiteral("\\n"); break;
-        case Qt::Key_H: Token = QStringLiteral("<>"); break;
-        default: break;
+        case Qt::Key_S:
+            Token = QStringLiteral("%s");
+            break;
+        case Qt::Key_D:
+            Token = QStringLiteral("%d");
+            break;
+        case Qt::Key_N:
+            Token = QStringLiteral("\\n");
+            break;
+        case Qt::Key_H:
+            Token = QStringLiteral("<>");
+            break;
+        default:
+            break;
         }
         if (!Token.isEmpty()) {
             TZelRichEdit *E = F->txtMsgStr;
@@ -194,8 +203,8 @@ void Translation_Key_Up(int *Key, Qt::KeyboardModifiers Shift)
         *Key = 0;
         return;
     }
-    if ((Is_Control_Key(*Key) && *Key != Qt::Key_Backspace && *Key != Qt::Key_Return) ||
-        *Key == Qt::Key_PageUp || *Key == Qt::Key_PageDown || Is_Caret_Key(*Key))
+    if ((Is_Control_Key(*Key) && *Key != Qt::Key_Backspace && *Key != Qt::Key_Return) || *Key == Qt::Key_PageUp ||
+        *Key == Qt::Key_PageDown || Is_Caret_Key(*Key))
         return;
     Store_Editor_Translation();
 }
@@ -231,7 +240,7 @@ void Comments_Key_Up(int *Key, Qt::KeyboardModifiers Shift)
     if (Shift & Qt::ControlModifier) {
         if (*Key == Qt::Key_Tab || *Key == Qt::Key_Backtab)
             *Key = 0;
-        else if (*Key == Qt::Key_Z) // the editor has undone the change itself
+        else if (*Key == Qt::Key_Z)  // the editor has undone the change itself
             Store_Editor_Comment();
         return;
     }
@@ -246,13 +255,10 @@ void Cycle_Plural_Tab(bool Back)
         return;
     const int N = F->tab_MsgStr->count();
     const int Next = Back ? (F->tab_MsgStr->currentIndex() + N - 1) % N : (F->tab_MsgStr->currentIndex() + 1) % N;
-    F->tab_MsgStr->setCurrentIndex(Next); // its change handler shows the form
+    F->tab_MsgStr->setCurrentIndex(Next);  // its change handler shows the form
 }
 
-bool Inside_Grid(const QObject *Watched, const TZelGrid *G)
-{
-    return Watched == G || Watched == G->viewport();
-}
+bool Inside_Grid(const QObject *Watched, const TZelGrid *G) { return Watched == G || Watched == G->viewport(); }
 }
 
 void Select_Next_Row()
@@ -299,9 +305,10 @@ bool TMain_Key_Filter::eventFilter(QObject *Watched, QEvent *Event)
     // A key a child ignores travels on to the child's parents as the same event: handled once.
     // The window system reuses one address for the next press (Ctrl, then the letter while Ctrl
     // is held), so a press counts as passed on only when it climbs from the widget that had it.
-    const bool Passed_On = Event == FLast && FLast_Receiver && Key->key() == FLast_Key &&
-                           Key->modifiers() == FLast_Modifiers && Watched != FLast_Receiver &&
-                           static_cast<QWidget *>(Watched)->isAncestorOf(qobject_cast<QWidget *>(FLast_Receiver.data()));
+    const bool Passed_On =
+        Event == FLast && FLast_Receiver && Key->key() == FLast_Key && Key->modifiers() == FLast_Modifiers &&
+        Watched != FLast_Receiver &&
+        static_cast<QWidget *>(Watched)->isAncestorOf(qobject_cast<QWidget *>(FLast_Receiver.data()));
     FLast = Event;
     FLast_Receiver = Watched;
     FLast_Key = Key->key();
@@ -333,7 +340,8 @@ bool TMain_Key_Filter::Command_Key_Released(QObject *Watched, const QKeyEvent *E
     if (Watched != FForm->txtMsgStr || (Event->modifiers() & Held_Modifiers) == Mods)
         return false;
     // The editor gets the release as the key was pressed.
-    QKeyEvent As_Pressed(QEvent::KeyRelease, Event->key(), Mods | (Event->modifiers() & ~Held_Modifiers), Event->text());
+    QKeyEvent As_Pressed(QEvent::KeyRelease, Event->key(), Mods | (Event->modifiers() & ~Held_Modifiers),
+                         Event->text());
     QCoreApplication::sendEvent(Watched, &As_Pressed);
     return true;
 }
@@ -346,19 +354,44 @@ bool TMain_Key_Filter::FormKeyDown(QObject *Watched, QKeyEvent *Event)
     const bool Ctrl = M & Qt::ControlModifier, Alt = M & Qt::AltModifier, Shift = M & Qt::ShiftModifier;
     if (Ctrl && Alt) {
         switch (Key) {
-        case Qt::Key_T: Goto_Next_Translated(); break;
-        case Qt::Key_N: Goto_Next_Untranslated(); break;
-        case Qt::Key_Z: Goto_Next_Fuzzy(); break;
-        case Qt::Key_A: Goto_Next_Approved(); break;
-        case Qt::Key_R: Goto_Next_Rejected(); break;
-        case Qt::Key_J: Goto_Next_Plural(); break;
-        case Qt::Key_C: Goto_Next_Commented(); break;
-        case Qt::Key_L: Goto_Next_Accelerator(); break;
-        case Qt::Key_M: Goto_Next_Modified(); break;
-        case Qt::Key_S: Goto_Next_Selected(); break;
-        case Qt::Key_E: Goto_Next_Error(); break;
-        case Qt::Key_W: Goto_Next_Warning(); break;
-        default: break;
+        case Qt::Key_T:
+            Goto_Next_Translated();
+            break;
+        case Qt::Key_N:
+            Goto_Next_Untranslated();
+            break;
+        case Qt::Key_Z:
+            Goto_Next_Fuzzy();
+            break;
+        case Qt::Key_A:
+            Goto_Next_Approved();
+            break;
+        case Qt::Key_R:
+            Goto_Next_Rejected();
+            break;
+        case Qt::Key_J:
+            Goto_Next_Plural();
+            break;
+        case Qt::Key_C:
+            Goto_Next_Commented();
+            break;
+        case Qt::Key_L:
+            Goto_Next_Accelerator();
+            break;
+        case Qt::Key_M:
+            Goto_Next_Modified();
+            break;
+        case Qt::Key_S:
+            Goto_Next_Selected();
+            break;
+        case Qt::Key_E:
+            Goto_Next_Error();
+            break;
+        case Qt::Key_W:
+            Goto_Next_Warning();
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -370,12 +403,22 @@ bool TMain_Key_Filter::FormKeyDown(QObject *Watched, QKeyEvent *Event)
     }
     if (Ctrl) {
         switch (Key) {
-        case Qt::Key_T: F->txtMsgStr->setFocus(); return false;
-        case Qt::Key_W: F->g->setFocus(); return false;
-        case Qt::Key_O: Open_File_Dialog(); return false;
-        case Qt::Key_Up: Select_Previous_Row(); return true;
+        case Qt::Key_T:
+            F->txtMsgStr->setFocus();
+            return false;
+        case Qt::Key_W:
+            F->g->setFocus();
+            return false;
+        case Qt::Key_O:
+            Open_File_Dialog();
+            return false;
+        case Qt::Key_Up:
+            Select_Previous_Row();
+            return true;
         case Qt::Key_Down:
-        case Qt::Key_Period: Select_Next_Row(); return true;
+        case Qt::Key_Period:
+            Select_Next_Row();
+            return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             // The editor takes no Tab; the key never moves the focus either.
@@ -383,7 +426,8 @@ bool TMain_Key_Filter::FormKeyDown(QObject *Watched, QKeyEvent *Event)
                 return false;
             Cycle_Plural_Tab(Shift || Key == Qt::Key_Backtab);
             return true;
-        default: return false;
+        default:
+            return false;
         }
     }
     if (Key == Qt::Key_F3) {
@@ -409,7 +453,7 @@ bool TMain_Key_Filter::Grid_Key(QKeyEvent *Event)
         G->SetOptions(G->Options() & ~unsigned(zelGrid::goEditing));
     if (Key == Qt::Key_F2) {
         if (On_Translation && Entry_Has_No_Plural(Current_Row_Entry_Index())) {
-            G->SetAllowEdit(true); // the grid opens its editor when F2 is released
+            G->SetAllowEdit(true);  // the grid opens its editor when F2 is released
         } else {
             G->SetAllowEdit(false);
             G->SetOptions(G->Options() & ~unsigned(zelGrid::goEditing));
@@ -458,12 +502,10 @@ void Connect_Main_Keys(Tfrm_main *Form)
             if ((Shift & Qt::ControlModifier) && *Key == Qt::Key_A)
                 Source->selectAll();
         });
-        QObject::connect(Source, &TZelRichEdit::OnKeyUp, Form, [Source](int *, Qt::KeyboardModifiers) {
-            Show_Caret_Position(Source);
-        });
-        QObject::connect(Source, &TZelRichEdit::OnMouseDown, Form, [Source](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-            Show_Caret_Position(Source);
-        });
+        QObject::connect(Source, &TZelRichEdit::OnKeyUp, Form,
+                         [Source](int *, Qt::KeyboardModifiers) { Show_Caret_Position(Source); });
+        QObject::connect(Source, &TZelRichEdit::OnMouseDown, Form,
+                         [Source](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { Show_Caret_Position(Source); });
     }
     for (TZelRichEdit *Comments : {Form->txtComments, Form->txt_Comments_Auto}) {
         QObject::connect(Comments, &TZelRichEdit::OnKeyDown, Form, [Comments](int *Key, Qt::KeyboardModifiers Shift) {
@@ -515,13 +557,18 @@ void Connect_Window_Events(Tfrm_main *Form)
         const QPoint At = Form->g->Popup_Point();
         Prepare_Grid_Popup(At.x(), At.y());
     });
-    const std::pair<QAction *, void (*)()> Goto_Items[] = {
-        {Form->mnu_Goto_Next_Translated, Goto_Next_Translated}, {Form->mnu_Goto_Next_Untranslated, Goto_Next_Untranslated},
-        {Form->mnu_Goto_Next_Fuzzy, Goto_Next_Fuzzy},           {Form->mnu_Goto_Next_Approved, Goto_Next_Approved},
-        {Form->mnu_Goto_Next_Rejected, Goto_Next_Rejected},     {Form->mnu_Next_Plural, Goto_Next_Plural},
-        {Form->mnu_Next_Commented, Goto_Next_Commented},        {Form->mnu_Next_Accelerator, Goto_Next_Accelerator},
-        {Form->mnu_Next_Error, Goto_Next_Error},                {Form->mnu_Next_Warning, Goto_Next_Warning},
-        {Form->mnu_Next_Modified, Goto_Next_Modified},          {Form->mnu_Next_Selected, Goto_Next_Selected}};
+    const std::pair<QAction *, void (*)()> Goto_Items[] = {{Form->mnu_Goto_Next_Translated, Goto_Next_Translated},
+                                                           {Form->mnu_Goto_Next_Untranslated, Goto_Next_Untranslated},
+                                                           {Form->mnu_Goto_Next_Fuzzy, Goto_Next_Fuzzy},
+                                                           {Form->mnu_Goto_Next_Approved, Goto_Next_Approved},
+                                                           {Form->mnu_Goto_Next_Rejected, Goto_Next_Rejected},
+                                                           {Form->mnu_Next_Plural, Goto_Next_Plural},
+                                                           {Form->mnu_Next_Commented, Goto_Next_Commented},
+                                                           {Form->mnu_Next_Accelerator, Goto_Next_Accelerator},
+                                                           {Form->mnu_Next_Error, Goto_Next_Error},
+                                                           {Form->mnu_Next_Warning, Goto_Next_Warning},
+                                                           {Form->mnu_Next_Modified, Goto_Next_Modified},
+                                                           {Form->mnu_Next_Selected, Goto_Next_Selected}};
     for (const auto &[Action, Command] : Goto_Items)
         Take(Form, Action, Command);
     Take(Form, Form->mnu_Bokkmark_Clear, Clear_All_Bookmarks_Command);

@@ -17,8 +17,7 @@ namespace {
 // A menu item, or the item that opens a submenu.
 struct TMenu_Text {
     TMenu_Text(QAction *Item, const QString &Text, const QString &After) : Item(Item), Text(Text + After) {}
-    TMenu_Text(QMenu *Menu, const QString &Text, const QString &After)
-        : Item(Menu->menuAction()), Text(Text + After) {}
+    TMenu_Text(QMenu *Menu, const QString &Text, const QString &After) : Item(Menu->menuAction()), Text(Text + After) {}
     QAction *Item;
     QString Text;
 };
@@ -38,7 +37,8 @@ void Localize_Menus(Tfrm_main *F)
         {F->mnu_SelectAll, Local_Text(QStringLiteral("Select All")), QString()},
         {F->mnu_Rtl, Local_Text(QStringLiteral("Right to Left Reading Order")), QString()},
         {F->mnu_WordWrap, Local_Text(QStringLiteral("Word Wrap")), QString()},
-        {F->mnu_Fuzzy, Local_Text(QStringLiteral("Toggle Translation as Not Ready (Fuzzy)")), QStringLiteral("  Alt+Z")},
+        {F->mnu_Fuzzy, Local_Text(QStringLiteral("Toggle Translation as Not Ready (Fuzzy)")),
+         QStringLiteral("  Alt+Z")},
         {F->mnu_Approved, Local_Text(QStringLiteral("Approved")), QString()},
         {F->mnu_Rejected, Local_Text(QStringLiteral("Rejected")), QString()},
         {F->mnu_MsgStr_Font, Local_Text(QStringLiteral("Font")), QStringLiteral("..")},
@@ -63,7 +63,8 @@ void Localize_Menus(Tfrm_main *F)
         {F->mnu_Next_Modified, Local_Text(QStringLiteral("Modified")), QStringLiteral("  Ctrl+Alt+M")},
         {F->mnu_Next_Selected, Local_Text(QStringLiteral("Selected")), QStringLiteral("  Ctrl+Alt+S")},
         {F->mnu_Copy_to_Translation, Local_Text(QStringLiteral("Copy Original to Translation")), QString()},
-        {F->mnu_Fuzzy_G, Local_Text(QStringLiteral("Toggle Translation as Not Ready (Fuzzy)")), QStringLiteral("  Alt+Z")},
+        {F->mnu_Fuzzy_G, Local_Text(QStringLiteral("Toggle Translation as Not Ready (Fuzzy)")),
+         QStringLiteral("  Alt+Z")},
         {F->mnu_Approved_G, Local_Text(QStringLiteral("Approved")), QString()},
         {F->mnu_Rejected_G, Local_Text(QStringLiteral("Rejected")), QString()},
         {F->mnu_Edit_Message, Local_Text(QStringLiteral("Message Editor")), QString()},
@@ -113,7 +114,8 @@ void Localize_Controls(Tfrm_main *F)
 
     // The button names the action it offers: "More" while the side panes are hidden.
     const bool Panes_Shown = F->bt_Show_Collaps_Host->property("Tag").toInt() == 1;
-    F->bt_Show_Collaps_Host->setText(Panes_Shown ? Local_Text(QStringLiteral("Less")) : Local_Text(QStringLiteral("More")));
+    F->bt_Show_Collaps_Host->setText(Panes_Shown ? Local_Text(QStringLiteral("Less"))
+                                                 : Local_Text(QStringLiteral("More")));
     F->bt_Comments->SetCaption(Four + Local_Text(QStringLiteral("Comments")));
     F->btTest->setText(Local_Text(QStringLiteral("Test")));
     F->chk_Enable_Sugg->setText(Local_Text(QStringLiteral("Enable")));
@@ -122,7 +124,7 @@ void Localize_Controls(Tfrm_main *F)
     F->bt_TM->SetCaption(Four + Local_Text(QStringLiteral("Translation candidates")));
     F->lbl_Trig_Fuzzy->SetCaption(Local_Text(QStringLiteral("Ready")));
     F->lbl_Active_TM_Label->setText(Local_Text(QStringLiteral("Active TM")));
-    if (!TM_Catalog) // a loaded memory keeps its name
+    if (!TM_Catalog)  // a loaded memory keeps its name
         F->lbl_Active_TM->setText(Local_Text(QStringLiteral("None (Double click to load TM)")));
 
     // Words that stand where the tool buttons would show pictures.
@@ -209,10 +211,7 @@ void Show_Kept_Entry(qint64 Keep)
 }
 }
 
-bool Main_Window_Rtl()
-{
-    return Localization.Target_Language.Orientation == QLatin1String("rtl");
-}
+bool Main_Window_Rtl() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
 
 void Tfrm_main::Localize()
 {

@@ -5,4 +5,3 @@
 
 // The localization asks for a right-to-left window: its orientation is "rtl", written exactly so.
 bool Main_Window_Rtl();
-

@@ -68,10 +68,7 @@ void Rule_Menu(Tfrm_main *Form, const TMenu_Row &Top)
 }
 
 // "File note saved." for a catalog that has no file yet.
-void Show_Not_Saved()
-{
-    Show_Info_Bidi(Local_Text(QStringLiteral("File note saved")) + u'.', Localization.Is_Rtl);
-}
+void Show_Not_Saved() { Show_Info_Bidi(Local_Text(QStringLiteral("File note saved")) + u'.', Localization.Is_Rtl); }
 
 // Makes Folder (beside the program) exist and the current folder; returns it.
 QString Enter_Program_Folder(const QString &Name)
@@ -122,10 +119,7 @@ void Apply_Menu_States(QMenu *Menu, const TMenu_States &States)
     }
 }
 
-TMenu_States Main_Menu_States()
-{
-    return Menu_Table_States(Menu_Facts(Po_List.get()), View_Option);
-}
+TMenu_States Main_Menu_States() { return Menu_Table_States(Menu_Facts(Po_List.get()), View_Option); }
 
 bool Command_Enabled(const QAction *Item)
 {
@@ -149,7 +143,8 @@ void Rebuild_Recent_Menu()
     const qsizetype At = Items.indexOf(F->mnu_Manage_Recent);
     if (At >= 0 && At + 1 < Items.size())
         Before = Items[At + 1];
-    for (const TRecent_Item &R : Recent_Menu_Items(Recent_Files, [](const QString &Name) { return QFileInfo::exists(Name); })) {
+    for (const TRecent_Item &R :
+         Recent_Menu_Items(Recent_Files, [](const QString &Name) { return QFileInfo::exists(Name); })) {
         // An "&" in a file name is no accelerator.
         auto *A = new QAction(QString(R.Caption).replace(u'&', QStringLiteral("&&")), F->mnu_File);
         A->setProperty("Tag", R.Tag);

@@ -219,8 +219,8 @@ void Offer_Tifinagh_Font()
     TZelRichEdit *Edit = frm_main->txtMsgStr;
     if (Edit->font().family() == QLatin1String("Ebrima"))
         return;
-    if (Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Change font to \"Ebrima\"?")), Local_Text(QStringLiteral("Change Font")),
-                        Localization.Is_Rtl) != uMsgBox::IDYES)
+    if (Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Change font to \"Ebrima\"?")),
+                        Local_Text(QStringLiteral("Change Font")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return;
     QFont Font = Edit->font();
     Font.setFamily(QStringLiteral("Ebrima"));

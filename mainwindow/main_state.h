@@ -15,7 +15,7 @@ enum class TGrid_Col_Id { None, Index, Source, Translation, Line, Reference, Len
 
 struct TGrid_Col {
     QString Caption;
-    qint64 Width = 0; // pixels
+    qint64 Width = 0;  // pixels
     TGrid_Col_Id Id = TGrid_Col_Id::None;
 };
 

@@ -4,30 +4,18 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 
-int Main_Grid_Row()
-{
-    return frm_main && frm_main->g ? frm_main->g->Row() : 0;
-}
+int Main_Grid_Row() { return frm_main && frm_main->g ? frm_main->g->Row() : 0; }
 
 QString Main_Current_Cell(int Col)
 {
     return frm_main && frm_main->g ? frm_main->g->Cells(Col, frm_main->g->Row()) : QString();
 }
 
-QString Main_Translation_Text()
-{
-    return frm_main && frm_main->txtMsgStr ? frm_main->txtMsgStr->Text() : QString();
-}
+QString Main_Translation_Text() { return frm_main && frm_main->txtMsgStr ? frm_main->txtMsgStr->Text() : QString(); }
 
-QFont Main_Source_Font()
-{
-    return frm_main && frm_main->txtMsgId ? frm_main->txtMsgId->font() : QFont();
-}
+QFont Main_Source_Font() { return frm_main && frm_main->txtMsgId ? frm_main->txtMsgId->font() : QFont(); }
 
-QFont Main_Translation_Font()
-{
-    return frm_main && frm_main->txtMsgStr ? frm_main->txtMsgStr->font() : QFont();
-}
+QFont Main_Translation_Font() { return frm_main && frm_main->txtMsgStr ? frm_main->txtMsgStr->font() : QFont(); }
 
 void Main_Show_Plural_Tab(qint64 Tab)
 {

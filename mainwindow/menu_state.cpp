@@ -40,7 +40,9 @@ TMenu_States Editor_Popup_States(const TEditor_Popup_Facts &F)
         const QString Key = QString::fromLatin1(Name);
         bool Mark = false;
         if (Entry)
-            Mark = Key == QLatin1String("mnu_Fuzzy") ? F.Fuzzy : Key == QLatin1String("mnu_Approved") ? F.Approved : F.Rejected;
+            Mark = Key == QLatin1String("mnu_Fuzzy")      ? F.Fuzzy
+                   : Key == QLatin1String("mnu_Approved") ? F.Approved
+                                                          : F.Rejected;
         S.insert(Key, Ticked(Entry && F.Translated, Mark));
     }
     S.insert(QStringLiteral("mnu_Show_Pretty_Text"), On(Entry));
@@ -58,10 +60,7 @@ TMenu_States Editor_Popup_States(const TEditor_Popup_Facts &F)
     return S;
 }
 
-bool Remove_Translation_Visible(qint64 NPlurals, qint64 Tab_Number)
-{
-    return NPlurals > 1 && Tab_Number > NPlurals;
-}
+bool Remove_Translation_Visible(qint64 NPlurals, qint64 Tab_Number) { return NPlurals > 1 && Tab_Number > NPlurals; }
 
 QString Recent_Line_File(const QString &Line)
 {

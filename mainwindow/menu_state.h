@@ -45,17 +45,17 @@ TMenu_Facts Menu_Facts(const TPoList *Catalog);
 // What the editors' pop-up reads: the catalog, the current entry and the editor it opened on.
 struct TEditor_Popup_Facts {
     bool Has_Catalog = false;
-    bool Has_Entry = false;  // an entry is current
-    bool Translated = false; // of the current entry
+    bool Has_Entry = false;   // an entry is current
+    bool Translated = false;  // of the current entry
     bool Fuzzy = false;
     bool Approved = false;
     bool Rejected = false;
     bool Obsolete = false;
-    bool Translation_Rtl = false;   // txtMsgStr's direction
-    bool On_Rich_Edit = false;      // the menu opened on one of the rich editors
-    bool On_Translation = false;    // ... on the translation editor
-    bool Word_Wrap = false;         // that editor wraps its lines
-    bool Has_Tokens = false;        // the source text has format tokens
+    bool Translation_Rtl = false;  // txtMsgStr's direction
+    bool On_Rich_Edit = false;     // the menu opened on one of the rich editors
+    bool On_Translation = false;   // ... on the translation editor
+    bool Word_Wrap = false;        // that editor wraps its lines
+    bool Has_Tokens = false;       // the source text has format tokens
 };
 TMenu_States Editor_Popup_States(const TEditor_Popup_Facts &F);
 

@@ -15,16 +15,13 @@ class Tfrm_main;
 
 // Marks an English text that is looked up by Local_Text later, so that the template generator
 // finds it where it is written.
-constexpr const char *Local_Text_Noop(const char *Source)
-{
-    return Source;
-}
+constexpr const char *Local_Text_Noop(const char *Source) { return Source; }
 
 enum class TMenu_Kind {
-    Menu,    // a menu of the bar, or a submenu
-    Command, // a plain item
-    Check,   // an item with its own tick mark
-    Radio,   // an item of its menu's one radio group
+    Menu,     // a menu of the bar, or a submenu
+    Command,  // a plain item
+    Check,    // an item with its own tick mark
+    Radio,    // an item of its menu's one radio group
 };
 
 struct TMenu_Row {

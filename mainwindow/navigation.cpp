@@ -16,10 +16,7 @@ QString Goto_Key;
 namespace {
 TZelGrid *Grid() { return frm_main ? frm_main->g : nullptr; }
 
-bool Blank_Message(const TPoMessage &Msg)
-{
-    return Unquote_Po_String(Msg.Value).isEmpty() && Msg.Lines.isEmpty();
-}
+bool Blank_Message(const TPoMessage &Msg) { return Unquote_Po_String(Msg.Value).isEmpty() && Msg.Lines.isEmpty(); }
 
 // Selects the first Marker in the editor's text (one character); False when it holds none.
 bool Select_First(TZelRichEdit *Editor, QChar Marker)
@@ -56,19 +53,32 @@ qint64 Slot_Count() { return Bookmarks.size(); }
 QString Goto_Kind_Name(TGoto_Kind Kind)
 {
     switch (Kind) {
-    case TGoto_Kind::Fuzzy: return QStringLiteral("Fuzzy");
-    case TGoto_Kind::Approved: return QStringLiteral("Approved");
-    case TGoto_Kind::Rejected: return QStringLiteral("Rejected");
-    case TGoto_Kind::Plural: return QStringLiteral("Plural");
-    case TGoto_Kind::Modified: return QStringLiteral("Modified");
-    case TGoto_Kind::Selected: return QStringLiteral("Selected");
-    case TGoto_Kind::Commented: return QStringLiteral("Commented");
-    case TGoto_Kind::Accelerator: return QStringLiteral("Accelerator");
-    case TGoto_Kind::UnTranslated: return QStringLiteral("UnTranslated");
-    case TGoto_Kind::Translated: return QStringLiteral("Translated");
-    case TGoto_Kind::Error: return QStringLiteral("Error");
-    case TGoto_Kind::Warning: return QStringLiteral("Warning");
-    case TGoto_Kind::Obsolete: return QStringLiteral("Obsolete");
+    case TGoto_Kind::Fuzzy:
+        return QStringLiteral("Fuzzy");
+    case TGoto_Kind::Approved:
+        return QStringLiteral("Approved");
+    case TGoto_Kind::Rejected:
+        return QStringLiteral("Rejected");
+    case TGoto_Kind::Plural:
+        return QStringLiteral("Plural");
+    case TGoto_Kind::Modified:
+        return QStringLiteral("Modified");
+    case TGoto_Kind::Selected:
+        return QStringLiteral("Selected");
+    case TGoto_Kind::Commented:
+        return QStringLiteral("Commented");
+    case TGoto_Kind::Accelerator:
+        return QStringLiteral("Accelerator");
+    case TGoto_Kind::UnTranslated:
+        return QStringLiteral("UnTranslated");
+    case TGoto_Kind::Translated:
+        return QStringLiteral("Translated");
+    case TGoto_Kind::Error:
+        return QStringLiteral("Error");
+    case TGoto_Kind::Warning:
+        return QStringLiteral("Warning");
+    case TGoto_Kind::Obsolete:
+        return QStringLiteral("Obsolete");
     }
     return {};
 }
@@ -81,12 +91,18 @@ QChar Catalog_Accelerator(const TPoList &Catalog)
 bool Entry_Is_Of_Kind(const TPoEntry &Entry, TGoto_Kind Kind, QChar Accelerator)
 {
     switch (Kind) {
-    case TGoto_Kind::Fuzzy: return Entry.Fuzzy;
-    case TGoto_Kind::Approved: return Entry.Approved;
-    case TGoto_Kind::Rejected: return Entry.Rejected;
-    case TGoto_Kind::Plural: return !Blank_Message(Entry.Msgid_Plural);
-    case TGoto_Kind::Modified: return Entry.Modified;
-    case TGoto_Kind::Selected: return Entry.Selected;
+    case TGoto_Kind::Fuzzy:
+        return Entry.Fuzzy;
+    case TGoto_Kind::Approved:
+        return Entry.Approved;
+    case TGoto_Kind::Rejected:
+        return Entry.Rejected;
+    case TGoto_Kind::Plural:
+        return !Blank_Message(Entry.Msgid_Plural);
+    case TGoto_Kind::Modified:
+        return Entry.Modified;
+    case TGoto_Kind::Selected:
+        return Entry.Selected;
     case TGoto_Kind::Commented:
         return !Entry.Comments.isEmpty() ||
                (!Entry.Extracted->isEmpty() &&
@@ -95,11 +111,16 @@ bool Entry_Is_Of_Kind(const TPoEntry &Entry, TGoto_Kind Kind, QChar Accelerator)
     case TGoto_Kind::Accelerator:
         return MsgId_Raw_Text(Entry).contains(Accelerator) ||
                (MsgStr_Text(Entry) + All_Plural_Text(Entry)).contains(Accelerator);
-    case TGoto_Kind::UnTranslated: return !Is_Translated(Entry);
-    case TGoto_Kind::Translated: return Is_Translated(Entry);
-    case TGoto_Kind::Error: return Entry.Error->Has_Error;
-    case TGoto_Kind::Warning: return !Entry.Error->Warning_Text.isEmpty();
-    case TGoto_Kind::Obsolete: return Entry.Obsolete;
+    case TGoto_Kind::UnTranslated:
+        return !Is_Translated(Entry);
+    case TGoto_Kind::Translated:
+        return Is_Translated(Entry);
+    case TGoto_Kind::Error:
+        return Entry.Error->Has_Error;
+    case TGoto_Kind::Warning:
+        return !Entry.Error->Warning_Text.isEmpty();
+    case TGoto_Kind::Obsolete:
+        return Entry.Obsolete;
     }
     return false;
 }
@@ -159,9 +180,9 @@ void Goto_Next_Of_Kind()
 {
     if (!Po_List)
         return;
-    const TGoto_Kind Repeatable[] = {TGoto_Kind::Accelerator, TGoto_Kind::Fuzzy,        TGoto_Kind::Modified,
-                                     TGoto_Kind::Selected,    TGoto_Kind::Commented,    TGoto_Kind::Translated,
-                                     TGoto_Kind::UnTranslated, TGoto_Kind::Error,       TGoto_Kind::Warning,
+    const TGoto_Kind Repeatable[] = {TGoto_Kind::Accelerator,  TGoto_Kind::Fuzzy,     TGoto_Kind::Modified,
+                                     TGoto_Kind::Selected,     TGoto_Kind::Commented, TGoto_Kind::Translated,
+                                     TGoto_Kind::UnTranslated, TGoto_Kind::Error,     TGoto_Kind::Warning,
                                      TGoto_Kind::Plural};
     for (const TGoto_Kind Kind : Repeatable)
         if (Goto_Key == Goto_Kind_Name(Kind)) {

@@ -35,10 +35,7 @@ namespace {
 // Catalogs of this many entries or more skip verification when the options ask for it.
 constexpr qint64 Large_Verify_Entries = 10000;
 
-bool Is_Catalog_Extension(const QString &Ext)
-{
-    return Ext == QLatin1String(".PO") || Ext == QLatin1String(".POT");
-}
+bool Is_Catalog_Extension(const QString &Ext) { return Ext == QLatin1String(".PO") || Ext == QLatin1String(".POT"); }
 
 QString Upper_Extension(const QString &FileName)
 {
@@ -136,8 +133,7 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
             Po_List->Set_Modified(false);
             Apply_Catalog_Charset();
 
-            if (Options.Verify_On_Open &&
-                (Po_List->Count() < Large_Verify_Entries || !Options.Skip_Large_Verify)) {
+            if (Options.Verify_On_Open && (Po_List->Count() < Large_Verify_Entries || !Options.Skip_Large_Verify)) {
                 Set_Panel(4, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
                 Set_Panel(5, Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."));
                 Process_Messages();
@@ -186,9 +182,12 @@ TLoad_Result Load_Catalog_Reported()
             Show_Error(Error);
     } else if (Result == TLoad_Result::Loaded && Po_List && Po_List->Invalid_Line > 0) {
         // The catalog's Save refuses to write over this file; the user learns why before editing.
-        Show_Warning(Local_Text_Fmt(QStringLiteral("Line %* holds bytes that are not valid in the file's encoding; they are shown as replacement characters. The file can only be saved under another name (Save As)."),
-                                    {QString::number(Po_List->Invalid_Line)})
-                     + u'\n' + Po_List->FileName);
+        Show_Warning(
+            Local_Text_Fmt(
+                QStringLiteral("Line %* holds bytes that are not valid in the file's encoding; they are shown as "
+                               "replacement characters. The file can only be saved under another name (Save As)."),
+                {QString::number(Po_List->Invalid_Line)}) +
+            u'\n' + Po_List->FileName);
     }
     Update_Status_Bar();
     return Result;
@@ -230,7 +229,7 @@ QString Convert_To_Catalog(const QString &FileName, const QString &Ext, QString 
     return Text_File_To_Po(FileName, &Error);
 }
 
-} // namespace
+}  // namespace
 
 QString Temp_Catalog_Name(const QString &FileName)
 {
@@ -256,8 +255,8 @@ QString Mo_To_Po(const QString &FileName, QString *Error)
         Tool, {QFileInfo(FileName).absoluteFilePath(), QStringLiteral("-o"), Out}, &Output, Run, &Result);
     if (!Started || Result.Timed_Out || Result.Exit_Code != 0 || !QFileInfo(Out).isFile()) {
         QFile::remove(Out);
-        return Fail(Error, Local_Text(QStringLiteral("Can not convert the document:")) + u'\n' + FileName +
-                               u'\n' + Output.join(u'\n').trimmed());
+        return Fail(Error, Local_Text(QStringLiteral("Can not convert the document:")) + u'\n' + FileName + u'\n' +
+                               Output.join(u'\n').trimmed());
     }
     return Out;
 }
@@ -331,9 +330,9 @@ bool Confirm_Save_Changes()
     const QString Text = uCommon::Is_Blank(Current_File)
                              ? Local_Text(QStringLiteral("Do you want to save the catalog?"))
                              : Local_Text_Fmt(QStringLiteral("Do you want to save the changes to:|%*"), {Current_File});
-    const int Answer = Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Save File")),
-                                                  Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")),
-                                                  Localization.Is_Rtl);
+    const int Answer =
+        Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Save File")),
+                                   Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")), Localization.Is_Rtl);
     if (Answer == uMsgBox::IDYES) {
         // A cancelled Save As or a failed save is a Cancel: the catalog stays open and modified.
         if (!Save_Catalog())
@@ -411,15 +410,9 @@ void Open_File(const QString &Name)
     Delete_Temp_Files();
 }
 
-bool Load_Current_File()
-{
-    return Load_Current_File_Result() != TLoad_Result::Missing;
-}
+bool Load_Current_File() { return Load_Current_File_Result() != TLoad_Result::Missing; }
 
-void Load_Catalog()
-{
-    Load_Catalog_Reported();
-}
+void Load_Catalog() { Load_Catalog_Reported(); }
 
 void Clear_Main_View()
 {
@@ -466,10 +459,7 @@ void Add_Recent_File(const QString &Name)
         frm_main->Recent_Menu_Dirty = true;
 }
 
-void Remove_Recent_File(const QString &Name)
-{
-    Recent_Files.removeAll(Name);
-}
+void Remove_Recent_File(const QString &Name) { Recent_Files.removeAll(Name); }
 
 void Free_Catalog()
 {
@@ -484,11 +474,11 @@ bool Confirm_Save_On_Close(bool Ask)
     if (Po_List->Modified && Ask) {
         QApplication::beep();
         const bool Named = !uCommon::Is_Blank(Po_List->FileName);
-        const QString Text = Named ? Local_Text(QStringLiteral("Save file?"))
-                                   : Local_Text(QStringLiteral("Save catalog to file?"));
-        const int Answer = Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("File Changed")),
-                                                      Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")),
-                                                      Localization.Is_Rtl);
+        const QString Text =
+            Named ? Local_Text(QStringLiteral("Save file?")) : Local_Text(QStringLiteral("Save catalog to file?"));
+        const int Answer =
+            Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("File Changed")),
+                                       Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")), Localization.Is_Rtl);
         if (Answer == uMsgBox::IDYES) {
             // The window stays open when the catalog could not be saved.
             if (!(Named ? Save_Catalog() : Save_As(QStringLiteral("PO"))))

@@ -98,8 +98,9 @@ void Connect_Editor_Popup(Tfrm_main *F)
     Take(F, F->mnu_Show_Pretty_Text, [] { Show_Pretty_Text(Current_Index); });
     // The items show the keys that reach the same commands through the window; the keys belong to
     // the window, so inside the menu only the open menu's own item takes them.
-    const std::pair<QAction *, const char *> Keys[] = {
-        {F->mnu_Message_Editor_Str, "Ctrl+D"}, {F->mnu_Tagged_Text_Editor, "Ctrl+F6"}, {F->mnu_Show_Pretty_Text, "Ctrl+F7"}};
+    const std::pair<QAction *, const char *> Keys[] = {{F->mnu_Message_Editor_Str, "Ctrl+D"},
+                                                       {F->mnu_Tagged_Text_Editor, "Ctrl+F6"},
+                                                       {F->mnu_Show_Pretty_Text, "Ctrl+F7"}};
     for (const auto &[Item, Key] : Keys) {
         Item->setShortcut(QKeySequence(QString::fromLatin1(Key)));
         Item->setShortcutContext(Qt::WidgetShortcut);
@@ -131,7 +132,9 @@ void Connect_Header_Popup(Tfrm_main *F)
 void Connect_Segment_Popup(Tfrm_main *F)
 {
     // The position is where the caret stands in the grid's editor.
-    const auto Position = [F]() -> qint64 { return F->g->Editor() ? F->g->Editor()->textCursor().selectionStart() : 0; };
+    const auto Position = [F]() -> qint64 {
+        return F->g->Editor() ? F->g->Editor()->textCursor().selectionStart() : 0;
+    };
     Take(F, F->mnu_Segment_Split, [Position] { Split_Segment(Current_Index, Position()); });
     Take(F, F->mnu_Segment_Join_with_Prev, [Position] { Join_Segment_With_Previous(Current_Index, Position()); });
     Take(F, F->mnu_Segment_Join_with_Next, [Position] { Join_Segment_With_Next(Current_Index, Position()); });
@@ -172,10 +175,7 @@ void Connect_Grid_Popup(Tfrm_main *F)
     Take(F, F->mnu_Edit_Message, [Act] { Act->trigger(); });
 }
 
-qint64 Font_Size(const TChosen_Font &Font, const QFont &Old)
-{
-    return Font.Size > 0 ? Font.Size : Old.pointSize();
-}
+qint64 Font_Size(const TChosen_Font &Font, const QFont &Old) { return Font.Size > 0 ? Font.Size : Old.pointSize(); }
 
 // The editor's font replaced while it keeps its text.
 void Replace_Editor_Font(TZelRichEdit *Editor, const TChosen_Font &Font)
@@ -271,7 +271,8 @@ void Locate_In_Editor()
         Show_Info(Local_Text(QStringLiteral("File note saved")) + u'.');
         return;
     }
-    const qint64 Line = Current_Index >= 0 && Current_Index < Po_List->Count() ? Po_List->Entry(Current_Index).Source_Line : 1;
+    const qint64 Line =
+        Current_Index >= 0 && Current_Index < Po_List->Count() ? Po_List->Entry(Current_Index).Source_Line : 1;
     Open_In_External_Editor(Po_List->FileName, Line);
 }
 
@@ -441,7 +442,7 @@ void Prepare_Grid_Popup(int X, int Y)
         return;
     int Row = G->Row_At_Pos(X, Y);
     if (Row == 0)
-        return; // the title row
+        return;  // the title row
     if (Row < 0)
         Row = G->Row();
     const zelGrid::TGridRect Sel = G->Selection();

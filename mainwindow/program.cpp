@@ -89,26 +89,55 @@ void Free_Forms()
         Forms.pop_back();
     frm_main = nullptr;
     frm_Font_Dialog = nullptr;
-    frm_Local_Test = nullptr; frm_Intro = nullptr; frm_Property = nullptr; frm_Find_List = nullptr;
-    frm_MT = nullptr; frmShow_Verify = nullptr; frm_View_Source = nullptr; frm_Pretty_Text = nullptr;
-    frm_Merge = nullptr; frm_About = nullptr; frm_Plural_Action_Option = nullptr; frm_View_Result = nullptr;
-    frmColumns_To_Show = nullptr; frm_FindAndTranslate = nullptr; frm_FindAndReplace = nullptr;
-    frm_Message_Editor = nullptr; frm_Recent_Files_Manage = nullptr; frm_Project_Files_Manage = nullptr;
-    frm_TM_Manager = nullptr; frm_Options = nullptr; frm_Keywords_Select = nullptr; frm_Extension_Select = nullptr;
-    frm_GetText_Manager = nullptr; frm_New_Catalog = nullptr; frm_Language_List = nullptr; frm_TipWindow = nullptr;
-    frm_HTML_Segments = nullptr; frm_Reference_List = nullptr; frm_Domain_List = nullptr;
-    frm_Array_Generate = nullptr; frm_Escape_Manage = nullptr; frm_Message_Save = nullptr;
-    frm_Line_Wrapping = nullptr; frm_Message_Remove = nullptr; frm_Save_Option = nullptr;
-    frm_Batch_Copy_Option = nullptr; frm_GoTo = nullptr; frm_Keyword_Filter = nullptr;
-    frm_Merg_Select_File = nullptr; frm_Obsolet_Save = nullptr; frm_TM_New = nullptr; frm_Update = nullptr;
+    frm_Local_Test = nullptr;
+    frm_Intro = nullptr;
+    frm_Property = nullptr;
+    frm_Find_List = nullptr;
+    frm_MT = nullptr;
+    frmShow_Verify = nullptr;
+    frm_View_Source = nullptr;
+    frm_Pretty_Text = nullptr;
+    frm_Merge = nullptr;
+    frm_About = nullptr;
+    frm_Plural_Action_Option = nullptr;
+    frm_View_Result = nullptr;
+    frmColumns_To_Show = nullptr;
+    frm_FindAndTranslate = nullptr;
+    frm_FindAndReplace = nullptr;
+    frm_Message_Editor = nullptr;
+    frm_Recent_Files_Manage = nullptr;
+    frm_Project_Files_Manage = nullptr;
+    frm_TM_Manager = nullptr;
+    frm_Options = nullptr;
+    frm_Keywords_Select = nullptr;
+    frm_Extension_Select = nullptr;
+    frm_GetText_Manager = nullptr;
+    frm_New_Catalog = nullptr;
+    frm_Language_List = nullptr;
+    frm_TipWindow = nullptr;
+    frm_HTML_Segments = nullptr;
+    frm_Reference_List = nullptr;
+    frm_Domain_List = nullptr;
+    frm_Array_Generate = nullptr;
+    frm_Escape_Manage = nullptr;
+    frm_Message_Save = nullptr;
+    frm_Line_Wrapping = nullptr;
+    frm_Message_Remove = nullptr;
+    frm_Save_Option = nullptr;
+    frm_Batch_Copy_Option = nullptr;
+    frm_GoTo = nullptr;
+    frm_Keyword_Filter = nullptr;
+    frm_Merg_Select_File = nullptr;
+    frm_Obsolet_Save = nullptr;
+    frm_TM_New = nullptr;
+    frm_Update = nullptr;
     frm_Import_Text = nullptr;
 }
 
 void Units_Start_Up()
 {
-    uParser::Set_Error_Report([](const QString &Text, const QString &Caption) {
-        uMsgBox::Show_System_Error(Text, Caption);
-    });
+    uParser::Set_Error_Report(
+        [](const QString &Text, const QString &Caption) { uMsgBox::Show_System_Error(Text, Caption); });
     uMsgBox::Install_Local_Error_Reporter();
     Lang_List.Load();
     Set_Progress_Text_Handler([](const QString &Text) { Set_Progress_Text(Text); });

@@ -142,15 +142,16 @@ bool Save_As_Po(const QString &FileName)
 bool Save_As_Pot(const QString &FileName)
 {
     if (Has_Translations() &&
-        Warn_Yes_No_Bidi(Local_Text(QStringLiteral("By saving catalog as a template file (POT); all translations will be lost")) +
-                             QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to proceed?")),
-                         Local_Text(QStringLiteral("Save As Template")), Localization.Is_Rtl) != uMsgBox::IDYES)
+        Warn_Yes_No_Bidi(
+            Local_Text(QStringLiteral("By saving catalog as a template file (POT); all translations will be lost")) +
+                QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to proceed?")),
+            Local_Text(QStringLiteral("Save As Template")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return false;
     // A template is a copy: the open catalog keeps its name, its edits and its modified state.
     return Write_Template(FileName);
 }
 
-} // namespace
+}  // namespace
 
 TSave_Kind Save_Kind(const QString &Kind)
 {
@@ -345,8 +346,8 @@ bool Create_Pot()
     if (!Po_List || !frm_main)
         return false;
     const QString Suggested = With_Extension(Po_List->FileName, QStringLiteral(".pot"));
-    const QString Name = Ask_Export_Name(QStringLiteral("Portable Object Template (*.pot)|*.pot"),
-                                         QStringLiteral(".pot"), Suggested);
+    const QString Name =
+        Ask_Export_Name(QStringLiteral("Portable Object Template (*.pot)|*.pot"), QStringLiteral(".pot"), Suggested);
     if (Name.isEmpty())
         return false;
     return Write_Template(Name);

@@ -16,8 +16,8 @@ bool Create_Pot();
 // The save dialog's filter for one kind of Save As ("PO", "CSV", "TXT", "POT", "MO"), its filter
 // first, and the extension a typed name without one gets; empty for an unknown kind.
 struct TSave_Kind {
-    int Filter_Index = 0; // 1 PO, 2 CSV, 3 TXT, 4 POT, 5 MO
-    QString Extension;    // ".po"
-    QString Filter;       // the dialog's filter, this kind's entry first
+    int Filter_Index = 0;  // 1 PO, 2 CSV, 3 TXT, 4 POT, 5 MO
+    QString Extension;     // ".po"
+    QString Filter;        // the dialog's filter, this kind's entry first
 };
 TSave_Kind Save_Kind(const QString &Kind);

@@ -96,7 +96,6 @@ class QAction;
 
 #include "memory/ui/frm_project_files_manage.h"
 
-
 // The default project file of the find-in-files window.
 extern QString Default_Project;
 

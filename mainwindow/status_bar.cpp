@@ -7,10 +7,7 @@
 
 #include <QPainter>
 
-TStatus_Bar::TStatus_Bar(QWidget *Owner) : QWidget(Owner)
-{
-    setAutoFillBackground(true);
-}
+TStatus_Bar::TStatus_Bar(QWidget *Owner) : QWidget(Owner) { setAutoFillBackground(true); }
 
 QString TStatus_Bar::Panel_Text(int Panel) const
 {
@@ -64,10 +61,7 @@ int TStatus_Bar::Panel_At(int X) const
     return -1;
 }
 
-QSize TStatus_Bar::sizeHint() const
-{
-    return {QWidget::sizeHint().width(), fontMetrics().height() + 8};
-}
+QSize TStatus_Bar::sizeHint() const { return {QWidget::sizeHint().width(), fontMetrics().height() + 8}; }
 
 void TStatus_Bar::paintEvent(QPaintEvent *)
 {
@@ -84,8 +78,8 @@ void TStatus_Bar::paintEvent(QPaintEvent *)
 }
 
 namespace {
-QString Count_Text(const QList<TPoItemError> &List, const QString &Label, const QString &Verified_Text,
-                   bool Verified, bool &Keep)
+QString Count_Text(const QList<TPoItemError> &List, const QString &Label, const QString &Verified_Text, bool Verified,
+                   bool &Keep)
 {
     const qsizetype Count = List.size();
     Keep = false;
@@ -181,10 +175,9 @@ void Update_View_Buttons()
         F->pnl_Speed->setVisible(false);
         return;
     }
-    TZelLabel *const Letters[View_Button_Count] = {F->lbl_Translated, F->lbl_Untaranslated, F->lbl_Fuzzy,
-                                                   F->lbl_Warning,    F->lbl_Error,         F->lbl_Obsolete,
-                                                   F->lbl_Commented,  F->lbl_Plural,        F->lbl_Modified,
-                                                   F->lbl_Accelerated, F->lbl_Selected};
+    TZelLabel *const Letters[View_Button_Count] = {
+        F->lbl_Translated, F->lbl_Untaranslated, F->lbl_Fuzzy,    F->lbl_Warning,     F->lbl_Error,   F->lbl_Obsolete,
+        F->lbl_Commented,  F->lbl_Plural,        F->lbl_Modified, F->lbl_Accelerated, F->lbl_Selected};
     const TView_Buttons States = View_Button_States(*Po_List, View_Option);
     for (int i = 0; i < View_Button_Count; ++i)
         Letters[i]->setVisible(States[size_t(i)].Visible);

@@ -41,14 +41,14 @@ private:
 // What Update_Status_Bar writes, computed from the catalog. An empty optional text (Keep_*) means
 // the panel keeps the text it has.
 struct TStatus_Texts {
-    QString Counts;       // panel 3
+    QString Counts;  // panel 3
     bool Keep_Source = true;
-    QString Source;       // panel 4
+    QString Source;  // panel 4
     bool Keep_Loaded = true;
-    QString Loaded;       // panel 5
-    QString Save_Hint;    // panel 6
-    QString Warnings;     // panel 7
-    QString Percentage;   // the tool bar's percentage label
+    QString Loaded;      // panel 5
+    QString Save_Hint;   // panel 6
+    QString Warnings;    // panel 7
+    QString Percentage;  // the tool bar's percentage label
 };
 TStatus_Texts Status_Texts(const TPoList &Catalog, bool Details);
 

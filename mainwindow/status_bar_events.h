@@ -21,7 +21,7 @@ int Status_Panel_At_Mouse(const QPoint &Pos);
 
 // How one panel is drawn.
 struct TPanel_Paint {
-    bool Fill = false;                        // the rectangle is filled first
+    bool Fill = false;  // the rectangle is filled first
     Graphics::TColor Fill_Color = Graphics::clBtnFace;
     bool Draw_Text = true;
     Graphics::TColor Text_Color = 0x666666;

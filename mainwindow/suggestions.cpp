@@ -62,8 +62,7 @@ QList<TTM_Suggestion> Merge_Suggestions(const TTM_Suggestion_List &Exact, const 
     return Result;
 }
 
-TSuggestion_Rows Suggestion_Rows(const QList<TTM_Suggestion> &Items, const QString &Source,
-                                 const QString &Translation)
+TSuggestion_Rows Suggestion_Rows(const QList<TTM_Suggestion> &Items, const QString &Source, const QString &Translation)
 {
     TSuggestion_Rows Rows;
     Rows.Row_Count = Items.isEmpty() ? 2 : int(Items.size() + 1);
@@ -74,7 +73,7 @@ TSuggestion_Rows Suggestion_Rows(const QList<TTM_Suggestion> &Items, const QStri
         if (uCommon::Is_Blank(Item.Source) || Value.isEmpty() || Value == Current_Translation)
             continue;
         if (Strip_Punctuation(Item.Source) == Current_Source)
-            Rows.First = Item; // a later one replaces an earlier one
+            Rows.First = Item;  // a later one replaces an earlier one
         else
             Rows.Others.append(Item);
     }

@@ -13,13 +13,12 @@ QList<TTM_Suggestion> Merge_Suggestions(const TTM_Suggestion_List &Exact, const 
 // What the suggestion grid shows. Row 1 holds the suggestion whose source equals the current
 // source (punctuation aside), the others follow from row 2 in order; Row_Count counts the title row.
 struct TSuggestion_Rows {
-    TTM_Suggestion First; // empty when none
+    TTM_Suggestion First;  // empty when none
     QList<TTM_Suggestion> Others;
     int Row_Count = 2;
 };
 // Items with a blank side and items whose translation is the current translation are left out.
-TSuggestion_Rows Suggestion_Rows(const QList<TTM_Suggestion> &Items, const QString &Source,
-                                 const QString &Translation);
+TSuggestion_Rows Suggestion_Rows(const QList<TTM_Suggestion> &Items, const QString &Source, const QString &Translation);
 
 // Fills the suggestion grid for the current entry (empties it when suggestions are off).
 void Lookup_TM_Suggestions();

@@ -53,7 +53,8 @@ const TSpeed_Letter *Letter_Of(const TZelLabel *Letter)
 
 QString Mode_Name(TFind_Mode Mode)
 {
-    return (Mode == TFind_Mode::Find ? Local_Text(QStringLiteral("Find")) : Local_Text(QStringLiteral("Filter"))) + u':';
+    return (Mode == TFind_Mode::Find ? Local_Text(QStringLiteral("Find")) : Local_Text(QStringLiteral("Filter"))) +
+           u':';
 }
 
 void Style_Find_Label(const QString &Caption, Graphics::TColor Color, bool Bold)

@@ -47,10 +47,7 @@ void Repaint_Grid()
         frm_main->g->viewport()->update();
 }
 
-qint64 Shown_Entry()
-{
-    return frm_main ? frm_main->txtMsgStr->property("Tag").toLongLong() : -1;
-}
+qint64 Shown_Entry() { return frm_main ? frm_main->txtMsgStr->property("Tag").toLongLong() : -1; }
 
 // The entry's review marks changed; the fuzzy label follows at once.
 void Show_Review_Label(qint64 Index)
@@ -79,7 +76,7 @@ void Hide_Grid_Editor()
         frm_main->g->Editor()->hide();
 }
 
-} // namespace
+}  // namespace
 
 void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
 {
@@ -92,7 +89,7 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     qint64 Width = 80;
     const qint64 Line_Width = Po_List->Props.Line_Width;
     if (Line_Width < 0)
-        NoWrap = E.Msgid.Lines.isEmpty(); // wrapped only like a wrapped msgid
+        NoWrap = E.Msgid.Lines.isEmpty();  // wrapped only like a wrapped msgid
     else if (Line_Width == 0)
         NoWrap = true;
     else
@@ -274,11 +271,12 @@ void Copy_Source_To_Translation(bool From_Grid_Popup)
     if (!Is_Live_Entry(Index))
         return;
     if (Is_Translated(Po_List->Entry(Index)) &&
-        Ask_Yes_No_Bidi(Local_Text(QStringLiteral(
-                            "Message already translated. Copy from original will erase the translation.|Are you sure?")),
-                        From_Grid_Popup ? Local_Text(QStringLiteral("Translation Found"))
-                                        : Local_Text(QStringLiteral("Copy to translation")),
-                        Localization.Is_Rtl) != uMsgBox::IDYES)
+        Ask_Yes_No_Bidi(
+            Local_Text(QStringLiteral(
+                "Message already translated. Copy from original will erase the translation.|Are you sure?")),
+            From_Grid_Popup ? Local_Text(QStringLiteral("Translation Found"))
+                            : Local_Text(QStringLiteral("Copy to translation")),
+            Localization.Is_Rtl) != uMsgBox::IDYES)
         return;
     Po_List->Copy_Source_To_Translation(Index);
     Po_List->Set_Modified(true);
@@ -471,10 +469,7 @@ void Reshow_Entry(qint64 Index)
     Updating_Editors = false;
 }
 
-void Reshow_Current_Entry()
-{
-    Reshow_Entry(Current_Index);
-}
+void Reshow_Current_Entry() { Reshow_Entry(Current_Index); }
 
 void Connect_Entry_Editing(Tfrm_main *Form)
 {

@@ -55,15 +55,9 @@ QList<qint64> Filtered_Entry_Indexes(const TPoList &Catalog, const TView_Option 
     return Result;
 }
 
-bool Is_Filtered_View(const TView_Option &Option)
-{
-    return !Option.Show_All && !Option.Hide_Obsolete;
-}
+bool Is_Filtered_View(const TView_Option &Option) { return !Option.Show_All && !Option.Hide_Obsolete; }
 
-qint64 Index_Cell_Value(const QString &Cell)
-{
-    return uCommon::Str_To_Int(Cell);
-}
+qint64 Index_Cell_Value(const QString &Cell) { return uCommon::Str_To_Int(Cell); }
 
 qint64 Find_Visible_Entry_Row(qint64 Index, const TGrid_Rows_View &View, const TRow_Entry_Reader &Entry_Of_Row)
 {

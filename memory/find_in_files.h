@@ -10,9 +10,9 @@
 #include <functional>
 
 struct TFile_Hit {
-  QString File;
-  qint64 Line = 0; // 0-based index of the first line holding the text
-  bool operator==(const TFile_Hit &) const = default;
+    QString File;
+    qint64 Line = 0;  // 0-based index of the first line holding the text
+    bool operator==(const TFile_Hit &) const = default;
 };
 
 // Files larger than this are passed over like unreadable ones.

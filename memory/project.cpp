@@ -20,16 +20,18 @@
 
 namespace {
 // The project file stores counts as decimal text; the node reader's own number is only 32-bit.
-qint64 Count_Of(const uParser::TNode &File, const QString &Name) {
-  bool Ok = false;
-  const qint64 Value = File.Child(Name).Value.trimmed().toLongLong(&Ok);
-  return Ok ? Value : 0;
+qint64 Count_Of(const uParser::TNode &File, const QString &Name)
+{
+    bool Ok = false;
+    const qint64 Value = File.Child(Name).Value.trimmed().toLongLong(&Ok);
+    return Ok ? Value : 0;
 }
 
-QString Resolve(const QString &Path, const QString &Folder) {
-  if (Path.isEmpty() || QDir::isAbsolutePath(Path))
-    return Path;
-  return QDir::cleanPath(QDir(Folder).absoluteFilePath(Path));
+QString Resolve(const QString &Path, const QString &Folder)
+{
+    if (Path.isEmpty() || QDir::isAbsolutePath(Path))
+        return Path;
+    return QDir::cleanPath(QDir(Folder).absoluteFilePath(Path));
 }
 
 float Percent(qint64 Part, qint64 Whole) { return Whole > 0 ? float(double(Part) / double(Whole) * 100.0) : 0.0f; }
@@ -37,243 +39,256 @@ float Percent(qint64 Part, qint64 Whole) { return Whole > 0 ? float(double(Part)
 // How often a caller waiting for statistics hears the progress and lets its window paint.
 constexpr int Progress_Step_Ms = 25;
 
-bool On_Interface_Thread() {
-  const QCoreApplication *App = QCoreApplication::instance();
-  return App && QThread::currentThread() == App->thread();
+bool On_Interface_Thread()
+{
+    const QCoreApplication *App = QCoreApplication::instance();
+    return App && QThread::currentThread() == App->thread();
 }
 
 // A failure inside one file's work (memory above all) gives the record of an unreadable file; it
 // must not end the program from a worker thread.
-void Compute_Guarded(const QString &FileName, TFileStat &Stat) {
-  try {
-    Compute_File_Stat(FileName, Stat);
-  } catch (...) {
-    Stat = TFileStat();
-    Stat.Path = FileName;
-  }
+void Compute_Guarded(const QString &FileName, TFileStat &Stat)
+{
+    try {
+        Compute_File_Stat(FileName, Stat);
+    } catch (...) {
+        Stat = TFileStat();
+        Stat.Path = FileName;
+    }
 }
 }
 
 QString Default_Project_File() { return Foundation::Get_App_Path() + QStringLiteral("projects/default.sml"); }
 
-TProject TProject::CreateFromFile(const QString &Name, TLoad_Result *Result) {
-  TProject Project;
-  Project.FileName = Name;
-  const TLoad_Result R = Project.Load();
-  if (Result)
-    *Result = R;
-  return Project;
+TProject TProject::CreateFromFile(const QString &Name, TLoad_Result *Result)
+{
+    TProject Project;
+    Project.FileName = Name;
+    const TLoad_Result R = Project.Load();
+    if (Result)
+        *Result = R;
+    return Project;
 }
 
-TProject::TLoad_Result TProject::Load() {
-  Files.clear();
-  if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
-    return TLoad_Result::Missing;
-  uParser::TDataTree Tree;
-  if (!Tree.Load_From_File(FileName))
-    return TLoad_Result::Missing;
-  const uParser::TNode Root = Tree.Find_Node(QStringLiteral("Project"));
-  if (Root.Name != QLatin1String("Project"))
-    return TLoad_Result::Not_A_Project;
-  if (const QString Date = Root.Child(QStringLiteral("Last Update")).Value.trimmed(); !Date.isEmpty())
-    LastUpdate = uCommon::Str_To_Date(Date);
-  const uParser::TNode List = Root.Child(QStringLiteral("Files"));
-  if (List.Name.compare(QLatin1String("Files"), Qt::CaseInsensitive) != 0)
-    return TLoad_Result::Not_A_Project;
-  const QString Folder = QFileInfo(FileName).absolutePath();
-  for (const uParser::TNode &Node : List.Nodes) {
-    if (Node.Name != QLatin1String("File"))
-      continue;
-    TFileStat S;
-    S.Path = Resolve(uCommon::Trim_Text(Node.Child(QStringLiteral("Path")).Value), Folder);
-    S.Language = Node.Child(QStringLiteral("Language")).Value;
-    S.Last_Update = Node.Child(QStringLiteral("Last Update")).Value;
-    S.Last_Translator = Node.Child(QStringLiteral("Last Translator")).Value;
-    S.Total = Count_Of(Node, QStringLiteral("Total"));
-    S.Translated = Count_Of(Node, QStringLiteral("Translated"));
-    S.Untranslated = Count_Of(Node, QStringLiteral("UnTranslated"));
-    S.Fuzzy = Count_Of(Node, QStringLiteral("Fuzzy"));
-    S.Errors = Count_Of(Node, QStringLiteral("Errors"));
-    S.Warnings = Count_Of(Node, QStringLiteral("Warnings"));
-    S.Obsolete = Count_Of(Node, QStringLiteral("Obsolete"));
-    S.Words = Count_Of(Node, QStringLiteral("Words"));
-    S.Percent_Translated = Percent(S.Translated, S.Total);
-    Files.append(S);
-  }
-  return TLoad_Result::Loaded;
-}
-
-bool TProject::Save(QString *Error) {
-  uParser::TNode Root{QStringLiteral("Project"), {}, {}};
-  Root.Add_Text(QStringLiteral("Last Update"), {});
-  uParser::TNode List{QStringLiteral("Files"), {}, {}};
-  for (const TFileStat &S : Files) {
-    if (S.Removed)
-      continue;
-    uParser::TNode File{QStringLiteral("File"), QFileInfo(S.Path).fileName(), {}};
-    File.Add_Text(QStringLiteral("Path"), S.Path);
-    File.Add_Text(QStringLiteral("Language"), S.Language);
-    File.Add_Text(QStringLiteral("Last update"), S.Last_Update);
-    File.Add_Text(QStringLiteral("Last translator"), S.Last_Translator);
-    File.Add_Int(QStringLiteral("Total"), S.Total);
-    File.Add_Int(QStringLiteral("Translated"), S.Translated);
-    File.Add_Int(QStringLiteral("Fuzzy"), S.Fuzzy);
-    File.Add_Int(QStringLiteral("Untranslated"), S.Untranslated);
-    File.Add_Int(QStringLiteral("Errors"), S.Errors);
-    File.Add_Int(QStringLiteral("Warnings"), S.Warnings);
-    File.Add_Int(QStringLiteral("Obsolete"), S.Obsolete);
-    File.Add_Int(QStringLiteral("Words"), S.Words);
-    List.Add_Node(File);
-  }
-  Root.Add_Node(List);
-  if (uCommon::Is_Blank(FileName))
-    FileName = Default_Project_File();
-  uParser::TDataTree Tree;
-  Tree.FileName = FileName;
-  Tree.Root.Add_Node(Root);
-  const bool Ok = Tree.Save_To_File();
-  if (Error)
-    *Error = Ok ? QString() : Tree.Error;
-  return Ok;
-}
-
-void TProject::UpdateStats(const TStats_Progress &Progress) {
-  QStringList Paths;
-  Paths.reserve(Files.size());
-  for (const TFileStat &S : std::as_const(Files))
-    Paths.append(S.Path);
-  const QList<TFileStat> Fresh = Compute_File_Stats(Paths, Progress);
-  for (qsizetype I = 0; I < std::min(Files.size(), Fresh.size()); ++I) {
-    const bool Removed = Files[I].Removed;
-    Files[I] = Fresh[I];
-    Files[I].Removed = Removed;
-  }
-}
-
-qint64 TProject::CopyFilesTo(const QString &Folder) const {
-  const QFileInfo Target(Folder);
-  if (uCommon::Is_Blank(Folder) || !Target.isDir())
-    return 0;
-  const QString Base = QDir::cleanPath(Target.absoluteFilePath());
-  qint64 Copied = 0;
-  for (const TFileStat &S : Files) {
-    const QFileInfo Source(S.Path);
-    if (!Source.isFile())
-      continue;
-    // The whole path below the root, so files of the same name in different folders stay apart.
-    const QString Rest = QDir::cleanPath(Source.absoluteFilePath());
-    const QString Copy = QDir::cleanPath(Base + u'/' + Rest);
-    if (!QDir().mkpath(QFileInfo(Copy).absolutePath()))
-      continue;
-    QFile In(Source.absoluteFilePath());
-    if (!In.open(QIODevice::ReadOnly))
-      continue;
-    // Written whole under a temporary name first: a failed copy leaves the earlier backup.
-    QSaveFile Out(Copy);
-    if (!Out.open(QIODevice::WriteOnly))
-      continue;
-    bool Ok = true;
-    while (Ok && !In.atEnd()) {
-      const QByteArray Block = In.read(qint64(1) << 20);
-      Ok = In.error() == QFileDevice::NoError && Out.write(Block) == Block.size();
+TProject::TLoad_Result TProject::Load()
+{
+    Files.clear();
+    if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
+        return TLoad_Result::Missing;
+    uParser::TDataTree Tree;
+    if (!Tree.Load_From_File(FileName))
+        return TLoad_Result::Missing;
+    const uParser::TNode Root = Tree.Find_Node(QStringLiteral("Project"));
+    if (Root.Name != QLatin1String("Project"))
+        return TLoad_Result::Not_A_Project;
+    if (const QString Date = Root.Child(QStringLiteral("Last Update")).Value.trimmed(); !Date.isEmpty())
+        LastUpdate = uCommon::Str_To_Date(Date);
+    const uParser::TNode List = Root.Child(QStringLiteral("Files"));
+    if (List.Name.compare(QLatin1String("Files"), Qt::CaseInsensitive) != 0)
+        return TLoad_Result::Not_A_Project;
+    const QString Folder = QFileInfo(FileName).absolutePath();
+    for (const uParser::TNode &Node : List.Nodes) {
+        if (Node.Name != QLatin1String("File"))
+            continue;
+        TFileStat S;
+        S.Path = Resolve(uCommon::Trim_Text(Node.Child(QStringLiteral("Path")).Value), Folder);
+        S.Language = Node.Child(QStringLiteral("Language")).Value;
+        S.Last_Update = Node.Child(QStringLiteral("Last Update")).Value;
+        S.Last_Translator = Node.Child(QStringLiteral("Last Translator")).Value;
+        S.Total = Count_Of(Node, QStringLiteral("Total"));
+        S.Translated = Count_Of(Node, QStringLiteral("Translated"));
+        S.Untranslated = Count_Of(Node, QStringLiteral("UnTranslated"));
+        S.Fuzzy = Count_Of(Node, QStringLiteral("Fuzzy"));
+        S.Errors = Count_Of(Node, QStringLiteral("Errors"));
+        S.Warnings = Count_Of(Node, QStringLiteral("Warnings"));
+        S.Obsolete = Count_Of(Node, QStringLiteral("Obsolete"));
+        S.Words = Count_Of(Node, QStringLiteral("Words"));
+        S.Percent_Translated = Percent(S.Translated, S.Total);
+        Files.append(S);
     }
-    if (Ok && Out.commit())
-      ++Copied;
-    else
-      Out.cancelWriting();
-  }
-  return Copied;
+    return TLoad_Result::Loaded;
 }
 
-void TProject::Clear() {
-  FileName.clear();
-  Files.clear();
+bool TProject::Save(QString *Error)
+{
+    uParser::TNode Root{QStringLiteral("Project"), {}, {}};
+    Root.Add_Text(QStringLiteral("Last Update"), {});
+    uParser::TNode List{QStringLiteral("Files"), {}, {}};
+    for (const TFileStat &S : Files) {
+        if (S.Removed)
+            continue;
+        uParser::TNode File{QStringLiteral("File"), QFileInfo(S.Path).fileName(), {}};
+        File.Add_Text(QStringLiteral("Path"), S.Path);
+        File.Add_Text(QStringLiteral("Language"), S.Language);
+        File.Add_Text(QStringLiteral("Last update"), S.Last_Update);
+        File.Add_Text(QStringLiteral("Last translator"), S.Last_Translator);
+        File.Add_Int(QStringLiteral("Total"), S.Total);
+        File.Add_Int(QStringLiteral("Translated"), S.Translated);
+        File.Add_Int(QStringLiteral("Fuzzy"), S.Fuzzy);
+        File.Add_Int(QStringLiteral("Untranslated"), S.Untranslated);
+        File.Add_Int(QStringLiteral("Errors"), S.Errors);
+        File.Add_Int(QStringLiteral("Warnings"), S.Warnings);
+        File.Add_Int(QStringLiteral("Obsolete"), S.Obsolete);
+        File.Add_Int(QStringLiteral("Words"), S.Words);
+        List.Add_Node(File);
+    }
+    Root.Add_Node(List);
+    if (uCommon::Is_Blank(FileName))
+        FileName = Default_Project_File();
+    uParser::TDataTree Tree;
+    Tree.FileName = FileName;
+    Tree.Root.Add_Node(Root);
+    const bool Ok = Tree.Save_To_File();
+    if (Error)
+        *Error = Ok ? QString() : Tree.Error;
+    return Ok;
 }
 
-void TProject::ListFiles(QStringList &Strings) const {
-  for (const TFileStat &S : Files)
-    Strings.append(S.Path);
+void TProject::UpdateStats(const TStats_Progress &Progress)
+{
+    QStringList Paths;
+    Paths.reserve(Files.size());
+    for (const TFileStat &S : std::as_const(Files))
+        Paths.append(S.Path);
+    const QList<TFileStat> Fresh = Compute_File_Stats(Paths, Progress);
+    for (qsizetype I = 0; I < std::min(Files.size(), Fresh.size()); ++I) {
+        const bool Removed = Files[I].Removed;
+        Files[I] = Fresh[I];
+        Files[I].Removed = Removed;
+    }
 }
 
-void Compute_File_Stat(const QString &FileName, TFileStat &Stat) {
-  Stat.Path = FileName;
-  if (!QFileInfo(FileName).isFile())
-    return;
-  TPoList Catalog;
-  Catalog.Set_FileName(FileName);
-  if (!Catalog.Load())
-    return;
-  Catalog.Verify_Source(true);
-  Catalog.Compute_Statistics();
-  const TPoStat &P = Catalog.Stat;
-  Stat.Language = P.Language;
-  Stat.Last_Update = P.Revision_Date;
-  Stat.POT_Date = P.Creation_Date;
-  Stat.Last_Translator = P.Last_Translator;
-  Stat.Total = P.Total;
-  Stat.Translated = P.Translated - P.Fuzzy;
-  Stat.Untranslated = P.Untranslated;
-  Stat.Fuzzy = P.Fuzzy;
-  Stat.Errors = P.Source_Error_Count;
-  Stat.Warnings = P.Warning_Count;
-  Stat.Percent_Translated = P.Translated_Percent;
-  Stat.Percent_Fuzzy = P.Fuzzy_Percent;
-  Stat.Percent_Untranslated = P.Untranslated_Percent;
-  Stat.Plural = P.Plural;
-  Stat.Obsolete = P.Obsolete;
-  Stat.Words = P.Words;
+qint64 TProject::CopyFilesTo(const QString &Folder) const
+{
+    const QFileInfo Target(Folder);
+    if (uCommon::Is_Blank(Folder) || !Target.isDir())
+        return 0;
+    const QString Base = QDir::cleanPath(Target.absoluteFilePath());
+    qint64 Copied = 0;
+    for (const TFileStat &S : Files) {
+        const QFileInfo Source(S.Path);
+        if (!Source.isFile())
+            continue;
+        // The whole path below the root, so files of the same name in different folders stay apart.
+        const QString Rest = QDir::cleanPath(Source.absoluteFilePath());
+        const QString Copy = QDir::cleanPath(Base + u'/' + Rest);
+        if (!QDir().mkpath(QFileInfo(Copy).absolutePath()))
+            continue;
+        QFile In(Source.absoluteFilePath());
+        if (!In.open(QIODevice::ReadOnly))
+            continue;
+        // Written whole under a temporary name first: a failed copy leaves the earlier backup.
+        QSaveFile Out(Copy);
+        if (!Out.open(QIODevice::WriteOnly))
+            continue;
+        bool Ok = true;
+        while (Ok && !In.atEnd()) {
+            const QByteArray Block = In.read(qint64(1) << 20);
+            Ok = In.error() == QFileDevice::NoError && Out.write(Block) == Block.size();
+        }
+        if (Ok && Out.commit())
+            ++Copied;
+        else
+            Out.cancelWriting();
+    }
+    return Copied;
 }
 
-QList<TFileStat> Compute_File_Stats(const QStringList &FileNames, const TStats_Progress &Progress) {
-  const qsizetype Count = FileNames.size();
-  QList<TFileStat> Stats(Count);
-  if (Count == 0)
+void TProject::Clear()
+{
+    FileName.clear();
+    Files.clear();
+}
+
+void TProject::ListFiles(QStringList &Strings) const
+{
+    for (const TFileStat &S : Files)
+        Strings.append(S.Path);
+}
+
+void Compute_File_Stat(const QString &FileName, TFileStat &Stat)
+{
+    Stat.Path = FileName;
+    if (!QFileInfo(FileName).isFile())
+        return;
+    TPoList Catalog;
+    Catalog.Set_FileName(FileName);
+    if (!Catalog.Load())
+        return;
+    Catalog.Verify_Source(true);
+    Catalog.Compute_Statistics();
+    const TPoStat &P = Catalog.Stat;
+    Stat.Language = P.Language;
+    Stat.Last_Update = P.Revision_Date;
+    Stat.POT_Date = P.Creation_Date;
+    Stat.Last_Translator = P.Last_Translator;
+    Stat.Total = P.Total;
+    Stat.Translated = P.Translated - P.Fuzzy;
+    Stat.Untranslated = P.Untranslated;
+    Stat.Fuzzy = P.Fuzzy;
+    Stat.Errors = P.Source_Error_Count;
+    Stat.Warnings = P.Warning_Count;
+    Stat.Percent_Translated = P.Translated_Percent;
+    Stat.Percent_Fuzzy = P.Fuzzy_Percent;
+    Stat.Percent_Untranslated = P.Untranslated_Percent;
+    Stat.Plural = P.Plural;
+    Stat.Obsolete = P.Obsolete;
+    Stat.Words = P.Words;
+}
+
+QList<TFileStat> Compute_File_Stats(const QStringList &FileNames, const TStats_Progress &Progress)
+{
+    const qsizetype Count = FileNames.size();
+    QList<TFileStat> Stats(Count);
+    if (Count == 0)
+        return Stats;
+    // Loaded here, once: the workers only read the language list.
+    uLanguages::Lang_List.Items();
+    // Each worker takes the next file not yet taken and writes only that file's record.
+    TFileStat *Out = Stats.data();
+    std::atomic<qsizetype> Next{0};
+    std::atomic<qint64> Done{0};
+    QThreadPool Pool;
+    const int Workers = int(std::min<qsizetype>(std::max(1, QThread::idealThreadCount()), Count));
+    Pool.setMaxThreadCount(Workers);
+    for (int W = 0; W < Workers; ++W)
+        Pool.start([&] {
+            for (qsizetype I = Next++; I < Count; I = Next++) {
+                Compute_Guarded(FileNames[I], Out[I]);
+                ++Done;
+            }
+        });
+    const bool Pump = On_Interface_Thread();
+    qint64 Shown = 0;
+    for (bool Finished = false; !Finished;) {
+        Finished = Pool.waitForDone(Progress_Step_Ms);
+        if (const qint64 Now = Done.load(); Progress && Now != Shown)
+            Progress(Shown = Now, Count);
+        if (!Finished && Pump)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     return Stats;
-  // Loaded here, once: the workers only read the language list.
-  uLanguages::Lang_List.Items();
-  // Each worker takes the next file not yet taken and writes only that file's record.
-  TFileStat *Out = Stats.data();
-  std::atomic<qsizetype> Next{0};
-  std::atomic<qint64> Done{0};
-  QThreadPool Pool;
-  const int Workers = int(std::min<qsizetype>(std::max(1, QThread::idealThreadCount()), Count));
-  Pool.setMaxThreadCount(Workers);
-  for (int W = 0; W < Workers; ++W)
-    Pool.start([&] {
-      for (qsizetype I = Next++; I < Count; I = Next++) {
-        Compute_Guarded(FileNames[I], Out[I]);
-        ++Done;
-      }
-    });
-  const bool Pump = On_Interface_Thread();
-  qint64 Shown = 0;
-  for (bool Finished = false; !Finished;) {
-    Finished = Pool.waitForDone(Progress_Step_Ms);
-    if (const qint64 Now = Done.load(); Progress && Now != Shown)
-      Progress(Shown = Now, Count);
-    if (!Finished && Pump)
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
-  return Stats;
 }
 
-TProject_Totals Project_Totals(const QList<TFileStat> &Files) {
-  TProject_Totals T;
-  for (const TFileStat &S : Files) {
-    if (S.Removed)
-      continue;
-    ++T.Files;
-    T.Total += S.Total;
-    T.Translated += S.Translated;
-    T.Fuzzy += S.Fuzzy;
-    T.Untranslated += S.Untranslated;
-    T.Obsolete += S.Obsolete;
-  }
-  return T;
+TProject_Totals Project_Totals(const QList<TFileStat> &Files)
+{
+    TProject_Totals T;
+    for (const TFileStat &S : Files) {
+        if (S.Removed)
+            continue;
+        ++T.Files;
+        T.Total += S.Total;
+        T.Translated += S.Translated;
+        T.Fuzzy += S.Fuzzy;
+        T.Untranslated += S.Untranslated;
+        T.Obsolete += S.Obsolete;
+    }
+    return T;
 }
 
-void List_Projects(QStringList &Strings) {
-  const QString Folder = Foundation::Get_App_Path() + QStringLiteral("projects");
-  if (QFileInfo(Folder).isDir())
-    uCommon::Find_Files(Strings, Folder, QStringLiteral("*.sml"), false);
+void List_Projects(QStringList &Strings)
+{
+    const QString Folder = Foundation::Get_App_Path() + QStringLiteral("projects");
+    if (QFileInfo(Folder).isDir())
+        uCommon::Find_Files(Strings, Folder, QStringLiteral("*.sml"), false);
 }

@@ -8,25 +8,25 @@
 #include <functional>
 
 struct TFileStat {
-  QString Path;
-  QString Language;
-  QString Last_Update;  // PO-Revision-Date as the header writes it
-  QString POT_Date;     // not stored in the project file
-  QString Last_Translator;
-  qint64 Total = 0;       // live messages
-  qint64 Translated = 0;  // translated and not fuzzy
-  qint64 Untranslated = 0;
-  qint64 Fuzzy = 0;
-  qint64 Errors = 0;    // msgfmt on the file as saved
-  qint64 Warnings = 0;  // the program's own checks
-  float Percent_Translated = 0;
-  float Percent_Fuzzy = 0;
-  float Percent_Untranslated = 0;
-  qint64 Plural = 0;
-  qint64 Obsolete = 0;
-  qint64 Words = 0;
-  // Taken out of the project: kept in memory so the other records keep their indexes, never saved.
-  bool Removed = false;
+    QString Path;
+    QString Language;
+    QString Last_Update;  // PO-Revision-Date as the header writes it
+    QString POT_Date;     // not stored in the project file
+    QString Last_Translator;
+    qint64 Total = 0;       // live messages
+    qint64 Translated = 0;  // translated and not fuzzy
+    qint64 Untranslated = 0;
+    qint64 Fuzzy = 0;
+    qint64 Errors = 0;    // msgfmt on the file as saved
+    qint64 Warnings = 0;  // the program's own checks
+    float Percent_Translated = 0;
+    float Percent_Fuzzy = 0;
+    float Percent_Untranslated = 0;
+    qint64 Plural = 0;
+    qint64 Obsolete = 0;
+    qint64 Words = 0;
+    // Taken out of the project: kept in memory so the other records keep their indexes, never saved.
+    bool Removed = false;
 };
 
 // Hears (files done, file count) on the calling thread while statistics are computed.
@@ -37,30 +37,30 @@ QString Default_Project_File();
 
 class TProject {
 public:
-  enum class TLoad_Result { Loaded, Missing, Not_A_Project };
+    enum class TLoad_Result { Loaded, Missing, Not_A_Project };
 
-  double LastUpdate = 0;  // days since 1899-12-30; read, never shown
-  QList<TFileStat> Files;
-  QString FileName;
+    double LastUpdate = 0;  // days since 1899-12-30; read, never shown
+    QList<TFileStat> Files;
+    QString FileName;
 
-  TProject() = default;
-  // Loads FileName; a missing or foreign file leaves the project empty (see Load_Result).
-  static TProject CreateFromFile(const QString &Name, TLoad_Result *Result = nullptr);
+    TProject() = default;
+    // Loads FileName; a missing or foreign file leaves the project empty (see Load_Result).
+    static TProject CreateFromFile(const QString &Name, TLoad_Result *Result = nullptr);
 
-  // Reads FileName. A missing or unreadable file leaves an empty file list, so records of another
-  // project never show up (or get saved) under this name.
-  TLoad_Result Load();
-  // Writes every record not marked removed; a blank FileName becomes Default_Project_File(). False
-  // (with Error) when writing failed; the file that was there stays as it was.
-  bool Save(QString *Error = nullptr);
-  // Recomputes every record from its file (several files at once, see Compute_File_Stats); the
-  // list keeps its order, length and removed marks.
-  void UpdateStats(const TStats_Progress &Progress = {});
-  // Copies every existing file below Folder, each at its absolute path under it. Returns the number
-  // of files copied.
-  qint64 CopyFilesTo(const QString &Folder) const;
-  void Clear();
-  void ListFiles(QStringList &Strings) const;
+    // Reads FileName. A missing or unreadable file leaves an empty file list, so records of another
+    // project never show up (or get saved) under this name.
+    TLoad_Result Load();
+    // Writes every record not marked removed; a blank FileName becomes Default_Project_File(). False
+    // (with Error) when writing failed; the file that was there stays as it was.
+    bool Save(QString *Error = nullptr);
+    // Recomputes every record from its file (several files at once, see Compute_File_Stats); the
+    // list keeps its order, length and removed marks.
+    void UpdateStats(const TStats_Progress &Progress = {});
+    // Copies every existing file below Folder, each at its absolute path under it. Returns the number
+    // of files copied.
+    qint64 CopyFilesTo(const QString &Folder) const;
+    void Clear();
+    void ListFiles(QStringList &Strings) const;
 };
 
 // The statistics of the catalog stored in FileName; a missing or unreadable file gives the path
@@ -73,12 +73,12 @@ QList<TFileStat> Compute_File_Stats(const QStringList &FileNames, const TStats_P
 
 // The sums of the records not marked removed.
 struct TProject_Totals {
-  qint64 Files = 0;
-  qint64 Total = 0;
-  qint64 Translated = 0;
-  qint64 Fuzzy = 0;
-  qint64 Untranslated = 0;
-  qint64 Obsolete = 0;
+    qint64 Files = 0;
+    qint64 Total = 0;
+    qint64 Translated = 0;
+    qint64 Fuzzy = 0;
+    qint64 Untranslated = 0;
+    qint64 Obsolete = 0;
 };
 TProject_Totals Project_Totals(const QList<TFileStat> &Files);
 

@@ -8,20 +8,20 @@
 #include <QString>
 
 struct TSuggestion {
-  qint64 Index = 0; // the untranslated entry in the catalog
-  QString MsgId;    // its msgid display text
-  QString MsgStr;   // the suggested translation, as a PO string body without quotes
-  bool operator==(const TSuggestion &) const = default;
+    qint64 Index = 0;  // the untranslated entry in the catalog
+    QString MsgId;     // its msgid display text
+    QString MsgStr;    // the suggested translation, as a PO string body without quotes
+    bool operator==(const TSuggestion &) const = default;
 };
 
 struct TTranslated_Pair {
-  QString MsgId;
-  QString MsgStr;
+    QString MsgId;
+    QString MsgStr;
 };
 
 struct TUntranslated_Item {
-  qint64 Index = 0;
-  QString MsgId;
+    qint64 Index = 0;
+    QString MsgId;
 };
 
 // The catalog's translated entries (fuzzy and obsolete too), then the memory's entries whose
@@ -30,8 +30,7 @@ QList<TTranslated_Pair> Collect_Translated_Pairs(const TPoList &Catalog, const T
 // Entries with an empty translation text and a msgid text, obsolete ones included.
 QList<TUntranslated_Item> Collect_Untranslated_Items(const TPoList &Catalog);
 // At most one suggestion per item; a pair whose translation was the one suggested last is passed over.
-QList<TSuggestion> Match_Suggestions(const QList<TUntranslated_Item> &Items,
-                                     const QList<TTranslated_Pair> &Pairs);
+QList<TSuggestion> Match_Suggestions(const QList<TUntranslated_Item> &Items, const QList<TTranslated_Pair> &Pairs);
 QList<TSuggestion> Compute_Suggestions(const TPoList &Catalog, const TPoList *TM);
 
 // Stores Text (a PO string body) as the entry's translation: msgstr, or msgstr[0] of a plural

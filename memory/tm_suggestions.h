@@ -7,31 +7,31 @@
 #include <utility>
 
 struct TTM_Suggestion {
-  QString Source;
-  QString Translation;
-  bool operator==(const TTM_Suggestion &) const = default;
+    QString Source;
+    QString Translation;
+    bool operator==(const TTM_Suggestion &) const = default;
 };
 
 class TTM_Suggestion_List {
 public:
-  qsizetype Count() const { return FItems.size(); }
-  bool Is_Empty() const { return FItems.isEmpty(); }
-  const TTM_Suggestion &operator[](qsizetype Index) const { return FItems[Index]; }
-  const QList<TTM_Suggestion> &Items() const { return FItems; }
-  auto begin() const { return FItems.cbegin(); }
-  auto end() const { return FItems.cend(); }
+    qsizetype Count() const { return FItems.size(); }
+    bool Is_Empty() const { return FItems.isEmpty(); }
+    const TTM_Suggestion &operator[](qsizetype Index) const { return FItems[Index]; }
+    const QList<TTM_Suggestion> &Items() const { return FItems; }
+    auto begin() const { return FItems.cbegin(); }
+    auto end() const { return FItems.cend(); }
 
-  bool Contains(const QString &Source, const QString &Translation) const;
-  // Both add only a pair the list does not hold yet.
-  void Append(const QString &Source, const QString &Translation);
-  void Insert_First(const QString &Source, const QString &Translation);
-  // Adds even a pair the list holds already.
-  void Append_Always(const QString &Source, const QString &Translation);
-  void Clear();
+    bool Contains(const QString &Source, const QString &Translation) const;
+    // Both add only a pair the list does not hold yet.
+    void Append(const QString &Source, const QString &Translation);
+    void Insert_First(const QString &Source, const QString &Translation);
+    // Adds even a pair the list holds already.
+    void Append_Always(const QString &Source, const QString &Translation);
+    void Clear();
 
 private:
-  using TKey = std::pair<QString, QString>;
-  static TKey Key(const QString &Source, const QString &Translation);
-  QList<TTM_Suggestion> FItems;
-  QSet<TKey> FKeys; // upper-case forms of every pair in FItems
+    using TKey = std::pair<QString, QString>;
+    static TKey Key(const QString &Source, const QString &Translation);
+    QList<TTM_Suggestion> FItems;
+    QSet<TKey> FKeys;  // upper-case forms of every pair in FItems
 };

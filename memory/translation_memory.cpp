@@ -23,36 +23,41 @@ namespace {
 
 using uCommon::Trim_Text;
 
-TTM_File_State *State_For(const TPoList *TM, TTM_File_State *State) {
-  return State || !TM || TM != TM_Catalog.get() ? State : &TM_Catalog_State;
+TTM_File_State *State_For(const TPoList *TM, TTM_File_State *State)
+{
+    return State || !TM || TM != TM_Catalog.get() ? State : &TM_Catalog_State;
 }
 
 // Inode, size and modification time: a save through a new file changes at least one of them.
-QByteArray File_Stamp(const QString &Name) {
-  struct stat Info;
-  if (::stat(QFile::encodeName(Name).constData(), &Info) != 0)
-    return {};
-  return QByteArray::number(qulonglong(Info.st_ino)) + ':' + QByteArray::number(qlonglong(Info.st_size))
-         + ':' + QByteArray::number(qlonglong(Info.st_mtim.tv_sec)) + '.'
-         + QByteArray::number(qlonglong(Info.st_mtim.tv_nsec));
+QByteArray File_Stamp(const QString &Name)
+{
+    struct stat Info;
+    if (::stat(QFile::encodeName(Name).constData(), &Info) != 0)
+        return {};
+    return QByteArray::number(qulonglong(Info.st_ino)) + ':' + QByteArray::number(qlonglong(Info.st_size)) + ':' +
+           QByteArray::number(qlonglong(Info.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(Info.st_mtim.tv_nsec));
 }
 
-const TPoMessage &Translation_Message(const TPoEntry &Entry) {
-  return Entry.Msgstr_Forms.isEmpty() ? Entry.Msgstr : Entry.Msgstr_Forms.first();
+const TPoMessage &Translation_Message(const TPoEntry &Entry)
+{
+    return Entry.Msgstr_Forms.isEmpty() ? Entry.Msgstr : Entry.Msgstr_Forms.first();
 }
 
 // Duplicates are told by the whole message text, first value and continuation lines together.
 QString Full_Text(const TPoMessage &Msg) { return Trim_Text(Message_Text(Msg)); }
 
 // A message read as an empty first value plus lines is kept as its first line plus the rest.
-void Move_First_Line_Up(TPoMessage &Msg) {
-  if (!Msg.Lines.isEmpty() && Trim_Text(Msg.Value) == QLatin1String("\"\""))
-    Msg.Value = Msg.Lines.takeFirst();
+void Move_First_Line_Up(TPoMessage &Msg)
+{
+    if (!Msg.Lines.isEmpty() && Trim_Text(Msg.Value) == QLatin1String("\"\""))
+        Msg.Value = Msg.Lines.takeFirst();
 }
 
-QString File_Name_Part(const QString &Path) {
-  const qsizetype Slash = std::max(Path.lastIndexOf(u'/'), Path.lastIndexOf(u'\\'));
-  return Path.mid(Slash + 1);
+QString File_Name_Part(const QString &Path)
+{
+    const qsizetype Slash = std::max(Path.lastIndexOf(u'/'), Path.lastIndexOf(u'\\'));
+    return Path.mid(Slash + 1);
 }
 
 // The duplicate tests of adding, hashed, each giving the first entry from index 1 that a scan
@@ -60,291 +65,312 @@ QString File_Name_Part(const QString &Path) {
 // an entry's texts were changed or entries were removed or replaced otherwise (a reload).
 class TTM_Pair_Index {
 public:
-  void Sync(const TPoList &TM) {
-    const size_t Count = size_t(TM.Count());
-    bool Changed = FSlots.size() > Count;
-    for (size_t i = 1; i < std::min(FSlots.size(), Count) && !Changed; ++i)
-      Changed = !Same(FSlots[i], TM.Entry(qint64(i)));
-    if (Changed) {
-      FSlots.clear();
-      FPairs.clear();
-      FIds.clear();
+    void Sync(const TPoList &TM)
+    {
+        const size_t Count = size_t(TM.Count());
+        bool Changed = FSlots.size() > Count;
+        for (size_t i = 1; i < std::min(FSlots.size(), Count) && !Changed; ++i)
+            Changed = !Same(FSlots[i], TM.Entry(qint64(i)));
+        if (Changed) {
+            FSlots.clear();
+            FPairs.clear();
+            FIds.clear();
+        }
+        for (size_t i = std::max<size_t>(FSlots.size(), 1); i < Count; ++i)
+            Remember(TM.Entry(qint64(i)), qint64(i));
     }
-    for (size_t i = std::max<size_t>(FSlots.size(), 1); i < Count; ++i)
-      Remember(TM.Entry(qint64(i)), qint64(i));
-  }
 
-  qint64 Find_Pair(const std::pair<QString, QString> &Pair) const { return FPairs.value(Pair, -1); }
-  qint64 Find_Id(const QString &Id) const { return FIds.value(Id, -1); }
+    qint64 Find_Pair(const std::pair<QString, QString> &Pair) const { return FPairs.value(Pair, -1); }
+    qint64 Find_Id(const QString &Id) const { return FIds.value(Id, -1); }
 
-  void Remember(const TPoEntry &Entry, qint64 Index) {
-    if (FSlots.size() <= size_t(Index))
-      FSlots.resize(size_t(Index) + 1);
-    TSlot &Slot = FSlots[size_t(Index)];
-    Slot = {&Entry, Entry.Msgid, Entry.Msgstr, Entry.Msgstr_Forms};
-    const QString Id = Full_Text(Entry.Msgid);
-    if (!FIds.contains(Id))
-      FIds.insert(Id, Index);
-    const auto Pair = std::make_pair(Id, Full_Text(Translation_Message(Entry)));
-    if (!FPairs.contains(Pair))
-      FPairs.insert(Pair, Index);
-  }
+    void Remember(const TPoEntry &Entry, qint64 Index)
+    {
+        if (FSlots.size() <= size_t(Index))
+            FSlots.resize(size_t(Index) + 1);
+        TSlot &Slot = FSlots[size_t(Index)];
+        Slot = {&Entry, Entry.Msgid, Entry.Msgstr, Entry.Msgstr_Forms};
+        const QString Id = Full_Text(Entry.Msgid);
+        if (!FIds.contains(Id))
+            FIds.insert(Id, Index);
+        const auto Pair = std::make_pair(Id, Full_Text(Translation_Message(Entry)));
+        if (!FPairs.contains(Pair))
+            FPairs.insert(Pair, Index);
+    }
 
 private:
-  // Copies sharing the entry's buffers: an edited text moves to a new buffer, which tells the edit.
-  struct TSlot {
-    const TPoEntry *Entry = nullptr;
-    TPoMessage Msgid;
-    TPoMessage Msgstr;
-    QList<TPoMessage> Forms;
-  };
-  template <typename TList> static bool Shares(const TList &A, const TList &B) {
-    return A.size() == B.size() && (A.isEmpty() || A.constData() == B.constData());
-  }
-  static bool Same(const TSlot &Slot, const TPoEntry &Entry) {
-    return Slot.Entry == &Entry && Shares(Slot.Msgid.Value, Entry.Msgid.Value)
-           && Shares(Slot.Msgid.Lines, Entry.Msgid.Lines) && Shares(Slot.Msgstr.Value, Entry.Msgstr.Value)
-           && Shares(Slot.Msgstr.Lines, Entry.Msgstr.Lines) && Shares(Slot.Forms, Entry.Msgstr_Forms);
-  }
+    // Copies sharing the entry's buffers: an edited text moves to a new buffer, which tells the edit.
+    struct TSlot {
+        const TPoEntry *Entry = nullptr;
+        TPoMessage Msgid;
+        TPoMessage Msgstr;
+        QList<TPoMessage> Forms;
+    };
+    template <typename TList>
+    static bool Shares(const TList &A, const TList &B)
+    {
+        return A.size() == B.size() && (A.isEmpty() || A.constData() == B.constData());
+    }
+    static bool Same(const TSlot &Slot, const TPoEntry &Entry)
+    {
+        return Slot.Entry == &Entry && Shares(Slot.Msgid.Value, Entry.Msgid.Value) &&
+               Shares(Slot.Msgid.Lines, Entry.Msgid.Lines) && Shares(Slot.Msgstr.Value, Entry.Msgstr.Value) &&
+               Shares(Slot.Msgstr.Lines, Entry.Msgstr.Lines) && Shares(Slot.Forms, Entry.Msgstr_Forms);
+    }
 
-  std::vector<TSlot> FSlots; // slot i stands for entry i; slot 0 stays empty
-  QHash<std::pair<QString, QString>, qint64> FPairs;
-  QHash<QString, qint64> FIds;
+    std::vector<TSlot> FSlots;  // slot i stands for entry i; slot 0 stays empty
+    QHash<std::pair<QString, QString>, qint64> FPairs;
+    QHash<QString, qint64> FIds;
 };
 
 // Caches of the last few catalogs used, keyed by address. Each checks the catalog's entries on
 // every use, so a cache of a changed, or freed and reallocated, catalog never gives stale results.
-template <typename TCache> class TCache_List {
+template <typename TCache>
+class TCache_List {
 public:
-  TCache &For(const TPoList &List) {
-    constexpr size_t Capacity = 3;
-    for (auto It = FItems.begin(); It != FItems.end(); ++It)
-      if (It->first == &List) {
-        FItems.splice(FItems.begin(), FItems, It);
+    TCache &For(const TPoList &List)
+    {
+        constexpr size_t Capacity = 3;
+        for (auto It = FItems.begin(); It != FItems.end(); ++It)
+            if (It->first == &List) {
+                FItems.splice(FItems.begin(), FItems, It);
+                return *FItems.front().second;
+            }
+        if (FItems.size() >= Capacity)
+            FItems.pop_back();
+        FItems.emplace_front(&List, std::make_unique<TCache>());
         return *FItems.front().second;
-      }
-    if (FItems.size() >= Capacity)
-      FItems.pop_back();
-    FItems.emplace_front(&List, std::make_unique<TCache>());
-    return *FItems.front().second;
-  }
-  void Forget(const TPoList *List) {
-    FItems.remove_if([List](const auto &Item) { return Item.first == List; });
-  }
-  void Clear() { FItems.clear(); }
+    }
+    void Forget(const TPoList *List)
+    {
+        FItems.remove_if([List](const auto &Item) { return Item.first == List; });
+    }
+    void Clear() { FItems.clear(); }
 
 private:
-  std::list<std::pair<const TPoList *, std::unique_ptr<TCache>>> FItems;
+    std::list<std::pair<const TPoList *, std::unique_ptr<TCache>>> FItems;
 };
 
-TCache_List<TTM_Index> &Lookup_Indexes() {
-  static TCache_List<TTM_Index> Caches;
-  return Caches;
+TCache_List<TTM_Index> &Lookup_Indexes()
+{
+    static TCache_List<TTM_Index> Caches;
+    return Caches;
 }
 
-TCache_List<TTM_Pair_Index> &Pair_Indexes() {
-  static TCache_List<TTM_Pair_Index> Caches;
-  return Caches;
+TCache_List<TTM_Pair_Index> &Pair_Indexes()
+{
+    static TCache_List<TTM_Pair_Index> Caches;
+    return Caches;
 }
 
 // Adds entries to one memory, its pair index brought in step first.
 class TTM_Adder {
 public:
-  explicit TTM_Adder(TPoList &TM) : FTM(TM), FIndex(Pair_Indexes().For(TM)) { FIndex.Sync(TM); }
+    explicit TTM_Adder(TPoList &TM) : FTM(TM), FIndex(Pair_Indexes().For(TM)) { FIndex.Sync(TM); }
 
-  bool Add(const TPoEntry &Entry, const QString &Reference, TTM_File_State::TPending *Record) {
-    if (!Is_Translated(Entry) || Entry.Fuzzy || Entry.Obsolete)
-      return false;
-    TPoEntry New;
-    New.Msgid.Value = Entry.Msgid.Value;
-    New.Msgid.Lines = Entry.Msgid.Lines;
-    New.Msgstr.Value = Translation_Message(Entry).Value;
-    New.Msgstr.Lines = Translation_Message(Entry).Lines;
-    Move_First_Line_Up(New.Msgid);
-    Move_First_Line_Up(New.Msgstr);
-    if (Record)
-      *Record = {New.Msgid, New.Msgstr, Reference};
-    // The first entry of an empty memory must be its header, never a translation.
-    Ensure_Header_Entry(FTM);
+    bool Add(const TPoEntry &Entry, const QString &Reference, TTM_File_State::TPending *Record)
+    {
+        if (!Is_Translated(Entry) || Entry.Fuzzy || Entry.Obsolete)
+            return false;
+        TPoEntry New;
+        New.Msgid.Value = Entry.Msgid.Value;
+        New.Msgid.Lines = Entry.Msgid.Lines;
+        New.Msgstr.Value = Translation_Message(Entry).Value;
+        New.Msgstr.Lines = Translation_Message(Entry).Lines;
+        Move_First_Line_Up(New.Msgid);
+        Move_First_Line_Up(New.Msgstr);
+        if (Record)
+            *Record = {New.Msgid, New.Msgstr, Reference};
+        // The first entry of an empty memory must be its header, never a translation.
+        Ensure_Header_Entry(FTM);
 
-    const QString Id = Full_Text(New.Msgid);
-    if (const qint64 K = FIndex.Find_Pair(std::make_pair(Id, Full_Text(New.Msgstr))); K >= 0) {
-      QStringList &References = FTM.Entry(K).References;
-      if (!References.contains(Reference))
-        References.append(Reference);
-      return true;
+        const QString Id = Full_Text(New.Msgid);
+        if (const qint64 K = FIndex.Find_Pair(std::make_pair(Id, Full_Text(New.Msgstr))); K >= 0) {
+            QStringList &References = FTM.Entry(K).References;
+            if (!References.contains(Reference))
+                References.append(Reference);
+            return true;
+        }
+        if (const qint64 J = FIndex.Find_Id(Id); J >= 0) {
+            Set_Fuzzy(New, true);
+            Set_Fuzzy(FTM.Entry(J), true);
+        }
+        New.References = QStringList{Reference};
+        TFileLocation Location;
+        Parse_Reference(Location, Reference);
+        New.Msgctxt.Edit().Value = uCommon::Add_Quotes(
+            uCommon::Escape_Text(File_Name_Part(Location.File) + u':' + uCommon::Int_To_Str(Location.Line)));
+        New.Translated = true;
+        New.Modified = true;
+        const qint64 Index = FTM.Count();
+        FTM.Append_Raw(New);
+        FIndex.Remember(FTM.Entry(Index), Index);
+        return true;
     }
-    if (const qint64 J = FIndex.Find_Id(Id); J >= 0) {
-      Set_Fuzzy(New, true);
-      Set_Fuzzy(FTM.Entry(J), true);
-    }
-    New.References = QStringList{Reference};
-    TFileLocation Location;
-    Parse_Reference(Location, Reference);
-    New.Msgctxt.Edit().Value = uCommon::Add_Quotes(
-        uCommon::Escape_Text(File_Name_Part(Location.File) + u':' + uCommon::Int_To_Str(Location.Line)));
-    New.Translated = true;
-    New.Modified = true;
-    const qint64 Index = FTM.Count();
-    FTM.Append_Raw(New);
-    FIndex.Remember(FTM.Entry(Index), Index);
-    return true;
-  }
 
 private:
-  TPoList &FTM;
-  TTM_Pair_Index &FIndex;
+    TPoList &FTM;
+    TTM_Pair_Index &FIndex;
 };
 
 // Reads the memory file again when someone saved it since State recorded it, then makes the
 // additions not saved yet once more.
-void Refresh_From_File(TPoList &TM, TTM_File_State *State) {
-  if (!State || State->Stamp.isEmpty() || State->FileName != TM.FileName)
-    return;
-  const QByteArray Stamp = File_Stamp(TM.FileName);
-  if (Stamp.isEmpty() || Stamp == State->Stamp)
-    return;
-  {
-    // Read into a scratch catalog first: a file that cannot be read now leaves the memory alone.
-    TPoList Check;
-    Check.Raw = true;
-    Check.Set_FileName(TM.FileName);
-    if (!Check.Load())
-      return;
-  }
-  TM.Raw = true;
-  if (!TM.Load())
-    return;
-  State->Stamp = Stamp;
-  TTM_Adder Adder(TM);
-  for (const TTM_File_State::TPending &Pending : std::as_const(State->Pending)) {
-    TPoEntry Entry;
-    Entry.Msgid = Pending.Msgid;
-    Entry.Msgstr = Pending.Msgstr;
-    Entry.Translated = true;
-    Adder.Add(Entry, Pending.Reference, nullptr);
-  }
-}
-
-} // namespace
-
-bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, QString *Error) {
-  State = State_For(&TM, State);
-  // Taken before reading: a save during the read shows as a change later.
-  const QByteArray Stamp = File_Stamp(FileName);
-  TM.Set_FileName(FileName);
-  TM.Raw = true;
-  const bool Loaded = TM.Load(Error);
-  if (State) {
-    *State = TTM_File_State();
-    if (Loaded) {
-      State->FileName = FileName;
-      State->Stamp = Stamp;
+void Refresh_From_File(TPoList &TM, TTM_File_State *State)
+{
+    if (!State || State->Stamp.isEmpty() || State->FileName != TM.FileName)
+        return;
+    const QByteArray Stamp = File_Stamp(TM.FileName);
+    if (Stamp.isEmpty() || Stamp == State->Stamp)
+        return;
+    {
+        // Read into a scratch catalog first: a file that cannot be read now leaves the memory alone.
+        TPoList Check;
+        Check.Raw = true;
+        Check.Set_FileName(TM.FileName);
+        if (!Check.Load())
+            return;
     }
-  }
-  return Loaded;
+    TM.Raw = true;
+    if (!TM.Load())
+        return;
+    State->Stamp = Stamp;
+    TTM_Adder Adder(TM);
+    for (const TTM_File_State::TPending &Pending : std::as_const(State->Pending)) {
+        TPoEntry Entry;
+        Entry.Msgid = Pending.Msgid;
+        Entry.Msgstr = Pending.Msgstr;
+        Entry.Translated = true;
+        Adder.Add(Entry, Pending.Reference, nullptr);
+    }
 }
 
-bool Load_TM(const QString &FileName, QString *Error) {
-  if (!TM_Catalog)
-    TM_Catalog = std::make_unique<TPoList>();
-  if (Load_TM_File(*TM_Catalog, FileName, &TM_Catalog_State, Error))
+}  // namespace
+
+bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, QString *Error)
+{
+    State = State_For(&TM, State);
+    // Taken before reading: a save during the read shows as a change later.
+    const QByteArray Stamp = File_Stamp(FileName);
+    TM.Set_FileName(FileName);
+    TM.Raw = true;
+    const bool Loaded = TM.Load(Error);
+    if (State) {
+        *State = TTM_File_State();
+        if (Loaded) {
+            State->FileName = FileName;
+            State->Stamp = Stamp;
+        }
+    }
+    return Loaded;
+}
+
+bool Load_TM(const QString &FileName, QString *Error)
+{
+    if (!TM_Catalog)
+        TM_Catalog = std::make_unique<TPoList>();
+    if (Load_TM_File(*TM_Catalog, FileName, &TM_Catalog_State, Error))
+        return true;
+    Lookup_Indexes().Forget(TM_Catalog.get());
+    Pair_Indexes().Forget(TM_Catalog.get());
+    TM_Catalog.reset();
+    TM_Catalog_State = TTM_File_State();
+    return false;
+}
+
+bool Save_TM(TPoList &TM, TTM_File_State *State, QString *Error)
+{
+    State = State_For(&TM, State);
+    if (!TM.Save(nullptr, true, Error))
+        return false;
+    if (State) {
+        State->FileName = TM.FileName;
+        State->Stamp = File_Stamp(TM.FileName);
+        State->Pending.clear();
+    }
     return true;
-  Lookup_Indexes().Forget(TM_Catalog.get());
-  Pair_Indexes().Forget(TM_Catalog.get());
-  TM_Catalog.reset();
-  TM_Catalog_State = TTM_File_State();
-  return false;
 }
 
-bool Save_TM(TPoList &TM, TTM_File_State *State, QString *Error) {
-  State = State_For(&TM, State);
-  if (!TM.Save(nullptr, true, Error))
-    return false;
-  if (State) {
-    State->FileName = TM.FileName;
-    State->Stamp = File_Stamp(TM.FileName);
-    State->Pending.clear();
-  }
-  return true;
-}
-
-bool Add_Entry_To_TM(TPoList &TM, const TPoEntry &Entry, const QString &Reference, TTM_File_State *State) {
-  State = State_For(&TM, State);
-  Refresh_From_File(TM, State);
-  TTM_File_State::TPending Record;
-  if (!TTM_Adder(TM).Add(Entry, Reference, &Record))
-    return false;
-  if (State)
-    State->Pending.append(Record);
-  return true;
+bool Add_Entry_To_TM(TPoList &TM, const TPoEntry &Entry, const QString &Reference, TTM_File_State *State)
+{
+    State = State_For(&TM, State);
+    Refresh_From_File(TM, State);
+    TTM_File_State::TPending Record;
+    if (!TTM_Adder(TM).Add(Entry, Reference, &Record))
+        return false;
+    if (State)
+        State->Pending.append(Record);
+    return true;
 }
 
 namespace {
 // Adds the qualifying entries of one catalog file through Adder.
-qint64 Add_One_File(TTM_Adder &Adder, const QString &FileName, TTM_File_State *State) {
-  TPoList Source;
-  Source.Raw = true;
-  Source.Set_FileName(FileName);
-  qint64 Taken = 0;
-  if (!Source.Load())
-    return 0;
-  Source.Compute_Statistics();
-  if (Source.Stat.Translated == 0)
-    return 0;
-  TTM_File_State::TPending Record;
-  for (qint64 i = 1; i < Source.Count(); ++i) {
-    const TPoEntry &Entry = Source.Entry(i);
-    if (!Adder.Add(Entry, FileName + u':' + uCommon::Int_To_Str(Entry.Source_Line), &Record))
-      continue;
-    ++Taken;
-    if (State)
-      State->Pending.append(Record);
-  }
-  return Taken;
+qint64 Add_One_File(TTM_Adder &Adder, const QString &FileName, TTM_File_State *State)
+{
+    TPoList Source;
+    Source.Raw = true;
+    Source.Set_FileName(FileName);
+    qint64 Taken = 0;
+    if (!Source.Load())
+        return 0;
+    Source.Compute_Statistics();
+    if (Source.Stat.Translated == 0)
+        return 0;
+    TTM_File_State::TPending Record;
+    for (qint64 i = 1; i < Source.Count(); ++i) {
+        const TPoEntry &Entry = Source.Entry(i);
+        if (!Adder.Add(Entry, FileName + u':' + uCommon::Int_To_Str(Entry.Source_Line), &Record))
+            continue;
+        ++Taken;
+        if (State)
+            State->Pending.append(Record);
+    }
+    return Taken;
 }
-} // namespace
+}  // namespace
 
-qint64 Add_File_To_TM(TPoList *TM, const QString &FileName, TTM_File_State *State) {
-  if (!TM)
-    return 0;
-  State = State_For(TM, State);
-  Refresh_From_File(*TM, State);
-  Ensure_Header_Entry(*TM);
-  TTM_Adder Adder(*TM);
-  const qint64 Taken = Add_One_File(Adder, FileName, State);
-  TM->Set_Modified(true);
-  return Taken;
+qint64 Add_File_To_TM(TPoList *TM, const QString &FileName, TTM_File_State *State)
+{
+    if (!TM)
+        return 0;
+    State = State_For(TM, State);
+    Refresh_From_File(*TM, State);
+    Ensure_Header_Entry(*TM);
+    TTM_Adder Adder(*TM);
+    const qint64 Taken = Add_One_File(Adder, FileName, State);
+    TM->Set_Modified(true);
+    return Taken;
 }
 
 qsizetype Add_Files_To_TM(TPoList *TM, const QStringList &Files, TTM_File_State *State,
-                          const std::function<bool(qsizetype)> &Before_Each) {
-  if (!TM)
-    return 0;
-  State = State_For(TM, State);
-  Refresh_From_File(*TM, State);
-  Ensure_Header_Entry(*TM);
-  TTM_Adder Adder(*TM);
-  qsizetype Read = 0;
-  for (; Read < Files.size(); ++Read) {
-    if (Before_Each && !Before_Each(Read))
-      break;
-    Add_One_File(Adder, Files[Read], State);
-  }
-  TM->Set_Modified(true);
-  return Read;
+                          const std::function<bool(qsizetype)> &Before_Each)
+{
+    if (!TM)
+        return 0;
+    State = State_For(TM, State);
+    Refresh_From_File(*TM, State);
+    Ensure_Header_Entry(*TM);
+    TTM_Adder Adder(*TM);
+    qsizetype Read = 0;
+    for (; Read < Files.size(); ++Read) {
+        if (Before_Each && !Before_Each(Read))
+            break;
+        Add_One_File(Adder, Files[Read], State);
+    }
+    TM->Set_Modified(true);
+    return Read;
 }
 
 void Find_Similar_Translations(const TPoList *TM, const QString &Text, TTM_Suggestion_List &Exact_List,
-                               TTM_Suggestion_List &Similar_List, bool Use_Words) {
-  if (!TM)
-    return;
-  TTM_Index &Index = Lookup_Indexes().For(*TM);
-  Index.Sync(*TM);
-  Index.Find(Text, Exact_List, Similar_List, Use_Words);
+                               TTM_Suggestion_List &Similar_List, bool Use_Words)
+{
+    if (!TM)
+        return;
+    TTM_Index &Index = Lookup_Indexes().For(*TM);
+    Index.Sync(*TM);
+    Index.Find(Text, Exact_List, Similar_List, Use_Words);
 }
 
-void Release_TM_Indexes() {
-  Lookup_Indexes().Clear();
-  Pair_Indexes().Clear();
+void Release_TM_Indexes()
+{
+    Lookup_Indexes().Clear();
+    Pair_Indexes().Clear();
 }

@@ -19,22 +19,21 @@ extern std::unique_ptr<TPoList> TM_Catalog;
 // anything is added, a file that another window saved meanwhile is read again and the additions
 // not yet saved are made once more, so no save wipes another.
 struct TTM_File_State {
-  struct TPending {
-    TPoMessage Msgid;
-    TPoMessage Msgstr;
-    QString Reference;
-  };
-  QString FileName;
-  QByteArray Stamp; // empty: unknown
-  QList<TPending> Pending;
+    struct TPending {
+        TPoMessage Msgid;
+        TPoMessage Msgstr;
+        QString Reference;
+    };
+    QString FileName;
+    QByteArray Stamp;  // empty: unknown
+    QList<TPending> Pending;
 };
 // The state of TM_Catalog, used by the functions below whenever they are given TM_Catalog.
 extern TTM_File_State TM_Catalog_State;
 
 // Reads FileName raw into TM and records it in State. A missing file is not read: TM keeps what
 // it held under the new name. False with a message when the file cannot be read.
-bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State = nullptr,
-                  QString *Error = nullptr);
+bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State = nullptr, QString *Error = nullptr);
 // Load_TM_File into TM_Catalog, created on first use. A file that cannot be read frees
 // TM_Catalog (it becomes none); the error goes to Error only.
 bool Load_TM(const QString &FileName, QString *Error = nullptr);
@@ -45,8 +44,7 @@ bool Save_TM(TPoList &TM, TTM_File_State *State = nullptr, QString *Error = null
 // Adds a translated, not fuzzy, live entry to TM, or Reference ("file:line") to the memory entry
 // that holds the same message and translation. An empty TM gets its header entry first. Neither
 // saves nor changes TM's modified flag. True when TM took the entry or its reference.
-bool Add_Entry_To_TM(TPoList &TM, const TPoEntry &Entry, const QString &Reference,
-                     TTM_File_State *State = nullptr);
+bool Add_Entry_To_TM(TPoList &TM, const TPoEntry &Entry, const QString &Reference, TTM_File_State *State = nullptr);
 // Adds every qualifying entry of the catalog file FileName to TM and marks TM modified, also when
 // nothing was added. Nothing happens without a TM. Returns the number of entries added.
 qint64 Add_File_To_TM(TPoList *TM, const QString &FileName, TTM_File_State *State = nullptr);

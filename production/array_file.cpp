@@ -27,21 +27,37 @@ struct TPlaceholder_Row {
     const char *Caption;
     const char *Placeholder;
 };
-constexpr TPlaceholder_Row Placeholder_Rows[12] = {
-    {"File", "%file%"},         {"Counter", "%counter%"},   {"Domain", "%domain%"},
-    {"Source", "%source%"},     {"Context", "%context%"},   {"Translation", "%translation%"},
-    {"Dev Comment", "%devcomment%"}, {"Comment", "%comment%"}, {"Language", "%language%"},
-    {"Approved", "%approved%"}, {"Location", "%location%"}, {"Line", "%line%"}};
-enum { V_File, V_Counter, V_Domain, V_Source, V_Context, V_Translation, V_Dev_Comment, V_Comment, V_Language,
-       V_Approved, V_Location, V_Line };
+constexpr TPlaceholder_Row Placeholder_Rows[12] = {{"File", "%file%"},
+                                                   {"Counter", "%counter%"},
+                                                   {"Domain", "%domain%"},
+                                                   {"Source", "%source%"},
+                                                   {"Context", "%context%"},
+                                                   {"Translation", "%translation%"},
+                                                   {"Dev Comment", "%devcomment%"},
+                                                   {"Comment", "%comment%"},
+                                                   {"Language", "%language%"},
+                                                   {"Approved", "%approved%"},
+                                                   {"Location", "%location%"},
+                                                   {"Line", "%line%"}};
+enum {
+    V_File,
+    V_Counter,
+    V_Domain,
+    V_Source,
+    V_Context,
+    V_Translation,
+    V_Dev_Comment,
+    V_Comment,
+    V_Language,
+    V_Approved,
+    V_Location,
+    V_Line
+};
 
 // A template file is a few kilobytes; anything far larger is no template.
 constexpr qint64 Max_Template_Size = 16ll * 1024 * 1024;
 
-bool Holds(const QString &Line, const QString &Key)
-{
-    return Line.toUpper().contains(Key.toUpper());
-}
+bool Holds(const QString &Line, const QString &Key) { return Line.toUpper().contains(Key.toUpper()); }
 
 qsizetype Find_Key(const QStringList &Lines, qsizetype From, const QString &Key)
 {
@@ -90,7 +106,7 @@ QString Language_Value(const TPoList &Catalog)
     return Text;
 }
 
-} // namespace
+}  // namespace
 
 void Init_Expressions()
 {
@@ -99,10 +115,7 @@ void Init_Expressions()
         Expressions.append({QString::fromLatin1(Row.Caption), QString::fromLatin1(Row.Placeholder)});
 }
 
-QString Templates_Folder()
-{
-    return Foundation::Get_App_Path() + QStringLiteral("templates/");
-}
+QString Templates_Folder() { return Foundation::Get_App_Path() + QStringLiteral("templates/"); }
 
 void List_Templates(QStringList &List)
 {
@@ -243,8 +256,8 @@ bool Save_Template(QString *Error)
 
 bool Valid_Template_Name(const QString &Name)
 {
-    return !Name.trimmed().isEmpty() && !Name.contains(u'/') && !Name.contains(u'\\')
-           && !Name.contains(QLatin1String("..")) && !Name.contains(QChar(0));
+    return !Name.trimmed().isEmpty() && !Name.contains(u'/') && !Name.contains(u'\\') &&
+           !Name.contains(QLatin1String("..")) && !Name.contains(QChar(0));
 }
 
 QString Apply_Escapes(const TEscape_Characters &Escapes, const QString &Value)

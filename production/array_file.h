@@ -28,15 +28,15 @@ struct TEscape_Character {
 using TEscape_Characters = QList<TEscape_Character>;
 
 struct TExpressTemplate {
-    QString FileName;   // the .tml file; empty while not tied to one
+    QString FileName;  // the .tml file; empty while not tied to one
     QString Name;
     QString Extension;  // of generated files, without the dot
     TEscape_Characters Escapes;
-    QString Start_Block; // inner line breaks CR LF
+    QString Start_Block;  // inner line breaks CR LF
     QString Loop_Block;
     QString End_Block;
     bool Modified = false;
-    qint64 ItemIndex = 0; // the editor's list row it was loaded from
+    qint64 ItemIndex = 0;  // the editor's list row it was loaded from
 };
 
 // The twelve placeholders, in the order they are replaced and offered.

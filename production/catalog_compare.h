@@ -9,13 +9,13 @@
 
 // Status codes of a reference entry.
 enum TMerge_Status : qint64 {
-  Merge_Unclassified = 0, // the header and obsolete reference entries
-  Merge_Identical = 1,
-  Merge_Case_Diff = 2,
-  Merge_Punctuation_Diff = 3,
-  Merge_Wording_Diff = 8,
-  Merge_New = 9,
-  Merge_Manual_Other = 11 // a manual pair that shares too few words
+    Merge_Unclassified = 0,  // the header and obsolete reference entries
+    Merge_Identical = 1,
+    Merge_Case_Diff = 2,
+    Merge_Punctuation_Diff = 3,
+    Merge_Wording_Diff = 8,
+    Merge_New = 9,
+    Merge_Manual_Other = 11  // a manual pair that shares too few words
 };
 
 // The reference catalog of the update window; empty while none is loaded. The update window owns it.

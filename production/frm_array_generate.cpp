@@ -31,7 +31,7 @@ const QString Changed_Style = QStringLiteral("background-color: #F2FFE6;");
 const QString Name_Style = QStringLiteral("background-color: #F7F7F7;");
 constexpr Graphics::TColor Blue = 0xFF0000;
 
-} // namespace
+}  // namespace
 
 Tfrm_Array_Generate::Tfrm_Array_Generate(QWidget *Owner) : QDialog(Owner)
 {
@@ -247,10 +247,7 @@ void Tfrm_Array_Generate::Fill_Template_List()
     lst_Templates->setCurrentRow(-1);
 }
 
-void Tfrm_Array_Generate::Mark_Changed(QWidget *Field)
-{
-    Field->setStyleSheet(Changed_Style);
-}
+void Tfrm_Array_Generate::Mark_Changed(QWidget *Field) { Field->setStyleSheet(Changed_Style); }
 
 void Tfrm_Array_Generate::Reset_Colours()
 {
@@ -433,10 +430,9 @@ void Tfrm_Array_Generate::mnu_NewClick()
         return;
     }
     const QString Path = Templates_Folder() + Name + QStringLiteral(".tml");
-    if (QFileInfo::exists(Path)
-        && uMsgBox::Warn_Yes_No_Bidi(Local_Text(QStringLiteral("The file already exists. Replace it?")) + u'|' + Path,
-                                     Local_Text(QStringLiteral("New Template")), Localization.Is_Rtl)
-               != uMsgBox::IDYES)
+    if (QFileInfo::exists(Path) &&
+        uMsgBox::Warn_Yes_No_Bidi(Local_Text(QStringLiteral("The file already exists. Replace it?")) + u'|' + Path,
+                                  Local_Text(QStringLiteral("New Template")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return;
     Current_Template = TExpressTemplate();
     Current_Template.FileName = Path;

@@ -22,7 +22,7 @@ QRect Check_Square(const QRect &Cell)
     return QRect(Cell.left() + Cell.width() / 2 - 7, Cell.top() + Cell.height() / 2 - 7, 14, 14);
 }
 
-} // namespace
+}  // namespace
 
 QString Example_Escape(const QString &Escape)
 {
@@ -41,8 +41,8 @@ Tfrm_Escape_Manage::Tfrm_Escape_Manage(QWidget *Owner) : QDialog(Owner)
     resize(369, 396);
     auto *L = new QVBoxLayout(this);
     g = Named(new TZelGrid(this), "g");
-    g->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goDrawFocusSelected | goColSizing
-                  | goRowMoving | goEditing | goTabs | goThumbTracking);
+    g->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goDrawFocusSelected | goColSizing |
+                  goRowMoving | goEditing | goTabs | goThumbTracking);
     g->SetAllowEdit(true);
     g->SetAllowRowDelete(true);
     g->SetAllowRowInsert(true);
@@ -76,8 +76,8 @@ Tfrm_Escape_Manage::Tfrm_Escape_Manage(QWidget *Owner) : QDialog(Owner)
             g->SetAllowEdit(ACol != Enabled_Col);
     };
     g->OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers) {
-        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter || Key == Qt::Key_Space) && g->Col() == Enabled_Col
-            && g->Row() >= 1) {
+        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter || Key == Qt::Key_Space) && g->Col() == Enabled_Col &&
+            g->Row() >= 1) {
             Toggle_Escape_Enabled(g->Row() - 1);
             Key = 0;
         }

@@ -42,10 +42,7 @@ int Tfrm_Extension_Select::ShowModal()
     return uDialogs::Exec_Modal(this);
 }
 
-void Tfrm_Extension_Select::Fill_Tree()
-{
-    Fill_Parser_Tree(trv, false);
-}
+void Tfrm_Extension_Select::Fill_Tree() { Fill_Parser_Tree(trv, false); }
 
 void Tfrm_Extension_Select::Add_Selected()
 {

@@ -60,10 +60,7 @@ TFolder_Dialog_Hook &Folder_Hook()
 constexpr int Included_Role = Qt::UserRole + 1;
 const QColor Excluded_Colour(128, 128, 255);
 
-QString User_Folder()
-{
-    return Foundation::Get_App_Path() + QStringLiteral("user/");
-}
+QString User_Folder() { return Foundation::Get_App_Path() + QStringLiteral("user/"); }
 
 const QString Parser_Filter = QStringLiteral("Parser command file (*.parser)|*.parser|All Files (*.*)|*.*");
 }
@@ -134,8 +131,7 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
     Wire_Settings();
     Runner.Ask_Run_Anyway = [](const QString &Problem) {
         return Warn_Yes_No_Bidi(Problem + QStringLiteral("\n\n") + Local_Text(QStringLiteral("Run anyway?")),
-                                Local_Text(QStringLiteral("Warning")), Localization.Is_Rtl)
-               == uMsgBox::IDYES;
+                                Local_Text(QStringLiteral("Warning")), Localization.Is_Rtl) == uMsgBox::IDYES;
     };
     connect(&Runner, &TGetText_Runner::Output, this, &Tfrm_GetText_Manager::Append_Output);
     connect(&Runner, &TGetText_Runner::Running_Changed, this, [this](bool Running) {
@@ -238,9 +234,8 @@ void Tfrm_GetText_Manager::Build_Source_Page()
     });
     mnu_Save_List = mnu_Files->addAction(QString(), this, [this] { Save_File_List(); });
 
-    connect(lst_Files_Included, &QWidget::customContextMenuRequested, this, [this](const QPoint &P) {
-        Show_File_Menu(lst_Files_Included->viewport()->mapToGlobal(P));
-    });
+    connect(lst_Files_Included, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &P) { Show_File_Menu(lst_Files_Included->viewport()->mapToGlobal(P)); });
     connect(lbl_Menu_Guide, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &P) { Show_File_Menu(lbl_Menu_Guide->mapToGlobal(P)); });
     connect(lst_Files_Included->model(), &QAbstractItemModel::rowsMoved, this, [this] { Entries_Changed(); });
@@ -248,7 +243,8 @@ void Tfrm_GetText_Manager::Build_Source_Page()
     connect(bt_Move_Down, &QPushButton::clicked, this, &Tfrm_GetText_Manager::Move_Down);
     connect(lbl_Font, &QPushButton::clicked, this, [this] {
         Courier = !Courier;
-        lst_Files_Included->setFont(Courier ? QFont(QStringLiteral("Courier New"), 10) : QFont(QStringLiteral("Tahoma"), 9));
+        lst_Files_Included->setFont(Courier ? QFont(QStringLiteral("Courier New"), 10)
+                                            : QFont(QStringLiteral("Tahoma"), 9));
         lbl_Font->setFont(Courier ? QFont(QStringLiteral("Tahoma"), 9) : QFont(QStringLiteral("Courier New"), 10));
     });
 
@@ -257,7 +253,8 @@ void Tfrm_GetText_Manager::Build_Source_Page()
         bt_Refresh->setEnabled(uCommon::Not_Blank(Text));
         Update_Command();
     });
-    connect(txt_Extension, &QLineEdit::textChanged, this, [this](const QString &Text) { Set_Extensions(Settings, Text); });
+    connect(txt_Extension, &QLineEdit::textChanged, this,
+            [this](const QString &Text) { Set_Extensions(Settings, Text); });
     connect(txt_Extension, &QLineEdit::returnPressed, this, [this] { Scan_Folder(txt_Base_Folder->text()); });
     connect(bt_Refresh, &QPushButton::clicked, this, [this] { Scan_Folder(txt_Base_Folder->text()); });
     connect(bt_Add_Base_Folder, &QPushButton::clicked, this, [this] { Browse_Folder(); });
@@ -333,7 +330,8 @@ void Tfrm_GetText_Manager::Build_Options_Page()
     chk_No_Wrap = Check();
     chk_Set_Page_Width = Check();
     txt_Page_Width = new QLineEdit(pnl_Option_Host);
-    txt_Page_Width->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txt_Page_Width));
+    txt_Page_Width->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txt_Page_Width));
     txt_Page_Width->setEnabled(false);
     chk_Indented = Check();
     chk_Strict_Uniforum = Check();
@@ -383,7 +381,8 @@ void Tfrm_GetText_Manager::Build_Options_Page()
     txt_Msgstr_Suffix->setEnabled(false);
 
     auto *Left = new QVBoxLayout;
-    for (QWidget *W : std::initializer_list<QWidget *>{chk_Join_Existing, chk_Extract_All, chk_No_Location, chk_No_Wrap})
+    for (QWidget *W :
+         std::initializer_list<QWidget *>{chk_Join_Existing, chk_Extract_All, chk_No_Location, chk_No_Wrap})
         Left->addWidget(W);
     auto *Width = new QHBoxLayout;
     Width->addWidget(chk_Set_Page_Width);
@@ -456,7 +455,8 @@ void Tfrm_GetText_Manager::Build_Build_Page()
         QDir().mkpath(User_Folder());
         Save_Parser_Command(Settings, Default_Parser_File());
     });
-    mnu_Restore_Default = mnu_Command_Options->addAction(QString(), this, [this] { Open_Command_File(Default_Parser_File()); });
+    mnu_Restore_Default =
+        mnu_Command_Options->addAction(QString(), this, [this] { Open_Command_File(Default_Parser_File()); });
     bt_Command_Options->setMenu(mnu_Command_Options);
 
     connect(bt_Command_Run, &QPushButton::clicked, this, &Tfrm_GetText_Manager::Run_Command);
@@ -641,8 +641,8 @@ void Tfrm_GetText_Manager::Show()
     const QString Localized_Help = Local_Text(QStringLiteral("[gettext_help]"));
     QString Help_Text;
     // The help in the interface language comes first; the document beside the program fills in.
-    if (Localized_Help.isEmpty()
-        && Rtf_File_To_Text(Help_Text, Foundation::Get_App_Path() + QStringLiteral("docs/xgettext_help.rtf")))
+    if (Localized_Help.isEmpty() &&
+        Rtf_File_To_Text(Help_Text, Foundation::Get_App_Path() + QStringLiteral("docs/xgettext_help.rtf")))
         rtf_Help->setPlainText(Help_Text);
     else
         rtf_Help->setPlainText(Localized_Help);
@@ -692,15 +692,9 @@ void Tfrm_GetText_Manager::Fill_Languages_Combo(int ParserIndex)
     cmb_Language->setEditText(Text);
 }
 
-void Tfrm_GetText_Manager::Show_Keywords()
-{
-    txt_Keywords->setPlainText(Settings.Keywords.Values.join(u'\n'));
-}
+void Tfrm_GetText_Manager::Show_Keywords() { txt_Keywords->setPlainText(Settings.Keywords.Values.join(u'\n')); }
 
-void Tfrm_GetText_Manager::Show_Flags()
-{
-    txt_Flags->setPlainText(Settings.Flags.Values.join(u'\n'));
-}
+void Tfrm_GetText_Manager::Show_Flags() { txt_Flags->setPlainText(Settings.Flags.Values.join(u'\n')); }
 
 void Tfrm_GetText_Manager::Open_Command_File(const QString &FileName)
 {
@@ -754,7 +748,9 @@ void Tfrm_GetText_Manager::Show_Settings()
     chk_Join_Existing->setChecked(G.Join_Existing.On);
     chk_Extract_All->setChecked(G.Extract_All.On);
     chk_Force_Po_Output->setChecked(G.Force_Po.On);
-    (G.Properties_Output.On ? rb_Properties_Output : G.StringTable_Output.On ? rb_Strings_Output : rb_Default_Output)
+    (G.Properties_Output.On    ? rb_Properties_Output
+     : G.StringTable_Output.On ? rb_Strings_Output
+                               : rb_Default_Output)
         ->setChecked(true);
     (G.Sort_Output.On ? rb_Sorted_Ouput : G.Sort_By_File.On ? rb_Sort_By_File : rb_Sort_Default)->setChecked(true);
     (G.Qt.On ? rb_Qt : G.Kde.On ? rb_KDE : G.Boost.On ? rb_Boost : rb_Lin_None)->setChecked(true);
@@ -806,8 +802,7 @@ void Tfrm_GetText_Manager::Select_Page(QPushButton *Button)
 void Tfrm_GetText_Manager::Ask_Close()
 {
     if (Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Close xgetetext Command Manager?")), QStringLiteral("Tarnelo"),
-                        Localization.Is_Rtl)
-        == uMsgBox::IDYES)
+                        Localization.Is_Rtl) == uMsgBox::IDYES)
         hide();
 }
 
@@ -963,10 +958,7 @@ void Tfrm_GetText_Manager::Entries_Changed()
     Update_Command();
 }
 
-void Tfrm_GetText_Manager::Sync_Input_Files()
-{
-    Settings.InputFiles.Files = Input_Files_Of(Entries());
-}
+void Tfrm_GetText_Manager::Sync_Input_Files() { Settings.InputFiles.Files = Input_Files_Of(Entries()); }
 
 void Tfrm_GetText_Manager::Update_File_Count()
 {
@@ -985,14 +977,14 @@ void Tfrm_GetText_Manager::Scan_Folder(const QString &Folder)
         return;
     txt_Base_Folder->setText(Folder);
     if (!QFileInfo(Folder).isDir()) {
-        Show_Warning_Bidi(Local_Text(QStringLiteral("Folder doesn't exists")) + QStringLiteral(":\"") + Folder
-                              + QStringLiteral("\"."),
+        Show_Warning_Bidi(Local_Text(QStringLiteral("Folder doesn't exists")) + QStringLiteral(":\"") + Folder +
+                              QStringLiteral("\"."),
                           Localization.Is_Rtl);
         return;
     }
     TBusy_Cursor Busy;
-    const TFound_Files Found = Find_Source_Files(
-        Folder, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    const TFound_Files Found =
+        Find_Source_Files(Folder, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     for (const QString &Skipped : Found.Skipped)
         Append_Output(Local_Text_Fmt(QStringLiteral("Folder skipped, it can not be read: %*"), {Skipped}) + u'\n');
     QString Extension_Text = txt_Extension->text();
@@ -1018,8 +1010,8 @@ void Tfrm_GetText_Manager::Browse_Folder()
 {
     QString Start = Options.Application.Last_Source_Folder;
     const QString Caption = Local_Text(QStringLiteral("Source input folder"));
-    const QString Chosen = Folder_Hook() ? Folder_Hook()(Caption, Start)
-                                         : QFileDialog::getExistingDirectory(this, Caption, Start);
+    const QString Chosen =
+        Folder_Hook() ? Folder_Hook()(Caption, Start) : QFileDialog::getExistingDirectory(this, Caption, Start);
     if (Chosen.isEmpty())
         return;
     txt_Extension->clear();
@@ -1121,10 +1113,9 @@ void Tfrm_GetText_Manager::Show_File_Menu(const QPoint &Global_Pos)
 {
     const bool Any = lst_Files_Included->count() > 0;
     if (Any && lst_Files_Included->selectedItems().isEmpty())
-        lst_Files_Included->setCurrentRow(lst_Files_Included->indexAt(QPoint(1, 1)).row() < 0
-                                              ? 0
-                                              : lst_Files_Included->indexAt(QPoint(1, 1)).row(),
-                                          QItemSelectionModel::ClearAndSelect);
+        lst_Files_Included->setCurrentRow(
+            lst_Files_Included->indexAt(QPoint(1, 1)).row() < 0 ? 0 : lst_Files_Included->indexAt(QPoint(1, 1)).row(),
+            QItemSelectionModel::ClearAndSelect);
     for (QAction *A : mnu_Files->actions())
         A->setEnabled(Any);
     for (QMenu *M : {mnu_Exclude, mnu_Include, mnu_Remove})
@@ -1224,10 +1215,7 @@ void Tfrm_GetText_Manager::Save_Command()
         Save_Parser_Command(Settings, Dialog.FileName);
 }
 
-QString Tfrm_GetText_Manager::Validate_Command()
-{
-    return ::Validate_Command(Settings);
-}
+QString Tfrm_GetText_Manager::Validate_Command() { return ::Validate_Command(Settings); }
 
 void Tfrm_GetText_Manager::Append_Output(const QString &Text)
 {

@@ -30,10 +30,8 @@ using TFolder_Dialog_Hook = std::function<QString(const QString &Caption, const 
 TFolder_Dialog_Hook Set_Folder_Dialog_Hook(TFolder_Dialog_Hook Hook);
 class TFolder_Dialog_Hook_Scope : public Foundation::TSeam_Scope<TFolder_Dialog_Hook> {
 public:
-    explicit TFolder_Dialog_Hook_Scope(TFolder_Dialog_Hook Hook)
-        : TSeam_Scope(&Set_Folder_Dialog_Hook, std::move(Hook))
-    {
-    }
+    explicit TFolder_Dialog_Hook_Scope(TFolder_Dialog_Hook Hook) : TSeam_Scope(&Set_Folder_Dialog_Hook, std::move(Hook))
+    {}
 };
 
 class Tfrm_GetText_Manager : public QWidget {

@@ -28,7 +28,7 @@ using namespace zelGrid;
 namespace {
 QString Caption() { return Local_Text(QStringLiteral("Text Import")); }
 
-} // namespace
+}  // namespace
 
 Tfrm_Import_Text::Tfrm_Import_Text(QWidget *Owner) : QDialog(Owner)
 {
@@ -167,8 +167,8 @@ void Tfrm_Import_Text::Create_Import_Grid()
 {
     g = Named(new TZelGrid(this), "g");
     g->SetDefaultRowHeight(17);
-    g->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goDrawFocusSelected
-                  | goRowSizing | goColSizing | goTabs | goThumbTracking);
+    g->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goDrawFocusSelected |
+                  goRowSizing | goColSizing | goTabs | goThumbTracking);
     g->SetBackColor(Graphics::clWindow);
     g->SetAlternatingBackColor(Graphics::clWindow);
     g->SetSelectColor(0xFFDEBE);
@@ -208,8 +208,8 @@ void Tfrm_Import_Text::Create_Import_Grid()
         Canvas.Brush.Color = Graphics::clWindow;
         Canvas.Fill_Rect(R);
         Canvas.Font.Color = Graphics::clGray;
-        Canvas.Draw_Text(g->Cells(ACol, ARow), R, Graphics::DT_NOPREFIX
-                             | (isRightToLeft() ? Graphics::DT_RIGHT | Graphics::DT_RTLREADING : 0));
+        Canvas.Draw_Text(g->Cells(ACol, ARow), R,
+                         Graphics::DT_NOPREFIX | (isRightToLeft() ? Graphics::DT_RIGHT | Graphics::DT_RTLREADING : 0));
     };
     static_cast<QVBoxLayout *>(layout())->insertWidget(3, g, 1);
 }
@@ -308,7 +308,7 @@ TTransArray Tfrm_Import_Text::Collect_Import_Records() const
         return {};
     TBusy_Cursor Busy;
     return uText_Import::Collect_Import_Records([this](int C, int R) { return g->Cells(C, R); }, g->ColCount(),
-                                               g->RowCount(), Column_Roles(), chk_Has_Header->isChecked());
+                                                g->RowCount(), Column_Roles(), chk_Has_Header->isChecked());
 }
 
 void Tfrm_Import_Text::Import_Text_To_Po()
@@ -336,7 +336,6 @@ void Tfrm_Import_Text::Import_Text_To_Po()
         return;
     }
     if (uMsgBox::Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Import completed.| Open the imported file?")),
-                                 Local_Text(QStringLiteral("Import completed")), Localization.Is_Rtl)
-        == uMsgBox::IDYES)
+                                 Local_Text(QStringLiteral("Import completed")), Localization.Is_Rtl) == uMsgBox::IDYES)
         Open_File(Dialog.FileName);
 }

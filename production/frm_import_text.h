@@ -15,7 +15,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-
 class Tfrm_Import_Text : public QDialog {
     Q_OBJECT
 public:

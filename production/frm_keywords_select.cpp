@@ -105,10 +105,7 @@ void Tfrm_Keywords_Select::Show()
     raise();
 }
 
-void Tfrm_Keywords_Select::Fill_Tree()
-{
-    Fill_Parser_Tree(trv, true);
-}
+void Tfrm_Keywords_Select::Fill_Tree() { Fill_Parser_Tree(trv, true); }
 
 void Tfrm_Keywords_Select::Add_Selected()
 {

@@ -43,7 +43,7 @@ Tfrm_Merg_Select_File::Tfrm_Merg_Select_File(QWidget *Owner) : TZelDialog(Owner)
     txt_Ref_File = Named(new QLineEdit(this), "txt_Ref_File");
     bt_Browes_Ref_File = Named(new QPushButton(QStringLiteral("..."), this), "bt_Browes_Ref_File");
     for (QLineEdit *E : {txt_Base_File, txt_Ref_File})
-        E->setLayoutDirection(Qt::LeftToRight); // paths
+        E->setLayoutDirection(Qt::LeftToRight);  // paths
     G->addWidget(lbl_Base, 0, 0, 1, 2);
     G->addWidget(txt_Base_File, 1, 0);
     G->addWidget(bt_Browes_Base_File, 1, 1);
@@ -94,8 +94,10 @@ void Tfrm_Merg_Select_File::Localize()
         FMirrored = Rtl;
     }
     lbl_Title->SetCaption(QStringLiteral("  ") + Local_Text(QStringLiteral("Update and Merge")));
-    lbl_Desc->setText(Local_Text(QStringLiteral("Choose a base file and a reference file to see the difference, and then "
-                                                "set the options for the merge")) + u'.');
+    lbl_Desc->setText(
+        Local_Text(QStringLiteral("Choose a base file and a reference file to see the difference, and then "
+                                  "set the options for the merge")) +
+        u'.');
     lbl_Base->setText(Local_Text(QStringLiteral("Base file")) + u':');
     lbl_Ref->setText(Local_Text(QStringLiteral("Reference file")) + u':');
     for (QPushButton *B : {bt_Browes_Base_File, bt_Browes_Ref_File})

@@ -53,9 +53,10 @@ bool Same_File(const QString &A, const QString &B)
 void Set_Look(QPushButton *B, bool On)
 {
     B->setProperty("On", On);
-    B->setStyleSheet(On ? QStringLiteral("QPushButton { background: %1; color: white; }").arg(fromTColor(0x36C96D).name())
-                        : QStringLiteral("QPushButton { background: %1; color: %2; }")
-                              .arg(fromTColor(0xD0F2DB).name(), fromTColor(0x808080).name()));
+    B->setStyleSheet(
+        On ? QStringLiteral("QPushButton { background: %1; color: white; }").arg(fromTColor(0x36C96D).name())
+           : QStringLiteral("QPushButton { background: %1; color: %2; }")
+                 .arg(fromTColor(0xD0F2DB).name(), fromTColor(0x808080).name()));
     B->setCursor(On ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -69,7 +70,7 @@ void Set_Rows(TZelGrid *G, const QList<QStringList> &Rows)
 
 QString Count_Text(qint64 N) { return QString::number(std::max<qint64>(N, 0)); }
 
-} // namespace
+}  // namespace
 
 Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
 {
@@ -84,9 +85,10 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
     bt_Open = Named(new QPushButton(pnl_Tool), "bt_Open");
     bt_Update = Named(new QPushButton(pnl_Tool), "bt_Update");
     for (QPushButton *B : {bt_Open, bt_Update})
-        B->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; padding: 4px 12px; }"
-                                        "QPushButton:hover { background: %3; color: black; }")
-                             .arg(fromTColor(0xFF8A8A).name(), fromTColor(0x363636).name(), fromTColor(0xFFBBBB).name()));
+        B->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; padding: 4px 12px; }"
+                           "QPushButton:hover { background: %3; color: black; }")
+                .arg(fromTColor(0xFF8A8A).name(), fromTColor(0x363636).name(), fromTColor(0xFFBBBB).name()));
     lbl_Reference_Catalog = Named(new QLabel(pnl_Tool), "lbl_Reference_Catalog");
     chk_Diff_Only = Named(new QCheckBox(pnl_Tool), "chk_Diff_Only");
     chk_Diff_Only->setChecked(true);
@@ -117,8 +119,8 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
 
     pnl_Bottom = Named(new QWidget(splt), "pnl_Bottom");
     auto *BL = new QGridLayout(pnl_Bottom);
-    QLabel **Captions[] = {&lbl_New_Strings, &lbl_Diff_In_Characters, &lbl_Diff_In_Punctuation,
-                           &lbl_Diff_In_Wordings, &lbl_Identecal, &lbl_Obsolete_1};
+    QLabel **Captions[] = {&lbl_New_Strings,      &lbl_Diff_In_Characters, &lbl_Diff_In_Punctuation,
+                           &lbl_Diff_In_Wordings, &lbl_Identecal,          &lbl_Obsolete_1};
     QLabel **Counts[] = {&lbl_New, &lbl_Case, &lbl_SChar, &lbl_Wording, &lbl_Identical, &lbl_Obsolete};
     for (int k = 0; k < 6; ++k) {
         *Captions[k] = new QLabel(pnl_Bottom);
@@ -137,7 +139,7 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
     lbl_Diff = Named(new QLabel(pnl_Bottom), "lbl_Diff");
     for (QPlainTextEdit *E : {txtReference, txtFlag}) {
         E->setReadOnly(true);
-        E->setLayoutDirection(Qt::LeftToRight); // source references and flags
+        E->setLayoutDirection(Qt::LeftToRight);  // source references and flags
     }
     BL->addWidget(lbl_Reference, 0, 2);
     BL->addWidget(txtReference, 1, 2, 5, 1);
@@ -214,8 +216,9 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
             }
         };
         G->OnMouseMove = [G](QObject *, Qt::KeyboardModifiers, int X, int Y) {
-            G->setToolTip(G->MouseCoord(X, Y).X == 0 ? Local_Text(QStringLiteral("Click or Ctrl + Shift to select/ unselect"))
-                                                     : QString());
+            G->setToolTip(G->MouseCoord(X, Y).X == 0
+                              ? Local_Text(QStringLiteral("Click or Ctrl + Shift to select/ unselect"))
+                              : QString());
         };
         G->OnDrawCell = [this, G](QObject *, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState) {
             Draw_Cell(G, ACol, ARow, Rect);
@@ -260,7 +263,8 @@ void Tfrm_Merge::Localize()
     pnl_Obsolete_Header->setText(Local_Text(QStringLiteral("Obsolete Messages")) + QStringLiteral("   ") +
                                  Local_Text(QStringLiteral("Obsolete")) + u':');
     bt_Map_Translation->setText(Local_Text(QStringLiteral("Map translation to source")));
-    bt_Map_Translation->setToolTip(Local_Text(QStringLiteral("Map selected translation below to selected source above")));
+    bt_Map_Translation->setToolTip(
+        Local_Text(QStringLiteral("Map selected translation below to selected source above")));
     bt_Unmap_Translation->setText(Local_Text(QStringLiteral("Unmap translation")));
     lbl_New_Strings->setText(Local_Text(QStringLiteral("New strings")) + u':');
     lbl_Diff_In_Characters->setText(Local_Text(QStringLiteral("Diff in characters case")) + u':');
@@ -285,9 +289,9 @@ void Tfrm_Merge::Setup_Grid(TZelGrid *Grid, const QStringList &, const std::vect
     Grid->SetReadonly(true);
     Grid->SetAllowSorting(Is_G);
     if (Is_G) {
-        Grid->Set_Titles({QString(), Local_Text(QStringLiteral("Ref. index")), Local_Text(QStringLiteral("Message text")),
-                          Local_Text(QStringLiteral("Translated text")), Local_Text(QStringLiteral("Base index")),
-                          Local_Text(QStringLiteral("Status"))});
+        Grid->Set_Titles({QString(), Local_Text(QStringLiteral("Ref. index")),
+                          Local_Text(QStringLiteral("Message text")), Local_Text(QStringLiteral("Translated text")),
+                          Local_Text(QStringLiteral("Base index")), Local_Text(QStringLiteral("Status"))});
         Grid->Set_Col_Widths({30, 100, 250, 250, 100, 200});
     } else {
         Grid->Set_Titles({QString(), Local_Text(QStringLiteral("Index")), Local_Text(QStringLiteral("Message Text")),
@@ -355,9 +359,10 @@ void Tfrm_Merge::Select_Reference()
         Show_Info_Bidi(Local_Text(QStringLiteral("Base catalog must be presented")) + u'.', Rtl_Interface());
         return;
     }
-    TFile_Dialog D(TFile_Dialog::Open, QStringLiteral(".po"),
-                   QStringLiteral("GNU GetText Catalogs & Templates (*.pot;*.po)|*.pot;*.po|GNU GetText Templatess (*.pot)|*.pot|"
-                                  "GNU GetText Catalogs (*.po)|*.po|Text Files (*.txt)|*.txt|All Files (*.*)|*.*"));
+    TFile_Dialog D(
+        TFile_Dialog::Open, QStringLiteral(".po"),
+        QStringLiteral("GNU GetText Catalogs & Templates (*.pot;*.po)|*.pot;*.po|GNU GetText Templatess (*.pot)|*.pot|"
+                       "GNU GetText Catalogs (*.po)|*.po|Text Files (*.txt)|*.txt|All Files (*.*)|*.*"));
     D.InitialDir = QFileInfo(Po_List->FileName).absolutePath();
     D.FileName = Po_List->FileName;
     D.Title = Local_Text(QStringLiteral("Open reference file"));
@@ -378,8 +383,9 @@ bool Tfrm_Merge::Load_Reference(const QString &FileName)
     Reference->FileName = FileName;
     QString Error;
     if (!QFileInfo(FileName).isFile() || !Reference->Load(&Error)) {
-        Show_Error(Error.isEmpty() ? Local_Text(QStringLiteral("The file not exists")) + QStringLiteral(" :|") + FileName
-                                   : Error);
+        Show_Error(Error.isEmpty()
+                       ? Local_Text(QStringLiteral("The file not exists")) + QStringLiteral(" :|") + FileName
+                       : Error);
         return false;
     }
     {

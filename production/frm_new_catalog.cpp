@@ -31,12 +31,12 @@ using namespace uNew_Catalog;
 
 namespace {
 // The names of the field labels, in the order of the fields.
-constexpr const char *Field_Labels[] = {"lbl_Project_Id",  "lbl_BugTo",  "lbl_Pot_Date",     "lbl_Revision_Date",
+constexpr const char *Field_Labels[] = {"lbl_Project_Id",      "lbl_BugTo",     "lbl_Pot_Date",  "lbl_Revision_Date",
                                         "lbl_Last_Translator", "lbl_Lang_Team", "lbl_Lang_Code", "lbl_Mime",
-                                        "lbl_Content_Type", "lbl_CharSet", "lbl_Encoding", "lbl_Plural_Form",
+                                        "lbl_Content_Type",    "lbl_CharSet",   "lbl_Encoding",  "lbl_Plural_Form",
                                         "lbl_Plural_Count"};
 
-} // namespace
+}  // namespace
 
 Tfrm_New_Catalog::Tfrm_New_Catalog(QWidget *Owner) : QDialog(Owner)
 {
@@ -127,9 +127,10 @@ Tfrm_New_Catalog::Tfrm_New_Catalog(QWidget *Owner) : QDialog(Owner)
         Row->addWidget(Button);
         return Row;
     };
-    QWidget *Field_Widgets[] = {txt_Project_Id, txt_BugTo,    txt_Pot_Date, txt_Revision_Date, txt_Last_Translator,
-                                txt_Lang_Team,  txt_Lang_Code, txt_Mime,    txt_Content_Type,  cmb_CharSet,
-                                txt_Encoding,   txt_Plural_Form, txt_Plural_Count};
+    QWidget *Field_Widgets[] = {txt_Project_Id,      txt_BugTo,     txt_Pot_Date,  txt_Revision_Date,
+                                txt_Last_Translator, txt_Lang_Team, txt_Lang_Code, txt_Mime,
+                                txt_Content_Type,    cmb_CharSet,   txt_Encoding,  txt_Plural_Form,
+                                txt_Plural_Count};
     for (size_t I = 0; I < std::size(Field_Widgets); ++I) {
         auto *Label = Named(new QLabel(pnl_Property), Field_Labels[I]);
         if (Field_Widgets[I] == txt_Lang_Code)
@@ -164,8 +165,8 @@ Tfrm_New_Catalog::Tfrm_New_Catalog(QWidget *Owner) : QDialog(Owner)
     bt_Previous = Named(new QPushButton(this), "bt_Previous");
     bt_Next = Named(new QPushButton(this), "bt_Next");
     bt_Finish = Named(new QPushButton(this), "bt_Finish");
-    for (QPushButton *B : {bt_Cancel, bt_Previous, bt_Next, bt_Finish, bt_Brows, bt_Brows_Langs, bt_Brows_Plurals,
-                           bt_Brows_Save})
+    for (QPushButton *B :
+         {bt_Cancel, bt_Previous, bt_Next, bt_Finish, bt_Brows, bt_Brows_Langs, bt_Brows_Plurals, bt_Brows_Save})
         B->setAutoDefault(false);
     Buttons->addWidget(bt_Cancel);
     Buttons->addStretch(1);
@@ -186,9 +187,8 @@ Tfrm_New_Catalog::Tfrm_New_Catalog(QWidget *Owner) : QDialog(Owner)
     connect(rb_Po, &QRadioButton::clicked, this, [this] { Target_Click(Target_Po); });
     connect(bt_Brows_Langs, &QPushButton::clicked, this, [this] { bt_Brows_LangsClick(); });
     connect(bt_Brows_Plurals, &QPushButton::clicked, this, [this] { bt_Brows_PluralsClick(); });
-    connect(txt_Plural_Form, &QLineEdit::textChanged, this, [this](const QString &Text) {
-        txt_Plural_Count->setText(QString::number(Get_NPlurals(Text)));
-    });
+    connect(txt_Plural_Form, &QLineEdit::textChanged, this,
+            [this](const QString &Text) { txt_Plural_Count->setText(QString::number(Get_NPlurals(Text))); });
     connect(txt_Save_File_Name, &QLineEdit::textChanged, this, [this] { txt_Save_File_NameChange(); });
     connect(bt_Brows_Save, &QPushButton::clicked, this, [this] { bt_Brows_SaveClick(); });
     connect(bt_Finish, &QPushButton::clicked, this, [this] { bt_FinishClick(); });
@@ -198,10 +198,7 @@ Tfrm_New_Catalog::Tfrm_New_Catalog(QWidget *Owner) : QDialog(Owner)
 
 Tfrm_New_Catalog::~Tfrm_New_Catalog() = default;
 
-int Tfrm_New_Catalog::ShowModal()
-{
-    return uDialogs::Exec_Modal(this);
-}
+int Tfrm_New_Catalog::ShowModal() { return uDialogs::Exec_Modal(this); }
 
 void Tfrm_New_Catalog::showEvent(QShowEvent *Event)
 {
@@ -390,10 +387,7 @@ void Tfrm_New_Catalog::Show_Properties(TPoList &Catalog)
     Set_Fields(Fields_For(Catalog, Target, rb_Text->isChecked(), Fields()));
 }
 
-void Tfrm_New_Catalog::Store_Properties(TPoList &Catalog)
-{
-    Store_Fields(Catalog, Fields());
-}
+void Tfrm_New_Catalog::Store_Properties(TPoList &Catalog) { Store_Fields(Catalog, Fields()); }
 
 void Tfrm_New_Catalog::bt_NextClick()
 {
@@ -480,8 +474,9 @@ void Tfrm_New_Catalog::txt_Save_File_NameChange()
 
 void Tfrm_New_Catalog::bt_Brows_SaveClick()
 {
-    TFile_Dialog Dialog(TFile_Dialog::Save, QStringLiteral(".pot"),
-                        QStringLiteral("getText Catalogs Template Files(*.pot)|*.pot|getText catalog files(*.po)|*.po"));
+    TFile_Dialog Dialog(
+        TFile_Dialog::Save, QStringLiteral(".pot"),
+        QStringLiteral("getText Catalogs Template Files(*.pot)|*.pot|getText catalog files(*.po)|*.po"));
     Dialog.FileName = Save_File;
     if (Dialog.Execute(this))
         txt_Save_File_Name->setText(Dialog.FileName);
@@ -496,10 +491,10 @@ void Tfrm_New_Catalog::bt_FinishClick()
     }
     if (!New_Catalog)
         return;
-    if (QFileInfo::exists(Name)
-        && uMsgBox::Warn_Yes_No_Bidi(Local_Text(QStringLiteral("The file already exists. Replace it?")) + u'|' + Name,
-                                     Local_Text(QStringLiteral("New Catalog from File")), Localization.Is_Rtl)
-               != uMsgBox::IDYES)
+    if (QFileInfo::exists(Name) &&
+        uMsgBox::Warn_Yes_No_Bidi(Local_Text(QStringLiteral("The file already exists. Replace it?")) + u'|' + Name,
+                                  Local_Text(QStringLiteral("New Catalog from File")),
+                                  Localization.Is_Rtl) != uMsgBox::IDYES)
         return;
     Save_File = Name;
     // The header is built for the file it is saved as.

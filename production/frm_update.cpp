@@ -22,7 +22,7 @@ Tfrm_Update::Tfrm_Update(QWidget *Owner) : TZelDialog(Owner)
     L->setContentsMargins(16, 40, 16, 12);
     lbl_New_Updated = Named(new QLabel(this), "lbl_New_Updated");
     txt_FileName = Named(new QLineEdit(this), "txt_FileName");
-    txt_FileName->setLayoutDirection(Qt::LeftToRight); // a file name
+    txt_FileName->setLayoutDirection(Qt::LeftToRight);  // a file name
     chk_Update_Translation = Named(new QCheckBox(this), "chk_Update_Translation");
     chk_Update_Translation->setChecked(true);
     L->addWidget(lbl_New_Updated);

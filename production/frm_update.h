@@ -28,12 +28,12 @@ public:
     QLabel *lbl_Add_Other_Caption = nullptr;
     QRadioButton *rb_Add_to_Comment = nullptr;
     QRadioButton *rb_NoAdd = nullptr;
-    QRadioButton *rb_Add_to_Previous = nullptr; // never shown
+    QRadioButton *rb_Add_to_Previous = nullptr;  // never shown
     QGroupBox *grp_Absoloute = nullptr;
     QRadioButton *rb_Keep = nullptr;
     QRadioButton *rb_Ignore = nullptr;
     QRadioButton *rb_Delete = nullptr;
-    QCheckBox *chk_Merge_New_Message_Translation = nullptr; // never shown
+    QCheckBox *chk_Merge_New_Message_Translation = nullptr;  // never shown
     QPushButton *bt_Update = nullptr;
 
     // True only after Update; Options then holds the choices.

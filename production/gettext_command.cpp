@@ -20,10 +20,7 @@
 #include <QStringDecoder>
 
 namespace {
-bool Is_Set(const QString &Text)
-{
-    return uCommon::Not_Blank(Text);
-}
+bool Is_Set(const QString &Text) { return uCommon::Not_Blank(Text); }
 
 // A value the user may have typed in quotes, as a command line would have read it.
 QString Unquote_Value(const QString &Value)
@@ -34,10 +31,7 @@ QString Unquote_Value(const QString &Value)
     return Text;
 }
 
-bool Same_Name(const QString &A, const QString &B)
-{
-    return uCommon::Upper_Text(A) == uCommon::Upper_Text(B);
-}
+bool Same_Name(const QString &A, const QString &B) { return uCommon::Upper_Text(A) == uCommon::Upper_Text(B); }
 
 bool Is_Gettext_Name(const QString &Name)
 {
@@ -79,8 +73,8 @@ QList<QStringList> Command_Lines(const TGetText &G)
     Flag(G.Indent);
     Next_Line();
 
-    for (const TKeyValueBool *Option : {&G.Strict, &G.Sort_Output, &G.Sort_By_File, &G.No_Location,
-                                        &G.Extract_All, &G.Join_Existing})
+    for (const TKeyValueBool *Option :
+         {&G.Strict, &G.Sort_Output, &G.Sort_By_File, &G.No_Location, &G.Extract_All, &G.Join_Existing})
         Flag(*Option);
     Next_Line();
 
@@ -96,8 +90,8 @@ QList<QStringList> Command_Lines(const TGetText &G)
         Line.append(G.Omit_Header.Key);
         Next_Line();
     } else {
-        for (const TKeyValue *Option : {&G.Copyright_Holder, &G.Package_Name, &G.Package_Version,
-                                        &G.Msgid_Bugs_Address}) {
+        for (const TKeyValue *Option :
+             {&G.Copyright_Holder, &G.Package_Name, &G.Package_Version, &G.Msgid_Bugs_Address}) {
             Value(*Option, Unquote_Value(Option->Value));
             Next_Line();
         }
@@ -209,10 +203,7 @@ QString Flatten_Command(const QString &Text)
     return uCommon::Trim_Text(Line);
 }
 
-QStringList Split_Command(const QString &Text)
-{
-    return QProcess::splitCommand(Flatten_Command(Text));
-}
+QStringList Split_Command(const QString &Text) { return QProcess::splitCommand(Flatten_Command(Text)); }
 
 void Copy_Command_To_Clipboard(const TGetText &G)
 {
@@ -224,11 +215,11 @@ QString Validate_Command(TGetText &G)
     if (!Is_Set(G.AppName))
         return Local_Text(QStringLiteral("Parser application not specified")) + u'.';
     if (Is_Set(G.FilesFrom.FileName) && !QFileInfo::exists(uCommon::Trim_Text(G.FilesFrom.FileName)))
-        return Local_Text(QStringLiteral("File not found.| File List")) + QStringLiteral(": '")
-               + G.FilesFrom.FileName + u'\'';
+        return Local_Text(QStringLiteral("File not found.| File List")) + QStringLiteral(": '") + G.FilesFrom.FileName +
+               u'\'';
     if (G.InputFiles.Files.isEmpty() && !Is_Set(G.FilesFrom.FileName))
-        return Local_Text(QStringLiteral(
-            "There are no input files specified to scan.|Please specify Input Files or a File List."));
+        return Local_Text(
+            QStringLiteral("There are no input files specified to scan.|Please specify Input Files or a File List."));
     if (!Is_Set(G.Output.FileName) && !Is_Set(G.OutputDir.FileName))
         return Local_Text(QStringLiteral("No output file or output directory specified.|Please specify "
                                          "output file or output directory to save."));
@@ -259,8 +250,8 @@ QString Expected_Output_File(const QStringList &Arguments, const QString &Workin
         else if (A == u"-o" || A == u"-p" || A == u"-d") {
             (A == u"-o" ? Output : A == u"-p" ? Folder : Domain) = Next;
             ++i;
-        } else if (A.size() > 2 && (A.startsWith(u"-o") || A.startsWith(u"-p") || A.startsWith(u"-d"))
-                   && !A.startsWith(u"--"))
+        } else if (A.size() > 2 && (A.startsWith(u"-o") || A.startsWith(u"-p") || A.startsWith(u"-d")) &&
+                   !A.startsWith(u"--"))
             (A[1] == u'o' ? Output : A[1] == u'p' ? Folder : Domain) = A.mid(2);
     }
     if (Output == u"-")
@@ -374,8 +365,8 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
     const QString Program = Resolve_GetText_Program(Name);
     if (Program.isEmpty() || !QFileInfo(Program).isExecutable()) {
         Report.Status = Not_Found;
-        Report.Message = Local_Text_Fmt(QStringLiteral("%* not found.|Searched in:"), {Name}) + u'\n'
-                         + GetText_Search_Places(Name);
+        Report.Message =
+            Local_Text_Fmt(QStringLiteral("%* not found.|Searched in:"), {Name}) + u'\n' + GetText_Search_Places(Name);
         return Report;
     }
 
@@ -399,12 +390,12 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
     if (!Report.Output_File.isEmpty()) {
         const QFileInfo Out(Report.Output_File);
         const QString Out_Folder = Out.absolutePath();
-        const bool Read_Only_Place = (Out.exists() && uCommon::Is_File_Read_Only(Report.Output_File))
-                                     || (QFileInfo(Out_Folder).isDir() && uCommon::Is_File_Read_Only(Out_Folder));
+        const bool Read_Only_Place = (Out.exists() && uCommon::Is_File_Read_Only(Report.Output_File)) ||
+                                     (QFileInfo(Out_Folder).isDir() && uCommon::Is_File_Read_Only(Out_Folder));
         if (Read_Only_Place) {
             Report.Status = Read_Only;
-            Report.Message = Local_Text(QStringLiteral("Folder or file is Read-only.|Can not save the file:"))
-                             + u'\n' + Report.Output_File;
+            Report.Message = Local_Text(QStringLiteral("Folder or file is Read-only.|Can not save the file:")) + u'\n' +
+                             Report.Output_File;
             return Report;
         }
         if (Out.exists() && !Join) {

@@ -60,10 +60,10 @@ public:
         Failed,      // xgettext reported an error
         Not_Found,   // the program could not be started
         Cancelled,
-        Declined,    // the user did not run a command with a problem
-        Blank,       // no command
-        Read_Only,   // the output can not be replaced
-        Busy         // a run is still going
+        Declined,   // the user did not run a command with a problem
+        Blank,      // no command
+        Read_Only,  // the output can not be replaced
+        Busy        // a run is still going
     };
     struct TReport {
         TStatus Status = Blank;
@@ -92,8 +92,7 @@ signals:
 
 private:
     enum TStart { Started, Start_Failed };
-    TStart Start_And_Wait(const QString &Program, const QStringList &Arguments, const QString &Folder,
-                          int &Exit_Code);
+    TStart Start_And_Wait(const QString &Program, const QStringList &Arguments, const QString &Folder, int &Exit_Code);
     QPointer<QProcess> FProcess;
     bool FCancelled = false;
 };

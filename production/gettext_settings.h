@@ -41,8 +41,8 @@ struct TKeyValueBool {
 // A value type: whoever holds one owns it. The command manager keeps the options consistent
 // (one output type, one library, one sort order, either an output file or an output folder).
 struct TGetText {
-    QString AppName;      // "xgettext", "dxgettext" or a path to a program
-    QString BaseFolder;   // kept in documents only
+    QString AppName;     // "xgettext", "dxgettext" or a path to a program
+    QString BaseFolder;  // kept in documents only
     TFiles Directories;
     QStringList Extensions;  // as typed, each with a leading dot; not part of the command
     TFiles InputFiles;       // an empty entry is a file left out of the run

@@ -15,9 +15,9 @@ QList<QStringList> Reference_Rows(const TPoList &Reference, bool DiffOnly);
 QList<QStringList> Base_Rows(const TPoList &Base);
 
 struct TEntry_Details {
-  QString References; // one per line
-  QString Attributes; // flags, extracted comments, context
-  QString Diff;       // the differences, one per line
+    QString References;  // one per line
+    QString Attributes;  // flags, extracted comments, context
+    QString Diff;        // the differences, one per line
 };
 TEntry_Details Entry_Details(const TPoEntry &Entry);
 

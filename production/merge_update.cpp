@@ -28,7 +28,7 @@ bool Same_File(const QString &A, const QString &B)
     return FA.absoluteFilePath() == FB.absoluteFilePath();
 }
 
-} // namespace
+}  // namespace
 
 bool Start_Update(QWidget *Window)
 {
@@ -52,8 +52,9 @@ bool Start_Update(QWidget *Window)
         return false;
     // The update writes a new file; it never replaces either catalog it was made from.
     if (Same_File(Result, Base_File) || Same_File(Result, Merge_Reference->FileName)) {
-        Show_Warning(Local_Text(QStringLiteral("The updated catalog can not replace the base or the reference catalog."))
-                     + u'|' + Result);
+        Show_Warning(
+            Local_Text(QStringLiteral("The updated catalog can not replace the base or the reference catalog.")) +
+            u'|' + Result);
         return false;
     }
 

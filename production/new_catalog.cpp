@@ -38,10 +38,9 @@ QString Name_And_Address(const QString &Name, const QString &Address)
     return Name + QStringLiteral(" <") + Address + u'>';
 }
 
-} // namespace
+}  // namespace
 
-bool Read_Source(TPoList &Catalog, const QString &FileName, bool Detect_Paragraphs, bool Split_Segments,
-                 QString *Error)
+bool Read_Source(TPoList &Catalog, const QString &FileName, bool Detect_Paragraphs, bool Split_Segments, QString *Error)
 {
     Catalog.Clear();
     Catalog.Raw = true;
@@ -125,13 +124,18 @@ TNew_Catalog_Fields Fields_For(const TPoList &Catalog, qint64 Target, bool Text_
 
 void Store_Fields(TPoList &Catalog, const TNew_Catalog_Fields &Fields)
 {
-    const std::pair<int, const QString *> Items[] = {
-        {Hdr_Project_Id_Version, &Fields.Project_Id},    {Hdr_Report_Msgid_Bugs_To, &Fields.Bug_To},
-        {Hdr_Pot_Creation_Date, &Fields.Pot_Date},       {Hdr_Po_Revision_Date, &Fields.Revision_Date},
-        {Hdr_Last_Translator, &Fields.Last_Translator},  {Hdr_Language_Team, &Fields.Lang_Team},
-        {Hdr_Language, &Fields.Lang_Code},               {Hdr_Mime_Version, &Fields.Mime},
-        {Hdr_Content_Type, &Fields.Content_Type},        {Hdr_Content_Transfer_Encoding, &Fields.Encoding},
-        {Hdr_Charset, &Fields.Charset},                  {Hdr_Plural_Forms, &Fields.Plural_Form}};
+    const std::pair<int, const QString *> Items[] = {{Hdr_Project_Id_Version, &Fields.Project_Id},
+                                                     {Hdr_Report_Msgid_Bugs_To, &Fields.Bug_To},
+                                                     {Hdr_Pot_Creation_Date, &Fields.Pot_Date},
+                                                     {Hdr_Po_Revision_Date, &Fields.Revision_Date},
+                                                     {Hdr_Last_Translator, &Fields.Last_Translator},
+                                                     {Hdr_Language_Team, &Fields.Lang_Team},
+                                                     {Hdr_Language, &Fields.Lang_Code},
+                                                     {Hdr_Mime_Version, &Fields.Mime},
+                                                     {Hdr_Content_Type, &Fields.Content_Type},
+                                                     {Hdr_Content_Transfer_Encoding, &Fields.Encoding},
+                                                     {Hdr_Charset, &Fields.Charset},
+                                                     {Hdr_Plural_Forms, &Fields.Plural_Form}};
     for (const auto &[Index, Text] : Items) {
         THeaderItem &Item = Catalog.Header.Items[size_t(Index)];
         Item.Name = Header_Template().Items[size_t(Index)].Name;
@@ -175,4 +179,4 @@ bool Valid_Save_Name(const QString &Name)
     return Info.isAbsolute() && !Info.fileName().isEmpty() && QFileInfo(Info.path()).isDir();
 }
 
-} // namespace uNew_Catalog
+}  // namespace uNew_Catalog

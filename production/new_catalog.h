@@ -53,4 +53,4 @@ QString Proposed_Save_Name(const QString &Source);
 // True when the name's folder exists and it names a file.
 bool Valid_Save_Name(const QString &Name);
 
-} // namespace uNew_Catalog
+}  // namespace uNew_Catalog

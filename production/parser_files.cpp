@@ -18,10 +18,7 @@ bool Readable_Document(const QString &FileName)
     return Info.isFile() && Info.size() <= Largest_Document;
 }
 
-bool Is_Set(const QString &Text)
-{
-    return uCommon::Not_Blank(Text);
-}
+bool Is_Set(const QString &Text) { return uCommon::Not_Blank(Text); }
 
 void Add_Flag(uParser::TNode &Root, const QString &Key, bool On)
 {
@@ -90,10 +87,7 @@ QString Default_Parser_File()
     return Foundation::Get_App_Path() + QStringLiteral("user/parser_default_values.parser");
 }
 
-QString Parser_List_File()
-{
-    return Foundation::Get_App_Path() + QStringLiteral("list/parsers.sml");
-}
+QString Parser_List_File() { return Foundation::Get_App_Path() + QStringLiteral("list/parsers.sml"); }
 
 bool Save_Parser_Command(const TGetText &G, const QString &FileName)
 {
@@ -202,26 +196,26 @@ bool Load_Parser_Command(TGetText &G, const QString &FileName)
         } else if (Key == u"OutputDir") {
             G.OutputDir.FileName = Value;
             G.Output.FileName.clear();
-        } else if (Text("Language", G.Language.Value) || Text("Source_Encoding", G.Encoding.Value)
-                   || Text("Page_Width", G.Width.Value) || Text("Copyright_Holder", G.Copyright_Holder.Value)
-                   || Text("Package_Name", G.Package_Name.Value) || Text("Package_Version", G.Package_Version.Value)
-                   || Text("Msgid_Bugs_Address", G.Msgid_Bugs_Address.Value) || Text("BaseFolder", G.BaseFolder)
-                   || Text("InputFileList", G.FilesFrom.FileName)) {
-        } else if (Valued("Commente_Tag", G.Add_Comments) || Valued("Msgstr_Prefix", G.Msgstr_Prefix)
-                   || Valued("Msgstr_Suffix", G.Msgstr_Suffix)) {
-        } else if (Flag("Do not Wrap Lines", G.No_Wrap) || Flag("Indented", G.Indent) || Flag("Strict_Uniforum", G.Strict)
-                   || Flag("Sorted_Output", G.Sort_Output) || Flag("Sort_By_File", G.Sort_By_File)
-                   || Flag("Force_Po", G.Force_Po) || Flag("Properties_Output", G.Properties_Output)
-                   || Flag("StringTable_Output", G.StringTable_Output) || Flag("Recognize_Qt", G.Qt)
-                   || Flag("Recognize_Kde", G.Kde) || Flag("Recognize_Boost", G.Boost)
-                   || Flag("Recognize_Trigraphs", G.Trigraphs) || Flag("Debug", G.Debug)
-                   || Flag("No_Location", G.No_Location) || Flag("Extract_all", G.Extract_All)
-                   || Flag("Join_Existing", G.Join_Existing) || Flag("Use_Escape", G.Escape)
-                   || Flag("Omit_Header", G.Omit_Header)) {
+        } else if (Text("Language", G.Language.Value) || Text("Source_Encoding", G.Encoding.Value) ||
+                   Text("Page_Width", G.Width.Value) || Text("Copyright_Holder", G.Copyright_Holder.Value) ||
+                   Text("Package_Name", G.Package_Name.Value) || Text("Package_Version", G.Package_Version.Value) ||
+                   Text("Msgid_Bugs_Address", G.Msgid_Bugs_Address.Value) || Text("BaseFolder", G.BaseFolder) ||
+                   Text("InputFileList", G.FilesFrom.FileName)) {
+        } else if (Valued("Commente_Tag", G.Add_Comments) || Valued("Msgstr_Prefix", G.Msgstr_Prefix) ||
+                   Valued("Msgstr_Suffix", G.Msgstr_Suffix)) {
+        } else if (Flag("Do not Wrap Lines", G.No_Wrap) || Flag("Indented", G.Indent) ||
+                   Flag("Strict_Uniforum", G.Strict) || Flag("Sorted_Output", G.Sort_Output) ||
+                   Flag("Sort_By_File", G.Sort_By_File) || Flag("Force_Po", G.Force_Po) ||
+                   Flag("Properties_Output", G.Properties_Output) || Flag("StringTable_Output", G.StringTable_Output) ||
+                   Flag("Recognize_Qt", G.Qt) || Flag("Recognize_Kde", G.Kde) || Flag("Recognize_Boost", G.Boost) ||
+                   Flag("Recognize_Trigraphs", G.Trigraphs) || Flag("Debug", G.Debug) ||
+                   Flag("No_Location", G.No_Location) || Flag("Extract_all", G.Extract_All) ||
+                   Flag("Join_Existing", G.Join_Existing) || Flag("Use_Escape", G.Escape) ||
+                   Flag("Omit_Header", G.Omit_Header)) {
         } else {
-            List("Keywords", G.Keywords.Values) || List("Flags", G.Flags.Values)
-                || List("Directories", G.Directories.Files) || List("Extensions", G.Extensions)
-                || List("InputFiles", G.InputFiles.Files);
+            List("Keywords", G.Keywords.Values) || List("Flags", G.Flags.Values) ||
+                List("Directories", G.Directories.Files) || List("Extensions", G.Extensions) ||
+                List("InputFiles", G.InputFiles.Files);
         }
     }
     return true;

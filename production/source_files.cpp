@@ -25,8 +25,7 @@ void Find_In(const QString &Folder, TFound_Files &Found, QSet<QString> &Visited,
         return;
     }
     const QFileInfoList Entries =
-        Dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                          QDir::Name);
+        Dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     QStringList Subfolders;
     for (const QFileInfo &Entry : Entries) {
         if (Entry.isDir() && Entry.isSymLink())

@@ -12,10 +12,9 @@
 namespace uText_Import {
 
 namespace {
-constexpr TColumn_Role Menu_Order[] = {TColumn_Role::Source,         TColumn_Role::Translation,
-                                       TColumn_Role::Context,        TColumn_Role::Reference,
-                                       TColumn_Role::Source_Comment, TColumn_Role::Translation_Comment,
-                                       TColumn_Role::None};
+constexpr TColumn_Role Menu_Order[] = {
+    TColumn_Role::Source,         TColumn_Role::Translation,         TColumn_Role::Context, TColumn_Role::Reference,
+    TColumn_Role::Source_Comment, TColumn_Role::Translation_Comment, TColumn_Role::None};
 
 QString Ascii_Upper(const QString &Text)
 {
@@ -25,14 +24,14 @@ QString Ascii_Upper(const QString &Text)
             Ch = QChar(Ch.unicode() - 32);
     return Result;
 }
-} // namespace
+}  // namespace
 
 const QStringList &Role_Names()
 {
-    static const QStringList Names = {QStringLiteral("Source"),         QStringLiteral("Translation"),
-                                      QStringLiteral("Context"),        QStringLiteral("Reference"),
-                                      QStringLiteral("Source Comment"), QStringLiteral("Translation Comment"),
-                                      QStringLiteral("None")};
+    static const QStringList Names = {
+        QStringLiteral("Source"),    QStringLiteral("Translation"),    QStringLiteral("Context"),
+        QStringLiteral("Reference"), QStringLiteral("Source Comment"), QStringLiteral("Translation Comment"),
+        QStringLiteral("None")};
     return Names;
 }
 
@@ -45,13 +44,20 @@ TColumn_Role Role_Of_Name(const QString &English)
 QString Role_Text(TColumn_Role Role)
 {
     switch (Role) {
-    case TColumn_Role::Source: return Local_Text(QStringLiteral("Source"));
-    case TColumn_Role::Translation: return Local_Text(QStringLiteral("Translation"));
-    case TColumn_Role::Context: return Local_Text(QStringLiteral("Context"));
-    case TColumn_Role::Reference: return Local_Text(QStringLiteral("Reference"));
-    case TColumn_Role::Source_Comment: return Local_Text(QStringLiteral("Source Comment"));
-    case TColumn_Role::Translation_Comment: return Local_Text(QStringLiteral("Translation Comment"));
-    case TColumn_Role::None: break;
+    case TColumn_Role::Source:
+        return Local_Text(QStringLiteral("Source"));
+    case TColumn_Role::Translation:
+        return Local_Text(QStringLiteral("Translation"));
+    case TColumn_Role::Context:
+        return Local_Text(QStringLiteral("Context"));
+    case TColumn_Role::Reference:
+        return Local_Text(QStringLiteral("Reference"));
+    case TColumn_Role::Source_Comment:
+        return Local_Text(QStringLiteral("Source Comment"));
+    case TColumn_Role::Translation_Comment:
+        return Local_Text(QStringLiteral("Translation Comment"));
+    case TColumn_Role::None:
+        break;
     }
     return QString();
 }
@@ -125,13 +131,26 @@ TTransArray Collect_Import_Records(const TCell_Reader &Cell, int Col_Count, int 
         TBasicTransRecord Rec;
         for (int C = 1; C < Columns; ++C) {
             switch (Roles[size_t(C)]) {
-            case TColumn_Role::Source: Rec.Source = Cell(C, R); break;
-            case TColumn_Role::Translation: Rec.Translation = Cell(C, R); break;
-            case TColumn_Role::Context: Rec.Context.append(Cell(C, R)); break;
-            case TColumn_Role::Reference: Rec.Reference.append(Cell(C, R)); break;
-            case TColumn_Role::Source_Comment: Rec.Source_Comment.append(Cell(C, R)); break;
-            case TColumn_Role::Translation_Comment: Rec.Translation_Comment.append(Cell(C, R)); break;
-            case TColumn_Role::None: break;
+            case TColumn_Role::Source:
+                Rec.Source = Cell(C, R);
+                break;
+            case TColumn_Role::Translation:
+                Rec.Translation = Cell(C, R);
+                break;
+            case TColumn_Role::Context:
+                Rec.Context.append(Cell(C, R));
+                break;
+            case TColumn_Role::Reference:
+                Rec.Reference.append(Cell(C, R));
+                break;
+            case TColumn_Role::Source_Comment:
+                Rec.Source_Comment.append(Cell(C, R));
+                break;
+            case TColumn_Role::Translation_Comment:
+                Rec.Translation_Comment.append(Cell(C, R));
+                break;
+            case TColumn_Role::None:
+                break;
             }
         }
         if (!Is_Empty_Trans_Record(Rec))
@@ -146,8 +165,9 @@ bool Is_Import_Text(const QByteArray &Data)
         return (U < 0x20 && U != u'\t' && U != u'\n' && U != u'\r' && U != u'\f' && U != u'\v') || U == 0x7F;
     };
     const QByteArrayView View(Data);
-    const bool Wide = View.startsWith(QByteArrayView("\xFF\xFE", 2)) || View.startsWith(QByteArrayView("\xFE\xFF", 2))
-                      || View.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+    const bool Wide = View.startsWith(QByteArrayView("\xFF\xFE", 2)) ||
+                      View.startsWith(QByteArrayView("\xFE\xFF", 2)) ||
+                      View.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
     if (!Wide) {
         // Single-byte and UTF-8 text: control characters are the same bytes in every such encoding.
         for (const char Ch : View)
@@ -161,7 +181,8 @@ bool Is_Import_Text(const QByteArray &Data)
         return true;
     }
     // A UTF-16 or UTF-32 file cut inside a character.
-    const bool Utf32 = View.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || View.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+    const bool Utf32 =
+        View.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || View.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
     if (Data.size() % (Utf32 ? 4 : 2) != 0)
         return false;
     QString Text;
@@ -195,4 +216,4 @@ bool Check_Import_File(const QString &FileName, QString *Error)
     return true;
 }
 
-} // namespace uText_Import
+}  // namespace uText_Import

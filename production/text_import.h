@@ -46,4 +46,4 @@ bool Is_Import_Text(const QByteArray &Data);
 // Reads FileName and checks it as above; false with a message in Error.
 bool Check_Import_File(const QString &FileName, QString *Error = nullptr);
 
-} // namespace uText_Import
+}  // namespace uText_Import

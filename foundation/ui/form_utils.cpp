@@ -80,18 +80,14 @@ QString Select_File(const QString &filter)
     return Ask_Open_File_Name(nullptr, QString(), Foundation::Get_App_Path(), Qt_File_Filter(filter));
 }
 
-QString Ask_Open_File_Name(QWidget *parent, const QString &caption, const QString &folder,
-                           const QString &filter)
+QString Ask_Open_File_Name(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
     if (const TOpen_File_Hook &hook = open_file_hook())
         return hook(caption, folder, filter);
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-void Set_Open_File_Hook(TOpen_File_Hook hook)
-{
-    open_file_hook() = std::move(hook);
-}
+void Set_Open_File_Hook(TOpen_File_Hook hook) { open_file_hook() = std::move(hook); }
 
 TOpen_File_Hook Exchange_Open_File_Hook(TOpen_File_Hook hook)
 {

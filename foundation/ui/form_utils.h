@@ -44,11 +44,9 @@ QString Qt_File_Filter(const QString &filter);
 QString Select_File(const QString &filter);
 
 // The open-file dialog behind Select_File and other callers; filter in the Qt form.
-QString Ask_Open_File_Name(QWidget *parent, const QString &caption, const QString &folder,
-                           const QString &filter);
+QString Ask_Open_File_Name(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
 // Test seam: answers open-file dialogs instead of showing one (arguments as Ask_Open_File_Name).
-using TOpen_File_Hook = std::function<QString(const QString &caption, const QString &folder,
-                                              const QString &filter)>;
+using TOpen_File_Hook = std::function<QString(const QString &caption, const QString &folder, const QString &filter)>;
 // An empty hook restores the real dialog.
 void Set_Open_File_Hook(TOpen_File_Hook hook);
 }

@@ -40,10 +40,7 @@ QPixmap close_picture(bool highlighted)
 }
 }
 
-TMsg_Image::TMsg_Image(QWidget *parent) : QLabel(parent)
-{
-    setAlignment(Qt::AlignCenter);
-}
+TMsg_Image::TMsg_Image(QWidget *parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
 
 void TMsg_Image::mouseReleaseEvent(QMouseEvent *event)
 {
@@ -163,12 +160,18 @@ QStringList TfrmMsg::Split_Captions(const QString &Buttons)
 QList<QPushButton *> TfrmMsg::Set_Buttons() const
 {
     switch (Button_Set(Msg_Flags)) {
-    case TButton_Set::Retry_Cancel: return {btRetry, btCancel};
-    case TButton_Set::Yes_No_Cancel: return {btYes, btNo, btCancel};
-    case TButton_Set::Yes_No: return {btYes, btNo};
-    case TButton_Set::Abort_Retry_Ignore: return {btAbort, btRetry, btIgnore};
-    case TButton_Set::Ok_Cancel: return {btOk, btCancel};
-    case TButton_Set::Ok: break;
+    case TButton_Set::Retry_Cancel:
+        return {btRetry, btCancel};
+    case TButton_Set::Yes_No_Cancel:
+        return {btYes, btNo, btCancel};
+    case TButton_Set::Yes_No:
+        return {btYes, btNo};
+    case TButton_Set::Abort_Retry_Ignore:
+        return {btAbort, btRetry, btIgnore};
+    case TButton_Set::Ok_Cancel:
+        return {btOk, btCancel};
+    case TButton_Set::Ok:
+        break;
     }
     return {btOk};
 }
@@ -176,12 +179,12 @@ QList<QPushButton *> TfrmMsg::Set_Buttons() const
 int TfrmMsg::Current_Code() const
 {
     static const QList<int> codes[] = {
-        {1, 9},       // Ok
-        {1, 2, 9},    // Ok_Cancel
-        {3, 4, 5, 9}, // Abort_Retry_Ignore
-        {6, 7, 2, 9}, // Yes_No_Cancel
-        {6, 7, 9},    // Yes_No
-        {4, 2, 9},    // Retry_Cancel
+        {1, 9},        // Ok
+        {1, 2, 9},     // Ok_Cancel
+        {3, 4, 5, 9},  // Abort_Retry_Ignore
+        {6, 7, 2, 9},  // Yes_No_Cancel
+        {6, 7, 9},     // Yes_No
+        {4, 2, 9},     // Retry_Cancel
     };
     const QList<int> &row = codes[static_cast<int>(Button_Set(Msg_Flags))];
     if (Current_Button < 1 || Current_Button > row.size())
@@ -421,14 +424,22 @@ void TfrmMsg::Choose(int Code)
 
 void TfrmMsg::btClick(QObject *sender)
 {
-    if (sender == btOk) Choose(1);
-    else if (sender == btCancel) Choose(2);
-    else if (sender == btAbort) Choose(3);
-    else if (sender == btRetry) Choose(4);
-    else if (sender == btIgnore) Choose(5);
-    else if (sender == btYes) Choose(6);
-    else if (sender == btNo) Choose(7);
-    else if (sender == btHelp || sender == imgHelp) Choose(9);
+    if (sender == btOk)
+        Choose(1);
+    else if (sender == btCancel)
+        Choose(2);
+    else if (sender == btAbort)
+        Choose(3);
+    else if (sender == btRetry)
+        Choose(4);
+    else if (sender == btIgnore)
+        Choose(5);
+    else if (sender == btYes)
+        Choose(6);
+    else if (sender == btNo)
+        Choose(7);
+    else if (sender == btHelp || sender == imgHelp)
+        Choose(9);
     else if (sender == btClose) {
         const TButton_Set set = Button_Set(Msg_Flags);
         if (set == TButton_Set::Retry_Cancel || set == TButton_Set::Yes_No_Cancel)
@@ -523,8 +534,8 @@ bool TfrmMsg::Form_Key_Down(QKeyEvent *event)
         Choose(5);
         return true;
     }
-    if ((set == TButton_Set::Abort_Retry_Ignore || set == TButton_Set::Retry_Cancel)
-        && is({Qt::Key_R, Qt::Key_U, 0x0639})) {
+    if ((set == TButton_Set::Abort_Retry_Ignore || set == TButton_Set::Retry_Cancel) &&
+        is({Qt::Key_R, Qt::Key_U, 0x0639})) {
         Choose(4);
         return true;
     }

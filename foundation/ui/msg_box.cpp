@@ -63,10 +63,7 @@ int run_box(const QString &text, const QString &caption, quint32 flags, const QS
     }
 }
 
-quint32 with_rtl(quint32 flags, bool rtl)
-{
-    return rtl ? flags | MB_RTL : flags;
-}
+quint32 with_rtl(quint32 flags, bool rtl) { return rtl ? flags | MB_RTL : flags; }
 }
 
 int Msg_Box(const QString &Text, const QString &Caption, quint32 Flags)
@@ -79,15 +76,9 @@ int Msg_Box_Buttons(const QString &Text, const QString &Caption, quint32 Flags, 
     return run_box(Text, Caption, Flags, Buttons, true);
 }
 
-int Show_Info(const QString &Text)
-{
-    return run_box(Text, app_title(), MB_ICONINFORMATION, {}, false);
-}
+int Show_Info(const QString &Text) { return run_box(Text, app_title(), MB_ICONINFORMATION, {}, false); }
 
-int Show_Info_Rtl(const QString &Text)
-{
-    return run_box(Text, app_title(), MB_ICONINFORMATION | MB_RTL, {}, false);
-}
+int Show_Info_Rtl(const QString &Text) { return run_box(Text, app_title(), MB_ICONINFORMATION | MB_RTL, {}, false); }
 
 void Show_Info_Bidi(const QString &Text, bool Rtl)
 {
@@ -97,10 +88,7 @@ void Show_Info_Bidi(const QString &Text, bool Rtl)
         Show_Info(Text);
 }
 
-int Show_Error(const QString &Text)
-{
-    return Msg_Box(Text, QStringLiteral("Error"), MB_ICONSTOP);
-}
+int Show_Error(const QString &Text) { return Msg_Box(Text, QStringLiteral("Error"), MB_ICONSTOP); }
 
 int Show_Warning(const QString &Text)
 {
@@ -163,23 +151,14 @@ void Show_System_Error(const QString &Text, const QString &Caption)
     QMessageBox::critical(nullptr, Caption, Text);
 }
 
-void Install_Local_Error_Reporter()
-{
-    uLocal::Set_Local_Error_Reporter(&Show_System_Error);
-}
+void Install_Local_Error_Reporter() { uLocal::Set_Local_Error_Reporter(&Show_System_Error); }
 
-void Set_Msg_Box_Answerer(TMsg_Answerer Answerer)
-{
-    answerer() = std::move(Answerer);
-}
+void Set_Msg_Box_Answerer(TMsg_Answerer Answerer) { answerer() = std::move(Answerer); }
 
 TMsg_Box_Answer_Scope::TMsg_Box_Answer_Scope(TMsg_Answerer Answerer) : previous_(answerer())
 {
     answerer() = std::move(Answerer);
 }
 
-TMsg_Box_Answer_Scope::~TMsg_Box_Answer_Scope()
-{
-    answerer() = std::move(previous_);
-}
+TMsg_Box_Answer_Scope::~TMsg_Box_Answer_Scope() { answerer() = std::move(previous_); }
 }

@@ -23,8 +23,8 @@ constexpr quint32 MB_DEFBUTTON2 = 0x100;
 constexpr quint32 MB_DEFBUTTON3 = 0x200;
 constexpr quint32 MB_DEFBUTTON4 = 0x300;
 constexpr quint32 MB_HELP = 0x4000;
-constexpr quint32 MB_RIGHT = 0x80000;      // Arabic captions, mirrored button row, texts aligned right
-constexpr quint32 MB_RTLREADING = 0x100000; // texts read right to left
+constexpr quint32 MB_RIGHT = 0x80000;        // Arabic captions, mirrored button row, texts aligned right
+constexpr quint32 MB_RTLREADING = 0x100000;  // texts read right to left
 constexpr quint32 MB_RTL = MB_RIGHT | MB_RTLREADING;
 
 // Result codes (the Windows IDOK .. IDNO values); 0 when the box closed without a choice or failed.

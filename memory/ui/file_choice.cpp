@@ -9,24 +9,27 @@ TFiles_Hook Files_Hook;
 TFolder_Hook Folder_Hook;
 }
 
-QStringList Ask_Open_File_Names(QWidget *Parent, const QString &Caption, const QString &Folder,
-                                const QString &Filter) {
-  if (Files_Hook)
-    return Files_Hook(Caption, Folder);
-  return QFileDialog::getOpenFileNames(Parent, Caption, Folder, Filter);
+QStringList Ask_Open_File_Names(QWidget *Parent, const QString &Caption, const QString &Folder, const QString &Filter)
+{
+    if (Files_Hook)
+        return Files_Hook(Caption, Folder);
+    return QFileDialog::getOpenFileNames(Parent, Caption, Folder, Filter);
 }
 
-QString Ask_Folder(QWidget *Parent, const QString &Caption, const QString &Folder) {
-  if (Folder_Hook)
-    return Folder_Hook(Caption, Folder);
-  return QFileDialog::getExistingDirectory(Parent, Caption, Folder);
+QString Ask_Folder(QWidget *Parent, const QString &Caption, const QString &Folder)
+{
+    if (Folder_Hook)
+        return Folder_Hook(Caption, Folder);
+    return QFileDialog::getExistingDirectory(Parent, Caption, Folder);
 }
 
 TChoice_Scope::TChoice_Scope(TFiles_Hook Files, TFolder_Hook Folder)
-    : FFiles(std::exchange(Files_Hook, std::move(Files))), FFolder(std::exchange(Folder_Hook, std::move(Folder))) {}
+    : FFiles(std::exchange(Files_Hook, std::move(Files))), FFolder(std::exchange(Folder_Hook, std::move(Folder)))
+{}
 
-TChoice_Scope::~TChoice_Scope() {
-  Files_Hook = std::move(FFiles);
-  Folder_Hook = std::move(FFolder);
+TChoice_Scope::~TChoice_Scope()
+{
+    Files_Hook = std::move(FFiles);
+    Folder_Hook = std::move(FFolder);
 }
 }

@@ -9,8 +9,7 @@ class QWidget;
 
 namespace uFile_Choice {
 // Filter in the Qt form ("Catalogs (*.po)"); the chosen files, none when cancelled.
-QStringList Ask_Open_File_Names(QWidget *Parent, const QString &Caption, const QString &Folder,
-                                const QString &Filter);
+QStringList Ask_Open_File_Names(QWidget *Parent, const QString &Caption, const QString &Folder, const QString &Filter);
 // An existing folder; empty when cancelled.
 QString Ask_Folder(QWidget *Parent, const QString &Caption, const QString &Folder);
 
@@ -20,13 +19,13 @@ using TFolder_Hook = std::function<QString(const QString &Caption, const QString
 // Answers the two dialogs for one scope and restores the previous answers after it.
 class TChoice_Scope {
 public:
-  TChoice_Scope(TFiles_Hook Files, TFolder_Hook Folder);
-  ~TChoice_Scope();
-  TChoice_Scope(const TChoice_Scope &) = delete;
-  TChoice_Scope &operator=(const TChoice_Scope &) = delete;
+    TChoice_Scope(TFiles_Hook Files, TFolder_Hook Folder);
+    ~TChoice_Scope();
+    TChoice_Scope(const TChoice_Scope &) = delete;
+    TChoice_Scope &operator=(const TChoice_Scope &) = delete;
 
 private:
-  TFiles_Hook FFiles;
-  TFolder_Hook FFolder;
+    TFiles_Hook FFiles;
+    TFolder_Hook FFolder;
 };
 }

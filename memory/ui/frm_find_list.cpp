@@ -188,8 +188,8 @@ void Tfrm_Find_List::Place_On_Screen()
 
 void Tfrm_Find_List::Update_Find_Button()
 {
-    bt_Find->setEnabled(!FSearching && !uCommon::Trim_Text(txtFind->text()).isEmpty()
-                        && (chk_Find_In_Recent->isChecked() || chk_Find_In_Project->isChecked()));
+    bt_Find->setEnabled(!FSearching && !uCommon::Trim_Text(txtFind->text()).isEmpty() &&
+                        (chk_Find_In_Recent->isChecked() || chk_Find_In_Project->isChecked()));
 }
 
 void Tfrm_Find_List::Search_For(const QString &Text, bool In_Project)
@@ -235,13 +235,14 @@ void Tfrm_Find_List::Find()
         const QString Ask_Select = Local_Text(QStringLiteral("Select a default project?"));
         const QString Caption = Local_Text(QStringLiteral("Default project"));
         if (uCommon::Is_Blank(Default_Project)) {
-            if (Warn_Yes_No_Bidi(Local_Text(QStringLiteral("There is no default project")) + QStringLiteral(".|") + Ask_Select,
+            if (Warn_Yes_No_Bidi(Local_Text(QStringLiteral("There is no default project")) + QStringLiteral(".|") +
+                                     Ask_Select,
                                  Caption, Localization.Is_Rtl) != uMsgBox::IDYES)
                 return;
             Select_Default_Project();
         } else if (!QFileInfo::exists(Default_Project)) {
-            if (Warn_Yes_No_Bidi(Local_Text(QStringLiteral("Project file not found")) + QStringLiteral(" '") + Default_Project
-                                     + QStringLiteral("'|") + Ask_Select,
+            if (Warn_Yes_No_Bidi(Local_Text(QStringLiteral("Project file not found")) + QStringLiteral(" '") +
+                                     Default_Project + QStringLiteral("'|") + Ask_Select,
                                  Caption, Localization.Is_Rtl) != uMsgBox::IDYES)
                 return;
             Select_Default_Project();

@@ -167,7 +167,8 @@ void Tfrm_MT::Localize()
     bt_Apply->setText(Local_Text(QStringLiteral("Apply selected")));
     btRefresh->setText(Local_Text(QStringLiteral("Refresh")));
     chk_Select_All->setText(Local_Text(QStringLiteral("Select all")));
-    pnl_Help->setText(QStringLiteral("  ") + Local_Text(QStringLiteral("Double-click to locate, Right-click for pop-up menu")));
+    pnl_Help->setText(QStringLiteral("  ") +
+                      Local_Text(QStringLiteral("Double-click to locate, Right-click for pop-up menu")));
     mnu_Apply->setText(Local_Text(QStringLiteral("Apply")));
     mnu_Locate->setText(Local_Text(QStringLiteral("Locate")));
     g->Set_Titles({QString(), Local_Text(QStringLiteral("Index")), Local_Text(QStringLiteral("Message")),
@@ -190,7 +191,8 @@ void Tfrm_MT::Refresh()
             Activate_TM(Options.TM.Active_TM.Path);
         } else {
             const int Answer = Ask_Yes_No_Bidi(
-                Local_Text(QStringLiteral("No active translation memory loaded.|Do you want to load a translation memory now?")),
+                Local_Text(QStringLiteral(
+                    "No active translation memory loaded.|Do you want to load a translation memory now?")),
                 Local_Text(QStringLiteral("Translation memory")), Localization.Is_Rtl);
             if (Answer != uMsgBox::IDYES)
                 return;
@@ -309,8 +311,8 @@ void Tfrm_MT::Toggle_Mark(int Row)
 {
     if (Row < 1 || Row >= g->RowCount())
         return;
-    g->SetCells(MT_Col_Selected, Row, g->Cells(MT_Col_Selected, Row) == QLatin1String("1") ? QStringLiteral("0")
-                                                                                    : QStringLiteral("1"));
+    g->SetCells(MT_Col_Selected, Row,
+                g->Cells(MT_Col_Selected, Row) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 void Tfrm_MT::gMouseDown(Qt::MouseButton Button, int X, int Y)

@@ -11,7 +11,9 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-namespace zelGrid { class TZelGrid; }
+namespace zelGrid {
+class TZelGrid;
+}
 
 class Tfrm_MT : public QWidget {
     Q_OBJECT

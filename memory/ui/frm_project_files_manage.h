@@ -14,7 +14,9 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class TChart_Image;
-namespace zelGrid { class TZelGrid; }
+namespace zelGrid {
+class TZelGrid;
+}
 
 class Tfrm_Project_Files_Manage : public QMainWindow {
     Q_OBJECT
@@ -38,8 +40,8 @@ public:
     QMenu *mnu_File = nullptr, *mnu_Project = nullptr, *pop_g = nullptr, *pop_List = nullptr;
     QAction *mnu_New_Project = nullptr, *mnu_Update = nullptr, *mnu_Set_As_Current = nullptr, *mnu_Backup = nullptr,
             *mnu_Delete_Project = nullptr, *mnu_Exit = nullptr;
-    QAction *mnu_Add_Files = nullptr, *mnu_Add_Folder = nullptr, *mnu_Remove_File = nullptr,
-            *mnu_Remove_All = nullptr, *mnu_Remove_Non_existent_Files = nullptr;
+    QAction *mnu_Add_Files = nullptr, *mnu_Add_Folder = nullptr, *mnu_Remove_File = nullptr, *mnu_Remove_All = nullptr,
+            *mnu_Remove_Non_existent_Files = nullptr;
     QAction *mnu_Update_File_Stat = nullptr, *mnu_Open = nullptr, *mnu_Open_in_Window = nullptr;
 
     TProject Project;

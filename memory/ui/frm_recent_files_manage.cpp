@@ -97,8 +97,7 @@ void TRecent_List::dropEvent(QDropEvent *Event)
         On_Move(currentRow(), Target.row());
 }
 
-Tfrm_Recent_Files_Manage::Tfrm_Recent_Files_Manage(QWidget *Owner)
-    : QMainWindow(Owner, Qt::Window), FEdit(Recent_Files)
+Tfrm_Recent_Files_Manage::Tfrm_Recent_Files_Manage(QWidget *Owner) : QMainWindow(Owner, Qt::Window), FEdit(Recent_Files)
 {
     setObjectName(QStringLiteral("frm_Recent_Files_Manage"));
     resize(573, 449);
@@ -347,8 +346,7 @@ void Tfrm_Recent_Files_Manage::Remove_All()
     if (Recent_Files.isEmpty())
         return;
     if (Warn_Yes_No_Bidi(Local_Text(QStringLiteral("Remove all recent file history")),
-                         Local_Text(QStringLiteral("Remove recent files list")), Localization.Is_Rtl)
-        != uMsgBox::IDYES)
+                         Local_Text(QStringLiteral("Remove recent files list")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return;
     FEdit.Remove_All();
     Fill_List();
@@ -403,8 +401,8 @@ bool Tfrm_Recent_Files_Manage::eventFilter(QObject *Watched, QEvent *Event)
                 return true;
             }
         }
-        if (Watched == lst && (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter)
-            && Key->modifiers() == Qt::NoModifier) {
+        if (Watched == lst && (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+            Key->modifiers() == Qt::NoModifier) {
             Open_Selected();
             return true;
         }

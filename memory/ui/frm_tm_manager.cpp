@@ -92,10 +92,7 @@ Tfrm_TM_Manager::Tfrm_TM_Manager(QWidget *Owner) : QMainWindow(Owner, Qt::Window
     Reset_Grid();
 }
 
-Tfrm_TM_Manager::~Tfrm_TM_Manager()
-{
-    qApp->removeEventFilter(this);
-}
+Tfrm_TM_Manager::~Tfrm_TM_Manager() { qApp->removeEventFilter(this); }
 
 void Tfrm_TM_Manager::Build_Menus()
 {
@@ -399,8 +396,8 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
         const TBusy_Cursor Wait;
         const QString Of = Local_Text_Ctx(QStringLiteral("of"), QStringLiteral("Number"));
         Add_Files_To_TM(TM.get(), Files, &FState, [&](qsizetype i) {
-            statusBar()->showMessage(QString::number(i + 1) + u' ' + Of + u' ' + QString::number(Files.size())
-                                     + QStringLiteral(" : ") + Files[i]);
+            statusBar()->showMessage(QString::number(i + 1) + u' ' + Of + u' ' + QString::number(Files.size()) +
+                                     QStringLiteral(" : ") + Files[i]);
             QCoreApplication::processEvents();
             return !Stop;
         });
@@ -431,8 +428,9 @@ void Tfrm_TM_Manager::Remove_Item(int Row)
     const qint64 K = TM->Find_Pair(Source, g->Cells(3, Row));
     if (K < 1)
         return;
-    const int Answer = Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Remove Item")) + QStringLiteral(":|") + Shown_Source(Source),
-                                       Local_Text(QStringLiteral("Remove Item")), Localization.Is_Rtl);
+    const int Answer =
+        Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Remove Item")) + QStringLiteral(":|") + Shown_Source(Source),
+                        Local_Text(QStringLiteral("Remove Item")), Localization.Is_Rtl);
     if (Answer != uMsgBox::IDYES)
         return;
     TM->Entry(K).Delete_Mark = true;

@@ -10,7 +10,9 @@
 
 class QAction;
 class QMenu;
-namespace zelGrid { class TZelGrid; }
+namespace zelGrid {
+class TZelGrid;
+}
 
 class Tfrm_TM_Manager : public QMainWindow {
     Q_OBJECT

@@ -87,15 +87,9 @@ QString Tfrm_TM_New::TM_File() const
     return Foundation::Get_App_Path() + QStringLiteral("tm/") + txt_TM_Name->text() + QStringLiteral(".po");
 }
 
-QString Tfrm_TM_New::TM_Name() const
-{
-    return txt_TM_Name->text();
-}
+QString Tfrm_TM_New::TM_Name() const { return txt_TM_Name->text(); }
 
-QString Tfrm_TM_New::Lang_Code() const
-{
-    return txt_Lang_Code->text();
-}
+QString Tfrm_TM_New::Lang_Code() const { return txt_Lang_Code->text(); }
 
 void Tfrm_TM_New::txt_TM_NameChange()
 {
@@ -130,8 +124,9 @@ void Tfrm_TM_New::bt_OkClick()
     }
     if (QFileInfo::exists(TM_File())) {
         const int Answer = Ask_Yes_No_Bidi(
-            Local_Text_Fmt(QStringLiteral("A translation memory named \"%*\" exists already.|Do you want to replace it?"),
-                           {txt_TM_Name->text()}),
+            Local_Text_Fmt(
+                QStringLiteral("A translation memory named \"%*\" exists already.|Do you want to replace it?"),
+                {txt_TM_Name->text()}),
             Local_Text(QStringLiteral("Create New TM")), Localization.Is_Rtl);
         if (Answer != uMsgBox::IDYES)
             return;

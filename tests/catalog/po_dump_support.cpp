@@ -24,7 +24,8 @@ void Add_Message(QStringList &Out, const QString &Tag, const TPoMessage &Msg)
 {
     if (Msg.Value.isEmpty() && Msg.Lines.isEmpty())
         return;
-    QString line = QStringLiteral("  ") + Tag + QStringLiteral(": ") + (Msg.Value.isEmpty() ? QStringLiteral("<none>") : Msg.Value);
+    QString line = QStringLiteral("  ") + Tag + QStringLiteral(": ") +
+                   (Msg.Value.isEmpty() ? QStringLiteral("<none>") : Msg.Value);
     for (const QString &l : Msg.Lines)
         line += QStringLiteral(" | ") + l;
     Out.append(line);
@@ -45,22 +46,27 @@ QString Dump(const TPoList &Catalog, bool WithSourceLines)
         const THeaderItem &item = Catalog.Header.Items[size_t(i)];
         // The revision date changes with every save.
         if (!item.Value.isEmpty() && i != Hdr_Po_Revision_Date)
-            out.append(QStringLiteral("header %1 = %2").arg(item.Name, item.Value)
-                       + (WithSourceLines ? QStringLiteral(" (%1)").arg(item.State) : QString()));
+            out.append(QStringLiteral("header %1 = %2").arg(item.Name, item.Value) +
+                       (WithSourceLines ? QStringLiteral(" (%1)").arg(item.State) : QString()));
     }
     for (const THeaderItem &item : Catalog.Header.Extra)
         if (item.Name != QLatin1String("X-Generator"))
             out.append(QStringLiteral("extra %1 = %2").arg(item.Name, item.Value));
     out.append(QStringLiteral("max forms %1").arg(Catalog.Max_Form_Index));
     QString line_break = Catalog.LineBreak;
-    out.append(QStringLiteral("line break ") + line_break.replace(u'\r', QLatin1String("CR")).replace(u'\n', QLatin1String("LF")));
+    out.append(QStringLiteral("line break ") +
+               line_break.replace(u'\r', QLatin1String("CR")).replace(u'\n', QLatin1String("LF")));
     for (qint64 i = 0; i < Catalog.Count(); ++i) {
         const TPoEntry &e = Catalog.Entry(i);
         QStringList marks;
-        if (e.Obsolete) marks << QStringLiteral("obsolete");
-        if (e.Fuzzy) marks << QStringLiteral("fuzzy");
-        if (e.Plural) marks << QStringLiteral("plural");
-        if (e.Translated) marks << QStringLiteral("translated");
+        if (e.Obsolete)
+            marks << QStringLiteral("obsolete");
+        if (e.Fuzzy)
+            marks << QStringLiteral("fuzzy");
+        if (e.Plural)
+            marks << QStringLiteral("plural");
+        if (e.Translated)
+            marks << QStringLiteral("translated");
         if (i == 0 && !WithSourceLines)
             marks.clear();
         QString head = QStringLiteral("[%1]").arg(e.Index);

@@ -12,8 +12,7 @@ using namespace EntryBuilder;
 namespace {
 
 // Sets the check switches for one test and restores them afterwards.
-class Checks : public ::testing::Test
-{
+class Checks : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -44,7 +43,7 @@ TEST_F(Checks, EachCheckOverItsCases)
     struct Case {
         const char *Name;
         TCheck Check;
-        QString Src; // stored texts, unquoted
+        QString Src;  // stored texts, unquoted
         QString Trn;
         bool Fires;
     };
@@ -60,7 +59,8 @@ TEST_F(Checks, EachCheckOverItsCases)
 
         {"punctuation: typographic quotes", Check_Punctuation, "Say \\\"hi\\\".",
          QString::fromUtf8("Dis \u201Chi\u201D."), false},
-        {"punctuation: guillemets", Check_Punctuation, "Say \\\"hi\\\"", QString::fromUtf8("Dis \u00ABhi\u00BB"), false},
+        {"punctuation: guillemets", Check_Punctuation, "Say \\\"hi\\\"", QString::fromUtf8("Dis \u00ABhi\u00BB"),
+         false},
         {"punctuation: Arabic comma", Check_Punctuation, "a, b", QString::fromUtf8("أ") + Arabic_Comma + " ب", false},
         {"punctuation: Arabic semicolon and question mark", Check_Punctuation, "a; b?",
          QString::fromUtf8("أ") + Arabic_Semicolon + " ب" + Arabic_Question, false},
@@ -138,11 +138,11 @@ TEST_F(Checks, CheckAllTranslationsListsOnlyCheckedEntries)
     TPoEntry obsolete = Entry("1 obsolete", "obsolete");
     obsolete.Obsolete = true;
     Fill(list, {Entry("1 file", "un fichier"),      // 1: numbers differ, listed
-                Entry("2 files", "deux fichiers"),   // 2: numbers differ, but msgfmt rejected it
-                obsolete,                            // 3: never checked
-                Entry("3 files", ""),                // 4: untranslated
-                Entry("Open", "Ouvrir"),             // 5: passes
-                Entry("Close", "Fermer")});          // 6: passes, first of a duplicate
+                Entry("2 files", "deux fichiers"),  // 2: numbers differ, but msgfmt rejected it
+                obsolete,                           // 3: never checked
+                Entry("3 files", ""),               // 4: untranslated
+                Entry("Open", "Ouvrir"),            // 5: passes
+                Entry("Close", "Fermer")});         // 6: passes, first of a duplicate
     TPoItemError rejected;
     rejected.Index = 2;
     rejected.Has_Error = true;
@@ -150,7 +150,7 @@ TEST_F(Checks, CheckAllTranslationsListsOnlyCheckedEntries)
     TPoItemError &first = list.Entry(6).Error.Edit();
     first.Has_Error = true;
     first.Error_Text = "First duplicate message definition. The other definition is in message:9";
-    list.Check_Warnings.append(TPoItemError()); // a stale item from an earlier run
+    list.Check_Warnings.append(TPoItemError());  // a stale item from an earlier run
 
     Check_All_Translations(&list);
     ASSERT_EQ(list.Check_Warnings.size(), 1);
@@ -173,7 +173,9 @@ TEST(FormatTokens, DistinctTokensInEditorOrder)
     };
     const Case cases[] = {
         {"tags around a placeholder, second %s adds nothing", "<b>%s</b> and %s", {"<b>", "%s", "</b>"}},
-        {"entities in table order after the first position", "&copy; <i>x</i> &amp;", {"&amp;", "&copy;", "<i>", "</i>"}},
+        {"entities in table order after the first position",
+         "&copy; <i>x</i> &amp;",
+         {"&amp;", "&copy;", "<i>", "</i>"}},
         {"a placeholder at the first position comes first", "%d &amp;", {"%d", "&amp;"}},
         {"positional forms and their numbers", "%1$s and %2$S", {"%1$s", "%2$S", "%1", "%2"}},
         {"quoted placeholder and escapes", "Say \\\"%s\\\"\\n\\t", {"%s", "\\\"%s\\\"", "\\\"", "\\t", "\\n"}},
@@ -204,8 +206,7 @@ TEST(CheckHelpers, TokenListsAndCounts)
     EXPECT_EQ(Punctuation_Marks(QString::fromUtf8("a, (b)؟ it's"), marks), 4);
     EXPECT_EQ(marks, QStringList({",", "(", ")", Arabic_Question}));
 
-    EXPECT_EQ(Normalize_Quotes(QString::fromUtf8("\u201Ea\u201C <b> \u2018c\u2019")),
-              "\\\"a\\\" \\\"b\\\" \\\"c\\\"");
+    EXPECT_EQ(Normalize_Quotes(QString::fromUtf8("\u201Ea\u201C <b> \u2018c\u2019")), "\\\"a\\\" \\\"b\\\" \\\"c\\\"");
     EXPECT_EQ(Digits_Of("v1.2, 30%"), "1230");
 
     struct Count_Case {
@@ -222,4 +223,4 @@ TEST(CheckHelpers, TokenListsAndCounts)
         EXPECT_FALSE(Is_CJK_Char(QChar(u))) << int(u);
 }
 
-} // namespace
+}  // namespace

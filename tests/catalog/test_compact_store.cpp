@@ -20,8 +20,9 @@ namespace {
 // entries among live ones.
 QByteArray Varied_Catalog(int Entries, const char *Break = "\n")
 {
-    QByteArray po = "# Header comment\nmsgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
-                    "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n";
+    QByteArray po =
+        "# Header comment\nmsgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
+        "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n";
     for (int i = 1; i <= Entries; ++i) {
         const QByteArray n = QByteArray::number(i);
         po += '\n';
@@ -43,10 +44,12 @@ QByteArray Varied_Catalog(int Entries, const char *Break = "\n")
             po += prefix + "msgid \"%d f\xC3\xA4hrt " + n + "\"\n" + prefix + "msgid_plural \"%d fahren\"\n";
             po += prefix + "msgstr[0] \"%d \xE2\x80\x9Cein\xE2\x80\x9D\"\n" + prefix + "msgstr[1] \"%d viele\"\n";
         } else if (i % 2 == 0) {
-            po += prefix + "msgid \"\"\n" + prefix + "\"first line " + n + "\\n\"\n" + prefix + "\"second \\\"quoted\\\"\"\n";
+            po += prefix + "msgid \"\"\n" + prefix + "\"first line " + n + "\\n\"\n" + prefix +
+                  "\"second \\\"quoted\\\"\"\n";
             po += prefix + "msgstr \"\"\n" + prefix + "\"erste " + n + "\\n\"\n" + prefix + "\"zweite\"\n";
         } else {
-            po += prefix + "msgid \"message " + n + "\"\n" + prefix + "msgstr \"" + (i % 9 ? "Nachricht " + n : "") + "\"\n";
+            po += prefix + "msgid \"message " + n + "\"\n" + prefix + "msgstr \"" + (i % 9 ? "Nachricht " + n : "") +
+                  "\"\n";
         }
     }
     po.replace("\n", Break);
@@ -66,7 +69,7 @@ TEST(CompactStore, LargeCatalogReadsAsThePlainReaderReadsIt)
     for (const char *line_break : {"\n", "\r\n"}) {
         const QByteArray bytes = Varied_Catalog(30000, line_break);
         ASSERT_GE(bytes.size(), 2 * Entry_Block_Min_File_Size);
-        ASSERT_GT(30000, TEntry_Store::Block_Capacity()); // more than one block
+        ASSERT_GT(30000, TEntry_Store::Block_Capacity());  // more than one block
         const QString file = PoTest::Temp_File(QStringLiteral("large.po"), bytes);
 
         TPoList stored;
@@ -91,7 +94,7 @@ TEST(CompactStore, LargeCatalogReadsAsThePlainReaderReadsIt)
 TEST(CompactStore, WhatACallerKeepsOutlivesTheCatalog)
 {
     const QByteArray bytes = Varied_Catalog(15000);
-    ASSERT_GE(bytes.size(), Entry_Block_Min_File_Size); // records in blocks
+    ASSERT_GE(bytes.size(), Entry_Block_Min_File_Size);  // records in blocks
     const QString file = PoTest::Temp_File(QStringLiteral("kept.po"), bytes);
     auto catalog = std::make_unique<TPoList>();
     PoTest::Load(*catalog, file);
@@ -173,4 +176,4 @@ TEST(CompactStore, RecordsBeyondOneBlockAreEachFreedOnce)
     records.clear();
 }
 
-} // namespace
+}  // namespace

@@ -124,4 +124,4 @@ TEST(HtmlSplit, AppendsToTheGivenList)
     EXPECT_EQ(Shape(list), "[<b>]|x|y|[</b>]");
 }
 
-} // namespace
+}  // namespace

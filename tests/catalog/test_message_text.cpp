@@ -13,237 +13,242 @@ namespace {
 const QString Nbsp = QString(QChar(0x00A0));
 
 struct Round_Trip_Case {
-  const char *Name;
-  QString Stored;
-  QString Display;
+    const char *Name;
+    QString Stored;
+    QString Display;
 };
 
 // Stored text, what the translator sees, and back again without a change.
-TEST(MessageText, DisplayAndStoreConvertBothWaysWithoutLoss) {
-  const Round_Trip_Case Cases[] = {
-      {"escaped quote shows bare", R"(Say \"hi\")", R"(Say "hi")"},
-      {"escaped backslash stays", R"(C:\\new)", R"(C:\\new)"},
-      {"tab escape stays", R"(a\tb)", R"(a\tb)"},
-      {"line break after a newline escape", R"(one\ntwo)", "one\\n\r\ntwo"},
-      {"escaped backslash before n is no newline", R"(x\\ny)", R"(x\\ny)"},
-      {"escaped backslash then newline escape", R"(x\\\ny)", "x\\\\\\n\r\ny"},
-      {"backslash before a quote", R"(\\\")", R"(\\")"},
-      {"no-break space", "a" + Nbsp + "b", "a" + Nbsp + "b"},
-      {"two newline escapes", R"(a\n\nb)", "a\\n\r\n\\n\r\nb"},
-      {"octal and hex escapes", R"(\101\x41)", R"(\101\x41)"},
-      {"empty", "", ""},
-  };
-  for (const auto &C : Cases) {
-    SCOPED_TRACE(C.Name);
-    EXPECT_EQ(Stored_To_Display(C.Stored), C.Display);
-    EXPECT_EQ(Display_To_Stored(C.Display), C.Stored);
-  }
+TEST(MessageText, DisplayAndStoreConvertBothWaysWithoutLoss)
+{
+    const Round_Trip_Case Cases[] = {
+        {"escaped quote shows bare", R"(Say \"hi\")", R"(Say "hi")"},
+        {"escaped backslash stays", R"(C:\\new)", R"(C:\\new)"},
+        {"tab escape stays", R"(a\tb)", R"(a\tb)"},
+        {"line break after a newline escape", R"(one\ntwo)", "one\\n\r\ntwo"},
+        {"escaped backslash before n is no newline", R"(x\\ny)", R"(x\\ny)"},
+        {"escaped backslash then newline escape", R"(x\\\ny)", "x\\\\\\n\r\ny"},
+        {"backslash before a quote", R"(\\\")", R"(\\")"},
+        {"no-break space", "a" + Nbsp + "b", "a" + Nbsp + "b"},
+        {"two newline escapes", R"(a\n\nb)", "a\\n\r\n\\n\r\nb"},
+        {"octal and hex escapes", R"(\101\x41)", R"(\101\x41)"},
+        {"empty", "", ""},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(Stored_To_Display(C.Stored), C.Display);
+        EXPECT_EQ(Display_To_Stored(C.Display), C.Stored);
+    }
 }
 
 struct Store_Case {
-  const char *Name;
-  QString Typed;
-  QString Stored;
+    const char *Name;
+    QString Typed;
+    QString Stored;
 };
 
-TEST(MessageText, TypedTextIsStoredAsValidEscapedText) {
-  const Store_Case Cases[] = {
-      {"bare quotes escaped", R"(He said "yes")", R"(He said \"yes\")"},
-      {"stray backslash doubled", R"(C:\path)", R"(C:\\path)"},
-      {"backslash at the end doubled", R"(end\)", R"(end\\)"},
-      {"typed tab escape kept", R"(a\tb)", R"(a\tb)"},
-      {"hex escape needs a digit", R"(\xZZ)", R"(\\xZZ)"},
-      {"typed tab stored as its escape", "a\tb", R"(a\tb)"},
-      {"typed line break becomes blank", "one\r\ntwo", "one two"},
-      {"blank before a line break kept once", "one \r\ntwo", "one two"},
-      {"lone LF and CR become blanks", "a\nb\rc", "a b c"},
-      {"line break after newline escape dropped", "a\\n\r\nb", R"(a\nb)"},
-      {"LF after newline escape dropped", "a\\n\nb", R"(a\nb)"},
-      {"final line break cut", "end\r\n", "end"},
-      {"escaped quote typed as is", R"(a\"b)", R"(a\"b)"},
-  };
-  for (const auto &C : Cases) {
-    SCOPED_TRACE(C.Name);
-    EXPECT_EQ(Display_To_Stored(C.Typed), C.Stored);
-  }
+TEST(MessageText, TypedTextIsStoredAsValidEscapedText)
+{
+    const Store_Case Cases[] = {
+        {"bare quotes escaped", R"(He said "yes")", R"(He said \"yes\")"},
+        {"stray backslash doubled", R"(C:\path)", R"(C:\\path)"},
+        {"backslash at the end doubled", R"(end\)", R"(end\\)"},
+        {"typed tab escape kept", R"(a\tb)", R"(a\tb)"},
+        {"hex escape needs a digit", R"(\xZZ)", R"(\\xZZ)"},
+        {"typed tab stored as its escape", "a\tb", R"(a\tb)"},
+        {"typed line break becomes blank", "one\r\ntwo", "one two"},
+        {"blank before a line break kept once", "one \r\ntwo", "one two"},
+        {"lone LF and CR become blanks", "a\nb\rc", "a b c"},
+        {"line break after newline escape dropped", "a\\n\r\nb", R"(a\nb)"},
+        {"LF after newline escape dropped", "a\\n\nb", R"(a\nb)"},
+        {"final line break cut", "end\r\n", "end"},
+        {"escaped quote typed as is", R"(a\"b)", R"(a\"b)"},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(Display_To_Stored(C.Typed), C.Stored);
+    }
 }
 
 // An edited message shown and stored again keeps its text, whatever its split.
-TEST(MessageText, MultiLineMessageAndPluralFormSurviveAnEditCycle) {
-  TPoMessage Multi = Msg(R"("")", {R"("First line\n")", R"("path/to/file, \"quoted\" ")",
-                                   R"("C:\\new\t")", R"("last)" + Nbsp + R"(word")"});
-  TPoMessage Stored;
-  Text_To_Message(Message_Display_Text(Multi), Stored, false, 30, "msgstr");
-  EXPECT_EQ(Message_Text(Stored), Message_Text(Multi));
+TEST(MessageText, MultiLineMessageAndPluralFormSurviveAnEditCycle)
+{
+    TPoMessage Multi = Msg(R"("")", {R"("First line\n")", R"("path/to/file, \"quoted\" ")", R"("C:\\new\t")",
+                                     R"("last)" + Nbsp + R"(word")"});
+    TPoMessage Stored;
+    Text_To_Message(Message_Display_Text(Multi), Stored, false, 30, "msgstr");
+    EXPECT_EQ(Message_Text(Stored), Message_Text(Multi));
 
-  TPoEntry Plural = Entry("file");
-  Plural.Msgstr_Forms = {Quoted("one \\\"file\\\""), Msg(R"("")", {R"("many\n")", R"("files \\ here")"})};
-  for (int Form = 0; Form < 2; ++Form) {
-    SCOPED_TRACE(Form);
-    TPoMessage Back;
-    Text_To_Message(Plural_Text(Plural, Form), Back, false, 80, "msgstr[0]");
-    EXPECT_EQ(Message_Text(Back), Message_Text(Plural.Msgstr_Forms[Form]));
-  }
-  EXPECT_EQ(Plural_Text(Plural, 1), "many\\n\r\nfiles \\\\ here");
+    TPoEntry Plural = Entry("file");
+    Plural.Msgstr_Forms = {Quoted("one \\\"file\\\""), Msg(R"("")", {R"("many\n")", R"("files \\ here")"})};
+    for (int Form = 0; Form < 2; ++Form) {
+        SCOPED_TRACE(Form);
+        TPoMessage Back;
+        Text_To_Message(Plural_Text(Plural, Form), Back, false, 80, "msgstr[0]");
+        EXPECT_EQ(Message_Text(Back), Message_Text(Plural.Msgstr_Forms[Form]));
+    }
+    EXPECT_EQ(Plural_Text(Plural, 1), "many\\n\r\nfiles \\\\ here");
 }
 
 struct Wrap_Case {
-  const char *Name;
-  QString Text;
-  bool NoWrap;
-  qint64 Width;
-  QString Value;       // expected Value
-  qsizetype Lines;     // expected number of continuation lines
+    const char *Name;
+    QString Text;
+    bool NoWrap;
+    qint64 Width;
+    QString Value;    // expected Value
+    qsizetype Lines;  // expected number of continuation lines
 };
 
-TEST(MessageText, TextToMessageChoosesKeywordLineOrContinuationLines) {
-  const QString Fits70 = QString(69, 'a') + ' ';
-  const QString Words71 = QString("word ").repeated(14) + 'x'; // 71 characters with blanks
-  const QString Long = QString("word ").repeated(40);
-  const Wrap_Case Cases[] = {
-      {"blank text is the empty message", " \t\r\n ", false, 80, R"("")", 0},
-      {"70 characters fit on the msgstr line", Fits70, false, 80, '"' + Fits70 + '"', 0},
-      {"71 characters leave the keyword line", Words71, false, 80, R"("")", 1},
-      {"a long text is wrapped at blanks", Long, false, 80, R"("")", 3},
-      {"width under 20 is 80", Fits70, false, 5, '"' + Fits70 + '"', 0},
-      {"no-wrap keeps a long text on one line", Long, true, 80, '"' + Long + '"', 0},
-      {"newline escape forces lines", "ab\\ncd", false, 80, R"("")", 2},
-      {"newline escape overrides no-wrap", "ab\\ncd", true, 80, R"("")", 2},
-      {"text ending in a newline escape that fits", "abc\\n", false, 80, R"("abc\n")", 0},
-      {"escaped backslash before n forces nothing", R"(C:\\new)", false, 80, R"("C:\\new")", 0},
-      {"long text without break characters", QString(100, 'x'), false, 80, '"' + QString(100, 'x') + '"', 0},
-  };
-  for (const auto &C : Cases) {
-    SCOPED_TRACE(C.Name);
-    TPoMessage M = Msg("stale", {"\"stale\""});
-    Text_To_Message(C.Text, M, C.NoWrap, C.Width, "msgstr");
-    EXPECT_EQ(M.Value, C.Value);
-    EXPECT_EQ(M.Lines.size(), C.Lines) << M.Lines.join('|').toStdString();
-  }
+TEST(MessageText, TextToMessageChoosesKeywordLineOrContinuationLines)
+{
+    const QString Fits70 = QString(69, 'a') + ' ';
+    const QString Words71 = QString("word ").repeated(14) + 'x';  // 71 characters with blanks
+    const QString Long = QString("word ").repeated(40);
+    const Wrap_Case Cases[] = {
+        {"blank text is the empty message", " \t\r\n ", false, 80, R"("")", 0},
+        {"70 characters fit on the msgstr line", Fits70, false, 80, '"' + Fits70 + '"', 0},
+        {"71 characters leave the keyword line", Words71, false, 80, R"("")", 1},
+        {"a long text is wrapped at blanks", Long, false, 80, R"("")", 3},
+        {"width under 20 is 80", Fits70, false, 5, '"' + Fits70 + '"', 0},
+        {"no-wrap keeps a long text on one line", Long, true, 80, '"' + Long + '"', 0},
+        {"newline escape forces lines", "ab\\ncd", false, 80, R"("")", 2},
+        {"newline escape overrides no-wrap", "ab\\ncd", true, 80, R"("")", 2},
+        {"text ending in a newline escape that fits", "abc\\n", false, 80, R"("abc\n")", 0},
+        {"escaped backslash before n forces nothing", R"(C:\\new)", false, 80, R"("C:\\new")", 0},
+        {"long text without break characters", QString(100, 'x'), false, 80, '"' + QString(100, 'x') + '"', 0},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TPoMessage M = Msg("stale", {"\"stale\""});
+        Text_To_Message(C.Text, M, C.NoWrap, C.Width, "msgstr");
+        EXPECT_EQ(M.Value, C.Value);
+        EXPECT_EQ(M.Lines.size(), C.Lines) << M.Lines.join('|').toStdString();
+    }
 }
 
-TEST(MessageText, StoredTextIsSplitWithoutTrimmingOrEscaping) {
-  TPoMessage M;
-  Split_Stored_Text(R"(  keep \"this\" \\ as is  )", M, true, 0, "msgid");
-  EXPECT_EQ(M.Value, R"("  keep \"this\" \\ as is  ")");
-  EXPECT_TRUE(M.Lines.isEmpty());
+TEST(MessageText, StoredTextIsSplitWithoutTrimmingOrEscaping)
+{
+    TPoMessage M;
+    Split_Stored_Text(R"(  keep \"this\" \\ as is  )", M, true, 0, "msgid");
+    EXPECT_EQ(M.Value, R"("  keep \"this\" \\ as is  ")");
+    EXPECT_TRUE(M.Lines.isEmpty());
 
-  Split_Stored_Text(R"(Header-One: x\nHeader-Two: y\n)", M, false, 820, "msgstr");
-  EXPECT_EQ(M.Value, R"("")");
-  EXPECT_EQ(M.Lines, QStringList({R"("Header-One: x\n")", R"("Header-Two: y\n")"}));
+    Split_Stored_Text(R"(Header-One: x\nHeader-Two: y\n)", M, false, 820, "msgstr");
+    EXPECT_EQ(M.Value, R"("")");
+    EXPECT_EQ(M.Lines, QStringList({R"("Header-One: x\n")", R"("Header-Two: y\n")"}));
 }
 
-TEST(MessageText, QuotingHelpers) {
-  const struct {
-    QString In, Unquoted, Quoted;
-  } Cases[] = {
-      {R"("abc")", "abc", R"("abc")"},
-      {R"("abc)", "abc", R"(""abc")"},
-      {R"(abc")", "abc", R"("abc"")"},
-      {R"(")", "", R"("")"},
-      {"   ", "   ", R"("   ")"},
-      {"abc", "abc", R"("abc")"},
-  };
-  for (const auto &C : Cases) {
-    SCOPED_TRACE(C.In.toStdString());
-    EXPECT_EQ(Unquote_Po_String(C.In), C.Unquoted);
-    EXPECT_EQ(Quote_Po_String(C.In), C.Quoted);
-  }
+TEST(MessageText, QuotingHelpers)
+{
+    const struct {
+        QString In, Unquoted, Quoted;
+    } Cases[] = {
+        {R"("abc")", "abc", R"("abc")"}, {R"("abc)", "abc", R"(""abc")"}, {R"(abc")", "abc", R"("abc"")"},
+        {R"(")", "", R"("")"},           {"   ", "   ", R"("   ")"},      {"abc", "abc", R"("abc")"},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.In.toStdString());
+        EXPECT_EQ(Unquote_Po_String(C.In), C.Unquoted);
+        EXPECT_EQ(Quote_Po_String(C.In), C.Quoted);
+    }
 }
 
-TEST(MessageText, EntryAccessors) {
-  TPoEntry E = Entry("unused");
-  E.Msgid = Msg(R"("Hello ")", {R"("big ")", R"("world \"x\"\n")"});
-  E.Msgid_Plural = Msg(R"("")", {R"("a")", R"("b")", R"("c")"});
-  E.Msgstr_Forms = {Msg(R"("")", {R"("form ")", R"("zero")"}), Quoted("one")};
-  E.Msgctxt = Msg(R"("")", {R"("ctx1")", R"("ctx2")"});
-  E.Comments = {"first", "second"};
-  E.Flags = {"fuzzy", "c-format"};
+TEST(MessageText, EntryAccessors)
+{
+    TPoEntry E = Entry("unused");
+    E.Msgid = Msg(R"("Hello ")", {R"("big ")", R"("world \"x\"\n")"});
+    E.Msgid_Plural = Msg(R"("")", {R"("a")", R"("b")", R"("c")"});
+    E.Msgstr_Forms = {Msg(R"("")", {R"("form ")", R"("zero")"}), Quoted("one")};
+    E.Msgctxt = Msg(R"("")", {R"("ctx1")", R"("ctx2")"});
+    E.Comments = {"first", "second"};
+    E.Flags = {"fuzzy", "c-format"};
 
-  EXPECT_EQ(MsgId_Text(E), "Hello big \r\nworld \\\"x\\\"\\n");
-  EXPECT_EQ(MsgId_Plain_Text(E), "big world \"x\"\r\n");
-  EXPECT_EQ(MsgId_Raw_Text(E), R"("big ""world \"x\"\n""a""b""c")");
-  EXPECT_EQ(MsgStr_Text(E), "form zero");
-  EXPECT_EQ(MsgCtxt_Text(E), "ctx1\r\nctx2");
-  EXPECT_EQ(All_Plural_Text(E), "form zero\r\n\r\none");
-  EXPECT_EQ(Plural_Text(E, 2), "");
-  EXPECT_EQ(Plural_Text(E, -1), "");
-  EXPECT_EQ(Comments_Text(E), "first\r\nsecond\r\n");
-  EXPECT_EQ(Flags_Text(E), "fuzzy, c-format");
-  EXPECT_EQ(Flags_Text(Entry("x")), "");
+    EXPECT_EQ(MsgId_Text(E), "Hello big \r\nworld \\\"x\\\"\\n");
+    EXPECT_EQ(MsgId_Plain_Text(E), "big world \"x\"\r\n");
+    EXPECT_EQ(MsgId_Raw_Text(E), R"("big ""world \"x\"\n""a""b""c")");
+    EXPECT_EQ(MsgStr_Text(E), "form zero");
+    EXPECT_EQ(MsgCtxt_Text(E), "ctx1\r\nctx2");
+    EXPECT_EQ(All_Plural_Text(E), "form zero\r\n\r\none");
+    EXPECT_EQ(Plural_Text(E, 2), "");
+    EXPECT_EQ(Plural_Text(E, -1), "");
+    EXPECT_EQ(Comments_Text(E), "first\r\nsecond\r\n");
+    EXPECT_EQ(Flags_Text(E), "fuzzy, c-format");
+    EXPECT_EQ(Flags_Text(Entry("x")), "");
 
-  E.Msgstr = Msg(R"("ab\n")", {R"("cd")"});
-  EXPECT_EQ(Update_Lengths(E), 6);
-  EXPECT_EQ(E.Source_Length, 6 + 4 + 13);
-  EXPECT_EQ(E.Translation_Length, 6);
+    E.Msgstr = Msg(R"("ab\n")", {R"("cd")"});
+    EXPECT_EQ(Update_Lengths(E), 6);
+    EXPECT_EQ(E.Source_Length, 6 + 4 + 13);
+    EXPECT_EQ(E.Translation_Length, 6);
 }
 
-TEST(MessageText, ContinuationLinesOfAnObsoleteEntryStopAtABareMarker) {
-  QStringList Lines = {R"(#~ msgid "")", R"(#~ "text")", "#~", R"(#~ msgstr "")"};
-  QStringList Dest;
-  TPoEntry E;
-  Collect_Continuation_Lines(Lines, 0, Dest, E);
-  EXPECT_EQ(Dest, QStringList({R"("text")"}));
-  EXPECT_TRUE(E.Obsolete);
-  EXPECT_EQ(Lines[1], R"( "text")");
-  EXPECT_EQ(Lines[2], "");
+TEST(MessageText, ContinuationLinesOfAnObsoleteEntryStopAtABareMarker)
+{
+    QStringList Lines = {R"(#~ msgid "")", R"(#~ "text")", "#~", R"(#~ msgstr "")"};
+    QStringList Dest;
+    TPoEntry E;
+    Collect_Continuation_Lines(Lines, 0, Dest, E);
+    EXPECT_EQ(Dest, QStringList({R"("text")"}));
+    EXPECT_TRUE(E.Obsolete);
+    EXPECT_EQ(Lines[1], R"( "text")");
+    EXPECT_EQ(Lines[2], "");
 
-  QStringList Plain = {R"(msgid "")", R"(  "quoted"  )", "unquoted part", "#| msgid \"old\"", R"("after")"};
-  Dest.clear();
-  TPoEntry Live;
-  Collect_Continuation_Lines(Plain, 0, Dest, Live);
-  EXPECT_EQ(Dest, QStringList({R"("quoted")", R"("unquoted part")"}));
-  EXPECT_FALSE(Live.Obsolete);
+    QStringList Plain = {R"(msgid "")", R"(  "quoted"  )", "unquoted part", "#| msgid \"old\"", R"("after")"};
+    Dest.clear();
+    TPoEntry Live;
+    Collect_Continuation_Lines(Plain, 0, Dest, Live);
+    EXPECT_EQ(Dest, QStringList({R"("quoted")", R"("unquoted part")"}));
+    EXPECT_FALSE(Live.Obsolete);
 
-  QStringList Previous = {R"(msgstr "")", R"("a")", R"(#~| msgid "x")"};
-  Dest.clear();
-  Collect_Continuation_Lines(Previous, 0, Dest, Live);
-  EXPECT_EQ(Dest.size(), 1);
+    QStringList Previous = {R"(msgstr "")", R"("a")", R"(#~| msgid "x")"};
+    Dest.clear();
+    Collect_Continuation_Lines(Previous, 0, Dest, Live);
+    EXPECT_EQ(Dest.size(), 1);
 }
 
-TEST(MessageText, KeywordLines) {
-  const struct {
-    QString Line;
-    bool Keyword;
-  } Cases[] = {
-      {R"(msgid "x")", true}, {R"(MsgStr[2] "x")", true}, {R"(msgid_plural "x")", true},
-      {R"(msgctxt "x")", true}, {R"(domain "d")", true}, {"# comment", true},
-      {"| previous", true}, {R"("continued")", false}, {"plain text", false}, {"", false},
-  };
-  for (const auto &C : Cases)
-    EXPECT_EQ(Is_Keyword_Line(C.Line), C.Keyword) << C.Line.toStdString();
+TEST(MessageText, KeywordLines)
+{
+    const struct {
+        QString Line;
+        bool Keyword;
+    } Cases[] = {
+        {R"(msgid "x")", true},        {R"(MsgStr[2] "x")", true},
+        {R"(msgid_plural "x")", true}, {R"(msgctxt "x")", true},
+        {R"(domain "d")", true},       {"# comment", true},
+        {"| previous", true},          {R"("continued")", false},
+        {"plain text", false},         {"", false},
+    };
+    for (const auto &C : Cases)
+        EXPECT_EQ(Is_Keyword_Line(C.Line), C.Keyword) << C.Line.toStdString();
 }
 
-TEST(MessageText, LineBreakStyleComesFromTheFirstBreakInTheFile) {
-  const struct {
-    QByteArray Bytes;
-    QString Expected;
-  } Cases[] = {
-      {"\nmsgid", "\n"},
-      {"msgid \"\"\r\nmsgstr", "\r\n"},
-      {"msgid \"\"\rmsgstr", "\r"},
-      {"ends in CR\r", "\r"},
-      {"0123456789", "unchanged"},
-      {QByteArray(250, 'x') + "\r\n", "unchanged"},
-  };
-  const QString Path = TestSupport::App_Folder() + "line_break.po";
-  for (const auto &C : Cases) {
-    ASSERT_TRUE(TestSupport::Write_Bytes(Path, C.Bytes));
-    QString Result = "unchanged";
-    EXPECT_TRUE(Detect_Line_Break(Path, Result));
-    EXPECT_EQ(Result, C.Expected) << C.Bytes.left(20).toStdString();
-  }
-  QString Result = "kept";
-  EXPECT_FALSE(Detect_Line_Break(TestSupport::App_Folder() + "missing.po", Result));
-  EXPECT_EQ(Result, "kept");
+TEST(MessageText, LineBreakStyleComesFromTheFirstBreakInTheFile)
+{
+    const struct {
+        QByteArray Bytes;
+        QString Expected;
+    } Cases[] = {
+        {"\nmsgid", "\n"},      {"msgid \"\"\r\nmsgstr", "\r\n"}, {"msgid \"\"\rmsgstr", "\r"},
+        {"ends in CR\r", "\r"}, {"0123456789", "unchanged"},      {QByteArray(250, 'x') + "\r\n", "unchanged"},
+    };
+    const QString Path = TestSupport::App_Folder() + "line_break.po";
+    for (const auto &C : Cases) {
+        ASSERT_TRUE(TestSupport::Write_Bytes(Path, C.Bytes));
+        QString Result = "unchanged";
+        EXPECT_TRUE(Detect_Line_Break(Path, Result));
+        EXPECT_EQ(Result, C.Expected) << C.Bytes.left(20).toStdString();
+    }
+    QString Result = "kept";
+    EXPECT_FALSE(Detect_Line_Break(TestSupport::App_Folder() + "missing.po", Result));
+    EXPECT_EQ(Result, "kept");
 }
 
-TEST(MessageText, PunctuationStripping) {
-  const QString Arabic_Question = QString(QChar(0x061F));
-  EXPECT_EQ(Strip_Punctuation("Save: now? a;b [x] `y`" + Arabic_Question), "Save now a;b [x] `y`");
-  EXPECT_EQ(Strip_Punctuation("tab\tline\r\n_\\^{|}~"), "tabline");
-  EXPECT_EQ(Strip_Punctuation_And_Spaces("Open %S file"), "Openfile");
-  EXPECT_EQ(Strip_Punctuation_And_Spaces("a %s-b; c"), "ab;c");
+TEST(MessageText, PunctuationStripping)
+{
+    const QString Arabic_Question = QString(QChar(0x061F));
+    EXPECT_EQ(Strip_Punctuation("Save: now? a;b [x] `y`" + Arabic_Question), "Save now a;b [x] `y`");
+    EXPECT_EQ(Strip_Punctuation("tab\tline\r\n_\\^{|}~"), "tabline");
+    EXPECT_EQ(Strip_Punctuation_And_Spaces("Open %S file"), "Openfile");
+    EXPECT_EQ(Strip_Punctuation_And_Spaces("a %s-b; c"), "ab;c");
 }
 
-} // namespace
+}  // namespace

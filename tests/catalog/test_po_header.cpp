@@ -33,9 +33,9 @@ QStringList Extras(const TPoHeader &Header)
 
 struct THeader_Case {
     const char *Guards;
-    QStringList Lines;                   // msgstr continuation lines, unquoted
-    std::map<int, QString> Items;        // expected item values
-    QStringList Extra;                   // expected extended items, in order
+    QStringList Lines;             // msgstr continuation lines, unquoted
+    std::map<int, QString> Items;  // expected item values
+    QStringList Extra;             // expected extended items, in order
 };
 
 TEST(Header, Parse_Cases)
@@ -43,35 +43,49 @@ TEST(Header, Parse_Cases)
     const THeader_Case cases[] = {
         {"a line split over two strings is joined first",
          {"Project-Id-Version: demo", " 2.0\\n", "Language: de\\n"},
-         {{Hdr_Project_Id_Version, "demo 2.0"}, {Hdr_Language, "de"}}, {}},
+         {{Hdr_Project_Id_Version, "demo 2.0"}, {Hdr_Language, "de"}},
+         {}},
         {"keys are matched without case; Language-Team never lands in Language",
-         {"language-team: Deutsch <de@li.org>\\n", "LANGUAGE: de\\n", "content-type: text/plain; charset=ISO-8859-1\\n"},
-         {{Hdr_Language_Team, "Deutsch <de@li.org>"}, {Hdr_Language, "de"},
-          {Hdr_Content_Type, "text/plain; charset=ISO-8859-1"}, {Hdr_Charset, "ISO-8859-1"}}, {}},
+         {"language-team: Deutsch <de@li.org>\\n", "LANGUAGE: de\\n",
+          "content-type: text/plain; charset=ISO-8859-1\\n"},
+         {{Hdr_Language_Team, "Deutsch <de@li.org>"},
+          {Hdr_Language, "de"},
+          {Hdr_Content_Type, "text/plain; charset=ISO-8859-1"},
+          {Hdr_Charset, "ISO-8859-1"}},
+         {}},
         {"a longer key that starts with a known one is an extended item",
          {"Language-Code: pt_BR\\n", "Languages: many\\n"},
-         {{Hdr_Language, ""}}, {"Language-Code=pt_BR", "Languages=many"}},
+         {{Hdr_Language, ""}},
+         {"Language-Code=pt_BR", "Languages=many"}},
         {"unknown keys keep their order; the same key twice keeps the first value and the later line whole",
          {"X-Poedit-Basepath: ..\\n", "X-Source-Language: en\\n", "X-Poedit-Basepath: src\\n"},
-         {}, {"X-Poedit-Basepath=..", "X-Source-Language=en", "X-Poedit-Basepath: src="}},
+         {},
+         {"X-Poedit-Basepath=..", "X-Source-Language=en", "X-Poedit-Basepath: src="}},
         {"a repeated known field keeps its first value, the later line is kept whole",
          {"Project-Id-Version: one\\n", "Project-Id-Version: two\\n"},
-         {{Hdr_Project_Id_Version, "one"}}, {"Project-Id-Version: two="}},
+         {{Hdr_Project_Id_Version, "one"}},
+         {"Project-Id-Version: two="}},
         {"a line without a colon is kept whole",
-         {"<<<<<<< HEAD\\n", "Language: de\\n"}, {{Hdr_Language, "de"}}, {"<<<<<<< HEAD="}},
-        {"the accelerator marker is read",
-         {"X-Accelerator-Marker: _\\n"}, {{Hdr_Accelerator_Marker, "_"}}, {}},
+         {"<<<<<<< HEAD\\n", "Language: de\\n"},
+         {{Hdr_Language, "de"}},
+         {"<<<<<<< HEAD="}},
+        {"the accelerator marker is read", {"X-Accelerator-Marker: _\\n"}, {{Hdr_Accelerator_Marker, "_"}}, {}},
         {"the plural count comes from Plural-Forms",
          {"Plural-Forms: nplurals=3; plural=n%10==1 ? 0 : 1;\\n"},
-         {{Hdr_Plural_Forms, "nplurals=3; plural=n%10==1 ? 0 : 1;"}, {Hdr_NPlurals, "3"}}, {}},
+         {{Hdr_Plural_Forms, "nplurals=3; plural=n%10==1 ? 0 : 1;"}, {Hdr_NPlurals, "3"}},
+         {}},
         {"a last line without its line end is kept, but never as a known field",
-         {"Language: de\\n", "Project-Id-Version: late"}, {{Hdr_Language, "de"}, {Hdr_Project_Id_Version, ""}},
+         {"Language: de\\n", "Project-Id-Version: late"},
+         {{Hdr_Language, "de"}, {Hdr_Project_Id_Version, ""}},
          {"Project-Id-Version=late"}},
         {"escapes are resolved exactly, an escaped backslash before n included",
          {"X-Path: C:\\\\new\\\\tab\\n", "Last-Translator: Jo \\\"JJ\\\" <jo@x.org>\\n"},
-         {{Hdr_Last_Translator, "Jo \"JJ\" <jo@x.org>"}}, {"X-Path=C:\\new\\tab"}},
+         {{Hdr_Last_Translator, "Jo \"JJ\" <jo@x.org>"}},
+         {"X-Path=C:\\new\\tab"}},
         {"several header lines in one string",
-         {"Language: fr\\nMIME-Version: 1.0\\n"}, {{Hdr_Language, "fr"}, {Hdr_Mime_Version, "1.0"}}, {}},
+         {"Language: fr\\nMIME-Version: 1.0\\n"},
+         {{Hdr_Language, "fr"}, {Hdr_Mime_Version, "1.0"}},
+         {}},
     };
     for (const THeader_Case &c : cases) {
         SCOPED_TRACE(c.Guards);
@@ -127,11 +141,12 @@ TEST_F(Header_Build, Writes_Every_Field_In_Order_Then_Marker_Generator_And_Extra
                  "X-Path: C:\\\\dir\\n", "Last-Translator: Jo \\\"JJ\\\"\\n"});
     Build_Header(Catalog);
     EXPECT_EQ(Catalog.Entry(0).Msgstr.Value, QStringLiteral("\"\""));
-    EXPECT_EQ(Written(), QStringList({
-        "Project-Id-Version: \\n", "Report-Msgid-Bugs-To: \\n", "POT-Creation-Date: \\n", "PO-Revision-Date: \\n",
-        "Last-Translator: Jo \\\"JJ\\\"\\n", "Language-Team: \\n", "Language: de\\n", "MIME-Version: \\n",
-        "Content-Type: text/plain; charset=UTF-8\\n", "Content-Transfer-Encoding: 8bit\\n", "Plural-Forms: \\n",
-        "X-Accelerator-Marker: &\\n", "X-Generator: Tarnelo 1.0.0.0\\n", "X-First: 1\\n", "X-Path: C:\\\\dir\\n"}));
+    EXPECT_EQ(Written(),
+              QStringList({"Project-Id-Version: \\n", "Report-Msgid-Bugs-To: \\n", "POT-Creation-Date: \\n",
+                           "PO-Revision-Date: \\n", "Last-Translator: Jo \\\"JJ\\\"\\n", "Language-Team: \\n",
+                           "Language: de\\n", "MIME-Version: \\n", "Content-Type: text/plain; charset=UTF-8\\n",
+                           "Content-Transfer-Encoding: 8bit\\n", "Plural-Forms: \\n", "X-Accelerator-Marker: &\\n",
+                           "X-Generator: Tarnelo 1.0.0.0\\n", "X-First: 1\\n", "X-Path: C:\\\\dir\\n"}));
     // Values with quotes and backslashes read back as they were.
     TPoHeader again;
     Parse_Header(again, Catalog.Entry(0));
@@ -183,7 +198,10 @@ TEST_F(Header_Build, Long_Lines_Follow_The_Catalog_Width)
 
 TEST(Header, Plural_Count)
 {
-    struct TCase { const char *Text; qint64 N; };
+    struct TCase {
+        const char *Text;
+        qint64 N;
+    };
     for (const TCase &c : {TCase{"nplurals=3; plural=x;", 3}, TCase{"nplurals = 1 ;", 1}, TCase{"Nplurals=2;", 0},
                            TCase{"nplurals=2", 0}, TCase{"nplurals=x;", 0}, TCase{"", 0}})
         EXPECT_EQ(Get_NPlurals(QString::fromUtf8(c.Text)), c.N) << c.Text;
@@ -203,15 +221,19 @@ TEST(Header, Plural_Count)
 
 TEST(Header, Zone_Suffix_And_Dates)
 {
-    struct TCase { qint64 Seconds; const char *Suffix; };
-    for (const TCase &c : {TCase{0, "+0000"}, TCase{3600, "+0100"}, TCase{-5 * 3600, "-0500"},
-                           TCase{19800, "+0530"}, TCase{-12600, "-0330"}, TCase{13 * 3600 + 2700, "+1345"}})
+    struct TCase {
+        qint64 Seconds;
+        const char *Suffix;
+    };
+    for (const TCase &c : {TCase{0, "+0000"}, TCase{3600, "+0100"}, TCase{-5 * 3600, "-0500"}, TCase{19800, "+0530"},
+                           TCase{-12600, "-0330"}, TCase{13 * 3600 + 2700, "+1345"}})
         EXPECT_EQ(Zone_Suffix_For(c.Seconds), QLatin1String(c.Suffix)) << c.Seconds;
     static const QRegularExpression date(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d[+-]\\d{4}$"));
     TPoHeader header;
     Set_Revision_Date(header);
     Set_Creation_Date(header);
-    EXPECT_TRUE(date.match(header.Items[Hdr_Po_Revision_Date].Value).hasMatch()) << header.Items[Hdr_Po_Revision_Date].Value.toStdString();
+    EXPECT_TRUE(date.match(header.Items[Hdr_Po_Revision_Date].Value).hasMatch())
+        << header.Items[Hdr_Po_Revision_Date].Value.toStdString();
     EXPECT_TRUE(date.match(header.Items[Hdr_Pot_Creation_Date].Value).hasMatch());
 }
 

@@ -31,23 +31,22 @@ TEST_P(Fixture_Dump, Model_Matches_Expected_Dump)
 
 INSTANTIATE_TEST_SUITE_P(
     Reader, Fixture_Dump,
-    testing::Values(
-        TFixture_Case{"bom.po", "a byte-order mark read as text"},
-        TFixture_Case{"no_header.po", "a catalog without header gets none, or loses its first entry"},
-        TFixture_Case{"obsolete_among_live.po", "obsolete entries left among live ones, comments lost"},
-        TFixture_Case{"previous_strings.po", "#~| and #| previous strings lost or taken as live"},
-        TFixture_Case{"latin1.po", "a Latin-1 catalog decoded as broken UTF-8"},
-        TFixture_Case{"nplurals1.po", "one-form languages forced to two forms"},
-        TFixture_Case{"crlf.po", "CR LF line ends kept in the text or not remembered"},
-        TFixture_Case{"cr.po", "CR line ends not split"},
-        TFixture_Case{"two_flag_lines.po", "flags of a second #, line lost"},
-        TFixture_Case{"keyword_case.po", "upper-case keywords not recognised"},
-        TFixture_Case{"broken/plain_msgstr_plural.po", "plain msgstr of a plural entry lost"},
-        TFixture_Case{"broken/forms_out_of_order.po", "a lower form index shortening the forms read"},
-        TFixture_Case{"broken/bad_form_index.po", "negative or huge form index used as an array size"},
-        TFixture_Case{"broken/unparsed.po", "unrecognised lines dropped"},
-        TFixture_Case{"broken/second_msgid.po", "a second msgid or msgctxt replacing the first"},
-        TFixture_Case{"broken/inner_quotes.po", "bare inner quotes kept, or escaped ones doubled"}),
+    testing::Values(TFixture_Case{"bom.po", "a byte-order mark read as text"},
+                    TFixture_Case{"no_header.po", "a catalog without header gets none, or loses its first entry"},
+                    TFixture_Case{"obsolete_among_live.po", "obsolete entries left among live ones, comments lost"},
+                    TFixture_Case{"previous_strings.po", "#~| and #| previous strings lost or taken as live"},
+                    TFixture_Case{"latin1.po", "a Latin-1 catalog decoded as broken UTF-8"},
+                    TFixture_Case{"nplurals1.po", "one-form languages forced to two forms"},
+                    TFixture_Case{"crlf.po", "CR LF line ends kept in the text or not remembered"},
+                    TFixture_Case{"cr.po", "CR line ends not split"},
+                    TFixture_Case{"two_flag_lines.po", "flags of a second #, line lost"},
+                    TFixture_Case{"keyword_case.po", "upper-case keywords not recognised"},
+                    TFixture_Case{"broken/plain_msgstr_plural.po", "plain msgstr of a plural entry lost"},
+                    TFixture_Case{"broken/forms_out_of_order.po", "a lower form index shortening the forms read"},
+                    TFixture_Case{"broken/bad_form_index.po", "negative or huge form index used as an array size"},
+                    TFixture_Case{"broken/unparsed.po", "unrecognised lines dropped"},
+                    TFixture_Case{"broken/second_msgid.po", "a second msgid or msgctxt replacing the first"},
+                    TFixture_Case{"broken/inner_quotes.po", "bare inner quotes kept, or escaped ones doubled"}),
     [](const testing::TestParamInfo<TFixture_Case> &info) {
         std::string name = info.param.File;
         for (char &c : name)
@@ -142,7 +141,8 @@ TEST(Reader, A_Large_Utf8_Catalog_Reads_As_Its_Lines_Decoded_Whole)
 TEST(Reader, A_Header_With_Empty_Strings_Only_Is_Replaced_By_A_Default_One)
 {
     TPoList catalog;
-    PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("h.po"), "msgid \"\"\nmsgstr \"\"\n\nmsgid \"a\"\nmsgstr \"b\"\n"));
+    PoTest::Load(catalog,
+                 PoTest::Temp_File(QStringLiteral("h.po"), "msgid \"\"\nmsgstr \"\"\n\nmsgid \"a\"\nmsgstr \"b\"\n"));
     ASSERT_EQ(catalog.Count(), 2);
     EXPECT_EQ(catalog.Entry(0).Msgid.Value, QStringLiteral("\"\""));
     EXPECT_EQ(catalog.Header.Comments.size(), 4);
@@ -184,9 +184,12 @@ TEST(Reader, More_Than_50000_Lines_Are_Announced_And_The_Text_Cleared)
 TEST(Reader, Keyword_Line_Strings_And_Continuation_Lines)
 {
     TPoList catalog;
-    PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("k.po"),
-        "msgid \"Head \"\n\"tail\"\nmsgid_plural \"\"\n\"p1\"\n\"p2\"\nmsgstr[0] \"x\"\nmsgstr[1] \"y\"\n\n"
-        "msgctxt \"c\"\n\"d\"\nmsgid \"k\"\nmsgstr \"First \"\nunquoted rest\n"));
+    PoTest::Load(
+        catalog,
+        PoTest::Temp_File(
+            QStringLiteral("k.po"),
+            "msgid \"Head \"\n\"tail\"\nmsgid_plural \"\"\n\"p1\"\n\"p2\"\nmsgstr[0] \"x\"\nmsgstr[1] \"y\"\n\n"
+            "msgctxt \"c\"\n\"d\"\nmsgid \"k\"\nmsgstr \"First \"\nunquoted rest\n"));
     ASSERT_EQ(catalog.Count(), 3);
     const TPoEntry &plural = catalog.Entry(1);
     EXPECT_EQ(plural.Msgid.Value, QStringLiteral("\"Head \""));
@@ -202,7 +205,8 @@ TEST(Reader, Keyword_Line_Strings_And_Continuation_Lines)
 TEST(Reader, A_Comment_Only_Entry_At_The_End_Is_Dropped)
 {
     TPoList catalog;
-    PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("c.po"), "msgid \"a\"\nmsgstr \"b\"\n\n# just a note\n#: file.c:1\n"));
+    PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("c.po"),
+                                            "msgid \"a\"\nmsgstr \"b\"\n\n# just a note\n#: file.c:1\n"));
     EXPECT_EQ(catalog.Count(), 2);
 }
 
@@ -217,11 +221,14 @@ TEST(Reader, Fuzzy_Untranslated_Entries_Lose_The_Mark)
 
 TEST(Reader, Split_At_Commas)
 {
-    struct TCase { const char *Text; QStringList Items; };
+    struct TCase {
+        const char *Text;
+        QStringList Items;
+    };
     const TCase cases[] = {
         {"fuzzy, c-format", {"fuzzy", "c-format"}},
-        {"a,,b", {"a", "", "b"}},       // an empty item between two commas stays
-        {"a, b, ", {"a", "b"}},         // an empty last item does not
+        {"a,,b", {"a", "", "b"}},  // an empty item between two commas stays
+        {"a, b, ", {"a", "b"}},    // an empty last item does not
         {"", {}},
         {" Lines_Before:2 ", {"Lines_Before:2"}},
     };
@@ -231,11 +238,20 @@ TEST(Reader, Split_At_Commas)
 
 TEST(Decoding, Chain_Of_Encodings)
 {
-    struct TCase { QByteArray Bytes; const char *Encoding; QString Text; };
+    struct TCase {
+        QByteArray Bytes;
+        const char *Encoding;
+        QString Text;
+    };
     const TCase cases[] = {
-        {"\xEF\xBB\xBF" "caf\xC3\xA9", "UTF-8", QStringLiteral("caf\u00e9")},
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9",
+         "UTF-8", QStringLiteral("caf\u00e9")},
         {"caf\xC3\xA9", "UTF-8", QStringLiteral("caf\u00e9")},
-        {QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0", 10), "UTF-16LE", QStringLiteral("caf\u00e9")},
+        {QByteArray("\xFF\xFE"
+                    "c\0a\0f\0\xE9\0",
+                    10),
+         "UTF-16LE", QStringLiteral("caf\u00e9")},
         {QByteArray("\xFE\xFF\0c\0a\0f\0\xE9", 10), "UTF-16BE", QStringLiteral("caf\u00e9")},
         // Not UTF-8: the header's charset decides.
         {"\"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n\xB1", "ISO-8859-2",
@@ -245,7 +261,9 @@ TEST(Decoding, Chain_Of_Encodings)
         {"charset=NO-SUCH-CODE \xE9", "Windows-1252", QStringLiteral("charset=NO-SUCH-CODE \u00e9")},
         // A file that says UTF-8 is never re-read in a guessed charset: the bad byte shows as U+FFFD.
         {"charset=UTF-8 \xC3", "UTF-8", QStringLiteral("charset=UTF-8 \ufffd")},
-        {"\xEF\xBB\xBF" "caf\xE9", "UTF-8", QStringLiteral("caf\ufffd")},
+        {"\xEF\xBB\xBF"
+         "caf\xE9",
+         "UTF-8", QStringLiteral("caf\ufffd")},
     };
     for (const TCase &c : cases) {
         const TDecoded_Text decoded = Decode_Text_Bytes(c.Bytes);
@@ -260,10 +278,17 @@ TEST(Decoding, Chain_Of_Encodings)
 
 TEST(Decoding, Bytes_Invalid_In_The_Named_Charset_Become_Replacement_Characters_With_Their_Line)
 {
-    struct TCase { QByteArray Bytes; const char *Encoding; QString Text; qint64 Line; };
+    struct TCase {
+        QByteArray Bytes;
+        const char *Encoding;
+        QString Text;
+        qint64 Line;
+    };
     const TCase cases[] = {
         {"charset=UTF-8\nok\r\nbad \xC3(", "UTF-8", QStringLiteral("charset=UTF-8\nok\r\nbad \ufffd("), 3},
-        {"\xEF\xBB\xBF" "a\rb\xFF", "UTF-8", QStringLiteral("a\rb\ufffd"), 2},
+        {"\xEF\xBB\xBF"
+         "a\rb\xFF",
+         "UTF-8", QStringLiteral("a\rb\ufffd"), 2},
         {"charset=US-ASCII\nok \xE9 \xE8", "US-ASCII", QStringLiteral("charset=US-ASCII\nok \ufffd \ufffd"), 2},
         // Valid files report no line.
         {"charset=UTF-8 caf\xC3\xA9", "UTF-8", QStringLiteral("charset=UTF-8 caf\u00e9"), 0},
@@ -281,15 +306,18 @@ TEST(Decoding, Bytes_Invalid_In_The_Named_Charset_Become_Replacement_Characters_
 
 TEST(Decoding, Lines_Split_At_Every_Line_Break)
 {
-    struct TCase { const char *Text; QStringList Lines; };
+    struct TCase {
+        const char *Text;
+        QStringList Lines;
+    };
     const TCase cases[] = {
         {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"a\n", {"a"}},           // a final break adds no empty line
+        {"a\n", {"a"}},  // a final break adds no empty line
         {"a\n\n", {"a", ""}},
         {"\r\n", {""}},
         {"", {}},
         {"a\r\r\nb", {"a", "", "b"}},
-        {"a\r", {"a"}},             // a final CR is a final break too
+        {"a\r", {"a"}},  // a final CR is a final break too
         {"\n", {""}},
         {"a\r\n\rb\r\r", {"a", "", "b", ""}},
     };

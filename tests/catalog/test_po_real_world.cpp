@@ -33,11 +33,11 @@ QByteArray Save_Fixture(const char *Name, TPoList &Catalog, QString *Saved = nul
 
 PoTest::TTool_Result Check_With_Msgfmt(const QString &File)
 {
-    return PoTest::Run_Tool(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"),
-                                                       QStringLiteral("/dev/null"), File});
+    return PoTest::Run_Tool(QStringLiteral("msgfmt"),
+                            {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
 }
 
-} // namespace
+}  // namespace
 
 TEST(Real_World, An_Obsolete_Line_Right_After_The_Strings_Begins_A_New_Entry)
 {
@@ -79,7 +79,8 @@ TEST(Real_World, Bytes_Invalid_In_The_Named_Utf8_Are_Shown_And_The_File_Is_Never
     EXPECT_TRUE(TestSupport::Read_Bytes(other).contains("msgstr \"Caf\xEF\xBF\xBD\""));
 
     // A valid file read into the same catalog may be saved over again.
-    const QString good = PoTest::Temp_File(QStringLiteral("good.po"), TestSupport::Read_Bytes(Fixture("no_final_break.po")));
+    const QString good =
+        PoTest::Temp_File(QStringLiteral("good.po"), TestSupport::Read_Bytes(Fixture("no_final_break.po")));
     catalog.Set_FileName(good);
     ASSERT_TRUE(catalog.Load(&error)) << error.toStdString();
     EXPECT_EQ(catalog.Invalid_Line, 0);
@@ -131,9 +132,10 @@ TEST(Real_World, Header_Lines_Without_A_Colon_And_Repeated_Fields_Stay_As_They_W
     EXPECT_EQ(catalog.Header.Items[Hdr_Project_Id_Version].Value, QStringLiteral("first 1.0"));
     EXPECT_EQ(Header_NPlurals(catalog), 2);
     EXPECT_EQ(catalog.Header_Extra_Value(QStringLiteral("X-Team")), QStringLiteral("a"));
-    for (const char *line : {"\"Project-Id-Version: first 1.0\\n\"", "\"<<<<<<< HEAD\\n\"",
-                             "\"Project-Id-Version: second 2.0\\n\"", "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"",
-                             "\"Plural-Forms: nplurals=3; plural=0;\\n\"", "\"X-Team: a\\n\"", "\"X-Team: b\\n\""})
+    for (const char *line :
+         {"\"Project-Id-Version: first 1.0\\n\"", "\"<<<<<<< HEAD\\n\"", "\"Project-Id-Version: second 2.0\\n\"",
+          "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"", "\"Plural-Forms: nplurals=3; plural=0;\\n\"",
+          "\"X-Team: a\\n\"", "\"X-Team: b\\n\""})
         EXPECT_EQ(bytes.count(line), 1) << line << "\n" << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("HEAD: ")) << bytes.toStdString();
     // A second load and save neither loses nor doubles those lines.
@@ -163,7 +165,10 @@ TEST(Real_World, A_Plural_Entry_Is_Saved_With_The_Forms_It_Has)
 
 TEST(Real_World, The_Final_Line_Break_Is_Kept_As_The_File_Had_It)
 {
-    struct TCase { const char *End; const char *Saved_End; };
+    struct TCase {
+        const char *End;
+        const char *Saved_End;
+    };
     const TCase cases[] = {
         {"msgstr \"Ende\"", "msgstr \"Ende\""},
         {"msgstr \"Ende\"\n", "msgstr \"Ende\"\n"},

@@ -46,9 +46,11 @@ bool Have_Tool(const char *Name)
 // The counts line of "msgfmt --statistics".
 QString Statistics(const QString &File)
 {
-    const PoTest::TTool_Result run = PoTest::Run_Tool(
-        QStringLiteral("msgfmt"), {QStringLiteral("--statistics"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
-    static const QRegularExpression counts(QStringLiteral("^\\d+ translated message.*$"), QRegularExpression::MultilineOption);
+    const PoTest::TTool_Result run =
+        PoTest::Run_Tool(QStringLiteral("msgfmt"),
+                         {QStringLiteral("--statistics"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
+    static const QRegularExpression counts(QStringLiteral("^\\d+ translated message.*$"),
+                                           QRegularExpression::MultilineOption);
     return counts.match(run.Output).captured(0);
 }
 
@@ -88,8 +90,9 @@ TEST(Round_Trip, The_GNU_Tools_Accept_Every_Saved_Fixture_With_The_Same_Counts)
         EXPECT_EQ(check.Exit_Code, 0) << check.Output.toStdString();
         // Where the tools accept the original too, they count the same messages in both.
         const QString original = TestSupport::Data_Path(QStringLiteral("po/") + fixture);
-        const PoTest::TTool_Result before = PoTest::Run_Tool(
-            QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), original});
+        const PoTest::TTool_Result before =
+            PoTest::Run_Tool(QStringLiteral("msgfmt"),
+                             {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), original});
         if (fixture == QLatin1String("two_flag_lines.po")) {
             // The tools keep only the last of two flag lines, so the original hides its fuzzy mark.
             EXPECT_EQ(Statistics(saved), QStringLiteral("1 translated message, 1 fuzzy translation."));
@@ -114,8 +117,9 @@ TEST(Round_Trip, A_Catalog_In_GNU_Layout_Is_Written_Back_Unchanged_After_The_Hea
     ASSERT_TRUE(before.endsWith('\n'));
     EXPECT_EQ(after.mid(body_after).toStdString(), before.mid(body_before).toStdString());
     // The header keeps every field it had, the accelerator marker included.
-    for (const char *line : {"\"Language-Team: German <de@example.org>\\n\"", "\"X-Accelerator-Marker: &\\n\"",
-                             "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"", "# Ana Lima <ana@example.org>, 2026."})
+    for (const char *line :
+         {"\"Language-Team: German <de@example.org>\\n\"", "\"X-Accelerator-Marker: &\\n\"",
+          "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"", "# Ana Lima <ana@example.org>, 2026."})
         EXPECT_TRUE(after.left(body_after).contains(line)) << line;
 }
 
@@ -127,7 +131,8 @@ TEST(Round_Trip, The_GNU_Tools_Read_Our_Output_Like_Their_Own)
     TPoList catalog;
     const QString saved = Save_Fixture(QStringLiteral("gnu_layout.po"), catalog);
     const QString normalised = PoTest::Temp_Folder() + QStringLiteral("msgcat.po");
-    const PoTest::TTool_Result run = PoTest::Run_Tool(QStringLiteral("msgcat"), {saved, QStringLiteral("-o"), normalised});
+    const PoTest::TTool_Result run =
+        PoTest::Run_Tool(QStringLiteral("msgcat"), {saved, QStringLiteral("-o"), normalised});
     ASSERT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
     const QByteArray ours = TestSupport::Read_Bytes(saved);
     const QByteArray theirs = TestSupport::Read_Bytes(normalised);

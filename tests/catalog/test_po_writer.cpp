@@ -45,7 +45,8 @@ QStringList Body(TPoList &Catalog)
     return out;
 }
 
-const QByteArray Header_Text = "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
+const QByteArray Header_Text =
+    "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
 
 TEST(Writer, Live_Entry_Layout)
 {
@@ -62,13 +63,15 @@ TEST(Writer, Live_Entry_Layout)
     e.Msgctxt = Msg(QStringLiteral("\"\""), {QStringLiteral("\"ctx \""), QStringLiteral("\"two\"")});
     e.Msgid = Msg(QStringLiteral("\"%d file\""));
     e.Msgid_Plural = Msg(QStringLiteral("\"%d files\""));
-    e.Msgstr_Forms = {Msg(QStringLiteral("\"%d Datei\"")), Msg(QString(), {QStringLiteral("\"%d \""), QStringLiteral("\"Dateien\"")})};
+    e.Msgstr_Forms = {Msg(QStringLiteral("\"%d Datei\"")),
+                      Msg(QString(), {QStringLiteral("\"%d \""), QStringLiteral("\"Dateien\"")})};
     e.Index = 1;
     catalog.Append_Raw(e);
-    EXPECT_EQ(Body(catalog), QStringList({
-        "# note", "#", "#. for translators", "#: a.c:1 b.c:2", "#:", "#, fuzzy, c-format", "#| msgid \"old\"",
-        "#% custom", "domain \"dom\"", "msgctxt \"\"", "\"ctx \"", "\"two\"", "msgid \"%d file\"",
-        "msgid_plural \"%d files\"", "msgstr[0] \"%d Datei\"", "msgstr[1] \"\"", "\"%d \"", "\"Dateien\""}));
+    EXPECT_EQ(Body(catalog),
+              QStringList({"# note", "#", "#. for translators", "#: a.c:1 b.c:2", "#:", "#, fuzzy, c-format",
+                           "#| msgid \"old\"", "#% custom", "domain \"dom\"", "msgctxt \"\"", "\"ctx \"", "\"two\"",
+                           "msgid \"%d file\"", "msgid_plural \"%d files\"", "msgstr[0] \"%d Datei\"", "msgstr[1] \"\"",
+                           "\"%d \"", "\"Dateien\""}));
 }
 
 TEST(Writer, Obsolete_Entries_Come_Last_Without_Source_Comments)
@@ -88,9 +91,9 @@ TEST(Writer, Obsolete_Entries_Come_Last_Without_Source_Comments)
     e.Msgstr = Msg(QStringLiteral("alt"));  // not quoted yet
     catalog.Entries.insert(catalog.Entries.begin() + 1, std::make_unique<TPoEntry>(e));
     Renumber_Entries(catalog);
-    EXPECT_EQ(Body(catalog), QStringList({
-        "msgid \"live\"", "msgstr \"x\"", "", "# kept", "#, fuzzy, c-format", "#~| msgid \"older\"",
-        "#~ msgctxt \"c\"", "#~ msgid \"\"", "#~ \"old \"", "#~ \"text\"", "#~ msgstr \"alt\""}));
+    EXPECT_EQ(Body(catalog),
+              QStringList({"msgid \"live\"", "msgstr \"x\"", "", "# kept", "#, fuzzy, c-format", "#~| msgid \"older\"",
+                           "#~ msgctxt \"c\"", "#~ msgid \"\"", "#~ \"old \"", "#~ \"text\"", "#~ msgstr \"alt\""}));
 }
 
 TEST(Writer, Plural_Entries_Always_Get_A_Translation_Line)
@@ -106,7 +109,10 @@ TEST(Writer, Plural_Entries_Always_Get_A_Translation_Line)
 
 TEST(Writer, Header_Fuzzy_Mark_Follows_The_Extension)
 {
-    struct TCase { const char *Name; bool Fuzzy_Written; };
+    struct TCase {
+        const char *Name;
+        bool Fuzzy_Written;
+    };
     for (const TCase &c : {TCase{"a.po", false}, TCase{"a.POT", true}, TCase{"a.txt", true}}) {
         TPoList catalog;
         Read(catalog, "#, fuzzy\n" + Header_Text + "msgid \"a\"\nmsgstr \"b\"\n", QLatin1String(c.Name));
@@ -127,13 +133,16 @@ TEST(Writer, Plural_Forms_Placeholder_Becomes_A_Rule_Except_In_Templates)
 {
     for (const char *name : {"a.po", "a.pot"}) {
         TPoList catalog;
-        Read(catalog, "msgid \"\"\nmsgstr \"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"\n\nmsgid \"a\"\nmsgstr \"\"\n",
+        Read(catalog,
+             "msgid \"\"\nmsgstr \"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"\n\nmsgid \"a\"\nmsgstr "
+             "\"\"\n",
              QLatin1String(name));
         TPoLines lines;
         catalog.Write_Po_Lines(lines);
         const bool pot = QLatin1String(name) == QLatin1String("a.pot");
         EXPECT_EQ(lines.Lines.contains(pot ? QStringLiteral("\"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"")
-                                           : QStringLiteral("\"Plural-Forms: nplurals=2; plural=(n > 1)\\n\"")), true)
+                                           : QStringLiteral("\"Plural-Forms: nplurals=2; plural=(n > 1)\\n\"")),
+                  true)
             << name;
     }
 }
@@ -141,7 +150,8 @@ TEST(Writer, Plural_Forms_Placeholder_Becomes_A_Rule_Except_In_Templates)
 TEST(Writer, Saved_File_Shape)
 {
     TPoList catalog;
-    Read(catalog, Header_Text + "msgid \"a\"\nmsgstr \"b\"\n\ngarbage here\nmsgid \"c\"\nmsgstr \"d\"\n\n#~ msgid \"o\"\n#~ msgstr \"p\"\n");
+    Read(catalog, Header_Text + "msgid \"a\"\nmsgstr \"b\"\n\ngarbage here\nmsgid \"c\"\nmsgstr \"d\"\n\n#~ msgid "
+                                "\"o\"\n#~ msgstr \"p\"\n");
     // CR LF as read stays CR LF; a catalog without a style is written with LF.
     for (const QString &style : {QStringLiteral("\r\n"), QString()}) {
         catalog.LineBreak = style;
@@ -235,7 +245,11 @@ TEST_F(Saving, Read_Only_File_Or_Folder_Is_Refused_And_Nothing_Changes)
     // The old bytes stay, the catalog stays modified, and the message names the file.
     const QByteArray original = TestSupport::Read_Bytes(Catalog.FileName);
     const QString folder = QFileInfo(Catalog.FileName).absolutePath();
-    struct TCase { const char *What; QFileDevice::Permissions File; QFileDevice::Permissions Folder; };
+    struct TCase {
+        const char *What;
+        QFileDevice::Permissions File;
+        QFileDevice::Permissions Folder;
+    };
     const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const auto dir_rw = rw | QFileDevice::ExeOwner;
     for (const TCase &c : {TCase{"read-only file", QFileDevice::ReadOwner, dir_rw},
@@ -301,8 +315,10 @@ TEST_F(Saving, Save_Copy_As_Keeps_The_Name_And_The_Modified_State)
 TEST(Writer, Save_As_Template)
 {
     TPoList catalog;
-    Read(catalog, "# mine\n" + Header_Text + "# translator\n#. dev\nmsgid \"a\"\nmsgstr \"b\"\n\n"
-                  "msgid \"n\"\nmsgid_plural \"ns\"\nmsgstr[0] \"x\"\nmsgstr[1] \"y\"\n\n#~ msgid \"o\"\n#~ msgstr \"p\"\n");
+    Read(catalog,
+         "# mine\n" + Header_Text +
+             "# translator\n#. dev\nmsgid \"a\"\nmsgstr \"b\"\n\n"
+             "msgid \"n\"\nmsgid_plural \"ns\"\nmsgstr[0] \"x\"\nmsgstr[1] \"y\"\n\n#~ msgid \"o\"\n#~ msgstr \"p\"\n");
     const QString pot = PoTest::Temp_Folder() + QStringLiteral("t.pot");
     ASSERT_TRUE(catalog.Save_As_Template(pot));
     EXPECT_EQ(catalog.FileName, pot);
@@ -324,9 +340,13 @@ TEST(Writer, Export_To_Text_Layouts)
 {
     TPoList catalog;
     Read(catalog, Header_Text + "#, Lines_Before:1\nmsgid \"Tab\\there\"\nmsgstr \"Tab\\tda\"\n\n"
-                  "msgid \"\"\n\"Long \"\n\"one\"\nmsgstr \"\"\n\"Lang \"\n\"es\"\n\n"
-                  "msgid \"%d x\"\nmsgid_plural \"%d xs\"\nmsgstr[0] \"ein x\"\nmsgstr[1] \"xe\"\n");
-    struct TCase { quint8 Content; quint8 Layout; const char *Text; };
+                                "msgid \"\"\n\"Long \"\n\"one\"\nmsgstr \"\"\n\"Lang \"\n\"es\"\n\n"
+                                "msgid \"%d x\"\nmsgid_plural \"%d xs\"\nmsgstr[0] \"ein x\"\nmsgstr[1] \"xe\"\n");
+    struct TCase {
+        quint8 Content;
+        quint8 Layout;
+        const char *Text;
+    };
     const TCase cases[] = {
         {0, 1, "\r\nTab\there\r\nLong \r\none\r\n%d x\r\n"},
         {1, 1, "\r\nTab\tda\r\n\r\nLang \r\nes\r\n\r\nein x\r\n\r\n"},
@@ -347,21 +367,24 @@ TEST(Writer, Export_To_Text_Layouts)
 TEST(Writer, Export_Joins_Segments_Into_Paragraphs)
 {
     TPoList catalog;
-    Read(catalog, Header_Text + "msgid \"First.\"\nmsgstr \"Erst.\"\n\n#, Segment\nmsgid \"Second.\"\nmsgstr \"Zweit.\"\n\n"
-                  "msgid \"Next para.\"\nmsgstr \"\"\n");
+    Read(catalog, Header_Text +
+                      "msgid \"First.\"\nmsgstr \"Erst.\"\n\n#, Segment\nmsgid \"Second.\"\nmsgstr \"Zweit.\"\n\n"
+                      "msgid \"Next para.\"\nmsgstr \"\"\n");
     ASSERT_TRUE(catalog.Segmented);
     const QString file = PoTest::Temp_Folder() + QStringLiteral("p.txt");
     TSave_Text_Option options;
     options.Content = 2;
     options.Layout = 0;
     ASSERT_TRUE(catalog.Export_To_Text(file, options));
-    EXPECT_EQ(TestSupport::Read_Bytes(file), QByteArray("\xEF\xBB\xBF" "First. Second.\tErst. Zweit.\r\nNext para.\t\r\n"));
+    EXPECT_EQ(TestSupport::Read_Bytes(file), QByteArray("\xEF\xBB\xBF"
+                                                        "First. Second.\tErst. Zweit.\r\nNext para.\t\r\n"));
 }
 
 TEST(Writer, Rewrap_Keeps_Every_Escape_And_Blank)
 {
     TPoList catalog;
-    const QString text = QStringLiteral("  Path C:\\\\new\\\\dir, a \\\"quote\\\", a tab\\t, and a line\\nthat goes on and on until it must wrap  ");
+    const QString text = QStringLiteral(
+        "  Path C:\\\\new\\\\dir, a \\\"quote\\\", a tab\\t, and a line\\nthat goes on and on until it must wrap  ");
     Read(catalog, Header_Text + ("msgid \"" + text + "\"\nmsgstr \"" + text + "\"\n").toUtf8());
     catalog.Rewrap_Messages(false, 30, true);
     const TPoEntry &e = catalog.Entry(1);
@@ -379,7 +402,8 @@ TEST(Writer, Lines_Before_Count)
 {
     TPoEntry e;
     EXPECT_EQ(Lines_Before_Count(e), 0);
-    e.Flags = QStringList{QStringLiteral("c-format"), QStringLiteral("lines_before: 3"), QStringLiteral("Lines_Before:5")};
+    e.Flags =
+        QStringList{QStringLiteral("c-format"), QStringLiteral("lines_before: 3"), QStringLiteral("Lines_Before:5")};
     EXPECT_EQ(Lines_Before_Count(e), 3);
 }
 

@@ -10,131 +10,145 @@
 
 namespace {
 
-void Load_Source(TPoList &Source) {
-  // A copy, so that the catalog's own file lies in a temporary folder.
-  Source.FileName = PoTest::Temp_File(QStringLiteral("source.po"),
-                                      TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("side_writers/source.po"))));
-  PoTest::Load(Source, Source.FileName);
+void Load_Source(TPoList &Source)
+{
+    // A copy, so that the catalog's own file lies in a temporary folder.
+    Source.FileName =
+        PoTest::Temp_File(QStringLiteral("source.po"),
+                          TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("side_writers/source.po"))));
+    PoTest::Load(Source, Source.FileName);
 }
 
-QString Target_Copy() {
-  return PoTest::Temp_File(QStringLiteral("target.po"),
-                           TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("side_writers/target.po"))));
+QString Target_Copy()
+{
+    return PoTest::Temp_File(QStringLiteral("target.po"),
+                             TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("side_writers/target.po"))));
 }
 
 // "msgid=msgstr" of every message, obsolete ones marked with "~".
-QStringList Messages(const QString &FileName) {
-  TPoList List;
-  PoTest::Load(List, FileName);
-  QStringList Result;
-  for (qint64 i = 1; i < List.Count(); ++i) {
-    const TPoEntry &E = List.Entry(i);
-    Result += (E.Obsolete ? QStringLiteral("~") : QString()) + MsgId_Text(E) + u'=' + MsgStr_Text(E);
-  }
-  return Result;
+QStringList Messages(const QString &FileName)
+{
+    TPoList List;
+    PoTest::Load(List, FileName);
+    QStringList Result;
+    for (qint64 i = 1; i < List.Count(); ++i) {
+        const TPoEntry &E = List.Entry(i);
+        Result += (E.Obsolete ? QStringLiteral("~") : QString()) + MsgId_Text(E) + u'=' + MsgStr_Text(E);
+    }
+    return Result;
 }
 
-void Expect_Msgfmt_Accepts(const QString &File) {
-  const PoTest::TTool_Result Run = PoTest::Run_Tool(
-      QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
-  ASSERT_TRUE(Run.Started) << "msgfmt is not installed";
-  EXPECT_EQ(Run.Exit_Code, 0) << Run.Output.toStdString();
+void Expect_Msgfmt_Accepts(const QString &File)
+{
+    const PoTest::TTool_Result Run = PoTest::Run_Tool(
+        QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
+    ASSERT_TRUE(Run.Started) << "msgfmt is not installed";
+    EXPECT_EQ(Run.Exit_Code, 0) << Run.Output.toStdString();
 }
 
-QString Header_Value(const QString &FileName, THeader_Item_Index Item) {
-  TPoList List;
-  PoTest::Load(List, FileName);
-  return List.Header.Items[Item].Value;
+QString Header_Value(const QString &FileName, THeader_Item_Index Item)
+{
+    TPoList List;
+    PoTest::Load(List, FileName);
+    return List.Header.Items[Item].Value;
 }
 
-} // namespace
+}  // namespace
 
-TEST(SideWriters, SaveObsoleteWritesObsoleteOrLiveMessages) {
-  TPoList Source;
-  Load_Source(Source);
-  const QString Today = Header_Date_Now().left(10);
-  struct TCase {
-    bool AsObsolete;
-    QStringList Expected;
-  } Cases[] = {{true, {"~Old one=Ancien", "~Old two=Ancien deux"}}, {false, {"Old one=Ancien", "Old two=Ancien deux"}}};
-  for (const TCase &C : Cases) {
-    const QString File = PoTest::Temp_Folder() + QStringLiteral("obsolete.po");
-    QString Error;
-    ASSERT_TRUE(Save_Obsolete(Source, File, C.AsObsolete, false, &Error)) << Error.toStdString();
-    EXPECT_EQ(Messages(File), C.Expected);
-    EXPECT_EQ(Header_Value(File, Hdr_Project_Id_Version), QStringLiteral("demo 1.0"));
-    EXPECT_TRUE(Header_Value(File, Hdr_Po_Revision_Date).startsWith(Today));
+TEST(SideWriters, SaveObsoleteWritesObsoleteOrLiveMessages)
+{
+    TPoList Source;
+    Load_Source(Source);
+    const QString Today = Header_Date_Now().left(10);
+    struct TCase {
+        bool AsObsolete;
+        QStringList Expected;
+    } Cases[] = {{true, {"~Old one=Ancien", "~Old two=Ancien deux"}},
+                 {false, {"Old one=Ancien", "Old two=Ancien deux"}}};
+    for (const TCase &C : Cases) {
+        const QString File = PoTest::Temp_Folder() + QStringLiteral("obsolete.po");
+        QString Error;
+        ASSERT_TRUE(Save_Obsolete(Source, File, C.AsObsolete, false, &Error)) << Error.toStdString();
+        EXPECT_EQ(Messages(File), C.Expected);
+        EXPECT_EQ(Header_Value(File, Hdr_Project_Id_Version), QStringLiteral("demo 1.0"));
+        EXPECT_TRUE(Header_Value(File, Hdr_Po_Revision_Date).startsWith(Today));
+        Expect_Msgfmt_Accepts(File);
+    }
+    EXPECT_FALSE(Source.Modified);
+}
+
+TEST(SideWriters, SaveObsoleteWithoutObsoleteMessagesWritesTheHeaderOnly)
+{
+    TPoList Source;
+    Load_Source(Source);
+    Source.Remove_Obsolete();
+    const QString File = PoTest::Temp_Folder() + QStringLiteral("none.po");
+    ASSERT_TRUE(Save_Obsolete(Source, File, true, false));
+    EXPECT_TRUE(Messages(File).isEmpty());
+    EXPECT_TRUE(Header_Value(File, Hdr_Po_Revision_Date).startsWith(Header_Date_Now().left(10)));
     Expect_Msgfmt_Accepts(File);
-  }
-  EXPECT_FALSE(Source.Modified);
 }
 
-TEST(SideWriters, SaveObsoleteWithoutObsoleteMessagesWritesTheHeaderOnly) {
-  TPoList Source;
-  Load_Source(Source);
-  Source.Remove_Obsolete();
-  const QString File = PoTest::Temp_Folder() + QStringLiteral("none.po");
-  ASSERT_TRUE(Save_Obsolete(Source, File, true, false));
-  EXPECT_TRUE(Messages(File).isEmpty());
-  EXPECT_TRUE(Header_Value(File, Hdr_Po_Revision_Date).startsWith(Header_Date_Now().left(10)));
-  Expect_Msgfmt_Accepts(File);
+TEST(SideWriters, MergeKeepsTheTargetAndAddsOnlyNewPairs)
+{
+    TPoList Source;
+    Load_Source(Source);
+    const QString File = Target_Copy();
+    ASSERT_TRUE(Save_Obsolete(Source, File, true, true));
+    // "Old one" stands in the target already, apart from blanks at the ends.
+    EXPECT_EQ(Messages(File), QStringList({"Old one = Ancien", "Kept=Garde", "~Old two=Ancien deux"}));
+    EXPECT_EQ(Header_Value(File, Hdr_Project_Id_Version), QStringLiteral("kept 2.0"));
+    Expect_Msgfmt_Accepts(File);
 }
 
-TEST(SideWriters, MergeKeepsTheTargetAndAddsOnlyNewPairs) {
-  TPoList Source;
-  Load_Source(Source);
-  const QString File = Target_Copy();
-  ASSERT_TRUE(Save_Obsolete(Source, File, true, true));
-  // "Old one" stands in the target already, apart from blanks at the ends.
-  EXPECT_EQ(Messages(File), QStringList({"Old one = Ancien", "Kept=Garde", "~Old two=Ancien deux"}));
-  EXPECT_EQ(Header_Value(File, Hdr_Project_Id_Version), QStringLiteral("kept 2.0"));
-  Expect_Msgfmt_Accepts(File);
+TEST(SideWriters, ExportSelectedReplacesOrAddsToTheFile)
+{
+    TPoList Source;
+    Load_Source(Source);
+    Source.Entry(1).Selected = true;
+    Source.Entry(3).Selected = true;
+    const QString File = Target_Copy();
+    ASSERT_TRUE(Export_Selected_Messages(Source, File, false));
+    EXPECT_EQ(Messages(File), QStringList({"Open=Ouvrir", "One file=Un fichier"}));
+    EXPECT_EQ(Header_Value(File, Hdr_Project_Id_Version), QStringLiteral("demo 1.0"));
+    EXPECT_TRUE(Header_Value(File, Hdr_Po_Revision_Date).startsWith(Header_Date_Now().left(10)));
+    Expect_Msgfmt_Accepts(File);
+
+    const QString Existing = Target_Copy();
+    ASSERT_TRUE(Export_Selected_Messages(Source, Existing, true));
+    EXPECT_EQ(Messages(Existing),
+              QStringList({"Old one = Ancien", "Kept=Garde", "Open=Ouvrir", "One file=Un fichier"}));
+    // The target named no plural forms: it takes the source's with the plural message.
+    EXPECT_EQ(Header_Value(Existing, Hdr_Plural_Forms), QStringLiteral("nplurals=2; plural=(n > 1);"));
+    Expect_Msgfmt_Accepts(Existing);
+    ASSERT_TRUE(Export_Selected_Messages(Source, Existing, true));  // a second export adds nothing
+    EXPECT_EQ(Messages(Existing).size(), 4);
 }
 
-TEST(SideWriters, ExportSelectedReplacesOrAddsToTheFile) {
-  TPoList Source;
-  Load_Source(Source);
-  Source.Entry(1).Selected = true;
-  Source.Entry(3).Selected = true;
-  const QString File = Target_Copy();
-  ASSERT_TRUE(Export_Selected_Messages(Source, File, false));
-  EXPECT_EQ(Messages(File), QStringList({"Open=Ouvrir", "One file=Un fichier"}));
-  EXPECT_EQ(Header_Value(File, Hdr_Project_Id_Version), QStringLiteral("demo 1.0"));
-  EXPECT_TRUE(Header_Value(File, Hdr_Po_Revision_Date).startsWith(Header_Date_Now().left(10)));
-  Expect_Msgfmt_Accepts(File);
-
-  const QString Existing = Target_Copy();
-  ASSERT_TRUE(Export_Selected_Messages(Source, Existing, true));
-  EXPECT_EQ(Messages(Existing), QStringList({"Old one = Ancien", "Kept=Garde", "Open=Ouvrir", "One file=Un fichier"}));
-  // The target named no plural forms: it takes the source's with the plural message.
-  EXPECT_EQ(Header_Value(Existing, Hdr_Plural_Forms), QStringLiteral("nplurals=2; plural=(n > 1);"));
-  Expect_Msgfmt_Accepts(Existing);
-  ASSERT_TRUE(Export_Selected_Messages(Source, Existing, true)); // a second export adds nothing
-  EXPECT_EQ(Messages(Existing).size(), 4);
+TEST(SideWriters, TheOpenCatalogsOwnFileIsRefused)
+{
+    TPoList Source;
+    Load_Source(Source);
+    Source.Entry(1).Selected = true;
+    const QByteArray Before = TestSupport::Read_Bytes(Source.FileName);
+    QString Error;
+    EXPECT_FALSE(Save_Obsolete(Source, Source.FileName, true, true, &Error));
+    EXPECT_FALSE(Error.isEmpty());
+    EXPECT_FALSE(Export_Selected_Messages(Source, Source.FileName, false, &Error));
+    EXPECT_EQ(TestSupport::Read_Bytes(Source.FileName), Before);
 }
 
-TEST(SideWriters, TheOpenCatalogsOwnFileIsRefused) {
-  TPoList Source;
-  Load_Source(Source);
-  Source.Entry(1).Selected = true;
-  const QByteArray Before = TestSupport::Read_Bytes(Source.FileName);
-  QString Error;
-  EXPECT_FALSE(Save_Obsolete(Source, Source.FileName, true, true, &Error));
-  EXPECT_FALSE(Error.isEmpty());
-  EXPECT_FALSE(Export_Selected_Messages(Source, Source.FileName, false, &Error));
-  EXPECT_EQ(TestSupport::Read_Bytes(Source.FileName), Before);
-}
-
-TEST(SideWriters, AFailedWriteLeavesTheOldFile) {
-  TPoList Source;
-  Load_Source(Source);
-  const QString Folder = PoTest::Temp_Folder() + QStringLiteral("locked/");
-  const QString File = Folder + QStringLiteral("old.po");
-  ASSERT_TRUE(TestSupport::Write_Bytes(File, "old content"));
-  QFile::setPermissions(Folder, QFile::ReadOwner | QFile::ExeOwner);
-  QString Error;
-  EXPECT_FALSE(Save_Obsolete(Source, File, true, false, &Error));
-  EXPECT_FALSE(Error.isEmpty());
-  EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("old content"));
-  QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+TEST(SideWriters, AFailedWriteLeavesTheOldFile)
+{
+    TPoList Source;
+    Load_Source(Source);
+    const QString Folder = PoTest::Temp_Folder() + QStringLiteral("locked/");
+    const QString File = Folder + QStringLiteral("old.po");
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, "old content"));
+    QFile::setPermissions(Folder, QFile::ReadOwner | QFile::ExeOwner);
+    QString Error;
+    EXPECT_FALSE(Save_Obsolete(Source, File, true, false, &Error));
+    EXPECT_FALSE(Error.isEmpty());
+    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("old content"));
+    QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

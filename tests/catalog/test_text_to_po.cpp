@@ -14,278 +14,311 @@ namespace {
 
 // One entry as "stored msgid | line | flags | context"; the line is the number after the last colon of the
 // reference.
-QString Describe(const TPoEntry &E) {
-  const QString Ref = E.References.value(0);
-  return Message_Text(E.Msgid) + QStringLiteral(" | ") + Ref.mid(Ref.lastIndexOf(u':') + 1) + QStringLiteral(" | ") +
-         E.Flags.join(u',') + QStringLiteral(" | ") + MsgCtxt_Text(E);
+QString Describe(const TPoEntry &E)
+{
+    const QString Ref = E.References.value(0);
+    return Message_Text(E.Msgid) + QStringLiteral(" | ") + Ref.mid(Ref.lastIndexOf(u':') + 1) + QStringLiteral(" | ") +
+           E.Flags.join(u',') + QStringLiteral(" | ") + MsgCtxt_Text(E);
 }
 
 // Entries one to a line, so that a failure shows readable text.
-std::string Describe_All(const TPoList &List) {
-  QStringList Result;
-  for (qint64 i = 1; i < List.Count(); ++i)
-    Result += Describe(List.Entry(i));
-  return Result.join(u'\n').toStdString();
+std::string Describe_All(const TPoList &List)
+{
+    QStringList Result;
+    for (qint64 i = 1; i < List.Count(); ++i)
+        Result += Describe(List.Entry(i));
+    return Result.join(u'\n').toStdString();
 }
 
 std::string As_Text(const QStringList &List) { return List.join(u'\n').toStdString(); }
 
-std::string Convert(QStringList Lines, bool DetectParagraphs = true, bool SplitSegments = true) {
-  TPoList List;
-  List.Source_Text_File = QStringLiteral("/docs/text.txt");
-  List.Convert_Text(Lines, DetectParagraphs, SplitSegments);
-  return Describe_All(List);
+std::string Convert(QStringList Lines, bool DetectParagraphs = true, bool SplitSegments = true)
+{
+    TPoList List;
+    List.Source_Text_File = QStringLiteral("/docs/text.txt");
+    List.Convert_Text(Lines, DetectParagraphs, SplitSegments);
+    return Describe_All(List);
 }
 
-void Expect_Msgfmt_Accepts(const QString &File) {
-  const PoTest::TTool_Result Run = PoTest::Run_Tool(QStringLiteral("msgfmt"),
-                                                    {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
-  ASSERT_TRUE(Run.Started) << "msgfmt is not installed";
-  EXPECT_EQ(Run.Exit_Code, 0) << Run.Output.toStdString();
+void Expect_Msgfmt_Accepts(const QString &File)
+{
+    const PoTest::TTool_Result Run = PoTest::Run_Tool(
+        QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
+    ASSERT_TRUE(Run.Started) << "msgfmt is not installed";
+    EXPECT_EQ(Run.Exit_Code, 0) << Run.Output.toStdString();
 }
 
-TBasicTransRecord Row(const QString &Source, const QString &Translation = QString(), const QStringList &Context = {}) {
-  TBasicTransRecord R;
-  R.Source = Source;
-  R.Translation = Translation;
-  R.Context = Context;
-  return R;
+TBasicTransRecord Row(const QString &Source, const QString &Translation = QString(), const QStringList &Context = {})
+{
+    TBasicTransRecord R;
+    R.Source = Source;
+    R.Translation = Translation;
+    R.Context = Context;
+    return R;
 }
 
-} // namespace
+}  // namespace
 
-TEST(TextToPo, SentenceEnds) {
-  const std::pair<const char *, bool> Cases[] = {{"Done.", true}, {"Why?  ", true}, {"List:", true},
-                                                 {"\xD9\x84\xD9\x85\xD8\xA7\xD8\xB0\xD8\xA7\xD8\x9F", true},
-                                                 {"   ", true}, {"Stop!", false}, {"and so", false}};
-  for (const auto &[Text, Expected] : Cases)
-    EXPECT_EQ(Is_Sentence_End(QString::fromUtf8(Text)), Expected) << Text;
+TEST(TextToPo, SentenceEnds)
+{
+    const std::pair<const char *, bool> Cases[] = {
+        {"Done.", true}, {"Why?  ", true}, {"List:", true},  {"\xD9\x84\xD9\x85\xD8\xA7\xD8\xB0\xD8\xA7\xD8\x9F", true},
+        {"   ", true},   {"Stop!", false}, {"and so", false}};
+    for (const auto &[Text, Expected] : Cases)
+        EXPECT_EQ(Is_Sentence_End(QString::fromUtf8(Text)), Expected) << Text;
 }
 
-TEST(TextToPo, JoinTextLinesBreaksBeforeShortLinesAndAfterSentences) {
-  const QString Sixty(60, u'x'), Fifty_Nine(59, u'y');
-  EXPECT_EQ(Join_Text_Lines({"first", Sixty}), "first " + Sixty);
-  EXPECT_EQ(Join_Text_Lines({"first", Fifty_Nine}), "first\r\n" + Fifty_Nine);
-  EXPECT_EQ(Join_Text_Lines({"One.", Sixty, "", "Two"}), "One.\r\n " + Sixty + "\r\n\r\n\r\nTwo");
+TEST(TextToPo, JoinTextLinesBreaksBeforeShortLinesAndAfterSentences)
+{
+    const QString Sixty(60, u'x'), Fifty_Nine(59, u'y');
+    EXPECT_EQ(Join_Text_Lines({"first", Sixty}), "first " + Sixty);
+    EXPECT_EQ(Join_Text_Lines({"first", Fifty_Nine}), "first\r\n" + Fifty_Nine);
+    EXPECT_EQ(Join_Text_Lines({"One.", Sixty, "", "Two"}), "One.\r\n " + Sixty + "\r\n\r\n\r\nTwo");
 }
 
-TEST(TextToPo, SplitSentences) {
-  struct TCase {
-    const char *Name, *Text;
-    QStringList Expected;
-  } Cases[] = {
-      {"short texts are one segment", "Short. Text? Yes: fine.", {"Short. Text? Yes: fine."}},
-      {"a title is no sentence end",
-       "We met Mr. Brown at the station yesterday. He was waiting for the train to the city centre.",
-       {"We met Mr. Brown at the station yesterday.", " He was waiting for the train to the city centre."}},
-      {"digits and double stops do not end",
-       "Version 2. is out and it brings many fixes.. And more text here to make this long enough. End",
-       {"Version 2. is out and it brings many fixes.. And more text here to make this long enough.", " End"}},
-      {"a quotation is not cut near its end",
-       "\"The first sentence of the quotation is here. The second one closes it very soon. Bye now.\"",
-       {"\"The first sentence of the quotation is here.", " The second one closes it very soon. Bye now.\""}},
-      {"spaced dots stay together",
-       "Wait . . . and then go on with the text until it is long enough to be cut at all! Yes it is.",
-       {"Wait . . . and then go on with the text until it is long enough to be cut at all!", " Yes it is."}},
-  };
-  for (const TCase &C : Cases)
-    EXPECT_EQ(Split_Sentences(QString::fromUtf8(C.Text)), C.Expected) << C.Name;
+TEST(TextToPo, SplitSentences)
+{
+    struct TCase {
+        const char *Name, *Text;
+        QStringList Expected;
+    } Cases[] = {
+        {"short texts are one segment", "Short. Text? Yes: fine.", {"Short. Text? Yes: fine."}},
+        {"a title is no sentence end",
+         "We met Mr. Brown at the station yesterday. He was waiting for the train to the city centre.",
+         {"We met Mr. Brown at the station yesterday.", " He was waiting for the train to the city centre."}},
+        {"digits and double stops do not end",
+         "Version 2. is out and it brings many fixes.. And more text here to make this long enough. End",
+         {"Version 2. is out and it brings many fixes.. And more text here to make this long enough.", " End"}},
+        {"a quotation is not cut near its end",
+         "\"The first sentence of the quotation is here. The second one closes it very soon. Bye now.\"",
+         {"\"The first sentence of the quotation is here.", " The second one closes it very soon. Bye now.\""}},
+        {"spaced dots stay together",
+         "Wait . . . and then go on with the text until it is long enough to be cut at all! Yes it is.",
+         {"Wait . . . and then go on with the text until it is long enough to be cut at all!", " Yes it is."}},
+    };
+    for (const TCase &C : Cases)
+        EXPECT_EQ(Split_Sentences(QString::fromUtf8(C.Text)), C.Expected) << C.Name;
 }
 
-TEST(TextToPo, LoadTextFileBuildsEntriesWithLinesSegmentsAndDuplicates) {
-  TPoList List;
-  List.FileName = TestSupport::Data_Path(QStringLiteral("text_import/document.txt"));
-  QString Error;
-  ASSERT_TRUE(List.Load_Text_File(true, &Error)) << Error.toStdString();
-  EXPECT_EQ(List.Source_Text_File, List.FileName);
-  EXPECT_EQ(List.LineBreak, QStringLiteral("\r\n"));
-  EXPECT_TRUE(List.Segmented);
-  EXPECT_EQ(Get_Extended_Value(List, QStringLiteral("X-Original")), QStringLiteral("document.txt"));
-  EXPECT_EQ(List.Entry(1).References, QStringList{List.FileName + QStringLiteral(":1")});
-  EXPECT_EQ(Describe_All(List),
-            As_Text({"Introduction | 1 |  | ",
-                         "The program opens catalogs and saves them again. | 5 | Lines_Before:3 | ",
-                         "Mr. Smith wrote it in 2024. It works well. | 5 | Segment | ",
-                         "Introduction | 6 |  | duplicate :6:2:4",
-                         "A long paragraph that is written over two lines of the text file without any full stop until "
-                         "here. | 9 | Lines_Before:1 | "}));
-  // The catalog is valid as it stands: each repeated text has its own context.
-  Set_Content_Defaults(List);
-  List.FileName = PoTest::Temp_Folder() + QStringLiteral("document.po");
-  ASSERT_TRUE(List.Save(nullptr, true, &Error)) << Error.toStdString();
-  Expect_Msgfmt_Accepts(List.FileName);
+TEST(TextToPo, LoadTextFileBuildsEntriesWithLinesSegmentsAndDuplicates)
+{
+    TPoList List;
+    List.FileName = TestSupport::Data_Path(QStringLiteral("text_import/document.txt"));
+    QString Error;
+    ASSERT_TRUE(List.Load_Text_File(true, &Error)) << Error.toStdString();
+    EXPECT_EQ(List.Source_Text_File, List.FileName);
+    EXPECT_EQ(List.LineBreak, QStringLiteral("\r\n"));
+    EXPECT_TRUE(List.Segmented);
+    EXPECT_EQ(Get_Extended_Value(List, QStringLiteral("X-Original")), QStringLiteral("document.txt"));
+    EXPECT_EQ(List.Entry(1).References, QStringList{List.FileName + QStringLiteral(":1")});
+    EXPECT_EQ(
+        Describe_All(List),
+        As_Text({"Introduction | 1 |  | ", "The program opens catalogs and saves them again. | 5 | Lines_Before:3 | ",
+                 "Mr. Smith wrote it in 2024. It works well. | 5 | Segment | ",
+                 "Introduction | 6 |  | duplicate :6:2:4",
+                 "A long paragraph that is written over two lines of the text file without any full stop until "
+                 "here. | 9 | Lines_Before:1 | "}));
+    // The catalog is valid as it stands: each repeated text has its own context.
+    Set_Content_Defaults(List);
+    List.FileName = PoTest::Temp_Folder() + QStringLiteral("document.po");
+    ASSERT_TRUE(List.Save(nullptr, true, &Error)) << Error.toStdString();
+    Expect_Msgfmt_Accepts(List.FileName);
 }
 
-TEST(TextToPo, LoadTextFileReportsUnreadableFilesAndIgnoresMissingOnes) {
-  TPoList List;
-  List.FileName = PoTest::Temp_File(QStringLiteral("binary.txt"), QByteArray("text\0with\0zeros", 15));
-  QString Error;
-  EXPECT_FALSE(List.Load_Text_File(true, &Error));
-  EXPECT_FALSE(Error.isEmpty());
-  EXPECT_EQ(List.Count(), 0);
-  List.FileName = PoTest::Temp_Folder() + QStringLiteral("missing.txt");
-  EXPECT_TRUE(List.Load_Text_File(true, &Error));
-  EXPECT_EQ(List.Count(), 0);
+TEST(TextToPo, LoadTextFileReportsUnreadableFilesAndIgnoresMissingOnes)
+{
+    TPoList List;
+    List.FileName = PoTest::Temp_File(QStringLiteral("binary.txt"), QByteArray("text\0with\0zeros", 15));
+    QString Error;
+    EXPECT_FALSE(List.Load_Text_File(true, &Error));
+    EXPECT_FALSE(Error.isEmpty());
+    EXPECT_EQ(List.Count(), 0);
+    List.FileName = PoTest::Temp_Folder() + QStringLiteral("missing.txt");
+    EXPECT_TRUE(List.Load_Text_File(true, &Error));
+    EXPECT_EQ(List.Count(), 0);
 }
 
-TEST(TextToPo, ParagraphDetectionStartsAtSixtyOneCharacters) {
-  const QString Sixty = QString(59, u'a') + u'b';
-  const QString Sixty_One = QString(60, u'c') + u'd';
-  EXPECT_EQ(Convert({Sixty, "next line"}), As_Text({Sixty + " | 1 |  | ", "next line | 2 |  | "}));
-  EXPECT_EQ(Convert({Sixty_One, "goes on", "Ends here?", "after"}),
-            As_Text({Sixty_One + " goes on Ends here? | 3 |  | ", "after | 4 |  | "}));
-  // Without detection every line is its own entry, kept as it is.
-  EXPECT_EQ(Convert({Sixty_One, "  goes on"}, false, false), As_Text({Sixty_One + " | 1 |  | ", "  goes on | 2 |  | "}));
+TEST(TextToPo, ParagraphDetectionStartsAtSixtyOneCharacters)
+{
+    const QString Sixty = QString(59, u'a') + u'b';
+    const QString Sixty_One = QString(60, u'c') + u'd';
+    EXPECT_EQ(Convert({Sixty, "next line"}), As_Text({Sixty + " | 1 |  | ", "next line | 2 |  | "}));
+    EXPECT_EQ(Convert({Sixty_One, "goes on", "Ends here?", "after"}),
+              As_Text({Sixty_One + " goes on Ends here? | 3 |  | ", "after | 4 |  | "}));
+    // Without detection every line is its own entry, kept as it is.
+    EXPECT_EQ(Convert({Sixty_One, "  goes on"}, false, false),
+              As_Text({Sixty_One + " | 1 |  | ", "  goes on | 2 |  | "}));
 }
 
-TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark) {
-  const QString Long = QStringLiteral("A sentence long enough to be wrapped over several lines of the catalog file, "
-                                      "without any full stop in it");
-  TPoList List;
-  List.Source_Text_File = QStringLiteral("/docs/text.txt");
-  QStringList Lines{QString(QChar(0xFEFF)) + "Same", "Same", Long, "", "", "", Long, "Same"};
-  List.Convert_Text(Lines, false, true);
-  EXPECT_EQ(Describe_All(List),
-            As_Text({"Same | 1 |  | ", "Same | 2 |  | duplicate :2:2:2", Long + " | 3 |  | ",
-                         Long + " | 7 | Lines_Before:3 | duplicate :7:4:4", "Same | 8 |  | duplicate :8:2:5"}));
-  EXPECT_FALSE(List.Entry(3).Msgid.Lines.isEmpty()); // the repeated text was wrapped and still recognised
-  EXPECT_FALSE(List.Segmented);
+TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark)
+{
+    const QString Long = QStringLiteral("A sentence long enough to be wrapped over several lines of the catalog file, "
+                                        "without any full stop in it");
+    TPoList List;
+    List.Source_Text_File = QStringLiteral("/docs/text.txt");
+    QStringList Lines{QString(QChar(0xFEFF)) + "Same", "Same", Long, "", "", "", Long, "Same"};
+    List.Convert_Text(Lines, false, true);
+    EXPECT_EQ(Describe_All(List),
+              As_Text({"Same | 1 |  | ", "Same | 2 |  | duplicate :2:2:2", Long + " | 3 |  | ",
+                       Long + " | 7 | Lines_Before:3 | duplicate :7:4:4", "Same | 8 |  | duplicate :8:2:5"}));
+    EXPECT_FALSE(List.Entry(3).Msgid.Lines.isEmpty());  // the repeated text was wrapped and still recognised
+    EXPECT_FALSE(List.Segmented);
 }
 
 // Each imported line is stored exactly as the general conversion stores a typed text: plain lines
 // around the length that still fits one line, and lines with quotes, escapes, tabs and blanks.
-TEST(TextToPo, ImportedLinesAreStoredAsTypedTexts) {
-  const QString Seventy(70, u'x');
-  const QStringList Lines{
-      "plain", " blanks around ", Seventy, Seventy + "y", "say \"hi\"", "back\\slash", "a\\nb", "tab\there",
-      "\"quoted\"", QString::fromUtf8("caf\u00e9 \u0627\u0644\u0639\u0631\u0628\u064a\u0629"), "ctrl\x01" "char", "x",
-  };
-  TPoList List;
-  List.Source_Text_File = QStringLiteral("/docs/text.txt");
-  QStringList Input = Lines;
-  List.Convert_Text(Input, false, false);
-  ASSERT_EQ(List.Count(), Lines.size() + 1);
-  for (qsizetype i = 0; i < Lines.size(); ++i) {
-    SCOPED_TRACE(Lines[i].toStdString());
-    TPoMessage Expected;
-    Split_Po_Text(Lines[i], Expected, false);
-    EXPECT_EQ(List.Entry(i + 1).Msgid.Value, Expected.Value);
-    EXPECT_EQ(List.Entry(i + 1).Msgid.Lines, Expected.Lines);
-    EXPECT_EQ(List.Entry(i + 1).Index, i + 1);
-  }
+TEST(TextToPo, ImportedLinesAreStoredAsTypedTexts)
+{
+    const QString Seventy(70, u'x');
+    const QStringList Lines{
+        "plain",
+        " blanks around ",
+        Seventy,
+        Seventy + "y",
+        "say \"hi\"",
+        "back\\slash",
+        "a\\nb",
+        "tab\there",
+        "\"quoted\"",
+        QString::fromUtf8("caf\u00e9 \u0627\u0644\u0639\u0631\u0628\u064a\u0629"),
+        "ctrl\x01"
+        "char",
+        "x",
+    };
+    TPoList List;
+    List.Source_Text_File = QStringLiteral("/docs/text.txt");
+    QStringList Input = Lines;
+    List.Convert_Text(Input, false, false);
+    ASSERT_EQ(List.Count(), Lines.size() + 1);
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        SCOPED_TRACE(Lines[i].toStdString());
+        TPoMessage Expected;
+        Split_Po_Text(Lines[i], Expected, false);
+        EXPECT_EQ(List.Entry(i + 1).Msgid.Value, Expected.Value);
+        EXPECT_EQ(List.Entry(i + 1).Msgid.Lines, Expected.Lines);
+        EXPECT_EQ(List.Entry(i + 1).Index, i + 1);
+    }
 }
 
-TEST(TextToPo, ConvertTextAnnouncesLargeTexts) {
-  QStringList Shown;
-  Set_Progress_Text_Handler([&Shown](const QString &Text) { Shown += Text; });
-  QStringList Small(Large_File_Lines, QStringLiteral("x")), Large(Large_File_Lines + 1, QStringLiteral("x"));
-  TPoList List;
-  List.Convert_Text(Small, false, false);
-  EXPECT_TRUE(Shown.isEmpty());
-  List.Convert_Text(Large, false, false);
-  EXPECT_EQ(Shown, QStringList({QStringLiteral("Loading large file. Please wait."), QString()}));
-  EXPECT_EQ(List.Count(), Large_File_Lines + 2);
-  Set_Progress_Text_Handler({});
+TEST(TextToPo, ConvertTextAnnouncesLargeTexts)
+{
+    QStringList Shown;
+    Set_Progress_Text_Handler([&Shown](const QString &Text) { Shown += Text; });
+    QStringList Small(Large_File_Lines, QStringLiteral("x")), Large(Large_File_Lines + 1, QStringLiteral("x"));
+    TPoList List;
+    List.Convert_Text(Small, false, false);
+    EXPECT_TRUE(Shown.isEmpty());
+    List.Convert_Text(Large, false, false);
+    EXPECT_EQ(Shown, QStringList({QStringLiteral("Loading large file. Please wait."), QString()}));
+    EXPECT_EQ(List.Count(), Large_File_Lines + 2);
+    Set_Progress_Text_Handler({});
 }
 
-TEST(TextToPo, ConvertTextReplacesTheEntries) {
-  TPoList List;
-  QStringList First{"one", "two"}, Second{"three"};
-  List.Convert_Text(First, true, true);
-  List.Convert_Text(Second, true, true);
-  ASSERT_EQ(List.Count(), 2);
-  EXPECT_EQ(MsgId_Text(List.Entry(1)), QStringLiteral("three"));
+TEST(TextToPo, ConvertTextReplacesTheEntries)
+{
+    TPoList List;
+    QStringList First{"one", "two"}, Second{"three"};
+    List.Convert_Text(First, true, true);
+    List.Convert_Text(Second, true, true);
+    ASSERT_EQ(List.Count(), 2);
+    EXPECT_EQ(MsgId_Text(List.Entry(1)), QStringLiteral("three"));
 }
 
-TEST(TextToPo, EmptyTransRecords) {
-  TBasicTransRecord Blank;
-  Blank.Reference = {"   "};
-  Blank.Context = {""};
-  EXPECT_TRUE(Is_Empty_Trans_Record(Blank));
-  for (QStringList TBasicTransRecord::*List : {&TBasicTransRecord::Context, &TBasicTransRecord::Reference,
-                                               &TBasicTransRecord::Source_Comment,
-                                               &TBasicTransRecord::Translation_Comment}) {
-    TBasicTransRecord R;
-    (R.*List) = {"", "x"};
-    EXPECT_FALSE(Is_Empty_Trans_Record(R));
-  }
-  EXPECT_FALSE(Is_Empty_Trans_Record(Row("", " t")));
-  TBasicTransRecord Full = Row("s", "t", {"c"});
-  Clear_Trans_Record(Full);
-  EXPECT_TRUE(Is_Empty_Trans_Record(Full));
-  EXPECT_TRUE(Full.Context.isEmpty());
+TEST(TextToPo, EmptyTransRecords)
+{
+    TBasicTransRecord Blank;
+    Blank.Reference = {"   "};
+    Blank.Context = {""};
+    EXPECT_TRUE(Is_Empty_Trans_Record(Blank));
+    for (QStringList TBasicTransRecord::*List :
+         {&TBasicTransRecord::Context, &TBasicTransRecord::Reference, &TBasicTransRecord::Source_Comment,
+          &TBasicTransRecord::Translation_Comment}) {
+        TBasicTransRecord R;
+        (R.*List) = {"", "x"};
+        EXPECT_FALSE(Is_Empty_Trans_Record(R));
+    }
+    EXPECT_FALSE(Is_Empty_Trans_Record(Row("", " t")));
+    TBasicTransRecord Full = Row("s", "t", {"c"});
+    Clear_Trans_Record(Full);
+    EXPECT_TRUE(Is_Empty_Trans_Record(Full));
+    EXPECT_TRUE(Full.Context.isEmpty());
 }
 
-TEST(TextToPo, TextToPoWritesHeaderAndEntries) {
-  TTransArray Rows(10);
-  Rows[0] = Row("Hello", "Bonjour");
-  Rows[0].Translation_Comment = {"say \"hi\"", "two\r\nlines"};
-  Rows[0].Source_Comment = {"from the menu"};
-  Rows[0].Reference = {"menu.c:12", "a.c:1\nb.c:2"};
-  Rows[1] = Row("Two contexts", "", {"first", "second"});
-  Rows[2] = Row("  ", "translation of nothing"); // a blank source is no message
-  Rows[4] = Row("Repeat", "", {"own"});
-  Rows[9] = Row("Repeat", "", {"own"});
-  Rows[7] = Row("Long source text that is wrapped over more than one line because it is longer than the width");
-  const QString File = PoTest::Temp_Folder() + QStringLiteral("rows.po");
-  QString Error;
-  ASSERT_TRUE(Text_To_Po(Rows, QStringLiteral("/in/rows.csv"), File, &Error)) << Error.toStdString();
-  const QByteArray Bytes = TestSupport::Read_Bytes(File);
-  ASSERT_TRUE(Bytes.startsWith("msgid \"\"\r\n")); // no byte-order mark
-  QString Text = QString::fromUtf8(Bytes);
-  static const QRegularExpression Date(QStringLiteral("POT-Creation-Date: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\dGMT -?\\d+\\\\n"));
-  EXPECT_TRUE(Text.contains(Date)) << Text.toStdString();
-  Text.replace(Date, QStringLiteral("POT-Creation-Date: DATE\\n"));
-  const QString Expected = QStringLiteral(
-      "msgid \"\"\r\nmsgstr \"\"\r\n"
-      "\"Project-Id-Version: \\n\"\r\n\"Report-Msgid-Bugs-To: \\n\"\r\n\"POT-Creation-Date: DATE\\n\"\r\n"
-      "\"PO-Revision-Date: \\n\"\r\n\"Last-Translator: \\n\"\r\n\"Language-Team: \\n\"\r\n\"Language: \\n\"\r\n"
-      "\"MIME-Version: \\n\"\r\n\"Content-Type: text/plain; charset=UTF-8\\n\"\r\n"
-      "\"Content-Transfer-Encoding: 8bit\\n\"\r\n\"Plural-Forms: \\n\"\r\n\"X-Generator: Tarnelo 0.9.5.2\\n\"\r\n"
-      "\"X-Original:rows.csv\\n\"\r\n\"\"\r\n"
-      "# say \\\"hi\\\"\r\n# two\r\n# lines\r\n#. from the menu\r\n#: menu.c:12\r\n#: a.c:1\r\n#: b.c:2\r\n"
-      "msgid \"Hello\"\r\nmsgstr \"Bonjour\"\r\n\r\n"
-      "msgctxt \"\"\r\n\"first\"\r\n\"second\"\r\nmsgid \"Two contexts\"\r\nmsgstr \"\"\r\n\r\n"
-      "msgctxt \"own\"\r\nmsgid \"Repeat\"\r\nmsgstr \"\"\r\n\r\n"
-      "msgid \"\"\r\n\"Long source text that is wrapped over more than one line because it is \"\r\n"
-      "\"longer than the width\"\r\nmsgstr \"\"\r\n\r\n"
-      "msgctxt \"own\"\r\n\"duplicate :5-10\"\r\nmsgid \"Repeat\"\r\nmsgstr \"\"\r\n\r\n");
-  EXPECT_EQ(Text.toStdString(), Expected.toStdString());
-  Expect_Msgfmt_Accepts(File);
+TEST(TextToPo, TextToPoWritesHeaderAndEntries)
+{
+    TTransArray Rows(10);
+    Rows[0] = Row("Hello", "Bonjour");
+    Rows[0].Translation_Comment = {"say \"hi\"", "two\r\nlines"};
+    Rows[0].Source_Comment = {"from the menu"};
+    Rows[0].Reference = {"menu.c:12", "a.c:1\nb.c:2"};
+    Rows[1] = Row("Two contexts", "", {"first", "second"});
+    Rows[2] = Row("  ", "translation of nothing");  // a blank source is no message
+    Rows[4] = Row("Repeat", "", {"own"});
+    Rows[9] = Row("Repeat", "", {"own"});
+    Rows[7] = Row("Long source text that is wrapped over more than one line because it is longer than the width");
+    const QString File = PoTest::Temp_Folder() + QStringLiteral("rows.po");
+    QString Error;
+    ASSERT_TRUE(Text_To_Po(Rows, QStringLiteral("/in/rows.csv"), File, &Error)) << Error.toStdString();
+    const QByteArray Bytes = TestSupport::Read_Bytes(File);
+    ASSERT_TRUE(Bytes.startsWith("msgid \"\"\r\n"));  // no byte-order mark
+    QString Text = QString::fromUtf8(Bytes);
+    static const QRegularExpression Date(
+        QStringLiteral("POT-Creation-Date: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\dGMT -?\\d+\\\\n"));
+    EXPECT_TRUE(Text.contains(Date)) << Text.toStdString();
+    Text.replace(Date, QStringLiteral("POT-Creation-Date: DATE\\n"));
+    const QString Expected = QStringLiteral(
+        "msgid \"\"\r\nmsgstr \"\"\r\n"
+        "\"Project-Id-Version: \\n\"\r\n\"Report-Msgid-Bugs-To: \\n\"\r\n\"POT-Creation-Date: DATE\\n\"\r\n"
+        "\"PO-Revision-Date: \\n\"\r\n\"Last-Translator: \\n\"\r\n\"Language-Team: \\n\"\r\n\"Language: \\n\"\r\n"
+        "\"MIME-Version: \\n\"\r\n\"Content-Type: text/plain; charset=UTF-8\\n\"\r\n"
+        "\"Content-Transfer-Encoding: 8bit\\n\"\r\n\"Plural-Forms: \\n\"\r\n\"X-Generator: Tarnelo 0.9.5.2\\n\"\r\n"
+        "\"X-Original:rows.csv\\n\"\r\n\"\"\r\n"
+        "# say \\\"hi\\\"\r\n# two\r\n# lines\r\n#. from the menu\r\n#: menu.c:12\r\n#: a.c:1\r\n#: b.c:2\r\n"
+        "msgid \"Hello\"\r\nmsgstr \"Bonjour\"\r\n\r\n"
+        "msgctxt \"\"\r\n\"first\"\r\n\"second\"\r\nmsgid \"Two contexts\"\r\nmsgstr \"\"\r\n\r\n"
+        "msgctxt \"own\"\r\nmsgid \"Repeat\"\r\nmsgstr \"\"\r\n\r\n"
+        "msgid \"\"\r\n\"Long source text that is wrapped over more than one line because it is \"\r\n"
+        "\"longer than the width\"\r\nmsgstr \"\"\r\n\r\n"
+        "msgctxt \"own\"\r\n\"duplicate :5-10\"\r\nmsgid \"Repeat\"\r\nmsgstr \"\"\r\n\r\n");
+    EXPECT_EQ(Text.toStdString(), Expected.toStdString());
+    Expect_Msgfmt_Accepts(File);
 }
 
-TEST(TextToPo, TextToPoDuplicatesGetTheirContext) {
-  TTransArray Rows{Row("A"), Row("B"), Row("A"), Row("A"), Row("A\r\n")};
-  const QString File = PoTest::Temp_Folder() + QStringLiteral("dups.po");
-  ASSERT_TRUE(Text_To_Po(Rows, QStringLiteral("d.txt"), File));
-  const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(File));
-  EXPECT_TRUE(Text.contains(QStringLiteral("msgctxt \"duplicate :1-3\"\r\nmsgid \"A\"")));
-  EXPECT_TRUE(Text.contains(QStringLiteral("msgctxt \"duplicate :1-4\"\r\nmsgid \"A\"")));
-  // A source that is stored as the same msgid counts as a repeat too.
-  EXPECT_TRUE(Text.contains(QStringLiteral("msgctxt \"duplicate :1-5\"\r\nmsgid \"A\"")));
-  Expect_Msgfmt_Accepts(File);
+TEST(TextToPo, TextToPoDuplicatesGetTheirContext)
+{
+    TTransArray Rows{Row("A"), Row("B"), Row("A"), Row("A"), Row("A\r\n")};
+    const QString File = PoTest::Temp_Folder() + QStringLiteral("dups.po");
+    ASSERT_TRUE(Text_To_Po(Rows, QStringLiteral("d.txt"), File));
+    const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(File));
+    EXPECT_TRUE(Text.contains(QStringLiteral("msgctxt \"duplicate :1-3\"\r\nmsgid \"A\"")));
+    EXPECT_TRUE(Text.contains(QStringLiteral("msgctxt \"duplicate :1-4\"\r\nmsgid \"A\"")));
+    // A source that is stored as the same msgid counts as a repeat too.
+    EXPECT_TRUE(Text.contains(QStringLiteral("msgctxt \"duplicate :1-5\"\r\nmsgid \"A\"")));
+    Expect_Msgfmt_Accepts(File);
 }
 
-TEST(TextToPo, TextToPoOfEmptyRowsWritesTheHeaderOnly) {
-  TTransArray Rows(3);
-  Rows[1].Reference = {"  "};
-  const QString File = PoTest::Temp_Folder() + QStringLiteral("empty.po");
-  ASSERT_TRUE(Text_To_Po(Rows, QStringLiteral("e.txt"), File));
-  const QStringList Lines = QString::fromUtf8(TestSupport::Read_Bytes(File)).split(QStringLiteral("\r\n"));
-  EXPECT_EQ(Lines.size(), 17); // 16 header lines, each ended by CR LF
-  EXPECT_EQ(Lines.at(15), QStringLiteral("\"\""));
-  Expect_Msgfmt_Accepts(File);
+TEST(TextToPo, TextToPoOfEmptyRowsWritesTheHeaderOnly)
+{
+    TTransArray Rows(3);
+    Rows[1].Reference = {"  "};
+    const QString File = PoTest::Temp_Folder() + QStringLiteral("empty.po");
+    ASSERT_TRUE(Text_To_Po(Rows, QStringLiteral("e.txt"), File));
+    const QStringList Lines = QString::fromUtf8(TestSupport::Read_Bytes(File)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(Lines.size(), 17);  // 16 header lines, each ended by CR LF
+    EXPECT_EQ(Lines.at(15), QStringLiteral("\"\""));
+    Expect_Msgfmt_Accepts(File);
 }
 
-TEST(TextToPo, TextToPoFailureLeavesTheOldFile) {
-  const QString Folder = PoTest::Temp_Folder() + QStringLiteral("locked/");
-  const QString File = Folder + QStringLiteral("old.po");
-  ASSERT_TRUE(TestSupport::Write_Bytes(File, "old content"));
-  QFile::setPermissions(Folder, QFile::ReadOwner | QFile::ExeOwner);
-  QFile::setPermissions(File, QFile::ReadOwner);
-  QString Error;
-  EXPECT_FALSE(Text_To_Po({Row("x")}, QStringLiteral("s.txt"), File, &Error));
-  EXPECT_FALSE(Error.isEmpty());
-  EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("old content"));
-  QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+TEST(TextToPo, TextToPoFailureLeavesTheOldFile)
+{
+    const QString Folder = PoTest::Temp_Folder() + QStringLiteral("locked/");
+    const QString File = Folder + QStringLiteral("old.po");
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, "old content"));
+    QFile::setPermissions(Folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(File, QFile::ReadOwner);
+    QString Error;
+    EXPECT_FALSE(Text_To_Po({Row("x")}, QStringLiteral("s.txt"), File, &Error));
+    EXPECT_FALSE(Error.isEmpty());
+    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("old content"));
+    QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -11,8 +11,8 @@ namespace {
 
 TEST(Utf16Search, FindsWhatAPlainSearchFinds)
 {
-    const char16_t alphabet[] = {u'a', u'"', u'!', u'#', u'\n', u'\r', u'\t', 0x000E, 0x000C,
-                                 0x0000, 0x7FFF, 0x8000, 0x800D, 0xFFFF, 0x0122, 0x2200};
+    const char16_t alphabet[] = {u'a',   u'"',   u'!',   u'#',   u'\n',  u'\r',  u'\t',  0x000E,
+                                 0x000C, 0x0000, 0x7FFF, 0x8000, 0x800D, 0xFFFF, 0x0122, 0x2200};
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
         std::vector<char16_t> text(random() % 19);
@@ -31,4 +31,4 @@ TEST(Utf16Search, FindsWhatAPlainSearchFinds)
     }
 }
 
-} // namespace
+}  // namespace

@@ -24,8 +24,7 @@
 
 namespace {
 
-class Validate : public ::testing::Test
-{
+class Validate : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -119,16 +118,21 @@ TEST(MsgfmtLines, LinkedToEntriesThroughTheWrittenLines)
     for (const qint64 index : {0, 0, -1, 1, 1, -1, 2, 2, -1, 3, 3})
         lines.Add(QString(), index);
     const QStringList output{
-        "F:2: header field missing", "F:2: header field missing", "F:5: bad one", "F:6:7: after the entry",
-        "F:8: stale", "F:10: near the end", "msgfmt: found 4 fatal errors",
+        "F:2: header field missing",
+        "F:2: header field missing",
+        "F:5: bad one",
+        "F:6:7: after the entry",
+        "F:8: stale",
+        "F:10: near the end",
+        "msgfmt: found 4 fatal errors",
     };
     Parse_Msgfmt_Output(list, lines, output, "F", false);
 
     QStringList items;
     for (const TPoItemError &e : list.Loaded_Errors)
         items << QString::number(e.Index) + u' ' + e.Error_Text;
-    EXPECT_EQ(items, QStringList({"0 2: header field missing", "1 bad one", "1 after the entry",
-                                  "2 (Obsolete) stale", "0 10: near the end"}));
+    EXPECT_EQ(items, QStringList({"0 2: header field missing", "1 bad one", "1 after the entry", "2 (Obsolete) stale",
+                                  "0 10: near the end"}));
     EXPECT_EQ(list.Header.Problems, QStringList({"2: header field missing", "10: near the end"}));
     EXPECT_EQ(list.Entry(1).Error->Messages_Text, "(1) bad one. (2) after the entry. ");
     EXPECT_EQ(list.Entry(1).Error->Line, 5);
@@ -141,9 +145,10 @@ TEST(MsgfmtLines, LinkedToEntriesThroughTheWrittenLines)
 // each text once in the header's problems, in order, and the header's summary numbers them all.
 TEST(MsgfmtLines, LinesNamingNoEntryGoToTheHeaderOnceEach)
 {
-    const QStringList pattern = QString::fromUtf8(TestSupport::Read_Bytes(TestSupport::Data_Path(
-                                                      QStringLiteral("validate/unlinked_output.txt"))))
-                                    .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList pattern =
+        QString::fromUtf8(
+            TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("validate/unlinked_output.txt"))))
+            .split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(pattern.size(), 5);
     TPoList list;
     list.Append_Raw(TPoEntry());
@@ -274,10 +279,11 @@ TEST_F(Validate, MissingMsgfmtIsReported)
 TEST_F(Validate, NothingToVerifyRunsNothing)
 {
     int runs = 0;
-    const uConsole::TConsole_Hook_Scope hook([&](const uConsole::TConsole_Request &, QStringList *, uConsole::TConsole_Result *) {
-        ++runs;
-        return true;
-    });
+    const uConsole::TConsole_Hook_Scope hook(
+        [&](const uConsole::TConsole_Request &, QStringList *, uConsole::TConsole_Result *) {
+            ++runs;
+            return true;
+        });
     TPoList empty;
     QString message;
     EXPECT_FALSE(Validate_Catalog(&empty, message, false, false));
@@ -421,4 +427,4 @@ TEST_F(Validate, UnrelatedMsgfmtSurvives)
     other.waitForFinished();
 }
 
-} // namespace
+}  // namespace

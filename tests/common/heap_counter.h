@@ -27,8 +27,7 @@ inline void *Noted(void *Ptr)
     if (Ptr) {
         const long long Now = Live.fetch_add((long long)malloc_usable_size(Ptr)) + (long long)malloc_usable_size(Ptr);
         long long Seen = Peak.load();
-        while (Now > Seen && !Peak.compare_exchange_weak(Seen, Now)) {
-        }
+        while (Now > Seen && !Peak.compare_exchange_weak(Seen, Now)) {}
         ++Allocations;
     }
     return Ptr;
@@ -64,7 +63,7 @@ void *realloc(void *Ptr, size_t Size)
     TestHeap::Forget(Ptr);
     void *Moved = __libc_realloc(Ptr, Size);
     if (!Moved && Ptr && Size) {
-        TestHeap::Noted(Ptr); // failed: the old block stays
+        TestHeap::Noted(Ptr);  // failed: the old block stays
         --TestHeap::Allocations;
         return nullptr;
     }

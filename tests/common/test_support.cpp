@@ -16,15 +16,9 @@ int Run_All_Tests()
     return RUN_ALL_TESTS();
 }
 
-QString App_Folder()
-{
-    return Foundation::Get_App_Path();
-}
+QString App_Folder() { return Foundation::Get_App_Path(); }
 
-QString Data_Path(const QString &relative)
-{
-    return QStringLiteral(TARNELO_TEST_DATA "/") + relative;
-}
+QString Data_Path(const QString &relative) { return QStringLiteral(TARNELO_TEST_DATA "/") + relative; }
 
 QByteArray Read_Bytes(const QString &path)
 {

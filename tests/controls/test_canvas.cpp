@@ -37,10 +37,18 @@ TEST(Win_Colors, Names_And_Numbers)
         const char *Text;
         std::optional<TColor> Color;
     } Cases[] = {
-        {"clRed", clRed},          {"CLRED", clRed},       {" clNavy ", clNavy},
-        {"clBtnFace", clBtnFace},  {"255", 255},           {"$00FF00", 0x00FF00},
-        {"0x10", 16},              {"$FF00000F", clBtnFace}, {"-16777201", clBtnFace},
-        {"clNothing", std::nullopt}, {"", std::nullopt},   {"$", std::nullopt},
+        {"clRed", clRed},
+        {"CLRED", clRed},
+        {" clNavy ", clNavy},
+        {"clBtnFace", clBtnFace},
+        {"255", 255},
+        {"$00FF00", 0x00FF00},
+        {"0x10", 16},
+        {"$FF00000F", clBtnFace},
+        {"-16777201", clBtnFace},
+        {"clNothing", std::nullopt},
+        {"", std::nullopt},
+        {"$", std::nullopt},
         {"$123456789", std::nullopt},
     };
     for (const auto &C : Cases)
@@ -57,14 +65,18 @@ TEST(Canvas, DrawText_Flags_Map_To_Qt)
         int Must_Have, Must_Not_Have;
         bool Rtl;
     } Cases[] = {
-        {"left, top, mnemonics", DT_LEFT, Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute | Qt::TextShowMnemonic, Qt::TextSingleLine, false},
+        {"left, top, mnemonics", DT_LEFT, Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute | Qt::TextShowMnemonic,
+         Qt::TextSingleLine, false},
         {"centre and right: centre wins", DT_CENTER | DT_RIGHT, Qt::AlignHCenter, Qt::AlignRight, false},
         {"vertical centre needs a single line", DT_VCENTER, Qt::AlignTop, Qt::AlignVCenter, false},
-        {"single-line vertical centre", DT_VCENTER | DT_SINGLELINE, Qt::AlignVCenter | Qt::TextSingleLine, Qt::AlignTop, false},
+        {"single-line vertical centre", DT_VCENTER | DT_SINGLELINE, Qt::AlignVCenter | Qt::TextSingleLine, Qt::AlignTop,
+         false},
         {"bottom", DT_BOTTOM | DT_SINGLELINE, Qt::AlignBottom, 0, false},
         {"word break", DT_WORDBREAK, Qt::TextWordWrap, 0, false},
-        {"no prefix, tabs, no clip", DT_NOPREFIX | DT_EXPANDTABS | DT_NOCLIP, Qt::TextExpandTabs | Qt::TextDontClip, Qt::TextShowMnemonic, false},
-        {"right to left keeps DT_LEFT on the left", DT_RTLREADING, Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignRight, true},
+        {"no prefix, tabs, no clip", DT_NOPREFIX | DT_EXPANDTABS | DT_NOCLIP, Qt::TextExpandTabs | Qt::TextDontClip,
+         Qt::TextShowMnemonic, false},
+        {"right to left keeps DT_LEFT on the left", DT_RTLREADING, Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignRight,
+         true},
     };
     for (const auto &C : Cases) {
         const TQt_Text_Flags Q = To_Qt_Text_Flags(C.DT);

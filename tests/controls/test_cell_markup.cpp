@@ -76,12 +76,9 @@ TEST(Cell_Markup, Sizes_Are_Clamped_And_Read_From_The_First_Digit_Run)
         int Size;
         const char *Left;
     } Cases[] = {
-        {"<f_size 200>x", 120, "x"},
-        {"<f_size 2>x", 4, "x"},
-        {"<f_size ab12cd34>x", 12, "x"},
-        {"<f_size 10>", 10, ""},
-        {"<F_SIZE 14>x", 14, "x"},
-        {"<f_size 30", 4, "<f_size 30"},  // unclosed: stays visible, value empty
+        {"<f_size 200>x", 120, "x"},     {"<f_size 2>x", 4, "x"},
+        {"<f_size ab12cd34>x", 12, "x"}, {"<f_size 10>", 10, ""},
+        {"<F_SIZE 14>x", 14, "x"},       {"<f_size 30", 4, "<f_size 30"},  // unclosed: stays visible, value empty
     };
     for (const auto &C : Cases) {
         const auto R = Markup(QString::fromUtf8(C.Text));

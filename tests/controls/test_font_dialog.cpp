@@ -85,8 +85,7 @@ TEST_F(FontTest, ScriptsOfAFaceAreListedOnceWithTheirNumbers)
     EXPECT_EQ(raw.size(), 7);
     EXPECT_EQ(raw.first(), "ANSI_CHARSET");
 
-    EXPECT_EQ(Fill_Charsets("Arial"),
-              TCharset_Items({{"Western", 0}, {"Arabic", 178}, {"Central European", 238}}));
+    EXPECT_EQ(Fill_Charsets("Arial"), TCharset_Items({{"Western", 0}, {"Arabic", 178}, {"Central European", 238}}));
     EXPECT_EQ(Fill_Charsets("Courier New"), TCharset_Items({{"Western", 0}, {"Unknown charset 99", 0}}));
 }
 
@@ -127,7 +126,7 @@ TEST_F(FontTest, TypingSearchesCompletesAndBackspaceLeavesTheBoxAsTyped)
     EXPECT_EQ(find->selectedText(), "lack");
     EXPECT_EQ(Current_Font(dialog), "Arial Black");
 
-    QTest::keyClick(find, Qt::Key_Backspace); // removes the completed part
+    QTest::keyClick(find, Qt::Key_Backspace);  // removes the completed part
     QTest::keyClick(find, Qt::Key_Backspace);
     EXPECT_EQ(find->text(), "Arial ");
     EXPECT_FALSE(find->hasSelectedText());
@@ -145,13 +144,13 @@ TEST_F(FontTest, ArrowAndPageKeysInTheSearchBoxMoveWithinTheList)
         Qt::Key Key;
         QString Expected;
     } cases[] = {
-        {"Arial", Qt::Key_Down, "Arial Black"},  {"Verdana", Qt::Key_Down, "Verdana"},
-        {"Arial", Qt::Key_Up, "Arial"},          {"Tahoma", Qt::Key_Up, "Courier New"},
-        {"Arial", Qt::Key_PageDown, "Verdana"},  {"Verdana", Qt::Key_PageUp, "Arial"},
+        {"Arial", Qt::Key_Down, "Arial Black"}, {"Verdana", Qt::Key_Down, "Verdana"},
+        {"Arial", Qt::Key_Up, "Arial"},         {"Tahoma", Qt::Key_Up, "Courier New"},
+        {"Arial", Qt::Key_PageDown, "Verdana"}, {"Verdana", Qt::Key_PageUp, "Arial"},
     };
     for (const auto &c : cases) {
         Tfrm_Font_Dialog dialog;
-        dialog.resize(547, 600); // the list shows more rows than there are faces
+        dialog.resize(547, 600);  // the list shows more rows than there are faces
         dialog.Font = {c.Start, 0, 10};
         dialog.show();
         QTest::keyClick(dialog.txt_Font_Find, c.Key);
@@ -208,7 +207,7 @@ TEST_F(FontTest, ApplyThenCancelKeepsTheAppliedFont)
         d.txt_Size->setText("16");
         d.cmb_Charset->setCurrentIndex(d.cmb_Charset->findText("Hebrew"));
         d.bt_Apply->click();
-        QTest::keyClicks(d.txt_Font_Find, "o"); // still Tahoma; then choose another face
+        QTest::keyClicks(d.txt_Font_Find, "o");  // still Tahoma; then choose another face
         d.txt_Font_Find->selectAll();
         QTest::keyClicks(d.txt_Font_Find, "cou");
         d.bt_Cancel->click();
@@ -231,7 +230,7 @@ TEST_F(FontTest, OkWithoutSelectionKeepsFaceScriptAndSize)
         EXPECT_EQ(d.lst_Font_Name->currentRow(), -1);
         EXPECT_EQ(d.cmb_Charset->count(), 0);
         d.txt_Size->setText("0");
-        d.bt_Apply->click(); // no On_Apply: nothing happens
+        d.bt_Apply->click();  // no On_Apply: nothing happens
         d.bt_Ok->click();
         return d.Result();
     });

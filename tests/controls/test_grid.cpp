@@ -268,7 +268,7 @@ TEST(Grid, SelectionEventsComeFirstAndMayRefuseByCodeKeyAndClick)
     Grid.OnMouseDown = [&](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { Events << "mouse down"; };
 
     Grid.SetRow(3);
-    Grid.SetRow(3); // no change, no event
+    Grid.SetRow(3);  // no change, no event
     QTest::keyClick(&Grid, Qt::Key_Down);
     Shown.Click(2, 5);
     EXPECT_EQ(Events, QStringList({"select 1,3 from 1,1", "select 1,4 from 1,3", "select 2,5 from 1,4", "mouse down"}));
@@ -448,7 +448,7 @@ TEST_F(GridSorting, AClickNearTheRightEndOfATitleSortsAndASecondReverses)
         Events << QStringLiteral("after %1 %2").arg(ACol).arg(Ascending);
     };
 
-    Shown.Click(1, 0); // the middle of the title
+    Shown.Click(1, 0);  // the middle of the title
     EXPECT_TRUE(Events.isEmpty());
     const QRect Title = Grid.CellRect(1, 0);
     const QPoint Near_End(Title.width() - 8, Title.height() / 2);

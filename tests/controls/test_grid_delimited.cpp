@@ -18,7 +18,8 @@ namespace {
 QString Read_Fixture(const QString &Name)
 {
     QString Text;
-    EXPECT_TRUE(Decode_Delimited_Bytes(TestSupport::Read_Bytes(TestSupport::Data_Path(Name)), Text)) << Name.toStdString();
+    EXPECT_TRUE(Decode_Delimited_Bytes(TestSupport::Read_Bytes(TestSupport::Data_Path(Name)), Text))
+        << Name.toStdString();
     return Text;
 }
 
@@ -48,8 +49,8 @@ TGridData Empty_Grid()
 TEST(GridDelimited, DelimiterNames)
 {
     const std::pair<const char *, const char *> Cases[] = {
-        {"TAB", "\t"}, {"tab", "\t"}, {"", "\t"}, {"SEMICOLON", ";"}, {"Space", " "},
-        {"comma", ","}, {"|", "|"}, {"::", "::"},
+        {"TAB", "\t"},  {"tab", "\t"},  {"", "\t"}, {"SEMICOLON", ";"},
+        {"Space", " "}, {"comma", ","}, {"|", "|"}, {"::", "::"},
     };
     for (const auto &[Name, Expected] : Cases)
         EXPECT_EQ(Delimiter_Of(QString::fromUtf8(Name)), QString::fromUtf8(Expected)) << Name;
@@ -62,8 +63,8 @@ TEST(GridDelimited, CsvQuoteTable)
         {"a,b", "\"a,b\""},
         {"a;b", "\"a;b\""},
         {"say \"hi\"", "\"say \"\"hi\"\"\""},
-        {"a\tb", "\"ab\""},            // the TAB goes, the quotes stay
-        {"one\r\ntwo", "\"one\ntwo\""}, // one break stays one break
+        {"a\tb", "\"ab\""},              // the TAB goes, the quotes stay
+        {"one\r\ntwo", "\"one\ntwo\""},  // one break stays one break
         {"one\rtwo\nthree", "\"one\ntwo\nthree\""},
         {"", ""},
     };
@@ -161,7 +162,7 @@ TEST(GridDelimited, EmptyFieldsBeforeAFilledOneCostNoMemory)
         const char *File;
         const char *Delimiter;
         int Col_Count;
-        std::vector<std::tuple<int, int, const char *>> Filled; // column, row, text
+        std::vector<std::tuple<int, int, const char *>> Filled;  // column, row, text
     };
     const Case Cases[] = {
         {"grid_sparse/empty_fields.csv", ",", 100002, {{100001, 1, "x"}, {1, 2, "a"}, {2, 2, "b"}}},

@@ -211,7 +211,7 @@ TEST_F(GridClipboard, PastesFromTheCurrentCellWithinTheGrid)
     };
     Controls::Set_Clipboard_Text("a\tb\tbeyond\r\nc\trefused\nd\te");
     Grid.PasteFromClipboard();
-    EXPECT_EQ(Grid.Cells(1, 1), "c1r1"); // pasting is off
+    EXPECT_EQ(Grid.Cells(1, 1), "c1r1");  // pasting is off
     Grid.SetAllowPaste(true);
     Grid.SetReadonly(true);
     QTest::keyClick(&Grid, Qt::Key_V, Qt::ControlModifier);
@@ -266,11 +266,10 @@ TEST_F(GridFiles, SaveWritesEveryFieldQuotedWithADelimiterAfterIt)
     TZelGrid Grid;
     Fill(Grid);
     ASSERT_TRUE(Grid.Save_Delimited_File(File("save.txt")));
-    EXPECT_EQ(TestSupport::Read_Bytes(File("save.txt")),
-              QByteArray("\xEF\xBB\xBF"
-                         "Source\tTranslation\t\r\n"
-                         "\"a, b\"\t\"say \"\"hi\"\"\"\t\r\n"
-                         "\"two\nlines\"\t\xC3\xA9t\xC3\xA9\t\r\n"));
+    EXPECT_EQ(TestSupport::Read_Bytes(File("save.txt")), QByteArray("\xEF\xBB\xBF"
+                                                                    "Source\tTranslation\t\r\n"
+                                                                    "\"a, b\"\t\"say \"\"hi\"\"\"\t\r\n"
+                                                                    "\"two\nlines\"\t\xC3\xA9t\xC3\xA9\t\r\n"));
     ASSERT_TRUE(Grid.Save_Delimited_File(File("save_data.txt"), 1));
     EXPECT_TRUE(TestSupport::Read_Bytes(File("save_data.txt")).startsWith("\xEF\xBB\xBF\"a, b\""));
 }
@@ -281,17 +280,15 @@ TEST_F(GridFiles, ExportSeparatesFieldsAndAsCsvSwitchesToCommas)
     Fill(Grid);
     Grid.SetRow(2);
     ASSERT_TRUE(Grid.Export_Delimited_File(File("export.txt"), 0, false));
-    EXPECT_EQ(TestSupport::Read_Bytes(File("export.txt")),
-              QByteArray("\xEF\xBB\xBF"
-                         "Source\tTranslation\r\n"
-                         "a, b\tsay \"hi\"\r\n"
-                         "two\r\nlines\t\xC3\xA9t\xC3\xA9\r\n"));
+    EXPECT_EQ(TestSupport::Read_Bytes(File("export.txt")), QByteArray("\xEF\xBB\xBF"
+                                                                      "Source\tTranslation\r\n"
+                                                                      "a, b\tsay \"hi\"\r\n"
+                                                                      "two\r\nlines\t\xC3\xA9t\xC3\xA9\r\n"));
     ASSERT_TRUE(Grid.Export_Delimited_File(File("export.csv"), 0, true));
-    EXPECT_EQ(TestSupport::Read_Bytes(File("export.csv")),
-              QByteArray("\xEF\xBB\xBF"
-                         "Source,Translation\r\n"
-                         "\"a, b\",\"say \"\"hi\"\"\"\r\n"
-                         "\"two\nlines\",\xC3\xA9t\xC3\xA9\r\n"));
+    EXPECT_EQ(TestSupport::Read_Bytes(File("export.csv")), QByteArray("\xEF\xBB\xBF"
+                                                                      "Source,Translation\r\n"
+                                                                      "\"a, b\",\"say \"\"hi\"\"\"\r\n"
+                                                                      "\"two\nlines\",\xC3\xA9t\xC3\xA9\r\n"));
     EXPECT_EQ(Grid.DelimiterChar(), ",");
     EXPECT_EQ(Grid.Row(), 2);
 }
@@ -325,7 +322,7 @@ TEST_F(GridFiles, LoadReplacesTheCellsAndGrowsTheGrid)
     ASSERT_TRUE(Grid.Load_Delimited_File(TestSupport::Data_Path("grid/titles.txt"), true));
     EXPECT_EQ(Grid.Rows(0), QStringList({"", "Name", "Value"}));
     EXPECT_EQ(Grid.Rows(1), QStringList({"", "k", "v"}));
-    EXPECT_EQ(Grid.RowCount(), 3); // never shrinks
+    EXPECT_EQ(Grid.RowCount(), 3);  // never shrinks
 
     Grid.SetFieldDelimiter("SEMICOLON");
     ASSERT_TRUE(Grid.Load_Delimited_File(TestSupport::Data_Path("grid/quoted.csv"), false));

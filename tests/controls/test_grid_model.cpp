@@ -81,7 +81,7 @@ TEST(GridModel, SparseRowsBehaveAsAFullTable)
     Data.Set_Col_Count(Cols);
     for (auto &Row : Table)
         Row.resize(Cols);
-    EXPECT_EQ(Cells_Of(Data), Table); // shrinking dropped the cells: growing brings none back
+    EXPECT_EQ(Cells_Of(Data), Table);  // shrinking dropped the cells: growing brings none back
 
     int Filled = 0;
     for (const auto &Row : Table)

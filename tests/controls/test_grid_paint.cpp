@@ -169,7 +169,7 @@ TEST(GridPaint, CellTextHeightAndAdjustingARow)
     // Measuring with a margin leaves less room, so more lines.
     Grid.MeasureMargin = 30;
     EXPECT_GT(Grid.Cell_Text_Height(1, 1), Needed);
-    Grid.MeasureMargin = 500; // too large: taken as 0
+    Grid.MeasureMargin = 500;  // too large: taken as 0
     EXPECT_EQ(Grid.Cell_Text_Height(1, 1), Needed);
     EXPECT_EQ(Grid.MeasureMargin, 0);
 

@@ -113,7 +113,7 @@ TEST_F(GridSort, RowsKeepTheirCellsAndObjects)
     Sort_Rows(Data, 1, 1, true);
     EXPECT_EQ(Column(Data, 2), QStringList({"2", "1", "3"}));
     EXPECT_EQ(Data.Row_Object(1).toInt(), 42);
-    EXPECT_EQ(Data.Cell(1, 0), QString()); // the title row stays where it is
+    EXPECT_EQ(Data.Cell(1, 0), QString());  // the title row stays where it is
 }
 
 TEST_F(GridSort, IdenticalTextsKeepTheirOrderAndCaseVariantsSwap)

@@ -12,8 +12,7 @@
 
 namespace {
 
-class KeyboardLayoutTest : public ::testing::Test
-{
+class KeyboardLayoutTest : public ::testing::Test {
 protected:
     TFake_Keyboard_Service *Use(const QStringList &locales)
     {
@@ -55,8 +54,7 @@ TEST_F(KeyboardLayoutTest, EnglishNameSelectsIgnoringCaseAndBlanksAndRewritesAll
 
 TEST_F(KeyboardLayoutTest, EachNameKindSelectsItsLayout)
 {
-    struct Case
-    {
+    struct Case {
         void (TKeyboardLayout::*Setter)(const QString &);
         QString Name;
     };
@@ -95,8 +93,7 @@ TEST_F(KeyboardLayoutTest, ListsNamesOfTheKindAPropertyNames)
     // A locale no table or QLocale knows has blank names and is left out of every list.
     Use({"en_US", "zz_ZZ", "ar_SA"});
     TKeyboardLayout kb;
-    const struct
-    {
+    const struct {
         QString Prop;
         QStringList Expected;
     } cases[] = {
@@ -174,8 +171,7 @@ TEST_F(KeyboardLayoutTest, ChangeElsewhereFiresOnChangeOnceAndRereads)
 }
 
 // Counts the events an object receives, and sees the program-wide ones as an application filter.
-class Event_Counter : public QObject
-{
+class Event_Counter : public QObject {
 public:
     int Received = 0;
     int Filtered_Changes = 0;
@@ -223,14 +219,13 @@ TEST_F(KeyboardLayoutTest, HookLivesWithItsComponentAndLetsEventsThrough)
 
 TEST(LayoutNames, XkbLayoutsGiveTheirLanguage)
 {
-    const struct
-    {
+    const struct {
         QString Code;
         QString Locale;
     } cases[] = {
-        {"us", "en_US"},           {"ar", "ar_SA"},     {"ara", "ar_SA"},
-        {"de(nodeadkeys)", "de_DE"}, {" GB ", "en_GB"}, {"ca", "fr_CA"},
-        {"mn", "mn_MN"},           {"", ""},            {"zz", ""},
+        {"us", "en_US"},   {"ar", "ar_SA"}, {"ara", "ar_SA"}, {"de(nodeadkeys)", "de_DE"},
+        {" GB ", "en_GB"}, {"ca", "fr_CA"}, {"mn", "mn_MN"},  {"", ""},
+        {"zz", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Xkb_Layout_Locale(c.Code), c.Locale) << c.Code.toStdString();
@@ -250,8 +245,7 @@ TEST(LayoutNames, LanguageOutsideTheTableIsNamedByQLocale)
 
 TEST(LayoutNames, SymbolsNameGivesTheLayoutOfEachGroup)
 {
-    const struct
-    {
+    const struct {
         QString Symbols;
         QStringList Groups;
     } cases[] = {

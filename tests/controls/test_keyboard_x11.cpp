@@ -20,13 +20,9 @@
 namespace {
 
 // One Xvfb for the whole program; it stays up between clients (-noreset) so the layouts stay set.
-class Xvfb_Server
-{
+class Xvfb_Server {
 public:
-    ~Xvfb_Server()
-    {
-        Stop();
-    }
+    ~Xvfb_Server() { Stop(); }
 
     // Empty on success, else why the server could not be used.
     QString Start()
@@ -75,8 +71,7 @@ private:
 };
 
 // An independent client of the same server, to read and change the group as the desktop would.
-class X_Client
-{
+class X_Client {
 public:
     explicit X_Client(const QByteArray &name) : X(XOpenDisplay(name.constData())) {}
     ~X_Client()
@@ -98,8 +93,7 @@ public:
     Display *X;
 };
 
-class KeyboardX11Test : public ::testing::Test
-{
+class KeyboardX11Test : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {

@@ -17,7 +17,8 @@ namespace {
 void Type(QWidget *Widget, const QString &Text)
 {
     for (const QChar C : Text) {
-        const int Key = C == QLatin1Char(' ') ? Qt::Key_Space : (C.isLetterOrNumber() && C.unicode() < 128 ? C.toUpper().unicode() : 0);
+        const int Key = C == QLatin1Char(' ') ? Qt::Key_Space
+                                              : (C.isLetterOrNumber() && C.unicode() < 128 ? C.toUpper().unicode() : 0);
         QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier, QString(C));
         QApplication::sendEvent(Widget, &Press);
         QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier, QString(C));
@@ -229,8 +230,12 @@ TEST_F(Zel_Edit, Numbers_And_Sql_Values)
     struct TCase {
         QString Text;
         int Value;
-    } Cases[] = {{QStringLiteral(" 2.5 "), 2}, {QStringLiteral("3.5"), 4}, {QStringLiteral("-1.5"), -2},
-                 {QStringLiteral("abc"), 0}, {QString(), 0}, {QStringLiteral("12"), 12}};
+    } Cases[] = {{QStringLiteral(" 2.5 "), 2},
+                 {QStringLiteral("3.5"), 4},
+                 {QStringLiteral("-1.5"), -2},
+                 {QStringLiteral("abc"), 0},
+                 {QString(), 0},
+                 {QStringLiteral("12"), 12}};
     for (const auto &C : Cases) {
         Edit.SetText(C.Text);
         EXPECT_EQ(Edit.AsInteger(), C.Value) << C.Text.toStdString();

@@ -35,8 +35,10 @@ TEST(Zel_General, Apply_Text_Filter)
         {"max 1000", Filter(true, false, false, 1000), QStringLiteral("12345"), QStringLiteral("123")},
         {"minus alone reads as 0", Filter(true, false, false, 5), QStringLiteral("-"), QStringLiteral("-")},
         {"only spaces leave one", Filter(false, false, true), QStringLiteral("   "), QStringLiteral(" ")},
-        {"tabs and line breaks trimmed", Filter(false, false, true), QStringLiteral("\t a  b\r\n"), QStringLiteral("a b")},
-        {"kashida: inner spaces kept", Filter(false, true, false), QStringLiteral(" a  \u0640b"), QStringLiteral("a  b")},
+        {"tabs and line breaks trimmed", Filter(false, false, true), QStringLiteral("\t a  b\r\n"),
+         QStringLiteral("a b")},
+        {"kashida: inner spaces kept", Filter(false, true, false), QStringLiteral(" a  \u0640b"),
+         QStringLiteral("a  b")},
         {"no flag changes nothing", Filter(false, false, false), QStringLiteral(" a  "), QStringLiteral(" a  ")},
     };
     for (const auto &C : Cases)
@@ -51,12 +53,12 @@ TEST(Zel_General, Right_To_Left_Letters)
         QString Text;
         bool Rtl;
     } Cases[] = {
-        {QStringLiteral("\u05D0"), true},           // first Hebrew letter
-        {QStringLiteral("\u070D"), true},           // last Syriac sign of the range
+        {QStringLiteral("\u05D0"), true},  // first Hebrew letter
+        {QStringLiteral("\u070D"), true},  // last Syriac sign of the range
         {QStringLiteral("\u070E"), false},
         {QStringLiteral("\u05CF"), false},
         {QStringLiteral("!#$%()*+-=[]^@\u0628"), true},
-        {QStringLiteral("( \u0628"), false},        // a blank is not skipped
+        {QStringLiteral("( \u0628"), false},  // a blank is not skipped
         {QStringLiteral("{\u0628"), false},
         {QStringLiteral("()"), false},
         {QString(), false},
@@ -74,7 +76,8 @@ TEST(Zel_General, Sql_Quote)
         {"a'b", "'a' + CHAR(39) + 'b'"},
         {"50%", "'50' + CHAR(37) + ''"},
         {"", "''"},
-        {"\"%'*,-;<=>", "'' + CHAR(34) + '' + CHAR(37) + '' + CHAR(39) + '' + CHAR(42) + '' + CHAR(44) + '' + CHAR(45) + '' + CHAR(59) + '' + CHAR(60) + '' + CHAR(61) + '' + CHAR(62) + ''"},
+        {"\"%'*,-;<=>", "'' + CHAR(34) + '' + CHAR(37) + '' + CHAR(39) + '' + CHAR(42) + '' + CHAR(44) + '' + CHAR(45) "
+                        "+ '' + CHAR(59) + '' + CHAR(60) + '' + CHAR(61) + '' + CHAR(62) + ''"},
     };
     for (const auto &C : Cases)
         EXPECT_EQ(Sql_Quote(QString::fromUtf8(C.Text)), QString::fromUtf8(C.Quoted)) << C.Text;
@@ -97,14 +100,10 @@ TEST(Zel_General, Windows_Edit_Keys_Are_Recognised)
         Qt::KeyboardModifiers Mods;
         TEdit_Key Expected;
     } Cases[] = {
-        {Qt::Key_C, Qt::ControlModifier, TEdit_Key::Copy},
-        {Qt::Key_Insert, Qt::ControlModifier, TEdit_Key::Copy},
-        {Qt::Key_V, Qt::ControlModifier, TEdit_Key::Paste},
-        {Qt::Key_Insert, Qt::ShiftModifier, TEdit_Key::Paste},
-        {Qt::Key_X, Qt::ControlModifier, TEdit_Key::Cut},
-        {Qt::Key_Delete, Qt::ShiftModifier, TEdit_Key::Cut},
-        {Qt::Key_Z, Qt::ControlModifier, TEdit_Key::Undo},
-        {Qt::Key_Delete, Qt::NoModifier, TEdit_Key::None},
+        {Qt::Key_C, Qt::ControlModifier, TEdit_Key::Copy},  {Qt::Key_Insert, Qt::ControlModifier, TEdit_Key::Copy},
+        {Qt::Key_V, Qt::ControlModifier, TEdit_Key::Paste}, {Qt::Key_Insert, Qt::ShiftModifier, TEdit_Key::Paste},
+        {Qt::Key_X, Qt::ControlModifier, TEdit_Key::Cut},   {Qt::Key_Delete, Qt::ShiftModifier, TEdit_Key::Cut},
+        {Qt::Key_Z, Qt::ControlModifier, TEdit_Key::Undo},  {Qt::Key_Delete, Qt::NoModifier, TEdit_Key::None},
     };
     for (const auto &C : Cases) {
         QKeyEvent Event(QEvent::KeyPress, C.Key, C.Mods);

@@ -97,8 +97,8 @@ TEST_F(Zel_Rich_Edit, Zoom_Is_Stored_As_The_Applied_Ratio)
     } Cases[] = {
         {1.2f, 16384.0f / 13653.0f},
         {0.5f, 8192.0f / 16384.0f},
-        {100.0f, 16384.0f / 257.0f},     // above 64: 63.8
-        {0.001f, 262.0f / 16384.0f},     // below 1/64: 0.016
+        {100.0f, 16384.0f / 257.0f},  // above 64: 63.8
+        {0.001f, 262.0f / 16384.0f},  // below 1/64: 0.016
         {1.0f, 1.0f},
     };
     for (const auto &C : Cases) {
@@ -124,7 +124,9 @@ TEST_F(Zel_Rich_Edit, Line_Spacing_Covers_Every_Paragraph_And_Survives_New_Text)
     auto Heights = [this] {
         QList<qreal> Result;
         for (QTextBlock B = Rich.document()->begin(); B.isValid(); B = B.next())
-            Result << (B.blockFormat().lineHeightType() == QTextBlockFormat::ProportionalHeight ? B.blockFormat().lineHeight() : 100);
+            Result << (B.blockFormat().lineHeightType() == QTextBlockFormat::ProportionalHeight
+                           ? B.blockFormat().lineHeight()
+                           : 100);
         return Result;
     };
     Rich.SetText(QStringLiteral("one\r\ntwo\r\nthree"));

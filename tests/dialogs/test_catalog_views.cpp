@@ -49,10 +49,17 @@ TEST(Po_View_Line, keyword_and_text_of_each_kind_of_line)
 
 TEST(Po_View_Line, lines_are_numbered_as_the_reader_numbers_entries)
 {
-    const QStringList File = {
-        QStringLiteral("# top"), QStringLiteral("msgid \"\""), QStringLiteral("msgstr \"\""), QStringLiteral(""),
-        QStringLiteral("#~ msgid \"old\""), QStringLiteral("#~ msgstr \"\""), QStringLiteral("#~ \"more\""),
-        QStringLiteral(""), QStringLiteral("msgid \"a\""), QStringLiteral("msgstr \"b\""), QStringLiteral("\"c\"")};
+    const QStringList File = {QStringLiteral("# top"),
+                              QStringLiteral("msgid \"\""),
+                              QStringLiteral("msgstr \"\""),
+                              QStringLiteral(""),
+                              QStringLiteral("#~ msgid \"old\""),
+                              QStringLiteral("#~ msgstr \"\""),
+                              QStringLiteral("#~ \"more\""),
+                              QStringLiteral(""),
+                              QStringLiteral("msgid \"a\""),
+                              QStringLiteral("msgstr \"b\""),
+                              QStringLiteral("\"c\"")};
     QList<TPo_View_Line> Lines;
     for (const QString &L : File)
         Lines << Split_Po_View_Line(L, true);
@@ -65,7 +72,8 @@ TEST(Po_View_Line, lines_are_numbered_as_the_reader_numbers_entries)
     EXPECT_EQ(Number_Source_Lines(Lines)[4], 3);
 
     Lines = {Split_Po_View_Line(QStringLiteral(""), true), Split_Po_View_Line(QStringLiteral("msgid \"\""), true),
-             Split_Po_View_Line(QStringLiteral("\"Hello\""), true), Split_Po_View_Line(QStringLiteral("msgstr \"\""), true)};
+             Split_Po_View_Line(QStringLiteral("\"Hello\""), true),
+             Split_Po_View_Line(QStringLiteral("msgstr \"\""), true)};
     // No header in the file: the first message is 1, lines before any entry have none.
     EXPECT_EQ(Number_Source_Lines(Lines), (QList<qint64>{-1, 1, 1, 1}));
 }
@@ -99,7 +107,7 @@ struct Views_Window : Edit_Window {
         return -1;
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Views_Window, the_source_view_lands_on_every_entry_both_ways_obsolete_ones_too)
 {
@@ -110,7 +118,7 @@ TEST_F(Views_Window, the_source_view_lands_on_every_entry_both_ways_obsolete_one
     const QStringList File = QString::fromUtf8(TestSupport::Read_Bytes(Path)).split(u'\n');
     ASSERT_EQ(SG()->RowCount() - 1, File.size() - (File.last().isEmpty() ? 1 : 0));
     EXPECT_EQ(SG()->Cells(1, 1), QStringLiteral("#"));
-    EXPECT_EQ(SG()->Cells(3, 1), QStringLiteral("0")); // a comment before the header belongs to it
+    EXPECT_EQ(SG()->Cells(3, 1), QStringLiteral("0"));  // a comment before the header belongs to it
 
     int Obsolete_Seen = 0;
     for (qint64 I = 1; I < Po_List->Count(); ++I) {
@@ -118,7 +126,8 @@ TEST_F(Views_Window, the_source_view_lands_on_every_entry_both_ways_obsolete_one
         Obsolete_Seen += E.Obsolete;
         // The entry's msgid line carries its index.
         ASSERT_EQ(frm_View_Source->Row_Entry(int(E.Source_Line)), I) << I;
-        EXPECT_TRUE(SG()->Cells(2, int(E.Source_Line)).contains(Unquote_Po_String(E.Msgid.Value)) || E.Msgid.Value == QLatin1String("\"\""));
+        EXPECT_TRUE(SG()->Cells(2, int(E.Source_Line)).contains(Unquote_Po_String(E.Msgid.Value)) ||
+                    E.Msgid.Value == QLatin1String("\"\""));
         // View to main: selecting the line moves the main window.
         SG()->SetRow(First_Row(frm_View_Source, 0));
         SG()->SetRow(int(E.Source_Line));
@@ -168,7 +177,8 @@ TEST_F(Views_Window, a_file_without_header_starting_with_a_byte_order_mark)
 
 TEST_F(Views_Window, the_result_view_shows_exactly_the_bytes_save_writes)
 {
-    for (const char *Fixture : {"dialogs/views.po", "dialogs/tagged.po", "dialogs/no_header_bom.po", "mainwindow/escapes.po"}) {
+    for (const char *Fixture :
+         {"dialogs/views.po", "dialogs/tagged.po", "dialogs/no_header_bom.po", "mainwindow/escapes.po"}) {
         const QString Path = Load(QString::fromUtf8(Fixture));
         Po_List->Entry(1).Comments << QStringLiteral("edited");
         // The revision date holds the minute: a save in the next minute is measured again.

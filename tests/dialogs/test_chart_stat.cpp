@@ -51,8 +51,6 @@ bool Has_Text(const QImage &Picture, const QRect &Area, bool Blue)
     return false;
 }
 
-
-
 }  // namespace
 
 TEST(Chart, bars_stand_in_proportion_to_the_counts_in_both_directions)
@@ -73,7 +71,8 @@ TEST(Chart, bars_stand_in_proportion_to_the_counts_in_both_directions)
         EXPECT_EQ(S[Chart_Total].Bar.Top, Bottom - 144);  // four fifths of the plot
         EXPECT_EQ(S[Chart_Total].Bar.Right - S[Chart_Total].Bar.Left, 2);
         // The total's caption, grey and upright-rotated, to the total bar's inner side.
-        const QRect Caption_Side = Rtl ? QRect(S[Chart_Total].Bar.Right, 0, 20, 200) : QRect(0, 0, S[Chart_Total].Bar.Left, 200);
+        const QRect Caption_Side =
+            Rtl ? QRect(S[Chart_Total].Bar.Right, 0, 20, 200) : QRect(0, 0, S[Chart_Total].Bar.Left, 200);
         EXPECT_TRUE(Has_Text(Picture, Caption_Side, false));
         // Left to right the bars follow their order and the obsolete bar stands apart; right to
         // left the same places are mirrored.
@@ -104,7 +103,8 @@ TEST(Chart, zero_and_out_of_scale_counts_draw_sound_pictures)
                 continue;  // two pixels wide, checked by its rectangle
             EXPECT_NEAR(Painted_Height(Picture, C.S[I]), C.Expected_Heights[I], 1) << C.Name << " bar " << I;
         }
-        EXPECT_NEAR(C.S[Chart_Total].Bar.Bottom - C.S[Chart_Total].Bar.Top, C.Expected_Heights[Chart_Total], 1) << C.Name;
+        EXPECT_NEAR(C.S[Chart_Total].Bar.Bottom - C.S[Chart_Total].Bar.Top, C.Expected_Heights[Chart_Total], 1)
+            << C.Name;
         // The grey baseline, and the total's count always written at the left edge.
         EXPECT_EQ(Picture.pixelColor(100, 182), QColor(128, 128, 128)) << C.Name;
         EXPECT_TRUE(Has_Text(Picture, QRect(0, C.S[Chart_Total].Bar.Top - 16, 40, 16), true)) << C.Name;

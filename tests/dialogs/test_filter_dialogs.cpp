@@ -76,7 +76,7 @@ struct Filter_Dialogs : Menu_Window {
 
 const QList<qint64> Filter_Dialogs::All{1, 2, 3, 4, 5, 6, 7, 8};
 
-} // namespace
+}  // namespace
 
 TEST_F(Filter_Dialogs, a_row_chosen_in_the_reference_or_domain_list_leaves_exactly_its_entries)
 {
@@ -108,7 +108,8 @@ TEST_F(Filter_Dialogs, a_row_chosen_in_the_reference_or_domain_list_leaves_exact
             (Form.get()->*C.Command)->trigger();
         }
         if (C.Command == &Tfrm_main::mnu_View_Reference) {
-            EXPECT_EQ(Shown, (QList<QStringList>{{"src/ui/main.c", "3"}, {"src/io/file.c", "3"}, {"lib/print.c", "1"}}));
+            EXPECT_EQ(Shown,
+                      (QList<QStringList>{{"src/ui/main.c", "3"}, {"src/io/file.c", "3"}, {"lib/print.c", "1"}}));
         } else {
             EXPECT_EQ(Shown, (QList<QStringList>{{"extra", "1"}, {"more", "1"}}));
         }
@@ -116,7 +117,8 @@ TEST_F(Filter_Dialogs, a_row_chosen_in_the_reference_or_domain_list_leaves_exact
         EXPECT_TRUE(frm_main->lbl_Filtered->isVisibleTo(frm_main));
     }
     // Cancel leaves the filter as it was.
-    TModal_Answer_Scope Answer([](QDialog *D) { QTest::mouseClick(static_cast<TFilter_List_Form *>(D)->bt_Cancel, Qt::LeftButton); });
+    TModal_Answer_Scope Answer(
+        [](QDialog *D) { QTest::mouseClick(static_cast<TFilter_List_Form *>(D)->bt_Cancel, Qt::LeftButton); });
     Form->mnu_View_Reference->trigger();
     EXPECT_EQ(Listed(), QList<qint64>{7});
 }
@@ -132,7 +134,7 @@ TEST_F(Filter_Dialogs, a_double_click_filters_while_the_list_stays_open_and_each
             QTest::mouseDClick(F->g->viewport(), Qt::LeftButton, Qt::NoModifier, P);
             After_Double_Click = Listed();
             Open_After = F->isVisible();
-            Step_Down(F, 1); // past the last row: stays on row 3
+            Step_Down(F, 1);  // past the last row: stays on row 3
             QTest::mouseClick(F->bt_Ok, Qt::LeftButton);
         });
         Form->mnu_View_Reference->trigger();
@@ -166,9 +168,9 @@ TEST_F(Filter_Dialogs, typing_a_keyword_filters_at_once_and_reset_gives_back_eve
     };
     // Each keyword is typed after Reset, one key at a time; the grid follows every key.
     const Case Cases[] = {
-        {"OPEN", {1, 3, 8}},   // letter case does not count
+        {"OPEN", {1, 3, 8}},  // letter case does not count
         {"open f", {3}},
-        {"ouvert", {6}},       // translations count too
+        {"ouvert", {6}},  // translations count too
         {"zzz", {}},
     };
     for (const Case &C : Cases) {

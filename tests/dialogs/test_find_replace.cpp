@@ -18,7 +18,8 @@ namespace {
 // "Datei zeigt"; 3 plural "%d Datei" / "%d Dateien"; 4 msgid Datei, msgstr Ordner; 5 with escaped
 // quotes and DATEI; 6 Dateiname; 7 "Zeile\n"; 8 Save (context, untranslated); 9 save; 10 Save as;
 // 11 SAVE (fuzzy); 12 plural, untranslated; 13 obsolete Save.
-std::unique_ptr<TPoList> Load_Fixture(const QString &Path = TestSupport::Data_Path(QStringLiteral("find_replace/find.po")))
+std::unique_ptr<TPoList>
+Load_Fixture(const QString &Path = TestSupport::Data_Path(QStringLiteral("find_replace/find.po")))
 {
     auto List = std::make_unique<TPoList>();
     List->Set_FileName(Path);
@@ -76,7 +77,7 @@ QMap<QString, QStringList> Saved_And_Compiled(TPoList &List, const QString &Fold
     return Result;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Find_In_Translations, lists_the_entries_whose_translation_holds_the_text)
 {
@@ -86,16 +87,16 @@ TEST(Find_In_Translations, lists_the_entries_whose_translation_holds_the_text)
         quint8 Options;
         QList<int> Expected;
     } Cases[] = {
-        {"datei", 0, {1, 2, 3, 5, 6}},               // case ignored; msgid "Datei" of 4 never counts
-        {"Datei", Case, {1, 2, 3, 6}},                // DATEI of 5 drops out
-        {"Datei", Case | Word, {1, 2, 3}},            // not Dateiname, and form 0 of 3 counts
-        {"Dateien", 0, {3}},                          // the second plural form alone
-        {"die Datei", Case, {2}},                     // across two continuation lines
-        {"\"hallo\"", 0, {5}},                        // a typed quote finds the escaped one
-        {"\\\"hallo\\\"", 0, {5}},                    // and so does the escape typed as stored
+        {"datei", 0, {1, 2, 3, 5, 6}},      // case ignored; msgid "Datei" of 4 never counts
+        {"Datei", Case, {1, 2, 3, 6}},      // DATEI of 5 drops out
+        {"Datei", Case | Word, {1, 2, 3}},  // not Dateiname, and form 0 of 3 counts
+        {"Dateien", 0, {3}},                // the second plural form alone
+        {"die Datei", Case, {2}},           // across two continuation lines
+        {"\"hallo\"", 0, {5}},              // a typed quote finds the escaped one
+        {"\\\"hallo\\\"", 0, {5}},          // and so does the escape typed as stored
         {"Zeile\\n", 0, {7}},
-        {"n", Case | Word, {}},                       // the n of a \n escape is no word
-        {"Open", 0, {}},                              // source texts are never searched
+        {"n", Case | Word, {}},  // the n of a \n escape is no word
+        {"Open", 0, {}},         // source texts are never searched
         {"", 0, {}},
     };
     for (const Case_Row &C : Cases) {
@@ -116,16 +117,22 @@ TEST(Replace_In_Translations, stores_valid_strings_that_compile_to_the_expected_
         const char *Replace;
         quint8 Options;
         qint64 Changed;
-        QMap<QString, QStringList> Expected; // msgid -> msgstr forms as msgunfmt gives them
+        QMap<QString, QStringList> Expected;  // msgid -> msgstr forms as msgunfmt gives them
     } Cases[] = {
-        {"Datei", "Akte \"X\"", Case | Word, 3,
+        {"Datei",
+         "Akte \"X\"",
+         Case | Word,
+         3,
          {{"Open file", {"Akte \\\"X\\\" öffnen"}},
           {"Save the file now and close every window that shows it",
            {"Die Akte \\\"X\\\" jetzt speichern und jedes Fenster schließen, das die Akte \\\"X\\\" zeigt"}},
           {"%d file", {"%d Akte \\\"X\\\"", "%d Dateien"}},
           {"Dateiname", {"Dateiname"}}}},
         // A hit across the continuation lines; a stray backslash is doubled, a valid escape kept.
-        {"die datei", "C:\\Daten\\t", 0, 1,
+        {"die datei",
+         "C:\\Daten\\t",
+         0,
+         1,
          {{"Save the file now and close every window that shows it",
            {"C:\\\\Daten\\t jetzt speichern und jedes Fenster schließen, das C:\\\\Daten\\t zeigt"}}}},
         // A typed \n escape stays an escape; a real line break becomes a blank.
@@ -153,7 +160,8 @@ TEST(Replace_In_Translations, stores_valid_strings_that_compile_to_the_expected_
 TEST(Replace_In_Translations, marks_only_changed_entries_and_ignores_a_stale_index)
 {
     auto List = Load_Fixture();
-    EXPECT_FALSE(uFind::Replace_In_Entry(*List, 4, QStringLiteral("Datei"), QStringLiteral("X"), 0)); // only its msgid has it
+    EXPECT_FALSE(
+        uFind::Replace_In_Entry(*List, 4, QStringLiteral("Datei"), QStringLiteral("X"), 0));  // only its msgid has it
     EXPECT_FALSE(List->Entry(4).Modified);
     EXPECT_FALSE(uFind::Replace_In_Entry(*List, 99, QStringLiteral("Datei"), QStringLiteral("X"), 0));
     EXPECT_EQ(uFind::Replace_All(*List, {QStringLiteral("99"), QStringLiteral("-1"), QStringLiteral("x")},
@@ -173,13 +181,13 @@ TEST(Find_In_Sources, matches_whole_source_texts_only)
         quint8 Options;
         QList<int> Expected;
     } Cases[] = {
-        {"Save", 0, {8, 9, 11, 13}},                 // never "Save as" or the long one; obsolete too
-        {"Save", Word, {8, 9, 11, 13}},              // whole word changes nothing
+        {"Save", 0, {8, 9, 11, 13}},     // never "Save as" or the long one; obsolete too
+        {"Save", Word, {8, 9, 11, 13}},  // whole word changes nothing
         {"Save", Case, {8, 13}},
-        {"save", uFind::Untranslated_Only, {8}},      // a translated (or fuzzy) entry is skipped
+        {"save", uFind::Untranslated_Only, {8}},  // a translated (or fuzzy) entry is skipped
         {"%d item", uFind::Untranslated_Only, {12}},
-        {"%d file", uFind::Untranslated_Only, {}},    // its translation is in a plural form
-        {"Say \"hi\"", Case, {5}},                   // as the grid shows it
+        {"%d file", uFind::Untranslated_Only, {}},  // its translation is in a plural form
+        {"Say \"hi\"", Case, {5}},                  // as the grid shows it
         {"Line\\n", 0, {7}},
         {"Sav", 0, {}},
     };
@@ -201,13 +209,13 @@ TEST(Store_Found_Translation, writes_one_valid_string_to_msgstr_or_the_first_plu
 
     const TPoEntry &Long = List->Entry(2);
     EXPECT_EQ(Long.Msgstr.Value, QStringLiteral("\"Kurz \\\"und\\\" gut\\\\\""));
-    EXPECT_TRUE(Long.Msgstr.Lines.isEmpty()); // the continuation lines are gone
+    EXPECT_TRUE(Long.Msgstr.Lines.isEmpty());  // the continuation lines are gone
     EXPECT_TRUE(Long.Modified && Long.Translated);
     const TPoEntry &Plural = List->Entry(12);
     EXPECT_EQ(Plural.Msgstr_Forms.at(0).Value, QStringLiteral("\"%d Stück\""));
     EXPECT_EQ(Plural.Msgstr_Forms.at(1).Value, QStringLiteral("\"\""));
     EXPECT_TRUE(Plural.Translated);
-    EXPECT_TRUE(List->Entry(11).Fuzzy); // the fuzzy mark stays
+    EXPECT_TRUE(List->Entry(11).Fuzzy);  // the fuzzy mark stays
 
     const auto Saved = Saved_And_Compiled(*List, Dir.path());
     EXPECT_EQ(Saved.value(QStringLiteral("Save the file now and close every window that shows it")),
@@ -225,7 +233,7 @@ TEST(Find_Record, seek_wraps_to_the_first_hit_and_a_replaced_catalog_leaves_no_h
     ASSERT_EQ(R.Results, Hits({1, 2, 3, 5, 6}));
     R.Seek(4);
     EXPECT_EQ(R.Hit_Index(), 5);
-    R.Seek(7); // past the last hit: back to the first
+    R.Seek(7);  // past the last hit: back to the first
     EXPECT_EQ(R.Hit_Index(), 1);
     R.Clear();
     EXPECT_EQ(R.Hit_Index(), 0);

@@ -44,7 +44,8 @@ TEST_F(About_Box, opens_from_help_in_english_and_in_arabic)
     EXPECT_FALSE(frm_About->isVisible());
 
     ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
-    ASSERT_TRUE(u_Localize::Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    ASSERT_TRUE(
+        u_Localize::Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
     Form->mnu_About->trigger();
     ASSERT_TRUE(frm_About->isVisible());
     EXPECT_EQ(frm_About->layoutDirection(), Qt::RightToLeft);
@@ -84,6 +85,7 @@ TEST(About_Info, date_and_translator_lines)
               QStringLiteral("2026  3  7"));
     EXPECT_TRUE(uAbout::Translator_Lines({}).isEmpty());
     EXPECT_TRUE(uAbout::Translator_Lines({{QStringLiteral("translator name"), QStringLiteral("a@b")}}).isEmpty());
-    EXPECT_EQ(uAbout::Translator_Lines({{QStringLiteral("Ana"), QStringLiteral("ana@x")}, {QStringLiteral("Bo"), QString()}}),
-              (QStringList{QStringLiteral("   Ana      ana@x"), QStringLiteral("   Bo      ")}));
+    EXPECT_EQ(
+        uAbout::Translator_Lines({{QStringLiteral("Ana"), QStringLiteral("ana@x")}, {QStringLiteral("Bo"), QString()}}),
+        (QStringList{QStringLiteral("   Ana      ana@x"), QStringLiteral("   Bo      ")}));
 }

@@ -62,7 +62,8 @@ struct Find_Dialogs : Loaded_Window {
         ASSERT_EQ(Current_Index, Index);
     }
     // Opens the dialog by the main window's command and waits until it is shown.
-    template <typename T> static T *Open(QAction *Command, T *Dialog)
+    template <typename T>
+    static T *Open(QAction *Command, T *Dialog)
     {
         Command->trigger();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Dialog));
@@ -100,13 +101,13 @@ struct Find_Dialogs : Loaded_Window {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Find_Dialogs, replace_steps_through_the_hits_and_replace_all_changes_the_rest_once)
 {
     Show_Entry_In_Main(1);
     auto *D = Open(Form->mnu_Find_And_Replace, frm_FindAndReplace);
-    EXPECT_EQ(D->txt_Find->Text(), QStringLiteral("Datei öffnen")); // the shown translation
+    EXPECT_EQ(D->txt_Find->Text(), QStringLiteral("Datei öffnen"));  // the shown translation
     EXPECT_FALSE(D->g->isVisible());
 
     Type(D->txt_Find, QStringLiteral("Datei"));
@@ -114,14 +115,14 @@ TEST_F(Find_Dialogs, replace_steps_through_the_hits_and_replace_all_changes_the_
     Alt_Key(D, Qt::Key_C, D->chk_MatchCase);
     Alt_Key(D, Qt::Key_W, D->chk_WholeWord);
     EXPECT_TRUE(D->chk_MatchCase->isChecked() && D->chk_WholeWord->isChecked());
-    Alt_Key(D, Qt::Key_N, D->bt_FindAll); // Find All
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll);  // Find All
     EXPECT_EQ(D->StatusBar->currentMessage(), QStringLiteral("3 entries found."));
     EXPECT_TRUE(D->g->isVisible());
     EXPECT_GE(D->height(), 380);
     ASSERT_EQ(D->g->RowCount(), 4);
     EXPECT_EQ(D->g->Cells(1, 3), QStringLiteral("3"));
     EXPECT_EQ(D->g->Cells(2, 3), QStringLiteral("%d Datei"));
-    EXPECT_EQ(Current_Index, 2); // the first hit after the shown entry
+    EXPECT_EQ(Current_Index, 2);  // the first hit after the shown entry
 
     // Replace changes the shown hit (across its continuation lines) and moves on.
     Press(D, D->bt_Replace);
@@ -137,7 +138,7 @@ TEST_F(Find_Dialogs, replace_steps_through_the_hits_and_replace_all_changes_the_
     EXPECT_EQ(Message_Text(Po_List->Entry(3).Msgstr_Forms.at(1)), QStringLiteral("%d Dateien"));
     EXPECT_EQ(Main_Cell(1), QStringLiteral("Akte \"X\" öffnen"));
     EXPECT_EQ(D->g->Cells(2, 1), QStringLiteral("Akte \"X\" öffnen"));
-    EXPECT_EQ(Modified_Calls, 2); // once for all of them
+    EXPECT_EQ(Modified_Calls, 2);  // once for all of them
     EXPECT_TRUE(Po_List->Modified);
 
     // Nothing left to replace: the catalog is not marked again.
@@ -160,7 +161,7 @@ TEST_F(Find_Dialogs, find_next_wraps_and_a_changed_find_text_searches_again)
         Visited += Current_Index;
     }
     EXPECT_EQ(Visited, (QList<qint64>{3, 5, 6, 1, 2}));
-    EXPECT_EQ(D->g->Row(), 2); // the result row of entry 2
+    EXPECT_EQ(D->g->Row(), 2);  // the result row of entry 2
 
     // Clicking a result row shows its entry, and Find Next goes on from there.
     const QRect Cell = D->g->CellRect(1, 4);
@@ -221,7 +222,7 @@ TEST_F(Find_Dialogs, translate_all_gives_every_matching_source_the_translation)
         EXPECT_TRUE(Po_List->Entry(Index).Modified && Po_List->Entry(Index).Translated) << Index;
     }
     EXPECT_TRUE(Po_List->Entry(11).Fuzzy);
-    EXPECT_EQ(Po_List->Entry(10).Msgstr.Value, QStringLiteral("\"\"")); // "Save as" is another text
+    EXPECT_EQ(Po_List->Entry(10).Msgstr.Value, QStringLiteral("\"\""));  // "Save as" is another text
     EXPECT_EQ(D->g->Cells(3, 1), QStringLiteral("Sichern"));
     EXPECT_EQ(Modified_Calls, 1);
 }
@@ -246,7 +247,7 @@ TEST_F(Find_Dialogs, translate_writes_the_shown_plural_hit_to_its_first_form)
     // Now translated, it is no longer found with "untranslated only".
     Alt_Key(D, Qt::Key_N, D->bt_FindAll);
     EXPECT_EQ(D->StatusBar->currentMessage(), QStringLiteral("No match found."));
-    EXPECT_EQ(D->g->RowCount(), 2); // the title row and one empty row
+    EXPECT_EQ(D->g->RowCount(), 2);  // the title row and one empty row
     EXPECT_TRUE(D->g->Cells(1, 1).isEmpty());
 }
 
@@ -256,7 +257,7 @@ TEST_F(Find_Dialogs, a_right_to_left_interface_mirrors_the_dialogs)
     Localization.Target_Language.Orientation = QStringLiteral("rtl");
     auto *D = Open(Form->mnu_Find_And_Translate, frm_FindAndTranslate);
     EXPECT_TRUE(D->isRightToLeft());
-    EXPECT_EQ(D->txt_Find->layoutDirection(), Qt::LeftToRight); // source texts read left to right
+    EXPECT_EQ(D->txt_Find->layoutDirection(), Qt::LeftToRight);  // source texts read left to right
     D->close();
     Localization.Target_Language.Orientation = Old;
     Open(Form->mnu_Find_And_Translate, frm_FindAndTranslate);

@@ -24,8 +24,8 @@ QString List_File() { return TestSupport::App_Folder() + QStringLiteral("list/is
 void Install_List(const QString &Fixture)
 {
     QFile::remove(List_File());
-    ASSERT_TRUE(TestSupport::Write_Bytes(List_File(),
-                                         TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/") + Fixture))));
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        List_File(), TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/") + Fixture))));
 }
 
 struct Language_List : ::testing::TestWithParam<const char *> {
@@ -86,9 +86,9 @@ TEST_P(Language_List, a_code_selects_its_language_and_select_returns_it)
 TEST_P(Language_List, cancel_and_the_close_box_return_nothing)
 {
     F.Set_Language(QStringLiteral("ara"));
-    const std::function<void(QDialog *)> Ways[] = {[&](QDialog *) { F.bt_Close->click(); },
-                                                   [](QDialog *D) { D->close(); },
-                                                   [&](QDialog *) { QTest::keyClick(F.windowHandle(), Qt::Key_Escape); }};
+    const std::function<void(QDialog *)> Ways[] = {
+        [&](QDialog *) { F.bt_Close->click(); }, [](QDialog *D) { D->close(); },
+        [&](QDialog *) { QTest::keyClick(F.windowHandle(), Qt::Key_Escape); }};
     for (const auto &Way : Ways) {
         F.Selected = true;  // left from an earlier showing
         TModal_Answer_Scope Close(Way);
@@ -185,13 +185,13 @@ TEST(Language_List_Find, wraps_and_stays_when_nothing_matches)
         bool Next;
         qint64 Expected;
     } Cases[] = {
-        {1, "ara", false, 1},   // the selected node still matches
-        {1, "ara", true, 2},    // find next
-        {2, "ara", true, 1},    // wraps past the end (and "languages" does not hold "ara")
-        {4, "FR", true, 3},     // the last node wraps to the top
-        {3, "xyz", true, 3},    // no hit: stays
-        {3, "", true, 3},       // nothing to find
-        {-1, "fr", false, 3},   // no selection: from the top
+        {1, "ara", false, 1},  // the selected node still matches
+        {1, "ara", true, 2},   // find next
+        {2, "ara", true, 1},   // wraps past the end (and "languages" does not hold "ara")
+        {4, "FR", true, 3},    // the last node wraps to the top
+        {3, "xyz", true, 3},   // no hit: stays
+        {3, "", true, 3},      // nothing to find
+        {-1, "fr", false, 3},  // no selection: from the top
     };
     for (const Case &C : Cases)
         EXPECT_EQ(uLanguage_List::Find_Node(Texts, C.Selected, QString::fromLatin1(C.Text), C.Next), C.Expected)

@@ -56,14 +56,14 @@ int Run_Tool(const QStringList &Args)
     P.waitForFinished(30000);
     return P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
 }
-} // namespace
+}  // namespace
 
 TEST_F(Editor_Window, texts_stored_through_apply_come_back_the_same_and_the_file_passes_msgfmt)
 {
     struct Case {
         const char *Fault;
-        const char *Typed;     // the translation pane's text (display form)
-        const char *Shown;     // what the pane shows after Apply and a new load
+        const char *Typed;  // the translation pane's text (display form)
+        const char *Shown;  // what the pane shows after Apply and a new load
     };
     const Case Cases[] = {
         {"a tab escape stays an escape", "Tab\\there", "Tab\\there"},
@@ -71,7 +71,8 @@ TEST_F(Editor_Window, texts_stored_through_apply_come_back_the_same_and_the_file
         {"an escaped backslash is kept", "C:\\\\dir\\\\file", "C:\\\\dir\\\\file"},
         {"a line break after the escape survives", "one\\n\r\ntwo", "one\\n\r\ntwo"},
         {"an escape that is not valid keeps its backslash as a character", "50\\% off", "50\\\\% off"},
-        {"right-to-left text is kept", "\xd8\xa7\xd9\x81\xd8\xaa\xd8\xad \xd8\xa7\xd9\x84\xd9\x85\xd9\x84\xd9\x81", "\xd8\xa7\xd9\x81\xd8\xaa\xd8\xad \xd8\xa7\xd9\x84\xd9\x85\xd9\x84\xd9\x81"},
+        {"right-to-left text is kept", "\xd8\xa7\xd9\x81\xd8\xaa\xd8\xad \xd8\xa7\xd9\x84\xd9\x85\xd9\x84\xd9\x81",
+         "\xd8\xa7\xd9\x81\xd8\xaa\xd8\xad \xd8\xa7\xd9\x84\xd9\x85\xd9\x84\xd9\x81"},
     };
     for (const Case &C : Cases) {
         Open(4);
@@ -84,7 +85,8 @@ TEST_F(Editor_Window, texts_stored_through_apply_come_back_the_same_and_the_file
         // The main window's editor shows what was stored.
         EXPECT_EQ(Form->txtMsgStr->Text(), QString::fromUtf8(C.Shown)) << C.Fault;
         ASSERT_TRUE(Save_Catalog());
-        EXPECT_EQ(Run_Tool({QStringLiteral("-c"), QStringLiteral("-o"), Dir.filePath(QStringLiteral("t.mo")), Path}), 0) << C.Fault;
+        EXPECT_EQ(Run_Tool({QStringLiteral("-c"), QStringLiteral("-o"), Dir.filePath(QStringLiteral("t.mo")), Path}), 0)
+            << C.Fault;
     }
 }
 
@@ -94,7 +96,7 @@ TEST_F(Editor_Window, a_plural_entry_is_edited_through_its_first_form_and_apply_
     EXPECT_EQ(M()->txt_Id->Text(), QStringLiteral("%d file"));
     EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("%d Datei"));
     Po_List->Set_Modified(false);
-    M()->bt_Save->click(); // unchanged: still stored and marked
+    M()->bt_Save->click();  // unchanged: still stored and marked
     EXPECT_TRUE(Po_List->Modified);
     M()->txt_Msg->SetText(QStringLiteral("%d Akte"));
     M()->bt_Save->click();
@@ -154,14 +156,14 @@ TEST_F(Editor_Window, the_panes_swap_and_the_toggles_keep_each_panes_own_wrap)
 {
     Open(1);
     EXPECT_EQ(M()->splt->orientation(), Qt::Vertical);
-    M()->bt_Swap->click(); // stacked: translation on top now
+    M()->bt_Swap->click();  // stacked: translation on top now
     EXPECT_EQ(M()->splt->widget(0), M()->pnl_Msg_Host);
-    M()->bt_Swap_Horz->click(); // side by side, the top one on the left
+    M()->bt_Swap_Horz->click();  // side by side, the top one on the left
     EXPECT_EQ(M()->splt->orientation(), Qt::Horizontal);
     EXPECT_EQ(M()->splt->widget(0), M()->pnl_Msg_Host);
     EXPECT_EQ(M()->splt->count(), 2);
 
-    M()->bt_WordWrap->click(); // translation pane unwrapped
+    M()->bt_WordWrap->click();  // translation pane unwrapped
     M()->bt_Show_Tags->click();
     EXPECT_EQ(M()->txt_Msg->lineWrapMode(), QTextEdit::NoWrap);
     EXPECT_NE(M()->txt_Id->lineWrapMode(), QTextEdit::NoWrap);

@@ -32,7 +32,7 @@ struct Options_Dialog : Window_Fixture_Base {
     QTemporaryDir Xdg;
     QByteArray Saved_Env[4];
     static constexpr const char *Env_Names[4] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS",
-                                                  "XDG_CONFIG_DIRS"};
+                                                 "XDG_CONFIG_DIRS"};
 
     void SetUp() override
     {
@@ -80,7 +80,7 @@ struct Options_Dialog : Window_Fixture_Base {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Options_Dialog, every_option_set_in_the_dialog_is_read_back_after_ok)
 {
@@ -107,25 +107,34 @@ TEST_F(Options_Dialog, every_option_set_in_the_dialog_is_read_back_after_ok)
          [](const TOptions &O) { return O.Translator.Plural_Form == QLatin1String("nplurals=1; plural=0;"); }},
         {"developer", [](auto *D) { D->txt_Developer_Email->setText(QStringLiteral("dev@x.org")); },
          [](const TOptions &O) { return O.Developer_Email == QLatin1String("dev@x.org"); }},
-        {"row height", [](auto *D) { D->chk_Auto_Row_Height->click(); }, [](const TOptions &O) { return !O.Grid.Auto_Row_Height; }},
+        {"row height", [](auto *D) { D->chk_Auto_Row_Height->click(); },
+         [](const TOptions &O) { return !O.Grid.Auto_Row_Height; }},
         {"reference", [](auto *D) { D->chk_Reference->click(); }, [](const TOptions &O) { return O.Grid.Reference; }},
         {"context", [](auto *D) { D->chk_Context->click(); }, [](const TOptions &O) { return O.Grid.Context; }},
         {"line", [](auto *D) { D->chk_Line_Number->click(); }, [](const TOptions &O) { return O.Grid.Line_Number; }},
         {"length", [](auto *D) { D->chk_Text_Length->click(); }, [](const TOptions &O) { return O.Grid.Text_Length; }},
         {"domain", [](auto *D) { D->chk_Domain->click(); }, [](const TOptions &O) { return O.Grid.Domain; }},
-        {"grid font", [](auto *D) { D->fram_Grid_Font->SetFontSize(14); }, [](const TOptions &O) { return O.Grid.Font.Size == 14; }},
+        {"grid font", [](auto *D) { D->fram_Grid_Font->SetFontSize(14); },
+         [](const TOptions &O) { return O.Grid.Font.Size == 14; }},
         {"source font", [](auto *D) { D->Fram_MsgId_Font->SetFontName(QStringLiteral("DejaVu Sans")); },
          [](const TOptions &O) { return O.Source_Font.Face == QLatin1String("DejaVu Sans"); }},
         {"translation font", [](auto *D) { D->Fram_MsgStr_Font->SetCharsetName(QStringLiteral("Arabic")); },
          [](const TOptions &O) { return O.Translation_Font.Script == QLatin1String("Arabic"); }},
-        {"verify", [](auto *D) { D->chk_Verify_On_Open->click(); }, [](const TOptions &O) { return !O.Verify_On_Open; }},
-        {"skip large", [](auto *D) { D->chk_Skip_Verify_Larg_Files->click(); }, [](const TOptions &O) { return !O.Skip_Large_Verify; }},
-        {"warning", [](auto *D) { D->chk_Show_Warning_On_Translation_Error->click(); }, [](const TOptions &O) { return O.Show_Error_Message; }},
+        {"verify", [](auto *D) { D->chk_Verify_On_Open->click(); },
+         [](const TOptions &O) { return !O.Verify_On_Open; }},
+        {"skip large", [](auto *D) { D->chk_Skip_Verify_Larg_Files->click(); },
+         [](const TOptions &O) { return !O.Skip_Large_Verify; }},
+        {"warning", [](auto *D) { D->chk_Show_Warning_On_Translation_Error->click(); },
+         [](const TOptions &O) { return O.Show_Error_Message; }},
         {"tags", [](auto *D) { D->chk_Validate_Tags->click(); }, [](const TOptions &O) { return !O.Tags_Check; }},
-        {"punctuation", [](auto *D) { D->chk_Validate_Punctuations->click(); }, [](const TOptions &O) { return !O.Punctuations_Check; }},
-        {"double space", [](auto *D) { D->chk_Validate_DoublSpace->click(); }, [](const TOptions &O) { return !O.Double_Space_Check; }},
-        {"length check", [](auto *D) { D->chk_Validate_Length->click(); }, [](const TOptions &O) { return !O.Translation_Length_Check; }},
-        {"numbers", [](auto *D) { D->chk_Validate_Numbers->click(); }, [](const TOptions &O) { return O.Numbers_Check; }},
+        {"punctuation", [](auto *D) { D->chk_Validate_Punctuations->click(); },
+         [](const TOptions &O) { return !O.Punctuations_Check; }},
+        {"double space", [](auto *D) { D->chk_Validate_DoublSpace->click(); },
+         [](const TOptions &O) { return !O.Double_Space_Check; }},
+        {"length check", [](auto *D) { D->chk_Validate_Length->click(); },
+         [](const TOptions &O) { return !O.Translation_Length_Check; }},
+        {"numbers", [](auto *D) { D->chk_Validate_Numbers->click(); },
+         [](const TOptions &O) { return O.Numbers_Check; }},
         {"mo", [](auto *D) { D->chk_Create_Mo_File->click(); }, [](const TOptions &O) { return O.Create_Mo_On_Save; }},
         {"editor", [](auto *D) { D->txt_Editor_Path->setText(QStringLiteral("/usr/bin/kate")); },
          [](const TOptions &O) { return O.Editor.Path == QLatin1String("/usr/bin/kate"); }},
@@ -133,9 +142,11 @@ TEST_F(Options_Dialog, every_option_set_in_the_dialog_is_read_back_after_ok)
          [](const TOptions &O) { return O.Editor.Parameters == QLatin1String("%file -n%line"); }},
         {"memory", [Tm](auto *D) { D->txt_Active_TM->setText(Tm); },
          [](const TOptions &O) { return O.TM.Active_TM.Path == QLatin1String("tm/de.po"); }},
-        {"load on start", [](auto *D) { D->chk_Load_On_Start->click(); }, [](const TOptions &O) { return !O.TM.Active_TM.Load_On_Start; }},
+        {"load on start", [](auto *D) { D->chk_Load_On_Start->click(); },
+         [](const TOptions &O) { return !O.TM.Active_TM.Load_On_Start; }},
         // Checked last: switching the formatting check off leaves the boxes it rules disabled.
-        {"format", [](auto *D) { D->chk_Validate_Format->click(); }, [](const TOptions &O) { return !O.Text_Formatting_Check; }},
+        {"format", [](auto *D) { D->chk_Validate_Format->click(); },
+         [](const TOptions &O) { return !O.Text_Formatting_Check; }},
     };
     bool Disabled = false;
     Open([&](Tfrm_Options *D) {
@@ -148,8 +159,8 @@ TEST_F(Options_Dialog, every_option_set_in_the_dialog_is_read_back_after_ok)
     const TOptions O = Read_Back();
     for (const Row &R : Rows)
         EXPECT_TRUE(R.Stored(O)) << R.Name;
-    EXPECT_TRUE(Options.Grid.Reference); // the record in memory took the choices too
-    EXPECT_GE(Grid_Col_Reference(), 0);  // and the main grid shows the column
+    EXPECT_TRUE(Options.Grid.Reference);  // the record in memory took the choices too
+    EXPECT_GE(Grid_Col_Reference(), 0);   // and the main grid shows the column
 
     // Cancel changes nothing, in the file or in memory.
     const QByteArray Before = TestSupport::Read_Bytes(Options_File());
@@ -177,7 +188,7 @@ TEST_F(Options_Dialog, shows_the_stored_options_and_reopens_on_the_last_page)
         QTest::keyClick(D->windowHandle(), Qt::Key_Return);
         D->bt_Cancel->click();
     });
-    EXPECT_EQ(Shown_Name, QStringLiteral("Ana")); // the file is read again
+    EXPECT_EQ(Shown_Name, QStringLiteral("Ana"));  // the file is read again
     // A stored relative memory path is shown against the program folder, not the current folder.
     EXPECT_EQ(Shown_Tm, QDir::toNativeSeparators(Foundation::Get_App_Path() + QStringLiteral("tm/fr.po")));
     QWidget *Page = nullptr;
@@ -202,8 +213,9 @@ TEST_F(Options_Dialog, language_and_plural_come_from_the_language_list)
             if (D == frm_Language_List) {
                 Asked_For = frm_Language_List->Language_Text;
                 frm_Language_List->Selected = true;
-                frm_Language_List->Selection = TLanguag_Iso{QStringLiteral("German"), QStringLiteral("deu"),
-                                                            QStringLiteral("de;@ger"), QStringLiteral("nplurals=2; plural=(n != 1);"), false};
+                frm_Language_List->Selection =
+                    TLanguag_Iso{QStringLiteral("German"), QStringLiteral("deu"), QStringLiteral("de;@ger"),
+                                 QStringLiteral("nplurals=2; plural=(n != 1);"), false};
                 frm_Language_List->Use_Older_Code = C.Older_Code;
                 return;
             }
@@ -293,8 +305,8 @@ TEST_F(Options_Dialog, choosing_arabic_relocalizes_the_open_dialog)
     });
     EXPECT_TRUE(Rtl);
     EXPECT_TRUE(Title_Changed);
-    EXPECT_TRUE(Read_Back().Language_File.contains(QLatin1String("arabic"))); // stored as by OK
-    EXPECT_TRUE(Form->isRightToLeft()); // the open main window follows
+    EXPECT_TRUE(Read_Back().Language_File.contains(QLatin1String("arabic")));  // stored as by OK
+    EXPECT_TRUE(Form->isRightToLeft());                                        // the open main window follows
 }
 
 TEST_F(Options_Dialog, associating_writes_the_desktop_entry_and_defaults_and_giving_back_restores_the_file)
@@ -324,8 +336,8 @@ TEST_F(Options_Dialog, associating_writes_the_desktop_entry_and_defaults_and_giv
                               "application/x-gettext-translation=tarnelo.desktop\n\n[Added Associations]\n"
                               "image/png=viewer.desktop;\n"));
     QProcess Query;
-    Query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                             QStringLiteral("text/x-gettext-translation")});
+    Query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/x-gettext-translation")});
     ASSERT_TRUE(Query.waitForFinished(30000));
     EXPECT_EQ(Query.readAllStandardOutput().trimmed(), QByteArray("tarnelo.desktop"));
 
@@ -372,7 +384,7 @@ TEST_F(Options_Dialog, icons_are_written_once_as_shipped)
     QDir(Folder).removeRecursively();
     ASSERT_TRUE(TestSupport::Write_Bytes(Folder + QStringLiteral("po.svg"), "mine"));
     frm_Options->Save_File_Icons();
-    EXPECT_EQ(TestSupport::Read_Bytes(Folder + QStringLiteral("po.svg")), QByteArray("mine")); // never overwritten
+    EXPECT_EQ(TestSupport::Read_Bytes(Folder + QStringLiteral("po.svg")), QByteArray("mine"));  // never overwritten
     const QString Shipped = QStringLiteral(TARNELO_TEST_DATA) + QStringLiteral("/../../icons/");
     for (const char *Name : {"pot.svg", "mo.svg"}) {
         EXPECT_EQ(TestSupport::Read_Bytes(Folder + QLatin1String(Name)),
@@ -398,14 +410,14 @@ TEST(File_Association, exec_paths_are_quoted_by_the_desktop_entry_rules)
 TEST_F(Options_Dialog, giving_back_every_type_without_an_earlier_default_leaves_nothing_behind)
 {
     QString Error;
-    ASSERT_TRUE(uRegister::Register_File_Type(QStringLiteral(".po"), QStringLiteral("/opt/my apps/tarnelo"),
-                                              QString(), &Error));
-    ASSERT_TRUE(uRegister::Register_File_Type(QStringLiteral(".mo"), QStringLiteral("/opt/my apps/tarnelo"),
-                                              QString(), &Error));
+    ASSERT_TRUE(uRegister::Register_File_Type(QStringLiteral(".po"), QStringLiteral("/opt/my apps/tarnelo"), QString(),
+                                              &Error));
+    ASSERT_TRUE(uRegister::Register_File_Type(QStringLiteral(".mo"), QStringLiteral("/opt/my apps/tarnelo"), QString(),
+                                              &Error));
     EXPECT_TRUE(TestSupport::Read_Bytes(uRegister::Desktop_File()).contains("\nExec=\"/opt/my apps/tarnelo\" %f\n"));
     EXPECT_EQ(uRegister::Get_Associated_Command(QStringLiteral(".mo")), uRegister::Desktop_Id);
     ASSERT_TRUE(uRegister::Unregister_File_Type(QString(), QStringLiteral(".po"), &Error));
-    EXPECT_TRUE(QFile::exists(uRegister::Desktop_File())); // .mo still opens with it
+    EXPECT_TRUE(QFile::exists(uRegister::Desktop_File()));  // .mo still opens with it
     EXPECT_EQ(uRegister::Get_Associated_Command(QStringLiteral(".po")), QString());
     ASSERT_TRUE(uRegister::Unregister_File_Type(QString(), QStringLiteral(".mo"), &Error));
     EXPECT_FALSE(QFile::exists(uRegister::Desktop_File()));
@@ -417,7 +429,8 @@ TEST_F(Options_Dialog, an_oversized_defaults_list_is_refused_and_left_as_it_is)
     const QByteArray Huge(5 << 20, '#');
     ASSERT_TRUE(TestSupport::Write_Bytes(Mimeapps(), Huge));
     QString Error;
-    EXPECT_FALSE(uRegister::Register_File_Type(QStringLiteral(".po"), QStringLiteral("/usr/bin/tarnelo"), QString(), &Error));
+    EXPECT_FALSE(
+        uRegister::Register_File_Type(QStringLiteral(".po"), QStringLiteral("/usr/bin/tarnelo"), QString(), &Error));
     EXPECT_TRUE(Error.contains(QLatin1String("too large"))) << Error.toStdString();
     EXPECT_EQ(TestSupport::Read_Bytes(Mimeapps()), Huge);
     EXPECT_EQ(uRegister::Get_Associated_Command(QStringLiteral(".po")), QString());

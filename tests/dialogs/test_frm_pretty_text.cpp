@@ -32,7 +32,7 @@ struct Pretty_Window : Edit_Window {
     static QString Source() { return frm_Pretty_Text->txt_Id->document()->toPlainText(); }
     static QString Translation() { return frm_Pretty_Text->txt_Str->document()->toPlainText(); }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Pretty_Window, each_command_opens_it_on_the_current_entry_and_it_follows_the_selection)
 {

@@ -43,8 +43,9 @@ struct Properties : Menu_Window {
         frm_Property = new Tfrm_Property(Form.get());
         frm_Language_List = new Tfrm_Language_List(Form.get());
         QFile::remove(TestSupport::App_Folder() + QStringLiteral("list/iso_langs.sml"));
-        ASSERT_TRUE(TestSupport::Write_Bytes(TestSupport::App_Folder() + QStringLiteral("list/iso_langs.sml"),
-                                             TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
+        ASSERT_TRUE(TestSupport::Write_Bytes(
+            TestSupport::App_Folder() + QStringLiteral("list/iso_langs.sml"),
+            TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
     }
     void TearDown() override
     {
@@ -117,7 +118,9 @@ TEST_F(Properties, header_edits_are_stored_in_order_and_pass_msgfmt)
              L.Set_Language(QStringLiteral("Arabic"));
              L.bt_Select->click();
          },
-         {QStringLiteral("Language: ara"), QStringLiteral("Plural-Forms: nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : n%100>=11 ? 4 : 5)")}},
+         {QStringLiteral("Language: ara"),
+          QStringLiteral("Plural-Forms: nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 "
+                         ": n%100>=11 ? 4 : 5)")}},
         {"plural forms from the list fill an empty language with the older code",
          [](Tfrm_Property &F) {
              F.txt_Lang_Code->clear();
@@ -131,27 +134,30 @@ TEST_F(Properties, header_edits_are_stored_in_order_and_pass_msgfmt)
          },
          {QStringLiteral("Language: fr"), QStringLiteral("Plural-Forms: nplurals=2; plural=(n > 1)")}},
         {"a charset change is not stored: the catalog is saved as UTF-8",
-         [](Tfrm_Property &F) { F.cmb_CharSet->setCurrentText(QStringLiteral("ISO-8859-1")); }, {},
+         [](Tfrm_Property &F) { F.cmb_CharSet->setCurrentText(QStringLiteral("ISO-8859-1")); },
+         {},
          {QStringLiteral("Content-Type: text/plain; charset=UTF-8")}},
         {"empty fields stay empty",
          [](Tfrm_Property &F) {
              F.txt_BugTo->clear();
              F.txt_Lang_Code->clear();
          },
-         {}, {QStringLiteral("Report-Msgid-Bugs-To: "), QStringLiteral("Language: ")}},
+         {},
+         {QStringLiteral("Report-Msgid-Bugs-To: "), QStringLiteral("Language: ")}},
         {"quotes, backslashes and line breaks typed in a value",
          [](Tfrm_Property &F) {
              F.txt_Lang_Team->setText(QStringLiteral("Team \"Fr\" \\ Nord <t@x.org>"));
              F.txt_Plural_Form->setPlainText(QStringLiteral("nplurals=2;\nplural=(n > 1);"));
          },
-         {}, {QStringLiteral("Language-Team: Team \\\"Fr\\\" \\\\ Nord <t@x.org>"),
-              QStringLiteral("Plural-Forms: nplurals=2; plural=(n > 1);")}},
+         {},
+         {QStringLiteral("Language-Team: Team \\\"Fr\\\" \\\\ Nord <t@x.org>"),
+          QStringLiteral("Plural-Forms: nplurals=2; plural=(n > 1);")}},
     };
     const QStringList Order = {QStringLiteral("Project-Id-Version"), QStringLiteral("Report-Msgid-Bugs-To"),
-                               QStringLiteral("POT-Creation-Date"), QStringLiteral("PO-Revision-Date"),
-                               QStringLiteral("Last-Translator"), QStringLiteral("Language-Team"),
-                               QStringLiteral("Language"), QStringLiteral("MIME-Version"),
-                               QStringLiteral("Content-Type"), QStringLiteral("Content-Transfer-Encoding"),
+                               QStringLiteral("POT-Creation-Date"),  QStringLiteral("PO-Revision-Date"),
+                               QStringLiteral("Last-Translator"),    QStringLiteral("Language-Team"),
+                               QStringLiteral("Language"),           QStringLiteral("MIME-Version"),
+                               QStringLiteral("Content-Type"),       QStringLiteral("Content-Transfer-Encoding"),
                                QStringLiteral("Plural-Forms")};
     for (const Case &C : Cases) {
         const QString Path = Load(QStringLiteral("property/catalog.po"));
@@ -177,7 +183,9 @@ TEST_F(Properties, header_edits_are_stored_in_order_and_pass_msgfmt)
         EXPECT_EQ(Code, 0) << C.Name << ": " << Said.toStdString();
         // msgfmt counts what the General page shows.
         const QRegularExpressionMatch M =
-            QRegularExpression(QStringLiteral("(\\d+) translated messages?, (\\d+) fuzzy translations?, (\\d+) untranslated")).match(Said);
+            QRegularExpression(
+                QStringLiteral("(\\d+) translated messages?, (\\d+) fuzzy translations?, (\\d+) untranslated"))
+                .match(Said);
         ASSERT_TRUE(M.hasMatch()) << Said.toStdString();
         EXPECT_EQ(frm_Property->lbl_Translated->text(), M.captured(1));
         EXPECT_EQ(frm_Property->lbl_Fuzzy->text(), M.captured(2));
@@ -241,9 +249,10 @@ TEST_F(Properties, each_command_opens_its_page_and_the_last_page_comes_back)
     Open(Note);
     EXPECT_EQ(Shown, frm_Property->pnl_Errors);
 
-    const std::pair<const char *, QWidget *> Named[] = {
-        {"Header", frm_Property->pnl_Header}, {"Comments", frm_Property->pnl_Comments},
-        {"Extended", frm_Property->pnl_Extended}, {"Auto_Comments", frm_Property->pnl_Auto_Comments}};
+    const std::pair<const char *, QWidget *> Named[] = {{"Header", frm_Property->pnl_Header},
+                                                        {"Comments", frm_Property->pnl_Comments},
+                                                        {"Extended", frm_Property->pnl_Extended},
+                                                        {"Auto_Comments", frm_Property->pnl_Auto_Comments}};
     for (const auto &[Name, Page] : Named) {
         frm_Property->Show_Page(QString::fromLatin1(Name));
         Open(Note);
@@ -261,7 +270,8 @@ TEST_F(Properties, each_command_opens_its_page_and_the_last_page_comes_back)
     // What the pages show.
     EXPECT_EQ(frm_Property->g_Extended->Cells(1, 1), QStringLiteral("X-Custom-Key"));
     EXPECT_EQ(frm_Property->g->Cells(1, 0), QStringLiteral("Greetings of the sample program."));
-    EXPECT_EQ(frm_Property->rtf_Comments->toPlainText(), QStringLiteral("Keep the tone friendly.\nShort lines stay apart."));
+    EXPECT_EQ(frm_Property->rtf_Comments->toPlainText(),
+              QStringLiteral("Keep the tone friendly.\nShort lines stay apart."));
     EXPECT_TRUE(frm_Property->lblFilePath->text().contains(Dir.path()));
     EXPECT_EQ(frm_Property->lbl_Obsolete->text(), QStringLiteral("1"));
     EXPECT_EQ(frm_Property->lbl_Plurals->text(), QStringLiteral("1"));
@@ -411,7 +421,8 @@ TEST_F(Properties, an_arabic_interface_mirrors_the_dialog_but_not_the_header_val
 {
     Load(QStringLiteral("property/catalog.po"));
     ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
-    ASSERT_TRUE(u_Localize::Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    ASSERT_TRUE(
+        u_Localize::Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
     Open([](Tfrm_Property &F) {
         EXPECT_EQ(F.layoutDirection(), Qt::RightToLeft);
         EXPECT_NE(F.bt_Header->text().trimmed(), QStringLiteral("Header"));

@@ -68,7 +68,7 @@ struct Show_Verify : Menu_Window {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Show_Verify, lists_the_msgfmt_error_and_the_own_warning_and_double_clicks_lead_to_their_entries)
 {
@@ -93,13 +93,16 @@ TEST_F(Show_Verify, lists_the_msgfmt_error_and_the_own_warning_and_double_clicks
         {"the warning's row", [] { Double_Click_Row(3); }, 3},
         {"the error's row", [] { Double_Click_Row(1); }, 2},
         {"the empty row between the lists", [] { Double_Click_Row(2); }, 4},
-        {"the saved file's error line, through its line number", [&] { Double_Click_Line(W()->txt_v1, Saved_Line); }, 2},
+        {"the saved file's error line, through its line number", [&] { Double_Click_Line(W()->txt_v1, Saved_Line); },
+         2},
         {"the loaded catalog's error line, through its entry", [&] { Double_Click_Line(W()->txt_v2, Loaded_Line); }, 2},
         {"msgfmt's summary line names no entry", [&] { Double_Click_Line(W()->txt_v2, Summary_Line); }, 4},
-        {"a click below the last line", [] {
+        {"a click below the last line",
+         [] {
              QTest::mouseDClick(W()->txt_v2->viewport(), Qt::LeftButton, Qt::NoModifier,
                                 QPoint(5, W()->txt_v2->viewport()->height() - 3));
-         }, 4},
+         },
+         4},
     };
     for (const Case &C : Cases) {
         Select(4);

@@ -51,11 +51,11 @@ struct Render_Case {
     const char *Fault;
     const char *Text;
     QChar Accelerator;
-    const char *Plain;       // the pane's plain text
-    QStringList Expected;    // its runs
+    const char *Plain;     // the pane's plain text
+    QStringList Expected;  // its runs
 };
 
-} // namespace
+}  // namespace
 
 TEST(Render_Html, tags_entities_escapes_and_the_accelerator_become_formatting)
 {
@@ -76,7 +76,10 @@ TEST(Render_Html, tags_entities_escapes_and_the_accelerator_become_formatting)
         {"a doubled accelerator is the character", "Fish && &Chips", Amp, "Fish & Chips", {"Fish & ", "C/u", "hips"}},
         {"an accelerator before a blank stays", "a & b", Amp, "a & b", {"a & b"}},
         {"a doubled accelerator alone shows once", "R&&D", Amp, "R&D", {"R&D"}},
-        {"the accelerator never turns decoded brackets into tags", "&File &lt;b&gt;", Amp, "File <b>",
+        {"the accelerator never turns decoded brackets into tags",
+         "&File &lt;b&gt;",
+         Amp,
+         "File <b>",
          {"F/u", "ile <b>"}},
         {"a text with tags is not scanned for the accelerator", "<b>&File</b>", Amp, "&File", {"&File/b"}},
         {"sub lowers only until its end tag", "<sub>2</sub>x", {}, "2x", {"2/v", "x"}},
@@ -102,7 +105,7 @@ TEST(Render_Html, list_items_get_bullets_and_the_default_font_is_applied)
     B = B.next();
     EXPECT_EQ(B.text(), QStringLiteral("Two"));
     EXPECT_TRUE(B.textList());
-    EXPECT_FALSE(B.next().textList()); // the line after the last item
+    EXPECT_FALSE(B.next().textList());  // the line after the last item
     const QTextCharFormat F = Pane.document()->begin().begin().fragment().charFormat();
     EXPECT_EQ(F.fontFamilies().toStringList(), QStringList{QStringLiteral("Verdana")});
     EXPECT_EQ(F.fontPointSize(), 12);
@@ -126,10 +129,10 @@ TEST(Render_Html, a_message_naming_files_and_addresses_requests_nothing)
         }
     } Pane;
     Pane.Log = &Requests;
-    const QString Text = QStringLiteral(
-        "<img src=\"file:///etc/passwd\"><link rel=stylesheet href=\"http://example.com/s.css\">"
-        "<style>@import url(file:///etc/hosts);</style><a href=\"http://example.com/\">x</a>"
-        "<img src=\"qrc:/icon.png\"><object data=\"http://example.com/o\"></object>");
+    const QString Text =
+        QStringLiteral("<img src=\"file:///etc/passwd\"><link rel=stylesheet href=\"http://example.com/s.css\">"
+                       "<style>@import url(file:///etc/hosts);</style><a href=\"http://example.com/\">x</a>"
+                       "<img src=\"qrc:/icon.png\"><object data=\"http://example.com/o\"></object>");
     Render_Html(Text, &Pane, QString(), 0, 0, {});
     Pane.resize(400, 300);
     Pane.show();
@@ -150,7 +153,10 @@ TEST(Render_Html, a_message_naming_files_and_addresses_requests_nothing)
     const QString Secret = Dir.filePath(QStringLiteral("secret.png"));
     TestSupport::Write_Bytes(Secret, "secret");
     TPretty_Pane Guarded;
-    EXPECT_TRUE(Guarded.document()->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(Secret)).toByteArray().isEmpty());
+    EXPECT_TRUE(Guarded.document()
+                    ->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(Secret))
+                    .toByteArray()
+                    .isEmpty());
 }
 
 TEST(Pretty_Pane_Text, lines_are_kept_or_joined_into_paragraphs)

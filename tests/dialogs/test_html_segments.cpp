@@ -34,7 +34,7 @@ QStringList Stored_Tags(const TPoMessage &Msg)
     return Tags;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Segment_Rows, rows_pair_the_segments_and_an_empty_translation_gets_the_source_tags)
 {
@@ -46,14 +46,21 @@ TEST(Segment_Rows, rows_pair_the_segments_and_an_empty_translation_gets_the_sour
         QStringList Translation_Col;
     };
     const Case Cases[] = {
-        {"untranslated: tags copied in place, text rows left empty", "<b>Hello</b> world", "",
-         {"<b>", "Hello", "</b>", " world", "", "", ""}, {"<b>", "", "</b>", "", "", "", ""}},
-        {"a longer translation gets a row for every segment", "x", "<i>y</i>",
-         {"x", "", "", "", "", ""}, {"<i>", "y", "</i>", "", "", ""}},
+        {"untranslated: tags copied in place, text rows left empty",
+         "<b>Hello</b> world",
+         "",
+         {"<b>", "Hello", "</b>", " world", "", "", ""},
+         {"<b>", "", "</b>", "", "", "", ""}},
+        {"a longer translation gets a row for every segment",
+         "x",
+         "<i>y</i>",
+         {"x", "", "", "", "", ""},
+         {"<i>", "y", "</i>", "", "", ""}},
         {"an empty message still has one row", "", "", {"", "", "", ""}, {"", "", "", ""}},
     };
     for (const Case &C : Cases) {
-        const TSegment_Rows R = Build_Segment_Rows(Split(QString::fromUtf8(C.Source)), Split(QString::fromUtf8(C.Translation)));
+        const TSegment_Rows R =
+            Build_Segment_Rows(Split(QString::fromUtf8(C.Source)), Split(QString::fromUtf8(C.Translation)));
         EXPECT_EQ(R.Source, C.Source_Col) << C.Fault;
         EXPECT_EQ(R.Translation, C.Translation_Col) << C.Fault;
     }
@@ -118,7 +125,7 @@ int Run_Tool(const QString &Program, const QStringList &Args, QByteArray *Out = 
         *Out = P.readAllStandardOutput();
     return P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
 }
-} // namespace
+}  // namespace
 
 TEST_F(Segments_Window, editing_text_runs_keeps_every_tag_and_the_file_passes_msgfmt)
 {
@@ -136,8 +143,8 @@ TEST_F(Segments_Window, editing_text_runs_keeps_every_tag_and_the_file_passes_ms
         const QStringList Tags = Message_Text(Old) == QLatin1String("") ? Source_Tags : Stored_Tags(Old);
         for (int R = 1; R <= Rows(); ++R) {
             const QString Cell = G()->Cells(2, R);
-            const bool Text_Row = (!Cell.isEmpty() && !Cell.startsWith(u'<') && Cell != QLatin1String(">"))
-                                  || (Cell.isEmpty() && !G()->Cells(1, R).isEmpty() && !G()->Cells(1, R).startsWith(u'<'));
+            const bool Text_Row = (!Cell.isEmpty() && !Cell.startsWith(u'<') && Cell != QLatin1String(">")) ||
+                                  (Cell.isEmpty() && !G()->Cells(1, R).isEmpty() && !G()->Cells(1, R).startsWith(u'<'));
             if (Text_Row)
                 Type_Into(R, QStringLiteral("Z"));
         }
@@ -149,7 +156,7 @@ TEST_F(Segments_Window, editing_text_runs_keeps_every_tag_and_the_file_passes_ms
         EXPECT_EQ(Stored_Tags(New), Tags) << Index;
         EXPECT_TRUE(Message_Text(New).contains(u'Z')) << Index;
         if (!Before.Msgstr_Forms.isEmpty()) {
-            EXPECT_EQ(After.Msgstr_Forms[1].Value, Before.Msgstr_Forms[1].Value); // only form 0 is edited
+            EXPECT_EQ(After.Msgstr_Forms[1].Value, Before.Msgstr_Forms[1].Value);  // only form 0 is edited
         }
         // The main window shows what was applied.
         EXPECT_EQ(Display_To_Stored(Form->txtMsgStr->Text()), Message_Text(New)) << Index;
@@ -157,10 +164,13 @@ TEST_F(Segments_Window, editing_text_runs_keeps_every_tag_and_the_file_passes_ms
     EXPECT_TRUE(Po_List->Modified);
     ASSERT_TRUE(Save_Catalog());
     QByteArray Out;
-    EXPECT_EQ(Run_Tool(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), Dir.filePath(QStringLiteral("t.mo")), Path}), 0);
+    EXPECT_EQ(Run_Tool(QStringLiteral("msgfmt"),
+                       {QStringLiteral("-c"), QStringLiteral("-o"), Dir.filePath(QStringLiteral("t.mo")), Path}),
+              0);
     ASSERT_EQ(Run_Tool(QStringLiteral("msgunfmt"), {Dir.filePath(QStringLiteral("t.mo"))}, &Out), 0);
     const QString Back = QString::fromUtf8(Out);
-    EXPECT_TRUE(Back.contains(QStringLiteral("<a href=\\\"http://example.com/?a=1&amp;b=2\\\" title='x'>ZLien</a>Z ici")))
+    EXPECT_TRUE(
+        Back.contains(QStringLiteral("<a href=\\\"http://example.com/?a=1&amp;b=2\\\" title='x'>ZLien</a>Z ici")))
         << Back.toStdString();
     EXPECT_TRUE(Back.contains(QStringLiteral("msgstr \"<b>Z</b>Z\"")));
     EXPECT_TRUE(Back.contains(QStringLiteral("<li>ZUn \\\\ deux \\\"cit")));
@@ -168,7 +178,7 @@ TEST_F(Segments_Window, editing_text_runs_keeps_every_tag_and_the_file_passes_ms
 
 TEST_F(Segments_Window, moves_and_drops_mark_missing_tags_and_follow_the_rules_of_each_column)
 {
-    Select(1); // "<b>Hello</b> world", untranslated
+    Select(1);  // "<b>Hello</b> world", untranslated
     Form->mnu_Message_Segments->trigger();
     ASSERT_EQ(G()->RowCount(), 8);
     EXPECT_FALSE(W()->bt_Apply->isEnabled());
@@ -177,7 +187,7 @@ TEST_F(Segments_Window, moves_and_drops_mark_missing_tags_and_follow_the_rules_o
     G()->setFocus();
     G()->SetCol(1);
     G()->SetRow(3);
-    EXPECT_FALSE(W()->btDown->isEnabled()); // the Source column never moves
+    EXPECT_FALSE(W()->btDown->isEnabled());  // the Source column never moves
     G()->SetCol(2);
     ASSERT_TRUE(W()->btDown->isEnabled());
     W()->btDown->click();

@@ -65,9 +65,12 @@ struct Line_Wrapping : Menu_Window {
     }
 };
 
-void Click_Left(QAbstractButton *B) { QTest::mouseClick(B, Qt::LeftButton, Qt::NoModifier, QPoint(8, B->height() / 2)); }
+void Click_Left(QAbstractButton *B)
+{
+    QTest::mouseClick(B, Qt::LeftButton, Qt::NoModifier, QPoint(8, B->height() / 2));
+}
 
-} // namespace
+}  // namespace
 
 TEST(Line_Width_Value, the_width_is_brought_into_40_to_320)
 {
@@ -81,15 +84,18 @@ TEST_F(Line_Wrapping, ok_rewraps_the_catalog_and_the_saved_file_holds_the_same_m
 {
     const QString File = Load(QStringLiteral("message_dialogs/catalog.po"));
     const QString Before = Messages_Read_By_Msgcat(File);
-    const qint64 Long = 4; // the long message with a context
+    const qint64 Long = 4;  // the long message with a context
     const TPoMessage Source_Before = Po_List->Entry(Long).Msgid;
 
     // A width below the bounds becomes 40; the sources stay as they are (the box is ticked at start).
     QString Shown;
-    Run(QStringLiteral("10"), [](Tfrm_Line_Wrapping *F) {
-        EXPECT_TRUE(F->rb_Multi_Line->isChecked());
-        EXPECT_TRUE(F->chk_Translation_Only->isChecked());
-    }, &Shown);
+    Run(
+        QStringLiteral("10"),
+        [](Tfrm_Line_Wrapping *F) {
+            EXPECT_TRUE(F->rb_Multi_Line->isChecked());
+            EXPECT_TRUE(F->chk_Translation_Only->isChecked());
+        },
+        &Shown);
     EXPECT_EQ(Shown, QStringLiteral("40"));
     EXPECT_EQ(Po_List->Props.Line_Width, 40);
     EXPECT_GT(Po_List->Entry(Long).Msgstr.Lines.size(), 2);
@@ -101,17 +107,21 @@ TEST_F(Line_Wrapping, ok_rewraps_the_catalog_and_the_saved_file_holds_the_same_m
     EXPECT_EQ(Messages_Read_By_Msgcat(File), Before);
 
     // Sources too, at 60.
-    Run(QStringLiteral("60"), [](Tfrm_Line_Wrapping *F) { Click_Left(F->chk_Translation_Only); }, nullptr);
+    Run(
+        QStringLiteral("60"), [](Tfrm_Line_Wrapping *F) { Click_Left(F->chk_Translation_Only); }, nullptr);
     EXPECT_GT(Po_List->Entry(Long).Msgid.Lines.size(), 1);
     EXPECT_LE(Longest_Line(Po_List->Entry(Long).Msgid.Lines), 62);
     ASSERT_TRUE(Save_Catalog());
     EXPECT_EQ(Messages_Read_By_Msgcat(File), Before);
 
     // One line per string: the width field is off and nothing is split.
-    Run(QString(), [](Tfrm_Line_Wrapping *F) {
-        Click_Left(F->rb_One_Line);
-        EXPECT_FALSE(F->txt_Line_Width->isEnabled());
-    }, nullptr);
+    Run(
+        QString(),
+        [](Tfrm_Line_Wrapping *F) {
+            Click_Left(F->rb_One_Line);
+            EXPECT_FALSE(F->txt_Line_Width->isEnabled());
+        },
+        nullptr);
     EXPECT_EQ(Po_List->Props.Line_Width, 0);
     EXPECT_TRUE(Po_List->Entry(Long).Msgid.Lines.isEmpty());
     EXPECT_TRUE(Po_List->Entry(Long).Msgstr.Lines.isEmpty());
@@ -124,7 +134,8 @@ TEST_F(Line_Wrapping, cancel_changes_nothing)
 {
     Load(QStringLiteral("message_dialogs/catalog.po"));
     const TPoMessage Before = Po_List->Entry(4).Msgstr;
-    TModal_Answer_Scope Answer([](QDialog *D) { QTest::mouseClick(static_cast<Tfrm_Line_Wrapping *>(D)->bt_Cancel, Qt::LeftButton); });
+    TModal_Answer_Scope Answer(
+        [](QDialog *D) { QTest::mouseClick(static_cast<Tfrm_Line_Wrapping *>(D)->bt_Cancel, Qt::LeftButton); });
     Form->mnu_Set_String_Wrapping->trigger();
     EXPECT_EQ(Po_List->Entry(4).Msgstr.Lines, Before.Lines);
     EXPECT_FALSE(Po_List->Modified);

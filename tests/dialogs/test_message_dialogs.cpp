@@ -19,7 +19,7 @@ using uDialogs::TModal_Answer_Scope;
 namespace {
 
 struct Message_Dialogs : Menu_Window {
-    QStringList Browse_Answers; // names the browse dialog chooses, in turn ('' = cancel)
+    QStringList Browse_Answers;  // names the browse dialog chooses, in turn ('' = cancel)
 
     void SetUp() override
     {
@@ -61,7 +61,8 @@ struct Message_Dialogs : Menu_Window {
     {
         QProcess P;
         P.setProcessChannelMode(QProcess::MergedChannels);
-        P.start(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
+        P.start(QStringLiteral("msgfmt"),
+                {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
         P.waitForFinished();
         return P.exitCode() == 0 ? QString() : QString::fromUtf8(P.readAll()) + u'!';
     }
@@ -77,15 +78,17 @@ struct Message_Dialogs : Menu_Window {
     // The parts of an entry a copy must keep.
     static QStringList Parts(const TPoEntry &E)
     {
-        QStringList P{MsgCtxt_Text(E), MsgId_Text(E), MsgStr_Text(E), E.Comments.join(u'|'), E.Extracted->join(u'|'),
-                      E.References.join(u'|'), E.Flags.join(u'|'), E.Obsolete ? QStringLiteral("obsolete") : QString()};
+        QStringList P{MsgCtxt_Text(E),         MsgId_Text(E),
+                      MsgStr_Text(E),          E.Comments.join(u'|'),
+                      E.Extracted->join(u'|'), E.References.join(u'|'),
+                      E.Flags.join(u'|'),      E.Obsolete ? QStringLiteral("obsolete") : QString()};
         for (const TPoMessage &F : E.Msgstr_Forms)
             P.append(Message_Text(F));
         return P;
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Message_Dialogs, save_selected_writes_the_header_and_exactly_the_selected_entries)
 {
@@ -142,16 +145,26 @@ TEST_F(Message_Dialogs, save_selected_asks_before_replacing_and_refuses_the_cata
         QString Target;
         int Answer;
         bool Merge;
-        QStringList Asked_Start; // the start of each message asked
+        QStringList Asked_Start;  // the start of each message asked
         QByteArray Other_After;
         bool Closed;
     };
     const Case Cases[] = {
         {"replace refused", Other, uMsgBox::IDNO, false, {"other.po already exists."}, "keep me", false},
-        {"the catalog itself", Catalog_File, uMsgBox::IDYES, false, {"catalog.po is the same as catalog file name."},
-         "keep me", false},
-        {"relative path to the catalog itself", Dir.path() + QStringLiteral("/./catalog.po"), uMsgBox::IDYES, true,
-         {"catalog.po is the same as catalog file name."}, "keep me", false},
+        {"the catalog itself",
+         Catalog_File,
+         uMsgBox::IDYES,
+         false,
+         {"catalog.po is the same as catalog file name."},
+         "keep me",
+         false},
+        {"relative path to the catalog itself",
+         Dir.path() + QStringLiteral("/./catalog.po"),
+         uMsgBox::IDYES,
+         true,
+         {"catalog.po is the same as catalog file name."},
+         "keep me",
+         false},
         {"replace accepted", Other, uMsgBox::IDYES, false, {"other.po already exists."}, {}, true},
     };
     for (const Case &C : Cases) {
@@ -163,7 +176,8 @@ TEST_F(Message_Dialogs, save_selected_asks_before_replacing_and_refuses_the_cata
             TModal_Answer_Scope Answer_Dialog([&](QDialog *D) {
                 auto *F = static_cast<Tfrm_Message_Save *>(D);
                 if (F->chk_Merg->isChecked() != C.Merge)
-                    QTest::mouseClick(F->chk_Merg, Qt::LeftButton, Qt::NoModifier, QPoint(8, F->chk_Merg->height() / 2));
+                    QTest::mouseClick(F->chk_Merg, Qt::LeftButton, Qt::NoModifier,
+                                      QPoint(8, F->chk_Merg->height() / 2));
                 Type_Name(F, C.Target);
                 QTest::mouseClick(F->bt_Save, Qt::LeftButton);
                 Still_Open = F->isVisible();
@@ -200,7 +214,8 @@ TEST_F(Message_Dialogs, obsolete_messages_are_saved_live_or_obsolete_and_never_o
     QTest::mouseClick(F->bt_Save, Qt::LeftButton);
     ASSERT_EQ(Asked.size(), 2);
     for (const QString &Text : std::as_const(Asked))
-        EXPECT_TRUE(Text.startsWith(QStringLiteral("catalog.po is the same as catalog file name."))) << Text.toStdString();
+        EXPECT_TRUE(Text.startsWith(QStringLiteral("catalog.po is the same as catalog file name.")))
+            << Text.toStdString();
     EXPECT_TRUE(F->isVisible());
     EXPECT_EQ(TestSupport::Read_Bytes(Catalog_File), Catalog_Bytes);
 
@@ -267,7 +282,8 @@ TEST_F(Message_Dialogs, remove_selected_takes_the_entries_out_only_once_their_fi
             auto *F = static_cast<Tfrm_Message_Remove *>(D);
             EXPECT_FALSE(F->pnl->isEnabled());
             EXPECT_EQ(F->txt_FileName->text(), Dir.filePath(QStringLiteral("template_Deleted.pot")));
-            QTest::mouseClick(F->chk_Save_Removed, Qt::LeftButton, Qt::NoModifier, QPoint(8, F->chk_Save_Removed->height() / 2));
+            QTest::mouseClick(F->chk_Save_Removed, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(8, F->chk_Save_Removed->height() / 2));
             EXPECT_TRUE(F->pnl->isEnabled());
             EXPECT_EQ(F->bt_Save->text(), QStringLiteral("Save && &Remove"));
             Type_Name(F, Locked + QStringLiteral("/removed.pot"));
@@ -313,7 +329,8 @@ TEST_F(Message_Dialogs, remove_selected_takes_the_entries_out_only_once_their_fi
     {
         TModal_Answer_Scope Answer_Dialog([&](QDialog *D) {
             auto *F = static_cast<Tfrm_Message_Remove *>(D);
-            QTest::mouseClick(F->chk_Save_Removed, Qt::LeftButton, Qt::NoModifier, QPoint(8, F->chk_Save_Removed->height() / 2));
+            QTest::mouseClick(F->chk_Save_Removed, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(8, F->chk_Save_Removed->height() / 2));
             EXPECT_EQ(F->bt_Save->text(), QStringLiteral("&Remove"));
             QTest::mouseClick(F->bt_Save, Qt::LeftButton);
         });

@@ -13,7 +13,7 @@ using uDialogs::TModal_Answer_Scope;
 TEST(Plural_Action_Option, the_boxes_follow_the_choices_and_only_ok_accepts)
 {
     Tfrm_Plural_Action_Option F;
-    F.Accepted = true; // left from an earlier showing
+    F.Accepted = true;  // left from an earlier showing
     bool Disabled_At_Start = false, Adjust_Waits = false;
     {
         TModal_Answer_Scope Answer([&](QDialog *) {

@@ -50,8 +50,8 @@ TEST(Console, MergedOutputIsAppendedToExistingLines)
     QStringList output{"first", "second"};
     TConsole_Result result;
     ASSERT_TRUE(Run_Console(QStringLiteral("/bin/sh"),
-                            {"-c", "echo out; echo err 1>&2; printf 'caf\\303\\251\\r\\nlast'; exit 3"},
-                            &output, {}, &result));
+                            {"-c", "echo out; echo err 1>&2; printf 'caf\\303\\251\\r\\nlast'; exit 3"}, &output, {},
+                            &result));
     EXPECT_EQ(output, (QStringList{"first", "second", "out", "err", QString::fromUtf8("café"), "last"}));
     EXPECT_EQ(result.Exit_Code, 3);
     EXPECT_FALSE(result.Timed_Out);
@@ -112,8 +112,8 @@ TEST(Console, TimeLimitEndsOnlyThatChild)
     TConsole_Result result;
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(Run_Console(QStringLiteral("/bin/sh"), {"-c", "echo started; exec sleep 30"}, &output,
-                            with_limit(300), &result));
+    ASSERT_TRUE(Run_Console(QStringLiteral("/bin/sh"), {"-c", "echo started; exec sleep 30"}, &output, with_limit(300),
+                            &result));
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_TRUE(result.Started);
     EXPECT_TRUE(result.Timed_Out);
@@ -125,7 +125,8 @@ TEST(Console, TimeLimitEndsOnlyThatChild)
 TEST(Console, EventsAreProcessedWhileWaiting)
 {
     bool fired = false;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&fired] { fired = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&fired] { fired = true; }, Qt::QueuedConnection);
     ASSERT_TRUE(Run_Console(QStringLiteral("sleep"), {"0.5"}, nullptr));
     EXPECT_TRUE(fired);
 }
@@ -153,8 +154,7 @@ TEST(Console, HookReceivesTheSplitCommand)
 
 TEST(Console, OutputLinesSplitAtEveryLineBreak)
 {
-    const struct
-    {
+    const struct {
         const char *text;
         QStringList expected;
     } cases[] = {

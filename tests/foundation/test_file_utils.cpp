@@ -17,15 +17,14 @@
 #include <csignal>
 
 namespace {
-class FileUtils : public ::testing::Test
-{
+class FileUtils : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
         root = dir.path() + u'/';
-        for (const char *name : {"a.po", "b.PO", "c.txt", "README", ".hidden.po", "sub/d.po", "sub/deeper/e.po",
-                                 "sub2/f.txt"})
+        for (const char *name :
+             {"a.po", "b.PO", "c.txt", "README", ".hidden.po", "sub/d.po", "sub/deeper/e.po", "sub2/f.txt"})
             ASSERT_TRUE(TestSupport::Write_Bytes(root + QString::fromLatin1(name), "x"));
         // A link back to the top must not make the search run in circles.
         ASSERT_TRUE(QFile::link(dir.path(), root + QStringLiteral("sub/loop")));
@@ -45,15 +44,16 @@ protected:
 
 TEST_F(FileUtils, FindFilesByMask)
 {
-    const struct
-    {
+    const struct {
         const char *name;
         const char *mask;
         bool recursive;
         QStringList expected;
     } cases[] = {
         {"top folder only, any letter case", "*.po", false, {".hidden.po", "a.po", "b.PO"}},
-        {"subfolders after the folder's own files", "*.po", true,
+        {"subfolders after the folder's own files",
+         "*.po",
+         true,
          {".hidden.po", "a.po", "b.PO", "sub/d.po", "sub/deeper/e.po"}},
         {"*.* means every file", "*.*", false, {".hidden.po", "README", "a.po", "b.PO", "c.txt"}},
         {"no match", "*.mo", true, {}},
@@ -80,19 +80,13 @@ TEST_F(FileUtils, FindFilesFolderForms)
 
 TEST_F(FileUtils, ParentFolder)
 {
-    const struct
-    {
+    const struct {
         const char *path;
         int levels;
         const char *expected;
     } cases[] = {
-        {"/a/b/c", 1, "/a/b"},
-        {"/a/b/c/", 1, "/a/b"},
-        {"/a/b/c", 2, "/a"},
-        {"a\\b\\c\\", 1, "a\\b"},
-        {"x/y", 1, "x"},
-        {"abc", 1, ""},
-        {"/a/b", 3, ""},
+        {"/a/b/c", 1, "/a/b"}, {"/a/b/c/", 1, "/a/b"}, {"/a/b/c", 2, "/a"}, {"a\\b\\c\\", 1, "a\\b"},
+        {"x/y", 1, "x"},       {"abc", 1, ""},         {"/a/b", 3, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(QelUtil::Parent_Folder(QString::fromLatin1(c.path), c.levels), c.expected) << c.path;
@@ -115,8 +109,7 @@ TEST_F(FileUtils, ReadOnlyFiles)
 
 TEST(SystemUtils, TimeZoneTextUsesStandardWholeHours)
 {
-    const struct
-    {
+    const struct {
         const char *zone;
         const char *text;
     } cases[] = {
@@ -151,10 +144,13 @@ TEST(SystemUtils, KillProcessEndsOnlyOwnRunningChildren)
     EXPECT_FALSE(uCommon::Kill_Process(QStringLiteral("sleep")));
     bool ended = false;
     // Runs from the event loop that Run_Console keeps going once its child has started.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&ended] {
-        EXPECT_FALSE(uCommon::Kill_Process(QStringLiteral("no-such-program")));
-        ended = uCommon::Kill_Process(QStringLiteral("Sleep.exe"));
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&ended] {
+            EXPECT_FALSE(uCommon::Kill_Process(QStringLiteral("no-such-program")));
+            ended = uCommon::Kill_Process(QStringLiteral("Sleep.exe"));
+        },
+        Qt::QueuedConnection);
     uConsole::TConsole_Options options;
     options.Time_Limit_Ms = 20000;
     uConsole::TConsole_Result result;

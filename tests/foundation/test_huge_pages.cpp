@@ -19,7 +19,7 @@ TEST(HugePages, AskedForOnlyInTheMadviseMode)
         {"always [madvise] never\n", true},
         {"[always] madvise never\n", false},  // the kernel gives them anyway
         {"always madvise [never]\n", false},
-        {"", false},                          // no such file: a kernel without huge pages
+        {"", false},  // no such file: a kernel without huge pages
     };
     for (const auto &c : cases)
         EXPECT_EQ(Foundation::Huge_Pages_On_Request(c.Mode), c.Expected) << c.Mode;
@@ -37,4 +37,4 @@ TEST(HugePages, AdviceLeavesTheBufferAsItWas)
     EXPECT_EQ(buffer.back(), 'y');
 }
 
-} // namespace
+}  // namespace

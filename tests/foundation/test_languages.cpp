@@ -7,10 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-void PrintTo(const QString &Text, std::ostream *Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
+void PrintTo(const QString &Text, std::ostream *Out) { *Out << '"' << Text.toStdString() << '"'; }
 
 namespace {
 
@@ -21,10 +18,7 @@ TLangList Small_List()
     return list;
 }
 
-QString Program_List()
-{
-    return TestSupport::Data_Path(QStringLiteral("../../list/iso_langs.sml"));
-}
+QString Program_List() { return TestSupport::Data_Path(QStringLiteral("../../list/iso_langs.sml")); }
 
 }  // namespace
 
@@ -39,7 +33,8 @@ TEST(Languages, LoadsEveryChildOfTheLanguagesNode)
     EXPECT_EQ(items[1].Code1, u"ar");
     EXPECT_TRUE(items[1].Plural.startsWith(QStringLiteral("nplurals=6; plural=(n==0 ? 0")));
     EXPECT_TRUE(items[1].RTL);
-    EXPECT_EQ(items[2], (TLanguag_Iso{QStringLiteral("Ewe"), QStringLiteral("ewe"), QStringLiteral("ee"), QString(), false}));
+    EXPECT_EQ(items[2],
+              (TLanguag_Iso{QStringLiteral("Ewe"), QStringLiteral("ewe"), QStringLiteral("ee"), QString(), false}));
 }
 
 TEST(Languages, UnusableFilesGiveAnEmptyListAndSoftFailures)
@@ -75,21 +70,21 @@ TEST(Languages, FindLanguageInFreeText)
         {"LANGUAGE  language", ""},
         {"", ""},
         {"   ", ""},
-        {"jewel", "Ewe"},                       // a short name inside a longer word
-        {"Portuguese jewel", "Ewe"},            // list order decides between candidates
-        {"Castilian", "Spanish; Castilian"},    // a word of the name
+        {"jewel", "Ewe"},                     // a short name inside a longer word
+        {"Portuguese jewel", "Ewe"},          // list order decides between candidates
+        {"Castilian", "Spanish; Castilian"},  // a word of the name
         {"norwegian", "Norwegian Bokmål"},
-        {"BOKMÅL", "Norwegian Bokmål"},         // upper case beyond ASCII
-        {"sr", "Serbian"},                      // one of several codes
+        {"BOKMÅL", "Norwegian Bokmål"},  // upper case beyond ASCII
+        {"sr", "Serbian"},               // one of several codes
         {" latin ", "Serbian"},
         {"Klingon", ""},
         // Locales: the language with its region (by name from the list) or variant.
         {"pt_BR", "Portuguese (Brazil)"},
-        {"PT_BR", "Portuguese (Brazil)"},      // the header's value comes upper-cased
+        {"PT_BR", "Portuguese (Brazil)"},  // the header's value comes upper-cased
         {"pt-BR.UTF-8", "Portuguese (Brazil)"},
         {"sr_RS@latin", "Serbian (Serbia, Latin)"},
         {"SR@LATIN", "Serbian (Latin)"},
-        {"es_MX", "Spanish (MX)"},             // a region the list does not name keeps its code
+        {"es_MX", "Spanish (MX)"},  // a region the list does not name keeps its code
         {"xx_BR", ""},
     };
     for (const Case &c : cases) {
@@ -110,10 +105,15 @@ TEST(Languages, GetLanguageNameOfACode)
         const char *Name;
     };
     const Case cases[] = {
-        {"ar", "Arabic"}, {"SPA", "Spanish; Castilian"}, {"arabic", "Arabic"}, {"xx", "xx"},
+        {"ar", "Arabic"},
+        {"SPA", "Spanish; Castilian"},
+        {"arabic", "Arabic"},
+        {"xx", "xx"},
         {"sr", "sr"},  // only a whole code counts here
-        {"pt_BR", "Portuguese (Brazil)"}, {"ee@x", "Ewe (X)"},
-        {"", ""},      {"  ", ""},
+        {"pt_BR", "Portuguese (Brazil)"},
+        {"ee@x", "Ewe (X)"},
+        {"", ""},
+        {"  ", ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(list.Get_Language_Name(QString::fromUtf8(c.Code)), QString::fromUtf8(c.Name)) << c.Code;
@@ -137,9 +137,10 @@ TEST(Languages, ProgramListIsReadFromTheProgramFolder)
     EXPECT_EQ(Lang_List.Get_Language_Name(QStringLiteral("de")), u"German");
     EXPECT_EQ(Lang_List.Find_Language(QStringLiteral("French Language")).Code1, u"fr");
     // Locales name the language with the region or variant: "sr@latin" is not Latin.
-    const std::pair<const char *, const char *> locales[] = {
-        {"sr@latin", "Serbian (Latin)"}, {"pt_BR", "Portuguese (Brazil)"}, {"zh_CN", "Chinese (China)"},
-        {"zh_TW", "Chinese (Taiwan)"}};
+    const std::pair<const char *, const char *> locales[] = {{"sr@latin", "Serbian (Latin)"},
+                                                             {"pt_BR", "Portuguese (Brazil)"},
+                                                             {"zh_CN", "Chinese (China)"},
+                                                             {"zh_TW", "Chinese (Taiwan)"}};
     for (const auto &[code, name] : locales) {
         EXPECT_EQ(Lang_List.Find_Language(uCommon::Upper_Text(QString::fromUtf8(code))).Name, QString::fromUtf8(name));
         EXPECT_EQ(Lang_List.Get_Language_Name(QString::fromUtf8(code)), QString::fromUtf8(name));

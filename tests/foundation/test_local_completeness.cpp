@@ -13,7 +13,7 @@
 
 namespace {
 struct TCode_Text {
-    QString Kind; // "", "_Ctx", "_Plural" or "_Fmt"
+    QString Kind;  // "", "_Ctx", "_Plural" or "_Fmt"
     QString Source;
     QString Context;
     QString Where;
@@ -82,8 +82,8 @@ bool read_literal(const QString &code, qsizetype &i, QString &text)
 // A whole argument made of literals, maybe wrapped in QStringLiteral() and the like.
 bool read_argument(const QString &code, qsizetype &i, QString &text)
 {
-    static const QRegularExpression wrapper(
-        QStringLiteral("\\G\\s*(QStringLiteral|QString::fromUtf8|QString|QLatin1String|QLatin1StringView|QStringView)\\s*\\("));
+    static const QRegularExpression wrapper(QStringLiteral(
+        "\\G\\s*(QStringLiteral|QString::fromUtf8|QString|QLatin1String|QLatin1StringView|QStringView)\\s*\\("));
     const QRegularExpressionMatch m = wrapper.match(code, i);
     const bool wrapped = m.hasMatch();
     if (wrapped)
@@ -129,16 +129,14 @@ QList<TCode_Text> texts_in_code(const QString &code, const QString &where)
     return texts;
 }
 
-QString repository_root()
-{
-    return QDir(QStringLiteral(TARNELO_TEST_DATA "/../..")).canonicalPath() + u'/';
-}
+QString repository_root() { return QDir(QStringLiteral(TARNELO_TEST_DATA "/../..")).canonicalPath() + u'/'; }
 
 QList<TCode_Text> texts_of_repository()
 {
     QList<TCode_Text> texts;
     const QString root = repository_root();
-    for (const QString folder : {"foundation", "catalog", "controls", "mainwindow", "dialogs", "production", "memory"}) {
+    for (const QString folder :
+         {"foundation", "catalog", "controls", "mainwindow", "dialogs", "production", "memory"}) {
         QDirIterator it(root + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -161,10 +159,7 @@ QList<uLocal::TTransUnit> built_in_units(const QString &name)
     return units;
 }
 
-QString key_of(const QString &text)
-{
-    return uCommon::Trim_Text(uLocal::Remove_Ampersands(text));
-}
+QString key_of(const QString &text) { return uCommon::Trim_Text(uLocal::Remove_Ampersands(text)); }
 
 // The unit the program's lookup would take for this text, or null.
 const uLocal::TTransUnit *unit_for(const QList<uLocal::TTransUnit> &units, const TCode_Text &text)
@@ -195,15 +190,15 @@ std::string describe(const TCode_Text &text)
 
 TEST(LocalCompleteness, TheScannerFindsLiteralTexts)
 {
-    const QString code = QStringLiteral(
-        "a = Local_Text(\"&Open\");\n"
-        "b = uLocal::Local_Text(QStringLiteral(\"Save \" \"all\"));\n"
-        "// Local_Text(\"in a comment\")\n"
-        "c = Local_Text_Ctx(u\"Order\"_s, QStringLiteral(\"Noun\"));\n"
-        "d = Local_Text_Plural(\"warning\", n) + Local_Text(name) + Local_Text(\"a\" + b);\n"
-        "e = Local_Text_Fmt(\"Quote \\\"%*\\\"\\n\", {x});\n"
-        "{.Caption = Local_Text_Noop(\"E&xit\"), .Added = \"..\"},\n"
-        "QString Local_Text(const QString &Source);\n");
+    const QString code =
+        QStringLiteral("a = Local_Text(\"&Open\");\n"
+                       "b = uLocal::Local_Text(QStringLiteral(\"Save \" \"all\"));\n"
+                       "// Local_Text(\"in a comment\")\n"
+                       "c = Local_Text_Ctx(u\"Order\"_s, QStringLiteral(\"Noun\"));\n"
+                       "d = Local_Text_Plural(\"warning\", n) + Local_Text(name) + Local_Text(\"a\" + b);\n"
+                       "e = Local_Text_Fmt(\"Quote \\\"%*\\\"\\n\", {x});\n"
+                       "{.Caption = Local_Text_Noop(\"E&xit\"), .Added = \"..\"},\n"
+                       "QString Local_Text(const QString &Source);\n");
     QStringList found;
     for (const TCode_Text &t : texts_in_code(code, "x.cpp"))
         found << t.Kind + u'|' + t.Source + u'|' + t.Context;

@@ -10,10 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString fixture(const QString &name)
-{
-    return TestSupport::Data_Path(QStringLiteral("local/") + name);
-}
+QString fixture(const QString &name) { return TestSupport::Data_Path(QStringLiteral("local/") + name); }
 
 void load_lookup_units()
 {

@@ -8,10 +8,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-void PrintTo(const QString &Text, std::ostream *Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
+void PrintTo(const QString &Text, std::ostream *Out) { *Out << '"' << Text.toStdString() << '"'; }
 
 namespace {
 
@@ -26,8 +23,9 @@ protected:
 
     static void Use_Fixture(const QString &Name)
     {
-        ASSERT_TRUE(TestSupport::Write_Bytes(uOptions::Options_File_Name(),
-                                             TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/") + Name))));
+        ASSERT_TRUE(
+            TestSupport::Write_Bytes(uOptions::Options_File_Name(),
+                                     TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/") + Name))));
     }
     static QString Saved_Text() { return QString::fromUtf8(TestSupport::Read_Bytes(uOptions::Options_File_Name())); }
 };
@@ -79,11 +77,17 @@ TEST_F(Options_File, SavedRecordsLoadBackTheSame)
     // Every field away from its default, with texts that need care in the file.
     TOptions all;
     all.FileName = uOptions::Options_File_Name();
-    all.Translator = {QStringLiteral("Ann ~ Smith"), QStringLiteral("ann@example.org"), QStringLiteral("Team"),
-                      QStringLiteral("team@example.org"), QStringLiteral("Arabic"), QStringLiteral("ar"), false,
+    all.Translator = {QStringLiteral("Ann ~ Smith"),
+                      QStringLiteral("ann@example.org"),
+                      QStringLiteral("Team"),
+                      QStringLiteral("team@example.org"),
+                      QStringLiteral("Arabic"),
+                      QStringLiteral("ar"),
+                      false,
                       QStringLiteral("nplurals=6; plural=(n==0 ? 0 : n==1 ? 1 : 2)")};
     all.Developer_Email = QStringLiteral("dev@example.org");
-    all.Grid = {true, true, true, true, true, true, false, {QStringLiteral("DejaVu Sans"), QStringLiteral("Arabic"), 11}};
+    all.Grid = {true, true, true,  true,
+                true, true, false, {QStringLiteral("DejaVu Sans"), QStringLiteral("Arabic"), 11}};
     all.Source_Font = {QStringLiteral("Verdana"), QStringLiteral("Greek"), 9};
     all.Translation_Font = {QStringLiteral("Noto"), QStringLiteral("Hebrew"), 14};
     all.Numbers_Check = true;
@@ -151,10 +155,10 @@ TEST_F(Options_File, MissingSectionsAndKeysFollowTheirOwnRules)
     EXPECT_TRUE(options.Grid.Alternate_Language) << "\"Alternate Language\" is found ignoring case";
     EXPECT_FALSE(options.Grid.Auto_Row_Height);
     EXPECT_EQ(options.Grid.Font, (TFontOption{QString(), QString(), 0}));
-    const bool checks[] = {options.Verify_On_Open, options.Skip_Large_Verify, options.Text_Formatting_Check,
-                           options.Tags_Check, options.Punctuations_Check, options.Double_Space_Check,
-                           options.Translation_Length_Check, options.Numbers_Check, options.Show_Error_Message,
-                           options.Show_Intro, options.Create_Mo_On_Save};
+    const bool checks[] = {
+        options.Verify_On_Open,     options.Skip_Large_Verify,  options.Text_Formatting_Check,    options.Tags_Check,
+        options.Punctuations_Check, options.Double_Space_Check, options.Translation_Length_Check, options.Numbers_Check,
+        options.Show_Error_Message, options.Show_Intro,         options.Create_Mo_On_Save};
     for (bool check : checks)
         EXPECT_FALSE(check);
     EXPECT_EQ(options.Default_Keyboard_Language, QString());

@@ -10,10 +10,7 @@
 using uParser::TNode;
 
 // Readable failure messages for texts.
-void PrintTo(const QString &Text, std::ostream *Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
+void PrintTo(const QString &Text, std::ostream *Out) { *Out << '"' << Text.toStdString() << '"'; }
 
 namespace {
 
@@ -22,7 +19,8 @@ QString Dump(const TNode &Node, int Level = 0)
 {
     QString value = Node.Value;
     value.replace(QStringLiteral("\r\n"), QStringLiteral("<CRLF>"));
-    QString text = QString(Level * 2, u' ') + u'[' + Node.Name + QStringLiteral("] = [") + value + QStringLiteral("]\n");
+    QString text =
+        QString(Level * 2, u' ') + u'[' + Node.Name + QStringLiteral("] = [") + value + QStringLiteral("]\n");
     for (const TNode &child : Node.Nodes)
         text += Dump(child, Level + 1);
     return text;
@@ -141,11 +139,20 @@ TEST(Sml_Document, ValuesSurviveAWriteAndARead)
 
 TEST(Sml_Document, NamesSurviveAWriteAndARead)
 {
-    const QString names[] = {QStringLiteral(">"), QStringLiteral(">|"), QStringLiteral("~temp"),
-                             QStringLiteral("a~b"), QStringLiteral("Ärger \\~x"), QStringLiteral("a=b"),
-                             QStringLiteral("=start"), QStringLiteral(" lead"), QStringLiteral("\t tab"),
-                             QStringLiteral("\"q\""), QStringLiteral("\"x"), QStringLiteral("x\"y"),
-                             QStringLiteral("\"a\" = \"b\""), QStringLiteral(" ~")};
+    const QString names[] = {QStringLiteral(">"),
+                             QStringLiteral(">|"),
+                             QStringLiteral("~temp"),
+                             QStringLiteral("a~b"),
+                             QStringLiteral("Ärger \\~x"),
+                             QStringLiteral("a=b"),
+                             QStringLiteral("=start"),
+                             QStringLiteral(" lead"),
+                             QStringLiteral("\t tab"),
+                             QStringLiteral("\"q\""),
+                             QStringLiteral("\"x"),
+                             QStringLiteral("x\"y"),
+                             QStringLiteral("\"a\" = \"b\""),
+                             QStringLiteral(" ~")};
     for (const QString &name : names) {
         TDataTree doc;
         doc.Root.Name = QStringLiteral("Top");
@@ -224,27 +231,29 @@ TEST(Sml_Document, LinesOutsideTheColumnRulesAreLost)
 {
     TDataTree doc;
     ASSERT_TRUE(doc.Load_From_File(TestSupport::Data_Path(QStringLiteral("sml/broken/bad_indent.sml"))));
-    const TNode expected = Node(QString(), QString(), {
-        Node(QStringLiteral("Top"), QString(), {Node(QStringLiteral("Child"), QStringLiteral("1"))}),
-        Node(QStringLiteral("Deep")),
-        Node(QStringLiteral("Wrapped"), QStringLiteral("one\r\ntwo")),
-        Node(QStringLiteral("Blanks"), QString(), {Node(QStringLiteral("Kept"), QStringLiteral("yes"))}),
-        Node(QStringLiteral("Next"), QString(), {Node(QStringLiteral("Kept"), QStringLiteral("yes")),
-                                                 Node(QStringLiteral("Empty lines"), QStringLiteral("are passed over"))}),
-    });
+    const TNode expected =
+        Node(QString(), QString(),
+             {
+                 Node(QStringLiteral("Top"), QString(), {Node(QStringLiteral("Child"), QStringLiteral("1"))}),
+                 Node(QStringLiteral("Deep")),
+                 Node(QStringLiteral("Wrapped"), QStringLiteral("one\r\ntwo")),
+                 Node(QStringLiteral("Blanks"), QString(), {Node(QStringLiteral("Kept"), QStringLiteral("yes"))}),
+                 Node(QStringLiteral("Next"), QString(),
+                      {Node(QStringLiteral("Kept"), QStringLiteral("yes")),
+                       Node(QStringLiteral("Empty lines"), QStringLiteral("are passed over"))}),
+             });
     EXPECT_EQ(Dump(doc.Root), Dump(expected));
 }
 
 TEST(Sml_Document, ChildTakesTheLastMatchAndFindNodeTheFirst)
 {
-    const TNode root = Read_Text(QStringLiteral(
-        "Options\n"
-        "  Main Grid\n"
-        "    Columns\n"
-        "      Alternate Language = deep\n"
-        "  Alternate language = shallow\n"
-        "  Key = first\n"
-        "  KEY = second\n"));
+    const TNode root = Read_Text(QStringLiteral("Options\n"
+                                                "  Main Grid\n"
+                                                "    Columns\n"
+                                                "      Alternate Language = deep\n"
+                                                "  Alternate language = shallow\n"
+                                                "  Key = first\n"
+                                                "  KEY = second\n"));
     TDataTree doc;
     doc.Root = root;
 
@@ -272,10 +281,14 @@ TEST(Sml_Document, ReadsBooleansAndIntegersStrictly)
         qint64 Integer;
     };
     const Case cases[] = {
-        {QStringLiteral("true"), true, 0},   {QStringLiteral("TRUE"), true, 0},
-        {QStringLiteral(" true"), false, 0}, {QString(), false, 0},
-        {QStringLiteral("12"), false, 12},   {QStringLiteral("-7"), false, -7},
-        {QStringLiteral("12 "), false, 0},   {QStringLiteral("2147483648"), false, 0},
+        {QStringLiteral("true"), true, 0},
+        {QStringLiteral("TRUE"), true, 0},
+        {QStringLiteral(" true"), false, 0},
+        {QString(), false, 0},
+        {QStringLiteral("12"), false, 12},
+        {QStringLiteral("-7"), false, -7},
+        {QStringLiteral("12 "), false, 0},
+        {QStringLiteral("2147483648"), false, 0},
         {QStringLiteral("-2147483648"), false, -2147483648LL},
     };
     for (const Case &c : cases) {
@@ -302,11 +315,12 @@ TEST_F(Sml_Files, ReadsEveryEncodingAndAppendsToRoot)
     EXPECT_TRUE(doc.Load_From_File(ansi));
     EXPECT_TRUE(doc.Load_From_File(plain));
     EXPECT_EQ(doc.FileName, plain);
-    EXPECT_EQ(Dump(doc.Root), Dump(Node(QString(), QString(), {
-                                  Node(QStringLiteral("One"), QStringLiteral("caf\u00e9")),
-                                  Node(QStringLiteral("Two"), QStringLiteral("caf\u00e9 \u20ac")),
-                                  Node(QStringLiteral("Three"), QStringLiteral("caf\u00e9")),
-                              })));
+    EXPECT_EQ(Dump(doc.Root), Dump(Node(QString(), QString(),
+                                        {
+                                            Node(QStringLiteral("One"), QStringLiteral("caf\u00e9")),
+                                            Node(QStringLiteral("Two"), QStringLiteral("caf\u00e9 \u20ac")),
+                                            Node(QStringLiteral("Three"), QStringLiteral("caf\u00e9")),
+                                        })));
 }
 
 TEST_F(Sml_Files, LoadFailuresLeaveTheTreeUnchanged)

@@ -39,10 +39,7 @@ struct Reports {
     uLocal::TLocal_Error_Reporter_Scope scope{[this](const QString &text, const QString &) { texts << text; }};
 };
 
-QString fixture(const QString &name)
-{
-    return TestSupport::Data_Path(QStringLiteral("local/") + name);
-}
+QString fixture(const QString &name) { return TestSupport::Data_Path(QStringLiteral("local/") + name); }
 }
 
 TEST(SmlLocal, LineRules)
@@ -54,33 +51,36 @@ TEST(SmlLocal, LineRules)
     };
     const QList<Case> cases = {
         {"levels two columns apart; only the first top-level node is kept",
-         {"top", "  a = 1", "    b = 2", "  c", "other", "  d"}, "top{a[1]{b[2]},c}"},
-        {"the base column is that of the first line with text",
-         {"", "   top", "     a = 1", "   next"}, "top{a[1]}"},
-        {"blank lines never end a level",
-         {"top", "  a", "", "    b", "   ", "    c"}, "top{a{b,c}}"},
+         {"top", "  a = 1", "    b = 2", "  c", "other", "  d"},
+         "top{a[1]{b[2]},c}"},
+        {"the base column is that of the first line with text", {"", "   top", "     a = 1", "   next"}, "top{a[1]}"},
+        {"blank lines never end a level", {"top", "  a", "", "    b", "   ", "    c"}, "top{a{b,c}}"},
         {"a (* line opens and the next closes a comment block, also inside a value",
-         {"top", "  a = x", "  (* comment", "  hidden = 1", "  v = closes (* here", "  b"}, "top{a[x],b}"},
+         {"top", "  a = x", "  (* comment", "  hidden = 1", "  v = closes (* here", "  b"},
+         "top{a[x],b}"},
         {"~ cuts names and values; a backslash does not escape it",
-         {"top", "  a = value ~ note", "  b = x\\~y", "  ~ whole line", "  c~d = 1"}, "top{a[value ],b[x\\],c}"},
+         {"top", "  a = value ~ note", "  b = x\\~y", "  ~ whole line", "  c~d = 1"},
+         "top{a[value ],b[x\\],c}"},
         {"one pair of quotes goes; inner blanks stay",
-         {"top", "  a = \"  x  \"", "  b = \"one\" \"two\"", "  c = \"q\""}, "top{a[  x  ],b[one\" \"two],c[q]}"},
-        {"a quoted name is bare and may hold =",
-         {"top", "  \"a = b\"", "  \"c\" = d"}, "top{a = b,\"c\" = d}"},
-        {"the first = from the second character splits",
-         {"top", "  =x = y"}, "top{=x[y]}"},
+         {"top", "  a = \"  x  \"", "  b = \"one\" \"two\"", "  c = \"q\""},
+         "top{a[  x  ],b[one\" \"two],c[q]}"},
+        {"a quoted name is bare and may hold =", {"top", "  \"a = b\"", "  \"c\" = d"}, "top{a = b,\"c\" = d}"},
+        {"the first = from the second character splits", {"top", "  =x = y"}, "top{=x[y]}"},
         {"continuation lines join without a separator and take no children",
-         {"top", "  t = one ", "      two", "       \"three \"", "  next"}, "top{t[one twothree ],next}"},
+         {"top", "  t = one ", "      two", "       \"three \"", "  next"},
+         "top{t[one twothree ],next}"},
         {"> appends a blank and >| a line break to the last sibling",
-         {"top", "  a = x", "  > = y", "  >| = \"z\"", "  b"}, "top{a[x y\r\nz],b}"},
+         {"top", "  a = x", "  > = y", "  >| = \"z\"", "  b"},
+         "top{a[x y\r\nz],b}"},
         {"a continuation with no sibling before it is dropped", {"top", "  > = lost", "  a"}, "top{a}"},
         {"a nameless line passes its deeper lines to the sibling before it",
-         {"top", "  a", "  ~ note", "    child"}, "top{a{child}}"},
+         {"top", "  a", "  ~ note", "    child"},
+         "top{a{child}}"},
         {"a nameless first line drops its deeper lines", {"top", "  ~ note", "    child", "  a"}, "top{a}"},
         {"a line in a column of the wrong parity ends every level up to the base column",
-         {"top", "  a", "   odd", "  lost", "    lost too", "top2", "  b"}, "top{a}"},
-        {"a line more than one level deeper ends every level",
-         {"top", "  a", "      deep", "  lost"}, "top{a}"},
+         {"top", "  a", "   odd", "  lost", "    lost too", "top2", "  b"},
+         "top{a}"},
+        {"a line more than one level deeper ends every level", {"top", "  a", "      deep", "  lost"}, "top{a}"},
         {"no lines give an empty root", {}, ""},
     };
     for (const Case &c : cases)

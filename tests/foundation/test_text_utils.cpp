@@ -10,8 +10,7 @@
 namespace {
 QString S(const char16_t *text) { return QString::fromUtf16(text); }
 
-struct Wrap_Case
-{
+struct Wrap_Case {
     const char *name;
     const char16_t *text;
     int width;
@@ -48,8 +47,7 @@ TEST(TextUtils, WrapTextLosesNothing)
         EXPECT_EQ(uCommon::Wrap_Text(text, width).join(QString()), text) << width;
 }
 
-struct Text_Pair
-{
+struct Text_Pair {
     const char *name;
     const char16_t *input;
     const char16_t *expected;
@@ -87,10 +85,16 @@ TEST(TextUtils, UnescapeTextInOnePass)
 
 TEST(TextUtils, EscapeAndUnescapeRoundTrip)
 {
-    const char16_t *texts[] = {u"plain", u"tab\there", u"\"quoted\" and \\\"odd\\\"", u"C:\\new\\table",
-                               u"two\r\nlines\r\n", u"it's \\n not a break", u"\\"};
+    const char16_t *texts[] = {u"plain",
+                               u"tab\there",
+                               u"\"quoted\" and \\\"odd\\\"",
+                               u"C:\\new\\table",
+                               u"two\r\nlines\r\n",
+                               u"it's \\n not a break",
+                               u"\\"};
     for (const char16_t *text : texts)
-        EXPECT_EQ(uCommon::Unescape_Text(uCommon::Escape_Text(S(text))), S(text)) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(uCommon::Unescape_Text(uCommon::Escape_Text(S(text))), S(text))
+            << QString::fromUtf16(text).toStdString();
 }
 
 TEST(TextUtils, QuotesAndTrimming)
@@ -118,8 +122,7 @@ TEST(TextUtils, UpperTextKeepsLength)
     EXPECT_EQ(uCommon::Ascii_Upper(u'é'), u'é');
 }
 
-struct Split_Case
-{
+struct Split_Case {
     const char *name;
     const char16_t *text;
     const char16_t *chars;
@@ -168,8 +171,7 @@ TEST(TextUtils, WordsAndTerms)
     uCommon::Split_Words(S(u"ab\rcd x"), words);
     EXPECT_EQ(words, (QStringList{"ab", "cd"}));
 
-    const struct
-    {
+    const struct {
         const char16_t *text;
         int terms;
     } terms[] = {{u"ab, cd", 2}, {u"ab,", 2}, {u"a b", 1}, {u"ab\u061Bcd\u060Cef", 3}, {u"  ", 0}};
@@ -182,8 +184,7 @@ TEST(TextUtils, WordsAndTerms)
 
 TEST(TextUtils, WordsMatchPercent)
 {
-    const struct
-    {
+    const struct {
         const char16_t *a, *b;
         int percent;
     } cases[] = {
@@ -191,8 +192,8 @@ TEST(TextUtils, WordsMatchPercent)
         {u"", u"", 0},
         {u" ", u"word", 0},
         {u"Hello, world", u"hello-WORLD", 100},
-        {u"a", u"a a b", 67},                // a repeated word counts each time
-        {u"a", u"a b c d e f g h", 12},      // 12.5 rounds to the even neighbour
+        {u"a", u"a a b", 67},            // a repeated word counts each time
+        {u"a", u"a b c d e f g h", 12},  // 12.5 rounds to the even neighbour
         {u"x y", u"z", 0},
     };
     for (const auto &c : cases) {
@@ -201,8 +202,7 @@ TEST(TextUtils, WordsMatchPercent)
     }
 }
 
-struct Search_Case
-{
+struct Search_Case {
     const char *name;
     const char16_t *text, *sub;
     int start;
@@ -230,10 +230,8 @@ TEST(TextUtils, SearchFindsTheFirstOccurrence)
         {"sub longer than text", u"ab", u"abc", 1, false, true, -1},
     };
     for (const Search_Case &c : cases) {
-        EXPECT_EQ(uCommon::Search_Text_Ex(S(c.text), S(c.sub), c.start, c.match_case, c.forward), c.expected)
-            << c.name;
-        EXPECT_EQ(QelUtil::Search_Str(S(c.text), S(c.sub), c.start, c.match_case, c.forward), c.expected)
-            << c.name;
+        EXPECT_EQ(uCommon::Search_Text_Ex(S(c.text), S(c.sub), c.start, c.match_case, c.forward), c.expected) << c.name;
+        EXPECT_EQ(QelUtil::Search_Str(S(c.text), S(c.sub), c.start, c.match_case, c.forward), c.expected) << c.name;
     }
     EXPECT_EQ(QelUtil::Pos_From(3, S(u"abcabc"), S(u"bc")), 5);
     EXPECT_EQ(QelUtil::Pos_From(6, S(u"abcabc"), S(u"bc")), 0);
@@ -278,8 +276,7 @@ TEST(TextUtils, RightToLeftDetection)
 TEST(TextUtils, WordsAroundACaret)
 {
     const QString text = QStringLiteral("hello world");
-    const struct
-    {
+    const struct {
         int pos;
         const char *word;
     } cases[] = {{0, "hello"}, {2, "hello"}, {5, "hello"}, {6, "world"}, {11, "world"}, {40, "world"}};
@@ -295,8 +292,7 @@ TEST(TextUtils, WordsAroundACaret)
 
 TEST(TextUtils, ReadingNumbers)
 {
-    const struct
-    {
+    const struct {
         const char16_t *text;
         qint64 whole;  // uCommon::Str_To_Int
         int inside;    // QelUtil::Str_To_Int_Def
@@ -325,8 +321,7 @@ TEST(TextUtils, ReadingNumbers)
 
 TEST(TextUtils, RoundingAndNumberText)
 {
-    const struct
-    {
+    const struct {
         double x;
         qint64 rounded;
     } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.4, 2}, {-0.6, -1}, {std::nan(""), 0}, {1e300, INT64_MAX}};
@@ -357,12 +352,11 @@ TEST(TextUtils, NumbersFollowTheUserLocale)
 
 TEST(TextUtils, Booleans)
 {
-    const struct
-    {
+    const struct {
         const char16_t *text;
         bool value;
-    } cases[] = {{u"", false}, {u"  ", false}, {u"True", true}, {u"false", true}, {u"False", false},
-                 {u"No", false}, {u"0", false}, {u" yes", false}, {u"1", true}, {u"\u00E1", false}};
+    } cases[] = {{u"", false},   {u"  ", false}, {u"True", true},  {u"false", true}, {u"False", false},
+                 {u"No", false}, {u"0", false},  {u" yes", false}, {u"1", true},     {u"\u00E1", false}};
     for (const auto &c : cases)
         EXPECT_EQ(uCommon::Str_To_Bool(S(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
     EXPECT_EQ(uCommon::Bool_To_Str(true), "True");
@@ -374,8 +368,7 @@ TEST(TextUtils, Dates)
     auto day = [](int y, int m, int d) { return uCommon::To_Date_Time(QDateTime(QDate(y, m, d), QTime(0, 0))); };
     EXPECT_EQ(day(1899, 12, 30), 0.0);
     EXPECT_EQ(day(1970, 1, 1), 25569.0);
-    const struct
-    {
+    const struct {
         const char16_t *text;
         double expected;
     } cases[] = {
@@ -384,11 +377,11 @@ TEST(TextUtils, Dates)
         {u"13\\12\\2026", day(2026, 12, 13)},
         {u" 13 - 12 - 2026 ", day(2026, 12, 13)},
         {u"2026", day(2026, 1, 1)},
-        {u"5-2026", 0},                        // one hyphen: month and year are both 2026
+        {u"5-2026", 0},  // one hyphen: month and year are both 2026
         {u"31-02-2026", 0},
         {u"13-12-2026-99", day(2026, 12, 13)},
         {u"29.2.2024", day(2024, 2, 29)},
-        {u"1.1.65537", day(1, 1, 1)},          // parts are taken modulo 65536
+        {u"1.1.65537", day(1, 1, 1)},  // parts are taken modulo 65536
         {u"32.1.2026", 0},
     };
     for (const auto &c : cases)

@@ -17,9 +17,8 @@ namespace {
 TEST(FormUtils, FitRectInArea)
 {
     const QRect origin(0, 0, 1000, 800);
-    const QRect shifted(100, 50, 1000, 800); // a panel on the left and at the top
-    const struct
-    {
+    const QRect shifted(100, 50, 1000, 800);  // a panel on the left and at the top
+    const struct {
         const char *name;
         QRect area, form, expected;
     } cases[] = {
@@ -89,8 +88,7 @@ TEST(FormUtils, ListViewRightToLeft)
 
 TEST(FormUtils, SelectFileThroughTheDialogSeam)
 {
-    const struct
-    {
+    const struct {
         const char *filter, *qt;
     } filters[] = {
         {"Catalogs|*.po;*.pot|All files|*.*", "Catalogs (*.po *.pot);;All files (*)"},

@@ -106,9 +106,12 @@ TEST(MsgBox, CloseBoxAndButtonsReturnTheWrappersCodes)
         int code;
     };
     const Case cases[] = {
-        {MB_OK, &TfrmMsg::btOk, IDOK},          {MB_OKCANCEL, &TfrmMsg::btCancel, IDCANCEL},
-        {MB_ABORTRETRYIGNORE, &TfrmMsg::btAbort, IDABORT}, {MB_ABORTRETRYIGNORE, &TfrmMsg::btRetry, IDRETRY},
-        {MB_ABORTRETRYIGNORE, &TfrmMsg::btIgnore, IDIGNORE}, {MB_YESNO | MB_RTL, &TfrmMsg::btYes, IDYES},
+        {MB_OK, &TfrmMsg::btOk, IDOK},
+        {MB_OKCANCEL, &TfrmMsg::btCancel, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, &TfrmMsg::btAbort, IDABORT},
+        {MB_ABORTRETRYIGNORE, &TfrmMsg::btRetry, IDRETRY},
+        {MB_ABORTRETRYIGNORE, &TfrmMsg::btIgnore, IDIGNORE},
+        {MB_YESNO | MB_RTL, &TfrmMsg::btYes, IDYES},
         {MB_YESNOCANCEL, &TfrmMsg::btNo, IDNO},
     };
     for (const Case &c : cases) {
@@ -165,7 +168,11 @@ TEST(MsgBox, KeysChooseTheCodesOfTheButtonSet)
         {"Enter on the first button", MB_YESNO, {{Qt::Key_Return}}, 6, true},
         {"Right then Enter", MB_YESNO, {{Qt::Key_Right}, {Qt::Key_Return}}, 7, true},
         {"Left wraps to the last", MB_YESNOCANCEL, {{Qt::Key_Left}, {Qt::Key_Space}}, 2, true},
-        {"Down past the last wraps to the first", MB_RETRYCANCEL, {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}}, 4, true},
+        {"Down past the last wraps to the first",
+         MB_RETRYCANCEL,
+         {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}},
+         4,
+         true},
         {"Tab moves on", MB_ABORTRETRYIGNORE, {{Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Return}}, 5, true},
         {"Second default button", MB_YESNOCANCEL | MB_DEFBUTTON2, {{Qt::Key_Return}}, 7, true},
         {"Third default button", MB_YESNOCANCEL | MB_DEFBUTTON3, {{Qt::Key_Space}}, 2, true},
@@ -247,7 +254,7 @@ TEST(MsgBox, CustomCaptionsReplaceInOrderAndKeepTheCodes)
         form.Prepare("Text", "Caption", c.flags, c.buttons);
         EXPECT_EQ(row_captions(form), c.captions) << c.buttons.toStdString();
     }
-    const QList<std::pair<QPushButton *TfrmMsg::*, int>> presses = {
+    const QList<std::pair<QPushButton * TfrmMsg::*, int>> presses = {
         {&TfrmMsg::btYes, IDYES}, {&TfrmMsg::btNo, IDNO}, {&TfrmMsg::btCancel, IDCANCEL}};
     for (const auto &[button, code] : presses) {
         TMsg_Box_Answer_Scope scope([button](const TMsg_Request &r) {

@@ -24,7 +24,8 @@ QString Button_Texts()
 
 bool Has_Arabic(const QString &Text)
 {
-    return std::any_of(Text.begin(), Text.end(), [](QChar C) { return C.unicode() >= 0x0600 && C.unicode() <= 0x06FF; });
+    return std::any_of(Text.begin(), Text.end(),
+                       [](QChar C) { return C.unicode() >= 0x0600 && C.unicode() <= 0x06FF; });
 }
 }
 

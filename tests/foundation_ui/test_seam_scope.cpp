@@ -51,10 +51,11 @@ TEST(SeamScope, EachSeamPutsBackTheReplacementBeforeIt)
          [] { uConsole::Run_Console(QStringLiteral("/no/such/program"), {}, nullptr); }},
         {"open dialog",
          [](int mark, int &seen) {
-             return make<uCommon::TOpen_File_Hook_Scope>([mark, &seen](const QString &, const QString &, const QString &) {
-                 seen = mark;
-                 return QString();
-             });
+             return make<uCommon::TOpen_File_Hook_Scope>(
+                 [mark, &seen](const QString &, const QString &, const QString &) {
+                     seen = mark;
+                     return QString();
+                 });
          },
          [] { uCommon::Select_File(QStringLiteral("All|*.*")); }},
         {"message box",
@@ -67,7 +68,8 @@ TEST(SeamScope, EachSeamPutsBackTheReplacementBeforeIt)
          [] { uMsgBox::Show_Info(QStringLiteral("x")); }},
         {"localization errors",
          [](int mark, int &seen) {
-             return make<uLocal::TLocal_Error_Reporter_Scope>([mark, &seen](const QString &, const QString &) { seen = mark; });
+             return make<uLocal::TLocal_Error_Reporter_Scope>(
+                 [mark, &seen](const QString &, const QString &) { seen = mark; });
          },
          [] { uLocal::Report_Local_Error(QStringLiteral("x"), QStringLiteral("y")); }},
     };

@@ -36,8 +36,7 @@ inline void On_Malloc(const volatile void *, size_t Size)
 {
     const long long Now = Live.fetch_add((long long)Size, std::memory_order_relaxed) + (long long)Size;
     long long Seen = Peak.load(std::memory_order_relaxed);
-    while (Now > Seen && !Peak.compare_exchange_weak(Seen, Now, std::memory_order_relaxed)) {
-    }
+    while (Now > Seen && !Peak.compare_exchange_weak(Seen, Now, std::memory_order_relaxed)) {}
 }
 
 inline void On_Free(const volatile void *Ptr)
@@ -57,8 +56,8 @@ inline double Cpu_Seconds()
 }
 
 struct TCost {
-    long long Heap = 0;   // the highest heap use above the start
-    double Seconds = 0;   // processor time
+    long long Heap = 0;  // the highest heap use above the start
+    double Seconds = 0;  // processor time
 };
 
 template <class TBody>

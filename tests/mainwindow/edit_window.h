@@ -21,7 +21,7 @@
 #include <optional>
 
 struct Edit_Window : Window_Fixture_Base {
-    std::optional<TSave_File_Hook_Scope> Save_Answer; // answers the save dialogs while set
+    std::optional<TSave_File_Hook_Scope> Save_Answer;  // answers the save dialogs while set
 
     void SetUp() override
     {
@@ -53,7 +53,8 @@ struct Edit_Window : Window_Fixture_Base {
     static QByteArray Masked(const QByteArray &Bytes)
     {
         QString S = QString::fromUtf8(Bytes);
-        S.replace(QRegularExpression(QStringLiteral("\"PO-Revision-Date: [^\"]*\"")), QStringLiteral("\"PO-Revision-Date: *\""));
+        S.replace(QRegularExpression(QStringLiteral("\"PO-Revision-Date: [^\"]*\"")),
+                  QStringLiteral("\"PO-Revision-Date: *\""));
         S.replace(QRegularExpression(QStringLiteral("\"X-Generator: [^\"]*\"")), QStringLiteral("\"X-Generator: *\""));
         return S.toUtf8();
     }

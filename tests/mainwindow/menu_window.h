@@ -22,8 +22,8 @@ struct Menu_Window : Edit_Window {
     std::vector<std::unique_ptr<QWidget>> Forms;
     std::vector<std::function<void()>> Clear_Globals;
     QList<Foundation::TLaunch_Request> Launched;
-    QStringList Open_Answers; // names the open dialogs choose, in turn ('' = cancel)
-    QStringList Modal_Shown;  // option dialogs shown; each is left without an answer (cancelled)
+    QStringList Open_Answers;  // names the open dialogs choose, in turn ('' = cancel)
+    QStringList Modal_Shown;   // option dialogs shown; each is left without an answer (cancelled)
     std::optional<Tfrm_Font_Dialog::TExecute_Hook_Scope> Font_Answer;
     std::optional<Foundation::TLaunch_Hook_Scope> Launches;
     std::optional<uCommon::TOpen_File_Hook_Scope> Open_Answer;

@@ -16,8 +16,8 @@ inline bool Run_Program_Script(const QStringList &Args, int &Result, const std::
 {
     bool Activated = false, Queued = false, Ran = false;
     // Looked at whenever the event loop has nothing left to do, so no timer paces the start-up.
-    const QMetaObject::Connection Idle = QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
+    const QMetaObject::Connection Idle =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
             if (Queued || !frm_main || !frm_main->isVisible())
                 return;
             if (!frm_main->Start_Up_Done) {

@@ -21,7 +21,7 @@
 namespace {
 struct Catalog_Window : ::testing::Test {
     std::unique_ptr<Tfrm_main> Window;
-    QStringList Asked;    // "caption|text" of every box
+    QStringList Asked;  // "caption|text" of every box
     quint32 Last_Flags = 0;
     int Answer = uMsgBox::IDYES;
     std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Answers;
@@ -81,7 +81,7 @@ struct Command_Case {
     const char *Name;
     bool (*Run)();
     const char *Caption;
-    std::function<bool(const Catalog_Window &)> Done; // true once the command has acted
+    std::function<bool(const Catalog_Window &)> Done;  // true once the command has acted
 };
 }
 
@@ -143,7 +143,7 @@ TEST_F(Catalog_Window, without_a_catalog_the_yes_answer_changes_nothing)
     Remove_Selected_Messages();
     Save_Selected_Messages();
     Toggle_Selected(1);
-    EXPECT_EQ(Asked.size(), 1); // the question only; the selection commands stay silent
+    EXPECT_EQ(Asked.size(), 1);  // the question only; the selection commands stay silent
 }
 
 TEST_F(Catalog_Window, removing_obsolete_entries_under_show_all_keeps_the_filter_and_the_current_entry)
@@ -185,8 +185,10 @@ TEST_F(Catalog_Window, selection_marks_toggle_clear_and_guard_the_removal_and_sa
     Remove_Selected_Messages();
     Save_Selected_Messages();
     ASSERT_EQ(Asked.size(), 2);
-    EXPECT_TRUE(Asked[0].endsWith(QStringLiteral("|There is no message(s) selected to delete."))) << Asked[0].toStdString();
-    EXPECT_TRUE(Asked[1].endsWith(QStringLiteral("|There are no selected messages.| Please select messages to be saved.")))
+    EXPECT_TRUE(Asked[0].endsWith(QStringLiteral("|There is no message(s) selected to delete.")))
+        << Asked[0].toStdString();
+    EXPECT_TRUE(
+        Asked[1].endsWith(QStringLiteral("|There are no selected messages.| Please select messages to be saved.")))
         << Asked[1].toStdString();
 
     const qint64 Save = Index_Of("Save");

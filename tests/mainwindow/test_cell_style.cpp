@@ -19,8 +19,8 @@ TPoEntry Entry_Of(State S)
 {
     TPoEntry E;
     E.Msgid.Value = QStringLiteral("\"Source\"");
-    E.Msgstr.Value = S == Untranslated || S == Modified_Fuzzy_Untranslated ? QStringLiteral("\"\"")
-                                                                           : QStringLiteral("\"Target\"");
+    E.Msgstr.Value =
+        S == Untranslated || S == Modified_Fuzzy_Untranslated ? QStringLiteral("\"\"") : QStringLiteral("\"Target\"");
     if (S == Fuzzy || S == Modified_Fuzzy_Untranslated)
         Set_Fuzzy(E, true);
     E.Modified = S == Modified_Fuzzy_Untranslated;
@@ -35,8 +35,8 @@ TPoEntry Entry_Of(State S)
 }
 
 constexpr TColor Base = 0xF0F0F0;
-constexpr TColor Keep = -1; // the font colour is left as the grid's painting set it
-} // namespace
+constexpr TColor Keep = -1;  // the font colour is left as the grid's painting set it
+}  // namespace
 
 TEST(Cell_Style, text_columns_by_entry_state_focus_selection_and_direction)
 {
@@ -52,10 +52,13 @@ TEST(Cell_Style, text_columns_by_entry_state_focus_selection_and_direction)
     };
     const TColor Sel = 0xFFDDDD;
     const Case Cases[] = {
-        {"translated keeps the grid's colour", Translated, TCell_Column::Translation, false, false, false, Base, false, Keep, 0},
+        {"translated keeps the grid's colour", Translated, TCell_Column::Translation, false, false, false, Base, false,
+         Keep, 0},
         {"fuzzy translation is blue", Fuzzy, TCell_Column::Translation, false, false, false, Base, false, 0xFF0000, 0},
-        {"untranslated: green field with a margin", Untranslated, TCell_Column::Translation, false, false, false, 0xD9FFEC, false, Keep, 1},
-        {"modified fuzzy untranslated: bold blue on green", Modified_Fuzzy_Untranslated, TCell_Column::Translation, false, false, false, 0xD9FFEC, true, 0xFF0000, 1},
+        {"untranslated: green field with a margin", Untranslated, TCell_Column::Translation, false, false, false,
+         0xD9FFEC, false, Keep, 1},
+        {"modified fuzzy untranslated: bold blue on green", Modified_Fuzzy_Untranslated, TCell_Column::Translation,
+         false, false, false, 0xD9FFEC, true, 0xFF0000, 1},
         {"obsolete translation", Obsolete, TCell_Column::Translation, false, false, false, 0x94E2FC, false, Keep, 0},
         {"error wins over warnings", Error, TCell_Column::Translation, false, false, false, 0xE2E3FE, false, Keep, 0},
         {"warning", Warning, TCell_Column::Translation, false, false, false, 0xFFDDEE, false, Keep, 0},
@@ -63,13 +66,17 @@ TEST(Cell_Style, text_columns_by_entry_state_focus_selection_and_direction)
          TZelGrid::Lighter_Color(0xD9FFEC, 20), false, Keep, 1},
         {"selected obsolete is blended", Obsolete, TCell_Column::Translation, false, true, false,
          zelGrid::Blend_Colors(0x94E2FC, Sel, 40), false, Keep, 0},
-        {"translated source: black, normal", Translated, TCell_Column::Source, false, false, false, Base, false, 0x000000, 0},
-        {"untranslated source: bold navy", Untranslated, TCell_Column::Source, false, false, false, Base, true, 0x800000, 1},
+        {"translated source: black, normal", Translated, TCell_Column::Source, false, false, false, Base, false,
+         0x000000, 0},
+        {"untranslated source: bold navy", Untranslated, TCell_Column::Source, false, false, false, Base, true,
+         0x800000, 1},
         {"fuzzy source: bold blue", Fuzzy, TCell_Column::Source, false, false, false, Base, true, 0xFF0000, 0},
         {"obsolete source", Obsolete, TCell_Column::Source, false, false, false, 0x94E2FC, false, 0x000000, 0},
         {"error source", Error, TCell_Column::Source, false, false, false, 0xE2E3FE, false, 0x000000, 0},
-        {"a warning leaves the source alone", Warning, TCell_Column::Source, false, false, false, Base, false, 0x000000, 0},
-        {"right to left changes no colour", Untranslated, TCell_Column::Translation, false, false, true, 0xD9FFEC, false, Keep, 1},
+        {"a warning leaves the source alone", Warning, TCell_Column::Source, false, false, false, Base, false, 0x000000,
+         0},
+        {"right to left changes no colour", Untranslated, TCell_Column::Translation, false, false, true, 0xD9FFEC,
+         false, Keep, 1},
     };
     for (const Case &C : Cases) {
         TCell_Input In;
@@ -162,7 +169,7 @@ struct Painted_Grid : Loaded_Window {
         return Shot.pixelColor(R.left() + 8, R.center().y());
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Painted_Grid, an_obsolete_row_is_painted_on_its_colour_in_both_text_columns)
 {

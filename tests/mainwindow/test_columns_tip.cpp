@@ -67,7 +67,7 @@ struct Column_Chooser : Loaded_Window {
         Loaded_Window::TearDown();
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Column_Chooser, it_shows_the_present_columns_and_ok_rebuilds_the_grid_keeping_the_entry)
 {

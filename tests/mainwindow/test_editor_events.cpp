@@ -19,11 +19,13 @@ TEST(Editor_Events, the_accelerator_mark_moves_to_the_click_and_several_marks_st
         int Expected_Caret;
     };
     const Case Cases[] = {
-        {"mark before the first letter, click after it", QStringLiteral("&Fichier"), u'&', 2, QStringLiteral("F&ichier"), 2},
+        {"mark before the first letter, click after it", QStringLiteral("&Fichier"), u'&', 2,
+         QStringLiteral("F&ichier"), 2},
         {"no mark yet", QStringLiteral("Open"), u'&', 2, QStringLiteral("Op&en"), 3},
         {"a mark after the click", QStringLiteral("Ope&n"), u'&', 0, QStringLiteral("&Open"), 1},
         {"three marks: nothing changes", QStringLiteral("a&b&c&"), u'&', 1, QStringLiteral("a&b&c&"), 1},
-        {"an underscore marker leaves '&' alone", QStringLiteral("Save & _quit"), u'_', 0, QStringLiteral("_Save & quit"), 1},
+        {"an underscore marker leaves '&' alone", QStringLiteral("Save & _quit"), u'_', 0,
+         QStringLiteral("_Save & quit"), 1},
         {"an '&' marker leaves underscores alone", QStringLiteral("%(file_name)s &Open"), u'&', 0,
          QStringLiteral("&%(file_name)s Open"), 1},
         {"two underscore markers: nothing changes", QStringLiteral("_Open %(file_name)s"), u'_', 3,
@@ -74,7 +76,7 @@ struct Editor_Window : Loaded_Window {
         Load(QStringLiteral("mainwindow/nav/nav.po"));
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Editor_Window, alt_click_moves_the_mark_and_stores_the_entry)
 {
@@ -98,7 +100,8 @@ TEST_F(Editor_Window, double_clicking_a_check_message_goes_to_the_entry_it_names
     QTextCursor C = Form->txtItemError->textCursor();
     C.movePosition(QTextCursor::End);
     const QRect R = Form->txtItemError->cursorRect(C);
-    QTest::mouseDClick(Form->txtItemError->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(R.left() - 4, R.center().y()));
+    QTest::mouseDClick(Form->txtItemError->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(R.left() - 4, R.center().y()));
     QCoreApplication::processEvents();
     EXPECT_EQ(Current_Index, 4);
 }

@@ -46,7 +46,7 @@ struct Entry_Display : Edit_Window {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Entry_Display, a_full_entry_fills_every_pane_in_its_layout_and_colours)
 {
@@ -83,7 +83,8 @@ TEST_F(Entry_Display, a_full_entry_fills_every_pane_in_its_layout_and_colours)
 TEST_F(Entry_Display, plural_forms_get_one_tab_each_and_forms_beyond_the_header_count_are_marked)
 {
     Select(2);
-    EXPECT_EQ(Tab_Captions(), (QStringList{QStringLiteral("Plural1"), QStringLiteral("Plural2"), QStringLiteral(":Plural3:")}));
+    EXPECT_EQ(Tab_Captions(),
+              (QStringList{QStringLiteral("Plural1"), QStringLiteral("Plural2"), QStringLiteral(":Plural3:")}));
     EXPECT_FALSE(frm_main->tab_MsgStr->isHidden());
     EXPECT_FALSE(frm_main->tab_MsgId->isHidden());
     EXPECT_EQ(frm_main->txtMsgId_Plural->Text(), QStringLiteral("%d files"));
@@ -128,7 +129,8 @@ TEST_F(Entry_Display, blanks_context_prefixes_and_punctuation_are_marked)
     // The warning fills the check box on its colour.
     EXPECT_FALSE(frm_main->txtItemError->isHidden());
     EXPECT_EQ(frm_main->txtItemError->Text(), QStringLiteral("Different punctuation"));
-    EXPECT_EQ(frm_main->txtItemError->palette().color(QPalette::Base), Graphics::fromTColor(Entry_Colors::Warning_Back));
+    EXPECT_EQ(frm_main->txtItemError->palette().color(QPalette::Base),
+              Graphics::fromTColor(Entry_Colors::Warning_Back));
 
     // An untranslated entry without checks hides the box.
     Select(6);
@@ -168,10 +170,10 @@ TEST(Unescape_Po_Text, quote_pairs_go_and_escaped_quotes_before_backslash_pairs)
     const struct {
         const char *In, *Out;
     } Cases[] = {
-        {R"(\\")", R"(\")"},      // backslash-quote is replaced first
-        {R"(a""b)", "ab"},        // every pair of quotes is removed
+        {R"(\\")", R"(\")"},  // backslash-quote is replaced first
+        {R"(a""b)", "ab"},    // every pair of quotes is removed
         {R"(C:\\dir)", R"(C:\dir)"},
-        {R"(line\nnext\t)", R"(line\nnext\t)"}, // other escapes stay
+        {R"(line\nnext\t)", R"(line\nnext\t)"},  // other escapes stay
     };
     for (const auto &C : Cases)
         EXPECT_EQ(Unescape_Po_Text(QString::fromUtf8(C.In)), QString::fromUtf8(C.Out)) << C.In;

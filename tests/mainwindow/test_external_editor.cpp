@@ -68,15 +68,16 @@ TEST(Editor_Launch, a_missing_editor_falls_back_to_path_then_to_the_desktop_with
     const QString Editor = Write_Fake_Editor(Folder, App(QStringLiteral("unused.log")));
     const QByteArray Old_Path = qgetenv("PATH");
     qputenv("PATH", Folder.toUtf8() + ':' + Old_Path);
-    const TEditor_Launch On_Path = Editor_Launch(QStringLiteral("fake-editor"), QStringLiteral("%file"),
-                                                 QStringLiteral("/tmp/c.po"), 3);
+    const TEditor_Launch On_Path =
+        Editor_Launch(QStringLiteral("fake-editor"), QStringLiteral("%file"), QStringLiteral("/tmp/c.po"), 3);
     qputenv("PATH", Old_Path);
     EXPECT_FALSE(On_Path.Use_Desktop);
     EXPECT_EQ(QFileInfo(On_Path.Program).canonicalFilePath(), QFileInfo(Editor).canonicalFilePath());
 
-    for (const QString &Missing : {App(QStringLiteral("no/such/editor")), QStringLiteral("no-such-editor-xyz"),
-                                   QString()}) {
-        const TEditor_Launch L = Editor_Launch(Missing, QStringLiteral("%file -n%line"), QStringLiteral("/tmp/c.po"), 3);
+    for (const QString &Missing :
+         {App(QStringLiteral("no/such/editor")), QStringLiteral("no-such-editor-xyz"), QString()}) {
+        const TEditor_Launch L =
+            Editor_Launch(Missing, QStringLiteral("%file -n%line"), QStringLiteral("/tmp/c.po"), 3);
         EXPECT_TRUE(L.Use_Desktop) << Missing.toStdString();
         EXPECT_EQ(L.Program, QStringLiteral("/tmp/c.po"));
         EXPECT_TRUE(L.Arguments.isEmpty());
@@ -179,9 +180,9 @@ TEST_F(Windows_Fixture, cancelling_the_save_question_keeps_the_wizard_closed_and
     Po_List = std::make_unique<TPoList>();
     Po_List->Set_FileName(App(QStringLiteral("open.po")));
     Po_List->Modified = true;
-    frm_New_Catalog->Created = true; // left over from a catalog made earlier
+    frm_New_Catalog->Created = true;  // left over from a catalog made earlier
     Answer = uMsgBox::IDCANCEL;
     EXPECT_FALSE(New_Catalog_Wizard());
-    ASSERT_EQ(Shown.size(), 1); // the save question, and no wizard
+    ASSERT_EQ(Shown.size(), 1);  // the save question, and no wizard
     EXPECT_TRUE(Po_List->Modified);
 }

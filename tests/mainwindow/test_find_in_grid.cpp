@@ -23,13 +23,9 @@ TEST(Find_Cell_Matches, ampersands_of_the_cell_are_ignored_only_when_the_search_
         const char *Cell, *Text;
         bool Match;
     } Cases[] = {
-        {"&File", "file", true},       // the accelerator mark does not break a match
-        {"Save as&...", "AS...", true},
-        {"&File", "&file", true},      // a search with "&" keeps the cell's marks, case ignored
-        {"File", "&file", false},
-        {"Fi&le", "&le", true},
-        {"Open", "", false},
-        {"Open", "close", false},
+        {"&File", "file", true},                                   // the accelerator mark does not break a match
+        {"Save as&...", "AS...", true}, {"&File", "&file", true},  // a search with "&" keeps the cell's marks, case ignored
+        {"File", "&file", false},       {"Fi&le", "&le", true},   {"Open", "", false}, {"Open", "close", false},
     };
     for (const Case &C : Cases)
         EXPECT_EQ(Find_Cell_Matches(QString::fromUtf8(C.Cell), QString::fromUtf8(C.Text)), C.Match)
@@ -42,7 +38,7 @@ TEST(Remember_Search, the_text_goes_to_the_top_once)
     Remember_Search(History, QStringLiteral("file"));
     Remember_Search(History, QStringLiteral("file"));
     EXPECT_EQ(History, (QStringList{QStringLiteral("file"), QStringLiteral("a"), QStringLiteral("b")}));
-    Remember_Search(History, QStringLiteral("File")); // another text: exact comparison
+    Remember_Search(History, QStringLiteral("File"));  // another text: exact comparison
     EXPECT_EQ(History.size(), 4);
     EXPECT_EQ(History.first(), QStringLiteral("File"));
 }
@@ -64,7 +60,7 @@ struct Find_Window : ::testing::Test {
         Window = std::make_unique<Tfrm_main>();
         Window->resize(900, 700);
         Window->show();
-        QCoreApplication::processEvents(); // the first showing loads the options: set ours after it
+        QCoreApplication::processEvents();  // the first showing loads the options: set ours after it
         Options = TOptions();
         Set_Default_Options(Options);
         Options.Verify_On_Open = false;

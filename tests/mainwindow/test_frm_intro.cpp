@@ -61,7 +61,8 @@ struct Intro : ::testing::Test {
     static QString Arabic_File()
     {
         const QString Path = TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local");
-        EXPECT_TRUE(TestSupport::Write_Bytes(Path, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+        EXPECT_TRUE(
+            TestSupport::Write_Bytes(Path, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
         return Path;
     }
 };
@@ -270,10 +271,10 @@ TEST(Intro_Placement, WindowStaysInsideTheWorkArea)
         QSize Area;
         QPoint Expected;
     } Cases[] = {
-        {{100, 100, 692, 534}, {1920, 1080}, {100, 100}},   // fits: stays
-        {{100, 700, 692, 534}, {1920, 1080}, {100, 541}},   // too low: moves up, 5 inside
-        {{1500, 100, 692, 534}, {1920, 1080}, {1223, 100}}, // too far right
-        {{50, 50, 692, 534}, {600, 400}, {0, 0}},           // larger than the area: never above or left of 0
+        {{100, 100, 692, 534}, {1920, 1080}, {100, 100}},    // fits: stays
+        {{100, 700, 692, 534}, {1920, 1080}, {100, 541}},    // too low: moves up, 5 inside
+        {{1500, 100, 692, 534}, {1920, 1080}, {1223, 100}},  // too far right
+        {{50, 50, 692, 534}, {600, 400}, {0, 0}},            // larger than the area: never above or left of 0
     };
     for (const auto &C : Cases)
         EXPECT_EQ(Intro_Keep_On_Area(C.Form, C.Area).topLeft(), C.Expected) << C.Form.x() << "," << C.Form.y();

@@ -46,19 +46,19 @@ TEST_F(Local_Test, TestCallsListTranslatorsAndEverySampleLookup)
     const QStringList Head = Lines.mid(0, 3);
     EXPECT_EQ(Head, QStringList({"First Translator", "     first@example.com", "Second Translator"}));
     const std::pair<int, QString> Expected[] = {
-        {5, "Refresh a catalog"},   // a unit of the file
-        {6, "File"},                // no unit: the source
-        {7, "Hello dear Zaid"},     // translated, then formatted
-        {8, "Hello dear Zaid"},     // the same through Local_Text_Fmt
-        {9, "Hi to Zaid and Amal"}, // no unit, two arguments
+        {5, "Refresh a catalog"},    // a unit of the file
+        {6, "File"},                 // no unit: the source
+        {7, "Hello dear Zaid"},      // translated, then formatted
+        {8, "Hello dear Zaid"},      // the same through Local_Text_Fmt
+        {9, "Hi to Zaid and Amal"},  // no unit, two arguments
         {10, "32 out of 44"},
         {11, "Spouse"},
-        {13, "a horse"},            // plural lookups for 0, 1, 3 and 4
+        {13, "a horse"},  // plural lookups for 0, 1, 3 and 4
         {14, "a horse"},
         {15, "horses"},
         {16, "horses"},
         {17, "I own 5 horses"},
-        {18, "I have a palm fruit"}, // the context picks the unit
+        {18, "I have a palm fruit"},  // the context picks the unit
         {19, "I have an appointment"},
     };
     for (const auto &[Line, Text] : Expected)
@@ -81,15 +81,14 @@ TEST_F(Local_Test, FormDescriptionBecomesSourceLinesSavedBesideIt)
 {
     const QString Path = Choose(QStringLiteral("mainwindow/local/form.fdm"));
     Form.Button2Click();
-    const QString Expected = QStringLiteral(
-        "  frm_Sample.Caption := _('Sample form');\r\n"
-        "  bt_Ok.Caption := _('&Ok');\r\n"
-        "  bt_Ok.hint := _('A long hint that goes ');\r\n"
-        " +  _('on over two lines');\r\n"
-        "  Memo1.Text := _('First line');\r\n"
-        " +  _('Second line');\r\n"
-        "  clp.TITLE := _('Attributes');\r\n"
-        "  frm_Sample.Text := _('After the children');\r\n");
+    const QString Expected = QStringLiteral("  frm_Sample.Caption := _('Sample form');\r\n"
+                                            "  bt_Ok.Caption := _('&Ok');\r\n"
+                                            "  bt_Ok.hint := _('A long hint that goes ');\r\n"
+                                            " +  _('on over two lines');\r\n"
+                                            "  Memo1.Text := _('First line');\r\n"
+                                            " +  _('Second line');\r\n"
+                                            "  clp.TITLE := _('Attributes');\r\n"
+                                            "  frm_Sample.Text := _('After the children');\r\n");
     EXPECT_EQ(Form.txt->toPlainText(), QString(Expected).remove(u'\r'));
     EXPECT_EQ(QString::fromUtf8(TestSupport::Read_Bytes(Path + QStringLiteral("_Pas.local"))), Expected);
 }
@@ -98,9 +97,10 @@ TEST_F(Local_Test, SourceFileBecomesEmptyTranslationUnits)
 {
     Choose(QStringLiteral("mainwindow/local/source.pas"));
     Form.Button3Click();
-    EXPECT_EQ(Form.txt->toPlainText(), QStringLiteral("      unit\n        source = Open a catalog\n        target = \n"
-                                                      "      unit\n        source = Don't save\n        target = \n"
-                                                      "      unit\n        source = \" padded \"\n        target = \n"));
+    EXPECT_EQ(Form.txt->toPlainText(),
+              QStringLiteral("      unit\n        source = Open a catalog\n        target = \n"
+                             "      unit\n        source = Don't save\n        target = \n"
+                             "      unit\n        source = \" padded \"\n        target = \n"));
 }
 
 TEST_F(Local_Test, CancelledChoiceChangesNothing)

@@ -42,7 +42,7 @@ struct Grid_Events : Loaded_Window {
         return {Dx < 0 ? R.center().x() : R.left() + Dx, R.center().y()};
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Grid_Events, leaving_an_edited_row_warns_once_after_the_selection_has_finished)
 {
@@ -125,7 +125,7 @@ TEST_F(Grid_Events, double_clicks_on_the_index_and_line_columns_open_go_to_in_th
     Build_Grid_Columns();
     Fill_Grid();
     ASSERT_GT(Grid_Col_Line(), 0);
-    G()->SetCol(int(Grid_Col_Line())); // brings the column on screen
+    G()->SetCol(int(Grid_Col_Line()));  // brings the column on screen
     QPoint P = Cell_Point(Grid_Col_Line(), 2);
     gMouseDown(G(), Qt::LeftButton, Qt::NoModifier, P.x(), P.y());
     gDblClick(G());
@@ -175,7 +175,7 @@ TEST_F(Grid_Events, the_suggestion_column_follows_the_width_of_its_grid)
 {
     Form->clpCandidates->SetCollapse(false);
     if (!Form->scrl_Collaps->isVisible())
-        Form->bt_Show_Collaps_Host->click(); // the side panes
+        Form->bt_Show_Collaps_Host->click();  // the side panes
     TZelGrid *S = Form->g_Sug;
     ASSERT_TRUE(QTest::qWaitFor([&] { return S->isVisible(); }));
     QList<int> Seen;

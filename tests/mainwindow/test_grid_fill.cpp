@@ -66,7 +66,7 @@ struct Grid_Fill : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Grid_Fill, a_row_holds_the_entry_texts_of_every_column_and_the_header_is_never_listed)
 {
@@ -217,7 +217,7 @@ TEST_F(Grid_Fill, source_and_translation_share_three_quarters_of_the_grid_width)
     EXPECT_EQ(frm_main->g->ColWidths(int(Grid_Col_Index())), 60);
     // All four optional columns, in their order, after the row-number column.
     EXPECT_EQ(frm_main->g->Rows(0).mid(1), (QStringList{"Index", "Message text", "Translated text", "Line No.",
-                                                         "Reference", "Text length", "Msg Context"}));
+                                                        "Reference", "Text length", "Msg Context"}));
 }
 
 TEST_F(Grid_Fill, columns_are_found_by_what_they_show_whatever_their_captions_say)

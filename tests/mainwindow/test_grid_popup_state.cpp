@@ -43,10 +43,10 @@ std::unique_ptr<TPoList> Catalog(std::initializer_list<Kind> Kinds)
     return L;
 }
 
-const std::initializer_list<Kind> All = {Untranslated, Translated, Fuzzy, Approved, Rejected, Obsolete_Translated,
-                                         Obsolete_Fuzzy};
+const std::initializer_list<Kind> All = {Untranslated, Translated,          Fuzzy,         Approved,
+                                         Rejected,     Obsolete_Translated, Obsolete_Fuzzy};
 
-} // namespace
+}  // namespace
 
 TEST(Grid_Popup_State, the_entry_under_the_popup_decides_the_review_items_and_the_editing_items)
 {
@@ -63,7 +63,12 @@ TEST(Grid_Popup_State, the_entry_under_the_popup_decides_the_review_items_and_th
         {"fuzzy is ticked", 3, {true, true}, {true, false}, {true, false}, true},
         {"approved is ticked", 4, {true, false}, {true, true}, {true, false}, true},
         {"rejected is ticked", 5, {true, false}, {true, false}, {true, true}, true},
-        {"obsolete: fuzzy disabled, nothing ticked, no editing", 6, {false, false}, {true, false}, {true, false}, false},
+        {"obsolete: fuzzy disabled, nothing ticked, no editing",
+         6,
+         {false, false},
+         {true, false},
+         {true, false},
+         false},
         {"obsolete fuzzy is not ticked", 7, {false, false}, {true, false}, {true, false}, false},
         {"no entry under the pop-up", -1, {false, false}, {false, false}, {false, false}, false},
         {"the header is no message", 0, {false, false}, {false, false}, {false, false}, false},
@@ -90,9 +95,9 @@ TEST(Grid_Popup_State, go_to_next_items_follow_the_statistics_the_check_lists_an
     auto L = Catalog(All);
     TGrid_Popup_State S = Grid_Popup_State(L.get(), 1, 1);
     EXPECT_TRUE(S.Goto_Items_Set);
-    for (const TPopup_Item_State *I : {&S.Next_Translated, &S.Next_Untranslated, &S.Next_Fuzzy, &S.Next_Approved,
-                                       &S.Next_Rejected, &S.Next_Plural, &S.Next_Error, &S.Next_Warning,
-                                       &S.Next_Modified})
+    for (const TPopup_Item_State *I :
+         {&S.Next_Translated, &S.Next_Untranslated, &S.Next_Fuzzy, &S.Next_Approved, &S.Next_Rejected, &S.Next_Plural,
+          &S.Next_Error, &S.Next_Warning, &S.Next_Modified})
         EXPECT_FALSE(I->Enabled) << "nothing counted yet";
 
     L->Stat.Translated = L->Stat.Untranslated = L->Stat.Fuzzy = 1;
@@ -101,9 +106,9 @@ TEST(Grid_Popup_State, go_to_next_items_follow_the_statistics_the_check_lists_an
     L->Check_Warnings.append(TPoItemError());
     L->Modified = true;
     S = Grid_Popup_State(L.get(), 1, 1);
-    for (const TPopup_Item_State *I : {&S.Next_Translated, &S.Next_Untranslated, &S.Next_Fuzzy, &S.Next_Approved,
-                                       &S.Next_Rejected, &S.Next_Plural, &S.Next_Error, &S.Next_Warning,
-                                       &S.Next_Modified})
+    for (const TPopup_Item_State *I :
+         {&S.Next_Translated, &S.Next_Untranslated, &S.Next_Fuzzy, &S.Next_Approved, &S.Next_Rejected, &S.Next_Plural,
+          &S.Next_Error, &S.Next_Warning, &S.Next_Modified})
         EXPECT_TRUE(I->Enabled);
 
     // Own-check results and source-file results do not count as errors of the loaded catalog.
@@ -146,9 +151,9 @@ TEST(Grid_Popup_State, join_items_show_only_for_a_catalog_made_from_a_document)
 TEST(Grid_Popup_State, without_a_catalog_the_entry_items_are_disabled_and_the_go_to_items_kept)
 {
     const TGrid_Popup_State S = Grid_Popup_State(nullptr, 1, 1);
-    for (const TPopup_Item_State *I : {&S.BookMarks, &S.Goto_Next, &S.Copy_To_Translation, &S.Fuzzy, &S.Approved,
-                                       &S.Rejected, &S.Edit_Message, &S.Show_Pretty_Text, &S.View_Item_In_Po_Source,
-                                       &S.Locate_In_Editor, &S.Add_To_TM, &S.Bu_Segment}) {
+    for (const TPopup_Item_State *I :
+         {&S.BookMarks, &S.Goto_Next, &S.Copy_To_Translation, &S.Fuzzy, &S.Approved, &S.Rejected, &S.Edit_Message,
+          &S.Show_Pretty_Text, &S.View_Item_In_Po_Source, &S.Locate_In_Editor, &S.Add_To_TM, &S.Bu_Segment}) {
         EXPECT_FALSE(I->Enabled);
         EXPECT_FALSE(I->Checked);
     }

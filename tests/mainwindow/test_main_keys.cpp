@@ -30,7 +30,7 @@ struct Main_Keys : Loaded_Window {
         frm_GoTo = &GoTo;
         Open_Answer.emplace([this](const QString &, const QString &, const QString &) {
             ++Open_Dialogs;
-            return QString(); // cancelled
+            return QString();  // cancelled
         });
         Connect_Entry_Editing(Form.get());
         Connect_Window_Events(Form.get());
@@ -70,7 +70,7 @@ struct Main_Keys : Loaded_Window {
 
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers Ctrl_Sh = Qt::ControlModifier | Qt::ShiftModifier;
-} // namespace
+}  // namespace
 
 TEST_F(Main_Keys, alt_then_shift_in_the_grid_toggles_the_current_entry_selected)
 {
@@ -130,7 +130,8 @@ TEST_F(Main_Keys, f3_with_a_blank_find_box_moves_the_focus_there_and_with_text_f
 {
     Form->txtFind->setEditText(QStringLiteral("   "));
     Press(Form->g, Qt::Key_F3, Qt::NoModifier);
-    EXPECT_TRUE(Form->txtFind->hasFocus() || QApplication::focusWidget() == static_cast<QWidget *>(Form->txtFind->lineEdit()));
+    EXPECT_TRUE(Form->txtFind->hasFocus() ||
+                QApplication::focusWidget() == static_cast<QWidget *>(Form->txtFind->lineEdit()));
 
     Show(1);
     Form->txtFind->setEditText(QStringLiteral("print"));

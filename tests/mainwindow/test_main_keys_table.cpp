@@ -32,7 +32,7 @@ constexpr Qt::KeyboardModifiers Ctrl_Sh = Qt::ControlModifier | Qt::ShiftModifie
 // 9 "&Edit", 10 View, 11 Tools, 12 Paste, 13 Cut, 14 Old (obsolete).
 struct All_Keys : Menu_Window {
     QString Path;
-    QString Other; // the catalog Ctrl+O chooses
+    QString Other;  // the catalog Ctrl+O chooses
 
     template <class T>
     void Make(T *&Global)
@@ -88,15 +88,15 @@ struct All_Keys : Menu_Window {
 
 struct Key_Case {
     const char *Name;
-    qint64 Start;                            // the entry current before the key
-    std::function<QWidget *()> Focus;        // the widget that has the focus
+    qint64 Start;                      // the entry current before the key
+    std::function<QWidget *()> Focus;  // the widget that has the focus
     int Key;
     Qt::KeyboardModifiers Mods;
-    std::function<void()> Prepare;           // state the key needs, after the focus is set
+    std::function<void()> Prepare;  // state the key needs, after the focus is set
     std::function<void()> Check;
     std::function<QWindow *()> Window = {};  // the main window unless given
 };
-} // namespace
+}  // namespace
 
 TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
 {
@@ -109,8 +109,15 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
     auto Went_To = [](qint64 Entry) { return [Entry] { EXPECT_EQ(Current_Index, Entry); }; };
     auto Nothing = [] {};
     // Extra state for the kinds a file cannot hold.
-    auto Mark = [](qint64 Entry, std::function<void(TPoEntry &)> Set) { return [Entry, Set] { Set(Po_List->Entry(Entry)); }; };
-    auto Shown = [](auto *const &W) { return [&W] { ASSERT_TRUE(W); EXPECT_TRUE(W->isVisible()); }; };
+    auto Mark = [](qint64 Entry, std::function<void(TPoEntry &)> Set) {
+        return [Entry, Set] { Set(Po_List->Entry(Entry)); };
+    };
+    auto Shown = [](auto *const &W) {
+        return [&W] {
+            ASSERT_TRUE(W);
+            EXPECT_TRUE(W->isVisible());
+        };
+    };
     auto Suggest = [F](const QString &Text) {
         return [F, Text] {
             TZelGrid *S = F->g_Sug;
@@ -316,8 +323,8 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
                              EXPECT_EQ(Bookmarks[Digit].Index, 4);
                              EXPECT_EQ(Bookmark_Slot_Of(4), Digit);
                          }});
-        Cases.push_back({"Ctrl+digit goes to that bookmark", 1, Grid, Key, Ctrl,
-                         [Digit] { Toggle_Bookmark(Digit, 9); }, Went_To(9)});
+        Cases.push_back({"Ctrl+digit goes to that bookmark", 1, Grid, Key, Ctrl, [Digit] { Toggle_Bookmark(Digit, 9); },
+                         Went_To(9)});
     }
     // Counted from the key tables: 23 window keys, 9 menu keys, Ctrl+D, 23 grid keys (F2, Alt then
     // Shift, Ctrl+A and the twenty digit keys), 2 suggestion keys, 7 translation editor keys, Ctrl+A

@@ -42,14 +42,19 @@ QString Value(const QString &V)
 QString Write_Pseudo_Localization(const QString &Path)
 {
     const QString Template = TestSupport::App_Folder() + QStringLiteral("template.local");
-    EXPECT_TRUE(TestSupport::Write_Bytes(Template, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.english.local"))));
+    EXPECT_TRUE(
+        TestSupport::Write_Bytes(Template, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.english.local"))));
     EXPECT_TRUE(Load_Local_File(Template));
     const QList<uLocal::TTransUnit> Units = Localization.Units;
     uLocal::Reset_Local();
-    QStringList L = {QStringLiteral("sml = version=\"0.1\" encoding=\"utf-8\""), QStringLiteral("  localization"),
-                     QStringLiteral("    header"), QStringLiteral("      source_lang = English"),
-                     QStringLiteral("      target_lang = Pseudo"), QStringLiteral("        native_name = Pseudo"),
-                     QStringLiteral("        orientation = rtl"), QStringLiteral("    translations")};
+    QStringList L = {QStringLiteral("sml = version=\"0.1\" encoding=\"utf-8\""),
+                     QStringLiteral("  localization"),
+                     QStringLiteral("    header"),
+                     QStringLiteral("      source_lang = English"),
+                     QStringLiteral("      target_lang = Pseudo"),
+                     QStringLiteral("        native_name = Pseudo"),
+                     QStringLiteral("        orientation = rtl"),
+                     QStringLiteral("    translations")};
     for (const uLocal::TTransUnit &U : Units) {
         const QString Source = U.Source.trimmed();
         L << QStringLiteral("      unit") << QStringLiteral("        source = ") + Value(Source);
@@ -65,7 +70,8 @@ QString Write_Pseudo_Localization(const QString &Path)
 QString Arabic_File()
 {
     const QString Path = TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local");
-    EXPECT_TRUE(TestSupport::Write_Bytes(Path, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    EXPECT_TRUE(
+        TestSupport::Write_Bytes(Path, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
     return Path;
 }
 
@@ -96,10 +102,7 @@ QList<QAction *> Localized_Items(Tfrm_main *F)
     return Items;
 }
 
-QString Name_Of(QAction *A)
-{
-    return A->menu() ? A->menu()->objectName() : A->objectName();
-}
+QString Name_Of(QAction *A) { return A->menu() ? A->menu()->objectName() : A->objectName(); }
 
 // Every text the window shows and where its tool bar and panes stand.
 QMap<QString, QString> Snapshot(Tfrm_main *F)
@@ -161,7 +164,8 @@ struct Main_Localize : ::testing::Test {
         Reset_Main_State();
         Set_Default_Options(Options);
         QFile::remove(uOptions::Options_File_Name());
-        Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([](const uMsgBox::TMsg_Request &) { return uMsgBox::IDNO; });
+        Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>(
+            [](const uMsgBox::TMsg_Request &) { return uMsgBox::IDNO; });
         Form = std::make_unique<Tfrm_main>();
         Form->resize(1000, 700);
         Build_Grid_Columns();
@@ -218,7 +222,8 @@ TEST_F(Main_Localize, PseudoLocalizationReachesEveryTextAndMirrorsTheWindow)
     for (QWidget *W : F->findChildren<QWidget *>()) {
         if (W->toolTip().isEmpty() || W == F->StatusBar1 || F->StatusBar1->isAncestorOf(W))
             continue;
-        EXPECT_TRUE(W->toolTip().startsWith(u'[')) << W->objectName().toStdString() << ": " << W->toolTip().toStdString();
+        EXPECT_TRUE(W->toolTip().startsWith(u'['))
+            << W->objectName().toStdString() << ": " << W->toolTip().toStdString();
     }
     for (QWidget *W : std::initializer_list<QWidget *>{F->txtMsgId, F->txtMsgId_Plural, F->txtMsgStr, F->bt_Save,
                                                        F->lbl_Percentage, F->bt_Columns, F->lbl_Find})
@@ -238,9 +243,8 @@ TEST_F(Main_Localize, PseudoLocalizationReachesEveryTextAndMirrorsTheWindow)
     EXPECT_EQ(F->lbl_Trig_Fuzzy->Caption(), QStringLiteral("[Ready]"));
     EXPECT_EQ(F->lbl_Active_TM_Label->text(), QStringLiteral("[Active TM]"));
     EXPECT_EQ(F->lbl_Active_TM->text(), QStringLiteral("[None (Double click to load TM)]"));
-    for (QAbstractButton *B : std::initializer_list<QAbstractButton *>{F->chk_Enable_Sugg, F->chk_Progressive_TM,
-                                                                      F->chk_TM_Use_Catalog, F->btTest,
-                                                                      F->bt_Show_Collaps_Host})
+    for (QAbstractButton *B : std::initializer_list<QAbstractButton *>{
+             F->chk_Enable_Sugg, F->chk_Progressive_TM, F->chk_TM_Use_Catalog, F->btTest, F->bt_Show_Collaps_Host})
         EXPECT_TRUE(B->text().startsWith(u'[')) << B->objectName().toStdString();
     ASSERT_EQ(F->tab_MsgId->count(), 2);
     EXPECT_EQ(F->tab_MsgId->tabText(0), QStringLiteral("[Single]"));
@@ -389,7 +393,8 @@ TEST_F(Main_Localize, ColumnsComeFromTheOptionsAndNothingIsSaved)
 
 TEST(Main_Window_Direction, OnlyLowerCaseRtlMirrors)
 {
-    const std::pair<const char *, bool> Cases[] = {{"rtl", true}, {"RTL", false}, {"Rtl", false}, {"ltr", false}, {"", false}};
+    const std::pair<const char *, bool> Cases[] = {
+        {"rtl", true}, {"RTL", false}, {"Rtl", false}, {"ltr", false}, {"", false}};
     for (const auto &[Orientation, Rtl] : Cases) {
         Localization.Target_Language.Orientation = QString::fromLatin1(Orientation);
         EXPECT_EQ(Main_Window_Rtl(), Rtl) << Orientation;

@@ -27,11 +27,11 @@ const char *const Popup_Names[] = {
     "mnu_Tagged_Text_Editor", "mnu_Show_Pretty_Text", "mnu_Tag",
     // pop_g
     "mnu_Grid_Copy", "mnu_Goto_Next_Translated", "mnu_Goto_Next_Untranslated", "mnu_Goto_Next_Fuzzy",
-    "mnu_Goto_Next_Approved", "mnu_Goto_Next_Rejected", "mnu_Next_Plural", "mnu_Next_Commented",
-    "mnu_Next_Accelerator", "mnu_Next_Error", "mnu_Next_Warning", "mnu_Next_Modified", "mnu_Next_Selected",
-    "mnu_Copy_to_Translation", "mnu_Fuzzy_G", "mnu_Approved_G", "mnu_Rejected_G", "mnu_Edit_Message",
-    "mnu_Bu_Segment", "mnu_Show_Pretty_Text_G", "mnu_Join_With_Previous", "mnu_Join_With_Next",
-    "mnu_View_Item_in_Po_Source", "mnu_Locat_In_Editor", "mnu_Add_to_TM", "mnu_G_Font", "mnu_Bokkmark_Clear",
+    "mnu_Goto_Next_Approved", "mnu_Goto_Next_Rejected", "mnu_Next_Plural", "mnu_Next_Commented", "mnu_Next_Accelerator",
+    "mnu_Next_Error", "mnu_Next_Warning", "mnu_Next_Modified", "mnu_Next_Selected", "mnu_Copy_to_Translation",
+    "mnu_Fuzzy_G", "mnu_Approved_G", "mnu_Rejected_G", "mnu_Edit_Message", "mnu_Bu_Segment", "mnu_Show_Pretty_Text_G",
+    "mnu_Join_With_Previous", "mnu_Join_With_Next", "mnu_View_Item_in_Po_Source", "mnu_Locat_In_Editor",
+    "mnu_Add_to_TM", "mnu_G_Font", "mnu_Bokkmark_Clear",
     // pop_Header, pop_Segment, pop_Find_in_Files
     "mnu_Delete_Msg_Index", "mnu_Add_Plural", "mnu_Segment_Split", "mnu_Segment_Join_with_Prev",
     "mnu_Segment_Join_with_Next", "mnu_Find_in_Recent", "mnu_Find_in_Project"};
@@ -72,7 +72,7 @@ void Walk(const QWidget *Owner, const QString &Parent, QList<TBuilt> &Out)
             Separator = true;
             continue;
         }
-        if (A->property("Hint").toString() == QLatin1String("|")) // a recent file, made at run time
+        if (A->property("Hint").toString() == QLatin1String("|"))  // a recent file, made at run time
             continue;
         TBuilt B;
         B.Name = A->menu() ? A->menu()->objectName() : A->objectName();
@@ -151,7 +151,8 @@ TEST_F(Main_Menu, every_item_has_its_name_and_a_handler)
     Connect_Menu_Commands(Form.get());
     Connect_Main_Menu(Form.get());
     for (const QAction *A : Menu_Items + Popup_Items)
-        EXPECT_EQ(Peek::Receivers(A, SIGNAL(triggered(bool))), Before.value(A->objectName())) << A->objectName().toStdString();
+        EXPECT_EQ(Peek::Receivers(A, SIGNAL(triggered(bool))), Before.value(A->objectName()))
+            << A->objectName().toStdString();
     // The main menu has one wiring, from its table: the window's own connections are exactly one.
     for (QAction *A : Menu_Items) {
         QObject::disconnect(A, &QAction::triggered, Form.get(), nullptr);
@@ -261,7 +262,7 @@ TEST_F(Main_Menu, states_with_and_without_a_catalog_and_an_entry)
 {
     struct Case {
         const char *Name;
-        int Catalog; // 0 none, 1 loaded, 2 loaded with entry 2 (fuzzy) current
+        int Catalog;  // 0 none, 1 loaded, 2 loaded with entry 2 (fuzzy) current
         QMenu *Tfrm_main::*Menu;
         const char *Item;
         bool Enabled;
@@ -312,7 +313,7 @@ TEST_F(Main_Menu, a_shortcut_of_a_ruled_out_command_does_nothing)
 {
     frm_Property = new Tfrm_Property(Form.get());
     Asked.clear();
-    Form->mnu_Properties->trigger(); // no catalog: the rule holds it back
+    Form->mnu_Properties->trigger();  // no catalog: the rule holds it back
     Form->mnu_Show_Intro->trigger();
     EXPECT_TRUE(Asked.isEmpty());
     EXPECT_TRUE(Modal_Shown.isEmpty());
@@ -320,7 +321,7 @@ TEST_F(Main_Menu, a_shortcut_of_a_ruled_out_command_does_nothing)
     Form->mnu_Properties->trigger();
     EXPECT_TRUE(Asked.isEmpty());
     EXPECT_EQ(Modal_Shown, QStringList{QStringLiteral("frm_Property")});
-    frm_Property = nullptr; // the main window frees it
+    frm_Property = nullptr;  // the main window frees it
 }
 
 TEST_F(Main_Menu, recent_files_five_items_missing_ones_disabled)
@@ -429,7 +430,7 @@ TEST_F(Main_Menu, export_as_template_saves_a_pot)
         Filter = Qt_Filter;
         return Dir.filePath(QStringLiteral("out.pot"));
     });
-    Answer = uMsgBox::IDYES; // the translations are not saved in a template
+    Answer = uMsgBox::IDYES;  // the translations are not saved in a template
     Form->mnu_Sava_As_Pot->trigger();
     EXPECT_TRUE(Filter.startsWith(QLatin1String("GNU Gettext Catalog Template Files"))) << Filter.toStdString();
     const QByteArray Written = TestSupport::Read_Bytes(Dir.filePath(QStringLiteral("out.pot")));

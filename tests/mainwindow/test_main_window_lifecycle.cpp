@@ -50,8 +50,8 @@ using uMsgBox::IDYES;
 
 struct Lifecycle : ::testing::Test {
     QTemporaryDir Dir;
-    QStringList Messages;          // "caption|text" of every box shown
-    std::deque<int> Answers;       // answers given in order; IDCANCEL when none is left
+    QStringList Messages;     // "caption|text" of every box shown
+    std::deque<int> Answers;  // answers given in order; IDCANCEL when none is left
     std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Scope;
 
     void SetUp() override
@@ -168,7 +168,7 @@ TEST_F(Lifecycle, no_file_or_a_missing_one_starts_empty_and_silent)
     // A translation memory to load at start that is not there is skipped as well.
     Save_Without_Start_Window([&] { Options.TM.Active_TM = {Dir.filePath(QStringLiteral("gone.po")), true}; });
     for (const QStringList &Args : {QStringList{}, QStringList{QStringLiteral("  ")},
-                                     QStringList{Dir.filePath(QStringLiteral("missing.po")), QStringLiteral("4")}}) {
+                                    QStringList{Dir.filePath(QStringLiteral("missing.po")), QStringLiteral("4")}}) {
         SCOPED_TRACE(Args.join(u' ').toStdString());
         Run(Args, [&] {
             EXPECT_FALSE(Po_List);
@@ -195,7 +195,7 @@ TEST_F(Lifecycle, a_drop_opens_only_the_first_file_after_the_save_question)
         EXPECT_EQ(Current_File, First);
         EXPECT_EQ(Messages.size(), 1);
 
-        Answers = {IDNO}; // don't save
+        Answers = {IDNO};  // don't save
         EXPECT_TRUE(frm_main->Drop_Files({A, B}));
         EXPECT_EQ(Current_File, A);
         EXPECT_FALSE(Po_List->Modified);
@@ -281,7 +281,7 @@ TEST_F(Lifecycle, an_outside_change_is_asked_about_at_the_next_activation_and_no
         ASSERT_EQ(Messages.size(), 1);
         EXPECT_TRUE(Messages[0].startsWith(QStringLiteral("Reload file|") + File)) << Messages[0].toStdString();
         EXPECT_TRUE(Messages[0].contains(QStringLiteral("The catalog file has been modified by another program.|"
-                                                         "Do you want to reload it?")));
+                                                        "Do you want to reload it?")));
         EXPECT_EQ(Po_List.get(), Old);
         frm_main->File_Monitor->TimerTick();
         frm_main->ApplicationEvents1Activate();
@@ -328,7 +328,8 @@ TEST_F(Lifecycle, reloading_a_modified_catalog_asks_first)
         Answers = {IDNO};
         frm_main->Reload_Catalog();
         ASSERT_EQ(Messages.size(), 1);
-        EXPECT_EQ(Messages[0], QStringLiteral("Reload catalog|Reload cataloge from last saved copy and lose all changes?"));
+        EXPECT_EQ(Messages[0],
+                  QStringLiteral("Reload catalog|Reload cataloge from last saved copy and lose all changes?"));
         EXPECT_EQ(Po_List.get(), Old);
         Answers = {IDYES};
         frm_main->Reload_Catalog();
@@ -357,8 +358,9 @@ TEST_F(Lifecycle, a_large_file_shows_the_progress_text_while_it_loads)
         frm_main->StatusBar1->removeEventFilter(&Watch);
         EXPECT_EQ(Po_List->Count(), 17001);
     });
-    EXPECT_TRUE(std::any_of(Seen.begin(), Seen.end(), [](const QString &T) { return T.startsWith(QStringLiteral("Loading large file")); }))
-        << Seen.join(u',').toStdString();
+    EXPECT_TRUE(std::any_of(Seen.begin(), Seen.end(), [](const QString &T) {
+        return T.startsWith(QStringLiteral("Loading large file"));
+    })) << Seen.join(u',').toStdString();
 }
 
 TEST_F(Lifecycle, commands_open_their_windows_without_a_message)
@@ -380,20 +382,85 @@ TEST_F(Lifecycle, commands_open_their_windows_without_a_message)
 TEST_F(Lifecycle, the_window_holds_every_named_component)
 {
     Run({}, [&] {
-        const char *Names[] = {
-            "pnl_ToolBar", "bt_Save", "bt_Validate", "lbl_Filtered", "lbl_Find", "txtFind", "btFind", "pnl_Speed",
-            "lbl_Translated", "lbl_Untaranslated", "lbl_Fuzzy", "lbl_Warning", "lbl_Error", "lbl_Obsolete",
-            "lbl_Commented", "lbl_Plural", "lbl_Modified", "lbl_Accelerated", "lbl_Selected", "lbl_Percentage",
-            "bt_Show_Collaps_Host", "img_Approved", "img_Rejected", "img_Note_Yellow", "img_Note_Blue",
-            "img_Note_Blue_Light", "Image2", "pnl_Grid", "g", "pnl_Edit", "pnl_Msg", "tab_MsgId", "bt_WordWrap_Id",
-            "txtMsgId", "txtMsgId_Plural", "splt", "pnl_MsgStr_Host", "tab_MsgStr", "bt_ToggleBidi", "bt_WordWrap",
-            "lbl_Trig_Fuzzy", "bt_Show_Editoe", "txtMsgStr", "txtItemError", "pnl_Extra", "bt_Swap_Ver",
-            "bt_Swap_Horz", "bnl_ShowCol", "bt_Columns", "scrl_Collaps", "splt_Collaps", "clpCandidates",
-            "pnl_Suggestions", "g_Sug", "chk_Enable_Sugg", "lbl_Active_TM_Label", "lbl_Active_TM",
-            "chk_TM_Use_Catalog", "chk_Progressive_TM", "clpReference", "txtReference", "clpAttribures", "txtFlag",
-            "clpAuto_Ccomments", "txt_Comments_Auto", "clpTranslator_Comments", "txtComments", "StatusBar1",
-            "MainMenu1", "pop_g", "pop_Str", "pop_Header", "pop_Segment", "pop_Str_Insert", "pop_Find_in_Files",
-            "mnu_Unset_All_Fuzzy", "mnu_Bokkmark_Clear", "mnu_Segment_Join_with_Next", "mnu_About"};
+        const char *Names[] = {"pnl_ToolBar",
+                               "bt_Save",
+                               "bt_Validate",
+                               "lbl_Filtered",
+                               "lbl_Find",
+                               "txtFind",
+                               "btFind",
+                               "pnl_Speed",
+                               "lbl_Translated",
+                               "lbl_Untaranslated",
+                               "lbl_Fuzzy",
+                               "lbl_Warning",
+                               "lbl_Error",
+                               "lbl_Obsolete",
+                               "lbl_Commented",
+                               "lbl_Plural",
+                               "lbl_Modified",
+                               "lbl_Accelerated",
+                               "lbl_Selected",
+                               "lbl_Percentage",
+                               "bt_Show_Collaps_Host",
+                               "img_Approved",
+                               "img_Rejected",
+                               "img_Note_Yellow",
+                               "img_Note_Blue",
+                               "img_Note_Blue_Light",
+                               "Image2",
+                               "pnl_Grid",
+                               "g",
+                               "pnl_Edit",
+                               "pnl_Msg",
+                               "tab_MsgId",
+                               "bt_WordWrap_Id",
+                               "txtMsgId",
+                               "txtMsgId_Plural",
+                               "splt",
+                               "pnl_MsgStr_Host",
+                               "tab_MsgStr",
+                               "bt_ToggleBidi",
+                               "bt_WordWrap",
+                               "lbl_Trig_Fuzzy",
+                               "bt_Show_Editoe",
+                               "txtMsgStr",
+                               "txtItemError",
+                               "pnl_Extra",
+                               "bt_Swap_Ver",
+                               "bt_Swap_Horz",
+                               "bnl_ShowCol",
+                               "bt_Columns",
+                               "scrl_Collaps",
+                               "splt_Collaps",
+                               "clpCandidates",
+                               "pnl_Suggestions",
+                               "g_Sug",
+                               "chk_Enable_Sugg",
+                               "lbl_Active_TM_Label",
+                               "lbl_Active_TM",
+                               "chk_TM_Use_Catalog",
+                               "chk_Progressive_TM",
+                               "clpReference",
+                               "txtReference",
+                               "clpAttribures",
+                               "txtFlag",
+                               "clpAuto_Ccomments",
+                               "txt_Comments_Auto",
+                               "clpTranslator_Comments",
+                               "txtComments",
+                               "StatusBar1",
+                               "MainMenu1",
+                               "pop_g",
+                               "pop_Str",
+                               "pop_Header",
+                               "pop_Segment",
+                               "pop_Str_Insert",
+                               "pop_Find_in_Files",
+                               "mnu_Unset_All_Fuzzy",
+                               "mnu_Bokkmark_Clear",
+                               "mnu_Segment_Join_with_Next",
+                               "mnu_About"};
         for (const char *Name : Names)
             EXPECT_NE(frm_main->findChild<QObject *>(QString::fromLatin1(Name)), nullptr) << Name;
         // The first showing hides the side panes and puts the source pane left of the translation.

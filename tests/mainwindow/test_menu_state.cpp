@@ -24,10 +24,22 @@ TMenu_Facts Rich_Catalog()
     return F;
 }
 
-TMenu_States File_Menu_States(const TMenu_Facts &F) { return Menu_Table_States(F, TView_Option(), QStringLiteral("mnu_File")); }
-TMenu_States Edit_Menu_States(const TMenu_Facts &F) { return Menu_Table_States(F, TView_Option(), QStringLiteral("mnu_Edit")); }
-TMenu_States View_Menu_States(const TMenu_Facts &F, const TView_Option &V) { return Menu_Table_States(F, V, QStringLiteral("mnu_View")); }
-TMenu_States Catalog_Menu_States(const TMenu_Facts &F) { return Menu_Table_States(F, TView_Option(), QStringLiteral("mnu_Catalog")); }
+TMenu_States File_Menu_States(const TMenu_Facts &F)
+{
+    return Menu_Table_States(F, TView_Option(), QStringLiteral("mnu_File"));
+}
+TMenu_States Edit_Menu_States(const TMenu_Facts &F)
+{
+    return Menu_Table_States(F, TView_Option(), QStringLiteral("mnu_Edit"));
+}
+TMenu_States View_Menu_States(const TMenu_Facts &F, const TView_Option &V)
+{
+    return Menu_Table_States(F, V, QStringLiteral("mnu_View"));
+}
+TMenu_States Catalog_Menu_States(const TMenu_Facts &F)
+{
+    return Menu_Table_States(F, TView_Option(), QStringLiteral("mnu_Catalog"));
+}
 
 // The names of the items a state map enables.
 QSet<QString> Enabled(const TMenu_States &S)
@@ -57,7 +69,8 @@ TEST(Menu_State, catalog_commands_follow_the_open_catalog)
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.Menu);
         EXPECT_TRUE(Enabled(C.Without).isEmpty()) << "without a catalog every ruled item is off";
-        EXPECT_EQ(QSet<QString>(C.With.keyBegin(), C.With.keyEnd()), QSet<QString>(C.Without.keyBegin(), C.Without.keyEnd()));
+        EXPECT_EQ(QSet<QString>(C.With.keyBegin(), C.With.keyEnd()),
+                  QSet<QString>(C.Without.keyBegin(), C.Without.keyEnd()));
     }
     // A rich catalog enables everything the rules touch, except the template-only removal.
     QSet<QString> Off;
@@ -185,8 +198,10 @@ TEST(Menu_State, editor_popup_rules)
     };
     const Case Cases[] = {
         {"no catalog", Facts(false, false, false, false, true, true), false, false, false, false, true, false, true},
-        {"catalog, no entry", Facts(true, false, false, false, true, true), false, false, false, true, true, true, true},
-        {"untranslated fuzzy entry", Facts(true, true, false, false, true, true), false, true, true, true, true, true, true},
+        {"catalog, no entry", Facts(true, false, false, false, true, true), false, false, false, true, true, true,
+         true},
+        {"untranslated fuzzy entry", Facts(true, true, false, false, true, true), false, true, true, true, true, true,
+         true},
         {"translated entry", Facts(true, true, true, false, true, false), true, true, true, true, true, false, true},
         {"obsolete entry", Facts(true, true, true, true, true, true), true, true, true, false, true, true, true},
         {"source editor", Facts(true, true, true, false, false, true), true, true, true, true, false, true, false},
@@ -216,8 +231,8 @@ TEST(Menu_State, remove_translation_shows_beyond_the_plural_count)
 
 TEST(Menu_State, recent_items_are_the_first_five_with_missing_ones_disabled)
 {
-    const QStringList Recent = {QStringLiteral("/a.po"), QStringLiteral("/gone1.po"), QStringLiteral("/c.po\t12"),
-                                QStringLiteral("/gone2.po"), QStringLiteral("/e.po"), QStringLiteral("/f.po"),
+    const QStringList Recent = {QStringLiteral("/a.po"),     QStringLiteral("/gone1.po"), QStringLiteral("/c.po\t12"),
+                                QStringLiteral("/gone2.po"), QStringLiteral("/e.po"),     QStringLiteral("/f.po"),
                                 QStringLiteral("/g.po")};
     const auto Exists = [](const QString &Name) { return !Name.contains(QLatin1String("gone")); };
     const QList<TRecent_Item> Expected = {{0, QStringLiteral("/a.po"), true},

@@ -24,7 +24,7 @@ struct Navigation : Loaded_Window {
         ASSERT_EQ(G()->RowCount(), 7);
     }
 };
-} // namespace
+}  // namespace
 
 TEST(Navigation_Rows, the_search_wraps_and_starts_at_the_top_from_the_last_two_rows)
 {
@@ -176,7 +176,7 @@ TEST_F(Navigation, a_bookmark_takes_the_text_of_the_current_column_and_its_jump_
     EXPECT_TRUE(View_Option.Show_All);
     EXPECT_EQ(Current_Index, 2);
 
-    Goto_Bookmark(9); // free: nothing
+    Goto_Bookmark(9);  // free: nothing
     EXPECT_EQ(Current_Index, 2);
     Clear_Bookmarks();
     EXPECT_EQ(Bookmark_Slot_Of(3), -2);

@@ -47,12 +47,12 @@ using uMsgBox::IDYES;
 
 struct Open_Catalog : ::testing::Test {
     QTemporaryDir Dir;
-    QStringList Messages;    // "caption|text" of every box shown
-    std::deque<int> Answers; // in order; IDCANCEL when none is left
+    QStringList Messages;     // "caption|text" of every box shown
+    std::deque<int> Answers;  // in order; IDCANCEL when none is left
     QStringList Save_Dialogs;
     QStringList Open_Dialogs;
     std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Scope;
-    QString Save_Answer; // the name the save dialogs choose ('' = cancel)
+    QString Save_Answer;  // the name the save dialogs choose ('' = cancel)
     std::optional<TSave_File_Hook_Scope> Save_Hook;
     std::optional<uCommon::TOpen_File_Hook_Scope> Open_Hook;
 
@@ -110,7 +110,8 @@ struct Open_Catalog : ::testing::Test {
     static QStringList Temporary_Files()
     {
         QStringList Files;
-        QDirIterator It(Foundation::Get_App_Path() + QStringLiteral("~temp"), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator It(Foundation::Get_App_Path() + QStringLiteral("~temp"), QDir::Files,
+                        QDirIterator::Subdirectories);
         while (It.hasNext())
             Files << It.next();
         return Files;
@@ -144,14 +145,15 @@ struct Open_Catalog : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Open_Catalog, an_mo_file_and_a_text_file_open_as_unnamed_modified_catalogs)
 {
     const QString Mo = Dir.filePath(QStringLiteral("small.mo"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("msgfmt"),
-                                {TestSupport::Data_Path(QStringLiteral("mainwindow/small.po")), QStringLiteral("-o"), Mo}),
-              0);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("msgfmt"),
+                          {TestSupport::Data_Path(QStringLiteral("mainwindow/small.po")), QStringLiteral("-o"), Mo}),
+        0);
     // Upper-case and unknown extensions are read as text.
     const QString Txt = Copy(QStringLiteral("mainwindow/notes.txt"), QStringLiteral("Notes.TXT"));
     const QString Md = Copy(QStringLiteral("mainwindow/notes.txt"), QStringLiteral("notes.md"));
@@ -177,7 +179,8 @@ TEST_F(Open_Catalog, a_word_document_opens_through_libreoffice)
         Open_File(Docx);
         Expect_Extracted(Docx, QStringLiteral("Kind regards."));
         EXPECT_EQ(Po_List->Header.Items[Hdr_Project_Id_Version].Value, QStringLiteral("letter.docx"));
-        EXPECT_EQ(Po_List->Header.Items[Hdr_Pot_Creation_Date].Value, Po_List->Header.Items[Hdr_Po_Revision_Date].Value);
+        EXPECT_EQ(Po_List->Header.Items[Hdr_Pot_Creation_Date].Value,
+                  Po_List->Header.Items[Hdr_Po_Revision_Date].Value);
     });
 }
 
@@ -210,7 +213,7 @@ TEST_F(Open_Catalog, a_save_answer_whose_save_as_is_cancelled_keeps_the_catalog_
             EXPECT_FALSE(Confirm_Save_Changes());
         }
         Answers = {IDNO};
-        EXPECT_FALSE(Open_File_Dialog()); // the dialog is cancelled by its hook
+        EXPECT_FALSE(Open_File_Dialog());  // the dialog is cancelled by its hook
         EXPECT_EQ(Open_Dialogs.size(), 1);
         EXPECT_EQ(Po_List.get(), First);
     });
@@ -335,10 +338,11 @@ TEST_F(Open_Catalog, verification_on_open_skips_large_catalogs_when_asked)
     const QString Small = Write(QStringLiteral("small.po"), 9999);
     const QString Large = Write(QStringLiteral("large.po"), 10000);
     QStringList Runs;
-    uConsole::TConsole_Hook_Scope Hook([&](const uConsole::TConsole_Request &R, QStringList *, uConsole::TConsole_Result *) {
-        Runs << QFileInfo(R.Program).fileName();
-        return false; // msgfmt did not start
-    });
+    uConsole::TConsole_Hook_Scope Hook(
+        [&](const uConsole::TConsole_Request &R, QStringList *, uConsole::TConsole_Result *) {
+            Runs << QFileInfo(R.Program).fileName();
+            return false;  // msgfmt did not start
+        });
     Run([&] {
         Options.Verify_On_Open = true;
         Options.Skip_Large_Verify = true;

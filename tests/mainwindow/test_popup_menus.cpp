@@ -47,7 +47,7 @@ TEST_F(Popup_Menus, editor_popup_states_on_each_editor)
     EXPECT_FALSE(Form->mnu_Message_Editor_Str->isEnabled());
 
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
-    Select(2); // fuzzy, translated
+    Select(2);  // fuzzy, translated
     Prepare_Editor_Popup(Form->txtMsgStr);
     EXPECT_TRUE(Form->mnu_Fuzzy->isEnabled());
     EXPECT_TRUE(Form->mnu_Fuzzy->isChecked());
@@ -55,7 +55,7 @@ TEST_F(Popup_Menus, editor_popup_states_on_each_editor)
     EXPECT_TRUE(Form->mnu_Paste->isEnabled());
     EXPECT_FALSE(Form->mnu_Insert_Tag->menuAction()->isEnabled()) << "\"Close\" has no token";
 
-    Select(1); // "Open %s"
+    Select(1);  // "Open %s"
     Prepare_Editor_Popup(Form->txtMsgId);
     EXPECT_EQ(Editor_Popup_Component(), Form->txtMsgId);
     EXPECT_FALSE(Form->mnu_Paste->isEnabled()) << "the source editor takes no changes";
@@ -107,7 +107,7 @@ TEST_F(Popup_Menus, editor_items_act_on_the_editor_the_menu_opened_on)
 TEST_F(Popup_Menus, remove_translation_shows_on_tabs_beyond_the_plural_count)
 {
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
-    Select(4); // two forms, nplurals=2
+    Select(4);  // two forms, nplurals=2
     QAction *Remove = Item("mnu_Delete_Msg_Index");
     ASSERT_TRUE(Remove);
     ASSERT_TRUE(Item("mnu_Add_Plural"));
@@ -172,7 +172,7 @@ TEST_F(Popup_Menus, grid_commands_with_a_catalog)
     EXPECT_TRUE(Asked.isEmpty());
     EXPECT_TRUE(frm_Message_Editor->isVisible());
     EXPECT_EQ(frm_Message_Editor->Index, 1);
-    frm_Message_Editor = nullptr; // the main window owns it
+    frm_Message_Editor = nullptr;  // the main window owns it
     Form->mnu_Locat_In_Editor->trigger();
     ASSERT_EQ(Launched.size(), 1);
     EXPECT_TRUE((Launched[0].Program + u' ' + Launched[0].Arguments.join(u' ')).contains(QLatin1String("catalog.po")));
@@ -222,7 +222,7 @@ struct Grid_Popup : Menu_Window {
         ASSERT_TRUE(QTest::qWaitFor([&] { return Form->pop_g->isVisible(); }));
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Grid_Popup, the_commands_act_on_the_row_right_clicked_and_on_no_other)
 {
@@ -272,7 +272,7 @@ TEST_F(Grid_Popup, bookmark_items_assign_go_to_reset_and_clear_after_asking)
     auto Slot_Menu = [this](int Slot) -> QAction * { return Form->mnu_BookMarks->actions().value(2 + Slot); };
     Right_Click(3);
     ASSERT_EQ(Form->mnu_BookMarks->actions().size(), 12) << "Clear, a line and the ten slots";
-    Slot_Menu(5)->trigger(); // a free slot takes the entry clicked
+    Slot_Menu(5)->trigger();  // a free slot takes the entry clicked
     Form->pop_g->hide();
     EXPECT_EQ(Bookmarks[5].Index, 3);
 
@@ -280,16 +280,16 @@ TEST_F(Grid_Popup, bookmark_items_assign_go_to_reset_and_clear_after_asking)
     ASSERT_TRUE(Slot_Menu(5)->menu());
     const QList<QAction *> Sub = Slot_Menu(5)->menu()->actions();
     ASSERT_EQ(Sub.size(), 3);
-    Sub[0]->trigger(); // Go to
+    Sub[0]->trigger();  // Go to
     Form->pop_g->hide();
     EXPECT_EQ(Current_Index, 3);
 
     Right_Click(2);
-    Slot_Menu(5)->menu()->actions()[1]->trigger(); // Assign to the entry clicked
+    Slot_Menu(5)->menu()->actions()[1]->trigger();  // Assign to the entry clicked
     Form->pop_g->hide();
     EXPECT_EQ(Bookmarks[5].Index, 2);
     Right_Click(2);
-    Slot_Menu(5)->menu()->actions()[2]->trigger(); // Reset
+    Slot_Menu(5)->menu()->actions()[2]->trigger();  // Reset
     Form->pop_g->hide();
     EXPECT_EQ(Bookmarks[5].Index, -1);
     EXPECT_EQ(Bookmarks[5].Caption, QStringLiteral("5"));

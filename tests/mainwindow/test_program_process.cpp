@@ -15,7 +15,7 @@
 namespace {
 
 struct Program_Process : ::testing::Test {
-    QTemporaryDir Folder; // the program folder of the copy under test
+    QTemporaryDir Folder;  // the program folder of the copy under test
     QProcess Program;
 
     QString Path(const QString &Relative) const { return Folder.filePath(Relative); }
@@ -72,7 +72,8 @@ TEST_F(Program_Process, sigterm_removes_the_temporary_folder_and_writes_the_rece
 
     Terminate();
     EXPECT_FALSE(QDir(Own_Temp).exists());
-    EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Path(QStringLiteral("user/recent_files.txt")))).contains(Catalog));
+    EXPECT_TRUE(
+        QString::fromUtf8(TestSupport::Read_Bytes(Path(QStringLiteral("user/recent_files.txt")))).contains(Catalog));
     EXPECT_EQ(TestSupport::Read_Bytes(Catalog), Source);
 }
 
@@ -82,9 +83,9 @@ TEST_F(Program_Process, a_catalog_argument_opens_on_an_x_server_that_never_activ
     if (Xvfb.isEmpty())
         GTEST_SKIP() << "Xvfb is not installed";
     QProcess Server;
-    Server.start(Xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x800x24")});
+    Server.start(Xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")});
     ASSERT_TRUE(Server.waitForStarted(10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Server.canReadLine() || Server.state() == QProcess::NotRunning; }, 20000));
     const QString Display = QString::fromLatin1(Server.readLine()).trimmed();
@@ -102,4 +103,4 @@ TEST_F(Program_Process, a_catalog_argument_opens_on_an_x_server_that_never_activ
     Server.waitForFinished(10000);
 }
 
-} // namespace
+}  // namespace

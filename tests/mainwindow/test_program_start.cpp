@@ -206,7 +206,10 @@ TEST_F(Window_Fixture, tifinagh_font_is_offered_only_when_it_is_not_already_set)
         bool Asked;
     };
     const Case Cases[] = {
-        {"zgh", "Tahoma", true}, {"ZGH", "Ebrima", false}, {"zgh", "ebrima", true}, {"de", "Tahoma", false},
+        {"zgh", "Tahoma", true},
+        {"ZGH", "Ebrima", false},
+        {"zgh", "ebrima", true},
+        {"de", "Tahoma", false},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(std::string(C.Language) + " " + C.Font);
@@ -251,7 +254,7 @@ TEST(Busy_Guard, postponed_work_runs_once_after_the_last_guard)
         EXPECT_EQ(Runs, 1);
     }
     EXPECT_FALSE(App_Busy());
-    EXPECT_EQ(Runs, 1); // never inside the code that held the guard
+    EXPECT_EQ(Runs, 1);  // never inside the code that held the guard
     QCoreApplication::processEvents();
     EXPECT_EQ(Runs, 2);
     QCoreApplication::processEvents();

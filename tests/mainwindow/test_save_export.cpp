@@ -18,8 +18,8 @@
 namespace {
 
 struct Save_Export : Edit_Window {
-    QStringList Save_Dialogs; // suggested names the save dialogs were opened with
-    QString Chosen;           // the name the next save dialog returns ("" = cancel)
+    QStringList Save_Dialogs;  // suggested names the save dialogs were opened with
+    QString Chosen;            // the name the next save dialog returns ("" = cancel)
 
     void SetUp() override
     {
@@ -51,7 +51,7 @@ struct Save_Export : Edit_Window {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Save_Export, a_typed_translation_is_saved_exactly_and_clears_the_fuzzy_mark)
 {
@@ -69,7 +69,8 @@ TEST_F(Save_Export, a_typed_translation_is_saved_exactly_and_clears_the_fuzzy_ma
     const QByteArray Saved = TestSupport::Read_Bytes(Path);
     EXPECT_FALSE(Saved.startsWith("\xEF\xBB\xBF"));
     EXPECT_FALSE(Saved.endsWith('\n'));
-    EXPECT_EQ(Masked(Saved), Masked(TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("mainwindow/edit/basic_saved.po")))));
+    EXPECT_EQ(Masked(Saved), Masked(TestSupport::Read_Bytes(
+                                 TestSupport::Data_Path(QStringLiteral("mainwindow/edit/basic_saved.po")))));
 }
 
 TEST_F(Save_Export, a_read_only_file_keeps_the_catalog_modified_the_file_intact_and_makes_no_mo)
@@ -169,8 +170,9 @@ TEST_F(Save_Export, mo_needs_a_translation_before_any_dialog_and_compiles_the_ca
     const QString Mo = Dir.filePath(QStringLiteral("round.mo"));
     ASSERT_TRUE(Save_As_Mo(Mo));
     const QString Round = Msgunfmt(Mo);
-    for (const char *Expected : {"msgstr \"Tab\\tici\"", "msgstr \"Chemin C:\\\\nouveau\"", "msgstr \"Dites \\\"salut\\\"\"",
-                                 "\"Première ligne\\n\"\n\"Deuxième ligne\\n\"", "msgstr[1] \"%d fichiers\""})
+    for (const char *Expected :
+         {"msgstr \"Tab\\tici\"", "msgstr \"Chemin C:\\\\nouveau\"", "msgstr \"Dites \\\"salut\\\"\"",
+          "\"Première ligne\\n\"\n\"Deuxième ligne\\n\"", "msgstr[1] \"%d fichiers\""})
         EXPECT_TRUE(Round.contains(QString::fromUtf8(Expected))) << Expected << "\n" << Round.toStdString();
 }
 
@@ -297,7 +299,8 @@ TEST_F(Save_Export, a_typed_tab_is_saved_as_its_escape_and_reads_back_as_typed)
     Select(1);
     EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Col\\tumn"));
     QProcess Msgfmt;
-    Msgfmt.start(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
+    Msgfmt.start(QStringLiteral("msgfmt"),
+                 {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
     ASSERT_TRUE(Msgfmt.waitForFinished(20000));
     EXPECT_EQ(Msgfmt.exitCode(), 0);
 }

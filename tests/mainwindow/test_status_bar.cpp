@@ -27,7 +27,7 @@ struct Check_Case {
     int Source;
     int Loaded;
     bool Verified;
-    const char *Source_Text; // nullptr: the panel keeps its text
+    const char *Source_Text;  // nullptr: the panel keeps its text
     const char *Loaded_Text;
     const char *Save_Hint;
 };
@@ -150,7 +150,8 @@ TEST_F(Window_Fixture, panels_take_the_catalog_texts_and_keep_the_unverified_one
     Bar->Set_Panel_Text(5, QStringLiteral("Not verified"));
     Show_Details = true;
     Update_Status_Bar();
-    EXPECT_EQ(Bar->Panel_Text(3), QStringLiteral("Total: 10   Translated: 3   Fuzzy: 1   Untranslated: 6   Obsolete: 2"));
+    EXPECT_EQ(Bar->Panel_Text(3),
+              QStringLiteral("Total: 10   Translated: 3   Fuzzy: 1   Untranslated: 6   Obsolete: 2"));
     EXPECT_EQ(Bar->Panel_Text(4), QStringLiteral("Source: 1 error"));
     EXPECT_EQ(Bar->Panel_Text(5), QStringLiteral("Not verified"));
     EXPECT_EQ(Bar->Panel_Text(6), QStringLiteral("Save.."));

@@ -11,20 +11,29 @@
 
 TEST(Status_Panel_At, widths_positions_and_direction)
 {
-    const QList<int> Widths = {100, 100, 80, 400, 100, 100, 50, 120}; // 1050 in all
+    const QList<int> Widths = {100, 100, 80, 400, 100, 100, 50, 120};  // 1050 in all
     const struct {
         int Bar_Width, X;
         bool Rtl;
         int Panel;
     } Cases[] = {
-        {1200, 0, false, 0},    {1200, 99, false, 0},   {1200, 100, false, 1},  {1200, 279, false, 2},
-        {1200, 280, false, 3},  {1200, 1049, false, 7},
-        {1200, 1100, false, 7}, // past the last panel but inside the bar: the last panel
-        {1200, 1200, false, -1}, {1200, -1, false, -1},
+        {1200, 0, false, 0},
+        {1200, 99, false, 0},
+        {1200, 100, false, 1},
+        {1200, 279, false, 2},
+        {1200, 280, false, 3},
+        {1200, 1049, false, 7},
+        {1200, 1100, false, 7},  // past the last panel but inside the bar: the last panel
+        {1200, 1200, false, -1},
+        {1200, -1, false, -1},
         // Right to left: panel 0 stands at the right edge.
-        {1200, 1199, true, 0},  {1200, 1100, true, 0},  {1200, 1099, true, 1},  {1200, 100, true, 7},
-        {1200, 0, true, 7},     {1200, 1200, true, -1},
-        {900, 899, false, 6}, // a bar narrower than its panels
+        {1200, 1199, true, 0},
+        {1200, 1100, true, 0},
+        {1200, 1099, true, 1},
+        {1200, 100, true, 7},
+        {1200, 0, true, 7},
+        {1200, 1200, true, -1},
+        {900, 899, false, 6},  // a bar narrower than its panels
     };
     for (const auto &C : Cases)
         EXPECT_EQ(Status_Panel_At(Widths, C.Bar_Width, C.X, C.Rtl), C.Panel)
@@ -162,7 +171,7 @@ TEST_F(Status_Bar_Window, double_clicks_open_properties_and_the_verification_rep
     EXPECT_TRUE(Details_Pinned) << "the first click of the double-click pins the counts, the second does not undo it";
     // The properties open on the page the status bar asks for.
     EXPECT_EQ(frm_Property->Page_Name, QStringLiteral("General"));
-    frm_Property = nullptr; // the main window frees it
+    frm_Property = nullptr;  // the main window frees it
     // The error panels open the verification report on the saved file's or the loaded catalog's page.
     auto Report = std::make_unique<TfrmShow_Verify>();
     frmShow_Verify = Report.get();

@@ -36,9 +36,9 @@ TTM_Suggestion_List List_Of(std::initializer_list<TTM_Suggestion> Items)
 
 TEST(Merge_Suggestions, exact_first_then_an_empty_item_then_similar_each_pair_once_ignoring_case)
 {
-    const QList<TTM_Suggestion> M =
-        Merge_Suggestions(List_Of({P("Open file", "Ouvrir le fichier"), P("File", "Fichier")}),
-                          List_Of({P("open FILE", "ouvrir le fichier"), P("Save", "Enregistrer"), P("file", "fichier")}));
+    const QList<TTM_Suggestion> M = Merge_Suggestions(
+        List_Of({P("Open file", "Ouvrir le fichier"), P("File", "Fichier")}),
+        List_Of({P("open FILE", "ouvrir le fichier"), P("Save", "Enregistrer"), P("file", "fichier")}));
     EXPECT_EQ(M, (QList<TTM_Suggestion>{P("Open file", "Ouvrir le fichier"), P("File", "Fichier"), P("", ""),
                                         P("Save", "Enregistrer")}));
     EXPECT_EQ(Merge_Suggestions({}, {}), (QList<TTM_Suggestion>{P("", "")}));
@@ -56,12 +56,26 @@ TEST(Suggestion_Rows, the_same_source_takes_row_one_others_follow_and_useless_it
     } Cases[] = {
         {"no items", {}, "Open", "", {}, {}, 2},
         {"source equal without punctuation goes to row 1",
-         {P("Save", "Enregistrer"), P("Open file...", "Ouvrir"), P("Open", "Ouvre")}, "Open file", "",
-         P("Open file...", "Ouvrir"), {P("Save", "Enregistrer"), P("Open", "Ouvre")}, 4},
+         {P("Save", "Enregistrer"), P("Open file...", "Ouvrir"), P("Open", "Ouvre")},
+         "Open file",
+         "",
+         P("Open file...", "Ouvrir"),
+         {P("Save", "Enregistrer"), P("Open", "Ouvre")},
+         4},
         {"a later equal source replaces the earlier one",
-         {P("Open file", "Ouvrir"), P("Open file!", "Ouvrez")}, "Open file", "", P("Open file!", "Ouvrez"), {}, 3},
+         {P("Open file", "Ouvrir"), P("Open file!", "Ouvrez")},
+         "Open file",
+         "",
+         P("Open file!", "Ouvrez"),
+         {},
+         3},
         {"the current translation, punctuation aside on its side, is skipped",
-         {P("File", "Fichier"), P("Files", "Fichiers")}, "Open file", "Fichier...", {}, {P("Files", "Fichiers")}, 3},
+         {P("File", "Fichier"), P("Files", "Fichiers")},
+         "Open file",
+         "Fichier...",
+         {},
+         {P("Files", "Fichiers")},
+         3},
         {"blank sides are skipped", {P("", ""), P("  ", "x"), P("y", " ")}, "Open", "", {}, {}, 4},
         {"a source holding = stays whole", {P("a=b", "c=d")}, "Open", "", {}, {P("a=b", "c=d")}, 2},
     };
@@ -109,7 +123,7 @@ struct Suggestion_Window : ::testing::Test {
             return Answer;
         });
         Window = std::make_unique<Tfrm_main>();
-        Window->g_Sug->SetColCount(2); // as the window's first activation sets it
+        Window->g_Sug->SetColCount(2);  // as the window's first activation sets it
         Window->g_Sug->SetFixedCols(0);
         Build_Grid_Columns();
         Setup_Main_Grid();
@@ -149,7 +163,7 @@ struct Suggestion_Window : ::testing::Test {
 TEST_F(Suggestion_Window, memory_and_catalog_suggestions_fill_the_grid_and_switching_off_empties_it)
 {
     Goto_Entry(Index_Of(QStringLiteral("Open file")));
-    Lookup_TM_Suggestions(); // no memory: nothing, and no failure
+    Lookup_TM_Suggestions();  // no memory: nothing, and no failure
     EXPECT_EQ(Grid(), (QStringList{QStringLiteral("=")}));
 
     Window->chk_TM_Use_Catalog->setChecked(true);
@@ -159,7 +173,7 @@ TEST_F(Suggestion_Window, memory_and_catalog_suggestions_fill_the_grid_and_switc
     Activate_TM(Tm_File);
     ASSERT_TRUE(TM_Catalog);
     EXPECT_EQ(Window->lbl_Active_TM->text(), Tm_File);
-    Lookup_TM_Suggestions(); // File=Fichier is in both and listed once
+    Lookup_TM_Suggestions();  // File=Fichier is in both and listed once
     EXPECT_EQ(Grid(), (QStringList{QStringLiteral("Open file=Ouvrir le fichier"), QStringLiteral("File=Fichier"),
                                    QStringLiteral("=")}));
 
@@ -191,7 +205,7 @@ TEST_F(Suggestion_Window, adding_to_the_memory_needs_a_translated_entry_and_a_me
     Connect_Menu_Commands(Window.get());
     const QByteArray Before = TestSupport::Read_Bytes(Tm_File);
 
-    Goto_Entry(Index_Of(QStringLiteral("Open file"))); // untranslated: nothing at all
+    Goto_Entry(Index_Of(QStringLiteral("Open file")));  // untranslated: nothing at all
     Add_To_TM();
     EXPECT_TRUE(Boxes.isEmpty());
     EXPECT_TRUE(Loads.isEmpty());
@@ -215,8 +229,8 @@ TEST_F(Suggestion_Window, adding_to_the_memory_needs_a_translated_entry_and_a_me
     const qint64 K = Saved.Find_Pair(QStringLiteral("Close"), QStringLiteral("Fermer"));
     ASSERT_GT(K, 0);
     const TPoEntry &E = Saved.Entry(K);
-    EXPECT_EQ(MsgCtxt_Text(E),
-              QStringLiteral("sugg.po:") + QString::number(Po_List->Entry(Index_Of(QStringLiteral("Close"))).Source_Line));
+    EXPECT_EQ(MsgCtxt_Text(E), QStringLiteral("sugg.po:") +
+                                   QString::number(Po_List->Entry(Index_Of(QStringLiteral("Close"))).Source_Line));
     EXPECT_EQ(Saved.Count(), 5);
     EXPECT_FALSE(TM_Catalog->Modified);
 }
@@ -224,7 +238,9 @@ TEST_F(Suggestion_Window, adding_to_the_memory_needs_a_translated_entry_and_a_me
 TEST_F(Suggestion_Window, a_memory_that_cannot_be_read_is_reported_and_not_shown_as_active)
 {
     const QString Bad = App(QStringLiteral("binary_tm.po"));
-    TestSupport::Write_Bytes(Bad, QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20));
+    TestSupport::Write_Bytes(Bad, QByteArray("\x7f"
+                                             "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+                                             20));
     const QString Label = Window->lbl_Active_TM->text();
     Activate_TM(Bad);
     EXPECT_FALSE(TM_Catalog);

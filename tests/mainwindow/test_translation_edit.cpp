@@ -39,7 +39,7 @@ struct Translation_Edit : Edit_Window {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Translation_Edit, typing_and_deleting_a_character_in_every_form_saves_every_byte_unchanged)
 {
@@ -84,18 +84,19 @@ TEST_F(Translation_Edit, a_plural_tab_stores_its_own_form_only)
     frm_main->tab_MsgStr->setCurrentIndex(2);
     QTest::keyClick(Str(), Qt::Key_End);
     QTest::keyClicks(Str(), QStringLiteral("!"));
-    EXPECT_EQ(Forms(1), (QStringList{QStringLiteral("%d plik"), QStringLiteral("%d pliki"), QStringLiteral("%d plików!")}));
+    EXPECT_EQ(Forms(1),
+              (QStringList{QStringLiteral("%d plik"), QStringLiteral("%d pliki"), QStringLiteral("%d plików!")}));
     EXPECT_TRUE(Po_List->Modified);
 }
 
 TEST_F(Translation_Edit, wrapping_follows_the_catalog_width_and_the_msgid_layout)
 {
     Load(QStringLiteral("mainwindow/edit/roundtrip.po"));
-    const QString Long = QString(30, u'w').append(u' ').repeated(4); // 124 characters
+    const QString Long = QString(30, u'w').append(u' ').repeated(4);  // 124 characters
     const struct {
         const char *Name;
         qint64 Line_Width;
-        qint64 Entry; // 1: one-line msgid, 4: msgid over several lines
+        qint64 Entry;  // 1: one-line msgid, 4: msgid over several lines
         bool Wrapped;
     } Cases[] = {
         {"not set, one-line msgid: one line however long", -1, 1, false},
@@ -131,7 +132,7 @@ TEST_F(Translation_Edit, deleting_the_whole_translation_untranslates_and_clears_
     EXPECT_FALSE(E.Flags.contains(QStringLiteral("fuzzy")));
     EXPECT_TRUE(E.Error->Warnings.isEmpty());
     EXPECT_TRUE(E.Error->Warning_Text.isEmpty());
-    EXPECT_EQ(Po_List->Stat.Untranslated, 2); // recounted at the keystroke
+    EXPECT_EQ(Po_List->Stat.Untranslated, 2);  // recounted at the keystroke
 }
 
 TEST_F(Translation_Edit, browsing_rows_changes_nothing_and_the_header_is_never_written_from_the_editor)
@@ -160,7 +161,8 @@ TEST_F(Translation_Edit, the_grid_editor_stores_form_0_marks_the_catalog_and_ref
     G->Editor()->ShowAt(G->Col(), G->Row(), false);
     G->Editor()->SetText(QStringLiteral("%d plik\u00A0nowy"));
     G->Editor()->Leave();
-    EXPECT_EQ(Forms(1), (QStringList{QStringLiteral("%d plik\u00A0nowy"), QStringLiteral("%d pliki"), QStringLiteral("%d plików")}));
+    EXPECT_EQ(Forms(1), (QStringList{QStringLiteral("%d plik\u00A0nowy"), QStringLiteral("%d pliki"),
+                                     QStringLiteral("%d plików")}));
     EXPECT_TRUE(Po_List->Modified);
     EXPECT_TRUE(Po_List->Entry(1).Modified);
     // The editor shows the stored text: a keystroke now cannot write the old one back.
@@ -232,7 +234,7 @@ TEST_F(Translation_Edit, copying_the_source_asks_before_replacing_a_translation)
 
 TEST_F(Translation_Edit, only_a_form_beyond_the_header_count_can_be_removed)
 {
-    Load(QStringLiteral("mainwindow/edit/display.po")); // nplurals=2, entry 2 has three forms
+    Load(QStringLiteral("mainwindow/edit/display.po"));  // nplurals=2, entry 2 has three forms
     Select(2);
     frm_main->tab_MsgStr->setCurrentIndex(1);
     Remove_Translation();
@@ -250,7 +252,7 @@ TEST_F(Translation_Edit, only_a_form_beyond_the_header_count_can_be_removed)
 
 TEST_F(Translation_Edit, a_form_within_the_header_count_is_added_without_a_question_and_stored_when_typed)
 {
-    Load(QStringLiteral("mainwindow/edit/plural.po")); // nplurals=3
+    Load(QStringLiteral("mainwindow/edit/plural.po"));  // nplurals=3
     Po_List->Entry(2).Msgstr_Forms.resize(2);
     Select(2);
     Add_Plural_Form();
@@ -324,7 +326,7 @@ TEST_F(Translation_Edit, a_segment_move_marks_the_catalog_modified_and_a_refused
 
 TEST_F(Translation_Edit, a_form_beyond_the_header_count_asks_the_plural_action_question)
 {
-    Load(QStringLiteral("mainwindow/edit/plural.po")); // nplurals=3, entry 1 has three forms
+    Load(QStringLiteral("mainwindow/edit/plural.po"));  // nplurals=3, entry 1 has three forms
     Select(1);
     int Asked_Dialog = 0;
     {

@@ -43,18 +43,21 @@ TView_Option Default_View()
     return Option;
 }
 
-} // namespace
+}  // namespace
 
 TEST(View_Filter, each_view_lists_exactly_the_entries_its_test_selects)
 {
     const QList<qint64> All_Live = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     const Filter_Case Cases[] = {
         {"default view hides the obsolete entry", Reset_View_Option, All_Live},
-        {"show all includes the obsolete entry", [](TView_Option &O) { O.Show_All = true; },
+        {"show all includes the obsolete entry",
+         [](TView_Option &O) { O.Show_All = true; },
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {"translated leaves out fuzzy and untranslated", [](TView_Option &O) { O.Translated = true; },
+        {"translated leaves out fuzzy and untranslated",
+         [](TView_Option &O) { O.Translated = true; },
          {1, 4, 6, 8, 9, 10, 11}},
-        {"untranslated leaves out fuzzy entries with a translation", [](TView_Option &O) { O.Untranslated = true; },
+        {"untranslated leaves out fuzzy entries with a translation",
+         [](TView_Option &O) { O.Untranslated = true; },
          {2, 7}},
         {"fuzzy", [](TView_Option &O) { O.Fuzzy = true; }, {3, 5}},
         {"plural", [](TView_Option &O) { O.Plural = true; }, {4, 5}},
@@ -63,18 +66,36 @@ TEST(View_Filter, each_view_lists_exactly_the_entries_its_test_selects)
         {"warning", [](TView_Option &O) { O.Warning = true; }, {9}},
         {"modified", [](TView_Option &O) { O.Modified = true; }, {3, 10}},
         {"reference is a case-sensitive part of a reference line",
-         [](TView_Option &O) { O.Reference = {true, QStringLiteral("src/main.c")}; }, {1, 2}},
+         [](TView_Option &O) {
+             O.Reference = {true, QStringLiteral("src/main.c")};
+         },
+         {1, 2}},
         {"reference in other letter case matches nothing",
-         [](TView_Option &O) { O.Reference = {true, QStringLiteral("SRC/MAIN.C")}; }, {}},
-        {"domain as stored", [](TView_Option &O) { O.Domain = {true, QStringLiteral("\"extra\"")}; }, {11}},
+         [](TView_Option &O) {
+             O.Reference = {true, QStringLiteral("SRC/MAIN.C")};
+         },
+         {}},
+        {"domain as stored",
+         [](TView_Option &O) {
+             O.Domain = {true, QStringLiteral("\"extra\"")};
+         },
+         {11}},
         {"keyword ignores case and looks at the source",
-         [](TView_Option &O) { O.Keyword = {true, QStringLiteral("PREVIEW")}; }, {6}},
-        {"keyword looks at the translation", [](TView_Option &O) { O.Keyword = {true, QStringLiteral("SUPPLÉMENT")}; },
+         [](TView_Option &O) {
+             O.Keyword = {true, QStringLiteral("PREVIEW")};
+         },
+         {6}},
+        {"keyword looks at the translation",
+         [](TView_Option &O) {
+             O.Keyword = {true, QStringLiteral("SUPPLÉMENT")};
+         },
          {11}},
         {"selected", [](TView_Option &O) { O.Selected = true; }, {2}},
         {"selected lists a selected obsolete entry", [](TView_Option &O) { O.Selected = true; }, {2, 12}, {12}},
-        {"a selected obsolete entry shows in the default view", Reset_View_Option,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {12}},
+        {"a selected obsolete entry shows in the default view",
+         Reset_View_Option,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         {12}},
         {"show all ignores reference, domain and keyword",
          [](TView_Option &O) {
              O.Show_All = true;
@@ -127,7 +148,7 @@ TEST(Row_Mapping, lookup_tries_the_current_row_then_the_screen_then_every_row)
         Read.append(Row);
         return Cells.value(Row);
     };
-    const TGrid_Rows_View View{8, 6, 3, 10}; // current row 8, rows 6 to 8 on screen
+    const TGrid_Rows_View View{8, 6, 3, 10};  // current row 8, rows 6 to 8 on screen
 
     EXPECT_EQ(Find_Entry_Row(50, View, Reader), 8) << "the current row wins over an earlier row";
     EXPECT_EQ(Read, QList<qint64>{8});

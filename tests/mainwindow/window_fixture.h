@@ -39,7 +39,7 @@ struct Window_Fixture_Base : ::testing::Test {
     void TearDown() override
     {
         Po_List.reset();
-        Form.reset(); // frees the dialogs it owns
+        Form.reset();  // frees the dialogs it owns
         Reset_Main_State();
         Boxes.reset();
     }

@@ -73,8 +73,7 @@ TEST(Project_File_List, reads_the_paths_stored_in_a_project_file_in_order)
                                                   "    File = de.po\n"
                                                   "      path = ../po/de.po\n"
                                                   "    File = none.po\n"));
-    EXPECT_EQ(Project_File_List(Project),
-              QStringList({"/work/po/fr.po", QDir::cleanPath(Dir.filePath("po/de.po"))}));
+    EXPECT_EQ(Project_File_List(Project), QStringList({"/work/po/fr.po", QDir::cleanPath(Dir.filePath("po/de.po"))}));
 
     // Only a root named exactly "Project" counts; a missing file gives nothing.
     const QString Other = Dir.filePath("other.sml");

@@ -48,7 +48,7 @@ struct Find_Window : Memory_Window {
         return File;
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Find_Window, find_in_recent_files_searches_the_find_box_text_and_opens_a_hit_in_the_main_window)
 {

@@ -22,7 +22,7 @@ struct Suggestion_Window : Memory_Window {
     static zelGrid::TZelGrid *S() { return frm_MT->g; }
     static QStringList Row(int R) { return {S()->Cells(1, R), S()->Cells(2, R), S()->Cells(3, R)}; }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Suggestion_Window, the_command_lists_suggestions_and_marked_rows_are_applied_at_once)
 {

@@ -21,304 +21,313 @@
 #include <QSignalSpy>
 
 namespace {
-QByteArray Catalog(int Translated, int Fuzzy, int Untranslated) {
-  QByteArray T = "msgid \"\"\nmsgstr \"\"\n\"Language-Team: French\\n\"\n\"Language: fr\\n\"\n"
-                 "\"MIME-Version: 1.0\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                 "\"Content-Transfer-Encoding: 8bit\\n\"\n\"Plural-Forms: nplurals=2; plural=(n > 1);\\n\"\n\n";
-  int N = 0;
-  for (int I = 0; I < Translated; ++I, ++N)
-    T += "msgid \"m" + QByteArray::number(N) + "\"\nmsgstr \"t\"\n\n";
-  for (int I = 0; I < Fuzzy; ++I, ++N)
-    T += "#, fuzzy\nmsgid \"m" + QByteArray::number(N) + "\"\nmsgstr \"t\"\n\n";
-  for (int I = 0; I < Untranslated; ++I, ++N)
-    T += "msgid \"m" + QByteArray::number(N) + "\"\nmsgstr \"\"\n\n";
-  return T;
+QByteArray Catalog(int Translated, int Fuzzy, int Untranslated)
+{
+    QByteArray T = "msgid \"\"\nmsgstr \"\"\n\"Language-Team: French\\n\"\n\"Language: fr\\n\"\n"
+                   "\"MIME-Version: 1.0\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                   "\"Content-Transfer-Encoding: 8bit\\n\"\n\"Plural-Forms: nplurals=2; plural=(n > 1);\\n\"\n\n";
+    int N = 0;
+    for (int I = 0; I < Translated; ++I, ++N)
+        T += "msgid \"m" + QByteArray::number(N) + "\"\nmsgstr \"t\"\n\n";
+    for (int I = 0; I < Fuzzy; ++I, ++N)
+        T += "#, fuzzy\nmsgid \"m" + QByteArray::number(N) + "\"\nmsgstr \"t\"\n\n";
+    for (int I = 0; I < Untranslated; ++I, ++N)
+        T += "msgid \"m" + QByteArray::number(N) + "\"\nmsgstr \"\"\n\n";
+    return T;
 }
 
 struct Project_Window : Memory_Window {
-  QString Projects;
-  void SetUp() override {
-    Memory_Window::SetUp();
-    Projects = Foundation::Get_App_Path() + "projects";
-    QDir(Projects).removeRecursively();
-    QDir().mkpath(Projects);
-    frm_Project_Files_Manage = new Tfrm_Project_Files_Manage();
-  }
-  void TearDown() override {
-    delete frm_Project_Files_Manage;
-    frm_Project_Files_Manage = nullptr;
-    QDir(Projects).removeRecursively();
-    Memory_Window::TearDown();
-  }
-  static Tfrm_Project_Files_Manage *W() { return frm_Project_Files_Manage; }
-  void Open_Window() {
-    Form->mnu_Project_Manager->trigger();
-    ASSERT_TRUE(W()->isVisible());
-  }
-  QString Write(const QString &Name, const QByteArray &Bytes) {
-    const QString Path = Dir.filePath(Name);
-    EXPECT_TRUE(TestSupport::Write_Bytes(Path, Bytes));
-    return Path;
-  }
-  // The cell of a data column by its title, wherever the column stands.
-  static QString Cell(const char *Title, int Row) { return W()->g->Cells(W()->Col_Of(Title), Row); }
-  static QStringList Files_Shown() {
-    QStringList Out;
-    for (int R = 1; R < W()->g->RowCount(); ++R)
-      Out << Cell("Folder", R);
-    return Out;
-  }
-  static void Key(int K, Qt::KeyboardModifiers M = Qt::NoModifier) {
-    QTest::keyClick(W()->windowHandle(), Qt::Key(K), M);
-  }
+    QString Projects;
+    void SetUp() override
+    {
+        Memory_Window::SetUp();
+        Projects = Foundation::Get_App_Path() + "projects";
+        QDir(Projects).removeRecursively();
+        QDir().mkpath(Projects);
+        frm_Project_Files_Manage = new Tfrm_Project_Files_Manage();
+    }
+    void TearDown() override
+    {
+        delete frm_Project_Files_Manage;
+        frm_Project_Files_Manage = nullptr;
+        QDir(Projects).removeRecursively();
+        Memory_Window::TearDown();
+    }
+    static Tfrm_Project_Files_Manage *W() { return frm_Project_Files_Manage; }
+    void Open_Window()
+    {
+        Form->mnu_Project_Manager->trigger();
+        ASSERT_TRUE(W()->isVisible());
+    }
+    QString Write(const QString &Name, const QByteArray &Bytes)
+    {
+        const QString Path = Dir.filePath(Name);
+        EXPECT_TRUE(TestSupport::Write_Bytes(Path, Bytes));
+        return Path;
+    }
+    // The cell of a data column by its title, wherever the column stands.
+    static QString Cell(const char *Title, int Row) { return W()->g->Cells(W()->Col_Of(Title), Row); }
+    static QStringList Files_Shown()
+    {
+        QStringList Out;
+        for (int R = 1; R < W()->g->RowCount(); ++R)
+            Out << Cell("Folder", R);
+        return Out;
+    }
+    static void Key(int K, Qt::KeyboardModifiers M = Qt::NoModifier)
+    {
+        QTest::keyClick(W()->windowHandle(), Qt::Key(K), M);
+    }
 };
 
-qint64 Msgfmt_Total(const QString &File, qint64 *Translated) {
-  QProcess P;
-  P.start("msgfmt", {"--statistics", "-o", "/dev/null", File});
-  P.waitForFinished();
-  const QString Out = QString::fromUtf8(P.readAllStandardError());
-  qint64 Sum = 0;
-  for (const char *W : {"translated", "fuzzy", "untranslated"}) {
-    const auto M = QRegularExpression(QStringLiteral("(\\d+) %1").arg(QLatin1String(W))).match(Out);
-    const qint64 N = M.hasMatch() ? M.captured(1).toLongLong() : 0;
-    if (QLatin1String(W) == QLatin1String("translated"))
-      *Translated = N;
-    Sum += N;
-  }
-  return Sum;
+qint64 Msgfmt_Total(const QString &File, qint64 *Translated)
+{
+    QProcess P;
+    P.start("msgfmt", {"--statistics", "-o", "/dev/null", File});
+    P.waitForFinished();
+    const QString Out = QString::fromUtf8(P.readAllStandardError());
+    qint64 Sum = 0;
+    for (const char *W : {"translated", "fuzzy", "untranslated"}) {
+        const auto M = QRegularExpression(QStringLiteral("(\\d+) %1").arg(QLatin1String(W))).match(Out);
+        const qint64 N = M.hasMatch() ? M.captured(1).toLongLong() : 0;
+        if (QLatin1String(W) == QLatin1String("translated"))
+            *Translated = N;
+        Sum += N;
+    }
+    return Sum;
 }
 }  // namespace
 
 TEST_F(Project_Window, add_folder_counts_like_msgfmt_saves_and_refreshes_changed_files)
 {
-  // An empty project named through the new-project command.
-  Save_Answer.emplace([this](const QString &, const QString &, const QString &) { return Projects + "/demo"; });
-  Open_Window();
-  EXPECT_EQ(W()->lst_Projects->count(), 0);
-  W()->mnu_New_Project->trigger();
-  EXPECT_EQ(W()->Project.FileName, Projects + "/demo.sml");
-  ASSERT_EQ(W()->lst_Projects->count(), 1);
+    // An empty project named through the new-project command.
+    Save_Answer.emplace([this](const QString &, const QString &, const QString &) { return Projects + "/demo"; });
+    Open_Window();
+    EXPECT_EQ(W()->lst_Projects->count(), 0);
+    W()->mnu_New_Project->trigger();
+    EXPECT_EQ(W()->Project.FileName, Projects + "/demo.sml");
+    ASSERT_EQ(W()->lst_Projects->count(), 1);
 
-  Write("src/b/x.pot", Catalog(0, 0, 4));
-  Write("src/a.po", Catalog(5, 1, 2));
-  Write("src/b/c.po", Catalog(3, 0, 0));
-  Write("src/b/d.po", Catalog(0, 2, 7));
-  Write("src/y.pot", Catalog(0, 0, 1));
-  Folder_Answer = Dir.filePath("src");
-  W()->mnu_Add_Folder->trigger();
-  EXPECT_EQ(Files_Shown(), QStringList({Dir.filePath("src/a.po"), Dir.filePath("src/b/c.po"), Dir.filePath("src/b/d.po"),
-                                        Dir.filePath("src/y.pot"), Dir.filePath("src/b/x.pot")}))
-      << "catalogs first, then templates";
-  qint64 Sum = 0, Sum_Translated = 0;
-  for (int R = 1; R <= 5; ++R) {
-    qint64 Translated = 0;
-    const qint64 Total = Msgfmt_Total(Cell("Folder", R), &Translated);
-    EXPECT_EQ(Cell("Total", R), QString::number(Total)) << R;
-    EXPECT_EQ(Cell("Translated", R), QString::number(Translated)) << R;
-    Sum += Total, Sum_Translated += Translated;
-  }
-  EXPECT_EQ(W()->lbl_Files_Count->text(), "5");
-  EXPECT_EQ(W()->lbl_Msg_Total->text(), QString::number(Sum));
-  EXPECT_EQ(Chart_Stats[Chart_Total].Count, Sum) << "the chart shows the totals";
-  EXPECT_EQ(Chart_Stats[Chart_Translated].Count, Sum_Translated);
-  EXPECT_EQ(TProject::CreateFromFile(W()->Project.FileName).Files.size(), 5) << "saved at once";
+    Write("src/b/x.pot", Catalog(0, 0, 4));
+    Write("src/a.po", Catalog(5, 1, 2));
+    Write("src/b/c.po", Catalog(3, 0, 0));
+    Write("src/b/d.po", Catalog(0, 2, 7));
+    Write("src/y.pot", Catalog(0, 0, 1));
+    Folder_Answer = Dir.filePath("src");
+    W()->mnu_Add_Folder->trigger();
+    EXPECT_EQ(Files_Shown(),
+              QStringList({Dir.filePath("src/a.po"), Dir.filePath("src/b/c.po"), Dir.filePath("src/b/d.po"),
+                           Dir.filePath("src/y.pot"), Dir.filePath("src/b/x.pot")}))
+        << "catalogs first, then templates";
+    qint64 Sum = 0, Sum_Translated = 0;
+    for (int R = 1; R <= 5; ++R) {
+        qint64 Translated = 0;
+        const qint64 Total = Msgfmt_Total(Cell("Folder", R), &Translated);
+        EXPECT_EQ(Cell("Total", R), QString::number(Total)) << R;
+        EXPECT_EQ(Cell("Translated", R), QString::number(Translated)) << R;
+        Sum += Total, Sum_Translated += Translated;
+    }
+    EXPECT_EQ(W()->lbl_Files_Count->text(), "5");
+    EXPECT_EQ(W()->lbl_Msg_Total->text(), QString::number(Sum));
+    EXPECT_EQ(Chart_Stats[Chart_Total].Count, Sum) << "the chart shows the totals";
+    EXPECT_EQ(Chart_Stats[Chart_Translated].Count, Sum_Translated);
+    EXPECT_EQ(TProject::CreateFromFile(W()->Project.FileName).Files.size(), 5) << "saved at once";
 
-  // A file changed on disk is counted again by the update, totals and chart too, with the
-  // progress shown meanwhile and gone afterwards.
-  Write("src/a.po", Catalog(40, 0, 0));
-  QSignalSpy Progress(W()->prg_Stats, &QProgressBar::valueChanged);
-  W()->mnu_Update->trigger();
-  ASSERT_FALSE(Progress.isEmpty());
-  EXPECT_EQ(Progress.last().at(0).toInt(), 5);
-  EXPECT_FALSE(W()->prg_Stats->isVisible());
-  EXPECT_EQ(Cell("Total", 1), "40");
-  EXPECT_EQ(Chart_Stats[Chart_Total].Count, Sum - 8 + 40);
+    // A file changed on disk is counted again by the update, totals and chart too, with the
+    // progress shown meanwhile and gone afterwards.
+    Write("src/a.po", Catalog(40, 0, 0));
+    QSignalSpy Progress(W()->prg_Stats, &QProgressBar::valueChanged);
+    W()->mnu_Update->trigger();
+    ASSERT_FALSE(Progress.isEmpty());
+    EXPECT_EQ(Progress.last().at(0).toInt(), 5);
+    EXPECT_FALSE(W()->prg_Stats->isVisible());
+    EXPECT_EQ(Cell("Total", 1), "40");
+    EXPECT_EQ(Chart_Stats[Chart_Total].Count, Sum - 8 + 40);
 
-  // Reopening the window reads the saved project again.
-  W()->close();
-  Open_Window();
-  EXPECT_EQ(W()->txt_Project_Path->text(), Projects + "/demo.sml");
-  EXPECT_EQ(Cell("Total", 1), "40");
+    // Reopening the window reads the saved project again.
+    W()->close();
+    Open_Window();
+    EXPECT_EQ(W()->txt_Project_Path->text(), Projects + "/demo.sml");
+    EXPECT_EQ(Cell("Total", 1), "40");
 }
 
 TEST_F(Project_Window, removing_a_file_keeps_the_other_indexes_and_saves_without_it)
 {
-  const QString A = Write("a.po", Catalog(1, 0, 9)), B = Write("b.po", Catalog(2, 0, 0)), C = Dir.filePath("gone.po");
-  TProject P;
-  P.FileName = Projects + "/p.sml";
-  for (const QString &F : {A, B, C}) {
-    TFileStat S;
-    Compute_File_Stat(F, S);
-    P.Files.append(S);
-  }
-  ASSERT_TRUE(P.Save());
-  Open_Window();
-  ASSERT_EQ(Files_Shown(), QStringList({A, B, C}));
-  EXPECT_TRUE(W()->mnu_Remove_Non_existent_Files->isEnabled());
+    const QString A = Write("a.po", Catalog(1, 0, 9)), B = Write("b.po", Catalog(2, 0, 0)), C = Dir.filePath("gone.po");
+    TProject P;
+    P.FileName = Projects + "/p.sml";
+    for (const QString &F : {A, B, C}) {
+        TFileStat S;
+        Compute_File_Stat(F, S);
+        P.Files.append(S);
+    }
+    ASSERT_TRUE(P.Save());
+    Open_Window();
+    ASSERT_EQ(Files_Shown(), QStringList({A, B, C}));
+    EXPECT_TRUE(W()->mnu_Remove_Non_existent_Files->isEnabled());
 
-  // The user moves the "Folder" column: rows still name their own file.
-  W()->g->MoveColumn(W()->Col_Of("Folder"), 1);
-  EXPECT_EQ(Cell("Folder", 2), B);
+    // The user moves the "Folder" column: rows still name their own file.
+    W()->g->MoveColumn(W()->Col_Of("Folder"), 1);
+    EXPECT_EQ(Cell("Folder", 2), B);
 
-  Click_Cell(W()->g, 2, 1);
-  Answer = uMsgBox::IDNO;
-  Key(Qt::Key_Delete);
-  EXPECT_EQ(Files_Shown().size(), 3) << "No keeps the file";
-  Answer = uMsgBox::IDYES;
-  Key(Qt::Key_Delete);
-  EXPECT_EQ(Files_Shown(), QStringList({B, C}));
-  EXPECT_EQ(W()->g->Cells(0, 1), "1") << "the index of a record does not move";
-  EXPECT_EQ(W()->lbl_Files_Count->text(), "2");
-  QStringList Saved;
-  TProject::CreateFromFile(P.FileName).ListFiles(Saved);
-  EXPECT_EQ(Saved, QStringList({B, C}));
+    Click_Cell(W()->g, 2, 1);
+    Answer = uMsgBox::IDNO;
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Files_Shown().size(), 3) << "No keeps the file";
+    Answer = uMsgBox::IDYES;
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Files_Shown(), QStringList({B, C}));
+    EXPECT_EQ(W()->g->Cells(0, 1), "1") << "the index of a record does not move";
+    EXPECT_EQ(W()->lbl_Files_Count->text(), "2");
+    QStringList Saved;
+    TProject::CreateFromFile(P.FileName).ListFiles(Saved);
+    EXPECT_EQ(Saved, QStringList({B, C}));
 
-  W()->mnu_Remove_Non_existent_Files->trigger();
-  EXPECT_EQ(Files_Shown(), QStringList({B}));
-  EXPECT_FALSE(W()->mnu_Remove_Non_existent_Files->isEnabled());
-  Saved.clear();
-  TProject::CreateFromFile(P.FileName).ListFiles(Saved);
-  EXPECT_EQ(Saved, QStringList({B}));
+    W()->mnu_Remove_Non_existent_Files->trigger();
+    EXPECT_EQ(Files_Shown(), QStringList({B}));
+    EXPECT_FALSE(W()->mnu_Remove_Non_existent_Files->isEnabled());
+    Saved.clear();
+    TProject::CreateFromFile(P.FileName).ListFiles(Saved);
+    EXPECT_EQ(Saved, QStringList({B}));
 }
 
 TEST_F(Project_Window, a_vanished_project_shows_empty_and_is_never_filled_with_the_previous_one)
 {
-  const QString A = Write("a.po", Catalog(1, 0, 0));
-  TProject P;
-  P.FileName = Projects + "/a.sml";
-  P.Files.append(TFileStat());
-  Compute_File_Stat(A, P.Files[0]);
-  ASSERT_TRUE(P.Save());
-  P.FileName = Projects + "/b.sml";
-  ASSERT_TRUE(P.Save());
-  Open_Window();
-  ASSERT_EQ(Files_Shown(), QStringList({A}));
-  QFile::remove(Projects + "/b.sml");
-  Asked.clear();
-  W()->lst_Projects->setCurrentRow(1);
-  W()->Open_Project_At(1);
-  EXPECT_EQ(Asked.size(), 1);
-  EXPECT_TRUE(Asked.value(0).contains("b.sml"));
-  EXPECT_EQ(Files_Shown(), QStringList({QString()}));
-  EXPECT_EQ(W()->lbl_Files_Count->text(), "0");
-  W()->mnu_Remove_Non_existent_Files->trigger();  // any saving command
-  EXPECT_TRUE(TProject::CreateFromFile(Projects + "/b.sml").Files.isEmpty());
+    const QString A = Write("a.po", Catalog(1, 0, 0));
+    TProject P;
+    P.FileName = Projects + "/a.sml";
+    P.Files.append(TFileStat());
+    Compute_File_Stat(A, P.Files[0]);
+    ASSERT_TRUE(P.Save());
+    P.FileName = Projects + "/b.sml";
+    ASSERT_TRUE(P.Save());
+    Open_Window();
+    ASSERT_EQ(Files_Shown(), QStringList({A}));
+    QFile::remove(Projects + "/b.sml");
+    Asked.clear();
+    W()->lst_Projects->setCurrentRow(1);
+    W()->Open_Project_At(1);
+    EXPECT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked.value(0).contains("b.sml"));
+    EXPECT_EQ(Files_Shown(), QStringList({QString()}));
+    EXPECT_EQ(W()->lbl_Files_Count->text(), "0");
+    W()->mnu_Remove_Non_existent_Files->trigger();  // any saving command
+    EXPECT_TRUE(TProject::CreateFromFile(Projects + "/b.sml").Files.isEmpty());
 }
 
 TEST_F(Project_Window, files_added_to_an_unnamed_project_are_kept_or_let_go_on_a_question)
 {
-  const QString A = Write("a.po", Catalog(1, 0, 0));
-  Open_Window();
-  for (const int Reply : {uMsgBox::IDYES, uMsgBox::IDNO}) {
-    SCOPED_TRACE(Reply);
-    W()->Project = TProject();
-    W()->Fill_Grid();
-    const QString Name = Projects + (Reply == uMsgBox::IDYES ? "/kept.sml" : "/dropped.sml");
-    Save_Answer.emplace([&](const QString &, const QString &, const QString &) { return Name; });
-    File_Answers = {A};
-    Answer = Reply;
-    Asked.clear();
-    W()->mnu_Add_Files->trigger();
-    EXPECT_EQ(Asked.size(), 1) << "never silently";
-    EXPECT_EQ(W()->Project.FileName, Name);
-    EXPECT_EQ(TProject::CreateFromFile(Name).Files.size(), Reply == uMsgBox::IDYES ? 1 : 0);
-  }
+    const QString A = Write("a.po", Catalog(1, 0, 0));
+    Open_Window();
+    for (const int Reply : {uMsgBox::IDYES, uMsgBox::IDNO}) {
+        SCOPED_TRACE(Reply);
+        W()->Project = TProject();
+        W()->Fill_Grid();
+        const QString Name = Projects + (Reply == uMsgBox::IDYES ? "/kept.sml" : "/dropped.sml");
+        Save_Answer.emplace([&](const QString &, const QString &, const QString &) { return Name; });
+        File_Answers = {A};
+        Answer = Reply;
+        Asked.clear();
+        W()->mnu_Add_Files->trigger();
+        EXPECT_EQ(Asked.size(), 1) << "never silently";
+        EXPECT_EQ(W()->Project.FileName, Name);
+        EXPECT_EQ(TProject::CreateFromFile(Name).Files.size(), Reply == uMsgBox::IDYES ? 1 : 0);
+    }
 }
 
 TEST_F(Project_Window, backup_drop_default_project_and_opening_a_file)
 {
-  const QString A = Write("po/fr/a.po", Catalog(3, 0, 1)), B = Write("po/de/b.po", Catalog(2, 0, 0));
-  TProject P;
-  P.FileName = Projects + "/p.sml";
-  ASSERT_TRUE(P.Save());
-  Open_Window();
+    const QString A = Write("po/fr/a.po", Catalog(3, 0, 1)), B = Write("po/de/b.po", Catalog(2, 0, 0));
+    TProject P;
+    P.FileName = Projects + "/p.sml";
+    ASSERT_TRUE(P.Save());
+    Open_Window();
 
-  // Dropping a folder and a missing name adds nothing; two catalogs fill rows 1 and 2.
-  const auto Drop = [](const QStringList &Names) {
-    QMimeData Data;
-    QList<QUrl> Urls;
-    for (const QString &N : Names)
-      Urls << QUrl::fromLocalFile(N);
-    Data.setUrls(Urls);
-    QWidget *Target = W()->g->viewport();
-    QDragEnterEvent Enter(QPoint(20, 20), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(Target, &Enter);
-    ASSERT_TRUE(Enter.isAccepted());
-    QDropEvent Event(QPointF(20, 20), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(Target, &Event);
-  };
-  Drop({Dir.filePath("po"), Dir.filePath("none.po")});
-  EXPECT_EQ(Files_Shown(), QStringList({QString()}));
-  Drop({A, B});
-  EXPECT_EQ(Files_Shown(), QStringList({A, B}));
-  EXPECT_EQ(W()->g->Row(), 1);
-  EXPECT_EQ(TProject::CreateFromFile(P.FileName).Files.size(), 2);
+    // Dropping a folder and a missing name adds nothing; two catalogs fill rows 1 and 2.
+    const auto Drop = [](const QStringList &Names) {
+        QMimeData Data;
+        QList<QUrl> Urls;
+        for (const QString &N : Names)
+            Urls << QUrl::fromLocalFile(N);
+        Data.setUrls(Urls);
+        QWidget *Target = W()->g->viewport();
+        QDragEnterEvent Enter(QPoint(20, 20), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Target, &Enter);
+        ASSERT_TRUE(Enter.isAccepted());
+        QDropEvent Event(QPointF(20, 20), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Target, &Event);
+    };
+    Drop({Dir.filePath("po"), Dir.filePath("none.po")});
+    EXPECT_EQ(Files_Shown(), QStringList({QString()}));
+    Drop({A, B});
+    EXPECT_EQ(Files_Shown(), QStringList({A, B}));
+    EXPECT_EQ(W()->g->Row(), 1);
+    EXPECT_EQ(TProject::CreateFromFile(P.FileName).Files.size(), 2);
 
-  // A backup keeps the tree; a second one replaces the first.
-  QTemporaryDir Backup;
-  Folder_Answer = Backup.path();
-  W()->mnu_Backup->trigger();
-  const QString Copy = QDir::cleanPath(Backup.path() + "/" + A);
-  EXPECT_EQ(TestSupport::Read_Bytes(Copy), TestSupport::Read_Bytes(A));
-  Write("po/fr/a.po", "changed");
-  W()->mnu_Backup->trigger();
-  EXPECT_EQ(TestSupport::Read_Bytes(Copy), "changed");
-  Write("po/fr/a.po", Catalog(3, 0, 1));
+    // A backup keeps the tree; a second one replaces the first.
+    QTemporaryDir Backup;
+    Folder_Answer = Backup.path();
+    W()->mnu_Backup->trigger();
+    const QString Copy = QDir::cleanPath(Backup.path() + "/" + A);
+    EXPECT_EQ(TestSupport::Read_Bytes(Copy), TestSupport::Read_Bytes(A));
+    Write("po/fr/a.po", "changed");
+    W()->mnu_Backup->trigger();
+    EXPECT_EQ(TestSupport::Read_Bytes(Copy), "changed");
+    Write("po/fr/a.po", Catalog(3, 0, 1));
 
-  W()->mnu_Set_As_Current->trigger();
-  EXPECT_EQ(Default_Project, P.FileName);
-  EXPECT_EQ(Options.Project.Project_File, P.FileName);
-  EXPECT_TRUE(W()->lst_Projects->item(0)->font().bold());
+    W()->mnu_Set_As_Current->trigger();
+    EXPECT_EQ(Default_Project, P.FileName);
+    EXPECT_EQ(Options.Project.Project_File, P.FileName);
+    EXPECT_TRUE(W()->lst_Projects->item(0)->font().bold());
 
-  // Right-click row 2 (not current), then open it here and in a new copy of the program.
-  Click_Cell(W()->g, 3, 2, Qt::RightButton);
-  W()->pop_g->close();
-  EXPECT_EQ(W()->g->Row(), 2);
-  EXPECT_EQ(W()->txt_Path->text(), B);
-  W()->mnu_Open->trigger();
-  ASSERT_TRUE(Po_List);
-  EXPECT_EQ(Po_List->FileName, B);
-  EXPECT_TRUE(W()->isVisible());
-  Launched.clear();
-  W()->mnu_Open_in_Window->trigger();
-  ASSERT_EQ(Launched.size(), 1);
-  EXPECT_EQ(Launched[0].Arguments, QStringList({B}));
+    // Right-click row 2 (not current), then open it here and in a new copy of the program.
+    Click_Cell(W()->g, 3, 2, Qt::RightButton);
+    W()->pop_g->close();
+    EXPECT_EQ(W()->g->Row(), 2);
+    EXPECT_EQ(W()->txt_Path->text(), B);
+    W()->mnu_Open->trigger();
+    ASSERT_TRUE(Po_List);
+    EXPECT_EQ(Po_List->FileName, B);
+    EXPECT_TRUE(W()->isVisible());
+    Launched.clear();
+    W()->mnu_Open_in_Window->trigger();
+    ASSERT_EQ(Launched.size(), 1);
+    EXPECT_EQ(Launched[0].Arguments, QStringList({B}));
 }
 
 TEST_F(Project_Window, deleting_projects_loads_a_neighbour_and_remove_all_asks_first)
 {
-  const QString A = Write("a.po", Catalog(1, 0, 0));
-  for (const char *N : {"p1", "p2", "p3"}) {
-    TProject P;
-    P.FileName = Projects + "/" + N + ".sml";
-    P.Files.append(TFileStat());
-    P.Files[0].Path = A;
-    ASSERT_TRUE(P.Save());
-  }
-  Open_Window();
-  ASSERT_EQ(W()->lst_Projects->count(), 3);
+    const QString A = Write("a.po", Catalog(1, 0, 0));
+    for (const char *N : {"p1", "p2", "p3"}) {
+        TProject P;
+        P.FileName = Projects + "/" + N + ".sml";
+        P.Files.append(TFileStat());
+        P.Files[0].Path = A;
+        ASSERT_TRUE(P.Save());
+    }
+    Open_Window();
+    ASSERT_EQ(W()->lst_Projects->count(), 3);
 
-  // Remove all: Cancel keeps every file; the confirmed one empties the project on disk.
-  Answer = uMsgBox::IDCANCEL;
-  W()->mnu_Remove_All->trigger();
-  EXPECT_EQ(Files_Shown(), QStringList({A}));
-  Answer = uMsgBox::IDOK;
-  W()->mnu_Remove_All->trigger();
-  EXPECT_EQ(Files_Shown(), QStringList({QString()}));
-  EXPECT_TRUE(TProject::CreateFromFile(Projects + "/p1.sml").Files.isEmpty());
+    // Remove all: Cancel keeps every file; the confirmed one empties the project on disk.
+    Answer = uMsgBox::IDCANCEL;
+    W()->mnu_Remove_All->trigger();
+    EXPECT_EQ(Files_Shown(), QStringList({A}));
+    Answer = uMsgBox::IDOK;
+    W()->mnu_Remove_All->trigger();
+    EXPECT_EQ(Files_Shown(), QStringList({QString()}));
+    EXPECT_TRUE(TProject::CreateFromFile(Projects + "/p1.sml").Files.isEmpty());
 
-  Answer = uMsgBox::IDYES;
-  W()->mnu_Delete_Project->trigger();
-  EXPECT_FALSE(QFileInfo::exists(Projects + "/p1.sml"));
-  ASSERT_EQ(W()->lst_Projects->count(), 2);
-  EXPECT_EQ(W()->lst_Projects->currentRow(), 0);
-  EXPECT_EQ(W()->Project.FileName, Projects + "/p2.sml") << "the project now first is loaded";
-  EXPECT_EQ(Files_Shown(), QStringList({A}));
-  W()->mnu_Delete_Project->trigger();
-  W()->mnu_Delete_Project->trigger();
-  EXPECT_EQ(W()->lst_Projects->count(), 0);
-  EXPECT_TRUE(W()->Project.FileName.isEmpty());
-  EXPECT_EQ(Files_Shown(), QStringList({QString()}));
-  EXPECT_TRUE(QDir(Projects).entryList(QDir::Files).isEmpty());
+    Answer = uMsgBox::IDYES;
+    W()->mnu_Delete_Project->trigger();
+    EXPECT_FALSE(QFileInfo::exists(Projects + "/p1.sml"));
+    ASSERT_EQ(W()->lst_Projects->count(), 2);
+    EXPECT_EQ(W()->lst_Projects->currentRow(), 0);
+    EXPECT_EQ(W()->Project.FileName, Projects + "/p2.sml") << "the project now first is loaded";
+    EXPECT_EQ(Files_Shown(), QStringList({A}));
+    W()->mnu_Delete_Project->trigger();
+    W()->mnu_Delete_Project->trigger();
+    EXPECT_EQ(W()->lst_Projects->count(), 0);
+    EXPECT_TRUE(W()->Project.FileName.isEmpty());
+    EXPECT_EQ(Files_Shown(), QStringList({QString()}));
+    EXPECT_TRUE(QDir(Projects).entryList(QDir::Files).isEmpty());
 }

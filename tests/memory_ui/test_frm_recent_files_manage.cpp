@@ -15,7 +15,7 @@
 
 namespace {
 struct Recent_Window : Memory_Window {
-    QStringList Names; // A B C D E; D has no file
+    QStringList Names;  // A B C D E; D has no file
     void SetUp() override
     {
         Memory_Window::SetUp();
@@ -55,7 +55,7 @@ struct Recent_Window : Memory_Window {
         QTest::keyClick(W()->windowHandle(), Qt::Key(K), M);
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Recent_Window, keys_move_and_undo_in_the_list_and_the_recent_files_alike)
 {

@@ -21,7 +21,10 @@ QByteArray Catalog_Text(const QString &Tag, int Count)
 {
     QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
     for (int i = 1; i <= Count; ++i)
-        Text += QStringLiteral("#: src.c:%1\nmsgid \"Message %2-%1\"\nmsgstr \"Traduction %2-%1\"\n\n").arg(i).arg(Tag).toUtf8();
+        Text += QStringLiteral("#: src.c:%1\nmsgid \"Message %2-%1\"\nmsgstr \"Traduction %2-%1\"\n\n")
+                    .arg(i)
+                    .arg(Tag)
+                    .toUtf8();
     Text += "msgid \"Untranslated " + Tag.toUtf8() + "\"\nmsgstr \"\"\n";
     return Text;
 }
@@ -74,7 +77,7 @@ struct Memory_Manager : Memory_Window {
         });
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Memory_Manager, the_command_opens_the_chosen_memory_and_lists_its_messages)
 {
@@ -105,7 +108,7 @@ TEST_F(Memory_Manager, the_command_opens_the_chosen_memory_and_lists_its_message
 
 TEST_F(Memory_Manager, a_new_memory_takes_the_language_from_the_list_and_is_written_with_its_header)
 {
-    Form->mnu_TM_Manager_Show->trigger(); // no file chosen
+    Form->mnu_TM_Manager_Show->trigger();  // no file chosen
     ASSERT_FALSE(M()->TM);
     QString Shown_Code;
     uDialogs::TModal_Answer_Scope Answers([&](QDialog *D) {
@@ -287,14 +290,14 @@ TEST_F(Memory_Manager, save_as_writes_po_that_msgfmt_accepts_and_csv_and_text_th
     EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
     EXPECT_EQ(Saved_Pairs(Dir.filePath("copy.PO")).size(), Expected.size());
 
-    for (const auto &[Name, Delimiter, Titles] : {std::tuple{"pairs.CSV", ",", true}, std::tuple{"pairs.txt", "\t", false}}) {
+    for (const auto &[Name, Delimiter, Titles] :
+         {std::tuple{"pairs.CSV", ",", true}, std::tuple{"pairs.txt", "\t", false}}) {
         QProcess Python;
-        Python.start(QStringLiteral("python3"),
-                     {"-c",
-                      "import csv,json,sys\n"
-                      "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                      "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))",
-                      Dir.filePath(Name), Delimiter});
+        Python.start(QStringLiteral("python3"), {"-c",
+                                                 "import csv,json,sys\n"
+                                                 "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                                 "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))",
+                                                 Dir.filePath(Name), Delimiter});
         ASSERT_TRUE(Python.waitForFinished(10000));
         QList<QStringList> Rows;
         for (const QJsonValue &Row : QJsonDocument::fromJson(Python.readAllStandardOutput()).array())

@@ -12,39 +12,42 @@
 namespace Production_Test {
 
 // A catalog read from PO text through a file in Dir, as the program reads one.
-inline std::unique_ptr<TPoList> Catalog_From(const QTemporaryDir &Dir, const QString &Name, const QString &Text) {
-  const QString Path = Dir.filePath(Name);
-  TestSupport::Write_Bytes(Path, Text.toUtf8());
-  auto L = std::make_unique<TPoList>();
-  L->FileName = Path;
-  QString Error;
-  if (!L->Load(&Error))
-    return nullptr;
-  return L;
+inline std::unique_ptr<TPoList> Catalog_From(const QTemporaryDir &Dir, const QString &Name, const QString &Text)
+{
+    const QString Path = Dir.filePath(Name);
+    TestSupport::Write_Bytes(Path, Text.toUtf8());
+    auto L = std::make_unique<TPoList>();
+    L->FileName = Path;
+    QString Error;
+    if (!L->Load(&Error))
+        return nullptr;
+    return L;
 }
 
 // The PO text of a header and the given message blocks.
-inline QString Po(const QString &Messages) {
-  return QStringLiteral("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                        "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n") +
-         Messages;
+inline QString Po(const QString &Messages)
+{
+    return QStringLiteral("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                          "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n") +
+           Messages;
 }
 
 inline bool Have_Tool(const QString &Name) { return !QStandardPaths::findExecutable(Name).isEmpty(); }
 
 // Exit code of a GNU tool run with LC_ALL=C.UTF-8; its output in Output.
-inline int Run_Tool(const QString &Tool, const QStringList &Args, QString *Output = nullptr) {
-  QProcess P;
-  QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-  Env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-  P.setProcessEnvironment(Env);
-  P.setProcessChannelMode(QProcess::MergedChannels);
-  P.start(Tool, Args);
-  if (!P.waitForFinished(60000))
-    return -1;
-  if (Output)
-    *Output = QString::fromUtf8(P.readAll());
-  return P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
+inline int Run_Tool(const QString &Tool, const QStringList &Args, QString *Output = nullptr)
+{
+    QProcess P;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    P.setProcessEnvironment(Env);
+    P.setProcessChannelMode(QProcess::MergedChannels);
+    P.start(Tool, Args);
+    if (!P.waitForFinished(60000))
+        return -1;
+    if (Output)
+        *Output = QString::fromUtf8(P.readAll());
+    return P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
 }
 
-} // namespace Production_Test
+}  // namespace Production_Test

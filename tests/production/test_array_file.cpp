@@ -57,7 +57,7 @@ QStringList Texts(const TPoList &Catalog, bool Translation)
     return Result;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Template_File, every_fixture_reads_back_the_same_after_writing)
 {
@@ -92,12 +92,34 @@ TEST(Template_File, parsing_follows_the_keys_wherever_they_stand)
     };
     const TCase Cases[] = {
         {"a key word inside a block ends it",
-         {"Name: x", "Extension: c", "Escape_Characters", "Start_Block", "a", "// Loop_Block follows", "b", "End_Block", "}", ""},
-         "a", "b", "}", "c", 0},
-        {"a key off the line start", {"Name: x", "  Extension: po", "Loop_Block", "L", "End_Block"}, "", "L", "", "n: po", 0},
-        {"no escape key", {"Name: x", "Extension: c", "Start_Block", "S", "Loop_Block", "L", "End_Block", "E"}, "S", "L", "E", "c", 0},
+         {"Name: x", "Extension: c", "Escape_Characters", "Start_Block", "a", "// Loop_Block follows", "b", "End_Block",
+          "}", ""},
+         "a",
+         "b",
+         "}",
+         "c",
+         0},
+        {"a key off the line start",
+         {"Name: x", "  Extension: po", "Loop_Block", "L", "End_Block"},
+         "",
+         "L",
+         "",
+         "n: po",
+         0},
+        {"no escape key",
+         {"Name: x", "Extension: c", "Start_Block", "S", "Loop_Block", "L", "End_Block", "E"},
+         "S",
+         "L",
+         "E",
+         "c",
+         0},
         {"escape key without a start block",
-         {"Name: x", "Extension: c", "Escape_Characters", "a: b", "Loop_Block", "L", "End_Block"}, "", "", "", "c", 4},
+         {"Name: x", "Extension: c", "Escape_Characters", "a: b", "Loop_Block", "L", "End_Block"},
+         "",
+         "",
+         "",
+         "c",
+         4},
     };
     for (const TCase &C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -108,8 +130,11 @@ TEST(Template_File, parsing_follows_the_keys_wherever_they_stand)
         EXPECT_EQ(T.Extension, C.Extension);
         EXPECT_EQ(T.Escapes.size(), C.Pairs);
     }
-    const std::tuple<const char *, const char *, const char *> Pairs[] = {
-        {"<: &lt;", "<", "&lt;"}, {"== \\=", "=", "\\="}, {"a", "", ""}, {":: \\:", ":", "\\:"}, {"=: \\=", "=: \\", ""}};
+    const std::tuple<const char *, const char *, const char *> Pairs[] = {{"<: &lt;", "<", "&lt;"},
+                                                                          {"== \\=", "=", "\\="},
+                                                                          {"a", "", ""},
+                                                                          {":: \\:", ":", "\\:"},
+                                                                          {"=: \\=", "=: \\", ""}};
     for (const auto &[Line, Characters, Escape] : Pairs) {
         QString Ch, Es;
         Split_Escape_Pair(QLatin1String(Line), Ch, Es);
@@ -190,14 +215,14 @@ struct Generated : ::testing::Test {
         return Name;
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Generated, a_c_array_compiles_and_gives_back_the_texts)
 {
     const QString Source = Generate(QStringLiteral("c_array.tml"), QStringLiteral("expected_c_array.c"));
     const QString Program = Dir.filePath(QStringLiteral("texts"));
-    const TRun Compile = Run_Tool(QStringLiteral("g++"), {QStringLiteral("-x"), QStringLiteral("c++"), Source,
-                                                     QStringLiteral("-o"), Program});
+    const TRun Compile = Run_Tool(QStringLiteral("g++"),
+                                  {QStringLiteral("-x"), QStringLiteral("c++"), Source, QStringLiteral("-o"), Program});
     ASSERT_EQ(Compile.Code, 0) << Compile.Err.constData();
     const TRun Texts_Run = Run_Tool(Program, {});
     ASSERT_EQ(Texts_Run.Code, 0);
@@ -226,13 +251,14 @@ TEST_F(Generated, a_json_object_parses_and_holds_the_texts)
 TEST_F(Generated, a_tab_separated_file_reads_back_with_the_csv_module)
 {
     const QString Name = Generate(QStringLiteral("tabs.tml"), QStringLiteral("expected_tabs.txt"));
-    const TRun Reader = Run_Tool(QStringLiteral("python3"),
-                            {QStringLiteral("-c"),
-                             QStringLiteral("import csv, json, sys\n"
-                                            "rows = [r for r in csv.reader(open(sys.argv[1], newline='', encoding='utf-8'),"
-                                            " delimiter='\\t', quoting=csv.QUOTE_NONE) if r]\n"
-                                            "print(json.dumps(rows))"),
-                             Name});
+    const TRun Reader =
+        Run_Tool(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "rows = [r for r in csv.reader(open(sys.argv[1], newline='', encoding='utf-8'),"
+                                 " delimiter='\\t', quoting=csv.QUOTE_NONE) if r]\n"
+                                 "print(json.dumps(rows))"),
+                  Name});
     ASSERT_EQ(Reader.Code, 0) << Reader.Err.constData();
     const QJsonArray Rows = QJsonDocument::fromJson(Reader.Out).array();
     QStringList Sources, Translations;
@@ -262,11 +288,12 @@ TEST_F(Generated, the_templates_shipped_with_the_program_give_files_their_reader
         ASSERT_TRUE(Write_Generated_File(File, Out, T));
         TRun Check;
         if (T.Extension == QLatin1String("c"))
-            Check = Run_Tool(QStringLiteral("g++"), {QStringLiteral("-fsyntax-only"), QStringLiteral("-x"), QStringLiteral("c++"), File});
+            Check = Run_Tool(QStringLiteral("g++"),
+                             {QStringLiteral("-fsyntax-only"), QStringLiteral("-x"), QStringLiteral("c++"), File});
         else if (T.Extension == QLatin1String("json"))
             Check = Run_Tool(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("json.tool"), File});
         else
-            Check.Code = TestSupport::Read_Bytes(File).count('\n') == 9 ? 0 : 1; // start, 7 messages, end
+            Check.Code = TestSupport::Read_Bytes(File).count('\n') == 9 ? 0 : 1;  // start, 7 messages, end
         EXPECT_EQ(Check.Code, 0) << Check.Err.constData();
     }
 }

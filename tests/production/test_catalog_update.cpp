@@ -15,261 +15,279 @@ using namespace Production_Test;
 namespace {
 
 struct Update_Fixture : ::testing::Test {
-  QTemporaryDir Dir;
-  QString Base_Path, Ref_Path;
-  QByteArray Base_Bytes, Ref_Bytes;
-  std::unique_ptr<TPoList> Base, Ref;
+    QTemporaryDir Dir;
+    QString Base_Path, Ref_Path;
+    QByteArray Base_Bytes, Ref_Bytes;
+    std::unique_ptr<TPoList> Base, Ref;
 
-  void SetUp() override {
-    Base_Path = Dir.filePath("de.po");
-    Ref_Path = Dir.filePath("sample.pot");
-    Base_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/base.po"));
-    Ref_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/reference.pot"));
-    TestSupport::Write_Bytes(Base_Path, Base_Bytes);
-    TestSupport::Write_Bytes(Ref_Path, Ref_Bytes);
-    Base = Load(Base_Path);
-    Ref = Load(Ref_Path);
-    ASSERT_TRUE(Base && Ref);
-    Compare_Catalogs(*Base, *Ref);
-  }
-  static std::unique_ptr<TPoList> Load(const QString &Path) {
-    auto L = std::make_unique<TPoList>();
-    L->FileName = Path;
-    return L->Load() ? std::move(L) : nullptr;
-  }
-  static TPoUpdat_Option Defaults() {
-    TPoUpdat_Option O;
-    O.Obsolete_Mode = 1;
-    O.Update_Translation = true;
-    O.Merge_New_Translation = true;
-    O.Keep_Updated = true;
-    O.Mark_Fuzzy = true;
-    return O;
-  }
-  // The result saved and read back.
-  std::unique_ptr<TPoList> Update(const TPoUpdat_Option &O) {
-    Apply_Update(*Base, *Ref, O);
-    Ref->Set_FileName(Dir.filePath("de.mrg.po"));
-    QString Error;
-    EXPECT_TRUE(Ref->Save(nullptr, true, &Error)) << Error.toStdString();
-    return Load(Ref->FileName);
-  }
-  static const TPoEntry *Find(const TPoList &L, const QString &Id, bool Obsolete = false) {
-    for (qint64 i = 1; i < L.Count(); ++i)
-      if (MsgId_Text(L.Entry(i)) == Id && L.Entry(i).Obsolete == Obsolete)
-        return &L.Entry(i);
-    return nullptr;
-  }
+    void SetUp() override
+    {
+        Base_Path = Dir.filePath("de.po");
+        Ref_Path = Dir.filePath("sample.pot");
+        Base_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/base.po"));
+        Ref_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/reference.pot"));
+        TestSupport::Write_Bytes(Base_Path, Base_Bytes);
+        TestSupport::Write_Bytes(Ref_Path, Ref_Bytes);
+        Base = Load(Base_Path);
+        Ref = Load(Ref_Path);
+        ASSERT_TRUE(Base && Ref);
+        Compare_Catalogs(*Base, *Ref);
+    }
+    static std::unique_ptr<TPoList> Load(const QString &Path)
+    {
+        auto L = std::make_unique<TPoList>();
+        L->FileName = Path;
+        return L->Load() ? std::move(L) : nullptr;
+    }
+    static TPoUpdat_Option Defaults()
+    {
+        TPoUpdat_Option O;
+        O.Obsolete_Mode = 1;
+        O.Update_Translation = true;
+        O.Merge_New_Translation = true;
+        O.Keep_Updated = true;
+        O.Mark_Fuzzy = true;
+        return O;
+    }
+    // The result saved and read back.
+    std::unique_ptr<TPoList> Update(const TPoUpdat_Option &O)
+    {
+        Apply_Update(*Base, *Ref, O);
+        Ref->Set_FileName(Dir.filePath("de.mrg.po"));
+        QString Error;
+        EXPECT_TRUE(Ref->Save(nullptr, true, &Error)) << Error.toStdString();
+        return Load(Ref->FileName);
+    }
+    static const TPoEntry *Find(const TPoList &L, const QString &Id, bool Obsolete = false)
+    {
+        for (qint64 i = 1; i < L.Count(); ++i)
+            if (MsgId_Text(L.Entry(i)) == Id && L.Entry(i).Obsolete == Obsolete)
+                return &L.Entry(i);
+        return nullptr;
+    }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(Update_Fixture, classes_and_counters_of_the_fixture) {
-  const QList<std::pair<QString, qint64>> Expected = {
-      {"Open file", Merge_Identical},
-      {"Save all", Merge_Case_Diff},
-      {"Print the document...", Merge_Punctuation_Diff},
-      {"Close the window and discard every change that was made since the last save", Merge_Identical},
-      {"Export the catalog to a plain text file", Merge_Wording_Diff},
-      {"Quit", Merge_Identical},
-      {"One file", Merge_Identical},
-      {"Show the welcome screen", Merge_New}};
-  ASSERT_EQ(Ref->Count() - 1, Expected.size());
-  for (qint64 i = 1; i < Ref->Count(); ++i) {
-    EXPECT_EQ(MsgId_Text(Ref->Entry(i)).remove(QStringLiteral("\r\n")), Expected[i - 1].first);
-    EXPECT_EQ(Ref->Entry(i).Merge->Merge_Status, Expected[i - 1].second) << i;
-  }
-  EXPECT_EQ(Ref->Identical_Count, 4);
-  EXPECT_EQ(Ref->Case_Diff_Count, 1);
-  EXPECT_EQ(Ref->Punctuation_Diff_Count, 1);
-  EXPECT_EQ(Ref->Wording_Diff_Count, 1);
-  EXPECT_EQ(Ref->New_Count, 1);
-}
-
-TEST_F(Update_Fixture, the_result_takes_translations_header_and_unpaired_messages_and_passes_msgfmt) {
-  auto R = Update(Defaults());
-  ASSERT_TRUE(R);
-  const struct {
-    QString Id;
-    QString Str;
-    bool Fuzzy;
-    QStringList Previous;
-  } Rows[] = {
-      {"Open file", "Datei öffnen", false, {}},
-      {"Save all", "Alle speichern", true, {"msgid \"Save All\""}},
-      {"Print the document...", "Dokument drucken", true, {"msgid \"Print the document\""}},
-      {"Export the catalog to a plain text file", "Katalog in eine Textdatei exportieren", true,
-       {"msgid \"Export the catalog to a text file\""}},
-      {"Quit", "Beenden", false, {}},
-      {"One file", "", false, {}},
-      {"Show the welcome screen", "", false, {}},
-  };
-  for (const auto &Row : Rows) {
-    SCOPED_TRACE(Row.Id.toStdString());
-    const TPoEntry *E = Find(*R, Row.Id);
-    ASSERT_TRUE(E);
-    if (!Row.Str.isEmpty()) {
-      EXPECT_EQ(Stored_To_Display(MsgStr_Text(*E)), Row.Str);
+TEST_F(Update_Fixture, classes_and_counters_of_the_fixture)
+{
+    const QList<std::pair<QString, qint64>> Expected = {
+        {"Open file", Merge_Identical},
+        {"Save all", Merge_Case_Diff},
+        {"Print the document...", Merge_Punctuation_Diff},
+        {"Close the window and discard every change that was made since the last save", Merge_Identical},
+        {"Export the catalog to a plain text file", Merge_Wording_Diff},
+        {"Quit", Merge_Identical},
+        {"One file", Merge_Identical},
+        {"Show the welcome screen", Merge_New}};
+    ASSERT_EQ(Ref->Count() - 1, Expected.size());
+    for (qint64 i = 1; i < Ref->Count(); ++i) {
+        EXPECT_EQ(MsgId_Text(Ref->Entry(i)).remove(QStringLiteral("\r\n")), Expected[i - 1].first);
+        EXPECT_EQ(Ref->Entry(i).Merge->Merge_Status, Expected[i - 1].second) << i;
     }
-    EXPECT_EQ(E->Fuzzy, Row.Fuzzy);
-    EXPECT_EQ(QStringList(E->Previous), Row.Previous);
-  }
-  // The plural keeps its forms; the base comment comes once although it arrives twice.
-  EXPECT_EQ(Plural_Text(*Find(*R, "One file"), 1), "%d Dateien");
-  EXPECT_EQ(Find(*R, "Open file")->Comments, QStringList{"Checked by Jan."});
-  // Unpaired base messages become obsolete; those that were obsolete already are dropped.
-  EXPECT_TRUE(Find(*R, "Obsolete feature removed", true));
-  EXPECT_TRUE(Find(*R, "Never translated here", true));
-  EXPECT_FALSE(Find(*R, "Ancient text", true));
-  // The header is the base's, never the template's placeholders.
-  EXPECT_EQ(R->Header.Items[Hdr_Project_Id_Version].Value, "sample 1.0");
-  EXPECT_EQ(R->Header.Items[Hdr_Language].Value, "de");
-  EXPECT_EQ(R->Header.Items[Hdr_Plural_Forms].Value, "nplurals=2; plural=(n != 1);");
-
-  QString Out;
-  if (Have_Tool("msgfmt")) {
-    EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", R->FileName}, &Out), 0) << Out.toStdString();
-  }
-  EXPECT_EQ(TestSupport::Read_Bytes(Base_Path), Base_Bytes);
-  EXPECT_EQ(TestSupport::Read_Bytes(Ref_Path), Ref_Bytes);
+    EXPECT_EQ(Ref->Identical_Count, 4);
+    EXPECT_EQ(Ref->Case_Diff_Count, 1);
+    EXPECT_EQ(Ref->Punctuation_Diff_Count, 1);
+    EXPECT_EQ(Ref->Wording_Diff_Count, 1);
+    EXPECT_EQ(Ref->New_Count, 1);
 }
 
-TEST_F(Update_Fixture, agrees_with_msgmerge_where_both_decide_alike) {
-  if (!Have_Tool("msgmerge"))
-    GTEST_SKIP() << "msgmerge is not installed";
-  const QString Theirs_Path = Dir.filePath("msgmerge.po");
-  QString Out;
-  ASSERT_EQ(Run_Tool("msgmerge", {"-q", "--previous", "-o", Theirs_Path, Base_Path, Ref_Path}, &Out), 0)
-      << Out.toStdString();
-  auto Theirs = Load(Theirs_Path);
-  auto Ours = Update(Defaults());
-  ASSERT_TRUE(Theirs && Ours);
-  // Exact pairs keep their translation, case and punctuation pairs become fuzzy, new messages
-  // stay untranslated, unpaired translated messages become obsolete.
-  const struct {
-    QString Id;
-    bool Obsolete;
-    bool Translated;
-    bool Fuzzy;
-  } Agreed[] = {
-      {"Open file", false, true, false},
-      {"Save all", false, true, true},
-      {"Print the document...", false, true, true},
-      {"Export the catalog to a plain text file", false, true, true},
-      {"Quit", false, true, false},
-      {"One file", false, true, false},
-      {"Show the welcome screen", false, false, false},
-      {"Obsolete feature removed", true, true, false},
-  };
-  for (const auto &A : Agreed) {
-    SCOPED_TRACE(A.Id.toStdString());
-    for (const TPoList *L : {Theirs.get(), Ours.get()}) {
-      const TPoEntry *E = Find(*L, A.Id, A.Obsolete);
-      ASSERT_TRUE(E) << (L == Theirs.get() ? "msgmerge" : "ours");
-      EXPECT_EQ(Is_Translated(*E), A.Translated);
-      EXPECT_EQ(E->Fuzzy, A.Fuzzy);
-      if (A.Translated && !A.Obsolete) {
-        EXPECT_EQ(MsgStr_Text(*E), MsgStr_Text(*Find(*Theirs, A.Id, A.Obsolete)));
-      }
+TEST_F(Update_Fixture, the_result_takes_translations_header_and_unpaired_messages_and_passes_msgfmt)
+{
+    auto R = Update(Defaults());
+    ASSERT_TRUE(R);
+    const struct {
+        QString Id;
+        QString Str;
+        bool Fuzzy;
+        QStringList Previous;
+    } Rows[] = {
+        {"Open file", "Datei öffnen", false, {}},
+        {"Save all", "Alle speichern", true, {"msgid \"Save All\""}},
+        {"Print the document...", "Dokument drucken", true, {"msgid \"Print the document\""}},
+        {"Export the catalog to a plain text file",
+         "Katalog in eine Textdatei exportieren",
+         true,
+         {"msgid \"Export the catalog to a text file\""}},
+        {"Quit", "Beenden", false, {}},
+        {"One file", "", false, {}},
+        {"Show the welcome screen", "", false, {}},
+    };
+    for (const auto &Row : Rows) {
+        SCOPED_TRACE(Row.Id.toStdString());
+        const TPoEntry *E = Find(*R, Row.Id);
+        ASSERT_TRUE(E);
+        if (!Row.Str.isEmpty()) {
+            EXPECT_EQ(Stored_To_Display(MsgStr_Text(*E)), Row.Str);
+        }
+        EXPECT_EQ(E->Fuzzy, Row.Fuzzy);
+        EXPECT_EQ(QStringList(E->Previous), Row.Previous);
     }
-  }
+    // The plural keeps its forms; the base comment comes once although it arrives twice.
+    EXPECT_EQ(Plural_Text(*Find(*R, "One file"), 1), "%d Dateien");
+    EXPECT_EQ(Find(*R, "Open file")->Comments, QStringList{"Checked by Jan."});
+    // Unpaired base messages become obsolete; those that were obsolete already are dropped.
+    EXPECT_TRUE(Find(*R, "Obsolete feature removed", true));
+    EXPECT_TRUE(Find(*R, "Never translated here", true));
+    EXPECT_FALSE(Find(*R, "Ancient text", true));
+    // The header is the base's, never the template's placeholders.
+    EXPECT_EQ(R->Header.Items[Hdr_Project_Id_Version].Value, "sample 1.0");
+    EXPECT_EQ(R->Header.Items[Hdr_Language].Value, "de");
+    EXPECT_EQ(R->Header.Items[Hdr_Plural_Forms].Value, "nplurals=2; plural=(n != 1);");
+
+    QString Out;
+    if (Have_Tool("msgfmt")) {
+        EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", R->FileName}, &Out), 0) << Out.toStdString();
+    }
+    EXPECT_EQ(TestSupport::Read_Bytes(Base_Path), Base_Bytes);
+    EXPECT_EQ(TestSupport::Read_Bytes(Ref_Path), Ref_Bytes);
 }
 
-TEST_F(Update_Fixture, options_decide_translations_comments_and_unpaired_messages) {
-  // The reference has translations of its own that differ from the base.
-  Ref->Entry(1).Msgstr.Value = QStringLiteral("\"Datei aufmachen\"");
-  Ref->Entry(1).Translated = true;
-  Ref->Entry(2).Msgstr.Value = QStringLiteral("\"Alles sichern\"");
-  Ref->Entry(2).Translated = true;
-  Ref->Entry(8).Msgstr.Value = QStringLiteral("\"Willkommen\"");
-  Ref->Entry(8).Translated = true;
+TEST_F(Update_Fixture, agrees_with_msgmerge_where_both_decide_alike)
+{
+    if (!Have_Tool("msgmerge"))
+        GTEST_SKIP() << "msgmerge is not installed";
+    const QString Theirs_Path = Dir.filePath("msgmerge.po");
+    QString Out;
+    ASSERT_EQ(Run_Tool("msgmerge", {"-q", "--previous", "-o", Theirs_Path, Base_Path, Ref_Path}, &Out), 0)
+        << Out.toStdString();
+    auto Theirs = Load(Theirs_Path);
+    auto Ours = Update(Defaults());
+    ASSERT_TRUE(Theirs && Ours);
+    // Exact pairs keep their translation, case and punctuation pairs become fuzzy, new messages
+    // stay untranslated, unpaired translated messages become obsolete.
+    const struct {
+        QString Id;
+        bool Obsolete;
+        bool Translated;
+        bool Fuzzy;
+    } Agreed[] = {
+        {"Open file", false, true, false},
+        {"Save all", false, true, true},
+        {"Print the document...", false, true, true},
+        {"Export the catalog to a plain text file", false, true, true},
+        {"Quit", false, true, false},
+        {"One file", false, true, false},
+        {"Show the welcome screen", false, false, false},
+        {"Obsolete feature removed", true, true, false},
+    };
+    for (const auto &A : Agreed) {
+        SCOPED_TRACE(A.Id.toStdString());
+        for (const TPoList *L : {Theirs.get(), Ours.get()}) {
+            const TPoEntry *E = Find(*L, A.Id, A.Obsolete);
+            ASSERT_TRUE(E) << (L == Theirs.get() ? "msgmerge" : "ours");
+            EXPECT_EQ(Is_Translated(*E), A.Translated);
+            EXPECT_EQ(E->Fuzzy, A.Fuzzy);
+            if (A.Translated && !A.Obsolete) {
+                EXPECT_EQ(MsgStr_Text(*E), MsgStr_Text(*Find(*Theirs, A.Id, A.Obsolete)));
+            }
+        }
+    }
+}
 
-  SCOPED_TRACE("keep the reference's translation, the other one into the comments");
-  {
+TEST_F(Update_Fixture, options_decide_translations_comments_and_unpaired_messages)
+{
+    // The reference has translations of its own that differ from the base.
+    Ref->Entry(1).Msgstr.Value = QStringLiteral("\"Datei aufmachen\"");
+    Ref->Entry(1).Translated = true;
+    Ref->Entry(2).Msgstr.Value = QStringLiteral("\"Alles sichern\"");
+    Ref->Entry(2).Translated = true;
+    Ref->Entry(8).Msgstr.Value = QStringLiteral("\"Willkommen\"");
+    Ref->Entry(8).Translated = true;
+
+    SCOPED_TRACE("keep the reference's translation, the other one into the comments");
+    {
+        TPoUpdat_Option O = Defaults();
+        O.Add_To_Comment = true;
+        O.Obsolete_Mode = 0;
+        auto R = Update(O);
+        const TPoEntry *E = Find(*R, "Open file");
+        EXPECT_EQ(MsgStr_Text(*E), "Datei aufmachen");
+        EXPECT_TRUE(E->Comments.contains("\"Datei öffnen\""));
+        EXPECT_TRUE(E->Fuzzy);
+        // Mode 0: unpaired messages stay live, after the reference's messages.
+        EXPECT_TRUE(Find(*R, "Obsolete feature removed", false));
+        EXPECT_EQ(MsgId_Text(R->Entry(R->Count() - 1)), "Never translated here");
+    }
+}
+
+TEST_F(Update_Fixture, base_translation_wins_when_asked_and_remove_drops_unpaired)
+{
+    Ref->Entry(1).Msgstr.Value = QStringLiteral("\"Datei aufmachen\"");
+    Ref->Entry(1).Translated = true;
     TPoUpdat_Option O = Defaults();
+    O.Keep_Updated = false;
     O.Add_To_Comment = true;
-    O.Obsolete_Mode = 0;
+    O.Mark_Fuzzy = false;
+    O.Obsolete_Mode = 2;
     auto R = Update(O);
     const TPoEntry *E = Find(*R, "Open file");
-    EXPECT_EQ(MsgStr_Text(*E), "Datei aufmachen");
-    EXPECT_TRUE(E->Comments.contains("\"Datei öffnen\""));
-    EXPECT_TRUE(E->Fuzzy);
-    // Mode 0: unpaired messages stay live, after the reference's messages.
-    EXPECT_TRUE(Find(*R, "Obsolete feature removed", false));
-    EXPECT_EQ(MsgId_Text(R->Entry(R->Count() - 1)), "Never translated here");
-  }
+    EXPECT_EQ(MsgStr_Text(*E), "Datei öffnen");
+    EXPECT_TRUE(E->Comments.contains("Datei aufmachen"));
+    EXPECT_FALSE(E->Fuzzy);
+    EXPECT_FALSE(Find(*R, "Obsolete feature removed", true));
+    EXPECT_FALSE(Find(*R, "Never translated here", true));
 }
 
-TEST_F(Update_Fixture, base_translation_wins_when_asked_and_remove_drops_unpaired) {
-  Ref->Entry(1).Msgstr.Value = QStringLiteral("\"Datei aufmachen\"");
-  Ref->Entry(1).Translated = true;
-  TPoUpdat_Option O = Defaults();
-  O.Keep_Updated = false;
-  O.Add_To_Comment = true;
-  O.Mark_Fuzzy = false;
-  O.Obsolete_Mode = 2;
-  auto R = Update(O);
-  const TPoEntry *E = Find(*R, "Open file");
-  EXPECT_EQ(MsgStr_Text(*E), "Datei öffnen");
-  EXPECT_TRUE(E->Comments.contains("Datei aufmachen"));
-  EXPECT_FALSE(E->Fuzzy);
-  EXPECT_FALSE(Find(*R, "Obsolete feature removed", true));
-  EXPECT_FALSE(Find(*R, "Never translated here", true));
+TEST_F(Update_Fixture, without_update_translation_only_base_translations_count)
+{
+    Ref->Entry(8).Msgstr.Value = QStringLiteral("\"Willkommen\"");
+    Ref->Entry(8).Translated = true;
+    TPoUpdat_Option O = Defaults();
+    O.Update_Translation = false;
+    auto R = Update(O);
+    EXPECT_FALSE(Is_Translated(*Find(*R, "Show the welcome screen")));
+    EXPECT_FALSE(Find(*R, "Open file")->Fuzzy);
+    EXPECT_TRUE(Find(*R, "Save all")->Fuzzy);
+    EXPECT_EQ(MsgStr_Text(*Find(*R, "Save all")), "Alle speichern");
 }
 
-TEST_F(Update_Fixture, without_update_translation_only_base_translations_count) {
-  Ref->Entry(8).Msgstr.Value = QStringLiteral("\"Willkommen\"");
-  Ref->Entry(8).Translated = true;
-  TPoUpdat_Option O = Defaults();
-  O.Update_Translation = false;
-  auto R = Update(O);
-  EXPECT_FALSE(Is_Translated(*Find(*R, "Show the welcome screen")));
-  EXPECT_FALSE(Find(*R, "Open file")->Fuzzy);
-  EXPECT_TRUE(Find(*R, "Save all")->Fuzzy);
-  EXPECT_EQ(MsgStr_Text(*Find(*R, "Save all")), "Alle speichern");
+TEST(Catalog_Update, plural_and_singular_pairs_keep_a_valid_shape)
+{
+    QTemporaryDir Dir;
+    auto Base = Catalog_From(
+        Dir, "b.po",
+        Po(QStringLiteral("msgid \"a file was saved now\"\nmsgstr \"eine Datei gespeichert\"\n\n"
+                          "msgid \"one line was read\"\nmsgid_plural \"%d line was read\"\nmsgstr[0] \"eine Zeile\"\n"
+                          "msgstr[1] \"%d Zeilen\"\n")));
+    auto Ref = Catalog_From(
+        Dir, "r.po",
+        Po(QStringLiteral(
+            "msgid \"a file was saved now\"\nmsgid_plural \"%d file was saved now\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
+            "msgid \"one line was read today\"\nmsgstr \"\"\n")));
+    ASSERT_TRUE(Base && Ref);
+    Compare_Catalogs(*Base, *Ref);
+    ASSERT_TRUE(Ref->Entry(1).Merge->Mapped);
+    ASSERT_TRUE(Ref->Entry(2).Merge->Mapped);
+    TPoUpdat_Option O;
+    O.Update_Translation = true;
+    O.Obsolete_Mode = 2;
+    Apply_Update(*Base, *Ref, O);
+    EXPECT_EQ(Plural_Text(Ref->Entry(1), 0), "eine Datei gespeichert");
+    EXPECT_EQ(Ref->Entry(1).Msgstr_Forms.size(), 2);
+    EXPECT_EQ(MsgStr_Text(Ref->Entry(2)), "eine Zeile");
+    EXPECT_TRUE(Ref->Entry(2).Msgstr_Forms.isEmpty());
+    Ref->Set_FileName(Dir.filePath("out.po"));
+    ASSERT_TRUE(Ref->Save(nullptr, true));
+    QString Out;
+    if (Have_Tool("msgfmt")) {
+        EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Ref->FileName}, &Out), 0) << Out.toStdString();
+    }
 }
 
-TEST(Catalog_Update, plural_and_singular_pairs_keep_a_valid_shape) {
-  QTemporaryDir Dir;
-  auto Base = Catalog_From(Dir, "b.po", Po(QStringLiteral(
-      "msgid \"a file was saved now\"\nmsgstr \"eine Datei gespeichert\"\n\n"
-      "msgid \"one line was read\"\nmsgid_plural \"%d line was read\"\nmsgstr[0] \"eine Zeile\"\n"
-      "msgstr[1] \"%d Zeilen\"\n")));
-  auto Ref = Catalog_From(Dir, "r.po", Po(QStringLiteral(
-      "msgid \"a file was saved now\"\nmsgid_plural \"%d file was saved now\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
-      "msgid \"one line was read today\"\nmsgstr \"\"\n")));
-  ASSERT_TRUE(Base && Ref);
-  Compare_Catalogs(*Base, *Ref);
-  ASSERT_TRUE(Ref->Entry(1).Merge->Mapped);
-  ASSERT_TRUE(Ref->Entry(2).Merge->Mapped);
-  TPoUpdat_Option O;
-  O.Update_Translation = true;
-  O.Obsolete_Mode = 2;
-  Apply_Update(*Base, *Ref, O);
-  EXPECT_EQ(Plural_Text(Ref->Entry(1), 0), "eine Datei gespeichert");
-  EXPECT_EQ(Ref->Entry(1).Msgstr_Forms.size(), 2);
-  EXPECT_EQ(MsgStr_Text(Ref->Entry(2)), "eine Zeile");
-  EXPECT_TRUE(Ref->Entry(2).Msgstr_Forms.isEmpty());
-  Ref->Set_FileName(Dir.filePath("out.po"));
-  ASSERT_TRUE(Ref->Save(nullptr, true));
-  QString Out;
-  if (Have_Tool("msgfmt")) {
-    EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Ref->FileName}, &Out), 0) << Out.toStdString();
-  }
-}
-
-TEST(Catalog_Update, result_names_stay_in_the_base_folder) {
-  const struct {
-    QString Base, Typed, Proposed, Path;
-  } Cases[] = {
-      {"/l10n/de.po", "de.mrg.po", "de.mrg.po", "/l10n/de.mrg.po"},
-      {"/l10n/de.po", "/other/x.po", "de.mrg.po", "/l10n/x.po"},
-      {"/l10n/de.po", "..\\..\\x", "de.mrg.po", "/l10n/x"},
-      {"/l10n/de", "", "de.mrg", ""},
-      {"/l10n/app.de.po", "  ", "app.de.mrg.po", ""},
-  };
-  for (const auto &C : Cases) {
-    EXPECT_EQ(Merge_Result_Name(C.Base), C.Proposed) << C.Base.toStdString();
-    EXPECT_EQ(Merge_Result_Path(C.Base, C.Typed), C.Path) << C.Typed.toStdString();
-  }
+TEST(Catalog_Update, result_names_stay_in_the_base_folder)
+{
+    const struct {
+        QString Base, Typed, Proposed, Path;
+    } Cases[] = {
+        {"/l10n/de.po", "de.mrg.po", "de.mrg.po", "/l10n/de.mrg.po"},
+        {"/l10n/de.po", "/other/x.po", "de.mrg.po", "/l10n/x.po"},
+        {"/l10n/de.po", "..\\..\\x", "de.mrg.po", "/l10n/x"},
+        {"/l10n/de", "", "de.mrg", ""},
+        {"/l10n/app.de.po", "  ", "app.de.mrg.po", ""},
+    };
+    for (const auto &C : Cases) {
+        EXPECT_EQ(Merge_Result_Name(C.Base), C.Proposed) << C.Base.toStdString();
+        EXPECT_EQ(Merge_Result_Path(C.Base, C.Typed), C.Path) << C.Typed.toStdString();
+    }
 }

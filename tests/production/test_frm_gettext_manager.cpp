@@ -60,10 +60,14 @@ struct Manager_Window : Window_Fixture_Base {
         for (const char *File : {"main.c", "sub/util.c", "notes.txt"}) {
             const QString To = Source + u'/' + QString::fromLatin1(File);
             QDir().mkpath(QFileInfo(To).absolutePath());
-            ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("gettext/c/") + QString::fromLatin1(File)), To));
+            ASSERT_TRUE(
+                QFile::copy(TestSupport::Data_Path(QStringLiteral("gettext/c/") + QString::fromLatin1(File)), To));
         }
     }
-    void Add_Widget_Source() { TestSupport::Write_Bytes(Source + QStringLiteral("/widget.cpp"), "const char *w = tr(\"Widget\");\n"); }
+    void Add_Widget_Source()
+    {
+        TestSupport::Write_Bytes(Source + QStringLiteral("/widget.cpp"), "const char *w = tr(\"Widget\");\n");
+    }
     void TearDown() override
     {
         delete frm_GetText_Manager;
@@ -209,7 +213,8 @@ TEST_F(Manager_Window, a_whole_extraction_from_the_folder_to_the_opened_template
     Type(M->txt_Output, Pot);
     QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
     const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(Pot));
-    EXPECT_TRUE(Text.contains(QStringLiteral("#: main.c:8\nmsgid \"Hello, world\""))) << M->txtOutput->toPlainText().toStdString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("#: main.c:8\nmsgid \"Hello, world\"")))
+        << M->txtOutput->toPlainText().toStdString();
     EXPECT_TRUE(Text.contains(QStringLiteral("msgid \"Widget\"")));
     EXPECT_FALSE(Text.contains(QStringLiteral("Utility")));
     EXPECT_TRUE(M->txtOutput->toPlainText().contains(QStringLiteral("Exit code: 0")));
@@ -282,14 +287,15 @@ TEST_F(Manager_Window, settings_saved_as_a_command_file_come_back_and_the_defaul
     Type(M->txt_Output, Dir.path());
     EXPECT_TRUE(M->txt_Command->toPlainText().contains(QStringLiteral("--output-dir=") + Dir.path()));
     const QString Command = M->txt_Command->toPlainText();
-    for (const char *Expected : {"--properties-output", "--sort-by-file", "--msgstr-prefix=\"[ \"", "--no-wrap",
-                                 "--omit-header"})
+    for (const char *Expected :
+         {"--properties-output", "--sort-by-file", "--msgstr-prefix=\"[ \"", "--no-wrap", "--omit-header"})
         EXPECT_TRUE(Command.contains(QString::fromUtf8(Expected))) << Expected;
     const TGetText Saved = M->Settings;
 
     const QString File = Dir.filePath(QStringLiteral("mine.parser"));
     {
-        const TSave_File_Hook_Scope Save_Answer([&](const QString &, const QString &, const QString &) { return File; });
+        const TSave_File_Hook_Scope Save_Answer(
+            [&](const QString &, const QString &, const QString &) { return File; });
         M->mnu_Save_Command->trigger();
         M->mnu_Set_Default->trigger();
     }
@@ -304,7 +310,8 @@ TEST_F(Manager_Window, settings_saved_as_a_command_file_come_back_and_the_defaul
     M->lst_Files_Included->setCurrentRow(0);
     Key(M->lst_Files_Included, Qt::Key_Delete, Qt::ShiftModifier);
     QString Open_Answer = File;
-    const uCommon::TOpen_File_Hook_Scope Open_Hook([&](const QString &, const QString &, const QString &) { return Open_Answer; });
+    const uCommon::TOpen_File_Hook_Scope Open_Hook(
+        [&](const QString &, const QString &, const QString &) { return Open_Answer; });
     M->mnu_Open_Command->trigger();
     EXPECT_EQ(M->Settings, Saved);
     EXPECT_TRUE(M->rb_Properties_Output->isChecked());
@@ -380,10 +387,10 @@ TEST_F(Manager_Window, closing_asks_and_only_hides)
 
 TEST(Pickers, picks_are_added_once_and_only_from_the_third_level)
 {
-    Parsers = {TParser{"xgettext",
-                       {TLanguage{"C", {}, {".c", ".h"}, {"_", "gettext", "N_"}},
-                        TLanguage{"C++", {}, {".cpp", ".h"}, {"tr"}}},
-                       {"C", "C++"}}};
+    Parsers = {TParser{
+        "xgettext",
+        {TLanguage{"C", {}, {".c", ".h"}, {"_", "gettext", "N_"}}, TLanguage{"C++", {}, {".cpp", ".h"}, {"tr"}}},
+        {"C", "C++"}}};
     Tfrm_Keywords_Select K;
     QPlainTextEdit Keywords(QStringLiteral("_\nGETTEXT"));
     K.Target_Memo = &Keywords;

@@ -35,335 +35,346 @@ using zelGrid::TZelGrid;
 namespace {
 
 struct Merge_Window : Window_Fixture_Base {
-  QString Base_Path, Ref_Path;
-  QByteArray Base_Bytes, Ref_Bytes;
-  std::optional<uCommon::TOpen_File_Hook_Scope> Open_Answer;
+    QString Base_Path, Ref_Path;
+    QByteArray Base_Bytes, Ref_Bytes;
+    std::optional<uCommon::TOpen_File_Hook_Scope> Open_Answer;
 
-  void SetUp() override {
-    Window_Fixture_Base::SetUp();
-    frm_Merge = new Tfrm_Merge;
-    frm_Merg_Select_File = new Tfrm_Merg_Select_File;
-    frm_Update = new Tfrm_Update;
-    Base_Path = Dir.filePath("de.po");
-    Ref_Path = Dir.filePath("sample.pot");
-    Base_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/base.po"));
-    Ref_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/reference.pot"));
-    TestSupport::Write_Bytes(Base_Path, Base_Bytes);
-    TestSupport::Write_Bytes(Ref_Path, Ref_Bytes);
-  }
-  void TearDown() override {
-    Open_Answer.reset();
-    delete frm_Merge;
-    delete frm_Merg_Select_File;
-    delete frm_Update;
-    frm_Merge = nullptr;
-    frm_Merg_Select_File = nullptr;
-    frm_Update = nullptr;
-    Merge_Reference.reset();
-    Window_Fixture_Base::TearDown();
-  }
-  void Inputs_Unchanged() {
-    EXPECT_EQ(TestSupport::Read_Bytes(Base_Path), Base_Bytes);
-    EXPECT_EQ(TestSupport::Read_Bytes(Ref_Path), Ref_Bytes);
-  }
-  // The message texts listed in a grid's column 2.
-  static QStringList Listed(TZelGrid *G) {
-    QStringList L;
-    for (int R = 1; R < G->RowCount(); ++R)
-      if (!G->Cells(1, R).isEmpty())
-        L += G->Cells(2, R);
-    return L;
-  }
-  static int Row_Of(TZelGrid *G, const QString &Text) {
-    for (int R = 1; R < G->RowCount(); ++R)
-      if (G->Cells(2, R) == Text)
-        return R;
-    return -1;
-  }
-  static QPoint Cell_Center(TZelGrid *G, int Col, int Row) {
-    return G->CellRect(Col, Row).center();
-  }
-  static void Click(TZelGrid *G, int Col, int Row, Qt::MouseButton Button = Qt::LeftButton) {
-    if (Row < G->TopRow() || Row >= G->TopRow() + G->VisibleRowCount())
-      G->SetTopRow(Row); // scrolled into view, as the user would
-    const QPoint P = Cell_Center(G, Col, Row);
-    QWidget *W = G->childAt(P);
-    if (!W)
-      W = G;
-    QTest::mouseClick(W, Button, {}, W->mapFrom(G, P));
-  }
-  // The update window as the update-and-merge dialog opens it, with these two names typed.
-  void Answer_Select(const QString &Base, const QString &Ref, bool Ok = true) {
-    Answer_Base = Base;
-    Answer_Ref = Ref;
-    Answer_Ok = Ok;
-  }
-  QString Answer_Base, Answer_Ref;
-  bool Answer_Ok = true;
-  bool Ok_Was_Enabled = false;
-  void Fill_Select_Dialog() {
-    frm_Merg_Select_File->txt_Base_File->setText(Answer_Base);
-    frm_Merg_Select_File->txt_Ref_File->setText(Answer_Ref);
-    Ok_Was_Enabled = frm_Merg_Select_File->bt_Ok->isEnabled();
-    (Answer_Ok ? frm_Merg_Select_File->bt_Ok : frm_Merg_Select_File->bt_Cancel)->click();
-  }
+    void SetUp() override
+    {
+        Window_Fixture_Base::SetUp();
+        frm_Merge = new Tfrm_Merge;
+        frm_Merg_Select_File = new Tfrm_Merg_Select_File;
+        frm_Update = new Tfrm_Update;
+        Base_Path = Dir.filePath("de.po");
+        Ref_Path = Dir.filePath("sample.pot");
+        Base_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/base.po"));
+        Ref_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/reference.pot"));
+        TestSupport::Write_Bytes(Base_Path, Base_Bytes);
+        TestSupport::Write_Bytes(Ref_Path, Ref_Bytes);
+    }
+    void TearDown() override
+    {
+        Open_Answer.reset();
+        delete frm_Merge;
+        delete frm_Merg_Select_File;
+        delete frm_Update;
+        frm_Merge = nullptr;
+        frm_Merg_Select_File = nullptr;
+        frm_Update = nullptr;
+        Merge_Reference.reset();
+        Window_Fixture_Base::TearDown();
+    }
+    void Inputs_Unchanged()
+    {
+        EXPECT_EQ(TestSupport::Read_Bytes(Base_Path), Base_Bytes);
+        EXPECT_EQ(TestSupport::Read_Bytes(Ref_Path), Ref_Bytes);
+    }
+    // The message texts listed in a grid's column 2.
+    static QStringList Listed(TZelGrid *G)
+    {
+        QStringList L;
+        for (int R = 1; R < G->RowCount(); ++R)
+            if (!G->Cells(1, R).isEmpty())
+                L += G->Cells(2, R);
+        return L;
+    }
+    static int Row_Of(TZelGrid *G, const QString &Text)
+    {
+        for (int R = 1; R < G->RowCount(); ++R)
+            if (G->Cells(2, R) == Text)
+                return R;
+        return -1;
+    }
+    static QPoint Cell_Center(TZelGrid *G, int Col, int Row) { return G->CellRect(Col, Row).center(); }
+    static void Click(TZelGrid *G, int Col, int Row, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        if (Row < G->TopRow() || Row >= G->TopRow() + G->VisibleRowCount())
+            G->SetTopRow(Row);  // scrolled into view, as the user would
+        const QPoint P = Cell_Center(G, Col, Row);
+        QWidget *W = G->childAt(P);
+        if (!W)
+            W = G;
+        QTest::mouseClick(W, Button, {}, W->mapFrom(G, P));
+    }
+    // The update window as the update-and-merge dialog opens it, with these two names typed.
+    void Answer_Select(const QString &Base, const QString &Ref, bool Ok = true)
+    {
+        Answer_Base = Base;
+        Answer_Ref = Ref;
+        Answer_Ok = Ok;
+    }
+    QString Answer_Base, Answer_Ref;
+    bool Answer_Ok = true;
+    bool Ok_Was_Enabled = false;
+    void Fill_Select_Dialog()
+    {
+        frm_Merg_Select_File->txt_Base_File->setText(Answer_Base);
+        frm_Merg_Select_File->txt_Ref_File->setText(Answer_Ref);
+        Ok_Was_Enabled = frm_Merg_Select_File->bt_Ok->isEnabled();
+        (Answer_Ok ? frm_Merg_Select_File->bt_Ok : frm_Merg_Select_File->bt_Cancel)->click();
+    }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(Merge_Window, the_whole_road_from_the_start_window) {
-  Tfrm_Intro Intro;
-  Intro.setAttribute(Qt::WA_ShowWithoutActivating);
-  Intro.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Intro));
-  Answer_Select(Base_Path, Ref_Path);
-  {
-    TModal_Answer_Scope Answer([&](QDialog *) { Fill_Select_Dialog(); });
-    Intro.bt_Diff->setFocus();
-    QTest::keyClick(Intro.windowHandle(), Qt::Key_Return);
-  }
-  EXPECT_TRUE(Ok_Was_Enabled);
-  EXPECT_FALSE(Intro.isVisible()); // accepted, so the start window closed
-  ASSERT_TRUE(Po_List);
-  EXPECT_EQ(Po_List->FileName, Base_Path);
-  ASSERT_TRUE(frm_Merge->isVisible());
-  ASSERT_TRUE(Merge_Reference);
-  EXPECT_EQ(frm_Merge->windowTitle(), "Update from file: " + Ref_Path);
-  EXPECT_TRUE(frm_Merge->bt_Update->isEnabled());
+TEST_F(Merge_Window, the_whole_road_from_the_start_window)
+{
+    Tfrm_Intro Intro;
+    Intro.setAttribute(Qt::WA_ShowWithoutActivating);
+    Intro.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Intro));
+    Answer_Select(Base_Path, Ref_Path);
+    {
+        TModal_Answer_Scope Answer([&](QDialog *) { Fill_Select_Dialog(); });
+        Intro.bt_Diff->setFocus();
+        QTest::keyClick(Intro.windowHandle(), Qt::Key_Return);
+    }
+    EXPECT_TRUE(Ok_Was_Enabled);
+    EXPECT_FALSE(Intro.isVisible());  // accepted, so the start window closed
+    ASSERT_TRUE(Po_List);
+    EXPECT_EQ(Po_List->FileName, Base_Path);
+    ASSERT_TRUE(frm_Merge->isVisible());
+    ASSERT_TRUE(Merge_Reference);
+    EXPECT_EQ(frm_Merge->windowTitle(), "Update from file: " + Ref_Path);
+    EXPECT_TRUE(frm_Merge->bt_Update->isEnabled());
 
-  // "Show Diff only": identical pairs are not listed; the unpaired base messages are below.
-  TZelGrid *G = frm_Merge->g, *G2 = frm_Merge->g2;
-  EXPECT_EQ(Listed(G), QStringList({"Save all", "Print the document...", "Export the catalog to a plain text file",
-                                    "Show the welcome screen"}));
-  EXPECT_EQ(Listed(G2), QStringList({"Obsolete feature removed", "Never translated here", "Ancient text"}));
-  EXPECT_EQ(frm_Merge->lbl_Identical->text(), "4");
-  EXPECT_EQ(frm_Merge->lbl_New->text(), "1");
-  EXPECT_EQ(frm_Merge->lbl_Obsolete->text(), "3");
-  frm_Merge->chk_Diff_Only->click();
-  EXPECT_EQ(Listed(G).size(), 8);
-  frm_Merge->chk_Diff_Only->click();
+    // "Show Diff only": identical pairs are not listed; the unpaired base messages are below.
+    TZelGrid *G = frm_Merge->g, *G2 = frm_Merge->g2;
+    EXPECT_EQ(Listed(G), QStringList({"Save all", "Print the document...", "Export the catalog to a plain text file",
+                                      "Show the welcome screen"}));
+    EXPECT_EQ(Listed(G2), QStringList({"Obsolete feature removed", "Never translated here", "Ancient text"}));
+    EXPECT_EQ(frm_Merge->lbl_Identical->text(), "4");
+    EXPECT_EQ(frm_Merge->lbl_New->text(), "1");
+    EXPECT_EQ(frm_Merge->lbl_Obsolete->text(), "3");
+    frm_Merge->chk_Diff_Only->click();
+    EXPECT_EQ(Listed(G).size(), 8);
+    frm_Merge->chk_Diff_Only->click();
 
-  // Map the new message to an unpaired base message by clicking both row numbers.
-  Click(G, 0, Row_Of(G, "Show the welcome screen"));
-  EXPECT_FALSE(frm_Merge->bt_Map_Translation->property("On").toBool());
-  Click(G2, 0, Row_Of(G2, "Never translated here")); // untranslated: cannot be marked
-  EXPECT_FALSE(frm_Merge->bt_Map_Translation->property("On").toBool());
-  Click(G2, 0, Row_Of(G2, "Obsolete feature removed"));
-  EXPECT_TRUE(frm_Merge->bt_Map_Translation->property("On").toBool());
-  frm_Merge->bt_Map_Translation->click();
-  EXPECT_EQ(Listed(G2), QStringList({"Never translated here", "Ancient text"}));
-  // A pair sharing too few words has no status and no difference: it leaves the diff list.
-  EXPECT_EQ(Row_Of(G, "Show the welcome screen"), -1);
-  EXPECT_EQ(Merge_Reference->New_Count, 0);
+    // Map the new message to an unpaired base message by clicking both row numbers.
+    Click(G, 0, Row_Of(G, "Show the welcome screen"));
+    EXPECT_FALSE(frm_Merge->bt_Map_Translation->property("On").toBool());
+    Click(G2, 0, Row_Of(G2, "Never translated here"));  // untranslated: cannot be marked
+    EXPECT_FALSE(frm_Merge->bt_Map_Translation->property("On").toBool());
+    Click(G2, 0, Row_Of(G2, "Obsolete feature removed"));
+    EXPECT_TRUE(frm_Merge->bt_Map_Translation->property("On").toBool());
+    frm_Merge->bt_Map_Translation->click();
+    EXPECT_EQ(Listed(G2), QStringList({"Never translated here", "Ancient text"}));
+    // A pair sharing too few words has no status and no difference: it leaves the diff list.
+    EXPECT_EQ(Row_Of(G, "Show the welcome screen"), -1);
+    EXPECT_EQ(Merge_Reference->New_Count, 0);
 
-  // Unmap the wording pair: select its row, then Ctrl held and Shift pressed in the grid.
-  G->SetRow(Row_Of(G, "Export the catalog to a plain text file"));
-  G->setFocus();
-  QTest::keyPress(frm_Merge->windowHandle(), Qt::Key_Control);
-  QTest::keyPress(frm_Merge->windowHandle(), Qt::Key_Shift, Qt::ControlModifier);
-  QTest::keyRelease(frm_Merge->windowHandle(), Qt::Key_Shift, Qt::ControlModifier);
-  QTest::keyRelease(frm_Merge->windowHandle(), Qt::Key_Control);
-  EXPECT_TRUE(frm_Merge->bt_Unmap_Translation->property("On").toBool());
-  frm_Merge->bt_Unmap_Translation->click();
-  EXPECT_TRUE(Listed(G2).contains("Export the catalog to a text file"));
-  EXPECT_EQ(Merge_Reference->New_Count, 1);
-  EXPECT_EQ(frm_Merge->lbl_New->text(), "1");
+    // Unmap the wording pair: select its row, then Ctrl held and Shift pressed in the grid.
+    G->SetRow(Row_Of(G, "Export the catalog to a plain text file"));
+    G->setFocus();
+    QTest::keyPress(frm_Merge->windowHandle(), Qt::Key_Control);
+    QTest::keyPress(frm_Merge->windowHandle(), Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyRelease(frm_Merge->windowHandle(), Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyRelease(frm_Merge->windowHandle(), Qt::Key_Control);
+    EXPECT_TRUE(frm_Merge->bt_Unmap_Translation->property("On").toBool());
+    frm_Merge->bt_Unmap_Translation->click();
+    EXPECT_TRUE(Listed(G2).contains("Export the catalog to a text file"));
+    EXPECT_EQ(Merge_Reference->New_Count, 1);
+    EXPECT_EQ(frm_Merge->lbl_New->text(), "1");
 
-  // Start the update with the proposed name.
-  {
-    TModal_Answer_Scope Answer([&](QDialog *) { frm_Update->bt_Update->click(); });
-    frm_Merge->bt_Update->click();
-  }
-  const QString Result = Dir.filePath("de.mrg.po");
-  EXPECT_FALSE(frm_Merge->isVisible());
-  EXPECT_FALSE(Merge_Reference);
-  ASSERT_TRUE(Po_List);
-  EXPECT_EQ(Po_List->FileName, Result);
-  auto Find = [](const QString &Id) -> const TPoEntry * {
-    for (qint64 i = 1; i < Po_List->Count(); ++i)
-      if (MsgId_Text(Po_List->Entry(i)) == Id && !Po_List->Entry(i).Obsolete)
-        return &Po_List->Entry(i);
-    return nullptr;
-  };
-  ASSERT_TRUE(Find("Show the welcome screen"));
-  EXPECT_EQ(MsgStr_Text(*Find("Show the welcome screen")), "Entfernte Funktion");
-  EXPECT_TRUE(Find("Show the welcome screen")->Fuzzy);
-  EXPECT_FALSE(Is_Translated(*Find("Export the catalog to a plain text file")));
-  QString Out;
-  if (Have_Tool("msgfmt")) {
-    EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Result}, &Out), 0) << Out.toStdString();
-  }
-  Inputs_Unchanged();
+    // Start the update with the proposed name.
+    {
+        TModal_Answer_Scope Answer([&](QDialog *) { frm_Update->bt_Update->click(); });
+        frm_Merge->bt_Update->click();
+    }
+    const QString Result = Dir.filePath("de.mrg.po");
+    EXPECT_FALSE(frm_Merge->isVisible());
+    EXPECT_FALSE(Merge_Reference);
+    ASSERT_TRUE(Po_List);
+    EXPECT_EQ(Po_List->FileName, Result);
+    auto Find = [](const QString &Id) -> const TPoEntry * {
+        for (qint64 i = 1; i < Po_List->Count(); ++i)
+            if (MsgId_Text(Po_List->Entry(i)) == Id && !Po_List->Entry(i).Obsolete)
+                return &Po_List->Entry(i);
+        return nullptr;
+    };
+    ASSERT_TRUE(Find("Show the welcome screen"));
+    EXPECT_EQ(MsgStr_Text(*Find("Show the welcome screen")), "Entfernte Funktion");
+    EXPECT_TRUE(Find("Show the welcome screen")->Fuzzy);
+    EXPECT_FALSE(Is_Translated(*Find("Export the catalog to a plain text file")));
+    QString Out;
+    if (Have_Tool("msgfmt")) {
+        EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Result}, &Out), 0) << Out.toStdString();
+    }
+    Inputs_Unchanged();
 }
 
-TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu_adds_a_message) {
-  Load("catalog_compare/base.po", "de.po");
-  Base_Bytes = TestSupport::Read_Bytes(Base_Path);
-  QString Asked_Title;
-  Open_Answer.emplace([&](const QString &Caption, const QString &, const QString &) {
-    Asked_Title = Caption;
-    return Ref_Path;
-  });
-  Form->mnu_Compare->trigger();
-  EXPECT_EQ(Asked_Title, "Open reference file");
-  ASSERT_TRUE(frm_Merge->isVisible());
-  ASSERT_TRUE(Merge_Reference);
-  TZelGrid *G = frm_Merge->g;
-
-  // Right-click the new message's row, which is not the current row.
-  const int Row = Row_Of(G, "Show the welcome screen");
-  ASSERT_NE(G->Row(), Row);
-  const QPoint At = G->viewport()->mapFrom(G, Cell_Center(G, 2, Row));
-  QTest::mousePress(G->viewport(), Qt::RightButton, {}, At);
-  QContextMenuEvent Menu(QContextMenuEvent::Mouse, At, G->viewport()->mapToGlobal(At));
-  QApplication::sendEvent(G->viewport(), &Menu);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return frm_Merge->pop_g->isVisible(); }));
-  EXPECT_EQ(G->Row(), Row);
-  EXPECT_TRUE(frm_Merge->mnu_Add_To_Catalog->isEnabled());
-  EXPECT_FALSE(frm_Merge->mnu_Str_Update->isEnabled());
-  frm_Merge->pop_g->close();
-  const qint64 Count = Po_List->Count();
-  frm_Merge->mnu_Add_To_Catalog->trigger();
-  // After "One file", the message paired with base entry 7, comes base entry 8.
-  ASSERT_EQ(Po_List->Count(), Count + 1);
-  EXPECT_EQ(MsgId_Text(Po_List->Entry(8)), "Show the welcome screen");
-  EXPECT_TRUE(Po_List->Modified);
-  EXPECT_EQ(Merge_Reference->Entry(8).Merge->Merge_Partner, 8);
-  EXPECT_EQ(Merge_Reference->Entry(8).Merge->Merge_Status, Merge_New);
-
-  // The paired base message takes the reference's source text, and the main grid shows it; the
-  // next refill of the difference view no longer lists the pair.
-  Click(G, 2, Row_Of(G, "Save all"));
-  const qint64 Save_Base = G->Cells(4, G->Row()).toLongLong();
-  frm_Merge->pop_g->popup(QPoint());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return frm_Merge->pop_g->isVisible(); }));
-  EXPECT_TRUE(frm_Merge->mnu_Id_Update->isEnabled());
-  frm_Merge->pop_g->close();
-  frm_Merge->mnu_Id_Update->trigger();
-  EXPECT_EQ(MsgId_Text(Po_List->Entry(Save_Base)), "Save all");
-  EXPECT_EQ(Form->g->Cells(int(Grid_Col_Source()), int(Grid_Row_Of_Entry(Save_Base))), "Save all");
-  frm_Merge->Refresh_Merge_Grid(true);
-  EXPECT_EQ(Row_Of(G, "Save all"), -1);
-  // The translation of the reference (a template: none) replaces the base's.
-  Click(G, 2, Row_Of(G, "Print the document..."));
-  const qint64 Print_Base = G->Cells(4, G->Row()).toLongLong();
-  frm_Merge->mnu_Str_Update->trigger();
-  EXPECT_FALSE(Is_Translated(Po_List->Entry(Print_Base)));
-  EXPECT_EQ(Form->g->Cells(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(Print_Base))), "");
-
-  // Another catalog in the main window drops the comparison and empties the lists.
-  Load("catalog_compare/base.po", "other.po");
-  EXPECT_FALSE(Merge_Reference);
-  EXPECT_TRUE(Listed(G).isEmpty());
-  EXPECT_TRUE(Listed(frm_Merge->g2).isEmpty());
-  EXPECT_FALSE(frm_Merge->bt_Update->isEnabled());
-  frm_Merge->close();
-  EXPECT_EQ(TestSupport::Read_Bytes(Ref_Path), Ref_Bytes);
-}
-
-TEST_F(Merge_Window, unreadable_or_equal_references_and_cancel_leave_everything_as_it_was) {
-  const QString Bad = Dir.filePath("bad.po");
-  TestSupport::Write_Bytes(Bad, QByteArray("\x00\x01\x02\xff\xfe binary", 13));
-
-  SCOPED_TRACE("cancelled dialog");
-  Answer_Select(Base_Path, Ref_Path, false);
-  {
-    TModal_Answer_Scope Answer([&](QDialog *) { Fill_Select_Dialog(); });
-    EXPECT_FALSE(Update_And_Merge());
-  }
-  EXPECT_FALSE(Po_List);
-  EXPECT_FALSE(frm_Merge->isVisible());
-
-  SCOPED_TRACE("the same file written another way");
-  const QString Other_Form = Dir.path() + "/./de.po";
-  bool Stayed_Open = false;
-  {
-    TModal_Answer_Scope Answer([&](QDialog *) {
-      Answer_Select(Base_Path, Other_Form);
-      Fill_Select_Dialog();
-      Stayed_Open = !frm_Merg_Select_File->Accepted;
-      frm_Merg_Select_File->bt_Cancel->click();
+TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu_adds_a_message)
+{
+    Load("catalog_compare/base.po", "de.po");
+    Base_Bytes = TestSupport::Read_Bytes(Base_Path);
+    QString Asked_Title;
+    Open_Answer.emplace([&](const QString &Caption, const QString &, const QString &) {
+        Asked_Title = Caption;
+        return Ref_Path;
     });
-    EXPECT_FALSE(Update_And_Merge());
-  }
-  EXPECT_TRUE(Stayed_Open);
-  EXPECT_TRUE(Asked.contains("The two files are identical."));
-  EXPECT_FALSE(Po_List);
+    Form->mnu_Compare->trigger();
+    EXPECT_EQ(Asked_Title, "Open reference file");
+    ASSERT_TRUE(frm_Merge->isVisible());
+    ASSERT_TRUE(Merge_Reference);
+    TZelGrid *G = frm_Merge->g;
 
-  SCOPED_TRACE("an unreadable reference after a good one");
-  Answer_Select(Base_Path, Ref_Path);
-  {
-    TModal_Answer_Scope Answer([&](QDialog *) { Fill_Select_Dialog(); });
-    EXPECT_TRUE(Update_And_Merge());
-  }
-  ASSERT_TRUE(Merge_Reference);
-  const QStringList Before = Listed(frm_Merge->g);
-  const QString Title = frm_Merge->windowTitle();
-  Asked.clear();
-  Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Bad; });
-  frm_Merge->bt_Open->click();
-  EXPECT_EQ(Asked.size(), 1);
-  ASSERT_TRUE(Merge_Reference);
-  EXPECT_EQ(Merge_Reference->FileName, Ref_Path);
-  EXPECT_EQ(Listed(frm_Merge->g), Before);
-  EXPECT_EQ(frm_Merge->windowTitle(), Title);
-  EXPECT_EQ(frm_Merge->lbl_Identical->text(), "4");
+    // Right-click the new message's row, which is not the current row.
+    const int Row = Row_Of(G, "Show the welcome screen");
+    ASSERT_NE(G->Row(), Row);
+    const QPoint At = G->viewport()->mapFrom(G, Cell_Center(G, 2, Row));
+    QTest::mousePress(G->viewport(), Qt::RightButton, {}, At);
+    QContextMenuEvent Menu(QContextMenuEvent::Mouse, At, G->viewport()->mapToGlobal(At));
+    QApplication::sendEvent(G->viewport(), &Menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm_Merge->pop_g->isVisible(); }));
+    EXPECT_EQ(G->Row(), Row);
+    EXPECT_TRUE(frm_Merge->mnu_Add_To_Catalog->isEnabled());
+    EXPECT_FALSE(frm_Merge->mnu_Str_Update->isEnabled());
+    frm_Merge->pop_g->close();
+    const qint64 Count = Po_List->Count();
+    frm_Merge->mnu_Add_To_Catalog->trigger();
+    // After "One file", the message paired with base entry 7, comes base entry 8.
+    ASSERT_EQ(Po_List->Count(), Count + 1);
+    EXPECT_EQ(MsgId_Text(Po_List->Entry(8)), "Show the welcome screen");
+    EXPECT_TRUE(Po_List->Modified);
+    EXPECT_EQ(Merge_Reference->Entry(8).Merge->Merge_Partner, 8);
+    EXPECT_EQ(Merge_Reference->Entry(8).Merge->Merge_Status, Merge_New);
 
-  // The base itself chosen as the reference.
-  Asked.clear();
-  Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Other_Form; });
-  frm_Merge->bt_Open->click();
-  EXPECT_EQ(Asked, QStringList{"The two files are identical."});
-  EXPECT_EQ(Merge_Reference->FileName, Ref_Path);
-  frm_Merge->close();
-  Inputs_Unchanged();
+    // The paired base message takes the reference's source text, and the main grid shows it; the
+    // next refill of the difference view no longer lists the pair.
+    Click(G, 2, Row_Of(G, "Save all"));
+    const qint64 Save_Base = G->Cells(4, G->Row()).toLongLong();
+    frm_Merge->pop_g->popup(QPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm_Merge->pop_g->isVisible(); }));
+    EXPECT_TRUE(frm_Merge->mnu_Id_Update->isEnabled());
+    frm_Merge->pop_g->close();
+    frm_Merge->mnu_Id_Update->trigger();
+    EXPECT_EQ(MsgId_Text(Po_List->Entry(Save_Base)), "Save all");
+    EXPECT_EQ(Form->g->Cells(int(Grid_Col_Source()), int(Grid_Row_Of_Entry(Save_Base))), "Save all");
+    frm_Merge->Refresh_Merge_Grid(true);
+    EXPECT_EQ(Row_Of(G, "Save all"), -1);
+    // The translation of the reference (a template: none) replaces the base's.
+    Click(G, 2, Row_Of(G, "Print the document..."));
+    const qint64 Print_Base = G->Cells(4, G->Row()).toLongLong();
+    frm_Merge->mnu_Str_Update->trigger();
+    EXPECT_FALSE(Is_Translated(Po_List->Entry(Print_Base)));
+    EXPECT_EQ(Form->g->Cells(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(Print_Base))), "");
+
+    // Another catalog in the main window drops the comparison and empties the lists.
+    Load("catalog_compare/base.po", "other.po");
+    EXPECT_FALSE(Merge_Reference);
+    EXPECT_TRUE(Listed(G).isEmpty());
+    EXPECT_TRUE(Listed(frm_Merge->g2).isEmpty());
+    EXPECT_FALSE(frm_Merge->bt_Update->isEnabled());
+    frm_Merge->close();
+    EXPECT_EQ(TestSupport::Read_Bytes(Ref_Path), Ref_Bytes);
 }
 
-TEST_F(Merge_Window, select_dialog_needs_two_names_and_reports_a_missing_one) {
-  Tfrm_Merg_Select_File &D = *frm_Merg_Select_File;
-  const QString Missing = Dir.filePath("missing.po");
-  QString Browse_Title;
-  Open_Answer.emplace([&](const QString &Caption, const QString &, const QString &) {
-    Browse_Title = Caption;
-    return Ref_Path;
-  });
-  bool Blank_Disabled = false, Filled_Enabled = false;
-  {
-    TModal_Answer_Scope Answer([&](QDialog *) {
-      D.txt_Base_File->setText("   ");
-      D.bt_Browes_Ref_File->click();
-      Blank_Disabled = !D.bt_Ok->isEnabled();
-      D.txt_Base_File->setText(Missing);
-      Filled_Enabled = D.bt_Ok->isEnabled();
-      D.bt_Ok->click();
-      if (D.isVisible() || !D.Accepted)
-        D.bt_Cancel->click();
+TEST_F(Merge_Window, unreadable_or_equal_references_and_cancel_leave_everything_as_it_was)
+{
+    const QString Bad = Dir.filePath("bad.po");
+    TestSupport::Write_Bytes(Bad, QByteArray("\x00\x01\x02\xff\xfe binary", 13));
+
+    SCOPED_TRACE("cancelled dialog");
+    Answer_Select(Base_Path, Ref_Path, false);
+    {
+        TModal_Answer_Scope Answer([&](QDialog *) { Fill_Select_Dialog(); });
+        EXPECT_FALSE(Update_And_Merge());
+    }
+    EXPECT_FALSE(Po_List);
+    EXPECT_FALSE(frm_Merge->isVisible());
+
+    SCOPED_TRACE("the same file written another way");
+    const QString Other_Form = Dir.path() + "/./de.po";
+    bool Stayed_Open = false;
+    {
+        TModal_Answer_Scope Answer([&](QDialog *) {
+            Answer_Select(Base_Path, Other_Form);
+            Fill_Select_Dialog();
+            Stayed_Open = !frm_Merg_Select_File->Accepted;
+            frm_Merg_Select_File->bt_Cancel->click();
+        });
+        EXPECT_FALSE(Update_And_Merge());
+    }
+    EXPECT_TRUE(Stayed_Open);
+    EXPECT_TRUE(Asked.contains("The two files are identical."));
+    EXPECT_FALSE(Po_List);
+
+    SCOPED_TRACE("an unreadable reference after a good one");
+    Answer_Select(Base_Path, Ref_Path);
+    {
+        TModal_Answer_Scope Answer([&](QDialog *) { Fill_Select_Dialog(); });
+        EXPECT_TRUE(Update_And_Merge());
+    }
+    ASSERT_TRUE(Merge_Reference);
+    const QStringList Before = Listed(frm_Merge->g);
+    const QString Title = frm_Merge->windowTitle();
+    Asked.clear();
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Bad; });
+    frm_Merge->bt_Open->click();
+    EXPECT_EQ(Asked.size(), 1);
+    ASSERT_TRUE(Merge_Reference);
+    EXPECT_EQ(Merge_Reference->FileName, Ref_Path);
+    EXPECT_EQ(Listed(frm_Merge->g), Before);
+    EXPECT_EQ(frm_Merge->windowTitle(), Title);
+    EXPECT_EQ(frm_Merge->lbl_Identical->text(), "4");
+
+    // The base itself chosen as the reference.
+    Asked.clear();
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Other_Form; });
+    frm_Merge->bt_Open->click();
+    EXPECT_EQ(Asked, QStringList{"The two files are identical."});
+    EXPECT_EQ(Merge_Reference->FileName, Ref_Path);
+    frm_Merge->close();
+    Inputs_Unchanged();
+}
+
+TEST_F(Merge_Window, select_dialog_needs_two_names_and_reports_a_missing_one)
+{
+    Tfrm_Merg_Select_File &D = *frm_Merg_Select_File;
+    const QString Missing = Dir.filePath("missing.po");
+    QString Browse_Title;
+    Open_Answer.emplace([&](const QString &Caption, const QString &, const QString &) {
+        Browse_Title = Caption;
+        return Ref_Path;
     });
-    D.ShowModal();
-  }
-  EXPECT_EQ(Browse_Title, "Select reference file");
-  EXPECT_EQ(D.txt_Ref_File->text(), Ref_Path);
-  EXPECT_TRUE(Blank_Disabled);
-  EXPECT_TRUE(Filled_Enabled);
-  EXPECT_FALSE(D.Accepted);
-  EXPECT_EQ(Asked, QStringList{"The file not exists :|" + Missing});
-  // The names stay for the next showing.
-  EXPECT_EQ(D.txt_Base_File->text(), Missing);
+    bool Blank_Disabled = false, Filled_Enabled = false;
+    {
+        TModal_Answer_Scope Answer([&](QDialog *) {
+            D.txt_Base_File->setText("   ");
+            D.bt_Browes_Ref_File->click();
+            Blank_Disabled = !D.bt_Ok->isEnabled();
+            D.txt_Base_File->setText(Missing);
+            Filled_Enabled = D.bt_Ok->isEnabled();
+            D.bt_Ok->click();
+            if (D.isVisible() || !D.Accepted)
+                D.bt_Cancel->click();
+        });
+        D.ShowModal();
+    }
+    EXPECT_EQ(Browse_Title, "Select reference file");
+    EXPECT_EQ(D.txt_Ref_File->text(), Ref_Path);
+    EXPECT_TRUE(Blank_Disabled);
+    EXPECT_TRUE(Filled_Enabled);
+    EXPECT_FALSE(D.Accepted);
+    EXPECT_EQ(Asked, QStringList{"The file not exists :|" + Missing});
+    // The names stay for the next showing.
+    EXPECT_EQ(D.txt_Base_File->text(), Missing);
 }
 
-TEST_F(Merge_Window, a_modified_catalog_is_offered_for_saving_before_the_base_replaces_it) {
-  const QString Open_Path = Load("catalog_compare/base.po", "open.po");
-  Po_List->Set_Modified(true);
-  Answer = uMsgBox::IDCANCEL; // the save question is cancelled
-  Answer_Select(Base_Path, Ref_Path);
-  {
-    TModal_Answer_Scope Select([&](QDialog *) { Fill_Select_Dialog(); });
-    EXPECT_FALSE(Update_And_Merge());
-  }
-  EXPECT_EQ(Asked.size(), 1);
-  ASSERT_TRUE(Po_List);
-  EXPECT_EQ(Po_List->FileName, Open_Path);
-  EXPECT_TRUE(Po_List->Modified);
-  EXPECT_FALSE(frm_Merge->isVisible());
-  EXPECT_FALSE(Merge_Reference);
+TEST_F(Merge_Window, a_modified_catalog_is_offered_for_saving_before_the_base_replaces_it)
+{
+    const QString Open_Path = Load("catalog_compare/base.po", "open.po");
+    Po_List->Set_Modified(true);
+    Answer = uMsgBox::IDCANCEL;  // the save question is cancelled
+    Answer_Select(Base_Path, Ref_Path);
+    {
+        TModal_Answer_Scope Select([&](QDialog *) { Fill_Select_Dialog(); });
+        EXPECT_FALSE(Update_And_Merge());
+    }
+    EXPECT_EQ(Asked.size(), 1);
+    ASSERT_TRUE(Po_List);
+    EXPECT_EQ(Po_List->FileName, Open_Path);
+    EXPECT_TRUE(Po_List->Modified);
+    EXPECT_FALSE(frm_Merge->isVisible());
+    EXPECT_FALSE(Merge_Reference);
 }

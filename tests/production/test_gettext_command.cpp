@@ -36,34 +36,45 @@ const QStringList Head{"--from-code=UTF-8", "--add-comments=TRANSLATORS:", "--ke
 TEST(GetText_Arguments, each_setting_gives_exactly_its_arguments_and_the_command_text_splits_back)
 {
     const TArgs_Case Cases[] = {
-        {"sources and output", [](TGetText &G) {
+        {"sources and output",
+         [](TGetText &G) {
              G.Directories.Files = {"/src"};
              G.InputFiles.Files = {"a.c", "", "sub/b.c"};
              G.Output.FileName = "/out/x.pot";
-         }, Head + QStringList{"--directory=/src", "a.c", "sub/b.c", "--output=/out/x.pot"}},
-        {"language, keywords and flags in order", [](TGetText &G) {
+         },
+         Head + QStringList{"--directory=/src", "a.c", "sub/b.c", "--output=/out/x.pot"}},
+        {"language, keywords and flags in order",
+         [](TGetText &G) {
              G.Language.Value = "C";
              G.Keywords.Values = {"N_", " pgettext:1c,2 "};
              G.Flags.Values = {"printf:1:c-format"};
-         }, {"--language=C", "--from-code=UTF-8", "--add-comments=TRANSLATORS:", "--keyword=N_",
-             "--keyword=pgettext:1c,2", "--flag=printf:1:c-format"}},
-        {"a quoted comment tag is read without its quotes", [](TGetText &G) {
+         },
+         {"--language=C", "--from-code=UTF-8", "--add-comments=TRANSLATORS:", "--keyword=N_", "--keyword=pgettext:1c,2",
+          "--flag=printf:1:c-format"}},
+        {"a quoted comment tag is read without its quotes",
+         [](TGetText &G) {
              G.Add_Comments.Value = "\"I18N:\"";
              G.Keywords.Values.clear();
-         }, {"--from-code=UTF-8", "--add-comments=I18N:"}},
-        {"a blank comment tag takes every comment", [](TGetText &G) {
+         },
+         {"--from-code=UTF-8", "--add-comments=I18N:"}},
+        {"a blank comment tag takes every comment",
+         [](TGetText &G) {
              G.Add_Comments.Value = "  ";
              G.Keywords.Values.clear();
              G.Encoding.Value = "ISO-8859-1";
-         }, {"--from-code=ISO-8859-1", "--add-comments"}},
-        {"an output type drops force-po", [](TGetText &G) {
+         },
+         {"--from-code=ISO-8859-1", "--add-comments"}},
+        {"an output type drops force-po",
+         [](TGetText &G) {
              G.Add_Comments.On = false;
              G.Keywords.Values.clear();
              G.Encoding.Value.clear();
              G.Force_Po.On = true;
              G.Properties_Output.On = true;
-         }, {"--properties-output"}},
-        {"layout and sorting options", [](TGetText &G) {
+         },
+         {"--properties-output"}},
+        {"layout and sorting options",
+         [](TGetText &G) {
              G.Add_Comments.On = false;
              G.Keywords.Values.clear();
              G.Force_Po.On = true;
@@ -73,39 +84,48 @@ TEST(GetText_Arguments, each_setting_gives_exactly_its_arguments_and_the_command
              G.Sort_By_File.On = true;
              G.No_Location.On = true;
              G.Join_Existing.On = true;
-         }, {"--from-code=UTF-8", "--force-po", "--no-wrap", "--width=79", "--indent", "--sort-by-file",
-             "--no-location", "--join-existing"}},
-        {"msgstr prefix and suffix keep blanks and quotes", [](TGetText &G) {
+         },
+         {"--from-code=UTF-8", "--force-po", "--no-wrap", "--width=79", "--indent", "--sort-by-file", "--no-location",
+          "--join-existing"}},
+        {"msgstr prefix and suffix keep blanks and quotes",
+         [](TGetText &G) {
              G.Add_Comments.On = false;
              G.Keywords.Values.clear();
              G.Encoding.Value.clear();
              G.Msgstr_Prefix = {G.Msgstr_Prefix.Key, true, "[ \"x\" "};
              G.Msgstr_Suffix = {G.Msgstr_Suffix.Key, true, ""};
              G.Qt.On = true;
-         }, {"--qt", "--msgstr-prefix=[ \"x\" ", "--msgstr-suffix"}},
-        {"header values, a quoted one unquoted", [](TGetText &G) {
+         },
+         {"--qt", "--msgstr-prefix=[ \"x\" ", "--msgstr-suffix"}},
+        {"header values, a quoted one unquoted",
+         [](TGetText &G) {
              G.Add_Comments.On = false;
              G.Keywords.Values.clear();
              G.Encoding.Value.clear();
              G.Package_Name.Value = "My App";
              G.Copyright_Holder.Value = "\"Me & Co\"";
              G.Msgid_Bugs_Address.Value = "bugs@example.org";
-         }, {"--copyright-holder=Me & Co", "--package-name=My App", "--msgid-bugs-address=bugs@example.org"}},
-        {"omit-header drops the header values", [](TGetText &G) {
+         },
+         {"--copyright-holder=Me & Co", "--package-name=My App", "--msgid-bugs-address=bugs@example.org"}},
+        {"omit-header drops the header values",
+         [](TGetText &G) {
              G.Add_Comments.On = false;
              G.Keywords.Values.clear();
              G.Encoding.Value.clear();
              G.Package_Name.Value = "My App";
              G.Omit_Header.On = true;
-         }, {"--omit-header"}},
-        {"file list, a file named like an option, an output folder", [](TGetText &G) {
+         },
+         {"--omit-header"}},
+        {"file list, a file named like an option, an output folder",
+         [](TGetText &G) {
              G.Add_Comments.On = false;
              G.Keywords.Values.clear();
              G.Encoding.Value.clear();
              G.FilesFrom.FileName = "/tmp/my list.txt";
              G.InputFiles.Files = {"-rf.c"};
              G.OutputDir.FileName = "/out dir";
-         }, {"--files-from=/tmp/my list.txt", "./-rf.c", "--output-dir=/out dir"}},
+         },
+         {"--files-from=/tmp/my list.txt", "./-rf.c", "--output-dir=/out dir"}},
     };
     for (const TArgs_Case &Case : Cases) {
         TGetText G = Defaults();
@@ -138,8 +158,8 @@ TEST(GetText_Arguments, the_command_text_groups_options_on_lines_and_keeps_the_p
 
 TEST(GetText_Arguments, quoting_gives_back_every_word_exactly)
 {
-    const QStringList Words{"plain", "two words", "say \"hi\"", "\"", "--msgstr-prefix= a ", "back\\slash",
-                            "--add-comments=", "it's"};
+    const QStringList Words{"plain",       "two words",       "say \"hi\"", "\"", "--msgstr-prefix= a ",
+                            "back\\slash", "--add-comments=", "it's"};
     QStringList Written;
     for (const QString &W : Words)
         Written.append(Quote_If_Needed(W));
@@ -187,12 +207,14 @@ TEST(GetText_Validate, the_first_problem_is_named_and_a_blank_package_name_gets_
         {"File List: '/no/list.txt'", [](TGetText &G) { G.FilesFrom.FileName = "/no/list.txt"; }},
         {"There are no input files", [](TGetText &G) { G.InputFiles.Files.clear(); }},
         {"No output file or output directory", [](TGetText &G) { G.Output.FileName.clear(); }},
-        {"but the output file dose not specified", [](TGetText &G) {
+        {"but the output file dose not specified",
+         [](TGetText &G) {
              G.Join_Existing.On = true;
              G.OutputDir.FileName = "/tmp";
              G.Output.FileName.clear();
          }},
-        {"the file: \"/no/out.pot\" dose not exists", [](TGetText &G) {
+        {"the file: \"/no/out.pot\" dose not exists",
+         [](TGetText &G) {
              G.Join_Existing.On = true;
              G.Output.FileName = "/no/out.pot";
          }},
@@ -218,12 +240,9 @@ TEST(GetText_Run, the_output_file_is_the_one_xgettext_really_writes)
     const struct {
         QStringList Arguments;
         const char *Expected;
-    } Cases[] = {{{"--output=x.pot"}, "/w/x.pot"},
-                 {{"--output-dir=/o/"}, "/o/messages.po"},
-                 {{"-p", "/o", "-o", "x.pot"}, "/o/x.pot"},
-                 {{"--output-dir=/o", "--output=/abs/y.pot"}, "/abs/y.pot"},
-                 {{"-dapp", "a.c"}, "/w/app.po"},
-                 {{"-o", "-"}, ""}};
+    } Cases[] = {{{"--output=x.pot"}, "/w/x.pot"},          {{"--output-dir=/o/"}, "/o/messages.po"},
+                 {{"-p", "/o", "-o", "x.pot"}, "/o/x.pot"}, {{"--output-dir=/o", "--output=/abs/y.pot"}, "/abs/y.pot"},
+                 {{"-dapp", "a.c"}, "/w/app.po"},           {{"-o", "-"}, ""}};
     for (const auto &Case : Cases)
         EXPECT_EQ(Expected_Output_File(Case.Arguments, QStringLiteral("/w")), QString::fromUtf8(Case.Expected))
             << Case.Arguments.join(u' ').toStdString();
@@ -349,8 +368,8 @@ TEST_F(Real_Run, runs_that_write_nothing_leave_the_earlier_output_as_it_was)
     const QByteArray Earlier("# an earlier template\nmsgid \"\"\nmsgstr \"\"\n");
     const auto Reset = [&] { ASSERT_TRUE(TestSupport::Write_Bytes(G.Output.FileName, Earlier)); };
     const auto Kept = [&] {
-        return TestSupport::Read_Bytes(G.Output.FileName) == Earlier
-               && !QFileInfo::exists(Backup_File_Name(G.Output.FileName));
+        return TestSupport::Read_Bytes(G.Output.FileName) == Earlier &&
+               !QFileInfo::exists(Backup_File_Name(G.Output.FileName));
     };
 
     Reset();

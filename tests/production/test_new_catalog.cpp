@@ -24,7 +24,7 @@ namespace {
 
 struct Wizard_Window : Window_Fixture_Base {
     QStringList Open_Answers;
-    std::function<void()> Script; // what the user does in the wizard
+    std::function<void()> Script;  // what the user does in the wizard
     std::unique_ptr<uDialogs::TModal_Answer_Scope> Modal;
     std::unique_ptr<uCommon::TOpen_File_Hook_Scope> Open_Hook;
 
@@ -38,15 +38,16 @@ struct Wizard_Window : Window_Fixture_Base {
         Options.Translator.Language_Team = QStringLiteral("French");
         Options.Translator.Language_Team_Address = QStringLiteral("fr@li.org");
         Options.Translator.Language_Code = QStringLiteral("fr");
-        Open_Hook = std::make_unique<uCommon::TOpen_File_Hook_Scope>([this](const QString &, const QString &, const QString &) {
-            return Open_Answers.isEmpty() ? QString() : Open_Answers.takeFirst();
-        });
+        Open_Hook =
+            std::make_unique<uCommon::TOpen_File_Hook_Scope>([this](const QString &, const QString &, const QString &) {
+                return Open_Answers.isEmpty() ? QString() : Open_Answers.takeFirst();
+            });
         Modal = std::make_unique<uDialogs::TModal_Answer_Scope>([this](QDialog *Form) {
             if (Form == frm_Language_List) {
                 frm_Language_List->Selected = true;
-                frm_Language_List->Selection = TLanguag_Iso{QStringLiteral("French"), QStringLiteral("fre"),
-                                                            QStringLiteral("fr"),
-                                                            QStringLiteral("nplurals=2; plural=(n > 1);"), false};
+                frm_Language_List->Selection =
+                    TLanguag_Iso{QStringLiteral("French"), QStringLiteral("fre"), QStringLiteral("fr"),
+                                 QStringLiteral("nplurals=2; plural=(n > 1);"), false};
                 frm_Language_List->Use_Older_Code = true;
             } else if (Script) {
                 Script();
@@ -97,7 +98,8 @@ struct Wizard_Window : Window_Fixture_Base {
     static QString Msgfmt_Check(const QString &File)
     {
         QProcess P;
-        P.start(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
+        P.start(QStringLiteral("msgfmt"),
+                {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
         if (!P.waitForFinished(30000))
             return QStringLiteral("msgfmt did not finish");
         return P.exitCode() == 0 ? QString() : QString::fromUtf8(P.readAllStandardError());
@@ -111,7 +113,7 @@ struct Wizard_Window : Window_Fixture_Base {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Wizard_Window, each_document_gives_a_translation_catalog_with_the_chosen_language)
 {
@@ -154,7 +156,8 @@ TEST_F(Wizard_Window, each_document_gives_a_translation_catalog_with_the_chosen_
         };
         Form->mnu_New_From_Template->trigger();
         EXPECT_EQ(Page_After_Next, QStringLiteral("Property"));
-        EXPECT_EQ(Proposed, QFileInfo(Source).dir().filePath(QFileInfo(Source).completeBaseName() + QStringLiteral(".pot")));
+        EXPECT_EQ(Proposed,
+                  QFileInfo(Source).dir().filePath(QFileInfo(Source).completeBaseName() + QStringLiteral(".pot")));
         EXPECT_EQ(Code, QStringLiteral("fr"));
         EXPECT_EQ(Plural, QStringLiteral("nplurals=2; plural=(n > 1);"));
         EXPECT_EQ(Count, QStringLiteral("2"));
@@ -163,14 +166,16 @@ TEST_F(Wizard_Window, each_document_gives_a_translation_catalog_with_the_chosen_
         EXPECT_FALSE(W()->isVisible());
         EXPECT_EQ(Current_File, Saved);
         ASSERT_TRUE(Po_List);
-        EXPECT_EQ(Messages(), (QStringList{QStringLiteral("Welcome to the editor."), QStringLiteral("Open a file to start."),
-                                           QString::fromUtf8("Caf\xC3\xA9 \"au lait\" costs 3 \xE2\x82\xAC.")}));
+        EXPECT_EQ(Messages(),
+                  (QStringList{QStringLiteral("Welcome to the editor."), QStringLiteral("Open a file to start."),
+                               QString::fromUtf8("Caf\xC3\xA9 \"au lait\" costs 3 \xE2\x82\xAC.")}));
         EXPECT_EQ(Po_List->Header.Items[Hdr_Language].Value, QStringLiteral("fr"));
         EXPECT_EQ(Po_List->Header.Items[Hdr_Last_Translator].Value, QStringLiteral("Ann Smith <ann@example.org>"));
         EXPECT_EQ(Po_List->Header.Comments.value(0), QStringLiteral("Translation of ") + Name);
         EXPECT_FALSE(Po_List->Entry(0).Fuzzy);
         const QString Po = QString::fromUtf8(TestSupport::Read_Bytes(Saved));
-        EXPECT_TRUE(Po.contains(QStringLiteral("\"Plural-Forms: nplurals=2; plural=(n > 1);\\n\""))) << Po.toStdString();
+        EXPECT_TRUE(Po.contains(QStringLiteral("\"Plural-Forms: nplurals=2; plural=(n > 1);\\n\"")))
+            << Po.toStdString();
         EXPECT_EQ(Msgfmt_Check(Saved), QString());
     }
 }
@@ -192,8 +197,8 @@ TEST_F(Wizard_Window, a_catalog_made_into_a_template_loses_its_translations_and_
     Form->mnu_New_From_Template->trigger();
     const QString Saved = Dir.filePath(QStringLiteral("translated.pot"));
     ASSERT_TRUE(W()->Created);
-    EXPECT_TRUE(Language_Buttons_Off); // a template has no language
-    EXPECT_EQ(Plural, QString()); // plural messages: no template placeholder
+    EXPECT_TRUE(Language_Buttons_Off);  // a template has no language
+    EXPECT_EQ(Plural, QString());       // plural messages: no template placeholder
     EXPECT_EQ(Count, QStringLiteral("0"));
     ASSERT_TRUE(Po_List);
     EXPECT_EQ(Current_File, Saved);
@@ -206,7 +211,7 @@ TEST_F(Wizard_Window, a_catalog_made_into_a_template_loses_its_translations_and_
         EXPECT_TRUE(E.Comments.isEmpty()) << I;
         EXPECT_TRUE(E.Previous->isEmpty()) << I;
     }
-    EXPECT_EQ(Po_List->Entry(3).Msgstr_Forms.size(), 1); // the forms count 0 is stored as 1
+    EXPECT_EQ(Po_List->Entry(3).Msgstr_Forms.size(), 1);  // the forms count 0 is stored as 1
     EXPECT_EQ(Po_List->Entry(1).References, QStringList{QStringLiteral("main.c:10")});
     EXPECT_EQ(Msgfmt_Check(Saved), QString());
 }
@@ -245,8 +250,8 @@ TEST_F(Wizard_Window, finish_refuses_a_bad_name_and_asks_before_replacing_a_file
     };
     Form->mnu_New_From_Template->trigger();
     EXPECT_EQ(Page_After_Failed_Read, QStringLiteral("Source"));
-    EXPECT_EQ(Proposed, Existing); // a template proposes the catalog beside it, never itself
-    EXPECT_NE(Kept_Save_File, Dir.filePath(QStringLiteral("missing/x.po"))); // a missing folder is never taken
+    EXPECT_EQ(Proposed, Existing);  // a template proposes the catalog beside it, never itself
+    EXPECT_NE(Kept_Save_File, Dir.filePath(QStringLiteral("missing/x.po")));  // a missing folder is never taken
     EXPECT_TRUE(Asked.contains(QStringLiteral("Invalid path or file name.")));
     EXPECT_TRUE(Open_After_Invalid);
     EXPECT_TRUE(Open_After_No);
@@ -255,5 +260,5 @@ TEST_F(Wizard_Window, finish_refuses_a_bad_name_and_asks_before_replacing_a_file
     ASSERT_TRUE(W()->Created);
     EXPECT_EQ(Current_File, Existing);
     EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Existing)).contains(QStringLiteral("msgid \"Open\"")));
-    EXPECT_TRUE(QFileInfo(Pot).size() > 0); // the source is never written
+    EXPECT_TRUE(QFileInfo(Pot).size() > 0);  // the source is never written
 }

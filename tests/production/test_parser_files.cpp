@@ -41,8 +41,8 @@ TEST(Parser_Command, every_setting_comes_back_from_its_document)
     G.Package_Name.Value = "App";
     G.Package_Version.Value = "1.0";
     G.Msgid_Bugs_Address.Value = "bugs@example.org";
-    for (TKeyValueBool *Option : {&G.Indent, &G.Strict, &G.No_Wrap, &G.Sort_Output, &G.Force_Po, &G.Trigraphs,
-                                  &G.Qt, &G.Debug, &G.No_Location, &G.Extract_All, &G.Join_Existing, &G.Escape})
+    for (TKeyValueBool *Option : {&G.Indent, &G.Strict, &G.No_Wrap, &G.Sort_Output, &G.Force_Po, &G.Trigraphs, &G.Qt,
+                                  &G.Debug, &G.No_Location, &G.Extract_All, &G.Join_Existing, &G.Escape})
         Option->On = true;
     ASSERT_TRUE(Save_Parser_Command(G, File));
 
@@ -50,7 +50,8 @@ TEST(Parser_Command, every_setting_comes_back_from_its_document)
     ASSERT_TRUE(Load_Parser_Command(Read, File));
     EXPECT_EQ(Read, G);
     const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(File));
-    EXPECT_TRUE(Text.contains(QStringLiteral("\n  Command Text = ") + Flatten_Command(Build_GetText_Command(G)) + u'\n'));
+    EXPECT_TRUE(
+        Text.contains(QStringLiteral("\n  Command Text = ") + Flatten_Command(Build_GetText_Command(G)) + u'\n'));
     EXPECT_TRUE(Text.contains(QStringLiteral("\n  Do not Wrap Lines = True\n")));
 
     // The other half of the options, with the header left out and an output file.
@@ -64,9 +65,8 @@ TEST(Parser_Command, every_setting_comes_back_from_its_document)
     Read = G;
     ASSERT_TRUE(Load_Parser_Command(Read, File));
     H.Package_Name.Value = G.Package_Name.Value;  // not written under omit-header: kept from before
-    for (TKeyValue TGetText::*Field : {&TGetText::Language, &TGetText::Width,
-                                       &TGetText::Copyright_Holder, &TGetText::Package_Version,
-                                       &TGetText::Msgid_Bugs_Address})
+    for (TKeyValue TGetText::*Field : {&TGetText::Language, &TGetText::Width, &TGetText::Copyright_Holder,
+                                       &TGetText::Package_Version, &TGetText::Msgid_Bugs_Address})
         EXPECT_EQ(Read.*Field, G.*Field);  // absent keys keep what was there
     EXPECT_TRUE(Read.Add_Comments.On);
     EXPECT_EQ(Read.Add_Comments.Value, QString());  // an empty tag is written and read back empty
@@ -79,9 +79,9 @@ TEST(Parser_Command, program_beside_booleans_and_foreign_documents)
 {
     QTemporaryDir Dir;
     const QString File = Dir.filePath("hand.parser");
-    TestSupport::Write_Bytes(File, "Parser Command\n  AppName = " + Foundation::Get_App_Path().toUtf8()
-                                       + "GETTEXT/XGETTEXT\n  Debug = false\n  Indented = 0\n  No_Location = No\n"
-                                         "  Keywords\n  Keywords\n    k1\n    k2\n");
+    TestSupport::Write_Bytes(File, "Parser Command\n  AppName = " + Foundation::Get_App_Path().toUtf8() +
+                                       "GETTEXT/XGETTEXT\n  Debug = false\n  Indented = 0\n  No_Location = No\n"
+                                       "  Keywords\n  Keywords\n    k1\n    k2\n");
     TGetText G = Defaults();
     G.AppName = "other";
     G.Indent.On = true;

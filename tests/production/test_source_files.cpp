@@ -18,8 +18,7 @@ QString Make_Tree(const QTemporaryDir &Dir, const QStringList &Files)
 
 const TParsers List{TParser{"xgettext",
                             {TLanguage{"C", {}, {".c", ".h"}, {"_", "gettext"}},
-                             TLanguage{"C++", {}, {".cpp", ".h"}, {"_", "tr"}},
-                             TLanguage{"Python", {}, {"py"}, {"_"}}},
+                             TLanguage{"C++", {}, {".cpp", ".h"}, {"_", "tr"}}, TLanguage{"Python", {}, {"py"}, {"_"}}},
                             {}}};
 }
 
@@ -88,8 +87,8 @@ TEST(Source_Files, marks_folders_extensions_and_drops)
 
     QTemporaryDir Dir;
     const QString Folder = Make_Tree(Dir, {"a.c", "notes.txt", "sub/b.c"});
-    EXPECT_EQ(Dropped_Entries({Dir.filePath("notes.txt"), Dir.filePath("sub"), Dir.filePath("notes.txt")}, Folder,
-                              ".c", {{"sub/b.c", false}}),
+    EXPECT_EQ(Dropped_Entries({Dir.filePath("notes.txt"), Dir.filePath("sub"), Dir.filePath("notes.txt")}, Folder, ".c",
+                              {{"sub/b.c", false}}),
               QStringList{"notes.txt"});
     EXPECT_TRUE(Dropped_Entries({Dir.filePath("sub")}, Folder, " ", {}).isEmpty());  // no extensions: no files
     EXPECT_EQ(Dropped_Entries({Dir.filePath("a.c")}, QString(), ".c", {}), QStringList{Dir.filePath("a.c")});

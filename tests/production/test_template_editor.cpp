@@ -85,7 +85,7 @@ struct Template_Editor_Window : Window_Fixture_Base {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Template_Editor_Window, a_chosen_template_previews_coloured_values_and_generates_its_file)
 {
@@ -97,7 +97,8 @@ TEST_F(Template_Editor_Window, a_chosen_template_previews_coloured_values_and_ge
     EXPECT_EQ(W()->txt_Extension->text(), QStringLiteral("json"));
     EXPECT_FALSE(Current_Template.Modified);
     const QString Preview = W()->txt_Code->Text();
-    EXPECT_TRUE(Preview.startsWith(QStringLiteral("{\r\n  \"1\": {\"source\": \"Say \\\"hi\\\"\""))) << Preview.toStdString();
+    EXPECT_TRUE(Preview.startsWith(QStringLiteral("{\r\n  \"1\": {\"source\": \"Say \\\"hi\\\"\"")))
+        << Preview.toStdString();
     bool Source_Coloured = false;
     for (const QTextEdit::ExtraSelection &S : W()->txt_Code->Highlights())
         Source_Coloured = Source_Coloured || S.cursor.selectedText() == QStringLiteral("Name\\tValue");
@@ -136,7 +137,7 @@ TEST_F(Template_Editor_Window, new_template_is_written_at_once_and_bad_or_taken_
         Input->setTextValue(Name_Answer);
         Input->accept();
     });
-    Template_Menu(1); // "New Template.."
+    Template_Menu(1);  // "New Template.."
     const QString File = Templates_Folder() + QStringLiteral("list.tml");
     ASSERT_TRUE(QFile::exists(File));
     EXPECT_EQ(Rows().last(), QStringLiteral("  list.tml"));
@@ -145,8 +146,9 @@ TEST_F(Template_Editor_Window, new_template_is_written_at_once_and_bad_or_taken_
     ASSERT_TRUE(Read_Template_Lines(File, Lines));
     Parse_Template(Lines);
     EXPECT_EQ(Current_Template.Loop_Block, QStringLiteral("%counter%\t%source%\t%translation%"));
-    EXPECT_EQ(W()->txt_Code->Text().section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("1\tSay \\\"hi\\\"\t") +
-              QString::fromUtf8("\xd9\x82\xd9\x84 \\\"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7\\\""));
+    EXPECT_EQ(W()->txt_Code->Text().section(QStringLiteral("\r\n"), 1, 1),
+              QStringLiteral("1\tSay \\\"hi\\\"\t") +
+                  QString::fromUtf8("\xd9\x82\xd9\x84 \\\"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7\\\""));
 
     // The same name again: asked before the file is replaced; No keeps it.
     TestSupport::Write_Bytes(File, "kept");
@@ -174,7 +176,7 @@ TEST_F(Template_Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_
     Answer = uMsgBox::IDCANCEL;
     QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(W()->isVisible());
-    Answer = uMsgBox::IDYES; // Save
+    Answer = uMsgBox::IDYES;  // Save
     QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }));
     QStringList Lines;
@@ -189,7 +191,7 @@ TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_tic
     QTest::mouseClick(W()->bt_Show_Escape, Qt::LeftButton);
     Tfrm_Escape_Manage *E = frm_Escape_Manage;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(E));
-    ASSERT_EQ(E->g->RowCount(), 2); // one empty row to type into
+    ASSERT_EQ(E->g->RowCount(), 2);  // one empty row to type into
     E->activateWindow();
     E->g->setFocus();
     E->g->SetCol(1);
@@ -207,7 +209,7 @@ TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_tic
     E->txt1->setFocus();
     for (const char Ch : {'a', '|', 'b'})
         QTest::keyClick(Win, Ch);
-    EXPECT_EQ(E->txt2->Text(), QStringLiteral("a|b")); // not ticked yet
+    EXPECT_EQ(E->txt2->Text(), QStringLiteral("a|b"));  // not ticked yet
     const QRect Cell = E->g->CellRect(3, 1);
     QTest::mouseClick(E->g->viewport(), Qt::LeftButton, {}, E->g->viewport()->mapFrom(E->g, Cell.center()));
     EXPECT_TRUE(Current_Template.Escapes[0].Enabled);

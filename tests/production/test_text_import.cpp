@@ -30,7 +30,7 @@ TEST(Import_Roles, guesses_source_and_translation_from_the_first_line)
 {
     struct TCase {
         const char *Name;
-        QStringList First_Row; // item 0 is the row number column
+        QStringList First_Row;  // item 0 is the row number column
         bool Header_Before;
         std::vector<R> Roles;
         bool Header_After;
@@ -40,7 +40,10 @@ TEST(Import_Roles, guesses_source_and_translation_from_the_first_line)
         {"plain pair", {"", "Open", "Ouvrir"}, true, {R::None, R::Source, R::Translation}, false},
         {"short first field", {"", "ID", "Text", "Texte"}, true, {R::None, R::None, R::Source, R::Translation}, false},
         {"no exact source title",
-         {"", "Translation", "Source text"}, true, {R::None, R::Source, R::Translation}, false},
+         {"", "Translation", "Source text"},
+         true,
+         {R::None, R::Source, R::Translation},
+         false},
         {"title letter case", {"", "SOURCE", "my translation"}, false, {R::None, R::Source, R::Translation}, true},
         {"nothing long enough", {"", "a", "bc"}, true, {R::None, R::None, R::None}, true},
     };
@@ -62,7 +65,7 @@ TEST(Import_Roles, source_and_translation_belong_to_one_column_and_list_roles_ga
     EXPECT_EQ(Roles, (std::vector<R>{R::None, R::Context, R::Translation, R::Source, R::Context}));
 
     const QStringList Row1{"", "ctx-a", "Traduire", "Translate", "ctx-b"};
-    const QStringList Row2{"", "  ", "", " ", ""}; // blank only: not imported
+    const QStringList Row2{"", "  ", "", " ", ""};  // blank only: not imported
     const auto Cell = [&](int C, int Row) { return (Row == 1 ? Row1 : Row2).value(C); };
     const TTransArray Records = Collect_Import_Records(Cell, 5, 3, Roles, false);
     ASSERT_EQ(Records.size(), 1);
@@ -74,9 +77,14 @@ TEST(Import_Roles, source_and_translation_belong_to_one_column_and_list_roles_ga
 TEST(Import_Text_Check, refuses_bytes_that_are_not_text)
 {
     const QByteArray Good[] = {"Open\tOuvrir\r\n", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\tsummer\n",
-                               QByteArray("\xFF\xFE" "O\0k\0", 6), "caf\xE9\tcoffee\n" /* a legacy code page */};
+                               QByteArray("\xFF\xFE"
+                                          "O\0k\0",
+                                          6),
+                               "caf\xE9\tcoffee\n" /* a legacy code page */};
     const QByteArray Bad[] = {QByteArray("Open\0Ouvrir", 11), "\xEF\xBB\xBFOpen\t\xFF\xFE\n", "\x01\x02\x03\x04",
-                              QByteArray("\xFF\xFE" "O", 3)};
+                              QByteArray("\xFF\xFE"
+                                         "O",
+                                         3)};
     for (const QByteArray &Data : Good)
         EXPECT_TRUE(Is_Import_Text(Data)) << Data.toHex().constData();
     for (const QByteArray &Data : Bad)
@@ -171,7 +179,7 @@ struct TRecord {
     QString Source, Translation;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Import_Window, every_delimiter_and_quoting_gives_exactly_the_expected_rows)
 {
@@ -179,38 +187,88 @@ TEST_F(Import_Window, every_delimiter_and_quoting_gives_exactly_the_expected_row
         const char *Name;
         const char *File;
         QByteArray Bytes;
-        QString Delimiter; // typed before the file is opened ("" keeps Tab)
+        QString Delimiter;  // typed before the file is opened ("" keeps Tab)
         bool Has_Header;
         QList<TRecord> Records;
     };
     const QList<TCase> Cases = {
-        {"tab with titles", "tab.txt", "Source\tTarget\tNote\nOpen\tOuvrir\tmenu\nSave\tEnregistrer\t\n", "", true,
+        {"tab with titles",
+         "tab.txt",
+         "Source\tTarget\tNote\nOpen\tOuvrir\tmenu\nSave\tEnregistrer\t\n",
+         "",
+         true,
          {{"Open", "Ouvrir"}, {"Save", "Enregistrer"}}},
-        {"semicolon, a line starting with the delimiter", "semi.txt", "Close;Fermer\n;vide\nQuit;Quitter\n",
-         "Semicolon", false, {{"Close", "Fermer"}, {"", "vide"}, {"Quit", "Quitter"}}},
-        {"csv splits at commas whatever is chosen", "data.csv",
+        {"semicolon, a line starting with the delimiter",
+         "semi.txt",
+         "Close;Fermer\n;vide\nQuit;Quitter\n",
+         "Semicolon",
+         false,
+         {{"Close", "Fermer"}, {"", "vide"}, {"Quit", "Quitter"}}},
+        {"csv splits at commas whatever is chosen",
+         "data.csv",
          "\"Hello, world\",\"Bonjour, monde\"\r\n\"Say \"\"hi\"\"\",\"Dis \"\"salut\"\"\"\r\n\"Two\r\nlines\",Deux\r\n",
-         "Semicolon", false,
+         "Semicolon",
+         false,
          {{"Hello, world", "Bonjour, monde"}, {"Say \"hi\"", "Dis \"salut\""}, {"Two\r\nlines", "Deux"}}},
-        {"comma in a text file", "comma.txt", "Print,Imprimer\n\"Yes, go\",\"Oui, vas-y\"\n", "Comma", false,
+        {"comma in a text file",
+         "comma.txt",
+         "Print,Imprimer\n\"Yes, go\",\"Oui, vas-y\"\n",
+         "Comma",
+         false,
          {{"Print", "Imprimer"}, {"Yes, go", "Oui, vas-y"}}},
-        {"vertical bar", "bar.txt", "File|Fichier\n\"a|b\"|\"c|d\"\n", "|", false, {{"File", "Fichier"}, {"a|b", "c|d"}}},
-        {"equals sign", "eq.txt", "Cancel=Annuler\nHelp=Aide=more\n", "=", false,
+        {"vertical bar",
+         "bar.txt",
+         "File|Fichier\n\"a|b\"|\"c|d\"\n",
+         "|",
+         false,
+         {{"File", "Fichier"}, {"a|b", "c|d"}}},
+        {"equals sign",
+         "eq.txt",
+         "Cancel=Annuler\nHelp=Aide=more\n",
+         "=",
+         false,
          {{"Cancel", "Annuler"}, {"Help", "Aide"}}},
-        {"typed delimiter", "hash.txt", "Delete#Supprimer\nUndo#Annuler\n", "#", false,
+        {"typed delimiter",
+         "hash.txt",
+         "Delete#Supprimer\nUndo#Annuler\n",
+         "#",
+         false,
          {{"Delete", "Supprimer"}, {"Undo", "Annuler"}}},
-        {"quoted tab, quote and line break", "quoted.txt",
-         "Word\tMots\n\"Tab\there\"\t\"Line one\nLine \"\"two\"\"\"\n", "", false,
+        {"quoted tab, quote and line break",
+         "quoted.txt",
+         "Word\tMots\n\"Tab\there\"\t\"Line one\nLine \"\"two\"\"\"\n",
+         "",
+         false,
          {{"Word", "Mots"}, {"Tab\there", "Line one\r\nLine \"two\""}}},
-        {"UTF-8 byte-order mark", "bom.txt", "\xEF\xBB\xBF\xC3\x89t\xC3\xA9 chaud\tHot summer\n", "", false,
+        {"UTF-8 byte-order mark",
+         "bom.txt",
+         "\xEF\xBB\xBF\xC3\x89t\xC3\xA9 chaud\tHot summer\n",
+         "",
+         false,
          {{QString::fromUtf8("\xC3\x89t\xC3\xA9 chaud"), "Hot summer"}}},
-        {"UTF-16 with its mark and CR LF", "utf16.txt",
+        {"UTF-16 with its mark and CR LF",
+         "utf16.txt",
          Utf16(QStringLiteral(u"Gro\u00DF\tLarge\r\nKlein\tSmall\r\n")),
-         "", false, {{QString::fromUtf8("Gro\xC3\x9F"), "Large"}, {"Klein", "Small"}}},
-        {"CR line ends", "cr.txt", "Back\tRetour\rNext\tSuivant\r", "", false, {{"Back", "Retour"}, {"Next", "Suivant"}}},
-        {"empty fields and blank lines", "empty.txt", "Open\t\tnote\n\n\t\t\nEdit\t\tmodifier\n", "", false,
+         "",
+         false,
+         {{QString::fromUtf8("Gro\xC3\x9F"), "Large"}, {"Klein", "Small"}}},
+        {"CR line ends",
+         "cr.txt",
+         "Back\tRetour\rNext\tSuivant\r",
+         "",
+         false,
+         {{"Back", "Retour"}, {"Next", "Suivant"}}},
+        {"empty fields and blank lines",
+         "empty.txt",
+         "Open\t\tnote\n\n\t\t\nEdit\t\tmodifier\n",
+         "",
+         false,
          {{"Open", "note"}, {"Edit", "modifier"}}},
-        {"ragged rows", "ragged.txt", "Open\tOuvrir\textra\nClose\nQuit\tQuitter\n", "", false,
+        {"ragged rows",
+         "ragged.txt",
+         "Open\tOuvrir\textra\nClose\nQuit\tQuitter\n",
+         "",
+         false,
          {{"Open", "Ouvrir"}, {"Close", ""}, {"Quit", "Quitter"}}},
     };
     for (const TCase &C : Cases) {
@@ -218,7 +276,7 @@ TEST_F(Import_Window, every_delimiter_and_quoting_gives_exactly_the_expected_row
         const QString Path = File(QLatin1String(C.File), C.Bytes);
         frm_Import_Text->show();
         Type_Delimiter(C.Delimiter.isEmpty() ? QStringLiteral("Tab") : C.Delimiter);
-        EXPECT_EQ(W()->g, nullptr); // no file yet: the delimiter loads nothing
+        EXPECT_EQ(W()->g, nullptr);  // no file yet: the delimiter loads nothing
         Open_By_Command(Path);
         ASSERT_NE(W()->g, nullptr);
         EXPECT_EQ(W()->chk_Has_Header->isChecked(), C.Has_Header);
@@ -236,28 +294,28 @@ TEST_F(Import_Window, every_delimiter_and_quoting_gives_exactly_the_expected_row
 
 TEST_F(Import_Window, roles_chosen_by_hand_are_written_and_the_po_file_opens)
 {
-    const QString Path = File(QStringLiteral("menu.txt"),
-                              "Open\tOuvrir\tFile menu\tmain.c:10\n"
-                              "Save\tEnregistrer\tFile menu\tmain.c:20\n"
-                              "Open\tOuvrir encore\tToolbar\tbar.c:5\n");
+    const QString Path = File(QStringLiteral("menu.txt"), "Open\tOuvrir\tFile menu\tmain.c:10\n"
+                                                          "Save\tEnregistrer\tFile menu\tmain.c:20\n"
+                                                          "Open\tOuvrir encore\tToolbar\tbar.c:5\n");
     Open_By_Command(Path);
     EXPECT_TRUE(W()->isVisible());
     EXPECT_EQ(Role_Row(), QStringLiteral("Source|Translation||"));
-    Choose_Role(3, 4); // "Source Comment"
-    Choose_Role(4, 3); // "Reference"
+    Choose_Role(3, 4);  // "Source Comment"
+    Choose_Role(4, 3);  // "Reference"
     EXPECT_EQ(Role_Row(), QStringLiteral("Source|Translation|Source Comment|Reference"));
 
     Save_Answer = Dir.filePath(QStringLiteral("menu.po"));
-    Answer = uMsgBox::IDYES; // open the imported file
+    Answer = uMsgBox::IDYES;  // open the imported file
     QTest::mouseClick(W()->bt_Import, Qt::LeftButton);
-    EXPECT_EQ(Save_Suggested, Save_Answer); // the .po beside the text file
+    EXPECT_EQ(Save_Suggested, Save_Answer);  // the .po beside the text file
     ASSERT_TRUE(Asked.last().startsWith(QStringLiteral("Import completed.")));
     EXPECT_EQ(Current_File, Save_Answer);
     ASSERT_TRUE(Po_List);
     ASSERT_EQ(Po_List->Count(), 4);
 
     QProcess Msgfmt;
-    Msgfmt.start(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Save_Answer});
+    Msgfmt.start(QStringLiteral("msgfmt"),
+                 {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Save_Answer});
     ASSERT_TRUE(Msgfmt.waitForFinished(30000));
     EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().constData();
     const QString Po = QString::fromUtf8(TestSupport::Read_Bytes(Save_Answer));
@@ -269,8 +327,8 @@ TEST_F(Import_Window, a_new_delimiter_reloads_and_guesses_again_and_no_source_wr
 {
     const QString Path = File(QStringLiteral("semi.txt"), "Open;Ouvrir\nClose;Fermer\n");
     Open_By_Command(Path);
-    EXPECT_EQ(W()->g->ColCount(), 2); // one column: read at tabs
-    Choose_Role(1, 6);                // "None"
+    EXPECT_EQ(W()->g->ColCount(), 2);  // one column: read at tabs
+    Choose_Role(1, 6);                 // "None"
     EXPECT_FALSE(W()->Has_Source_Column());
 
     Save_Answer = Dir.filePath(QStringLiteral("never.po"));
