@@ -293,7 +293,8 @@ void gDrawCell(QObject *, int ACol, int ARow, const QRect &Rect, TGridDrawState 
     const qint64 Index_Col = Grid_Col_Index();
     if (Index_Col < 0)
         return;
-    const qint64 Index = Index_Cell_Value(G->Cells(int(Index_Col), ARow));
+    // The row's key, not its Index cell's text: painting must not parse a cell per row.
+    const qint64 Index = Entry_Index_Of_Row(ARow);
     if (Index < 1 || Index >= Po_List->Count())
         return;
     const TPoEntry &Entry = Po_List->Entry(Index);
