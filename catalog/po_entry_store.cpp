@@ -97,5 +97,5 @@ void TPoEntry::operator delete(TPoEntry *Entry, std::destroying_delete_t)
     if (in_block)
         TEntry_Block::Of(Entry)->Release();
     else
-        ::operator delete(Entry, sizeof(TPoEntry));
+        ::operator delete(Entry);  // unsized: not every compiler has sized deallocation on
 }
