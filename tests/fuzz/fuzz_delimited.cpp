@@ -1,7 +1,7 @@
 // Any bytes as a delimited grid file: decoded, split and filled into cells, with tabs and with
 // commas, and the cells written back out.
 #include "controls/grid_delimited.h"
-#include "tests/fuzz/fuzz_budget.h"
+#include "fuzz_budget.h"
 
 #include <QByteArray>
 #include <cstddef>

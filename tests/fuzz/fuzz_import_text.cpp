@@ -2,7 +2,7 @@
 // contents; built only with clang.
 #include "controls/grid_delimited.h"
 #include "production/text_import.h"
-#include "tests/fuzz/fuzz_budget.h"
+#include "fuzz_budget.h"
 
 #include <cstddef>
 #include <cstdint>

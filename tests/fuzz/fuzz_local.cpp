@@ -1,6 +1,6 @@
 // Any bytes as an interface translation (.local) file's lines.
 #include "foundation/sml_local.h"
-#include "tests/fuzz/fuzz_budget.h"
+#include "fuzz_budget.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // Any bytes as msgfmt's output about a small catalog: linked to its entries and gathered.
 #include "catalog/validate.h"
-#include "tests/fuzz/fuzz_budget.h"
+#include "fuzz_budget.h"
 
 #include <QString>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Any bytes as a catalog file, read as the program opens one; what was read is written back.
 #include "catalog/po_list.h"
-#include "tests/fuzz/fuzz_budget.h"
+#include "fuzz_budget.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Fuzzes the project file reader: any bytes load without failing, and what was read saves and
 // reads back to the same records.
 #include "memory/project.h"
-#include "tests/fuzz/fuzz_budget.h"
+#include "fuzz_budget.h"
 
 #include <QFile>
 #include <QTemporaryDir>

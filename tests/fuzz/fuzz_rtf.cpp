@@ -1,6 +1,6 @@
 // Any bytes through the RTF reader: no crash, no read outside the data.
 #include "catalog/document_text.h"
-#include "tests/fuzz/fuzz_budget.h"
+#include "fuzz_budget.h"
 
 #include <QByteArray>
 #include <cstddef>

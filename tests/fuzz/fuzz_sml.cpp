@@ -1,6 +1,6 @@
 // Any bytes as an sml document: parsed, searched and written back out.
 #include "foundation/sml_document.h"
-#include "tests/fuzz/fuzz_budget.h"
+#include "fuzz_budget.h"
 
 #include <QString>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // libFuzzer harness of the export template reader: any bytes as a .tml file, read, parsed, written
 // and parsed again; built only with clang.
 #include "production/array_file.h"
-#include "tests/fuzz/fuzz_budget.h"
+#include "fuzz_budget.h"
 
 #include <QFile>
 #include <QTemporaryDir>
