@@ -671,14 +671,15 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     if (!Keep)
         Dispose_All_Entries();
     TLine_Views lines = text.Lines();
-    TText_Arena arena(text.Text_Size());
     // Room for the entries of a usual catalog (a hundred bytes or more each) at once, so the list
     // is not copied over and over while it grows.
     Entries.reserve(size_t(Count() + text.Text_Size() / 96));
     std::optional<TEntry_Store> store;
     if (QFileInfo(FileName).size() >= Entry_Block_Min_File_Size)
         store.emplace();
-    TPo_Parser parser(*this, lines, &arena, store ? &*store : nullptr);
+    // Each string gets its own buffer, not a slice of one text block: Qt grows a slice by the block
+    // space before it, so one edit to an entry late in a large catalog would cost megabytes.
+    TPo_Parser parser(*this, lines, nullptr, store ? &*store : nullptr);
     parser.Announce_Large = true;
     parser.On_Bytes_Read = [&text](QByteArrayView Undecoded) { text.Release_Read(Undecoded); };
     parser.Run();

@@ -7,6 +7,7 @@
 #include "catalog/po_list.h"
 #include "catalog/text_arena.h"
 #include "catalog/text_decoding.h"
+#include "common/heap_counter.h"
 #include "common/test_support.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,21 @@ TEST(CompactStore, RecordsBeyondOneBlockAreEachFreedOnce)
         EXPECT_EQ(records[i]->Msgid.Value, QString::number(qsizetype(i)));
     }
     records.clear();
+}
+
+// Editing one string of a loaded catalog costs about that string, wherever it stands in the file.
+TEST(CompactStore, GrowingALoadedStringCostsAboutItsSize)
+{
+    const QString file = PoTest::Temp_File(QStringLiteral("late.po"), Varied_Catalog(30000));
+    TPoList catalog;
+    PoTest::Load(catalog, file);
+    ASSERT_GT(catalog.Count(), 29000);
+    const QString &late = catalog.Entry(catalog.Count() - 2).Msgid.Value;
+    const TestHeap::TScope heap;
+    QString grown = late;
+    grown += u'x';
+    EXPECT_EQ(grown.size(), late.size() + 1);
+    EXPECT_LT(heap.Peak_Bytes(), 4096) << "a late string grew by the text before it";
 }
 
 }  // namespace
