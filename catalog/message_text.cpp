@@ -2,7 +2,6 @@
 // that wraps a stored text into a keyword line and continuation lines.
 #include "catalog/message_text.h"
 
-#include "catalog/text_arena.h"
 #include "catalog/utf16_search.h"
 #include "foundation/text_utils.h"
 
@@ -493,8 +492,7 @@ bool TLine_Views::Cut_Line()
     return true;
 }
 
-void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry,
-                                TText_Arena *Arena)
+void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry)
 {
     // Gathered first, so Dest grows once to its size instead of once per line.
     QVarLengthArray<QString, 16> Found;
@@ -524,9 +522,9 @@ void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &D
             break;
         // Add_Quotes(Remove_Quotes(S)): a line that is one quoted string is taken as it stands.
         if (S.size() >= 2 && S.front() == u'"' && S.back() == u'"')
-            Found.append(Arena ? Arena->Make(S) : S.toString());
+            Found.append(S.toString());
         else
-            Found.append(Arena ? Arena->Make_Quoted(S) : QelUtil::Add_Quotes(S.toString()));
+            Found.append(QelUtil::Add_Quotes(S.toString()));
     }
     if (Found.isEmpty())
         return;

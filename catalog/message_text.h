@@ -55,7 +55,6 @@ void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap);
 // Splits an already stored (escaped) text into Msg's Value and Lines: no trimming, no escaping.
 void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint64 Width, const QString &Keyword);
 
-class TText_Arena;
 
 // Lines of a catalog as views into text that outlives them. Made from a whole text, the lines are
 // cut as the reader asks for them and those it is past are forgotten, so a large catalog never has
@@ -112,10 +111,8 @@ private:
 };
 
 // The reader's collector of the quoted lines after the keyword line at Start. Lines is changed
-// in place for obsolete prefixes; the caller advances by Dest.size(). With an Arena the lines
-// are made in the catalog's text block.
-void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry,
-                                TText_Arena *Arena = nullptr);
+// in place for obsolete prefixes; the caller advances by Dest.size().
+void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry);
 void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry);
 bool Is_Keyword_Line(QStringView Line);
 // The line-break style of the file's first 250 bytes; Result is left as it was when the bytes

@@ -7,7 +7,6 @@
 #include "catalog/po_header.h"
 #include "catalog/po_entry_store.h"
 #include "catalog/po_list.h"
-#include "catalog/text_arena.h"
 #include "catalog/text_decoding.h"
 #include "catalog/utf16_search.h"
 #include "foundation/huge_pages.h"
@@ -191,8 +190,8 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry, TEntry_St
 // The reader's working state over one table of lines.
 class TPo_Parser {
 public:
-    TPo_Parser(TPoList &Catalog, TLine_Views &Lines, TText_Arena *Arena = nullptr, TEntry_Store *Store = nullptr)
-        : Catalog(Catalog), Lines(Lines), Arena(Arena), Store(Store)
+    TPo_Parser(TPoList &Catalog, TLine_Views &Lines, TEntry_Store *Store = nullptr)
+        : Catalog(Catalog), Lines(Lines), Store(Store)
     {}
 
     // A load of more lines than Large_File_Lines is announced once the reader gets that far: the
@@ -234,7 +233,6 @@ public:
 private:
     TPoList &Catalog;
     TLine_Views &Lines;
-    TText_Arena *Arena;       // where the strings read are made; none: each its own
     TEntry_Store *Store;      // where the entry records are made; none: each its own
     QStringList Known_Flags;  // a catalog uses a few flags; each entry shares their strings
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
@@ -284,7 +282,7 @@ private:
         return Has_Msgid_Text(*Current);
     }
 
-    QString Text(QStringView View) { return Arena ? Arena->Make(View) : View.toString(); }
+    QString Text(QStringView View) { return View.toString(); }
 
     // Value as a string; the empty quoted string, which many entries have, shares one copy.
     QString Stored_String(QStringView Value)
@@ -317,7 +315,7 @@ private:
     QStringList Collect(qsizetype I)
     {
         QStringList dest;
-        Collect_Continuation_Lines(Lines, I, dest, *Current, Arena);
+        Collect_Continuation_Lines(Lines, I, dest, *Current);
         Skip = I + dest.size();
         return dest;
     }
@@ -677,9 +675,9 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     std::optional<TEntry_Store> store;
     if (QFileInfo(FileName).size() >= Entry_Block_Min_File_Size)
         store.emplace();
-    // Each string gets its own buffer, not a slice of one text block: Qt grows a slice by the block
-    // space before it, so one edit to an entry late in a large catalog would cost megabytes.
-    TPo_Parser parser(*this, lines, nullptr, store ? &*store : nullptr);
+    // Each string gets its own buffer, never a slice of one shared block: Qt grows a slice by the
+    // block space before it, so one edit late in a large catalog would cost megabytes.
+    TPo_Parser parser(*this, lines, store ? &*store : nullptr);
     parser.Announce_Large = true;
     parser.On_Bytes_Read = [&text](QByteArrayView Undecoded) { text.Release_Read(Undecoded); };
     parser.Run();

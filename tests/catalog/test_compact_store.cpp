@@ -1,11 +1,10 @@
-// The compact store of a loaded catalog: strings share one text block, large catalogs keep their
-// entry records in blocks. Neither may change what the catalog holds, and whatever a caller keeps
-// of a catalog must stay valid after the catalog is gone.
+// The compact store of a loaded catalog: large catalogs keep their entry records in blocks. It may
+// not change what the catalog holds, and whatever a caller keeps of a catalog must stay valid after
+// the catalog is gone.
 #include "catalog/po_dump_support.h"
 
 #include "catalog/po_entry_store.h"
 #include "catalog/po_list.h"
-#include "catalog/text_arena.h"
 #include "catalog/text_decoding.h"
 #include "common/heap_counter.h"
 #include "common/test_support.h"
@@ -117,41 +116,6 @@ TEST(CompactStore, WhatACallerKeepsOutlivesTheCatalog)
     EXPECT_EQ(copy.References.value(0), QStringLiteral("src/file7.c:7"));
     heap_copy.reset();
     other.Clear();
-}
-
-TEST(CompactStore, AChangedStringLeavesTheOthersAsTheyWere)
-{
-    TText_Arena arena(64);
-    QString a = arena.Make(u"\"abc\"");
-    const QString b = arena.Make(u"\"def\"");
-    const QString quoted = arena.Make_Quoted(u"ghi");
-    EXPECT_EQ(quoted, QStringLiteral("\"ghi\""));
-    // Each ends with a null, as callers of utf16() expect of any QString.
-    EXPECT_EQ(a.utf16()[a.size()], 0);
-    EXPECT_EQ(quoted.utf16()[quoted.size()], 0);
-    a.append(QStringLiteral("xyz"));
-    a[1] = u'A';
-    EXPECT_EQ(a, QStringLiteral("\"Abc\"xyz"));
-    EXPECT_EQ(b, QStringLiteral("\"def\""));
-    EXPECT_EQ(quoted, QStringLiteral("\"ghi\""));
-}
-
-TEST(CompactStore, AFullTextBlockStillGivesEveryString)
-{
-    const struct {
-        qsizetype Capacity;
-        const char16_t *Text;
-    } cases[] = {
-        {4, u"\"ab\""},  // no room for the terminating null
-        {0, u"x"},
-        {2, u""},
-    };
-    for (const auto &c : cases) {
-        TText_Arena arena(c.Capacity);
-        const QStringView text(c.Text);
-        EXPECT_EQ(arena.Make(text), text.toString());
-        EXPECT_EQ(arena.Make_Quoted(text), u'"' + text.toString() + u'"');
-    }
 }
 
 TEST(CompactStore, RecordsBeyondOneBlockAreEachFreedOnce)
