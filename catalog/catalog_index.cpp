@@ -225,7 +225,7 @@ void TPoList::Delete_Plural_Translation(qint64 Index, qint64 Form)
 {
     if (Index < 0 || Index >= Count())
         return;
-    QList<TPoMessage> &Forms = Entry(Index).Msgstr_Forms;
+    auto &Forms = Entry(Index).Msgstr_Forms;
     // A form that does not exist is no error: there is nothing to remove.
     if (Form >= 0 && Form < Forms.size())
         Forms.removeAt(Form);

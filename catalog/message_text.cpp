@@ -2,12 +2,16 @@
 // that wraps a stored text into a keyword line and continuation lines.
 #include "catalog/message_text.h"
 
+#include "catalog/text_arena.h"
+
 #include "catalog/utf16_search.h"
 #include "foundation/text_utils.h"
 
 #include <QFile>
 #include <QHash>
 #include <QVarLengthArray>
+
+#include <limits>
 
 namespace {
 
@@ -349,20 +353,23 @@ qint64 Source_Words(const TPoEntry &Entry)
     for (const QString &Line : Id.Lines)
         Counter.Feed(Unquote_Po_View(Line));
     Cache.Key = Key;
-    Cache.Words = Counter.Finish();
-    return Cache.Words;
+    const qint64 Words = Counter.Finish();
+    Cache.Words = qint32(qMin<qint64>(Words, std::numeric_limits<qint32>::max()));
+    return Words;
 }
 
 qint64 Source_Length(TPoEntry &Entry)
 {
-    Entry.Source_Length = Unquoted_Length(Entry.Msgid);
-    return Entry.Source_Length;
+    const qint64 Length = Unquoted_Length(Entry.Msgid);
+    Entry.Source_Length = qint32(qMin<qint64>(Length, std::numeric_limits<qint32>::max()));
+    return Length;
 }
 
 qint64 Translation_Length(TPoEntry &Entry)
 {
-    Entry.Translation_Length = Unquoted_Length(Entry.Msgstr);
-    return Entry.Translation_Length;
+    const qint64 Length = Unquoted_Length(Entry.Msgstr);
+    Entry.Translation_Length = qint32(qMin<qint64>(Length, std::numeric_limits<qint32>::max()));
+    return Length;
 }
 
 qint64 Update_Lengths(TPoEntry &Entry)
@@ -454,13 +461,13 @@ void TLine_Views::Forget_Before(qsizetype I)
         Parts.pop_front();
 }
 
-// Decodes the next part of the UTF-8 bytes: about a megabyte, ending after a line feed, which is
+// Decodes the next part of the UTF-8 bytes: about 64 KB, ending after a line feed, which is
 // never inside a multi-byte character.
 bool TLine_Views::Decode_Next_Part()
 {
     if (Utf8.isEmpty())
         return false;
-    constexpr qsizetype Part_Size = 1 << 20;
+    constexpr qsizetype Part_Size = 1 << 16;  // small, so little decoded text waits at any time
     qsizetype End = Utf8.size();
     if (End > Part_Size) {
         const qsizetype Lf = Utf8.first(Part_Size).lastIndexOf('\n');
@@ -492,7 +499,8 @@ bool TLine_Views::Cut_Line()
     return true;
 }
 
-void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry)
+void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry,
+                                TText_Arena *Arena)
 {
     // Gathered first, so Dest grows once to its size instead of once per line.
     QVarLengthArray<QString, 16> Found;
@@ -521,10 +529,11 @@ void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &D
         if (S.isEmpty() || Is_Keyword_Line(S))
             break;
         // Add_Quotes(Remove_Quotes(S)): a line that is one quoted string is taken as it stands.
-        if (S.size() >= 2 && S.front() == u'"' && S.back() == u'"')
-            Found.append(S.toString());
+        const bool Quoted = S.size() >= 2 && S.front() == u'"' && S.back() == u'"';
+        if (Arena)
+            Found.append(Quoted ? Arena->Make(S) : Arena->Make(QelUtil::Add_Quotes(S.toString())));
         else
-            Found.append(QelUtil::Add_Quotes(S.toString()));
+            Found.append(Quoted ? S.toString() : QelUtil::Add_Quotes(S.toString()));
     }
     if (Found.isEmpty())
         return;

@@ -112,7 +112,10 @@ private:
 
 // The reader's collector of the quoted lines after the keyword line at Start. Lines is changed
 // in place for obsolete prefixes; the caller advances by Dest.size().
-void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry);
+class TText_Arena;
+// With an Arena, the lines collected are made there.
+void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry,
+                                TText_Arena *Arena = nullptr);
 void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry);
 bool Is_Keyword_Line(QStringView Line);
 // The line-break style of the file's first 250 bytes; Result is left as it was when the bytes

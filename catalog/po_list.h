@@ -6,18 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 // One PO string as written in the file: the quoted value on the keyword line and its
 // quoted continuation lines. The empty message is a Value of two double quotes.
-struct TPoMessage {
-    QString Value;
-    QStringList Lines;
-    bool Read_Mark = false;
-};
 
 // A comment line "#" + a second character that is no known comment kind.
 struct TOtherFlag {
@@ -85,17 +82,103 @@ public:
     const T *Existing() const { return Record.get(); }
     void Reset() { Record.reset(); }
     friend bool operator==(const TLazy &A, const TLazy &B) { return A.Get() == B.Get(); }
+    template <typename U>
+        requires std::same_as<U, T>
+    friend bool operator==(const TLazy &A, const U &B)
+    {
+        return A.Get() == B;
+    }
+
+    // A lazy list reads like the list; reading never makes the record, changing does.
     auto begin() const { return Get().begin(); }
     auto end() const { return Get().end(); }
+    auto begin() { return Record ? Record->begin() : typename T::iterator(); }
+    auto end() { return Record ? Record->end() : typename T::iterator(); }
+    auto cbegin() const { return Get().cbegin(); }
+    auto cend() const { return Get().cend(); }
+    qsizetype size() const { return Record ? Record->size() : 0; }
+    qsizetype count() const { return size(); }
+    qsizetype length() const { return size(); }
+    bool isEmpty() const { return !Record || Record->isEmpty(); }
+    bool empty() const { return isEmpty(); }
+    decltype(auto) operator[](qsizetype I) const { return Get()[I]; }
+    decltype(auto) operator[](qsizetype I) { return Edit()[I]; }
+    decltype(auto) at(qsizetype I) const { return Get().at(I); }
+    decltype(auto) first() const { return Get().first(); }
+    decltype(auto) last() const { return Get().last(); }
+    auto constData() const { return Get().constData(); }
+    decltype(auto) constFirst() const { return Get().constFirst(); }
+    decltype(auto) constLast() const { return Get().constLast(); }
+    decltype(auto) front() const { return Get().front(); }
+    decltype(auto) back() const { return Get().back(); }
+    decltype(auto) first() { return Edit().first(); }
+    decltype(auto) last() { return Edit().last(); }
+    decltype(auto) front() { return Edit().front(); }
+    decltype(auto) back() { return Edit().back(); }
+    template <typename... A>
+    decltype(auto) value(A &&...Args) const { return Get().value(std::forward<A>(Args)...); }
+    template <typename... A>
+    decltype(auto) contains(A &&...Args) const { return Get().contains(std::forward<A>(Args)...); }
+    template <typename... A>
+    decltype(auto) indexOf(A &&...Args) const { return Get().indexOf(std::forward<A>(Args)...); }
+    template <typename... A>
+    decltype(auto) join(A &&...Args) const { return Get().join(std::forward<A>(Args)...); }
+    template <typename... A>
+    decltype(auto) mid(A &&...Args) const { return Get().mid(std::forward<A>(Args)...); }
+    template <typename U>
+    void append(U &&Item) { Edit().append(std::forward<U>(Item)); }
+    template <typename U>
+    void prepend(U &&Item) { Edit().prepend(std::forward<U>(Item)); }
+    template <typename... A>
+    decltype(auto) insert(A &&...Args) { return Edit().insert(std::forward<A>(Args)...); }
+    template <typename... A>
+    decltype(auto) removeAt(A &&...Args) { return Edit().removeAt(std::forward<A>(Args)...); }
+    template <typename... A>
+    decltype(auto) removeAll(A &&...Args) { return Record ? Record->removeAll(std::forward<A>(Args)...) : 0; }
+    template <typename... A>
+    decltype(auto) removeOne(A &&...Args) { return Record ? Record->removeOne(std::forward<A>(Args)...) : false; }
+    void removeFirst() { Edit().removeFirst(); }
+    void removeLast() { Edit().removeLast(); }
+    decltype(auto) takeFirst() { return Edit().takeFirst(); }
+    decltype(auto) takeLast() { return Edit().takeLast(); }
+    decltype(auto) takeAt(qsizetype I) { return Edit().takeAt(I); }
+    void resize(qsizetype Size)
+    {
+        if (Size == 0)
+            Reset();
+        else
+            Edit().resize(Size);
+    }
+    void clear() { Reset(); }
+    template <typename U>
+    TLazy &operator<<(U &&Item)
+    {
+        Edit() << std::forward<U>(Item);
+        return *this;
+    }
+    template <typename U>
+    TLazy &operator+=(U &&Item)
+    {
+        Edit() += std::forward<U>(Item);
+        return *this;
+    }
 
 private:
     std::unique_ptr<T> Record;
 };
 
+// One PO string as written in the file: the quoted value on the keyword line and its
+// quoted continuation lines. The empty message is a Value of two double quotes.
+struct TPoMessage {
+    QString Value;
+    TLazy<QStringList> Lines;  // most strings fit on their keyword line
+    bool Read_Mark = false;
+};
+
 // The word count of an entry's msgid with a 64-bit hash of the strings it was counted from.
 struct TSource_Words_Cache {
     size_t Key = 0;
-    qint64 Words = -1;  // -1: not counted yet
+    qint32 Words = -1;  // -1: not counted yet
 };
 
 // State of an update from a reference catalog; never saved.
@@ -119,27 +202,33 @@ struct TEntry_Slot {
     TEntry_Slot &operator=(const TEntry_Slot &) { return *this; }
 };
 
-// One message of a catalog. The catalog owns its entries. Members that most entries leave empty
-// are TLazy: read them with ->, change them through Edit().
+// One message of a catalog. The catalog owns its entries. A large catalog holds many of them, so
+// the record is kept small: members that most entries leave empty are TLazy (read them as they
+// are, change them through Edit() or the list functions), the review marks are bits.
 struct TPoEntry {
     // Review state; always equal to the presence of "fuzzy", "approved", "rejected" in Flags.
-    bool Fuzzy = false;
-    bool Approved = false;
-    bool Rejected = false;
-    bool Translated = false;
-    bool Plural = false;
-    bool Obsolete = false;
-    bool Modified = false;
-    bool Edited = false;
-    bool Added = false;
-    bool Delete_Mark = false;
-    bool Selected = false;
+    bool Fuzzy : 1 = false;
+    bool Approved : 1 = false;
+    bool Rejected : 1 = false;
+    bool Translated : 1 = false;
+    bool Plural : 1 = false;
+    bool Obsolete : 1 = false;
+    bool Modified : 1 = false;
+    bool Edited : 1 = false;
+    bool Added : 1 = false;
+    bool Delete_Mark : 1 = false;
+    bool Selected : 1 = false;
     TEntry_Slot Slot;
+    // Lengths of the unquoted strings (Update_Lengths); a string never reaches 2^31 characters.
+    qint32 Source_Length = 0;
+    qint32 Translation_Length = 0;
+    mutable TSource_Words_Cache Words_Cache;  // kept by Source_Words; never saved
     qint64 Index = 0;
-    QStringList Comments;          // "# " lines; a bare "#" is one blank item
+    qint64 Source_Line = 0;
+    TLazy<QStringList> Comments;   // "# " lines; a bare "#" is one blank item
     TLazy<QStringList> Extracted;  // "#." lines
     QStringList References;        // "#:" lines, one item per line
-    QStringList Flags;             // one item per flag, "fuzzy" always first
+    TLazy<QStringList> Flags;      // one item per flag, "fuzzy" always first
     TLazy<QStringList> Previous;   // "#|" lines
     TLazy<QList<TOtherFlag>> Other_Flags;
     TLazy<QString> Domain;  // stored in double quotes
@@ -147,16 +236,12 @@ struct TPoEntry {
     TPoMessage Msgid;
     TLazy<TPoMessage> Msgid_Plural;
     TPoMessage Msgstr;
-    QList<TPoMessage> Msgstr_Forms;  // msgstr[n], form 0 first
+    TLazy<QList<TPoMessage>> Msgstr_Forms;  // msgstr[n], form 0 first
     TLazy<QStringList> Unparsed_Lines;
-    qint64 Source_Line = 0;
-    qint64 Source_Length = 0;
-    qint64 Translation_Length = 0;
     TLazy<TPoMerge_Block> Merge;
     TLazy<TPoItemError> Error;
-    mutable TSource_Words_Cache Words_Cache;  // kept by Source_Words; never saved
 
-    // Deleting an entry gives its record back to where it was made: its own allocation or its block.
+// Deleting an entry gives its record back to where it was made: its own allocation or its block.
     static void *operator new(std::size_t Size) { return ::operator new(Size); }
     static void *operator new(std::size_t, void *Where) noexcept { return Where; }  // containers build in place
     static void operator delete(TPoEntry *Entry, std::destroying_delete_t);

@@ -7,6 +7,7 @@
 #include "catalog/po_header.h"
 #include "catalog/po_entry_store.h"
 #include "catalog/po_list.h"
+#include "catalog/text_arena.h"
 #include "catalog/text_decoding.h"
 #include "catalog/utf16_search.h"
 #include "foundation/huge_pages.h"
@@ -83,6 +84,12 @@ void Append_Item(QList<T> &List, T &&Item)
         List = QList<T>{std::move(Item)};
     else
         List.append(std::move(Item));
+}
+
+template <typename T>
+void Append_Item(TLazy<QList<T>> &List, T &&Item)
+{
+    Append_Item(List.Edit(), std::move(Item));
 }
 
 bool Has_Text(const TPoMessage &Msg) { return !Unquote_Po_View(Msg.Value).isEmpty() || !Msg.Lines.isEmpty(); }
@@ -235,6 +242,7 @@ private:
     TLine_Views &Lines;
     TEntry_Store *Store;      // where the entry records are made; none: each its own
     QStringList Known_Flags;  // a catalog uses a few flags; each entry shares their strings
+    TText_Arena Arena;        // the strings kept from the file
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
     bool Has_Data = false;
     bool Is_Complete = false;
@@ -282,7 +290,7 @@ private:
         return Has_Msgid_Text(*Current);
     }
 
-    QString Text(QStringView View) { return View.toString(); }
+    QString Text(QStringView View) { return Arena.Make(View); }
 
     // Value as a string; the empty quoted string, which many entries have, shares one copy.
     QString Stored_String(QStringView Value)
@@ -296,7 +304,7 @@ private:
     {
         if (!Rest.isEmpty() && Rest.front() == u'"' && Rest.back() == u'"')
             return Stored_String(Rest);
-        return Quote_Po_String(Rest.toString());
+        return Arena.Make(Quote_Po_String(Rest.toString()));
     }
 
     const QString &Shared_Flag(const QString &Flag)
@@ -315,7 +323,7 @@ private:
     QStringList Collect(qsizetype I)
     {
         QStringList dest;
-        Collect_Continuation_Lines(Lines, I, dest, *Current);
+        Collect_Continuation_Lines(Lines, I, dest, *Current, &Arena);
         Skip = I + dest.size();
         return dest;
     }
@@ -675,8 +683,6 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     std::optional<TEntry_Store> store;
     if (QFileInfo(FileName).size() >= Entry_Block_Min_File_Size)
         store.emplace();
-    // Each string gets its own buffer, never a slice of one shared block: Qt grows a slice by the
-    // block space before it, so one edit late in a large catalog would cost megabytes.
     TPo_Parser parser(*this, lines, store ? &*store : nullptr);
     parser.Announce_Large = true;
     parser.On_Bytes_Read = [&text](QByteArrayView Undecoded) { text.Release_Read(Undecoded); };

@@ -1,0 +1,34 @@
+// Small blocks of UTF-16 text that hold the strings a catalog reads from its file. Each stored
+// string is a QString sharing its block, so a load makes one allocation per block instead of one
+// per string; a string that is changed gets its own copy as any shared QString does, and a block
+// lives while any of its strings does.
+// Blocks are kept small on purpose: Qt copies a shared string together with the block space in
+// front of it, so the size of a block bounds what changing a stored string can cost.
+#pragma once
+#include <QString>
+#include <QStringView>
+
+class TText_Arena {
+public:
+    TText_Arena() = default;
+    TText_Arena(const TText_Arena &) = delete;
+    TText_Arena &operator=(const TText_Arena &) = delete;
+
+    // Text as a string in the block being filled, null-terminated like any QString; a long text
+    // gets an ordinary string of its own.
+    QString Make(QStringView Text);
+    // The same for Text with a double quote before and after it.
+    QString Make_Quoted(QStringView Text);
+
+    // UTF-16 units per block, the terminating nulls included.
+    static constexpr qsizetype Block_Units = 1024;
+    // Longer texts are never put in a block: they would leave most of one unused.
+    static constexpr qsizetype Max_Shared_Units = 256;
+
+private:
+    QString Block;  // owns one reference; every string made in it holds one more
+    qsizetype Next = 0;
+
+    char16_t *Room(qsizetype Units);
+    QString Share(qsizetype Start, qsizetype Size);
+};
