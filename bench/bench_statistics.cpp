@@ -63,7 +63,7 @@ void BM_Compute_Statistics_Cold(benchmark::State &State)
     for (auto _ : State) {
         State.PauseTiming();
         for (auto &Entry : List.Entries)
-            Entry->Words_Cache = TSource_Words_Cache();
+            Entry->Words_Count = -1;
         State.ResumeTiming();
         List.Compute_Statistics();
         benchmark::DoNotOptimize(List.Stat.Words);

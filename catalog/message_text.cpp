@@ -340,21 +340,20 @@ qint64 Source_Words(const TPoEntry &Entry)
 {
     // Hashing the msgid is several times faster than counting its words; a 64-bit hash that still
     // matches means an unchanged msgid.
-    TSource_Words_Cache &Cache = Entry.Words_Cache;
     const TPoMessage &Id = Entry.Msgid;
     size_t Key = qHash(QStringView(Id.Value), size_t(Id.Lines.size()));
     for (const QString &Line : Id.Lines)
         Key = qHash(QStringView(Line), Key);
-    if (Cache.Words >= 0 && Cache.Key == Key)
-        return Cache.Words;
+    if (Entry.Words_Count >= 0 && Entry.Words_Key == Key)
+        return Entry.Words_Count;
     TWord_Counter Counter;
     if (Id.Lines.isEmpty())
         Counter.Feed(Unquote_Po_View(Id.Value));
     for (const QString &Line : Id.Lines)
         Counter.Feed(Unquote_Po_View(Line));
-    Cache.Key = Key;
     const qint64 Words = Counter.Finish();
-    Cache.Words = qint32(qMin<qint64>(Words, std::numeric_limits<qint32>::max()));
+    Entry.Words_Key = Key;
+    Entry.Words_Count = qint32(qMin<qint64>(Words, std::numeric_limits<qint32>::max()));
     return Words;
 }
 
@@ -461,13 +460,26 @@ void TLine_Views::Forget_Before(qsizetype I)
         Parts.pop_front();
 }
 
-// Decodes the next part of the UTF-8 bytes: about 64 KB, ending after a line feed, which is
+namespace {
+
+// Most catalog text is ASCII, which widens several times faster than UTF-8 decodes.
+bool Is_Ascii(QByteArrayView Bytes)
+{
+    unsigned char Bits = 0;
+    for (const char Byte : Bytes)
+        Bits |= static_cast<unsigned char>(Byte);
+    return Bits < 0x80;
+}
+
+}  // namespace
+
+// Decodes the next part of the UTF-8 bytes: about 32 KB, ending after a line feed, which is
 // never inside a multi-byte character.
 bool TLine_Views::Decode_Next_Part()
 {
     if (Utf8.isEmpty())
         return false;
-    constexpr qsizetype Part_Size = 1 << 16;  // small, so little decoded text waits at any time
+    constexpr qsizetype Part_Size = 1 << 15;  // small, so little decoded text waits at any time
     qsizetype End = Utf8.size();
     if (End > Part_Size) {
         const qsizetype Lf = Utf8.first(Part_Size).lastIndexOf('\n');
@@ -475,7 +487,9 @@ bool TLine_Views::Decode_Next_Part()
         if (Next >= 0)
             End = Next + 1;
     }
-    Parts.push_back(TPart{QString::fromUtf8(Utf8.first(End)), Base + qsizetype(Lines.size())});
+    const QByteArrayView Bytes = Utf8.first(End);
+    Parts.push_back(TPart{Is_Ascii(Bytes) ? QString::fromLatin1(Bytes) : QString::fromUtf8(Bytes),
+                          Base + qsizetype(Lines.size())});
     Utf8 = Utf8.sliced(End);
     Text = Parts.back().Text;
     Pos = 0;

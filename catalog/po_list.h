@@ -175,12 +175,6 @@ struct TPoMessage {
     bool Read_Mark = false;
 };
 
-// The word count of an entry's msgid with a 64-bit hash of the strings it was counted from.
-struct TSource_Words_Cache {
-    size_t Key = 0;
-    qint32 Words = -1;  // -1: not counted yet
-};
-
 // State of an update from a reference catalog; never saved.
 struct TPoMerge_Block {
     qint64 Merge_Partner = 0;
@@ -222,7 +216,10 @@ struct TPoEntry {
     // Lengths of the unquoted strings (Update_Lengths); a string never reaches 2^31 characters.
     qint32 Source_Length = 0;
     qint32 Translation_Length = 0;
-    mutable TSource_Words_Cache Words_Cache;  // kept by Source_Words; never saved
+    // Kept by Source_Words, never saved: the msgid's word count (-1: not counted yet) and a 64-bit
+    // hash of the strings it was counted from.
+    mutable qint32 Words_Count = -1;
+    mutable size_t Words_Key = 0;
     qint64 Index = 0;
     qint64 Source_Line = 0;
     TLazy<QStringList> Comments;   // "# " lines; a bare "#" is one blank item

@@ -153,8 +153,9 @@ void Set_Split_Message(TPoMessage &Msg, const QString &Value, QStringList &&Line
 }
 
 // The completion step on an entry the catalog may take over. With a Store the entry's contents
-// go into a record of the store, and Entry is left empty for the next one.
-void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> Entry, TEntry_Store *Store = nullptr)
+// go into a record of the store and Entry keeps its emptied record; without one the catalog takes
+// the record itself.
+void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> &Entry, TEntry_Store *Store = nullptr)
 {
     if (!Is_Clean_Quoted(Entry->Msgid.Value))
         Entry->Msgid.Value = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Entry->Msgid.Value));
@@ -273,8 +274,12 @@ private:
     void Complete()
     {
         if (Has_Data)
-            Complete_Entry(Catalog, std::move(Current), Store);
-        Current = std::make_unique<TPoEntry>();
+            Complete_Entry(Catalog, Current, Store);
+        // The record is used again where the store took only its contents.
+        if (Current)
+            *Current = TPoEntry();
+        else
+            Current = std::make_unique<TPoEntry>();
         Has_Data = false;
         Is_Complete = false;
         Seen_Msgid = false;
@@ -704,7 +709,11 @@ void TPoList::Parse_Po_Lines(QStringList &Lines)
     TPo_Parser(*this, views).Run();
 }
 
-void TPoList::Add_Parsed_Entry(const TPoEntry &Entry) { Complete_Entry(*this, std::make_unique<TPoEntry>(Entry)); }
+void TPoList::Add_Parsed_Entry(const TPoEntry &Entry)
+{
+    auto Record = std::make_unique<TPoEntry>(Entry);
+    Complete_Entry(*this, Record);
+}
 
 bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
 {
