@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <limits>
@@ -456,8 +457,11 @@ void TLine_Views::Forget_Before(qsizetype I)
         ++Base;
     }
     // A part whose successor starts at or before the first line kept holds no line still asked for.
-    while (Parts.size() > 1 && Parts[1].First_Line <= Base)
+    while (Parts.size() > 1 && Parts[1].First_Line <= Base) {
+        if (Parts.front().Text.capacity() > Spare.capacity())
+            Spare = std::move(Parts.front().Text);
         Parts.pop_front();
+    }
 }
 
 namespace {
@@ -488,8 +492,21 @@ bool TLine_Views::Decode_Next_Part()
             End = Next + 1;
     }
     const QByteArrayView Bytes = Utf8.first(End);
-    Parts.push_back(TPart{Is_Ascii(Bytes) ? QString::fromLatin1(Bytes) : QString::fromUtf8(Bytes),
-                          Base + qsizetype(Lines.size())});
+    QString Decoded = std::move(Spare);
+    Spare = QString();
+    Decoded.resize(Bytes.size());  // UTF-8 never takes fewer bytes than UTF-16 units
+    char16_t *Out = reinterpret_cast<char16_t *>(Decoded.data());
+    if (Is_Ascii(Bytes)) {
+        for (qsizetype i = 0; i < Bytes.size(); ++i)
+            Out[i] = char16_t(static_cast<unsigned char>(Bytes[i]));
+    } else {
+        // As QString::fromUtf8: a byte-order mark inside the text stays a character.
+        QStringDecoder Decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QChar *End_Of_Text = Decoder.appendToBuffer(Decoded.data(), Bytes);
+        Decoded.truncate(End_Of_Text - Decoded.constData());
+    }
+    Parts.push_back(TPart{std::move(Decoded), Base + qsizetype(Lines.size())});
     Utf8 = Utf8.sliced(End);
     Text = Parts.back().Text;
     Pos = 0;

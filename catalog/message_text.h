@@ -107,6 +107,9 @@ private:
     qsizetype Pos = 0;
     QByteArrayView Utf8;  // bytes not decoded yet
     std::deque<TPart> Parts;
+    // A finished part's buffer, decoded into again: a new buffer for every part would make the heap
+    // give its top back and fault it in anew each time.
+    QString Spare;
     std::vector<QString> Owned;  // moving a QString keeps its characters where they are
 };
 

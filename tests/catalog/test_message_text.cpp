@@ -1,5 +1,6 @@
 // Message text: the display/store pair, storing edited text, the accessors and the reader's helpers.
 #include "catalog/message_text.h"
+#include "catalog/text_decoding.h"
 
 #include "entry_builder.h"
 #include "common/test_support.h"
@@ -252,3 +253,29 @@ TEST(MessageText, PunctuationStripping)
 }
 
 }  // namespace
+
+// UTF-8 bytes are cut into lines a part at a time; every line must come out as decoding the whole
+// text at once gives it, whatever part it falls in and whether the part is plain ASCII.
+TEST(MessageText, LinesCutPartByPartEqualTheWholeTextDecoded)
+{
+    QByteArray bytes;
+    // A first line that fills one part exactly, so the next part begins with a byte-order mark.
+    bytes += QByteArray(32767 - 4, 'a') + "\xC3\xA4\xC3\xA4\n";
+    bytes += "\xEF\xBB\xBF# a mark that begins a part stays a character\n";
+    for (int i = 0; i < 20000; ++i) {
+        bytes += i % 3 ? "msgid \"plain " + QByteArray::number(i) + "\"\r\n"
+                       : "msgstr \"f\xC3\xA4hrt \xE2\x80\x9C" + QByteArray::number(i) + "\xE2\x80\x9D\"\n";
+        if (i == 9000)
+            bytes += QByteArray(70000, 'x') + "\n";  // longer than a part
+    }
+    const QStringList whole = Split_Text_Lines(QString::fromUtf8(bytes));
+    TLine_Views views = TLine_Views::From_Utf8(bytes);
+    qsizetype i = 0;
+    for (; views.Has(i); ++i) {
+        ASSERT_LT(i, whole.size());
+        ASSERT_EQ(views[i], whole.at(i)) << "line " << i;
+        views.Forget_Before(i);
+    }
+    EXPECT_EQ(i, whole.size());
+    EXPECT_EQ(whole.at(1).front(), QChar(0xFEFF));
+}
