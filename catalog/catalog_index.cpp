@@ -90,9 +90,9 @@ void TPoList::Build_Domain_Index()
     Domains.clear();
     QHash<QString, qsizetype> Position;
     for (qint64 i = 1; i < Count(); ++i) {
-        if (uCommon::Is_Blank(Entry(i).Domain))
+        if (uCommon::Is_Blank(Entry(i).Extras->Domain))
             continue;
-        const QString Domain = Quote_Po_String(uCommon::Trim_Text(Entry(i).Domain));
+        const QString Domain = Quote_Po_String(uCommon::Trim_Text(Entry(i).Extras->Domain));
         const auto Found = Position.constFind(Domain);
         if (Found != Position.cend()) {
             ++Domains[*Found].Count;

@@ -172,7 +172,8 @@ void Clear_Entry(TPoEntry &Entry)
     Entry.Extracted.Reset();
     Entry.References.clear();
     Entry.Flags.clear();
-    Entry.Previous.Reset();
+    if (TPoEntry_Extras *Extras = Entry.Extras.Existing())
+        Extras->Previous.clear();
     Entry.Msgctxt.Reset();
     Entry.Msgid_Plural.Reset();
     for (TPoMessage *Msg : {&Entry.Msgid, &Entry.Msgstr}) {
@@ -183,7 +184,8 @@ void Clear_Entry(TPoEntry &Entry)
         Form.Value.clear();
         Form.Lines.clear();
     }
-    Entry.Unparsed_Lines.Reset();
+    if (TPoEntry_Extras *Extras = Entry.Extras.Existing())
+        Extras->Unparsed_Lines.clear();
 }
 
 void Renumber_Entries(TPoList &List)
@@ -319,7 +321,8 @@ void TPoList::Remove_Obsolete()
 void TPoList::Remove_Previous()
 {
     for (auto &Entry : Entries)
-        Entry->Previous.Reset();
+        if (TPoEntry_Extras *Extras = Entry->Extras.Existing())
+            Extras->Previous.clear();
 }
 
 void TPoList::Remove_Comments()

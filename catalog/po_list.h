@@ -187,6 +187,14 @@ struct TPoMerge_Block {
     bool Map_Mark = false;
 };
 
+// Members that hardly any entry has, kept together behind one pointer.
+struct TPoEntry_Extras {
+    QStringList Previous;  // "#|" lines
+    QList<TOtherFlag> Other_Flags;
+    QString Domain;                // stored in double quotes
+    QStringList Unparsed_Lines;    // lines the reader could not place, kept as they were
+};
+
 // Whether an entry record lives in a block of entries (po_entry_store.h) rather than in an
 // allocation of its own. It belongs to the storage, so copies and moves never take it.
 struct TEntry_Slot {
@@ -226,15 +234,12 @@ struct TPoEntry {
     TLazy<QStringList> Extracted;  // "#." lines
     QStringList References;        // "#:" lines, one item per line
     TLazy<QStringList> Flags;      // one item per flag, "fuzzy" always first
-    TLazy<QStringList> Previous;   // "#|" lines
-    TLazy<QList<TOtherFlag>> Other_Flags;
-    TLazy<QString> Domain;  // stored in double quotes
+    TLazy<TPoEntry_Extras> Extras;  // read as Extras->Domain, changed through Extras.Edit()
     TLazy<TPoMessage> Msgctxt;
     TPoMessage Msgid;
     TLazy<TPoMessage> Msgid_Plural;
     TPoMessage Msgstr;
     TLazy<QList<TPoMessage>> Msgstr_Forms;  // msgstr[n], form 0 first
-    TLazy<QStringList> Unparsed_Lines;
     TLazy<TPoMerge_Block> Merge;
     TLazy<TPoItemError> Error;
 

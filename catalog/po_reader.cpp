@@ -188,7 +188,7 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> &Entry, TEntry_S
             break;
         }
     }
-    if (QelUtil::Not_Blank(Entry->Domain))
+    if (QelUtil::Not_Blank(Entry->Extras->Domain))
         Catalog.Has_Domains = true;
     Catalog.Max_Form_Index = qMax<qint64>(Catalog.Max_Form_Index, Entry->Msgstr_Forms.size());
     Entry->Index = Catalog.Count();
@@ -266,7 +266,7 @@ private:
         for (qsizetype i = Entry_First_Line; Lines.Has(i); ++i) {
             const QStringView line = uCommon::Trim_View(Lines[i]);
             if (!line.isEmpty())
-                last.Unparsed_Lines.Edit().append(line.toString());
+                last.Extras.Edit().Unparsed_Lines.append(line.toString());
         }
         Has_Data = false;
     }
@@ -384,7 +384,7 @@ private:
             Refresh_Review_Flags(e);
             return;
         case u'|': {
-            QStringList &previous = e.Previous.Edit();
+            QStringList &previous = e.Extras.Edit().Previous;
             previous.append(Text(Trimmed_Mid(Line, 2)));
             previous.append(Collect(I));
             return;
@@ -396,7 +396,7 @@ private:
             Append_Item(e.Comments, Text(Trimmed_Mid(Line, 2)));
             return;
         default:
-            e.Other_Flags.Edit().append(TOtherFlag{Text(Line.first(2)), Text(Trimmed_Mid(Line, 2))});
+            e.Extras.Edit().Other_Flags.append(TOtherFlag{Text(Line.first(2)), Text(Trimmed_Mid(Line, 2))});
         }
     }
 
@@ -418,7 +418,7 @@ private:
                 TPoEntry &e = Target();
                 QStringList old = e.Msgctxt->Lines;
                 old.prepend(e.Msgctxt->Value);
-                e.Unparsed_Lines.Edit().append(QStringLiteral("msgctxt ") + old.join(u' '));
+                e.Extras.Edit().Unparsed_Lines.append(QStringLiteral("msgctxt ") + old.join(u' '));
                 e.Source_Line = I;
             }
             Seen_Msgctxt = true;
@@ -439,7 +439,7 @@ private:
         }
         TPoEntry &e = Target();
         if (Starts_Ci(Line, QLatin1String("domain"))) {
-            e.Domain = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Trimmed_Mid(Line, 6).toString()));
+            e.Extras.Edit().Domain = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Trimmed_Mid(Line, 6).toString()));
         } else if (Starts_Ci(Line, QLatin1String("msgid_plural"))) {
             TPoMessage &plural = e.Msgid_Plural.Edit();
             plural.Value = Keyword_Value(Trimmed_Mid(Line, 12));
@@ -447,7 +447,7 @@ private:
         } else if (Starts_Ci(Line, QLatin1String("msgstr"))) {
             Read_Msgstr(I, Trimmed_Mid(Line, 6));
         } else if (!Line.isEmpty()) {
-            e.Unparsed_Lines.Edit().append(Line.toString());
+            e.Extras.Edit().Unparsed_Lines.append(Line.toString());
             e.Source_Line = I;
         }
     }
@@ -472,7 +472,7 @@ private:
         // A form is made only next to those read, or within the header's count: a stray
         // msgstr[99] never makes a hundred forms.
         if (n < 0 || n >= Max_Form_Number || (n > e.Msgstr_Forms.size() && n >= Header_NPlurals(Catalog))) {
-            e.Unparsed_Lines.Edit().append(QStringLiteral("msgstr") + Rest.toString());
+            e.Extras.Edit().Unparsed_Lines.append(QStringLiteral("msgstr") + Rest.toString());
             e.Source_Line = I;
             return;
         }

@@ -103,12 +103,12 @@ public:
         for (const QString &r : E.References)
             Out.Add(QelUtil::Is_Blank(r) ? QStringLiteral("#:") : QStringLiteral("#: ") + r, ix);
         Flags_Line(E);
-        for (const QString &p : E.Previous)
+        for (const QString &p : E.Extras->Previous)
             Out.Add(QStringLiteral("#| ") + p, ix);
-        for (const TOtherFlag &o : E.Other_Flags)
+        for (const TOtherFlag &o : E.Extras->Other_Flags)
             Out.Add(o.Key + u' ' + o.Text, ix);
-        if (QelUtil::Not_Blank(E.Domain))
-            Out.Add(QStringLiteral("domain ") + E.Domain, ix);
+        if (QelUtil::Not_Blank(E.Extras->Domain))
+            Out.Add(QStringLiteral("domain ") + E.Extras->Domain, ix);
         Context_Lines(E, QString());
         Message_Lines(E, QString());
         Out.Add(QString());
@@ -122,7 +122,7 @@ public:
         for (const QString &c : E.Comments)
             Out.Add(QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c, ix);
         Flags_Line(E);
-        for (const QString &p : E.Previous)
+        for (const QString &p : E.Extras->Previous)
             Out.Add(QStringLiteral("#~| ") + p, ix);
         const QString prefix = QStringLiteral("#~ ");
         Context_Lines(E, prefix);
@@ -132,7 +132,7 @@ public:
 
     void Trailer(const TPoEntry &E)
     {
-        for (const QString &line : E.Unparsed_Lines)
+        for (const QString &line : E.Extras->Unparsed_Lines)
             if (QelUtil::Not_Blank(line)) {
                 // A comment kept from the end of the file goes back as it was.
                 Out.Add(line.startsWith(u'#') ? line

@@ -211,11 +211,11 @@ void Collect_Header_Problems(TPoList &Catalog)
         problems.append(QStringLiteral("#: ") + line);
     for (const QString &flag : header.Flags)
         problems.append(QStringLiteral("#, ") + flag);
-    for (const QString &line : header.Previous)
+    for (const QString &line : header.Extras->Previous)
         problems.append(QStringLiteral("#| ") + line);
     if (!header.Msgctxt->Value.isEmpty() || !header.Msgctxt->Lines.isEmpty())
         problems.append(QStringLiteral("msgctxt ") + MsgCtxt_Text(header));
-    for (const QString &line : header.Unparsed_Lines)
+    for (const QString &line : header.Extras->Unparsed_Lines)
         problems.append(u' ' + line);
     const QString plural_problem = Invalid_NPlurals_Problem(Catalog.Header);
     if (!plural_problem.isEmpty())

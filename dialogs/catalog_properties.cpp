@@ -97,15 +97,15 @@ bool Remove_Illegal_Lines(TPoList &Catalog)
     if (Catalog.Count() == 0)
         return false;
     TPoEntry &Header = Catalog.Entry(0);
-    QList<TOtherFlag> Others = *Header.Other_Flags;
+    QList<TOtherFlag> Others = Header.Extras->Other_Flags;
     const qsizetype Others_Before = Others.size();
     Others.removeIf([](const TOtherFlag &F) { return F.Key == QLatin1String("#~"); });
-    const bool Any = !Header.References.isEmpty() || !Header.Previous->isEmpty() || !Header.Msgctxt->Value.isEmpty() ||
+    const bool Any = !Header.References.isEmpty() || !Header.Extras->Previous.isEmpty() || !Header.Msgctxt->Value.isEmpty() ||
                      !Header.Msgctxt->Lines.isEmpty() || Others.size() != Others_Before;
     Header.References.clear();
-    Header.Previous = QStringList();
+    Header.Extras.Edit().Previous = QStringList();
     Header.Msgctxt.Reset();
-    Header.Other_Flags = Others;
+    Header.Extras.Edit().Other_Flags = Others;
     Catalog.Verify_Loaded(true);
     return Any;
 }

@@ -126,10 +126,10 @@ void Show_Extracted(const TPoEntry &E)
 void Show_Attributes(const TPoEntry &E)
 {
     TPane_Writer W;
-    if (!E.Previous->isEmpty()) {
+    if (!E.Extras->Previous.isEmpty()) {
         W.Add(Local_Text(QStringLiteral("Previous")) + u':');
         const bool Stale = !E.Translated || E.Fuzzy;
-        for (const QString &Line : E.Previous) {
+        for (const QString &Line : E.Extras->Previous) {
             if (Stale)
                 W.Set_Color(Navy_Text);
             W.Add(QStringLiteral("  ") + Line);
@@ -137,10 +137,10 @@ void Show_Attributes(const TPoEntry &E)
         W.Set_Color(Separator_Text);
         W.Add(QString());
     }
-    if (QelUtil::Not_Blank(E.Domain)) {
+    if (QelUtil::Not_Blank(E.Extras->Domain)) {
         W.Add(Local_Text(QStringLiteral("Domain")) + u':');
         W.Set_Color(Navy_Text);
-        W.Add(QStringLiteral("  ") + uCommon::Remove_Quotes(E.Domain));
+        W.Add(QStringLiteral("  ") + uCommon::Remove_Quotes(E.Extras->Domain));
         W.Add(QString());
     }
     if (QelUtil::Not_Blank(Unquote_Po_String(E.Msgctxt->Value)) || !E.Msgctxt->Lines.isEmpty()) {

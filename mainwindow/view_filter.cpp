@@ -17,7 +17,7 @@ bool TView_Filter::Passes(const TPoEntry &Entry) const
         // Every set flag must pass; the first that fails skips the entry.
         if (Option.Reference.Active && !Has_Reference(Entry, Option.Reference.Text))
             return false;
-        if (Option.Domain.Active && Entry.Domain != Option.Domain.Text)
+        if (Option.Domain.Active && Entry.Extras->Domain != Option.Domain.Text)
             return false;
         if (Option.Keyword.Active && !FKeyword(Entry))
             return false;

@@ -324,7 +324,7 @@ void Generate_Array_File(const TPoList *Catalog, QStringList &Out, const TExpres
         V[V_Counter] = QString::number(Counter);
         V[V_Source] = Escaped(Message_Text(E.Msgid));
         V[V_Translation] = Escaped(Message_Text(E.Msgstr));
-        V[V_Domain] = Escaped(E.Domain->isEmpty() ? QString() : Unquote_Po_String(E.Domain));
+        V[V_Domain] = Escaped(E.Extras->Domain.isEmpty() ? QString() : Unquote_Po_String(E.Extras->Domain));
         V[V_Context] = Escaped(Message_Text(E.Msgctxt));
         TFileLocation Location;
         QStringList References;

@@ -41,7 +41,7 @@ void Set_Previous(TPoEntry &Ref, const TPoEntry &Base)
     Add_Previous_Message(Lines, QStringLiteral("msgid"), Base.Msgid);
     if (Has_Message(Base.Msgid_Plural))
         Add_Previous_Message(Lines, QStringLiteral("msgid_plural"), Base.Msgid_Plural);
-    Ref.Previous = Lines;
+    Ref.Extras.Edit().Previous = Lines;
 }
 
 void Add_Comment(TPoEntry &E, const QString &Comment)

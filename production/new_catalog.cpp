@@ -159,9 +159,11 @@ void Prepare_Catalog(TPoList &Catalog, qint64 Target)
         TPoEntry &E = Catalog.Entry(I);
         Clear_Translation(E);
         E.Comments.clear();
-        E.Previous.Reset();
-        E.Other_Flags.Reset();
-        E.Unparsed_Lines.Reset();
+        if (TPoEntry_Extras *Extras = E.Extras.Existing()) {
+            Extras->Previous.clear();
+            Extras->Other_Flags.clear();
+            Extras->Unparsed_Lines.clear();
+        }
     }
     Catalog.Apply_Plural_Count();
 }

@@ -82,11 +82,11 @@ QString Dump(const TPoList &Catalog, bool WithSourceLines)
         Add_List(out, "#.", e.Extracted);
         Add_List(out, "#:", e.References);
         Add_List(out, "#,", e.Flags);
-        Add_List(out, "#|", e.Previous);
-        for (const TOtherFlag &o : e.Other_Flags)
+        Add_List(out, "#|", e.Extras->Previous);
+        for (const TOtherFlag &o : e.Extras->Other_Flags)
             out.append(QStringLiteral("  other %1 %2").arg(o.Key, o.Text));
-        if (!e.Domain->isEmpty())
-            out.append(QStringLiteral("  domain ") + e.Domain);
+        if (!e.Extras->Domain.isEmpty())
+            out.append(QStringLiteral("  domain ") + e.Extras->Domain);
         Add_Message(out, QStringLiteral("ctxt"), e.Msgctxt);
         Add_Message(out, QStringLiteral("id"), e.Msgid);
         Add_Message(out, QStringLiteral("plural"), e.Msgid_Plural);
@@ -95,7 +95,7 @@ QString Dump(const TPoList &Catalog, bool WithSourceLines)
             Add_Message(out, QStringLiteral("str[%1]").arg(n), e.Msgstr_Forms[n]);
         // A save writes unparsed lines as comments at the end of the file.
         if (WithSourceLines)
-            Add_List(out, "unparsed", e.Unparsed_Lines);
+            Add_List(out, "unparsed", e.Extras->Unparsed_Lines);
     }
     return out.join(u'\n') + u'\n';
 }

@@ -44,9 +44,9 @@ TEST(CatalogIndex, ReferenceIndexCountsEachReferenceOfAFile)
 TEST(CatalogIndex, DomainIndexStoresDomainsQuotedOnce)
 {
     TPoList List;
-    Fill(List, {With(Entry("a"), [](TPoEntry &E) { E.Domain = "\"menus\""; }),
-                With(Entry("b"), [](TPoEntry &E) { E.Domain = "menus"; }),
-                With(Entry("c"), [](TPoEntry &E) { E.Domain = "\"dialogs\""; }), Entry("d")});
+    Fill(List, {With(Entry("a"), [](TPoEntry &E) { E.Extras.Edit().Domain = "\"menus\""; }),
+                With(Entry("b"), [](TPoEntry &E) { E.Extras.Edit().Domain = "menus"; }),
+                With(Entry("c"), [](TPoEntry &E) { E.Extras.Edit().Domain = "\"dialogs\""; }), Entry("d")});
     List.Build_Domain_Index();
     ASSERT_EQ(List.Domains.size(), 2);
     EXPECT_EQ(List.Domains[0].Domain, QStringLiteral("\"menus\""));

@@ -338,10 +338,10 @@ TEST(EntryOperations, CommentsPreviousAndMapMarks)
     EXPECT_EQ(List.First_Map_Mark(), -1);
 
     List.Entry(1).Comments = {"c"};
-    List.Entry(2).Previous = {"msgid \"old\""};
+    List.Entry(2).Extras.Edit().Previous = {"msgid \"old\""};
     List.Remove_Comments();
     List.Remove_Previous();
-    EXPECT_TRUE(List.Entry(1).Comments.isEmpty() && List.Entry(2).Previous->isEmpty());
+    EXPECT_TRUE(List.Entry(1).Comments.isEmpty() && List.Entry(2).Extras->Previous.isEmpty());
 
     List.Entry(1).Modified = List.Entry(2).Added = true;
     Clear_Edit_Marks(List);
@@ -352,14 +352,14 @@ TEST(EntryOperations, ClearEntryEmptiesTextsButKeepsMarks)
 {
     TPoEntry E = Entry("id", "str", {"fuzzy"});
     E.Msgstr_Forms = {Quoted("f")};
-    E.Other_Flags = {{"#=", "x"}};
-    E.Domain = R"("d")";
-    E.Unparsed_Lines = {"junk"};
+    E.Extras.Edit().Other_Flags = {{"#=", "x"}};
+    E.Extras.Edit().Domain = R"("d")";
+    E.Extras.Edit().Unparsed_Lines = {"junk"};
     Clear_Entry(E);
     EXPECT_TRUE(E.Msgid.Value.isEmpty() && E.Msgstr.Value.isEmpty() && E.Flags.isEmpty());
-    EXPECT_TRUE(E.Msgstr_Forms[0].Value.isEmpty() && E.Unparsed_Lines->isEmpty());
-    EXPECT_EQ(E.Other_Flags->size(), 1);
-    EXPECT_EQ(E.Domain, R"("d")");
+    EXPECT_TRUE(E.Msgstr_Forms[0].Value.isEmpty() && E.Extras->Unparsed_Lines.isEmpty());
+    EXPECT_EQ(E.Extras->Other_Flags.size(), 1);
+    EXPECT_EQ(E.Extras->Domain, R"("d")");
     EXPECT_TRUE(E.Fuzzy);
 }
 

@@ -57,9 +57,9 @@ TEST(Writer, Live_Entry_Layout)
     e.Extracted = QStringList{QStringLiteral("for translators")};
     e.References = QStringList{QStringLiteral("a.c:1 b.c:2"), QString()};
     e.Flags = QStringList{QStringLiteral("fuzzy"), QStringLiteral("c-format")};
-    e.Previous = QStringList{QStringLiteral("msgid \"old\"")};
-    e.Other_Flags.Edit().append(TOtherFlag{QStringLiteral("#%"), QStringLiteral("custom")});
-    e.Domain = QStringLiteral("\"dom\"");
+    e.Extras.Edit().Previous = QStringList{QStringLiteral("msgid \"old\"")};
+    e.Extras.Edit().Other_Flags.append(TOtherFlag{QStringLiteral("#%"), QStringLiteral("custom")});
+    e.Extras.Edit().Domain = QStringLiteral("\"dom\"");
     e.Msgctxt = Msg(QStringLiteral("\"\""), {QStringLiteral("\"ctx \""), QStringLiteral("\"two\"")});
     e.Msgid = Msg(QStringLiteral("\"%d file\""));
     e.Msgid_Plural = Msg(QStringLiteral("\"%d files\""));
@@ -83,9 +83,9 @@ TEST(Writer, Obsolete_Entries_Come_Last_Without_Source_Comments)
     e.Comments = QStringList{QStringLiteral("kept")};
     e.Extracted = QStringList{QStringLiteral("dropped")};
     e.References = QStringList{QStringLiteral("dropped.c:1")};
-    e.Domain = QStringLiteral("\"dropped\"");
+    e.Extras.Edit().Domain = QStringLiteral("\"dropped\"");
     e.Flags = QStringList{QStringLiteral("fuzzy"), QStringLiteral("c-format")};
-    e.Previous = QStringList{QStringLiteral("msgid \"older\"")};
+    e.Extras.Edit().Previous = QStringList{QStringLiteral("msgid \"older\"")};
     e.Msgctxt = Msg(QStringLiteral("\"c\""));
     e.Msgid = Msg(QStringLiteral("\"\""), {QStringLiteral("\"old \""), QStringLiteral("\"text\"")});
     e.Msgstr = Msg(QStringLiteral("alt"));  // not quoted yet

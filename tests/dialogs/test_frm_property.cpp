@@ -332,7 +332,7 @@ TEST_F(Properties, illegal_header_lines_go_and_the_fuzzy_flag_stays)
     });
     const TPoEntry &H = Po_List->Entry(0);
     EXPECT_TRUE(H.References.isEmpty());
-    EXPECT_TRUE(H.Previous->isEmpty());
+    EXPECT_TRUE(H.Extras->Previous.isEmpty());
     EXPECT_TRUE(H.Msgctxt->Value.isEmpty());
     EXPECT_TRUE(H.Fuzzy);
     // Only the flag line is left of the entry's own problem lines (msgfmt's findings follow).

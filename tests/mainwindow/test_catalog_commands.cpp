@@ -95,7 +95,7 @@ TEST_F(Catalog_Window, each_command_changes_the_catalog_only_after_yes_and_marks
         {"remove obsolete", Remove_Obsolete_Messages, "Remove obsolete messages",
          [](const Catalog_Window &W) { return W.Index_Of("Old") < 0 && W.Index_Of("Help") > 0; }},
         {"remove previous", Remove_Previous_Tags, "Remove Previous tags",
-         [](const Catalog_Window &W) { return W.E("Close").Previous->isEmpty(); }},
+         [](const Catalog_Window &W) { return W.E("Close").Extras->Previous.isEmpty(); }},
         {"remove comments", Remove_Translator_Comments, "Remove comments",
          [](const Catalog_Window &W) { return W.E("Open").Comments.isEmpty() && W.E("Quit").Comments.isEmpty(); }},
         // Fuzzy and rejected translations stay unapproved, as the question says.

@@ -121,7 +121,7 @@ TEST_F(Update_Fixture, the_result_takes_translations_header_and_unpaired_message
             EXPECT_EQ(Stored_To_Display(MsgStr_Text(*E)), Row.Str);
         }
         EXPECT_EQ(E->Fuzzy, Row.Fuzzy);
-        EXPECT_EQ(QStringList(E->Previous), Row.Previous);
+        EXPECT_EQ(QStringList(E->Extras->Previous), Row.Previous);
     }
     // The plural keeps its forms; the base comment comes once although it arrives twice.
     EXPECT_EQ(Plural_Text(*Find(*R, "One file"), 1), "%d Dateien");

@@ -209,7 +209,7 @@ TEST_F(Wizard_Window, a_catalog_made_into_a_template_loses_its_translations_and_
         EXPECT_FALSE(E.Translated) << I;
         EXPECT_FALSE(E.Fuzzy) << I;
         EXPECT_TRUE(E.Comments.isEmpty()) << I;
-        EXPECT_TRUE(E.Previous->isEmpty()) << I;
+        EXPECT_TRUE(E.Extras->Previous.isEmpty()) << I;
     }
     EXPECT_EQ(Po_List->Entry(3).Msgstr_Forms.size(), 1);  // the forms count 0 is stored as 1
     EXPECT_EQ(Po_List->Entry(1).References, QStringList{QStringLiteral("main.c:10")});
