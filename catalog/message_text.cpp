@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <QVarLengthArray>
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -450,6 +451,37 @@ TLine_Views TLine_Views::From_Utf8(QByteArrayView Bytes)
     return Views;
 }
 
+TLine_Views TLine_Views::From_Utf8_Device(QIODevice &Source)
+{
+    TLine_Views Views;
+    Views.Source = &Source;
+    return Views;
+}
+
+void TLine_Views::Fill(qsizetype Want)
+{
+    if (!Source || Utf8.size() >= Want)
+        return;
+    // The bytes still to decode move to the front of the buffer, the device's next ones follow.
+    constexpr qsizetype Read_Size = 1 << 16;
+    const qsizetype Kept = Utf8.size();
+    if (Kept > 0 && Utf8.data() != Pending.constData())
+        std::memmove(Pending.data(), Utf8.data(), size_t(Kept));
+    Pending.resize(Kept);
+    while (Pending.size() < Want) {
+        const qsizetype Old = Pending.size();
+        Pending.resize(Old + Read_Size);
+        const qint64 Got = Source->read(Pending.data() + Old, Read_Size);
+        Pending.resize(Old + qMax<qint64>(Got, 0));
+        if (Got <= 0) {
+            Failed = Got < 0;
+            Source = nullptr;
+            break;
+        }
+    }
+    Utf8 = QByteArrayView(Pending);
+}
+
 void TLine_Views::Forget_Before(qsizetype I)
 {
     while (Base < I && !Lines.empty()) {
@@ -481,15 +513,26 @@ bool Is_Ascii(QByteArrayView Bytes)
 // never inside a multi-byte character.
 bool TLine_Views::Decode_Next_Part()
 {
+    constexpr qsizetype Part_Size = 1 << 15;  // small, so little decoded text waits at any time
+    Fill(Part_Size + 1);  // more than a part, or all there is
     if (Utf8.isEmpty())
         return false;
-    constexpr qsizetype Part_Size = 1 << 15;  // small, so little decoded text waits at any time
     qsizetype End = Utf8.size();
     if (End > Part_Size) {
-        const qsizetype Lf = Utf8.first(Part_Size).lastIndexOf('\n');
-        const qsizetype Next = Lf >= 0 ? Lf : Utf8.indexOf('\n', Part_Size);
-        if (Next >= 0)
-            End = Next + 1;
+        qsizetype Lf = Utf8.first(Part_Size).lastIndexOf('\n');
+        // A line longer than a part is read on to its end.
+        for (qsizetype Searched = Part_Size; Lf < 0;) {
+            Lf = Utf8.sliced(Searched).indexOf('\n');
+            if (Lf >= 0) {
+                Lf += Searched;
+                break;
+            }
+            if (!Source)
+                break;
+            Searched = Utf8.size();
+            Fill(Utf8.size() + Part_Size);
+        }
+        End = Lf >= 0 ? Lf + 1 : Utf8.size();
     }
     const QByteArrayView Bytes = Utf8.first(End);
     QString Decoded = std::move(Spare);

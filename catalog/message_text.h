@@ -4,6 +4,7 @@
 #include "catalog/po_list.h"
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QStringView>
 #include <deque>
 #include <vector>
@@ -66,6 +67,9 @@ public:
     // UTF-8 bytes known to be valid, without a byte-order mark: decoded a part at a time, so the
     // whole text is never held a second time.
     static TLine_Views From_Utf8(QByteArrayView Bytes);
+    // The same for the UTF-8 bytes a device gives from its position on, read as the lines are
+    // asked for: only a part of a large file is ever in memory. The device must outlive the views.
+    static TLine_Views From_Utf8_Device(QIODevice &Source);
     // Views of the list's lines, which must outlive them.
     static TLine_Views From_List(const QStringList &List)
     {
@@ -90,12 +94,13 @@ public:
     }
     // Lines before I are never asked for again.
     void Forget_Before(qsizetype I);
-    // The UTF-8 bytes not decoded yet; those before them are never read again.
-    QByteArrayView Undecoded() const { return Utf8; }
+    // Whether reading the device failed; the lines end where it did.
+    bool Read_Failed() const { return Failed; }
 
 private:
     bool Cut_Line();
     bool Decode_Next_Part();
+    void Fill(qsizetype Want);
 
     struct TPart {
         QString Text;
@@ -106,6 +111,9 @@ private:
     QStringView Text;    // the text being cut
     qsizetype Pos = 0;
     QByteArrayView Utf8;  // bytes not decoded yet
+    QIODevice *Source = nullptr;  // where more bytes come from, until its end
+    QByteArray Pending;           // bytes read from Source; Utf8 is the part not decoded yet
+    bool Failed = false;
     std::deque<TPart> Parts;
     // A finished part's buffer, decoded into again: a new buffer for every part would make the heap
     // give its top back and fault it in anew each time.

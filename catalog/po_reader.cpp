@@ -19,9 +19,6 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -205,8 +202,6 @@ public:
     // A load of more lines than Large_File_Lines is announced once the reader gets that far: the
     // lines are cut as it goes, so their number is not known before.
     bool Announce_Large = false;
-    // Told now and then which file bytes are still to be read, so those read can be let go.
-    std::function<void(QByteArrayView)> On_Bytes_Read;
     bool Announced_Large = false;
 
     void Run()
@@ -217,8 +212,6 @@ public:
         bool trapped = false;
         try {
             for (qsizetype i = 0; Lines.Has(i); ++i) {
-                if ((i & 0x3FFF) == 0 && On_Bytes_Read)
-                    On_Bytes_Read(Lines.Undecoded());
                 if (i == Large_File_Lines && Announce_Large) {
                     Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
                     Announced_Large = true;
@@ -597,21 +590,30 @@ bool TPoList::Load(QString *Error)
 
 namespace {
 
-// A catalog's text, read and decoded as text_decoding.h says. A UTF-8 file (most are) stays in its
-// bytes, which the lines decode a part at a time; any other is decoded whole.
+// A catalog's text, read and decoded as text_decoding.h says. A UTF-8 file (most are) is checked
+// in one pass of small reads, then read again as the lines are cut, so its bytes are never all in
+// memory; any other is read and decoded whole.
 class TCatalog_Text {
 public:
     bool Read(const QString &FileName, QString *Error)
     {
-        if (!Read_File_Bytes(FileName, Bytes, Error))
-            return false;
-        Utf8 = Plain_Utf8(Bytes);
-        if (Utf8.data()) {
-            Final_Break = Utf8.endsWith('\n') || Utf8.endsWith('\r');
+        File.setFileName(FileName);
+        if (!File.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return Read_Failed(FileName, File.errorString(), Error);
+        Size = File.size();
+        const std::optional<qint64> start = Plain_Utf8_Start();
+        if (File.error() != QFileDevice::NoError)
+            return Read_Failed(FileName, File.errorString(), Error);
+        if (start && File.seek(*start)) {
+            Utf8 = true;
             return true;
         }
-        TDecoded_Text decoded = Decode_Text_Bytes(Bytes, true);
-        Bytes.clear();
+        File.close();
+        QByteArray bytes;
+        if (!Read_File_Bytes(FileName, bytes, Error))
+            return false;
+        TDecoded_Text decoded = Decode_Text_Bytes(bytes, true);
+        bytes.clear();
         if (!decoded.Ok)
             return Read_Failed(FileName, Local_Text(QStringLiteral("It is not a text file.")), Error);
         Text = std::move(decoded.Text);
@@ -620,33 +622,73 @@ public:
         return true;
     }
 
-    TLine_Views Lines() const { return Utf8.data() ? TLine_Views::From_Utf8(Utf8) : TLine_Views(Text); }
-    // UTF-16 units enough for every string the reader keeps: each is a part of one line, its
-    // terminating null in place of the line break, and a UTF-8 byte never gives more than one unit.
-    qsizetype Text_Size() const { return (Utf8.data() ? Utf8.size() : Text.size()) + 64; }
-
-    // Gives the pages of file bytes before Undecoded back to the system: a large catalog's bytes
-    // and its entries are then never all held at once.
-    void Release_Read(QByteArrayView Undecoded)
-    {
-        if (!Utf8.data() || Bytes.size() < qsizetype(Foundation::Huge_Page_Size) || Undecoded.data() < Utf8.data())
-            return;
-        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-        const auto begin = (std::uintptr_t(Bytes.constData()) + page - 1) & ~(page - 1);
-        const auto end = std::uintptr_t(Undecoded.data()) & ~(page - 1);
-        if (end > begin + Released)
-            madvise(reinterpret_cast<void *>(begin + Released), end - begin - Released, MADV_DONTNEED);
-        Released = qMax<std::uintptr_t>(Released, end > begin ? end - begin : 0);
-    }
+    TLine_Views Lines() { return Utf8 ? TLine_Views::From_Utf8_Device(File) : TLine_Views(Text); }
+    qint64 File_Size() const { return Size; }
+    QString Error_Text() const { return File.errorString(); }
 
     bool Final_Break = false;
     qint64 Invalid_Line = 0;
 
 private:
-    QByteArray Bytes;
-    std::uintptr_t Released = 0;  // bytes from the first whole page given back so far
-    QByteArrayView Utf8;
+    QFile File;
+    qint64 Size = 0;
+    bool Utf8 = false;
     QString Text;
+
+    // Where the text of a plain UTF-8 file begins (after its byte-order mark): none when the file
+    // holds a null byte, invalid UTF-8 or a mark of UTF-16 or UTF-32, as Plain_Utf8 decides.
+    std::optional<qint64> Plain_Utf8_Start()
+    {
+        constexpr qsizetype Read_Size = 1 << 18;
+        QByteArray chunk(Read_Size, Qt::Uninitialized);
+        QByteArray carry;  // bytes after the last line feed checked, checked with the next ones
+        qint64 start = 0;
+        bool first = true;
+        char last = 0;
+        for (;;) {
+            const qint64 got = File.read(chunk.data(), Read_Size);
+            if (got < 0)
+                return std::nullopt;
+            if (got == 0)
+                break;
+            QByteArrayView bytes(chunk.constData(), got);
+            if (first) {
+                first = false;
+                if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                    bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
+                    return std::nullopt;
+                if (bytes.startsWith("\xEF\xBB\xBF")) {
+                    start = 3;
+                    bytes = bytes.sliced(3);
+                }
+            }
+            if (bytes.isEmpty())
+                continue;
+            last = bytes.back();
+            if (bytes.contains('\0'))
+                return std::nullopt;
+            // A line feed never falls inside a multi-byte character, so the text up to one is
+            // checked whole.
+            const qsizetype lf = bytes.lastIndexOf('\n');
+            if (lf < 0) {
+                carry += bytes;
+                continue;
+            }
+            const QByteArrayView done = bytes.first(lf + 1);
+            if (!carry.isEmpty()) {
+                carry += done;
+                if (!QByteArrayView(carry).isValidUtf8())
+                    return std::nullopt;
+            } else if (!done.isValidUtf8()) {
+                return std::nullopt;
+            }
+            carry = bytes.sliced(lf + 1).toByteArray();
+        }
+        if (!QByteArrayView(carry).isValidUtf8())
+            return std::nullopt;
+        Final_Break = last == '\n' || last == '\r';
+        return start;
+    }
 };
 
 }  // namespace
@@ -684,14 +726,22 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     TLine_Views lines = text.Lines();
     // Room for the entries of a usual catalog (a hundred bytes or more each) at once, so the list
     // is not copied over and over while it grows.
-    Entries.reserve(size_t(Count() + text.Text_Size() / 96));
+    Entries.reserve(size_t(Count() + text.File_Size() / 96 + 1));
     std::optional<TEntry_Store> store;
     if (QFileInfo(FileName).size() >= Entry_Block_Min_File_Size)
         store.emplace();
     TPo_Parser parser(*this, lines, store ? &*store : nullptr);
     parser.Announce_Large = true;
-    parser.On_Bytes_Read = [&text](QByteArrayView Undecoded) { text.Release_Read(Undecoded); };
     parser.Run();
+    if (lines.Read_Failed() && Incomplete_Source.isEmpty()) {
+        // The entries read so far stay, as for any load cut short.
+        Incomplete_Source = FileName;
+        if (Error)
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + text.Error_Text();
+        if (parser.Announced_Large)
+            Show_Progress_Text(QString());
+        return false;
+    }
     if (parser.Announced_Large)
         Show_Progress_Text(QString());
     Detect_Line_Break(FileName, LineBreak);

@@ -138,6 +138,48 @@ TEST(Reader, A_Large_Utf8_Catalog_Reads_As_Its_Lines_Decoded_Whole)
     EXPECT_TRUE(a == b) << a.mid(same, 200).toStdString() << "\n--- whole:\n" << b.mid(same, 200).toStdString();
 }
 
+// A UTF-8 catalog is checked in reads of 256 KB before its lines are cut: what is found late in a
+// large file, or across the end of one read, decides as it would for the bytes decoded whole.
+TEST(Reader, What_Lies_Late_In_A_Large_File_Decides_Its_Decoding_As_For_The_Whole)
+{
+    QByteArray body = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+    for (int i = 0; body.size() < 600000; ++i)
+        body += "\nmsgid \"Caf\xC3\xA9 " + QByteArray::number(i) + "\"\nmsgstr \"x\"\n";
+    struct TCase {
+        const char *Name;
+        QByteArray Bytes;
+    };
+    QByteArray straddling = body;
+    // A character whose bytes the first read cuts in two, in a line without a break for 300 KB.
+    straddling.insert((1 << 18) - 1, "\xE6\x97\xA5");
+    straddling.insert((1 << 18) - 40, "\n# " + QByteArray(300000, 'l'));
+    const TCase cases[] = {
+        {"invalid byte", body + "\nmsgid \"late\"\nmsgstr \"caf\xE9\"\n"},
+        {"null byte", body + "\nmsgid \"late\"\nmsgstr \"a\0b\"\n"},
+        {"character across two reads", straddling},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = PoTest::Temp_File(QStringLiteral("late.po"), c.Bytes);
+        TPoList loaded;
+        loaded.FileName = file;
+        QString error;
+        const bool ok = loaded.Load(&error);
+
+        const TDecoded_Text decoded = Decode_Text_Bytes(c.Bytes, true);
+        ASSERT_EQ(ok, decoded.Ok) << error.toStdString();
+        if (!ok)
+            continue;
+        QStringList lines = Split_Text_Lines(decoded.Text);
+        TPoList parsed;
+        parsed.Parse_Po_Lines(lines);
+        parsed.LineBreak = loaded.LineBreak;
+        EXPECT_GT(loaded.Count(), 10000);
+        EXPECT_TRUE(PoTest::Dump(loaded) == PoTest::Dump(parsed));
+        EXPECT_EQ(loaded.Invalid_Line, decoded.Invalid_Line);
+    }
+}
+
 TEST(Reader, A_Header_With_Empty_Strings_Only_Is_Replaced_By_A_Default_One)
 {
     TPoList catalog;
