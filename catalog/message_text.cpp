@@ -463,7 +463,8 @@ void TLine_Views::Fill(qsizetype Want)
     if (!Source || Utf8.size() >= Want)
         return;
     // The bytes still to decode move to the front of the buffer, the device's next ones follow.
-    constexpr qsizetype Read_Size = 1 << 16;
+    // No more than the device holds, so a small file never takes a buffer of a large one.
+    const qsizetype Read_Size = qsizetype(qBound(qint64(1024), Source->bytesAvailable() + 1, qint64(1) << 16));
     const qsizetype Kept = Utf8.size();
     if (Kept > 0 && Utf8.data() != Pending.constData())
         std::memmove(Pending.data(), Utf8.data(), size_t(Kept));

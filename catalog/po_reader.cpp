@@ -639,7 +639,8 @@ private:
     // holds a null byte, invalid UTF-8 or a mark of UTF-16 or UTF-32, as Plain_Utf8 decides.
     std::optional<qint64> Plain_Utf8_Start()
     {
-        constexpr qsizetype Read_Size = 1 << 18;
+        // Small files take a buffer of their size: reading a tiny catalog costs no 256 KB.
+        const qsizetype Read_Size = qsizetype(qBound(qint64(1024), Size + 1, qint64(1) << 18));
         QByteArray chunk(Read_Size, Qt::Uninitialized);
         QByteArray carry;  // bytes after the last line feed checked, checked with the next ones
         qint64 start = 0;
