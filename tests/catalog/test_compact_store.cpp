@@ -157,3 +157,23 @@ TEST(CompactStore, GrowingALoadedStringCostsAboutItsSize)
 }
 
 }  // namespace
+
+namespace {
+
+// What reading a tiny catalog may cost at its peak: the reader's buffers follow the file's size.
+TEST(CompactStore, ASmallCatalogTakesSmallBuffers)
+{
+    const QByteArray bytes = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                             "msgid \"One\"\nmsgstr \"Eins\"\n";
+    const QString file = PoTest::Temp_File(QStringLiteral("small.po"), bytes);
+    for (const QString &name : {file, PoTest::Temp_File(QStringLiteral("empty.po"), QByteArray())}) {
+        SCOPED_TRACE(name.toStdString());
+        TPoList catalog;
+        catalog.FileName = name;
+        const TestHeap::TScope heap;
+        ASSERT_TRUE(catalog.Load());
+        EXPECT_LT(heap.Peak_Bytes(), 48 * 1024);
+    }
+}
+
+}  // namespace
