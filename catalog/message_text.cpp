@@ -515,7 +515,7 @@ bool Is_Ascii(QByteArrayView Bytes)
 bool TLine_Views::Decode_Next_Part()
 {
     constexpr qsizetype Part_Size = 1 << 15;  // small, so little decoded text waits at any time
-    Fill(Part_Size + 1);  // more than a part, or all there is
+    Fill(Part_Size + 1);                      // more than a part, or all there is
     if (Utf8.isEmpty())
         return false;
     qsizetype End = Utf8.size();

@@ -56,7 +56,6 @@ void Split_Po_Text(const QString &Text, TPoMessage &Msg, bool NoWrap);
 // Splits an already stored (escaped) text into Msg's Value and Lines: no trimming, no escaping.
 void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint64 Width, const QString &Keyword);
 
-
 // Lines of a catalog as views into text that outlives them. Made from a whole text, the lines are
 // cut as the reader asks for them and those it is past are forgotten, so a large catalog never has
 // a table of all its lines. A line that is rewritten is held here.
@@ -110,7 +109,7 @@ private:
     qsizetype Base = 0;  // index of Lines.front()
     QStringView Text;    // the text being cut
     qsizetype Pos = 0;
-    QByteArrayView Utf8;  // bytes not decoded yet
+    QByteArrayView Utf8;          // bytes not decoded yet
     QIODevice *Source = nullptr;  // where more bytes come from, until its end
     QByteArray Pending;           // bytes read from Source; Utf8 is the part not decoded yet
     bool Failed = false;

@@ -83,11 +83,8 @@ public:
     void Reset() { Record.reset(); }
     friend bool operator==(const TLazy &A, const TLazy &B) { return A.Get() == B.Get(); }
     template <typename U>
-        requires std::same_as<U, T>
-    friend bool operator==(const TLazy &A, const U &B)
-    {
-        return A.Get() == B;
-    }
+    requires std::same_as<U, T>
+    friend bool operator==(const TLazy &A, const U &B) { return A.Get() == B; }
 
     // A lazy list reads like the list; reading never makes the record, changing does.
     auto begin() const { return Get().begin(); }
@@ -116,27 +113,60 @@ public:
     decltype(auto) front() { return Edit().front(); }
     decltype(auto) back() { return Edit().back(); }
     template <typename... A>
-    decltype(auto) value(A &&...Args) const { return Get().value(std::forward<A>(Args)...); }
+    decltype(auto) value(A &&...Args) const
+    {
+        return Get().value(std::forward<A>(Args)...);
+    }
     template <typename... A>
-    decltype(auto) contains(A &&...Args) const { return Get().contains(std::forward<A>(Args)...); }
+    decltype(auto) contains(A &&...Args) const
+    {
+        return Get().contains(std::forward<A>(Args)...);
+    }
     template <typename... A>
-    decltype(auto) indexOf(A &&...Args) const { return Get().indexOf(std::forward<A>(Args)...); }
+    decltype(auto) indexOf(A &&...Args) const
+    {
+        return Get().indexOf(std::forward<A>(Args)...);
+    }
     template <typename... A>
-    decltype(auto) join(A &&...Args) const { return Get().join(std::forward<A>(Args)...); }
+    decltype(auto) join(A &&...Args) const
+    {
+        return Get().join(std::forward<A>(Args)...);
+    }
     template <typename... A>
-    decltype(auto) mid(A &&...Args) const { return Get().mid(std::forward<A>(Args)...); }
+    decltype(auto) mid(A &&...Args) const
+    {
+        return Get().mid(std::forward<A>(Args)...);
+    }
     template <typename U>
-    void append(U &&Item) { Edit().append(std::forward<U>(Item)); }
+    void append(U &&Item)
+    {
+        Edit().append(std::forward<U>(Item));
+    }
     template <typename U>
-    void prepend(U &&Item) { Edit().prepend(std::forward<U>(Item)); }
+    void prepend(U &&Item)
+    {
+        Edit().prepend(std::forward<U>(Item));
+    }
     template <typename... A>
-    decltype(auto) insert(A &&...Args) { return Edit().insert(std::forward<A>(Args)...); }
+    decltype(auto) insert(A &&...Args)
+    {
+        return Edit().insert(std::forward<A>(Args)...);
+    }
     template <typename... A>
-    decltype(auto) removeAt(A &&...Args) { return Edit().removeAt(std::forward<A>(Args)...); }
+    decltype(auto) removeAt(A &&...Args)
+    {
+        return Edit().removeAt(std::forward<A>(Args)...);
+    }
     template <typename... A>
-    decltype(auto) removeAll(A &&...Args) { return Record ? Record->removeAll(std::forward<A>(Args)...) : 0; }
+    decltype(auto) removeAll(A &&...Args)
+    {
+        return Record ? Record->removeAll(std::forward<A>(Args)...) : 0;
+    }
     template <typename... A>
-    decltype(auto) removeOne(A &&...Args) { return Record ? Record->removeOne(std::forward<A>(Args)...) : false; }
+    decltype(auto) removeOne(A &&...Args)
+    {
+        return Record ? Record->removeOne(std::forward<A>(Args)...) : false;
+    }
     void removeFirst() { Edit().removeFirst(); }
     void removeLast() { Edit().removeLast(); }
     decltype(auto) takeFirst() { return Edit().takeFirst(); }
@@ -191,8 +221,8 @@ struct TPoMerge_Block {
 struct TPoEntry_Extras {
     QStringList Previous;  // "#|" lines
     QList<TOtherFlag> Other_Flags;
-    QString Domain;                // stored in double quotes
-    QStringList Unparsed_Lines;    // lines the reader could not place, kept as they were
+    QString Domain;              // stored in double quotes
+    QStringList Unparsed_Lines;  // lines the reader could not place, kept as they were
 };
 
 // Whether an entry record lives in a block of entries (po_entry_store.h) rather than in an
@@ -230,10 +260,10 @@ struct TPoEntry {
     mutable size_t Words_Key = 0;
     qint64 Index = 0;
     qint64 Source_Line = 0;
-    TLazy<QStringList> Comments;   // "# " lines; a bare "#" is one blank item
-    TLazy<QStringList> Extracted;  // "#." lines
-    QStringList References;        // "#:" lines, one item per line
-    TLazy<QStringList> Flags;      // one item per flag, "fuzzy" always first
+    TLazy<QStringList> Comments;    // "# " lines; a bare "#" is one blank item
+    TLazy<QStringList> Extracted;   // "#." lines
+    QStringList References;         // "#:" lines, one item per line
+    TLazy<QStringList> Flags;       // one item per flag, "fuzzy" always first
     TLazy<TPoEntry_Extras> Extras;  // read as Extras->Domain, changed through Extras.Edit()
     TLazy<TPoMessage> Msgctxt;
     TPoMessage Msgid;
@@ -243,7 +273,7 @@ struct TPoEntry {
     TLazy<TPoMerge_Block> Merge;
     TLazy<TPoItemError> Error;
 
-// Deleting an entry gives its record back to where it was made: its own allocation or its block.
+    // Deleting an entry gives its record back to where it was made: its own allocation or its block.
     static void *operator new(std::size_t Size) { return ::operator new(Size); }
     static void *operator new(std::size_t, void *Where) noexcept { return Where; }  // containers build in place
     static void operator delete(TPoEntry *Entry, std::destroying_delete_t);

@@ -738,7 +738,8 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
         // The entries read so far stay, as for any load cut short.
         Incomplete_Source = FileName;
         if (Error)
-            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + text.Error_Text();
+            *Error =
+                Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + text.Error_Text();
         if (parser.Announced_Large)
             Show_Progress_Text(QString());
         return false;

@@ -100,8 +100,9 @@ bool Remove_Illegal_Lines(TPoList &Catalog)
     QList<TOtherFlag> Others = Header.Extras->Other_Flags;
     const qsizetype Others_Before = Others.size();
     Others.removeIf([](const TOtherFlag &F) { return F.Key == QLatin1String("#~"); });
-    const bool Any = !Header.References.isEmpty() || !Header.Extras->Previous.isEmpty() || !Header.Msgctxt->Value.isEmpty() ||
-                     !Header.Msgctxt->Lines.isEmpty() || Others.size() != Others_Before;
+    const bool Any = !Header.References.isEmpty() || !Header.Extras->Previous.isEmpty() ||
+                     !Header.Msgctxt->Value.isEmpty() || !Header.Msgctxt->Lines.isEmpty() ||
+                     Others.size() != Others_Before;
     Header.References.clear();
     Header.Extras.Edit().Previous = QStringList();
     Header.Msgctxt.Reset();

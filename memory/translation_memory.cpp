@@ -113,8 +113,10 @@ private:
     static bool Same(const TSlot &Slot, const TPoEntry &Entry)
     {
         return Slot.Entry == &Entry && Shares(Slot.Msgid.Value, Entry.Msgid.Value) &&
-               Shares(Slot.Msgid.Lines.Get(), Entry.Msgid.Lines.Get()) && Shares(Slot.Msgstr.Value, Entry.Msgstr.Value) &&
-               Shares(Slot.Msgstr.Lines.Get(), Entry.Msgstr.Lines.Get()) && Shares(Slot.Forms, Entry.Msgstr_Forms.Get());
+               Shares(Slot.Msgid.Lines.Get(), Entry.Msgid.Lines.Get()) &&
+               Shares(Slot.Msgstr.Value, Entry.Msgstr.Value) &&
+               Shares(Slot.Msgstr.Lines.Get(), Entry.Msgstr.Lines.Get()) &&
+               Shares(Slot.Forms, Entry.Msgstr_Forms.Get());
     }
 
     std::vector<TSlot> FSlots;  // slot i stands for entry i; slot 0 stays empty
