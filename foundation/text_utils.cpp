@@ -53,21 +53,6 @@ bool is_wrap_char(QChar c)
     }
 }
 
-bool is_word_break(QChar c)
-{
-    switch (c.unicode()) {
-    case u'\t':
-    case u'\n':
-    case u'\r':
-    case u' ':
-    case u'-':
-    case 0x0096:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool is_rtl_neutral(QChar c)
 {
     switch (c.unicode()) {
@@ -498,9 +483,9 @@ QString Word_At(const QString &text, qint64 pos)
 {
     const qsizetype caret = std::clamp<qint64>(pos, 0, text.size());
     qsizetype first = caret, last = caret;
-    while (first > 0 && !is_word_break(text[first - 1]))
+    while (first > 0 && !QelUtil::Is_Word_Break(text[first - 1]))
         --first;
-    while (last < text.size() && !is_word_break(text[last]))
+    while (last < text.size() && !QelUtil::Is_Word_Break(text[last]))
         ++last;
     return text.mid(first, last - first);
 }
@@ -739,12 +724,27 @@ bool Has_Special_Chars(const QString &text)
     return false;
 }
 
+bool Is_Word_Break(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\t':
+    case u'\n':
+    case u'\r':
+    case u' ':
+    case u'-':
+    case 0x0096:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int Word_Count(const QString &text)
 {
     int count = 0;
     bool in_word = false;
     for (QChar c : text) {
-        const bool word_char = !is_word_break(c);
+        const bool word_char = !Is_Word_Break(c);
         if (word_char && !in_word)
             ++count;
         in_word = word_char;

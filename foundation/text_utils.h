@@ -159,6 +159,8 @@ bool Is_Word_Delimiter(QChar c);
 int Pos_From(int start, const QString &text, const QString &sub);
 // True when the text holds a character at which catalog lines may be wrapped, or a backslash.
 bool Has_Special_Chars(const QString &text);
+// True for TAB, LF, CR, blank, hyphen and U+0096: what separates the words Word_Count counts.
+bool Is_Word_Break(QChar c);
 // Number of runs of characters that are not TAB, LF, CR, blank, hyphen or U+0096.
 int Word_Count(const QString &text);
 

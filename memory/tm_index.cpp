@@ -9,6 +9,7 @@
 
 namespace {
 
+using QelUtil::Is_Word_Break;
 using uCommon::Trim_Text;
 using uCommon::Upper_Text;
 
@@ -16,21 +17,6 @@ using uCommon::Upper_Text;
 const QString Piece_Delimiters = QStringLiteral(" ,-.");
 // More changed entries than this are cheaper to index again from scratch.
 constexpr qint64 Max_Incremental_Changes = 32;
-
-bool Is_Word_Break(QChar C)
-{
-    switch (C.unicode()) {
-    case u'\t':
-    case u'\n':
-    case u'\r':
-    case u' ':
-    case u'-':
-    case 0x0096:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Only a source of one word, longer than one character, can equal a word of the text.
 bool Is_One_Word(const QString &Word)
