@@ -91,51 +91,25 @@ public:
     auto end() const { return Get().end(); }
     auto begin() { return Record ? Record->begin() : typename T::iterator(); }
     auto end() { return Record ? Record->end() : typename T::iterator(); }
-    auto cbegin() const { return Get().cbegin(); }
-    auto cend() const { return Get().cend(); }
     qsizetype size() const { return Record ? Record->size() : 0; }
     qsizetype count() const { return size(); }
-    qsizetype length() const { return size(); }
     bool isEmpty() const { return !Record || Record->isEmpty(); }
-    bool empty() const { return isEmpty(); }
     decltype(auto) operator[](qsizetype I) const { return Get()[I]; }
     decltype(auto) operator[](qsizetype I) { return Edit()[I]; }
     decltype(auto) at(qsizetype I) const { return Get().at(I); }
     decltype(auto) first() const { return Get().first(); }
     decltype(auto) last() const { return Get().last(); }
-    auto constData() const { return Get().constData(); }
-    decltype(auto) constFirst() const { return Get().constFirst(); }
-    decltype(auto) constLast() const { return Get().constLast(); }
-    decltype(auto) front() const { return Get().front(); }
-    decltype(auto) back() const { return Get().back(); }
     decltype(auto) first() { return Edit().first(); }
-    decltype(auto) last() { return Edit().last(); }
-    decltype(auto) front() { return Edit().front(); }
-    decltype(auto) back() { return Edit().back(); }
-    template <typename... A>
-    decltype(auto) value(A &&...Args) const
-    {
-        return Get().value(std::forward<A>(Args)...);
-    }
+    auto constData() const { return Get().constData(); }
     template <typename... A>
     decltype(auto) contains(A &&...Args) const
     {
         return Get().contains(std::forward<A>(Args)...);
     }
     template <typename... A>
-    decltype(auto) indexOf(A &&...Args) const
-    {
-        return Get().indexOf(std::forward<A>(Args)...);
-    }
-    template <typename... A>
     decltype(auto) join(A &&...Args) const
     {
         return Get().join(std::forward<A>(Args)...);
-    }
-    template <typename... A>
-    decltype(auto) mid(A &&...Args) const
-    {
-        return Get().mid(std::forward<A>(Args)...);
     }
     template <typename U>
     void append(U &&Item)
@@ -148,10 +122,12 @@ public:
         Edit().prepend(std::forward<U>(Item));
     }
     template <typename... A>
-    decltype(auto) insert(A &&...Args)
+    decltype(auto) removeOne(A &&...Args)
     {
-        return Edit().insert(std::forward<A>(Args)...);
+        return Record ? Record->removeOne(std::forward<A>(Args)...) : false;
     }
+    void removeLast() { Edit().removeLast(); }
+    decltype(auto) takeFirst() { return Edit().takeFirst(); }
     template <typename... A>
     decltype(auto) removeAt(A &&...Args)
     {
@@ -162,16 +138,6 @@ public:
     {
         return Record ? Record->removeAll(std::forward<A>(Args)...) : 0;
     }
-    template <typename... A>
-    decltype(auto) removeOne(A &&...Args)
-    {
-        return Record ? Record->removeOne(std::forward<A>(Args)...) : false;
-    }
-    void removeFirst() { Edit().removeFirst(); }
-    void removeLast() { Edit().removeLast(); }
-    decltype(auto) takeFirst() { return Edit().takeFirst(); }
-    decltype(auto) takeLast() { return Edit().takeLast(); }
-    decltype(auto) takeAt(qsizetype I) { return Edit().takeAt(I); }
     void resize(qsizetype Size)
     {
         if (Size == 0)
