@@ -131,8 +131,11 @@ TEST(DocumentText, MissingLibreOfficeIsAnError)
 TEST(DocumentText, WordDocumentsComeBackAsTheirText)
 {
     const QString Office = Office_Program();
-    if (Office.isEmpty())
+    if (Office.isEmpty()) {
+        if (TestSupport::Tools_Required())
+            FAIL() << "LibreOffice is missing although this run installs it";
         GTEST_SKIP() << "LibreOffice is not installed";
+    }
     const QString Folder = PoTest::Temp_Folder();
     const QString Known = QString::fromUtf8("First paragraph of the letter.\r\n"
                                             "Second one with \xC3\xBCmlauts and \xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A.\r\n"

@@ -76,8 +76,7 @@ TEST(Round_Trip, Reading_The_Saved_File_Gives_The_Same_Model)
 
 TEST(Round_Trip, The_GNU_Tools_Accept_Every_Saved_Fixture_With_The_Same_Counts)
 {
-    if (!Have_Tool("msgfmt"))
-        GTEST_SKIP() << "msgfmt is not installed";
+    TARNELO_NEED_TOOL("msgfmt");
     for (const QString &fixture : Fixtures()) {
         // The GNU tools cannot read CR-only line ends at all; the writer keeps the file's own style.
         if (fixture == QLatin1String("cr.po"))
@@ -125,8 +124,7 @@ TEST(Round_Trip, A_Catalog_In_GNU_Layout_Is_Written_Back_Unchanged_After_The_Hea
 
 TEST(Round_Trip, The_GNU_Tools_Read_Our_Output_Like_Their_Own)
 {
-    if (!Have_Tool("msgcat"))
-        GTEST_SKIP() << "msgcat is not installed";
+    TARNELO_NEED_TOOL("msgcat");
     // msgcat rewrites a file in its own layout; on our output it must change nothing after the header.
     TPoList catalog;
     const QString saved = Save_Fixture(QStringLiteral("gnu_layout.po"), catalog);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,4 +37,8 @@ bool Write_Bytes(const QString &path, const QByteArray &bytes)
         return false;
     return file.write(bytes) == bytes.size();
 }
+
+bool Have_Tool(const QString &name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+
+bool Tools_Required() { return qEnvironmentVariable("TARNELO_REQUIRE_TOOLS") == QLatin1String("1"); }
 }

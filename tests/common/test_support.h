@@ -14,4 +14,19 @@ QString Data_Path(const QString &relative);
 QByteArray Read_Bytes(const QString &path);
 // Writes bytes to a file, creating its folder.
 bool Write_Bytes(const QString &path, const QByteArray &bytes);
+// Whether a command-line tool is on PATH.
+bool Have_Tool(const QString &name);
+// Whether the run promised every tool it installs (./test.sh sets TARNELO_REQUIRE_TOOLS=1): a test
+// that needs a missing tool then fails instead of skipping.
+bool Tools_Required();
 }
+
+// Skips the test when the tool is missing, or fails it when the run promised every tool.
+#define TARNELO_NEED_TOOL(name)                                                                            \
+    do {                                                                                                   \
+        if (!TestSupport::Have_Tool(QStringLiteral(name))) {                                               \
+            if (TestSupport::Tools_Required())                                                             \
+                FAIL() << name << " is missing although this run installs it";                           \
+            GTEST_SKIP() << name << " is not installed";                                                   \
+        }                                                                                                  \
+    } while (false)

@@ -1,5 +1,6 @@
 // The XKB keyboard service on a private Xvfb server with the layouts "us,ar": listing the groups,
 // switching them, and hearing a switch made by another client. Skipped without Xvfb or setxkbmap.
+#include "common/test_support.h"
 #include "controls/keyboard_layout.h"
 #include "controls/keyboard_service.h"
 
@@ -109,8 +110,11 @@ protected:
     }
     void SetUp() override
     {
-        if (!Skip_Reason->isEmpty())
+        if (!Skip_Reason->isEmpty()) {
+            if (TestSupport::Tools_Required())
+                FAIL() << Skip_Reason->toStdString();
             GTEST_SKIP() << Skip_Reason->toStdString();
+        }
         X_Client(Server->Name).Lock_Group(0);
     }
     std::optional<TKeyboard_Service_Scope> Installed;

@@ -172,8 +172,11 @@ TEST_F(Open_Catalog, an_mo_file_and_a_text_file_open_as_unnamed_modified_catalog
 
 TEST_F(Open_Catalog, a_word_document_opens_through_libreoffice)
 {
-    if (Office_Program().isEmpty())
+    if (Office_Program().isEmpty()) {
+        if (TestSupport::Tools_Required())
+            FAIL() << "LibreOffice is missing although this run installs it";
         GTEST_SKIP() << "LibreOffice is not installed";
+    }
     const QString Docx = Copy(QStringLiteral("mainwindow/letter.docx"), QStringLiteral("letter.docx"));
     Run([&] {
         Open_File(Docx);
@@ -384,8 +387,7 @@ TEST(Open_Catalog_At_Line, a_new_window_is_a_second_copy_given_the_file_and_the_
 
 TEST_F(Open_Catalog, a_catalog_that_msgfmt_accepts_opens_verified)
 {
-    if (uConsole::Find_Gettext_Tool(QStringLiteral("msgfmt")).isEmpty())
-        GTEST_SKIP() << "msgfmt is not installed";
+    TARNELO_NEED_TOOL("msgfmt");
     const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("small.po"));
     Run([&] {
         Options.Verify_On_Open = true;

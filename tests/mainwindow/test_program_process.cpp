@@ -79,9 +79,8 @@ TEST_F(Program_Process, sigterm_removes_the_temporary_folder_and_writes_the_rece
 
 TEST_F(Program_Process, a_catalog_argument_opens_on_an_x_server_that_never_activates_the_window)
 {
+    TARNELO_NEED_TOOL("Xvfb");
     const QString Xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (Xvfb.isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed";
     QProcess Server;
     Server.start(Xvfb,
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),

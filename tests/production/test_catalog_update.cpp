@@ -1,5 +1,6 @@
 // The update from a reference catalog: the result built from the comparison, checked by msgfmt and
 // side by side with msgmerge on the same catalogs, and the options that change it.
+#include "common/test_support.h"
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
@@ -136,7 +137,8 @@ TEST_F(Update_Fixture, the_result_takes_translations_header_and_unpaired_message
     EXPECT_EQ(R->Header.Items[Hdr_Plural_Forms].Value, "nplurals=2; plural=(n != 1);");
 
     QString Out;
-    if (Have_Tool("msgfmt")) {
+    // Checked whenever msgfmt is there, and always when the run installs it.
+    if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
         EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", R->FileName}, &Out), 0) << Out.toStdString();
     }
     EXPECT_EQ(TestSupport::Read_Bytes(Base_Path), Base_Bytes);
@@ -145,8 +147,7 @@ TEST_F(Update_Fixture, the_result_takes_translations_header_and_unpaired_message
 
 TEST_F(Update_Fixture, agrees_with_msgmerge_where_both_decide_alike)
 {
-    if (!Have_Tool("msgmerge"))
-        GTEST_SKIP() << "msgmerge is not installed";
+    TARNELO_NEED_TOOL("msgmerge");
     const QString Theirs_Path = Dir.filePath("msgmerge.po");
     QString Out;
     ASSERT_EQ(Run_Tool("msgmerge", {"-q", "--previous", "-o", Theirs_Path, Base_Path, Ref_Path}, &Out), 0)
@@ -270,7 +271,8 @@ TEST(Catalog_Update, plural_and_singular_pairs_keep_a_valid_shape)
     Ref->Set_FileName(Dir.filePath("out.po"));
     ASSERT_TRUE(Ref->Save(nullptr, true));
     QString Out;
-    if (Have_Tool("msgfmt")) {
+    // Checked whenever msgfmt is there, and always when the run installs it.
+    if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
         EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Ref->FileName}, &Out), 0) << Out.toStdString();
     }
 }

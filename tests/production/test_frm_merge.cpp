@@ -1,5 +1,6 @@
 // The update window and its dialogs driven the way a user drives them: from the start window's
 // and the main window's commands, through keys, clicks and the modal and file-dialog seams.
+#include "common/test_support.h"
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "controls/zel_grid.h"
@@ -197,7 +198,8 @@ TEST_F(Merge_Window, the_whole_road_from_the_start_window)
     EXPECT_TRUE(Find("Show the welcome screen")->Fuzzy);
     EXPECT_FALSE(Is_Translated(*Find("Export the catalog to a plain text file")));
     QString Out;
-    if (Have_Tool("msgfmt")) {
+    // Checked whenever msgfmt is there, and always when the run installs it.
+    if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
         EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Result}, &Out), 0) << Out.toStdString();
     }
     Inputs_Unchanged();

@@ -1,5 +1,6 @@
 // "Start update" with a real main window: the options dialog answered through the modal seam, the
 // result saved beside the base catalog and opened, and the cases that must change nothing.
+#include "common/test_support.h"
 #include "dialogs/modal_seam.h"
 #include "mainwindow/file_dialog.h"
 #include "mainwindow/save_file_seam.h"
@@ -80,7 +81,8 @@ TEST_F(Merge_Update, the_result_is_saved_beside_the_base_and_opened)
     EXPECT_FALSE(Po_List->Modified);
     EXPECT_EQ(Po_List->Count(), 9);  // header, the reference's eight messages, nothing carried over
     QString Out;
-    if (Have_Tool("msgfmt")) {
+    // Checked whenever msgfmt is there, and always when the run installs it.
+    if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
         EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Result}, &Out), 0) << Out.toStdString();
     }
     Inputs_Unchanged();

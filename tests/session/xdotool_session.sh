@@ -9,7 +9,12 @@ set -uo pipefail
 program=$1
 catalog=$2
 for tool in Xvfb xdotool msgattrib; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+  if ! command -v "$tool" >/dev/null; then
+    # A run that installed every tool fails without one instead of skipping.
+    [ "${TARNELO_REQUIRE_TOOLS:-}" = 1 ] && { echo "FAIL: $tool is missing although this run installs it"; exit 1; }
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
 done
 
 work=$(mktemp -d)
