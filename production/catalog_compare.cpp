@@ -187,7 +187,9 @@ void Pair_Similar_Wording(TPoList &Base, TPoList &Reference)
             R.Wording_Diff_Mark = true;
             R.Merge_Partner = j;
             R.Mapped = true;
-            B.Merge.Edit().Mapped = true;  // its partner stays 0, as the scan leaves it
+            TPoMerge_Block &M = B.Merge.Edit();
+            M.Mapped = true;
+            M.Merge_Partner = i;  // linked both ways, so the pair survives base messages moving
             --Reference.New_Count;
             ++Reference.Wording_Diff_Count;
             break;
@@ -250,23 +252,28 @@ void Compare_Catalogs(TPoList &Base, TPoList &Reference)
         Stripped[Ascii_Upper_Text(Strip_Punctuation_And_Spaces(Key))].Ids.push_back(j);
     }
 
-    // Pass 1: an exact pair first, else one that differs only in letter case.
+    // Pass 1: exact pairs over the whole reference before any pair that differs only in letter
+    // case, so a case-only match never takes the base message that a later one matches exactly.
     std::vector<QString> Ref_Keys(size_t(Reference.Count()));
     for (qint64 i = 1; i < Reference.Count(); ++i) {
         TPoEntry &R = Reference.Entry(i);
         if (R.Obsolete)
             continue;
-        const QString &Key = Ref_Keys[size_t(i)] = Merge_Key(R);
-        qint64 j = First_Free(Exact, Key, Base);
-        qint64 Status = Merge_Identical;
-        if (j < 0) {
-            j = First_Free(Folded, Ascii_Upper_Text(Key), Base);
-            Status = Merge_Case_Diff;
-        }
+        const qint64 j = First_Free(Exact, Ref_Keys[size_t(i)] = Merge_Key(R), Base);
         if (j < 0)
             continue;
-        Link(R, i, Base.Entry(j), j, Status);
-        ++(Status == Merge_Identical ? Reference.Identical_Count : Reference.Case_Diff_Count);
+        Link(R, i, Base.Entry(j), j, Merge_Identical);
+        ++Reference.Identical_Count;
+    }
+    for (qint64 i = 1; i < Reference.Count(); ++i) {
+        TPoEntry &R = Reference.Entry(i);
+        if (R.Obsolete || R.Merge->Mapped)
+            continue;
+        const qint64 j = First_Free(Folded, Ascii_Upper_Text(Ref_Keys[size_t(i)]), Base);
+        if (j < 0)
+            continue;
+        Link(R, i, Base.Entry(j), j, Merge_Case_Diff);
+        ++Reference.Case_Diff_Count;
     }
 
     // Pass 2: equal without punctuation and blanks; what is left is new.

@@ -70,6 +70,10 @@ TEST(Catalog_Compare, each_class_pairs_the_right_base_message)
          {{"Hello", "x"}, {"hello", "y"}},
          {{"hello", ""}},
          {{Merge_Identical, 2}}},
+        {"an exact pair later in the reference wins over an earlier case-only one",
+         {{"done.", "x"}, {"Done!", "y"}},
+         {{"done!", ""}, {"Done!", ""}},
+         {{Merge_Punctuation_Diff, 1}, {Merge_Identical, 2}}},
         {"the second of two equal references gets the next free base",
          {{"Open", "x"}, {"OPEN", "y"}},
          {{"Open", ""}, {"Open", ""}},
@@ -114,11 +118,11 @@ TEST(Catalog_Compare, each_class_pairs_the_right_base_message)
             EXPECT_EQ(M.Punctuation_Diff_Mark, M.Merge_Status == Merge_Punctuation_Diff);
             EXPECT_EQ(M.Wording_Diff_Mark, M.Merge_Status == Merge_Wording_Diff);
             ++Counted[M.Merge_Status];
-            // A pair found by equal texts is linked both ways; a wording pair only from the reference.
+            // Every pair is linked both ways.
             if (M.Mapped) {
                 const TPoMerge_Block &B = Base->Entry(M.Merge_Partner).Merge;
                 EXPECT_TRUE(B.Mapped);
-                EXPECT_EQ(B.Merge_Partner, M.Merge_Status == Merge_Wording_Diff ? 0 : i);
+                EXPECT_EQ(B.Merge_Partner, i);
             }
         }
         EXPECT_EQ(Ref->Identical_Count, Counted[Merge_Identical]);
@@ -224,25 +228,26 @@ void Naive_Link(TPoList &Ref, qint64 i, TPoList &Base, qint64 j, qint64 Status)
     B.Mapped = true;
 }
 
-// Every reference message tried against every base message in index order.
+// Every reference message tried against every base message in index order: exact pairs over the
+// whole reference first, then case-only pairs.
 void Naive_Compare(TPoList &Base, TPoList &Ref)
 {
     Clear_Merge_Marks(&Base, &Ref);
     auto Key = [](const TPoEntry &E) { return Merge_Key(E); };
-    for (qint64 i = 1; i < Ref.Count(); ++i) {
-        if (Ref.Entry(i).Obsolete)
-            continue;
-        const QString K = Key(Ref.Entry(i));
-        qint64 Found = -1, Status = 1;
-        for (qint64 j = 1; j < Base.Count() && Found < 0; ++j)
-            if (!Base.Entry(j).Merge->Mapped && Key(Base.Entry(j)) == K)
-                Found = j;
-        for (qint64 j = 1; j < Base.Count() && Found < 0; ++j)
-            if (!Base.Entry(j).Merge->Mapped && Ascii_Upper(Key(Base.Entry(j))) == Ascii_Upper(K))
-                Found = j, Status = 2;
-        if (Found > 0) {
-            Naive_Link(Ref, i, Base, Found, Status);
-            ++(Status == 1 ? Ref.Identical_Count : Ref.Case_Diff_Count);
+    for (const qint64 Status : {1, 2}) {
+        auto Fold = [Status](const QString &K) { return Status == 1 ? K : Ascii_Upper(K); };
+        for (qint64 i = 1; i < Ref.Count(); ++i) {
+            if (Ref.Entry(i).Obsolete || Ref.Entry(i).Merge->Mapped)
+                continue;
+            const QString K = Fold(Key(Ref.Entry(i)));
+            qint64 Found = -1;
+            for (qint64 j = 1; j < Base.Count() && Found < 0; ++j)
+                if (!Base.Entry(j).Merge->Mapped && Fold(Key(Base.Entry(j))) == K)
+                    Found = j;
+            if (Found > 0) {
+                Naive_Link(Ref, i, Base, Found, Status);
+                ++(Status == 1 ? Ref.Identical_Count : Ref.Case_Diff_Count);
+            }
         }
     }
     for (qint64 i = 1; i < Ref.Count(); ++i) {
@@ -276,6 +281,7 @@ void Naive_Compare(TPoList &Base, TPoList &Ref)
                 M.Merge_Partner = j;
                 M.Mapped = true;
                 B.Merge.Edit().Mapped = true;
+                B.Merge.Edit().Merge_Partner = i;
                 --Ref.New_Count;
                 ++Ref.Wording_Diff_Count;
                 break;
