@@ -132,7 +132,8 @@ void Take_Base_Translations(TPoList &Base, TPoList &Reference, qint64 NPlurals)
 }
 
 // Base messages without a partner go to the end, live or obsolete, unless the reference already
-// has a message with the same context and msgid.
+// has a message with the same context and msgid. Those the base had made obsolete already stay
+// obsolete: they hold the translator's earlier work.
 void Carry_Unmatched_Base_Entries(TPoList &Base, TPoList &Reference, quint8 Mode)
 {
     if (Mode == 2)
@@ -142,7 +143,7 @@ void Carry_Unmatched_Base_Entries(TPoList &Base, TPoList &Reference, quint8 Mode
         Present.insert(Merge_Key(Reference.Entry(i)));
     for (qint64 j = 1; j < Base.Count(); ++j) {
         const TPoEntry &B = Base.Entry(j);
-        if (B.Merge->Mapped || B.Obsolete)
+        if (B.Merge->Mapped)
             continue;
         const QString Key = Merge_Key(B);
         if (Present.contains(Key))
@@ -150,7 +151,7 @@ void Carry_Unmatched_Base_Entries(TPoList &Base, TPoList &Reference, quint8 Mode
         Present.insert(Key);
         TPoEntry Copy = B;
         Copy.Merge.Reset();
-        Copy.Obsolete = Mode == 1;
+        Copy.Obsolete = B.Obsolete || Mode == 1;
         Reference.Append_Raw(Copy);
     }
 }

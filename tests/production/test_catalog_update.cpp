@@ -127,10 +127,11 @@ TEST_F(Update_Fixture, the_result_takes_translations_header_and_unpaired_message
     // The plural keeps its forms; the base comment comes once although it arrives twice.
     EXPECT_EQ(Plural_Text(*Find(*R, "One file"), 1), "%d Dateien");
     EXPECT_EQ(Find(*R, "Open file")->Comments, QStringList{"Checked by Jan."});
-    // Unpaired base messages become obsolete; those that were obsolete already are dropped.
+    // Unpaired base messages become obsolete; those that were obsolete already stay so.
     EXPECT_TRUE(Find(*R, "Obsolete feature removed", true));
     EXPECT_TRUE(Find(*R, "Never translated here", true));
-    EXPECT_FALSE(Find(*R, "Ancient text", true));
+    ASSERT_TRUE(Find(*R, "Ancient text", true));
+    EXPECT_EQ(MsgStr_Text(*Find(*R, "Ancient text", true)), "Alter Text");
     // The header is the base's, never the template's placeholders.
     EXPECT_EQ(R->Header.Items[Hdr_Project_Id_Version].Value, "sample 1.0");
     EXPECT_EQ(R->Header.Items[Hdr_Language].Value, "de");
@@ -208,7 +209,10 @@ TEST_F(Update_Fixture, options_decide_translations_comments_and_unpaired_message
         EXPECT_TRUE(E->Fuzzy);
         // Mode 0: unpaired messages stay live, after the reference's messages.
         EXPECT_TRUE(Find(*R, "Obsolete feature removed", false));
-        EXPECT_EQ(MsgId_Text(R->Entry(R->Count() - 1)), "Never translated here");
+        EXPECT_TRUE(Find(*R, "Never translated here", false));
+        // A message the base had made obsolete is not brought back to life.
+        EXPECT_TRUE(Find(*R, "Ancient text", true));
+        EXPECT_FALSE(Find(*R, "Ancient text", false));
     }
 }
 
@@ -228,6 +232,7 @@ TEST_F(Update_Fixture, base_translation_wins_when_asked_and_remove_drops_unpaire
     EXPECT_FALSE(E->Fuzzy);
     EXPECT_FALSE(Find(*R, "Obsolete feature removed", true));
     EXPECT_FALSE(Find(*R, "Never translated here", true));
+    EXPECT_FALSE(Find(*R, "Ancient text", true));
 }
 
 TEST_F(Update_Fixture, without_update_translation_only_base_translations_count)
@@ -241,6 +246,71 @@ TEST_F(Update_Fixture, without_update_translation_only_base_translations_count)
     EXPECT_FALSE(Find(*R, "Open file")->Fuzzy);
     EXPECT_TRUE(Find(*R, "Save all")->Fuzzy);
     EXPECT_EQ(MsgStr_Text(*Find(*R, "Save all")), "Alle speichern");
+}
+
+namespace {
+
+// What a translator finds in an updated catalog, in file order: each message with its context,
+// whether it is obsolete or fuzzy, and its translation.
+QStringList Outcome(const TPoList &L)
+{
+    QStringList Lines;
+    for (qint64 i = 1; i < L.Count(); ++i) {
+        const TPoEntry &E = L.Entry(i);
+        QString Line = E.Obsolete ? QStringLiteral("obsolete ") : E.Fuzzy ? QStringLiteral("fuzzy ") : QString();
+        if (!MsgCtxt_Text(E).isEmpty())
+            Line += MsgCtxt_Text(E) + u'|';
+        Line += MsgId_Text(E) + QStringLiteral(" = ");
+        QStringList Forms;
+        for (qint64 k = 0; k < E.Msgstr_Forms.size(); ++k)
+            Forms += Plural_Text(E, k);
+        Line += Forms.isEmpty() ? MsgStr_Text(E) : Forms.join(QStringLiteral(" | "));
+        Lines += Line;
+    }
+    return Lines;
+}
+
+}  // namespace
+
+// Exact translations and the base's obsolete messages come out as msgmerge gives them: an exact
+// match later in the template keeps its translation although an earlier message differs from it
+// only in case, and obsolete messages survive or come back to life.
+TEST(Catalog_Update, exact_translations_and_obsolete_messages_agree_with_msgmerge)
+{
+    TARNELO_NEED_TOOL("msgmerge");
+    QTemporaryDir Dir;
+    const QString Base_Path = Dir.filePath("de.po"), Ref_Path = Dir.filePath("sample.pot");
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path("catalog_update/base.po"), Base_Path));
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path("catalog_update/template.pot"), Ref_Path));
+    const QString Theirs_Path = Dir.filePath("msgmerge.po");
+    QString Out;
+    ASSERT_EQ(Run_Tool("msgmerge", {"-q", "--previous", "-o", Theirs_Path, Base_Path, Ref_Path}, &Out), 0)
+        << Out.toStdString();
+    auto Theirs = Update_Fixture::Load(Theirs_Path);
+    auto Base = Update_Fixture::Load(Base_Path);
+    auto Ours = Update_Fixture::Load(Ref_Path);
+    ASSERT_TRUE(Theirs && Base && Ours);
+    Compare_Catalogs(*Base, *Ours);
+    Apply_Update(*Base, *Ours, Update_Fixture::Defaults());
+    Ours->Set_FileName(Dir.filePath("de.mrg.po"));
+    ASSERT_TRUE(Ours->Save(nullptr, true));
+    auto Read_Back = Update_Fixture::Load(Ours->FileName);
+    ASSERT_TRUE(Read_Back);
+
+    const QStringList Expected = {
+        "fuzzy done! = erledigt.",
+        "Done! = Fertig!",
+        "Open file = Datei öffnen",
+        "menu|Quit = Beenden",
+        "One file = Eine Datei | %d Dateien",
+        "Revived text = Wiederbelebt",
+        "Show the welcome screen = ",
+        "obsolete Close = Schließen",
+        "obsolete Ancient text = Alter Text",
+    };
+    EXPECT_EQ(Outcome(*Theirs).join(u'\n').toStdString(), Outcome(*Read_Back).join(u'\n').toStdString());
+    EXPECT_EQ(Outcome(*Read_Back).join(u'\n').toStdString(), Expected.join(u'\n').toStdString());
+    EXPECT_EQ(QStringList(Read_Back->Entry(1).Extras->Previous), QStringList{"msgid \"done.\""});
 }
 
 TEST(Catalog_Update, plural_and_singular_pairs_keep_a_valid_shape)
