@@ -7,6 +7,8 @@
 #include "foundation/text_utils.h"
 #include "production/catalog_compare.h"
 
+#include <vector>
+
 namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
@@ -202,6 +204,41 @@ bool Unmap_Marked(TPoList &Base, TPoList &Reference)
     return true;
 }
 
+bool Follow_Base_Changes(TPoList &Base, TPoList &Reference)
+{
+    // Each base message still knows its reference partner; the reference's indexes are rebuilt
+    // from that.
+    std::vector<qint64> Claimed(size_t(std::max<qint64>(Reference.Count(), 0)), 0);
+    for (qint64 j = 1; j < Base.Count(); ++j) {
+        TPoMerge_Block *M = Base.Entry(j).Merge.Existing();
+        if (!M || !M->Mapped)
+            continue;
+        const qint64 r = M->Merge_Partner;
+        if (Valid(Reference, r) && Claimed[size_t(r)] == 0 && Reference.Entry(r).Merge->Mapped) {
+            Claimed[size_t(r)] = j;
+        } else {
+            M->Mapped = false;
+            M->Merge_Partner = 0;
+        }
+    }
+    bool Changed = false;
+    for (qint64 i = 1; i < Reference.Count(); ++i) {
+        TPoMerge_Block *M = Reference.Entry(i).Merge.Existing();
+        if (!M || !M->Mapped || M->Merge_Partner == Claimed[size_t(i)])
+            continue;
+        Changed = true;
+        if (Claimed[size_t(i)] > 0) {
+            M->Merge_Partner = Claimed[size_t(i)];
+        } else {
+            *M = TPoMerge_Block();
+            M->Merge_Status = Merge_New;
+        }
+    }
+    if (Changed)
+        Recount_Merge_Statuses(Reference);
+    return Changed;
+}
+
 qint64 Add_To_Base(TPoList &Base, TPoList &Reference, qint64 Index)
 {
     if (!Valid(Reference, Index) || Reference.Entry(Index).Merge->Mapped)
@@ -219,6 +256,7 @@ qint64 Add_To_Base(TPoList &Base, TPoList &Reference, qint64 Index)
     TPoEntry Copy = Reference.Entry(Index);
     Copy.Merge.Reset();
     Copy.Merge.Edit().Mapped = true;
+    Copy.Merge.Edit().Merge_Partner = Index;
     // Partners at or after the insertion point move down with their base messages.
     for (qint64 k = 1; k < Reference.Count(); ++k) {
         TPoMerge_Block *M = Reference.Entry(k).Merge.Existing();

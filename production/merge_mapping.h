@@ -37,6 +37,11 @@ bool Map_Marked(TPoList &Base, TPoList &Reference);
 // Frees the marked reference message and its partner; False when it has none.
 bool Unmap_Marked(TPoList &Base, TPoList &Reference);
 
+// After base messages were removed, inserted or moved: each pair follows its base message to its
+// new index, and a reference message whose base message is gone becomes new. A base message that
+// claims a partner already claimed (a copy) is unpaired. True when any pair changed.
+bool Follow_Base_Changes(TPoList &Base, TPoList &Reference);
+
 // Inserts a copy of reference message Index into the base catalog after the base partner of the
 // nearest paired reference message before it; the new base index, or -1 when there is none.
 qint64 Add_To_Base(TPoList &Base, TPoList &Reference, qint64 Index);

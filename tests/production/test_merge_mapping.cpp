@@ -120,3 +120,48 @@ TEST_F(Mapping, a_message_is_added_after_the_partner_of_the_paired_message_befor
     EXPECT_EQ(Ref->Entry(4).Merge->Merge_Partner, 6);
     EXPECT_EQ(Base->Entry(6).Msgid.Value, "\"Other spare\"");
 }
+
+TEST_F(Mapping, pairs_follow_base_messages_that_move_and_lose_those_that_go)
+{
+    // "Brand new" (reference 4) paired by hand with "Other spare" (base 5).
+    Toggle_Reference_Map_Mark(*Ref, 4);
+    Toggle_Base_Map_Mark(*Base, 5);
+    ASSERT_TRUE(Map_Marked(*Base, *Ref));
+    EXPECT_FALSE(Follow_Base_Changes(*Base, *Ref));  // nothing moved
+
+    // "Open" and "Spare text" removed: base is now Save all, Untranslated one, Other spare.
+    Base->Entry(1).Selected = true;
+    Base->Entry(3).Selected = true;
+    Base->Delete_Selected();
+    ASSERT_TRUE(Follow_Base_Changes(*Base, *Ref));
+    const struct {
+        qint64 Ref_Index, Partner, Status;
+    } Expected[] = {
+        {1, 0, Merge_New},  // its base message is gone
+        {2, 1, Merge_Case_Diff},
+        {3, 0, Merge_New},
+        {4, 3, Merge_Manual_Other},
+    };
+    for (const auto &E : Expected) {
+        SCOPED_TRACE(E.Ref_Index);
+        const TPoMerge_Block &M = Ref->Entry(E.Ref_Index).Merge;
+        EXPECT_EQ(M.Merge_Partner, E.Partner);
+        EXPECT_EQ(M.Mapped, E.Partner > 0);
+        EXPECT_EQ(M.Merge_Status, E.Status);
+        if (E.Partner > 0) {
+            EXPECT_EQ(Base->Entry(E.Partner).Merge->Merge_Partner, E.Ref_Index);
+        }
+    }
+    EXPECT_FALSE(Ref->Entry(1).Merge->Identical_Mark);
+    EXPECT_EQ(Ref->Identical_Count, 0);
+    EXPECT_EQ(Ref->Case_Diff_Count, 1);
+    EXPECT_EQ(Ref->New_Count, 2);
+
+    // A copy of a paired base message is no second partner: it is listed among the unpaired ones.
+    Base->Append_Raw(Base->Entry(1));
+    EXPECT_FALSE(Follow_Base_Changes(*Base, *Ref));
+    EXPECT_TRUE(Base->Entry(1).Merge->Mapped);
+    EXPECT_FALSE(Base->Entry(4).Merge->Mapped);
+    ASSERT_EQ(Base_Rows(*Base).size(), 2);
+    EXPECT_EQ(Base_Rows(*Base)[1][1], "4");
+}
