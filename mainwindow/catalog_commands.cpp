@@ -3,6 +3,7 @@
 
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/catalog_events.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
@@ -84,6 +85,7 @@ bool Run_Catalog_Command(TCatalog_Command Command)
     bool Refilter = false;
     bool Statistics = false;
     bool Repaint = true;
+    bool Removed = false;
     switch (Command) {
     case TCatalog_Command::Clear_Fuzzy_Marks:
         Po_List->Clear_Fuzzy_All();
@@ -95,7 +97,7 @@ bool Run_Catalog_Command(TCatalog_Command Command)
         break;
     case TCatalog_Command::Remove_Obsolete:
         Po_List->Remove_Obsolete();
-        Refilter = Statistics = true;
+        Refilter = Statistics = Removed = true;
         break;
     case TCatalog_Command::Remove_Previous:
         Po_List->Remove_Previous();
@@ -124,6 +126,8 @@ bool Run_Catalog_Command(TCatalog_Command Command)
         Repaint_Grid();
     if (Statistics)
         Refresh_Statistics();
+    if (Removed)
+        emit Catalog_Events().Entries_Changed();  // windows that keep entry indexes check theirs
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/launcher.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
+#include "mainwindow/catalog_events.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
@@ -97,7 +98,15 @@ bool Update_And_Merge()
     // The base replaces the open catalog, whose changes are offered for saving first.
     if (!frm_Merg_Select_File->Accepted || !Confirm_Save_Changes())
         return false;
+    // A base that could not be read (its error is shown) ends the command: nothing is compared
+    // with the catalog that stayed open, nor with none.
+    bool Opened = false;
+    const QMetaObject::Connection Watch =
+        QObject::connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, [&Opened] { Opened = true; });
     Open_File(frm_Merg_Select_File->Base_File());
+    QObject::disconnect(Watch);
+    if (!Opened || !Po_List)
+        return false;
     Process_Messages();
     Show_Merge(frm_Merg_Select_File->Ref_File());
     return true;

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolTip>
@@ -167,6 +168,11 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
     connect(mnu_Str_Update, &QAction::triggered, this, [this] { mnu_Str_UpdateClick(); });
     // Another catalog in the main window makes every index of the comparison meaningless.
     connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { Drop_Comparison(); });
+    // Removed or inserted base messages move the base indexes the pairs point at.
+    connect(&Catalog_Events(), &TCatalog_Events::Entries_Changed, this, [this] {
+        if (!FOwn_Change)
+            Base_Entries_Changed();
+    });
 
     g->OnSelectCell = [this](QObject *, int, int ARow, bool &) {
         if (!FFilling && ARow != g->Row())
@@ -353,6 +359,14 @@ void Tfrm_Merge::Drop_Comparison()
     Set_Look(bt_Unmap_Translation, false);
 }
 
+void Tfrm_Merge::Base_Entries_Changed()
+{
+    if (!Merge_Reference || !Po_List)
+        return;
+    Follow_Base_Changes(*Po_List, *Merge_Reference);
+    Refresh_Merge_Grid(chk_Diff_Only->isChecked());
+}
+
 void Tfrm_Merge::Select_Reference()
 {
     if (!Po_List) {
@@ -422,6 +436,7 @@ void Tfrm_Merge::Refresh_Merge_Grid(bool DiffOnly)
     FFilling = true;
     g->SetRow(R >= 1 ? R : 1);
     FFilling = false;
+    Show_Current_Details();
     Update_Merge_Statistics();
     Update_Map_Buttons();
 }
@@ -473,6 +488,17 @@ void Tfrm_Merge::Show_Entry_Details(const QString &References, const QString &At
     lbl_Diff->setText(Diff);
     txtReference->moveCursor(QTextCursor::Start);
     txtFlag->moveCursor(QTextCursor::Start);
+}
+
+void Tfrm_Merge::Show_Current_Details()
+{
+    const qint64 I = Reference_Index_Of_Row(g->Row());
+    if (I < 1) {
+        Show_Entry_Details(QString(), QString(), QString());
+        return;
+    }
+    const TEntry_Details D = Entry_Details(Merge_Reference->Entry(I));
+    Show_Entry_Details(D.References, D.Attributes, D.Diff);
 }
 
 void Tfrm_Merge::g_Row_Selected(int Row)
@@ -561,8 +587,11 @@ void Tfrm_Merge::mnu_Add_To_CatalogClick()
     Po_List->Compute_Statistics();
     Update_Status_Bar();
     Goto_Entry(Pos);
-    emit Catalog_Events().Entries_Changed();
-    Fill_Merge_Grids(true);
+    {
+        const QScopedValueRollback Own(FOwn_Change, true);
+        emit Catalog_Events().Entries_Changed();
+    }
+    Refresh_Merge_Grid(true);
 }
 
 void Tfrm_Merge::mnu_Id_UpdateClick()
@@ -574,6 +603,7 @@ void Tfrm_Merge::mnu_Id_UpdateClick()
     if (const qint64 Row = Grid_Row_Of_Entry(B); Row >= 1)
         Set_Grid_Source_Cell(Po_List->Entry(B), Row);
     emit Catalog_Events().Entry_Changed(B);
+    Show_Current_Details();
 }
 
 void Tfrm_Merge::mnu_Str_UpdateClick()
@@ -589,6 +619,9 @@ void Tfrm_Merge::mnu_Str_UpdateClick()
 
 void Tfrm_Merge::Start_Update_Click()
 {
+    // A change of the base that was not announced must not put translations on other messages.
+    if (Merge_Reference && Po_List && Follow_Base_Changes(*Po_List, *Merge_Reference))
+        Refresh_Merge_Grid(chk_Diff_Only->isChecked());
     if (Start_Update(this))
         close();
 }

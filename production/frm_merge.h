@@ -72,6 +72,9 @@ public:
     void mnu_Str_UpdateClick();
     // Empties both lists and forgets the reference catalog.
     void Drop_Comparison();
+    // The base catalog's messages were removed, inserted or changed: the pairs follow their base
+    // messages and both lists are filled again.
+    void Base_Entries_Changed();
 
 protected:
     void showEvent(QShowEvent *Event) override;
@@ -80,11 +83,14 @@ protected:
 private:
     void Setup_Grid(zelGrid::TZelGrid *Grid, const QStringList &Titles, const std::vector<int> &Widths);
     void Show_Entry_Details(const QString &References, const QString &Attributes, const QString &Diff);
+    // The details of the reference message in the current row of g.
+    void Show_Current_Details();
     void g_Row_Selected(int Row);
     void g2_Row_Selected(int Row);
     void Draw_Cell(zelGrid::TZelGrid *Grid, int ACol, int ARow, const QRect &Rect);
     void Start_Update_Click();
     bool FFilling = false;
+    bool FOwn_Change = false;  // the window's own change of the base, already taken into account
 };
 
 extern Tfrm_Merge *frm_Merge;

@@ -5,11 +5,14 @@
 #include "catalog/message_text.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_panel.h"
+#include "dialogs/frm_message_remove.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/open_file_seam.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/frm_intro.h"
+#include "mainwindow/main_keys.h"
+#include "mainwindow/stand_in_forms.h"
 #include "mainwindow/window_fixture.h"
 #include "production/catalog_compare.h"
 #include "production/catalog_text.h"
@@ -379,4 +382,149 @@ TEST_F(Merge_Window, a_modified_catalog_is_offered_for_saving_before_the_base_re
     EXPECT_TRUE(Po_List->Modified);
     EXPECT_FALSE(frm_Merge->isVisible());
     EXPECT_FALSE(Merge_Reference);
+}
+
+// The details beside the lists tell the class of the selected message as it is now, after an
+// unmap and a map made with the buttons.
+TEST_F(Merge_Window, details_follow_the_selected_message_through_unmap_and_map)
+{
+    Load("catalog_compare/base.po", "de.po");
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Ref_Path; });
+    Form->mnu_Compare->trigger();
+    ASSERT_TRUE(Merge_Reference);
+    TZelGrid *G = frm_Merge->g, *G2 = frm_Merge->g2;
+    const QString Export = "Export the catalog to a plain text file";
+    Click(G, 2, Row_Of(G, Export));
+    EXPECT_EQ(frm_Merge->lbl_Diff->text(), "Wordings are different\r\n");
+
+    // Marked with a click on its row number, then "Unmap translation": the message is new now.
+    Click(G, 0, Row_Of(G, Export));
+    QTest::mouseClick(frm_Merge->bt_Unmap_Translation, Qt::LeftButton);
+    ASSERT_EQ(G->Cells(5, G->Row()), QString::number(Merge_New));
+    EXPECT_EQ(G->Cells(2, G->Row()), Export);
+    EXPECT_EQ(frm_Merge->lbl_Diff->text(), "New\r\n");
+
+    // Paired again by hand with the base message it came from.
+    Click(G, 0, Row_Of(G, Export));
+    Click(G2, 0, Row_Of(G2, "Export the catalog to a text file"));
+    QTest::mouseClick(frm_Merge->bt_Map_Translation, Qt::LeftButton);
+    ASSERT_EQ(G->Cells(2, G->Row()), Export);
+    EXPECT_EQ(G->Cells(5, G->Row()), QString::number(Merge_Wording_Diff));
+    EXPECT_EQ(frm_Merge->lbl_Diff->text(), "Wordings are different\r\n");
+    frm_Merge->close();
+}
+
+// Catalog Management > Remove Selected Messages on the base while the update window is open: the
+// pairs follow the base messages to their new places, and the removed message's partner is new.
+TEST_F(Merge_Window, messages_removed_from_the_base_leave_no_pair_pointing_at_another_message)
+{
+    const QString Pot = Dir.filePath("app.pot");
+    const QString New_Pot = Dir.filePath("app-2.pot");
+    auto Template = [](const QStringList &Ids) {
+        QString Text;
+        for (const QString &Id : Ids)
+            Text += QStringLiteral("msgid \"%1\"\nmsgstr \"\"\n\n").arg(Id);
+        return Po(Text).toUtf8();
+    };
+    TestSupport::Write_Bytes(Pot, Template({"Open file", "Save all", "Print", "Close window", "Quit"}));
+    TestSupport::Write_Bytes(New_Pot, Template({"Open file", "Save All", "Print...", "Close window", "Quit", "Help"}));
+    Current_File = Pot;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    frm_Message_Remove = new Tfrm_Message_Remove;
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return New_Pot; });
+    Form->mnu_Compare->trigger();
+    ASSERT_TRUE(Merge_Reference);
+    TZelGrid *G = frm_Merge->g;
+    frm_Merge->chk_Diff_Only->click();  // every message listed
+    ASSERT_EQ(G->Cells(4, Row_Of(G, "Print...")), "3");
+
+    // "Save all" selected by a click on its row number in the main grid, then removed.
+    Connect_Window_Events(Form.get());
+    Form->setAttribute(Qt::WA_ShowWithoutActivating);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Click(Form->g, 0, int(Grid_Row_Of_Entry(2)));
+    ASSERT_TRUE(Po_List->Entry(2).Selected);
+    {
+        TModal_Answer_Scope Answer(
+            [&](QDialog *D) { QTest::mouseClick(static_cast<Tfrm_Message_Remove *>(D)->bt_Save, Qt::LeftButton); });
+        Form->mnu_Remove_Message->trigger();
+    }
+    ASSERT_TRUE(frm_Message_Remove->Removed);
+    ASSERT_EQ(Po_List->Count(), 5);
+
+    // Each listed pair names the base message it really is paired with.
+    for (int R = 1; R < G->RowCount(); ++R) {
+        const QString Text = G->Cells(2, R);
+        SCOPED_TRACE(Text.toStdString());
+        const qint64 B = G->Cells(4, R).toLongLong();
+        if (Text == "Save All" || Text == "Help") {
+            EXPECT_EQ(B, 0);
+            EXPECT_EQ(G->Cells(5, R), QString::number(Merge_New));
+            continue;
+        }
+        ASSERT_TRUE(B >= 1 && B < Po_List->Count());
+        EXPECT_EQ(QString(MsgId_Text(Po_List->Entry(B))).remove("..."), Text.chopped(Text.endsWith("...") ? 3 : 0));
+    }
+    EXPECT_EQ(frm_Merge->lbl_New->text(), "2");
+    EXPECT_TRUE(Listed(frm_Merge->g2).isEmpty());
+
+    // Selecting a pair's row shows its base message in the main window.
+    Click(G, 2, Row_Of(G, "Close window"));
+    EXPECT_EQ(MsgId_Text(Po_List->Entry(Current_Index)), "Close window");
+    Click(G, 2, Row_Of(G, "Save All"));
+    EXPECT_EQ(frm_Merge->lbl_Diff->text(), "New\r\n");
+    frm_Merge->close();
+    delete frm_Message_Remove;
+    frm_Message_Remove = nullptr;
+}
+
+// Catalog Management > Manage Obsolete Messages > Remove All Obsolete Messages on the base: the
+// unpaired list and its count no longer hold the removed message.
+TEST_F(Merge_Window, removing_the_base_obsolete_messages_updates_the_lists)
+{
+    Load("catalog_compare/base.po", "de.po");
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Ref_Path; });
+    Form->mnu_Compare->trigger();
+    ASSERT_TRUE(Merge_Reference);
+    ASSERT_TRUE(Listed(frm_Merge->g2).contains("Ancient text"));
+    EXPECT_EQ(frm_Merge->lbl_Obsolete->text(), "3");
+    Answer = uMsgBox::IDYES;
+    Form->mnu_Remove_All_Obsole->trigger();
+    ASSERT_EQ(Asked.size(), 1);  // the command's own question
+    EXPECT_EQ(Listed(frm_Merge->g2), QStringList({"Obsolete feature removed", "Never translated here"}));
+    EXPECT_EQ(frm_Merge->lbl_Obsolete->text(), "2");
+    frm_Merge->close();
+}
+
+// A base file that cannot be read, chosen with the browse button of the update-and-merge dialog,
+// stops the command with the read error: no comparison window, and the catalog that was open
+// stays open and is not compared.
+TEST_F(Merge_Window, an_unreadable_base_stops_with_its_error)
+{
+    const QString Bad = Dir.filePath("broken.po");
+    TestSupport::Write_Bytes(Bad, QByteArray("\x00\x01\x02\xff\xfe binary", 13));
+    for (const bool With_Catalog : {false, true}) {
+        SCOPED_TRACE(With_Catalog ? "a catalog open" : "no catalog open");
+        const QString Open_Path = With_Catalog ? Load("catalog_compare/base.po", "open.po") : QString();
+        Asked.clear();
+        QStringList Answers = {Bad, Ref_Path};
+        Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Answers.takeFirst(); });
+        {
+            TModal_Answer_Scope Answer([&](QDialog *) {
+                QTest::mouseClick(frm_Merg_Select_File->bt_Browes_Base_File, Qt::LeftButton);
+                QTest::mouseClick(frm_Merg_Select_File->bt_Browes_Ref_File, Qt::LeftButton);
+                QTest::mouseClick(frm_Merg_Select_File->bt_Ok, Qt::LeftButton);
+            });
+            EXPECT_FALSE(Update_And_Merge());
+        }
+        EXPECT_TRUE(Answers.isEmpty());
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked[0].contains(Bad)) << Asked[0].toStdString();
+        EXPECT_FALSE(frm_Merge->isVisible());
+        EXPECT_FALSE(Merge_Reference);
+        EXPECT_EQ(Po_List ? Po_List->FileName : QString(), Open_Path);
+    }
+    EXPECT_EQ(TestSupport::Read_Bytes(Ref_Path), Ref_Bytes);
 }
