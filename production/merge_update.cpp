@@ -58,6 +58,12 @@ bool Start_Update(QWidget *Window)
         return false;
     }
 
+    // A result of an earlier update may hold edits made since: it is replaced only on Yes.
+    if (QFileInfo::exists(Result) &&
+        Warn_Yes_No_Bidi(Local_Text(QStringLiteral("The file already exists. Replace it?")) + u'|' + Result,
+                         Local_Text(QStringLiteral("Update from file")), Localization.Is_Rtl) != uMsgBox::IDYES)
+        return false;
+
     Apply_Update(*Po_List, *Merge_Reference, Options);
     Merge_Reference->Set_FileName(Result);
     Set_Creation_Date(*Merge_Reference);

@@ -5,5 +5,6 @@
 class QWidget;
 
 // True when the update ran (the result was saved or its save failed and was reported); False when
-// nothing changed (no reference, a cancelled dialog or a refused name).
+// nothing changed (no reference, a cancelled dialog, a refused name, or an existing file of that
+// name that the user keeps).
 bool Start_Update(QWidget *Window);

@@ -528,3 +528,53 @@ TEST_F(Merge_Window, an_unreadable_base_stops_with_its_error)
     }
     EXPECT_EQ(TestSupport::Read_Bytes(Ref_Path), Ref_Bytes);
 }
+
+// "Start update" asks before it writes over a file of the result's name, which may hold edits made
+// to an earlier result; No keeps that file and opens nothing.
+TEST_F(Merge_Window, an_existing_result_file_is_replaced_only_on_yes)
+{
+    Load("catalog_compare/base.po", "de.po");
+    Base_Bytes = TestSupport::Read_Bytes(Base_Path);
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Ref_Path; });
+    Form->mnu_Compare->trigger();
+    ASSERT_TRUE(Merge_Reference);
+    const QByteArray Edited = Po(QStringLiteral("msgid \"Open file\"\nmsgstr \"Datei aufmachen\"\n")).toUtf8();
+    const struct {
+        const char *Name;
+        QString Typed;  // empty: the proposed name
+        int Answer;
+    } Cases[] = {
+        {"proposed name, No", "", uMsgBox::IDNO},
+        {"typed name, Cancel", "mine.po", uMsgBox::IDCANCEL},
+        {"typed name, Yes", "mine.po", uMsgBox::IDYES},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString Result = Dir.filePath(C.Typed.isEmpty() ? QStringLiteral("de.mrg.po") : C.Typed);
+        TestSupport::Write_Bytes(Result, Edited);
+        Asked.clear();
+        Answer = C.Answer;
+        {
+            TModal_Answer_Scope Options([&](QDialog *) {
+                if (!C.Typed.isEmpty())
+                    frm_Update->txt_FileName->setText(C.Typed);
+                QTest::mouseClick(frm_Update->bt_Update, Qt::LeftButton);
+            });
+            QTest::mouseClick(frm_Merge->bt_Update, Qt::LeftButton);
+        }
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_EQ(Asked[0], "The file already exists. Replace it?|" + Result);
+        if (C.Answer != uMsgBox::IDYES) {
+            EXPECT_EQ(TestSupport::Read_Bytes(Result), Edited);
+            EXPECT_EQ(Po_List->FileName, Base_Path);
+            EXPECT_TRUE(frm_Merge->isVisible());
+            ASSERT_TRUE(Merge_Reference);
+            EXPECT_EQ(Merge_Reference->Count(), 9);  // the comparison is still there to update from
+            continue;
+        }
+        EXPECT_NE(TestSupport::Read_Bytes(Result), Edited);
+        EXPECT_EQ(Po_List->FileName, Result);
+        EXPECT_FALSE(frm_Merge->isVisible());
+    }
+    Inputs_Unchanged();
+}
