@@ -384,6 +384,44 @@ TEST_F(Merge_Window, a_modified_catalog_is_offered_for_saving_before_the_base_re
     EXPECT_FALSE(Merge_Reference);
 }
 
+// A template listing "done!" before "Done!", against a catalog with "done." and "Done!": "Done!"
+// keeps its own translation, and the catalog's obsolete message is still there after the update.
+TEST_F(Merge_Window, an_exact_match_keeps_its_translation_and_old_obsolete_messages_stay)
+{
+    const QString De = Load("catalog_update/base.po", "de.po");
+    const QString Pot = Dir.filePath("app.pot");
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path("catalog_update/template.pot"), Pot));
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Pot; });
+    Form->mnu_Compare->trigger();
+    ASSERT_TRUE(Merge_Reference);
+    TZelGrid *G = frm_Merge->g;
+    EXPECT_EQ(G->Cells(5, Row_Of(G, "done!")), QString::number(Merge_Punctuation_Diff));
+    EXPECT_EQ(G->Cells(4, Row_Of(G, "done!")), "1");
+    EXPECT_EQ(Row_Of(G, "Done!"), -1);  // identical: not among the differences
+    EXPECT_EQ(Listed(frm_Merge->g2), QStringList({"Close", "Ancient text"}));
+    {
+        TModal_Answer_Scope Options([&](QDialog *) { QTest::mouseClick(frm_Update->bt_Update, Qt::LeftButton); });
+        QTest::mouseClick(frm_Merge->bt_Update, Qt::LeftButton);
+    }
+    ASSERT_TRUE(Po_List);
+    ASSERT_EQ(Po_List->FileName, Dir.filePath("de.mrg.po"));
+    auto Find = [](const QString &Id, bool Obsolete) -> const TPoEntry * {
+        for (qint64 i = 1; i < Po_List->Count(); ++i)
+            if (MsgId_Text(Po_List->Entry(i)) == Id && Po_List->Entry(i).Obsolete == Obsolete)
+                return &Po_List->Entry(i);
+        return nullptr;
+    };
+    ASSERT_TRUE(Find("Done!", false));
+    EXPECT_EQ(MsgStr_Text(*Find("Done!", false)), "Fertig!");
+    EXPECT_FALSE(Find("Done!", false)->Fuzzy);
+    ASSERT_TRUE(Find("done!", false));
+    EXPECT_TRUE(Find("done!", false)->Fuzzy);
+    ASSERT_TRUE(Find("Ancient text", true));
+    EXPECT_EQ(MsgStr_Text(*Find("Ancient text", true)), "Alter Text");
+    EXPECT_TRUE(Find("Close", true));
+    EXPECT_EQ(TestSupport::Read_Bytes(De), TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_update/base.po")));
+}
+
 // The details beside the lists tell the class of the selected message as it is now, after an
 // unmap and a map made with the buttons.
 TEST_F(Merge_Window, details_follow_the_selected_message_through_unmap_and_map)
