@@ -334,6 +334,21 @@ TEST_F(Real_Run, python_and_shell_sources_with_their_own_keywords)
     EXPECT_TRUE(Msgfmt_Accepts(G.Output.FileName));
 }
 
+TEST_F(Real_Run, python_lazy_and_deferred_keywords_of_web_frameworks)
+{
+    TARNELO_NEED_TOOL("xgettext");
+    Use("python", "Python", {"views.py"});
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done) << Shown.toStdString();
+    EXPECT_FALSE(Shown.contains(QStringLiteral("warning"))) << Shown.toStdString();
+    const QString Pot = Result();
+    for (const char *Expected :
+         {"#: views.py:4\nmsgid \"Lazy title\"", "msgid \"%d lazy item\"\nmsgid_plural \"%d lazy items\"",
+          "msgctxt \"verb\"\nmsgid \"Archive\"", "msgctxt \"calendar\"\nmsgid \"%d month\"\nmsgid_plural \"%d months\"",
+          "msgid \"Draft\"", "msgid \"Published\""})
+        EXPECT_TRUE(Pot.contains(QString::fromUtf8(Expected))) << Expected;
+    EXPECT_TRUE(Msgfmt_Accepts(G.Output.FileName));
+}
+
 TEST_F(Real_Run, a_file_list_and_an_output_folder)
 {
     Use("c", "C", {"main.c", "sub/util.c"});
