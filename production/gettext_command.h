@@ -66,7 +66,7 @@ private:
 
 // The included files written one per line to ~temp/<pid>/temp_list.txt (deleted at exit); G then
 // names that list instead of the single files. A run that falls back to the list gives it a copy of
-// its settings. False with the reason when it cannot be written.
+// its settings and deletes the list afterwards. False with the reason when it cannot be written.
 bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Error = nullptr);
 
 // One xgettext run at a time, waited for while the window stays usable; Cancel ends that process.
