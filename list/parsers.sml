@@ -107,6 +107,11 @@ Parser
         dngettext:2,3
         pgettext:1c,2
         npgettext:1c,2,3
+        gettext_lazy
+        ngettext_lazy:1,2
+        pgettext_lazy:1c,2
+        npgettext_lazy:1c,2,3
+        gettext_noop
     Language = Shell
       Extensions
         .sh

@@ -638,14 +638,6 @@ void Tfrm_GetText_Manager::Show()
     Output_To_Open.clear();
     Options.FileName = uOptions::Options_File_Name();
     Load_Options(Options);
-    const QString Localized_Help = Local_Text(QStringLiteral("[gettext_help]"));
-    QString Help_Text;
-    // The help in the interface language comes first; the document beside the program fills in.
-    if (Localized_Help.isEmpty() &&
-        Rtf_File_To_Text(Help_Text, Foundation::Get_App_Path() + QStringLiteral("docs/xgettext_help.rtf")))
-        rtf_Help->setPlainText(Help_Text);
-    else
-        rtf_Help->setPlainText(Localized_Help);
 
     Load_Parser_List();
     {
@@ -736,12 +728,13 @@ void Tfrm_GetText_Manager::Show_Settings()
             List.append({File, true});
     Set_Entries(List, List.isEmpty() ? -1 : 0);
     txt_List_FileName->setText(G.FilesFrom.FileName);
-    chk_No_Wrap->setChecked(G.No_Wrap.On);
-    if (uCommon::Not_Blank(G.Width.Value)) {
+    // A width wins over "Do not wrap lines"; without one, "Set page width" is unticked first, so
+    // that unticking "Do not wrap lines" cannot take the width an earlier setting left in the box.
+    const bool Width_Set = uCommon::Not_Blank(G.Width.Value);
+    if (Width_Set)
         txt_Page_Width->setText(uCommon::Trim_Text(G.Width.Value));
-        chk_Set_Page_Width->setChecked(true);
-        chk_No_Wrap->setChecked(false);
-    }
+    chk_Set_Page_Width->setChecked(Width_Set);
+    chk_No_Wrap->setChecked(G.No_Wrap.On && !Width_Set);
     chk_Indented->setChecked(G.Indent.On);
     chk_Strict_Uniforum->setChecked(G.Strict.On);
     chk_No_Location->setChecked(G.No_Location.On);
@@ -754,6 +747,16 @@ void Tfrm_GetText_Manager::Show_Settings()
         ->setChecked(true);
     (G.Sort_Output.On ? rb_Sorted_Ouput : G.Sort_By_File.On ? rb_Sort_By_File : rb_Sort_Default)->setChecked(true);
     (G.Qt.On ? rb_Qt : G.Kde.On ? rb_KDE : G.Boost.On ? rb_Boost : rb_Lin_None)->setChecked(true);
+    // A hand-written document may name two choices of a group; a radio already ticked sends no
+    // change, so the settings take what the controls show.
+    Settings.No_Wrap.On = chk_No_Wrap->isChecked();
+    Settings.Properties_Output.On = rb_Properties_Output->isChecked();
+    Settings.StringTable_Output.On = rb_Strings_Output->isChecked();
+    Settings.Sort_Output.On = rb_Sorted_Ouput->isChecked();
+    Settings.Sort_By_File.On = rb_Sort_By_File->isChecked();
+    Settings.Qt.On = rb_Qt->isChecked();
+    Settings.Kde.On = rb_KDE->isChecked();
+    Settings.Boost.On = rb_Boost->isChecked();
     chk_Trigraph->setChecked(G.Trigraphs.On);
     chk_Debug->setChecked(G.Debug.On);
     chk_Escape->setChecked(G.Escape.On);
@@ -766,6 +769,7 @@ void Tfrm_GetText_Manager::Show_Settings()
     Settings.BaseFolder = G.BaseFolder;
     Settings.Extensions = G.Extensions;
     Loading = false;
+    Update_File_Count();
 }
 
 void Tfrm_GetText_Manager::Update_Command()
@@ -916,8 +920,21 @@ void Tfrm_GetText_Manager::Localize()
     mnu_Set_Default->setText(Local_Text(QStringLiteral("Set as default")));
     mnu_Restore_Default->setText(Local_Text(QStringLiteral("Restore default")));
     Update_File_Count();
+    Show_Help();
     // The command follows the settings, never a translated placeholder.
     Update_Command();
+}
+
+void Tfrm_GetText_Manager::Show_Help()
+{
+    const QString Localized_Help = Local_Text(QStringLiteral("[gettext_help]"));
+    QString Help_Text;
+    // The help in the interface language comes first; the document beside the program fills in.
+    if (Localized_Help.isEmpty() &&
+        Rtf_File_To_Text(Help_Text, Foundation::Get_App_Path() + QStringLiteral("docs/xgettext_help.rtf")))
+        rtf_Help->setPlainText(Help_Text);
+    else
+        rtf_Help->setPlainText(Localized_Help);
 }
 
 // ---- Source files ----

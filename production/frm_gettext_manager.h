@@ -157,6 +157,8 @@ private:
     void Save_File_List();
     void Ask_Close();
     void Append_Output(const QString &Text);
+    // The help in the interface language, else the document beside the program.
+    void Show_Help();
 
     TGetText_Runner Runner;
     bool Courier = false;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -260,12 +261,47 @@ QString Expected_Output_File(const QStringList &Arguments, const QString &Workin
     return QDir::cleanPath(Base.absoluteFilePath(Output.isEmpty() ? Domain + QStringLiteral(".po") : Output));
 }
 
-QString Backup_File_Name(const QString &Output_File)
+namespace {
+// One run at a time, and the folder is this process's own: one name serves.
+QString Backup_File_Name() { return Temp_Folder() + QStringLiteral("xgettext_output_backup"); }
+}
+
+TOutput_Backup::~TOutput_Backup()
 {
-    const QFileInfo Info(Output_File);
-    const QString Suffix = Info.suffix();
-    const QString Stem = Suffix.isEmpty() ? Output_File : Output_File.left(Output_File.size() - Suffix.size() - 1);
-    return Stem + QStringLiteral(".temp");
+    if (!FName.isEmpty())
+        QFile::remove(FName);
+}
+
+bool TOutput_Backup::Take(const QString &Output_File)
+{
+    const QString Name = Backup_File_Name();
+    QFile::remove(Name);
+    if (!QFile::rename(Output_File, Name))
+        return false;
+    FOutput = Output_File;
+    FName = Name;
+    FHeld.setFileName(Name);
+    FHeld.open(QIODevice::ReadOnly);
+    return true;
+}
+
+void TOutput_Backup::Restore()
+{
+    if (FName.isEmpty())
+        return;
+    QFile::remove(FOutput);
+    // The temporary folder may have been cleaned while the run went on: the open file still
+    // holds the earlier output.
+    if (!QFile::rename(FName, FOutput) && FHeld.isOpen() && FHeld.seek(0)) {
+        QSaveFile Out(FOutput);
+        if (Out.open(QIODevice::WriteOnly)) {
+            while (!FHeld.atEnd())
+                Out.write(FHeld.read(1 << 20));
+            Out.commit();
+        }
+    }
+    FHeld.close();
+    FName.clear();
 }
 
 bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Error)
@@ -298,7 +334,7 @@ void TGetText_Runner::Cancel()
 }
 
 TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, const QStringList &Arguments,
-                                                        const QString &Folder, int &Exit_Code)
+                                                        const QString &Folder, int &Exit_Code, QString &Reason)
 {
     Exit_Code = -1;
     QStringList Shown{Quote_If_Needed(Program)};
@@ -320,6 +356,7 @@ TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, 
     });
     Process->start(QIODevice::ReadOnly);
     if (!Process->waitForStarted(-1)) {
+        Reason = Process->errorString();
         delete Process;
         return Start_Failed;
     }
@@ -380,13 +417,7 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
     Report.Output_File = Expected_Output_File(Words, Folder);
     const bool Join = Words.contains(Settings.Join_Existing.Key) || Words.contains(QStringLiteral("-j"));
 
-    QString Backup;
-    const auto Restore = [&] {
-        if (Backup.isEmpty())
-            return;
-        QFile::remove(Report.Output_File);
-        QFile::rename(Backup, Report.Output_File);
-    };
+    TOutput_Backup Backup;
     if (!Report.Output_File.isEmpty()) {
         const QFileInfo Out(Report.Output_File);
         const QString Out_Folder = Out.absolutePath();
@@ -399,10 +430,7 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
             return Report;
         }
         if (Out.exists() && !Join) {
-            Backup = Backup_File_Name(Report.Output_File);
-            QFile::remove(Backup);
-            if (!QFile::rename(Report.Output_File, Backup)) {
-                Backup.clear();
+            if (!Backup.Take(Report.Output_File)) {
                 Report.Status = Read_Only;
                 Report.Message = Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + Report.Output_File;
                 return Report;
@@ -412,36 +440,43 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
 
     FCancelled = false;
     int Exit_Code = -1;
-    TStart Start = Start_And_Wait(Program, Words, Folder, Exit_Code);
-    // A command too long for the system: the files go through a list file instead.
+    QString Reason;
+    TStart Start = Start_And_Wait(Program, Words, Folder, Exit_Code, Reason);
+    // A command too long for the system: the files go through a list file for this run only. The
+    // settings keep naming the files, so the next command (and a saved one) is built as before.
     if (Start == Start_Failed && !Settings.InputFiles.Files.isEmpty() && !Is_Set(Settings.FilesFrom.FileName)) {
+        TGetText With_List = Settings;
         QString Error;
-        if (Write_File_List(Settings, Included_Files, &Error))
-            Start = Start_And_Wait(Program, GetText_Arguments(Settings), Folder, Exit_Code);
+        if (Write_File_List(With_List, Included_Files, &Error)) {
+            Start = Start_And_Wait(Program, GetText_Arguments(With_List), Folder, Exit_Code, Reason);
+            QFile::remove(With_List.FilesFrom.FileName);
+        } else {
+            Reason += u'\n' + Error.replace(u'|', u'\n');
+        }
     }
     Report.Exit_Code = Exit_Code;
     if (Start == Start_Failed) {
-        Restore();
+        Backup.Restore();
         Report.Status = Not_Found;
-        Report.Message = Local_Text_Fmt(QStringLiteral("%* could not be started."), {Program});
+        Report.Message = Local_Text_Fmt(QStringLiteral("%* could not be started."), {Program}) + u'|' + Reason;
         return Report;
     }
     emit Output(Local_Text_Fmt(QStringLiteral("Exit code: %*"), {QString::number(Exit_Code)}) + u'\n');
 
     const bool Written = !Report.Output_File.isEmpty() && QFileInfo::exists(Report.Output_File);
     if (FCancelled) {
-        Restore();
+        Backup.Restore();
         Report.Status = Cancelled;
         Report.Message = Local_Text(QStringLiteral("The run was cancelled.|No output file was written."));
     } else if (Report.Output_File.isEmpty() ? Exit_Code == 0 : Written && (!Join || Exit_Code == 0)) {
         Report.Status = Done;
     } else if (Exit_Code == 0) {
-        Restore();
+        Backup.Restore();
         Report.Status = No_Strings;
         Report.Message = Local_Text(
             QStringLiteral("No translatable strings were found in the source files.|No output file was written."));
     } else {
-        Restore();
+        Backup.Restore();
         Report.Status = Failed;
         Report.Message = Local_Text_Fmt(QStringLiteral("%* reported errors.|No output file was written."),
                                         {QFileInfo(Program).fileName()});

@@ -3,6 +3,7 @@
 #pragma once
 #include "production/gettext_settings.h"
 
+#include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -43,11 +44,29 @@ QString Validate_Command(TGetText &G);
 // to the output folder when one is given), else the domain's ".po" file ("messages.po") in the
 // output folder. Empty when the output goes to standard output.
 QString Expected_Output_File(const QStringList &Arguments, const QString &Working_Folder);
-// The name an earlier output is moved to while a run replaces it: its extension becomes ".temp".
-QString Backup_File_Name(const QString &Output_File);
+// The earlier output of a run, moved into this process's temporary folder (never beside the output,
+// where a file of the user's may have any name) and put back when the run writes no new output. The
+// file is kept open meanwhile, so a clean-up of the temporary folder cannot take it away. A backup
+// not put back is deleted with its holder.
+class TOutput_Backup {
+public:
+    TOutput_Backup() = default;
+    TOutput_Backup(const TOutput_Backup &) = delete;
+    TOutput_Backup &operator=(const TOutput_Backup &) = delete;
+    ~TOutput_Backup();
+    // Moves Output_File aside; false when it cannot be moved.
+    bool Take(const QString &Output_File);
+    // The earlier output back under its name, in place of whatever the run left there.
+    void Restore();
 
-// The included files written one per line to ~temp/temp_list.txt (deleted at exit); the settings
-// then name that list instead of the single files. False with the reason when it cannot be written.
+private:
+    QString FOutput, FName;
+    QFile FHeld;
+};
+
+// The included files written one per line to ~temp/<pid>/temp_list.txt (deleted at exit); G then
+// names that list instead of the single files. A run that falls back to the list gives it a copy of
+// its settings and deletes the list afterwards. False with the reason when it cannot be written.
 bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Error = nullptr);
 
 // One xgettext run at a time, waited for while the window stays usable; Cancel ends that process.
@@ -79,8 +98,9 @@ public:
     ~TGetText_Runner() override;
 
     // Runs Command_Text (as shown and maybe edited in the command box). An existing output is moved
-    // aside first and moved back whenever the run writes no new output. Settings is validated, and
-    // switches to a file list when the command is too long to start; Included_Files feed that list.
+    // aside first and moved back whenever the run writes no new output. Settings is validated. A
+    // command too long to start is run once more with the files in a list (Included_Files), for that
+    // run only: Settings keep their files.
     TReport Run(TGetText &Settings, const QString &Command_Text, const QStringList &Included_Files);
     void Cancel();
     bool Running() const { return FProcess != nullptr; }
@@ -92,7 +112,9 @@ signals:
 
 private:
     enum TStart { Started, Start_Failed };
-    TStart Start_And_Wait(const QString &Program, const QStringList &Arguments, const QString &Folder, int &Exit_Code);
+    // Reason: why the program could not be started.
+    TStart Start_And_Wait(const QString &Program, const QStringList &Arguments, const QString &Folder, int &Exit_Code,
+                          QString &Reason);
     QPointer<QProcess> FProcess;
     bool FCancelled = false;
 };

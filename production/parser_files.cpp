@@ -146,13 +146,20 @@ bool Save_Parser_Command(const TGetText &G, const QString &FileName)
     return Tree.Save_To_File();
 }
 
-bool Load_Parser_Command(TGetText &G, const QString &FileName)
+bool Load_Parser_Command(TGetText &Into, const QString &FileName)
 {
     TDataTree Tree;
     if (uCommon::Is_Blank(FileName) || !Readable_Document(FileName) || !Tree.Load_From_File(FileName))
         return false;
     if (Tree.Root.Nodes.empty() || Tree.Root.Nodes.front().Name != Root_Name)
         return false;
+    // The writer leaves out every option that is off and every empty value, so what the document
+    // does not name is off or empty, whatever the settings held before.
+    TGetText G;
+    Init_GetText_Defaults(G);
+    G.Encoding.Value.clear();
+    G.Add_Comments.On = false;
+    G.Keywords.Values.clear();
     const QString Beside = Foundation::Get_App_Path() + QStringLiteral("gettext/xgettext");
     for (const uParser::TNode &Node : Tree.Root.Nodes.front().Nodes) {
         const QString &Key = Node.Name;
@@ -218,6 +225,7 @@ bool Load_Parser_Command(TGetText &G, const QString &FileName)
                 List("InputFiles", G.InputFiles.Files);
         }
     }
+    Into = G;
     return true;
 }
 

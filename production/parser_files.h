@@ -15,8 +15,9 @@ QString Parser_List_File();
 // Writes G under "Parser Command", an option only when it is set. False when the file could not be
 // written (reported through the sml error hook; the file that was there stays as it was).
 bool Save_Parser_Command(const TGetText &G, const QString &FileName);
-// Reads a document over G: a key the document lacks leaves its setting as it was. False (and G
-// unchanged) for a missing file, one larger than 16 MB, or one that is no parser command document.
+// Reads a document into G: exactly its settings, so an option the document does not name is off and
+// a value it does not name is empty. False (and G unchanged) for a missing file, one larger than
+// 16 MB, or one that is no parser command document.
 bool Load_Parser_Command(TGetText &G, const QString &FileName);
 // Parsers from a loaded list/parsers.sml (every top-level "Parser" node).
 void Load_Parsers(const TDataTree &Tree, TParsers &List);

@@ -18,6 +18,7 @@
 #include "production/frm_gettext_manager.h"
 #include "production/frm_keywords_select.h"
 #include "production/parser_files.h"
+#include "catalog/temp_files.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,10 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 struct Manager_Window : Window_Fixture_Base {
@@ -337,14 +342,193 @@ TEST_F(Manager_Window, settings_saved_as_a_command_file_come_back_and_the_defaul
     EXPECT_TRUE(N->chk_Omit_Header->isChecked());
 }
 
+TEST_F(Manager_Window, a_command_file_opened_over_other_settings_shows_exactly_its_own)
+{
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);
+    ASSERT_EQ(M->lst_Files_Included->count(), 2);
+
+    // Every option a file can switch on, switched on through the controls, page by page.
+    const struct {
+        QPushButton *Page;
+        QAbstractButton *Control;
+        const char *Option;
+    } Options[] = {{M->bt_Parser, M->chk_Comment_Tag, "--add-comments"},
+                   {M->bt_Parser, M->chk_Omit_Header, "--omit-header"},
+                   {M->bt_Options, M->chk_Join_Existing, "--join-existing"},
+                   {M->bt_Options, M->chk_Extract_All, "--extract-all"},
+                   {M->bt_Options, M->chk_No_Location, "--no-location"},
+                   {M->bt_Options, M->chk_Indented, "--indent"},
+                   {M->bt_Options, M->chk_Trigraph, "--trigraphs"},
+                   {M->bt_Options, M->chk_Debug, "--debug"},
+                   {M->bt_Options, M->chk_Escape, "--escape"},
+                   {M->bt_Options, M->chk_Prefix, "--msgstr-prefix"},
+                   {M->bt_Options, M->chk_Suffix, "--msgstr-suffix"},
+                   {M->bt_Options, M->rb_Sorted_Ouput, "--sort-output"},
+                   {M->bt_Options, M->rb_Properties_Output, "--properties-output"},
+                   {M->bt_Options, M->rb_Qt, "--qt"},
+                   {M->bt_Options, M->chk_No_Wrap, "--no-wrap"}};
+    // A width typed first: "Do not wrap lines" then greys it out, still ticked with 79 in its box.
+    QTest::mousePress(M->bt_Options, Qt::LeftButton);
+    Click(M->chk_Set_Page_Width);
+    Type(M->txt_Page_Width, QStringLiteral("79"));
+    for (const auto &O : Options) {
+        QTest::mousePress(O.Page, Qt::LeftButton);
+        if (!O.Control->isChecked())
+            Click(O.Control);
+    }
+    const auto Shown_As = [&](bool On) {
+        const QString Command = M->txt_Command->toPlainText();
+        for (const auto &O : Options) {
+            EXPECT_EQ(O.Control->isChecked(), On) << O.Option;
+            EXPECT_EQ(Command.contains(QString::fromLatin1(O.Option)), On) << O.Option;
+        }
+        EXPECT_FALSE(Command.contains(QStringLiteral("--width=")));
+        EXPECT_EQ(M->rb_KDE->isChecked(), !On);
+        EXPECT_EQ(Command.contains(QStringLiteral("--kde")), !On);
+        EXPECT_EQ(M->lbl_File_Count->text().section(u' ', 0, 0), On ? QStringLiteral("2") : QStringLiteral("0"));
+    };
+    ASSERT_TRUE(M->chk_Set_Page_Width->isChecked());
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    Type(M->txt_Output, Dir.filePath(QStringLiteral("app.pot")));
+    Shown_As(true);
+    const QString All_On = Dir.filePath(QStringLiteral("all-on.parser"));
+    {
+        const TSave_File_Hook_Scope Save_Answer(
+            [&](const QString &, const QString &, const QString &) { return All_On; });
+        M->mnu_Save_Command->trigger();
+    }
+
+    // A KDE command of someone else's: only what it names.
+    const QString Kde = Dir.filePath(QStringLiteral("kde.parser"));
+    TestSupport::Write_Bytes(Kde,
+                             "Parser Command\n  AppName = xgettext\n  Recognize_Kde = True\n  Keywords\n    i18n\n");
+    QString Open_Answer = Kde;
+    const uCommon::TOpen_File_Hook_Scope Open_Hook(
+        [&](const QString &, const QString &, const QString &) { return Open_Answer; });
+    M->mnu_Open_Command->trigger();
+    Shown_As(false);
+    EXPECT_FALSE(M->chk_Set_Page_Width->isChecked());
+    EXPECT_EQ(M->Settings.Keywords.Values, QStringList{"i18n"});
+    EXPECT_TRUE(M->txt_Base_Folder->text().isEmpty());
+    EXPECT_TRUE(M->txt_Output->text().isEmpty());
+
+    // The KDE command as the default; the first file opened over it, and the default restored.
+    M->mnu_Set_Default->trigger();
+    Open_Answer = All_On;
+    M->mnu_Open_Command->trigger();
+    Shown_As(true);
+    EXPECT_EQ(M->txt_Msgstr_Prefix->isEnabled(), true);
+    M->mnu_Restore_Default->trigger();
+    Shown_As(false);
+    EXPECT_FALSE(M->txt_Msgstr_Prefix->isEnabled());
+    EXPECT_TRUE(M->txt_Package_Name->isEnabled());
+
+    // A hand-written file naming two libraries and two sort orders, opened while Qt and sorted
+    // output are chosen: the command holds what the window shows, never both.
+    Open_Answer = All_On;
+    M->mnu_Open_Command->trigger();
+    const QString Both = Dir.filePath(QStringLiteral("both.parser"));
+    TestSupport::Write_Bytes(Both,
+                             "Parser Command\n  AppName = xgettext\n  Recognize_Qt = True\n  Recognize_Kde = True\n"
+                             "  Sorted_Output = True\n  Sort_By_File = True\n");
+    Open_Answer = Both;
+    M->mnu_Open_Command->trigger();
+    EXPECT_TRUE(M->rb_Qt->isChecked() && M->rb_Sorted_Ouput->isChecked());
+    EXPECT_EQ(GetText_Arguments(M->Settings), (QStringList{"--sort-output", "--qt"}));
+}
+
+TEST_F(Manager_Window, a_command_too_long_to_start_runs_once_from_a_file_list_and_the_settings_keep_their_files)
+{
+    TARNELO_NEED_TOOL("xgettext");
+    // More names than the system takes on one command line: paths of some 3,400 characters each.
+    const long Limit = sysconf(_SC_ARG_MAX);
+    if (Limit <= 0 || Limit > 64L * 1024 * 1024)
+        GTEST_SKIP() << "no command-line limit to pass";
+    const QString Big = Dir.filePath(QStringLiteral("big"));
+    QString Deep = Big;
+    for (char Letter = 'a'; Letter < 'a' + 14; ++Letter)
+        Deep += u'/' + QString(240, QLatin1Char(Letter));
+    ASSERT_TRUE(QDir().mkpath(Deep));
+    ASSERT_TRUE(QFile::copy(Source + QStringLiteral("/main.c"), Big + QStringLiteral("/main.c")));
+    const int Count = int(Limit / 3400) + 50;
+    for (int i = 0; i < Count; ++i)
+        ASSERT_TRUE(TestSupport::Write_Bytes(Deep + QStringLiteral("/f%1.c").arg(i), "int x;\n"));
+
+    Tfrm_GetText_Manager *M = Open();
+    {
+        const TFolder_Dialog_Hook_Scope Folder([&](const QString &, const QString &) { return Big; });
+        QTest::mouseClick(M->bt_Add_Base_Folder, Qt::LeftButton);
+    }
+    ASSERT_EQ(M->lst_Files_Included->count(), Count + 1);
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    EXPECT_EQ(M->txt_Output->text(), Big + QStringLiteral("/messages.pot"));
+    QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
+    EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Big + QStringLiteral("/messages.pot")))
+                    .contains(QStringLiteral("msgid \"Hello, world\"")))
+        << M->txtOutput->toPlainText().right(2000).toStdString();
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+    EXPECT_EQ(Launched.size(), 1);
+
+    // The list served that run: the settings, the command and the saved default still name the files.
+    EXPECT_TRUE(M->Settings.FilesFrom.FileName.isEmpty());
+    EXPECT_TRUE(M->txt_List_FileName->text().isEmpty());
+    EXPECT_EQ(M->Settings.InputFiles.Files.size(), Count + 1);
+    EXPECT_FALSE(M->txt_Command->toPlainText().contains(QStringLiteral("--files-from")));
+    EXPECT_TRUE(QDir(Temp_Folder()).entryList(QDir::Files).isEmpty());
+    M->mnu_Set_Default->trigger();
+    EXPECT_FALSE(TestSupport::Read_Bytes(Default_Parser_File()).contains("InputFileList"));
+
+    // A run on another folder reads that folder's files only.
+    QTest::mousePress(M->bt_Source, Qt::LeftButton);
+    {
+        const TFolder_Dialog_Hook_Scope Folder([&](const QString &, const QString &) { return Source; });
+        QTest::mouseClick(M->bt_Add_Base_Folder, Qt::LeftButton);
+    }
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
+    const QString Pot = QString::fromUtf8(TestSupport::Read_Bytes(Source + QStringLiteral("/messages.pot")));
+    EXPECT_TRUE(Pot.contains(QStringLiteral("msgid \"Utility\""))) << M->txtOutput->toPlainText().toStdString();
+    EXPECT_FALSE(M->txtOutput->toPlainText().contains(QStringLiteral("--files-from")));
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+    EXPECT_EQ(Launched.size(), 2);
+}
+
+TEST_F(Manager_Window, a_program_that_cannot_be_started_is_reported_with_the_reason)
+{
+    const QString Program = Dir.filePath(QStringLiteral("not-a-program"));
+    TestSupport::Write_Bytes(Program, "just text, no program\n");
+    QFile::setPermissions(Program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);
+    QTest::mousePress(M->bt_Parser, Qt::LeftButton);
+    Type(M->cmb_Parsers, Program);
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    Type(M->txt_Output, Dir.filePath(QStringLiteral("app.pot")));
+    QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked[0].startsWith(Program + QStringLiteral(" could not be started.|"))) << Asked[0].toStdString();
+    EXPECT_TRUE(Asked[0].contains(QString::fromLocal8Bit(strerror(ENOEXEC)))) << Asked[0].toStdString();
+    EXPECT_TRUE(M->txtOutput->toPlainText().contains(QString::fromLocal8Bit(strerror(ENOEXEC))));
+    EXPECT_TRUE(M->Settings.FilesFrom.FileName.isEmpty());
+    EXPECT_TRUE(Launched.isEmpty());
+}
+
 TEST_F(Manager_Window, another_interface_language_keeps_the_comment_tag_and_the_command)
 {
     Tfrm_GetText_Manager *M = Open();
     const QString Command = M->txt_Command->toPlainText();
     ASSERT_TRUE(Command.contains(QStringLiteral("--add-comments=TRANSLATORS:")));
+    const QString English_Help = M->rtf_Help->toPlainText();
     ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
     ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
     Localize_Open_Forms();
+    // The help page follows at once, not only at the next showing.
+    EXPECT_EQ(M->rtf_Help->toPlainText(),
+              Local_Text(QStringLiteral("[gettext_help]")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_NE(M->rtf_Help->toPlainText(), English_Help);
     EXPECT_EQ(M->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(M->txt_Command->layoutDirection(), Qt::LeftToRight);
     EXPECT_NE(M->bt_Build->text(), QStringLiteral("Build"));

@@ -1,6 +1,7 @@
 // xgettext's settings turned into arguments and command text, the checks before a run, and real
 // runs of xgettext over small source trees, with an earlier output kept safe whenever a run fails.
 #include "common/test_support.h"
+#include "catalog/temp_files.h"
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
 #include "production/gettext_command.h"
@@ -246,8 +247,6 @@ TEST(GetText_Run, the_output_file_is_the_one_xgettext_really_writes)
     for (const auto &Case : Cases)
         EXPECT_EQ(Expected_Output_File(Case.Arguments, QStringLiteral("/w")), QString::fromUtf8(Case.Expected))
             << Case.Arguments.join(u' ').toStdString();
-    EXPECT_EQ(Backup_File_Name(QStringLiteral("/o/x.pot")), QStringLiteral("/o/x.temp"));
-    EXPECT_EQ(Backup_File_Name(QStringLiteral("/o/x")), QStringLiteral("/o/x.temp"));
 }
 
 namespace {
@@ -335,6 +334,21 @@ TEST_F(Real_Run, python_and_shell_sources_with_their_own_keywords)
     EXPECT_TRUE(Msgfmt_Accepts(G.Output.FileName));
 }
 
+TEST_F(Real_Run, python_lazy_and_deferred_keywords_of_web_frameworks)
+{
+    TARNELO_NEED_TOOL("xgettext");
+    Use("python", "Python", {"views.py"});
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done) << Shown.toStdString();
+    EXPECT_FALSE(Shown.contains(QStringLiteral("warning"))) << Shown.toStdString();
+    const QString Pot = Result();
+    for (const char *Expected :
+         {"#: views.py:4\nmsgid \"Lazy title\"", "msgid \"%d lazy item\"\nmsgid_plural \"%d lazy items\"",
+          "msgctxt \"verb\"\nmsgid \"Archive\"", "msgctxt \"calendar\"\nmsgid \"%d month\"\nmsgid_plural \"%d months\"",
+          "msgid \"Draft\"", "msgid \"Published\""})
+        EXPECT_TRUE(Pot.contains(QString::fromUtf8(Expected))) << Expected;
+    EXPECT_TRUE(Msgfmt_Accepts(G.Output.FileName));
+}
+
 TEST_F(Real_Run, a_file_list_and_an_output_folder)
 {
     Use("c", "C", {"main.c", "sub/util.c"});
@@ -369,7 +383,7 @@ TEST_F(Real_Run, runs_that_write_nothing_leave_the_earlier_output_as_it_was)
     const auto Reset = [&] { ASSERT_TRUE(TestSupport::Write_Bytes(G.Output.FileName, Earlier)); };
     const auto Kept = [&] {
         return TestSupport::Read_Bytes(G.Output.FileName) == Earlier &&
-               !QFileInfo::exists(Backup_File_Name(G.Output.FileName));
+               QDir(Out).entryList(QDir::Files) == QStringList{"result.pot"};
     };
 
     Reset();
@@ -443,4 +457,34 @@ TEST_F(Real_Run, cancel_ends_the_running_program_and_a_second_run_waits_its_turn
     EXPECT_EQ(Report.Status, TGetText_Runner::Cancelled);
     EXPECT_FALSE(Runner.Running());
     EXPECT_EQ(TestSupport::Read_Bytes(G.Output.FileName), Earlier);
+}
+
+TEST_F(Real_Run, the_earlier_output_is_kept_aside_in_the_temporary_folder_not_beside_it)
+{
+    Use("c", "C", {"main.c"});
+    const QByteArray Earlier("# an earlier template\n"), Users("the user's own notes\n");
+    const QString Users_File = Out + QStringLiteral("/result.temp");
+    ASSERT_TRUE(TestSupport::Write_Bytes(G.Output.FileName, Earlier));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Users_File, Users));
+
+    // A run that writes a new template.
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done) << Shown.toStdString();
+    EXPECT_TRUE(Result().contains(QStringLiteral("Hello, world")));
+    EXPECT_EQ(TestSupport::Read_Bytes(Users_File), Users);
+    EXPECT_EQ(QDir(Out).entryList(QDir::Files), (QStringList{"result.pot", "result.temp"}));
+
+    // A failing run puts the earlier output back, even when the temporary folder is cleaned (the
+    // main window opening another file) while xgettext runs.
+    ASSERT_TRUE(TestSupport::Write_Bytes(G.Output.FileName, Earlier));
+    G.InputFiles.Files = {"missing.c"};
+    const auto Clean = QObject::connect(&Runner, &TGetText_Runner::Running_Changed, [](bool Running) {
+        if (Running)
+            Delete_Temp_Files();
+    });
+    EXPECT_EQ(Run().Status, TGetText_Runner::Failed);
+    QObject::disconnect(Clean);
+    EXPECT_EQ(TestSupport::Read_Bytes(G.Output.FileName), Earlier);
+    EXPECT_EQ(TestSupport::Read_Bytes(Users_File), Users);
+    EXPECT_EQ(QDir(Out).entryList(QDir::Files), (QStringList{"result.pot", "result.temp"}));
+    EXPECT_TRUE(QDir(Temp_Folder()).entryList(QDir::Files).isEmpty());
 }

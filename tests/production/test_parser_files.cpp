@@ -62,17 +62,22 @@ TEST(Parser_Command, every_setting_comes_back_from_its_document)
         Option->On = true;
     H.Package_Name.Value = "dropped";
     ASSERT_TRUE(Save_Parser_Command(H, File));
+    // Read over the first settings: what is off or empty in the document is so after reading,
+    // however much was on before (Qt, wrapping, width, folders, files...).
     Read = G;
     ASSERT_TRUE(Load_Parser_Command(Read, File));
-    H.Package_Name.Value = G.Package_Name.Value;  // not written under omit-header: kept from before
-    for (TKeyValue TGetText::*Field : {&TGetText::Language, &TGetText::Width, &TGetText::Copyright_Holder,
-                                       &TGetText::Package_Version, &TGetText::Msgid_Bugs_Address})
-        EXPECT_EQ(Read.*Field, G.*Field);  // absent keys keep what was there
+    H.Package_Name.Value.clear();  // not written under omit-header
+    EXPECT_EQ(Read, H);
     EXPECT_TRUE(Read.Add_Comments.On);
     EXPECT_EQ(Read.Add_Comments.Value, QString());  // an empty tag is written and read back empty
-    EXPECT_TRUE(Read.Omit_Header.On && Read.Kde.On && Read.Properties_Output.On && Read.Sort_By_File.On);
-    EXPECT_EQ(Read.Output.FileName, H.Output.FileName);
-    EXPECT_TRUE(Read.OutputDir.FileName.isEmpty());
+    EXPECT_FALSE(Read.Qt.On || Read.No_Wrap.On || Read.Sort_Output.On || Read.Msgstr_Prefix.On);
+    EXPECT_TRUE(Read.Width.Value.isEmpty() && Read.Directories.Files.isEmpty() && Read.FilesFrom.FileName.isEmpty());
+
+    // A document without a comment tag, an encoding or keywords: none of them.
+    TestSupport::Write_Bytes(File, "Parser Command\n  AppName = xgettext\n  Recognize_Kde = True\n");
+    Read = G;
+    ASSERT_TRUE(Load_Parser_Command(Read, File));
+    EXPECT_EQ(GetText_Arguments(Read), QStringList{"--kde"});
 }
 
 TEST(Parser_Command, program_beside_booleans_and_foreign_documents)
