@@ -4,10 +4,11 @@
 #include "controls/zel_grid.h"
 #include "dialogs/frm_property.h"
 #include "dialogs/frm_show_verify.h"
+#include "dialogs/modal_seam.h"
 #include "dialogs/verify_report.h"
 #include "mainwindow/catalog_events.h"
-#include "dialogs/modal_seam.h"
 #include "mainwindow/menu_window.h"
+#include "mainwindow/status_bar.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -249,4 +250,33 @@ TEST_F(Show_Verify, message_errors_mark_their_messages_and_the_header_page_lists
     EXPECT_EQ(After.join(u'\n').toStdString(), "");
     EXPECT_TRUE(Po_List->Entry(3).Error->Has_Error);
     EXPECT_TRUE(Po_List->Entry(2).Error->Has_Error);
+}
+
+TEST_F(Show_Verify, validating_a_catalog_that_broke_since_it_was_verified_says_so_in_the_status_bar)
+{
+    Form->show();
+    Load(QStringLiteral("validate/good.po"));
+    TStatus_Bar *Bar = Form->StatusBar1;
+    ASSERT_EQ(Bar->Panel_Text(5).toStdString(), "Loaded: Verified");
+    // Entry 3, "%d file": its first form gets a format that does not match.
+    Select(3);
+    Form->txtMsgStr->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (const char C : {'%', 's', ' ', 'f'})
+        QTest::keyClick(Form->windowHandle(), C);
+    ASSERT_TRUE(Po_List->Modified);
+
+    Form->mnu_Compile->trigger();
+    ASSERT_EQ(Po_List->Loaded_Errors.size(), 1);
+    EXPECT_EQ(Bar->Panel_Text(5).toStdString(), "Loaded: 1 error");
+    EXPECT_EQ(Bar->Panel_Text(4).toStdString(), "Source: Verified") << "the file on disk is still fine";
+
+    // Without msgfmt there is no verdict, and no older one stays on show.
+    const QByteArray Path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(Dir.path()));
+    Set_Translation(3, 0, QStringLiteral("%d fichier"));
+    Form->mnu_Compile->trigger();
+    qputenv("PATH", Path);
+    EXPECT_EQ(Bar->Panel_Text(4).toStdString(), "Not verified");
+    EXPECT_EQ(Bar->Panel_Text(5).toStdString(), "Not verified");
 }
