@@ -131,15 +131,32 @@ uConsole::TConsole_Options Msgfmt_Options(const QString &Working_Folder)
 }
 
 // The entry that written line N (1-based) belongs to, or the one of the line before it; 0 for none.
+// The file ends on the last message's own lines, so they count too.
 qint64 Entry_Of_Line(const TPoLines &Lines, qint64 N)
 {
-    if (N < 1 || N > Lines.Count() - 2)
+    if (N < 1 || N > Lines.Count())
         return 0;
     qint64 index = Lines.Entry_Index[N - 1];
     if (index <= 0 && N >= 2)
         index = Lines.Entry_Index[N - 2];
     return qMax<qint64>(index, 0);
 }
+
+// The saved file's header lines, each attached to the header entry; an unreadable file has none.
+TPoLines Saved_Header_Lines(const QString &FileName)
+{
+    TPoLines lines;
+    QFile file(FileName);
+    if (file.open(QIODevice::ReadOnly))
+        for (qint64 n = Header_Line_Count(file); n > 0; --n)
+            lines.Add(QString(), 0);
+    return lines;
+}
+
+// msgfmt tells a message with more plural forms than the header allows in two lines, the first at
+// the header: "nplurals = 2..." then "...but some messages have 3 plural forms" at the message.
+const QString Plural_Count_Start = QStringLiteral("nplurals = ");
+const QString Plural_Count_End = QStringLiteral("...but some messages have");
 
 // Copies a finished MO file over Target in one step; the old file stays when that fails.
 bool Install_File(const QString &Source, const QString &Target, QString &Error)
@@ -157,6 +174,35 @@ bool Install_File(const QString &Source, const QString &Target, QString &Error)
 TMsgfmt_Hooks Set_Msgfmt_Hooks(TMsgfmt_Hooks New_Hooks) { return std::exchange(Hooks(), std::move(New_Hooks)); }
 
 bool Msgfmt_Busy() { return Busy_Depth() > 0; }
+
+qint64 Header_Line_Count(QIODevice &File)
+{
+    // Bounds: a header is a few lines; what lies past them is the messages'.
+    constexpr qint64 max_lines = 100000;
+    constexpr qint64 max_line_length = 4096;
+    qint64 n = 0;
+    bool in_header = false;
+    while (n < max_lines && !File.atEnd()) {
+        QByteArray line = File.readLine(max_line_length);
+        // The rest of a longer line is passed over, so the count stays msgfmt's.
+        for (QByteArray rest = line; !rest.endsWith('\n') && !File.atEnd();)
+            rest = File.readLine(max_line_length);
+        if (n++ == 0 && line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        line = line.trimmed();
+        if (!in_header) {
+            if (!line.startsWith("msgid"))
+                continue;
+            // A first message with a msgid is no header.
+            if (line.mid(5).trimmed() != "\"\"")
+                return 0;
+            in_header = true;
+        } else if (line.isEmpty()) {
+            return n - 1;
+        }
+    }
+    return in_header ? n : 0;
+}
 
 qint64 Get_Msgfmt_Line_No(const QString &Line, const QString &FileName)
 {
@@ -244,18 +290,42 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
     active.clear();
     // Lines that name no entry go to the header's problems once each; a set keeps that linear.
     QSet<QString> known_problems(Catalog.Header.Problems.cbegin(), Catalog.Header.Problems.cend());
+    const auto entry_of = [&](qint64 n) {
+        const qint64 x = Entry_Of_Line(Lines, n);
+        return x < Catalog.Count() ? x : 0;
+    };
+    // Lines name entries only in the loaded check; in the saved file only the header's lines are
+    // known, and a line past them is a message's, never a problem of the header.
+    const auto about_message = [&](qint64 n, qint64 x) { return x > 0 || (UseSavedFile && n > Lines.Count()); };
     TPoItemError prev;
-    for (const QString &line : Output) {
+    QString plural_count;  // the header's half of a plural-count message that names a message
+    for (qsizetype i = 0; i < Output.size(); ++i) {
+        const QString &line = Output[i];
         const qint64 n = Get_Msgfmt_Line_No(line, FileName);
-        qint64 x = Entry_Of_Line(Lines, n);
-        if (x >= Catalog.Count())
-            x = 0;
+        const qint64 x = entry_of(n);
+        const QString text = Strip_Msgfmt_Prefix(line, n);
+        if (!about_message(n, x) && text.startsWith(Plural_Count_Start) && text.endsWith(QLatin1String("...")) &&
+            i + 1 < Output.size()) {
+            const qint64 next_n = Get_Msgfmt_Line_No(Output[i + 1], FileName);
+            const qint64 next_x = entry_of(next_n);
+            if (about_message(next_n, next_x) &&
+                Strip_Msgfmt_Prefix(Output[i + 1], next_n).startsWith(Plural_Count_End)) {
+                output_lines.Add(line, next_x);
+                plural_count = text.chopped(3);
+                continue;
+            }
+        }
         output_lines.Add(line, x);
 
         TPoItemError err;
         err.Index = x;
         err.Has_Error = true;
-        err.Error_Text = Strip_Msgfmt_Prefix(line, n);
+        err.Error_Text = text;
+        if (!plural_count.isEmpty()) {
+            // "nplurals = 2, but some messages have 3 plural forms", told at the message.
+            err.Error_Text = plural_count + QStringLiteral(", ") + text.mid(3);
+            plural_count.clear();
+        }
         if (x > 0) {
             TPoEntry &entry = Catalog.Entry(x);
             if (err.Error_Text == First_Definition_Line && prev.Error_Text == Duplicate_Line && prev.Index > 0) {
@@ -289,6 +359,15 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
             if (!err.Error_Text.isEmpty() && !err.Error_Text.contains(QLatin1String("First duplicate")))
                 active.append(err);
             prev = err;
+        } else if (about_message(n, x)) {
+            // A message of the saved file: the loaded catalog may differ from it, so it stays unlinked.
+            err.Own_Check = false;
+            err.Line = n;
+            err.Error_Text = QString::number(n) + QStringLiteral(": ") + err.Error_Text;
+            if (uCommon::Not_Blank(text) && !known_problems.contains(err.Error_Text)) {
+                known_problems.insert(err.Error_Text);
+                active.append(err);
+            }
         } else {
             err.Own_Check = false;
             err.Error_Text = Get_Msgfmt_Text(line, FileName);
@@ -352,8 +431,9 @@ bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseS
     TPoLines lines;
     if (UseSavedFile) {
         // No line of the file as saved is linked to an entry (the loaded catalog may differ from
-        // it), so its messages all go to the header and no written lines are needed.
+        // it); only its header's lines tell which messages are the header's.
         Catalog->Verify_File = QFileInfo(Catalog->FileName).absoluteFilePath();
+        lines = Saved_Header_Lines(Catalog->Verify_File);
     } else {
         const QString suffix = QFileInfo(Catalog->FileName).suffix();
         Catalog->Verify_File = tmp + Run_Name(QStringLiteral("temp-")) + (suffix.isEmpty() ? QString() : u'.' + suffix);

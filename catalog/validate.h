@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QIODevice;
+
 // What the window does around a msgfmt run and with the messages meant for the user. The catalog
 // library never shows anything itself; without hooks the runs are silent. The hooks are called for
 // runs on the interface thread only.
@@ -39,7 +41,8 @@ bool Msgfmt_Busy();
 bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseSavedFile);
 
 // Links msgfmt's output lines to entries through the written Lines and fills the lists. FileName is
-// the file as msgfmt was given it.
+// the file as msgfmt was given it. For the saved file, Lines are its header's lines: a line past
+// them is a message's, listed unlinked and never as a problem of the header.
 void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringList &Output, const QString &FileName,
                          bool UseSavedFile);
 
@@ -49,6 +52,10 @@ qint64 Get_Msgfmt_Line_No(const QString &Line, const QString &FileName);
 QString Strip_Msgfmt_Prefix(const QString &Line, qint64 N);
 // The message of a line that names no entry; empty for msgfmt's summary lines.
 QString Get_Msgfmt_Text(const QString &Line, const QString &FileName);
+
+// The number of lines the header entry takes at the start of a PO file (its comments, msgid "" and
+// msgstr lines); 0 when the first message is not a header. Reads a bounded part of File.
+qint64 Header_Line_Count(QIODevice &File);
 
 // Refills the header's problem lines from the header entry's references, flags, previous strings,
 // context and unparsed lines.

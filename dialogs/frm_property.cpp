@@ -645,6 +645,8 @@ void Tfrm_Property::Set_Comment_Rows(const QStringList &Rows)
 
 void Tfrm_Property::Show_Header_Fields()
 {
+    // A tick left from the last OK would adjust the entries again on a plain OK.
+    chk_Adjust_Plural_Entries->setChecked(false);
     chk_Adjust_Plural_Entries->setEnabled(false);
     const TPoHeader &H = Po_List->Header;
     const QList<QLineEdit *> Edits = Item_Fields();
@@ -808,12 +810,12 @@ void Tfrm_Property::bt_Remove_IlligalClick()
 void Tfrm_Property::btOkClick()
 {
     if (Po_List) {
-        const bool Changed = Fields() != FShown_Fields || Comment_Rows() != FShown_Comments ||
-                             chk_Adjust_Plural_Entries->isChecked() || Po_List->Count() == 0;
+        const bool Adjust = chk_Adjust_Plural_Entries->isEnabled() && chk_Adjust_Plural_Entries->isChecked();
+        const bool Changed =
+            Fields() != FShown_Fields || Comment_Rows() != FShown_Comments || Adjust || Po_List->Count() == 0;
         // An unchanged dialog leaves the catalog, its revision date and its modified mark alone.
         if (Changed) {
-            uProperty::Store_Header(*Po_List, Fields(), Comment_Rows(),
-                                    chk_Adjust_Plural_Entries->isEnabled() && chk_Adjust_Plural_Entries->isChecked());
+            uProperty::Store_Header(*Po_List, Fields(), Comment_Rows(), Adjust);
             Po_List->Set_Modified(true);
             Catalog_Events().Entries_Changed();
         }

@@ -8,6 +8,7 @@
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/catalog_events.h"
 #include "mainwindow/external_editor.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
@@ -222,19 +223,26 @@ void TfrmShow_Verify::Show_Results(bool Reverify, qint64 Tab)
     if (!Po_List)
         return;
     TPoList *Catalog = Po_List.get();
-    if (Reverify)
-        Catalog->Verify_Loaded(false);
+    const bool Loaded_Ran = !Reverify || Catalog->Verify_Loaded(false);
     // msgfmt pumps events: the catalog may have been replaced meanwhile.
     if (Po_List.get() != Catalog)
         return;
     Fill_Errors_Grid();
     Set_Output(txt_v2, Catalog->Loaded_Output, &FLoaded_Line_Entry);
-    if (Reverify)
-        Catalog->Verify_Source(false);
+    const bool Source_Ran = !Reverify || Catalog->Verify_Source(false);
     if (Po_List.get() != Catalog)
         return;
     Set_Output(txt_v1, Catalog->Source_Output, nullptr);
     pg_Output->setCurrentWidget(Tab != 0 ? tab_Loaded : tab_Source);
+    if (!Reverify || !frm_main)
+        return;
+    // The status bar shows this verdict at once, and a check that could not run no older one.
+    Update_Status_Bar();
+    const QString Not_Verified = Local_Text(QStringLiteral("Not verified"));
+    if (!Source_Ran)
+        frm_main->StatusBar1->Set_Panel_Text(4, Not_Verified);
+    if (!Loaded_Ran)
+        frm_main->StatusBar1->Set_Panel_Text(5, Not_Verified);
 }
 
 void TfrmShow_Verify::Fill_Errors_Grid()
@@ -270,11 +278,7 @@ void TfrmShow_Verify::Set_Output(QPlainTextEdit *Memo, const TPoLines &Output, Q
     Memo->setPlainText(Lines.join(u'\n'));
 }
 
-void TfrmShow_Verify::bt_ValidateClick()
-{
-    Show_Results(true, 1);
-    Update_Status_Bar();
-}
+void TfrmShow_Verify::bt_ValidateClick() { Show_Results(true, 1); }
 
 void TfrmShow_Verify::Goto_Listed_Entry(qint64 Index)
 {

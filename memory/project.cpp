@@ -60,6 +60,13 @@ void Compute_Guarded(const QString &FileName, TFileStat &Stat)
 
 QString Default_Project_File() { return Foundation::Get_App_Path() + QStringLiteral("projects/default.sml"); }
 
+QString Project_Full_Path(const QString &Name)
+{
+    if (uCommon::Is_Blank(Name))
+        return QString();
+    return QDir::cleanPath(QDir(Foundation::Get_App_Path()).absoluteFilePath(QDir::fromNativeSeparators(Name)));
+}
+
 TProject TProject::CreateFromFile(const QString &Name, TLoad_Result *Result)
 {
     TProject Project;

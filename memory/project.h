@@ -34,6 +34,9 @@ using TStats_Progress = std::function<void(qint64 Done, qint64 Count)>;
 
 // The project file's name when a project without one is saved.
 QString Default_Project_File();
+// A project file as the options name it (relative to the program folder, or absolute) as a full
+// path, whatever the current folder; empty stays empty.
+QString Project_Full_Path(const QString &Name);
 
 class TProject {
 public:

@@ -16,6 +16,7 @@
 #include "catalog/recent_files.h"
 #include "controls/zel_grid.h"
 #include "memory/find_in_files.h"
+#include "memory/project.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,8 +229,9 @@ void Tfrm_Find_List::Find()
         bt_Find->setEnabled(false);
         return;
     }
+    // The options keep it relative to the program folder, not to the current folder.
     if (!Options.Project.Project_File.isEmpty())
-        Default_Project = Options.Project.Project_File;
+        Default_Project = Project_Full_Path(Options.Project.Project_File);
     const bool In_Project = chk_Find_In_Project->isChecked();
     if (In_Project) {
         const QString Ask_Select = Local_Text(QStringLiteral("Select a default project?"));

@@ -37,6 +37,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -266,7 +267,9 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
         pnl_Chart->hide();
         pnl_Data->show();
     });
-    connect(lst_Projects, &QListWidget::itemClicked, this, [this] { Open_Project_At(lst_Projects->currentRow()); });
+    // The list's current row is the project shown and acted on, however it was reached.
+    connect(lst_Projects, &QListWidget::currentRowChanged, this, [this] { Show_Current_Project(); });
+    connect(lst_Projects, &QListWidget::itemClicked, this, [this] { Show_Current_Project(); });
     connect(Split, &QSplitter::splitterMoved, this, [] { Draw_Chart(); });
     g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, TGridDrawState State) {
         Draw_Cell(ACol, ARow, Rect, State);
@@ -306,7 +309,7 @@ void Tfrm_Project_Files_Manage::showEvent(QShowEvent *Event)
     Fill_Projects_List();
     if (lst_Projects->count() > 0) {
         lst_Projects->setCurrentRow(0);
-        Open_Project_At(0);
+        Show_Current_Project();
     }
     Update_Totals();
     Check_Missing_Files();
@@ -456,20 +459,34 @@ void Tfrm_Project_Files_Manage::Load_Project(const QString &FileName)
     Fill_Grid();
 }
 
+QString Tfrm_Project_Files_Manage::Project_File_At(int Index) const
+{
+    return Foundation::Get_App_Path() + QStringLiteral("projects/") + lst_Projects->item(Index)->text();
+}
+
 void Tfrm_Project_Files_Manage::Open_Project_At(int Index)
 {
     if (Index < 0 || Index >= lst_Projects->count())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Load_Project(Foundation::Get_App_Path() + QStringLiteral("projects/") + lst_Projects->item(Index)->text());
+    Load_Project(Project_File_At(Index));
     txt_Project_Path->setText(Project.FileName);
     Update_Totals();
     Check_Missing_Files();
     QApplication::restoreOverrideCursor();
 }
 
+void Tfrm_Project_Files_Manage::Show_Current_Project()
+{
+    const int Row = lst_Projects->currentRow();
+    if (Row >= 0 && Project_File_At(Row) != Project.FileName)
+        Open_Project_At(Row);
+}
+
 void Tfrm_Project_Files_Manage::Fill_Projects_List()
 {
+    // Refilling moves the current row through other projects: none of them is loaded for that.
+    const QSignalBlocker Quiet(lst_Projects);
     lst_Projects->clear();
     QStringList Names;
     List_Projects(Names);
@@ -804,7 +821,7 @@ bool Tfrm_Project_Files_Manage::New_Project()
     if (QFileInfo::exists(Name) && !Keep) {
         const int Row = Select_Item(Name);
         if (Row >= 0) {
-            Open_Project_At(Row);
+            Show_Current_Project();
         } else {
             Load_Project(Name);
             txt_Project_Path->setText(Project.FileName);
@@ -941,7 +958,12 @@ void Tfrm_Project_Files_Manage::Delete_Project()
         return;
     if (Item == QFileInfo(Project.FileName).fileName() && QFileInfo(Project.FileName).isFile())
         QFile::remove(Project.FileName);
-    delete lst_Projects->takeItem(I);
+    {
+        // The neighbour is chosen below, once the deleted project is gone from the window.
+        const QSignalBlocker Quiet(lst_Projects);
+        delete lst_Projects->takeItem(I);
+        lst_Projects->setCurrentRow(-1);
+    }
     Project.Clear();
     g->Clear_Cells();
     g->SetRowCount(2);
@@ -949,10 +971,8 @@ void Tfrm_Project_Files_Manage::Delete_Project()
     Update_Totals();
     Check_Missing_Files();
     const int Next = I >= 1 ? I - 1 : lst_Projects->count() > 0 ? 0 : -1;
-    if (Next >= 0) {
+    if (Next >= 0)
         lst_Projects->setCurrentRow(Next);
-        Open_Project_At(Next);
-    }
 }
 
 void Tfrm_Project_Files_Manage::Set_As_Default()
@@ -987,10 +1007,8 @@ bool Tfrm_Project_Files_Manage::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == lst_Projects->viewport() && Event->type() == QEvent::ContextMenu) {
         const auto *E = static_cast<QContextMenuEvent *>(Event);
-        if (QListWidgetItem *Item = lst_Projects->itemAt(E->pos())) {
+        if (QListWidgetItem *Item = lst_Projects->itemAt(E->pos()))
             lst_Projects->setCurrentItem(Item);
-            Open_Project_At(lst_Projects->row(Item));
-        }
         pop_List->popup(E->globalPos());
         return true;
     }

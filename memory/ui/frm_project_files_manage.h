@@ -56,6 +56,8 @@ public:
     void Fill_Grid();
     void Load_Project(const QString &FileName);
     void Open_Project_At(int Index);
+    // Loads the project of the list's current row unless it is the one shown.
+    void Show_Current_Project();
     void Fill_Projects_List();
     void Update_Totals();
     void Check_Missing_Files();
@@ -96,6 +98,7 @@ private:
     QList<TFileStat> Compute_Stats(const QStringList &Files);
     void Save_Project();
     void Select_Row(int Row);
+    QString Project_File_At(int Index) const;
     QString Selected_File() const;
     QList<QPair<QString, QString>> FTitles;
     bool FMissing_Files = false;

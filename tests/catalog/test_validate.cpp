@@ -9,6 +9,7 @@
 #include "foundation/console.h"
 #include "foundation/options.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,14 +132,98 @@ TEST(MsgfmtLines, LinkedToEntriesThroughTheWrittenLines)
     QStringList items;
     for (const TPoItemError &e : list.Loaded_Errors)
         items << QString::number(e.Index) + u' ' + e.Error_Text;
+    // The file ends on the last message's lines: an error there is that message's.
     EXPECT_EQ(items, QStringList({"0 2: header field missing", "1 bad one", "1 after the entry", "2 (Obsolete) stale",
-                                  "0 10: near the end"}));
-    EXPECT_EQ(list.Header.Problems, QStringList({"2: header field missing", "10: near the end"}));
+                                  "3 near the end"}));
+    EXPECT_EQ(list.Header.Problems, QStringList({"2: header field missing"}));
     EXPECT_EQ(list.Entry(1).Error->Messages_Text, "(1) bad one. (2) after the entry. ");
     EXPECT_EQ(list.Entry(1).Error->Line, 5);
-    EXPECT_EQ(list.Stat.Loaded_Error_Count, 3);
+    EXPECT_EQ(list.Entry(3).Error->Line, 10);
+    EXPECT_EQ(list.Stat.Loaded_Error_Count, 4);
     ASSERT_EQ(list.Loaded_Output.Count(), output.size());
-    EXPECT_EQ(list.Loaded_Output.Entry_Index, QList<qint64>({0, 0, 1, 1, 2, 0, 0}));
+    EXPECT_EQ(list.Loaded_Output.Entry_Index, QList<qint64>({0, 0, 1, 1, 2, 3, 0}));
+}
+
+// What msgfmt says about messages is never a problem of the header: in the loaded catalog it is
+// linked to its message, in the saved file it stays unlinked; and a plural count that a message
+// exceeds, told half at the header, is the message's.
+TEST(MsgfmtLines, MessagesOfTheSavedFileAndPluralCountsAreNoHeaderProblems)
+{
+    const QStringList output{
+        "F:2: header field 'Language' missing in header",
+        "F:2: nplurals = 2...",
+        "F:5: ...but some messages have 3 plural forms",
+        "F:11: format specifications in 'msgid_plural' and 'msgstr[1]' are not the same",
+        "F: warning: charset missing",
+        "msgfmt: found 2 fatal errors",
+    };
+    struct Case {
+        const char *Name;
+        bool Saved_File;
+        QList<qint64> Line_Entries;  // the written lines' entries; only the header's for the saved file
+        QStringList Items;
+        QList<qint64> Output_Entries;
+    };
+    const Case cases[] = {
+        {"loaded catalog",
+         false,
+         {0, 0, -1, 1, 1, -1, 2, 2, -1, 3, 3},
+         {"0 2: header field 'Language' missing in header", "1 nplurals = 2, but some messages have 3 plural forms",
+          "3 format specifications in 'msgid_plural' and 'msgstr[1]' are not the same", "0 warning: charset missing"},
+         {0, 1, 1, 3, 0, 0}},
+        {"saved file",
+         true,
+         {0, 0},
+         {"0 2: header field 'Language' missing in header", "0 5: nplurals = 2, but some messages have 3 plural forms",
+          "0 11: format specifications in 'msgid_plural' and 'msgstr[1]' are not the same",
+          "0 warning: charset missing"},
+         {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPoList list;
+        for (int i = 0; i < 4; ++i)
+            list.Append_Raw(TPoEntry());
+        TPoLines lines;
+        for (const qint64 index : c.Line_Entries)
+            lines.Add(QString(), index);
+        Parse_Msgfmt_Output(list, lines, output, "F", c.Saved_File);
+        QStringList items;
+        for (const TPoItemError &e : c.Saved_File ? list.Source_Errors : list.Loaded_Errors)
+            items << QString::number(e.Index) + u' ' + e.Error_Text;
+        EXPECT_EQ(items, c.Items);
+        EXPECT_EQ(list.Header.Problems,
+                  QStringList({"2: header field 'Language' missing in header", "warning: charset missing"}));
+        EXPECT_EQ((c.Saved_File ? list.Source_Output : list.Loaded_Output).Entry_Index, c.Output_Entries);
+    }
+}
+
+TEST(MsgfmtLines, HeaderLinesOfASavedFile)
+{
+    const QByteArray header = "msgid \"\"\nmsgstr \"\"\n\"Language: fr\\n\"\n";
+    const QByteArray message = "\nmsgid \"Open\"\nmsgstr \"Ouvrir\"\n";
+    struct Case {
+        const char *Name;
+        QByteArray File;
+        qint64 Lines;
+    };
+    const Case cases[] = {
+        {"header and a message", header + message, 3},
+        {"comments above the header", "# Title\n#\n#, fuzzy\n" + header + message, 6},
+        {"byte-order mark", "\xEF\xBB\xBF" + header + message, 3},
+        {"header alone, no final line break", header.chopped(1), 3},
+        {"a line longer than the reader's bound counts once",
+         "msgid \"\"\nmsgstr \"" + QByteArray(20000, 'x') + "\"\n\n" + message, 2},
+        {"first message is no header", message.mid(1) + "\n" + header, 0},
+        {"empty file", "", 0},
+        {"no message at all", "# only a comment\n\n", 0},
+    };
+    for (const Case &c : cases) {
+        QBuffer buffer;
+        buffer.setData(c.File);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Header_Line_Count(buffer), c.Lines) << c.Name;
+    }
 }
 
 // Thousands of lines that name no entry (numbers past the written lines, lines without a number):
@@ -242,13 +327,13 @@ TEST_F(Validate, FormatErrorLinkedToItsEntryAndUnlinkedInTheSavedFile)
     for (const TPoItemError &w : list->Check_Warnings)
         EXPECT_NE(w.Index, 2);
 
-    // The file as saved: the same message, linked to no entry, in the header's problems.
+    // The file as saved: the same message, with its line, linked to no entry and no header problem.
     ASSERT_TRUE(list->Verify_Source(true));
     EXPECT_TRUE(list->Verified);
     ASSERT_EQ(list->Source_Errors.size(), 1);
     EXPECT_EQ(list->Source_Errors[0].Index, 0);
-    EXPECT_TRUE(list->Source_Errors[0].Error_Text.contains("format specifications"));
-    EXPECT_TRUE(list->Header.Problems.contains(list->Source_Errors[0].Error_Text));
+    EXPECT_TRUE(list->Source_Errors[0].Error_Text.startsWith("20: format specifications"));
+    EXPECT_TRUE(list->Header.Problems.isEmpty()) << list->Header.Problems.join(u'\n').toStdString();
     EXPECT_EQ(list->Stat.Source_Error_Count, 1);
     EXPECT_TRUE(Notices.isEmpty());
 }

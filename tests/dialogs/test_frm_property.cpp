@@ -222,6 +222,36 @@ TEST_F(Properties, cancel_and_an_unchanged_ok_leave_the_catalog_alone)
     });
 }
 
+TEST_F(Properties, adjusting_the_plural_forms_happens_once_and_a_later_plain_ok_changes_nothing)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    Open([](Tfrm_Property &F) {
+        QTest::mouseClick(F.bt_Header, Qt::LeftButton);
+        QTest::mouseClick(F.txt_Plural_Count, Qt::LeftButton);
+        QTest::keyClick(F.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(F.windowHandle(), Qt::Key_3);
+        ASSERT_EQ(F.txt_Plural_Count->text(), QStringLiteral("3"));
+        ASSERT_TRUE(F.chk_Adjust_Plural_Entries->isVisible());
+        QTest::mouseClick(F.chk_Adjust_Plural_Entries, Qt::LeftButton);
+        ASSERT_TRUE(F.chk_Adjust_Plural_Entries->isChecked());
+        QTest::mouseClick(F.btOk, Qt::LeftButton);
+    });
+    const qint64 Plural = 5;
+    ASSERT_EQ(Po_List->Entry(Plural).Msgstr_Forms.size(), 3);
+    ASSERT_TRUE(Save_Catalog());
+    const QString Header = Header_Text();
+
+    bool Ticked = true;
+    Open([&](Tfrm_Property &F) {
+        Ticked = F.chk_Adjust_Plural_Entries->isChecked();
+        QTest::mouseClick(F.btOk, Qt::LeftButton);
+    });
+    EXPECT_FALSE(Ticked) << "the box shows what the next OK does, not what the last one did";
+    EXPECT_FALSE(Po_List->Modified);
+    EXPECT_EQ(Header_Text(), Header) << "the revision date stays";
+    EXPECT_EQ(Po_List->Entry(Plural).Msgstr_Forms.size(), 3);
+}
+
 TEST_F(Properties, each_command_opens_its_page_and_the_last_page_comes_back)
 {
     Load(QStringLiteral("property/catalog.po"));

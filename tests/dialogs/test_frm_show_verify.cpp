@@ -1,11 +1,14 @@
 // The verification report opened by the Catalog menu's command on a catalog with a msgfmt error and
 // a warning of the program's own checks: what it lists, where its double-clicks and locate commands
 // lead, and what a fix followed by the validate button leaves.
+#include "controls/zel_grid.h"
 #include "dialogs/frm_property.h"
 #include "dialogs/frm_show_verify.h"
+#include "dialogs/modal_seam.h"
 #include "dialogs/verify_report.h"
 #include "mainwindow/catalog_events.h"
 #include "mainwindow/menu_window.h"
+#include "mainwindow/status_bar.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -197,4 +200,83 @@ TEST_F(Show_Verify, a_header_row_shows_header_and_opens_the_catalog_properties)
     EXPECT_EQ(Modal_Shown, QStringList{Property->objectName()}) << "the properties dialog was asked for";
     EXPECT_EQ(Property->Page_Name, QStringLiteral("Errors"));
     frm_Property = nullptr;
+}
+
+TEST_F(Show_Verify, message_errors_mark_their_messages_and_the_header_page_lists_only_the_headers_own_lines)
+{
+    Load(QStringLiteral("verify_report/last_plural.po"));
+    // Entries: 1 Open, 2 "%d dog" with more forms than the header's nplurals, 3 "%d file" (the
+    // last message, a format error in its second plural form); the header has a source reference.
+    Form->mnu_Compile->trigger();
+    ASSERT_TRUE(W()->isVisible());
+    QStringList Listed;
+    for (int Row = 1; Row < W()->gErrors->RowCount(); ++Row)
+        if (!W()->gErrors->Cells(2, Row).isEmpty())
+            Listed.append(W()->gErrors->Cells(2, Row) + u' ' + W()->gErrors->Cells(3, Row));
+    const auto Listed_For = [&](const QString &Index, const QString &Text) {
+        return std::any_of(Listed.cbegin(), Listed.cend(),
+                           [&](const QString &L) { return L.startsWith(Index + u' ') && L.contains(Text); });
+    };
+    EXPECT_TRUE(Listed_For(QStringLiteral("3"), QStringLiteral("msgstr[1]"))) << Listed.join(u'\n').toStdString();
+    EXPECT_TRUE(Listed_For(QStringLiteral("2"), QStringLiteral("nplurals = 2, but some messages have 3")))
+        << Listed.join(u'\n').toStdString();
+    EXPECT_FALSE(Listed_For(QStringLiteral("Header"), QString())) << Listed.join(u'\n').toStdString();
+    EXPECT_TRUE(Po_List->Entry(3).Error->Has_Error) << "the grid marks the last message";
+    EXPECT_TRUE(Po_List->Entry(2).Error->Has_Error);
+
+    auto Property = std::make_unique<Tfrm_Property>(Form.get());
+    frm_Property = Property.get();
+    QStringList Before, After;
+    const auto Errors_Page = [](Tfrm_Property &F) {
+        QStringList Rows;
+        for (int Row = 1; Row < F.g_Errors->RowCount(); ++Row)
+            Rows.append(F.g_Errors->Cells(1, Row));
+        return Rows;
+    };
+    {
+        uDialogs::TModal_Answer_Scope Answer([&](QDialog *D) {
+            auto &F = *static_cast<Tfrm_Property *>(D);
+            ASSERT_TRUE(F.bt_Errors->isEnabled());
+            QTest::mouseClick(F.bt_Errors, Qt::LeftButton);
+            Before = Errors_Page(F);
+            QTest::mouseClick(F.bt_Remove_Illigal, Qt::LeftButton);
+            After = Errors_Page(F);
+            QTest::mouseClick(F.btOk, Qt::LeftButton);
+        });
+        Form->mnu_Properties->trigger();
+    }
+    frm_Property = nullptr;
+    EXPECT_EQ(Before.join(u'\n').toStdString(), "#: src/main.c:1") << "the messages' errors are not the header's";
+    EXPECT_EQ(After.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(Po_List->Entry(3).Error->Has_Error);
+    EXPECT_TRUE(Po_List->Entry(2).Error->Has_Error);
+}
+
+TEST_F(Show_Verify, validating_a_catalog_that_broke_since_it_was_verified_says_so_in_the_status_bar)
+{
+    Form->show();
+    Load(QStringLiteral("validate/good.po"));
+    TStatus_Bar *Bar = Form->StatusBar1;
+    ASSERT_EQ(Bar->Panel_Text(5).toStdString(), "Loaded: Verified");
+    // Entry 3, "%d file": its first form gets a format that does not match.
+    Select(3);
+    Form->txtMsgStr->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (const char C : {'%', 's', ' ', 'f'})
+        QTest::keyClick(Form->windowHandle(), C);
+    ASSERT_TRUE(Po_List->Modified);
+
+    Form->mnu_Compile->trigger();
+    ASSERT_EQ(Po_List->Loaded_Errors.size(), 1);
+    EXPECT_EQ(Bar->Panel_Text(5).toStdString(), "Loaded: 1 error");
+    EXPECT_EQ(Bar->Panel_Text(4).toStdString(), "Source: Verified") << "the file on disk is still fine";
+
+    // Without msgfmt there is no verdict, and no older one stays on show.
+    const QByteArray Path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(Dir.path()));
+    Set_Translation(3, 0, QStringLiteral("%d fichier"));
+    Form->mnu_Compile->trigger();
+    qputenv("PATH", Path);
+    EXPECT_EQ(Bar->Panel_Text(4).toStdString(), "Not verified");
+    EXPECT_EQ(Bar->Panel_Text(5).toStdString(), "Not verified");
 }

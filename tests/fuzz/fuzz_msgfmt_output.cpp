@@ -1,7 +1,9 @@
-// Any bytes as msgfmt's output about a small catalog: linked to its entries and gathered.
+// Any bytes as msgfmt's output about a small catalog, linked to its entries and gathered, and as a
+// saved file whose header lines are counted.
 #include "catalog/validate.h"
 #include "fuzz_budget.h"
 
+#include <QBuffer>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,10 @@ static int Read_Input(const uint8_t *Data, size_t Size)
     const QStringList Output = QString::fromUtf8(reinterpret_cast<const char *>(Data), qsizetype(Size)).split(u'\n');
     Parse_Msgfmt_Output(List, Lines, Output, QStringLiteral("f.po"), Size % 2 == 0);
     Collect_Header_Problems(List);
+    QBuffer File;
+    File.setData(reinterpret_cast<const char *>(Data), qsizetype(Size));
+    if (File.open(QIODevice::ReadOnly))
+        Header_Line_Count(File);
     return 0;
 }
 

@@ -158,3 +158,26 @@ TEST_F(Find_Window, a_file_in_the_project_and_the_recent_list_is_listed_twice)
     EXPECT_EQ(Listed().join(" ").toStdString(), QStringList({B + "@4", B + "@4"}).join(" ").toStdString());
     EXPECT_TRUE(Asked.isEmpty());
 }
+
+TEST_F(Find_Window, the_default_project_is_found_after_a_start_from_another_folder)
+{
+    // Chosen in the projects folder; the options keep it relative to the program folder.
+    const QString Project = TestSupport::App_Folder() + QStringLiteral("projects/demo.sml");
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(Project, "Project\n  Files\n    File = b.po\n      Path = " + B.toUtf8() + "\n"));
+    Options.Project.Project_File = Project;
+    ASSERT_TRUE(QDir().mkpath(TestSupport::App_Folder() + QStringLiteral("user")));
+    ASSERT_TRUE(Save_Options(Options));
+    // The next start reads them back, run from another folder.
+    Set_Default_Options(Options);
+    ASSERT_TRUE(Load_Options(Options));
+    ASSERT_EQ(Options.Project.Project_File.toStdString(), "projects/demo.sml");
+    const QString Was = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+    Form->txtFind->setCurrentText(QStringLiteral("Close"));
+    Form->mnu_Find_in_Project->trigger();
+    QDir::setCurrent(Was);
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+    EXPECT_EQ(Listed().join(" ").toStdString(), (B + "@4").toStdString());
+    QFile::remove(Project);
+}

@@ -9,6 +9,7 @@
 #include "mainwindow/main_state.h"
 #include "memory/ui/frm_project_files_manage.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -205,8 +206,8 @@ TEST_F(Project_Window, a_vanished_project_shows_empty_and_is_never_filled_with_t
     ASSERT_EQ(Files_Shown(), QStringList({A}));
     QFile::remove(Projects + "/b.sml");
     Asked.clear();
-    W()->lst_Projects->setCurrentRow(1);
-    W()->Open_Project_At(1);
+    const QRect Item = W()->lst_Projects->visualItemRect(W()->lst_Projects->item(1));
+    QTest::mouseClick(W()->lst_Projects->viewport(), Qt::LeftButton, {}, Item.center());
     EXPECT_EQ(Asked.size(), 1);
     EXPECT_TRUE(Asked.value(0).contains("b.sml"));
     EXPECT_EQ(Files_Shown(), QStringList({QString()}));
@@ -330,4 +331,75 @@ TEST_F(Project_Window, deleting_projects_loads_a_neighbour_and_remove_all_asks_f
     EXPECT_TRUE(W()->Project.FileName.isEmpty());
     EXPECT_EQ(Files_Shown(), QStringList({QString()}));
     EXPECT_TRUE(QDir(Projects).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Project_Window, the_project_reached_with_the_arrow_keys_is_the_one_shown_made_default_and_deleted)
+{
+    const QString A = Write("a.po", Catalog(1, 0, 0));
+    const QString B = Write("b.po", Catalog(0, 0, 2));
+    const std::pair<const char *, QString> Made[] = {{"p1", A}, {"p2", B}, {"p3", A}};
+    for (const auto &[Name, File] : Made) {
+        TProject P;
+        P.FileName = Projects + "/" + Name + ".sml";
+        P.Files.append(TFileStat());
+        P.Files[0].Path = File;
+        ASSERT_TRUE(P.Save());
+    }
+    Open_Window();
+    ASSERT_EQ(W()->lst_Projects->count(), 3);
+    ASSERT_EQ(W()->Project.FileName.toStdString(), (Projects + "/p1.sml").toStdString());
+    const auto Bold = [] {
+        QStringList Names;
+        for (int I = 0; I < W()->lst_Projects->count(); ++I)
+            if (W()->lst_Projects->item(I)->font().bold())
+                Names << W()->lst_Projects->item(I)->text();
+        return Names.join(u' ').toStdString();
+    };
+
+    W()->lst_Projects->setFocus();
+    Key(Qt::Key_Down);
+    ASSERT_EQ(W()->lst_Projects->currentRow(), 1);
+    EXPECT_EQ(W()->Project.FileName.toStdString(), (Projects + "/p2.sml").toStdString());
+    EXPECT_EQ(W()->txt_Project_Path->text().toStdString(), (Projects + "/p2.sml").toStdString());
+    EXPECT_EQ(Files_Shown().join(u' ').toStdString(), B.toStdString());
+    W()->mnu_Set_As_Current->trigger();
+    EXPECT_EQ(Options.Project.Project_File.toStdString(), (Projects + "/p2.sml").toStdString());
+    EXPECT_EQ(Bold(), "p2.sml");
+    EXPECT_EQ(W()->lst_Projects->currentRow(), 1);
+
+    // A right click on another project makes it the one shown before its menu opens.
+    const QRect First = W()->lst_Projects->visualItemRect(W()->lst_Projects->item(0));
+    QTest::mouseClick(W()->lst_Projects->viewport(), Qt::RightButton, {}, First.center());
+    QContextMenuEvent Menu_Event(QContextMenuEvent::Mouse, First.center(),
+                                 W()->lst_Projects->viewport()->mapToGlobal(First.center()));
+    QApplication::sendEvent(W()->lst_Projects->viewport(), &Menu_Event);
+    EXPECT_TRUE(W()->pop_List->isVisible());
+    W()->pop_List->hide();
+    EXPECT_EQ(W()->lst_Projects->currentRow(), 0);
+    EXPECT_EQ(W()->Project.FileName.toStdString(), (Projects + "/p1.sml").toStdString());
+
+    W()->lst_Projects->setFocus();
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(W()->lst_Projects->currentRow(), 2);
+    Answer = uMsgBox::IDYES;
+    Asked.clear();
+    W()->mnu_Delete_Project->trigger();
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked[0].endsWith("|p3.sml")) << Asked[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Projects + "/p3.sml"));
+    EXPECT_TRUE(QFileInfo::exists(Projects + "/p1.sml"));
+    EXPECT_TRUE(QFileInfo::exists(Projects + "/p2.sml"));
+    EXPECT_EQ(W()->Project.FileName.toStdString(), (Projects + "/p2.sml").toStdString())
+        << "the neighbour above is shown";
+    EXPECT_EQ(W()->lst_Projects->currentRow(), 1);
+
+    // The next showing lists what is on disk: the deleted project does not come back.
+    W()->close();
+    Open_Window();
+    QStringList Listed;
+    for (int I = 0; I < W()->lst_Projects->count(); ++I)
+        Listed << W()->lst_Projects->item(I)->text();
+    EXPECT_EQ(Listed.join(u' ').toStdString(), "p1.sml p2.sml");
+    EXPECT_EQ(Bold(), "p2.sml");
 }
