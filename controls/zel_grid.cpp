@@ -1551,7 +1551,8 @@ void TZelGrid::keyPressEvent(QKeyEvent *Event)
         setLayoutDirection(isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
         Handled = true;
     }
-    if (Key == Qt::Key_A && Ctrl) {
+    // Ctrl+Alt is AltGr on many layouts and the program's go-to-next keys; neither selects.
+    if (Key == Qt::Key_A && Ctrl && !Alt) {
         Select_All();
         Handled = true;
     }

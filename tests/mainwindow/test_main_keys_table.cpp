@@ -151,7 +151,10 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
         {"Ctrl+Alt+T next translated", 2, Grid, Qt::Key_T, Ctrl_Alt, Nothing, Went_To(3)},
         {"Ctrl+Alt+N next untranslated", 1, Str, Qt::Key_N, Ctrl_Alt, Nothing, Went_To(2)},
         {"Ctrl+Alt+Z next fuzzy", 1, Grid, Qt::Key_Z, Ctrl_Alt, Nothing, Went_To(5)},
-        {"Ctrl+Alt+A next approved", 1, Grid, Qt::Key_A, Ctrl_Alt, Nothing, Went_To(6)},
+        {"Ctrl+Alt+A next approved, selecting nothing more", 1, Grid, Qt::Key_A, Ctrl_Alt, Nothing, [F] {
+             EXPECT_EQ(Current_Index, 6);
+             EXPECT_EQ(F->g->Selection().Top, F->g->Selection().Bottom);
+         }},
         {"Ctrl+Alt+R next rejected", 1, Str, Qt::Key_R, Ctrl_Alt, Nothing, Went_To(7)},
         {"Ctrl+Alt+J next plural", 1, Grid, Qt::Key_J, Ctrl_Alt, Nothing, Went_To(3)},
         {"Ctrl+Alt+C next commented", 1, Grid, Qt::Key_C, Ctrl_Alt, Nothing, Went_To(8)},
