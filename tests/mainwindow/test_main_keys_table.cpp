@@ -353,6 +353,30 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
     }
 }
 
+// The start window is what a translator goes back to when no catalog is open.
+TEST_F(All_Keys, f8_brings_the_start_window_back_without_a_catalog_after_escape_closed_it)
+{
+    ASSERT_FALSE(Po_List);
+    int Shown = 0;
+    const uDialogs::TModal_Answer_Scope Escape_Closes([&](QDialog *D) {
+        ++Shown;
+        EXPECT_EQ(D, frm_Intro);
+        D->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+        QTest::keyClick(D->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(D->isVisible());
+    });
+    Open(Form->mnu_View);
+    EXPECT_FALSE(Form->mnu_Show_Intro->isEnabled()) << "greyed like the rest of the View menu";
+    Close(Form->mnu_View);
+    for (int Time = 1; Time <= 2; ++Time) {
+        Form->g->setFocus();
+        QTest::keyClick(Form->windowHandle(), Qt::Key_F8);
+        EXPECT_EQ(Shown, Time);
+        Reactivate();
+    }
+}
+
 TEST_F(All_Keys, the_row_keys_do_nothing_at_the_ends_of_the_grid)
 {
     Fresh(1);
