@@ -100,6 +100,9 @@ void TFind_Dialog::Show()
     }
     raise();
     activateWindow();
+    // Opened again or not, the user types the text to find next.
+    txt_Find->setFocus(Qt::ShortcutFocusReason);
+    txt_Find->selectAll();
 }
 
 QString TFind_Dialog::One_Line_Text(const QString &Display)

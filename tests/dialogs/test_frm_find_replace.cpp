@@ -304,6 +304,34 @@ TEST_F(Find_Dialogs, a_message_of_several_lines_is_found_by_the_whole_text_the_d
     EXPECT_EQ(Stored(2), QStringLiteral("Erste Zeile\\nandere Zeile"));
 }
 
+TEST_F(Find_Dialogs, ctrl_h_again_puts_the_focus_in_the_find_text_and_alt_a_replaces_all)
+{
+    Show_Entry_In_Main(1);
+    Form->g->setFocus();
+    Key(Form.get(), Qt::Key_H, Qt::ControlModifier);
+    auto *D = frm_FindAndReplace;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    EXPECT_EQ(QApplication::focusWidget(), D->txt_Find);
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+    D->bt_FindNext->setFocus();
+
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Key(Form.get(), Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    EXPECT_EQ(QApplication::focusWidget(), D->txt_Find);
+    EXPECT_EQ(D->txt_Find->selectedText(), D->txt_Find->Text());
+    Type_Keys(D, "Datei");
+    EXPECT_EQ(D->txt_Find->Text(), QStringLiteral("Datei"));
+    Key(D, Qt::Key_Tab);
+    Type_Keys(D, "Akte");
+    EXPECT_EQ(D->txt_Replace->Text(), QStringLiteral("Akte"));
+
+    Alt_Key(D, Qt::Key_A, D->bt_ReplaceAll);
+    EXPECT_EQ(Stored(1), QStringLiteral("Akte öffnen"));
+    EXPECT_EQ(Modified_Calls, 1);
+}
+
 TEST(Find_Dialog_Text, a_display_text_on_one_line_keeps_every_escape_and_drops_only_the_shown_breaks)
 {
     const std::pair<QString, QString> Cases[] = {
