@@ -7,11 +7,13 @@
 #include "catalog/message_text.h"
 #include "catalog/recent_files.h"
 #include "controls/zel_rich_edit.h"
+#include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/status_bar.h"
 
 #include <QSignalBlocker>
 
@@ -19,8 +21,12 @@
 
 namespace {
 constexpr Graphics::TColor Find_Mark_Color = 0x00FFFF;  // yellow
+// The status bar panel of the caret position, free while the find box has the focus.
+constexpr int Find_Note_Panel = 1;
 
 TZelGrid *Grid() { return frm_main ? frm_main->g : nullptr; }
+
+QString No_Match_Note() { return Local_Text(QStringLiteral("No match found")) + u'.'; }
 
 // Whether a cell of the main grid holds the text. The source and translation of a message are
 // searched in the catalog's stored text (unquoted, its lines joined), which is what the cell shows
@@ -185,6 +191,12 @@ bool Find_Next_In_Grid(const QString &Text)
     // already hold no hit, so the rows above the start are enough.
     if (!Found && Last >= Rows - 1 && Start > 1)
         Found = Find_In_Rows(1, Start - 1, Col, Last, Text);
+    // An emptied find box looks for nothing: no note.
+    TStatus_Bar *Bar = frm_main->StatusBar1;
+    if (!Found && !Text.isEmpty())
+        Bar->Set_Panel_Text(Find_Note_Panel, No_Match_Note());
+    else if (Bar->Panel_Text(Find_Note_Panel) == No_Match_Note())
+        Bar->Set_Panel_Text(Find_Note_Panel, QString());
     return Found;
 }
 

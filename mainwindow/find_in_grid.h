@@ -32,7 +32,7 @@ private:
 // Records Text in the search history, finds the next row, shows its entry and marks the text.
 void Find_And_Remember(const QString &Text);
 // Finds and selects the next row that holds Text, starting over at the top when the search
-// reaches the end. False when no row holds it: the row stays.
+// reaches the end. False, with a note in the status bar, when no row holds it: the row stays.
 bool Find_Next_In_Grid(const QString &Text);
 // Three passes over rows Start to End: column Col, then the source column, then the translation
 // column (a column already searched is not searched again); the first hit is shown. Last is the

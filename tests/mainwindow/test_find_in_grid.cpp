@@ -235,3 +235,29 @@ TEST_F(Find_Window, the_search_finds_what_reading_every_cell_found)
     }
     EXPECT_GT(Moves, 500) << "most searches land on another row";
 }
+
+TEST_F(Find_Window, typing_a_text_that_no_row_holds_says_so_in_the_status_bar_and_the_row_stays)
+{
+    Connect_Tool_Bar(Window.get());
+    Place(1, Grid_Col_Source());
+    QLineEdit *Box = Window->txtFind->lineEdit();
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Box->setFocus();
+    const auto Type = [&](char Key) { QTest::keyClick(Window->windowHandle(), Key); };
+    Type('f');
+    Type('i');
+    EXPECT_EQ(Current_Index, 3) << "Open file";
+    EXPECT_TRUE(Window->StatusBar1->Panel_Text(1).isEmpty());
+    Type('x');
+    EXPECT_EQ(Current_Index, 3);
+    EXPECT_EQ(Window->StatusBar1->Panel_Text(1), QStringLiteral("No match found."));
+    QTest::keyClick(Window->windowHandle(), Qt::Key_Backspace);
+    EXPECT_EQ(Window->txtFind->currentText(), QStringLiteral("fi"));
+    EXPECT_TRUE(Window->StatusBar1->Panel_Text(1).isEmpty()) << "found again";
+    Type('x');
+    ASSERT_FALSE(Window->StatusBar1->Panel_Text(1).isEmpty());
+    for (int Key = 0; Key < 3; ++Key)
+        QTest::keyClick(Window->windowHandle(), Qt::Key_Backspace);
+    EXPECT_TRUE(Window->StatusBar1->Panel_Text(1).isEmpty()) << "an empty box looks for nothing";
+}
