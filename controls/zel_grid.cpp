@@ -27,6 +27,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace zelGrid {
 
@@ -1550,7 +1551,8 @@ void TZelGrid::keyPressEvent(QKeyEvent *Event)
         setLayoutDirection(isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
         Handled = true;
     }
-    if (Key == Qt::Key_A && Ctrl) {
+    // Ctrl+Alt is AltGr on many layouts and the program's go-to-next keys; neither selects.
+    if (Key == Qt::Key_A && Ctrl && !Alt) {
         Select_All();
         Handled = true;
     }
@@ -1648,6 +1650,7 @@ void TZelGrid::Mouse_Up(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPo
     if (Button == Qt::LeftButton)
         Title_Click_Sort(P);
     FDown_State = gsNormal;
+    FMove_Pending = false;
 }
 
 void TZelGrid::Title_Click_Sort(QPoint P)
@@ -1680,6 +1683,7 @@ void TZelGrid::Double_Click()
 void TZelGrid::mousePressEvent(QMouseEvent *Event)
 {
     FDown_State = gsNormal;
+    FMove_Pending = false;
     Mouse_Down(Event->button(), Event->modifiers(), To_Client(viewport(), Event->position().toPoint()), false);
 }
 
@@ -1704,14 +1708,13 @@ void TZelGrid::Header_Mouse(QWidget *Source, bool Titles, QMouseEvent *Event, bo
     const QPoint P = To_Client(Source, Event->position().toPoint());
     switch (Event->type()) {
     case QEvent::MouseButtonPress:
-        if (On_Handle)
-            FDown_State = Titles ? gsColSizing : gsRowSizing;
-        else if (Titles && (FOptions & goColMoving))
-            FDown_State = gsColMoving;
-        else if (!Titles && (FOptions & goRowMoving))
-            FDown_State = gsRowMoving;
-        else
-            FDown_State = gsNormal;
+        FDown_State = On_Handle ? (Titles ? gsColSizing : gsRowSizing) : gsNormal;
+        // A press on a movable title is a click until the mouse travels as far as the header needs
+        // to start moving the section; only then is it no title click.
+        FMove_Pending =
+            !On_Handle && Event->button() == Qt::LeftButton && (FOptions & (Titles ? goColMoving : goRowMoving));
+        FMove_Titles = Titles;
+        FMove_Start = P;
         Mouse_Down(Event->button(), Event->modifiers(), P, false);
         break;
     case QEvent::MouseButtonDblClick:
@@ -1719,6 +1722,12 @@ void TZelGrid::Header_Mouse(QWidget *Source, bool Titles, QMouseEvent *Event, bo
         Double_Click();
         break;
     case QEvent::MouseMove:
+        if (FMove_Pending && (Event->buttons() & Qt::LeftButton) &&
+            std::abs(FMove_Titles ? P.x() - FMove_Start.x() : P.y() - FMove_Start.y()) >=
+                QApplication::startDragDistance()) {
+            FMove_Pending = false;
+            FDown_State = FMove_Titles ? gsColMoving : gsRowMoving;
+        }
         Mouse_Move(Event->buttons(), Event->modifiers(), P);
         break;
     case QEvent::MouseButtonRelease:

@@ -437,6 +437,10 @@ private:
     int FRow_Header_Col_Width = 64;  // width of column 0
     TGridState FGrid_State = gsNormal;
     TGridState FDown_State = gsNormal;
+    // A press on a movable title or row header that has not yet travelled far enough to move it.
+    bool FMove_Pending = false;
+    bool FMove_Titles = false;
+    QPoint FMove_Start;
     QSet<int> FKeys_Down;
     bool FDrag_Pending = false;
     bool FDrag_Immediate = false;

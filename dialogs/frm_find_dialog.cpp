@@ -100,7 +100,36 @@ void TFind_Dialog::Show()
     }
     raise();
     activateWindow();
+    // Opened again or not, the user types the text to find next.
+    txt_Find->setFocus(Qt::ShortcutFocusReason);
+    txt_Find->selectAll();
 }
+
+QString TFind_Dialog::One_Line_Text(const QString &Display)
+{
+    // Display keeps every escape as two characters (\" aside, which shows as a bare quote), so a
+    // backslash starts an escape; the line break after a \n is for reading only.
+    QString Line;
+    Line.reserve(Display.size());
+    const qsizetype N = Display.size();
+    for (qsizetype i = 0; i < N; ++i) {
+        const QChar C = Display.at(i);
+        Line += C;
+        if (C != u'\\' || i + 1 >= N)
+            continue;
+        const QChar Next = Display.at(++i);
+        Line += Next;
+        if (Next != u'n')
+            continue;
+        if (i + 1 < N && Display.at(i + 1) == u'\r')
+            ++i;
+        if (i + 1 < N && Display.at(i + 1) == u'\n')
+            ++i;
+    }
+    return Line;
+}
+
+void TFind_Dialog::Set_Edit_Text(TZelEdit *Edit, const QString &Display) { Edit->setText(One_Line_Text(Display)); }
 
 int TFind_Dialog::ShowModal()
 {
@@ -272,7 +301,7 @@ bool TFind_Dialog::eventFilter(QObject *Watched, QEvent *Event)
         if (Source) {
             Drop->acceptProposedAction();
             if (Event->type() == QEvent::Drop)
-                static_cast<TZelEdit *>(Watched)->SetText(Source->Cells(Source->Col(), Source->Row()));
+                Set_Edit_Text(static_cast<TZelEdit *>(Watched), Source->Cells(Source->Col(), Source->Row()));
             return true;
         }
     }

@@ -44,6 +44,9 @@ public:
     void bt_CloseClick();
     // The result-grid row that lists entry Index; -1 when none.
     qint64 LocateInGrid(qint64 Index) const;
+    // A message's display text on one line, for the one-line edits: each \n escape stays, without
+    // the line break shown after it, so the whole message is searched and stored back unchanged.
+    static QString One_Line_Text(const QString &Display);
 
 protected:
     virtual void FormShow();
@@ -57,6 +60,8 @@ protected:
 
     // True when the find text or the options differ from the last search: its hits are stale.
     bool Search_Is_Stale();
+    // Edit := the whole message Display shows (a one-line edit would keep its first line only).
+    static void Set_Edit_Text(TZelEdit *Edit, const QString &Display);
     // Makes sure the hits fit the find text and options; a new search stands on the shown entry.
     void Ensure_Search();
     // After changing the open catalog in bulk: grid, statistics and status refreshed once.

@@ -26,7 +26,7 @@ void Tfrm_FindAndReplace::FormShow()
 {
     TFind_Dialog::FormShow();
     if (frm_main && Grid_Col_Translation() >= 0)
-        txt_Find->SetText(Main_Current_Cell(int(Grid_Col_Translation())));
+        Set_Edit_Text(txt_Find, Main_Current_Cell(int(Grid_Col_Translation())));
 }
 
 void Tfrm_FindAndReplace::Localize()

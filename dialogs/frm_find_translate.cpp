@@ -36,7 +36,7 @@ void Tfrm_FindAndTranslate::FormShow()
 {
     TFind_Dialog::FormShow();
     if (frm_main && Grid_Col_Source() >= 0)
-        txt_Find->SetText(Main_Current_Cell(int(Grid_Col_Source())));
+        Set_Edit_Text(txt_Find, Main_Current_Cell(int(Grid_Col_Source())));
 }
 
 void Tfrm_FindAndTranslate::Localize()

@@ -1,21 +1,75 @@
 // Find in the main grid: searches the texts the grid shows (so rows the view filter hides are never
-// found), current column first, then source and translation.
+// found), current column first, then source and translation. The grid shows a message as the
+// catalog stores it up to its first escape, so most messages are searched where the catalog keeps
+// them and a search over a large catalog copies almost nothing.
 #include "mainwindow/find_in_grid.h"
 
+#include "catalog/message_text.h"
 #include "catalog/recent_files.h"
 #include "controls/zel_rich_edit.h"
+#include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/status_bar.h"
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 constexpr Graphics::TColor Find_Mark_Color = 0x00FFFF;  // yellow
+// The status bar panel of the caret position, free while the find box has the focus.
+constexpr int Find_Note_Panel = 1;
 
 TZelGrid *Grid() { return frm_main ? frm_main->g : nullptr; }
+
+QString No_Match_Note() { return Local_Text(QStringLiteral("No match found")) + u'.'; }
+
+// Whether a cell of the main grid holds the text. The source and translation of a message are
+// searched in the catalog's stored text (unquoted, its lines joined), which is what the cell shows
+// up to the first escape; only a message whose answer lies beyond an escape, and every other
+// column, is read as the grid shows it.
+class TCell_Search {
+public:
+    TCell_Search(const TZelGrid &Grid, const TFind_Cell_Match &Match) : FGrid(Grid), FMatch(Match) {}
+    bool Holds(int Col, int Row)
+    {
+        const qint64 Key = FGrid.Row_Key(Row);
+        if (Po_List && Key >= 1 && Key < Po_List->Count() && Col >= 0 && Col < int(FGrid.ColumnTags.size())) {
+            const TPoEntry &E = Po_List->Entry(Key);
+            const TGrid_Col_Id Id = TGrid_Col_Id(FGrid.ColumnTags[size_t(Col)]);
+            if (Id == TGrid_Col_Id::Source || Id == TGrid_Col_Id::Translation) {
+                QStringView Text = Stored(Id == TGrid_Col_Id::Source ? E.Msgid : E.Msgstr);
+                // An empty msgstr of a plural entry shows its first form.
+                if (Id == TGrid_Col_Id::Translation && Text.isEmpty() && !E.Msgstr_Forms.isEmpty())
+                    Text = Stored(E.Msgstr_Forms.first());
+                const TFind_Cell_Match::TStored Answer = FMatch.In_Stored(Text);
+                if (Answer != TFind_Cell_Match::TStored::Escape)
+                    return Answer == TFind_Cell_Match::TStored::Found;
+            }
+        }
+        return FMatch(FGrid.Cells(Col, Row));
+    }
+
+private:
+    QStringView Stored(const TPoMessage &Msg)
+    {
+        if (Msg.Lines.isEmpty())
+            return Unquote_Po_View(Msg.Value);
+        FText.resize(0);  // keeps its room for the next message
+        FText += Unquote_Po_View(Msg.Value);
+        for (const QString &Line : Msg.Lines)
+            FText += Unquote_Po_View(Line);
+        return FText;
+    }
+
+    const TZelGrid &FGrid;
+    const TFind_Cell_Match &FMatch;
+    QString FText;
+};
 }
 
 void Remember_Search(QStringList &History, const QString &Text)
@@ -24,13 +78,61 @@ void Remember_Search(QStringList &History, const QString &Text)
     History.insert(0, Text);
 }
 
-bool Find_Cell_Matches(const QString &Cell, const QString &Text)
-{
-    QString S = Cell;
+bool Find_Cell_Matches(const QString &Cell, const QString &Text) { return TFind_Cell_Match(Text)(Cell); }
+
+TFind_Cell_Match::TFind_Cell_Match(const QString &Text)
     // Accelerator marks must not break a match, unless the user searches for one.
-    if (uCommon::Not_Blank(Text) && !Text.contains(u'&'))
-        S.remove(u'&');
-    return uCommon::Search_Text(S, Text) > 0;
+    : FIgnore_Marks(uCommon::Not_Blank(Text) && !Text.contains(u'&'))
+{
+    FUpper.reserve(Text.size());
+    for (const QChar C : Text)
+        FUpper += uCommon::Ascii_Upper(C);
+    if (!FUpper.isEmpty()) {
+        FFirst_Upper = FUpper.front();
+        FFirst_Lower = FFirst_Upper >= u'A' && FFirst_Upper <= u'Z' ? QChar(FFirst_Upper.unicode() + 32) : FFirst_Upper;
+    }
+}
+
+bool TFind_Cell_Match::operator()(QStringView Cell) const
+{
+    return !FUpper.isEmpty() && Search(Cell, false) == TStored::Found;
+}
+
+TFind_Cell_Match::TStored TFind_Cell_Match::In_Stored(QStringView Stored) const
+{
+    return FUpper.isEmpty() ? TStored::Not_Found : Search(Stored, true);
+}
+
+// The search of the find box: a to z compared without case, every other character as it is. An
+// ignored "&" of the text is stepped over, as if it were not there.
+TFind_Cell_Match::TStored TFind_Cell_Match::Search(QStringView Cell, bool Stop_At_Escape) const
+{
+    const qsizetype N = FUpper.size(), Size = Cell.size();
+    const QChar *Text = Cell.data();
+    const QChar *Wanted = FUpper.constData();
+    for (qsizetype i = 0; i < Size; ++i) {
+        if (Stop_At_Escape && Text[i] == u'\\')
+            return TStored::Escape;
+        // The search text holds no "&" when marks are ignored: a match never starts on one.
+        if (Text[i] != FFirst_Upper && Text[i] != FFirst_Lower)
+            continue;
+        qsizetype k = 1, j = i + 1;
+        while (k < N) {
+            if (j == Size)
+                return TStored::Not_Found;  // too few characters left for any later start too
+            const QChar C = Text[j++];
+            if (Stop_At_Escape && C == u'\\')
+                return TStored::Escape;
+            if (FIgnore_Marks && C == u'&')
+                continue;
+            if (uCommon::Ascii_Upper(C) != Wanted[k])
+                break;
+            ++k;
+        }
+        if (k == N)
+            return TStored::Found;
+    }
+    return TStored::Not_Found;
 }
 
 void Show_Grid_Row(qint64 R)
@@ -44,18 +146,27 @@ void Show_Grid_Row(qint64 R)
         G->SetTopRow(R <= 1 ? 1 : int(R - 1));
 }
 
-bool Find_In_Rows(qint64 Start, qint64 Col, qint64 &Last, const QString &Text)
+bool Find_In_Rows(qint64 Start, qint64 End, qint64 Col, qint64 &Last, const QString &Text)
 {
     TZelGrid *G = Grid();
     if (!G)
         return false;
+    End = std::min<qint64>(End, G->RowCount() - 1);
+    const TFind_Cell_Match Match(Text);
+    TCell_Search Cells(*G, Match);
     const qint64 Cols[] = {Col, Grid_Col_Source(), Grid_Col_Translation()};
-    for (const qint64 C : Cols) {
+    for (size_t Pass = 0; Pass < std::size(Cols); ++Pass) {
+        const qint64 C = Cols[Pass];
         if (C < 0 || C >= G->ColCount())
             continue;
-        for (qint64 r = Start; r <= G->RowCount() - 1; ++r) {
+        // The current column may be the source or the translation column: its rows hold no hit.
+        if (std::find(Cols, Cols + Pass, C) != Cols + Pass) {
+            Last = std::max(Last, End);
+            continue;
+        }
+        for (qint64 r = Start; r <= End; ++r) {
             Last = r;
-            if (Find_Cell_Matches(G->Cells(int(C), int(r)), Text)) {
+            if (Cells.Holds(int(C), int(r))) {
                 Show_Grid_Row(r);
                 return true;
             }
@@ -64,22 +175,29 @@ bool Find_In_Rows(qint64 Start, qint64 Col, qint64 &Last, const QString &Text)
     return false;
 }
 
-void Find_Next_In_Grid(const QString &Text)
+bool Find_Next_In_Grid(const QString &Text)
 {
     TZelGrid *G = Grid();
     if (!G)
-        return;
+        return false;
     const qint64 Col = G->Col();
     const qint64 Rows = G->RowCount();
     qint64 Start = G->Row() + 1;
     if (Start >= Rows - 1)
         Start = 1;  // from the last two rows the search starts over at the top
     qint64 Last = -1;
-    const bool Found = Find_In_Rows(Start, Col, Last, Text);
-    if (Last >= Rows - 1)
-        Start = 1;
-    if (!Found && Start >= 1)
-        Find_In_Rows(Start, Col, Last, Text);
+    bool Found = Find_In_Rows(Start, Rows - 1, Col, Last, Text);
+    // A search that ran to the end without a hit starts again at the top; the rows it has searched
+    // already hold no hit, so the rows above the start are enough.
+    if (!Found && Last >= Rows - 1 && Start > 1)
+        Found = Find_In_Rows(1, Start - 1, Col, Last, Text);
+    // An emptied find box looks for nothing: no note.
+    TStatus_Bar *Bar = frm_main->StatusBar1;
+    if (!Found && !Text.isEmpty())
+        Bar->Set_Panel_Text(Find_Note_Panel, No_Match_Note());
+    else if (Bar->Panel_Text(Find_Note_Panel) == No_Match_Note())
+        Bar->Set_Panel_Text(Find_Note_Panel, QString());
+    return Found;
 }
 
 void Highlight_Find_Text(TZelRichEdit *Editor, const QString &Text)

@@ -2,6 +2,7 @@
 // accelerator "&"), the search history it remembers, and the marks in the editors.
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 class TZelRichEdit;
@@ -10,15 +11,33 @@ class TZelRichEdit;
 void Remember_Search(QStringList &History, const QString &Text);
 // The cell holds Text, letter case ignored; a search without "&" ignores the cell's "&" marks.
 bool Find_Cell_Matches(const QString &Cell, const QString &Text);
+// Find_Cell_Matches prepared once for a search over many cells: nothing is copied per cell unless
+// the cell holds an "&" to ignore.
+class TFind_Cell_Match {
+public:
+    explicit TFind_Cell_Match(const QString &Text);
+    bool operator()(QStringView Cell) const;
+    // The answer for a message's stored text, which shows as it is stored up to its first escape:
+    // Escape when the answer lies beyond one, so the shown text must be asked.
+    enum class TStored { Found, Not_Found, Escape };
+    TStored In_Stored(QStringView Stored) const;
+
+private:
+    TStored Search(QStringView Text, bool Stop_At_Escape) const;
+    QString FUpper;  // a to z in capitals, as the search compares them
+    QChar FFirst_Upper, FFirst_Lower;
+    bool FIgnore_Marks = false;
+};
 
 // Records Text in the search history, finds the next row, shows its entry and marks the text.
 void Find_And_Remember(const QString &Text);
 // Finds and selects the next row that holds Text, starting over at the top when the search
-// reaches the end.
-void Find_Next_In_Grid(const QString &Text);
-// Three passes over rows Start to the last: column Col, then the source column, then the
-// translation column; the first hit is shown. Last is the last row examined.
-bool Find_In_Rows(qint64 Start, qint64 Col, qint64 &Last, const QString &Text);
+// reaches the end. False, with a note in the status bar, when no row holds it: the row stays.
+bool Find_Next_In_Grid(const QString &Text);
+// Three passes over rows Start to End: column Col, then the source column, then the translation
+// column (a column already searched is not searched again); the first hit is shown. Last is the
+// last row examined.
+bool Find_In_Rows(qint64 Start, qint64 End, qint64 Col, qint64 &Last, const QString &Text);
 // Yellow background on every occurrence of Text.
 void Highlight_Find_Text(TZelRichEdit *Editor, const QString &Text);
 // Row R becomes current; scrolled to one below the top unless it is already inside the view.

@@ -393,7 +393,10 @@ const TMenu_Row Rows[] = {
              if (frm_Intro)
                  frm_Intro->ShowModal();
          },
-     .Enabled = With_Catalog},
+     // Greyed in the View menu without a catalog like the rest of it, but F8 brings the start
+     // window back when no catalog is open, which is when it is needed.
+     .Enabled = With_Catalog,
+     .Key_Ignores_Rule = true},
 
     // ---- Catalog ----
     {.Kind = Menu, .Name = "mnu_Catalog", .Caption = Local_Text_Noop("Catalog"), .Menu_Field = &F::mnu_Catalog},
@@ -689,7 +692,7 @@ TMenu_States Menu_Table_States(const TMenu_Facts &Facts, const TView_Option &Vie
 bool Menu_Row_Enabled(const TMenu_Row &Row, const TMenu_Facts &Facts)
 {
     for (const TMenu_Row *R = &Row; R; R = Parent_Row(*R))
-        if (R->Enabled && !R->Enabled(Facts))
+        if (R->Enabled && !(R == &Row && Row.Key_Ignores_Rule) && !R->Enabled(Facts))
             return false;
     return true;
 }

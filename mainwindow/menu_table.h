@@ -44,6 +44,9 @@ struct TMenu_Row {
     void (*Run)(Tfrm_main &Form, QAction &Item) = nullptr;
     // When the row is enabled; none: always. A menu's rule holds every row inside it as well.
     bool (*Enabled)(const TMenu_Facts &Facts) = nullptr;
+    // The row's own rule only greys the item in its open menu; its shortcut runs the command
+    // whatever the rule says, as a menu shortcut runs a disabled item.
+    bool Key_Ignores_Rule = false;
     // Whether the row is ticked; none: its tick mark is left alone.
     bool (*Checked)(const TView_Option &View) = nullptr;
     // A menu's own work when it opens, after its rules are applied.
@@ -68,5 +71,6 @@ QString Menu_Row_Text(const TMenu_Row &Row);
 // The states the rows take for those facts: every row that has a rule, limited to the rows inside
 // the menu of the bar named Top when it is given. A submenu is named by its menu's object name.
 TMenu_States Menu_Table_States(const TMenu_Facts &Facts, const TView_Option &View, const QString &Top = QString());
-// A row runs only while its rule and the rules of the menus around it allow it.
+// A row runs only while its rule (unless its key ignores it) and the rules of the menus around it
+// allow it.
 bool Menu_Row_Enabled(const TMenu_Row &Row, const TMenu_Facts &Facts);

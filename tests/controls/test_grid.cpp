@@ -524,6 +524,40 @@ TEST(Grid, UserDragsAColumnTitleAndTheTextsMove)
     EXPECT_EQ(Grid.horizontalHeader()->visualIndex(0), 0);
 }
 
+// A grid whose columns move still sorts by a click: only a press that becomes a drag is a move.
+TEST_F(GridSorting, MovableColumnsSortByAClickAndADragOntoAnArrowOnlyMoves)
+{
+    TShown_Grid Shown(4, 4);
+    TZelGrid &Grid = Shown.Grid;
+    Grid.SetAllowSorting(true);
+    Grid.SetOptions(Grid.Options() | goColMoving);
+    for (int C = 1; C < 4; ++C)
+        Grid.SetColWidths(C, 120);
+    const QStringList Values = {"pear", "apple", "fig"};
+    for (int R = 1; R < 4; ++R)
+        Grid.SetCells(2, R, Values[R - 1]);
+    int Sorts = 0;
+    Grid.BeforeSort = [&](QObject *, int, bool, bool &) { ++Sorts; };
+    const QPoint Arrow(Grid.ColWidths(2) - 8, Grid.RowHeights(0) / 2);
+
+    Shown.Click(2, 0, {}, Arrow);
+    EXPECT_EQ(Shown.Column(2), QStringList({"apple", "fig", "pear"}));
+    Shown.Click(2, 0, {}, Arrow);
+    EXPECT_EQ(Shown.Column(2), QStringList({"pear", "fig", "apple"}));
+    EXPECT_EQ(Sorts, 2);
+
+    // Title 1 dragged and let go on the arrows of title 3: it moves there, nothing sorts.
+    const auto [Header, From] = Shown.Spot(1, 0);
+    const QPoint To = Shown.Spot(3, 0, Arrow).second;
+    QTest::mousePress(Header, Qt::LeftButton, {}, From);
+    for (int Step = 1; Step <= 10; ++Step)
+        QTest::mouseMove(Header, From + (To - From) * Step / 10);
+    QTest::mouseRelease(Header, Qt::LeftButton, {}, To);
+    EXPECT_EQ(Grid.Rows(0), QStringList({"#", "T2", "T3", "T1"}));
+    EXPECT_EQ(Sorts, 2);
+    EXPECT_EQ(Shown.Column(1), QStringList({"pear", "fig", "apple"}));
+}
+
 TEST(Grid, ResizesAreReported)
 {
     TZelGrid Grid;

@@ -8,11 +8,14 @@
 #include "mainwindow/loaded_window.h"
 #include "mainwindow/stand_in_forms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+
+inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toStdString() << '"'; }
 
 namespace {
 
@@ -80,6 +83,12 @@ struct Find_Dialogs : Loaded_Window {
     static void Key(QWidget *Dialog, Qt::Key K, Qt::KeyboardModifiers M = Qt::NoModifier)
     {
         QTest::keyClick(Dialog->windowHandle(), K, M);
+    }
+    // Letters typed into whatever has the focus in the window.
+    static void Type_Keys(QWidget *Dialog, const char *Text)
+    {
+        for (const char *C = Text; *C; ++C)
+            QTest::keyClick(Dialog->windowHandle(), *C);
     }
     // Alt and the button's underlined letter; a mnemonic clicks a moment later.
     static void Alt_Key(QWidget *Dialog, Qt::Key K, QAbstractButton *Button)
@@ -262,4 +271,75 @@ TEST_F(Find_Dialogs, a_right_to_left_interface_mirrors_the_dialogs)
     Localization.Target_Language.Orientation = Old;
     Open(Form->mnu_Find_And_Translate, frm_FindAndTranslate);
     EXPECT_FALSE(D->isRightToLeft());
+}
+
+// A message of several lines reaches the find edit whole, so Find All finds that very message.
+TEST_F(Find_Dialogs, a_message_of_several_lines_is_found_by_the_whole_text_the_dialogs_take)
+{
+    Load(QStringLiteral("find_replace/multiline.po"));
+    Show_All();
+    Show_Entry_In_Main(1);
+    Form->g->setFocus();
+    Key(Form.get(), Qt::Key_M, Qt::ControlModifier);
+    auto *T = frm_FindAndTranslate;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(T));
+    EXPECT_EQ(T->txt_Find->Text(), QStringLiteral("First line\\nsecond \"line\""));
+    Alt_Key(T, Qt::Key_N, T->bt_FindAll);
+    EXPECT_EQ(T->StatusBar->currentMessage(), QStringLiteral("1 entry found."));
+    EXPECT_EQ(T->g->Cells(1, 1), QStringLiteral("1"));
+    T->close();
+
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Form->g->setFocus();
+    Key(Form.get(), Qt::Key_H, Qt::ControlModifier);
+    auto *R = frm_FindAndReplace;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(R));
+    EXPECT_EQ(R->txt_Find->Text(), QStringLiteral("Erste Zeile\\nzweite \"Zeile\""));
+    Alt_Key(R, Qt::Key_N, R->bt_FindAll);
+    EXPECT_EQ(R->StatusBar->currentMessage(), QStringLiteral("1 entry found."));
+    Type(R->txt_Replace, QStringLiteral("Neu"));
+    Alt_Key(R, Qt::Key_A, R->bt_ReplaceAll);
+    EXPECT_EQ(Stored(1), QStringLiteral("Neu"));
+    EXPECT_EQ(Stored(2), QStringLiteral("Erste Zeile\\nandere Zeile"));
+}
+
+TEST_F(Find_Dialogs, ctrl_h_again_puts_the_focus_in_the_find_text_and_alt_a_replaces_all)
+{
+    Show_Entry_In_Main(1);
+    Form->g->setFocus();
+    Key(Form.get(), Qt::Key_H, Qt::ControlModifier);
+    auto *D = frm_FindAndReplace;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    EXPECT_EQ(QApplication::focusWidget(), D->txt_Find);
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+    D->bt_FindNext->setFocus();
+
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Key(Form.get(), Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    EXPECT_EQ(QApplication::focusWidget(), D->txt_Find);
+    EXPECT_EQ(D->txt_Find->selectedText(), D->txt_Find->Text());
+    Type_Keys(D, "Datei");
+    EXPECT_EQ(D->txt_Find->Text(), QStringLiteral("Datei"));
+    Key(D, Qt::Key_Tab);
+    Type_Keys(D, "Akte");
+    EXPECT_EQ(D->txt_Replace->Text(), QStringLiteral("Akte"));
+
+    Alt_Key(D, Qt::Key_A, D->bt_ReplaceAll);
+    EXPECT_EQ(Stored(1), QStringLiteral("Akte öffnen"));
+    EXPECT_EQ(Modified_Calls, 1);
+}
+
+TEST(Find_Dialog_Text, a_display_text_on_one_line_keeps_every_escape_and_drops_only_the_shown_breaks)
+{
+    const std::pair<QString, QString> Cases[] = {
+        {QStringLiteral("a\\n\r\nb\\n\nc"), QStringLiteral("a\\nb\\nc")},  // CR LF or LF after \n
+        {QStringLiteral("C:\\\\new"), QStringLiteral("C:\\\\new")},        // an escaped backslash before n
+        {QStringLiteral("say \"hi\"\\t"), QStringLiteral("say \"hi\"\\t")},
+        {QStringLiteral("end\\n"), QStringLiteral("end\\n")},
+    };
+    for (const auto &[Display, Line] : Cases)
+        EXPECT_EQ(TFind_Dialog::One_Line_Text(Display), Line) << Display.toStdString();
 }

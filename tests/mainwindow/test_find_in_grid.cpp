@@ -5,16 +5,22 @@
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
+#include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/find_in_grid.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/status_bar.h"
+#include "mainwindow/tool_bar.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 TEST(Find_Cell_Matches, ampersands_of_the_cell_are_ignored_only_when_the_search_has_none)
@@ -65,14 +71,18 @@ struct Find_Window : ::testing::Test {
         Set_Default_Options(Options);
         Options.Verify_On_Open = false;
         Options.Grid.Reference = true;
+        Open_Copy(QStringLiteral("find.po"));
+        ASSERT_EQ(Window->g->RowCount(), 7);
+    }
+    static void Open_Copy(const QString &Name)
+    {
         Build_Grid_Columns();
         Setup_Main_Grid();
-        const QString Copy = Foundation::Get_App_Path() + QStringLiteral("find.po");
+        const QString Copy = Foundation::Get_App_Path() + Name;
         QFile::remove(Copy);
-        ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/commands/find.po")), Copy));
+        ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/commands/") + Name), Copy));
         Open_File(Copy);
         ASSERT_TRUE(Po_List);
-        ASSERT_EQ(Window->g->RowCount(), 7);
     }
     void TearDown() override
     {
@@ -149,4 +159,105 @@ TEST_F(Find_Window, find_and_remember_keeps_one_history_item_shows_the_entry_and
     EXPECT_EQ(Search_History.first(), QStringLiteral("nowhere"));
     EXPECT_EQ(Current_Index, 3);
     EXPECT_TRUE(Window->txtMsgId->Highlights().isEmpty());
+}
+
+namespace {
+// The search as it was first written: every cell read as the grid shows it, its "&" removed, and
+// searched with the text utilities' search.
+int Cell_By_Cell_Search(const TZelGrid &G, const QString &Text)
+{
+    const auto In_Rows = [&](qint64 Start, qint64 &Last) -> int {
+        for (const qint64 C : {qint64(G.Col()), Grid_Col_Source(), Grid_Col_Translation()}) {
+            if (C < 0 || C >= G.ColCount())
+                continue;
+            for (qint64 r = Start; r <= G.RowCount() - 1; ++r) {
+                Last = r;
+                QString Cell = G.Cells(int(C), int(r));
+                if (uCommon::Not_Blank(Text) && !Text.contains(u'&'))
+                    Cell.remove(u'&');
+                if (uCommon::Search_Text(Cell, Text) > 0)
+                    return int(r);
+            }
+        }
+        return -1;
+    };
+    const qint64 Rows = G.RowCount();
+    qint64 Start = G.Row() + 1, Last = -1;
+    if (Start >= Rows - 1)
+        Start = 1;
+    int Found = In_Rows(Start, Last);
+    if (Last >= Rows - 1)
+        Start = 1;
+    if (Found < 0 && Start >= 1)
+        Found = In_Rows(Start, Last);
+    return Found < 0 ? G.Row() : Found;
+}
+}  // namespace
+
+// The search reads the catalog's texts in place of the cells' texts: it must land where reading
+// every cell did, for every column, start row, view and kind of text.
+TEST_F(Find_Window, the_search_finds_what_reading_every_cell_found)
+{
+    Options.Grid.Context = Options.Grid.Line_Number = Options.Grid.Text_Length = true;
+    Open_Copy(QStringLiteral("find_texts.po"));
+    TZelGrid *G = Window->g;
+    ASSERT_EQ(G->ColCount(), 8);
+    const char *Texts[] = {"file",      "FILE",        "&f",
+                           "&",         "f&i",         "\"hello\"",
+                           "\\t",       "\\\"",        "\\n",
+                           "line\\n",   "second line", "goes on over",
+                           "é",         "É",           "%d fichier",
+                           "\"dossier", "C:\\new",     "\\ and",
+                           "src/menu",  "menu",        "12",
+                           "1",         "old",         " ",
+                           "",          "sous...",     "nothing like this"};
+    struct View {
+        const char *Name;
+        bool TView_Option::*Field;
+    } const Views[] = {{"default", &TView_Option::Hide_Obsolete},
+                       {"all", &TView_Option::Show_All},
+                       {"untranslated", &TView_Option::Untranslated}};
+    int Moves = 0;
+    for (const View &V : Views) {
+        View_Option = TView_Option();
+        View_Option.*V.Field = true;
+        Apply_View_Filter();
+        for (int Col = 1; Col < G->ColCount(); ++Col)
+            for (int Row = 1; Row < G->RowCount(); ++Row)
+                for (const char *Text : Texts) {
+                    Place(Row, Col);
+                    const QString T = QString::fromUtf8(Text);
+                    const int Expected = Cell_By_Cell_Search(*G, T);
+                    const bool Found = Find_Next_In_Grid(T);
+                    ASSERT_EQ(G->Row(), Expected) << V.Name << " column " << Col << " row " << Row << " " << Text;
+                    Moves += Found && Expected != Row;
+                }
+    }
+    EXPECT_GT(Moves, 500) << "most searches land on another row";
+}
+
+TEST_F(Find_Window, typing_a_text_that_no_row_holds_says_so_in_the_status_bar_and_the_row_stays)
+{
+    Connect_Tool_Bar(Window.get());
+    Place(1, Grid_Col_Source());
+    QLineEdit *Box = Window->txtFind->lineEdit();
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Box->setFocus();
+    const auto Type = [&](char Key) { QTest::keyClick(Window->windowHandle(), Key); };
+    Type('f');
+    Type('i');
+    EXPECT_EQ(Current_Index, 3) << "Open file";
+    EXPECT_TRUE(Window->StatusBar1->Panel_Text(1).isEmpty());
+    Type('x');
+    EXPECT_EQ(Current_Index, 3);
+    EXPECT_EQ(Window->StatusBar1->Panel_Text(1), QStringLiteral("No match found."));
+    QTest::keyClick(Window->windowHandle(), Qt::Key_Backspace);
+    EXPECT_EQ(Window->txtFind->currentText(), QStringLiteral("fi"));
+    EXPECT_TRUE(Window->StatusBar1->Panel_Text(1).isEmpty()) << "found again";
+    Type('x');
+    ASSERT_FALSE(Window->StatusBar1->Panel_Text(1).isEmpty());
+    for (int Key = 0; Key < 3; ++Key)
+        QTest::keyClick(Window->windowHandle(), Qt::Key_Backspace);
+    EXPECT_TRUE(Window->StatusBar1->Panel_Text(1).isEmpty()) << "an empty box looks for nothing";
 }

@@ -151,7 +151,10 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
         {"Ctrl+Alt+T next translated", 2, Grid, Qt::Key_T, Ctrl_Alt, Nothing, Went_To(3)},
         {"Ctrl+Alt+N next untranslated", 1, Str, Qt::Key_N, Ctrl_Alt, Nothing, Went_To(2)},
         {"Ctrl+Alt+Z next fuzzy", 1, Grid, Qt::Key_Z, Ctrl_Alt, Nothing, Went_To(5)},
-        {"Ctrl+Alt+A next approved", 1, Grid, Qt::Key_A, Ctrl_Alt, Nothing, Went_To(6)},
+        {"Ctrl+Alt+A next approved, selecting nothing more", 1, Grid, Qt::Key_A, Ctrl_Alt, Nothing, [F] {
+             EXPECT_EQ(Current_Index, 6);
+             EXPECT_EQ(F->g->Selection().Top, F->g->Selection().Bottom);
+         }},
         {"Ctrl+Alt+R next rejected", 1, Str, Qt::Key_R, Ctrl_Alt, Nothing, Went_To(7)},
         {"Ctrl+Alt+J next plural", 1, Grid, Qt::Key_J, Ctrl_Alt, Nothing, Went_To(3)},
         {"Ctrl+Alt+C next commented", 1, Grid, Qt::Key_C, Ctrl_Alt, Nothing, Went_To(8)},
@@ -346,6 +349,30 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
         C.Check();
         EXPECT_TRUE(Asked.isEmpty()) << Asked.join(QStringLiteral(" / ")).toStdString();
         Open_Answers.clear();
+        Reactivate();
+    }
+}
+
+// The start window is what a translator goes back to when no catalog is open.
+TEST_F(All_Keys, f8_brings_the_start_window_back_without_a_catalog_after_escape_closed_it)
+{
+    ASSERT_FALSE(Po_List);
+    int Shown = 0;
+    const uDialogs::TModal_Answer_Scope Escape_Closes([&](QDialog *D) {
+        ++Shown;
+        EXPECT_EQ(D, frm_Intro);
+        D->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+        QTest::keyClick(D->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(D->isVisible());
+    });
+    Open(Form->mnu_View);
+    EXPECT_FALSE(Form->mnu_Show_Intro->isEnabled()) << "greyed like the rest of the View menu";
+    Close(Form->mnu_View);
+    for (int Time = 1; Time <= 2; ++Time) {
+        Form->g->setFocus();
+        QTest::keyClick(Form->windowHandle(), Qt::Key_F8);
+        EXPECT_EQ(Shown, Time);
         Reactivate();
     }
 }

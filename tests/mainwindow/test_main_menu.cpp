@@ -279,7 +279,6 @@ TEST_F(Main_Menu, states_with_and_without_a_catalog_and_an_entry)
         {"errors need msgfmt errors", 1, &Tfrm_main::mnu_View, "mnu_View_Error", false, false},
         {"fuzzy present", 1, &Tfrm_main::mnu_View, "mnu_View_Fuzzy", true, false},
         {"modified needs a change", 1, &Tfrm_main::mnu_View, "mnu_View_Modified", false, false},
-        {"intro off without catalog", 0, &Tfrm_main::mnu_View, "mnu_Show_Intro", false, {}},
         {"fuzzy management", 2, &Tfrm_main::mnu_Catalog, "mnu_Edit_Fuzzy", true, {}},
         {"obsolete management", 2, &Tfrm_main::mnu_Catalog, "mnu_Edit_Obsolete", true, {}},
         {"removal only for templates", 2, &Tfrm_main::mnu_Catalog, "mnu_Remove_Message", false, {}},
@@ -314,7 +313,6 @@ TEST_F(Main_Menu, a_shortcut_of_a_ruled_out_command_does_nothing)
     frm_Property = new Tfrm_Property(Form.get());
     Asked.clear();
     Form->mnu_Properties->trigger();  // no catalog: the rule holds it back
-    Form->mnu_Show_Intro->trigger();
     EXPECT_TRUE(Asked.isEmpty());
     EXPECT_TRUE(Modal_Shown.isEmpty());
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
