@@ -1,17 +1,24 @@
-// Any bytes as an sml document: parsed, searched and written back out.
+// Any bytes as an sml document: decoded as a state file is, parsed, searched and written back out,
+// and decoded once more as if the file went on past them.
 #include "foundation/sml_document.h"
+#include "foundation/state_file.h"
 #include "fuzz_budget.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 
 static int Read_Input(const uint8_t *Data, size_t Size)
 {
-    TDataTree Tree;
-    Tree.Parse_Text(QString::fromUtf8(reinterpret_cast<const char *>(Data), qsizetype(Size)));
-    (void)Tree.Find_Node(QStringLiteral("x"));
-    (void)Tree.To_Text();
+    const QByteArrayView Bytes(reinterpret_cast<const char *>(Data), qsizetype(Size));
+    {
+        TDataTree Tree;
+        Tree.Parse_Text(Foundation::Decode_State_Bytes(Bytes).Text);
+        (void)Tree.Find_Node(QStringLiteral("x"));
+        (void)Tree.To_Text();
+    }
+    (void)Foundation::Decode_State_Bytes(Bytes, true, qint64(Size));
     return 0;
 }
 
