@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QDebug>
 #include <algorithm>
@@ -298,15 +297,6 @@ private:
     }
 };
 
-QStringList Value_Lines(const QString &Value)
-{
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = Value.split(breaks);
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();  // a final line break makes no extra line
-    return lines;
-}
-
 void Write_Node(QString &Out, const TNode &Node, qsizetype Indent)
 {
     // The reader leaves control characters out, so they are not written either.
@@ -323,14 +313,19 @@ void Write_Node(QString &Out, const TNode &Node, qsizetype Indent)
     if (uCommon::Is_Blank(Node.Value)) {
         Out += blanks + (quoted ? name : Protect_Comment(name)) + u'\n';
     } else {
-        const QStringList values = Value_Lines(Foundation::Without_Controls(Node.Value));
-        const QString line = blanks + name + QStringLiteral(" = ") + Protect_Comment(values.first());
+        // One line per line of the value; a final line break makes no extra line.
+        const QString value = Foundation::Without_Controls(Node.Value);
+        TLines values(value);
+        const QString line = blanks + name + QStringLiteral(" = ") + Protect_Comment(values.Line().toString());
         Out += line + u'\n';
-        // Continuation "=" signs line up under the node's own "=".
+        // Continuation "=" signs line up under the node's own "=", for names of settings. Past
+        // forty columns they do not: a long name over many lines would make the text grow with
+        // their product.
         const qsizetype column = line.indexOf(u'=') + 1;
-        const QString gap(std::max<qsizetype>(column - Indent - 4, 0), u' ');
-        for (qsizetype i = 1; i < values.size(); ++i)
-            Out += blanks + QStringLiteral(">|") + gap + QStringLiteral(" = ") + Protect_Comment(values[i]) + u'\n';
+        const QString gap(std::clamp<qsizetype>(column - Indent - 4, 0, 40), u' ');
+        for (values.Next(); !values.At_End(); values.Next())
+            Out += blanks + QStringLiteral(">|") + gap + QStringLiteral(" = ") +
+                   Protect_Comment(values.Line().toString()) + u'\n';
     }
     for (const TNode &child : Node.Nodes)
         if (!child.Name.isEmpty())
@@ -408,10 +403,10 @@ bool TDataTree::Load_From_File(const QString &FileName, qint64 Max_Bytes)
 
 void TDataTree::Parse_Text(const QString &Text)
 {
-    // Every node costs some hundred bytes whatever its line's length: at most one per eight
+    // Every node costs some hundred bytes whatever its line's length: at most one per twelve
     // characters (and a thousand in any text) keeps what a file can make the reader allocate in
-    // proportion to its size.
-    const qint64 max_nodes = 1024 + Text.size() / 8;
+    // proportion to its size. The program's own files have lines of twenty characters and more.
+    const qint64 max_nodes = 1024 + Text.size() / 12;
     std::vector<quint32> counts;
     TReader counting(*this, Text, false, counts, max_nodes);
     counting.Read();

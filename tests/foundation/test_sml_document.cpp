@@ -126,6 +126,10 @@ TEST(Sml_Document, ValuesSurviveAWriteAndARead)
         {"escaped tilde kept with its backslash", QStringLiteral("a\\~b"), QStringLiteral("a\\~b")},
         {"tilde on a continuation line kept", QStringLiteral("one\r\n~two"), QStringLiteral("one\r\n~two")},
         {"equals signs kept", QStringLiteral("a = b"), QStringLiteral("a = b")},
+        {"control characters are not written",
+         QStringLiteral("a\x01"
+                        "b\r\nc\x7F"),
+         QStringLiteral("ab\r\nc")},
     };
     for (const Case &c : cases) {
         TDataTree doc;
@@ -136,6 +140,19 @@ TEST(Sml_Document, ValuesSurviveAWriteAndARead)
         ASSERT_EQ(read.Nodes[0].Nodes.size(), 1u) << c.Fault;
         EXPECT_EQ(read.Nodes[0].Nodes[0].Value, c.Read) << c.Fault;
     }
+}
+
+TEST(Sml_Document, ContinuationLinesLineUpUnderTheNamesOfSettingsOnly)
+{
+    TDataTree doc;
+    doc.Root.Name = QStringLiteral("Top");
+    doc.Root.Add_Text(QStringLiteral("Notes"), QStringLiteral("one\ntwo"));
+    const QString long_name(200, u'n');
+    doc.Root.Add_Text(long_name, QStringLiteral("one\ntwo"));
+    EXPECT_EQ(doc.To_Text(), QStringLiteral("Top\n  Notes = one\n  >|    = two\n  ") + long_name +
+                                 QStringLiteral(" = one\n  >|") + QString(40, u' ') + QStringLiteral(" = two\n"));
+    const TNode read = Read_Text(doc.To_Text());
+    EXPECT_EQ(read.Nodes[0].Nodes[1].Value, QStringLiteral("one\r\ntwo"));
 }
 
 TEST(Sml_Document, NamesSurviveAWriteAndARead)
@@ -412,11 +429,11 @@ TEST_F(Sml_Files, DamagedFilesGiveWhatIsReadableAndTheFirstBadLine)
 TEST(Sml_Document, WhatATextCanMakeTheReaderKeepIsBounded)
 {
     using Foundation::TDamage_Kind;
-    // Two characters make a node that costs some hundred bytes: the nodes stop at one per eight
+    // Two characters make a node that costs some hundred bytes: the nodes stop at one per twelve
     // characters of text.
     TDataTree tiny;
     tiny.Parse_Text(QStringLiteral("a\n").repeated(100000));
-    EXPECT_EQ(tiny.Root.Nodes.size(), size_t(1024 + 200000 / 8));
+    EXPECT_EQ(tiny.Root.Nodes.size(), size_t(1024 + 200000 / 12));
     EXPECT_EQ(int(tiny.Damage.Kind), int(TDamage_Kind::Too_Many_Lines));
     EXPECT_EQ(tiny.Damage.Line, qint64(tiny.Root.Nodes.size()) + 1);
 
