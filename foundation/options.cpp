@@ -104,7 +104,8 @@ void Read_Sections(const TDataTree &Tree, TOptions &Options, bool Damaged)
         Read_Font(node, Options.Translation_Font);
     if (Find_Section(Tree, QStringLiteral("Translation Memory"), node)) {
         const TNode active = node.Child(QStringLiteral("Active TM"));
-        // Both are always assigned, except that a damaged file may lack one only for a bad line.
+        // Both are always assigned; in a damaged file a missing one may have stood on a bad line, so
+        // its field stays.
         const TNode path = active.Child(QStringLiteral("Path"));
         const TNode load = active.Child(QStringLiteral("Load on start"));
         if (active.Name == u"Active TM" && (!Damaged || !path.Name.isEmpty()))
