@@ -3,11 +3,12 @@
 
 #include "catalog/po_writer.h"
 #include "catalog/temp_files.h"
-#include "catalog/text_decoding.h"
+#include "catalog/message_text.h"
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
+#include "foundation/state_file.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 QStringList Recent_Files;
 QStringList Search_History;
@@ -20,14 +21,18 @@ QString User_File(const QString &Name) { return Foundation::Get_App_Path() + QSt
 const QString Recent_Name = QStringLiteral("recent_files.txt");
 const QString History_Name = QStringLiteral("search_history.txt");
 
-void Load_List(QStringList &List, const QString &FileName)
+// Reads the first Max_Items lines. Damage in the lines past them is of no account: the list is
+// trimmed to its length and they are never written back.
+void Load_List(QStringList &List, const QString &FileName, qsizetype Max_Items)
 {
-    QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
+    Foundation::TState_Text Text;
+    if (!QFileInfo(FileName).isFile() || !Foundation::Read_State_File(FileName, Max_List_File_Bytes, Text))
         return;
-    const TDecoded_Text Text = Decode_Text_Bytes(File.readAll(), false);
-    if (Text.Ok)
-        List = Split_Text_Lines(Text.Text);
+    TLine_Views Lines(Text.Text);
+    for (qsizetype I = 0; I < Max_Items && Lines.Has(I); ++I)
+        List.append(Lines[I].toString());
+    if (Text.Damage.Kind == Foundation::TDamage_Kind::Too_Large || Text.Damage.Line <= Max_Items)
+        Foundation::Report_Damaged_File(FileName, Text.Damage);
 }
 
 }  // namespace
@@ -36,8 +41,8 @@ void Load_Recent_Lists()
 {
     Recent_Files.clear();
     Search_History.clear();
-    Load_List(Search_History, User_File(History_Name));
-    Load_List(Recent_Files, User_File(Recent_Name));
+    Load_List(Search_History, User_File(History_Name), Max_Search_History);
+    Load_List(Recent_Files, User_File(Recent_Name), Max_Recent_Files);
     Bookmarks.clear();
     for (qint64 Slot = 0; Slot < 10; ++Slot)
         Bookmarks.append(TBookMark{-1, Slot, QString::number(Slot)});
@@ -47,6 +52,12 @@ void Trim_Recent_Files()
 {
     if (Recent_Files.size() > Max_Recent_Files)
         Recent_Files.resize(Max_Recent_Files);
+}
+
+void Trim_Search_History()
+{
+    if (Search_History.size() > Max_Search_History)
+        Search_History.resize(Max_Search_History);
 }
 
 qsizetype Recent_File_Index(const QString &Name)
@@ -60,8 +71,9 @@ qsizetype Recent_File_Index(const QString &Name)
 bool Save_List_File(const QStringList &List, const QString &FileName, QString *Error)
 {
     QByteArray Data("\xEF\xBB\xBF");
+    // The reader leaves control characters out, so they are not written either.
     for (const QString &Line : List)
-        Data += Line.toUtf8() + "\r\n";
+        Data += Foundation::Without_Controls(Line).toUtf8() + "\r\n";
     if (Save_Text_File(FileName, Data))
         return true;
     if (Error)
@@ -77,6 +89,7 @@ QStringList Close_Recent_Lists()
     if (!Save_List_File(Recent_Files, User_File(Recent_Name), &Error))
         Errors += Error;
     Recent_Files.clear();
+    Trim_Search_History();
     if (!Save_List_File(Search_History, User_File(History_Name), &Error))
         Errors += Error;
     Search_History.clear();

@@ -8,6 +8,9 @@
 #include <QStringList>
 
 inline constexpr qsizetype Max_Recent_Files = 250;
+inline constexpr qsizetype Max_Search_History = 100;
+// Each list holds at most its length of lines; this much is read of a larger file.
+inline constexpr qint64 Max_List_File_Bytes = qint64(1) << 20;
 
 // Full file names, most recent first; a line may carry a TAB and more text after the name.
 extern QStringList Recent_Files;
@@ -15,11 +18,14 @@ extern QStringList Search_History;
 // Ten slots, 0 to 9, each free (Index -1) at start-up.
 extern QList<TBookMark> Bookmarks;
 
-// The unit's start-up: both lists read from the user folder (missing files leave them empty, no limit
-// applied), and the ten free bookmarks.
+// The unit's start-up: both lists read from the user folder, each up to its length (missing files
+// leave them empty; a damaged or too large one is copied aside and reported), and the ten free
+// bookmarks.
 void Load_Recent_Lists();
 // Keeps the first 250 recent files.
 void Trim_Recent_Files();
+// Keeps the first 100 search texts.
+void Trim_Search_History();
 // The position of the recent-files line whose file name (the text before any TAB) is Name, letter
 // case ignored; -1 when there is none.
 qsizetype Recent_File_Index(const QString &Name);

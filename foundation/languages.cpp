@@ -3,6 +3,7 @@
 
 #include "foundation/app_path.h"
 #include "foundation/sml_document.h"
+#include "foundation/state_file.h"
 #include "foundation/text_utils.h"
 
 #include <QRegularExpression>
@@ -14,6 +15,9 @@ TLangList Lang_List;
 namespace {
 
 using uCommon::Upper_Text;
+
+// The list of some two hundred languages is under 30 KB.
+constexpr qint64 Max_List_Bytes = qint64(1) << 20;
 
 // Words of two or more characters, with ";" and "@" separating them like blanks.
 QStringList Words_Of(const QString &Text)
@@ -28,9 +32,13 @@ QStringList Words_Of(const QString &Text)
 bool Read_List(const QString &FileName, QList<TLanguag_Iso> &Items, QHash<QString, QString> &Regions)
 {
     TDataTree tree;
-    const bool read = tree.Load_From_File(FileName);
+    const bool read = tree.Load_From_File(FileName, Max_List_Bytes);
     if (!read)
         return tree.Error.isEmpty();
+    // Data beside the program, never written back: only a file past the bound is worth a word.
+    using Foundation::TDamage_Kind;
+    if (tree.Damage.Kind == TDamage_Kind::Too_Large || tree.Damage.Kind == TDamage_Kind::Too_Many_Lines)
+        Foundation::Report_Damaged_File(FileName, tree.Damage, false);
     if (tree.Root.Nodes.empty() || Upper_Text(tree.Root.Nodes.front().Name) != Upper_Text(QStringLiteral("languages")))
         return true;
     for (const uParser::TNode &node : tree.Root.Nodes.front().Nodes) {

@@ -2,7 +2,9 @@
 #include "foundation/options.h"
 
 #include "foundation/app_path.h"
+#include "foundation/local_text.h"
 #include "foundation/sml_document.h"
+#include "foundation/state_file.h"
 #include "foundation/text_utils.h"
 
 #include <QDir>
@@ -71,7 +73,7 @@ bool Find_Section(const TDataTree &Tree, const QString &Name, TNode &Section)
     return Section.Name == Name;
 }
 
-void Read_Sections(const TDataTree &Tree, TOptions &Options)
+void Read_Sections(const TDataTree &Tree, TOptions &Options, bool Damaged)
 {
     TNode node;
     if (Find_Section(Tree, QStringLiteral("Translator"), node)) {
@@ -102,10 +104,14 @@ void Read_Sections(const TDataTree &Tree, TOptions &Options)
         Read_Font(node, Options.Translation_Font);
     if (Find_Section(Tree, QStringLiteral("Translation Memory"), node)) {
         const TNode active = node.Child(QStringLiteral("Active TM"));
-        if (active.Name == u"Active TM") {
-            Options.TM.Active_TM.Path = active.Child(QStringLiteral("Path")).Value;
-            Options.TM.Active_TM.Load_On_Start = active.Child(QStringLiteral("Load on start")).As_Boolean();
-        }
+        // Both are always assigned; in a damaged file a missing one may have stood on a bad line, so
+        // its field stays.
+        const TNode path = active.Child(QStringLiteral("Path"));
+        const TNode load = active.Child(QStringLiteral("Load on start"));
+        if (active.Name == u"Active TM" && (!Damaged || !path.Name.isEmpty()))
+            Options.TM.Active_TM.Path = path.Value;
+        if (active.Name == u"Active TM" && (!Damaged || !load.Name.isEmpty()))
+            Options.TM.Active_TM.Load_On_Start = load.As_Boolean();
     }
     if (Find_Section(Tree, QStringLiteral("External Editors"), node)) {
         Read_Exact(node, QStringLiteral("Path"), Options.Editor.Path);
@@ -128,36 +134,44 @@ void Read_Sections(const TDataTree &Tree, TOptions &Options)
 }
 
 // Single keys are searched anywhere in the document and always assigned: a missing key gives
-// false, the empty text or 0.
-void Read_Single_Keys(const TDataTree &Tree, TOptions &Options)
+// false, the empty text or 0. In a damaged file a key may be missing only because its line could
+// not be read, so there a missing key leaves its field as it was.
+void Read_Single_Keys(const TDataTree &Tree, TOptions &Options, bool Damaged)
 {
-    auto flag = [&Tree](const char *Name) { return Tree.Find_Node(QString::fromLatin1(Name)).As_Boolean(); };
+    auto node = [&Tree, Damaged](const TNode &Found, auto &Field, auto Read) {
+        if (!Damaged || !Found.Name.isEmpty())
+            Field = Read(Found);
+    };
+    auto flag = [&](const char *Name, bool &Field) {
+        node(Tree.Find_Node(QString::fromLatin1(Name)), Field, [](const TNode &N) { return N.As_Boolean(); });
+    };
+    const auto value = [](const TNode &N) { return N.Value; };
     TGridOption &grid = Options.Grid;
-    grid.Reference = flag("Reference");
-    grid.Domain = flag("Domain");
-    grid.Context = flag("Context");
-    grid.Alternate_Language = flag("Alternate language");
-    grid.Line_Number = flag("Line Number");
-    grid.Text_Length = flag("Text Length");
-    grid.Auto_Row_Height = flag("Auto Row Height");
+    flag("Reference", grid.Reference);
+    flag("Domain", grid.Domain);
+    flag("Context", grid.Context);
+    flag("Alternate language", grid.Alternate_Language);
+    flag("Line Number", grid.Line_Number);
+    flag("Text Length", grid.Text_Length);
+    flag("Auto Row Height", grid.Auto_Row_Height);
 
     const TNode font = Tree.Find_Node(QStringLiteral("Main Grid")).Child(QStringLiteral("Font"));
-    grid.Font.Face = font.Child(QStringLiteral("Face")).Value;
-    grid.Font.Script = font.Child(QStringLiteral("Script")).Value;
-    grid.Font.Size = font.Child(QStringLiteral("Size")).As_Integer();
+    node(font.Child(QStringLiteral("Face")), grid.Font.Face, value);
+    node(font.Child(QStringLiteral("Script")), grid.Font.Script, value);
+    node(font.Child(QStringLiteral("Size")), grid.Font.Size, [](const TNode &N) { return N.As_Integer(); });
 
-    Options.Verify_On_Open = flag("Verify catalog on open");
-    Options.Skip_Large_Verify = flag("Do not verify large catalog on open");
-    Options.Text_Formatting_Check = flag("Check text formatting");
-    Options.Tags_Check = flag("Check tags");
-    Options.Punctuations_Check = flag("Check punctuations");
-    Options.Double_Space_Check = flag("Check double space");
-    Options.Translation_Length_Check = flag("Check translation length");
-    Options.Numbers_Check = flag("Check numbers");
-    Options.Show_Error_Message = flag("Show warning message on translation error");
-    Options.Create_Mo_On_Save = flag("Create MO On Save");
-    Options.Show_Intro = flag("Show introductory window");
-    Options.Default_Keyboard_Language = Tree.Find_Node(QStringLiteral("Default Keyboard Language")).Value;
+    flag("Verify catalog on open", Options.Verify_On_Open);
+    flag("Do not verify large catalog on open", Options.Skip_Large_Verify);
+    flag("Check text formatting", Options.Text_Formatting_Check);
+    flag("Check tags", Options.Tags_Check);
+    flag("Check punctuations", Options.Punctuations_Check);
+    flag("Check double space", Options.Double_Space_Check);
+    flag("Check translation length", Options.Translation_Length_Check);
+    flag("Check numbers", Options.Numbers_Check);
+    flag("Show warning message on translation error", Options.Show_Error_Message);
+    flag("Create MO On Save", Options.Create_Mo_On_Save);
+    flag("Show introductory window", Options.Show_Intro);
+    node(Tree.Find_Node(QStringLiteral("Default Keyboard Language")), Options.Default_Keyboard_Language, value);
 }
 
 void Add_Font(TNode &Parent, const QString &Name, const TFontOption &Font)
@@ -271,13 +285,17 @@ bool Load_Options(TOptions &Options, QString *Error)
     if (!QFileInfo(Options.FileName).isFile())
         return true;
     TDataTree tree;
-    if (!tree.Load_From_File(Options.FileName)) {
-        if (Error)
-            *Error = tree.Error;
+    tree.Report_Errors = !Error;
+    if (!tree.Load_From_File(Options.FileName, Max_Options_Bytes)) {
+        if (Error && !tree.Error.isEmpty())
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + Options.FileName + u'\n' +
+                     tree.Error_Reason;
         return tree.Error.isEmpty();
     }
-    Read_Sections(tree, Options);
-    Read_Single_Keys(tree, Options);
+    // Copied aside before anything can save the options over it.
+    Foundation::Report_Damaged_File(Options.FileName, tree.Damage);
+    Read_Sections(tree, Options, bool(tree.Damage));
+    Read_Single_Keys(tree, Options, bool(tree.Damage));
     return true;
 }
 

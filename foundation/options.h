@@ -113,9 +113,15 @@ QString Options_File_Name();
 // Sets every field to its default except Numbers_Check, UI_Language and Language_File.
 void Set_Default_Options(TOptions &Options);
 
+// The options file is a few kilobytes; this much is read of a larger one.
+inline constexpr qint64 Max_Options_Bytes = qint64(1) << 20;
+
 // Reads user/options.sml over the record. A missing file leaves the record as it was (True).
-// A file that exists but cannot be read changes nothing and returns False with the reason in Error;
-// it has already been reported through the sml error hook (uParser::Set_Error_Report).
+// A damaged file gives what could be read: the keys it lacks keep their fields, it is copied aside
+// as options.sml.bad, and the damage is reported once (Foundation::Report_Damaged_File).
+// A file that exists but cannot be read changes nothing and returns False. The message (naming
+// the file and the system's reason) goes to Error when the caller asks for it, else it is reported
+// through the sml error hook (uParser::Set_Error_Report).
 bool Load_Options(TOptions &Options, QString *Error = nullptr);
 
 // Writes the record to its FileName. Fills in the blank grid font and editor parameters in the

@@ -3,18 +3,20 @@
 #include "foundation/sml_document.h"
 
 #include "foundation/file_utils.h"
+#include "foundation/state_file.h"
 #include "foundation/text_utils.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QDebug>
 #include <algorithm>
 
 namespace uParser {
 namespace {
+
+using Foundation::TDamage_Kind;
+using Foundation::TFile_Damage;
 
 TError_Report &Error_Report()
 {
@@ -123,32 +125,103 @@ TSplit Split_Line(const QString &Text)
     return result;
 }
 
+// The lines of a text one at a time, cut at CR LF, LF or CR; nothing after a final break.
+class TLines {
+public:
+    explicit TLines(QStringView Text) : FText(Text) { Load(); }
+    bool At_End() const { return FAt_End; }
+    QStringView Line() const { return FLine; }
+    qint64 Number() const { return FNumber; }  // from 1
+    qsizetype Start() const { return FStart; }
+    void Next()
+    {
+        FStart = FNext;
+        ++FNumber;
+        Load();
+    }
+    void Finish() { FAt_End = true; }
+
+private:
+    void Load()
+    {
+        FAt_End = FStart >= FText.size();
+        if (FAt_End)
+            return;
+        qsizetype End = FStart;
+        while (End < FText.size() && FText[End] != u'\n' && FText[End] != u'\r')
+            ++End;
+        FLine = FText.sliced(FStart, End - FStart);
+        FNext = End;
+        if (End < FText.size())
+            FNext = End + (FText[End] == u'\r' && End + 1 < FText.size() && FText[End + 1] == u'\n' ? 2 : 1);
+    }
+
+    QStringView FText;
+    QStringView FLine;
+    qsizetype FStart = 0;
+    qsizetype FNext = 0;
+    qint64 FNumber = 1;
+    bool FAt_End = true;
+};
+
+// A thousand levels: a line deeper than that is lost like any line out of its column.
+constexpr qsizetype Deepest_Column = 2 * 1000 + 1;
+
+// Reads a text in two passes that take the same lines: the first only counts each node's children,
+// so the second gives every node's list its exact size. A tree of short lines then costs a fixed
+// amount per node, and the number of nodes is bounded by the text's size.
 class TReader {
 public:
-    TReader(TDataTree &Doc, const QStringList &Lines) : Doc(Doc), Lines(Lines) {}
+    // Building: Counts holds what the counting pass found; counting: it is filled.
+    TReader(TDataTree &Doc, QStringView Text, bool Build, std::vector<quint32> &Counts, qint64 Max_Nodes)
+        : Doc(Doc), Lines(Text), Build(Build), Counts(Counts), Max_Nodes(Max_Nodes)
+    {}
 
     void Read()
     {
         Doc.Skipping = false;
-        qsizetype i = 0;
-        while (i < Lines.size()) {
-            if (Is_Marker_Line(Lines[i])) {
+        while (!Lines.At_End()) {
+            const QStringView Line = Lines.Line();
+            if (Is_Marker_Line(Line)) {
                 Doc.Skipping = !Doc.Skipping;
-                ++i;
+                Lines.Next();
             } else if (Doc.Skipping) {
-                ++i;
+                Lines.Next();
             } else {
-                // The line the top level stopped at starts with a blank: pass over it.
-                i = Parse_Level(i, 1, Doc.Root) + 1;
+                Parse_Level(1, Build ? &Doc.Root : nullptr, Root_Slot);
+                if (!Lines.At_End()) {
+                    // The line the top level stopped at starts with a blank: it is passed over, and
+                    // so is every line up to the next one in column 1.
+                    if (!All_Blank(Lines.Line()))
+                        Lost();
+                    Lines.Next();
+                }
             }
         }
     }
 
-private:
-    TDataTree &Doc;
-    const QStringList &Lines;
+    quint32 Top_Count() const { return Root_Count; }
 
-    bool Is_Marker_Line(const QString &Line)
+    TFile_Damage Damage;
+    qsizetype Stop = -1;  // where the bound on nodes ended the reading
+
+private:
+    static constexpr size_t Root_Slot = size_t(-1);
+
+    TDataTree &Doc;
+    TLines Lines;
+    const bool Build;
+    std::vector<quint32> &Counts;
+    quint32 Root_Count = 0;
+    size_t Next_Slot = 0;
+    qint64 Nodes = 0;
+    const qint64 Max_Nodes;
+
+    void Lost() { Damage.Take({TDamage_Kind::Layout, Lines.Number(), {}}); }
+
+    quint32 &Count(size_t Slot) { return Slot == Root_Slot ? Root_Count : Counts[Slot]; }
+
+    bool Is_Marker_Line(QStringView Line)
     {
         if (Doc.Marker.isEmpty())
             return false;
@@ -159,63 +232,75 @@ private:
         return true;
     }
 
-    // Reads the nodes of one level, whose lines start in column Column (1-based), into Parent.
-    // Returns the index of the first line it did not take.
-    qsizetype Parse_Level(qsizetype Start, qsizetype Column, TNode &Parent)
+    // Reads the nodes of one level, whose lines start in column Column (1-based), into Parent (or
+    // counts them in Slot), up to the first line that does not belong to it.
+    void Parse_Level(qsizetype Column, TNode *Parent, size_t Slot)
     {
-        qsizetype i = Start;
-        while (i < Lines.size()) {
-            const QString &line = Lines[i];
+        while (!Lines.At_End()) {
+            const QStringView line = Lines.Line();
             if (line.isEmpty()) {
-                ++i;
+                Lines.Next();
                 continue;
             }
-            if (Column > 1 && !All_Blank(QStringView(line).left(Column - 1)))
-                return i;  // belongs to an enclosing level
+            if (Column > 1 && !All_Blank(line.left(Column - 1)))
+                return;  // belongs to an enclosing level
             if (line.size() < Column) {
-                ++i;  // blanks only, too short to reach this level
+                Lines.Next();  // blanks only, too short to reach this level
                 continue;
             }
-            if (line[Column - 1] == u' ')
-                return i;  // deeper than this level allows
+            if (line[Column - 1] == u' ' || Column > Deepest_Column)
+                return;  // deeper than this level allows
             if (Is_Marker_Line(line)) {
                 Doc.Skipping = !Doc.Skipping;
-                ++i;
+                Lines.Next();
                 continue;
             }
             if (Doc.Skipping) {
-                ++i;
+                Lines.Next();
                 continue;
             }
-            const TSplit split = Split_Line(line.mid(Column - 1));
+            const TSplit split = Split_Line(line.mid(Column - 1).toString());
             if (!split.Quoted && (split.Name == u">" || split.Name == u">|")) {
                 // A continuation without an earlier sibling has nothing to continue: dropped.
-                if (!Parent.Nodes.empty())
-                    Parent.Nodes.back().Value +=
+                if (Build && Parent->Nodes.empty())
+                    Lost();
+                else if (Build)
+                    Parent->Nodes.back().Value +=
                         (split.Name == u">" ? QStringLiteral(" ") : QStringLiteral("\r\n")) + split.Value;
-                ++i;
+                Lines.Next();
                 continue;
             }
-            Parent.Nodes.push_back(
-                TNode{split.Quoted ? split.Name : uCommon::Remove_Quotes(split.Name), split.Value, {}});
-            i = Parse_Level(i + 1, Column + 2, Parent.Nodes.back());
+            if (Nodes == Max_Nodes) {
+                Damage.Take({TDamage_Kind::Too_Many_Lines, Lines.Number(), {}});
+                Stop = Lines.Start();
+                Lines.Finish();
+                return;
+            }
+            ++Nodes;
+            TNode *child = nullptr;
+            size_t child_slot = 0;
+            if (Build) {
+                Parent->Nodes.push_back(
+                    TNode{split.Quoted ? split.Name : uCommon::Remove_Quotes(split.Name), split.Value, {}});
+                child = &Parent->Nodes.back();
+                child_slot = Next_Slot++;
+                if (child_slot < Counts.size())
+                    child->Nodes.reserve(Counts[child_slot]);
+            } else {
+                ++Count(Slot);
+                child_slot = Counts.size();
+                Counts.push_back(0);
+            }
+            Lines.Next();
+            Parse_Level(Column + 2, child, child_slot);
         }
-        return i;
     }
 };
 
-QStringList Value_Lines(const QString &Value)
+void Write_Node(QString &Out, const TNode &Node, qsizetype Indent)
 {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = Value.split(breaks);
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();  // a final line break makes no extra line
-    return lines;
-}
-
-void Write_Node(QStringList &Out, const TNode &Node, qsizetype Indent)
-{
-    QString name = Node.Name;
+    // The reader leaves control characters out, so they are not written either.
+    QString name = Foundation::Without_Controls(Node.Name);
     const QString trimmed = uCommon::Trim_Text(name);
     // Quoted where the plain form would read back otherwise: continuation marks, a "=", a leading
     // blank (taken for indent), or quotes of its own at the start. Trailing blanks stay plain: the
@@ -226,37 +311,25 @@ void Write_Node(QStringList &Out, const TNode &Node, qsizetype Indent)
         name = u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
     const QString blanks(Indent, u' ');
     if (uCommon::Is_Blank(Node.Value)) {
-        Out << blanks + (quoted ? name : Protect_Comment(name));
+        Out += blanks + (quoted ? name : Protect_Comment(name)) + u'\n';
     } else {
-        const QStringList values = Value_Lines(Node.Value);
-        const QString line = blanks + name + QStringLiteral(" = ") + Protect_Comment(values.first());
-        Out << line;
-        // Continuation "=" signs line up under the node's own "=".
+        // One line per line of the value; a final line break makes no extra line.
+        const QString value = Foundation::Without_Controls(Node.Value);
+        TLines values(value);
+        const QString line = blanks + name + QStringLiteral(" = ") + Protect_Comment(values.Line().toString());
+        Out += line + u'\n';
+        // Continuation "=" signs line up under the node's own "=", for names of settings. Past
+        // forty columns they do not: a long name over many lines would make the text grow with
+        // their product.
         const qsizetype column = line.indexOf(u'=') + 1;
-        const QString gap(std::max<qsizetype>(column - Indent - 4, 0), u' ');
-        for (qsizetype i = 1; i < values.size(); ++i)
-            Out << blanks + QStringLiteral(">|") + gap + QStringLiteral(" = ") + Protect_Comment(values[i]);
+        const QString gap(std::clamp<qsizetype>(column - Indent - 4, 0, 40), u' ');
+        for (values.Next(); !values.At_End(); values.Next())
+            Out += blanks + QStringLiteral(">|") + gap + QStringLiteral(" = ") +
+                   Protect_Comment(values.Line().toString()) + u'\n';
     }
     for (const TNode &child : Node.Nodes)
         if (!child.Name.isEmpty())
             Write_Node(Out, child, Indent + 2);
-}
-
-// A byte-order mark decides; else strict UTF-8; else Windows-1252.
-bool Decode(const QByteArray &Bytes, QString &Text)
-{
-    if (auto bom = QStringConverter::encodingForData(Bytes)) {
-        QStringDecoder decoder(*bom);  // drops the byte-order mark
-        Text = decoder.decode(Bytes);
-        return !decoder.hasError();
-    }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    Text = utf8.decode(Bytes);
-    if (!utf8.hasError())
-        return true;
-    QStringDecoder ansi("windows-1252");
-    Text = ansi.decode(Bytes);
-    return ansi.isValid() && !ansi.hasError();
 }
 
 void Find_First(const TNode &Node, const QString &Upper_Name, const TNode *&Found)
@@ -304,50 +377,59 @@ TNode TNode::Child(const QString &Name) const
     return TNode();
 }
 
-bool TDataTree::Load_From_File(const QString &FileName)
+bool TDataTree::Load_From_File(const QString &FileName, qint64 Max_Bytes)
 {
     this->FileName = FileName;
     Error.clear();
+    Error_Reason.clear();
+    Damage = Foundation::TFile_Damage();
     if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
         return false;
-    QFile file(FileName);
-    QString text;
-    if (!file.open(QIODevice::ReadOnly)) {
-        Error = QStringLiteral("Can not read file. \r") + FileName;
-        Report(Error, QStringLiteral("Read Failed"));
+    Foundation::TState_Text state;
+    if (!Foundation::Read_State_File(FileName, Max_Bytes, state, &Error_Reason)) {
+        Error = QStringLiteral("Can not read file. \r") + FileName + u'\r' + Error_Reason;
+        if (Report_Errors)
+            Report(Error, QStringLiteral("Read Failed"));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || !Decode(bytes, text)) {
-        Error = QStringLiteral("Can not read file. \r") + FileName;
-        Report(Error, QStringLiteral("Read Failed"));
-        return false;
-    }
-    Parse_Text(text);
+    const size_t before = Root.Nodes.size();
+    Damage = state.Damage;
+    Parse_Text(state.Text);
+    // The writer always writes a top node: a file without any was emptied.
+    if (!Damage && Root.Nodes.size() == before && uCommon::Is_Blank(state.Text))
+        Damage = {Foundation::TDamage_Kind::Empty, 0, {}};
     return true;
 }
 
 void TDataTree::Parse_Text(const QString &Text)
 {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
-    const QStringList lines = Text.split(breaks);
-    TReader(*this, lines).Read();
+    // Every node costs some hundred bytes whatever its line's length: at most one per twelve
+    // characters (and a thousand in any text) keeps what a file can make the reader allocate in
+    // proportion to its size. The program's own files have lines of twenty characters and more.
+    const qint64 max_nodes = 1024 + Text.size() / 12;
+    std::vector<quint32> counts;
+    TReader counting(*this, Text, false, counts, max_nodes);
+    counting.Read();
+    const QStringView taken = counting.Stop < 0 ? QStringView(Text) : QStringView(Text).first(counting.Stop);
+    Root.Nodes.reserve(Root.Nodes.size() + counting.Top_Count());
+    TReader building(*this, taken, true, counts, max_nodes);
+    building.Read();
+    Damage.Take(building.Damage);
+    Damage.Take(counting.Damage.Kind == Foundation::TDamage_Kind::Too_Many_Lines ? counting.Damage
+                                                                                 : Foundation::TFile_Damage());
 }
 
 QString TDataTree::To_Text() const
 {
-    QStringList out;
+    QString text;
     if (Root.Name.isEmpty()) {
         // A tree as read has an unnamed root: its children are the top level.
         for (const TNode &child : Root.Nodes)
             if (!child.Name.isEmpty())
-                Write_Node(out, child, 0);
+                Write_Node(text, child, 0);
     } else {
-        Write_Node(out, Root, 0);
+        Write_Node(text, Root, 0);
     }
-    QString text;
-    for (const QString &line : out)
-        text += line + u'\n';
     return text;
 }
 

@@ -1,5 +1,7 @@
 // sml documents: the program's indented settings markup, read into a tree of nodes and written back.
 #pragma once
+#include "foundation/state_file.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -38,13 +40,21 @@ public:
     qint64 Marker_Pos = 0;
     bool Skipping = false;
     QString FileName;
-    TNode Root;     // unnamed after reading, its children are the top-level lines
-    QString Error;  // why the last load or save failed, empty otherwise
+    TNode Root;            // unnamed after reading, its children are the top-level lines
+    QString Error;         // why the last load or save failed, empty otherwise
+    QString Error_Reason;  // the system's own words for a file that could not be read
+    // What was wrong with the text the last load or parse read; what was readable is in Root.
+    Foundation::TFile_Damage Damage;
+    // False: a file that cannot be read is only described in Error, for the caller to report.
+    bool Report_Errors = true;
 
-    // Appends the file's top-level nodes to Root (Root is not cleared). True when the file was read.
+    static constexpr qint64 Default_Max_Bytes = qint64(16) << 20;
+
+    // Appends the file's top-level nodes to Root (Root is not cleared). True when the file was read,
+    // also when only in part: Damage then names the first bad line. At most Max_Bytes are read.
     // A blank or missing file name returns False quietly; a file that exists but cannot be read
     // returns False, leaves Root unchanged, and is reported through the error hook.
-    bool Load_From_File(const QString &FileName);
+    bool Load_From_File(const QString &FileName, qint64 Max_Bytes = Default_Max_Bytes);
     // Writes Root with its subtree to FileName (UTF-8 with a byte-order mark, LF after every line).
     // False when FileName is blank, or when writing failed (reported through the error hook;
     // the file that was there stays as it was).
@@ -58,7 +68,8 @@ public:
 
     // The text of the document as the writer lays it out (without the byte-order mark).
     QString To_Text() const;
-    // Parses text already decoded from a file, appending to Root as Load_From_File does.
+    // Parses text already decoded from a file, appending to Root as Load_From_File does; a line
+    // outside the column rules is noted in Damage.
     void Parse_Text(const QString &Text);
 };
 

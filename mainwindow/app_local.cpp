@@ -6,6 +6,7 @@
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
@@ -24,8 +25,11 @@ void Initialize_App()
     if (!u_Localize::Local_Files_Exist())
         u_Localize::Extract_Local_Files(false);
     Localization.Target_Language.Target_Lang = QStringLiteral("Default");
-    // No defaults yet: they are applied at the first activation.
-    Load_Options(Options);
+    // No defaults yet: they are applied at the first activation. The start-up reads the options
+    // three times; a file that cannot be read is told about here only.
+    QString Error;
+    if (!Load_Options(Options, &Error))
+        Show_Error(Error);
     if (!Options.Language_File.isEmpty())
         Apply_Localization(Options.Language_File);
     App_Initialized = true;

@@ -115,7 +115,8 @@ void Prepare_User_Folder()
 void Init_Options()
 {
     Set_Default_Options(Options);
-    Load_Options(Options);
+    QString Told_At_Start;  // Initialize_App has shown a read error
+    Load_Options(Options, &Told_At_Start);
 }
 
 void Build_Grid_Columns()
@@ -137,7 +138,8 @@ void Setup_Keyboard_Layouts()
     TKeyboardLayout *Layout = frm_main->KeyboardLayout;
     frm_main->Start_Layout = Layout->EnglishName();
     Process_Messages();
-    Load_Options(Options);
+    QString Told_At_Start;  // Initialize_App has shown a read error
+    Load_Options(Options, &Told_At_Start);
     if (!Options.Default_Keyboard_Language.isEmpty()) {
         Layout->SetEnglishName(Options.Default_Keyboard_Language);
     } else {

@@ -7,7 +7,9 @@
 #include "catalog/validate.h"
 #include "controls/frm_font_dialog.h"
 #include "foundation/languages.h"
+#include "foundation/local_text.h"
 #include "foundation/sml_document.h"
+#include "foundation/state_file.h"
 #include "foundation/termination_watch.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
@@ -165,6 +167,10 @@ int Program_Block(const QStringList &Args)
 {
     Reset_Main_State();
     App_Initialized = false;
+    // A damaged settings or list file is told about in the program's own box, the first time it
+    // is read; the lists are read before any window exists.
+    const Foundation::TDamage_Report_Scope Damage_Reports(
+        [](const QString &Text) { uMsgBox::Show_Warning_Bidi(Text, Localization.Is_Rtl); });
     Units_Start_Up();
     QApplication::setApplicationName(QStringLiteral("Tarnelo"));
     QApplication::setQuitOnLastWindowClosed(true);

@@ -5,6 +5,7 @@
 #include "foundation/file_utils.h"
 #include "foundation/languages.h"
 #include "foundation/sml_document.h"
+#include "foundation/state_file.h"
 #include "foundation/text_utils.h"
 
 #include <QCoreApplication>
@@ -83,8 +84,11 @@ TProject::TLoad_Result TProject::Load()
     if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
         return TLoad_Result::Missing;
     uParser::TDataTree Tree;
-    if (!Tree.Load_From_File(FileName))
-        return TLoad_Result::Missing;
+    // The read error has been reported by the reader.
+    if (!Tree.Load_From_File(FileName, Max_Project_Bytes))
+        return TLoad_Result::Unreadable;
+    // Copied aside before a save of the project can write over it.
+    Foundation::Report_Damaged_File(FileName, Tree.Damage);
     const uParser::TNode Root = Tree.Find_Node(QStringLiteral("Project"));
     if (Root.Name != QLatin1String("Project"))
         return TLoad_Result::Not_A_Project;

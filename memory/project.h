@@ -38,9 +38,12 @@ QString Default_Project_File();
 // path, whatever the current folder; empty stays empty.
 QString Project_Full_Path(const QString &Name);
 
+// Some 400 bytes a file: room for projects of tens of thousands of catalogs.
+inline constexpr qint64 Max_Project_Bytes = qint64(64) << 20;
+
 class TProject {
 public:
-    enum class TLoad_Result { Loaded, Missing, Not_A_Project };
+    enum class TLoad_Result { Loaded, Missing, Unreadable, Not_A_Project };
 
     double LastUpdate = 0;  // days since 1899-12-30; read, never shown
     QList<TFileStat> Files;
@@ -51,7 +54,8 @@ public:
     static TProject CreateFromFile(const QString &Name, TLoad_Result *Result = nullptr);
 
     // Reads FileName. A missing or unreadable file leaves an empty file list, so records of another
-    // project never show up (or get saved) under this name.
+    // project never show up (or get saved) under this name. A damaged file gives the records that
+    // could be read; it is copied aside and reported once (Foundation::Report_Damaged_File).
     TLoad_Result Load();
     // Writes every record not marked removed; a blank FileName becomes Default_Project_File(). False
     // (with Error) when writing failed; the file that was there stays as it was.

@@ -6,10 +6,13 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "catalog/references.h"
+#include "foundation/local_text.h"
+#include "foundation/state_file.h"
 #include "foundation/text_utils.h"
 #include "memory/tm_index.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <list>
@@ -38,6 +41,8 @@ QByteArray File_Stamp(const QString &Name)
            QByteArray::number(qlonglong(Info.st_mtim.tv_sec)) + '.' +
            QByteArray::number(qlonglong(Info.st_mtim.tv_nsec));
 }
+
+bool Within_Bound(const QString &FileName) { return QFileInfo(FileName).size() <= Max_TM_File_Size; }
 
 const TPoMessage &Translation_Message(const TPoEntry &Entry)
 {
@@ -223,6 +228,8 @@ void Refresh_From_File(TPoList &TM, TTM_File_State *State)
     const QByteArray Stamp = File_Stamp(TM.FileName);
     if (Stamp.isEmpty() || Stamp == State->Stamp)
         return;
+    if (!Within_Bound(TM.FileName))
+        return;
     {
         // Read into a scratch catalog first: a file that cannot be read now leaves the memory alone.
         TPoList Check;
@@ -250,6 +257,14 @@ void Refresh_From_File(TPoList &TM, TTM_File_State *State)
 bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, QString *Error)
 {
     State = State_For(&TM, State);
+    if (!Within_Bound(FileName)) {
+        if (State)
+            *State = TTM_File_State();
+        if (Error)
+            *Error = Local_Text_Fmt(QStringLiteral("The file is too large for a translation memory (more than %*):|%*"),
+                                    {Foundation::Size_Text(Max_TM_File_Size), FileName});
+        return false;
+    }
     // Taken before reading: a save during the read shows as a change later.
     const QByteArray Stamp = File_Stamp(FileName);
     TM.Set_FileName(FileName);

@@ -2,6 +2,7 @@
 #include "production/parser_files.h"
 
 #include "foundation/app_path.h"
+#include "foundation/state_file.h"
 #include "foundation/text_utils.h"
 #include "production/gettext_command.h"
 
@@ -16,6 +17,14 @@ bool Readable_Document(const QString &FileName)
 {
     const QFileInfo Info(FileName);
     return Info.isFile() && Info.size() <= Largest_Document;
+}
+
+bool Is_Default_Document(const QString &FileName)
+{
+    const QString Name = QFileInfo(FileName).absoluteFilePath();
+    return Name == QFileInfo(Default_Parser_File()).absoluteFilePath() ||
+           Name == QFileInfo(Foundation::Get_App_Path() + QStringLiteral("user/parser_default_values.sml"))
+                       .absoluteFilePath();
 }
 
 bool Is_Set(const QString &Text) { return uCommon::Not_Blank(Text); }
@@ -149,9 +158,14 @@ bool Save_Parser_Command(const TGetText &G, const QString &FileName)
 bool Load_Parser_Command(TGetText &Into, const QString &FileName)
 {
     TDataTree Tree;
-    if (uCommon::Is_Blank(FileName) || !Readable_Document(FileName) || !Tree.Load_From_File(FileName))
+    if (uCommon::Is_Blank(FileName) || !Tree.Load_From_File(FileName, Largest_Document))
         return false;
-    if (Tree.Root.Nodes.empty() || Tree.Root.Nodes.front().Name != Root_Name)
+    const bool Recognized = !Tree.Root.Nodes.empty() && Tree.Root.Nodes.front().Name == Root_Name;
+    // Any file may be offered as a document; only settings of the program's own are copied aside
+    // and reported when damaged, since only those get written over.
+    if (Recognized || Is_Default_Document(FileName))
+        Foundation::Report_Damaged_File(FileName, Tree.Damage);
+    if (!Recognized)
         return false;
     // The writer leaves out every option that is off and every empty value, so what the document
     // does not name is off or empty, whatever the settings held before.

@@ -16,8 +16,10 @@ QString Parser_List_File();
 // written (reported through the sml error hook; the file that was there stays as it was).
 bool Save_Parser_Command(const TGetText &G, const QString &FileName);
 // Reads a document into G: exactly its settings, so an option the document does not name is off and
-// a value it does not name is empty. False (and G unchanged) for a missing file, one larger than
-// 16 MB, or one that is no parser command document.
+// a value it does not name is empty. False (and G unchanged) for a missing file or one that is no
+// parser command document. Of a file larger than 16 MB only that much is read. A damaged document
+// gives the settings that could be read; it is copied aside and reported once
+// (Foundation::Report_Damaged_File).
 bool Load_Parser_Command(TGetText &G, const QString &FileName);
 // Parsers from a loaded list/parsers.sml (every top-level "Parser" node).
 void Load_Parsers(const TDataTree &Tree, TParsers &List);

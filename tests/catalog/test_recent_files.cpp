@@ -2,12 +2,16 @@
 // process's temporary folder.
 #include "catalog/recent_files.h"
 #include "catalog/temp_files.h"
+#include "common/heap_counter.h"
 #include "common/test_support.h"
+#include "foundation/state_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -60,6 +64,92 @@ TEST_F(RecentFiles, AMissingUserFolderIsReportedAndShutDownGoesOn)
     EXPECT_EQ(Errors.at(0), QStringLiteral("Access Denied. Can not save file : \r") + User_File("recent_files.txt"));
     EXPECT_TRUE(Errors.at(1).endsWith(User_File(QStringLiteral("search_history.txt"))));
     EXPECT_TRUE(Bookmarks.isEmpty());
+}
+
+TEST_F(RecentFiles, DamagedListsKeepTheirReadableLinesAndAreCopiedAsideOnce)
+{
+    using TList = QStringList *;
+    const QByteArray Bom("\xEF\xBB\xBF");
+    const struct {
+        const char *Fault;
+        QByteArray Bytes;
+        QStringList Kept;  // one line only: the list is that line, as long as it can be
+        const char *Why;   // empty: trimmed quietly
+    } Cases[] = {
+        {"an invalid UTF-8 byte",
+         Bom + "/a.po\r\n/b\xFF.po\r\n/c.po\r\n",
+         {"/a.po", QString::fromUtf8("/b\uFFFD.po"), "/c.po"},
+         "Line 2: bytes that are not valid UTF-8"},
+        {"cut short", Bom + "/a.po\r\n/b.po\r\n/c.p", {"/a.po", "/b.po", "/c.p"}, "Line 3: the file ends inside"},
+        {"binary garbage",
+         Bom + QByteArrayLiteral("/a.po\r\n\0\0\x02/b.po\r\n"),
+         {"/a.po", "/b.po"},
+         "Line 2: binary data"},
+        {"far past its length", Bom + QByteArray("/a.po\r\n").repeated(300), QStringList(QStringLiteral("/a.po")), ""},
+        {"larger than the bound", Bom + QByteArray(1023, 'x').append("\r\n").repeated(2048),
+         QStringList(QString(1023, u'x')), "the file is larger than 1 MB"},
+    };
+    for (const auto &[Name, List, Length] :
+         {std::tuple<const char *, TList, qsizetype>{"recent_files.txt", &Recent_Files, 250},
+          {"search_history.txt", &Search_History, 100}}) {
+        for (const auto &C : Cases) {
+            SCOPED_TRACE(std::string(Name) + ": " + C.Fault);
+            QStringList Reports;
+            const Foundation::TDamage_Report_Scope Scope([&](const QString &Text) { Reports << Text; });
+            const QString File = User_File(QString::fromLatin1(Name));
+            QFile::remove(File + QStringLiteral(".bad"));
+            ASSERT_TRUE(TestSupport::Write_Bytes(File, C.Bytes));
+
+            Load_Recent_Lists();
+            const QStringList Expected = C.Kept.size() == 1 ? QStringList(Length, C.Kept.first()) : C.Kept;
+            EXPECT_EQ(*List, Expected);
+            if (*C.Why) {
+                ASSERT_EQ(Reports.size(), 1);
+                EXPECT_TRUE(Reports[0].contains(File));
+                EXPECT_TRUE(Reports[0].contains(QString::fromLatin1(C.Why))) << Reports[0].toStdString();
+                EXPECT_EQ(TestSupport::Read_Bytes(File + QStringLiteral(".bad")), C.Bytes);
+            } else {
+                EXPECT_TRUE(Reports.isEmpty());
+                EXPECT_FALSE(QFile::exists(File + QStringLiteral(".bad")));
+            }
+            // Written back at its length; the copy aside stays as it was.
+            EXPECT_TRUE(Close_Recent_Lists().isEmpty());
+            EXPECT_EQ(TestSupport::Read_Bytes(File).count('\n'), Expected.size());
+            if (*C.Why) {
+                EXPECT_EQ(TestSupport::Read_Bytes(File + QStringLiteral(".bad")), C.Bytes);
+            }
+            Load_Recent_Lists();
+            EXPECT_EQ(*List, Expected);
+            EXPECT_EQ(Reports.size(), *C.Why ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(RecentFiles, TheSearchHistoryIsTrimmedToItsLengthWhenWritten)
+{
+    Load_Recent_Lists();
+    for (int i = 0; i < 150; ++i)
+        Search_History += QStringLiteral("text %1").arg(i);
+    EXPECT_TRUE(Close_Recent_Lists().isEmpty());
+    const QByteArray Bytes = TestSupport::Read_Bytes(User_File(QStringLiteral("search_history.txt")));
+    EXPECT_EQ(Bytes.count('\n'), Max_Search_History);
+    EXPECT_TRUE(Bytes.endsWith("text 99\r\n"));
+}
+
+TEST_F(RecentFiles, AHugeHistoryCostsNoMoreThanItsBoundAtStart)
+{
+    const QString File = User_File(QStringLiteral("search_history.txt"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, QByteArray("a search text\r\n").repeated(20 << 16)));  // 20 MB
+    const Foundation::TDamage_Report_Scope Quiet([](const QString &) {});
+    long long Peak = 0;
+    {
+        const TestHeap::TScope Heap;
+        Load_Recent_Lists();
+        Peak = Heap.Peak_Bytes();
+    }
+    EXPECT_EQ(Search_History.size(), Max_Search_History);
+    EXPECT_LT(Peak, 8 << 20) << "a 20 MB file is read no further than its 1 MB bound";
+    Close_Recent_Lists();
 }
 
 TEST_F(RecentFiles, BookmarksStartFreeWithDigitCaptions)

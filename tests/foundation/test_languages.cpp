@@ -2,6 +2,7 @@
 #include "foundation/languages.h"
 
 #include "common/test_support.h"
+#include "foundation/state_file.h"
 #include "foundation/text_utils.h"
 
 #include <QFile>
@@ -49,6 +50,29 @@ TEST(Languages, UnusableFilesGiveAnEmptyListAndSoftFailures)
         EXPECT_EQ(list.Get_Language_Name(QStringLiteral("ar")), u"ar");
         EXPECT_EQ(list.Find_Language(QStringLiteral("Arabic")), TLanguag_Iso());
     }
+}
+
+TEST(Languages, AListPastItsBoundIsReadInPartAndToldAbout)
+{
+    QStringList reports;
+    const Foundation::TDamage_Report_Scope scope([&](const QString &Text) { reports << Text; });
+    TLangList list;
+    ASSERT_TRUE(list.Load_From_File(Program_List()));
+    EXPECT_TRUE(reports.isEmpty()) << "the program's own list is well within the bound";
+
+    const QString file = TestSupport::App_Folder() + QStringLiteral("list/huge_langs.sml");
+    QByteArray text("languages\n  Arabic\n    Code 1 = ar\n");
+    text += QByteArray("  Filler\n    Code 2 = ") + QByteArray(70, 'x') + '\n';
+    text = text.left(text.indexOf("  Filler")) + text.mid(text.indexOf("  Filler")).repeated(30000);  // 3 MB
+    ASSERT_TRUE(TestSupport::Write_Bytes(file, text));
+    ASSERT_TRUE(list.Load_From_File(file));
+    EXPECT_EQ(list.Get_Language_Name(QStringLiteral("ar")), u"Arabic");
+    EXPECT_GT(list.Items().size(), 1000);
+    EXPECT_LT(list.Items().size(), 30000 / 2);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(file));
+    EXPECT_TRUE(reports[0].contains(QStringLiteral("the file is larger than 1 MB")));
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".bad"))) << "data the program never writes is not copied";
 }
 
 TEST(Languages, FindLanguageInFreeText)

@@ -3,6 +3,8 @@
 
 #include "common/test_support.h"
 #include "foundation/app_path.h"
+#include "foundation/sml_document.h"
+#include "foundation/state_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,15 +120,98 @@ TEST_F(Options_File, MissingFileLeavesTheRecord)
     EXPECT_TRUE(error.isEmpty());
 }
 
-TEST_F(Options_File, UnreadableFileIsReportedAndChangesNothing)
+TEST_F(Options_File, UnreadableFileChangesNothingAndIsToldOnce)
 {
-    Use_Fixture(QStringLiteral("broken/bad_utf8.sml"));
+    // This file fails at its first byte, also for root.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), uOptions::Options_File_Name()));
+    QStringList reports;
+    uParser::Set_Error_Report([&](const QString &Text, const QString &) { reports << Text; });
     TOptions options = Defaults();
     const TOptions before = options;
+
+    // A caller that asks for the message gets it and tells the user itself.
     QString error;
     EXPECT_FALSE(Load_Options(options, &error));
     EXPECT_EQ(options, before);
-    EXPECT_TRUE(error.contains(uOptions::Options_File_Name()));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Can not read the file:\n") + uOptions::Options_File_Name() + u'\n'))
+        << error.toStdString();
+    EXPECT_GT(error.size(), QStringLiteral("Can not read the file:\n\n").size() + options.FileName.size())
+        << "the system's reason follows";
+    EXPECT_TRUE(reports.isEmpty());
+
+    EXPECT_FALSE(Load_Options(options));
+    EXPECT_EQ(reports.size(), 1);
+    uParser::Set_Error_Report(nullptr);
+}
+
+TEST_F(Options_File, DamagedFilesKeepEveryReadableSettingAndAreCopiedAsideOnce)
+{
+    TOptions saved = Defaults();
+    saved.Translator.Name = QStringLiteral("Ann Smith");
+    saved.Translator.Email = QStringLiteral("ann@example.org");
+    saved.Translator.Language_Team = QStringLiteral("Arabic Team");
+    saved.Grid.Font = {QStringLiteral("DejaVu Sans"), QStringLiteral("Arabic"), 11};
+    saved.Grid.Reference = true;
+    saved.Source_Font = {QStringLiteral("Noto Sans"), QStringLiteral("Arabic"), 14};
+    saved.TM.Active_TM = {QStringLiteral("tm/ar.po"), true};
+    saved.Default_Keyboard_Language = QStringLiteral("Arabic (101)");
+    ASSERT_TRUE(Save_Options(saved));
+    const QByteArray sound = TestSupport::Read_Bytes(saved.FileName);
+    const qsizetype load_on = sound.indexOf("      Load on start") + 13;
+
+    const struct {
+        const char *Fault;
+        QByteArray Bytes;
+        qint64 Line;
+        bool Whole;  // every setting after the bad line was read too
+    } cases[] = {
+        {"an invalid UTF-8 byte", QByteArray(sound).replace("Arabic Team", "Arabic\xFF Team"), 4, true},
+        {"cut short", sound.left(load_on), 45, false},
+        {"a line of binary garbage",
+         QByteArray(sound).replace("  Translation Memory\n", QByteArrayLiteral("\0\x01\x1B[0m\xC0\xFF\xFE\n"
+                                                                               "  Translation Memory\n")),
+         42, true},
+        // Its last line read is the last whole one within the bound.
+        {"larger than the bound", sound + QByteArray(99, '#').append('\n').repeated(20000),
+         59 + (uOptions::Max_Options_Bytes - sound.size()) / 100, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Fault);
+        QStringList reports;
+        Foundation::TDamage_Report_Scope scope([&](const QString &Text) { reports << Text; });
+        const QString bad = saved.FileName + QStringLiteral(".bad");
+        QFile::remove(bad);
+        ASSERT_TRUE(TestSupport::Write_Bytes(saved.FileName, c.Bytes));
+
+        TOptions options = Defaults();
+        ASSERT_TRUE(Load_Options(options));
+        EXPECT_EQ(options.Translator.Name, saved.Translator.Name);
+        EXPECT_EQ(options.Translator.Email, saved.Translator.Email);
+        EXPECT_EQ(options.Grid.Font, saved.Grid.Font);
+        EXPECT_EQ(options.Source_Font, saved.Source_Font);
+        EXPECT_EQ(options.TM.Active_TM, saved.TM.Active_TM);
+        EXPECT_TRUE(options.Grid.Reference);
+        // A key that a sound file lacks turns off; one lost with a bad line keeps its value.
+        EXPECT_TRUE(options.Show_Intro);
+        EXPECT_EQ(options.Default_Keyboard_Language,
+                  c.Whole ? saved.Default_Keyboard_Language : Defaults().Default_Keyboard_Language);
+
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains(saved.FileName));
+        EXPECT_TRUE(reports[0].contains(QStringLiteral("Line %1: ").arg(c.Line))) << reports[0].toStdString();
+        EXPECT_TRUE(reports[0].contains(QStringLiteral("kept as options.sml.bad.")));
+        EXPECT_EQ(TestSupport::Read_Bytes(bad), c.Bytes);
+
+        // The start-up reads the file three times: one message. A save leaves the copy alone.
+        ASSERT_TRUE(Load_Options(options));
+        ASSERT_TRUE(Save_Options(options));
+        EXPECT_EQ(reports.size(), 1);
+        EXPECT_EQ(TestSupport::Read_Bytes(bad), c.Bytes);
+        TOptions again = Defaults();
+        ASSERT_TRUE(Load_Options(again));
+        EXPECT_EQ(again, options);
+        EXPECT_EQ(reports.size(), 1);
+    }
 }
 
 TEST_F(Options_File, MissingSectionsAndKeysFollowTheirOwnRules)

@@ -4,6 +4,7 @@
 #include "common/test_support.h"
 
 #include <QDir>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -125,6 +126,10 @@ TEST(Sml_Document, ValuesSurviveAWriteAndARead)
         {"escaped tilde kept with its backslash", QStringLiteral("a\\~b"), QStringLiteral("a\\~b")},
         {"tilde on a continuation line kept", QStringLiteral("one\r\n~two"), QStringLiteral("one\r\n~two")},
         {"equals signs kept", QStringLiteral("a = b"), QStringLiteral("a = b")},
+        {"control characters are not written",
+         QStringLiteral("a\x01"
+                        "b\r\nc\x7F"),
+         QStringLiteral("ab\r\nc")},
     };
     for (const Case &c : cases) {
         TDataTree doc;
@@ -135,6 +140,19 @@ TEST(Sml_Document, ValuesSurviveAWriteAndARead)
         ASSERT_EQ(read.Nodes[0].Nodes.size(), 1u) << c.Fault;
         EXPECT_EQ(read.Nodes[0].Nodes[0].Value, c.Read) << c.Fault;
     }
+}
+
+TEST(Sml_Document, ContinuationLinesLineUpUnderTheNamesOfSettingsOnly)
+{
+    TDataTree doc;
+    doc.Root.Name = QStringLiteral("Top");
+    doc.Root.Add_Text(QStringLiteral("Notes"), QStringLiteral("one\ntwo"));
+    const QString long_name(200, u'n');
+    doc.Root.Add_Text(long_name, QStringLiteral("one\ntwo"));
+    EXPECT_EQ(doc.To_Text(), QStringLiteral("Top\n  Notes = one\n  >|    = two\n  ") + long_name +
+                                 QStringLiteral(" = one\n  >|") + QString(40, u' ') + QStringLiteral(" = two\n"));
+    const TNode read = Read_Text(doc.To_Text());
+    EXPECT_EQ(read.Nodes[0].Nodes[1].Value, QStringLiteral("one\r\ntwo"));
 }
 
 TEST(Sml_Document, NamesSurviveAWriteAndARead)
@@ -338,15 +356,99 @@ TEST_F(Sml_Files, LoadFailuresLeaveTheTreeUnchanged)
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_TRUE(doc.Error.isEmpty());
 
-    // A file that exists but cannot be decoded is reported.
-    const QString bad = TestSupport::Data_Path(QStringLiteral("sml/broken/bad_utf8.sml"));
-    EXPECT_FALSE(doc.Load_From_File(bad));
+    // A file that exists but cannot be read (this one fails at its first byte) is reported with
+    // the system's reason, or only described when the caller reports it itself.
+    const QString unreadable = QStringLiteral("/proc/self/mem");
+    EXPECT_FALSE(doc.Load_From_File(unreadable));
     EXPECT_EQ(Dump(doc.Root), Dump(before));
     ASSERT_EQ(reports.size(), 1);
-    EXPECT_TRUE(reports[0].contains(bad));
     EXPECT_EQ(doc.Error, reports[0]);
+    EXPECT_TRUE(reports[0].contains(unreadable));
+    EXPECT_FALSE(doc.Error_Reason.isEmpty());
+    EXPECT_TRUE(reports[0].endsWith(doc.Error_Reason));
+    doc.Report_Errors = false;
+    EXPECT_FALSE(doc.Load_From_File(unreadable));
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_FALSE(doc.Error.isEmpty());
 
     uParser::Set_Error_Report(nullptr);
+}
+
+TEST_F(Sml_Files, DamagedFilesGiveWhatIsReadableAndTheFirstBadLine)
+{
+    using Foundation::TDamage_Kind;
+    const QByteArray sound("\xEF\xBB\xBFOptions\n  Name = Ann\n  Font\n    Size = 12\n  Path = tm/ar.po\n");
+    const struct {
+        const char *Fault;
+        QByteArray Bytes;
+        qint64 Max_Bytes;
+        const char *Tree;
+        TDamage_Kind Kind;
+        qint64 Line;
+    } cases[] = {
+        {"sound", sound, 1 << 20, "Name=Ann Font Size=12 Path=tm/ar.po", TDamage_Kind::None, 0},
+        {"an invalid UTF-8 byte", QByteArray(sound).replace("Ann", "A\xFFn"), 1 << 20,
+         "Name=A\xEF\xBF\xBDn Font Size=12 Path=tm/ar.po", TDamage_Kind::Encoding, 2},
+        {"cut in its last line", sound.left(sound.size() - 4), 1 << 20, "Name=Ann Font Size=12 Path=tm/ar",
+         TDamage_Kind::Cut_Short, 5},
+        {"zeros in a line", QByteArray(sound).replace("Size", QByteArrayLiteral("\0\0Size\0")), 1 << 20,
+         "Name=Ann Font Size=12 Path=tm/ar.po", TDamage_Kind::Binary, 4},
+        {"a line of garbage", QByteArray(sound).replace("  Font\n", "\x01\x02\x03\n  Font\n"), 1 << 20,
+         "Name=Ann Font Size=12 Path=tm/ar.po", TDamage_Kind::Binary, 3},
+        {"larger than the bound", sound + QByteArray(100, '#'), sound.size() + 50,
+         "Name=Ann Font Size=12 Path=tm/ar.po", TDamage_Kind::Too_Large, 6},
+        {"a line out of its column", QByteArray(sound).replace("  Font", "   Font"), 1 << 20, "Name=Ann",
+         TDamage_Kind::Layout, 3},
+        {"emptied", "\xEF\xBB\xBF", 1 << 20, "", TDamage_Kind::Empty, 0},
+    };
+    // The tree under Options, one name=value (or name) per node.
+    const auto flat = [](const TNode &Root) {
+        QStringList items;
+        const std::function<void(const TNode &)> walk = [&](const TNode &Node) {
+            for (const TNode &child : Node.Nodes) {
+                items << (child.Value.isEmpty() ? child.Name : child.Name + u'=' + child.Value);
+                walk(child);
+            }
+        };
+        if (!Root.Nodes.empty())
+            walk(Root.Nodes.front());
+        return items.join(u' ');
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Fault);
+        const QString file = Path(QStringLiteral("options.sml"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(file, c.Bytes));
+        TDataTree doc;
+        EXPECT_TRUE(doc.Load_From_File(file, c.Max_Bytes));
+        EXPECT_EQ(flat(doc.Root), QString::fromUtf8(c.Tree));
+        EXPECT_EQ(int(doc.Damage.Kind), int(c.Kind));
+        EXPECT_EQ(doc.Damage.Line, c.Line);
+    }
+}
+
+TEST(Sml_Document, WhatATextCanMakeTheReaderKeepIsBounded)
+{
+    using Foundation::TDamage_Kind;
+    // Two characters make a node that costs some hundred bytes: the nodes stop at one per twelve
+    // characters of text.
+    TDataTree tiny;
+    tiny.Parse_Text(QStringLiteral("a\n").repeated(100000));
+    EXPECT_EQ(tiny.Root.Nodes.size(), size_t(1024 + 200000 / 12));
+    EXPECT_EQ(int(tiny.Damage.Kind), int(TDamage_Kind::Too_Many_Lines));
+    EXPECT_EQ(tiny.Damage.Line, qint64(tiny.Root.Nodes.size()) + 1);
+
+    // A thousand levels deep and no deeper, so a file cannot exhaust the stack.
+    QString deep;
+    for (int level = 0; level < 1002; ++level)
+        deep += QString(2 * level, u' ') + QStringLiteral("n\n");
+    TDataTree nested;
+    nested.Parse_Text(deep);
+    int levels = 0;
+    for (const TNode *node = &nested.Root; !node->Nodes.empty(); node = &node->Nodes.front())
+        ++levels;
+    EXPECT_EQ(levels, 1001);
+    EXPECT_EQ(int(nested.Damage.Kind), int(TDamage_Kind::Layout));
+    EXPECT_EQ(nested.Damage.Line, 1002);
 }
 
 TEST_F(Sml_Files, SaveFailuresAreReportedAndReturnFalse)

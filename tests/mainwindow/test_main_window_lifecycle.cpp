@@ -2,6 +2,7 @@
 // line, drops, closing, the reload question after an outside change, the placement and the
 // commands whose windows are still to come.
 #include "catalog/message_text.h"
+#include "catalog/recent_files.h"
 #include "common/test_support.h"
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
@@ -177,6 +178,66 @@ TEST_F(Lifecycle, no_file_or_a_missing_one_starts_empty_and_silent)
         });
     }
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    QFile::remove(uOptions::Options_File_Name());
+}
+
+TEST_F(Lifecycle, damaged_settings_and_history_are_told_about_once_each_and_every_readable_setting_survives)
+{
+    Save_Without_Start_Window([&] {
+        Options.Translator.Name = QStringLiteral("Ann Smith");
+        Options.Translator.Email = QStringLiteral("ann@example.org");
+        Options.Translator.Language_Team = QStringLiteral("Arabic Team");
+        Options.Source_Font = {QStringLiteral("Noto Sans"), QStringLiteral("Arabic"), 14};
+        Options.TM.Active_TM = {QStringLiteral("tm/ar.po"), false};
+    });
+    const QString Settings = uOptions::Options_File_Name();
+    const QByteArray Damaged = TestSupport::Read_Bytes(Settings).replace("Arabic Team", "Arabic\xFF Team");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Settings, Damaged));
+    const QString History = Foundation::Get_App_Path() + QStringLiteral("user/search_history.txt");
+    const QByteArray History_Bytes = QByteArrayLiteral("\xEF\xBB\xBF"
+                                                       "file\r\n\0\0\0\0\r\nopen\r\n");
+    ASSERT_TRUE(TestSupport::Write_Bytes(History, History_Bytes));
+    QFile::remove(Settings + QStringLiteral(".bad"));
+    QFile::remove(History + QStringLiteral(".bad"));
+
+    const QString File = Copy(QStringLiteral("f.po"));
+    Run({File}, [&] {
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Options.Translator.Name, QStringLiteral("Ann Smith"));
+        EXPECT_EQ(Options.Source_Font.Face, QStringLiteral("Noto Sans"));
+        EXPECT_EQ(frm_main->txtMsgId->font().pointSize(), 14);
+        EXPECT_EQ(Search_History, QStringList({"file", "", "open"}));
+    });
+    ASSERT_EQ(Messages.size(), 2) << Messages.join(u'\n').toStdString();
+    EXPECT_TRUE(Messages[0].contains(History + QStringLiteral("\n\nLine 2: binary data")));
+    EXPECT_TRUE(Messages[1].contains(Settings + QStringLiteral("\n\nLine 4: bytes that are not valid UTF-8")));
+    EXPECT_TRUE(Messages[1].endsWith(QStringLiteral("The file as it was is kept as options.sml.bad.")));
+
+    // The copies were made before the program wrote both files anew.
+    EXPECT_EQ(TestSupport::Read_Bytes(Settings + QStringLiteral(".bad")), Damaged);
+    EXPECT_EQ(TestSupport::Read_Bytes(History + QStringLiteral(".bad")), History_Bytes);
+    TOptions Saved;
+    ASSERT_TRUE(Load_Options(Saved));
+    EXPECT_EQ(Saved.Translator.Name, QStringLiteral("Ann Smith"));
+    EXPECT_EQ(Saved.Translator.Email, QStringLiteral("ann@example.org"));
+    EXPECT_EQ(Saved.Source_Font, (TFontOption{QStringLiteral("Noto Sans"), QStringLiteral("Arabic"), 14}));
+    EXPECT_EQ(Saved.TM.Active_TM.Path, QStringLiteral("tm/ar.po"));
+    EXPECT_EQ(Saved.Application.Last_Opened_File, File);
+    QFile::remove(Settings);
+    QFile::remove(History);
+}
+
+TEST_F(Lifecycle, settings_that_cannot_be_read_are_told_about_once_with_the_reason)
+{
+    // This file fails at its first byte, also for root; the start-up reads it three times.
+    ASSERT_TRUE(QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), uOptions::Options_File_Name()));
+    Run({Copy(QStringLiteral("f.po"))}, [&] { EXPECT_TRUE(Po_List); });
+    const QStringList Told = Messages.filter(QStringLiteral("Can not read the file:"));
+    ASSERT_EQ(Told.size(), 1) << Messages.join(u'\n').toStdString();
+    EXPECT_TRUE(Told[0].contains(QStringLiteral("Can not read the file:\n") + uOptions::Options_File_Name() +
+                                 QStringLiteral("\nInput/output error")))
+        << Told[0].toStdString();
     QFile::remove(uOptions::Options_File_Name());
 }
 

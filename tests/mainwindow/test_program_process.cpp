@@ -1,9 +1,12 @@
 // The built program as its own process: it opens its catalog argument without ever being
-// activated (an X server without a window manager), and a SIGTERM ends it cleanly.
+// activated (an X server without a window manager), a SIGTERM ends it cleanly, and damaged or
+// huge state files cost it no settings and no memory.
 #include "common/test_support.h"
+#include "foundation/options.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +16,71 @@
 #include <csignal>
 
 namespace {
+
+// An X server of the test's own, and xdotool on it.
+struct TX_Server {
+    QProcess Server;
+    QString Display;
+
+    bool Start()
+    {
+        Server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1280x800x24")});
+        if (!Server.waitForStarted(10000) ||
+            !QTest::qWaitFor([&] { return Server.canReadLine() || Server.state() == QProcess::NotRunning; }, 20000))
+            return false;
+        Display = u':' + QString::fromLatin1(Server.readLine()).trimmed();
+        return Display.size() > 1;
+    }
+    ~TX_Server()
+    {
+        Server.terminate();
+        Server.waitForFinished(10000);
+    }
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        Env.insert(QStringLiteral("DISPLAY"), Display);
+        return Env;
+    }
+    QString Xdotool(const QStringList &Args) const
+    {
+        QProcess Tool;
+        Tool.setProcessEnvironment(Environment());
+        Tool.start(QStringLiteral("xdotool"), Args);
+        if (!Tool.waitForFinished(10000))
+            Tool.kill();
+        return QString::fromLatin1(Tool.readAllStandardOutput()).trimmed();
+    }
+    // The program's message boxes on the screen: windows captioned with its name alone, too low
+    // for the main window.
+    QStringList Message_Boxes() const
+    {
+        QStringList Boxes;
+        const QString Found = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--name"), QStringLiteral("^Tarnelo$")});
+        for (const QString &Id : Found.split(u'\n', Qt::SkipEmptyParts)) {
+            const QString Shape = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), Id});
+            const qsizetype At = Shape.indexOf(QStringLiteral("HEIGHT="));
+            if (At >= 0 && Shape.mid(At + 7).section(u'\n', 0, 0).toInt() < 400)
+                Boxes << Id;
+        }
+        return Boxes;
+    }
+    // Answers the one message box on the screen with Enter, as a user does.
+    bool Answer_Message_Box() const
+    {
+        QStringList Boxes;
+        if (!QTest::qWaitFor([&] { return !(Boxes = Message_Boxes()).isEmpty(); }, 30000) || Boxes.size() != 1)
+            return false;
+        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Boxes.first()});
+        Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        return QTest::qWaitFor([&] { return Message_Boxes().isEmpty(); }, 10000);
+    }
+};
 
 struct Program_Process : ::testing::Test {
     QTemporaryDir Folder;  // the program folder of the copy under test
@@ -52,6 +120,22 @@ struct Program_Process : ::testing::Test {
         ASSERT_TRUE(Program.waitForFinished(20000));
         EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
     }
+    // Opening the catalog argument saves the options: the start-up is over.
+    bool Started() const
+    {
+        return QTest::qWaitFor([&] { return Options_Text().contains(Path(QStringLiteral("catalog.po"))); }, 30000);
+    }
+    // The most memory the running program has held, in kB.
+    qint64 Peak_Memory() const
+    {
+        QFile Status(QStringLiteral("/proc/%1/status").arg(Program.processId()));
+        if (!Status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &Line : Status.readAll().split('\n'))
+            if (Line.startsWith("VmHWM:"))
+                return Line.mid(6).trimmed().split(' ').first().toLongLong();
+        return -1;
+    }
 };
 
 TEST_F(Program_Process, sigterm_removes_the_temporary_folder_and_writes_the_recent_list)
@@ -80,26 +164,84 @@ TEST_F(Program_Process, sigterm_removes_the_temporary_folder_and_writes_the_rece
 TEST_F(Program_Process, a_catalog_argument_opens_on_an_x_server_that_never_activates_the_window)
 {
     TARNELO_NEED_TOOL("Xvfb");
-    const QString Xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    QProcess Server;
-    Server.start(Xvfb,
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24")});
-    ASSERT_TRUE(Server.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Server.canReadLine() || Server.state() == QProcess::NotRunning; }, 20000));
-    const QString Display = QString::fromLatin1(Server.readLine()).trimmed();
-    ASSERT_FALSE(Display.isEmpty());
-
-    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-    Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    Env.insert(QStringLiteral("DISPLAY"), u':' + Display);
-    Start({Path(QStringLiteral("catalog.po"))}, Env);
+    TX_Server X;
+    ASSERT_TRUE(X.Start());
+    Start({Path(QStringLiteral("catalog.po"))}, X.Environment());
     // No window manager: nothing activates the window, yet the argument is opened at once (not
     // when something happens to activate the window much later).
     ASSERT_TRUE(QTest::qWaitFor([&] { return Options_Text().contains(Path(QStringLiteral("catalog.po"))); }, 20000));
     Terminate();
-    Server.terminate();
-    Server.waitForFinished(10000);
+}
+
+TEST_F(Program_Process, a_settings_file_with_a_damaged_line_keeps_every_other_setting_and_is_told_about_once)
+{
+    TARNELO_NEED_TOOL("Xvfb");
+    TARNELO_NEED_TOOL("xdotool");
+    TOptions Saved;
+    Set_Default_Options(Saved);
+    Saved.FileName = Path(QStringLiteral("user/options.sml"));
+    Saved.Show_Intro = false;
+    Saved.Translator.Name = QStringLiteral("Ann Smith");
+    Saved.Translator.Email = QStringLiteral("ann@example.org");
+    Saved.Translator.Language_Team = QStringLiteral("Arabic Team");
+    Saved.Translation_Font = {QStringLiteral("Noto Sans"), QStringLiteral("Arabic"), 14};
+    Saved.TM.Active_TM = {QStringLiteral("tm/ar.po"), false};
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("user"))));
+    ASSERT_TRUE(Save_Options(Saved));
+    const QByteArray Damaged = TestSupport::Read_Bytes(Saved.FileName).replace("Arabic Team", "Arabic\xFF Team");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Saved.FileName, Damaged));
+
+    TX_Server X;
+    ASSERT_TRUE(X.Start());
+    Start({Path(QStringLiteral("catalog.po"))}, X.Environment());
+    ASSERT_TRUE(X.Answer_Message_Box()) << "one message box about the settings file";
+    // A second box would hold the start-up before the catalog opens.
+    ASSERT_TRUE(Started());
+    EXPECT_TRUE(X.Message_Boxes().isEmpty());
+    Terminate();
+
+    EXPECT_EQ(TestSupport::Read_Bytes(Saved.FileName + QStringLiteral(".bad")), Damaged);
+    const QString Text = Options_Text();
+    for (const QString &Line :
+         {QStringLiteral("\n  Translator = Ann Smith\n"), QStringLiteral("\n    Email = ann@example.org\n"),
+          QStringLiteral("\n  Translation text font\n    Face = Noto Sans\n    Script = Arabic\n    Size = 14\n"),
+          QStringLiteral("\n      Path = tm/ar.po\n"), QStringLiteral("\n  Show introductory window = false\n")})
+        EXPECT_TRUE(Text.contains(Line)) << Line.toStdString() << " is not in\n" << Text.toStdString();
+}
+
+TEST_F(Program_Process, a_huge_search_history_costs_no_more_than_a_small_one_at_start_and_is_trimmed_at_exit)
+{
+    TARNELO_NEED_TOOL("Xvfb");
+    TARNELO_NEED_TOOL("xdotool");
+    TOptions Quiet;
+    Set_Default_Options(Quiet);
+    Quiet.FileName = Path(QStringLiteral("user/options.sml"));
+    Quiet.Show_Intro = false;
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("user"))));
+    ASSERT_TRUE(Save_Options(Quiet));
+    const QString History = Path(QStringLiteral("user/search_history.txt"));
+    const QByteArray Line("a text searched for once\r\n");
+    const int Huge = (20 << 20) / int(Line.size());  // 20 MB
+    TX_Server X;
+    ASSERT_TRUE(X.Start());
+
+    qint64 Peak[2] = {};
+    for (const int Lines : {50, Huge}) {
+        SCOPED_TRACE(Lines);
+        ASSERT_TRUE(TestSupport::Write_Bytes(History, Line.repeated(Lines)));
+        ASSERT_TRUE(Save_Options(Quiet));  // without the catalog, which Started() waits for
+        Start({Path(QStringLiteral("catalog.po"))}, X.Environment());
+        if (Lines > 50) {
+            ASSERT_TRUE(X.Answer_Message_Box()) << "one message box about the history past its bound";
+        }
+        ASSERT_TRUE(Started());
+        Peak[Lines > 50] = Peak_Memory();
+        Terminate();
+        EXPECT_EQ(TestSupport::Read_Bytes(History).count('\n'), std::min(Lines, 100));
+    }
+    EXPECT_GT(Peak[0], 0);
+    EXPECT_LT(Peak[1], Peak[0] + 8 * 1024) << "kB at start with a 20 MB history against a small one";
+    EXPECT_EQ(QFileInfo(History + QStringLiteral(".bad")).size(), Line.size() * Huge);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "catalog/temp_files.h"
 #include "common/test_support.h"
 #include "foundation/options.h"
+#include "foundation/state_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -278,9 +280,74 @@ TEST(Project_File, reads_keys_in_any_case_but_only_exact_file_nodes_and_empties_
         EXPECT_EQ(Project.Load(), C.Result);
         EXPECT_TRUE(Project.Files.isEmpty());
     }
+    // A file that cannot be read (this one fails at its first byte): the reader has told why, and
+    // the project manager adds no "not found" of its own.
+    Project.FileName = Dir.filePath("unreadable.sml");
+    ASSERT_TRUE(QFile::link("/proc/self/mem", Project.FileName));
+    EXPECT_EQ(Project.Load(), TProject::TLoad_Result::Unreadable);
+    EXPECT_TRUE(Project.Files.isEmpty());
 
     // Find in files reads the same list.
     EXPECT_EQ(Project_File_List(Name), QStringList({"/a.po"}));
+}
+
+TEST(Project_File, a_damaged_project_keeps_its_readable_records_and_is_copied_aside_once)
+{
+    QTemporaryDir Dir;
+    TProject Saved;
+    Saved.FileName = Dir.filePath("po.sml");
+    Saved.Files = {Record("/po/fr.po"), Record("/po/de.po")};
+    Saved.Files[0].Language = "French", Saved.Files[0].Total = 120, Saved.Files[0].Translated = 100;
+    Saved.Files[1].Language = "German", Saved.Files[1].Total = 80;
+    ASSERT_TRUE(Saved.Save());
+    const QByteArray Sound = TestSupport::Read_Bytes(Saved.FileName);
+    const qsizetype Second = Sound.indexOf("    File = de.po");
+
+    const struct {
+        const char *Fault;
+        QByteArray Bytes;
+        qsizetype Records;
+        const char *Why;
+    } Cases[] = {
+        {"an invalid UTF-8 byte", QByteArray(Sound).replace("German", "Germ\xFFn"), 2, "Line 19: bytes"},
+        {"cut short", Sound.left(Second + 35), 2, "Line 18: the file ends inside"},
+        {"binary garbage", Sound.left(Second) + QByteArrayLiteral("\0\0\x7F\x1B\x01\n") + Sound.mid(Second), 2,
+         "Line 17: binary data"},
+        {"larger than the bound", Sound, 2, "the file is larger than 64 MB"},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Fault);
+        QStringList Reports;
+        const Foundation::TDamage_Report_Scope Scope([&](const QString &Text) { Reports << Text; });
+        const QString Bad = Saved.FileName + ".bad";
+        QFile::remove(Bad);
+        ASSERT_TRUE(TestSupport::Write_Bytes(Saved.FileName, C.Bytes));
+        if (C.Bytes == Sound) {
+            ASSERT_TRUE(QFile(Saved.FileName).resize(Max_Project_Bytes + 1024));  // zeros, sparse
+        }
+        // The copy aside is the file as it was (the large one by its size: reading it costs time).
+        const qint64 Size = QFileInfo(Saved.FileName).size();
+        const auto Kept_Aside = [&] {
+            return C.Bytes == Sound ? QFileInfo(Bad).size() == Size : TestSupport::Read_Bytes(Bad) == C.Bytes;
+        };
+
+        TProject Project = TProject::CreateFromFile(Saved.FileName);
+        ASSERT_EQ(Project.Files.size(), C.Records);
+        EXPECT_EQ(Project.Files[0].Path, "/po/fr.po");
+        EXPECT_EQ(Project.Files[0].Language, "French");
+        EXPECT_EQ(Project.Files[0].Translated, 100);
+        EXPECT_TRUE(Project.Files[1].Path.startsWith("/po/d"));
+        ASSERT_EQ(Reports.size(), 1);
+        EXPECT_TRUE(Reports[0].contains(Saved.FileName));
+        EXPECT_TRUE(Reports[0].contains(QString::fromLatin1(C.Why))) << Reports[0].toStdString();
+        EXPECT_TRUE(Kept_Aside());
+
+        // Opened again, and saved: told once, and the copy aside stays as it was.
+        Project = TProject::CreateFromFile(Saved.FileName);
+        ASSERT_TRUE(Project.Save());
+        EXPECT_EQ(Reports.size(), 1);
+        EXPECT_TRUE(Kept_Aside());
+    }
 }
 
 TEST(Project_File, a_project_without_name_is_saved_as_the_default_project)

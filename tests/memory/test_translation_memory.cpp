@@ -380,6 +380,20 @@ TEST_F(Memory_File, Load_TM_drops_the_memory_when_the_file_cannot_be_read)
     Release_TM_Indexes();
 }
 
+TEST_F(Memory_File, Load_TM_refuses_a_file_past_its_bound_without_reading_it)
+{
+    ASSERT_TRUE(Load_TM(Path));
+    const QString Huge = TestSupport::App_Folder() + "tm/huge.po";
+    ASSERT_TRUE(TestSupport::Write_Bytes(Huge, "msgid \"\"\nmsgstr \"\"\n\n"));
+    ASSERT_TRUE(QFile(Huge).resize(Max_TM_File_Size + 1));  // sparse: nothing is written
+    QString Error;
+    EXPECT_FALSE(Load_TM(Huge, &Error));
+    EXPECT_FALSE(TM_Catalog);
+    EXPECT_EQ(Error, "The file is too large for a translation memory (more than 512 MB):|" + Huge);
+    QFile::remove(Huge);
+    Release_TM_Indexes();
+}
+
 TEST_F(Memory_File, adding_reads_again_a_file_another_window_saved)
 {
     ASSERT_TRUE(Load_TM(Path));

@@ -1,10 +1,13 @@
 // Saved xgettext settings read back field by field, and the parser list as shipped and as written by hand.
 #include "common/test_support.h"
 #include "foundation/app_path.h"
+#include "foundation/state_file.h"
 #include "production/gettext_command.h"
 #include "production/parser_files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -97,18 +100,79 @@ TEST(Parser_Command, program_beside_booleans_and_foreign_documents)
     EXPECT_FALSE(G.No_Location.On);
     EXPECT_EQ(G.Keywords.Values, (QStringList{"k1", "k2"}));
 
-    // A document far larger than any settings file is not read.
-    const QString Huge = Dir.filePath("huge.parser");
-    TestSupport::Write_Bytes(Huge, "Parser Command\n  AppName = huge\n");
-    QFile(Huge).resize(17 * 1024 * 1024);
-    EXPECT_FALSE(Load_Parser_Command(G, Huge));
-    EXPECT_EQ(G.AppName, QStringLiteral("xgettext"));
-
     TestSupport::Write_Bytes(File, "Options\n  AppName = x\n");
     const TGetText Before = G;
     EXPECT_FALSE(Load_Parser_Command(G, File));
     EXPECT_FALSE(Load_Parser_Command(G, Dir.filePath("missing.parser")));
     EXPECT_EQ(G, Before);
+}
+
+TEST(Parser_Command, a_damaged_document_gives_its_readable_settings_and_is_copied_aside_once)
+{
+    TGetText Saved = Defaults();
+    Saved.AppName = "/opt/tools/xgettext";
+    Saved.Language.Value = "C";
+    Saved.Keywords.Values = {"_", "N_"};
+    Saved.Package_Name.Value = "App";
+    const QString File = Default_Parser_File();
+    QDir().mkpath(QFileInfo(File).absolutePath());
+    ASSERT_TRUE(Save_Parser_Command(Saved, File));
+    const QByteArray Sound = TestSupport::Read_Bytes(File);
+
+    const struct {
+        const char *Fault;
+        QByteArray Bytes;
+        const char *Why;
+    } Cases[] = {
+        {"an invalid UTF-8 byte", QByteArray(Sound).replace("= App", "= A\xFFp"), "bytes that are not valid UTF-8"},
+        {"cut short", Sound.left(Sound.size() - 5), "the file ends inside this line"},
+        {"binary garbage", QByteArray(Sound).replace("  Keywords", QByteArrayLiteral("\0\0\x01\n  Keywords")),
+         "binary data"},
+        {"larger than the bound", Sound, "the file is larger than 16 MB"},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Fault);
+        QStringList Reports;
+        const Foundation::TDamage_Report_Scope Scope([&](const QString &Text) { Reports << Text; });
+        QFile::remove(File + ".bad");
+        ASSERT_TRUE(TestSupport::Write_Bytes(File, C.Bytes));
+        if (C.Bytes == Sound) {
+            ASSERT_TRUE(QFile(File).resize(17 << 20));  // zeros, sparse
+        }
+        const qint64 Size = QFileInfo(File).size();
+
+        TGetText Read = Defaults();
+        ASSERT_TRUE(Load_Parser_Command(Read, File));
+        EXPECT_EQ(Read.AppName, Saved.AppName);
+        EXPECT_EQ(Read.Language, Saved.Language);
+        EXPECT_EQ(Read.Keywords, Saved.Keywords);
+        ASSERT_EQ(Reports.size(), 1);
+        EXPECT_TRUE(Reports[0].contains(File + "\n\nLine "));
+        EXPECT_TRUE(Reports[0].contains(QString::fromLatin1(C.Why))) << Reports[0].toStdString();
+        EXPECT_EQ(QFileInfo(File + ".bad").size(), Size);
+        // The command manager reads a document it opens twice: one message.
+        ASSERT_TRUE(Load_Parser_Command(Read, File));
+        EXPECT_EQ(Reports.size(), 1);
+    }
+
+    // Garbage offered as a document is no document: not copied, not reported. The program's own
+    // defaults are, whatever is left of them.
+    QStringList Reports;
+    const Foundation::TDamage_Report_Scope Scope([&](const QString &Text) { Reports << Text; });
+    QTemporaryDir Dir;
+    const QString Foreign = Dir.filePath("picture.parser");
+    const QByteArray Garbage = QByteArrayLiteral("\x89PNG\r\n\x1A\n\0\0\0\rIHDR");
+    for (const QString &Name : {Foreign, File}) {
+        QFile::remove(Name + ".bad");
+        ASSERT_TRUE(TestSupport::Write_Bytes(Name, Garbage));
+        TGetText G = Defaults();
+        EXPECT_FALSE(Load_Parser_Command(G, Name));
+        EXPECT_EQ(G, Defaults());
+    }
+    ASSERT_EQ(Reports.size(), 1);
+    EXPECT_TRUE(Reports[0].contains(File));
+    EXPECT_FALSE(QFile::exists(Foreign + ".bad"));
+    EXPECT_TRUE(QFile::exists(File + ".bad"));
 }
 
 TEST(Parser_List, hand_written_nodes_and_the_shipped_list)

@@ -1,0 +1,79 @@
+// The files the program keeps its state in (options, lists, projects, xgettext settings): read
+// within a bound, and what becomes of one that is damaged. Its readable part is used, the file as
+// it was is copied aside before anything can write over it, and the user is told once which line
+// is bad and why.
+#pragma once
+#include "foundation/seam_scope.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+namespace Foundation {
+
+enum class TDamage_Kind {
+    None,
+    Encoding,        // bytes invalid in the encoding the byte-order mark names (shown as U+FFFD)
+    Binary,          // control characters (left out)
+    Cut_Short,       // the last line has no line break: the file was cut in the middle of it
+    Empty,           // no text at all where the program always writes some
+    Too_Large,       // larger than the bound: the rest was not read
+    Layout,          // a line outside the column rules, lost with the lines after it
+    Too_Many_Lines,  // more nodes than the text's size allows: the rest was not read
+};
+
+struct TFile_Damage {
+    TDamage_Kind Kind = TDamage_Kind::None;
+    qint64 Line = 0;  // the first bad line, from 1; 0 for the file as a whole
+    QString Detail;   // the encoding's name, or the bound as text
+
+    explicit operator bool() const { return Kind != TDamage_Kind::None; }
+    // Keeps whichever of the two comes first in the file.
+    void Take(const TFile_Damage &Other);
+};
+
+// Decoded text of a state file and the first damage met on the way.
+struct TState_Text {
+    QString Text;
+    TFile_Damage Damage;
+};
+
+// Decodes the bytes of a state file: a byte-order mark decides (UTF-8, UTF-16, UTF-32), else strict
+// UTF-8, else Windows-1252. Invalid bytes become U+FFFD, control characters other than TAB, CR and
+// LF are left out. Over: the file goes on past these bytes (Max_Bytes of them), so the text ends at
+// its last whole line.
+TState_Text Decode_State_Bytes(QByteArrayView Bytes, bool Over = false, qint64 Max_Bytes = 0);
+// Reads at most Max_Bytes of FileName and decodes them. False with the reason in Error when the file
+// cannot be opened or read.
+bool Read_State_File(const QString &FileName, qint64 Max_Bytes, TState_Text &Out, QString *Error = nullptr);
+
+// Text without the control characters the reader leaves out, for writers to write only what reads back.
+QString Without_Controls(QString Text);
+
+// A bound in bytes as the messages show it ("1 MB").
+QString Size_Text(qint64 Bytes);
+// The message about a damaged file (heading|body, through Local_Text). Kept_As: the name of the copy
+// made; Copy_Failed: a copy was wanted and could not be made.
+QString Damage_Message(const QString &FileName, const TFile_Damage &Damage, const QString &Kept_As = QString(),
+                       bool Copy_Failed = false);
+// Copies FileName beside itself as "<name>.bad" (or "<name>.bad2" ... when older copies of other
+// versions are there) with the file's own modification time. New is false when a copy of this
+// very version was made before. Empty when no copy could be made.
+QString Keep_Damaged_Copy(const QString &FileName, bool *New = nullptr);
+// Tells the user about the damage of FileName. With Keep_Copy the file is first copied aside, and a
+// version that was copied aside before is not told about again: the program reads such a file
+// several times.
+void Report_Damaged_File(const QString &FileName, const TFile_Damage &Damage, bool Keep_Copy = true);
+
+// Where the messages go. The program points it at its message box; without one they are written as
+// warnings.
+using TDamage_Report = std::function<void(const QString &Text)>;
+TDamage_Report Exchange_Damage_Report(TDamage_Report Report);
+
+class TDamage_Report_Scope : public TSeam_Scope<TDamage_Report> {
+public:
+    explicit TDamage_Report_Scope(TDamage_Report Report) : TSeam_Scope(&Exchange_Damage_Report, std::move(Report)) {}
+};
+
+}  // namespace Foundation
