@@ -207,8 +207,6 @@ public:
     void Run()
     {
         Catalog.Max_Form_Index = 0;
-        if (Lines.Has(0) && Lines[0].startsWith(QChar(0xFEFF)))
-            Lines.Set(0, Lines[0].sliced(1));
         bool trapped = false;
         try {
             for (qsizetype i = 0; Lines.Has(i); ++i) {
