@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TFixture_Case{"broken/forms_out_of_order.po", "a lower form index shortening the forms read"},
                     TFixture_Case{"broken/bad_form_index.po", "negative or huge form index used as an array size"},
                     TFixture_Case{"broken/unparsed.po", "unrecognised lines dropped"},
-                    TFixture_Case{"broken/second_msgid.po", "a second msgid or msgctxt replacing the first"},
+                    TFixture_Case{"broken/second_msgid.po", "a second msgid, msgctxt or msgstr[n] replacing the first"},
                     TFixture_Case{"broken/inner_quotes.po", "bare inner quotes kept, or escaped ones doubled"}),
     [](const testing::TestParamInfo<TFixture_Case> &info) {
         std::string name = info.param.File;
