@@ -322,7 +322,8 @@ QList<TText_Paragraph> Join_Segments(const TPoList &Source)
 }
 
 namespace {
-void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink);
+void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date = true);
+bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date);
 }
 
 void TPoList::Write_Po_Lines(TPoLines &Lines)
@@ -335,12 +336,14 @@ void TPoList::Write_Po_Lines(TPoLines &Lines)
 
 namespace {
 
-void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink)
+// Stamp_Date False keeps the header's revision date as it is.
+void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date)
 {
     if (Catalog.Count() == 0)
         return;
     Set_Content_Defaults(Catalog);
-    Set_Revision_Date(Catalog);
+    if (Stamp_Date)
+        Set_Revision_Date(Catalog);
     THeaderItem &forms = Catalog.Header.Items[Hdr_Plural_Forms];
     if (!Catalog.Is_Pot() && forms.Value == Header_Template().Items[Hdr_Plural_Forms].Value)
         forms.Value = QStringLiteral("nplurals=2; plural=(n > 1)");
@@ -373,6 +376,16 @@ void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink)
 
 bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
 {
+    return Save_Catalog(*this, Lines, ClearModified, Error, true);
+}
+
+namespace {
+
+bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date)
+{
+    const QString &FileName = Catalog.FileName;
+    const QString &Incomplete_Source = Catalog.Incomplete_Source;
+    const QString &Invalid_Text_Source = Catalog.Invalid_Text_Source;
     // A catalog that was not read completely must never replace the file it came from.
     if (!Incomplete_Source.isEmpty() && Same_File(Incomplete_Source, FileName)) {
         if (Error)
@@ -390,36 +403,43 @@ bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
                 u'\n' + FileName;
         return false;
     }
-    const QString line_break = LineBreak.isEmpty() ? QStringLiteral("\n") : LineBreak;
+    const QString line_break = Catalog.LineBreak.isEmpty() ? QStringLiteral("\n") : Catalog.LineBreak;
     bool saved = false;
     if (Lines) {
         TPoLines lines;
-        Write_Po_Lines(lines);
+        lines.Lines.reserve(Catalog.Count() * 6);
+        lines.Entry_Index.reserve(Catalog.Count() * 6);
+        TList_Sink sink(lines);
+        Write_Catalog(Catalog, sink, Stamp_Date);
         QString text = lines.Lines.join(line_break);
-        if (Final_Line_Break && !lines.Lines.isEmpty())
+        if (Catalog.Final_Line_Break && !lines.Lines.isEmpty())
             text += line_break;
         saved = Save_Text_File(FileName, text.toUtf8(), Error);
         *Lines = std::move(lines);
     } else {
         TBytes_Sink sink(line_break, QFileInfo(FileName).size() + 4096);
-        sink.Final_Break = Final_Line_Break;
-        Write_Catalog(*this, sink);
+        sink.Final_Break = Catalog.Final_Line_Break;
+        Write_Catalog(Catalog, sink, Stamp_Date);
         saved = Save_Text_File(FileName, sink.Bytes, Error);
     }
     if (!saved)
         return false;
     if (ClearModified) {
-        Clear_Edit_Marks(*this);
-        Set_Modified(false);
+        Clear_Edit_Marks(Catalog);
+        Catalog.Set_Modified(false);
     }
     return true;
 }
 
-bool TPoList::Save_Copy_As(const QString &Name, QString *Error)
+}  // namespace
+
+bool TPoList::Save_Copy_As(const QString &Name, QString *Error, TPoLines *Lines)
 {
     TFile_Name_Guard guard(*this);
     FileName = Name;
-    return Save(nullptr, false, Error);
+    // A copy of a catalog without unsaved changes is the saved file under another name: it keeps
+    // the revision date, so an MO file compiled from it says when the translation last changed.
+    return Save_Catalog(*this, Lines, false, Error, Modified);
 }
 
 bool TPoList::Save_As_Template(const QString &Name, QString *Error)
