@@ -227,13 +227,27 @@ bool Same_File(const QString &A, const QString &B)
 // Export text of one stored string: unquoted and unescaped.
 QString Plain(const QString &Stored) { return QelUtil::Unescape_Text(QelUtil::Remove_Quotes(Stored)); }
 
-// The msgid and msgstr to export for one entry, as stored strings.
+// The msgid and msgstr to export for one entry, as stored strings, and their whole texts.
 struct TExport_Item {
     QStringList Flags;
     bool Has_Source = false;
     TPoMessage Msgid;
     TPoMessage Msgstr;
+    QString Source_Text;
+    QString Translation_Text;
 };
+
+// One side of a tab-separated record: the whole message as the editor shows it, on one line. The
+// escapes of line breaks and tabs stay, so no record is cut or gets a field too many; the breaks
+// between the stored lines of a wrapped message are no text.
+QString Record_Text(const QString &Stored)
+{
+    QString text = Stored_To_Display(Stored);
+    text.remove(u'\r');
+    text.remove(u'\n');
+    text.replace(u'\t', QLatin1String("\\t"));
+    return text;
+}
 
 void Export_Message(QStringList &Out, const TPoMessage &Msg)
 {
@@ -242,18 +256,6 @@ void Export_Message(QStringList &Out, const TPoMessage &Msg)
         Out.append(value);
     for (const QString &line : Msg.Lines)
         Out.append(Plain(line));
-}
-
-// Continuation lines for the side-by-side layout: each unquoted with a blank before it, one blank off.
-QString Joined_Lines(const QStringList &Lines)
-{
-    QString joined;
-    for (const QString &line : Lines)
-        joined += u' ' + QelUtil::Remove_Quotes(line);
-    joined = QelUtil::Unescape_Text(joined);
-    if (joined.startsWith(u' '))
-        joined.remove(0, 1);
-    return joined;
 }
 
 qint64 Lines_Before(const QStringList &Flags)
@@ -469,6 +471,8 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             item.Has_Source = !p.Msgid.isEmpty();
             item.Msgid.Value = p.Msgid;
             item.Msgstr.Value = p.Msgstr;
+            item.Source_Text = p.Msgid;
+            item.Translation_Text = p.Msgstr;
             items.append(item);
         }
     } else {
@@ -481,6 +485,8 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             item.Msgid = e.Msgid;
             // A plural entry's translation is its first form.
             item.Msgstr = e.Msgstr_Forms.isEmpty() ? e.Msgstr : e.Msgstr_Forms[0];
+            item.Source_Text = Message_Text(item.Msgid);
+            item.Translation_Text = Message_Text(item.Msgstr);
             items.append(item);
         }
     }
@@ -501,12 +507,10 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             out.append(QString());
         }
         if (side_by_side) {
-            const QString pair = QelUtil::Unescape_Text(QelUtil::Remove_Quotes(item.Msgid.Value) + u'\t' +
-                                                        QelUtil::Remove_Quotes(item.Msgstr.Value));
-            if (pair != QStringLiteral("\t"))
-                out.append(pair);
-            if (!item.Msgid.Lines.isEmpty() || !item.Msgstr.Lines.isEmpty())
-                out.append(Joined_Lines(item.Msgid.Lines) + u'\t' + Joined_Lines(item.Msgstr.Lines));
+            // One record per message, whatever the width its strings are wrapped at.
+            const QString record = Record_Text(item.Source_Text) + u'\t' + Record_Text(item.Translation_Text);
+            if (record != QStringLiteral("\t"))
+                out.append(record);
         }
     }
     QString text;
