@@ -12,7 +12,6 @@
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 
