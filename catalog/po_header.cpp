@@ -1,6 +1,7 @@
 // The PO header: parse, template, defaults, dates, plural count, and rebuilding entry 0.
 #include "catalog/po_header.h"
 
+#include "build_info.h"
 #include "catalog/message_text.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
@@ -195,6 +196,8 @@ QString Extension_Upper(const QString &FileName) { return QFileInfo(FileName).su
 
 }  // namespace
 
+QString Generator_Name() { return QStringLiteral("Tarnelo " TARNELO_VERSION); }
+
 const TPoHeader &Header_Template()
 {
     static const TPoHeader header = Build_Template();
@@ -255,8 +258,13 @@ void Build_Header(TPoList &Catalog)
         header.Items[Hdr_Project_Id_Version].Value.clear();
 
     QString text;
-    for (const int index : Write_Order)
+    for (const int index : Write_Order) {
+        // An empty Plural-Forms line breaks the readers of compiled catalogs; without one they
+        // take the default of two forms.
+        if (index == Hdr_Plural_Forms && QelUtil::Is_Blank(header.Items[index].Value))
+            continue;
         text += Header_Line(Header_Template().Items[index].Name, header.Items[index].Value);
+    }
     // Written back so that a save keeps the marker that the file had.
     if (!QelUtil::Is_Blank(header.Items[Hdr_Accelerator_Marker].Value))
         text += Header_Line(Header_Template().Items[Hdr_Accelerator_Marker].Name,
@@ -265,7 +273,7 @@ void Build_Header(TPoList &Catalog)
         Catalog.Source_Text_File.replace(u'\\', u'/');
         text += Header_Line(QStringLiteral("X-Original"), Catalog.Source_Text_File);
     }
-    text += QStringLiteral("X-Generator: Tarnelo 1.0.0.0") + Header_Escape_N;
+    text += QStringLiteral("X-Generator: ") + Generator_Name() + Header_Escape_N;
     for (const THeaderItem &item : header.Extra) {
         if (Same_Ascii(item.Name, QStringLiteral("X-Generator")) || Same_Ascii(item.Name, QStringLiteral("X-Original")))
             continue;

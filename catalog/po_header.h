@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// The program and its version as every written header names them ("X-Generator").
+QString Generator_Name();
+
 // The template header with the gettext placeholders, built once on first use.
 const TPoHeader &Header_Template();
 

@@ -498,7 +498,8 @@ public:
     // Writing (po_writer.cpp). A failed save leaves the file as it was and reports why.
     void Write_Po_Lines(TPoLines &Lines);
     bool Save(TPoLines *Lines, bool ClearModified, QString *Error = nullptr);
-    bool Save_Copy_As(const QString &Name, QString *Error = nullptr);
+    // A copy of a catalog without unsaved changes keeps its revision date; Lines as for Save.
+    bool Save_Copy_As(const QString &Name, QString *Error = nullptr, TPoLines *Lines = nullptr);
     bool Save_As_Template(const QString &Name, QString *Error = nullptr);
     bool Export_To_Text(const QString &Name, const TSave_Text_Option &Options, QString *Error = nullptr);
     void Rewrap_Messages(bool NoWrap, qint64 Width, bool TranslationOnly);

@@ -207,8 +207,6 @@ public:
     void Run()
     {
         Catalog.Max_Form_Index = 0;
-        if (Lines.Has(0) && Lines[0].startsWith(QChar(0xFEFF)))
-            Lines.Set(0, Lines[0].sliced(1));
         bool trapped = false;
         try {
             for (qsizetype i = 0; Lines.Has(i); ++i) {
@@ -472,6 +470,14 @@ private:
         // Forms may come in any order; a lower index never shortens the forms already read.
         if (e.Msgstr_Forms.size() <= n)
             e.Msgstr_Forms.resize(n + 1);
+        // A form read twice keeps the first as an unparsed line, as a repeated context does.
+        if (const TPoMessage &earlier = e.Msgstr_Forms[n]; earlier.Read_Mark) {
+            QStringList old = earlier.Lines;
+            if (!earlier.Value.isEmpty())
+                old.prepend(earlier.Value);
+            // The entry keeps the line of its msgid, which the grid and the source view show.
+            e.Extras.Edit().Unparsed_Lines.append(QStringLiteral("msgstr[%1] ").arg(n) + old.join(u' '));
+        }
         const QStringView value = uCommon::Trim_View(Rest.sliced(close + 1));
         QStringList lines = Collect(I);
         TPoMessage &form = Current->Msgstr_Forms[n];

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-// Reads a file as text lines (decoded as text_decoding.h says; the byte-order mark is not part of
-// the text; a line break at the very end adds no empty line). False with a message when the file
+// Reads a file as text lines (decoded as text_decoding.h says; a byte-order mark at the start is not
+// part of the text, a second one is; a line break at the very end adds no empty line). False with a message when the file
 // cannot be read or is no text; Lines is then left as it was. Encoding, when given, receives the
 // encoding that was used.
 bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error = nullptr,

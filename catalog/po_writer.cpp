@@ -227,13 +227,27 @@ bool Same_File(const QString &A, const QString &B)
 // Export text of one stored string: unquoted and unescaped.
 QString Plain(const QString &Stored) { return QelUtil::Unescape_Text(QelUtil::Remove_Quotes(Stored)); }
 
-// The msgid and msgstr to export for one entry, as stored strings.
+// The msgid and msgstr to export for one entry, as stored strings, and their whole texts.
 struct TExport_Item {
     QStringList Flags;
     bool Has_Source = false;
     TPoMessage Msgid;
     TPoMessage Msgstr;
+    QString Source_Text;
+    QString Translation_Text;
 };
+
+// One side of a tab-separated record: the whole message as the editor shows it, on one line. The
+// escapes of line breaks and tabs stay, so no record is cut or gets a field too many; the breaks
+// between the stored lines of a wrapped message are no text.
+QString Record_Text(const QString &Stored)
+{
+    QString text = Stored_To_Display(Stored);
+    text.remove(u'\r');
+    text.remove(u'\n');
+    text.replace(u'\t', QLatin1String("\\t"));
+    return text;
+}
 
 void Export_Message(QStringList &Out, const TPoMessage &Msg)
 {
@@ -242,18 +256,6 @@ void Export_Message(QStringList &Out, const TPoMessage &Msg)
         Out.append(value);
     for (const QString &line : Msg.Lines)
         Out.append(Plain(line));
-}
-
-// Continuation lines for the side-by-side layout: each unquoted with a blank before it, one blank off.
-QString Joined_Lines(const QStringList &Lines)
-{
-    QString joined;
-    for (const QString &line : Lines)
-        joined += u' ' + QelUtil::Remove_Quotes(line);
-    joined = QelUtil::Unescape_Text(joined);
-    if (joined.startsWith(u' '))
-        joined.remove(0, 1);
-    return joined;
 }
 
 qint64 Lines_Before(const QStringList &Flags)
@@ -322,7 +324,8 @@ QList<TText_Paragraph> Join_Segments(const TPoList &Source)
 }
 
 namespace {
-void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink);
+void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date = true);
+bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date);
 }
 
 void TPoList::Write_Po_Lines(TPoLines &Lines)
@@ -335,12 +338,14 @@ void TPoList::Write_Po_Lines(TPoLines &Lines)
 
 namespace {
 
-void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink)
+// Stamp_Date False keeps the header's revision date as it is.
+void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date)
 {
     if (Catalog.Count() == 0)
         return;
     Set_Content_Defaults(Catalog);
-    Set_Revision_Date(Catalog);
+    if (Stamp_Date)
+        Set_Revision_Date(Catalog);
     THeaderItem &forms = Catalog.Header.Items[Hdr_Plural_Forms];
     if (!Catalog.Is_Pot() && forms.Value == Header_Template().Items[Hdr_Plural_Forms].Value)
         forms.Value = QStringLiteral("nplurals=2; plural=(n > 1)");
@@ -373,6 +378,16 @@ void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink)
 
 bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
 {
+    return Save_Catalog(*this, Lines, ClearModified, Error, true);
+}
+
+namespace {
+
+bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date)
+{
+    const QString &FileName = Catalog.FileName;
+    const QString &Incomplete_Source = Catalog.Incomplete_Source;
+    const QString &Invalid_Text_Source = Catalog.Invalid_Text_Source;
     // A catalog that was not read completely must never replace the file it came from.
     if (!Incomplete_Source.isEmpty() && Same_File(Incomplete_Source, FileName)) {
         if (Error)
@@ -390,36 +405,43 @@ bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
                 u'\n' + FileName;
         return false;
     }
-    const QString line_break = LineBreak.isEmpty() ? QStringLiteral("\n") : LineBreak;
+    const QString line_break = Catalog.LineBreak.isEmpty() ? QStringLiteral("\n") : Catalog.LineBreak;
     bool saved = false;
     if (Lines) {
         TPoLines lines;
-        Write_Po_Lines(lines);
+        lines.Lines.reserve(Catalog.Count() * 6);
+        lines.Entry_Index.reserve(Catalog.Count() * 6);
+        TList_Sink sink(lines);
+        Write_Catalog(Catalog, sink, Stamp_Date);
         QString text = lines.Lines.join(line_break);
-        if (Final_Line_Break && !lines.Lines.isEmpty())
+        if (Catalog.Final_Line_Break && !lines.Lines.isEmpty())
             text += line_break;
         saved = Save_Text_File(FileName, text.toUtf8(), Error);
         *Lines = std::move(lines);
     } else {
         TBytes_Sink sink(line_break, QFileInfo(FileName).size() + 4096);
-        sink.Final_Break = Final_Line_Break;
-        Write_Catalog(*this, sink);
+        sink.Final_Break = Catalog.Final_Line_Break;
+        Write_Catalog(Catalog, sink, Stamp_Date);
         saved = Save_Text_File(FileName, sink.Bytes, Error);
     }
     if (!saved)
         return false;
     if (ClearModified) {
-        Clear_Edit_Marks(*this);
-        Set_Modified(false);
+        Clear_Edit_Marks(Catalog);
+        Catalog.Set_Modified(false);
     }
     return true;
 }
 
-bool TPoList::Save_Copy_As(const QString &Name, QString *Error)
+}  // namespace
+
+bool TPoList::Save_Copy_As(const QString &Name, QString *Error, TPoLines *Lines)
 {
     TFile_Name_Guard guard(*this);
     FileName = Name;
-    return Save(nullptr, false, Error);
+    // A copy of a catalog without unsaved changes is the saved file under another name: it keeps
+    // the revision date, so an MO file compiled from it says when the translation last changed.
+    return Save_Catalog(*this, Lines, false, Error, Modified);
 }
 
 bool TPoList::Save_As_Template(const QString &Name, QString *Error)
@@ -449,6 +471,8 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             item.Has_Source = !p.Msgid.isEmpty();
             item.Msgid.Value = p.Msgid;
             item.Msgstr.Value = p.Msgstr;
+            item.Source_Text = p.Msgid;
+            item.Translation_Text = p.Msgstr;
             items.append(item);
         }
     } else {
@@ -461,6 +485,8 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             item.Msgid = e.Msgid;
             // A plural entry's translation is its first form.
             item.Msgstr = e.Msgstr_Forms.isEmpty() ? e.Msgstr : e.Msgstr_Forms[0];
+            item.Source_Text = Message_Text(item.Msgid);
+            item.Translation_Text = Message_Text(item.Msgstr);
             items.append(item);
         }
     }
@@ -481,12 +507,10 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             out.append(QString());
         }
         if (side_by_side) {
-            const QString pair = QelUtil::Unescape_Text(QelUtil::Remove_Quotes(item.Msgid.Value) + u'\t' +
-                                                        QelUtil::Remove_Quotes(item.Msgstr.Value));
-            if (pair != QStringLiteral("\t"))
-                out.append(pair);
-            if (!item.Msgid.Lines.isEmpty() || !item.Msgstr.Lines.isEmpty())
-                out.append(Joined_Lines(item.Msgid.Lines) + u'\t' + Joined_Lines(item.Msgstr.Lines));
+            // One record per message, whatever the width its strings are wrapped at.
+            const QString record = Record_Text(item.Source_Text) + u'\t' + Record_Text(item.Translation_Text);
+            if (record != QStringLiteral("\t"))
+                out.append(record);
         }
     }
     QString text;

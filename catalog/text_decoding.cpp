@@ -29,7 +29,8 @@ bool Is_Utf8_Name(const QByteArray &Name)
 
 bool Decode_Strict(QStringConverter::Encoding Encoding, const char *Data, qsizetype Size, QString &Out)
 {
-    QStringDecoder decoder(Encoding, QStringConverter::Flag::Stateless);
+    // The callers take the file's one byte-order mark off; a mark after it is a character of the text.
+    QStringDecoder decoder(Encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     Out = decoder.decode(QByteArrayView(Data, Size));
     return !decoder.hasError();
 }

@@ -12,7 +12,6 @@
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 
@@ -333,12 +332,11 @@ void Write_Message(QStringList &Out, const QString &Keyword, const TPoMessage &M
 
 QStringList Text_Po_Header(const QString &SourceFile)
 {
-    const QString Now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
     QStringList Out{QStringLiteral("msgid \"\""), QStringLiteral("msgstr \"\"")};
     const QStringList Items{
         QStringLiteral("Project-Id-Version: "),
         QStringLiteral("Report-Msgid-Bugs-To: "),
-        QStringLiteral("POT-Creation-Date: ") + Now + uCommon::Time_Zone_Text(),
+        QStringLiteral("POT-Creation-Date: ") + Header_Date_Now(),
         QStringLiteral("PO-Revision-Date: "),
         QStringLiteral("Last-Translator: "),
         QStringLiteral("Language-Team: "),
@@ -346,8 +344,8 @@ QStringList Text_Po_Header(const QString &SourceFile)
         QStringLiteral("MIME-Version: "),
         QStringLiteral("Content-Type: text/plain; charset=UTF-8"),
         QStringLiteral("Content-Transfer-Encoding: 8bit"),
-        QStringLiteral("Plural-Forms: "),
-        QStringLiteral("X-Generator: Tarnelo 0.9.5.2"),
+        // No Plural-Forms line: an empty one breaks the readers of compiled catalogs.
+        QStringLiteral("X-Generator: ") + Generator_Name(),
         QStringLiteral("X-Original:") + uCommon::Escape_Text(QFileInfo(SourceFile).fileName()),
     };
     for (const QString &Item : Items)

@@ -441,8 +441,7 @@ bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseS
         bool saved = false;
         {
             const TName_Restore restore(*Catalog);
-            Catalog->FileName = Catalog->Verify_File;
-            saved = Catalog->Save(&lines, false, &error);
+            saved = Catalog->Save_Copy_As(Catalog->Verify_File, &error, &lines);
         }
         if (!saved) {
             QFile::remove(Catalog->Verify_File);
@@ -521,8 +520,8 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
         return fail(error);
 
     const QFileInfo target(MoFile);
-    // Named from inside the folder, so msgfmt's messages show the catalog's name, not the run's folder.
-    QStringList arguments{QStringLiteral("-c"), copy_name};
+    // Absolute paths: a catalog named "-v.po" or "--help.po" is never taken for an option.
+    QStringList arguments{QStringLiteral("-c"), copy};
     if (!Catalog.Has_Domains)
         arguments << QStringLiteral("-o") << work + target.fileName();
     QStringList output;
@@ -535,9 +534,12 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
     QFile::remove(copy);
     if (!started)
         return fail(Missing_Msgfmt_Message());
-    if (result.Exit_Code != 0)
+    if (result.Exit_Code != 0) {
+        // The messages name the catalog, not the copy in the run's folder.
+        const QString messages = output.join(u'\n').replace(copy, name.isEmpty() ? copy_name : name);
         return fail(Local_Text(QStringLiteral("msgfmt reported errors.|Can not create the MO file:")) + u'\n' +
-                    target.absoluteFilePath() + QStringLiteral("\n\n") + output.join(u'\n'));
+                    target.absoluteFilePath() + QStringLiteral("\n\n") + messages);
+    }
 
     bool installed = true;
     if (!Catalog.Has_Domains) {

@@ -95,6 +95,147 @@ QString Escape_Replacement(const QString &Escape)
     return Escape;
 }
 
+// Every value reaches the escape table in one form, that of a PO string: backslash escapes as the
+// catalog writes them and no raw control character. A format's table then only maps the escapes
+// the format lacks, and no value can end a quoted string or a record early.
+void Append_Escaped(QString &Out, char16_t C)
+{
+    switch (C) {
+    case u'\\':
+        Out += u"\\\\";
+        return;
+    case u'"':
+        Out += u"\\\"";
+        return;
+    case u'\n':
+        Out += u"\\n";
+        return;
+    case u'\t':
+        Out += u"\\t";
+        return;
+    case u'\r':
+        Out += u"\\r";
+        return;
+    case u'\a':
+        Out += u"\\a";
+        return;
+    case u'\b':
+        Out += u"\\b";
+        return;
+    case u'\f':
+        Out += u"\\f";
+        return;
+    case u'\v':
+        Out += u"\\v";
+        return;
+    }
+    if (C < 0x20) {
+        // Three octal digits: a digit after it never counts as part of the escape.
+        Out += u'\\';
+        for (const int Shift : {6, 3, 0})
+            Out += QChar(u'0' + ((C >> Shift) & 7));
+        return;
+    }
+    Out += QChar(C);
+}
+
+QString Escaped_Value(QStringView Text)
+{
+    QString Out;
+    Out.reserve(Text.size() + 8);
+    for (const QChar C : Text)
+        Append_Escaped(Out, C.unicode());
+    return Out;
+}
+
+// The byte a numeric escape at Text[I] (just after its backslash) stands for, as the compiler reads
+// it: up to three octal digits, or "x" and hex digits. -1 when there is none; I moves past it.
+int Numeric_Escape(QStringView Text, qsizetype &I)
+{
+    const auto digit = [&](qsizetype K, int Base) {
+        if (K >= Text.size())
+            return -1;
+        const int V = QChar(Text[K]).digitValue();
+        if (V >= 0 && V < Base && Text[K].unicode() < 0x80)
+            return V;
+        const char16_t C = Text[K].unicode() | 0x20;
+        return Base == 16 && C >= u'a' && C <= u'f' ? int(C - u'a' + 10) : -1;
+    };
+    qsizetype K = I;
+    int Value = 0;
+    if (digit(K, 8) >= 0) {
+        for (int N = 0; N < 3 && digit(K, 8) >= 0; ++N)
+            Value = Value * 8 + digit(K++, 8);
+    } else if (K < Text.size() && Text[K] == u'x' && digit(K + 1, 16) >= 0) {
+        for (++K; digit(K, 16) >= 0; ++K)
+            Value = (Value * 16 + digit(K, 16)) & 0xFFF;
+    } else {
+        return -1;
+    }
+    I = K;
+    return Value & 0xFF;
+}
+
+// A stored string's text in the form above: its escapes read as the compiler reads them and
+// written back the one way. Bytes given as numeric escapes that make UTF-8 become their characters.
+QString Canonical_Value(QStringView Stored)
+{
+    QString Out;
+    Out.reserve(Stored.size() + 8);
+    QByteArray Bytes;  // a run of numeric escapes
+    const auto flush = [&] {
+        if (Bytes.isEmpty())
+            return;
+        if (QByteArrayView(Bytes).isValidUtf8()) {
+            for (const QChar C : QString::fromUtf8(Bytes))
+                Append_Escaped(Out, C.unicode());
+        } else {
+            // Bytes that make no text stay the escapes they were.
+            for (const char B : std::as_const(Bytes)) {
+                const auto V = static_cast<unsigned char>(B);
+                if (V < 0x80) {
+                    Append_Escaped(Out, V);
+                    continue;
+                }
+                Out += u'\\';
+                for (const int Shift : {6, 3, 0})
+                    Out += QChar(u'0' + ((V >> Shift) & 7));
+            }
+        }
+        Bytes.clear();
+    };
+    for (qsizetype I = 0; I < Stored.size(); ++I) {
+        const char16_t C = Stored[I].unicode();
+        if (C == u'\\' && I + 1 < Stored.size()) {
+            qsizetype K = I + 1;
+            const int Byte = Numeric_Escape(Stored, K);
+            if (Byte >= 0) {
+                Bytes += char(Byte);
+                I = K - 1;
+                continue;
+            }
+        }
+        flush();
+        if (C != u'\\' || I + 1 == Stored.size()) {
+            Append_Escaped(Out, C);
+            continue;
+        }
+        static constexpr char16_t Letters[] = u"ntrabfv\\\"";
+        static constexpr char16_t Chars[] = u"\n\t\r\a\b\f\v\\\"";
+        const char16_t E = Stored[I + 1].unicode();
+        const qsizetype At = QStringView(Letters).indexOf(QChar(E));
+        if (At < 0) {
+            // No escape the compiler knows: the backslash is text of its own.
+            Append_Escaped(Out, C);
+            continue;
+        }
+        Append_Escaped(Out, Chars[At]);
+        ++I;
+    }
+    flush();
+    return Out;
+}
+
 QString Language_Value(const TPoList &Catalog)
 {
     const QString Text = Catalog.Header_Language_Name();
@@ -308,41 +449,45 @@ void Generate_Array_File(const TPoList *Catalog, QStringList &Out, const TExpres
 {
     if (!Catalog)
         return;
+    // Every value goes through the template's table, so none can break the format's quoting.
+    const auto Table = [&](const QString &Value) { return Apply_Escapes(Template.Escapes, Value); };
+    const auto Text = [&](QStringView Value) { return Table(Escaped_Value(Value)); };
+    const auto Stored = [&](const TPoMessage &Msg) { return Table(Canonical_Value(Message_Text(Msg))); };
     TPlaceholder_Values V;
-    V[V_Language] = Language_Value(*Catalog);
-    V[V_File] = QFileInfo(Catalog->FileName).fileName();
+    V[V_Language] = Text(Language_Value(*Catalog));
+    V[V_File] = Text(QFileInfo(Catalog->FileName).fileName());
     Out.append(Replace_Placeholders(Template.Start_Block, V));
     const qint64 Last = Catalog->Count() - 1;
     if (Limit < 1 || Limit > Last)
         Limit = Last;
     qint64 Counter = 1;
-    const auto Escaped = [&](const QString &Value) { return Apply_Escapes(Template.Escapes, Value); };
     for (qint64 I = 1; I <= Limit; ++I) {
         const TPoEntry &E = Catalog->Entry(I);
         if (E.Obsolete)
             continue;
-        V[V_Counter] = QString::number(Counter);
-        V[V_Source] = Escaped(Message_Text(E.Msgid));
-        V[V_Translation] = Escaped(Message_Text(E.Msgstr));
-        V[V_Domain] = Escaped(E.Extras->Domain.isEmpty() ? QString() : Unquote_Po_String(E.Extras->Domain));
-        V[V_Context] = Escaped(Message_Text(E.Msgctxt));
+        V[V_Counter] = Table(QString::number(Counter));
+        V[V_Source] = Stored(E.Msgid);
+        V[V_Translation] = Stored(E.Msgstr);
+        V[V_Domain] =
+            Table(E.Extras->Domain.isEmpty() ? QString() : Canonical_Value(Unquote_Po_String(E.Extras->Domain)));
+        V[V_Context] = Stored(E.Msgctxt);
         TFileLocation Location;
         QStringList References;
         Split_References(E, References);
         if (!References.isEmpty())
             Parse_Reference(Location, References.first());
-        V[V_Location] = Escaped(Location.File);
-        V[V_Line] = QString::number(Location.Line);
-        V[V_Dev_Comment] = Escaped(Extracted_Comments_Text(E));
-        V[V_Comment] = Escaped(Comments_Text(E));
-        V[V_Approved] = E.Fuzzy || !E.Translated ? QStringLiteral("no") : QStringLiteral("yes");
+        V[V_Location] = Text(Location.File);
+        V[V_Line] = Table(QString::number(Location.Line));
+        V[V_Dev_Comment] = Text(Extracted_Comments_Text(E));
+        V[V_Comment] = Text(Comments_Text(E));
+        V[V_Approved] = Table(E.Fuzzy || !E.Translated ? QStringLiteral("no") : QStringLiteral("yes"));
         if (Values)
             *Values << V[V_Source] << V[V_Translation] << V[V_Context] << V[V_Location] << V[V_Dev_Comment]
                     << V[V_Comment] << V[V_Approved];
         Out.append(Replace_Placeholders(Template.Loop_Block, V));
         ++Counter;
     }
-    V[V_Counter] = QString::number(Counter);
+    V[V_Counter] = Table(QString::number(Counter));
     Out.append(Replace_Placeholders(Template.End_Block, V));
     QelUtil::Trim_Working_Set();
 }

@@ -76,7 +76,9 @@ using TPlaceholder_Values = std::array<QString, 12>;
 QString Replace_Placeholders(const QString &Text, const TPlaceholder_Values &Values);
 
 // The start block, one loop block per live message with an index up to Limit (all below 1 or
-// beyond the last), and the end block, into Out. Values gets the seven escaped values of every
+// beyond the last), and the end block, into Out. Every value goes through the template's pairs as a
+// PO string holds it: quotes and backslashes escaped, each control character an escape (\n, \t,
+// \a ... or three octal digits), the catalog's own escapes written that one way. Values gets the seven escaped values of every
 // message (source, translation, context, location, developer comment, comment, approved).
 void Generate_Array_File(const TPoList *Catalog, QStringList &Out, const TExpressTemplate &Template, qint64 Limit,
                          QStringList *Values = nullptr);

@@ -239,15 +239,12 @@ void Tfrm_Import_Text::Detect_Column_Roles()
     setWindowTitle(Caption() + QStringLiteral(": ") + FImport_File);
     const int Numbers_Width = g->fontMetrics().horizontalAdvance(QString::number(g->RowCount())) + 5;
     g->SetColWidths(0, std::max(30, Numbers_Width));
-    QStringList First_Row;
-    for (int C = 0; C < g->ColCount(); ++C) {
-        if (C > 0)
-            g->SetColWidths(C, 120);
-        First_Row.append(g->RowCount() > 1 ? g->Cells(C, 1) : QString());
-    }
+    for (int C = 1; C < g->ColCount(); ++C)
+        g->SetColWidths(C, 120);
     std::vector<TColumn_Role> Roles;
     bool Has_Header = chk_Has_Header->isChecked();
-    uText_Import::Detect_Column_Roles(First_Row, Roles, Has_Header);
+    uText_Import::Detect_Column_Roles([this](int C) { return g->RowCount() > 1 ? g->Cells(C, 1) : QString(); },
+                                      g->ColCount(), Roles, Has_Header);
     Write_Roles(Roles);
     chk_Has_Header->setChecked(Has_Header);
 }

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <climits>
+
 namespace uText_Import {
 
 namespace {
@@ -74,8 +76,18 @@ TColumn_Role Role_Of_Cell(const QString &Cell)
 
 void Detect_Column_Roles(const QStringList &First_Row, std::vector<TColumn_Role> &Roles, bool &Has_Header)
 {
-    const int Count = int(First_Row.size());
+    Detect_Column_Roles([&](int C) { return First_Row.value(C); }, int(std::min<qsizetype>(First_Row.size(), INT_MAX)),
+                        Roles, Has_Header);
+}
+
+void Detect_Column_Roles(const std::function<QString(int)> &First_Cell, int Col_Count, std::vector<TColumn_Role> &Roles,
+                         bool &Has_Header)
+{
+    const int Count = std::min(Col_Count, Max_Guessed_Columns + 1);
     Roles.assign(size_t(std::max(Count, 1)), TColumn_Role::None);
+    QStringList First_Row{QString()};
+    for (int C = 1; C < Count; ++C)
+        First_Row.append(First_Cell(C));
     bool Found_Source = false;
     for (int C = 1; C < Count; ++C) {
         const QString Title = Ascii_Upper(First_Row[C]);

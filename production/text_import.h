@@ -22,10 +22,17 @@ QString Role_Text(TColumn_Role Role);
 // The role a role cell names (exact comparison with the looked-up names); None for any other text.
 TColumn_Role Role_Of_Cell(const QString &Cell);
 
-// Roles[i] is the role of column i (column 0 numbers the rows and never has one). First_Row[i] is the
-// first line's field in column i. Guesses Source and Translation from titles ("Source", "...Target...",
-// "...Translation...", letter case ignored), else from the first two fields longer than three
-// characters; Has_Header is checked by a title and unchecked by a guess from plain fields.
+// The guess looks at this many columns at most, so a first line of thousands of fields costs no more.
+constexpr int Max_Guessed_Columns = 64;
+
+// Roles[i] is the role of column i (column 0 numbers the rows and never has one). First_Cell(i) is the
+// first line's field in column i, read for the columns 1 .. Max_Guessed_Columns below Col_Count only.
+// Guesses Source and Translation from titles ("Source", "...Target...", "...Translation...", letter
+// case ignored), else from the first two fields longer than three characters; Has_Header is checked by
+// a title and unchecked by a guess from plain fields.
+void Detect_Column_Roles(const std::function<QString(int)> &First_Cell, int Col_Count, std::vector<TColumn_Role> &Roles,
+                         bool &Has_Header);
+// The same for a first line given as its fields, First_Row[0] standing for column 0.
 void Detect_Column_Roles(const QStringList &First_Row, std::vector<TColumn_Role> &Roles, bool &Has_Header);
 // Source and Translation belong to one column at most: setting either takes it from the others.
 void Set_Column_Role(std::vector<TColumn_Role> &Roles, int Column, TColumn_Role Role);

@@ -9,6 +9,7 @@ packages=(
   qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gettext iso-codes xdg-utils qt6-translations-l10n
+  python3
   libx11-dev xvfb x11-xkb-utils xdotool
   fonts-dejavu-core fonts-noto-core
 )

@@ -2,6 +2,7 @@
 // defaults, dates, and the plural count.
 #include "catalog/po_header.h"
 
+#include "build_info.h"
 #include "catalog/message_text.h"
 #include "catalog/po_list.h"
 #include "foundation/options.h"
@@ -145,8 +146,8 @@ TEST_F(Header_Build, Writes_Every_Field_In_Order_Then_Marker_Generator_And_Extra
               QStringList({"Project-Id-Version: \\n", "Report-Msgid-Bugs-To: \\n", "POT-Creation-Date: \\n",
                            "PO-Revision-Date: \\n", "Last-Translator: Jo \\\"JJ\\\"\\n", "Language-Team: \\n",
                            "Language: de\\n", "MIME-Version: \\n", "Content-Type: text/plain; charset=UTF-8\\n",
-                           "Content-Transfer-Encoding: 8bit\\n", "Plural-Forms: \\n", "X-Accelerator-Marker: &\\n",
-                           "X-Generator: Tarnelo 1.0.0.0\\n", "X-First: 1\\n", "X-Path: C:\\\\dir\\n"}));
+                           "Content-Transfer-Encoding: 8bit\\n", "X-Accelerator-Marker: &\\n",
+                           "X-Generator: Tarnelo " TARNELO_VERSION "\\n", "X-First: 1\\n", "X-Path: C:\\\\dir\\n"}));
     // Values with quotes and backslashes read back as they were.
     TPoHeader again;
     Parse_Header(again, Catalog.Entry(0));

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TFixture_Case{"broken/forms_out_of_order.po", "a lower form index shortening the forms read"},
                     TFixture_Case{"broken/bad_form_index.po", "negative or huge form index used as an array size"},
                     TFixture_Case{"broken/unparsed.po", "unrecognised lines dropped"},
-                    TFixture_Case{"broken/second_msgid.po", "a second msgid or msgctxt replacing the first"},
+                    TFixture_Case{"broken/second_msgid.po", "a second msgid, msgctxt or msgstr[n] replacing the first"},
                     TFixture_Case{"broken/inner_quotes.po", "bare inner quotes kept, or escaped ones doubled"}),
     [](const testing::TestParamInfo<TFixture_Case> &info) {
         std::string name = info.param.File;
@@ -136,6 +136,45 @@ TEST(Reader, A_Large_Utf8_Catalog_Reads_As_Its_Lines_Decoded_Whole)
     while (same < a.size() && same < b.size() && a[same] == b[same])
         ++same;
     EXPECT_TRUE(a == b) << a.mid(same, 200).toStdString() << "\n--- whole:\n" << b.mid(same, 200).toStdString();
+}
+
+// Small files whose start the two ways of reading could treat differently: only a file's first
+// byte-order mark is a mark; a second one is a zero-width no-break space of the text.
+TEST(Reader, Both_Readers_Give_The_Same_Lines)
+{
+    const QByteArray zwnbsp = "\xEF\xBB\xBF";
+    const QByteArray body = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                            "msgid \"Caf\xC3\xA9\"\nmsgstr \"x\"\n";
+    const QByteArray cases[] = {
+        zwnbsp + body,
+        zwnbsp + zwnbsp + body,
+        zwnbsp + zwnbsp + "# comment\n" + body,
+        zwnbsp +
+            "# \xEF\xBB\xBF"
+            "comment\n" +
+            body,
+        "# comment\n" + zwnbsp + body,
+    };
+    for (const QByteArray &bytes : cases) {
+        SCOPED_TRACE(bytes.left(20).toHex().toStdString());
+        const QString file = PoTest::Temp_File(QStringLiteral("marks.po"), bytes);
+        QStringList read;
+        ASSERT_TRUE(Read_Utf8_Lines(file, read));
+        const QStringList whole = Split_Text_Lines(Decode_Text_Bytes(bytes).Text);
+        EXPECT_EQ(read, whole);
+        TPoList loaded;
+        PoTest::Load(loaded, file);
+        QStringList lines = whole;
+        TPoList parsed;
+        parsed.Parse_Po_Lines(lines);
+        parsed.LineBreak = loaded.LineBreak;
+        EXPECT_EQ(PoTest::Dump(loaded).toStdString(), PoTest::Dump(parsed).toStdString());
+        // A save writes back every character the text held.
+        loaded.FileName = PoTest::Temp_Folder() + QStringLiteral("marks_saved.po");
+        ASSERT_TRUE(loaded.Save(nullptr, false));
+        EXPECT_EQ(TestSupport::Read_Bytes(loaded.FileName).count(zwnbsp),
+                  bytes.count(zwnbsp) - (bytes.startsWith(zwnbsp) ? 1 : 0));
+    }
 }
 
 // A UTF-8 catalog is checked in reads of 256 KB before its lines are cut: what is found late in a

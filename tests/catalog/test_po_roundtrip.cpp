@@ -65,6 +65,11 @@ TEST(Round_Trip, Reading_The_Saved_File_Gives_The_Same_Model)
         TPoList again;
         PoTest::Load(again, saved);
         EXPECT_EQ(PoTest::Dump(again, false).toStdString(), PoTest::Dump(original, false).toStdString());
+        // What the reader could not place is written back too, so nothing the file held is lost.
+        const QString text = QString::fromUtf8(TestSupport::Read_Bytes(saved));
+        for (qint64 i = 0; i < original.Count(); ++i)
+            for (const QString &line : original.Entry(i).Extras->Unparsed_Lines)
+                EXPECT_TRUE(text.contains(line)) << line.toStdString();
         // A second save changes nothing but the revision date.
         const QString twice = PoTest::Temp_Folder() + QFileInfo(saved).fileName();
         ASSERT_TRUE(again.Save_Copy_As(twice));

@@ -351,7 +351,8 @@ TEST(Writer, Export_To_Text_Layouts)
         {0, 1, "\r\nTab\there\r\nLong \r\none\r\n%d x\r\n"},
         {1, 1, "\r\nTab\tda\r\n\r\nLang \r\nes\r\n\r\nein x\r\n\r\n"},
         {2, 1, "\r\nTab\there\r\nTab\tda\r\n\r\nLong \r\none\r\nLang \r\nes\r\n\r\n%d x\r\nein x\r\n\r\n"},
-        {2, 0, "\r\nTab\there\tTab\tda\r\nLong  one\tLang  es\r\n%d x\tein x\r\n"},
+        // Side by side: one record per message; a tab or line break of a text stays its escape.
+        {2, 0, "\r\nTab\\there\tTab\\tda\r\nLong one\tLang es\r\n%d x\tein x\r\n"},
     };
     for (const TCase &c : cases) {
         const QString file = PoTest::Temp_Folder() + QStringLiteral("x.txt");
@@ -362,6 +363,41 @@ TEST(Writer, Export_To_Text_Layouts)
         EXPECT_EQ(TestSupport::Read_Bytes(file).toStdString(), ("\xEF\xBB\xBF" + QByteArray(c.Text)).toStdString())
             << int(c.Content) << "/" << int(c.Layout);
     }
+}
+
+// After a page-width change the strings are stored over several lines; the side-by-side export
+// still writes each message as one record of two fields.
+TEST(Writer, Tab_Separated_Export_Keeps_One_Record_Per_Message_After_Rewrapping)
+{
+    TPoList catalog;
+    Read(catalog, Header_Text + "msgid \"%(items)s were deleted successfully. Press Undo to get them back.\"\n"
+                                "msgstr \"%(items)s wurden erfolgreich gel\xC3\xB6scht. Mit R\xC3\xBC"
+                                "ckg\xC3\xA4ngig "
+                                "holen Sie sie zur\xC3\xBC"
+                                "ck.\"\n\n"
+                                "msgid \"First line\\nsecond line, long enough to be wrapped at forty\"\n"
+                                "msgstr \"Erste Zeile\\nzweite Zeile, lang genug zum Umbrechen bei vierzig\"\n");
+    const QString file = PoTest::Temp_Folder() + QStringLiteral("wrapped.txt");
+    TSave_Text_Option options;
+    options.Content = 2;
+    options.Layout = 0;
+    ASSERT_TRUE(catalog.Export_To_Text(file, options));
+    const QByteArray before = TestSupport::Read_Bytes(file);
+    for (const bool translation_only : {true, false}) {
+        catalog.Rewrap_Messages(false, 40, translation_only);
+        ASSERT_GT(catalog.Entry(1).Msgstr.Lines.size(), 1);
+        ASSERT_TRUE(catalog.Export_To_Text(file, options));
+        EXPECT_EQ(TestSupport::Read_Bytes(file).toStdString(), before.toStdString()) << translation_only;
+    }
+    EXPECT_EQ(QString::fromUtf8(before).toStdString(),
+              QString::fromUtf8("\xEF\xBB\xBF%(items)s were deleted successfully. Press Undo to get them back.\t"
+                                "%(items)s wurden erfolgreich gel\xC3\xB6scht. Mit R\xC3\xBC"
+                                "ckg\xC3\xA4ngig holen Sie "
+                                "sie zur\xC3\xBC"
+                                "ck.\r\n"
+                                "First line\\nsecond line, long enough to be wrapped at forty\t"
+                                "Erste Zeile\\nzweite Zeile, lang genug zum Umbrechen bei vierzig\r\n")
+                  .toStdString());
 }
 
 TEST(Writer, Export_Joins_Segments_Into_Paragraphs)

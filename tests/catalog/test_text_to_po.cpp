@@ -1,4 +1,5 @@
 // Plain text to catalog (sentences, paragraphs, duplicates, blank lines) and the imported-text writer.
+#include "build_info.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "catalog/po_reader.h"
@@ -263,7 +264,7 @@ TEST(TextToPo, TextToPoWritesHeaderAndEntries)
     ASSERT_TRUE(Bytes.startsWith("msgid \"\"\r\n"));  // no byte-order mark
     QString Text = QString::fromUtf8(Bytes);
     static const QRegularExpression Date(
-        QStringLiteral("POT-Creation-Date: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\dGMT -?\\d+\\\\n"));
+        QStringLiteral("POT-Creation-Date: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d[+-]\\d{4}\\\\n"));
     EXPECT_TRUE(Text.contains(Date)) << Text.toStdString();
     Text.replace(Date, QStringLiteral("POT-Creation-Date: DATE\\n"));
     const QString Expected = QStringLiteral(
@@ -271,7 +272,7 @@ TEST(TextToPo, TextToPoWritesHeaderAndEntries)
         "\"Project-Id-Version: \\n\"\r\n\"Report-Msgid-Bugs-To: \\n\"\r\n\"POT-Creation-Date: DATE\\n\"\r\n"
         "\"PO-Revision-Date: \\n\"\r\n\"Last-Translator: \\n\"\r\n\"Language-Team: \\n\"\r\n\"Language: \\n\"\r\n"
         "\"MIME-Version: \\n\"\r\n\"Content-Type: text/plain; charset=UTF-8\\n\"\r\n"
-        "\"Content-Transfer-Encoding: 8bit\\n\"\r\n\"Plural-Forms: \\n\"\r\n\"X-Generator: Tarnelo 0.9.5.2\\n\"\r\n"
+        "\"Content-Transfer-Encoding: 8bit\\n\"\r\n\"X-Generator: Tarnelo " TARNELO_VERSION "\\n\"\r\n"
         "\"X-Original:rows.csv\\n\"\r\n\"\"\r\n"
         "# say \\\"hi\\\"\r\n# two\r\n# lines\r\n#. from the menu\r\n#: menu.c:12\r\n#: a.c:1\r\n#: b.c:2\r\n"
         "msgid \"Hello\"\r\nmsgstr \"Bonjour\"\r\n\r\n"
@@ -304,8 +305,8 @@ TEST(TextToPo, TextToPoOfEmptyRowsWritesTheHeaderOnly)
     const QString File = PoTest::Temp_Folder() + QStringLiteral("empty.po");
     ASSERT_TRUE(Text_To_Po(Rows, QStringLiteral("e.txt"), File));
     const QStringList Lines = QString::fromUtf8(TestSupport::Read_Bytes(File)).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(Lines.size(), 17);  // 16 header lines, each ended by CR LF
-    EXPECT_EQ(Lines.at(15), QStringLiteral("\"\""));
+    EXPECT_EQ(Lines.size(), 16);  // 15 header lines, each ended by CR LF
+    EXPECT_EQ(Lines.at(14), QStringLiteral("\"\""));
     Expect_Msgfmt_Accepts(File);
 }
 

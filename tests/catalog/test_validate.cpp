@@ -415,6 +415,36 @@ TEST_F(Validate, GoodCatalogCompilesToTheSameMessages)
     EXPECT_EQ(Messages_Of(read_back, false), expected);
 }
 
+// A catalog whose name reads like an option is compiled and verified as the file it is, and an
+// unchanged catalog gives an MO file with the revision date the file has.
+TEST_F(Validate, OptionLikeNamesAreFilesAndCompilingKeepsTheRevisionDate)
+{
+    for (const QString name : {QStringLiteral("-o x.po"), QStringLiteral("--help.po"), QStringLiteral("-v.po")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = In_Dir(name);
+        ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("validate/good.po")), path));
+        TPoList list;
+        list.FileName = path;
+        ASSERT_TRUE(list.Load());
+        const QString mo = In_Dir(QFileInfo(name).completeBaseName() + QStringLiteral(".mo"));
+        QString message;
+        ASSERT_TRUE(Compile_Mo_File(list, mo, &message)) << message.toStdString();
+        ASSERT_TRUE(list.Verify_Source(true));
+        EXPECT_TRUE(list.Source_Errors.isEmpty()) << list.Source_Errors.first().Error_Text.toStdString();
+        ASSERT_TRUE(list.Verify_Loaded(true));
+        EXPECT_TRUE(list.Loaded_Errors.isEmpty()) << list.Loaded_Errors.first().Error_Text.toStdString();
+
+        uConsole::TConsole_Options options;
+        options.Environment = uConsole::Gettext_Environment();
+        QStringList back;
+        ASSERT_TRUE(uConsole::Run_Console(uConsole::Find_Gettext_Tool("msgunfmt"), {mo}, &back, options));
+        EXPECT_TRUE(back.join(u'\n').contains(QStringLiteral("PO-Revision-Date: 2024-01-02 10:00+0000")))
+            << back.join(u'\n').toStdString();
+        EXPECT_EQ(list.Header.Items[Hdr_Po_Revision_Date].Value, QStringLiteral("2024-01-02 10:00+0000"));
+        EXPECT_FALSE(list.Modified);
+    }
+}
+
 TEST_F(Validate, BadCatalogLeavesTheOldMoFile)
 {
     auto list = Load_Copy("format_error.po");
@@ -425,6 +455,9 @@ TEST_F(Validate, BadCatalogLeavesTheOldMoFile)
     EXPECT_EQ(TestSupport::Read_Bytes(mo), QByteArray("old"));
     EXPECT_TRUE(message.contains("format specifications")) << message.toStdString();
     EXPECT_TRUE(message.contains(mo));
+    // msgfmt's lines name the catalog, not the copy it was given.
+    EXPECT_TRUE(message.contains("format_error.po:")) << message.toStdString();
+    EXPECT_FALSE(message.contains(Temp_Folder())) << message.toStdString();
 
     // Without a message to fill, the window's notice shows it.
     EXPECT_FALSE(Compile_Mo_File(*list, mo));

@@ -4,6 +4,7 @@
 #include "production/text_import.h"
 #include "fuzz_budget.h"
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -16,12 +17,23 @@ static int Read_Input(const uint8_t *Data, size_t Size)
     if (!zelGrid::Decode_Delimited_Bytes(Bytes, Text))
         return 0;
     const QStringList Lines = zelGrid::Split_Lines(Text);
-    QStringList First{QString()};
-    if (!Lines.isEmpty())
-        First += Lines.first().split(u'\t');
+    // The fields of the first line as the grid would cut them, each found when the guess asks.
+    const QStringView Line = Lines.isEmpty() ? QStringView() : QStringView(Lines.first());
+    const auto Field = [&](int Column) {
+        qsizetype From = 0;
+        for (int C = 1; C < Column && From >= 0; ++C) {
+            From = Line.indexOf(u'\t', From);
+            From = From < 0 ? -1 : From + 1;
+        }
+        if (From < 0)
+            return QString();
+        const qsizetype Tab = Line.indexOf(u'\t', From);
+        return Line.sliced(From, (Tab < 0 ? Line.size() : Tab) - From).toString();
+    };
     std::vector<uText_Import::TColumn_Role> Roles;
     bool Has_Header = false;
-    uText_Import::Detect_Column_Roles(First, Roles, Has_Header);
+    uText_Import::Detect_Column_Roles(Field, int(std::min<qsizetype>(Line.count(u'\t') + 2, INT_MAX)), Roles,
+                                      Has_Header);
     return 0;
 }
 

@@ -191,6 +191,29 @@ TEST(Template_Generator, escape_pairs_apply_in_order_and_placeholders_in_one_pas
               QStringLiteral("Use %translation% and %file%|T|%FILE%|%f.po%|50%"));
 }
 
+// Every value, the file name and comments as much as the texts, reaches the template's table as a
+// PO string would hold it: quotes and backslashes escaped, control characters as escapes, and the
+// catalog's own escapes written one way.
+TEST(Template_Generator, every_value_reaches_the_table_in_the_escaped_form)
+{
+    QTemporaryDir Dir;
+    TPoList Catalog;
+    Catalog.FileName = Dir.filePath(QStringLiteral("quote\"s.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Catalog.FileName, "msgid \"\"\nmsgstr \"Language: de\\n\"\n\n"
+                                                           "# say \"hi\"\n# second\n#: dir\\sub/a.c:7\n"
+                                                           "msgid \"Raw\x01 \\x41\\101 \\q \\033[0m\"\n"
+                                                           "msgstr \"x\"\n"));
+    ASSERT_TRUE(Catalog.Load());
+    TExpressTemplate T;
+    T.Loop_Block = QStringLiteral("%file%|%source%|%comment%|%location%|%line%|%approved%");
+    T.Escapes = {{"7", "seven", true}, {"yes", "YES", true}};
+    QStringList Out;
+    Generate_Array_File(&Catalog, Out, T, -1);
+    ASSERT_EQ(Out.size(), 3);
+    EXPECT_EQ(Out[1].toStdString(),
+              "quote\\\"s.po|Raw\\001 AA \\\\q \\033[0m|say \\\"hi\\\"\\r\\nsecond\\r\\n|dir\\\\sub/a.c|seven|YES");
+}
+
 namespace {
 struct Generated : ::testing::Test {
     TPoList Catalog;

@@ -216,6 +216,31 @@ TEST_F(Wizard_Window, a_catalog_made_into_a_template_loses_its_translations_and_
     EXPECT_EQ(Msgfmt_Check(Saved), QString());
 }
 
+// A translation catalog without plural messages leaves the plural forms empty: the saved header
+// then has no Plural-Forms line at all, as an empty one breaks the readers of compiled catalogs.
+TEST_F(Wizard_Window, a_translation_catalog_without_plural_forms_has_no_plural_forms_line)
+{
+    const QString Source = Copy(QStringLiteral("new_catalog/one_form.po"));
+    const QString Saved = Dir.filePath(QStringLiteral("one_form_new.po"));
+    Open_Answers = {Source};
+    QString Plural;
+    Script = [&] {
+        Choose_Source(W()->rb_Catalog, Source);
+        Click(W()->rb_Po);
+        Plural = W()->txt_Plural_Form->text();
+        Click(W()->bt_Next);
+        Type(W()->txt_Save_File_Name, Saved);
+        Click(W()->bt_Finish);
+    };
+    Form->mnu_New_From_Template->trigger();
+    ASSERT_TRUE(W()->Created);
+    EXPECT_EQ(Plural, QString());
+    const QString Po = QString::fromUtf8(TestSupport::Read_Bytes(Saved));
+    EXPECT_TRUE(Po.contains(QStringLiteral("\"Language: fr\\n\""))) << Po.toStdString();
+    EXPECT_FALSE(Po.contains(QStringLiteral("Plural-Forms"))) << Po.toStdString();
+    EXPECT_EQ(Msgfmt_Check(Saved), QString());
+}
+
 TEST_F(Wizard_Window, finish_refuses_a_bad_name_and_asks_before_replacing_a_file)
 {
     const QString Broken = Dir.filePath(QStringLiteral("broken.po"));

@@ -56,6 +56,26 @@ TEST(Import_Roles, guesses_source_and_translation_from_the_first_line)
     }
 }
 
+// A first line of eleven thousand fields: the guess reads a bounded number of them, and the roles
+// it gives are those of the first columns.
+TEST(Import_Roles, a_very_wide_first_line_is_read_only_as_far_as_the_guess_looks)
+{
+    int Read = 0;
+    std::vector<R> Roles;
+    bool Has_Header = false;
+    Detect_Column_Roles(
+        [&](int C) {
+            ++Read;
+            return C == 1 ? QStringLiteral("Source") : C == 2 ? QStringLiteral("Target") : QStringLiteral("x%1").arg(C);
+        },
+        11001, Roles, Has_Header);
+    EXPECT_LE(Read, Max_Guessed_Columns);
+    ASSERT_LE(Roles.size(), size_t(Max_Guessed_Columns) + 1);
+    EXPECT_EQ(Roles[1], R::Source);
+    EXPECT_EQ(Roles[2], R::Translation);
+    EXPECT_TRUE(Has_Header);
+}
+
 TEST(Import_Roles, source_and_translation_belong_to_one_column_and_list_roles_gather)
 {
     std::vector<R> Roles{R::None, R::Source, R::Translation, R::None, R::None};
