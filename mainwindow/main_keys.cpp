@@ -296,10 +296,17 @@ TMain_Key_Filter::TMain_Key_Filter(Tfrm_main *Form) : QObject(Form), FForm(Form)
 
 bool TMain_Key_Filter::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if ((Event->type() != QEvent::KeyPress && Event->type() != QEvent::KeyRelease) || !Watched->isWidgetType() ||
-        static_cast<QWidget *>(Watched)->window() != FForm)
+    const QEvent::Type Type = Event->type();
+    if ((Type != QEvent::KeyPress && Type != QEvent::KeyRelease && Type != QEvent::ShortcutOverride) ||
+        !Watched->isWidgetType() || static_cast<QWidget *>(Watched)->window() != FForm)
         return false;
     auto *Key = static_cast<QKeyEvent *>(Event);
+    if (Type == QEvent::ShortcutOverride) {
+        // A menu shortcut (Ctrl+S) takes the press before anyone sees it; its release still comes.
+        if ((Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !Is_Control_Key(Key->key()))
+            FCommand_Keys.insert(Key->key(), Key->modifiers() & Held_Modifiers);
+        return false;
+    }
     if (Event->type() == QEvent::KeyRelease)
         return Command_Key_Released(Watched, Key);
     // A key a child ignores travels on to the child's parents as the same event: handled once.

@@ -84,6 +84,21 @@ struct All_Keys : Menu_Window {
         Form->g->setFocus();
         QTest::keyClick(Form->windowHandle(), Qt::Key(Key), Mods);
     }
+
+    // The key pressed with its modifiers, then the modifiers let go of before the key, as many
+    // typists (and xdotool) do.
+    void Modifier_Released_First(int Key, Qt::KeyboardModifiers Mods)
+    {
+        QWindow *W = Form->windowHandle();
+        QTest::keyEvent(QTest::Press, W, Qt::Key(Key), Mods);
+        if (Mods & Qt::AltModifier)
+            QTest::keyEvent(QTest::Release, W, Qt::Key_Alt, Mods & ~Qt::AltModifier);
+        if (Mods & Qt::ControlModifier)
+            QTest::keyEvent(QTest::Release, W, Qt::Key_Control, Mods & Qt::ShiftModifier);
+        if (Mods & Qt::ShiftModifier)
+            QTest::keyEvent(QTest::Release, W, Qt::Key_Shift, None);
+        QTest::keyEvent(QTest::Release, W, Qt::Key(Key), None);
+    }
 };
 
 struct Key_Case {
@@ -423,20 +438,36 @@ TEST_F(All_Keys, ctrl_s_shows_the_save_glyph_for_about_half_a_second)
     EXPECT_GE(Clock.elapsed(), 450);
 }
 
+// Ctrl+S is taken by the menu before the editor sees the press; the letter's release, when Ctrl is
+// let go of first, is no typing either.
+TEST_F(All_Keys, ctrl_s_from_the_translation_editor_changes_nothing_in_the_catalog)
+{
+    Fresh(1);
+    Form->g->setFocus();
+    Modifier_Released_First(Qt::Key_Z, Ctrl_Alt);
+    ASSERT_EQ(Current_Index, 5);
+    Modifier_Released_First(Qt::Key_T, Ctrl);
+    ASSERT_EQ(QApplication::focusWidget(), Form->txtMsgStr);
+    for (int Save = 1; Save <= 2; ++Save) {
+        Modifier_Released_First(Qt::Key_S, Ctrl);
+        const QString Saved = QString::fromUtf8(TestSupport::Read_Bytes(Path));
+        EXPECT_TRUE(Saved.contains(QStringLiteral("#, fuzzy\nmsgid \"Save\""))) << "save " << Save;
+        EXPECT_TRUE(Po_List->Entry(5).Fuzzy) << "save " << Save;
+        EXPECT_FALSE(Po_List->Modified) << "save " << Save;
+    }
+
+    // Typed, then saved: the catalog is saved, not modified again by the letter's release.
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Y);
+    ASSERT_TRUE(Po_List->Modified);
+    Modifier_Released_First(Qt::Key_S, Ctrl);
+    EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Path)).contains(QStringLiteral("msgstr \"")));
+    EXPECT_FALSE(Po_List->Modified);
+    EXPECT_EQ(Form->StatusBar1->Panel_Text(2), QStringLiteral("Saved"));
+}
+
 // A user often lets go of Alt or Ctrl before the letter: the letter's release is no typing.
 TEST_F(All_Keys, letting_go_of_the_modifier_first_keeps_what_the_key_did)
 {
-    const auto Modifier_Released_First = [this](int Key, Qt::KeyboardModifiers Mods) {
-        QWindow *W = Form->windowHandle();
-        QTest::keyEvent(QTest::Press, W, Qt::Key(Key), Mods);
-        if (Mods & Qt::AltModifier)
-            QTest::keyEvent(QTest::Release, W, Qt::Key_Alt, Mods & ~Qt::AltModifier);
-        if (Mods & Qt::ControlModifier)
-            QTest::keyEvent(QTest::Release, W, Qt::Key_Control, Mods & Qt::ShiftModifier);
-        if (Mods & Qt::ShiftModifier)
-            QTest::keyEvent(QTest::Release, W, Qt::Key_Shift, None);
-        QTest::keyEvent(QTest::Release, W, Qt::Key(Key), None);
-    };
     Fresh(4);
     Form->txtMsgStr->setFocus();
     Modifier_Released_First(Qt::Key_Z, Alt);
