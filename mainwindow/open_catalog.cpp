@@ -16,6 +16,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/catalog_events.h"
+#include "mainwindow/file_monitor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
@@ -97,10 +98,14 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
         Goto_Entry(Index);
     };
     New_List->Set_FileName(Current_File);
+    // The file as read is what a later save compares with before it writes over the file.
+    const TFileMonitor::TStamp As_Read = TFileMonitor::Stamp_Of(Current_File);
     {
         TBusy_Guard Busy;
         if (!New_List->Load(&Error))
             return TLoad_Result::Failed;
+        if (frm_main && frm_main->File_Monitor)
+            frm_main->File_Monitor->SetFileName(Current_File, As_Read);
 
         Clear_Bookmarks();
         for (QWidget *Window : std::initializer_list<QWidget *>{frm_Pretty_Text, frm_MT, frm_View_Result})
@@ -404,8 +409,9 @@ void Open_File(const QString &Name)
             Update_Caption();
             Add_Recent_File(FileName);
         }
-        if (frm_main && frm_main->File_Monitor)
-            frm_main->File_Monitor->SetFileName(uCommon::Is_Blank(Current_File) ? QString() : Current_File);
+        // The load watches the catalog it read; a temporary catalog has no file to watch.
+        if (!Is_Catalog && frm_main && frm_main->File_Monitor)
+            frm_main->File_Monitor->SetFileName(QString());
     }
     Delete_Temp_Files();
 }

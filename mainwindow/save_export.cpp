@@ -7,10 +7,12 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/file_monitor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
@@ -53,6 +55,32 @@ void Reset_Monitor()
 {
     if (frm_main && frm_main->File_Monitor)
         frm_main->File_Monitor->Reset();
+}
+
+// Before a write over the catalog's own file: when another program changed it since the load or the
+// last save (a pull, a script), the user overwrites it, reloads it (nothing is saved) or cancels.
+bool Outside_Change_Allows_Save(const QString &FileName)
+{
+    if (!frm_main || !frm_main->File_Monitor)
+        return true;
+    TFileMonitor &Monitor = *frm_main->File_Monitor;
+    if (QFileInfo(Monitor.FileName()).absoluteFilePath() != QFileInfo(FileName).absoluteFilePath() ||
+        !Monitor.Changed_Since_Reset())
+        return true;
+    // This question answers the one the monitor keeps for the next activation.
+    frm_main->File_Changed_Pending = false;
+    QApplication::beep();
+    const QString Text = FileName + QStringLiteral("\r\n\r\n") +
+                         Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
+                         QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
+    const int Answer =
+        Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Reload file")),
+                                   Local_Text(QStringLiteral("&Reload, &Overwrite, &Cancel")), Localization.Is_Rtl);
+    if (Answer == uMsgBox::IDNO)
+        return true;
+    if (Answer == uMsgBox::IDYES)
+        frm_main->Reload_Catalog();
+    return false;
 }
 
 // The save glyph shows the picture of saving for about half a second, without blocking the window.
@@ -107,6 +135,8 @@ QString Ask_Export_Name(const QString &Filter, const QString &Extension, const Q
 // whether the write succeeds or not.
 bool Write_Template(const QString &FileName)
 {
+    if (!Outside_Change_Allows_Save(FileName))
+        return false;
     TPoList Copy;
     Copy.Append_Entries_From(*Po_List);
     Copy.Header = Po_List->Header;
@@ -122,6 +152,8 @@ bool Write_Template(const QString &FileName)
 
 bool Save_As_Po(const QString &FileName)
 {
+    if (!Outside_Change_Allows_Save(FileName))
+        return false;
     const QString Old_Name = Po_List->FileName;
     const QString Old_Current = Current_File;
     Current_File = FileName;
@@ -194,6 +226,8 @@ bool Save_Catalog()
         Reset_Monitor();
         return Saved;
     }
+    if (!Outside_Change_Allows_Save(Po_List->FileName))
+        return false;
     Show_Save_Glyph();
     Process_Messages();
     QString Error;

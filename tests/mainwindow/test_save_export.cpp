@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 struct Save_Export : Edit_Window {
@@ -91,6 +93,80 @@ TEST_F(Save_Export, a_read_only_file_keeps_the_catalog_modified_the_file_intact_
     EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("catalog.mo"))));
     // The edit marks stay for the next try.
     EXPECT_TRUE(Po_List->Entry(3).Modified);
+}
+
+// Another program (a pull, a script) wrote the catalog while it was open: no save writes over
+// that without asking, whichever way the save comes.
+TEST_F(Save_Export, a_save_over_a_file_another_program_changed_asks_first)
+{
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Select(3);
+    Type_Translation(QStringLiteral("Quitter"));
+    const QByteArray Theirs = TestSupport::Read_Bytes(Path).replace("Ouvrir", "Ouvrir le fichier");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs));
+    // The poll sees it while the editor has the focus and keeps it for the next activation.
+    frm_main->File_Monitor->TimerTick();
+    ASSERT_TRUE(frm_main->File_Changed_Pending);
+    const auto Asked_About_Change = [this, Path] {
+        return !Asked.isEmpty() && Asked.last().startsWith(Path + QStringLiteral("\r\n\r\n")) &&
+               Asked.last().contains(QStringLiteral("modified by another program.|Do you want to reload it?"));
+    };
+
+    const struct Case {
+        const char *What;
+        std::function<bool()> Save;
+    } Cases[] = {
+        {"Ctrl+S", [] { return Save_Catalog(); }},
+        {"the question at closing", [] { return Confirm_Save_On_Close(true); }},
+        {"Save As onto the same file",
+         [this, Path] {
+             Chosen = Path;
+             return Save_As(QStringLiteral("po"));
+         }},
+    };
+    for (const Case &C : Cases) {
+        Asked.clear();
+        Answer = uMsgBox::IDCANCEL;
+        // Closing asks to save first (Yes); the save then asks about the change (Cancel).
+        if (QLatin1String(C.What) == QLatin1String("the question at closing")) {
+            int Turn = 0;
+            uMsgBox::TMsg_Box_Answer_Scope Two([&](const uMsgBox::TMsg_Request &R) {
+                Asked.append(R.Text);
+                return Turn++ == 0 ? uMsgBox::IDYES : uMsgBox::IDCANCEL;
+            });
+            EXPECT_FALSE(C.Save()) << C.What;
+        } else {
+            EXPECT_FALSE(C.Save()) << C.What;
+        }
+        EXPECT_TRUE(Asked_About_Change()) << C.What;
+        EXPECT_EQ(TestSupport::Read_Bytes(Path), Theirs) << C.What;
+        ASSERT_TRUE(Po_List) << C.What;
+        EXPECT_TRUE(Po_List->Modified) << C.What;
+        EXPECT_FALSE(frm_main->File_Changed_Pending) << C.What << ": the question is not asked again";
+    }
+
+    // Overwrite writes, and the next save asks nothing.
+    Asked.clear();
+    Answer = uMsgBox::IDNO;
+    ASSERT_TRUE(Save_Catalog());
+    EXPECT_TRUE(Asked_About_Change());
+    EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Path)).contains(QStringLiteral("msgstr \"Quitter\"")));
+    EXPECT_FALSE(Po_List->Modified);
+    Asked.clear();
+    ASSERT_TRUE(Save_Catalog());
+    EXPECT_TRUE(Asked.isEmpty());
+
+    // Reload takes their file and writes nothing.
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs));
+    Answer = uMsgBox::IDYES;
+    EXPECT_FALSE(Save_Catalog());
+    EXPECT_TRUE(Asked_About_Change());
+    EXPECT_EQ(TestSupport::Read_Bytes(Path), Theirs);
+    ASSERT_TRUE(Po_List);
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Ouvrir le fichier"));
+    Asked.clear();
+    ASSERT_TRUE(Save_Catalog());
+    EXPECT_TRUE(Asked.isEmpty()) << "the reloaded file is the known one";
 }
 
 TEST_F(Save_Export, save_as_po_without_a_typed_suffix_saves_and_reopens_the_new_file)
