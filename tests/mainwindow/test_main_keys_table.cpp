@@ -8,6 +8,7 @@
 #include "dialogs/modal_seam.h"
 #include "mainwindow/frm_goto.h"
 #include "catalog/message_text.h"
+#include "foundation/ui/frm_msg.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/navigation.h"
 
@@ -463,6 +464,32 @@ TEST_F(All_Keys, ctrl_s_from_the_translation_editor_changes_nothing_in_the_catal
     EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Path)).contains(QStringLiteral("msgstr \"")));
     EXPECT_FALSE(Po_List->Modified);
     EXPECT_EQ(Form->StatusBar1->Panel_Text(2), QStringLiteral("Saved"));
+}
+
+// A box answered with Enter closes on the press; the release comes to the window behind it, where
+// it is no typing.
+TEST_F(All_Keys, the_release_of_a_key_that_answered_a_box_is_no_typing)
+{
+    Fresh(4);
+    Form->txtMsgStr->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Z, Alt);
+    ASSERT_TRUE(Po_List->Entry(4).Fuzzy);
+    ASSERT_TRUE(Po_List->Modified);
+    QStringList Shown;
+    uMsgBox::TMsg_Box_Answer_Scope Enter([&](const uMsgBox::TMsg_Request &R) {
+        Shown.append(R.Caption);
+        R.Form->show();
+        QTest::keyPress(R.Form->windowHandle(), Qt::Key_Return);
+        return R.Form->Msg_Result;
+    });
+    QTest::keyClick(Form->windowHandle(), Qt::Key_O, Ctrl);
+    ASSERT_EQ(Shown, QStringList{QStringLiteral("Save File")});
+    ASSERT_FALSE(Po_List->Modified) << "Enter chose Save";
+    Reactivate();
+    ASSERT_EQ(QApplication::focusWidget(), Form->txtMsgStr);
+    QTest::keyRelease(Form->windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(Po_List->Entry(4).Fuzzy);
+    EXPECT_FALSE(Po_List->Modified);
 }
 
 // A user often lets go of Alt or Ctrl before the letter: the letter's release is no typing.
