@@ -36,6 +36,9 @@ public:
     // or Reset (the load, the last save or reload): another program wrote it since. The poll does
     // not change what this compares with, so a change it reported still counts until the next Reset.
     bool Changed_Since_Reset() const;
+    // The poll takes the file's present time as seen without reporting it: the user has just been
+    // asked about this change. What Changed_Since_Reset compares with stays.
+    void Mark_Seen() { FFileTime = GetFileTime(); }
     void SetOnChange(TNotifyEvent Event) { FOnChange = std::move(Event); }
     // The modification time in nanoseconds since the epoch, read without opening the file;
     // 0 with no name, for a missing file, or when it cannot be read.

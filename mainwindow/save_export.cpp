@@ -67,8 +67,6 @@ bool Outside_Change_Allows_Save(const QString &FileName)
     if (QFileInfo(Monitor.FileName()).absoluteFilePath() != QFileInfo(FileName).absoluteFilePath() ||
         !Monitor.Changed_Since_Reset())
         return true;
-    // This question answers the one the monitor keeps for the next activation.
-    frm_main->File_Changed_Pending = false;
     QApplication::beep();
     const QString Text = FileName + QStringLiteral("\r\n\r\n") +
                          Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
@@ -76,6 +74,10 @@ bool Outside_Change_Allows_Save(const QString &FileName)
     const int Answer =
         Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Reload file")),
                                    Local_Text(QStringLiteral("&Reload, &Overwrite, &Cancel")), Localization.Is_Rtl);
+    // This answers the monitor's own question: the one it keeps for the next activation, and the
+    // one its poll would raise when it sees this change only now.
+    Monitor.Mark_Seen();
+    frm_main->File_Changed_Pending = false;
     if (Answer == uMsgBox::IDNO)
         return true;
     if (Answer == uMsgBox::IDYES)

@@ -104,9 +104,13 @@ TEST_F(Save_Export, a_save_over_a_file_another_program_changed_asks_first)
     Type_Translation(QStringLiteral("Quitter"));
     const QByteArray Theirs = TestSupport::Read_Bytes(Path).replace("Ouvrir", "Ouvrir le fichier");
     ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs));
-    // The poll sees it while the editor has the focus and keeps it for the next activation.
-    frm_main->File_Monitor->TimerTick();
-    ASSERT_TRUE(frm_main->File_Changed_Pending);
+    // The poll sees it while the question is open (the editor had the focus, so it keeps it for the
+    // next activation); the question answers it.
+    uMsgBox::TMsg_Box_Answer_Scope Poll_While_Asked([this](const uMsgBox::TMsg_Request &R) {
+        frm_main->File_Monitor->TimerTick();
+        Asked.append(R.Text);
+        return Answer;
+    });
     const auto Asked_About_Change = [this, Path] {
         return !Asked.isEmpty() && Asked.last().startsWith(Path + QStringLiteral("\r\n\r\n")) &&
                Asked.last().contains(QStringLiteral("modified by another program.|Do you want to reload it?"));
@@ -167,6 +171,19 @@ TEST_F(Save_Export, a_save_over_a_file_another_program_changed_asks_first)
     Asked.clear();
     ASSERT_TRUE(Save_Catalog());
     EXPECT_TRUE(Asked.isEmpty()) << "the reloaded file is the known one";
+
+    // A change the poll sees only after the save asked about it is not asked about again.
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs + "\n"));
+    {
+        uMsgBox::TMsg_Box_Answer_Scope Cancel([this](const uMsgBox::TMsg_Request &R) {
+            Asked.append(R.Text);
+            return uMsgBox::IDCANCEL;
+        });
+        EXPECT_FALSE(Save_Catalog());
+    }
+    frm_main->File_Monitor->TimerTick();
+    EXPECT_FALSE(frm_main->File_Changed_Pending);
+    EXPECT_EQ(Asked.size(), 1);
 }
 
 TEST_F(Save_Export, save_as_po_without_a_typed_suffix_saves_and_reopens_the_new_file)
