@@ -173,6 +173,8 @@ bool Save_As_Po(const QString &FileName)
     return true;
 }
 
+// Save As under a template's name: the template becomes the open catalog, so its translations
+// are gone from the window (the file they came from keeps them).
 bool Save_As_Pot(const QString &FileName)
 {
     if (Has_Translations() &&
@@ -181,8 +183,10 @@ bool Save_As_Pot(const QString &FileName)
                 QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to proceed?")),
             Local_Text(QStringLiteral("Save As Template")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return false;
-    // A template is a copy: the open catalog keeps its name, its edits and its modified state.
-    return Write_Template(FileName);
+    if (!Write_Template(FileName))
+        return false;
+    Open_File(FileName);
+    return true;
 }
 
 }  // namespace
@@ -284,11 +288,15 @@ bool Save_As(const QString &Kind)
     if (Ext == QLatin1String(".PO")) {
         Po_List->Converted = false;
         Done = Save_As_Po(Name);
+    } else if (Ext == QLatin1String(".POT") && K.Extension != QLatin1String(".pot")) {
+        Current_File = Kept_Current;
+        Done = Save_As_Pot(Name);
     } else {
-        // The other forms are exports: the open catalog keeps its name.
+        // The other forms are exports, the template of File > Export too: the open catalog keeps its
+        // name and its translations, so there is nothing to warn about.
         Current_File = Kept_Current;
         if (Ext == QLatin1String(".POT"))
-            Done = Save_As_Pot(Name);
+            Done = Write_Template(Name);
         else if (Ext == QLatin1String(".CSV"))
             Done = Save_As_Csv(Name);
         else if (Ext == QLatin1String(".TXT"))

@@ -306,19 +306,27 @@ TEST_F(Save_Export, a_template_is_written_from_a_copy_and_the_open_catalog_keeps
     EXPECT_EQ(frm_main->dlgExport.DefaultExt, QStringLiteral(".po"));
 }
 
-TEST_F(Save_Export, save_as_template_warns_and_no_keeps_the_catalog)
+// Save As under a template's name makes the template the open catalog: that loses the translations
+// from the window, and only that warns.
+TEST_F(Save_Export, save_as_under_a_template_name_warns_and_no_keeps_the_catalog)
 {
-    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
     Chosen = Dir.filePath(QStringLiteral("new.pot"));
     Answer = uMsgBox::IDNO;
-    EXPECT_FALSE(Save_As(QStringLiteral("pot")));
+    EXPECT_FALSE(Save_As(QStringLiteral("po")));
     ASSERT_EQ(Asked.size(), 1);
     EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("By saving catalog as a template file (POT)")));
     EXPECT_FALSE(QFile::exists(Chosen));
+    EXPECT_EQ(Po_List->FileName, Path);
 
     Answer = uMsgBox::IDYES;
-    ASSERT_TRUE(Save_As(QStringLiteral("pot")));
+    ASSERT_TRUE(Save_As(QStringLiteral("po")));
     EXPECT_TRUE(QFile::exists(Chosen));
+    ASSERT_TRUE(Po_List);
+    EXPECT_EQ(Po_List->FileName, Chosen);
+    EXPECT_EQ(Current_File, Chosen);
+    EXPECT_TRUE(MsgStr_Text(Po_List->Entry(1)).isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Path)).contains(QStringLiteral("msgstr \"Ouvrir\"")));
 }
 
 TEST_F(Save_Export, exporting_a_template_with_unsaved_edits_keeps_the_open_catalog_and_its_file)
@@ -331,7 +339,9 @@ TEST_F(Save_Export, exporting_a_template_with_unsaved_edits_keeps_the_open_catal
 
     Connect_Menu_Commands(frm_main);
     Chosen = Dir.filePath(QStringLiteral("export.pot"));
+    Asked.clear();
     frm_main->mnu_Sava_As_Pot->trigger();
+    EXPECT_TRUE(Asked.isEmpty()) << "the export loses nothing, so it warns of nothing";
 
     const QString Pot = QString::fromUtf8(TestSupport::Read_Bytes(Chosen));
     EXPECT_TRUE(Pot.contains(QStringLiteral("msgid \"Open\"\nmsgstr \"\"")));
