@@ -466,6 +466,43 @@ TEST_F(All_Keys, ctrl_s_from_the_translation_editor_changes_nothing_in_the_catal
     EXPECT_EQ(Form->StatusBar1->Panel_Text(2), QStringLiteral("Saved"));
 }
 
+// A save that rebuilt the header moved every message down: the Line No. column, Go to by line and
+// Locate in External Editor follow the file as saved.
+TEST_F(All_Keys, after_a_save_the_line_numbers_are_those_of_the_saved_file)
+{
+    Options.Grid.Line_Number = true;
+    Build_Grid_Columns();
+    Setup_Main_Grid();
+    Fresh(1);
+    const qint64 Loaded_Line = Po_List->Entry(4).Source_Line;
+    Press_In_Grid(Qt::Key_S, Ctrl);
+    ASSERT_FALSE(Po_List->Modified);
+    const qint64 Saved_Line =
+        QString::fromUtf8(TestSupport::Read_Bytes(Path)).split(u'\n').indexOf(QStringLiteral("msgid \"Print\"")) + 1;
+    ASSERT_GT(Saved_Line, Loaded_Line) << "the save added header lines";
+    EXPECT_EQ(Form->g->Cells(int(Grid_Col_Line()), int(Grid_Row_Of_Entry(4))), QString::number(Saved_Line));
+
+    // F5, L for a line number, the number typed over the one shown, Enter.
+    Press_In_Grid(Qt::Key_F5, None);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_GoTo));
+    QWindow *GoTo = frm_GoTo->windowHandle();
+    QTest::keyClick(GoTo, Qt::Key_L);
+    QTest::keyClick(GoTo, Qt::Key_A, Ctrl);
+    for (const QChar Digit : QString::number(Saved_Line))
+        QTest::keyClick(GoTo, Qt::Key(Qt::Key_0 + Digit.digitValue()));
+    QTest::keyClick(GoTo, Qt::Key_Return);
+    EXPECT_EQ(Current_Index, 4);
+
+    Options.Editor.Path = QStringLiteral("/bin/true");
+    Options.Editor.Parameters = QStringLiteral("%file -n%line");
+    Launched.clear();
+    Form->mnu_Locat_In_Editor->trigger();
+    ASSERT_EQ(Launched.size(), 1);
+    EXPECT_EQ(Launched.first().Arguments, (QStringList{Path, QStringLiteral("-n%1").arg(Saved_Line)}));
+    Options.Grid.Line_Number = false;
+    Build_Grid_Columns();
+}
+
 // A box answered with Enter closes on the press; the release comes to the window behind it, where
 // it is no typing.
 TEST_F(All_Keys, the_release_of_a_key_that_answered_a_box_is_no_typing)
