@@ -321,6 +321,9 @@ TEST_F(Open_Catalog, a_file_whose_name_is_not_utf8_is_named_in_a_message_whichev
     const int Fd = ::open(Raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(Fd, 0);
     ::close(Fd);
+    // Only its bytes reach it: the temporary folder could not remove it.
+    const std::unique_ptr<const char, void (*)(const char *)> Remove(Raw.constData(),
+                                                                     [](const char *P) { ::unlink(P); });
     const QString Name = QFile::decodeName(Raw);
     ASSERT_TRUE(Name.contains(QChar::ReplacementCharacter));
     const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("small.po"));
@@ -363,8 +366,6 @@ TEST_F(Open_Catalog, a_file_whose_name_is_not_utf8_is_named_in_a_message_whichev
     int Result = -1;
     EXPECT_TRUE(Run_Program_Script({Name}, Result, [] {}));
     Named("the command line");
-    // Only its bytes reach it.
-    ::unlink(Raw.constData());
 }
 
 TEST_F(Open_Catalog, opening_waits_while_the_window_is_busy)
