@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace {
 
 const QString Empty_Quoted = QStringLiteral("\"\"");
@@ -26,6 +28,7 @@ class TLine_Sink {
 public:
     virtual ~TLine_Sink() = default;
     virtual void Add(const QString &Line, qint64 Index = -1) = 0;
+    qint64 Added = 0;  // lines added so far; the next one is line Added + 1 of the file
     // Called once after the last line: an empty last line is dropped.
     virtual void Finish() = 0;
 };
@@ -33,7 +36,11 @@ public:
 class TList_Sink final : public TLine_Sink {
 public:
     explicit TList_Sink(TPoLines &Lines) : Lines(Lines) {}
-    void Add(const QString &Line, qint64 Index) override { Lines.Add(Line, Index); }
+    void Add(const QString &Line, qint64 Index) override
+    {
+        ++Added;
+        Lines.Add(Line, Index);
+    }
     void Finish() override
     {
         if (Lines.Count() > 0 && Lines.Lines.last().isEmpty()) {
@@ -55,6 +62,7 @@ public:
     }
     void Add(const QString &Line, qint64) override
     {
+        ++Added;
         // Empty lines wait, so that an empty last line can be dropped.
         if (Line.isEmpty()) {
             ++Pending;
@@ -92,6 +100,9 @@ private:
 class TPo_Writer {
 public:
     explicit TPo_Writer(TLine_Sink &Sink) : Out(Sink) {}
+
+    // The line (from 1) of the last msgid line written, 0 when none was; taken by the caller.
+    qint64 Take_Msgid_Line() { return std::exchange(Msgid_Line, 0); }
 
     void Live_Entry(const TPoEntry &E)
     {
@@ -143,6 +154,7 @@ public:
 
 private:
     TLine_Sink &Out;
+    qint64 Msgid_Line = 0;
 
     // One line for all flags: the GNU tools keep only the last "#," line of an entry.
     void Flags_Line(const TPoEntry &E)
@@ -168,8 +180,10 @@ private:
     void Message_Lines(const TPoEntry &E, const QString &Prefix)
     {
         const qint64 ix = E.Index;
-        if (QelUtil::Not_Blank(E.Msgid.Value) || !E.Msgid.Lines.isEmpty())
+        if (QelUtil::Not_Blank(E.Msgid.Value) || !E.Msgid.Lines.isEmpty()) {
+            Msgid_Line = Out.Added + 1;
             Keyword_Lines(Prefix, QStringLiteral("msgid"), E.Msgid, ix);
+        }
         // A msgid_plural line, whatever its text, makes the translation lines msgstr[n] lines.
         if (!E.Msgid_Plural->Value.isEmpty() || !E.Msgid_Plural->Lines.isEmpty()) {
             Keyword_Lines(Prefix, QStringLiteral("msgid_plural"), E.Msgid_Plural, ix);
@@ -324,7 +338,9 @@ QList<TText_Paragraph> Join_Segments(const TPoList &Source)
 }
 
 namespace {
-void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date = true);
+// Stamp_Date False keeps the header's revision date as it is. Msgid_Lines, when given, gets for each
+// entry the line of its msgid as written (0: none written).
+void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date = true, QList<qint64> *Msgid_Lines = nullptr);
 bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date);
 }
 
@@ -338,11 +354,17 @@ void TPoList::Write_Po_Lines(TPoLines &Lines)
 
 namespace {
 
-// Stamp_Date False keeps the header's revision date as it is.
-void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date)
+void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date, QList<qint64> *Msgid_Lines)
 {
     if (Catalog.Count() == 0)
         return;
+    if (Msgid_Lines)
+        Msgid_Lines->fill(0, Catalog.Count());
+    const auto note_line = [&](TPo_Writer &writer, qint64 i) {
+        const qint64 line = writer.Take_Msgid_Line();
+        if (Msgid_Lines)
+            (*Msgid_Lines)[i] = line;
+    };
     Set_Content_Defaults(Catalog);
     if (Stamp_Date)
         Set_Revision_Date(Catalog);
@@ -362,13 +384,17 @@ void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date)
             TPoEntry header = e;
             Set_Fuzzy(header, ext == QLatin1String("POT"));
             writer.Live_Entry(header);
+            note_line(writer, i);
             continue;
         }
         writer.Live_Entry(e);
+        note_line(writer, i);
     }
     for (qint64 i = 0; i < Catalog.Count(); ++i)
-        if (Catalog.Entry(i).Obsolete)
+        if (Catalog.Entry(i).Obsolete) {
             writer.Obsolete_Entry(Catalog.Entry(i));
+            note_line(writer, i);
+        }
     for (qint64 i = 0; i < Catalog.Count(); ++i)
         writer.Trailer(Catalog.Entry(i));
     Sink.Finish();
@@ -407,12 +433,13 @@ bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString
     }
     const QString line_break = Catalog.LineBreak.isEmpty() ? QStringLiteral("\n") : Catalog.LineBreak;
     bool saved = false;
+    QList<qint64> msgid_lines;
     if (Lines) {
         TPoLines lines;
         lines.Lines.reserve(Catalog.Count() * 6);
         lines.Entry_Index.reserve(Catalog.Count() * 6);
         TList_Sink sink(lines);
-        Write_Catalog(Catalog, sink, Stamp_Date);
+        Write_Catalog(Catalog, sink, Stamp_Date, &msgid_lines);
         QString text = lines.Lines.join(line_break);
         if (Catalog.Final_Line_Break && !lines.Lines.isEmpty())
             text += line_break;
@@ -421,12 +448,18 @@ bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString
     } else {
         TBytes_Sink sink(line_break, QFileInfo(FileName).size() + 4096);
         sink.Final_Break = Catalog.Final_Line_Break;
-        Write_Catalog(Catalog, sink, Stamp_Date);
+        Write_Catalog(Catalog, sink, Stamp_Date, &msgid_lines);
         saved = Save_Text_File(FileName, sink.Bytes, Error);
     }
     if (!saved)
         return false;
+    // A save that leaves the catalog unmodified makes the file its source: the line numbers (the
+    // grid's Line No., going to a line, the external editor) follow the file as written. Copies
+    // (msgfmt's, a verification's) keep the catalog's own.
     if (ClearModified) {
+        for (qint64 i = 0; i < qint64(msgid_lines.size()); ++i)
+            if (msgid_lines[i] > 0)
+                Catalog.Entry(i).Source_Line = msgid_lines[i];
         Clear_Edit_Marks(Catalog);
         Catalog.Set_Modified(false);
     }

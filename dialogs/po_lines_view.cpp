@@ -222,19 +222,14 @@ void TPo_Lines_View::Sync_To_Index(qint64 I)
         g->SetTopRow(It.value());
 }
 
-void TPo_Lines_View::Follow_Entry(qint64 Index, qint64 Source_Line)
+void TPo_Lines_View::Follow_Entry(qint64 Index)
 {
-    if (!isVisible() || Syncing || !chk_Sync->isChecked())
-        return;
-    if (!FResult && g->Row() == Source_Line)
+    if (!isVisible() || Syncing || !chk_Sync->isChecked() || Row_Entry(g->Row()) == Index)
         return;
     Syncing = true;
-    if (FResult) {
-        Sync_To_Index(Index);
-    } else {
-        g->SetRow(int(Source_Line));
+    Sync_To_Index(Index);
+    if (!FResult)
         Scroll_To_Selected();
-    }
     Syncing = false;
 }
 

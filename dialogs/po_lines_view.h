@@ -39,10 +39,10 @@ public:
     void Sync_To_Index(qint64 I);
     // The selected line stands third from the top.
     void Scroll_To_Selected();
-    // The main window's current entry moved to Index (whose text starts on Source_Line of the
-    // file): a shown view that follows selects the entry's first line (result view) or that source
-    // line (source view), without moving the main window back.
-    void Follow_Entry(qint64 Index, qint64 Source_Line);
+    // The main window's current entry moved to Index: a shown view that follows selects the entry's
+    // first line, without moving the main window back. By entry, not by the entry's line number: the
+    // source view may show the file as it was before a save moved its lines.
+    void Follow_Entry(qint64 Index);
     // The entry index of a grid row; -1 for a row without one.
     qint64 Row_Entry(int Row) const;
     // The next line, from the selected one on, holding the find box's text in any cell (case ignored);

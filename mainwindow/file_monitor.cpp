@@ -15,25 +15,39 @@ TFileMonitor::TFileMonitor(QObject *Owner) : QObject(Owner), FTimer(new QTimer(t
 
 TFileMonitor::~TFileMonitor() = default;
 
-void TFileMonitor::SetFileName(const QString &FileName)
+void TFileMonitor::SetFileName(const QString &FileName) { SetFileName(FileName, Stamp_Of(FileName)); }
+
+void TFileMonitor::SetFileName(const QString &FileName, const TStamp &Known)
 {
     FFileName = FileName;
+    FKnown = Known;
     FFileTime = GetFileTime();
 }
 
-void TFileMonitor::Reset() { FFileTime = GetFileTime(); }
-
-qint64 TFileMonitor::GetFileTime() const
+void TFileMonitor::Reset()
 {
-    if (FFileName.trimmed().isEmpty())
-        return 0;
+    FKnown = Stamp_Of(FFileName);
+    FFileTime = FKnown.Time;
+}
+
+bool TFileMonitor::Changed_Since_Reset() const
+{
+    return !FFileName.trimmed().isEmpty() && Stamp_Of(FFileName) != FKnown;
+}
+
+TFileMonitor::TStamp TFileMonitor::Stamp_Of(const QString &FileName)
+{
+    if (FileName.trimmed().isEmpty())
+        return {};
     // A plain stat: the file is never opened, so a writer holding it is not disturbed, and the
     // full resolution tells apart two writes within the same second.
     struct stat Info;
-    if (::stat(QFile::encodeName(FFileName).constData(), &Info) != 0)
-        return 0;
-    return qint64(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec;
+    if (::stat(QFile::encodeName(FileName).constData(), &Info) != 0)
+        return {};
+    return {qint64(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec, qint64(Info.st_size)};
 }
+
+qint64 TFileMonitor::GetFileTime() const { return Stamp_Of(FFileName).Time; }
 
 void TFileMonitor::TimerTick()
 {

@@ -16,11 +16,29 @@ public:
     explicit TFileMonitor(QObject *Owner = nullptr);
     ~TFileMonitor() override;
 
+    // The modification time (as GetFileTime) and size of a file; -1 for the size of one not there.
+    struct TStamp {
+        qint64 Time = 0;
+        qint64 Size = -1;
+        bool operator==(const TStamp &) const = default;
+    };
+    static TStamp Stamp_Of(const QString &FileName);
+
     // Stores the name and takes the file's present time as the known one (no event).
     void SetFileName(const QString &FileName);
+    // The same with the file's state as it was read (taken before the read, so a write during a
+    // long load still counts as a change).
+    void SetFileName(const QString &FileName, const TStamp &Known);
     QString FileName() const { return FFileName; }
     // Takes the file's present time as the known one (no event); after the program's own writes.
     void Reset();
+    // True when the watched file's time or size is no longer what it was at the last SetFileName
+    // or Reset (the load, the last save or reload): another program wrote it since. The poll does
+    // not change what this compares with, so a change it reported still counts until the next Reset.
+    bool Changed_Since_Reset() const;
+    // The poll takes the file's present time as seen without reporting it: the user has just been
+    // asked about this change. What Changed_Since_Reset compares with stays.
+    void Mark_Seen() { FFileTime = GetFileTime(); }
     void SetOnChange(TNotifyEvent Event) { FOnChange = std::move(Event); }
     // The modification time in nanoseconds since the epoch, read without opening the file;
     // 0 with no name, for a missing file, or when it cannot be read.
@@ -34,5 +52,6 @@ private:
     QTimer *FTimer = nullptr;  // owned through the parent link
     QString FFileName;
     qint64 FFileTime = 0;
+    TStamp FKnown;  // as loaded or last saved
     TNotifyEvent FOnChange;
 };

@@ -178,12 +178,12 @@ void Show_Deferred_Warning(const QString &Text)
     QTimer::singleShot(0, [Text] { Show_Warning(Text); });
 }
 
-void Sync_Views(const TPoEntry &Entry, qint64 Index)
+void Sync_Views(qint64 Index)
 {
     if (frm_View_Result)
-        frm_View_Result->Follow_Entry(Index, Entry.Source_Line);
+        frm_View_Result->Follow_Entry(Index);
     if (frm_View_Source)
-        frm_View_Source->Follow_Entry(Index, Entry.Source_Line);
+        frm_View_Source->Follow_Entry(Index);
 }
 
 void Zoom_Grid(TZelGrid *G, int Step)
@@ -256,7 +256,7 @@ void gSelectCell(QObject *, int ACol, int ARow, bool &)
         }
         Select_Grid_Row(ARow);
         if (Po_List && Current_Index > 0 && Current_Index < Po_List->Count())
-            Sync_Views(Po_List->Entry(Current_Index), Current_Index);
+            Sync_Views(Current_Index);
         if (!F->clpCandidates->Collapse() && F->pnl_Suggestions->isVisible() && F->pnl_Suggestions->isEnabled() &&
             F->chk_Enable_Sugg->isChecked())
             Lookup_TM_Suggestions();

@@ -296,12 +296,26 @@ TMain_Key_Filter::TMain_Key_Filter(Tfrm_main *Form) : QObject(Form), FForm(Form)
 
 bool TMain_Key_Filter::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if ((Event->type() != QEvent::KeyPress && Event->type() != QEvent::KeyRelease) || !Watched->isWidgetType() ||
-        static_cast<QWidget *>(Watched)->window() != FForm)
+    const QEvent::Type Type = Event->type();
+    if (Event == FResent)
+        return false;
+    if ((Type != QEvent::KeyPress && Type != QEvent::KeyRelease && Type != QEvent::ShortcutOverride) ||
+        !Watched->isWidgetType() || static_cast<QWidget *>(Watched)->window() != FForm)
         return false;
     auto *Key = static_cast<QKeyEvent *>(Event);
-    if (Event->type() == QEvent::KeyRelease)
+    if (Type == QEvent::ShortcutOverride) {
+        // A menu shortcut (Ctrl+S) takes the press before anyone sees it; its release still comes.
+        FPressed.insert(Key->key());
+        if ((Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !Is_Control_Key(Key->key()))
+            FCommand_Keys.insert(Key->key(), Key->modifiers() & Held_Modifiers);
+        return false;
+    }
+    if (Type == QEvent::KeyRelease) {
+        if (!Key->isAutoRepeat() && !FPressed.remove(Key->key()))
+            return true;
         return Command_Key_Released(Watched, Key);
+    }
+    FPressed.insert(Key->key());
     // A key a child ignores travels on to the child's parents as the same event: handled once.
     // The window system reuses one address for the next press (Ctrl, then the letter while Ctrl
     // is held), so a press counts as passed on only when it climbs from the widget that had it.
@@ -342,7 +356,9 @@ bool TMain_Key_Filter::Command_Key_Released(QObject *Watched, const QKeyEvent *E
     // The editor gets the release as the key was pressed.
     QKeyEvent As_Pressed(QEvent::KeyRelease, Event->key(), Mods | (Event->modifiers() & ~Held_Modifiers),
                          Event->text());
+    FResent = &As_Pressed;
     QCoreApplication::sendEvent(Watched, &As_Pressed);
+    FResent = nullptr;
     return true;
 }
 

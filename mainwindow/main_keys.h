@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QHash>
+#include <QSet>
 
 #include <QString>
 
@@ -50,6 +51,10 @@ private:
     // inserts its token, and Alt+Z or Ctrl+T never count as typing (which clears the fuzzy mark).
     QHash<int, Qt::KeyboardModifiers> FCommand_Keys;
     bool Command_Key_Released(QObject *Watched, const QKeyEvent *Event);
+    // Keys whose press reached this window. A release without one belongs to a press another
+    // window took (Enter that answered a box closing on it) and is no typing here.
+    QSet<int> FPressed;
+    const QEvent *FResent = nullptr;  // the release being passed on as pressed
 };
 
 // Installs the form-wide key filter and hooks the grids', editors' and find box's key handlers.

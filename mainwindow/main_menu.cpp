@@ -163,9 +163,8 @@ void Open_Recent_File(qint64 Tag)
         return;
     if (Tag < 0 || Tag >= Recent_Files.size())
         return;
-    const QString Name = Recent_Line_File(Recent_Files[Tag]);
-    if (QFileInfo::exists(Name))
-        Open_File(Name);
+    // A file that is gone opens nothing; one whose name is not UTF-8 is named in a message.
+    Open_File(Recent_Line_File(Recent_Files[Tag]));
 }
 
 void Select_Default_Project()

@@ -49,7 +49,9 @@ void Set_Editors_BiDi(bool Rtl);
 void Store_Editor_Translation();
 // Saves in place, or asks for a name; False when nothing was written (cancelled or failed).
 bool Save_Catalog();
-// Kind "PO", "POT", "CSV", "TXT" or "MO"; False when nothing was written.
+// Kind "PO", "POT", "CSV", "TXT" or "MO"; False when nothing was written. Kind "POT" (the export)
+// writes a template beside the open catalog; a template name chosen under another kind becomes the
+// open catalog, after a warning that its translations go.
 bool Save_As(const QString &Kind);
 void Clear_Bookmarks();
 // Selects the entry that stands at that line of the catalog file.

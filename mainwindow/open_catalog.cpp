@@ -16,6 +16,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/catalog_events.h"
+#include "mainwindow/file_monitor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
@@ -77,6 +78,15 @@ void Set_Panel(int Panel, const QString &Text)
         frm_main->StatusBar1->Set_Panel_Text(Panel, Text);
 }
 
+// A missing file opens nothing, silently. A name whose bytes are not UTF-8 reaches the program with
+// replacement characters and names no file at all: the user learns which file could not be opened.
+void Report_Undecodable_Name(const QString &FileName)
+{
+    if (FileName.contains(QChar::ReplacementCharacter))
+        Show_Error(Local_Text(QStringLiteral("Can not open file.")) + u'|' + FileName + u'\n' +
+                   Local_Text(QStringLiteral("The file name is not valid UTF-8; rename the file to open it")) + u'.');
+}
+
 enum class TLoad_Result { Missing, Failed, Loaded };
 
 // Loads Current_File into a new catalog. The catalog that was open stays, untouched, when the file
@@ -97,10 +107,14 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
         Goto_Entry(Index);
     };
     New_List->Set_FileName(Current_File);
+    // The file as read is what a later save compares with before it writes over the file.
+    const TFileMonitor::TStamp As_Read = TFileMonitor::Stamp_Of(Current_File);
     {
         TBusy_Guard Busy;
         if (!New_List->Load(&Error))
             return TLoad_Result::Failed;
+        if (frm_main && frm_main->File_Monitor)
+            frm_main->File_Monitor->SetFileName(Current_File, As_Read);
 
         Clear_Bookmarks();
         for (QWidget *Window : std::initializer_list<QWidget *>{frm_Pretty_Text, frm_MT, frm_View_Result})
@@ -370,8 +384,10 @@ void Open_File(const QString &Name)
     }
     const QString FileName = QFileInfo(Name).absoluteFilePath();
     // A file that is not there changes nothing: the open catalog, Current_File and the monitor stay.
-    if (!QFileInfo(FileName).isFile())
+    if (!QFileInfo(FileName).isFile()) {
+        Report_Undecodable_Name(FileName);
         return;
+    }
     const QString Ext = Upper_Extension(FileName);
     const bool Is_Catalog = Is_Catalog_Extension(Ext);
 
@@ -404,8 +420,9 @@ void Open_File(const QString &Name)
             Update_Caption();
             Add_Recent_File(FileName);
         }
-        if (frm_main && frm_main->File_Monitor)
-            frm_main->File_Monitor->SetFileName(uCommon::Is_Blank(Current_File) ? QString() : Current_File);
+        // The load watches the catalog it read; a temporary catalog has no file to watch.
+        if (!Is_Catalog && frm_main && frm_main->File_Monitor)
+            frm_main->File_Monitor->SetFileName(QString());
     }
     Delete_Temp_Files();
 }
@@ -506,7 +523,11 @@ void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow)
         Run_When_Idle([FileName, Line] { Open_Catalog_At_Line(FileName, Line, false); });
         return;
     }
-    if (!QFileInfo(FileName).isFile() || !Confirm_Save_Changes())
+    if (!QFileInfo(FileName).isFile()) {
+        Report_Undecodable_Name(FileName);
+        return;
+    }
+    if (!Confirm_Save_Changes())
         return;
     Current_File = QFileInfo(FileName).absoluteFilePath();
     if (Load_Current_File_Result() == TLoad_Result::Loaded)

@@ -179,15 +179,29 @@ int Program_Block(const QStringList &Args)
     // The commands reach the other windows, so they are connected once every window exists.
     Connect_Menu_Commands(frm_main);
     // A logout or a kill ends the program as Exit does, except that nothing is saved into a catalog
-    // without the user's answer; the shut-down below still writes the lists and removes ~temp.
+    // without the user's answer; the shut-down below still writes the lists and removes ~temp. It
+    // waits for no answer: open questions are cancelled, and no window is asked whether it may close
+    // (a modified template would refuse). The window closes once every loop has returned, so no
+    // command still running under a question finds its catalog gone.
+    uMsgBox::Set_Boxes_Cancelled(false);
+    bool Signalled = false, Running = false;
     TTermination_Watch Termination;
-    QObject::connect(&Termination, &TTermination_Watch::Requested, frm_main, [] {
-        if (frm_main)
-            frm_main->Close_Without_Asking();
-        QCoreApplication::quit();
+    QObject::connect(&Termination, &TTermination_Watch::Requested, frm_main, [&Signalled, &Running] {
+        Signalled = true;
+        uMsgBox::Set_Boxes_Cancelled(true);
+        if (Running)
+            QCoreApplication::exit(0);
     });
+    // A box at start-up (an unreadable options file) is shown before the message loop runs.
     frm_main->show();
-    const int Result = QApplication::exec();
+    int Result = 0;
+    if (!Signalled) {
+        Running = true;
+        Result = QApplication::exec();
+        Running = false;
+    }
+    if (Signalled && frm_main)
+        frm_main->Close_Without_Asking();
     Free_Forms();
     Po_List.reset();
     Units_Shut_Down();

@@ -7,10 +7,12 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/file_monitor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
@@ -53,6 +55,34 @@ void Reset_Monitor()
 {
     if (frm_main && frm_main->File_Monitor)
         frm_main->File_Monitor->Reset();
+}
+
+// Before a write over the catalog's own file: when another program changed it since the load or the
+// last save (a pull, a script), the user overwrites it, reloads it (nothing is saved) or cancels.
+bool Outside_Change_Allows_Save(const QString &FileName)
+{
+    if (!frm_main || !frm_main->File_Monitor)
+        return true;
+    TFileMonitor &Monitor = *frm_main->File_Monitor;
+    if (QFileInfo(Monitor.FileName()).absoluteFilePath() != QFileInfo(FileName).absoluteFilePath() ||
+        !Monitor.Changed_Since_Reset())
+        return true;
+    QApplication::beep();
+    const QString Text = FileName + QStringLiteral("\r\n\r\n") +
+                         Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
+                         QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
+    const int Answer =
+        Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Reload file")),
+                                   Local_Text(QStringLiteral("&Reload, &Overwrite, &Cancel")), Localization.Is_Rtl);
+    // This answers the monitor's own question: the one it keeps for the next activation, and the
+    // one its poll would raise when it sees this change only now.
+    Monitor.Mark_Seen();
+    frm_main->File_Changed_Pending = false;
+    if (Answer == uMsgBox::IDNO)
+        return true;
+    if (Answer == uMsgBox::IDYES)
+        frm_main->Reload_Catalog();
+    return false;
 }
 
 // The save glyph shows the picture of saving for about half a second, without blocking the window.
@@ -107,6 +137,8 @@ QString Ask_Export_Name(const QString &Filter, const QString &Extension, const Q
 // whether the write succeeds or not.
 bool Write_Template(const QString &FileName)
 {
+    if (!Outside_Change_Allows_Save(FileName))
+        return false;
     TPoList Copy;
     Copy.Append_Entries_From(*Po_List);
     Copy.Header = Po_List->Header;
@@ -122,6 +154,8 @@ bool Write_Template(const QString &FileName)
 
 bool Save_As_Po(const QString &FileName)
 {
+    if (!Outside_Change_Allows_Save(FileName))
+        return false;
     const QString Old_Name = Po_List->FileName;
     const QString Old_Current = Current_File;
     Current_File = FileName;
@@ -139,6 +173,8 @@ bool Save_As_Po(const QString &FileName)
     return true;
 }
 
+// Save As under a template's name: the template becomes the open catalog, so its translations
+// are gone from the window (the file they came from keeps them).
 bool Save_As_Pot(const QString &FileName)
 {
     if (Has_Translations() &&
@@ -147,8 +183,10 @@ bool Save_As_Pot(const QString &FileName)
                 QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to proceed?")),
             Local_Text(QStringLiteral("Save As Template")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return false;
-    // A template is a copy: the open catalog keeps its name, its edits and its modified state.
-    return Write_Template(FileName);
+    if (!Write_Template(FileName))
+        return false;
+    Open_File(FileName);
+    return true;
 }
 
 }  // namespace
@@ -194,6 +232,8 @@ bool Save_Catalog()
         Reset_Monitor();
         return Saved;
     }
+    if (!Outside_Change_Allows_Save(Po_List->FileName))
+        return false;
     Show_Save_Glyph();
     Process_Messages();
     QString Error;
@@ -248,11 +288,15 @@ bool Save_As(const QString &Kind)
     if (Ext == QLatin1String(".PO")) {
         Po_List->Converted = false;
         Done = Save_As_Po(Name);
+    } else if (Ext == QLatin1String(".POT") && K.Extension != QLatin1String(".pot")) {
+        Current_File = Kept_Current;
+        Done = Save_As_Pot(Name);
     } else {
-        // The other forms are exports: the open catalog keeps its name.
+        // The other forms are exports, the template of File > Export too: the open catalog keeps its
+        // name and its translations, so there is nothing to warn about.
         Current_File = Kept_Current;
         if (Ext == QLatin1String(".POT"))
-            Done = Save_As_Pot(Name);
+            Done = Write_Template(Name);
         else if (Ext == QLatin1String(".CSV"))
             Done = Save_As_Csv(Name);
         else if (Ext == QLatin1String(".TXT"))

@@ -192,6 +192,29 @@ int TfrmMsg::Current_Code() const
     return row.at(Current_Button - 1);
 }
 
+int TfrmMsg::Escape_Code(quint32 Flags)
+{
+    switch (Button_Set(Flags)) {
+    case TButton_Set::Ok_Cancel:
+    case TButton_Set::Yes_No_Cancel:
+    case TButton_Set::Retry_Cancel:
+        return 2;
+    case TButton_Set::Yes_No:
+        return 7;
+    case TButton_Set::Ok:
+        return 1;
+    case TButton_Set::Abort_Retry_Ignore:
+        break;
+    }
+    return 0;
+}
+
+void TfrmMsg::Cancel()
+{
+    Msg_Result = Escape_Code(Msg_Flags);
+    done(Msg_Result);
+}
+
 QFont TfrmMsg::Measure_Font() const
 {
     QFont font(QStringLiteral("Arial"));
@@ -484,8 +507,8 @@ bool TfrmMsg::Form_Key_Down(QKeyEvent *event)
     const int key = event->key();
     switch (key) {
     case Qt::Key_Escape:
-        if ((Msg_Flags & 1) == 1)
-            Choose(2);
+        if (const int code = Escape_Code(Msg_Flags); code != 0)
+            Choose(code);
         return true;
     case Qt::Key_Left:
     case Qt::Key_Up:

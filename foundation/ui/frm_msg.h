@@ -42,6 +42,11 @@ public:
     QList<QPushButton *> Set_Buttons() const;
     // The code that Enter and Space give for the current button (0 where the table has none).
     int Current_Code() const;
+    // The answer of Esc: Cancel where the set has it, else No, else Ok; 0 (no answer) for
+    // Abort/Retry/Ignore, which has nothing to fall back on.
+    static int Escape_Code(quint32 Flags);
+    // Closes the box with the answer of Esc (a quit that waits for no one).
+    void Cancel();
 
     quint32 Msg_Flags = 0;
     QString Msg_Text;

@@ -19,6 +19,30 @@ TMsg_Answerer &answerer()
     return current;
 }
 
+// The boxes shown at this moment (nested when a box's answer opens another) and whether a quit
+// has cancelled every question.
+struct TOpen_Boxes {
+    QList<QPointer<QDialog>> Shown;
+    bool Cancelled = false;
+};
+
+TOpen_Boxes &open_boxes()
+{
+    static TOpen_Boxes boxes;
+    return boxes;
+}
+
+// Shows the box modally for as long as it lives; a cancelling quit closes it.
+int exec_tracked(QDialog &box)
+{
+    open_boxes().Shown.append(&box);
+    const QPointer<QDialog> guard(&box);
+    const int result = box.exec();
+    open_boxes().Shown.removeAll(guard);
+    open_boxes().Shown.removeAll(nullptr);
+    return result;
+}
+
 QString app_title()
 {
     const QString title = QGuiApplication::applicationDisplayName();
@@ -38,6 +62,8 @@ void centre_on_screen(QWidget &form)
 
 int run_box(const QString &text, const QString &caption, quint32 flags, const QString &buttons, bool to_front)
 {
+    if (open_boxes().Cancelled)
+        return TfrmMsg::Escape_Code(flags);
     try {
         auto form = std::make_unique<TfrmMsg>(QApplication::activeWindow());
         form->Prepare(text, caption, flags, buttons);
@@ -52,7 +78,7 @@ int run_box(const QString &text, const QString &caption, quint32 flags, const QS
         }
         // The parent window may close while the box is open and take the box with it.
         QPointer<TfrmMsg> guard(form.get());
-        const int result = form->exec();
+        const int result = exec_tracked(*form);
         if (!guard) {
             (void)form.release();
             return 0;
@@ -144,12 +170,34 @@ int Warn_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, cons
 
 void Show_System_Error(const QString &Text, const QString &Caption)
 {
+    if (open_boxes().Cancelled)
+        return;
+    QMessageBox box(QMessageBox::Critical, Caption, Text, QMessageBox::Ok);
+    // A file name or a reader's message is never markup.
+    box.setTextFormat(Qt::PlainText);
     if (answerer()) {
-        answerer()(TMsg_Request{Text, Caption, MB_ICONSTOP, {}, nullptr});
+        answerer()(TMsg_Request{Text, Caption, MB_ICONSTOP, {}, nullptr, &box});
         return;
     }
-    QMessageBox::critical(nullptr, Caption, Text);
+    exec_tracked(box);
 }
+
+void Set_Boxes_Cancelled(bool Cancelled)
+{
+    open_boxes().Cancelled = Cancelled;
+    if (!Cancelled)
+        return;
+    // A box whose answer opened another is open too: both close.
+    const QList<QPointer<QDialog>> shown = open_boxes().Shown;
+    for (auto it = shown.crbegin(); it != shown.crend(); ++it) {
+        if (auto *form = qobject_cast<TfrmMsg *>(it->data()))
+            form->Cancel();
+        else if (*it)
+            (*it)->reject();
+    }
+}
+
+bool Boxes_Cancelled() { return open_boxes().Cancelled; }
 
 void Install_Local_Error_Reporter() { uLocal::Set_Local_Error_Reporter(&Show_System_Error); }
 

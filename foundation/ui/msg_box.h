@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QMessageBox;
 class TfrmMsg;
 
 namespace uMsgBox {
@@ -64,15 +65,23 @@ void Show_System_Error(const QString &Text, const QString &Caption);
 // Sends the localization loader's messages to Show_System_Error.
 void Install_Local_Error_Reporter();
 
+// A quit that waits for no answer (a signal): every open box, the system boxes too, closes at once
+// with the answer of Esc (Cancel, No, or Ok for a lone Ok), and while this stays set every later
+// box returns that answer without showing.
+void Set_Boxes_Cancelled(bool Cancelled);
+bool Boxes_Cancelled();
+
 // Test seam. While an answerer is set, a box is built and laid out but never shown modally:
 // the answerer gets the call and the laid-out form (it may drive the form with clicks and keys)
-// and its return value is the box's result. System boxes go to it too, with Form null.
+// and its return value is the box's result. System boxes go to it too, with Form null and the
+// laid-out System_Box.
 struct TMsg_Request {
     QString Text;
     QString Caption;
     quint32 Flags = 0;
     QString Buttons;
     TfrmMsg *Form = nullptr;
+    QMessageBox *System_Box = nullptr;
 };
 using TMsg_Answerer = std::function<int(const TMsg_Request &Request)>;
 void Set_Msg_Box_Answerer(TMsg_Answerer Answerer);

@@ -312,6 +312,42 @@ TEST_F(Saving, Save_Copy_As_Keeps_The_Name_And_The_Modified_State)
     EXPECT_EQ(Catalog.FileName, name);
 }
 
+// A save that rebuilds a short header moves every message down; the catalog's line numbers follow the
+// file as written, as a fresh read of it finds them. Copies leave them alone.
+TEST(Writer, A_Save_Leaves_The_Line_Numbers_Of_The_File_As_Written)
+{
+    TPoList catalog;
+    Read(catalog, "msgid \"\"\nmsgstr \"Language: de\\n\"\n\n"
+                  "#: a.c:1\nmsgid \"One\"\nmsgstr \"Eins\"\n\n"
+                  "#~ msgid \"Gone\"\n#~ msgstr \"Weg\"\n\n"
+                  "msgctxt \"menu\"\nmsgid \"\"\n\"Two \"\n\"lines\"\nmsgstr \"Zwei\"\n\n"
+                  "msgid \"Three\"\nmsgstr \"Drei\"\n");
+    ASSERT_EQ(catalog.Count(), 5);
+    const auto lines = [](const TPoList &c) {
+        QStringList out;
+        for (qint64 i = 0; i < c.Count(); ++i)
+            out.append(MsgCtxt_Text(c.Entry(i)) + u'|' + MsgId_Text(c.Entry(i)) + u'=' +
+                       QString::number(c.Entry(i).Source_Line));
+        out.sort();
+        return out;
+    };
+    const QStringList as_read = lines(catalog);
+
+    TPoLines copy_lines;
+    ASSERT_TRUE(catalog.Save_Copy_As(PoTest::Temp_Folder() + QStringLiteral("copy.po")));
+    ASSERT_TRUE(catalog.Save(&copy_lines, false));
+    EXPECT_EQ(lines(catalog), as_read) << "a copy is not the catalog's file";
+
+    ASSERT_TRUE(catalog.Save(nullptr, true));
+    TPoList again;
+    PoTest::Load(again, catalog.FileName);
+    EXPECT_EQ(lines(catalog), lines(again));
+    EXPECT_NE(lines(catalog), as_read) << "the rebuilt header moved the messages";
+    // The obsolete entry is last in the catalog as in the file.
+    EXPECT_EQ(catalog.Entry_At_Line(again.Entry(3).Source_Line), 3);
+    EXPECT_EQ(MsgId_Text(catalog.Entry(3)), QStringLiteral("Three"));
+}
+
 TEST(Writer, Save_As_Template)
 {
     TPoList catalog;

@@ -132,13 +132,13 @@ TEST_F(Views_Window, the_source_view_lands_on_every_entry_both_ways_obsolete_one
         SG()->SetRow(First_Row(frm_View_Source, 0));
         SG()->SetRow(int(E.Source_Line));
         EXPECT_EQ(Current_Index, I) << I;
-        // Main to view: moving the main grid's row moves the view to the msgid line.
+        // Main to view: moving the main grid's row moves the view to the entry's first line.
         SG()->SetRow(1);
         Goto_Entry(I);
         const int Row = int(Grid_Row_Of_Entry(I));
         Form->g->SetRow(Row == 1 ? 2 : 1);
         Form->g->SetRow(Row);
-        EXPECT_EQ(SG()->Row(), int(E.Source_Line)) << I;
+        EXPECT_EQ(SG()->Row(), First_Row(frm_View_Source, I)) << I;
         // Sync_To_Index lands on the entry's first line.
         SG()->SetRow(1);
         frm_View_Source->Sync_To_Index(I);
@@ -161,6 +161,34 @@ TEST_F(Views_Window, the_source_view_lands_on_every_entry_both_ways_obsolete_one
     frm_View_Source->txt_Find->setText(QStringLiteral("leading"));
     frm_View_Source->bt_FindClick();
     EXPECT_EQ(SG()->Row(), 1);
+}
+
+// A save that rebuilt the header moved every line of the file: the source view follows the main
+// window by entry, whether it still shows the file as it was or shows it as saved.
+TEST_F(Views_Window, after_a_save_the_source_view_follows_the_main_window_by_entry)
+{
+    const QString Path = Load(QStringLiteral("dialogs/views.po"));
+    Select(1);
+    Form->mnu_View_Po_Source->trigger();
+    const int Rows_Before = SG()->RowCount();
+    ASSERT_TRUE(Save_Catalog());
+    for (const char *View : {"opened before the save", "opened after it"}) {
+        if (QLatin1String(View) == QLatin1String("opened after it")) {
+            Form->mnu_View_Po_Source->trigger();
+            ASSERT_GT(SG()->RowCount(), Rows_Before) << "the save added header lines";
+        }
+        for (qint64 I = 1; I < Po_List->Count(); ++I) {
+            if (Po_List->Entry(I).Obsolete)
+                continue;
+            Goto_Entry(I);
+            const int Row = int(Grid_Row_Of_Entry(I));
+            Form->g->SetRow(Row == 1 ? 2 : 1);
+            Form->g->SetRow(Row);
+            EXPECT_EQ(SG()->Row(), First_Row(frm_View_Source, I)) << View << ", entry " << I;
+            EXPECT_EQ(frm_View_Source->Row_Entry(SG()->Row()), I) << View << ", entry " << I;
+        }
+    }
+    EXPECT_EQ(Po_List->FileName, Path);
 }
 
 TEST_F(Views_Window, a_file_without_header_starting_with_a_byte_order_mark)

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace uMsgBox;
 
@@ -147,6 +150,67 @@ TEST(MsgBox, AShownBoxReturnsTheButtonItClosedWith)
     }
 }
 
+// Runs Work on every box (the program's and the system's) as soon as it is shown, from the box's own
+// modal loop. A box that Work leaves open is closed after a while, so a failure never hangs the test.
+struct When_Shown : QObject {
+    explicit When_Shown(std::function<void(QDialog *)> work) : work(std::move(work)) { qApp->installEventFilter(this); }
+    ~When_Shown() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QDialog *>(watched);
+        if (!box || event->type() != QEvent::Show)
+            return false;
+        ++shown;
+        QMetaObject::invokeMethod(
+            box, [this, box] { work(box); }, Qt::QueuedConnection);
+        QTimer::singleShot(5000, box, [box] { box->done(-1); });
+        return false;
+    }
+    std::function<void(QDialog *)> work;
+    int shown = 0;
+};
+
+TEST(MsgBox, EscOnTheShownWindowAnswersCancelNoOrOk)
+{
+    When_Shown escape([](QDialog *box) { QTest::keyClick(box->windowHandle(), Qt::Key_Escape); });
+    EXPECT_EQ(Ask_Yes_No("q", "c"), IDNO);
+    EXPECT_EQ(Warn_Yes_No_Bidi("q", "c", true), IDNO);
+    EXPECT_EQ(Ask_Ok_Cancel("q", "c"), IDCANCEL);
+    EXPECT_EQ(Warn_Yes_No_Cancel_Buttons("q", "c", "&Save, &Don't save, &Cancel", false), IDCANCEL);
+    EXPECT_EQ(Show_Info("q"), IDOK);
+    EXPECT_EQ(Show_Error("q"), IDOK);
+    EXPECT_EQ(escape.shown, 6);
+}
+
+// A signal's quit waits for no answer: the open questions are cancelled and no later one waits.
+TEST(MsgBox, CancellingEveryBoxClosesTheOpenOnesAndAnswersTheNextWithoutShowing)
+{
+    {
+        When_Shown cancel([](QDialog *) { Set_Boxes_Cancelled(true); });
+        EXPECT_EQ(Warn_Yes_No_Cancel_Buttons("Save?", "c", "&Save, &Don't save, &Cancel", false), IDCANCEL);
+        EXPECT_EQ(cancel.shown, 1);
+        Set_Boxes_Cancelled(false);
+        // The system box of a start-up error too.
+        Show_System_Error("Broken options", "Error");
+        EXPECT_EQ(cancel.shown, 2);
+        Set_Boxes_Cancelled(false);
+    }
+    Set_Boxes_Cancelled(true);
+    int asked = 0;
+    {
+        TMsg_Box_Answer_Scope scope([&](const TMsg_Request &) { return ++asked, IDYES; });
+        When_Shown none([](QDialog *box) { box->done(-1); });
+        EXPECT_EQ(Ask_Yes_No("Reload?", "c"), IDNO);
+        EXPECT_EQ(Ask_Yes_No_Cancel_Buttons("Save?", "c", "", false), IDCANCEL);
+        EXPECT_EQ(Show_Info("Done"), IDOK);
+        Show_System_Error("Broken", "Error");
+        EXPECT_EQ(none.shown, 0);
+    }
+    EXPECT_EQ(asked, 0);
+    Set_Boxes_Cancelled(false);
+    EXPECT_FALSE(Boxes_Cancelled());
+}
+
 TEST(MsgBox, KeysChooseTheCodesOfTheButtonSet)
 {
     struct Key {
@@ -163,8 +227,10 @@ TEST(MsgBox, KeysChooseTheCodesOfTheButtonSet)
     const QList<Case> cases = {
         {"Esc cancels OK/Cancel", MB_OKCANCEL, {{Qt::Key_Escape}}, 2, true},
         {"Esc cancels Yes/No/Cancel", MB_YESNOCANCEL, {{Qt::Key_Escape}}, 2, true},
-        {"Esc does nothing in OK", MB_OK, {{Qt::Key_Escape}}, 0, false},
-        {"Esc does nothing in Yes/No", MB_YESNO, {{Qt::Key_Escape}}, 0, false},
+        {"Esc answers OK in a lone OK", MB_OK, {{Qt::Key_Escape}}, 1, true},
+        {"Esc answers No in Yes/No", MB_YESNO, {{Qt::Key_Escape}}, 7, true},
+        {"Esc cancels Retry/Cancel", MB_RETRYCANCEL, {{Qt::Key_Escape}}, 2, true},
+        {"Esc does nothing in Abort/Retry/Ignore", MB_ABORTRETRYIGNORE, {{Qt::Key_Escape}}, 0, false},
         {"Enter on the first button", MB_YESNO, {{Qt::Key_Return}}, 6, true},
         {"Right then Enter", MB_YESNO, {{Qt::Key_Right}, {Qt::Key_Return}}, 7, true},
         {"Left wraps to the last", MB_YESNOCANCEL, {{Qt::Key_Left}, {Qt::Key_Space}}, 2, true},
@@ -346,6 +412,23 @@ TEST(MsgBox, SystemErrorsGoToTheAnswerer)
     EXPECT_EQ(answer.request.Form, nullptr);
     EXPECT_EQ(answer.request.Flags, MB_ICONSTOP);
     EXPECT_EQ(answer.request.Caption, "Error");
+}
+
+TEST(MsgBox, SystemErrorsShowAFileNameWithMarkupAsItIs)
+{
+    const QString text = QStringLiteral("Can not read the file:\n/tmp/<b>bold</b><img src=x>.sml");
+    int calls = 0;
+    TMsg_Box_Answer_Scope scope([&](const TMsg_Request &r) {
+        ++calls;
+        EXPECT_NE(r.System_Box, nullptr);
+        if (!r.System_Box)
+            return 0;
+        EXPECT_EQ(r.System_Box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(r.System_Box->text(), text);
+        return 0;
+    });
+    Show_System_Error(text, "Error");
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(MsgBox, RightToLeftBoxDrawsItsTextsAtTheRight)

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 struct Monitor_Fixture : ::testing::Test {
     QTemporaryDir Dir;
@@ -107,4 +109,43 @@ TEST_F(Monitor_Fixture, the_timer_drives_the_poll)
     Monitor.Timer()->setInterval(10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Changes > 0; }, 3000));
     EXPECT_EQ(Changes, 1);
+}
+
+// What a save compares with: the file as loaded or last saved, whatever the poll saw since.
+TEST_F(Monitor_Fixture, a_change_since_the_load_counts_until_the_next_reset)
+{
+    const QDateTime Loaded(QDate(2024, 5, 1), QTime(10, 0, 0));
+    const struct Case {
+        const char *What;
+        std::function<void(Monitor_Fixture &)> Change;
+        bool Changed;
+    } Cases[] = {
+        {"nothing", [](Monitor_Fixture &) {}, false},
+        {"a new time", [](Monitor_Fixture &F) { F.Set_Time(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 1))); }, true},
+        {"a new size at the old time",
+         [Loaded](Monitor_Fixture &F) {
+             ASSERT_TRUE(TestSupport::Write_Bytes(F.Name, "msgid \"\"\nmsgstr \"\"\n"));
+             F.Set_Time(Loaded);
+         },
+         true},
+        {"the file gone", [](Monitor_Fixture &F) { ASSERT_TRUE(QFile::remove(F.Name)); }, true},
+    };
+    for (const Case &C : Cases) {
+        ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\n"));
+        Set_Time(Loaded);
+        Monitor.SetFileName(Name);
+        C.Change(*this);
+        EXPECT_EQ(Monitor.Changed_Since_Reset(), C.Changed) << C.What;
+        // The poll reports the change without taking it as known.
+        Monitor.TimerTick();
+        EXPECT_EQ(Monitor.Changed_Since_Reset(), C.Changed) << C.What;
+        Monitor.Reset();
+        EXPECT_FALSE(Monitor.Changed_Since_Reset()) << C.What;
+    }
+    // A stamp taken before a long read: a write during the read is a change.
+    ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\n"));
+    const TFileMonitor::TStamp As_Read = TFileMonitor::Stamp_Of(Name);
+    Set_Time(QDateTime(QDate(2024, 5, 3), QTime(8, 0, 0)));
+    Monitor.SetFileName(Name, As_Read);
+    EXPECT_TRUE(Monitor.Changed_Since_Reset());
 }

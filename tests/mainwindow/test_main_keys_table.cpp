@@ -8,6 +8,7 @@
 #include "dialogs/modal_seam.h"
 #include "mainwindow/frm_goto.h"
 #include "catalog/message_text.h"
+#include "foundation/ui/frm_msg.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/navigation.h"
 
@@ -83,6 +84,21 @@ struct All_Keys : Menu_Window {
     {
         Form->g->setFocus();
         QTest::keyClick(Form->windowHandle(), Qt::Key(Key), Mods);
+    }
+
+    // The key pressed with its modifiers, then the modifiers let go of before the key, as many
+    // typists (and xdotool) do.
+    void Modifier_Released_First(int Key, Qt::KeyboardModifiers Mods)
+    {
+        QWindow *W = Form->windowHandle();
+        QTest::keyEvent(QTest::Press, W, Qt::Key(Key), Mods);
+        if (Mods & Qt::AltModifier)
+            QTest::keyEvent(QTest::Release, W, Qt::Key_Alt, Mods & ~Qt::AltModifier);
+        if (Mods & Qt::ControlModifier)
+            QTest::keyEvent(QTest::Release, W, Qt::Key_Control, Mods & Qt::ShiftModifier);
+        if (Mods & Qt::ShiftModifier)
+            QTest::keyEvent(QTest::Release, W, Qt::Key_Shift, None);
+        QTest::keyEvent(QTest::Release, W, Qt::Key(Key), None);
     }
 };
 
@@ -450,20 +466,99 @@ TEST_F(All_Keys, ctrl_s_shows_the_save_glyph_for_about_half_a_second)
     EXPECT_GE(Clock.elapsed(), 450);
 }
 
+// Ctrl+S is taken by the menu before the editor sees the press; the letter's release, when Ctrl is
+// let go of first, is no typing either.
+TEST_F(All_Keys, ctrl_s_from_the_translation_editor_changes_nothing_in_the_catalog)
+{
+    Fresh(1);
+    Form->g->setFocus();
+    Modifier_Released_First(Qt::Key_Z, Ctrl_Alt);
+    ASSERT_EQ(Current_Index, 5);
+    Modifier_Released_First(Qt::Key_T, Ctrl);
+    ASSERT_EQ(QApplication::focusWidget(), Form->txtMsgStr);
+    for (int Save = 1; Save <= 2; ++Save) {
+        Modifier_Released_First(Qt::Key_S, Ctrl);
+        const QString Saved = QString::fromUtf8(TestSupport::Read_Bytes(Path));
+        EXPECT_TRUE(Saved.contains(QStringLiteral("#, fuzzy\nmsgid \"Save\""))) << "save " << Save;
+        EXPECT_TRUE(Po_List->Entry(5).Fuzzy) << "save " << Save;
+        EXPECT_FALSE(Po_List->Modified) << "save " << Save;
+    }
+
+    // Typed, then saved: the catalog is saved, not modified again by the letter's release.
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Y);
+    ASSERT_TRUE(Po_List->Modified);
+    Modifier_Released_First(Qt::Key_S, Ctrl);
+    EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Path)).contains(QStringLiteral("msgstr \"")));
+    EXPECT_FALSE(Po_List->Modified);
+    EXPECT_EQ(Form->StatusBar1->Panel_Text(2), QStringLiteral("Saved"));
+}
+
+// A save that rebuilt the header moved every message down: the Line No. column, Go to by line and
+// Locate in External Editor follow the file as saved.
+TEST_F(All_Keys, after_a_save_the_line_numbers_are_those_of_the_saved_file)
+{
+    Options.Grid.Line_Number = true;
+    Build_Grid_Columns();
+    Setup_Main_Grid();
+    Fresh(1);
+    const qint64 Loaded_Line = Po_List->Entry(4).Source_Line;
+    Press_In_Grid(Qt::Key_S, Ctrl);
+    ASSERT_FALSE(Po_List->Modified);
+    const qint64 Saved_Line =
+        QString::fromUtf8(TestSupport::Read_Bytes(Path)).split(u'\n').indexOf(QStringLiteral("msgid \"Print\"")) + 1;
+    ASSERT_GT(Saved_Line, Loaded_Line) << "the save added header lines";
+    EXPECT_EQ(Form->g->Cells(int(Grid_Col_Line()), int(Grid_Row_Of_Entry(4))), QString::number(Saved_Line));
+
+    // F5, L for a line number, the number typed over the one shown, Enter.
+    Press_In_Grid(Qt::Key_F5, None);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_GoTo));
+    QWindow *GoTo = frm_GoTo->windowHandle();
+    QTest::keyClick(GoTo, Qt::Key_L);
+    QTest::keyClick(GoTo, Qt::Key_A, Ctrl);
+    for (const QChar Digit : QString::number(Saved_Line))
+        QTest::keyClick(GoTo, Qt::Key(Qt::Key_0 + Digit.digitValue()));
+    QTest::keyClick(GoTo, Qt::Key_Return);
+    EXPECT_EQ(Current_Index, 4);
+
+    Options.Editor.Path = QStringLiteral("/bin/true");
+    Options.Editor.Parameters = QStringLiteral("%file -n%line");
+    Launched.clear();
+    Form->mnu_Locat_In_Editor->trigger();
+    ASSERT_EQ(Launched.size(), 1);
+    EXPECT_EQ(Launched.first().Arguments, (QStringList{Path, QStringLiteral("-n%1").arg(Saved_Line)}));
+    Options.Grid.Line_Number = false;
+    Build_Grid_Columns();
+}
+
+// A box answered with Enter closes on the press; the release comes to the window behind it, where
+// it is no typing.
+TEST_F(All_Keys, the_release_of_a_key_that_answered_a_box_is_no_typing)
+{
+    Fresh(4);
+    Form->txtMsgStr->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Z, Alt);
+    ASSERT_TRUE(Po_List->Entry(4).Fuzzy);
+    ASSERT_TRUE(Po_List->Modified);
+    QStringList Shown;
+    uMsgBox::TMsg_Box_Answer_Scope Enter([&](const uMsgBox::TMsg_Request &R) {
+        Shown.append(R.Caption);
+        R.Form->show();
+        QTest::keyPress(R.Form->windowHandle(), Qt::Key_Return);
+        return R.Form->Msg_Result;
+    });
+    QTest::keyClick(Form->windowHandle(), Qt::Key_O, Ctrl);
+    ASSERT_EQ(Shown, QStringList{QStringLiteral("Save File")});
+    ASSERT_FALSE(Po_List->Modified) << "Enter chose Save";
+    Reactivate();
+    ASSERT_EQ(QApplication::focusWidget(), Form->txtMsgStr);
+    QTest::keyRelease(Form->windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(Po_List->Entry(4).Fuzzy);
+    EXPECT_FALSE(Po_List->Modified);
+}
+
 // A user often lets go of Alt or Ctrl before the letter: the letter's release is no typing.
 TEST_F(All_Keys, letting_go_of_the_modifier_first_keeps_what_the_key_did)
 {
-    const auto Modifier_Released_First = [this](int Key, Qt::KeyboardModifiers Mods) {
-        QWindow *W = Form->windowHandle();
-        QTest::keyEvent(QTest::Press, W, Qt::Key(Key), Mods);
-        if (Mods & Qt::AltModifier)
-            QTest::keyEvent(QTest::Release, W, Qt::Key_Alt, Mods & ~Qt::AltModifier);
-        if (Mods & Qt::ControlModifier)
-            QTest::keyEvent(QTest::Release, W, Qt::Key_Control, Mods & Qt::ShiftModifier);
-        if (Mods & Qt::ShiftModifier)
-            QTest::keyEvent(QTest::Release, W, Qt::Key_Shift, None);
-        QTest::keyEvent(QTest::Release, W, Qt::Key(Key), None);
-    };
     Fresh(4);
     Form->txtMsgStr->setFocus();
     Modifier_Released_First(Qt::Key_Z, Alt);

@@ -13,6 +13,8 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/program.h"
 #include "mainwindow/stand_in_forms.h"
+#include "production/array_file.h"
+#include "production/frm_array_generate.h"
 #include "program_run.h"
 
 #include <QApplication>
@@ -22,10 +24,12 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <deque>
 #include <functional>
 
@@ -305,6 +309,31 @@ TEST_F(Lifecycle, cancelling_the_close_keeps_the_window_working)
         frm_main->ApplicationEvents1Activate();
         EXPECT_FALSE(frm_main->File_Changed_Pending);
     });
+}
+
+// A logout or a kill waits for no answer: a template editor that would ask before it closes
+// neither asks nor keeps the program running, and nothing is written.
+TEST_F(Lifecycle, a_termination_signal_ends_the_program_past_a_modified_template)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    const QByteArray Source = TestSupport::Read_Bytes(File);
+    QTimer Watchdog;  // a program that keeps running ends the loop with 99
+    Watchdog.setSingleShot(true);
+    QObject::connect(&Watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    const int Result = Run({File}, [&] {
+        ASSERT_NE(frm_Array_Generate, nullptr);
+        frm_Array_Generate->show();
+        Current_Template.Modified = true;
+        Watchdog.start(20000);
+        ::raise(SIGTERM);
+        ASSERT_TRUE(QTest::qWaitFor([] { return uMsgBox::Boxes_Cancelled(); }, 5000));
+    });
+    EXPECT_EQ(Result, 0);
+    for (const QString &M : Messages)
+        EXPECT_FALSE(M.startsWith(QStringLiteral("Save Template|"))) << M.toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(File), Source);
+    Current_Template.Modified = false;
+    uMsgBox::Set_Boxes_Cancelled(false);
 }
 
 TEST_F(Lifecycle, closing_waits_while_a_load_is_running)

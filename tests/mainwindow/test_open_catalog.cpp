@@ -18,6 +18,7 @@
 #include "mainwindow/file_dialog.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
+#include "mainwindow/main_menu.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/open_catalog.h"
@@ -39,6 +40,9 @@
 #include <deque>
 #include <functional>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 using uMsgBox::IDCANCEL;
@@ -307,6 +311,61 @@ TEST_F(Open_Catalog, a_missing_or_unreadable_file_leaves_the_open_catalog_as_it_
         EXPECT_EQ(frm_main->g->Row(), 1);
         EXPECT_EQ(Current_Row_Entry_Index(), 1);
     });
+}
+
+// A Linux file name is bytes; one that is not UTF-8 reaches the program with replacement characters
+// and names no file. Every way of opening it says which file could not be opened.
+TEST_F(Open_Catalog, a_file_whose_name_is_not_utf8_is_named_in_a_message_whichever_way_it_is_opened)
+{
+    const QByteArray Raw = QFile::encodeName(Dir.path()) + "/caf\xe9.po";
+    const int Fd = ::open(Raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(Fd, 0);
+    ::close(Fd);
+    // Only its bytes reach it: the temporary folder could not remove it.
+    const std::unique_ptr<const char, void (*)(const char *)> Remove(Raw.constData(),
+                                                                     [](const char *P) { ::unlink(P); });
+    const QString Name = QFile::decodeName(Raw);
+    ASSERT_TRUE(Name.contains(QChar::ReplacementCharacter));
+    const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("small.po"));
+    const auto Named = [&](const char *Way) {
+        EXPECT_EQ(Messages.size(), 1) << Way;
+        EXPECT_TRUE(Messages.value(0).startsWith(QStringLiteral("Error|Can not open file.|") + Name))
+            << Way << ": " << Messages.value(0).toStdString();
+        Messages.clear();
+    };
+    Run([&] {
+        Open_File(Po);
+        TPoList *First = Po_List.get();
+        ASSERT_TRUE(First);
+        const struct Case {
+            const char *Way;
+            std::function<void()> Open;
+        } Cases[] = {
+            {"the open dialog",
+             [&] {
+                 uCommon::TOpen_File_Hook_Scope Chosen(
+                     [&](const QString &, const QString &, const QString &) { return Name; });
+                 Open_File_Dialog();
+             }},
+            {"a drop", [&] { frm_main->Drop_Files({Name}); }},
+            {"the recent files",
+             [&] {
+                 Recent_Files = QStringList{Name};
+                 Open_Recent_File(0);
+             }},
+        };
+        for (const Case &C : Cases) {
+            Messages.clear();
+            C.Open();
+            Named(C.Way);
+            EXPECT_EQ(Po_List.get(), First) << C.Way;
+            EXPECT_EQ(Current_File, Po) << C.Way;
+        }
+    });
+
+    int Result = -1;
+    EXPECT_TRUE(Run_Program_Script({Name}, Result, [] {}));
+    Named("the command line");
 }
 
 TEST_F(Open_Catalog, opening_waits_while_the_window_is_busy)

@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 struct Save_Export : Edit_Window {
@@ -91,6 +93,97 @@ TEST_F(Save_Export, a_read_only_file_keeps_the_catalog_modified_the_file_intact_
     EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("catalog.mo"))));
     // The edit marks stay for the next try.
     EXPECT_TRUE(Po_List->Entry(3).Modified);
+}
+
+// Another program (a pull, a script) wrote the catalog while it was open: no save writes over
+// that without asking, whichever way the save comes.
+TEST_F(Save_Export, a_save_over_a_file_another_program_changed_asks_first)
+{
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Select(3);
+    Type_Translation(QStringLiteral("Quitter"));
+    const QByteArray Theirs = TestSupport::Read_Bytes(Path).replace("Ouvrir", "Ouvrir le fichier");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs));
+    // The poll sees it while the question is open (the editor had the focus, so it keeps it for the
+    // next activation); the question answers it.
+    uMsgBox::TMsg_Box_Answer_Scope Poll_While_Asked([this](const uMsgBox::TMsg_Request &R) {
+        frm_main->File_Monitor->TimerTick();
+        Asked.append(R.Text);
+        return Answer;
+    });
+    const auto Asked_About_Change = [this, Path] {
+        return !Asked.isEmpty() && Asked.last().startsWith(Path + QStringLiteral("\r\n\r\n")) &&
+               Asked.last().contains(QStringLiteral("modified by another program.|Do you want to reload it?"));
+    };
+
+    const struct Case {
+        const char *What;
+        std::function<bool()> Save;
+    } Cases[] = {
+        {"Ctrl+S", [] { return Save_Catalog(); }},
+        {"the question at closing", [] { return Confirm_Save_On_Close(true); }},
+        {"Save As onto the same file",
+         [this, Path] {
+             Chosen = Path;
+             return Save_As(QStringLiteral("po"));
+         }},
+    };
+    for (const Case &C : Cases) {
+        Asked.clear();
+        Answer = uMsgBox::IDCANCEL;
+        // Closing asks to save first (Yes); the save then asks about the change (Cancel).
+        if (QLatin1String(C.What) == QLatin1String("the question at closing")) {
+            int Turn = 0;
+            uMsgBox::TMsg_Box_Answer_Scope Two([&](const uMsgBox::TMsg_Request &R) {
+                Asked.append(R.Text);
+                return Turn++ == 0 ? uMsgBox::IDYES : uMsgBox::IDCANCEL;
+            });
+            EXPECT_FALSE(C.Save()) << C.What;
+        } else {
+            EXPECT_FALSE(C.Save()) << C.What;
+        }
+        EXPECT_TRUE(Asked_About_Change()) << C.What;
+        EXPECT_EQ(TestSupport::Read_Bytes(Path), Theirs) << C.What;
+        ASSERT_TRUE(Po_List) << C.What;
+        EXPECT_TRUE(Po_List->Modified) << C.What;
+        EXPECT_FALSE(frm_main->File_Changed_Pending) << C.What << ": the question is not asked again";
+    }
+
+    // Overwrite writes, and the next save asks nothing.
+    Asked.clear();
+    Answer = uMsgBox::IDNO;
+    ASSERT_TRUE(Save_Catalog());
+    EXPECT_TRUE(Asked_About_Change());
+    EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Path)).contains(QStringLiteral("msgstr \"Quitter\"")));
+    EXPECT_FALSE(Po_List->Modified);
+    Asked.clear();
+    ASSERT_TRUE(Save_Catalog());
+    EXPECT_TRUE(Asked.isEmpty());
+
+    // Reload takes their file and writes nothing.
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs));
+    Answer = uMsgBox::IDYES;
+    EXPECT_FALSE(Save_Catalog());
+    EXPECT_TRUE(Asked_About_Change());
+    EXPECT_EQ(TestSupport::Read_Bytes(Path), Theirs);
+    ASSERT_TRUE(Po_List);
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Ouvrir le fichier"));
+    Asked.clear();
+    ASSERT_TRUE(Save_Catalog());
+    EXPECT_TRUE(Asked.isEmpty()) << "the reloaded file is the known one";
+
+    // A change the poll sees only after the save asked about it is not asked about again.
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs + "\n"));
+    {
+        uMsgBox::TMsg_Box_Answer_Scope Cancel([this](const uMsgBox::TMsg_Request &R) {
+            Asked.append(R.Text);
+            return uMsgBox::IDCANCEL;
+        });
+        EXPECT_FALSE(Save_Catalog());
+    }
+    frm_main->File_Monitor->TimerTick();
+    EXPECT_FALSE(frm_main->File_Changed_Pending);
+    EXPECT_EQ(Asked.size(), 1);
 }
 
 TEST_F(Save_Export, save_as_po_without_a_typed_suffix_saves_and_reopens_the_new_file)
@@ -213,19 +306,27 @@ TEST_F(Save_Export, a_template_is_written_from_a_copy_and_the_open_catalog_keeps
     EXPECT_EQ(frm_main->dlgExport.DefaultExt, QStringLiteral(".po"));
 }
 
-TEST_F(Save_Export, save_as_template_warns_and_no_keeps_the_catalog)
+// Save As under a template's name makes the template the open catalog: that loses the translations
+// from the window, and only that warns.
+TEST_F(Save_Export, save_as_under_a_template_name_warns_and_no_keeps_the_catalog)
 {
-    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
     Chosen = Dir.filePath(QStringLiteral("new.pot"));
     Answer = uMsgBox::IDNO;
-    EXPECT_FALSE(Save_As(QStringLiteral("pot")));
+    EXPECT_FALSE(Save_As(QStringLiteral("po")));
     ASSERT_EQ(Asked.size(), 1);
     EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("By saving catalog as a template file (POT)")));
     EXPECT_FALSE(QFile::exists(Chosen));
+    EXPECT_EQ(Po_List->FileName, Path);
 
     Answer = uMsgBox::IDYES;
-    ASSERT_TRUE(Save_As(QStringLiteral("pot")));
+    ASSERT_TRUE(Save_As(QStringLiteral("po")));
     EXPECT_TRUE(QFile::exists(Chosen));
+    ASSERT_TRUE(Po_List);
+    EXPECT_EQ(Po_List->FileName, Chosen);
+    EXPECT_EQ(Current_File, Chosen);
+    EXPECT_TRUE(MsgStr_Text(Po_List->Entry(1)).isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Path)).contains(QStringLiteral("msgstr \"Ouvrir\"")));
 }
 
 TEST_F(Save_Export, exporting_a_template_with_unsaved_edits_keeps_the_open_catalog_and_its_file)
@@ -238,7 +339,9 @@ TEST_F(Save_Export, exporting_a_template_with_unsaved_edits_keeps_the_open_catal
 
     Connect_Menu_Commands(frm_main);
     Chosen = Dir.filePath(QStringLiteral("export.pot"));
+    Asked.clear();
     frm_main->mnu_Sava_As_Pot->trigger();
+    EXPECT_TRUE(Asked.isEmpty()) << "the export loses nothing, so it warns of nothing";
 
     const QString Pot = QString::fromUtf8(TestSupport::Read_Bytes(Chosen));
     EXPECT_TRUE(Pot.contains(QStringLiteral("msgid \"Open\"\nmsgstr \"\"")));

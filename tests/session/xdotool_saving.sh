@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Saving as a translator does it on a real X server, keys from xdotool (which lets go of the
+# modifiers before the letter):
+# 1. Ctrl+S from the translation editor on a fuzzy message keeps it fuzzy through two saves, a save
+#    after typing leaves the catalog saved, and opening another file then asks nothing;
+# 2. a change another program makes while the window is active survives Ctrl+S: a question is asked,
+#    Esc cancels the save, and only Overwrite writes over it;
+# 3. SIGTERM ends the program within a few seconds while a question box is open (the save question
+#    of a modified catalog, the error box of an unreadable options file at start-up), writing nothing.
+# Usage: xdotool_saving.sh <built tarnelo> <catalog with a fuzzy second message>.
+# Exits 77 (skipped) without Xvfb, xdotool or the gettext tools.
+set -uo pipefail
+
+program=$1
+catalog=$2
+for tool in Xvfb xdotool msgattrib msgfmt; do
+  if ! command -v "$tool" >/dev/null; then
+    # A run that installed every tool fails without one instead of skipping.
+    [ "${TARNELO_REQUIRE_TOOLS:-}" = 1 ] && { echo "FAIL: $tool is missing although this run installs it"; exit 1; }
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/app.log" ] && sed 's/^/  tarnelo: /' "$work/app.log" | tail -20
+  exit 1
+}
+
+# Polls a condition for at most the given number of tenths of a second.
+wait_for() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 200 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+mkdir -p "$work/program" "$work/catalogs"
+cp "$program" "$work/program/tarnelo" || fail "no program at $program"
+cp "$catalog" "$work/catalogs/saving.po" || fail "no catalog at $catalog"
+saved="$work/catalogs/saving.po"
+
+# Starts the program on the catalog and waits until its window (named Title) has the keyboard.
+start() {
+  local title=$1
+  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n1)
+  [ -n "$window" ] || fail "no window named $title appeared"
+  refocus
+}
+# No window manager runs: the window takes the keyboard focus itself, also back from a closed box.
+refocus() {
+  timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus (line ${BASH_LINENO[0]})"
+  wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" ||
+    fail "the focus did not arrive (line ${BASH_LINENO[0]}): $(xdotool getwindowfocus) is not $window; shown: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do echo -n "$w=$(xdotool getwindowname "$w") "; done)"
+}
+send() { xdotool key --clearmodifiers --delay 60 "$@"; }
+# A box of the program is a window named after its caption.
+box_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+# Each save replaces the file, so its inode tells one save from the next.
+inode() { stat -c %i "$saved"; }
+fuzzy_kept() { msgattrib --only-fuzzy --no-wrap --no-location "$saved" | grep -q '^msgid "Close all windows"$'; }
+# A saved catalog is opened over without a question: Ctrl+O shows the open dialog at once.
+still_saved() {
+  send ctrl+o
+  wait_for 50 sh -c 'xdotool search --onlyvisible --name "^(Open|Save File)$" >/dev/null 2>&1' ||
+    fail "$1: Ctrl+O showed neither the open dialog nor the save question"
+  box_shown "^Save File$" && fail "$1: the saved catalog still counts as modified"
+  send Escape
+}
+terminate() {
+  kill -TERM "$app_pid"
+  wait_for 50 ended || fail "$1: SIGTERM did not end the program"
+  wait "$app_pid"
+  app_pid=""
+}
+
+# 1. Ctrl+S from the editor on a fuzzy message, twice; then typed and saved.
+start saving.po
+send ctrl+alt+z
+send ctrl+t
+for save in 1 2; do
+  before=$(inode)
+  send ctrl+s
+  wait_for 50 sh -c "[ \"\$(stat -c %i '$saved')\" != '$before' ]" || fail "save $save did not write the catalog"
+  fuzzy_kept || fail "save $save from the editor dropped the fuzzy mark"
+done
+send ctrl+Down
+xdotool type --delay 60 "Rozrozniaj"
+before=$(inode)
+send ctrl+s
+wait_for 50 sh -c "[ \"\$(stat -c %i '$saved')\" != '$before' ]" || fail "the typed translation was not saved"
+grep -q "^msgstr \"Rozrozniaj\"$" "$saved" || { grep -n "^msgstr" "$saved"; fail "the typed translation is not in the file"; }
+fuzzy_kept || fail "the save after typing dropped the other message's fuzzy mark"
+still_saved "after saving"
+terminate "after saving"
+
+# 2. Another program changes the file while the window is active.
+start saving.po
+sed -i 's/^msgstr "Ostatnie dokumenty"$/msgstr "Ostatnio otwierane"/' "$saved"
+theirs=$(cksum <"$saved")
+send ctrl+t
+xdotool type --delay 60 "!"
+send ctrl+s
+wait_for 50 box_shown "^Reload file$" || fail "Ctrl+S wrote over another program's change without a question"
+[ "$(cksum <"$saved")" = "$theirs" ] || fail "the other program's change is gone"
+send Escape
+wait_for 50 sh -c '! xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1' || fail "Esc did not cancel"
+[ "$(cksum <"$saved")" = "$theirs" ] || fail "a cancelled save wrote the file"
+refocus
+send ctrl+s
+wait_for 50 box_shown "^Reload file$" || fail "the second Ctrl+S did not ask again"
+# The buttons: Reload, Overwrite, Cancel.
+send Right Return
+wait_for 50 sh -c "[ \"\$(cksum <'$saved')\" != '$theirs' ]" || fail "Overwrite did not write the catalog"
+grep -q "Ostatnie dokumenty" "$saved" || { grep -n "^msgstr" "$saved"; fail "Overwrite did not write the typed translation"; }
+refocus
+still_saved "after overwriting"
+terminate "after overwriting"
+
+# 3a. SIGTERM with the save question of a modified catalog open.
+start saving.po
+send ctrl+t
+xdotool type --delay 60 "?"
+send ctrl+o
+wait_for 50 box_shown "^Save File$" || fail "Ctrl+O did not ask to save the modified catalog"
+before=$(cksum <"$saved")
+terminate "with the save question open"
+[ "$(cksum <"$saved")" = "$before" ] || fail "SIGTERM saved the catalog without an answer"
+[ -z "$(ls -A "$work/program/~temp" 2>/dev/null)" ] || fail "SIGTERM left temporary files"
+
+# 3b. SIGTERM with the error box of an unreadable options file open at start-up.
+printf '\xef\xbb\xbfsml\n\xff\n' >"$work/program/user/options.sml"
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_for 300 box_shown "^Read Failed$" || fail "no error box for the unreadable options file"
+terminate "with the start-up error box open"
+
+msgfmt -c -o /dev/null "$saved" || fail "the saved catalog does not pass msgfmt -c"
+echo "session passed: saves keep fuzzy marks, outside changes are asked about, SIGTERM ends past questions"
+exit 0
