@@ -1,8 +1,10 @@
 // Fuzzes the project file reader: any bytes load without failing, and what was read saves and
 // reads back to the same records.
+#include "foundation/state_file.h"
 #include "memory/project.h"
 #include "fuzz_budget.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -19,7 +21,11 @@ static int Read_Input(const uint8_t *Data, size_t Size)
             return 0;
         F.write(reinterpret_cast<const char *>(Data), qint64(Size));
     }
+    // A damaged input is copied aside and told about: keep it quiet and leave no copies behind.
+    const Foundation::TDamage_Report_Scope Quiet([](const QString &) {});
     TProject Project = TProject::CreateFromFile(Name);
+    for (const QString &Copy : QDir(Dir.path()).entryList({QStringLiteral("*.bad*")}, QDir::Files))
+        QFile::remove(Dir.filePath(Copy));
     Project.FileName = Dir.filePath(QStringLiteral("q.sml"));
     if (!Project.Save())
         return 0;
