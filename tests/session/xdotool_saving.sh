@@ -150,11 +150,19 @@ terminate "with the save question open"
 [ "$(cksum <"$saved")" = "$before" ] || fail "SIGTERM saved the catalog without an answer"
 [ -z "$(ls -A "$work/program/~temp" 2>/dev/null)" ] || fail "SIGTERM left temporary files"
 
-# 3b. SIGTERM with the error box of an unreadable options file open at start-up.
+# 3b. SIGTERM with the message box about a damaged options file open at start-up: a window titled
+# as the program, smaller than the main window.
 printf '\xef\xbb\xbfsml\n\xff\n' >"$work/program/user/options.sml"
 QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
 app_pid=$!
-wait_for 300 box_shown "^Read Failed$" || fail "no error box for the unreadable options file"
+start_box_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null); do
+    xdotool getwindowgeometry --shell "$id" | awk -F= '$1 == "HEIGHT" { exit !($2 < 400) }' && return 0
+  done
+  return 1
+}
+wait_for 300 start_box_shown || fail "no message box for the damaged options file"
 terminate "with the start-up error box open"
 
 msgfmt -c -o /dev/null "$saved" || fail "the saved catalog does not pass msgfmt -c"
