@@ -162,10 +162,6 @@ const TKnown_Fault Known_Faults[] = {
     {"save_obsolete", "ar", TRule::Mirror, "txt_FileName"},
     {"save_obsolete", "ar", TRule::Mirror, "bt_Brows"},
     {"save_obsolete", "ar", TRule::Mirror, "bt_Save"},
-    {"box_notice", "ar", TRule::Mirror, "imgIcon"},
-    {"box_notice", "ar", TRule::Mirror, "btClose"},
-    {"box_save_changes", "ar", TRule::Mirror, "imgIcon"},
-    {"box_save_changes", "ar", TRule::Mirror, "btClose"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
