@@ -327,9 +327,10 @@ bool Confirm_Save_Changes()
         frm_main->activateWindow();
     }
     QApplication::beep();
-    const QString Text = uCommon::Is_Blank(Current_File)
-                             ? Local_Text(QStringLiteral("Do you want to save the catalog?"))
-                             : Local_Text_Fmt(QStringLiteral("Do you want to save the changes to:|%*"), {Current_File});
+    const QString Text =
+        uCommon::Is_Blank(Current_File)
+            ? Local_Text(QStringLiteral("Do you want to save the catalog?"))
+            : Local_Text_Fmt(QStringLiteral("Do you want to save the changes to:|%*"), {Ltr_Isolate(Current_File)});
     const int Answer =
         Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Save File")),
                                    Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")), Localization.Is_Rtl);
