@@ -77,6 +77,13 @@ void Set_Panel(int Panel, const QString &Text)
         frm_main->StatusBar1->Set_Panel_Text(Panel, Text);
 }
 
+// A panel text that follows a change of the interface language.
+void Set_Panel_Local(int Panel, const QString &Source)
+{
+    if (frm_main)
+        frm_main->StatusBar1->Set_Panel_Local(Panel, Source);
+}
+
 enum class TLoad_Result { Missing, Failed, Loaded };
 
 // Loads Current_File into a new catalog. The catalog that was open stays, untouched, when the file
@@ -139,16 +146,16 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
                 Process_Messages();
                 TPoList *Catalog = Po_List.get();
                 if (!Catalog->Verify_Source(true))
-                    Set_Panel(4, Local_Text(QStringLiteral("Not verified")));
+                    Set_Panel_Local(4, QStringLiteral("Not verified"));
                 if (Po_List.get() != Catalog)
                     return TLoad_Result::Failed;
                 if (!Catalog->Verify_Loaded(true))
-                    Set_Panel(5, Local_Text(QStringLiteral("Not verified")));
+                    Set_Panel_Local(5, QStringLiteral("Not verified"));
                 else
                     Catalog->Verified = true;
             } else {
-                Set_Panel(4, Local_Text(QStringLiteral("Not verified")));
-                Set_Panel(5, Local_Text(QStringLiteral("Not verified")));
+                Set_Panel_Local(4, QStringLiteral("Not verified"));
+                Set_Panel_Local(5, QStringLiteral("Not verified"));
                 Process_Messages();
                 Po_List->Verified = false;
             }
