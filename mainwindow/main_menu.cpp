@@ -285,8 +285,4 @@ void Show_About()
     if (!frm_About)
         return;
     frm_About->Show();
-    if (frm_main)
-        frm_main->activateWindow();
-    Process_Messages();
-    frm_About->setFocus();
 }

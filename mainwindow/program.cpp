@@ -18,6 +18,7 @@
 #include "mainwindow/status_bar.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 #include <vector>
@@ -161,12 +162,21 @@ void Units_Shut_Down()
 }
 }
 
+// The program's own icon, compiled into it, for every window, the task bar and the about box. The
+// resource is named outside any namespace, where its initializer is.
+static void Set_Program_Icon()
+{
+    Q_INIT_RESOURCE(program_icon);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarnelo.svg")));
+}
+
 int Program_Block(const QStringList &Args)
 {
     Reset_Main_State();
     App_Initialized = false;
     Units_Start_Up();
     QApplication::setApplicationName(QStringLiteral("Tarnelo"));
+    Set_Program_Icon();
     QApplication::setQuitOnLastWindowClosed(true);
     Set_Command_Line(Args);
     Create_Forms();
