@@ -18,6 +18,7 @@
 #include "mainwindow/status_bar.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 
 #include <memory>
@@ -162,11 +163,21 @@ void Units_Shut_Down()
 }
 }
 
-// The program's own icon, compiled into it, for every window, the task bar and the about box. The
-// resource is named outside any namespace, where its initializer is.
-static void Set_Program_Icon()
+// The program's own icon is compiled into it; its resource is named outside any namespace, where
+// its initializer is.
+static void Init_Program_Icon() { Q_INIT_RESOURCE(program_icon); }
+
+QByteArray Program_Icon_Svg()
 {
-    Q_INIT_RESOURCE(program_icon);
+    Init_Program_Icon();
+    QFile Icon(QStringLiteral(":/icons/tarnelo.svg"));
+    return Icon.open(QIODevice::ReadOnly) ? Icon.readAll() : QByteArray();
+}
+
+// For every window, the task bar and the about box.
+void Set_Program_Icon()
+{
+    Init_Program_Icon();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarnelo.svg")));
 }
 
