@@ -43,6 +43,8 @@ Tfrm_About::Tfrm_About(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     QPalette Shade = lbl_Shadow->palette();
     Shade.setColor(QPalette::Window, QColor(201, 201, 201));
     lbl_Shadow->setPalette(Shade);
+    // Only a shadow: the logo lies over it and a press on it drags the box like its body.
+    lbl_Shadow->setAttribute(Qt::WA_TransparentForMouseEvents);
     img_Logo = Named(new QLabel(Logo_Box), "img_Logo");
     img_Logo->setGeometry(0, 0, 32, 32);
     img_Logo->setPixmap(QApplication::windowIcon().pixmap(32, 32));
@@ -91,8 +93,15 @@ Tfrm_About::Tfrm_About(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
 
 void Tfrm_About::Show()
 {
+    // Above the main window and active, so the window manager shows it in front.
+    if (frm_main && frm_main->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(frm_main->windowHandle());
+    }
     show();
     raise();
+    activateWindow();
+    bt_Ok->setFocus();
 }
 
 void Tfrm_About::showEvent(QShowEvent *Event)
@@ -105,6 +114,8 @@ void Tfrm_About::Localize()
 {
     const bool Rtl = Rtl_Interface();
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    // The window list and the task bar name the box.
+    setWindowTitle(Local_Text(QStringLiteral("About Tarnelo")));
     // The date reads left to right; it stands at the far side from the logo.
     lbl_Date->setAlignment((Rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     lbl_Date->setToolTip(Local_Text(QStringLiteral("Last update")));
@@ -116,6 +127,7 @@ void Tfrm_About::Localize()
 void Tfrm_About::FormShow()
 {
     Localize();
+    img_Logo->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     lbl_App_Name->setText(QStringLiteral("Tarnelo"));
     lbl_Version->setText(Local_Text(QStringLiteral("Version")) + u' ' + QStringLiteral(TARNELO_VERSION));
     const QScreen *Screen = QGuiApplication::primaryScreen();

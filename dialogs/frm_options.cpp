@@ -15,6 +15,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/popup_menus.h"
+#include "mainwindow/program.h"
 #include "mainwindow/stand_in_forms.h"
 
 #include <QApplication>
@@ -755,7 +756,7 @@ bool Tfrm_Options::Apply_File_Association(QString *Error)
         const bool Ok =
             Prog_Box(Type)->isChecked()
                 ? uRegister::Register_File_Type(T.Ext, QCoreApplication::applicationFilePath(),
-                                                Foundation::Get_App_Path() + QStringLiteral("icons/") + T.Icon, Error)
+                                                Foundation::Get_App_Path() + QStringLiteral("icons/tarnelo.svg"), Error)
                 : uRegister::Unregister_File_Type(Text, T.Ext, Error);
         if (!Ok)
             return false;
@@ -778,6 +779,13 @@ void Tfrm_Options::Save_File_Icons()
         // A failure leaves the program running without the icon: nothing to tell the user.
         QSaveFile F(Name);
         if (F.open(QIODevice::WriteOnly) && F.write(Catalog_Type_Icon(T.Icon)) >= 0)
+            F.commit();
+    }
+    // The program's own icon, which the desktop entry of the file association names.
+    const QString Program_Icon = Folder + QStringLiteral("tarnelo.svg");
+    if (!QFile::exists(Program_Icon)) {
+        QSaveFile F(Program_Icon);
+        if (F.open(QIODevice::WriteOnly) && F.write(Program_Icon_Svg()) > 0)
             F.commit();
     }
 }

@@ -234,6 +234,9 @@ void Tfrm_main::Localize()
     Localize_Menus(this);
     Localize_Controls(this);
     Localize_Hints(this);
+    // The status bar's words change with the rest, not at the next opening.
+    StatusBar1->Localize();
+    Update_Status_Bar();
     Grid_Rebuilding = false;
     Show_Kept_Entry(Keep);
 }

@@ -145,8 +145,8 @@ void Rebuild_Recent_Menu()
         Before = Items[At + 1];
     for (const TRecent_Item &R :
          Recent_Menu_Items(Recent_Files, [](const QString &Name) { return QFileInfo::exists(Name); })) {
-        // An "&" in a file name is no accelerator.
-        auto *A = new QAction(QString(R.Caption).replace(u'&', QStringLiteral("&&")), F->mnu_File);
+        // An "&" in a file name is no accelerator; the path reads left to right in any menu.
+        auto *A = new QAction(Ltr_Isolate(QString(R.Caption).replace(u'&', QStringLiteral("&&"))), F->mnu_File);
         A->setProperty("Tag", R.Tag);
         A->setProperty("Hint", QStringLiteral("|"));
         A->setEnabled(R.Enabled);
@@ -284,8 +284,4 @@ void Show_About()
     if (!frm_About)
         return;
     frm_About->Show();
-    if (frm_main)
-        frm_main->activateWindow();
-    Process_Messages();
-    frm_About->setFocus();
 }

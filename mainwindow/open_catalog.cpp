@@ -83,8 +83,15 @@ void Set_Panel(int Panel, const QString &Text)
 void Report_Undecodable_Name(const QString &FileName)
 {
     if (FileName.contains(QChar::ReplacementCharacter))
-        Show_Error(Local_Text(QStringLiteral("Can not open file.")) + u'|' + FileName + u'\n' +
+        Show_Error(Local_Text(QStringLiteral("Can not open file.")) + u'|' + Ltr_Isolate(FileName) + u'\n' +
                    Local_Text(QStringLiteral("The file name is not valid UTF-8; rename the file to open it")) + u'.');
+}
+
+// A panel text that follows a change of the interface language.
+void Set_Panel_Local(int Panel, const QString &Source)
+{
+    if (frm_main)
+        frm_main->StatusBar1->Set_Panel_Local(Panel, Source);
 }
 
 enum class TLoad_Result { Missing, Failed, Loaded };
@@ -153,16 +160,16 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
                 Process_Messages();
                 TPoList *Catalog = Po_List.get();
                 if (!Catalog->Verify_Source(true))
-                    Set_Panel(4, Local_Text(QStringLiteral("Not verified")));
+                    Set_Panel_Local(4, QStringLiteral("Not verified"));
                 if (Po_List.get() != Catalog)
                     return TLoad_Result::Failed;
                 if (!Catalog->Verify_Loaded(true))
-                    Set_Panel(5, Local_Text(QStringLiteral("Not verified")));
+                    Set_Panel_Local(5, QStringLiteral("Not verified"));
                 else
                     Catalog->Verified = true;
             } else {
-                Set_Panel(4, Local_Text(QStringLiteral("Not verified")));
-                Set_Panel(5, Local_Text(QStringLiteral("Not verified")));
+                Set_Panel_Local(4, QStringLiteral("Not verified"));
+                Set_Panel_Local(5, QStringLiteral("Not verified"));
                 Process_Messages();
                 Po_List->Verified = false;
             }
@@ -341,9 +348,10 @@ bool Confirm_Save_Changes()
         frm_main->activateWindow();
     }
     QApplication::beep();
-    const QString Text = uCommon::Is_Blank(Current_File)
-                             ? Local_Text(QStringLiteral("Do you want to save the catalog?"))
-                             : Local_Text_Fmt(QStringLiteral("Do you want to save the changes to:|%*"), {Current_File});
+    const QString Text =
+        uCommon::Is_Blank(Current_File)
+            ? Local_Text(QStringLiteral("Do you want to save the catalog?"))
+            : Local_Text_Fmt(QStringLiteral("Do you want to save the changes to:|%*"), {Ltr_Isolate(Current_File)});
     const int Answer =
         Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Save File")),
                                    Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")), Localization.Is_Rtl);

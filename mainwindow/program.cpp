@@ -20,6 +20,8 @@
 #include "mainwindow/status_bar.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 
 #include <memory>
 #include <vector>
@@ -163,6 +165,24 @@ void Units_Shut_Down()
 }
 }
 
+// The program's own icon is compiled into it; its resource is named outside any namespace, where
+// its initializer is.
+static void Init_Program_Icon() { Q_INIT_RESOURCE(program_icon); }
+
+QByteArray Program_Icon_Svg()
+{
+    Init_Program_Icon();
+    QFile Icon(QStringLiteral(":/icons/tarnelo.svg"));
+    return Icon.open(QIODevice::ReadOnly) ? Icon.readAll() : QByteArray();
+}
+
+// For every window, the task bar and the about box.
+void Set_Program_Icon()
+{
+    Init_Program_Icon();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarnelo.svg")));
+}
+
 int Program_Block(const QStringList &Args)
 {
     Reset_Main_State();
@@ -173,6 +193,7 @@ int Program_Block(const QStringList &Args)
         [](const QString &Text) { uMsgBox::Show_Warning_Bidi(Text, Localization.Is_Rtl); });
     Units_Start_Up();
     QApplication::setApplicationName(QStringLiteral("Tarnelo"));
+    Set_Program_Icon();
     QApplication::setQuitOnLastWindowClosed(true);
     Set_Command_Line(Args);
     Create_Forms();

@@ -8,3 +8,6 @@ int Run_Program(int argc, char *argv[]);
 // window first), the message loop until the main window closes, then the forms freed and the units'
 // shut-down. Args are the command-line arguments after the program's name.
 int Program_Block(const QStringList &Args);
+// The program's icon: its SVG bytes as compiled into the program, and the icon made from them.
+QByteArray Program_Icon_Svg();
+void Set_Program_Icon();

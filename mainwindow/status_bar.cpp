@@ -14,9 +14,26 @@ QString TStatus_Bar::Panel_Text(int Panel) const
     return Panel >= 0 && Panel < Status_Panel_Count ? FText[size_t(Panel)] : QString();
 }
 
+void TStatus_Bar::Set_Panel_Local(int Panel, const QString &Source)
+{
+    Set_Panel_Text(Panel, Local_Text(Source));
+    if (Panel >= 0 && Panel < Status_Panel_Count)
+        FSource[size_t(Panel)] = Source;
+}
+
+void TStatus_Bar::Localize()
+{
+    for (int Panel = 0; Panel < Status_Panel_Count; ++Panel)
+        if (!FSource[size_t(Panel)].isEmpty())
+            Set_Panel_Local(Panel, FSource[size_t(Panel)]);
+}
+
 void TStatus_Bar::Set_Panel_Text(int Panel, const QString &Text)
 {
-    if (Panel < 0 || Panel >= Status_Panel_Count || FText[size_t(Panel)] == Text)
+    if (Panel < 0 || Panel >= Status_Panel_Count)
+        return;
+    FSource[size_t(Panel)].clear();
+    if (FText[size_t(Panel)] == Text)
         return;
     FText[size_t(Panel)] = Text;
     update();
@@ -37,8 +54,11 @@ void TStatus_Bar::Set_Panel_Width(int Panel, int Width)
 
 int TStatus_Bar::Shown_Width(int Panel) const
 {
-    // A translated text may be longer than the width set for the English one: the panel grows.
-    return qMax(FWidth[size_t(Panel)], fontMetrics().horizontalAdvance(FText[size_t(Panel)]) + 12);
+    // A translated text may be longer than the width set for the English one: the panel grows. It is
+    // measured in bold, as a verified check result is drawn.
+    QFont Bold = font();
+    Bold.setBold(true);
+    return qMax(FWidth[size_t(Panel)], QFontMetrics(Bold).horizontalAdvance(FText[size_t(Panel)]) + 12);
 }
 
 QRect TStatus_Bar::Panel_Rect(int Panel) const

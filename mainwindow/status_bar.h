@@ -19,6 +19,10 @@ public:
 
     QString Panel_Text(int Panel) const;
     void Set_Panel_Text(int Panel, const QString &Text);
+    // The translation of an English source text, looked up again by Localize.
+    void Set_Panel_Local(int Panel, const QString &Source);
+    // The panels set from a source text take it in the interface language now loaded.
+    void Localize();
     int Panel_Width(int Panel) const;
     void Set_Panel_Width(int Panel, int Width);
     // The panel under a client point, -1 outside them.
@@ -35,6 +39,7 @@ private:
     // The set width, or more when the panel's text needs it.
     int Shown_Width(int Panel) const;
     std::array<QString, Status_Panel_Count> FText;
+    std::array<QString, Status_Panel_Count> FSource;  // the English source of a panel's text, if any
     std::array<int, Status_Panel_Count> FWidth{30, 200, 80, 450, 140, 120, 50, 120};
 };
 

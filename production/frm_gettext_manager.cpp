@@ -994,8 +994,8 @@ void Tfrm_GetText_Manager::Scan_Folder(const QString &Folder)
         return;
     txt_Base_Folder->setText(Folder);
     if (!QFileInfo(Folder).isDir()) {
-        Show_Warning_Bidi(Local_Text(QStringLiteral("Folder doesn't exists")) + QStringLiteral(":\"") + Folder +
-                              QStringLiteral("\"."),
+        Show_Warning_Bidi(Local_Text(QStringLiteral("Folder doesn't exists")) + QStringLiteral(":\"") +
+                              Ltr_Isolate(Folder) + QStringLiteral("\"."),
                           Localization.Is_Rtl);
         return;
     }

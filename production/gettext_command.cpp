@@ -458,7 +458,8 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
     if (Start == Start_Failed) {
         Backup.Restore();
         Report.Status = Not_Found;
-        Report.Message = Local_Text_Fmt(QStringLiteral("%* could not be started."), {Program}) + u'|' + Reason;
+        Report.Message =
+            Local_Text_Fmt(QStringLiteral("%* could not be started."), {Ltr_Isolate(Program)}) + u'|' + Reason;
         return Report;
     }
     emit Output(Local_Text_Fmt(QStringLiteral("Exit code: %*"), {QString::number(Exit_Code)}) + u'\n');

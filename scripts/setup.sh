@@ -10,11 +10,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gettext iso-codes xdg-utils qt6-translations-l10n
   python3
-  libx11-dev xvfb x11-xkb-utils xdotool
+  libx11-dev xvfb x11-xkb-utils xdotool x11-utils
   fonts-dejavu-core fonts-noto-core
 )
-# Installed without recommends: LibreOffice converts Word documents.
-packages_norecommends=(libreoffice-writer-nogui)
+# Installed without recommends: LibreOffice converts Word documents; openbox is the window manager
+# of the session tests.
+packages_norecommends=(libreoffice-writer-nogui openbox)
 
 missing=()
 for p in "${packages[@]}" "${packages_norecommends[@]}"; do

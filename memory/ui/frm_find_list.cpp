@@ -244,7 +244,7 @@ void Tfrm_Find_List::Find()
             Select_Default_Project();
         } else if (!QFileInfo::exists(Default_Project)) {
             if (Warn_Yes_No_Bidi(Local_Text(QStringLiteral("Project file not found")) + QStringLiteral(" '") +
-                                     Default_Project + QStringLiteral("'|") + Ask_Select,
+                                     Ltr_Isolate(Default_Project) + QStringLiteral("'|") + Ask_Select,
                                  Caption, Localization.Is_Rtl) != uMsgBox::IDYES)
                 return;
             Select_Default_Project();

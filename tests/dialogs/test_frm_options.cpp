@@ -327,6 +327,10 @@ TEST_F(Options_Dialog, associating_writes_the_desktop_entry_and_defaults_and_giv
     });
     const QByteArray Desktop = TestSupport::Read_Bytes(uRegister::Desktop_File());
     EXPECT_TRUE(Desktop.contains("\nExec=")) << Desktop.toStdString();
+    // The entry shows the program's own icon.
+    EXPECT_TRUE(Desktop.contains(
+        "\nIcon=" + (Foundation::Get_App_Path() + QStringLiteral("icons/tarnelo.svg")).toUtf8() + '\n'))
+        << Desktop.toStdString();
     EXPECT_TRUE(Desktop.contains("MimeType=text/x-gettext-translation-template;text/x-gettext-translation;"
                                  "application/x-gettext-translation;"));
     const QByteArray Now = TestSupport::Read_Bytes(Mimeapps());
@@ -392,6 +396,8 @@ TEST_F(Options_Dialog, icons_are_written_once_as_shipped)
             << Name;
     }
     EXPECT_EQ(Catalog_Type_Icon(QStringLiteral("po.svg")), TestSupport::Read_Bytes(Shipped + QStringLiteral("po.svg")));
+    EXPECT_EQ(TestSupport::Read_Bytes(Folder + QStringLiteral("tarnelo.svg")),
+              TestSupport::Read_Bytes(Shipped + QStringLiteral("tarnelo.svg")));
 }
 
 TEST(File_Association, exec_paths_are_quoted_by_the_desktop_entry_rules)

@@ -118,6 +118,19 @@ TEST(LocalText, FormattedTexts)
         EXPECT_EQ(Local_Text_Fmt(c.source, c.args), c.expected) << c.source.toStdString();
 }
 
+// A path inside a right-to-left text keeps its leading slash in front: it is isolated as left to
+// right there, and left alone in a left-to-right interface.
+TEST(LocalText, PathsAreIsolatedLeftToRightOnlyInARightToLeftInterface)
+{
+    const QString path = QStringLiteral("/home/user/catalog.po");
+    uLocal::Reset_Local();
+    EXPECT_EQ(Ltr_Isolate(path), path);
+    Localization.Is_Rtl = true;
+    EXPECT_EQ(Ltr_Isolate(path), QChar(0x2066) + path + QChar(0x2069));
+    EXPECT_EQ(Ltr_Isolate(QString()), QString());
+    uLocal::Reset_Local();
+}
+
 TEST(LocalText, ApplyLocalization)
 {
     load_lookup_units();

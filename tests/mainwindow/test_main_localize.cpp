@@ -413,3 +413,26 @@ TEST_F(Main_Localize, ALoadedMemoryKeepsItsNameOnTheLabel)
     Form->Localize();
     EXPECT_EQ(Form->lbl_Active_TM->text(), QStringLiteral("None (Double click to load TM)"));
 }
+
+// In Arabic a path inside a question keeps its leading slash in front: the save question isolates
+// it as left to right; in English the text is left as it was.
+TEST_F(Main_Localize, TheSaveQuestionKeepsItsPathLeftToRightInArabic)
+{
+    QString Asked;
+    uMsgBox::TMsg_Box_Answer_Scope Answer([&](const uMsgBox::TMsg_Request &R) {
+        Asked = R.Text;
+        return uMsgBox::IDCANCEL;
+    });
+    Po_List = std::make_unique<TPoList>();
+    Po_List->Modified = true;
+    Current_File = QStringLiteral("/home/user/po/de.po");
+    for (const bool Arabic : {false, true}) {
+        if (Arabic)
+            Localize_In(Arabic_File());
+        Asked.clear();
+        EXPECT_FALSE(Confirm_Save_Changes());
+        const QString Isolated = QChar(0x2066) + Current_File + QChar(0x2069);
+        EXPECT_EQ(Asked.contains(Isolated), Arabic) << Asked.toStdString();
+        EXPECT_TRUE(Asked.contains(Current_File)) << Asked.toStdString();
+    }
+}

@@ -1,5 +1,6 @@
 // The status bar's texts, the percentage label and the speed letters for a catalog's counts, check
 // results and the view filter.
+#include "common/test_support.h"
 #include "foundation/local_text.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
@@ -190,4 +191,38 @@ TEST_F(Window_Fixture, a_panel_grows_to_show_a_longer_translated_text_whole)
         EXPECT_GE(Bar->Panel_Rect(Panel).width(), Bar->fontMetrics().horizontalAdvance(Arabic) + 8);
         EXPECT_FALSE(Bar->Panel_Rect(Panel).intersects(Bar->Panel_Rect(Panel + 1)));
     }
+}
+
+// A verified result is drawn in bold: its panel is as wide as the bold text, so nothing is cut.
+TEST_F(Window_Fixture, a_panel_fits_its_text_in_the_bold_it_may_be_drawn_in)
+{
+    Window->show();
+    TStatus_Bar *Bar = Window->StatusBar1;
+    const QString Long = QStringLiteral("تم التحقق من الملف المصدر وهو سليم تماما ولا أخطاء فيه");
+    Bar->Set_Panel_Text(4, Long);
+    QFont Bold = Bar->font();
+    Bold.setBold(true);
+    EXPECT_GE(Bar->Panel_Rect(4).width(), QFontMetrics(Bold).horizontalAdvance(Long) + 8);
+}
+
+// Switching the interface language gives the status bar the new language's words at once.
+TEST_F(Window_Fixture, the_status_bar_speaks_the_new_language_right_after_a_switch)
+{
+    Window->show();
+    TStatus_Bar *Bar = Window->StatusBar1;
+    Po_List = std::make_unique<TPoList>();
+    Counted(*Po_List, 10, 4, 1, 6, 2);
+    Update_Status_Bar();
+    Bar->Set_Panel_Local(4, QStringLiteral("Not verified"));
+    ASSERT_TRUE(Bar->Panel_Text(3).startsWith(QStringLiteral("Total")));
+
+    const QString File = TestSupport::App_Folder() + QStringLiteral("status_arabic.local");
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(File, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    ASSERT_TRUE(Apply_Localization(File));
+    Window->Localize();
+    EXPECT_TRUE(Bar->Panel_Text(3).startsWith(Local_Text(QStringLiteral("Total")))) << Bar->Panel_Text(3).toStdString();
+    EXPECT_NE(Local_Text(QStringLiteral("Not verified")), QStringLiteral("Not verified"));
+    EXPECT_EQ(Bar->Panel_Text(4), Local_Text(QStringLiteral("Not verified")));
+    uLocal::Reset_Local();
 }

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Help > About under a real X server with a window manager: the box opens in front of the main
+# window, takes the activation, and carries the program's icon, as does the main window.
+# Usage: about_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without the tools.
+set -uo pipefail
+
+program=$1
+catalog=$2
+for tool in Xvfb xdotool xprop openbox; do
+  if ! command -v "$tool" >/dev/null; then
+    [ "${TARNELO_REQUIRE_TOOLS:-}" = 1 ] && { echo "FAIL: $tool is missing although this run installs it"; exit 1; }
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/app.log" ] && sed 's/^/  tarnelo: /' "$work/app.log" | tail -20
+  exit 1
+}
+
+# Polls a condition for at most the given number of tenths of a second.
+wait_for() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1000x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 200 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The window manager stacks and activates the windows, as on a desktop.
+HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm_pid=$!
+wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+  fail "the window manager did not start"
+
+mkdir -p "$work/program" "$work/catalogs"
+cp "$program" "$work/program/tarnelo" || fail "no program at $program"
+cp "$catalog" "$work/catalogs/about.po" || fail "no catalog at $catalog"
+
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/about.po" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+main=$(timeout 30 xdotool search --sync --onlyvisible --name "about.po" | head -n1)
+[ -n "$main" ] || fail "the main window with the catalog did not appear"
+has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q "Icon ("; }
+wait_for 50 has_icon "$main" || fail "the main window has no icon"
+xdotool windowactivate --sync "$main" 2>/dev/null
+wait_for 100 sh -c "[ \"\$(xdotool getactivewindow)\" = \"$main\" ]" || fail "the main window was not activated"
+
+# Help > About through the menu bar's keys: Alt+H opens Help, Up wraps to its last item, About.
+xdotool key --clearmodifiers --delay 80 alt+h Up Return
+active_is_about() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "About Tarnelo" ]; }
+wait_for 100 active_is_about || fail "the active window after Help > About is \"$(xdotool getactivewindow getwindowname 2>/dev/null)\", not the about box"
+about=$(xdotool getactivewindow)
+wait_for 50 has_icon "$about" || fail "the about box has no icon"
+# In front: the box stands above the main window in the window manager's stacking order.
+stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+pos_main=-1 pos_about=-1 i=0
+for w in $stack; do
+  [ $((w)) = $((main)) ] && pos_main=$i
+  [ $((w)) = $((about)) ] && pos_about=$i
+  i=$((i + 1))
+done
+[ "$pos_about" -gt "$pos_main" ] || fail "the about box stands behind the main window ($pos_about <= $pos_main)"
+
+echo "about session passed: the box opened in front, active, with the program's icon"
+exit 0
