@@ -294,7 +294,7 @@ const TMain_Key Keys[] = {
     {Window, Ctrl_Alt | Qt::Key_A, "", "Go to the next approved message", Pass_On<Goto_Next_Approved>},
     {Window, Ctrl_Alt | Qt::Key_R, "", "Go to the next rejected message", Pass_On<Goto_Next_Rejected>},
     {Window, Ctrl_Alt | Qt::Key_J, "", "Go to the next message with plural forms", Pass_On<Goto_Next_Plural>},
-    {Window, Ctrl_Alt | Qt::Key_C, "", "Go to the next message with a comment for translators",
+    {Window, Ctrl_Alt | Qt::Key_C, "", "Go to the next message with a comment or a note for translators",
      Pass_On<Goto_Next_Commented>},
     {Window, Ctrl_Alt | Qt::Key_L, "", "Go to the next message with an accelerator mark and select the mark",
      Pass_On<Goto_Next_Accelerator>},
