@@ -4,9 +4,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QHash>
-#include <QKeyCombination>
 
 #include <QString>
+#include <QKeyCombination>
 
 #include <span>
 
