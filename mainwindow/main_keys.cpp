@@ -26,11 +26,16 @@
 #include <QCursor>
 #include <QMenu>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 #include <functional>
 
 namespace {
 constexpr Qt::KeyboardModifiers Held_Modifiers = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Ctrl_Alt = Qt::ControlModifier | Qt::AltModifier;
+
+// The translation editor's row that puts a token in for Ctrl+Shift and that key, or null.
+const TMain_Key *Token_Row(int Key);
 
 bool Is_Function_Key(int Key) { return Key >= Qt::Key_F1 && Key <= Qt::Key_F12; }
 
@@ -171,28 +176,12 @@ void Translation_Key_Up(int *Key, Qt::KeyboardModifiers Shift)
         }
     }
     if ((Shift & Qt::ControlModifier) && (Shift & Qt::ShiftModifier)) {
-        QString Token;
-        switch (*Key) {
-        case Qt::Key_S:
-            Token = QStringLiteral("%s");
-            break;
-        case Qt::Key_D:
-            Token = QStringLiteral("%d");
-            break;
-        case Qt::Key_N:
-            Token = QStringLiteral("\\n");
-            break;
-        case Qt::Key_H:
-            Token = QStringLiteral("<>");
-            break;
-        default:
-            break;
-        }
-        if (!Token.isEmpty()) {
+        if (const TMain_Key *Row = Token_Row(*Key)) {
+            const QString Token = QString::fromLatin1(Row->Inserts);
             TZelRichEdit *E = F->txtMsgStr;
             const int Caret = E->SelStart();
             E->SetText(Insert_Token(E->toPlainText(), Caret, Token));
-            E->SetSelStart(Caret + 2);
+            E->SetSelStart(Caret + int(Token.size()));
             Store_Editor_Translation();
             return;
         }
@@ -259,6 +248,139 @@ void Cycle_Plural_Tab(bool Back)
 }
 
 bool Inside_Grid(const QObject *Watched, const TZelGrid *G) { return Watched == G || Watched == G->viewport(); }
+
+template <void (*Command)()>
+bool Pass_On(Tfrm_main &, QObject *, const QKeyEvent &)
+{
+    Command();
+    return false;
+}
+
+template <void (*Command)()>
+bool Consume(Tfrm_main &, QObject *, const QKeyEvent &)
+{
+    Command();
+    return true;
+}
+
+bool Plural_Tab_Key(Tfrm_main &F, QObject *Watched, const QKeyEvent &Event)
+{
+    // The editor takes no Tab; the key never moves the focus either.
+    if (Watched != F.txtMsgStr && Watched != F.txtMsgStr->viewport() && !F.txtMsgStr->hasFocus())
+        return false;
+    Cycle_Plural_Tab((Event.modifiers() & Qt::ShiftModifier) || Event.key() == Qt::Key_Backtab);
+    return true;
+}
+
+void Go_To_Index() { Show_GoTo_Dialog(false); }
+
+bool Find_Key(Tfrm_main &F, QObject *, const QKeyEvent &)
+{
+    const QString Text = F.txtFind->currentText();
+    if (uCommon::Not_Blank(Text))
+        Find_And_Remember(Text);
+    else
+        F.txtFind->setFocus();
+    return false;
+}
+
+using enum TKey_Place;
+using Qt::AltModifier, Qt::ControlModifier, Qt::ShiftModifier;
+
+const TMain_Key Keys[] = {
+    {Window, Ctrl_Alt | Qt::Key_T, "", "Go to the next translated message", Pass_On<Goto_Next_Translated>},
+    {Window, Ctrl_Alt | Qt::Key_N, "", "Go to the next untranslated message", Pass_On<Goto_Next_Untranslated>},
+    {Window, Ctrl_Alt | Qt::Key_Z, "", "Go to the next fuzzy message", Pass_On<Goto_Next_Fuzzy>},
+    {Window, Ctrl_Alt | Qt::Key_A, "", "Go to the next approved message", Pass_On<Goto_Next_Approved>},
+    {Window, Ctrl_Alt | Qt::Key_R, "", "Go to the next rejected message", Pass_On<Goto_Next_Rejected>},
+    {Window, Ctrl_Alt | Qt::Key_J, "", "Go to the next message with plural forms", Pass_On<Goto_Next_Plural>},
+    {Window, Ctrl_Alt | Qt::Key_C, "", "Go to the next message with a comment or a note for translators",
+     Pass_On<Goto_Next_Commented>},
+    {Window, Ctrl_Alt | Qt::Key_L, "", "Go to the next message with an accelerator mark and select the mark",
+     Pass_On<Goto_Next_Accelerator>},
+    {Window, Ctrl_Alt | Qt::Key_M, "", "Go to the next modified message", Pass_On<Goto_Next_Modified>},
+    {Window, Ctrl_Alt | Qt::Key_S, "", "Go to the next selected message", Pass_On<Goto_Next_Selected>},
+    {Window, Ctrl_Alt | Qt::Key_E, "", "Go to the next message with an error", Pass_On<Goto_Next_Error>},
+    {Window, Ctrl_Alt | Qt::Key_W, "", "Go to the next message with a warning", Pass_On<Goto_Next_Warning>},
+    {Window, AltModifier | Qt::Key_Z, "", "Mark the current message fuzzy, or clear its fuzzy mark",
+     Pass_On<Toggle_Fuzzy>},
+    {Window, ControlModifier | Qt::Key_T, "", "Move the focus to the translation",
+     [](Tfrm_main &F, QObject *, const QKeyEvent &) {
+         F.txtMsgStr->setFocus();
+         return false;
+     }},
+    {Window, ControlModifier | Qt::Key_W, "", "Move the focus to the message list",
+     [](Tfrm_main &F, QObject *, const QKeyEvent &) {
+         F.g->setFocus();
+         return false;
+     }},
+    {Window, ControlModifier | Qt::Key_O, "", "Open a catalog",
+     [](Tfrm_main &, QObject *, const QKeyEvent &) {
+         Open_File_Dialog();
+         return false;
+     }},
+    {Window, ControlModifier | Qt::Key_Up, "", "Go to the previous row of the list", Consume<Select_Previous_Row>},
+    {Window, ControlModifier | Qt::Key_Down, "", "Go to the next row of the list", Consume<Select_Next_Row>},
+    {Window, ControlModifier | Qt::Key_Period, "", "Go to the next row of the list", Consume<Select_Next_Row>},
+    {Window, ControlModifier | Qt::Key_Tab, "", "In the translation: show the next plural form", Plural_Tab_Key},
+    {Window, ControlModifier | ShiftModifier | Qt::Key_Backtab, "Ctrl+Shift+Tab",
+     "In the translation: show the previous plural form", Plural_Tab_Key},
+    {Window, Qt::Key_F3, "", "Find the next row with the find box's text (with an empty box: go to the box)", Find_Key},
+    {Window, Qt::Key_F5, "", "Go to a message by its index", Pass_On<Go_To_Index>},
+    // The window's own action runs it; the pop-up menus show the key.
+    {Window, ControlModifier | Qt::Key_D, "", "Open the current message in the Message Editor"},
+
+    {Grid, Qt::Key_F2, "", "Edit the translation in its cell (a message without plural forms)"},
+    {Grid, AltModifier | Qt::Key_Shift, "Alt+Shift",
+     "With Alt held, Shift marks the message selected or clears the mark"},
+    {Grid, {}, "Ctrl+Shift+0 ... Ctrl+Shift+9", "Set the bookmark of that number on the message (again: remove it)"},
+    {Grid, {}, "Ctrl+0 ... Ctrl+9", "Go to the message of that bookmark"},
+    {Grid, ControlModifier | Qt::Key_A, "", "Select every row"},
+
+    {Suggestions, Qt::Key_Return, "Enter", "Replace the translation with the suggestion"},
+    {Suggestions, ControlModifier | Qt::Key_Return, "Ctrl+Enter",
+     "Insert the suggestion at the caret of the translation"},
+
+    {Translation, ControlModifier | Qt::Key_Space, "", "Copy the source text into the translation"},
+    {Translation, ControlModifier | Qt::Key_A, "", "Select the whole translation"},
+    {Translation, ControlModifier | ShiftModifier | Qt::Key_S, "", "Insert %s", nullptr, "%s"},
+    {Translation, ControlModifier | ShiftModifier | Qt::Key_D, "", "Insert %d", nullptr, "%d"},
+    {Translation, ControlModifier | ShiftModifier | Qt::Key_N, "", "Insert \\n", nullptr, "\\n"},
+    {Translation, ControlModifier | ShiftModifier | Qt::Key_H, "", "Insert <>", nullptr, "<>"},
+    {Translation, ControlModifier | Qt::Key_I, "", "Choose a format token of the source text to insert"},
+
+    {Source, ControlModifier | Qt::Key_A, "", "Select the whole source text"},
+
+    {Comments, ControlModifier | Qt::Key_A, "", "Select the whole comment"},
+    {Comments, ControlModifier | Qt::Key_Z, "", "Undo the last change of the translator comment"},
+
+    {Find_Box, Qt::Key_Return, "Enter", "Find the next row with the text"},
+};
+
+const TMain_Key *Token_Row(int Key)
+{
+    for (const TMain_Key &Row : Keys)
+        if (Row.Place == Translation && *Row.Inserts && Row.Key.key() == Key)
+            return &Row;
+    return nullptr;
+}
+
+const TMain_Key *Window_Row(const QKeyEvent &Event)
+{
+    const Qt::KeyboardModifiers Held = Event.modifiers() & Ctrl_Alt;
+    for (const TMain_Key &Row : Keys)
+        if (Row.Place == Window && Row.Run && int(Row.Key.key()) == Event.key() &&
+            (Row.Key.keyboardModifiers() & Ctrl_Alt) == Held)
+            return &Row;
+    return nullptr;
+}
+}
+
+std::span<const TMain_Key> Main_Key_Table() { return Keys; }
+
+QString Main_Key_Text(const TMain_Key &Row)
+{
+    return *Row.Keys ? QString::fromUtf8(Row.Keys) : QKeySequence(Row.Key).toString(QKeySequence::PortableText);
 }
 
 void Select_Next_Row()
@@ -364,98 +486,12 @@ bool TMain_Key_Filter::Command_Key_Released(QObject *Watched, const QKeyEvent *E
 
 bool TMain_Key_Filter::FormKeyDown(QObject *Watched, QKeyEvent *Event)
 {
-    Tfrm_main *F = FForm;
-    const int Key = Event->key();
-    const Qt::KeyboardModifiers M = Event->modifiers();
-    const bool Ctrl = M & Qt::ControlModifier, Alt = M & Qt::AltModifier, Shift = M & Qt::ShiftModifier;
-    if (Ctrl && Alt) {
-        switch (Key) {
-        case Qt::Key_T:
-            Goto_Next_Translated();
-            break;
-        case Qt::Key_N:
-            Goto_Next_Untranslated();
-            break;
-        case Qt::Key_Z:
-            Goto_Next_Fuzzy();
-            break;
-        case Qt::Key_A:
-            Goto_Next_Approved();
-            break;
-        case Qt::Key_R:
-            Goto_Next_Rejected();
-            break;
-        case Qt::Key_J:
-            Goto_Next_Plural();
-            break;
-        case Qt::Key_C:
-            Goto_Next_Commented();
-            break;
-        case Qt::Key_L:
-            Goto_Next_Accelerator();
-            break;
-        case Qt::Key_M:
-            Goto_Next_Modified();
-            break;
-        case Qt::Key_S:
-            Goto_Next_Selected();
-            break;
-        case Qt::Key_E:
-            Goto_Next_Error();
-            break;
-        case Qt::Key_W:
-            Goto_Next_Warning();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-    if (Alt) {
-        if (Key == Qt::Key_Z)
-            Toggle_Fuzzy();
-        F->Swallow_Menu_Char = true;
-        return false;
-    }
-    if (Ctrl) {
-        switch (Key) {
-        case Qt::Key_T:
-            F->txtMsgStr->setFocus();
-            return false;
-        case Qt::Key_W:
-            F->g->setFocus();
-            return false;
-        case Qt::Key_O:
-            Open_File_Dialog();
-            return false;
-        case Qt::Key_Up:
-            Select_Previous_Row();
-            return true;
-        case Qt::Key_Down:
-        case Qt::Key_Period:
-            Select_Next_Row();
-            return true;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            // The editor takes no Tab; the key never moves the focus either.
-            if (Watched != F->txtMsgStr && Watched != F->txtMsgStr->viewport() && !F->txtMsgStr->hasFocus())
-                return false;
-            Cycle_Plural_Tab(Shift || Key == Qt::Key_Backtab);
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (Key == Qt::Key_F3) {
-        const QString Text = F->txtFind->currentText();
-        if (uCommon::Not_Blank(Text))
-            Find_And_Remember(Text);
-        else
-            F->txtFind->setFocus();
-    } else if (Key == Qt::Key_F5) {
-        Show_GoTo_Dialog(false);
-    }
-    return false;
+    const TMain_Key *Row = Window_Row(*Event);
+    const bool Consumed = Row && Row->Run(*FForm, Watched, *Event);
+    // Alt without Ctrl would look for a menu letter and beep.
+    if ((Event->modifiers() & Ctrl_Alt) == Qt::AltModifier)
+        FForm->Swallow_Menu_Char = true;
+    return Consumed;
 }
 
 bool TMain_Key_Filter::Grid_Key(QKeyEvent *Event)

@@ -7,9 +7,37 @@
 #include <QSet>
 
 #include <QString>
+#include <QKeyCombination>
+
+#include <span>
 
 class QKeyEvent;
 class Tfrm_main;
+
+// Where a key of the main window acts.
+enum class TKey_Place { Window, Grid, Suggestions, Translation, Source, Comments, Find_Box };
+
+// One keyboard command of the main window. The form-wide filter runs the window's keys from these
+// rows, and the translation editor takes its tokens from them; the other places' rows name keys that
+// their control's own handler takes. The user guide's key list is written from this table.
+struct TMain_Key {
+    TKey_Place Place = TKey_Place::Window;
+    // The key as pressed. Ctrl and Alt must be as given; Shift may be held as well.
+    QKeyCombination Key;
+    // The keys as a person reads them, for a row whose key text would mislead; else empty.
+    const char *Keys = "";
+    // What the key does, in English.
+    const char *Action = "";
+    // The form-wide command; true when the key goes no further.
+    bool (*Run)(Tfrm_main &Form, QObject *Watched, const QKeyEvent &Event) = nullptr;
+    // The text a row of the translation editor puts in at the caret.
+    const char *Inserts = "";
+};
+
+// Every key of the main window besides the menus' own shortcuts, by place.
+std::span<const TMain_Key> Main_Key_Table();
+// The row's keys as the user reads them ("Ctrl+Alt+T").
+QString Main_Key_Text(const TMain_Key &Row);
 
 // The grid's current row one down or one up (never onto the title row); the message editor steps
 // through the catalog with them too.

@@ -10,9 +10,11 @@
 
 #include <QActionGroup>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 // Reads the protected receiver count of a signal.
@@ -392,16 +394,38 @@ TEST_F(Main_Menu, default_project_is_chosen_in_the_projects_folder)
     QDir::setCurrent(Keep_Dir);
 }
 
-TEST_F(Main_Menu, help_opens_the_page_beside_the_program_when_there)
+// Help > Help, chosen with the mouse on the shown window, opens the user guide that the build wrote
+// beside the program; without a guide there it opens nothing.
+TEST_F(Main_Menu, help_opens_the_built_guide_beside_the_program)
 {
+    const QString Built =
+        QFileInfo(QStringLiteral(TARNELO_PROGRAM)).absolutePath() + QStringLiteral("/docs/index.html");
+    ASSERT_TRUE(QFileInfo(Built).isFile()) << "the build writes the guide beside the program";
     const QString Page = Foundation::Get_App_Path() + QStringLiteral("docs/index.html");
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    const auto Choose_Help = [this] {
+        QMenuBar *Bar = Form->MainMenu1;
+        QMenu *Help = Form->mnu_Help;
+        const QPoint Title = Bar->mapTo(Form.get(), Bar->actionGeometry(Help->menuAction()).center());
+        QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, Title);
+        ASSERT_TRUE(QTest::qWaitFor([Help] { return Help->isVisible() && Help->windowHandle(); }));
+        QTest::mouseClick(Help->windowHandle(), Qt::LeftButton, {}, Help->actionGeometry(Form->mnu_Help_Show).center());
+        ASSERT_TRUE(QTest::qWaitFor([Help] { return !Help->isVisible(); }));
+    };
+
     QFile::remove(Page);
-    Form->mnu_Help_Show->trigger();
+    Choose_Help();
     EXPECT_TRUE(Launched.isEmpty());
-    ASSERT_TRUE(TestSupport::Write_Bytes(Page, "<html></html>"));
-    Form->mnu_Help_Show->trigger();
+
+    ASSERT_TRUE(TestSupport::Write_Bytes(Page, TestSupport::Read_Bytes(Built)));
+    Choose_Help();
     ASSERT_EQ(Launched.size(), 1);
-    EXPECT_TRUE(Launched[0].Program.endsWith(QLatin1String("docs/index.html")));
+    EXPECT_EQ(Launched[0].Kind_Of, Foundation::TLaunch_Request::Open_Url);
+    const QString Opened = QUrl(Launched[0].Program).toLocalFile();
+    EXPECT_EQ(QFileInfo(Opened).canonicalFilePath(), QFileInfo(Page).canonicalFilePath());
+    EXPECT_EQ(TestSupport::Read_Bytes(Opened), TestSupport::Read_Bytes(Built));
     QFile::remove(Page);
 }
 
