@@ -39,10 +39,11 @@ Tfrm_Array_Generate::Tfrm_Array_Generate(QWidget *Owner) : QDialog(Owner)
     setModal(false);
     resize(785, 568);
     auto *Main = new QHBoxLayout(this);
-    auto *Split = Named(new QSplitter(this), "Splitter1");
+    Splitter1 = Named(new QSplitter(this), "Splitter1");
+    QSplitter *Split = Splitter1;
     Main->addWidget(Split);
 
-    auto *Panel3 = Named(new QWidget(Split), "Panel3");
+    Panel3 = Named(new QWidget(Split), "Panel3");
     auto *Left = new QVBoxLayout(Panel3);
     Left->setContentsMargins(0, 0, 0, 0);
     pnl_List = Named(new QWidget(Panel3), "pnl_List");
@@ -209,11 +210,9 @@ void Tfrm_Array_Generate::Localize()
 {
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    if (Rtl != FMirrored) {
-        QelUtil::Mirror_Anchors(pnl_Host);
-        QelUtil::Mirror_Anchors(pnl_List);
-        FMirrored = Rtl;
-    }
+    // Qt places a right-to-left splitter's first pane one pixel past its right edge.
+    Splitter1->setContentsMargins(0, 0, Rtl ? 1 : 0, 0);
+    Splitter1->refresh();
     setWindowTitle(Local_Text(QStringLiteral("Template Editor")));
     lbl_Loop_Block->setText(Local_Text(QStringLiteral("Loop Block")) + u':');
     lbl_Start_Block->setText(Local_Text(QStringLiteral("Start Block")) + u':');

@@ -119,10 +119,6 @@ void Tfrm_Import_Text::Localize()
 {
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    if (Rtl != FMirrored) {
-        QelUtil::Mirror_Anchors(this);
-        FMirrored = Rtl;
-    }
     setWindowTitle(FImport_File.isEmpty() ? Caption() : Caption() + QStringLiteral(": ") + FImport_File);
     lbl_Delimiter->setText(Local_Text(QStringLiteral("Column delimiter")) + u':');
     lbl_Click->setText(Local_Text(QStringLiteral("Click on Column header to define each column's data")));

@@ -366,6 +366,26 @@ TEST_F(Merge_Window, select_dialog_needs_two_names_and_reports_a_missing_one)
     EXPECT_EQ(D.txt_Base_File->text(), Missing);
 }
 
+TEST_F(Merge_Window, in_arabic_the_update_dialogs_keep_their_close_mark_at_the_end_of_the_title)
+{
+    TArabic_Scope Arabic;
+    ASSERT_TRUE(Localization.Is_Rtl);
+    for (TZelDialog *D : std::initializer_list<TZelDialog *>{frm_Merg_Select_File, frm_Update}) {
+        QRect Close, Title;
+        {
+            TModal_Answer_Scope Answer([&](QDialog *) {
+                Close = D->lbl_Close_Icon->geometry();
+                Title = D->lbl_Title->rect();
+                D->bt_Cancel->click();
+            });
+            uDialogs::Exec_Modal(D);
+        }
+        // The title reads from the right; the close mark stands at its left end, clear of it.
+        EXPECT_TRUE(Title.contains(Close)) << D->objectName().toStdString();
+        EXPECT_LT(Close.right(), Title.width() / 4) << D->objectName().toStdString();
+    }
+}
+
 TEST_F(Merge_Window, a_modified_catalog_is_offered_for_saving_before_the_base_replaces_it)
 {
     const QString Open_Path = Load("catalog_compare/base.po", "open.po");
