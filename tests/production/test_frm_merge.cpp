@@ -386,6 +386,42 @@ TEST_F(Merge_Window, in_arabic_the_update_dialogs_keep_their_close_mark_at_the_e
     }
 }
 
+TEST_F(Merge_Window, in_arabic_the_status_column_shows_each_whole_status_name)
+{
+    TArabic_Scope Arabic;
+    Load("catalog_compare/base.po", "de.po");
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Ref_Path; });
+    Form->mnu_Compare->trigger();
+    ASSERT_TRUE(Merge_Reference);
+    TZelGrid *G = frm_Merge->g;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Merge));
+    // Wide enough for every column.
+    frm_Merge->resize(1300, frm_Merge->height());
+    ASSERT_TRUE(QTest::qWaitFor([G] { return G->viewport()->width() > 1000; }));
+    const QImage Image = G->viewport()->grab().toImage();
+    int Checked = 0;
+    for (int R = 1; R < G->RowCount(); ++R) {
+        const QString Name = Merge_Status_Name(G->Cells(5, R).toLongLong());
+        if (Name.isEmpty())
+            continue;
+        // The status column stands at the far end of a right-to-left grid; its name starts at the
+        // cell's start edge, which is in view.
+        const QRect Cell = G->viewport()->rect().intersected(G->CellRect(5, R).translated(-G->viewport()->pos()));
+        ASSERT_GT(Cell.width(), QFontMetrics(G->font()).horizontalAdvance(Name)) << Name.toStdString();
+        int Left = Cell.right(), Right = Cell.left();
+        for (int Y = Cell.top() + 2; Y < Cell.bottom() - 1; ++Y)
+            for (int X = Cell.left() + 2; X < Cell.right() - 1; ++X)
+                if (qGray(Image.pixel(X, Y)) < 200) {
+                    Left = std::min(Left, X);
+                    Right = std::max(Right, X);
+                }
+        EXPECT_GE(Right - Left + 4, QFontMetrics(G->font()).horizontalAdvance(Name)) << Name.toStdString();
+        EXPECT_GT(Right, Cell.right() - 30) << Name.toStdString();
+        ++Checked;
+    }
+    EXPECT_GE(Checked, 2);
+}
+
 TEST_F(Merge_Window, a_modified_catalog_is_offered_for_saving_before_the_base_replaces_it)
 {
     const QString Open_Path = Load("catalog_compare/base.po", "open.po");
