@@ -7,6 +7,7 @@
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/file_dialog.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
 #include "production/array_file.h"
@@ -21,10 +22,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 const QString Changed_Style = QStringLiteral("background-color: #F2FFE6;");
@@ -184,6 +189,11 @@ void Tfrm_Array_Generate::showEvent(QShowEvent *Event)
     if (Event->spontaneous())
         return;
     Localize();
+    if (!std::exchange(Placed, true)) {
+        // The first showing stands near the top left of the screen that holds the main window.
+        const QScreen *Screen = frm_main ? frm_main->screen() : screen();
+        move(Screen->availableGeometry().topLeft() + QPoint(20, 10));
+    }
     QelUtil::Fit_Form_On_Screen(this);
     Init_Expressions();
     Fill_Template_List();
@@ -469,5 +479,8 @@ void Tfrm_Array_Generate::bt_Show_EscapeClick()
         return;
     frm_Escape_Manage->Load_Escape_Grid();
     frm_Escape_Manage->move(x() + width() - frm_Escape_Manage->width() + 40, y() + 50);
+    // Kept above the editor that owns it, never above the editor's own question boxes.
+    frm_Escape_Manage->winId();
+    frm_Escape_Manage->windowHandle()->setTransientParent(windowHandle());
     frm_Escape_Manage->Show();
 }

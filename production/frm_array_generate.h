@@ -81,4 +81,5 @@ private:
     bool Has_Selection() const;
 
     bool FLoading = false;
+    bool Placed = false;
 };
