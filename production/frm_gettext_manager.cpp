@@ -15,6 +15,7 @@
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/file_dialog.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/stand_in_forms.h"
 #include "production/frm_extension_select.h"
 #include "production/frm_keywords_select.h"
@@ -43,6 +44,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QUrl>
@@ -61,6 +63,14 @@ constexpr int Included_Role = Qt::UserRole + 1;
 const QColor Excluded_Colour(128, 128, 255);
 
 QString User_Folder() { return Foundation::Get_App_Path() + QStringLiteral("user/"); }
+
+// "1 file", "10 files": each English form is its own source, and a localization gives its own forms.
+QString File_Count_Text(qsizetype Count)
+{
+    const QString Unit = Count == 1 ? Local_Text(QStringLiteral("file"))
+                                    : Local_Text_Plural(QStringLiteral("files"), int(qMin<qsizetype>(Count, 1 << 30)));
+    return QString::number(Count) + u' ' + Unit;
+}
 
 const QString Parser_Filter = QStringLiteral("Parser command file (*.parser)|*.parser|All Files (*.*)|*.*");
 }
@@ -81,7 +91,7 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
     auto *Buttons_Host = new QWidget(this);
     Buttons_Host->setObjectName(QStringLiteral("pnl_Buttons_Host"));
     auto *Buttons = new QVBoxLayout(Buttons_Host);
-    const auto Side = [&](const char *Name) {
+    const auto Side = [&](const char *Name, int Number = 0) {
         auto *B = new QPushButton(Buttons_Host);
         B->setObjectName(QString::fromLatin1(Name));
         B->setCheckable(true);
@@ -92,11 +102,25 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
                                         "QPushButton:hover { background: rgb(187,187,255); }"));
         B->installEventFilter(this);
         Buttons->addWidget(B);
+        if (Number > 0) {
+            // The step's small number stands in the blanks that open the caption, at its start edge.
+            auto *Step = new QHBoxLayout(B);
+            Step->setContentsMargins(6, 0, 0, 0);
+            auto *Label = new QLabel(QString::number(Number), B);
+            Label->setObjectName(QStringLiteral("lbl_Step_") + QString::number(Number));
+            QFont Small = Label->font();
+            Small.setPointSizeF(Small.pointSizeF() * 0.75);
+            Label->setFont(Small);
+            Label->setStyleSheet(QStringLiteral("color: rgb(128,128,128); background: transparent;"));
+            Label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            Step->addWidget(Label);
+            Step->addStretch(1);
+        }
         return B;
     };
-    bt_Source = Side("bt_Source");
-    bt_Parser = Side("bt_Parser");
-    bt_Build = Side("bt_Build");
+    bt_Source = Side("bt_Source", 1);
+    bt_Parser = Side("bt_Parser", 2);
+    bt_Build = Side("bt_Build", 3);
     bt_Options = Side("bt_Options");
     bt_Help = Side("bt_Help");
     Buttons->addStretch(1);
@@ -656,11 +680,24 @@ void Tfrm_GetText_Manager::Show()
         if (uCommon::Is_Blank(Settings.Msgid_Bugs_Address.Value))
             Settings.Msgid_Bugs_Address.Value = Options.Developer_Email;
         Open_Command_File(Default_Parser_File());
-        Select_Page(bt_Source);
     }
+    Select_Page(bt_Source);
     show();
     raise();
     activateWindow();
+}
+
+void Tfrm_GetText_Manager::showEvent(QShowEvent *Event)
+{
+    QWidget::showEvent(Event);
+    if (Event->spontaneous())
+        return;
+    if (!std::exchange(Placed, true) && frm_main) {
+        QRect Frame = frameGeometry();
+        Frame.moveCenter(frm_main->frameGeometry().center());
+        move(Frame.topLeft());
+    }
+    QelUtil::Fit_Form_On_Screen(this);
 }
 
 void Tfrm_GetText_Manager::Fill_Parsers_Combo()
@@ -826,12 +863,13 @@ void Tfrm_GetText_Manager::Localize()
              lst_Files_Included})
         W->setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("GNU xgettext Command Manager")));
-    bt_Source->setText(Local_Text(QStringLiteral("Source Files")));
-    bt_Parser->setText(Local_Text(QStringLiteral("Setting")));
-    bt_Build->setText(Local_Text(QStringLiteral("Build")));
-    bt_Options->setText(Local_Text(QStringLiteral("More settings")));
-    bt_Help->setText(Local_Text(QStringLiteral("Help")));
-    bt_Close->setText(Local_Text(QStringLiteral("Close")));
+    const QString Blanks = QStringLiteral("    ");  // room for the step numbers
+    bt_Source->setText(Blanks + Local_Text(QStringLiteral("Source Files")));
+    bt_Parser->setText(Blanks + Local_Text(QStringLiteral("Setting")));
+    bt_Build->setText(Blanks + Local_Text(QStringLiteral("Build")));
+    bt_Options->setText(Blanks + Local_Text(QStringLiteral("More settings")));
+    bt_Help->setText(Blanks + Local_Text(QStringLiteral("Help")));
+    bt_Close->setText(Blanks + Local_Text(QStringLiteral("Close")));
     lbl_Source_Input_Folder->setText(Local_Text(QStringLiteral("Source input folder")) + u':');
     lbl_File_Extensions->setText(Local_Text(QStringLiteral("File extensions")) + u':');
     bt_Select_Extension->setToolTip(Local_Text(QStringLiteral("Add file extensions from list")));
@@ -979,7 +1017,7 @@ void Tfrm_GetText_Manager::Sync_Input_Files() { Settings.InputFiles.Files = Inpu
 
 void Tfrm_GetText_Manager::Update_File_Count()
 {
-    lbl_File_Count->setText(QString::number(Included_Files_Of(Entries()).size()) + QStringLiteral(" Files"));
+    lbl_File_Count->setText(File_Count_Text(Included_Files_Of(Entries()).size()));
 }
 
 void Tfrm_GetText_Manager::Set_Keywords(const QStringList &Keywords)
@@ -1020,7 +1058,7 @@ void Tfrm_GetText_Manager::Scan_Folder(const QString &Folder)
     Set_Entries(List, 0);
     Sync_Input_Files();
     txt_Command->setPlainText(Build_GetText_Command(Settings));
-    lbl_File_Count->setText(QString::number(List.size()) + u' ' + Local_Text(QStringLiteral("file")));
+    lbl_File_Count->setText(File_Count_Text(List.size()));
 }
 
 void Tfrm_GetText_Manager::Browse_Folder()

@@ -25,12 +25,15 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -204,7 +207,7 @@ TEST_F(Manager_Window, a_whole_extraction_from_the_folder_to_the_opened_template
     M->mnu_Exclude_Files->trigger();
     M->mnu_Files->hide();
     EXPECT_EQ(M->Settings.InputFiles.Files, (QStringList{"main.c", "widget.cpp", ""}));
-    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("2 Files"));
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("2 files"));
     EXPECT_FALSE(M->txt_Command->toPlainText().contains(QStringLiteral("util.c")));
 
     // Ctrl+Up moves the current file up, and the command follows at once.
@@ -536,6 +539,57 @@ TEST_F(Manager_Window, another_interface_language_keeps_the_comment_tag_and_the_
     EXPECT_EQ(M->txt_Command->toPlainText(), Command);
     M->Show();
     EXPECT_FALSE(M->rtf_Help->toPlainText().isEmpty());
+    uLocal::Reset_Local();
+}
+
+TEST_F(Manager_Window, each_showing_fits_the_screen_and_starts_on_the_numbered_source_step)
+{
+    Form->move(700, 397);
+    Tfrm_GetText_Manager *M = Open();
+    const QRect Area = Form->screen()->availableGeometry();
+    EXPECT_TRUE(Area.contains(M->frameGeometry())) << M->frameGeometry().bottom() << " below " << Area.bottom();
+    // The three steps carry their numbers at the start of their captions.
+    int Number = 0;
+    for (QPushButton *B : {M->bt_Source, M->bt_Parser, M->bt_Build}) {
+        auto *Label = B->findChild<QLabel *>();
+        ASSERT_TRUE(Label) << B->objectName().toStdString();
+        EXPECT_EQ(Label->text(), QString::number(++Number));
+        EXPECT_TRUE(Label->isVisible());
+        EXPECT_LT(Label->geometry().right(), B->fontMetrics().horizontalAdvance(QStringLiteral("    ")) + 8);
+        EXPECT_TRUE(B->text().startsWith(QStringLiteral("    ")));
+    }
+    EXPECT_FALSE(M->bt_Options->findChild<QLabel *>());
+
+    QTest::mousePress(M->bt_Help, Qt::LeftButton);
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Help"));
+    Answer = uMsgBox::IDYES;
+    QTest::mouseClick(M->bt_Close, Qt::LeftButton);
+    ASSERT_FALSE(M->isVisible());
+    Open();
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Source"));
+    EXPECT_TRUE(M->bt_Source->isChecked());
+    EXPECT_EQ(M->pnl_Host->currentWidget(), M->pnl_Source_Host);
+}
+
+TEST_F(Manager_Window, the_file_count_has_one_translated_form_with_its_plural)
+{
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);  // scans: main.c and sub/util.c
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("2 files"));
+    Right_Click(M->lst_Files_Included, 1);
+    M->mnu_Exclude_Files->trigger();
+    M->mnu_Files->hide();
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("1 file"));
+
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Localize_Open_Forms();
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("1 ملف"));
+    Right_Click(M->lst_Files_Included, 1);
+    M->mnu_Include_Files->trigger();
+    M->mnu_Files->hide();
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("2 ملفات"));
     uLocal::Reset_Local();
 }
 
