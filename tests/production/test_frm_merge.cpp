@@ -212,13 +212,15 @@ TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu
 {
     Load("catalog_compare/base.po", "de.po");
     Base_Bytes = TestSupport::Read_Bytes(Base_Path);
-    QString Asked_Title;
-    Open_Answer.emplace([&](const QString &Caption, const QString &, const QString &) {
+    QString Asked_Title, Offered;
+    Open_Answer.emplace([&](const QString &Caption, const QString &Start, const QString &) {
         Asked_Title = Caption;
+        Offered = Start;
         return Ref_Path;
     });
     Form->mnu_Compare->trigger();
     EXPECT_EQ(Asked_Title, "Open reference file");
+    EXPECT_EQ(Offered, Base_Path);  // the dialog starts on the base file's own name
     ASSERT_TRUE(frm_Merge->isVisible());
     ASSERT_TRUE(Merge_Reference);
     TZelGrid *G = frm_Merge->g;
