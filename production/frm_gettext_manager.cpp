@@ -46,6 +46,9 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -63,6 +66,63 @@ constexpr int Included_Role = Qt::UserRole + 1;
 const QColor Excluded_Colour(128, 128, 255);
 
 QString User_Folder() { return Foundation::Get_App_Path() + QStringLiteral("user/"); }
+
+// The desktop's file manager shows the file's folder with the file selected; without the message
+// tool, the folder opens.
+void Show_In_Folder(const QString &Path)
+{
+    const QString Send = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));
+    if (!Send.isEmpty() &&
+        Foundation::Launch_Detached(Send, {QStringLiteral("--session"), QStringLiteral("--type=method_call"),
+                                           QStringLiteral("--dest=org.freedesktop.FileManager1"),
+                                           QStringLiteral("/org/freedesktop/FileManager1"),
+                                           QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
+                                           QStringLiteral("array:string:") + QUrl::fromLocalFile(Path).toString(),
+                                           QStringLiteral("string:")}))
+        return;
+    Foundation::Open_Document(QFileInfo(Path).absolutePath());
+}
+
+// One entry of the source files list: an excluded entry wholly in its colour; an included one with
+// its folder part in black and its file name in dark grey over a light shadow.
+class TSource_Entry_Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        const QRect R = Option.rect;
+        Painter->save();
+        const bool Selected = Option.state.testFlag(QStyle::State_Selected);
+        const QColor Back = Selected                                         ? QColor(203, 232, 246)
+                            : Option.state.testFlag(QStyle::State_MouseOver) ? QColor(229, 243, 251)
+                                                                             : QColor(Qt::white);
+        Painter->fillRect(R, Back);
+        if (Selected) {
+            Painter->setPen(QColor(38, 160, 218));
+            Painter->drawRect(R.adjusted(0, 0, -1, -1));
+        }
+        Painter->setFont(Option.font);
+        const QString Text = Index.data(Qt::DisplayRole).toString();
+        const QRect T = R.adjusted(3, 1, -3, 0);
+        const int Flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        if (!Index.data(Included_Role).toBool()) {
+            Painter->setPen(Excluded_Colour);
+            Painter->drawText(T, Flags, Text);
+        } else {
+            const qsizetype Cut = Text.lastIndexOf(u'/') + 1;
+            const QString Folder = Text.left(Cut), Name = Text.mid(Cut);
+            Painter->setPen(Qt::black);
+            Painter->drawText(T, Flags, Folder);
+            const int Gap = Folder.isEmpty() ? 0 : Option.fontMetrics.horizontalAdvance(Folder) + 2;
+            const QRect N = T.adjusted(Gap, 0, 0, 0);
+            Painter->setPen(QColor(191, 191, 255));
+            Painter->drawText(N.translated(1, 1), Flags, Name);
+            Painter->setPen(QColor(40, 40, 40));
+            Painter->drawText(N, Flags, Name);
+        }
+        Painter->restore();
+    }
+};
 
 // "1 file", "10 files": each English form is its own source, and a localization gives its own forms.
 QString File_Count_Text(qsizetype Count)
@@ -183,6 +243,8 @@ void Tfrm_GetText_Manager::Build_Source_Page()
     lst_Files_Included->setDragDropMode(QAbstractItemView::InternalMove);
     lst_Files_Included->setContextMenuPolicy(Qt::CustomContextMenu);
     lst_Files_Included->setUniformItemSizes(true);
+    lst_Files_Included->setMouseTracking(true);
+    lst_Files_Included->setItemDelegate(new TSource_Entry_Delegate(lst_Files_Included));
     lst_Files_Included->installEventFilter(this);
     lbl_Menu_Guide = new QLabel(pnl_Source_Host);
     lbl_Menu_Guide->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -247,7 +309,7 @@ void Tfrm_GetText_Manager::Build_Source_Page()
     mnu_Locate = mnu_Files->addAction(QString(), this, [this] {
         const QString Path = Selected_File_Path();
         if (QFileInfo(Path).isFile())
-            Foundation::Open_Document(QFileInfo(Path).absolutePath());
+            Show_In_Folder(QFileInfo(Path).absoluteFilePath());
     });
     mnu_Files->addSeparator();
     mnu_Copy_List = mnu_Files->addAction(QString(), this, [this] {

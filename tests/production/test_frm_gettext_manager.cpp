@@ -593,6 +593,59 @@ TEST_F(Manager_Window, the_file_count_has_one_translated_form_with_its_plural)
     uLocal::Reset_Local();
 }
 
+// Pixels of a list row near a colour.
+int Pixels_Near(const QImage &Image, const QRect &Row, const QColor &Colour)
+{
+    int Count = 0;
+    for (int Y = Row.top(); Y <= Row.bottom(); ++Y)
+        for (int X = Row.left(); X <= Row.right(); ++X) {
+            const QColor C = Image.pixelColor(X, Y);
+            Count += std::abs(C.red() - Colour.red()) + std::abs(C.green() - Colour.green()) +
+                         std::abs(C.blue() - Colour.blue()) <
+                     12;
+        }
+    return Count;
+}
+
+TEST_F(Manager_Window, listed_files_show_folder_and_name_in_two_tones_and_locate_selects_the_file)
+{
+    TARNELO_NEED_TOOL("dbus-send");
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);
+    QListWidget *L = M->lst_Files_Included;
+    ASSERT_EQ(Rows(L), (QStringList{"main.c", "sub/util.c"}));
+    L->setCurrentRow(0);
+    const QImage Image = L->viewport()->grab().toImage();
+    const QRect Row = L->visualItemRect(L->item(1));
+    const qreal Scale = Image.devicePixelRatio();
+    const QRect Pixels(Row.topLeft() * Scale, Row.size() * Scale);
+    // "sub/" in black, "util.c" in dark grey over its light shadow.
+    EXPECT_GT(Pixels_Near(Image, Pixels, Qt::black), 5);
+    EXPECT_GT(Pixels_Near(Image, Pixels, QColor(40, 40, 40)), 5);
+    EXPECT_GT(Pixels_Near(Image, Pixels, QColor(191, 191, 255)), 5);
+
+    Right_Click(L, 1);
+    ASSERT_TRUE(M->mnu_Files->isVisible());
+    M->mnu_Locate->trigger();
+    M->mnu_Files->hide();
+    ASSERT_FALSE(Launched.isEmpty());
+    const Foundation::TLaunch_Request &R = Launched.last();
+    EXPECT_EQ(R.Kind_Of, Foundation::TLaunch_Request::Launch_Program);
+    EXPECT_TRUE(QFileInfo(R.Program).isAbsolute());
+    EXPECT_TRUE(R.Arguments.contains(QStringLiteral("org.freedesktop.FileManager1.ShowItems")));
+    EXPECT_TRUE(R.Arguments.contains(QStringLiteral("array:string:") +
+                                     QUrl::fromLocalFile(Source + QStringLiteral("/sub/util.c")).toString()))
+        << R.Arguments.join(u' ').toStdString();
+
+    // An excluded file shows wholly in the excluded colour.
+    M->mnu_Exclude_Files->trigger();
+    L->setCurrentRow(0);
+    const QImage After = L->viewport()->grab().toImage();
+    EXPECT_GT(Pixels_Near(After, Pixels, QColor(128, 128, 255)), 5);
+    EXPECT_EQ(Pixels_Near(After, Pixels, Qt::black), 0);
+}
+
 TEST_F(Manager_Window, the_help_document_beside_the_program_is_read_as_rich_text)
 {
     const QString Docs = Foundation::Get_App_Path() + QStringLiteral("docs/");
