@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -368,7 +369,7 @@ TEST_F(Merge_Window, select_dialog_needs_two_names_and_reports_a_missing_one)
     EXPECT_EQ(D.txt_Base_File->text(), Missing);
 }
 
-TEST_F(Merge_Window, in_arabic_the_update_dialogs_keep_their_close_mark_at_the_end_of_the_title)
+TEST_F(Merge_Window, in_arabic_the_update_dialogs_keep_their_close_mark_at_the_end_of_the_title_and_their_words_whole)
 {
     TArabic_Scope Arabic;
     ASSERT_TRUE(Localization.Is_Rtl);
@@ -378,6 +379,11 @@ TEST_F(Merge_Window, in_arabic_the_update_dialogs_keep_their_close_mark_at_the_e
             TModal_Answer_Scope Answer([&](QDialog *) {
                 Close = D->lbl_Close_Icon->geometry();
                 Title = D->lbl_Title->rect();
+                // An accelerator mark inside an Arabic word would break its letters' joining.
+                static const QRegularExpression Split_Word(
+                    QStringLiteral("[\\x{0600}-\\x{06FF}]&[\\x{0600}-\\x{06FF}]"));
+                for (const QAbstractButton *B : D->findChildren<QAbstractButton *>())
+                    EXPECT_FALSE(B->text().contains(Split_Word)) << B->text().toStdString();
                 D->bt_Cancel->click();
             });
             uDialogs::Exec_Modal(D);
