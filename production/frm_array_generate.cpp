@@ -479,6 +479,8 @@ void Tfrm_Array_Generate::bt_Show_EscapeClick()
         return;
     frm_Escape_Manage->Load_Escape_Grid();
     frm_Escape_Manage->move(x() + width() - frm_Escape_Manage->width() + 40, y() + 50);
+    // Beyond an editor at the screen's right edge, the dialog comes back onto the screen.
+    QelUtil::Fit_Form_On_Screen(frm_Escape_Manage);
     // Kept above the editor that owns it, never above the editor's own question boxes.
     frm_Escape_Manage->winId();
     frm_Escape_Manage->windowHandle()->setTransientParent(windowHandle());

@@ -238,4 +238,12 @@ TEST_F(Template_Editor_Window, the_editor_first_stands_at_the_screen_corner_and_
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Escape_Manage));
     EXPECT_FALSE(frm_Escape_Manage->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(frm_Escape_Manage->windowHandle()->transientParent(), W()->windowHandle());
+
+    // Next to an editor at the screen's right edge, the dialog still opens wholly on the screen.
+    frm_Escape_Manage->hide();
+    W()->move(Area.right() - W()->frameGeometry().width() + 1, Area.top() + 50);
+    QTest::mouseClick(W()->bt_Show_Escape, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Escape_Manage));
+    EXPECT_TRUE(Area.contains(frm_Escape_Manage->frameGeometry()))
+        << frm_Escape_Manage->frameGeometry().right() << " beyond " << Area.right();
 }
