@@ -20,12 +20,13 @@ bool TFile_Dialog::Execute(QWidget *Parent)
 {
     const QString Qt_Filter = uCommon::Qt_File_Filter(Filter);
     QString Chosen;
+    // A name given beforehand is offered in the dialog, in the starting folder unless it has its own.
+    QString Suggested = FileName;
+    if (!InitialDir.isEmpty() && QFileInfo(Suggested).isRelative())
+        Suggested = QDir(InitialDir).filePath(Suggested);
     if (Kind == Open) {
-        Chosen = uCommon::Ask_Open_File_Name(Parent, Title, InitialDir, Qt_Filter);
+        Chosen = uCommon::Ask_Open_File_Name(Parent, Title, FileName.isEmpty() ? InitialDir : Suggested, Qt_Filter);
     } else {
-        QString Suggested = FileName;
-        if (!InitialDir.isEmpty() && QFileInfo(Suggested).isRelative())
-            Suggested = QDir(InitialDir).filePath(Suggested);
         if (Save_Hook)
             Chosen = Save_Hook(Title, Suggested, Qt_Filter);
         else

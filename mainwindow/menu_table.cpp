@@ -150,6 +150,7 @@ const TMenu_Row Rows[] = {
     {.Name = "mnu_Import_Delimited_Text",
      .Parent = "mnu_Import",
      .Caption = Local_Text_Noop("Delimited Text"),
+     .Added = " ..",
      .Item_Field = &F::mnu_Import_Delimited_Text,
      .Run = [](F &, QAction &) { Show_Import_Text(); }},
     {.Name = "mnu_Open_in_Editor",

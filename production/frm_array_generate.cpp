@@ -7,6 +7,7 @@
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/file_dialog.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/stand_in_forms.h"
 #include "production/array_file.h"
@@ -21,10 +22,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 const QString Changed_Style = QStringLiteral("background-color: #F2FFE6;");
@@ -39,10 +44,11 @@ Tfrm_Array_Generate::Tfrm_Array_Generate(QWidget *Owner) : QDialog(Owner)
     setModal(false);
     resize(785, 568);
     auto *Main = new QHBoxLayout(this);
-    auto *Split = Named(new QSplitter(this), "Splitter1");
+    Splitter1 = Named(new QSplitter(this), "Splitter1");
+    QSplitter *Split = Splitter1;
     Main->addWidget(Split);
 
-    auto *Panel3 = Named(new QWidget(Split), "Panel3");
+    Panel3 = Named(new QWidget(Split), "Panel3");
     auto *Left = new QVBoxLayout(Panel3);
     Left->setContentsMargins(0, 0, 0, 0);
     pnl_List = Named(new QWidget(Panel3), "pnl_List");
@@ -183,6 +189,11 @@ void Tfrm_Array_Generate::showEvent(QShowEvent *Event)
     if (Event->spontaneous())
         return;
     Localize();
+    if (!std::exchange(Placed, true)) {
+        // The first showing stands near the top left of the screen that holds the main window.
+        const QScreen *Screen = frm_main ? frm_main->screen() : screen();
+        move(Screen->availableGeometry().topLeft() + QPoint(20, 10));
+    }
     QelUtil::Fit_Form_On_Screen(this);
     Init_Expressions();
     Fill_Template_List();
@@ -209,11 +220,9 @@ void Tfrm_Array_Generate::Localize()
 {
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    if (Rtl != FMirrored) {
-        QelUtil::Mirror_Anchors(pnl_Host);
-        QelUtil::Mirror_Anchors(pnl_List);
-        FMirrored = Rtl;
-    }
+    // Qt places a right-to-left splitter's first pane one pixel past its right edge.
+    Splitter1->setContentsMargins(0, 0, Rtl ? 1 : 0, 0);
+    Splitter1->refresh();
     setWindowTitle(Local_Text(QStringLiteral("Template Editor")));
     lbl_Loop_Block->setText(Local_Text(QStringLiteral("Loop Block")) + u':');
     lbl_Start_Block->setText(Local_Text(QStringLiteral("Start Block")) + u':');
@@ -470,5 +479,10 @@ void Tfrm_Array_Generate::bt_Show_EscapeClick()
         return;
     frm_Escape_Manage->Load_Escape_Grid();
     frm_Escape_Manage->move(x() + width() - frm_Escape_Manage->width() + 40, y() + 50);
+    // Beyond an editor at the screen's right edge, the dialog comes back onto the screen.
+    QelUtil::Fit_Form_On_Screen(frm_Escape_Manage);
+    // Kept above the editor that owns it, never above the editor's own question boxes.
+    frm_Escape_Manage->winId();
+    frm_Escape_Manage->windowHandle()->setTransientParent(windowHandle());
     frm_Escape_Manage->Show();
 }

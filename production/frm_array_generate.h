@@ -10,6 +10,7 @@ class QListWidget;
 class QMenu;
 class QAction;
 class QPushButton;
+class QSplitter;
 class QToolButton;
 class QWidget;
 class TZelRichEdit;
@@ -19,6 +20,8 @@ class Tfrm_Array_Generate : public QDialog {
 public:
     explicit Tfrm_Array_Generate(QWidget *Owner = nullptr);
 
+    QSplitter *Splitter1 = nullptr;
+    QWidget *Panel3 = nullptr;
     QWidget *pnl_List = nullptr;
     QLabel *lbl_Template_Files = nullptr;
     QToolButton *bt_Menu = nullptr;
@@ -77,6 +80,6 @@ private:
     void Reset_Colours();
     bool Has_Selection() const;
 
-    bool FMirrored = false;
     bool FLoading = false;
+    bool Placed = false;
 };

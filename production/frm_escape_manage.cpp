@@ -36,7 +36,7 @@ QString Example_Escape(const QString &Escape)
 Tfrm_Escape_Manage::Tfrm_Escape_Manage(QWidget *Owner) : QDialog(Owner)
 {
     setObjectName(QStringLiteral("frm_Escape_Manage"));
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Tool);
     setModal(false);
     resize(369, 396);
     auto *L = new QVBoxLayout(this);

@@ -15,6 +15,7 @@
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/file_dialog.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/stand_in_forms.h"
 #include "production/frm_extension_select.h"
 #include "production/frm_keywords_select.h"
@@ -43,7 +44,11 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStackedWidget>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -61,6 +66,71 @@ constexpr int Included_Role = Qt::UserRole + 1;
 const QColor Excluded_Colour(128, 128, 255);
 
 QString User_Folder() { return Foundation::Get_App_Path() + QStringLiteral("user/"); }
+
+// The desktop's file manager shows the file's folder with the file selected; without the message
+// tool, the folder opens.
+void Show_In_Folder(const QString &Path)
+{
+    const QString Send = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));
+    if (!Send.isEmpty() &&
+        Foundation::Launch_Detached(Send, {QStringLiteral("--session"), QStringLiteral("--type=method_call"),
+                                           QStringLiteral("--dest=org.freedesktop.FileManager1"),
+                                           QStringLiteral("/org/freedesktop/FileManager1"),
+                                           QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
+                                           QStringLiteral("array:string:") + QUrl::fromLocalFile(Path).toString(),
+                                           QStringLiteral("string:")}))
+        return;
+    Foundation::Open_Document(QFileInfo(Path).absolutePath());
+}
+
+// One entry of the source files list: an excluded entry wholly in its colour; an included one with
+// its folder part in black and its file name in dark grey over a light shadow.
+class TSource_Entry_Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        const QRect R = Option.rect;
+        Painter->save();
+        const bool Selected = Option.state.testFlag(QStyle::State_Selected);
+        const QColor Back = Selected                                         ? QColor(203, 232, 246)
+                            : Option.state.testFlag(QStyle::State_MouseOver) ? QColor(229, 243, 251)
+                                                                             : QColor(Qt::white);
+        Painter->fillRect(R, Back);
+        if (Selected) {
+            Painter->setPen(QColor(38, 160, 218));
+            Painter->drawRect(R.adjusted(0, 0, -1, -1));
+        }
+        Painter->setFont(Option.font);
+        const QString Text = Index.data(Qt::DisplayRole).toString();
+        const QRect T = R.adjusted(3, 1, -3, 0);
+        const int Flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        if (!Index.data(Included_Role).toBool()) {
+            Painter->setPen(Excluded_Colour);
+            Painter->drawText(T, Flags, Text);
+        } else {
+            const qsizetype Cut = Text.lastIndexOf(u'/') + 1;
+            const QString Folder = Text.left(Cut), Name = Text.mid(Cut);
+            Painter->setPen(Qt::black);
+            Painter->drawText(T, Flags, Folder);
+            const int Gap = Folder.isEmpty() ? 0 : Option.fontMetrics.horizontalAdvance(Folder) + 2;
+            const QRect N = T.adjusted(Gap, 0, 0, 0);
+            Painter->setPen(QColor(191, 191, 255));
+            Painter->drawText(N.translated(1, 1), Flags, Name);
+            Painter->setPen(QColor(40, 40, 40));
+            Painter->drawText(N, Flags, Name);
+        }
+        Painter->restore();
+    }
+};
+
+// "1 file", "10 files": each English form is its own source, and a localization gives its own forms.
+QString File_Count_Text(qsizetype Count)
+{
+    const QString Unit = Count == 1 ? Local_Text(QStringLiteral("file"))
+                                    : Local_Text_Plural(QStringLiteral("files"), int(qMin<qsizetype>(Count, 1 << 30)));
+    return QString::number(Count) + u' ' + Unit;
+}
 
 const QString Parser_Filter = QStringLiteral("Parser command file (*.parser)|*.parser|All Files (*.*)|*.*");
 }
@@ -81,7 +151,7 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
     auto *Buttons_Host = new QWidget(this);
     Buttons_Host->setObjectName(QStringLiteral("pnl_Buttons_Host"));
     auto *Buttons = new QVBoxLayout(Buttons_Host);
-    const auto Side = [&](const char *Name) {
+    const auto Side = [&](const char *Name, int Number = 0) {
         auto *B = new QPushButton(Buttons_Host);
         B->setObjectName(QString::fromLatin1(Name));
         B->setCheckable(true);
@@ -92,11 +162,25 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
                                         "QPushButton:hover { background: rgb(187,187,255); }"));
         B->installEventFilter(this);
         Buttons->addWidget(B);
+        if (Number > 0) {
+            // The step's small number stands in the blanks that open the caption, at its start edge.
+            auto *Step = new QHBoxLayout(B);
+            Step->setContentsMargins(6, 0, 0, 0);
+            auto *Label = new QLabel(QString::number(Number), B);
+            Label->setObjectName(QStringLiteral("lbl_Step_") + QString::number(Number));
+            QFont Small = Label->font();
+            Small.setPointSizeF(Small.pointSizeF() * 0.75);
+            Label->setFont(Small);
+            Label->setStyleSheet(QStringLiteral("color: rgb(128,128,128); background: transparent;"));
+            Label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            Step->addWidget(Label);
+            Step->addStretch(1);
+        }
         return B;
     };
-    bt_Source = Side("bt_Source");
-    bt_Parser = Side("bt_Parser");
-    bt_Build = Side("bt_Build");
+    bt_Source = Side("bt_Source", 1);
+    bt_Parser = Side("bt_Parser", 2);
+    bt_Build = Side("bt_Build", 3);
     bt_Options = Side("bt_Options");
     bt_Help = Side("bt_Help");
     Buttons->addStretch(1);
@@ -159,6 +243,8 @@ void Tfrm_GetText_Manager::Build_Source_Page()
     lst_Files_Included->setDragDropMode(QAbstractItemView::InternalMove);
     lst_Files_Included->setContextMenuPolicy(Qt::CustomContextMenu);
     lst_Files_Included->setUniformItemSizes(true);
+    lst_Files_Included->setMouseTracking(true);
+    lst_Files_Included->setItemDelegate(new TSource_Entry_Delegate(lst_Files_Included));
     lst_Files_Included->installEventFilter(this);
     lbl_Menu_Guide = new QLabel(pnl_Source_Host);
     lbl_Menu_Guide->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -223,7 +309,7 @@ void Tfrm_GetText_Manager::Build_Source_Page()
     mnu_Locate = mnu_Files->addAction(QString(), this, [this] {
         const QString Path = Selected_File_Path();
         if (QFileInfo(Path).isFile())
-            Foundation::Open_Document(QFileInfo(Path).absolutePath());
+            Show_In_Folder(QFileInfo(Path).absoluteFilePath());
     });
     mnu_Files->addSeparator();
     mnu_Copy_List = mnu_Files->addAction(QString(), this, [this] {
@@ -656,11 +742,24 @@ void Tfrm_GetText_Manager::Show()
         if (uCommon::Is_Blank(Settings.Msgid_Bugs_Address.Value))
             Settings.Msgid_Bugs_Address.Value = Options.Developer_Email;
         Open_Command_File(Default_Parser_File());
-        Select_Page(bt_Source);
     }
+    Select_Page(bt_Source);
     show();
     raise();
     activateWindow();
+}
+
+void Tfrm_GetText_Manager::showEvent(QShowEvent *Event)
+{
+    QWidget::showEvent(Event);
+    if (Event->spontaneous())
+        return;
+    if (!std::exchange(Placed, true) && frm_main) {
+        QRect Frame = frameGeometry();
+        Frame.moveCenter(frm_main->frameGeometry().center());
+        move(Frame.topLeft());
+    }
+    QelUtil::Fit_Form_On_Screen(this);
 }
 
 void Tfrm_GetText_Manager::Fill_Parsers_Combo()
@@ -826,12 +925,13 @@ void Tfrm_GetText_Manager::Localize()
              lst_Files_Included})
         W->setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("GNU xgettext Command Manager")));
-    bt_Source->setText(Local_Text(QStringLiteral("Source Files")));
-    bt_Parser->setText(Local_Text(QStringLiteral("Setting")));
-    bt_Build->setText(Local_Text(QStringLiteral("Build")));
-    bt_Options->setText(Local_Text(QStringLiteral("More settings")));
-    bt_Help->setText(Local_Text(QStringLiteral("Help")));
-    bt_Close->setText(Local_Text(QStringLiteral("Close")));
+    const QString Blanks = QStringLiteral("    ");  // room for the step numbers
+    bt_Source->setText(Blanks + Local_Text(QStringLiteral("Source Files")));
+    bt_Parser->setText(Blanks + Local_Text(QStringLiteral("Setting")));
+    bt_Build->setText(Blanks + Local_Text(QStringLiteral("Build")));
+    bt_Options->setText(Blanks + Local_Text(QStringLiteral("More settings")));
+    bt_Help->setText(Blanks + Local_Text(QStringLiteral("Help")));
+    bt_Close->setText(Blanks + Local_Text(QStringLiteral("Close")));
     lbl_Source_Input_Folder->setText(Local_Text(QStringLiteral("Source input folder")) + u':');
     lbl_File_Extensions->setText(Local_Text(QStringLiteral("File extensions")) + u':');
     bt_Select_Extension->setToolTip(Local_Text(QStringLiteral("Add file extensions from list")));
@@ -979,7 +1079,7 @@ void Tfrm_GetText_Manager::Sync_Input_Files() { Settings.InputFiles.Files = Inpu
 
 void Tfrm_GetText_Manager::Update_File_Count()
 {
-    lbl_File_Count->setText(QString::number(Included_Files_Of(Entries()).size()) + QStringLiteral(" Files"));
+    lbl_File_Count->setText(File_Count_Text(Included_Files_Of(Entries()).size()));
 }
 
 void Tfrm_GetText_Manager::Set_Keywords(const QStringList &Keywords)
@@ -1020,7 +1120,7 @@ void Tfrm_GetText_Manager::Scan_Folder(const QString &Folder)
     Set_Entries(List, 0);
     Sync_Input_Files();
     txt_Command->setPlainText(Build_GetText_Command(Settings));
-    lbl_File_Count->setText(QString::number(List.size()) + u' ' + Local_Text(QStringLiteral("file")));
+    lbl_File_Count->setText(File_Count_Text(List.size()));
 }
 
 void Tfrm_GetText_Manager::Browse_Folder()

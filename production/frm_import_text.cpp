@@ -61,7 +61,8 @@ Tfrm_Import_Text::Tfrm_Import_Text(QWidget *Owner) : QDialog(Owner)
     L->addWidget(chk_Has_Header);
     lbl_Click = Named(new QLabel(this), "lbl_Click");
     L->addWidget(lbl_Click);
-    L->addStretch(1);
+    // Holds the room of the grid while no file is loaded; the grid takes it all once it stands.
+    L->addStretch(0);
     lbl_RTL_Mark = Named(new QLabel(this), "lbl_RTL_Mark");
     lbl_RTL_Mark->setVisible(false);
 
@@ -119,10 +120,6 @@ void Tfrm_Import_Text::Localize()
 {
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    if (Rtl != FMirrored) {
-        QelUtil::Mirror_Anchors(this);
-        FMirrored = Rtl;
-    }
     setWindowTitle(FImport_File.isEmpty() ? Caption() : Caption() + QStringLiteral(": ") + FImport_File);
     lbl_Delimiter->setText(Local_Text(QStringLiteral("Column delimiter")) + u':');
     lbl_Click->setText(Local_Text(QStringLiteral("Click on Column header to define each column's data")));

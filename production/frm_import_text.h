@@ -64,5 +64,4 @@ private:
 
     QString FImport_File;
     int FPopup_Column = -1;
-    bool FMirrored = false;
 };

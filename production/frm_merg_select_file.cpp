@@ -89,10 +89,6 @@ void Tfrm_Merg_Select_File::Localize()
 {
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    if (Rtl != FMirrored) {
-        QelUtil::Mirror_Anchors(this);
-        FMirrored = Rtl;
-    }
     lbl_Title->SetCaption(QStringLiteral("  ") + Local_Text(QStringLiteral("Update and Merge")));
     lbl_Desc->setText(
         Local_Text(QStringLiteral("Choose a base file and a reference file to see the difference, and then "

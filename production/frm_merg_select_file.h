@@ -34,7 +34,6 @@ public:
 
 private:
     void Browse(QLineEdit *Edit, const QString &Title);
-    bool FMirrored = false;
 };
 
 extern Tfrm_Merg_Select_File *frm_Merg_Select_File;

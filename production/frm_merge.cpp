@@ -660,7 +660,9 @@ void Tfrm_Merge::Draw_Cell(TZelGrid *G, int ACol, int ARow, const QRect &Rect)
         C.Brush.Style = bsClear;
         C.Font.Color = 0x808080;
         QRect T = R;
-        C.Draw_Text(Merge_Status_Name(E.Merge->Merge_Status), T, DT_SINGLELINE | DT_VCENTER);
+        // The name starts at the cell's start edge, which stays in view when the column is cut.
+        C.Draw_Text(Merge_Status_Name(E.Merge->Merge_Status), T,
+                    DT_SINGLELINE | DT_VCENTER | (G->isRightToLeft() ? DT_RIGHT | DT_RTLREADING : 0));
         return;
     }
     if (ACol != Merge_Col_Message && ACol != Merge_Col_Translation)

@@ -234,10 +234,6 @@ void Tfrm_New_Catalog::Localize()
 {
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    if (Rtl != FMirrored) {
-        QelUtil::Mirror_Anchors(this);
-        FMirrored = Rtl;
-    }
     setWindowTitle(Local_Text(QStringLiteral("New Catalog from File")));
     lbl_Select_source_type->setText(Local_Text(QStringLiteral("Select source type")) + u':');
     rb_Catalog->setText(Local_Text(QStringLiteral("Catalog file Po/Pot")));

@@ -113,6 +113,4 @@ private:
     void bt_CancelClick();
     // Runs the language list; True when a language with a name was chosen, with its code and plural forms.
     bool Pick_Language(QString &Code, QString &Plural);
-
-    bool FMirrored = false;
 };

@@ -105,10 +105,6 @@ void Tfrm_Update::Localize()
 {
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    if (Rtl != FMirrored) {
-        QelUtil::Mirror_Anchors(this);
-        FMirrored = Rtl;
-    }
     lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Update Options")));
     lbl_New_Updated->setText(Local_Text(QStringLiteral("New updated catalog will be saved as")) + u':');
     chk_Update_Translation->setText(Local_Text(QStringLiteral("Update translation")));

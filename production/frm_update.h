@@ -49,7 +49,6 @@ public:
     void bt_UpdateClick();
 
 private:
-    bool FMirrored = false;
 };
 
 extern Tfrm_Update *frm_Update;

@@ -12,6 +12,7 @@
 #include "foundation/ui/open_file_seam.h"
 #include "gallery/gallery_rules.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/external_editor.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/program_run.h"
 #include "mainwindow/stand_in_forms.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +42,8 @@ struct TWindow_Row {
     std::function<QWidget *()> Shown = {};
     // Work before opening (selected messages, an edit...).
     std::function<void()> Prepare = {};
+    // Steps taken in the shown window before its picture (a wizard's later page).
+    std::function<void(QWidget *)> Walk = {};
 };
 
 void Trigger(QAction *A)
@@ -56,6 +60,33 @@ void Select_Messages()
 {
     for (qint64 I = 1; I < Po_List->Count(); I += 2)
         Po_List->Entry(I).Selected = true;
+}
+
+// Runs a command whose open-file dialogs choose the gallery's data file Name.
+void With_File(const char *Name, const std::function<void()> &Command)
+{
+    const QString Path = TestSupport::Data_Path(QStringLiteral("gallery/") + QLatin1String(Name));
+    uCommon::TOpen_File_Hook_Scope Files([Path](const QString &, const QString &, const QString &) { return Path; });
+    Command();
+}
+
+// The xgettext manager with the parser list beside the program, as the program ships it.
+void Show_Manager()
+{
+    const QString List = Foundation::Get_App_Path() + QStringLiteral("list/parsers.sml");
+    QDir().mkpath(QFileInfo(List).absolutePath());
+    if (!QFile::exists(List))
+        QFile::copy(QStringLiteral(TARNELO_TEST_DATA "/../../list/parsers.sml"), List);
+    Trigger(frm_main->mnu_New_From_Source);
+}
+
+// The new-catalog wizard walked to its page Pages steps after the source page, from the gallery catalog.
+void Walk_Wizard(QWidget *W, int Pages)
+{
+    auto *Wizard = static_cast<Tfrm_New_Catalog *>(W);
+    With_File("gallery.po", [Wizard] { Wizard->bt_Brows->click(); });
+    for (int I = 0; I < Pages; ++I)
+        Wizard->bt_Next->click();
 }
 
 const std::vector<TWindow_Row> &Windows()
@@ -98,6 +129,54 @@ const std::vector<TWindow_Row> &Windows()
         {"line_wrapping", MENU(mnu_Set_String_Wrapping)},
         {"save_selected", MENU(mnu_Save_Selecte), {}, Select_Messages},
         {"save_obsolete", MENU(mnu_Copy_Obsolet_To_File), FORM(frm_Obsolet_Save)},
+        {"update_compared", [] { With_File("gallery_ref.po", [] { Trigger(frm_main->mnu_Compare); }); },
+         FORM(frm_Merge)},
+        {"update_options",
+         [] {
+             With_File("gallery_ref.po", [] { Trigger(frm_main->mnu_Compare); });
+             frm_Merge->bt_Update->click();
+             frm_Merge->close();
+         }},
+        {"update_and_merge", [] { Update_And_Merge(); }},
+        {"new_catalog_properties", MENU(mnu_New_From_Template), {}, {}, [](QWidget *W) { Walk_Wizard(W, 1); }},
+        {"new_catalog_save", MENU(mnu_New_From_Template), {}, {}, [](QWidget *W) { Walk_Wizard(W, 2); }},
+        {"import_text", [] { With_File("import.txt", [] { Trigger(frm_main->mnu_Import_Delimited_Text); }); },
+         FORM(frm_Import_Text)},
+        {"escape_characters",
+         [] {
+             Trigger(frm_main->mnu_Template_Editor);
+             frm_Array_Generate->bt_Show_Escape->click();
+             frm_Array_Generate->close();
+         },
+         FORM(frm_Escape_Manage)},
+        {"keyword_picker",
+         [] {
+             Show_Manager();
+             frm_GetText_Manager->bt_Select_Keyword->click();
+             frm_GetText_Manager->hide();
+         },
+         FORM(frm_Keywords_Select)},
+        {"xgettext_manager_setting",
+         Show_Manager,
+         FORM(frm_GetText_Manager),
+         {},
+         [](QWidget *) { QTest::mousePress(frm_GetText_Manager->bt_Parser, Qt::LeftButton); }},
+        {"xgettext_manager_build",
+         Show_Manager,
+         FORM(frm_GetText_Manager),
+         {},
+         [](QWidget *) { QTest::mousePress(frm_GetText_Manager->bt_Build, Qt::LeftButton); }},
+        {"xgettext_manager_more_settings",
+         Show_Manager,
+         FORM(frm_GetText_Manager),
+         {},
+         [](QWidget *) { QTest::mousePress(frm_GetText_Manager->bt_Options, Qt::LeftButton); }},
+        {"extension_picker",
+         [] {
+             Show_Manager();
+             frm_GetText_Manager->bt_Select_Extension->click();
+             frm_GetText_Manager->hide();
+         }},
         // Message boxes: a notice, and the save question with its path.
         {"box_notice", MENU(mnu_Save_Selecte)},
         {"box_save_changes",
@@ -131,7 +210,6 @@ const TKnown_Fault Known_Faults[] = {
     {"recent_files", "ar", TRule::Mirror, "chk_Sort"},
     {"project_manager", "ar", TRule::Inside, "Tfrm_Project_Files_Manage/QWidget#0/QSplitter#0/QWidget#1"},
     {"project_manager", "ar", TRule::Mirror, "pnl_Chart/QPushButton#0"},
-    {"template_editor", "ar", TRule::Inside, "Panel3"},
     {"keyword_filter", "ar", TRule::Mirror, "bt_Cancel"},
     {"keyword_filter", "ar", TRule::Mirror, "bt_Filter"},
     {"keyword_filter", "ar", TRule::Mirror, "bt_Reset"},
@@ -270,6 +348,8 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
             // A modal dialog or a box is shown by the seam, or not yet at all (a box).
             if (!W->isVisible())
                 W->show();
+            if (Row.Walk)
+                Row.Walk(W);
             Settle(W);
             Inspect(W);
         };
@@ -282,6 +362,8 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
         QWidget *W = Row.Shown();
         if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 3000))
             return false;
+        if (Row.Walk)
+            Row.Walk(W);
         Settle(W);
         if (!W->isVisible())
             return false;

@@ -2,6 +2,8 @@
 #pragma once
 #include "catalog/po_list.h"
 #include "common/test_support.h"
+#include "foundation/app_path.h"
+#include "foundation/local_text.h"
 
 #include <QDir>
 #include <QProcess>
@@ -31,6 +33,18 @@ inline QString Po(const QString &Messages)
                           "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n") +
            Messages;
 }
+
+// The built-in Arabic interface for one scope; English again after it.
+struct TArabic_Scope {
+    TArabic_Scope()
+    {
+        u_Localize::Extract_Local_Files(true);
+        Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local"));
+    }
+    ~TArabic_Scope() { uLocal::Reset_Local(); }
+    TArabic_Scope(const TArabic_Scope &) = delete;
+    TArabic_Scope &operator=(const TArabic_Scope &) = delete;
+};
 
 inline bool Have_Tool(const QString &Name) { return !QStandardPaths::findExecutable(Name).isEmpty(); }
 

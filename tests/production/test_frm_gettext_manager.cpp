@@ -25,12 +25,15 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -204,7 +207,7 @@ TEST_F(Manager_Window, a_whole_extraction_from_the_folder_to_the_opened_template
     M->mnu_Exclude_Files->trigger();
     M->mnu_Files->hide();
     EXPECT_EQ(M->Settings.InputFiles.Files, (QStringList{"main.c", "widget.cpp", ""}));
-    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("2 Files"));
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("2 files"));
     EXPECT_FALSE(M->txt_Command->toPlainText().contains(QStringLiteral("util.c")));
 
     // Ctrl+Up moves the current file up, and the command follows at once.
@@ -537,6 +540,110 @@ TEST_F(Manager_Window, another_interface_language_keeps_the_comment_tag_and_the_
     M->Show();
     EXPECT_FALSE(M->rtf_Help->toPlainText().isEmpty());
     uLocal::Reset_Local();
+}
+
+TEST_F(Manager_Window, each_showing_fits_the_screen_and_starts_on_the_numbered_source_step)
+{
+    Form->move(700, 397);
+    Tfrm_GetText_Manager *M = Open();
+    const QRect Area = Form->screen()->availableGeometry();
+    EXPECT_TRUE(Area.contains(M->frameGeometry())) << M->frameGeometry().bottom() << " below " << Area.bottom();
+    // The three steps carry their numbers at the start of their captions.
+    int Number = 0;
+    for (QPushButton *B : {M->bt_Source, M->bt_Parser, M->bt_Build}) {
+        auto *Label = B->findChild<QLabel *>();
+        ASSERT_TRUE(Label) << B->objectName().toStdString();
+        EXPECT_EQ(Label->text(), QString::number(++Number));
+        EXPECT_TRUE(Label->isVisible());
+        EXPECT_LT(Label->geometry().right(), B->fontMetrics().horizontalAdvance(QStringLiteral("    ")) + 8);
+        EXPECT_TRUE(B->text().startsWith(QStringLiteral("    ")));
+    }
+    EXPECT_FALSE(M->bt_Options->findChild<QLabel *>());
+
+    QTest::mousePress(M->bt_Help, Qt::LeftButton);
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Help"));
+    Answer = uMsgBox::IDYES;
+    QTest::mouseClick(M->bt_Close, Qt::LeftButton);
+    ASSERT_FALSE(M->isVisible());
+    Open();
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Source"));
+    EXPECT_TRUE(M->bt_Source->isChecked());
+    EXPECT_EQ(M->pnl_Host->currentWidget(), M->pnl_Source_Host);
+}
+
+TEST_F(Manager_Window, the_file_count_has_one_translated_form_with_its_plural)
+{
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);  // scans: main.c and sub/util.c
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("2 files"));
+    Right_Click(M->lst_Files_Included, 1);
+    M->mnu_Exclude_Files->trigger();
+    M->mnu_Files->hide();
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("1 file"));
+
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Localize_Open_Forms();
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("1 ملف"));
+    Right_Click(M->lst_Files_Included, 1);
+    M->mnu_Include_Files->trigger();
+    M->mnu_Files->hide();
+    EXPECT_EQ(M->lbl_File_Count->text(), QStringLiteral("2 ملفات"));
+    uLocal::Reset_Local();
+}
+
+// Pixels of a list row near a colour.
+int Pixels_Near(const QImage &Image, const QRect &Row, const QColor &Colour)
+{
+    int Count = 0;
+    for (int Y = Row.top(); Y <= Row.bottom(); ++Y)
+        for (int X = Row.left(); X <= Row.right(); ++X) {
+            const QColor C = Image.pixelColor(X, Y);
+            Count += std::abs(C.red() - Colour.red()) + std::abs(C.green() - Colour.green()) +
+                         std::abs(C.blue() - Colour.blue()) <
+                     12;
+        }
+    return Count;
+}
+
+TEST_F(Manager_Window, listed_files_show_folder_and_name_in_two_tones_and_locate_selects_the_file)
+{
+    TARNELO_NEED_TOOL("dbus-send");
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);
+    QListWidget *L = M->lst_Files_Included;
+    ASSERT_EQ(Rows(L), (QStringList{"main.c", "sub/util.c"}));
+    L->setCurrentRow(0);
+    const QImage Image = L->viewport()->grab().toImage();
+    const QRect Row = L->visualItemRect(L->item(1));
+    const qreal Scale = Image.devicePixelRatio();
+    const QRect Pixels(Row.topLeft() * Scale, Row.size() * Scale);
+    // "sub/" in black, "util.c" in dark grey over its light shadow.
+    EXPECT_GT(Pixels_Near(Image, Pixels, Qt::black), 5);
+    EXPECT_GT(Pixels_Near(Image, Pixels, QColor(40, 40, 40)), 5);
+    EXPECT_GT(Pixels_Near(Image, Pixels, QColor(191, 191, 255)), 5);
+
+    Right_Click(L, 1);
+    ASSERT_TRUE(M->mnu_Files->isVisible());
+    M->mnu_Locate->trigger();
+    M->mnu_Files->hide();
+    ASSERT_FALSE(Launched.isEmpty());
+    const Foundation::TLaunch_Request &R = Launched.last();
+    EXPECT_EQ(R.Kind_Of, Foundation::TLaunch_Request::Launch_Program);
+    EXPECT_TRUE(QFileInfo(R.Program).isAbsolute());
+    EXPECT_TRUE(R.Arguments.contains(QStringLiteral("org.freedesktop.FileManager1.ShowItems")));
+    EXPECT_TRUE(R.Arguments.contains(QStringLiteral("array:string:") +
+                                     QUrl::fromLocalFile(Source + QStringLiteral("/sub/util.c")).toString()))
+        << R.Arguments.join(u' ').toStdString();
+
+    // An excluded file shows wholly in the excluded colour.
+    M->mnu_Exclude_Files->trigger();
+    L->setCurrentRow(0);
+    const QImage After = L->viewport()->grab().toImage();
+    EXPECT_GT(Pixels_Near(After, Pixels, QColor(128, 128, 255)), 5);
+    EXPECT_EQ(Pixels_Near(After, Pixels, Qt::black), 0);
 }
 
 TEST_F(Manager_Window, the_help_document_beside_the_program_is_read_as_rich_text)

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -212,13 +213,15 @@ TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu
 {
     Load("catalog_compare/base.po", "de.po");
     Base_Bytes = TestSupport::Read_Bytes(Base_Path);
-    QString Asked_Title;
-    Open_Answer.emplace([&](const QString &Caption, const QString &, const QString &) {
+    QString Asked_Title, Offered;
+    Open_Answer.emplace([&](const QString &Caption, const QString &Start, const QString &) {
         Asked_Title = Caption;
+        Offered = Start;
         return Ref_Path;
     });
     Form->mnu_Compare->trigger();
     EXPECT_EQ(Asked_Title, "Open reference file");
+    EXPECT_EQ(Offered, Base_Path);  // the dialog starts on the base file's own name
     ASSERT_TRUE(frm_Merge->isVisible());
     ASSERT_TRUE(Merge_Reference);
     TZelGrid *G = frm_Merge->g;
@@ -364,6 +367,67 @@ TEST_F(Merge_Window, select_dialog_needs_two_names_and_reports_a_missing_one)
     EXPECT_EQ(Asked, QStringList{"The file not exists :|" + Missing});
     // The names stay for the next showing.
     EXPECT_EQ(D.txt_Base_File->text(), Missing);
+}
+
+TEST_F(Merge_Window, in_arabic_the_update_dialogs_keep_their_close_mark_at_the_end_of_the_title_and_their_words_whole)
+{
+    TArabic_Scope Arabic;
+    ASSERT_TRUE(Localization.Is_Rtl);
+    for (TZelDialog *D : std::initializer_list<TZelDialog *>{frm_Merg_Select_File, frm_Update}) {
+        QRect Close, Title;
+        {
+            TModal_Answer_Scope Answer([&](QDialog *) {
+                Close = D->lbl_Close_Icon->geometry();
+                Title = D->lbl_Title->rect();
+                // An accelerator mark inside an Arabic word would break its letters' joining.
+                static const QRegularExpression Split_Word(
+                    QStringLiteral("[\\x{0600}-\\x{06FF}]&[\\x{0600}-\\x{06FF}]"));
+                for (const QAbstractButton *B : D->findChildren<QAbstractButton *>())
+                    EXPECT_FALSE(B->text().contains(Split_Word)) << B->text().toStdString();
+                D->bt_Cancel->click();
+            });
+            uDialogs::Exec_Modal(D);
+        }
+        // The title reads from the right; the close mark stands at its left end, clear of it.
+        EXPECT_TRUE(Title.contains(Close)) << D->objectName().toStdString();
+        EXPECT_LT(Close.right(), Title.width() / 4) << D->objectName().toStdString();
+    }
+}
+
+TEST_F(Merge_Window, in_arabic_the_status_column_shows_each_whole_status_name)
+{
+    TArabic_Scope Arabic;
+    Load("catalog_compare/base.po", "de.po");
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Ref_Path; });
+    Form->mnu_Compare->trigger();
+    ASSERT_TRUE(Merge_Reference);
+    TZelGrid *G = frm_Merge->g;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Merge));
+    // Wide enough for every column.
+    frm_Merge->resize(1300, frm_Merge->height());
+    ASSERT_TRUE(QTest::qWaitFor([G] { return G->viewport()->width() > 1000; }));
+    const QImage Image = G->viewport()->grab().toImage();
+    int Checked = 0;
+    for (int R = 1; R < G->RowCount(); ++R) {
+        const QString Name = Merge_Status_Name(G->Cells(5, R).toLongLong());
+        if (Name.isEmpty())
+            continue;
+        // The status column stands at the far end of a right-to-left grid; its name starts at the
+        // cell's start edge, which is in view.
+        const QRect Cell = G->viewport()->rect().intersected(G->CellRect(5, R).translated(-G->viewport()->pos()));
+        ASSERT_GT(Cell.width(), QFontMetrics(G->font()).horizontalAdvance(Name)) << Name.toStdString();
+        int Left = Cell.right(), Right = Cell.left();
+        for (int Y = Cell.top() + 2; Y < Cell.bottom() - 1; ++Y)
+            for (int X = Cell.left() + 2; X < Cell.right() - 1; ++X)
+                if (qGray(Image.pixel(X, Y)) < 200) {
+                    Left = std::min(Left, X);
+                    Right = std::max(Right, X);
+                }
+        EXPECT_GE(Right - Left + 4, QFontMetrics(G->font()).horizontalAdvance(Name)) << Name.toStdString();
+        EXPECT_GT(Right, Cell.right() - 30) << Name.toStdString();
+        ++Checked;
+    }
+    EXPECT_GE(Checked, 2);
 }
 
 TEST_F(Merge_Window, a_modified_catalog_is_offered_for_saving_before_the_base_replaces_it)

@@ -21,7 +21,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <QToolButton>
 
 #include <optional>
@@ -215,4 +217,33 @@ TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_tic
     EXPECT_TRUE(Current_Template.Escapes[0].Enabled);
     EXPECT_EQ(E->txt2->Text(), QStringLiteral("a\tb"));
     EXPECT_TRUE(Current_Template.Modified);
+}
+
+TEST_F(Template_Editor_Window, the_editor_first_stands_at_the_screen_corner_and_its_escape_dialog_stays_below_its_boxes)
+{
+    W()->resize(600, 400);  // room to stand at the corner on the test screen
+    Open_Editor();
+    const QRect Area = Form->screen()->availableGeometry();
+    EXPECT_EQ(W()->pos(), Area.topLeft() + QPoint(20, 10));
+    // Moved by the user, it opens where it was left.
+    W()->move(Area.topLeft() + QPoint(100, 50));
+    W()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }));
+    Open_Editor();
+    EXPECT_EQ(W()->pos(), Area.topLeft() + QPoint(100, 50));
+
+    // The escape dialog keeps above its editor, not above every window: the editor's question
+    // boxes must come over it.
+    QTest::mouseClick(W()->bt_Show_Escape, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Escape_Manage));
+    EXPECT_FALSE(frm_Escape_Manage->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(frm_Escape_Manage->windowHandle()->transientParent(), W()->windowHandle());
+
+    // Next to an editor at the screen's right edge, the dialog still opens wholly on the screen.
+    frm_Escape_Manage->hide();
+    W()->move(Area.right() - W()->frameGeometry().width() + 1, Area.top() + 50);
+    QTest::mouseClick(W()->bt_Show_Escape, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Escape_Manage));
+    EXPECT_TRUE(Area.contains(frm_Escape_Manage->frameGeometry()))
+        << frm_Escape_Manage->frameGeometry().right() << " beyond " << Area.right();
 }

@@ -343,6 +343,17 @@ TEST_F(Import_Window, roles_chosen_by_hand_are_written_and_the_po_file_opens)
     EXPECT_TRUE(Po.contains(QStringLiteral("msgctxt \"duplicate :1-3\"")));
 }
 
+TEST_F(Import_Window, the_command_reads_with_its_dots_and_the_loaded_grid_fills_the_dialog_below_its_controls)
+{
+    EXPECT_EQ(Form->mnu_Import_Delimited_Text->text(), QStringLiteral("Delimited Text .."));
+    Open_By_Command(File(QStringLiteral("two.txt"), "Open\tOuvrir\nClose\tFermer\n"));
+    ASSERT_TRUE(W()->g);
+    const QRect Grid = W()->g->geometry();
+    EXPECT_GT(Grid.top(), W()->lbl_Click->geometry().bottom());
+    // No empty band between the grid and the dialog's bottom edge.
+    EXPECT_GE(Grid.bottom(), W()->height() - 20) << Grid.bottom() << " of " << W()->height();
+}
+
 TEST_F(Import_Window, a_new_delimiter_reloads_and_guesses_again_and_no_source_writes_nothing)
 {
     const QString Path = File(QStringLiteral("semi.txt"), "Open;Ouvrir\nClose;Fermer\n");
