@@ -5,10 +5,10 @@
 #include "foundation/launcher.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
-#include "mainwindow/catalog_events.h"
+#include "workspace/catalog_events.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -6,10 +6,11 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "foundation/ui/file_dialog.h"
+#include "workspace/workspace_state.h"
+#include "workspace/window_instances.h"
 #include "production/array_file.h"
+#include "production/frm_escape_manage.h"
 
 #include <QApplication>
 #include <QCloseEvent>

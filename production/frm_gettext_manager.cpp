@@ -13,9 +13,9 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/external_editor.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/stand_in_forms.h"
+#include "workspace/main_window_services.h"
+#include "foundation/ui/file_dialog.h"
+#include "workspace/window_instances.h"
 #include "production/frm_extension_select.h"
 #include "production/frm_keywords_select.h"
 #include "production/parser_files.h"
@@ -218,7 +218,7 @@ void Tfrm_GetText_Manager::Build_Source_Page()
     mnu_Open_External = mnu_Files->addAction(QString(), this, [this] {
         const QString Path = Selected_File_Path();
         if (QFileInfo(Path).isFile())
-            Open_In_External_Editor(Path, 1);
+            Main_Window().Open_In_External_Editor(Path, 1);
     });
     mnu_Locate = mnu_Files->addAction(QString(), this, [this] {
         const QString Path = Selected_File_Path();
