@@ -503,7 +503,8 @@ void Tfrm_Message_Editor::bt_Show_MonoClick()
     if (!Po_List)
         return;
     const QString Family =
-        Mono_Font ? QStringLiteral("Courier New") : (Main_Window().Exists() ? Main_Window().Source_Font().family() : QStringLiteral("Arial"));
+        Mono_Font ? QStringLiteral("Courier New")
+                  : (Main_Window().Exists() ? Main_Window().Source_Font().family() : QStringLiteral("Arial"));
     for (TZelRichEdit *P : {txt_Id, txt_Msg}) {
         QFont Font = P->font();
         Font.setFamily(Family);

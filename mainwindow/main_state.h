@@ -1,5 +1,5 @@
-// The shared state of the main window's procedures: the open catalog, the current entry, the view
-// filter and the grid column model, plus the busy guard that long operations hold.
+// The main window's own state: the view filter, the grid column model and its start-up work, over
+// the state it shares with the other windows (workspace/workspace_state.h).
 #pragma once
 #include "catalog/po_list.h"
 #include "workspace/workspace_state.h"
