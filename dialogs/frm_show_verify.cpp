@@ -4,6 +4,7 @@
 #include "catalog/validate.h"
 #include "dialogs/frm_property.h"
 #include "dialogs/verify_report.h"
+#include "foundation/editor_launch.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
@@ -327,7 +328,7 @@ void TfrmShow_Verify::Locate_Line_In_Editor(QPlainTextEdit *Memo)
         Show_Info_Bidi(Local_Text(QStringLiteral("File note saved")) + u'.', Localization.Is_Rtl);
         return;
     }
-    Main_Window().Open_In_External_Editor(Po_List->FileName, Caret_Msgfmt_Line(Memo));
+    Open_In_External_Editor(Po_List->FileName, Caret_Msgfmt_Line(Memo));
 }
 
 void TfrmShow_Verify::txt_v1DblClick() { Locate_Line_In_Catalog(txt_v1); }

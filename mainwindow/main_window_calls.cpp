@@ -103,10 +103,6 @@ public:
         if (frm_main)
             frm_main->Recent_Menu_Dirty = true;
     }
-    void Open_In_External_Editor(const QString &FileName, qint64 Line) override
-    {
-        ::Open_In_External_Editor(FileName, Line);
-    }
     void Activate_TM(const QString &FileName) override { ::Activate_TM(FileName); }
     void Load_TM_From_Dialog() override { ::Load_TM_From_Dialog(); }
     void Select_Default_Project() override { ::Select_Default_Project(); }

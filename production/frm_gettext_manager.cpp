@@ -13,7 +13,7 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "workspace/main_window_services.h"
+#include "foundation/editor_launch.h"
 #include "foundation/ui/file_dialog.h"
 #include "workspace/window_instances.h"
 #include "production/frm_extension_select.h"
@@ -218,7 +218,7 @@ void Tfrm_GetText_Manager::Build_Source_Page()
     mnu_Open_External = mnu_Files->addAction(QString(), this, [this] {
         const QString Path = Selected_File_Path();
         if (QFileInfo(Path).isFile())
-            Main_Window().Open_In_External_Editor(Path, 1);
+            Open_In_External_Editor(Path, 1);
     });
     mnu_Locate = mnu_Files->addAction(QString(), this, [this] {
         const QString Path = Selected_File_Path();

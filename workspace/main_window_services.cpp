@@ -53,7 +53,6 @@ void TMain_Window_Services::Open_File(const QString &) {}
 bool TMain_Window_Services::Save_As(const QString &) { return false; }
 void TMain_Window_Services::Open_Catalog_At_Line(const QString &, qint64, bool) {}
 void TMain_Window_Services::Recent_Files_Changed() {}
-void TMain_Window_Services::Open_In_External_Editor(const QString &, qint64) {}
 void TMain_Window_Services::Activate_TM(const QString &) {}
 void TMain_Window_Services::Load_TM_From_Dialog() {}
 void TMain_Window_Services::Select_Default_Project() {}

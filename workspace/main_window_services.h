@@ -97,8 +97,6 @@ public:
     virtual void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow);
     // The File menu's recent-file items are made again when it next opens.
     virtual void Recent_Files_Changed();
-    // Starts the user's text editor on FileName at Line.
-    virtual void Open_In_External_Editor(const QString &FileName, qint64 Line);
 
     // ---- Commands the main window runs for the other windows ----
     virtual void Activate_TM(const QString &FileName);
