@@ -23,7 +23,8 @@
 
 namespace {
 
-// Each call goes to the main window's own routine, which does nothing while there is no window.
+// Each call goes to the routine the main window's own commands use; what its widgets show is empty
+// while there is no window.
 class TMain_Window_Calls : public TMain_Window_Services {
 public:
     bool Exists() const override { return frm_main != nullptr; }

@@ -1,8 +1,8 @@
 // What the other windows ask of the main window: showing and moving to entries, refreshing its grid
 // and status bar, storing a translation, opening and saving catalogs, and the commands it runs for
 // them. The main window implements the services and registers them when it is made; the windows
-// call them through Main_Window() and never reach into its widgets. Without a main window each call
-// does nothing and gives an empty value.
+// call them through Main_Window() and never reach into its widgets. Until a main window registers
+// them, each call does nothing and gives an empty value.
 #pragma once
 #include <QByteArray>
 #include <QFont>
