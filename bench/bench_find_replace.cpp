@@ -5,7 +5,7 @@
 #include "bench_catalog_text.h"
 #include "dialogs/find_replace.h"
 #include "dialogs/frm_find_replace.h"
-#include "mainwindow/stand_in_forms.h"
+#include "workspace/window_instances.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "dialogs/about_info.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
-#include "mainwindow/frm_main.h"
+#include "workspace/main_window_services.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -94,9 +94,9 @@ Tfrm_About::Tfrm_About(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
 void Tfrm_About::Show()
 {
     // Above the main window and active, so the window manager shows it in front.
-    if (frm_main && frm_main->windowHandle()) {
+    if (Main_Window().Window_Handle()) {
         winId();
-        windowHandle()->setTransientParent(frm_main->windowHandle());
+        windowHandle()->setTransientParent(Main_Window().Window_Handle());
     }
     show();
     raise();
@@ -132,7 +132,7 @@ void Tfrm_About::FormShow()
     lbl_Version->setText(Local_Text(QStringLiteral("Version")) + u' ' + QStringLiteral(TARNELO_VERSION));
     const QScreen *Screen = QGuiApplication::primaryScreen();
     const QSize Screen_Size = Screen ? Screen->size() : QSize(1024, 768);
-    const QRect Main_Window = frm_main ? frm_main->frameGeometry() : QRect();
+    const QRect Main_Window = ::Main_Window().Frame_Geometry();
     move(uAbout::About_Position(Main_Window, size(), Screen_Size, Rtl_Interface()));
     lbl_Bit->setText(QStringLiteral("64-bit"));
     lbl_Date->setText(uAbout::Build_Date_Text(QelUtil::Get_Build_Date()));

@@ -2,8 +2,7 @@
 #include "dialogs/frm_domain_list.h"
 
 #include "foundation/local_text.h"
-#include "mainwindow/grid_fill.h"
-#include "mainwindow/main_menu.h"
+#include "workspace/main_window_services.h"
 
 #include <QPushButton>
 
@@ -11,7 +10,7 @@ Tfrm_Domain_List::Tfrm_Domain_List(QWidget *Owner) : TFilter_List_Form(Owner, "f
 
 void Tfrm_Domain_List::Load_Domains(const QList<TDomain> &Domains) { Load_Rows(Domain_Rows(Domains)); }
 
-void Tfrm_Domain_List::Filter(const QString &Text) { Filter_By_Domain(Domain_Filter_Text(Text)); }
+void Tfrm_Domain_List::Filter(const QString &Text) { Main_Window().Filter_By_Domain(Domain_Filter_Text(Text)); }
 
 void Tfrm_Domain_List::Set_Captions()
 {
@@ -22,4 +21,4 @@ void Tfrm_Domain_List::Set_Captions()
                    Local_Text(QStringLiteral("Domain")), Local_Text(QStringLiteral("Count"))});
 }
 
-void Tfrm_Domain_List::Show() { Choose_Domain_Filter(); }
+void Tfrm_Domain_List::Show() { Main_Window().Choose_Domain_Filter(); }

@@ -4,12 +4,9 @@
 #include "dialogs/modal_seam.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/status_bar.h"
-#include "mainwindow/translation_edit.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
@@ -144,9 +141,9 @@ void TFind_Dialog::FormShow()
     g->setVisible(false);
     adjustSize();
     resize(575, pnlMain->sizeHint().height() + StatusBar->sizeHint().height() + 24);
-    if (frm_main && parentWidget() == nullptr) {
+    if (Main_Window().Exists() && parentWidget() == nullptr) {
         // Centred on the main window.
-        const QRect Main = frm_main->frameGeometry();
+        const QRect Main = Main_Window().Frame_Geometry();
         move(Main.center() - QPoint(width() / 2, height() / 2));
     }
 }
@@ -232,7 +229,7 @@ void TFind_Dialog::bt_FindNextClick()
         return;
     Select_Result_Row(LocateInGrid(Index));
     if (Index != Current_Index)
-        Goto_Entry(Index);
+        Main_Window().Goto_Entry(Index);
 }
 
 void TFind_Dialog::bt_CloseClick() { close(); }
@@ -261,7 +258,7 @@ void TFind_Dialog::gSelectCell(int ARow, bool &CanSelect)
         return;
     const qint64 Index = QelUtil::Str_To_Int_Def(g->Cells(1, ARow));
     if (Index > 0 && Po_List && Index < Po_List->Count() && Index != Current_Index)
-        Goto_Entry(Index);
+        Main_Window().Goto_Entry(Index);
     Find.Position = ARow - 1;
 }
 
@@ -279,10 +276,10 @@ void TFind_Dialog::Refresh_After_Bulk_Change()
 {
     Po_List->Set_Modified(true);
     const qint64 Keep = Current_Index;
-    Fill_Grid();
+    Main_Window().Fill_Grid();
     Po_List->Compute_Statistics();
-    Update_Status_Bar();
-    Reshow_Entry(Keep);
+    Main_Window().Update_Status_Bar();
+    Main_Window().Reshow_Entry(Keep);
     emit Catalog_Events().Entries_Changed();
 }
 

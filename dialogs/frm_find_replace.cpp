@@ -3,12 +3,9 @@
 
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/grid_fill.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/main_window_calls.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,8 +22,8 @@ Tfrm_FindAndReplace::Tfrm_FindAndReplace(QWidget *Owner) : TFind_Dialog(Owner)
 void Tfrm_FindAndReplace::FormShow()
 {
     TFind_Dialog::FormShow();
-    if (frm_main && Grid_Col_Translation() >= 0)
-        Set_Edit_Text(txt_Find, Main_Current_Cell(int(Grid_Col_Translation())));
+    if (Main_Window().Exists() && Main_Window().Grid_Col_Translation() >= 0)
+        Set_Edit_Text(txt_Find, Main_Window().Current_Cell(int(Main_Window().Grid_Col_Translation())));
 }
 
 void Tfrm_FindAndReplace::Localize()
@@ -76,9 +73,9 @@ void Tfrm_FindAndReplace::bt_ReplaceClick()
     if (Index > 0 && Index < Po_List->Count() && Index == Current_Index &&
         uFind::Replace_In_Entry(*Po_List, Index, Find.Text, txt_Replace->Text(), Find.Options)) {
         Po_List->Set_Modified(true);
-        Refresh_Grid_Translation_Cell(Index);
+        Main_Window().Refresh_Grid_Translation_Cell(Index);
         // Selecting the row again shows the new translation in the editors.
-        Select_Grid_Row(Grid_Row_Of_Entry(Index));
+        Main_Window().Select_Grid_Row(Main_Window().Grid_Row_Of_Entry(Index));
         emit Catalog_Events().Entry_Changed(Index);
         Show_Replaced(Index);
     }

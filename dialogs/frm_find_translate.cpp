@@ -4,12 +4,9 @@
 #include "catalog/message_text.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/grid_fill.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/main_window_calls.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 
 #include <QCheckBox>
 #include <QHash>
@@ -35,8 +32,8 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
 void Tfrm_FindAndTranslate::FormShow()
 {
     TFind_Dialog::FormShow();
-    if (frm_main && Grid_Col_Source() >= 0)
-        Set_Edit_Text(txt_Find, Main_Current_Cell(int(Grid_Col_Source())));
+    if (Main_Window().Exists() && Main_Window().Grid_Col_Source() >= 0)
+        Set_Edit_Text(txt_Find, Main_Window().Current_Cell(int(Main_Window().Grid_Col_Source())));
 }
 
 void Tfrm_FindAndTranslate::Localize()
@@ -107,9 +104,9 @@ void Tfrm_FindAndTranslate::bt_TranslateClick()
     if (Index > 0 && Index < Po_List->Count() && Index == Current_Index &&
         uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text())) {
         Po_List->Set_Modified(true);
-        Refresh_Grid_Translation_Cell(Index);
+        Main_Window().Refresh_Grid_Translation_Cell(Index);
         // Selecting the row again shows the new translation in the editors.
-        Select_Grid_Row(Grid_Row_Of_Entry(Index));
+        Main_Window().Select_Grid_Row(Main_Window().Grid_Row_Of_Entry(Index));
         emit Catalog_Events().Entry_Changed(Index);
         Show_Translated(Index, LocateInGrid(Index));
     }

@@ -8,12 +8,9 @@
 #include "dialogs/html_segments.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/grid_fill.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/main_window_calls.h"
-#include "mainwindow/translation_edit.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -276,17 +273,17 @@ void Tfrm_HTML_Segments::Apply_Segments()
         return;
     const qint64 Index = Entry.Index;
     const QString S = Translation_Text();
-    const bool Current = Index == Current_Index && frm_main;
-    if (Current && Plural_Tab <= 0 && Display_To_Stored(S) == Display_To_Stored(Main_Translation_Text()))
+    const bool Current = Index == Current_Index && Main_Window().Exists();
+    if (Current && Plural_Tab <= 0 && Display_To_Stored(S) == Display_To_Stored(Main_Window().Translation_Text()))
         return;
-    Set_Translation(Index, 0, S);
+    Main_Window().Set_Translation(Index, 0, S);
     Po_List->Set_Modified(true);
-    Refresh_Grid_Translation_Cell(Index);
+    Main_Window().Refresh_Grid_Translation_Cell(Index);
     if (Current) {
         const qint64 Keep_Tab = Plural_Tab;
-        Show_Entry(Index);
+        Main_Window().Show_Entry(Index);
         Updating_Editors = false;
-        Main_Show_Plural_Tab(Keep_Tab);
+        Main_Window().Show_Plural_Tab(Keep_Tab);
     }
     // What is applied is what Revert goes back to.
     Entry = Po_List->Entry(Index);

@@ -2,10 +2,9 @@
 #include "dialogs/frm_keyword_filter.h"
 
 #include "foundation/local_text.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/grid_fill.h"
-#include "mainwindow/main_state.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -102,16 +101,16 @@ void Tfrm_Keyword_Filter::Filter(const QString &Text)
         const bool Untouched = Current_Index == FEntry_Filtered;
         const qint64 Back = FEntry_Before;
         FEntry_Before = FEntry_Filtered = -1;
-        Filter_By_Keyword(Text);
+        Main_Window().Filter_By_Keyword(Text);
         if (Untouched && Back >= 1 && Back < Po_List->Count() && Current_Index != Back) {
-            Goto_Entry(Back);
+            Main_Window().Goto_Entry(Back);
             if (Current_Index != Back)
-                Select_Grid_Row(Grid_Row_Of_Entry(Back));
+                Main_Window().Select_Grid_Row(Main_Window().Grid_Row_Of_Entry(Back));
         }
         return;
     }
     if (FEntry_Before < 0)
         FEntry_Before = Current_Index;
-    Filter_By_Keyword(Text);
+    Main_Window().Filter_By_Keyword(Text);
     FEntry_Filtered = Current_Index;
 }

@@ -5,9 +5,9 @@
 #include "dialogs/modal_seam.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_commands.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/main_state.h"
+#include "workspace/main_window_services.h"
+#include "workspace/catalog_events.h"
+#include "workspace/workspace_state.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,7 +56,7 @@ Tfrm_Line_Wrapping::Tfrm_Line_Wrapping(QWidget *Owner) : TZelDialog(Owner)
     Localize();
 }
 
-void Tfrm_Line_Wrapping::Show() { Show_Line_Wrapping_Dialog(); }
+void Tfrm_Line_Wrapping::Show() { Main_Window().Show_Line_Wrapping_Dialog(); }
 
 int Tfrm_Line_Wrapping::ShowModal() { return uDialogs::Exec_Modal(this); }
 

@@ -7,14 +7,9 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/entry_display.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/grid_fill.h"
-#include "mainwindow/main_keys.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/main_window_calls.h"
-#include "mainwindow/translation_edit.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -259,7 +254,7 @@ void Tfrm_Message_Editor::Localize()
 void Tfrm_Message_Editor::Apply_View_Options(TZelRichEdit *P)
 {
     const bool Wrap = (P == txt_Msg ? bt_WordWrap : bt_WordWrap_Id)->isChecked();
-    Set_Editor_View_Options(P, Wrap, Highlight_Tags, Highlight_Punct);
+    Main_Window().Set_Editor_View_Options(P, Wrap, Highlight_Tags, Highlight_Punct);
 }
 
 void Tfrm_Message_Editor::Load_Message(qint64 I)
@@ -275,8 +270,8 @@ void Tfrm_Message_Editor::Load_Message(qint64 I)
     Index = I;
     FMsgid = E.Msgid;
     Applied_Text.clear();
-    txt_Id->SetText(Editor_Text(E.Msgid));
-    txt_Msg->SetText(Editor_Text(E.Msgstr_Forms.isEmpty() ? E.Msgstr : E.Msgstr_Forms.first()));
+    txt_Id->SetText(Message_Display_Text(E.Msgid));
+    txt_Msg->SetText(Message_Display_Text(E.Msgstr_Forms.isEmpty() ? E.Msgstr : E.Msgstr_Forms.first()));
     Applied_Text = txt_Msg->Text();
     Apply_View_Options(txt_Id);
     Apply_View_Options(txt_Msg);
@@ -298,15 +293,15 @@ void Tfrm_Message_Editor::bt_SaveClick()
     if (!Is_Live(Index) || Po_List->Entry(Index).Obsolete)
         return;
     Applied_Text = txt_Msg->Text();
-    Set_Translation(Index, 0, Applied_Text);
+    Main_Window().Set_Translation(Index, 0, Applied_Text);
     Po_List->Set_Modified(true);
-    Refresh_Grid_Translation_Cell(Index);
-    if (Index == Current_Index && frm_main) {
+    Main_Window().Refresh_Grid_Translation_Cell(Index);
+    if (Index == Current_Index && Main_Window().Exists()) {
         // The main editors show the stored text, so that no stale text of theirs is written back.
         const qint64 Keep_Tab = Plural_Tab;
-        Show_Entry(Index);
+        Main_Window().Show_Entry(Index);
         Updating_Editors = false;
-        Main_Show_Plural_Tab(Keep_Tab);
+        Main_Window().Show_Plural_Tab(Keep_Tab);
     }
     emit Catalog_Events().Entry_Changed(Index);
 }
@@ -326,9 +321,9 @@ bool Tfrm_Message_Editor::Step(bool Forward)
             return false;
     }
     if (Forward)
-        Select_Next_Row();
+        Main_Window().Select_Next_Row();
     else
-        Select_Previous_Row();
+        Main_Window().Select_Previous_Row();
     Load_Message(Current_Index);
     return true;
 }
@@ -391,15 +386,15 @@ void Tfrm_Message_Editor::Pane_Key_Up(TZelRichEdit *P, int *Key, Qt::KeyboardMod
         if (!Insert.isEmpty()) {
             // The insertion must not leave the translator in another input language.
             const QString Layout =
-                frm_main && frm_main->KeyboardLayout ? frm_main->KeyboardLayout->EnglishName() : QString();
+                Main_Window().Keyboard_Layout() ? Main_Window().Keyboard_Layout()->EnglishName() : QString();
             Insert_At_Caret(Insert);
             if (!Layout.isEmpty())
-                frm_main->KeyboardLayout->SetEnglishName(Layout);
+                Main_Window().Keyboard_Layout()->SetEnglishName(Layout);
         }
         return;
     }
     if (Ctrl && *Key == Qt::Key_I) {
-        Show_Token_Menu(txt_Id->Text(), txt_Msg, pop_Str_Insert, [this](QAction *Item) {
+        Main_Window().Show_Token_Menu(txt_Id->Text(), txt_Msg, pop_Str_Insert, [this](QAction *Item) {
             if (Po_List)
                 Insert_At_Caret(Item->text().remove(u'&'));
         });
@@ -436,7 +431,7 @@ void Tfrm_Message_Editor::Show_Pane_Menu(TZelRichEdit *P, const QPoint &Pos)
     QAction *Wrap = Add(QStringLiteral("Word wrap"), true, [P](bool) {});
     Wrap->setCheckable(true);
     Wrap->setChecked(P->lineWrapMode() != QTextEdit::NoWrap);
-    connect(Wrap, &QAction::toggled, this, [P](bool On) { Set_Editor_Word_Wrap(P, On); });
+    connect(Wrap, &QAction::toggled, this, [P](bool On) { Main_Window().Set_Editor_Word_Wrap(P, On); });
     pop_Str->popup(P->viewport()->mapToGlobal(Pos));
 }
 
@@ -508,13 +503,14 @@ void Tfrm_Message_Editor::bt_Show_MonoClick()
     if (!Po_List)
         return;
     const QString Family =
-        Mono_Font ? QStringLiteral("Courier New") : (frm_main ? Main_Source_Font().family() : QStringLiteral("Arial"));
+        Mono_Font ? QStringLiteral("Courier New")
+                  : (Main_Window().Exists() ? Main_Window().Source_Font().family() : QStringLiteral("Arial"));
     for (TZelRichEdit *P : {txt_Id, txt_Msg}) {
         QFont Font = P->font();
         Font.setFamily(Family);
         P->setFont(Font);
     }
-    Set_Editor_BiDi(txt_Msg, bt_ToggleBidi->isChecked());
+    Main_Window().Set_Editor_BiDi(txt_Msg, bt_ToggleBidi->isChecked());
     Apply_View_Options(txt_Id);
     Apply_View_Options(txt_Msg);
 }
@@ -523,6 +519,6 @@ void Tfrm_Message_Editor::bt_ToggleBidiClick()
 {
     if (!Po_List)
         return;
-    Set_Editor_BiDi(txt_Msg, bt_ToggleBidi->isChecked());
+    Main_Window().Set_Editor_BiDi(txt_Msg, bt_ToggleBidi->isChecked());
     Apply_View_Options(txt_Msg);
 }

@@ -5,7 +5,7 @@
 #include "dialogs/modal_seam.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/main_state.h"
+#include "workspace/workspace_state.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // target name with its browse button, the merge box and the checks made before writing.
 #pragma once
 #include "controls/zel_dialog.h"
-#include "mainwindow/file_dialog.h"
+#include "foundation/ui/file_dialog.h"
 
 #include <QString>
 

@@ -4,9 +4,9 @@
 #include "catalog/side_writers.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_commands.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/main_state.h"
+#include "workspace/main_window_services.h"
+#include "workspace/catalog_events.h"
+#include "workspace/workspace_state.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,7 +39,7 @@ Tfrm_Message_Remove::Tfrm_Message_Remove(QWidget *Owner)
     chk_Save_RemovedClick();
 }
 
-void Tfrm_Message_Remove::Show() { Remove_Selected_Messages(); }
+void Tfrm_Message_Remove::Show() { Main_Window().Remove_Selected_Messages(); }
 
 void Tfrm_Message_Remove::FormShow()
 {

@@ -4,8 +4,8 @@
 #include "catalog/side_writers.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_commands.h"
-#include "mainwindow/main_state.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -17,7 +17,7 @@ Tfrm_Message_Save::Tfrm_Message_Save(QWidget *Owner)
     Localize();
 }
 
-void Tfrm_Message_Save::Show() { Save_Selected_Messages(); }
+void Tfrm_Message_Save::Show() { Main_Window().Save_Selected_Messages(); }
 
 void Tfrm_Message_Save::FormShow()
 {

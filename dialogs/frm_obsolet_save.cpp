@@ -4,7 +4,7 @@
 #include "catalog/side_writers.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/main_state.h"
+#include "workspace/workspace_state.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,19 +4,16 @@
 #include "catalog/checks.h"
 #include "controls/keyboard_layout.h"
 #include "dialogs/file_association.h"
+#include "dialogs/frm_language_list.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/app_local.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/popup_menus.h"
-#include "mainwindow/program.h"
-#include "mainwindow/stand_in_forms.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
+#include "workspace/window_instances.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -453,8 +450,8 @@ void Tfrm_Options::Fill_Keyboards()
 {
     cmb_Keyboard->clear();
     QStringList Names;
-    if (frm_main && frm_main->KeyboardLayout) {
-        frm_main->KeyboardLayout->List_Layouts_By(Names, QStringLiteral("EnglishName"));
+    if (Main_Window().Keyboard_Layout()) {
+        Main_Window().Keyboard_Layout()->List_Layouts_By(Names, QStringLiteral("EnglishName"));
     } else {
         TKeyboardLayout Layouts;
         Layouts.List_Layouts_By(Names, QStringLiteral("EnglishName"));
@@ -626,18 +623,18 @@ bool Tfrm_Options::Save_Options()
 
     const bool Written = ::Save_Options(O);
 
-    if (Grid_Changed && frm_main) {
+    if (Grid_Changed && Main_Window().Exists()) {
         const qint64 Keep = Current_Index;
-        Build_Grid_Columns();
-        Setup_Main_Grid();
-        Apply_View_Filter();
+        Main_Window().Build_Grid_Columns();
+        Main_Window().Setup_Main_Grid();
+        Main_Window().Apply_View_Filter();
         if (Keep > 0)
-            Goto_Entry(Keep);
+            Main_Window().Goto_Entry(Keep);
     }
-    if (frm_main) {
-        Apply_Grid_Font(fram_Grid_Font->Font);
-        Apply_MsgId_Font(Fram_MsgId_Font->Font);
-        Apply_MsgStr_Font(Fram_MsgStr_Font->Font);
+    if (Main_Window().Exists()) {
+        Main_Window().Apply_Grid_Font(fram_Grid_Font->Font);
+        Main_Window().Apply_MsgId_Font(Fram_MsgId_Font->Font);
+        Main_Window().Apply_MsgStr_Font(Fram_MsgStr_Font->Font);
     }
 
     // The options are saved whatever becomes of the association.
@@ -672,7 +669,7 @@ void Tfrm_Options::lst_LanguagesCloseUp(int Index)
     if (Chosen.Language != Localization.Target_Language.Target_Lang) {
         Apply_Localization(Chosen.File_Name);
         Localize();
-        Localize_Open_Forms();
+        Main_Window().Localize_Open_Forms();
     }
 }
 
@@ -785,7 +782,7 @@ void Tfrm_Options::Save_File_Icons()
     const QString Program_Icon = Folder + QStringLiteral("tarnelo.svg");
     if (!QFile::exists(Program_Icon)) {
         QSaveFile F(Program_Icon);
-        if (F.open(QIODevice::WriteOnly) && F.write(Program_Icon_Svg()) > 0)
+        if (F.open(QIODevice::WriteOnly) && F.write(Main_Window().Program_Icon_Svg()) > 0)
             F.commit();
     }
 }

@@ -5,9 +5,8 @@
 #include "dialogs/html_render.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/main_window_calls.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -116,9 +115,9 @@ void Tfrm_Pretty_Text::showEvent(QShowEvent *Event)
 void Tfrm_Pretty_Text::FormShow()
 {
     Localize();
-    if (frm_main) {
+    if (Main_Window().Exists()) {
         QFont Font = txt_Str->font();
-        Font.setFamily(Main_Translation_Font().family());
+        Font.setFamily(Main_Window().Translation_Font().family());
         txt_Str->setFont(Font);
     }
     txt_Id->SetAutoKeyboardLayout(false);

@@ -13,10 +13,10 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/form_utils.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/entry_display.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
+#include "workspace/window_instances.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -883,5 +883,5 @@ void Tfrm_Property::chk_RtoLClick()
     if (!Po_List)
         return;
     Po_List->Props.Rtl = chk_RtoL->isChecked();
-    Apply_Catalog_Direction();
+    Main_Window().Apply_Catalog_Direction();
 }

@@ -3,8 +3,7 @@
 
 #include "controls/win_colors.h"
 #include "foundation/local_text.h"
-#include "mainwindow/grid_fill.h"
-#include "mainwindow/main_menu.h"
+#include "workspace/main_window_services.h"
 
 #include <QPushButton>
 
@@ -24,7 +23,7 @@ void Tfrm_Reference_List::Load_References(const QList<TReference> &References)
     Load_Rows(Reference_Rows(References));
 }
 
-void Tfrm_Reference_List::Filter(const QString &Text) { Filter_By_Reference(Text); }
+void Tfrm_Reference_List::Filter(const QString &Text) { Main_Window().Filter_By_Reference(Text); }
 
 void Tfrm_Reference_List::Set_Captions()
 {
@@ -77,4 +76,4 @@ void Tfrm_Reference_List::gDrawCell(int ACol, int ARow, const QRect &Rect, TGrid
     Canvas.Text_Out(Inner.left() + Folder_Width, Inner.top(), Parts.File);
 }
 
-void Tfrm_Reference_List::Show() { Choose_Reference_Filter(); }
+void Tfrm_Reference_List::Show() { Main_Window().Choose_Reference_Filter(); }

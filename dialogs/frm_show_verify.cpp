@@ -2,17 +2,16 @@
 #include "dialogs/frm_show_verify.h"
 
 #include "catalog/validate.h"
+#include "dialogs/frm_property.h"
 #include "dialogs/verify_report.h"
+#include "foundation/editor_launch.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/external_editor.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
-#include "mainwindow/status_bar.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
+#include "workspace/window_instances.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -178,7 +177,7 @@ void TfrmShow_Verify::showEvent(QShowEvent *Event)
 void TfrmShow_Verify::closeEvent(QCloseEvent *Event)
 {
     QDialog::closeEvent(Event);
-    Update_Status_Bar();
+    Main_Window().Update_Status_Bar();
 }
 
 void TfrmShow_Verify::Localize()
@@ -234,15 +233,15 @@ void TfrmShow_Verify::Show_Results(bool Reverify, qint64 Tab)
         return;
     Set_Output(txt_v1, Catalog->Source_Output, nullptr);
     pg_Output->setCurrentWidget(Tab != 0 ? tab_Loaded : tab_Source);
-    if (!Reverify || !frm_main)
+    if (!Reverify || !Main_Window().Exists())
         return;
     // The status bar shows this verdict at once, and a check that could not run no older one.
-    Update_Status_Bar();
+    Main_Window().Update_Status_Bar();
     const QString Not_Verified = Local_Text(QStringLiteral("Not verified"));
     if (!Source_Ran)
-        frm_main->StatusBar1->Set_Panel_Text(4, Not_Verified);
+        Main_Window().Set_Status_Panel(4, Not_Verified);
     if (!Loaded_Ran)
-        frm_main->StatusBar1->Set_Panel_Text(5, Not_Verified);
+        Main_Window().Set_Status_Panel(5, Not_Verified);
 }
 
 void TfrmShow_Verify::Fill_Errors_Grid()
@@ -285,7 +284,7 @@ void TfrmShow_Verify::Goto_Listed_Entry(qint64 Index)
     // The report may be older than the catalog's last change.
     if (!Po_List || Index < 1 || Index >= Po_List->Count())
         return;
-    Goto_Entry(Index);
+    Main_Window().Goto_Entry(Index);
 }
 
 void TfrmShow_Verify::gErrorsDblClick()
@@ -318,7 +317,7 @@ void TfrmShow_Verify::Locate_Line_In_Catalog(QPlainTextEdit *Memo)
 {
     const qint64 Line = Caret_Msgfmt_Line(Memo);
     if (Line > 0)
-        Goto_File_Line(Line);
+        Main_Window().Goto_File_Line(Line);
 }
 
 void TfrmShow_Verify::Locate_Line_In_Editor(QPlainTextEdit *Memo)

@@ -2,7 +2,7 @@
 #include "dialogs/frm_view_result.h"
 
 #include "foundation/local_text.h"
-#include "mainwindow/main_state.h"
+#include "workspace/workspace_state.h"
 
 #include <QGuiApplication>
 #include <QScreen>

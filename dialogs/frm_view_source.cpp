@@ -5,7 +5,7 @@
 #include "catalog/message_text.h"
 #include "catalog/text_decoding.h"
 #include "foundation/local_text.h"
-#include "mainwindow/main_state.h"
+#include "workspace/workspace_state.h"
 
 #include <QApplication>
 #include <QFile>

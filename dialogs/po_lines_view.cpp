@@ -5,9 +5,9 @@
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -246,7 +246,7 @@ void TPo_Lines_View::Select_Row(int ARow)
     const qint64 I = Row_Entry(ARow);
     if (!Syncing && Po_List && I > 0 && I < Po_List->Count() && I != Current_Index) {
         Syncing = true;
-        Goto_Entry(I);
+        Main_Window().Goto_Entry(I);
         Syncing = false;
     }
 }

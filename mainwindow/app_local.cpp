@@ -9,7 +9,7 @@
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 
 #include <QDir>
 

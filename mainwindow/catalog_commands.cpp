@@ -3,12 +3,12 @@
 
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_events.h"
+#include "workspace/catalog_events.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
 
 namespace {

@@ -5,14 +5,15 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
-#include "mainwindow/catalog_events.h"
+#include "workspace/catalog_events.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/main_window_calls.h"
 #include "mainwindow/menu_table.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/translation_edit.h"
 
 #include <QAction>
@@ -102,6 +103,8 @@ QStringList Dropped_Files(const QMimeData *Data)
 Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
 {
     frm_main = this;
+    // The other windows reach this one only through its services.
+    Set_Main_Window_Services(&Main_Window_Calls());
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Tarnelo"));
     QFont Form_Font(QStringLiteral("Tahoma"));

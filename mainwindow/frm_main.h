@@ -9,7 +9,7 @@
 #include "controls/zel_memo.h"
 #include "controls/zel_panel.h"
 #include "controls/zel_rich_edit.h"
-#include "mainwindow/file_dialog.h"
+#include "foundation/ui/file_dialog.h"
 #include "mainwindow/file_monitor.h"
 #include "mainwindow/status_bar.h"
 

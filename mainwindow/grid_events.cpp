@@ -16,7 +16,7 @@
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/navigation.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
 #include "mainwindow/suggestions.h"
 #include "mainwindow/translation_edit.h"

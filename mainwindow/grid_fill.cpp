@@ -7,7 +7,7 @@
 #include "catalog/references.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
-#include "mainwindow/catalog_events.h"
+#include "workspace/catalog_events.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/status_bar.h"

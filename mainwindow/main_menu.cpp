@@ -16,7 +16,7 @@
 #include "mainwindow/menu_table.h"
 #include "mainwindow/popup_menus.h"
 #include "mainwindow/save_export.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar_events.h"
 #include "mainwindow/suggestions.h"
 #include "mainwindow/tool_bar.h"

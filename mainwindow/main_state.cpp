@@ -8,10 +8,10 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_events.h"
+#include "workspace/catalog_events.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,11 +21,6 @@
 
 #include <vector>
 
-std::unique_ptr<TPoList> Po_List;
-QString Current_File;
-qint64 Current_Index = -1;
-qint64 Plural_Tab = -1;
-bool Updating_Editors = false;
 bool Show_Details = false;
 bool Warn_Pending = false;
 QString Last_Folder;
@@ -43,8 +38,6 @@ QString Col_Context = QStringLiteral("Msg Context");
 
 namespace {
 QStringList Args;
-int Busy_Count = 0;
-std::vector<std::function<void()>> Idle_Work;
 
 // An option's font, with the editors' fallbacks: Tahoma, 8 points.
 QFont Option_Font(const QFont &Base, const TFontOption &Option)
@@ -65,45 +58,6 @@ void Reset_View_Option(TView_Option &Option)
 
 void Set_Command_Line(const QStringList &Arguments) { Args = Arguments; }
 QStringList Command_Line() { return Args; }
-
-void Process_Messages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-TBusy_Guard::TBusy_Guard()
-{
-    if (Busy_Count++ == 0 && qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-TBusy_Guard::~TBusy_Guard()
-{
-    if (--Busy_Count > 0)
-        return;
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QApplication::restoreOverrideCursor();
-    if (Idle_Work.empty())
-        return;
-    // Posted, so the postponed work never runs inside the code that held the guard.
-    QTimer::singleShot(0, [] {
-        // Another long operation may have started meanwhile; its guard posts the work again.
-        if (App_Busy())
-            return;
-        auto Work = std::move(Idle_Work);
-        Idle_Work.clear();
-        for (auto &Item : Work)
-            Item();
-    });
-}
-
-bool App_Busy() { return Busy_Count > 0; }
-
-void Run_When_Idle(std::function<void()> Work)
-{
-    if (!App_Busy()) {
-        Work();
-        return;
-    }
-    Idle_Work.push_back(std::move(Work));
-}
 
 void Prepare_User_Folder()
 {

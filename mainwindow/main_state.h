@@ -1,7 +1,8 @@
-// The shared state of the main window's procedures: the open catalog, the current entry, the view
-// filter and the grid column model, plus the busy guard that long operations hold.
+// The main window's own state: the view filter, the grid column model and its start-up work, over
+// the state it shares with the other windows (workspace/workspace_state.h).
 #pragma once
 #include "catalog/po_list.h"
+#include "workspace/workspace_state.h"
 
 #include <QList>
 #include <QString>
@@ -52,17 +53,6 @@ struct TView_Option {
 // Every field false or empty, then Hide_Obsolete.
 void Reset_View_Option(TView_Option &Option);
 
-// The catalog open in the main window; null while none is. The program owns it: Load_Catalog
-// replaces it and Free_Catalog frees it; every dialog works on this one object (Po_List.get()).
-extern std::unique_ptr<TPoList> Po_List;
-// File of the catalog to load or being edited; empty for a converted document without a name yet.
-extern QString Current_File;
-// Entry shown in the editors; -1 when none.
-extern qint64 Current_Index;
-// Translation form shown: -1 for a non-plural entry, else n of msgstr[n].
-extern qint64 Plural_Tab;
-// Set while code fills the editors; their change handlers ignore changes meanwhile.
-extern bool Updating_Editors;
 // The status bar shows the detailed counts.
 extern bool Show_Details;
 // The translation was edited since the row was selected.
@@ -101,23 +91,6 @@ void Offer_Tifinagh_Font();
 // The program's command line (arguments after the program name); set by the program block.
 void Set_Command_Line(const QStringList &Args);
 QStringList Command_Line();
-
-// Keeps the window painted while a long operation runs: pending events without user input.
-void Process_Messages();
-
-// Held by every load, fill and verification: busy cursor, and opening, closing and reloading wait.
-// Nested guards count; the last one to end runs the work postponed meanwhile.
-class TBusy_Guard {
-public:
-    TBusy_Guard();
-    ~TBusy_Guard();
-    TBusy_Guard(const TBusy_Guard &) = delete;
-    TBusy_Guard &operator=(const TBusy_Guard &) = delete;
-};
-// True while a TBusy_Guard lives.
-bool App_Busy();
-// Runs Work now when not busy, else once the last guard has ended (posted to the event loop).
-void Run_When_Idle(std::function<void()> Work);
 
 // Every global above back to its state at program start (the catalog freed).
 void Reset_Main_State();

@@ -11,7 +11,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/save_export.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/tool_bar.h"
 #include "mainwindow/translation_edit.h"
 

@@ -15,12 +15,12 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_events.h"
+#include "workspace/catalog_events.h"
 #include "mainwindow/file_monitor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/menu_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/suggestions.h"
 #include "mainwindow/translation_edit.h"
 #include "controls/grid_editor.h"

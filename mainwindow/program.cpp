@@ -16,7 +16,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "mainwindow/file_monitor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "mainwindow/external_editor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
 
 #include <QEvent>

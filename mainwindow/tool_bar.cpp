@@ -10,7 +10,7 @@
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/navigation.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 #include "catalog/message_text.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
-#include "mainwindow/main_state.h"
+#include "workspace/workspace_state.h"
 
 #include <QHash>
 #include <QSet>

@@ -6,11 +6,12 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "foundation/ui/file_dialog.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
+#include "workspace/window_instances.h"
 #include "production/array_file.h"
+#include "production/frm_escape_manage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -191,7 +192,8 @@ void Tfrm_Array_Generate::showEvent(QShowEvent *Event)
     Localize();
     if (!std::exchange(Placed, true)) {
         // The first showing stands near the top left of the screen that holds the main window.
-        const QScreen *Screen = frm_main ? frm_main->screen() : screen();
+        const QWindow *Main = Main_Window().Window_Handle();
+        const QScreen *Screen = Main && Main->screen() ? Main->screen() : screen();
         move(Screen->availableGeometry().topLeft() + QPoint(20, 10));
     }
     QelUtil::Fit_Form_On_Screen(this);

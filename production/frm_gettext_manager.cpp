@@ -13,10 +13,10 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/external_editor.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/stand_in_forms.h"
+#include "foundation/editor_launch.h"
+#include "foundation/ui/file_dialog.h"
+#include "workspace/main_window_services.h"
+#include "workspace/window_instances.h"
 #include "production/frm_extension_select.h"
 #include "production/frm_keywords_select.h"
 #include "production/parser_files.h"
@@ -754,9 +754,9 @@ void Tfrm_GetText_Manager::showEvent(QShowEvent *Event)
     QWidget::showEvent(Event);
     if (Event->spontaneous())
         return;
-    if (!std::exchange(Placed, true) && frm_main) {
+    if (!std::exchange(Placed, true) && Main_Window().Exists()) {
         QRect Frame = frameGeometry();
-        Frame.moveCenter(frm_main->frameGeometry().center());
+        Frame.moveCenter(Main_Window().Frame_Geometry().center());
         move(Frame.topLeft());
     }
     QelUtil::Fit_Form_On_Screen(this);

@@ -6,8 +6,8 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/main_procs.h"
+#include "foundation/ui/file_dialog.h"
+#include "workspace/main_window_services.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -331,5 +331,5 @@ void Tfrm_Import_Text::Import_Text_To_Po()
     }
     if (uMsgBox::Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Import completed.| Open the imported file?")),
                                  Local_Text(QStringLiteral("Import completed")), Localization.Is_Rtl) == uMsgBox::IDYES)
-        Open_File(Dialog.FileName);
+        Main_Window().Open_File(Dialog.FileName);
 }

@@ -6,7 +6,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/file_dialog.h"
+#include "foundation/ui/file_dialog.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

@@ -9,13 +9,10 @@
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/grid_fill.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/status_bar.h"
+#include "workspace/catalog_events.h"
+#include "foundation/ui/file_dialog.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 #include "production/catalog_compare.h"
 #include "production/merge_mapping.h"
 #include "production/merge_update.h"
@@ -217,8 +214,8 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
             } else if (Is_G && Po_List) {
                 // The main grid follows the paired base message.
                 const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
-                if (B >= 1 && B < Po_List->Count() && Grid_Row_Of_Entry(B) >= 1)
-                    Goto_Entry(B);
+                if (B >= 1 && B < Po_List->Count() && Main_Window().Grid_Row_Of_Entry(B) >= 1)
+                    Main_Window().Goto_Entry(B);
             }
         };
         G->OnMouseMove = [G](QObject *, Qt::KeyboardModifiers, int X, int Y) {
@@ -310,8 +307,8 @@ void Tfrm_Merge::Setup_Grid(TZelGrid *Grid, const QStringList &, const std::vect
 void Tfrm_Merge::FormShow()
 {
     Localize();
-    if (frm_main) {
-        const QRect M = frm_main->geometry();
+    if (Main_Window().Exists()) {
+        const QRect M = Main_Window().Geometry();
         int Left = M.left() + M.width() / 2;
         if (const QScreen *S = screen(); S && Left + width() > S->geometry().width())
             Left = S->geometry().width() - width() - 10;
@@ -510,7 +507,7 @@ void Tfrm_Merge::g_Row_Selected(int Row)
     Show_Entry_Details(D.References, D.Attributes, D.Diff);
     const qint64 B = g->Cells(Merge_Col_Base, Row).toLongLong();
     if (Po_List && B >= 1 && B < Po_List->Count()) {
-        Goto_Entry(B);
+        Main_Window().Goto_Entry(B);
         if (g->isVisible() && g->isEnabled())
             g->setFocus();
     }
@@ -523,7 +520,7 @@ void Tfrm_Merge::g2_Row_Selected(int Row)
         return;
     const TEntry_Details D = Entry_Details(Po_List->Entry(J));
     Show_Entry_Details(D.References, D.Attributes, D.Diff);
-    Goto_Entry(J);
+    Main_Window().Goto_Entry(J);
     if (g2->isVisible() && g2->isEnabled())
         g2->setFocus();
 }
@@ -585,8 +582,8 @@ void Tfrm_Merge::mnu_Add_To_CatalogClick()
     if (Pos < 1)
         return;
     Po_List->Compute_Statistics();
-    Update_Status_Bar();
-    Goto_Entry(Pos);
+    Main_Window().Update_Status_Bar();
+    Main_Window().Goto_Entry(Pos);
     {
         const QScopedValueRollback Own(FOwn_Change, true);
         emit Catalog_Events().Entries_Changed();
@@ -600,8 +597,8 @@ void Tfrm_Merge::mnu_Id_UpdateClick()
     const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
     if (I < 1 || !Po_List || !Update_Base_Source(*Po_List, *Merge_Reference, I, B))
         return;
-    if (const qint64 Row = Grid_Row_Of_Entry(B); Row >= 1)
-        Set_Grid_Source_Cell(Po_List->Entry(B), Row);
+    if (const qint64 Row = Main_Window().Grid_Row_Of_Entry(B); Row >= 1)
+        Main_Window().Set_Grid_Source_Cell(Po_List->Entry(B), Row);
     emit Catalog_Events().Entry_Changed(B);
     Show_Current_Details();
 }
@@ -612,8 +609,8 @@ void Tfrm_Merge::mnu_Str_UpdateClick()
     const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
     if (I < 1 || !Po_List || !Update_Base_Translation(*Po_List, *Merge_Reference, I, B))
         return;
-    if (const qint64 Row = Grid_Row_Of_Entry(B); Row >= 1)
-        Set_Grid_Translation_Cell(Po_List->Entry(B), Row);
+    if (const qint64 Row = Main_Window().Grid_Row_Of_Entry(B); Row >= 1)
+        Main_Window().Set_Grid_Translation_Cell(Po_List->Entry(B), Row);
     emit Catalog_Events().Entry_Changed(B);
 }
 

@@ -3,15 +3,16 @@
 
 #include "catalog/po_header.h"
 #include "catalog/temp_files.h"
+#include "dialogs/frm_language_list.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "foundation/ui/file_dialog.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
+#include "workspace/window_instances.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -515,7 +516,7 @@ bool Tfrm_New_Catalog::Save_And_Open()
         return false;
     }
     Current_File = Save_File;
-    Load_Current_File();
+    Main_Window().Load_Current_File();
     return true;
 }
 

@@ -4,9 +4,9 @@
 #include "catalog/po_header.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 #include "production/catalog_compare.h"
 #include "production/catalog_update.h"
 #include "production/frm_update.h"
@@ -35,7 +35,7 @@ bool Start_Update(QWidget *Window)
     if (!Merge_Reference || !Po_List || !frm_Update)
         return false;
     // An unnamed base (a converted document) has no folder for the result: it is named first.
-    if (Po_List->FileName.isEmpty() && !Save_As(QStringLiteral("PO")))
+    if (Po_List->FileName.isEmpty() && !Main_Window().Save_As(QStringLiteral("PO")))
         return false;
     if (!Po_List || !Merge_Reference)
         return false;
@@ -74,9 +74,9 @@ bool Start_Update(QWidget *Window)
     }
     // The result replaces the base in the main window; the base's own unsaved changes are offered
     // for saving first, and Cancel keeps the base open.
-    if (!Confirm_Save_Changes())
+    if (!Main_Window().Confirm_Save_Changes())
         return true;
     Current_File = Result;
-    Load_Current_File();
+    Main_Window().Load_Current_File();
     return true;
 }

@@ -6,13 +6,9 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/find_in_grid.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/main_menu.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/main_window_calls.h"
-#include "mainwindow/stand_in_forms.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
+#include "workspace/window_instances.h"
 #include "catalog/recent_files.h"
 #include "controls/zel_grid.h"
 #include "memory/find_in_files.h"
@@ -241,13 +237,13 @@ void Tfrm_Find_List::Find()
                                      Ask_Select,
                                  Caption, Localization.Is_Rtl) != uMsgBox::IDYES)
                 return;
-            Select_Default_Project();
+            Main_Window().Select_Default_Project();
         } else if (!QFileInfo::exists(Default_Project)) {
             if (Warn_Yes_No_Bidi(Local_Text(QStringLiteral("Project file not found")) + QStringLiteral(" '") +
                                      Ltr_Isolate(Default_Project) + QStringLiteral("'|") + Ask_Select,
                                  Caption, Localization.Is_Rtl) != uMsgBox::IDYES)
                 return;
-            Select_Default_Project();
+            Main_Window().Select_Default_Project();
         }
     }
     QStringList Files;
@@ -290,13 +286,13 @@ void Tfrm_Find_List::Open()
                                     {Selected_File, QString::number(Selected_Line + 1)});
         return;
     }
-    if (!Confirm_Save_Changes())
+    if (!Main_Window().Confirm_Save_Changes())
         return;
     Current_File = Selected_File;
-    Load_Current_File();
-    if (frm_main && Po_List) {
+    Main_Window().Load_Current_File();
+    if (Main_Window().Exists() && Po_List) {
         const QString Text = txtFind->text();
-        Main_Set_Find_Text(Text);
-        Find_And_Remember(Text);
+        Main_Window().Set_Find_Text(Text);
+        Main_Window().Find_And_Remember(Text);
     }
 }

@@ -9,14 +9,9 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/catalog_events.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/grid_fill.h"
-#include "mainwindow/main_menu.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/main_window_calls.h"
-#include "mainwindow/status_bar.h"
+#include "workspace/catalog_events.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 #include "memory/translation_memory.h"
 
 #include <QApplication>
@@ -28,6 +23,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
@@ -116,7 +112,7 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
     };
     g->OnDblClick = [this](QObject *) {
         if (const qint64 Index = Row_Entry(g->Row()); Index > 0)
-            Goto_Entry(Index);
+            Main_Window().Goto_Entry(Index);
     };
     g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState) {
         if (ARow < 1)
@@ -188,7 +184,7 @@ void Tfrm_MT::Refresh()
     g->SetRowCount(2);
     if (!TM_Catalog && !Options.TM.Active_TM.Path.isEmpty()) {
         if (QFileInfo::exists(Options.TM.Active_TM.Path)) {
-            Activate_TM(Options.TM.Active_TM.Path);
+            Main_Window().Activate_TM(Options.TM.Active_TM.Path);
         } else {
             const int Answer = Ask_Yes_No_Bidi(
                 Local_Text(QStringLiteral(
@@ -196,7 +192,7 @@ void Tfrm_MT::Refresh()
                 Local_Text(QStringLiteral("Translation memory")), Localization.Is_Rtl);
             if (Answer != uMsgBox::IDYES)
                 return;
-            Load_TM_From_Dialog();
+            Main_Window().Load_TM_From_Dialog();
         }
     }
     {
@@ -242,7 +238,7 @@ bool Tfrm_MT::Store_Row(int Row)
     if (Index < 1)
         return false;
     Apply_Suggestion(Po_List->Entry(Index), g->Cells(MT_Col_Translation, Row));
-    Refresh_Grid_Translation_Cell(Index);
+    Main_Window().Refresh_Grid_Translation_Cell(Index);
     return true;
 }
 
@@ -251,16 +247,16 @@ void Tfrm_MT::Apply_Row(int Row)
     const qint64 Index = Row_Entry(Row);
     if (Index < 1)
         return;
-    const qint64 Main_Row = Grid_Row_Of_Entry(Index);
+    const qint64 Main_Row = Main_Window().Grid_Row_Of_Entry(Index);
     Store_Row(Row);
     Po_List->Set_Modified(true);
     Po_List->Compute_Statistics();
-    Update_Status_Bar();
+    Main_Window().Update_Status_Bar();
     emit Catalog_Events().Entry_Changed(Index);
-    if (frm_main && Main_Row > 0 && Main_Row == Main_Grid_Row())
-        Show_Entry(Index);
+    if (Main_Window().Exists() && Main_Row > 0 && Main_Row == Main_Window().Grid_Row())
+        Main_Window().Show_Entry(Index);
     else if (Main_Row > 0)
-        Select_Grid_Row(Main_Row);
+        Main_Window().Select_Grid_Row(Main_Row);
 }
 
 int Tfrm_MT::Apply_Selected()
@@ -283,10 +279,10 @@ int Tfrm_MT::Apply_Selected()
     // One refresh of the caption, the statistics and the windows for the whole batch.
     Po_List->Set_Modified(true);
     Po_List->Compute_Statistics();
-    Update_Status_Bar();
+    Main_Window().Update_Status_Bar();
     emit Catalog_Events().Entries_Changed();
     if (Current_Changed)
-        Show_Entry(Current_Index);
+        Main_Window().Show_Entry(Current_Index);
     return Applied;
 }
 
@@ -295,9 +291,9 @@ void Tfrm_MT::Locate_Row(int Row)
     const qint64 Index = Row_Entry(Row);
     if (Index < 1)
         return;
-    const qint64 Main_Row = Grid_Row_Of_Entry(Index);
+    const qint64 Main_Row = Main_Window().Grid_Row_Of_Entry(Index);
     if (Main_Row > 0)
-        Select_Grid_Row(Main_Row);
+        Main_Window().Select_Grid_Row(Main_Row);
 }
 
 void Tfrm_MT::Select_All(bool Value)

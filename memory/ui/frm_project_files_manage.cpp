@@ -12,11 +12,10 @@
 #include "foundation/text_utils.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/main_procs.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/open_catalog.h"
-#include "mainwindow/stand_in_forms.h"
+#include "foundation/ui/file_dialog.h"
+#include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
+#include "workspace/window_instances.h"
 #include "memory/ui/file_choice.h"
 
 #include <QApplication>
@@ -278,7 +277,7 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
     g->OnDblClick = [this](QObject *) {
         const QString File = Selected_File();
         if (g->Row() >= 1 && QFileInfo(File).isFile()) {
-            Open_Catalog_At_Line(File, 0, true);
+            Main_Window().Open_Catalog_At_Line(File, 0, true);
             activateWindow();
         }
     };
@@ -987,13 +986,13 @@ void Tfrm_Project_Files_Manage::Set_As_Default()
 
 void Tfrm_Project_Files_Manage::Open_Selected()
 {
-    if (!Confirm_Save_Changes())
+    if (!Main_Window().Confirm_Save_Changes())
         return;
     const QString File = Selected_File();
     if (uCommon::Is_Blank(File))
         return;
     Current_File = File;
-    Load_Current_File();
+    Main_Window().Load_Current_File();
 }
 
 void Tfrm_Project_Files_Manage::Open_In_New_Window()

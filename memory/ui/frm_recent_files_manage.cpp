@@ -5,8 +5,7 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/main_procs.h"
+#include "workspace/main_window_services.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -271,8 +270,7 @@ QString Tfrm_Recent_Files_Manage::Line_At(int Row) const
 void Tfrm_Recent_Files_Manage::Fill_List()
 {
     // The main window's recent-file items follow the list at their next showing.
-    if (frm_main)
-        frm_main->Recent_Menu_Dirty = true;
+    Main_Window().Recent_Files_Changed();
     lst->clear();
     for (const QString &Line : FEdit.View()) {
         auto *Item = new QListWidgetItem(TRecent_Files_Edit::File_Of(Line));
@@ -381,9 +379,9 @@ void Tfrm_Recent_Files_Manage::Open_Selected()
     const QString Name = TRecent_Files_Edit::File_Of(Line_At(lst->currentRow()));
     if (Name.trimmed().isEmpty() || !File_Exists(Name))
         return;
-    if (!Confirm_Save_Changes())
+    if (!Main_Window().Confirm_Save_Changes())
         return;
-    Open_File(Name);
+    Main_Window().Open_File(Name);
 }
 
 bool Tfrm_Recent_Files_Manage::eventFilter(QObject *Watched, QEvent *Event)

@@ -2,14 +2,15 @@
 #include "memory/ui/frm_tm_new.h"
 
 #include "catalog/po_list.h"
+#include "dialogs/frm_language_list.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "workspace/workspace_state.h"
+#include "workspace/window_instances.h"
 #include "memory/tm_files.h"
 
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "catalog/message_text.h"
 #include "foundation/local_text.h"
 #include "mainwindow/loaded_window.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "foundation/app_path.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/open_file_seam.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/window_fixture.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "dialogs/frm_show_verify.h"
 #include "dialogs/modal_seam.h"
 #include "dialogs/verify_report.h"
-#include "mainwindow/catalog_events.h"
+#include "workspace/catalog_events.h"
 #include "mainwindow/menu_window.h"
 #include "mainwindow/status_bar.h"
 

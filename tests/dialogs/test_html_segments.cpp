@@ -6,7 +6,7 @@
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_html_segments.h"
 #include "dialogs/html_segments.h"
-#include "mainwindow/catalog_events.h"
+#include "workspace/catalog_events.h"
 #include "mainwindow/edit_window.h"
 #include "mainwindow/main_menu.h"
 

@@ -15,7 +15,7 @@
 #include "mainwindow/external_editor.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/program_run.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 
 #include <QApplication>
 #include <QDir>

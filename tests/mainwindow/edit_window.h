@@ -1,15 +1,15 @@
 // A real main window with a catalog copied from a fixture into a temporary folder, for the tests of
 // showing, editing and saving entries.
 #pragma once
-#include "mainwindow/save_file_seam.h"
+#include "foundation/ui/save_file_seam.h"
 #include "window_fixture.h"
 #include "foundation/options.h"
 #include "foundation/ui/msg_box.h"
-#include "mainwindow/file_dialog.h"
+#include "foundation/ui/file_dialog.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/translation_edit.h"
 
 #include <QFile>

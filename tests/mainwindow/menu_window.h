@@ -9,7 +9,7 @@
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/open_file_seam.h"
 #include "mainwindow/main_menu.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 
 #include <QMenu>
 #include <QMenuBar>

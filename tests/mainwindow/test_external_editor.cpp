@@ -9,7 +9,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 
 #include <QDir>
 #include <QFile>

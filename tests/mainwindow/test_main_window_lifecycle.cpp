@@ -12,7 +12,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/program.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "production/array_file.h"
 #include "production/frm_array_generate.h"
 #include "program_run.h"

@@ -15,7 +15,7 @@
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
-#include "mainwindow/file_dialog.h"
+#include "foundation/ui/file_dialog.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_menu.h"
@@ -23,7 +23,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/open_catalog.h"
 #include "mainwindow/program.h"
-#include "mainwindow/save_file_seam.h"
+#include "foundation/ui/save_file_seam.h"
 #include "program_run.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "dialogs/modal_seam.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/save_export.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "memory_window.h"
 
 #include "catalog/message_text.h"
-#include "mainwindow/catalog_events.h"
+#include "workspace/catalog_events.h"
 
 #include <QCheckBox>
 #include <QMenu>

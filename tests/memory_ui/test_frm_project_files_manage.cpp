@@ -5,7 +5,7 @@
 
 #include "dialogs/chart_stat.h"
 #include "foundation/app_path.h"
-#include "mainwindow/file_dialog.h"
+#include "foundation/ui/file_dialog.h"
 #include "mainwindow/main_state.h"
 #include "memory/ui/frm_project_files_manage.h"
 

@@ -12,7 +12,7 @@
 #include "mainwindow/external_editor.h"
 #include "mainwindow/frm_intro.h"
 #include "mainwindow/main_keys.h"
-#include "mainwindow/stand_in_forms.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/window_fixture.h"
 #include "production/catalog_compare.h"
 #include "production/catalog_text.h"

@@ -2,8 +2,8 @@
 // result saved beside the base catalog and opened, and the cases that must change nothing.
 #include "common/test_support.h"
 #include "dialogs/modal_seam.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/save_file_seam.h"
+#include "foundation/ui/file_dialog.h"
+#include "foundation/ui/save_file_seam.h"
 #include "mainwindow/window_fixture.h"
 #include "production/catalog_compare.h"
 #include "production/catalog_text.h"

@@ -7,8 +7,8 @@
 #include "catalog/message_text.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/ui/form_utils.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/stand_in_forms.h"
+#include "foundation/ui/file_dialog.h"
+#include "mainwindow/long_lived_windows.h"
 #include "production/frm_new_catalog.h"
 #include "production/new_catalog.h"
 

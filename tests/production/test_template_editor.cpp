@@ -1,15 +1,15 @@
 // The template editor and the escape characters dialog, opened by Tools > Template Editor on a
 // loaded catalog: choosing a template, the coloured preview, Generate and Save, New Template, the
 // save question on closing, and escape pairs typed into the grid.
-#include "mainwindow/save_file_seam.h"
+#include "foundation/ui/save_file_seam.h"
 #include "mainwindow/window_fixture.h"
 
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/stand_in_forms.h"
+#include "foundation/ui/file_dialog.h"
+#include "mainwindow/long_lived_windows.h"
 #include "production/array_file.h"
 #include "production/frm_array_generate.h"
 #include "production/frm_escape_manage.h"

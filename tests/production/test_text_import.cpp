@@ -1,13 +1,13 @@
 // Delimited text import: the role guesses, and files of every delimiter and quoting read through
 // the File > Import > Delimited Text command into the records and the PO file they become.
 #include "foundation/ui/open_file_seam.h"
-#include "mainwindow/save_file_seam.h"
+#include "foundation/ui/save_file_seam.h"
 #include "mainwindow/window_fixture.h"
 
 #include "controls/zel_grid.h"
 #include "foundation/ui/form_utils.h"
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/stand_in_forms.h"
+#include "foundation/ui/file_dialog.h"
+#include "mainwindow/long_lived_windows.h"
 #include "production/frm_import_text.h"
 #include "production/text_import.h"
 

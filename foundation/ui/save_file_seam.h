@@ -1,7 +1,7 @@
 // Save dialogs answered for one scope; the answer in place before comes back.
 #pragma once
 #include "foundation/seam_scope.h"
-#include "mainwindow/file_dialog.h"
+#include "foundation/ui/file_dialog.h"
 
 // Installs the hook (empty: the real dialog) and hands back the one it replaced.
 TSave_File_Hook Exchange_Save_File_Hook(TSave_File_Hook Hook);

@@ -1,4 +1,4 @@
-// The main window's file dialogs: default extension, filter in the "Text|*.po;*.pot" form, starting
+// The program's file dialogs: default extension, filter in the "Text|*.po;*.pot" form, starting
 // folder and the chosen name. Both kinds go through one seam each, so tests choose files.
 #pragma once
 #include <QString>

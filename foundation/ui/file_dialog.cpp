@@ -1,6 +1,6 @@
-// The main window's file dialogs over the open and save seams.
-#include "mainwindow/file_dialog.h"
-#include "mainwindow/save_file_seam.h"
+// The program's file dialogs over the open and save seams.
+#include "foundation/ui/file_dialog.h"
+#include "foundation/ui/save_file_seam.h"
 
 #include "foundation/ui/form_utils.h"
 

@@ -1,5 +1,5 @@
 // The global instances of the long-lived windows.
-#include "mainwindow/stand_in_forms.h"
+#include "workspace/window_instances.h"
 
 QString Default_Project;
 

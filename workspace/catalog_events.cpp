@@ -1,5 +1,5 @@
 // The one announcer of the open catalog.
-#include "mainwindow/catalog_events.h"
+#include "workspace/catalog_events.h"
 
 TCatalog_Events &Catalog_Events()
 {

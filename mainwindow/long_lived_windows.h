@@ -1,0 +1,99 @@
+// The classes of every long-lived window of the program, for the code that makes, shows and frees
+// them: the dialogs, production tools and translation-memory windows, and the main window's own
+// start, go-to, column and tip windows. Their instances are in workspace/window_instances.h.
+#pragma once
+#include "workspace/window_instances.h"
+#include "catalog/po_list.h"
+#include "controls/zel_grid.h"
+#include "controls/zel_rich_edit.h"
+#include "dialogs/frm_option_dialogs.h"
+#include "foundation/languages.h"
+#include "mainwindow/frm_columns_to_show.h"
+#include "mainwindow/frm_goto.h"
+#include "mainwindow/frm_tip_window.h"
+#include "mainwindow/frm_intro.h"
+#include "mainwindow/frm_local_test.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+
+class QAction;
+
+// ---- The main window's own windows, built with later parts of the main window ----
+
+// ---- Catalog dialogs and viewers ----
+#include "dialogs/frm_options.h"
+
+#include "dialogs/frm_show_verify.h"
+
+#include "dialogs/frm_pretty_text.h"
+
+#include "dialogs/frm_html_segments.h"
+
+#include "dialogs/frm_view_result.h"
+
+#include "dialogs/frm_view_source.h"
+
+#include "dialogs/frm_property.h"
+
+#include "dialogs/frm_message_editor.h"
+
+#include "dialogs/frm_reference_list.h"
+
+#include "dialogs/frm_domain_list.h"
+
+#include "dialogs/frm_keyword_filter.h"
+
+#include "dialogs/frm_find_replace.h"
+
+#include "dialogs/frm_find_translate.h"
+
+#include "dialogs/frm_obsolet_save.h"
+
+#include "dialogs/frm_about.h"
+
+#include "dialogs/frm_message_remove.h"
+
+#include "dialogs/frm_message_save.h"
+
+#include "dialogs/frm_line_wrapping.h"
+
+#include "dialogs/frm_language_list.h"
+
+// ---- Catalog production ----
+#include "production/frm_import_text.h"
+
+#include "production/frm_merg_select_file.h"
+
+#include "production/frm_merge.h"
+
+#include "production/frm_new_catalog.h"
+
+#include "production/frm_gettext_manager.h"
+
+#include "production/frm_keywords_select.h"
+
+#include "production/frm_extension_select.h"
+
+#include "production/frm_array_generate.h"
+
+#include "production/frm_escape_manage.h"
+
+#include "production/frm_update.h"
+
+// ---- Translation memory, projects and file lists ----
+#include "memory/ui/frm_mt.h"
+
+#include "memory/ui/frm_tm_manager.h"
+
+#include "memory/ui/frm_tm_new.h"
+
+#include "memory/ui/frm_find_list.h"
+
+#include "memory/ui/frm_recent_files_manage.h"
+
+#include "memory/ui/frm_project_files_manage.h"
