@@ -3,6 +3,8 @@
 // build/gallery (with an index.html to see them all at once). Faults that are known and still to be
 // mended stand in one table; a listed fault that no longer shows fails too, so the table only shrinks.
 #include "common/test_support.h"
+#include "dialogs/frm_options.h"
+#include "dialogs/frm_property.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
@@ -11,9 +13,12 @@
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "gallery/gallery_rules.h"
+#include "mainwindow/catalog_commands.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/program_run.h"
+#include "mainwindow/save_file_seam.h"
 #include "mainwindow/stand_in_forms.h"
 
 #include <QApplication>
@@ -58,13 +63,20 @@ void Select_Messages()
         Po_List->Entry(I).Selected = true;
 }
 
+// A page of a window with pages, chosen before the window opens as its last page.
+#define OPTIONS_PAGE(Page) [] { frm_Options->Last_Page = QStringLiteral(Page); }
+#define PROPERTIES_PAGE(Page) [] { frm_Property->Show_Page(QStringLiteral(Page)); }
+
 const std::vector<TWindow_Row> &Windows()
 {
     static const std::vector<TWindow_Row> Rows = {
         {"main", [] {}, FORM(frm_main)},
         {"about", MENU(mnu_About), FORM(frm_About)},
         {"start", MENU(mnu_Show_Intro)},
-        {"properties", MENU(mnu_Properties)},
+        {"properties", MENU(mnu_Properties), {}, PROPERTIES_PAGE("General")},
+        {"properties_header", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Header")},
+        {"properties_comments", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Comments")},
+        {"properties_settings", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Settings")},
         {"find_in_files", MENU(mnu_Find_In_files), FORM(frm_Find_List)},
         {"suggestions", MENU(mnu_Translation_Suggest), FORM(frm_MT)},
         {"verification", MENU(mnu_Compile), FORM(frmShow_Verify)},
@@ -87,7 +99,10 @@ const std::vector<TWindow_Row> &Windows()
         {"recent_files", MENU(mnu_Manage_Recent), FORM(frm_Recent_Files_Manage)},
         {"project_manager", MENU(mnu_Project_Manager), FORM(frm_Project_Files_Manage)},
         {"tm_manager", MENU(mnu_TM_Manager_Show), FORM(frm_TM_Manager)},
-        {"options", MENU(mnu_Options)},
+        {"options", MENU(mnu_Options), {}, OPTIONS_PAGE("General")},
+        {"options_display", MENU(mnu_Options), {}, OPTIONS_PAGE("Display")},
+        {"options_validation", MENU(mnu_Options), {}, OPTIONS_PAGE("Validation")},
+        {"options_profile", MENU(mnu_Options), {}, OPTIONS_PAGE("Profile")},
         {"xgettext_manager", MENU(mnu_New_From_Source), FORM(frm_GetText_Manager)},
         {"new_catalog", MENU(mnu_New_From_Template)},
         {"template_editor", MENU(mnu_Template_Editor), FORM(frm_Array_Generate)},
@@ -98,6 +113,22 @@ const std::vector<TWindow_Row> &Windows()
         {"line_wrapping", MENU(mnu_Set_String_Wrapping)},
         {"save_selected", MENU(mnu_Save_Selecte), {}, Select_Messages},
         {"save_obsolete", MENU(mnu_Copy_Obsolet_To_File), FORM(frm_Obsolet_Save)},
+        // The menu offers removal for untouched templates only; the command is the same.
+        {"remove_selected", [] { Remove_Selected_Messages(); }, {}, Select_Messages},
+        {"batch_copy", MENU(mnu_Copy_All_to_Translations)},
+        {"text_export_options",
+         [] {
+             const TSave_File_Hook_Scope Name([](const QString &, const QString &, const QString &) {
+                 return QDir::temp().filePath("gallery.txt");
+             });
+             Trigger(frm_main->mnu_Save_As_Text);
+         }},
+        {"plural_action",
+         [] {
+             // One form more than the header's two for the plural message.
+             Goto_Entry(5);
+             Trigger(frm_main->findChild<QAction *>(QStringLiteral("mnu_Add_Plural")));
+         }},
         // Message boxes: a notice, and the save question with its path.
         {"box_notice", MENU(mnu_Save_Selecte)},
         {"box_save_changes",
@@ -133,8 +164,6 @@ const TKnown_Fault Known_Faults[] = {
     {"project_manager", "ar", TRule::Inside, "Tfrm_Project_Files_Manage/QWidget#0/QSplitter#0/QWidget#1"},
     {"project_manager", "ar", TRule::Mirror, "pnl_Chart/QPushButton#0"},
     {"template_editor", "ar", TRule::Inside, "Panel3"},
-    {"reference_list", "", TRule::Row_Text, "g"},
-    {"domain_list", "", TRule::Row_Text, "g"},
     {"keyword_filter", "ar", TRule::Mirror, "bt_Cancel"},
     {"keyword_filter", "ar", TRule::Mirror, "bt_Filter"},
     {"keyword_filter", "ar", TRule::Mirror, "bt_Reset"},
@@ -162,6 +191,13 @@ const TKnown_Fault Known_Faults[] = {
     {"save_obsolete", "ar", TRule::Mirror, "txt_FileName"},
     {"save_obsolete", "ar", TRule::Mirror, "bt_Brows"},
     {"save_obsolete", "ar", TRule::Mirror, "bt_Save"},
+    {"remove_selected", "ar", TRule::Mirror, "bt_Cancel"},
+    {"remove_selected", "ar", TRule::Mirror, "txt_FileName"},
+    {"remove_selected", "ar", TRule::Mirror, "bt_Brows"},
+    {"remove_selected", "ar", TRule::Mirror, "bt_Save"},
+    {"plural_action", "ar", TRule::Mirror, "chk_Modify_Plural_count"},
+    {"plural_action", "ar", TRule::Mirror, "chk_Adjust_Plural_Entries"},
+    {"properties_settings", "ar", TRule::Mirror, "bt_Apply"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
