@@ -170,8 +170,6 @@ const TKnown_Fault Known_Faults[] = {
     {"columns", "ar", TRule::Mirror, "chk_Len"},
     {"columns", "ar", TRule::Mirror, "bt_Ok"},
     {"columns", "ar", TRule::Mirror, "bt_Cancel"},
-    {"plural_action", "ar", TRule::Mirror, "chk_Modify_Plural_count"},
-    {"plural_action", "ar", TRule::Mirror, "chk_Adjust_Plural_Entries"},
     {"properties_settings", "ar", TRule::Mirror, "bt_Apply"},
 };
 
