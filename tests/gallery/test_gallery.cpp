@@ -164,12 +164,6 @@ const TKnown_Fault Known_Faults[] = {
     {"project_manager", "ar", TRule::Inside, "Tfrm_Project_Files_Manage/QWidget#0/QSplitter#0/QWidget#1"},
     {"project_manager", "ar", TRule::Mirror, "pnl_Chart/QPushButton#0"},
     {"template_editor", "ar", TRule::Inside, "Panel3"},
-    {"columns", "ar", TRule::Mirror, "chk_Ref"},
-    {"columns", "ar", TRule::Mirror, "cke_Ctx"},
-    {"columns", "ar", TRule::Mirror, "chk_LN"},
-    {"columns", "ar", TRule::Mirror, "chk_Len"},
-    {"columns", "ar", TRule::Mirror, "bt_Ok"},
-    {"columns", "ar", TRule::Mirror, "bt_Cancel"},
     {"properties_settings", "ar", TRule::Mirror, "bt_Apply"},
 };
 
