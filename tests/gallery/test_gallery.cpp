@@ -158,8 +158,6 @@ const TKnown_Fault Known_Faults[] = {
     {"start", "ar", TRule::Mirror, "lbl_bt2"},
     {"start", "ar", TRule::Mirror, "lbl_bt3"},
     {"start", "ar", TRule::Mirror, "lbl_bt4"},
-    {"find_translate", "en", TRule::Design_Size, "window"},
-    {"find_replace", "en", TRule::Design_Size, "window"},
     {"recent_files", "ar", TRule::Mirror, "chk_Sort"},
     {"project_manager", "ar", TRule::Inside, "Tfrm_Project_Files_Manage/QWidget#0/QSplitter#0/QWidget#1"},
     {"project_manager", "ar", TRule::Mirror, "pnl_Chart/QPushButton#0"},
