@@ -361,6 +361,16 @@ QWidget *Tfrm_Property::Page_Of(QPushButton *Button) const
     return I < 0 ? nullptr : Panels.at(I);
 }
 
+namespace {
+// A value longer than its field opens showing its start, as the user reads it.
+void Show_Starts(const QList<QLineEdit *> &Edits)
+{
+    for (QLineEdit *E : Edits)
+        if (E)
+            E->setCursorPosition(0);
+}
+}  // namespace
+
 QList<QLineEdit *> Tfrm_Property::Item_Fields() const
 {
     // By header item; the charset (9) and Plural-Forms (11) have other controls.
@@ -670,6 +680,7 @@ void Tfrm_Property::Show_Header_Fields()
     chk_Adjust_Plural_Entries->setVisible(!Matches);
     chk_Adjust_Plural_Entries->setEnabled(!Matches);
     lbl_Plural_Hint->setVisible(!Matches);
+    Show_Starts(Item_Fields());
 }
 
 void Tfrm_Property::txt_Plural_FormChange()
@@ -764,6 +775,7 @@ void Tfrm_Property::Fill_Fields_From_Profile()
     txt_Lang_Team->setText(T.Language_Team + QStringLiteral(" <") + T.Language_Team_Address + u'>');
     txt_Lang_Code->setText(T.Language_Code);
     txt_Plural_Form->setPlainText(T.Plural_Form);
+    Show_Starts(Item_Fields());
 }
 
 void Tfrm_Property::Fill_Empty_Fields_From_Template()
@@ -781,6 +793,7 @@ void Tfrm_Property::Fill_Empty_Fields_From_Template()
     }
     g->SetRowCount(0);
     Set_Comment_Rows(Tpl.Comments);
+    Show_Starts(Item_Fields());
 }
 
 void Tfrm_Property::bt_DefaultClick()
