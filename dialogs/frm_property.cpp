@@ -342,6 +342,8 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     Settings->addWidget(chk_RtoL, 4, 0, 1, 2);
     Settings->setRowStretch(5, 1);
     Settings->setColumnStretch(2, 1);
+    // A captions column of one width in every language, so the fields stand at the mirror of their English place.
+    Settings->setColumnMinimumWidth(0, 160);
     connect(bt_Apply, &QPushButton::clicked, this, [this] { bt_ApplyClick(); });
     connect(chk_RtoL, &QCheckBox::clicked, this, [this] { chk_RtoLClick(); });
 

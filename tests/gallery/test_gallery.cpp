@@ -162,7 +162,6 @@ const TKnown_Fault Known_Faults[] = {
     {"project_manager", "ar", TRule::Inside, "Tfrm_Project_Files_Manage/QWidget#0/QSplitter#0/QWidget#1"},
     {"project_manager", "ar", TRule::Mirror, "pnl_Chart/QPushButton#0"},
     {"template_editor", "ar", TRule::Inside, "Panel3"},
-    {"properties_settings", "ar", TRule::Mirror, "bt_Apply"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
