@@ -69,7 +69,7 @@ Tfram_Font::Tfram_Font(QWidget *Owner) : QWidget(Owner)
 
 void Tfram_Font::Localize()
 {
-    grb_Font->setTitle(Local_Text(QStringLiteral("Font")));
+    grb_Font->setTitle(Local_Text(Caption));
     cmb_Fonts->setToolTip(Local_Text(QStringLiteral("Font face")));
     cmb_Charset->setToolTip(Local_Text(QStringLiteral("Font script")));
     cmb_Size->setToolTip(Local_Text(QStringLiteral("Font size")));

@@ -35,6 +35,9 @@ public:
     // both come back into the frame.
     void SpeedButton1Click();
 
+    // The English heading of the frame; shown through the interface language each time the frame shows.
+    QString Caption = QStringLiteral("Font");
+
     QGroupBox *grb_Font = nullptr;
     QComboBox *cmb_Fonts = nullptr;
     QComboBox *cmb_Charset = nullptr;

@@ -4,6 +4,7 @@
 #include "foundation/local_text.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -12,6 +13,18 @@
 #include <QWindow>
 
 using namespace Graphics;
+
+namespace {
+bool Holds(const QLayout *Layout, const QWidget *W)
+{
+    for (int I = 0; I < Layout->count(); ++I) {
+        QLayoutItem *Item = Layout->itemAt(I);
+        if (Item->widget() == W || (Item->layout() && Holds(Item->layout(), W)))
+            return true;
+    }
+    return false;
+}
+}  // namespace
 
 TZelDialog::TZelDialog(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -208,7 +221,7 @@ void TZelDialog::FormPaint(TCanvas &Canvas)
 }
 
 // Anchors: the title stretches with the width, the close mark keeps to its end and Cancel to the
-// bottom right corner.
+// bottom right corner, unless a descendant's layout places Cancel.
 void TZelDialog::resizeEvent(QResizeEvent *Event)
 {
     QDialog::resizeEvent(Event);
@@ -218,7 +231,9 @@ void TZelDialog::resizeEvent(QResizeEvent *Event)
     const int DW = width() - Old.width(), DH = height() - Old.height();
     lbl_Title->resize(qMax(0, lbl_Title->width() + DW), lbl_Title->height());
     Place_Close_Icon();
-    bt_Cancel->move(bt_Cancel->x() + DW, bt_Cancel->y() + DH);
+    const QWidget *Holder = bt_Cancel->parentWidget();
+    if (!(Holder && Holder->layout() && Holds(Holder->layout(), bt_Cancel)))
+        bt_Cancel->move(bt_Cancel->x() + DW, bt_Cancel->y() + DH);
 }
 
 void TZelDialog::changeEvent(QEvent *Event)

@@ -140,7 +140,9 @@ void TFind_Dialog::FormShow()
     Localize();
     g->setVisible(false);
     adjustSize();
-    resize(575, pnlMain->sizeHint().height() + StatusBar->sizeHint().height() + 24);
+    // Never smaller than the layout needs in the interface language.
+    resize(
+        QSize(575, pnlMain->sizeHint().height() + StatusBar->sizeHint().height() + 24).expandedTo(minimumSizeHint()));
     if (Main_Window().Exists() && parentWidget() == nullptr) {
         // Centred on the main window.
         const QRect Main = Main_Window().Frame_Geometry();

@@ -31,7 +31,7 @@ void Tfrm_FindAndReplace::Localize()
     Set_Direction();
     setWindowTitle(Local_Text(QStringLiteral("Replace Text")));
     Label1->setText(Local_Text(QStringLiteral("&Text to find")) + u':');
-    Label2->setText(Local_Text(QStringLiteral("&Replace with")) + u':');
+    Label2->setText(Local_Text(QStringLiteral("R&eplace with")) + u':');
     Set_Common_Captions();
     bt_Replace->setText(Local_Text(QStringLiteral("&Replace")));
     bt_ReplaceAll->setText(Local_Text(QStringLiteral("Replace &All")));

@@ -14,6 +14,20 @@
 #include <QLayout>
 #include <QPushButton>
 
+namespace {
+// The menu's caption as a title: its accelerator mark dropped, a doubled "&" shown as one.
+QString Caption_As_Title(const QString &Caption)
+{
+    QString Title;
+    for (qsizetype I = 0; I < Caption.size(); ++I) {
+        if (Caption.at(I) == u'&' && ++I == Caption.size())
+            break;
+        Title += Caption.at(I);
+    }
+    return Title;
+}
+}  // namespace
+
 Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owner)
 {
     setObjectName(QStringLiteral("frm_FindAndTranslate"));
@@ -39,7 +53,7 @@ void Tfrm_FindAndTranslate::FormShow()
 void Tfrm_FindAndTranslate::Localize()
 {
     Set_Direction();
-    setWindowTitle(Local_Text(QStringLiteral("Find & Translate")));
+    setWindowTitle(Caption_As_Title(Local_Text(QStringLiteral("Find && &Translate"))));
     Label1->setText(Local_Text(QStringLiteral("&Message to find")) + u':');
     Label2->setText(Local_Text(QStringLiteral("&Translate to")) + u':');
     Set_Common_Captions();

@@ -2,10 +2,12 @@
 #include "dialogs/frm_keyword_filter.h"
 
 #include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
 #include "workspace/workspace_state.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,29 +17,32 @@ Tfrm_Keyword_Filter::Tfrm_Keyword_Filter(QWidget *Owner) : TZelDialog(Owner)
 {
     setObjectName(QStringLiteral("frm_Keyword_Filter"));
     setModal(false);
-    resize(345, 170);
-    lbl_Keyword = new QLabel(this);
-    lbl_Keyword->setObjectName(QStringLiteral("lbl_Keyword"));
-    lbl_Keyword->setGeometry(16, 44, 313, 18);
-    txt_Keyword = new QLineEdit(this);
-    txt_Keyword->setObjectName(QStringLiteral("txt_Keyword"));
-    txt_Keyword->setGeometry(16, 64, 313, 24);
+    lbl_Keyword = Named(new QLabel(this), "lbl_Keyword");
+    txt_Keyword = Named(new QLineEdit(this), "txt_Keyword");
     // A keyword is compared with source texts: it reads left to right.
     txt_Keyword->setLayoutDirection(Qt::LeftToRight);
     lbl_Keyword->setBuddy(txt_Keyword);
-    chk_Life = new QCheckBox(this);
-    chk_Life->setObjectName(QStringLiteral("chk_Life"));
-    chk_Life->setGeometry(16, 96, 313, 20);
+    chk_Life = Named(new QCheckBox(this), "chk_Life");
     chk_Life->setChecked(true);
-    bt_Filter = new QPushButton(this);
-    bt_Filter->setObjectName(QStringLiteral("bt_Filter"));
-    bt_Filter->setGeometry(16, 130, 75, 25);
+    bt_Filter = Named(new QPushButton(this), "bt_Filter");
     bt_Filter->setDefault(true);
     bt_Filter->setEnabled(false);
-    bt_Reset = new QPushButton(this);
-    bt_Reset->setObjectName(QStringLiteral("bt_Reset"));
-    bt_Reset->setGeometry(96, 130, 75, 25);
-    bt_Cancel->setGeometry(254, 130, 75, 25);
+    bt_Reset = Named(new QPushButton(this), "bt_Reset");
+
+    // Laid out, so a right-to-left interface mirrors every control.
+    auto *L = new QVBoxLayout(this);
+    L->setContentsMargins(16, lbl_Title->height() + 14, 16, 14);
+    L->addWidget(lbl_Keyword);
+    L->addWidget(txt_Keyword);
+    L->addSpacing(4);
+    L->addWidget(chk_Life);
+    L->addSpacing(10);
+    auto *Buttons = new QHBoxLayout;
+    Buttons->addWidget(bt_Filter);
+    Buttons->addWidget(bt_Reset);
+    Buttons->addStretch(1);
+    Buttons->addWidget(bt_Cancel);
+    L->addLayout(Buttons);
 
     connect(txt_Keyword, &QLineEdit::textChanged, this, [this] { txt_KeywordChange(); });
     connect(chk_Life, &QCheckBox::toggled, this, [this] { chk_LifeClick(); });
@@ -75,6 +80,7 @@ void Tfrm_Keyword_Filter::Localize()
     bt_Filter->setText(Local_Text(QStringLiteral("&Filter")));
     bt_Reset->setText(Local_Text(QStringLiteral("Reset")));
     bt_Cancel->setText(Local_Text(QStringLiteral("&Close")));
+    uCommon::Fit_To_Layout(this, 345);
 }
 
 void Tfrm_Keyword_Filter::txt_KeywordChange()

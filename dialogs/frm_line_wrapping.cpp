@@ -4,12 +4,14 @@
 #include "dialogs/line_wrapping.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "workspace/main_window_services.h"
 #include "workspace/catalog_events.h"
 #include "workspace/workspace_state.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -19,37 +21,46 @@
 Tfrm_Line_Wrapping::Tfrm_Line_Wrapping(QWidget *Owner) : TZelDialog(Owner)
 {
     setObjectName(QStringLiteral("frm_Line_Wrapping"));
-    lbl_Help = new QLabel(this);
-    lbl_Help->setObjectName(QStringLiteral("lbl_Help"));
-    lbl_Help->setGeometry(16, 44, 313, 36);
+    lbl_Help = Named(new QLabel(this), "lbl_Help");
     lbl_Help->setWordWrap(true);
-    rb_One_Line = new QRadioButton(this);
-    rb_One_Line->setObjectName(QStringLiteral("rb_One_Line"));
-    rb_One_Line->setGeometry(16, 88, 313, 20);
-    rb_Multi_Line = new QRadioButton(this);
-    rb_Multi_Line->setObjectName(QStringLiteral("rb_Multi_Line"));
-    rb_Multi_Line->setGeometry(16, 112, 313, 20);
+    rb_One_Line = Named(new QRadioButton(this), "rb_One_Line");
+    rb_Multi_Line = Named(new QRadioButton(this), "rb_Multi_Line");
     rb_Multi_Line->setChecked(true);
-    lbl_Line_Width = new QLabel(this);
-    lbl_Line_Width->setObjectName(QStringLiteral("lbl_Line_Width"));
-    lbl_Line_Width->setGeometry(36, 142, 150, 20);
-    txt_Line_Width = new QSpinBox(this);
-    txt_Line_Width->setObjectName(QStringLiteral("txt_Line_Width"));
-    txt_Line_Width->setGeometry(190, 140, 70, 24);
+    lbl_Line_Width = Named(new QLabel(this), "lbl_Line_Width");
+    txt_Line_Width = Named(new QSpinBox(this), "txt_Line_Width");
     txt_Line_Width->setRange(40, 320);
     txt_Line_Width->setValue(80);
     // A typed width outside the bounds is brought into them, not thrown away.
     txt_Line_Width->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     txt_Line_Width->setLayoutDirection(Qt::LeftToRight);
     lbl_Line_Width->setBuddy(txt_Line_Width);
-    chk_Translation_Only = new QCheckBox(this);
-    chk_Translation_Only->setObjectName(QStringLiteral("chk_Translation_Only"));
-    chk_Translation_Only->setGeometry(16, 180, 313, 20);
+    chk_Translation_Only = Named(new QCheckBox(this), "chk_Translation_Only");
     chk_Translation_Only->setChecked(true);
-    bt_Ok = new QPushButton(this);
-    bt_Ok->setObjectName(QStringLiteral("bt_Ok"));
-    bt_Ok->setGeometry(175, 257, 75, 25);
+    bt_Ok = Named(new QPushButton(this), "bt_Ok");
     bt_Ok->setDefault(true);
+
+    // Laid out, so a right-to-left interface mirrors every control.
+    auto *L = new QVBoxLayout(this);
+    L->setContentsMargins(16, lbl_Title->height() + 14, 16, 14);
+    L->addWidget(lbl_Help);
+    L->addSpacing(6);
+    L->addWidget(rb_One_Line);
+    L->addWidget(rb_Multi_Line);
+    auto *Width = new QHBoxLayout;
+    // The width belongs to the choice above it.
+    Width->addSpacing(20);
+    Width->addWidget(lbl_Line_Width);
+    Width->addWidget(txt_Line_Width);
+    Width->addStretch(1);
+    L->addLayout(Width);
+    L->addSpacing(6);
+    L->addWidget(chk_Translation_Only);
+    L->addSpacing(12);
+    auto *Buttons = new QHBoxLayout;
+    Buttons->addStretch(1);
+    Buttons->addWidget(bt_Ok);
+    Buttons->addWidget(bt_Cancel);
+    L->addLayout(Buttons);
 
     connect(rb_One_Line, &QRadioButton::toggled, this, [this] { rb_One_LineClick(); });
     connect(bt_Ok, &QPushButton::clicked, this, [this] { bt_OkClick(); });
@@ -79,6 +90,7 @@ void Tfrm_Line_Wrapping::Localize()
     chk_Translation_Only->setText(Local_Text(QStringLiteral("Do not apply on source strings (msgid)")));
     bt_Ok->setText(Local_Text(QStringLiteral("&Save")));
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+    uCommon::Fit_To_Layout(this, 345);
 }
 
 void Tfrm_Line_Wrapping::rb_One_LineClick()

@@ -132,7 +132,8 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
     splt->setSizes({250, 265});
 
     StatusBar1 = new QStatusBar(this);
-    const int Widths[4] = {50, 250, 100, 500};
+    // The last panel takes what is left: no width of its own, so the window can be sized down to its design.
+    const int Widths[4] = {50, 250, 100, 0};
     for (int i = 0; i < 4; ++i) {
         Status_Panels[i] = new QLabel(StatusBar1);
         Status_Panels[i]->setMinimumWidth(Widths[i]);

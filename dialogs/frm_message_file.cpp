@@ -4,9 +4,11 @@
 #include "dialogs/message_files.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "workspace/workspace_state.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,31 +21,45 @@ TMessage_File_Form::TMessage_File_Form(QWidget *Owner, const char *Name, const Q
       FSuffix(Suffix)
 {
     setObjectName(QLatin1String(Name));
-    lbl_File_Name = new QLabel(this);
-    lbl_File_Name->setObjectName(QStringLiteral("lbl_File_Name"));
-    lbl_File_Name->setGeometry(16, 120, 313, 18);
-    txt_FileName = new QLineEdit(this);
-    txt_FileName->setObjectName(QStringLiteral("txt_FileName"));
-    txt_FileName->setGeometry(16, 140, 233, 24);
+    lbl_File_Name = Named(new QLabel(this), "lbl_File_Name");
+    txt_FileName = Named(new QLineEdit(this), "txt_FileName");
     // A path reads left to right whatever the interface language.
     txt_FileName->setLayoutDirection(Qt::LeftToRight);
     lbl_File_Name->setBuddy(txt_FileName);
-    bt_Brows = new QPushButton(this);
-    bt_Brows->setObjectName(QStringLiteral("bt_Brows"));
-    bt_Brows->setGeometry(254, 140, 75, 24);
-    chk_Merg = new QCheckBox(this);
-    chk_Merg->setObjectName(QStringLiteral("chk_Merg"));
-    chk_Merg->setGeometry(16, 172, 313, 20);
+    bt_Brows = Named(new QPushButton(this), "bt_Brows");
+    chk_Merg = Named(new QCheckBox(this), "chk_Merg");
     chk_Merg->setChecked(true);
-    bt_Save = new QPushButton(this);
-    bt_Save->setObjectName(QStringLiteral("bt_Save"));
-    bt_Save->setGeometry(175, 257, 75, 25);
+    bt_Save = Named(new QPushButton(this), "bt_Save");
     bt_Save->setDefault(true);
+    Body = new QVBoxLayout(this);
+    Body->setContentsMargins(16, lbl_Title->height() + 14, 16, 14);
     dlgSave.FileName = QStringLiteral(".po");
 
     connect(txt_FileName, &QLineEdit::textChanged, this, [this] { txt_FileNameChange(); });
     connect(bt_Brows, &QPushButton::clicked, this, [this] { bt_BrowsClick(); });
 }
+
+void TMessage_File_Form::Add_File_Block(QBoxLayout *Into)
+{
+    Into->addWidget(lbl_File_Name);
+    auto *Name = new QHBoxLayout;
+    Name->addWidget(txt_FileName, 1);
+    Name->addWidget(bt_Brows);
+    Into->addLayout(Name);
+    Into->addWidget(chk_Merg);
+}
+
+void TMessage_File_Form::Add_Buttons()
+{
+    Body->addSpacing(12);
+    auto *Buttons = new QHBoxLayout;
+    Buttons->addStretch(1);
+    Buttons->addWidget(bt_Save);
+    Buttons->addWidget(bt_Cancel);
+    Body->addLayout(Buttons);
+}
+
+void TMessage_File_Form::Fit() { uCommon::Fit_To_Layout(this, 345); }
 
 int TMessage_File_Form::ShowModal() { return uDialogs::Exec_Modal(this); }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,13 @@ protected:
     // to stay open.
     bool Target_Accepted(bool Skip_Replace_Question);
     void Localize_Common();
+    // The layout under the title, so a right-to-left interface mirrors every control. Descendants
+    // add their own controls, then the file block (into Body or a panel of theirs) and the buttons.
+    QBoxLayout *Body = nullptr;
+    void Add_File_Block(QBoxLayout *Into);
+    void Add_Buttons();
+    // Sized for the texts of the interface language; after the captions are set.
+    void Fit();
 
 private:
     QString FSuffix;

@@ -3,11 +3,13 @@
 
 #include "catalog/side_writers.h"
 #include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "workspace/main_window_services.h"
 #include "workspace/catalog_events.h"
 #include "workspace/workspace_state.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,23 +18,18 @@
 Tfrm_Message_Remove::Tfrm_Message_Remove(QWidget *Owner)
     : TMessage_File_Form(Owner, "frm_Message_Remove", QStringLiteral("_Deleted"))
 {
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(16, 40, 313, 50);
+    Label2 = Named(new QLabel(this), "Label2");
     Label2->setWordWrap(true);
-    chk_Save_Removed = new QCheckBox(this);
-    chk_Save_Removed->setObjectName(QStringLiteral("chk_Save_Removed"));
-    chk_Save_Removed->setGeometry(16, 94, 313, 20);
-    pnl = new QWidget(this);
-    pnl->setObjectName(QStringLiteral("pnl"));
-    pnl->setGeometry(0, 116, 345, 84);
-    for (QWidget *W : {static_cast<QWidget *>(lbl_File_Name), static_cast<QWidget *>(txt_FileName),
-                       static_cast<QWidget *>(bt_Brows), static_cast<QWidget *>(chk_Merg)}) {
-        const QRect R = W->geometry();
-        W->setParent(pnl);
-        W->setGeometry(R.translated(0, -116));
-        W->show();
-    }
+    chk_Save_Removed = Named(new QCheckBox(this), "chk_Save_Removed");
+    pnl = Named(new QWidget(this), "pnl");
+    auto *File = new QVBoxLayout(pnl);
+    File->setContentsMargins(0, 0, 0, 0);
+    Add_File_Block(File);
+    Body->addWidget(Label2);
+    Body->addSpacing(6);
+    Body->addWidget(chk_Save_Removed);
+    Body->addWidget(pnl);
+    Add_Buttons();
     connect(chk_Save_Removed, &QCheckBox::toggled, this, [this] { chk_Save_RemovedClick(); });
     connect(bt_Save, &QPushButton::clicked, this, [this] { bt_SaveClick(); });
     Localize();
@@ -58,6 +55,7 @@ void Tfrm_Message_Remove::Localize()
     chk_Save_Removed->setText(Local_Text(QStringLiteral("Save removed messages")));
     chk_Merg->setText(Local_Text(QStringLiteral("Add to existing file")));
     chk_Save_RemovedClick();
+    Fit();
 }
 
 void Tfrm_Message_Remove::chk_Save_RemovedClick()

@@ -13,6 +13,8 @@
 Tfrm_Message_Save::Tfrm_Message_Save(QWidget *Owner)
     : TMessage_File_Form(Owner, "frm_Message_Save", QStringLiteral("_Messages"))
 {
+    Add_File_Block(Body);
+    Add_Buttons();
     connect(bt_Save, &QPushButton::clicked, this, [this] { bt_SaveClick(); });
     Localize();
 }
@@ -31,6 +33,7 @@ void Tfrm_Message_Save::Localize()
     lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Save selected messages in file")));
     chk_Merg->setText(Local_Text(QStringLiteral("Add to existing file")));
     bt_Save->setText(Local_Text(QStringLiteral("&Save")));
+    Fit();
 }
 
 void Tfrm_Message_Save::bt_SaveClick()

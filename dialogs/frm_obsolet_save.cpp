@@ -3,9 +3,11 @@
 
 #include "catalog/side_writers.h"
 #include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "workspace/workspace_state.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,13 +17,14 @@ Tfrm_Obsolet_Save::Tfrm_Obsolet_Save(QWidget *Owner)
     : TMessage_File_Form(Owner, "frm_Obsolet_Save", QStringLiteral("_Obsolete"))
 {
     setModal(false);
-    rb_As_Obsolete = new QRadioButton(this);
-    rb_As_Obsolete->setObjectName(QStringLiteral("rb_As_Obsolete"));
-    rb_As_Obsolete->setGeometry(16, 48, 313, 20);
-    rb_As_Non_Obsolete = new QRadioButton(this);
-    rb_As_Non_Obsolete->setObjectName(QStringLiteral("rb_As_Non_Obsolete"));
-    rb_As_Non_Obsolete->setGeometry(16, 72, 313, 20);
+    rb_As_Obsolete = Named(new QRadioButton(this), "rb_As_Obsolete");
+    rb_As_Non_Obsolete = Named(new QRadioButton(this), "rb_As_Non_Obsolete");
     rb_As_Non_Obsolete->setChecked(true);
+    Body->addWidget(rb_As_Obsolete);
+    Body->addWidget(rb_As_Non_Obsolete);
+    Body->addSpacing(12);
+    Add_File_Block(Body);
+    Add_Buttons();
     connect(bt_Save, &QPushButton::clicked, this, [this] { bt_SaveClick(); });
     Localize();
 }
@@ -47,6 +50,7 @@ void Tfrm_Obsolet_Save::Localize()
     bt_Save->setText(Local_Text(QStringLiteral("&Save")));
     rb_As_Obsolete->setText(Local_Text(QStringLiteral("Mark as Obsolete Messages")));
     rb_As_Non_Obsolete->setText(Local_Text(QStringLiteral("Mark as non-Obsolete Messages")));
+    Fit();
 }
 
 void Tfrm_Obsolet_Save::bt_SaveClick()

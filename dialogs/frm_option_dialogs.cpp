@@ -45,12 +45,15 @@ Tfrm_Plural_Action_Option::Tfrm_Plural_Action_Option(QWidget *Owner) : QDialog(O
     chk_Modify_Plural_count->setEnabled(false);
     chk_Adjust_Plural_Entries->setEnabled(false);
     auto *Boxes = new QVBoxLayout();
-    Boxes->setContentsMargins(20, 0, 0, 0);
     Boxes->addWidget(chk_Modify_Plural_count);
     Boxes->addWidget(chk_Adjust_Plural_Entries);
+    // An indent by spacing, not by margin, so that a right-to-left interface mirrors it.
+    auto *Indent = new QHBoxLayout();
+    Indent->addSpacing(20);
+    Indent->addLayout(Boxes, 1);
     L->addWidget(rb_Cancel);
     L->addWidget(rb_Add);
-    L->addLayout(Boxes);
+    L->addLayout(Indent);
     auto *Buttons = new QHBoxLayout();
     bt_Ok = Named(new QPushButton(this), "bt_Ok");
     bt_Cancel = Named(new QPushButton(this), "bt_Cancel");
@@ -153,8 +156,9 @@ int Tfrm_Save_Option::ShowModal() { return uDialogs::Exec_Modal(this); }
 
 void Tfrm_Save_Option::FormShow()
 {
-    TZelDialog::FormShow();
+    // Turned first, so the close mark stands at the end edge of the title strip.
     Localize();
+    TZelDialog::FormShow();
     Accepted = false;
     rb_File_Type_Text->setChecked(Options.File_Type == 2);
     if (Options.Content == 0)
@@ -213,21 +217,38 @@ Tfrm_Batch_Copy_Option::Tfrm_Batch_Copy_Option(QWidget *Owner) : TZelDialog(Owne
 {
     setObjectName(QStringLiteral("frm_Batch_Copy_Option"));
     lbl_Help = Named(new QLabel(this), "lbl_Help");
-    lbl_Help->setGeometry(16, 44, 313, 40);
     lbl_Help->setWordWrap(true);
     lbl_Copy_Options = Named(new QLabel(this), "lbl_Copy_Options");
-    lbl_Copy_Options->setGeometry(16, 92, 313, 18);
     rb_Untranslated_Only = Named(new QRadioButton(this), "rb_Untranslated_Only");
-    rb_Untranslated_Only->setGeometry(32, 116, 290, 20);
     rb_Untranslated_Only->setChecked(true);
     rb_All = Named(new QRadioButton(this), "rb_All");
-    rb_All->setGeometry(32, 140, 290, 20);
     chk_Fuzzy = Named(new QCheckBox(this), "chk_Fuzzy");
-    chk_Fuzzy->setGeometry(16, 176, 313, 20);
     chk_Fuzzy->setChecked(true);
     bt_Ok = Named(new QPushButton(this), "bt_Ok");
-    bt_Ok->setGeometry(175, 257, 75, 25);
     bt_Ok->setDefault(true);
+
+    // Laid out, so a right-to-left interface mirrors every control.
+    auto *L = new QVBoxLayout(this);
+    L->setContentsMargins(16, lbl_Title->height() + 14, 16, 14);
+    L->addWidget(lbl_Help);
+    L->addSpacing(6);
+    L->addWidget(lbl_Copy_Options);
+    // The choices belong to the caption above them.
+    auto *Choices = new QVBoxLayout;
+    Choices->addWidget(rb_Untranslated_Only);
+    Choices->addWidget(rb_All);
+    auto *Indent = new QHBoxLayout;
+    Indent->addSpacing(16);
+    Indent->addLayout(Choices, 1);
+    L->addLayout(Indent);
+    L->addSpacing(6);
+    L->addWidget(chk_Fuzzy);
+    L->addSpacing(12);
+    auto *Buttons = new QHBoxLayout;
+    Buttons->addStretch(1);
+    Buttons->addWidget(bt_Ok);
+    Buttons->addWidget(bt_Cancel);
+    L->addLayout(Buttons);
     connect(bt_Ok, &QPushButton::clicked, this, [this] { bt_OkClick(); });
     Localize();
 }
@@ -241,14 +262,15 @@ Tfrm_Batch_Copy_Option::TChoice Tfrm_Batch_Copy_Option::Choice() const
 
 void Tfrm_Batch_Copy_Option::FormShow()
 {
+    // Sized and turned first, so the title strip and its close mark follow the final width and side.
+    Localize();
     TZelDialog::FormShow();
     Accepted = false;
-    Localize();
 }
 
 void Tfrm_Batch_Copy_Option::Localize()
 {
-    Apply_Direction(this, FMirrored);
+    setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
     lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Copy Options")));
     lbl_Help->setText(Local_Text(QStringLiteral("This will copy all original text to translations")) + u'.');
     lbl_Copy_Options->setText(Local_Text(QStringLiteral("Copy options")) + u':');
@@ -257,6 +279,7 @@ void Tfrm_Batch_Copy_Option::Localize()
     chk_Fuzzy->setText(Local_Text(QStringLiteral("Mark as Not Ready (Fuzzy)")));
     bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+    uCommon::Fit_To_Layout(this, 345);
 }
 
 void Tfrm_Batch_Copy_Option::bt_OkClick()

@@ -103,7 +103,4 @@ public:
     void FormShow() override;
     void Localize();
     void bt_OkClick();
-
-private:
-    bool FMirrored = false;
 };

@@ -16,6 +16,7 @@
 #include "workspace/window_instances.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -37,6 +38,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +84,10 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         Buttons_Layout->addWidget(B);
     }
     Buttons_Layout->addStretch();
+    // One page button stays lit: clicking the lit one again does not put its light out.
+    auto *Page_Group = new QButtonGroup(this);
+    for (QPushButton *B : {bt_General, bt_Display, bt_Validation, bt_Profile})
+        Page_Group->addButton(B);
     connect(bt_General, &QPushButton::pressed, this, [this] { Show_Page(QStringLiteral("General")); });
     connect(bt_Display, &QPushButton::pressed, this, [this] { Show_Page(QStringLiteral("Display")); });
     connect(bt_Validation, &QPushButton::pressed, this, [this] { Show_Page(QStringLiteral("Validation")); });
@@ -163,6 +170,8 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         fram_Grid_Font = new Tfram_Font(FG);
         Fram_MsgId_Font = new Tfram_Font(FG);
         Fram_MsgStr_Font = new Tfram_Font(FG);
+        Fram_MsgId_Font->Caption = QStringLiteral("Original text font");
+        Fram_MsgStr_Font->Caption = QStringLiteral("Translated text font");
         for (Tfram_Font *Fr : {fram_Grid_Font, Fram_MsgId_Font, Fram_MsgStr_Font})
             FL->addWidget(Fr);
         Page->addStretch();
@@ -349,9 +358,6 @@ void Tfrm_Options::Localize()
         Local_Text(QStringLiteral("Translation memory")), Local_Text(QStringLiteral("File association"))};
     for (int i = 0; i < FGroups.size() && i < int(std::size(Headings)); ++i)
         FGroups[i]->setTitle(u' ' + Headings[i]);
-    fram_Grid_Font->grb_Font->setTitle(Local_Text(QStringLiteral("Font")));
-    Fram_MsgId_Font->grb_Font->setTitle(Local_Text(QStringLiteral("Original text font")));
-    Fram_MsgStr_Font->grb_Font->setTitle(Local_Text(QStringLiteral("Translated text font")));
 
     const QString Labels[] = {
         // Profile.
@@ -471,7 +477,11 @@ void Tfrm_Options::Fill_Localizations()
         if (Selected < 0 && L.Language == Options.UI_Language)
             Selected = i;
     }
-    lst_Languages->setCurrentIndex(Selected);
+    // No choice saved yet (or its file is gone): the language shown now, else the built-in English.
+    for (int i = 0; Selected < 0 && i < Local_Languages.size(); ++i)
+        if (Local_Languages.at(i).Language == Localization.Target_Language.Target_Lang)
+            Selected = i;
+    lst_Languages->setCurrentIndex(std::max(Selected, 0));
 }
 
 void Tfrm_Options::Show_Page(const QString &Name)

@@ -342,6 +342,8 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     Settings->addWidget(chk_RtoL, 4, 0, 1, 2);
     Settings->setRowStretch(5, 1);
     Settings->setColumnStretch(2, 1);
+    // A captions column of one width in every language, so the fields stand at the mirror of their English place.
+    Settings->setColumnMinimumWidth(0, 160);
     connect(bt_Apply, &QPushButton::clicked, this, [this] { bt_ApplyClick(); });
     connect(chk_RtoL, &QCheckBox::clicked, this, [this] { chk_RtoLClick(); });
 
@@ -360,6 +362,16 @@ QWidget *Tfrm_Property::Page_Of(QPushButton *Button) const
     const qsizetype I = Page_Buttons().indexOf(Button);
     return I < 0 ? nullptr : Panels.at(I);
 }
+
+namespace {
+// A value longer than its field opens showing its start, as the user reads it.
+void Show_Starts(const QList<QLineEdit *> &Edits)
+{
+    for (QLineEdit *E : Edits)
+        if (E)
+            E->setCursorPosition(0);
+}
+}  // namespace
 
 QList<QLineEdit *> Tfrm_Property::Item_Fields() const
 {
@@ -670,6 +682,7 @@ void Tfrm_Property::Show_Header_Fields()
     chk_Adjust_Plural_Entries->setVisible(!Matches);
     chk_Adjust_Plural_Entries->setEnabled(!Matches);
     lbl_Plural_Hint->setVisible(!Matches);
+    Show_Starts(Item_Fields());
 }
 
 void Tfrm_Property::txt_Plural_FormChange()
@@ -764,6 +777,7 @@ void Tfrm_Property::Fill_Fields_From_Profile()
     txt_Lang_Team->setText(T.Language_Team + QStringLiteral(" <") + T.Language_Team_Address + u'>');
     txt_Lang_Code->setText(T.Language_Code);
     txt_Plural_Form->setPlainText(T.Plural_Form);
+    Show_Starts(Item_Fields());
 }
 
 void Tfrm_Property::Fill_Empty_Fields_From_Template()
@@ -781,6 +795,7 @@ void Tfrm_Property::Fill_Empty_Fields_From_Template()
     }
     g->SetRowCount(0);
     Set_Comment_Rows(Tpl.Comments);
+    Show_Starts(Item_Fields());
 }
 
 void Tfrm_Property::bt_DefaultClick()

@@ -7,6 +7,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QPushButton>
 
@@ -20,31 +21,47 @@ TfrmColumns_To_Show::TfrmColumns_To_Show(QWidget *Owner) : QDialog(Owner, Qt::To
     QFont Form_Font(QStringLiteral("Tahoma"));
     Form_Font.setPixelSize(11);
     setFont(Form_Font);
-    setFixedSize(155, 163);
-
     KPanel1 = new TZelPanel(this);
     KPanel1->setObjectName(QStringLiteral("KPanel1"));
-    KPanel1->setGeometry(0, 0, 155, 163);
+    auto *Whole = new QVBoxLayout(this);
+    Whole->setContentsMargins(0, 0, 0, 0);
+    Whole->addWidget(KPanel1);
     lbl_Columns_To_Show = new QLabel(QStringLiteral("Columns to show:"), KPanel1);
     lbl_Columns_To_Show->setObjectName(QStringLiteral("lbl_Columns_To_Show"));
-    lbl_Columns_To_Show->setGeometry(10, 6, 135, 17);
-    auto Box = [this](QCheckBox *&Field, const QString &Name, const QString &Caption, int X, int Y) {
+    // Laid out, so a right-to-left interface mirrors every control.
+    auto *L = new QVBoxLayout(KPanel1);
+    // Even side margins: a layout does not mirror its margins.
+    L->setContentsMargins(8, 6, 8, 7);
+    L->setSpacing(4);
+    L->addWidget(lbl_Columns_To_Show);
+    auto *Boxes = new QVBoxLayout;
+    Boxes->setSpacing(4);
+    auto Box = [this, Boxes](QCheckBox *&Field, const QString &Name, const QString &Caption) {
         Field = new QCheckBox(Caption, KPanel1);
         Field->setObjectName(Name);
-        Field->setGeometry(X, Y, 125, 19);
+        Boxes->addWidget(Field);
     };
-    Box(chk_Ref, QStringLiteral("chk_Ref"), QStringLiteral("Reference"), 21, 27);
-    Box(cke_Ctx, QStringLiteral("cke_Ctx"), QStringLiteral("Context"), 21, 50);
-    Box(chk_LN, QStringLiteral("chk_LN"), QStringLiteral("Line number"), 21, 73);
-    Box(chk_Len, QStringLiteral("chk_Len"), QStringLiteral("Text length"), 21, 96);
-    Box(chk_Alter_Lang, QStringLiteral("chk_Alter_Lang"), QStringLiteral("Alternate language"), 21, 119);
+    Box(chk_Ref, QStringLiteral("chk_Ref"), QStringLiteral("Reference"));
+    Box(cke_Ctx, QStringLiteral("cke_Ctx"), QStringLiteral("Context"));
+    Box(chk_LN, QStringLiteral("chk_LN"), QStringLiteral("Line number"));
+    Box(chk_Len, QStringLiteral("chk_Len"), QStringLiteral("Text length"));
+    Box(chk_Alter_Lang, QStringLiteral("chk_Alter_Lang"), QStringLiteral("Alternate language"));
     chk_Alter_Lang->setVisible(false);
+    // The boxes belong to the caption above them.
+    auto *Indent = new QHBoxLayout;
+    Indent->addSpacing(11);
+    Indent->addLayout(Boxes, 1);
+    L->addLayout(Indent);
+    L->addSpacing(4);
     bt_Ok = new QPushButton(QStringLiteral("&Ok"), KPanel1);
     bt_Ok->setObjectName(QStringLiteral("bt_Ok"));
-    bt_Ok->setGeometry(21, 131, 47, 25);
     bt_Cancel = new QPushButton(QStringLiteral("&Cancel"), KPanel1);
     bt_Cancel->setObjectName(QStringLiteral("bt_Cancel"));
-    bt_Cancel->setGeometry(74, 131, 75, 25);
+    auto *Buttons = new QHBoxLayout;
+    Buttons->addStretch(1);
+    Buttons->addWidget(bt_Ok);
+    Buttons->addWidget(bt_Cancel);
+    L->addLayout(Buttons);
     connect(bt_Ok, &QPushButton::clicked, this, &TfrmColumns_To_Show::bt_OkClick);
     connect(bt_Cancel, &QPushButton::clicked, this, &TfrmColumns_To_Show::bt_CancelClick);
 }
@@ -65,6 +82,11 @@ void TfrmColumns_To_Show::showEvent(QShowEvent *Event)
 void TfrmColumns_To_Show::FormShow()
 {
     Result = false;
+    Localize();
+}
+
+void TfrmColumns_To_Show::Localize()
+{
     setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
                                                                                         : Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("Columns")));
@@ -76,6 +98,9 @@ void TfrmColumns_To_Show::FormShow()
     chk_LN->setText(Local_Text(QStringLiteral("Line number")));
     chk_Ref->setText(Local_Text(QStringLiteral("Reference")));
     cke_Ctx->setText(Local_Text(QStringLiteral("Context")));
+    // As small as the design, as wide as the texts of the interface language ask.
+    const QSize Needed = sizeHint().expandedTo(QSize(155, 163));
+    setFixedSize(Needed);
 }
 
 void TfrmColumns_To_Show::FormDeactivate()
@@ -124,6 +149,7 @@ void Show_Columns_Dialog()
         else if (C.Id == TGrid_Col_Id::Length)
             D->chk_Len->setChecked(true);
     }
+    D->Localize();
     const QRect Main = F->geometry();
     const int Left = Localization.Is_Rtl ? Main.x() + Main.width() - D->width() - 30 : Main.x() + 30;
     D->move(Left, Main.y() + 100);

@@ -30,6 +30,8 @@ public:
 
     void Show();
     void FormShow();
+    // Captions and direction of the interface language, and the size they need.
+    void Localize();
     void FormDeactivate();
     void bt_OkClick();
     void bt_CancelClick();

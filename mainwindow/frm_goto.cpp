@@ -3,44 +3,54 @@
 
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
+#include "foundation/ui/form_utils.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/navigation.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 Tfrm_GoTo::Tfrm_GoTo(QWidget *Owner) : TZelDialog(Owner)
 {
     setObjectName(QStringLiteral("frm_GoTo"));
     setModal(false);
-    resize(250, 170);
     lbl_Title->SetCaption(QStringLiteral("Go To"));
 
-    lbl_Goto = new TZelLabel(this);
-    lbl_Goto->setObjectName(QStringLiteral("lbl_Goto"));
-    lbl_Goto->SetCaption(QStringLiteral("Go to:"));
-    lbl_Goto->setGeometry(16, 44, 60, 21);
-    txt_Number = new TZelEdit(this);
-    txt_Number->setObjectName(QStringLiteral("txt_Number"));
+    lbl_Goto = Named(new QLabel(QStringLiteral("Go to:"), this), "lbl_Goto");
+    txt_Number = Named(new TZelEdit(this), "txt_Number");
     txt_Number->SetNumbersOnly(true);
     txt_Number->SetNoKashida(true);
     txt_Number->SetNoSpace(true);
     txt_Number->SetMinNumber(1);
     txt_Number->SetText(QStringLiteral("1"));
-    txt_Number->setGeometry(80, 44, 150, 21);
-    rb_Index = new QRadioButton(QStringLiteral("&Index number"), this);
-    rb_Index->setObjectName(QStringLiteral("rb_Index"));
-    rb_Index->setGeometry(80, 72, 150, 19);
+    lbl_Goto->setBuddy(txt_Number);
+    rb_Index = Named(new QRadioButton(QStringLiteral("&Index number"), this), "rb_Index");
     rb_Index->setChecked(true);
-    rb_Line = new QRadioButton(QStringLiteral("&Line number"), this);
-    rb_Line->setObjectName(QStringLiteral("rb_Line"));
-    rb_Line->setGeometry(80, 94, 150, 19);
-    bt_Ok = new QPushButton(QStringLiteral("&Ok"), this);
-    bt_Ok->setObjectName(QStringLiteral("bt_Ok"));
+    rb_Line = Named(new QRadioButton(QStringLiteral("&Line number"), this), "rb_Line");
+    bt_Ok = Named(new QPushButton(QStringLiteral("&Ok"), this), "bt_Ok");
     bt_Ok->setDefault(true);
-    bt_Ok->setGeometry(74, 130, 75, 25);
-    bt_Cancel->setGeometry(157, 130, 75, 25);
+
+    // Laid out, so a right-to-left interface mirrors every control.
+    auto *L = new QVBoxLayout(this);
+    L->setContentsMargins(16, lbl_Title->height() + 14, 16, 14);
+    auto *Fields = new QGridLayout;
+    Fields->addWidget(lbl_Goto, 0, 0);
+    Fields->addWidget(txt_Number, 0, 1);
+    Fields->addWidget(rb_Index, 1, 1);
+    Fields->addWidget(rb_Line, 2, 1);
+    Fields->setColumnStretch(1, 1);
+    L->addLayout(Fields);
+    L->addSpacing(12);
+    auto *Buttons = new QHBoxLayout;
+    Buttons->addStretch(1);
+    Buttons->addWidget(bt_Ok);
+    Buttons->addWidget(bt_Cancel);
+    L->addLayout(Buttons);
+    uCommon::Fit_To_Layout(this, 250);
     connect(bt_Ok, &QPushButton::clicked, this, &Tfrm_GoTo::bt_OkClick);
     for (QWidget *W : std::initializer_list<QWidget *>{txt_Number, rb_Index, rb_Line, bt_Ok, bt_Cancel})
         W->installEventFilter(this);
@@ -58,12 +68,13 @@ void Tfrm_GoTo::FormShow()
     setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
                                                                                         : Qt::LeftToRight);
     lbl_Title->SetCaption(Local_Text(QStringLiteral("Go to")));
-    TZelDialog::FormShow();
-    lbl_Goto->SetCaption(Local_Text(QStringLiteral("Go to")) + u':');
+    lbl_Goto->setText(Local_Text(QStringLiteral("Go to")) + u':');
     rb_Index->setText(Local_Text(QStringLiteral("&Index number")));
     rb_Line->setText(Local_Text(QStringLiteral("&Line number")));
     bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+    uCommon::Fit_To_Layout(this, 250);
+    TZelDialog::FormShow();
     txt_Number->setFocus();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QRadioButton>
 
+class QLabel;
 class QPushButton;
 
 class Tfrm_GoTo : public TZelDialog {
@@ -13,7 +14,7 @@ class Tfrm_GoTo : public TZelDialog {
 public:
     explicit Tfrm_GoTo(QWidget *Owner = nullptr);
 
-    TZelLabel *lbl_Goto = nullptr;
+    QLabel *lbl_Goto = nullptr;
     QRadioButton *rb_Index = nullptr;
     QRadioButton *rb_Line = nullptr;
     QPushButton *bt_Ok = nullptr;

@@ -59,6 +59,17 @@ void Fit_Form_On_Screen(QWidget *form)
     form->move(fitted.topLeft());
 }
 
+void Fit_To_Layout(QWidget *form, int least_width)
+{
+    if (!form || !form->layout())
+        return;
+    form->layout()->activate();
+    const QSize hint = form->sizeHint();
+    const int width = qMax(least_width, hint.width());
+    const int height = form->hasHeightForWidth() ? form->heightForWidth(width) : hint.height();
+    form->resize(width, qMax(height, form->minimumSizeHint().height()));
+}
+
 QString Qt_File_Filter(const QString &filter)
 {
     const QStringList parts = filter.split(u'|');

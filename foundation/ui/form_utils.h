@@ -32,6 +32,9 @@ namespace uCommon {
 QRect Fit_Rect_In_Area(const QRect &form, const QRect &area);
 // Applies Fit_Rect_In_Area to a form against availableGeometry() of the screen that shows it.
 void Fit_Form_On_Screen(QWidget *form);
+// Sizes a form to what its layout asks for, at least least_width wide; texts that wrap are measured
+// at the width taken. For forms whose texts change with the interface language.
+void Fit_To_Layout(QWidget *form, int least_width);
 
 // Layouts already follow each widget's layout direction, so there are no anchors to set here;
 // kept so that localizing a window reads the same everywhere.

@@ -2,6 +2,7 @@
 // the close mark's hover look and the frame lines.
 #include "controls/zel_dialog.h"
 
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -88,6 +89,23 @@ TEST(Zel_Dialog, Close_Mark_Keeps_Clear_Of_The_Title_In_Both_Directions)
         EXPECT_FALSE(Close.intersects(Text_Span)) << Direction;
         // At the end edge: the right in left-to-right, the left in right-to-left.
         EXPECT_EQ(Direction == Qt::RightToLeft ? Close.left() : Title.right() - Close.right(), 6) << Direction;
+    }
+}
+
+// A descendant that lays its buttons out keeps Cancel where its layout puts it, through any resize.
+TEST(Zel_Dialog, A_Layout_Places_Cancel)
+{
+    TZelDialog Dialog;
+    auto *Buttons = new QHBoxLayout(&Dialog);
+    Buttons->setContentsMargins(10, 40, 10, 10);
+    Buttons->addStretch(1);
+    Buttons->addWidget(Dialog.bt_Cancel);
+    Dialog.show();
+    for (const QSize Size : {QSize(400, 320), QSize(360, 200)}) {
+        Dialog.resize(Size);
+        const QRect Cancel = Dialog.bt_Cancel->geometry();
+        EXPECT_EQ(Cancel.right(), Size.width() - 11) << Size.width();
+        EXPECT_TRUE(Dialog.rect().contains(Cancel)) << Size.width();
     }
 }
 

@@ -4,12 +4,15 @@
 #include "dialogs/frm_find_replace.h"
 #include "dialogs/frm_find_translate.h"
 #include "catalog/message_text.h"
+#include "foundation/app_path.h"
 #include "foundation/local_text.h"
 #include "mainwindow/loaded_window.h"
 #include "mainwindow/long_lived_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -330,6 +333,71 @@ TEST_F(Find_Dialogs, ctrl_h_again_puts_the_focus_in_the_find_text_and_alt_a_repl
     Alt_Key(D, Qt::Key_A, D->bt_ReplaceAll);
     EXPECT_EQ(Stored(1), QStringLiteral("Akte öffnen"));
     EXPECT_EQ(Modified_Calls, 1);
+}
+
+// The letters Alt reaches in a dialog; a letter claimed twice only moves the focus between its controls.
+static QStringList Claimed_Twice(QWidget *Dialog)
+{
+    QStringList Texts, Twice;
+    for (QAbstractButton *B : Dialog->findChildren<QAbstractButton *>())
+        if (B->isVisible())
+            Texts << B->text();
+    for (QLabel *L : Dialog->findChildren<QLabel *>())
+        if (L->isVisible() && L->buddy())
+            Texts << L->text();
+    QHash<QKeySequence, QString> Owner;
+    for (const QString &T : std::as_const(Texts)) {
+        const QKeySequence Key = QKeySequence::mnemonic(T);
+        if (Key.isEmpty())
+            continue;
+        if (Owner.contains(Key))
+            Twice << Owner.value(Key) + QStringLiteral(" / ") + T;
+        Owner.insert(Key, T);
+    }
+    return Twice;
+}
+
+TEST_F(Find_Dialogs, each_control_of_replace_answers_its_own_alt_letter_in_either_language)
+{
+    Show_Entry_In_Main(1);
+    auto *D = Open(Form->mnu_Find_And_Replace, frm_FindAndReplace);
+    EXPECT_EQ(Claimed_Twice(D), QStringList());
+    Type(D->txt_Find, QStringLiteral("Datei"));
+    Type(D->txt_Replace, QStringLiteral("Akte"));
+    const struct {
+        Qt::Key Key;
+        QWidget *Focus;
+    } Labels[] = {{Qt::Key_T, D->txt_Find}, {Qt::Key_E, D->txt_Replace}};
+    for (const auto &L : Labels) {
+        D->bt_Close->setFocus();
+        Key(D, L.Key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == L.Focus; }, 2000))
+            << QKeySequence(L.Key).toString().toStdString();
+    }
+    const struct {
+        Qt::Key Key;
+        QAbstractButton *Button;
+    } Buttons[] = {{Qt::Key_C, D->chk_MatchCase}, {Qt::Key_W, D->chk_WholeWord}, {Qt::Key_N, D->bt_FindAll},
+                   {Qt::Key_F, D->bt_FindNext},   {Qt::Key_R, D->bt_Replace},    {Qt::Key_A, D->bt_ReplaceAll}};
+    for (const auto &B : Buttons) {
+        SCOPED_TRACE(B.Button->text().toStdString());
+        Alt_Key(D, B.Key, B.Button);
+    }
+    EXPECT_EQ(Stored(1), QStringLiteral("Akte öffnen"));  // Replace All reached the hit Replace left
+    D->close();
+
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(
+        u_Localize::Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    for (TFind_Dialog *Dialog :
+         {static_cast<TFind_Dialog *>(frm_FindAndReplace), static_cast<TFind_Dialog *>(frm_FindAndTranslate)}) {
+        Dialog->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog));
+        EXPECT_TRUE(Dialog->isRightToLeft());
+        EXPECT_EQ(Claimed_Twice(Dialog), QStringList()) << Dialog->objectName().toStdString();
+        Dialog->close();
+    }
+    u_Localize::Apply_Localization(QString());
 }
 
 TEST(Find_Dialog_Text, a_display_text_on_one_line_keeps_every_escape_and_drops_only_the_shown_breaks)

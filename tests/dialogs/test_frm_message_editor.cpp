@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QSplitter>
+#include <QLabel>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -187,4 +188,19 @@ TEST_F(Editor_Window, another_catalog_drops_the_entry_so_apply_writes_nothing)
     EXPECT_FALSE(Po_List->Modified);
     for (qint64 I = 1; I < Po_List->Count(); ++I)
         EXPECT_FALSE(Editor_Text(Po_List->Entry(I).Msgstr).contains(QStringLiteral("stale")));
+}
+
+// The status line never holds the window wider than its design: sized down to it, the Close button
+// at the end of the top bar stays inside the window, and the status texts still show.
+TEST_F(Editor_Window, sized_down_to_its_design_it_keeps_close_and_the_status_inside)
+{
+    Open(2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+    EXPECT_LE(M()->minimumSizeHint().width(), 703);
+    M()->resize(703, 566);
+    ASSERT_TRUE(QTest::qWaitFor([] { return M()->width() == 703; }));
+    const QRect Close(M()->bt_Close->mapTo(M(), QPoint(0, 0)), M()->bt_Close->size());
+    EXPECT_TRUE(M()->rect().contains(Close));
+    for (QLabel *Panel : M()->Status_Panels)
+        EXPECT_GE(Panel->width(), Panel->minimumSizeHint().width()) << Panel->text().toStdString();
 }

@@ -1,6 +1,7 @@
 // The options dialog as the user works it from the main window's Options command: every option
 // written to user/options.sml and read back, Cancel, the language list, the editor and memory
 // browses, the interface language, and the file-type association in temporary XDG folders.
+#include "controls/fram_font.h"
 #include "dialogs/file_association.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/modal_seam.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -197,6 +199,33 @@ TEST_F(Options_Dialog, shows_the_stored_options_and_reopens_on_the_last_page)
         D->bt_Cancel->click();
     });
     EXPECT_EQ(Page, frm_Options->pnl_Validation_Host);
+}
+
+// What the user reads on opening: the language box names the English shown by default, a clicked
+// page button stays lit on its page, and each font frame carries its own heading.
+TEST_F(Options_Dialog, a_clicked_page_stays_lit_the_fonts_keep_their_headings_and_english_is_named)
+{
+    QString Language;
+    QStringList Headings;
+    bool Lit_Once = false, Lit_Twice = false;
+    Open([&](Tfrm_Options *D) {
+        D->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(D));
+        Language = D->lst_Languages->currentText();
+        for (int Click = 0; Click < 2; ++Click) {
+            QTest::mouseClick(D->bt_Display, Qt::LeftButton);
+            (Click ? Lit_Twice : Lit_Once) = D->bt_Display->isChecked() && !D->bt_General->isChecked() &&
+                                             D->pnl_Host->currentWidget() == D->pnl_Grid_Host;
+        }
+        for (Tfram_Font *F : {D->fram_Grid_Font, D->Fram_MsgId_Font, D->Fram_MsgStr_Font})
+            Headings << F->grb_Font->title();
+        D->bt_Cancel->click();
+    });
+    EXPECT_TRUE(Language.contains(QLatin1String("English"))) << Language.toStdString();
+    EXPECT_TRUE(Lit_Once);
+    EXPECT_TRUE(Lit_Twice);
+    EXPECT_EQ(Headings, QStringList({QStringLiteral("Font"), QStringLiteral("Original text font"),
+                                     QStringLiteral("Translated text font")}));
 }
 
 TEST_F(Options_Dialog, language_and_plural_come_from_the_language_list)

@@ -252,6 +252,29 @@ TEST_F(Properties, adjusting_the_plural_forms_happens_once_and_a_later_plain_ok_
     EXPECT_EQ(Po_List->Entry(Plural).Msgstr_Forms.size(), 3);
 }
 
+// A header value wider than its field opens showing its start, whether it came from the catalog, the
+// profile or the template.
+TEST_F(Properties, long_header_values_open_showing_their_start)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    const QString Long = QStringLiteral("Translator with a very long name and a longer address ") + QString(60, u'x') +
+                         QStringLiteral(" <translator@example.org>");
+    Po_List->Header.Items[Hdr_Last_Translator].Value = Long;
+    Options.Translator.Language_Team = Long;
+    Open([&](Tfrm_Property &F) {
+        F.show();
+        QTest::mouseClick(F.bt_Header, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return F.txt_Last_Translator->isVisible(); }));
+        ASSERT_LT(F.txt_Last_Translator->width(), F.txt_Last_Translator->fontMetrics().horizontalAdvance(Long));
+        EXPECT_EQ(F.txt_Last_Translator->text(), Long);
+        EXPECT_EQ(F.txt_Last_Translator->cursorPosition(), 0);
+        F.mnu_Fill_From_Profile->trigger();
+        EXPECT_TRUE(F.txt_Lang_Team->text().startsWith(Long));
+        EXPECT_EQ(F.txt_Lang_Team->cursorPosition(), 0);
+        F.bt_Cancel->click();
+    });
+}
+
 TEST_F(Properties, each_command_opens_its_page_and_the_last_page_comes_back)
 {
     Load(QStringLiteral("property/catalog.po"));

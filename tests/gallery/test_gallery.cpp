@@ -3,6 +3,8 @@
 // build/gallery (with an index.html to see them all at once). Faults that are known and still to be
 // mended stand in one table; a listed fault that no longer shows fails too, so the table only shrinks.
 #include "common/test_support.h"
+#include "dialogs/frm_options.h"
+#include "dialogs/frm_property.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
@@ -11,11 +13,14 @@
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "gallery/gallery_rules.h"
+#include "mainwindow/catalog_commands.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/external_editor.h"
+#include "mainwindow/long_lived_windows.h"
+#include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/program_run.h"
-#include "mainwindow/long_lived_windows.h"
+#include "foundation/ui/save_file_seam.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,13 +94,20 @@ void Walk_Wizard(QWidget *W, int Pages)
         Wizard->bt_Next->click();
 }
 
+// A page of a window with pages, chosen before the window opens as its last page.
+#define OPTIONS_PAGE(Page) [] { frm_Options->Last_Page = QStringLiteral(Page); }
+#define PROPERTIES_PAGE(Page) [] { frm_Property->Show_Page(QStringLiteral(Page)); }
+
 const std::vector<TWindow_Row> &Windows()
 {
     static const std::vector<TWindow_Row> Rows = {
         {"main", [] {}, FORM(frm_main)},
         {"about", MENU(mnu_About), FORM(frm_About)},
         {"start", MENU(mnu_Show_Intro)},
-        {"properties", MENU(mnu_Properties)},
+        {"properties", MENU(mnu_Properties), {}, PROPERTIES_PAGE("General")},
+        {"properties_header", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Header")},
+        {"properties_comments", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Comments")},
+        {"properties_settings", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Settings")},
         {"find_in_files", MENU(mnu_Find_In_files), FORM(frm_Find_List)},
         {"suggestions", MENU(mnu_Translation_Suggest), FORM(frm_MT)},
         {"verification", MENU(mnu_Compile), FORM(frmShow_Verify)},
@@ -118,7 +130,10 @@ const std::vector<TWindow_Row> &Windows()
         {"recent_files", MENU(mnu_Manage_Recent), FORM(frm_Recent_Files_Manage)},
         {"project_manager", MENU(mnu_Project_Manager), FORM(frm_Project_Files_Manage)},
         {"tm_manager", MENU(mnu_TM_Manager_Show), FORM(frm_TM_Manager)},
-        {"options", MENU(mnu_Options)},
+        {"options", MENU(mnu_Options), {}, OPTIONS_PAGE("General")},
+        {"options_display", MENU(mnu_Options), {}, OPTIONS_PAGE("Display")},
+        {"options_validation", MENU(mnu_Options), {}, OPTIONS_PAGE("Validation")},
+        {"options_profile", MENU(mnu_Options), {}, OPTIONS_PAGE("Profile")},
         {"xgettext_manager", MENU(mnu_New_From_Source), FORM(frm_GetText_Manager)},
         {"new_catalog", MENU(mnu_New_From_Template)},
         {"template_editor", MENU(mnu_Template_Editor), FORM(frm_Array_Generate)},
@@ -177,6 +192,22 @@ const std::vector<TWindow_Row> &Windows()
              frm_GetText_Manager->bt_Select_Extension->click();
              frm_GetText_Manager->hide();
          }},
+        // The menu offers removal for untouched templates only; the command is the same.
+        {"remove_selected", [] { Remove_Selected_Messages(); }, {}, Select_Messages},
+        {"batch_copy", MENU(mnu_Copy_All_to_Translations)},
+        {"text_export_options",
+         [] {
+             const TSave_File_Hook_Scope Name([](const QString &, const QString &, const QString &) {
+                 return QDir::temp().filePath("gallery.txt");
+             });
+             Trigger(frm_main->mnu_Save_As_Text);
+         }},
+        {"plural_action",
+         [] {
+             // One form more than the header's two for the plural message.
+             Goto_Entry(5);
+             Trigger(frm_main->findChild<QAction *>(QStringLiteral("mnu_Add_Plural")));
+         }},
         // Message boxes: a notice, and the save question with its path.
         {"box_notice", MENU(mnu_Save_Selecte)},
         {"box_save_changes",
@@ -205,38 +236,9 @@ const TKnown_Fault Known_Faults[] = {
     {"start", "ar", TRule::Mirror, "lbl_bt2"},
     {"start", "ar", TRule::Mirror, "lbl_bt3"},
     {"start", "ar", TRule::Mirror, "lbl_bt4"},
-    {"find_translate", "en", TRule::Design_Size, "window"},
-    {"find_replace", "en", TRule::Design_Size, "window"},
     {"recent_files", "ar", TRule::Mirror, "chk_Sort"},
     {"project_manager", "ar", TRule::Inside, "Tfrm_Project_Files_Manage/QWidget#0/QSplitter#0/QWidget#1"},
     {"project_manager", "ar", TRule::Mirror, "pnl_Chart/QPushButton#0"},
-    {"keyword_filter", "ar", TRule::Mirror, "bt_Cancel"},
-    {"keyword_filter", "ar", TRule::Mirror, "bt_Filter"},
-    {"keyword_filter", "ar", TRule::Mirror, "bt_Reset"},
-    {"goto", "ar", TRule::Mirror, "bt_Cancel"},
-    {"goto", "ar", TRule::Mirror, "lbl_Goto"},
-    {"goto", "ar", TRule::Mirror, "txt_Number"},
-    {"goto", "ar", TRule::Mirror, "rb_Index"},
-    {"goto", "ar", TRule::Mirror, "rb_Line"},
-    {"goto", "ar", TRule::Mirror, "bt_Ok"},
-    {"line_wrapping", "ar", TRule::Mirror, "bt_Cancel"},
-    {"line_wrapping", "ar", TRule::Mirror, "lbl_Line_Width"},
-    {"line_wrapping", "ar", TRule::Mirror, "txt_Line_Width"},
-    {"line_wrapping", "ar", TRule::Mirror, "bt_Ok"},
-    {"save_selected", "ar", TRule::Mirror, "bt_Cancel"},
-    {"save_selected", "ar", TRule::Mirror, "txt_FileName"},
-    {"save_selected", "ar", TRule::Mirror, "bt_Brows"},
-    {"save_selected", "ar", TRule::Mirror, "bt_Save"},
-    {"columns", "ar", TRule::Mirror, "chk_Ref"},
-    {"columns", "ar", TRule::Mirror, "cke_Ctx"},
-    {"columns", "ar", TRule::Mirror, "chk_LN"},
-    {"columns", "ar", TRule::Mirror, "chk_Len"},
-    {"columns", "ar", TRule::Mirror, "bt_Ok"},
-    {"columns", "ar", TRule::Mirror, "bt_Cancel"},
-    {"save_obsolete", "ar", TRule::Mirror, "bt_Cancel"},
-    {"save_obsolete", "ar", TRule::Mirror, "txt_FileName"},
-    {"save_obsolete", "ar", TRule::Mirror, "bt_Brows"},
-    {"save_obsolete", "ar", TRule::Mirror, "bt_Save"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }

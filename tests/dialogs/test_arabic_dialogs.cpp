@@ -1,0 +1,227 @@
+// The catalog dialogs read in Arabic as the user opens them: the program started, the interface
+// switched to Arabic from the tool bar, each window opened through its command. What the window
+// gallery's rules do not look at: accelerator marks that would break the joining of Arabic letters,
+// window titles, the close mark of the borderless dialogs and empty bands inside them.
+#include "common/test_support.h"
+#include "controls/zel_dialog.h"
+#include "dialogs/frm_options.h"
+#include "dialogs/frm_property.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/app_path.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
+#include "foundation/ui/open_file_seam.h"
+#include "mainwindow/catalog_commands.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/program_run.h"
+#include "foundation/ui/save_file_seam.h"
+#include "mainwindow/long_lived_windows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+struct TWindow {
+    const char *Name;
+    std::function<void()> Open;
+    // The window that shows; null for a modal dialog, which comes to the seam.
+    std::function<QWidget *()> Shown = {};
+};
+
+void Trigger(QAction *A)
+{
+    ASSERT_TRUE(A);
+    A->trigger();
+}
+
+#define MENU(Item) [] { Trigger(frm_main->Item); }
+#define FORM(Global) [] { return static_cast<QWidget *>(Global); }
+
+void Select_Messages()
+{
+    for (qint64 I = 1; I < Po_List->Count(); I += 2)
+        Po_List->Entry(I).Selected = true;
+}
+
+const std::vector<TWindow> &Windows()
+{
+    static const std::vector<TWindow> Rows = {
+        {"keyword filter", MENU(mnu_View_Keyword), FORM(frm_Keyword_Filter)},
+        {"go to", MENU(mnu_GoTo), FORM(frm_GoTo)},
+        {"page width", MENU(mnu_Set_String_Wrapping)},
+        {"save selected",
+         [] {
+             Select_Messages();
+             Trigger(frm_main->mnu_Save_Selecte);
+         }},
+        {"remove selected",
+         [] {
+             Select_Messages();
+             Remove_Selected_Messages();
+         }},
+        {"save obsolete", MENU(mnu_Copy_Obsolet_To_File), FORM(frm_Obsolet_Save)},
+        {"batch copy", MENU(mnu_Copy_All_to_Translations)},
+        {"text export options",
+         [] {
+             const TSave_File_Hook_Scope Name([](const QString &, const QString &, const QString &) {
+                 return QDir::temp().filePath(QStringLiteral("arabic-dialogs.txt"));
+             });
+             Trigger(frm_main->mnu_Save_As_Text);
+         }},
+        {"plural action",
+         [] {
+             Goto_Entry(5);
+             Trigger(frm_main->findChild<QAction *>(QStringLiteral("mnu_Add_Plural")));
+         }},
+        {"columns",
+         [] {
+             Trigger(frm_main->mnu_Show_Colomns);
+             // It closes when it loses activation, which the offscreen platform hands out late.
+             frmColumns_To_Show->Ready = false;
+         },
+         FORM(frmColumns_To_Show)},
+        {"find and replace", MENU(mnu_Find_And_Replace), FORM(frm_FindAndReplace)},
+        {"find and translate", MENU(mnu_Find_And_Translate), FORM(frm_FindAndTranslate)},
+        {"message editor", MENU(mnu_Message_Editor), FORM(frm_Message_Editor)},
+        {"source view", MENU(mnu_View_Po_Source), FORM(frm_View_Source)},
+        {"result view", MENU(mnu_View_Result), FORM(frm_View_Result)},
+        {"options", MENU(mnu_Options)},
+        {"properties", MENU(mnu_Properties)},
+    };
+    return Rows;
+}
+
+bool Arabic_Letter(QChar C) { return C.script() == QChar::Script_Arabic && C.isLetter(); }
+
+// The shown texts of a window whose accelerator mark stands inside an Arabic word.
+QStringList Split_Words(QWidget *Window)
+{
+    QStringList Texts;
+    for (QAbstractButton *B : Window->findChildren<QAbstractButton *>())
+        Texts << B->text();
+    for (QLabel *L : Window->findChildren<QLabel *>())
+        if (L->textFormat() != Qt::RichText)
+            Texts << L->text();
+    for (QGroupBox *G : Window->findChildren<QGroupBox *>())
+        Texts << G->title();
+    QStringList Split;
+    for (const QString &T : std::as_const(Texts))
+        for (qsizetype I = 1; I + 1 < T.size(); ++I)
+            if (T.at(I) == u'&' && T.at(I - 1) != u'&' && T.at(I + 1) != u'&' && Arabic_Letter(T.at(I - 1)) &&
+                Arabic_Letter(T.at(I + 1))) {
+                Split << T;
+                break;
+            }
+    return Split;
+}
+
+// The tallest strip across the dialog, under its title, that holds no control: the layout left
+// room for nothing.
+int Widest_Empty_Band(TZelDialog *D)
+{
+    QList<QRect> Controls;
+    for (QWidget *C : D->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (C != D->lbl_Title && C->isVisible())
+            Controls << C->geometry();
+    std::sort(Controls.begin(), Controls.end(), [](const QRect &A, const QRect &B) { return A.top() < B.top(); });
+    int Reached = D->lbl_Title->geometry().bottom(), Band = 0;
+    for (const QRect &R : std::as_const(Controls)) {
+        Band = std::max(Band, R.top() - Reached - 1);
+        Reached = std::max(Reached, R.bottom());
+    }
+    return Band;
+}
+
+struct Arabic_Dialogs : ::testing::Test {
+    QTemporaryDir Dir;
+
+    void SetUp() override
+    {
+        uLocal::Reset_Local();
+        QFile::remove(uOptions::Options_File_Name());
+        QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
+        Options = TOptions();
+        Set_Default_Options(Options);
+        Options.FileName = uOptions::Options_File_Name();
+        Options.Show_Intro = false;
+        ASSERT_TRUE(Save_Options(Options));
+    }
+    void TearDown() override { uLocal::Reset_Local(); }
+
+    QString Catalog()
+    {
+        const QString Path = Dir.filePath(QStringLiteral("arabic.po"));
+        EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("gallery/gallery.po")), Path));
+        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return Path;
+    }
+};
+
+TEST_F(Arabic_Dialogs, captions_keep_arabic_words_whole_and_the_borderless_dialogs_their_close_mark)
+{
+    std::function<void(QWidget *)> Inspect;
+    uMsgBox::TMsg_Box_Answer_Scope Boxes([](const uMsgBox::TMsg_Request &) { return uMsgBox::IDCANCEL; });
+    uDialogs::TModal_Answer_Scope Modals([&](QDialog *D) {
+        if (Inspect) {
+            D->show();
+            Inspect(D);
+        }
+    });
+    uCommon::TOpen_File_Hook_Scope Files([](const QString &, const QString &, const QString &) { return QString(); });
+
+    int Result = -1;
+    const bool Ran = Run_Program_Script({Catalog()}, Result, [&] {
+        ASSERT_TRUE(Po_List);
+        Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
+        QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(Localization.Is_Rtl);
+        for (const TWindow &W : Windows()) {
+            SCOPED_TRACE(W.Name);
+            bool Seen = false;
+            Inspect = [&](QWidget *Window) {
+                if (Seen)
+                    return;
+                Seen = true;
+                EXPECT_FALSE(Window->windowTitle().contains(u'&')) << Window->windowTitle().toStdString();
+                const QStringList Split = Split_Words(Window);
+                EXPECT_TRUE(Split.isEmpty()) << Split.join(QStringLiteral(" | ")).toStdString();
+                if (auto *D = qobject_cast<TZelDialog *>(Window)) {
+                    // The close mark stands at the title strip's end edge, the left one in Arabic.
+                    const QRect Close = D->lbl_Close_Icon->geometry();
+                    EXPECT_LT(Close.center().x(), D->lbl_Title->width() / 2);
+                    const int Text_Left = D->lbl_Title->Text_Rect().right() -
+                                          D->lbl_Title->fontMetrics().horizontalAdvance(D->lbl_Title->Caption());
+                    EXPECT_LT(Close.right(), Text_Left) << "the close mark covers the title";
+                    EXPECT_LT(Widest_Empty_Band(D), 40);
+                }
+            };
+            W.Open();
+            if (W.Shown) {
+                QWidget *Window = W.Shown();
+                ASSERT_TRUE(Window && QTest::qWaitFor([Window] { return Window->isVisible(); }));
+                Inspect(Window);
+                Window->close();
+            }
+            Inspect = {};
+            EXPECT_TRUE(Seen) << "the window did not show";
+        }
+        Po_List->Set_Modified(false);
+    });
+    ASSERT_TRUE(Ran);
+}
+
+}  // namespace
