@@ -38,9 +38,11 @@ TZelDialog::TZelDialog(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     lbl_Title->SetBorderWidth(1);
     lbl_Title->installEventFilter(this);
 
-    lbl_Close_Icon = new TZelLabel(this);
+    // The close mark is part of the title strip and keeps to its end edge, clear of the title text.
+    lbl_Close_Icon = new TZelLabel(lbl_Title);
     lbl_Close_Icon->setObjectName(QStringLiteral("lbl_Close_Icon"));
-    lbl_Close_Icon->setGeometry(321, 6, 16, 16);
+    lbl_Close_Icon->resize(16, 16);
+    Place_Close_Icon();
     lbl_Close_Icon->SetCaption(QStringLiteral(" X "));
     lbl_Close_Icon->setToolTip(Local_Text(QStringLiteral("Close")));
     QFont Close_Font(QStringLiteral("Tahoma"));
@@ -60,9 +62,17 @@ TZelDialog::TZelDialog(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     connect(bt_Cancel, &QPushButton::clicked, this, &TZelDialog::bt_CancelClick);
 }
 
+void TZelDialog::Place_Close_Icon()
+{
+    constexpr int End_Gap = 6;
+    const int X = isRightToLeft() ? End_Gap : lbl_Title->width() - End_Gap - lbl_Close_Icon->width();
+    lbl_Close_Icon->move(X, 5);
+}
+
 void TZelDialog::FormShow()
 {
     lbl_Title->setGeometry(1, 1, width() - 3, lbl_Title->height());
+    Place_Close_Icon();
     lbl_Title->SetCaption(QStringLiteral("   ") + lbl_Title->Caption().trimmed());
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
     lbl_Close_Icon->setToolTip(Local_Text(QStringLiteral("Close")));
@@ -197,8 +207,8 @@ void TZelDialog::FormPaint(TCanvas &Canvas)
     Canvas.Line_To(W - 1, Under_Title);
 }
 
-// Anchors: the title stretches with the width, the close mark keeps to the top right corner and
-// Cancel to the bottom right one.
+// Anchors: the title stretches with the width, the close mark keeps to its end and Cancel to the
+// bottom right corner.
 void TZelDialog::resizeEvent(QResizeEvent *Event)
 {
     QDialog::resizeEvent(Event);
@@ -207,8 +217,15 @@ void TZelDialog::resizeEvent(QResizeEvent *Event)
         return;
     const int DW = width() - Old.width(), DH = height() - Old.height();
     lbl_Title->resize(qMax(0, lbl_Title->width() + DW), lbl_Title->height());
-    lbl_Close_Icon->move(lbl_Close_Icon->x() + DW, lbl_Close_Icon->y());
+    Place_Close_Icon();
     bt_Cancel->move(bt_Cancel->x() + DW, bt_Cancel->y() + DH);
+}
+
+void TZelDialog::changeEvent(QEvent *Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LayoutDirectionChange)
+        Place_Close_Icon();
 }
 
 void TZelDialog::paintEvent(QPaintEvent *Event)

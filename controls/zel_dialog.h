@@ -32,6 +32,7 @@ protected:
     void showEvent(QShowEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
@@ -39,6 +40,7 @@ protected:
 
 private:
     void Place_Over_Owner();
+    void Place_Close_Icon();
     bool Drag_Move(QMouseEvent *Event);
 
     bool FDragging = false;

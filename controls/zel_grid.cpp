@@ -1247,7 +1247,9 @@ void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRec
     Canvas.Font.Color = clBlack;
     int Flags = Rtl ? DT_RTLREADING | DT_RIGHT : 0;
     Canvas.Brush.Style = bsSolid;
-    if ((State & gdSelected) && !(State & gdFocused))
+    // A selected row of a row-select grid is filled before its text is drawn, never over it.
+    const bool Row_Focus_Fill = (State & gdFocused) && (FOptions & goDrawFocusSelected) && (FOptions & goRowSelect);
+    if (Row_Focus_Fill || ((State & gdSelected) && !(State & gdFocused)))
         Canvas.Brush.Color = FSelect_Color;
     else
         Canvas.Brush.Color = (ARow % 2) ? FBack_Color : FAlternating_Back_Color;
@@ -1270,7 +1272,7 @@ void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRec
         Canvas.Pen.Style = psSolid;
         Canvas.Frame_Rect(Graphics::Rect(L + 1, T + 1, R - 1, B - 2));
     }
-    if (State & gdFocused) {
+    if ((State & gdFocused) && !Row_Focus_Fill) {
         if (FOptions & goDrawFocusSelected) {
             Draw_Focus_Frame(ACol, ARow);
         } else {

@@ -81,14 +81,18 @@ void TFilter_List_Form::Load_Rows(const QList<TFilter_List_Row> &Rows)
     }
     Set_Captions();
     // Each column as wide as its widest text.
-    const Graphics::TCanvas &Canvas = g->Canvas();
     for (int C = 1; C < 4; ++C) {
-        int Width = Canvas.Text_Width(g->Cells(C, 0));
+        int Width = g->Canvas().Text_Width(g->Cells(C, 0));
         for (int R = 1; R < g->RowCount(); ++R)
-            Width = qMax(Width, Canvas.Text_Width(g->Cells(C, R)));
+            Width = qMax(Width, Drawn_Text_Width(C, R));
         g->SetColWidths(C, Width + 24);
     }
     g->SetRow(1);
+}
+
+int TFilter_List_Form::Drawn_Text_Width(int ACol, int ARow) const
+{
+    return g->Canvas().Text_Width(g->Cells(ACol, ARow));
 }
 
 QString TFilter_List_Form::Current_Text() const

@@ -41,5 +41,7 @@ protected:
     QString Current_Text() const;
     virtual void Filter(const QString &Text) = 0;
     virtual void Set_Captions() = 0;
+    // The width a cell's text takes as it is drawn; the grid's own font unless a list draws otherwise.
+    virtual int Drawn_Text_Width(int ACol, int ARow) const;
     void showEvent(QShowEvent *Event) override;
 };

@@ -35,6 +35,30 @@ void Tfrm_Reference_List::Set_Captions()
                    Local_Text(QStringLiteral("Count"))});
 }
 
+namespace {
+QFont Folder_Font(QFont Font)
+{
+    Font.setFamily(QStringLiteral("Courier New"));
+    return Font;
+}
+
+QFont File_Font(QFont Font)
+{
+    Font.setBold(true);
+    return Font;
+}
+}
+
+// The folder and the file measured in the fonts they are drawn in, with the cell's inner margin.
+int Tfrm_Reference_List::Drawn_Text_Width(int ACol, int ARow) const
+{
+    if (ACol != 2)
+        return TFilter_List_Form::Drawn_Text_Width(ACol, ARow);
+    const TReference_Parts Parts = Split_Reference_Path(g->Cells(ACol, ARow));
+    return QFontMetrics(Folder_Font(g->font())).horizontalAdvance(Parts.Folder) +
+           QFontMetrics(File_Font(g->font())).horizontalAdvance(Parts.File) + 6;
+}
+
 void Tfrm_Reference_List::gDrawCell(int ACol, int ARow, const QRect &Rect, TGridDrawState State)
 {
     if (ACol != 2 || ARow < 1 || (State & gdFixed))
@@ -46,14 +70,10 @@ void Tfrm_Reference_List::gDrawCell(int ACol, int ARow, const QRect &Rect, TGrid
     Canvas.Fill_Rect(Inner);
     const TReference_Parts Parts = Split_Reference_Path(g->Cells(ACol, ARow));
     Canvas.Brush.Style = bsClear;
-    QFont Folder_Font = g->font();
-    Folder_Font.setFamily(QStringLiteral("Courier New"));
-    Canvas.Font = TFont(Folder_Font, clNavy);
+    Canvas.Font = TFont(Folder_Font(g->font()), clNavy);
     Canvas.Text_Out(Inner.left(), Inner.top(), Parts.Folder);
     const int Folder_Width = Canvas.Text_Width(Parts.Folder);
-    QFont File_Font = g->font();
-    File_Font.setBold(true);
-    Canvas.Font = TFont(File_Font, clBlack);
+    Canvas.Font = TFont(File_Font(g->font()), clBlack);
     Canvas.Text_Out(Inner.left() + Folder_Width, Inner.top(), Parts.File);
 }
 

@@ -15,6 +15,7 @@ public:
 protected:
     void Filter(const QString &Text) override;
     void Set_Captions() override;
+    int Drawn_Text_Width(int ACol, int ARow) const override;
 
 private:
     // The folder in navy and the file name in bold black.

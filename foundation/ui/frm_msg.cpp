@@ -3,9 +3,11 @@
 #include "foundation/text_utils.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QWindow>
 
@@ -269,6 +271,7 @@ void TfrmMsg::Prepare(const QString &Text, const QString &Caption, quint32 Flags
 
     // Each line is measured with the font it is drawn in as well, so a substituted font never clips it.
     const QFontMetrics measure(Measure_Font());
+    FWrap = false;
     auto widen = [&](const QString &text, const QFont &draw_font) {
         const QFontMetrics drawn(draw_font);
         // Like a string list: an empty text has no lines, and a final line break adds none.
@@ -283,12 +286,25 @@ void TfrmMsg::Prepare(const QString &Text, const QString &Caption, quint32 Flags
     };
     widen(Msg_Title, Heading_Font());
     widen(Msg_Body, Body_Font());
+    // The box never grows past the screen it opens on; long lines (a path, a command) wrap.
+    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen && width > screen->availableGeometry().width() - 40) {
+        width = qMax(329, screen->availableGeometry().width() - 40);
+        FWrap = true;
+    }
     resize(width, height());
 
     const int h = Paint_Texts(nullptr);
     resize(this->width(), h + 50);
     Place_Buttons(h);
-    btClose->move(this->width() - btClose->width() - 5, 1);
+    // A right-to-left box is the mirror of the left-to-right one: icon at the right, close box at the left.
+    const bool mirrored = Flags & flag_right;
+    btClose->move(mirrored ? 5 : this->width() - btClose->width() - 5, 1);
+    imgIcon->move(mirrored ? this->width() - 8 - imgIcon->width() : 8, 35);
+    if (imgHelp->isVisibleTo(this) && mirrored)
+        imgHelp->move(this->width() - 4 - imgHelp->width(), imgHelp->y());
 
     const QList<QPushButton *> buttons = Set_Buttons();
     if (Current_Button >= 1 && Current_Button <= buttons.size())
@@ -299,13 +315,17 @@ int TfrmMsg::Paint_Texts(QPainter *Painter)
 {
     // Alignment is absolute: right-to-left reading must not swap the sides.
     int flags = Qt::AlignTop | Qt::AlignAbsolute | ((Msg_Flags & flag_right) ? Qt::AlignRight : Qt::AlignLeft);
+    if (FWrap)
+        flags |= Qt::TextWrapAnywhere;
     if (Painter) {
         Painter->setLayoutDirection((Msg_Flags & flag_rtl_reading) ? Qt::RightToLeft : Qt::LeftToRight);
         Painter->setBrush(Qt::NoBrush);
         Painter->setBackgroundMode(Qt::TransparentMode);
     }
     auto place = [&](const QString &text, const QFont &font, const QColor &colour, int top) {
-        const QRect rect(QPoint(55, top), QPoint(width() - 20, qMax(height(), top)));
+        // The icon's side is the start side.
+        const QRect rect = (Msg_Flags & flag_right) ? QRect(QPoint(20, top), QPoint(width() - 55, qMax(height(), top)))
+                                                    : QRect(QPoint(55, top), QPoint(width() - 20, qMax(height(), top)));
         const QString shown = plain_breaks(text);
         if (!Painter)
             return QFontMetrics(font).boundingRect(rect, flags, shown).height();
@@ -394,7 +414,9 @@ void TfrmMsg::Paint_Caption(QPainter &Painter)
     Painter.setPen(QColor(128, 128, 128));
     Painter.setLayoutDirection((Msg_Flags & flag_rtl_reading) ? Qt::RightToLeft : Qt::LeftToRight);
     const int align = Qt::AlignTop | Qt::AlignAbsolute | ((Msg_Flags & flag_right) ? Qt::AlignRight : Qt::AlignLeft);
-    Painter.drawText(QRect(QPoint(10, 3), QPoint(width() - 40, 20)), align, Msg_Caption);
+    const QRect strip = (Msg_Flags & flag_right) ? QRect(QPoint(40, 3), QPoint(width() - 10, 20))
+                                                 : QRect(QPoint(10, 3), QPoint(width() - 40, 20));
+    Painter.drawText(strip, align, Msg_Caption);
 }
 
 void TfrmMsg::paintEvent(QPaintEvent *)

@@ -88,4 +88,6 @@ private:
     QPixmap pic_Warning;
     QPixmap pic_Close;
     QPixmap pic_Close_L;
+    // A line wider than the screen allows is wrapped instead of widening the box past it.
+    bool FWrap = false;
 };

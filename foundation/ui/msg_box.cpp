@@ -38,6 +38,9 @@ void centre_on_screen(QWidget &form)
 
 int run_box(const QString &text, const QString &caption, quint32 flags, const QString &buttons, bool to_front)
 {
+    // In a right-to-left interface every box is the mirrored one, whichever call made it.
+    if (Localization.Is_Rtl)
+        flags |= MB_RTL;
     try {
         auto form = std::make_unique<TfrmMsg>(QApplication::activeWindow());
         form->Prepare(text, caption, flags, buttons);
@@ -88,12 +91,12 @@ void Show_Info_Bidi(const QString &Text, bool Rtl)
         Show_Info(Text);
 }
 
-int Show_Error(const QString &Text) { return Msg_Box(Text, QStringLiteral("Error"), MB_ICONSTOP); }
+int Show_Error(const QString &Text) { return Msg_Box(Text, Local_Text(QStringLiteral("Error")), MB_ICONSTOP); }
 
 int Show_Warning(const QString &Text)
 {
     QApplication::beep();
-    return Msg_Box(Text, QStringLiteral("Warning"), MB_ICONWARNING);
+    return Msg_Box(Text, Local_Text(QStringLiteral("Warning")), MB_ICONWARNING);
 }
 
 int Show_Warning_Bidi(const QString &Text, bool Rtl)

@@ -106,6 +106,30 @@ TEST(GridPaint, OwnerDrawsAfterTheGridOnItsCanvas)
     EXPECT_TRUE(Fixed_States.first() & gdFixed);
 }
 
+// The current row of a read-only row-select list shows its texts on the selection colour in every
+// cell, as the reference, domain and verification lists need.
+TEST(GridPaint, TheCurrentRowOfARowSelectGridShowsItsText)
+{
+    TPainted_Grid Painted;
+    TZelGrid &Grid = Painted.Grid;
+    Grid.SetOptions(Grid.Options() | goRowSelect | goDrawFocusSelected);
+    Grid.SetReadonly(true);
+    for (int C = 1; C < 4; ++C)
+        Grid.SetCells(C, 3, "Wg" + QString::number(C));
+    Grid.setFocus();
+    Grid.SetRow(3);
+    const QImage Image = Painted.Shot();
+    for (int C = 1; C < 4; ++C) {
+        const QRect R = Grid.CellRect(C, 3).adjusted(2, 2, -2, -2);
+        int Ink = 0;
+        for (int X = R.left(); X <= R.right(); ++X)
+            for (int Y = R.top(); Y <= R.bottom(); ++Y)
+                Ink += qGray(Image.pixel(X, Y)) < 110;
+        EXPECT_GT(Ink, 4) << "column " << C;
+        EXPECT_EQ(Painted.Pixel(Image, C, 3), Qt_Of(Grid.SelectColor())) << "column " << C;
+    }
+}
+
 TEST(GridPaint, RightToLeftTextStandsAtTheRightOfItsCell)
 {
     TPainted_Grid Painted;

@@ -70,13 +70,34 @@ TEST(Zel_Dialog, Close_Mark_Looks_Pressable_Under_The_Mouse)
     EXPECT_FALSE(Dialog.lbl_Close_Icon->Border());
 }
 
+// The close mark keeps to the end of the title strip, so a title aligned to its start never runs
+// under it, in either reading direction.
+TEST(Zel_Dialog, Close_Mark_Keeps_Clear_Of_The_Title_In_Both_Directions)
+{
+    for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        TZelDialog Dialog;
+        Dialog.setLayoutDirection(Direction);
+        Dialog.lbl_Title->SetCaption(QStringLiteral("Update Options"));
+        Dialog.show();
+        const QRect Title = Dialog.lbl_Title->rect();
+        const int Text = Dialog.lbl_Title->fontMetrics().horizontalAdvance(Dialog.lbl_Title->Caption()) + 4;
+        const QRect Text_Span = Direction == Qt::RightToLeft ? QRect(Title.right() - Text, 0, Text, Title.height())
+                                                             : QRect(0, 0, Text, Title.height());
+        const QRect Close = Dialog.lbl_Close_Icon->geometry();
+        EXPECT_TRUE(Title.contains(Close)) << Direction;
+        EXPECT_FALSE(Close.intersects(Text_Span)) << Direction;
+        // At the end edge: the right in left-to-right, the left in right-to-left.
+        EXPECT_EQ(Direction == Qt::RightToLeft ? Close.left() : Title.right() - Close.right(), 6) << Direction;
+    }
+}
+
 TEST(Zel_Dialog, Frame_Lines_And_Anchors)
 {
     TZelDialog Dialog;
     Dialog.show();
     Dialog.resize(400, 320);
     EXPECT_EQ(Dialog.bt_Cancel->geometry().topLeft(), QPoint(256 + 55, 257 + 22));
-    EXPECT_EQ(Dialog.lbl_Close_Icon->x(), 321 + 55);
+    EXPECT_EQ(Dialog.lbl_Close_Icon->mapTo(&Dialog, QPoint()).x(), 321 + 55);
     QImage Image(Dialog.size(), QImage::Format_RGB32);
     Dialog.render(&Image);
     const int W = Dialog.width(), H = Dialog.height();

@@ -155,6 +155,32 @@ TEST_F(Filter_Dialogs, a_double_click_filters_while_the_list_stays_open_and_each
     EXPECT_EQ(Shown[3], (QStringList{"tools/new.c", "1"}));
 }
 
+// The reference column is as wide as its folder in the fixed-width font and its file name in bold
+// take, the fonts they are drawn in: no file name is cut at its end.
+TEST_F(Filter_Dialogs, the_reference_column_fits_each_path_in_the_fonts_it_is_drawn_in)
+{
+    Po_List->Entry(5).References.append(QStringLiteral("a/much/longer/folder/name/base.html:1"));
+    int Column = 0;
+    QList<int> Needed;
+    TModal_Answer_Scope Answer([&](QDialog *D) {
+        auto *F = static_cast<TFilter_List_Form *>(D);
+        QFont Folder = F->g->font(), File = F->g->font();
+        Folder.setFamily(QStringLiteral("Courier New"));
+        File.setBold(true);
+        Column = F->g->ColWidths(2);
+        for (int Row = 1; Row < F->g->RowCount(); ++Row) {
+            const TReference_Parts Parts = Split_Reference_Path(F->g->Cells(2, Row));
+            Needed << QFontMetrics(Folder).horizontalAdvance(Parts.Folder) +
+                          QFontMetrics(File).horizontalAdvance(Parts.File) + 6;
+        }
+        QTest::mouseClick(F->bt_Cancel, Qt::LeftButton);
+    });
+    Form->mnu_View_Reference->trigger();
+    ASSERT_EQ(Needed.size(), 4);
+    for (const int Need : std::as_const(Needed))
+        EXPECT_GE(Column, Need);
+}
+
 TEST_F(Filter_Dialogs, typing_a_keyword_filters_at_once_and_reset_gives_back_every_row_and_the_entry)
 {
     Select(4);

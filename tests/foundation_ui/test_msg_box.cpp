@@ -1,8 +1,12 @@
 // The message box: wrapper flags and captions, keys, mouse, button row, sizes and the test seam.
 #include "foundation/ui/frm_msg.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/local_text.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -10,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace uMsgBox;
 
@@ -305,7 +310,8 @@ TEST(MsgBox, SizesOfEmptyAndLongTexts)
         EXPECT_EQ(form.size(), c.size) << c.flags;
     }
 
-    const QString line = QString("A long line of body text that is never wrapped ").repeated(6);
+    // Long, but within what the screen allows: such a line widens the box and never wraps.
+    const QString line = QString("A long line of body text that is never wrapped ").repeated(1);
     TfrmMsg one_line;
     one_line.Prepare("short", "", MB_OK);
     TfrmMsg long_line;
@@ -322,13 +328,13 @@ TEST(MsgBox, SizesOfEmptyAndLongTexts)
 
 TEST(MsgBox, HeadingFitsInTheFontItIsDrawnIn)
 {
-    const QString heading = QString("A heading drawn larger than the body ").repeated(4);
+    const QString heading = QString("A heading drawn larger than the body ").repeated(1);
     for (quint32 flags : {MB_OK, MB_OK | MB_RTL}) {
         TfrmMsg form;
         form.Prepare(heading + "|body", "", flags);
         QFont drawn("Calibri");
         drawn.setPointSize(flags & MB_RIGHT ? 14 : 12);
-        // The text area runs from 55 to the width less 20.
+        // The text area runs from 55 to the width less 20 (mirrored: from 20 to the width less 55).
         EXPECT_GE(form.width() - 20 - 55, QFontMetrics(drawn).horizontalAdvance(heading)) << flags;
     }
 }
@@ -371,6 +377,50 @@ TEST(MsgBox, RightToLeftBoxDrawsItsTextsAtTheRight)
     EXPECT_LE(std::abs(ltr_left - 55), 4) << "left-aligned from the text margin";
     const auto [rtl_left, rtl_right, rtl_width] = heading_span(MB_RTL);
     ASSERT_GE(rtl_right, 0);
-    EXPECT_LE(std::abs(rtl_right - (rtl_width - 20)), 4) << "right-aligned to the text margin";
-    EXPECT_GT(rtl_left, 55 + 4);
+    EXPECT_LE(std::abs(rtl_right - (rtl_width - 55)), 4) << "right-aligned to the text margin beside the icon";
+    EXPECT_GT(rtl_left, 20 + 4);
+}
+
+// In a right-to-left interface every box, whichever wrapper made it, is the mirrored one with its
+// caption and buttons translated; a line too long for the screen wraps inside it.
+TEST(MsgBox, ARightToLeftInterfaceMirrorsEveryBoxAndKeepsItOnTheScreen)
+{
+    const QString file = QDir::temp().filePath(QStringLiteral("msg_box_arabic.local"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local")));
+    out.close();
+    ASSERT_TRUE(Apply_Localization(file));
+    ASSERT_TRUE(Localization.Is_Rtl);
+    const QString long_path = u'/' + QStringList(40, QStringLiteral("folder")).join(u'/') + QStringLiteral("/x.po");
+    struct Case {
+        const char *name;
+        std::function<void()> call;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"warning", [] { Show_Warning(QStringLiteral("تحذير")); }, Local_Text(QStringLiteral("Warning"))},
+        {"error with a long path", [&] { Show_Error(QStringLiteral("File name too long:\n") + long_path); },
+         Local_Text(QStringLiteral("Error"))},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case &c : cases) {
+        TMsg_Request seen;
+        {
+            TMsg_Box_Answer_Scope scope([&](const TMsg_Request &r) {
+                seen = r;
+                EXPECT_LE(r.Form->width(), screen.width()) << c.name;
+                EXPECT_GT(r.Form->imgIcon->x(), r.Form->width() / 2) << c.name << ": the icon stands at the right";
+                EXPECT_LT(r.Form->btClose->x(), r.Form->width() / 2) << c.name << ": the close box at the left";
+                EXPECT_EQ(row_captions(*r.Form), QStringList{QStringLiteral("موافق")}) << c.name;
+                return IDOK;
+            });
+            c.call();
+        }
+        EXPECT_EQ(seen.Flags & MB_RTL, MB_RTL) << c.name;
+        EXPECT_EQ(seen.Caption, c.caption) << c.name;
+        EXPECT_NE(seen.Caption, QStringLiteral("Warning")) << c.name;
+        EXPECT_NE(seen.Caption, QStringLiteral("Error")) << c.name;
+    }
+    uLocal::Reset_Local();
 }

@@ -1,0 +1,360 @@
+// The window rules of the gallery, read from the live widgets of a shown window.
+#include "gallery/gallery_rules.h"
+
+#include "controls/zel_grid.h"
+#include "controls/zel_label.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSizeGrip>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QWidget>
+
+#include <cmath>
+
+namespace Gallery {
+namespace {
+// Layout rounding moves an edge by a pixel or two; more is a misplaced control.
+constexpr int Mirror_Tolerance = 3;
+
+struct TControl {
+    QWidget *W = nullptr;
+    QString Key;
+    bool In_Scroll_Content = false;  // inside a scroll area's contents, which are clipped by design
+    bool Parent_Kept_Ltr = false;    // its container keeps a left-to-right layout in any language
+};
+
+QString Text_Of(const QRect &R)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height());
+}
+
+// Controls whose children are their own parts: the gallery looks at them whole.
+bool Is_Whole(QWidget *W)
+{
+    if (qobject_cast<QAbstractScrollArea *>(W))
+        return !qobject_cast<QScrollArea *>(W);
+    return qobject_cast<QComboBox *>(W) || qobject_cast<QAbstractSpinBox *>(W) || qobject_cast<QTabBar *>(W) ||
+           qobject_cast<QAbstractButton *>(W) || qobject_cast<QLabel *>(W) || qobject_cast<QLineEdit *>(W) ||
+           qobject_cast<QProgressBar *>(W) || qobject_cast<QAbstractSlider *>(W) || qobject_cast<QMenuBar *>(W) ||
+           dynamic_cast<TZelLabel *>(W);
+}
+
+bool Keeps_Ltr(QWidget *W)
+{
+    return W->testAttribute(Qt::WA_SetLayoutDirection) && W->layoutDirection() == Qt::LeftToRight;
+}
+
+void Walk(QWidget *Parent, const QString &Parent_Key, bool In_Scroll, bool Ltr, QList<TControl> &Out)
+{
+    QHash<QString, int> Unnamed;
+    for (QWidget *C : Parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // A size grip overlays the corner of the window on purpose, as the window frame's own grip does.
+        if (C->isWindow() || !C->isVisible() || C->width() <= 0 || C->height() <= 0 || qobject_cast<QSizeGrip *>(C))
+            continue;
+        const QString Name = C->objectName();
+        if (Name.startsWith(QLatin1String("qt_"))) {
+            // Qt's own parts: a tab widget's pages are looked at, scroll bars, tab bars and
+            // splitter handles are not.
+            if (qobject_cast<QStackedWidget *>(C))
+                Walk(C, Parent_Key, In_Scroll, Ltr || Keeps_Ltr(C), Out);
+            continue;
+        }
+        const QString Class = QString::fromLatin1(C->metaObject()->className());
+        const QString Key =
+            Name.isEmpty() ? Parent_Key + u'/' + Class + u'#' + QString::number(Unnamed[Class]++) : Name;
+        Out.append({C, Key, In_Scroll, Ltr});
+        const bool Child_Ltr = Ltr || Keeps_Ltr(C);
+        if (auto *Area = qobject_cast<QScrollArea *>(C)) {
+            if (Area->widget() && Area->widget()->isVisible())
+                Walk(Area->widget(), Key, true, Child_Ltr, Out);
+        } else if (!Is_Whole(C)) {
+            Walk(C, Key, In_Scroll, Child_Ltr, Out);
+        }
+    }
+}
+
+// The text as shown: mnemonic marks removed, the widest line.
+int Text_Advance(const QFontMetrics &M, QString Text)
+{
+    Text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    Text.remove(u'&');
+    Text.replace(u'\x01', u'&');
+    int Widest = 0;
+    for (const QString &Line : Text.split(u'\n'))
+        Widest = qMax(Widest, M.horizontalAdvance(Line));
+    return Widest;
+}
+
+// Room the style leaves for a button's label, against what its text and icon need.
+void Check_Button(const TControl &C, QList<TFinding> &Out)
+{
+    auto *B = static_cast<QAbstractButton *>(C.W);
+    if (B->text().trimmed().isEmpty())
+        return;
+    int Room = 0;
+    QStyleOptionButton O;
+    O.initFrom(B);
+    O.text = B->text();
+    O.icon = B->icon();
+    O.iconSize = B->iconSize();
+    int Need = Text_Advance(B->fontMetrics(), B->text());
+    if (qobject_cast<QPushButton *>(B)) {
+        Room = B->style()->subElementRect(QStyle::SE_PushButtonContents, &O, B).width();
+        if (!B->icon().isNull())
+            Need += B->iconSize().width() + 4;
+    } else if (qobject_cast<QCheckBox *>(B)) {
+        Room = B->style()->subElementRect(QStyle::SE_CheckBoxContents, &O, B).width();
+    } else if (qobject_cast<QRadioButton *>(B)) {
+        Room = B->style()->subElementRect(QStyle::SE_RadioButtonContents, &O, B).width();
+    } else if (auto *T = qobject_cast<QToolButton *>(B)) {
+        if (T->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        Room = T->width();
+        Need = T->sizeHint().width();
+    } else {
+        return;
+    }
+    if (Need > Room)
+        Out.append(
+            {TRule::Text_Fit, C.Key, QStringLiteral("\"%1\" needs %2 px, has %3").arg(B->text()).arg(Need).arg(Room)});
+}
+
+void Check_Text(const TControl &C, QList<TFinding> &Out)
+{
+    QWidget *W = C.W;
+    if (qobject_cast<QAbstractButton *>(W)) {
+        Check_Button(C, Out);
+    } else if (auto *L = qobject_cast<QLabel *>(W)) {
+        if (L->text().trimmed().isEmpty() || !L->pixmap().isNull())
+            return;
+        if (L->wordWrap()) {
+            const int Need = L->heightForWidth(L->width());
+            if (Need > L->height())
+                Out.append(
+                    {TRule::Text_Fit, C.Key,
+                     QStringLiteral("\"%1\" wraps to %2 px high, has %3").arg(L->text()).arg(Need).arg(L->height())});
+        } else if (L->sizeHint().width() > L->width()) {
+            Out.append({TRule::Text_Fit, C.Key,
+                        QStringLiteral("\"%1\" needs %2 px, has %3")
+                            .arg(L->text())
+                            .arg(L->sizeHint().width())
+                            .arg(L->width())});
+        }
+    } else if (auto *Z = dynamic_cast<TZelLabel *>(W)) {
+        if (Z->Caption().trimmed().isEmpty() || Z->WordWrap())
+            return;
+        const int Need = Text_Advance(Z->fontMetrics(), Z->Caption());
+        if (Need > Z->width())
+            Out.append({TRule::Text_Fit, C.Key,
+                        QStringLiteral("\"%1\" needs %2 px, has %3").arg(Z->Caption()).arg(Need).arg(Z->width())});
+    } else if (auto *G = qobject_cast<QGroupBox *>(W)) {
+        if (G->title().trimmed().isEmpty())
+            return;
+        // The frame's corner and the gap around the title.
+        const int Need = Text_Advance(G->fontMetrics(), G->title()) + 16;
+        if (Need > G->width())
+            Out.append({TRule::Text_Fit, C.Key,
+                        QStringLiteral("title \"%1\" needs %2 px, has %3").arg(G->title()).arg(Need).arg(G->width())});
+    }
+}
+
+int Colour_Distance(QRgb A, QRgb B)
+{
+    return std::abs(qRed(A) - qRed(B)) + std::abs(qGreen(A) - qGreen(B)) + std::abs(qBlue(A) - qBlue(B));
+}
+
+// Pixels of a cell that stand out from its fill: the drawn text.
+int Ink_Pixels(const QImage &Image, const QRect &Cell)
+{
+    const QRect R = Cell.adjusted(2, 2, -2, -2).intersected(Image.rect());
+    if (R.isEmpty())
+        return 0;
+    QHash<QRgb, int> Counts;
+    for (int Y = R.top(); Y <= R.bottom(); ++Y)
+        for (int X = R.left(); X <= R.right(); ++X)
+            ++Counts[Image.pixel(X, Y)];
+    QRgb Fill = 0;
+    int Most = -1;
+    for (auto I = Counts.cbegin(); I != Counts.cend(); ++I)
+        if (I.value() > Most) {
+            Most = I.value();
+            Fill = I.key();
+        }
+    int Ink = 0;
+    for (auto I = Counts.cbegin(); I != Counts.cend(); ++I)
+        if (Colour_Distance(I.key(), Fill) > 150)
+            Ink += I.value();
+    return Ink;
+}
+
+void Check_Grid_Row(const TControl &C, QList<TFinding> &Out)
+{
+    auto *G = dynamic_cast<zelGrid::TZelGrid *>(C.W);
+    if (!G)
+        return;
+    const int Row = G->Row();
+    if (Row < G->FixedRows() || Row >= G->RowCount())
+        return;
+    const QImage Image = G->grab().toImage();
+    QStringList Blank;
+    for (int Col = 0; Col < G->ColCount(); ++Col) {
+        const QRect Cell = G->CellRect(Col, Row);
+        if (Cell.width() <= 4 || G->Cells(Col, Row).trimmed().isEmpty())
+            continue;
+        if (Ink_Pixels(Image, Cell) < 4)
+            Blank << QStringLiteral("column %1 \"%2\"").arg(Col).arg(G->Cells(Col, Row));
+    }
+    if (!Blank.isEmpty())
+        Out.append(
+            {TRule::Row_Text, C.Key,
+             QStringLiteral("selected row %1 shows no text in %2").arg(Row).arg(Blank.join(QStringLiteral(", ")))});
+}
+
+bool Disjoint_Before(const QRect &A, const QRect &B) { return A.right() < B.left(); }
+
+// The control keeps its row's order reversed against every neighbour of its English row.
+bool Row_Order_Mirrored(const TControl &C, const QList<TControl> &Controls, const TPlaces &English,
+                        const TPlaces &Arabic)
+{
+    const QRect E = English.value(C.Key).Rect, A = Arabic.value(C.Key).Rect;
+    int Neighbours = 0;
+    for (const TControl &S : Controls) {
+        if (S.W == C.W || S.W->parentWidget() != C.W->parentWidget() || !English.contains(S.Key))
+            continue;
+        const QRect SE = English.value(S.Key).Rect, SA = Arabic.value(S.Key).Rect;
+        if (SE.bottom() < E.top() || SE.top() > E.bottom())
+            continue;  // not in the same row
+        if (Disjoint_Before(E, SE)) {
+            ++Neighbours;
+            if (A.left() + Mirror_Tolerance < SA.right())
+                return false;
+        } else if (Disjoint_Before(SE, E)) {
+            ++Neighbours;
+            if (SA.left() + Mirror_Tolerance < A.right())
+                return false;
+        }
+    }
+    return Neighbours > 0;
+}
+
+void Check_Mirror(const TControl &C, const QList<TControl> &Controls, const TPlaces &English, const TPlaces &Arabic,
+                  QList<TFinding> &Out)
+{
+    if (!English.contains(C.Key) || C.Parent_Kept_Ltr)
+        return;
+    const TPlace E = English.value(C.Key), A = Arabic.value(C.Key);
+    const int E_Start = E.Rect.left(), E_End = E.Parent_Width - (E.Rect.x() + E.Rect.width());
+    const int A_Start = A.Parent_Width - (A.Rect.x() + A.Rect.width()), A_End = A.Rect.left();
+    const double E_Centre = E.Rect.x() + E.Rect.width() / 2.0 - E.Parent_Width / 2.0;
+    const double A_Centre = A.Parent_Width / 2.0 - (A.Rect.x() + A.Rect.width() / 2.0);
+    if (std::abs(E_Start - A_Start) <= Mirror_Tolerance || std::abs(E_End - A_End) <= Mirror_Tolerance ||
+        std::abs(E_Centre - A_Centre) <= Mirror_Tolerance)
+        return;
+    if (Row_Order_Mirrored(C, Controls, English, Arabic))
+        return;
+    Out.append({TRule::Mirror, C.Key,
+                QStringLiteral("English %1 px from the left and %2 from the right of %3; Arabic %4 from the right "
+                               "and %5 from the left of %6")
+                    .arg(E_Start)
+                    .arg(E_End)
+                    .arg(E.Parent_Width)
+                    .arg(A_Start)
+                    .arg(A_End)
+                    .arg(A.Parent_Width)});
+}
+}
+
+QString Rule_Name(TRule Rule)
+{
+    switch (Rule) {
+    case TRule::Inside:
+        return QStringLiteral("inside");
+    case TRule::Overlap:
+        return QStringLiteral("overlap");
+    case TRule::Text_Fit:
+        return QStringLiteral("text-fit");
+    case TRule::Mirror:
+        return QStringLiteral("mirror");
+    case TRule::Screen:
+        return QStringLiteral("screen");
+    case TRule::Design_Size:
+        return QStringLiteral("design-size");
+    case TRule::Row_Text:
+        return QStringLiteral("row-text");
+    }
+    return {};
+}
+
+TInspection Inspect(QWidget *Window, const TPlaces *English)
+{
+    TInspection Result;
+    QList<TControl> Controls;
+    Walk(Window, QString::fromLatin1(Window->metaObject()->className()), false, Keeps_Ltr(Window), Controls);
+
+    if (QScreen *S = Window->screen()) {
+        const QRect Area = S->availableGeometry(), Frame = Window->frameGeometry();
+        if (!Area.contains(Frame))
+            Result.Findings.append(
+                {TRule::Screen, QStringLiteral("window"),
+                 QStringLiteral("window %1 outside the screen %2").arg(Text_Of(Frame), Text_Of(Area))});
+    }
+    const QSize Least = Window->minimumSizeHint();
+    if (Least.isValid() && (Window->width() < Least.width() || Window->height() < Least.height()))
+        Result.Findings.append({TRule::Design_Size, QStringLiteral("window"),
+                                QStringLiteral("window %1x%2, its layout needs %3x%4")
+                                    .arg(Window->width())
+                                    .arg(Window->height())
+                                    .arg(Least.width())
+                                    .arg(Least.height())});
+
+    for (const TControl &C : std::as_const(Controls)) {
+        QWidget *Parent = C.W->parentWidget();
+        Result.Places.insert(C.Key, {C.W->geometry(), Parent->width(), C.Parent_Kept_Ltr});
+        if (!C.In_Scroll_Content && !Parent->rect().contains(C.W->geometry()))
+            Result.Findings.append({TRule::Inside, C.Key,
+                                    QStringLiteral("%1 outside its parent's %2x%3")
+                                        .arg(Text_Of(C.W->geometry()))
+                                        .arg(Parent->width())
+                                        .arg(Parent->height())});
+        Check_Text(C, Result.Findings);
+        Check_Grid_Row(C, Result.Findings);
+    }
+    for (int I = 0; I < Controls.size(); ++I)
+        for (int J = I + 1; J < Controls.size(); ++J) {
+            const TControl &A = Controls.at(I), &B = Controls.at(J);
+            if (A.W->parentWidget() != B.W->parentWidget() || A.W->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+                B.W->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            const QRect Common = A.W->geometry().intersected(B.W->geometry());
+            if (!Common.isEmpty())
+                Result.Findings.append({TRule::Overlap, A.Key < B.Key ? A.Key + " & " + B.Key : B.Key + " & " + A.Key,
+                                        QStringLiteral("%1 and %2 share %3")
+                                            .arg(Text_Of(A.W->geometry()), Text_Of(B.W->geometry()), Text_Of(Common))});
+        }
+    if (English)
+        for (const TControl &C : std::as_const(Controls))
+            Check_Mirror(C, Controls, *English, Result.Places, Result.Findings);
+    return Result;
+}
+}

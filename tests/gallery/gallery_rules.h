@@ -1,0 +1,38 @@
+// The rules a shown window must keep, checked on its live widgets: controls inside their parent, no
+// overlapping siblings, whole texts, a mirrored right-to-left layout, a window that fits its screen
+// and is not smaller than its layout needs, and grids whose selected row shows its text.
+#pragma once
+#include <QList>
+#include <QMap>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace Gallery {
+enum class TRule { Inside, Overlap, Text_Fit, Mirror, Screen, Design_Size, Row_Text };
+QString Rule_Name(TRule Rule);
+
+struct TFinding {
+    TRule Rule;
+    QString Control;  // the control's key; two keys joined by " & " for an overlap
+    QString Detail;   // the numbers that broke the rule
+};
+
+// A control's place in its parent, as the mirror rule compares it.
+struct TPlace {
+    QRect Rect;  // in the parent's coordinates
+    int Parent_Width = 0;
+    bool Kept_Left_To_Right = false;  // inside a container that keeps its left-to-right layout
+    bool operator==(const TPlace &) const = default;
+};
+using TPlaces = QMap<QString, TPlace>;
+
+struct TInspection {
+    QList<TFinding> Findings;
+    TPlaces Places;
+};
+
+// Checks a shown window. With the English places of the same window it checks mirroring too.
+TInspection Inspect(QWidget *Window, const TPlaces *English = nullptr);
+}
