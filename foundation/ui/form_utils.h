@@ -32,6 +32,10 @@ namespace uCommon {
 QRect Fit_Rect_In_Area(const QRect &form, const QRect &area);
 // Applies Fit_Rect_In_Area to a form against availableGeometry() of the screen that shows it.
 void Fit_Form_On_Screen(QWidget *form);
+// Centres a form over its owner and fits it on the owner's screen, so a window opened from another
+// opens above it and wholly on its screen whatever the window manager would choose; without a shown
+// owner the form is only fitted on its screen.
+void Place_Over_Owner(QWidget *form, const QWidget *owner);
 
 // Layouts already follow each widget's layout direction, so there are no anchors to set here;
 // kept so that localizing a window reads the same everywhere.

@@ -143,6 +143,13 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
 
 void Tfrm_MT::Show()
 {
+    if (!isVisible()) {
+        if (FPlaced)
+            uCommon::Fit_Form_On_Screen(this);
+        else
+            uCommon::Place_Over_Owner(this, parentWidget() ? parentWidget() : frm_main);
+        FPlaced = true;
+    }
     show();
     raise();
 }

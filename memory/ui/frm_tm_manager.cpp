@@ -13,6 +13,7 @@
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/file_dialog.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/stand_in_forms.h"
 #include "memory/tm_files.h"
 #include "memory/ui/file_choice.h"
@@ -143,6 +144,13 @@ void Tfrm_TM_Manager::Enable_Items()
 
 void Tfrm_TM_Manager::Show()
 {
+    if (!isVisible()) {
+        if (FPlaced)
+            uCommon::Fit_Form_On_Screen(this);
+        else
+            uCommon::Place_Over_Owner(this, parentWidget() ? parentWidget() : frm_main);
+        FPlaced = true;
+    }
     show();
     raise();
 }
@@ -209,7 +217,8 @@ void Tfrm_TM_Manager::Open()
     // The main window's command may come while an add runs; the open memory stays until it ends.
     if (FAdding)
         return;
-    TFile_Dialog Dialog(TFile_Dialog::Open, QStringLiteral(".po"), QStringLiteral("GNU GetText Catalogs (*.po)|*.po"));
+    TFile_Dialog Dialog(TFile_Dialog::Open, QStringLiteral(".po"),
+                        Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po"));
     Dialog.InitialDir = Memory_Folder();
     if (!Dialog.Execute(this))
         return;
@@ -323,8 +332,10 @@ void Tfrm_TM_Manager::Save_As()
     if (!TM || FAdding)
         return;
     TFile_Dialog Dialog(TFile_Dialog::Save, QStringLiteral(".po"),
-                        QStringLiteral("GNU Gettext Catalogs (*.po)|*.po|CSV (Comma delimited) (*.csv)|*.csv|"
-                                       "Text Files (*.txt)|*.txt|All Files (*.*)|*.*"));
+                        Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po|") +
+                            Local_Text(QStringLiteral("CSV (Comma delimited)")) + QStringLiteral(" (*.csv)|*.csv|") +
+                            Local_Text(QStringLiteral("Text Files")) + QStringLiteral(" (*.txt)|*.txt|") +
+                            Local_Text(QStringLiteral("All files")) + QStringLiteral(" (*.*)|*.*"));
     const QFileInfo Info(TM->FileName);
     Dialog.InitialDir = Info.absolutePath();
     Dialog.FilterIndex = 1;
@@ -360,7 +371,8 @@ void Tfrm_TM_Manager::Add_Files()
         return;
     static QString Start_Folder;
     const QStringList Files = uFile_Choice::Ask_Open_File_Names(
-        this, QString(), Start_Folder, uCommon::Qt_File_Filter(QStringLiteral("GNU GetText Catalogs (*.po)|*.po")));
+        this, QString(), Start_Folder,
+        uCommon::Qt_File_Filter(Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po")));
     if (Files.isEmpty())
         return;
     Start_Folder = QFileInfo(Files.first()).absolutePath();

@@ -133,8 +133,6 @@ const TKnown_Fault Known_Faults[] = {
     {"project_manager", "ar", TRule::Inside, "Tfrm_Project_Files_Manage/QWidget#0/QSplitter#0/QWidget#1"},
     {"project_manager", "ar", TRule::Mirror, "pnl_Chart/QPushButton#0"},
     {"template_editor", "ar", TRule::Inside, "Panel3"},
-    {"reference_list", "", TRule::Row_Text, "g"},
-    {"domain_list", "", TRule::Row_Text, "g"},
     {"keyword_filter", "ar", TRule::Mirror, "bt_Cancel"},
     {"keyword_filter", "ar", TRule::Mirror, "bt_Filter"},
     {"keyword_filter", "ar", TRule::Mirror, "bt_Reset"},
