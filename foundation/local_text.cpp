@@ -67,6 +67,13 @@ QString Decode_Local_Text(const QString &Text)
     return s;
 }
 
+QString Ltr_Isolate(const QString &Value)
+{
+    if (!Localization.Is_Rtl || Value.isEmpty())
+        return Value;
+    return QChar(0x2066) + Value + QChar(0x2069);
+}
+
 QString Local_Text(const QString &Source)
 {
     QString result = initial_text(Source);

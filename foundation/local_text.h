@@ -59,6 +59,10 @@ QString Local_Text_Ctx(const QString &Source, const QString &Context);
 QString Local_Text_Plural(const QString &Source, int Count);
 // Each argument fills the next "%s" (written "%*" in code); an argument with no place left goes in front.
 QString Local_Text_Fmt(const QString &Source, const QStringList &Args);
+// A path, file name, command, code or tool output placed into an interface text: in a right-to-left
+// interface it is isolated as left to right (U+2066 ... U+2069), so its slashes and punctuation stay
+// where they belong; in a left-to-right interface it comes back unchanged.
+QString Ltr_Isolate(const QString &Value);
 
 // The built-in English state: no units, left to right.
 void Reset_Local();
@@ -104,3 +108,4 @@ using uLocal::Local_Text;
 using uLocal::Local_Text_Ctx;
 using uLocal::Local_Text_Fmt;
 using uLocal::Local_Text_Plural;
+using uLocal::Ltr_Isolate;
