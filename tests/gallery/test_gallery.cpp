@@ -15,6 +15,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/program_run.h"
 #include "mainwindow/stand_in_forms.h"
+#include "memory/ui/frm_tm_manager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,12 @@ const std::vector<TWindow_Row> &Windows()
         {"recent_files", MENU(mnu_Manage_Recent), FORM(frm_Recent_Files_Manage)},
         {"project_manager", MENU(mnu_Project_Manager), FORM(frm_Project_Files_Manage)},
         {"tm_manager", MENU(mnu_TM_Manager_Show), FORM(frm_TM_Manager)},
+        {"tm_new",
+         [] {
+             Trigger(frm_main->mnu_TM_Manager_Show);
+             Trigger(frm_TM_Manager->mnu_New);
+             frm_TM_Manager->close();
+         }},
         {"options", MENU(mnu_Options)},
         {"xgettext_manager", MENU(mnu_New_From_Source), FORM(frm_GetText_Manager)},
         {"new_catalog", MENU(mnu_New_From_Template)},
