@@ -199,6 +199,10 @@ void Tfrm_main::Build_Tool_Bar()
     lbl_Filtered->setObjectName(QStringLiteral("lbl_Filtered"));
     lbl_Filtered->setToolTip(QStringLiteral("Double-click to reset filter"));
     lbl_Filtered->setVisible(false);
+    // Its place stays while it is hidden, so the find controls never move under the mouse.
+    QSizePolicy Keep = lbl_Filtered->sizePolicy();
+    Keep.setRetainSizeWhenHidden(true);
+    lbl_Filtered->setSizePolicy(Keep);
     lbl_Find = new TZelLabel(pnl_ToolBar);
     lbl_Find->setObjectName(QStringLiteral("lbl_Find"));
     lbl_Find->SetCaption(QStringLiteral("Find:"));
@@ -389,10 +393,12 @@ void Tfrm_main::Build_Grid_Area()
                              QStringLiteral("Swap panes horizontally"));
     bt_Swap_Horz = New_Button(pnl_Extra, QStringLiteral("bt_Swap_Horz"), QStringLiteral("||"),
                               QStringLiteral("Swap panes vertically"));
-    bnl_ShowCol = new QWidget(pnl_Extra);
+    bnl_ShowCol = new TZelPanel(pnl_Extra);
     bnl_ShowCol->setObjectName(QStringLiteral("bnl_ShowCol"));
+    // Framed only while the mouse is over its button.
+    bnl_ShowCol->SetBorderStyle(bsNone);
     auto *CL = new QVBoxLayout(bnl_ShowCol);
-    CL->setContentsMargins(0, 0, 0, 0);
+    CL->setContentsMargins(2, 2, 2, 2);
     bt_Columns = new QLabel(QStringLiteral("Col"), bnl_ShowCol);
     bt_Columns->setObjectName(QStringLiteral("bt_Columns"));
     bt_Columns->setToolTip(QStringLiteral("Columns to show"));

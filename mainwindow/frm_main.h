@@ -105,7 +105,7 @@ public:
     QWidget *pnl_Extra = nullptr;
     QToolButton *bt_Swap_Ver = nullptr;
     QToolButton *bt_Swap_Horz = nullptr;
-    QWidget *bnl_ShowCol = nullptr;
+    TZelPanel *bnl_ShowCol = nullptr;
     QLabel *bt_Columns = nullptr;
 
     // ---- Side panes ----

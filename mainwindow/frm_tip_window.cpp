@@ -52,19 +52,27 @@ void Tfrm_TipWindow::Show_Tip(const QString &Text, qint64 X, qint64 Y, bool Righ
         return;
     Graphics::TCanvas Measure;
     Measure.Font = font();
-    const int W = qMin(300, Measure.Text_Width(Text));
+    // The widest line sets the width, so a note of several short lines stays narrow.
+    int Widest = 0;
+    for (const QString &Line : QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
+        Widest = qMax(Widest, Measure.Text_Width(Line));
+    const int W = qMin(300, Widest);
     QRect Need(0, 0, W, 0);
     Measure.Draw_Text(Text, Need, Graphics::DT_CALCRECT | Graphics::DT_WORDBREAK | Graphics::DT_NOPREFIX);
     const int H = qMin(300, Need.height());
-    // The label's margins come on top of the text, so no line is cut.
-    const QSize Size(W + Margin_Left + Margin_Right, H + Margin_Top + Margin_Bottom);
+    // The label draws inside a small inset of its own: it gets that room on top of the text, so the
+    // text wraps where it was measured to and no line is cut.
+    lbl->resize(W + 8, H + 8);
+    const QRect Inner = lbl->Text_Rect();
+    const QSize Label(W + lbl->width() - Inner.width(), H + Inner.top());
+    const QSize Size(Label.width() + Margin_Left + Margin_Right, Label.height() + Margin_Top + Margin_Bottom);
     const QPoint At{int(X), int(Y)};
     const QScreen *S = QGuiApplication::screenAt(At);
     if (!S)
         S = QGuiApplication::primaryScreen();
     const QRect R = Tip_Placement(Size, At, RightToLeft, S ? S->geometry().size() : QSize(1024, 768));
     setGeometry(R);
-    lbl->setGeometry(Margin_Left, Margin_Top, W, H);
+    lbl->setGeometry(QRect(QPoint(Margin_Left, Margin_Top), Label));
     lbl->setLayoutDirection(RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     lbl->SetCaption(Text);
     // Fades in: shown lighter first, then at its normal strength.

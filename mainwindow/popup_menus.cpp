@@ -380,6 +380,16 @@ void Connect_Popup_Menus(Tfrm_main *Form)
 }
 
 namespace {
+// A set bookmark reads "slot text"; the message text keeps its own order inside a right-to-left
+// menu, so "5 %d file" does not come out as "d file% 5".
+QString Shown_Caption(const TBookMark &B)
+{
+    const qsizetype Space = B.Caption.indexOf(u' ');
+    if (B.Index < 0 || Space < 0)
+        return B.Caption;
+    return B.Caption.left(Space + 1) + Ltr_Isolate(B.Caption.mid(Space + 1));
+}
+
 // The Bookmarks submenu after its fixed items, and the quick items at the end of the grid pop-up.
 void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
 {
@@ -409,7 +419,7 @@ void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
             });
             continue;
         }
-        QMenu *Sub = Marks->addMenu(B.Caption);
+        QMenu *Sub = Marks->addMenu(Shown_Caption(B));
         QObject::connect(Sub->addAction(Local_Text(QStringLiteral("Go to"))), &QAction::triggered, F,
                          [Slot] { Goto_Bookmark(Slot); });
         QObject::connect(Sub->addAction(Local_Text(QStringLiteral("Assign"))), &QAction::triggered, F,
@@ -427,7 +437,7 @@ void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
             Bookmarks[Slot].Caption = QString::number(Slot);
             Repaint();
         });
-        QAction *Quick = F->pop_g->addAction(B.Caption);
+        QAction *Quick = F->pop_g->addAction(Shown_Caption(B));
         Quick->setProperty("Hint", QStringLiteral("|"));
         QObject::connect(Quick, &QAction::triggered, F, [Slot] { Goto_Bookmark(Slot); });
     }

@@ -37,6 +37,19 @@ void Create_Form(T *&Global)
     Forms.emplace_back(Global);
 }
 
+// The windows that stay open beside the main window, without being modal: owned by it as their
+// window-system parent, so the window manager keeps them above it when the main window is clicked.
+void Keep_Above_Main_Window()
+{
+    for (QWidget *W : std::initializer_list<QWidget *>{
+             frm_Find_List, frm_MT, frmShow_Verify, frm_View_Source, frm_Pretty_Text, frm_Merge, frm_View_Result,
+             frm_FindAndTranslate, frm_FindAndReplace, frm_Message_Editor, frm_Recent_Files_Manage,
+             frm_Project_Files_Manage, frm_TM_Manager, frm_GetText_Manager, frm_HTML_Segments, frm_Array_Generate,
+             frm_GoTo, frm_Keyword_Filter, frm_Import_Text})
+        if (W)
+            W->setParent(frm_main, W->windowFlags() | Qt::Window);
+}
+
 void Create_Forms()
 {
     Create_Form(frm_main);
@@ -84,6 +97,7 @@ void Create_Forms()
     Create_Form(frm_TM_New);
     Create_Form(frm_Update);
     Create_Form(frm_Import_Text);
+    Keep_Above_Main_Window();
 }
 
 // Frees the forms, the last created first, and clears their globals.

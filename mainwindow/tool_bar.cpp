@@ -81,6 +81,7 @@ public:
         F->lbl_Find->installEventFilter(this);
         F->txtFind->lineEdit()->installEventFilter(this);
         F->txtFind->installEventFilter(this);
+        F->bt_Columns->installEventFilter(this);
     }
 
 protected:
@@ -93,6 +94,9 @@ protected:
         }
         if (Watched == F->lbl_Find)
             return Find_Label_Event(T, Event);
+        // The Columns button shows it can be clicked: its panel is framed while the mouse is over it.
+        if (Watched == F->bt_Columns && (T == QEvent::Enter || T == QEvent::Leave))
+            F->bnl_ShowCol->SetBorderStyle(T == QEvent::Enter ? bsSingle : bsNone);
         // The editable box takes the key itself and hands it to its line edit without events.
         if ((Watched == F->txtFind || Watched == F->txtFind->lineEdit()) && T == QEvent::KeyPress) {
             const int Key = static_cast<QKeyEvent *>(Event)->key();

@@ -387,8 +387,15 @@ void Show_Token_Menu(const QString &Text, TZelRichEdit *Editor, QMenu *Popup,
             QObject::connect(Item, &QAction::triggered, Popup, [OnClick, Item] { OnClick(Item); });
         Popup->addAction(Item);
     }
+    QAction *First = nullptr;
+    for (QAction *Item : Popup->actions())
+        if (!First && Item->isVisible() && Item->isEnabled() && !Item->isSeparator())
+            First = Item;
     if (Editor)
         Popup->popup(Editor->viewport()->mapToGlobal(Editor->Caret_Point()) + QPoint(5, 0));
+    // Opened from the keyboard, it starts on its first item so that Enter inserts a token.
+    if (First && Popup->isVisible())
+        Popup->setActiveAction(First);
 }
 
 void Join_With_Previous()

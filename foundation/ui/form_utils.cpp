@@ -70,6 +70,34 @@ void Fit_To_Layout(QWidget *form, int least_width)
     form->resize(width, qMax(height, form->minimumSizeHint().height()));
 }
 
+void Place_Over_Owner(QWidget *form, const QWidget *owner)
+{
+    if (!form)
+        return;
+    if (!owner || !owner->isVisible()) {
+        Fit_Form_On_Screen(form);
+        return;
+    }
+    QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const auto frame_of = [](const QWidget *w) {
+        const QRect inner = w->geometry(), outer = w->frameGeometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    // A window not shown yet has no frame: the owner's, drawn by the same window manager, stands for it.
+    QMargins frame = frame_of(form);
+    if (frame.isNull())
+        frame = frame_of(owner);
+    QRect outer = QRect(QPoint(), form->size()).marginsAdded(frame);
+    outer.moveCenter(owner->frameGeometry().center());
+    const QRect fitted = Fit_Rect_In_Area(outer, screen->availableGeometry());
+    form->resize(fitted.marginsRemoved(frame).size());
+    // A window's position is its frame's.
+    form->move(fitted.topLeft());
+}
+
 QString Qt_File_Filter(const QString &filter)
 {
     const QStringList parts = filter.split(u'|');
@@ -81,7 +109,11 @@ QString Qt_File_Filter(const QString &filter)
             if (pattern == u"*.*")
                 pattern = QStringLiteral("*");
         }
-        filters.append(parts[i].trimmed() + QStringLiteral(" (") + patterns.join(u' ') + u')');
+        // A description that already names its patterns ("Catalogs (*.po)") names them once.
+        QString description = parts[i].trimmed();
+        if (description.endsWith(u')') && description.lastIndexOf(u'(') > 0)
+            description = description.left(description.lastIndexOf(u'(')).trimmed();
+        filters.append(description + QStringLiteral(" (") + patterns.join(u' ') + u')');
     }
     return filters.join(QStringLiteral(";;"));
 }

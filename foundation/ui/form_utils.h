@@ -35,6 +35,10 @@ void Fit_Form_On_Screen(QWidget *form);
 // Sizes a form to what its layout asks for, at least least_width wide; texts that wrap are measured
 // at the width taken. For forms whose texts change with the interface language.
 void Fit_To_Layout(QWidget *form, int least_width);
+// Centres a form over its owner and fits it on the owner's screen, so a window opened from another
+// opens above it and wholly on its screen whatever the window manager would choose; without a shown
+// owner the form is only fitted on its screen.
+void Place_Over_Owner(QWidget *form, const QWidget *owner);
 
 // Layouts already follow each widget's layout direction, so there are no anchors to set here;
 // kept so that localizing a window reads the same everywhere.

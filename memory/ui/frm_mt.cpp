@@ -139,6 +139,13 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
 
 void Tfrm_MT::Show()
 {
+    if (!isVisible()) {
+        if (FPlaced)
+            uCommon::Fit_Form_On_Screen(this);
+        else
+            uCommon::Place_Over_Owner(this, parentWidget());
+        FPlaced = true;
+    }
     show();
     raise();
 }

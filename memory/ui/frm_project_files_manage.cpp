@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -323,6 +324,10 @@ void Tfrm_Project_Files_Manage::closeEvent(QCloseEvent *Event)
 void Tfrm_Project_Files_Manage::Localize()
 {
     setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
+    // Right to left, the splitter places its panes one pixel past its end edge; one pixel of margin
+    // there keeps the start pane inside the window.
+    if (auto *Split = findChild<QSplitter *>())
+        Split->setContentsMargins(0, 0, isRightToLeft() ? 1 : 0, 0);
     const auto Set = [this](const char *Name, const QString &Text) {
         if (auto *L = findChild<QLabel *>(QLatin1String(Name)))
             L->setText(Text);
@@ -1011,9 +1016,11 @@ bool Tfrm_Project_Files_Manage::eventFilter(QObject *Watched, QEvent *Event)
         pop_List->popup(E->globalPos());
         return true;
     }
-    if (Watched == pnl_Chart && Event->type() == QEvent::Resize) {
+    if (Watched == pnl_Chart && (Event->type() == QEvent::Resize || Event->type() == QEvent::LayoutDirectionChange)) {
         img->setGeometry(0, 0, pnl_Chart->width(), pnl_Chart->height() - 20);
-        bt_Stats->setGeometry(pnl_Chart->width() - 60, pnl_Chart->height() - 20, 56, 18);
+        // No layout places the button: it goes to the end edge of the reading direction by hand.
+        bt_Stats->setGeometry(QStyle::visualRect(pnl_Chart->layoutDirection(), pnl_Chart->rect(),
+                                                 QRect(pnl_Chart->width() - 60, pnl_Chart->height() - 20, 56, 18)));
         Draw_Chart();
     }
     return QMainWindow::eventFilter(Watched, Event);

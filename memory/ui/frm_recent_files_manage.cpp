@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -64,13 +66,37 @@ public:
     }
 };
 
-QToolButton *Move_Button(QWidget *Parent, const char *Name, QStyle::StandardPixmap Icon)
+enum class TMove { Top, Up, Down, Bottom };
+
+// Each move has its own glyph: an arrow up or down, with a bar at the end it goes to for the
+// moves to the top and to the bottom.
+QIcon Move_Icon(TMove Move, const QColor &Colour)
+{
+    QPixmap Glyph(16, 16);
+    Glyph.fill(Qt::transparent);
+    QPainter P(&Glyph);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setPen(Qt::NoPen);
+    P.setBrush(Colour);
+    const bool Up = Move == TMove::Top || Move == TMove::Up;
+    const int Tip = Up ? 3 : 13, Base = Up ? 9 : 7;
+    P.drawPolygon(QPolygon({QPoint(8, Tip), QPoint(2, Base), QPoint(14, Base)}));
+    P.drawRect(Up ? QRect(6, Base, 4, 5) : QRect(6, 2, 4, 5));
+    if (Move == TMove::Top)
+        P.drawRect(2, 0, 12, 2);
+    else if (Move == TMove::Bottom)
+        P.drawRect(2, 14, 12, 2);
+    P.end();
+    return QIcon(Glyph);
+}
+
+QToolButton *Move_Button(QWidget *Parent, const char *Name, TMove Move)
 {
     auto *B = new QToolButton(Parent);
     B->setObjectName(QLatin1String(Name));
     B->setAutoRaise(true);
     B->setFixedSize(23, 22);
-    B->setIcon(Parent->style()->standardIcon(Icon));
+    B->setIcon(Move_Icon(Move, QColor(0x2E, 0x7D, 0x32)));
     return B;
 }
 }
@@ -106,7 +132,7 @@ Tfrm_Recent_Files_Manage::Tfrm_Recent_Files_Manage(QWidget *Owner) : QMainWindow
     auto *pnl_Tool = new QWidget(Central);
     pnl_Tool->setFixedHeight(30);
     auto *TL = new QHBoxLayout(pnl_Tool);
-    TL->setContentsMargins(4, 0, 8, 0);
+    TL->setContentsMargins(8, 0, 8, 0);
     TL->addStretch(1);
     chk_Sort = new QCheckBox(pnl_Tool);
     chk_Sort->setObjectName(QStringLiteral("chk_Sort"));
@@ -118,10 +144,10 @@ Tfrm_Recent_Files_Manage::Tfrm_Recent_Files_Manage(QWidget *Owner) : QMainWindow
     pnl_Left->setFixedWidth(33);
     auto *LL = new QVBoxLayout(pnl_Left);
     LL->setContentsMargins(5, 0, 5, 0);
-    bt_Move_Top = Move_Button(pnl_Left, "bt_Move_Top", QStyle::SP_ArrowUp);
-    bt_Move_Up = Move_Button(pnl_Left, "bt_Move_Up", QStyle::SP_ArrowUp);
-    bt_Move_Down = Move_Button(pnl_Left, "bt_Move_Down", QStyle::SP_ArrowDown);
-    bt_Move_Bottom = Move_Button(pnl_Left, "bt_Move_Bottom", QStyle::SP_ArrowDown);
+    bt_Move_Top = Move_Button(pnl_Left, "bt_Move_Top", TMove::Top);
+    bt_Move_Up = Move_Button(pnl_Left, "bt_Move_Up", TMove::Up);
+    bt_Move_Down = Move_Button(pnl_Left, "bt_Move_Down", TMove::Down);
+    bt_Move_Bottom = Move_Button(pnl_Left, "bt_Move_Bottom", TMove::Bottom);
     for (QToolButton *B : {bt_Move_Top, bt_Move_Up, bt_Move_Down, bt_Move_Bottom})
         LL->addWidget(B);
     LL->addStretch(1);

@@ -143,6 +143,13 @@ void Tfrm_TM_Manager::Enable_Items()
 
 void Tfrm_TM_Manager::Show()
 {
+    if (!isVisible()) {
+        if (FPlaced)
+            uCommon::Fit_Form_On_Screen(this);
+        else
+            uCommon::Place_Over_Owner(this, parentWidget());
+        FPlaced = true;
+    }
     show();
     raise();
 }
@@ -209,7 +216,8 @@ void Tfrm_TM_Manager::Open()
     // The main window's command may come while an add runs; the open memory stays until it ends.
     if (FAdding)
         return;
-    TFile_Dialog Dialog(TFile_Dialog::Open, QStringLiteral(".po"), QStringLiteral("GNU GetText Catalogs (*.po)|*.po"));
+    TFile_Dialog Dialog(TFile_Dialog::Open, QStringLiteral(".po"),
+                        Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po"));
     Dialog.InitialDir = Memory_Folder();
     if (!Dialog.Execute(this))
         return;
@@ -323,8 +331,10 @@ void Tfrm_TM_Manager::Save_As()
     if (!TM || FAdding)
         return;
     TFile_Dialog Dialog(TFile_Dialog::Save, QStringLiteral(".po"),
-                        QStringLiteral("GNU Gettext Catalogs (*.po)|*.po|CSV (Comma delimited) (*.csv)|*.csv|"
-                                       "Text Files (*.txt)|*.txt|All Files (*.*)|*.*"));
+                        Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po|") +
+                            Local_Text(QStringLiteral("CSV (Comma delimited)")) + QStringLiteral(" (*.csv)|*.csv|") +
+                            Local_Text(QStringLiteral("Text Files")) + QStringLiteral(" (*.txt)|*.txt|") +
+                            Local_Text(QStringLiteral("All files")) + QStringLiteral(" (*.*)|*.*"));
     const QFileInfo Info(TM->FileName);
     Dialog.InitialDir = Info.absolutePath();
     Dialog.FilterIndex = 1;
@@ -360,7 +370,8 @@ void Tfrm_TM_Manager::Add_Files()
         return;
     static QString Start_Folder;
     const QStringList Files = uFile_Choice::Ask_Open_File_Names(
-        this, QString(), Start_Folder, uCommon::Qt_File_Filter(QStringLiteral("GNU GetText Catalogs (*.po)|*.po")));
+        this, QString(), Start_Folder,
+        uCommon::Qt_File_Filter(Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po")));
     if (Files.isEmpty())
         return;
     Start_Folder = QFileInfo(Files.first()).absolutePath();

@@ -92,7 +92,9 @@ TEST(FormUtils, SelectFileThroughTheDialogSeam)
         const char *filter, *qt;
     } filters[] = {
         {"Catalogs|*.po;*.pot|All files|*.*", "Catalogs (*.po *.pot);;All files (*)"},
-        {"Local files (*.local)|*.local", "Local files (*.local) (*.local)"},
+        {"Local files (*.local)|*.local", "Local files (*.local)"},
+        {"GNU GetText Catalog Files (*.po; *.pot)|*.po; *.pot", "GNU GetText Catalog Files (*.po *.pot)"},
+        {"Version (beta)|*.po", "Version (*.po)"},
         {"", ""},
     };
     for (const auto &c : filters)

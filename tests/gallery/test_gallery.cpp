@@ -21,6 +21,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/program_run.h"
 #include "foundation/ui/save_file_seam.h"
+#include "memory/ui/frm_tm_manager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,6 +131,12 @@ const std::vector<TWindow_Row> &Windows()
         {"recent_files", MENU(mnu_Manage_Recent), FORM(frm_Recent_Files_Manage)},
         {"project_manager", MENU(mnu_Project_Manager), FORM(frm_Project_Files_Manage)},
         {"tm_manager", MENU(mnu_TM_Manager_Show), FORM(frm_TM_Manager)},
+        {"tm_new",
+         [] {
+             Trigger(frm_main->mnu_TM_Manager_Show);
+             Trigger(frm_TM_Manager->mnu_New);
+             frm_TM_Manager->close();
+         }},
         {"options", MENU(mnu_Options), {}, OPTIONS_PAGE("General")},
         {"options_display", MENU(mnu_Options), {}, OPTIONS_PAGE("Display")},
         {"options_validation", MENU(mnu_Options), {}, OPTIONS_PAGE("Validation")},
@@ -236,9 +243,6 @@ const TKnown_Fault Known_Faults[] = {
     {"start", "ar", TRule::Mirror, "lbl_bt2"},
     {"start", "ar", TRule::Mirror, "lbl_bt3"},
     {"start", "ar", TRule::Mirror, "lbl_bt4"},
-    {"recent_files", "ar", TRule::Mirror, "chk_Sort"},
-    {"project_manager", "ar", TRule::Inside, "Tfrm_Project_Files_Manage/QWidget#0/QSplitter#0/QWidget#1"},
-    {"project_manager", "ar", TRule::Mirror, "pnl_Chart/QPushButton#0"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }

@@ -35,7 +35,7 @@ TEST(Tip_Window, a_visible_tip_keeps_its_text_and_the_mouse_on_its_text_hides_it
     Show_Tip_Window(QStringLiteral("First note"), 50, 50, false);
     ASSERT_TRUE(Tip.isVisible());
     EXPECT_EQ(Tip.lbl->Caption(), QStringLiteral("First note"));
-    EXPECT_LE(Tip.width(), 300 + 11);
+    EXPECT_LE(Tip.lbl->Text_Rect().width(), 300);
     Show_Tip_Window(QStringLiteral("Second note"), 60, 60, false);
     EXPECT_EQ(Tip.lbl->Caption(), QStringLiteral("First note"));
 
@@ -44,9 +44,44 @@ TEST(Tip_Window, a_visible_tip_keeps_its_text_and_the_mouse_on_its_text_hides_it
     EXPECT_FALSE(Tip.isVisible());
     Show_Tip_Window(QString(200, u'w') + QStringLiteral(" long"), 60, 60, false);
     EXPECT_EQ(Tip.lbl->Caption().right(4), QStringLiteral("long"));
-    EXPECT_LE(Tip.width(), 300 + 11) << "at most 300 pixels of text";
+    EXPECT_LE(Tip.lbl->Text_Rect().width(), 300) << "at most 300 pixels of text";
     Hide_Tip_Window();
     EXPECT_FALSE(Tip.isVisible());
+    frm_TipWindow = nullptr;
+}
+
+TEST(Tip_Window, its_width_follows_the_widest_line_up_to_300_and_every_line_shows_whole)
+{
+    Tfrm_TipWindow Tip;
+    frm_TipWindow = &Tip;
+    const QFontMetrics FM(Tip.lbl->font());
+    struct Case {
+        const char *Name;
+        QString Text;
+        int Lines;  // lines the text is shown in
+    };
+    const Case Cases[] = {
+        {"one line keeps to one line", QStringLiteral("Shown in the title bar of the main window"), 1},
+        {"two short lines: as wide as the wider", QStringLiteral("A short note\r\nwith a second line a bit longer"), 2},
+        {"past 300 pixels it wraps", QStringList(12, QStringLiteral("wrapping")).join(u' '), 0},
+    };
+    for (const Case &C : Cases) {
+        Hide_Tip_Window();
+        Show_Tip_Window(C.Text, 50, 50, false);
+        ASSERT_TRUE(Tip.isVisible()) << C.Name;
+        const QRect Inner = Tip.lbl->Text_Rect();
+        int Widest = 0;
+        for (const QString &Line : QString(C.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
+            Widest = qMax(Widest, FM.horizontalAdvance(Line));
+        EXPECT_EQ(Inner.width(), qMin(300, Widest)) << C.Name;
+        const QRect Shown = FM.boundingRect(QRect(0, 0, Inner.width(), 1000), Qt::TextWordWrap,
+                                            QString(C.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_LE(Shown.height(), Inner.height()) << C.Name << ": a line is cut";
+        if (C.Lines)
+            EXPECT_EQ(Shown.height(), C.Lines * FM.height()) << C.Name << ": wrapped before 300 pixels";
+        EXPECT_TRUE(Tip.lbl->geometry().adjusted(-3, -3, 8, 7) == Tip.rect()) << C.Name;
+    }
+    Hide_Tip_Window();
     frm_TipWindow = nullptr;
 }
 

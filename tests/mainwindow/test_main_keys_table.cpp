@@ -282,6 +282,13 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
              for (const QAction *A : F->pop_Str_Insert->actions())
                  Items.append(A->text());
              EXPECT_TRUE(Items.contains(QStringLiteral("%d"))) << Items.join(u' ').toStdString();
+             // It opens on its first item, so Enter inserts that token at once.
+             ASSERT_TRUE(F->pop_Str_Insert->activeAction());
+             EXPECT_EQ(F->pop_Str_Insert->activeAction(), F->pop_Str_Insert->actions().first());
+             const QString Before = F->txtMsgStr->toPlainText();
+             QTest::keyClick(F->pop_Str_Insert->windowHandle(), Qt::Key_Return);
+             EXPECT_FALSE(F->pop_Str_Insert->isVisible());
+             EXPECT_EQ(F->txtMsgStr->toPlainText().size(), Before.size() + Items.first().size());
          }},
 
         // The source editors.

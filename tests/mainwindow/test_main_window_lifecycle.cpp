@@ -8,6 +8,7 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
@@ -22,10 +23,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -580,4 +583,72 @@ TEST(Placement, the_window_fits_the_screen_at_the_side_of_the_reading_direction)
     };
     for (const Case &C : Cases)
         EXPECT_EQ(Main_Window_Placement(C.Screen, C.Natural, C.Rtl), C.Expected) << C.Name;
+}
+
+// A window left open beside the main window belongs to it in the window system, so a click on the
+// main window never hides it, and the main window still takes clicks and keys.
+TEST_F(Lifecycle, tool_windows_stay_above_the_main_window_without_being_modal)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    const uCommon::TOpen_File_Hook_Scope No_File(
+        [](const QString &, const QString &, const QString &) { return QString(); });
+    Run({File}, [&] {
+        const struct {
+            QAction *Command;
+            QWidget *Window;
+        } Cases[] = {
+            {frm_main->mnu_Find_In_files, frm_Find_List},
+            {frm_main->mnu_Translation_Suggest, frm_MT},
+            {frm_main->mnu_TM_Manager_Show, frm_TM_Manager},
+            {frm_main->mnu_View_Po_Source, frm_View_Source},
+            {frm_main->mnu_Find_And_Replace, frm_FindAndReplace},
+            {frm_main->mnu_Manage_Recent, frm_Recent_Files_Manage},
+            {frm_main->mnu_Project_Manager, frm_Project_Files_Manage},
+        };
+        for (const auto &C : Cases) {
+            ASSERT_TRUE(C.Command && C.Window);
+            const std::string Name = C.Command->objectName().toStdString();
+            ASSERT_TRUE(C.Command->isEnabled()) << Name;
+            C.Command->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Window->isVisible(); }, 3000)) << Name;
+            ASSERT_TRUE(C.Window->windowHandle()) << Name;
+            EXPECT_EQ(C.Window->windowHandle()->transientParent(), frm_main->windowHandle()) << Name;
+            EXPECT_FALSE(C.Window->isModal()) << Name;
+            EXPECT_TRUE(frm_main->isEnabled() && !QApplication::activeModalWidget()) << Name;
+            C.Window->close();
+        }
+    });
+}
+
+// The suggestion window and the memory manager open over the main window and wholly on its screen,
+// even when the main window sits at the screen's lower corner.
+TEST_F(Lifecycle, memory_windows_open_over_the_main_window_and_wholly_on_its_screen)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    const uCommon::TOpen_File_Hook_Scope No_File(
+        [](const QString &, const QString &, const QString &) { return QString(); });
+    Run({File}, [&] {
+        const QRect Area = frm_main->screen()->availableGeometry();
+        frm_main->showNormal();
+        frm_main->resize(frm_main->minimumSizeHint().expandedTo(QSize(200, 200)));
+        frm_main->move(Area.left(), Area.bottom() - frm_main->frameGeometry().height());
+        const struct {
+            QAction *Command;
+            QWidget *Window;
+        } Cases[] = {
+            {frm_main->mnu_Translation_Suggest, frm_MT},
+            {frm_main->mnu_TM_Manager_Show, frm_TM_Manager},
+        };
+        for (const auto &C : Cases) {
+            const std::string Name = C.Command->objectName().toStdString();
+            C.Command->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Window->isVisible(); }, 3000)) << Name;
+            const QRect Frame = C.Window->frameGeometry(), Main = frm_main->frameGeometry();
+            EXPECT_TRUE(Area.contains(Frame)) << Name << " lies outside the screen";
+            EXPECT_TRUE(Frame.intersects(Main)) << Name << " opened away from the main window";
+            EXPECT_GE(Frame.center().x(), Main.left()) << Name;
+            EXPECT_LE(Frame.center().x(), Main.right()) << Name;
+            C.Window->close();
+        }
+    });
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/main_keys.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/popup_menus.h"
+#include "foundation/local_text.h"
 
 #include <QTabBar>
 #include <QTest>
@@ -334,4 +335,37 @@ TEST_F(Popup_Menus, go_to_waits_for_a_catalog)
     QTest::keyClick(Form->windowHandle(), Qt::Key_G, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_FALSE(GoTo.isVisible());
+}
+
+// A set bookmark's quick item reads "slot text"; in Arabic the message text keeps its own order
+// ("5 %s Open" would show as "s Open% 5").
+TEST_F(Grid_Popup, a_bookmark_item_keeps_its_message_text_in_order_in_either_direction)
+{
+    const QString Arabic = TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local");
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(Arabic, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    const struct {
+        bool Rtl;
+        QString Shown;
+    } Cases[] = {
+        {false, QStringLiteral("5 Open %s")},
+        {true, QStringLiteral("5 ") + QChar(0x2066) + QStringLiteral("Open %s") + QChar(0x2069)},
+    };
+    for (const auto &C : Cases) {
+        uLocal::Reset_Local();
+        if (C.Rtl) {
+            ASSERT_TRUE(Apply_Localization(Arabic));
+            Form->Localize();
+        }
+        Clear_Bookmarks();
+        Toggle_Bookmark(5, 1);
+        Right_Click(2);
+        QStringList Quick;
+        for (QAction *A : Form->pop_g->actions())
+            if (A->property("Hint").toString() == QLatin1String("|"))
+                Quick << A->text();
+        Form->pop_g->hide();
+        EXPECT_EQ(Quick, QStringList{C.Shown}) << C.Rtl;
+    }
+    uLocal::Reset_Local();
 }

@@ -4,6 +4,7 @@
 #include "catalog/recent_files.h"
 #include "mainwindow/tool_bar.h"
 
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -138,6 +139,38 @@ TEST_F(Speed_Letters, filtered_label_double_click_clears_the_filter)
     QTest::mouseDClick(Form->lbl_Filtered, Qt::LeftButton);
     EXPECT_FALSE(View_Option.Fuzzy);
     EXPECT_TRUE(View_Option.Hide_Obsolete);
+}
+
+TEST_F(Speed_Letters, the_filtered_label_has_a_place_kept_so_nothing_on_the_tool_bar_moves)
+{
+    const auto Places = [this] {
+        QList<QRect> Rects;
+        for (QWidget *W : std::initializer_list<QWidget *>{Form->bt_Save, Form->bt_Validate, Form->lbl_Find,
+                                                           Form->txtFind, Form->btFind, Form->bt_Find_Menu})
+            Rects.append(W->geometry());
+        return Rects;
+    };
+    const QList<QRect> Unfiltered = Places();
+    Press(Form->lbl_Fuzzy, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->lbl_Filtered->isVisible(); }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Places(), Unfiltered) << "a second click must land on the same button";
+    QTest::mouseDClick(Form->lbl_Filtered, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->lbl_Filtered->isVisible(); }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Places(), Unfiltered);
+}
+
+TEST_F(Speed_Letters, the_columns_button_shows_a_frame_while_the_mouse_is_over_it)
+{
+    const auto Framed = [this] { return Form->bnl_ShowCol->BorderStyle() == bsSingle; };
+    EXPECT_FALSE(Framed());
+    QEnterEvent Enter(QPointF(2, 2), QPointF(2, 2), Form->bt_Columns->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(Form->bt_Columns, &Enter);
+    EXPECT_TRUE(Framed());
+    QEvent Leave(QEvent::Leave);
+    QCoreApplication::sendEvent(Form->bt_Columns, &Leave);
+    EXPECT_FALSE(Framed());
 }
 
 TEST_F(Speed_Letters, ctrl_shift_press_on_the_tool_bar_opens_the_localization_test_form)

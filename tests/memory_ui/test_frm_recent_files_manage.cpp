@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 struct Recent_Window : Memory_Window {
@@ -161,4 +162,19 @@ TEST_F(Recent_Window, open_loads_the_selected_file_and_a_missing_one_cannot_be_o
     ASSERT_TRUE(Po_List);
     EXPECT_EQ(Po_List->FileName, Names[2]);
     EXPECT_TRUE(W()->isVisible()) << "the window stays open";
+}
+
+// The four move buttons show four different glyphs, so top and up (bottom and down) are told apart.
+TEST_F(Recent_Window, each_move_button_shows_its_own_glyph)
+{
+    const QList<QToolButton *> Buttons = {W()->bt_Move_Top, W()->bt_Move_Up, W()->bt_Move_Down, W()->bt_Move_Bottom};
+    QList<QImage> Glyphs;
+    for (QToolButton *B : Buttons) {
+        ASSERT_FALSE(B->icon().isNull()) << B->objectName().toStdString();
+        Glyphs << B->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    for (qsizetype i = 0; i < Glyphs.size(); ++i)
+        for (qsizetype j = i + 1; j < Glyphs.size(); ++j)
+            EXPECT_NE(Glyphs[i], Glyphs[j]) << Buttons[i]->objectName().toStdString() << " and "
+                                            << Buttons[j]->objectName().toStdString() << " look alike";
 }

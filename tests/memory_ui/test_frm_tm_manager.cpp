@@ -6,6 +6,8 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "foundation/app_path.h"
+#include "foundation/local_text.h"
+#include "foundation/sml_local.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -325,4 +327,30 @@ TEST_F(Memory_Manager, items_that_need_a_memory_are_disabled_without_one_and_sav
     M()->mnu_Save->trigger();
     EXPECT_FALSE(M()->TM->Modified);
     EXPECT_EQ(Saved_Pairs(Memory_File)[0], QStringList({"Save", "Sauvegarder"}));
+}
+
+// The file types of the open and save dialogs read in the interface language, each pattern once.
+TEST_F(Memory_Manager, the_file_dialogs_name_their_types_in_the_interface_language)
+{
+    Open_Manager();
+    const QString Arabic = TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local");
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(Arabic, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    ASSERT_TRUE(Load_Local_File(Arabic));
+    QStringList Filters;
+    const auto Keep = [&](const QString &, const QString &, const QString &Filter) {
+        Filters << Filter;
+        return QString();
+    };
+    Open_Answer.emplace(Keep);
+    Save_Answer.emplace(Keep);
+    M()->mnu_Open->trigger();
+    M()->mnu_SaveAs->trigger();
+    uLocal::Reset_Local();
+    ASSERT_EQ(Filters.size(), 2);
+    EXPECT_EQ(Filters[0], QStringLiteral("فهارس GNU GetText (*.po)"));
+    EXPECT_TRUE(Filters[1].startsWith(QStringLiteral("فهارس GNU GetText (*.po);;"))) << Filters[1].toStdString();
+    for (const QString &F : Filters)
+        EXPECT_FALSE(F.contains(QStringLiteral("Catalogs")) || F.contains(QStringLiteral("(*.po) (*.po)")))
+            << F.toStdString();
 }
