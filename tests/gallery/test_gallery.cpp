@@ -3,6 +3,10 @@
 // build/gallery (with an index.html to see them all at once). Faults that are known and still to be
 // mended stand in one table; a listed fault that no longer shows fails too, so the table only shrinks.
 #include "common/test_support.h"
+#include "controls/fram_font.h"
+#include "controls/frm_font_dialog.h"
+#include "dialogs/frm_options.h"
+#include "dialogs/frm_property.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
@@ -11,7 +15,9 @@
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "gallery/gallery_rules.h"
+#include "mainwindow/frm_local_test.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/program_run.h"
 #include "mainwindow/stand_in_forms.h"
@@ -19,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +47,9 @@ struct TWindow_Row {
     std::function<QWidget *()> Shown = {};
     // Work before opening (selected messages, an edit...).
     std::function<void()> Prepare = {};
+    // A window that comes to a seam on the way to the row's own (the options before their font
+    // dialog): acts on it to open the row's window and gives true; false for the row's window.
+    std::function<bool(QWidget *)> Through = {};
 };
 
 void Trigger(QAction *A)
@@ -51,6 +61,64 @@ void Trigger(QAction *A)
 
 #define MENU(Item) [] { Trigger(frm_main->Item); }
 #define FORM(Global) [] { return static_cast<QWidget *>(Global); }
+
+// Clicks a button of the window on the way when it is of class Form.
+template <typename Form, typename Button_Class>
+std::function<bool(QWidget *)> Click_In(Button_Class *Form::*Button)
+{
+    return [Button](QWidget *W) {
+        auto *F = qobject_cast<Form *>(W);
+        if (!F)
+            return false;
+        (F->*Button)->click();
+        return true;
+    };
+}
+
+// The options' font button, its dialog brought to the modal seam.
+bool Options_Font(QWidget *W)
+{
+    auto *F = qobject_cast<Tfrm_Options *>(W);
+    if (!F)
+        return false;
+    Tfrm_Font_Dialog::TExecute_Hook_Scope Hook([](Tfrm_Font_Dialog &D) {
+        uDialogs::Exec_Modal(&D);
+        return false;
+    });
+    F->fram_Grid_Font->SpeedButton1->click();
+    return true;
+}
+
+// The plural entry, which already has its two forms: one more asks what to do.
+void Add_Third_Plural()
+{
+    for (qint64 I = 1; I < Po_List->Count(); ++I)
+        if (Po_List->Entry(I).Plural) {
+            Goto_Entry(I);
+            break;
+        }
+    QAction *Add = frm_main->findChild<QAction *>(QStringLiteral("mnu_Add_Plural"));
+    ASSERT_TRUE(Add);
+    Add->trigger();
+}
+
+// The removal of selected messages serves an untranslated template only: the gallery's catalog
+// saved as one, opened through File > Open.
+void Remove_Selected_From_Template()
+{
+    const QString Pot = QFileInfo(Po_List->FileName).absolutePath() + QStringLiteral("/gallery.pot");
+    QFile::remove(Pot);
+    TestSupport::Write_Bytes(Pot, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                  "msgid \"Open\"\nmsgstr \"\"\n\nmsgid \"Close\"\nmsgstr \"\"\n");
+    Po_List->Set_Modified(false);
+    {
+        uCommon::TOpen_File_Hook_Scope Pick([Pot](const QString &, const QString &, const QString &) { return Pot; });
+        Trigger(frm_main->mnu_Open);
+    }
+    ASSERT_TRUE(Po_List && Po_List->FileName == Pot) << "the template did not open";
+    Po_List->Entry(1).Selected = true;
+    Trigger(frm_main->mnu_Remove_Message);
+}
 
 void Select_Messages()
 {
@@ -98,6 +166,24 @@ const std::vector<TWindow_Row> &Windows()
         {"line_wrapping", MENU(mnu_Set_String_Wrapping)},
         {"save_selected", MENU(mnu_Save_Selecte), {}, Select_Messages},
         {"save_obsolete", MENU(mnu_Copy_Obsolet_To_File), FORM(frm_Obsolet_Save)},
+        {"remove_selected", Remove_Selected_From_Template},
+        {"language_list_properties",
+         MENU(mnu_Properties),
+         {},
+         {},
+         Click_In<Tfrm_Property>(&Tfrm_Property::bt_Brows_Langs)},
+        {"language_list_options", MENU(mnu_Options), {}, {}, Click_In<Tfrm_Options>(&Tfrm_Options::bt_Brows_Langs)},
+        {"font_dialog", MENU(mnu_Options), {}, {}, Options_Font},
+        {"batch_copy", MENU(mnu_Copy_All_to_Translations)},
+        {"plural_action", Add_Third_Plural},
+        {"local_test",
+         [] {
+             QTest::mousePress(frm_main->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                               QPoint(5, 5));
+             QTest::mouseRelease(frm_main->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                                 QPoint(5, 5));
+         },
+         FORM(frm_Local_Test)},
         // Message boxes: a notice, and the save question with its path.
         {"box_notice", MENU(mnu_Save_Selecte)},
         {"box_save_changes",
@@ -159,6 +245,15 @@ const TKnown_Fault Known_Faults[] = {
     {"save_obsolete", "ar", TRule::Mirror, "txt_FileName"},
     {"save_obsolete", "ar", TRule::Mirror, "bt_Brows"},
     {"save_obsolete", "ar", TRule::Mirror, "bt_Save"},
+    {"remove_selected", "ar", TRule::Mirror, "bt_Brows"},
+    {"remove_selected", "ar", TRule::Mirror, "bt_Cancel"},
+    {"remove_selected", "ar", TRule::Mirror, "bt_Save"},
+    {"remove_selected", "ar", TRule::Mirror, "txt_FileName"},
+    {"font_dialog", "ar", TRule::Inside, "Tfrm_Font_Dialog/QSplitter#0/QWidget#1"},
+    {"plural_action", "ar", TRule::Mirror, "chk_Adjust_Plural_Entries"},
+    {"plural_action", "ar", TRule::Mirror, "chk_Modify_Plural_count"},
+    {"local_test", "ar", TRule::Mirror, "Button1"},
+    {"local_test", "ar", TRule::Mirror, "Button3"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
@@ -263,6 +358,8 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
     {
         bool Seen = false;
         On_Window = [&](QWidget *W) {
+            if (Row.Through && Row.Through(W))
+                return;
             // A window of its own answers its boxes; only the first box or dialog is the row's.
             if (Seen || Row.Shown)
                 return;
