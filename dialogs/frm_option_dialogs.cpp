@@ -44,13 +44,17 @@ Tfrm_Plural_Action_Option::Tfrm_Plural_Action_Option(QWidget *Owner) : QDialog(O
     rb_Cancel->setChecked(true);
     chk_Modify_Plural_count->setEnabled(false);
     chk_Adjust_Plural_Entries->setEnabled(false);
+    // The boxes stand indented under "Add": a spacing at the start edge, which a right-to-left
+    // layout moves to the right (a layout's margins stay where they are).
+    auto *Indent = new QHBoxLayout();
+    Indent->addSpacing(20);
     auto *Boxes = new QVBoxLayout();
-    Boxes->setContentsMargins(20, 0, 0, 0);
     Boxes->addWidget(chk_Modify_Plural_count);
     Boxes->addWidget(chk_Adjust_Plural_Entries);
+    Indent->addLayout(Boxes);
     L->addWidget(rb_Cancel);
     L->addWidget(rb_Add);
-    L->addLayout(Boxes);
+    L->addLayout(Indent);
     auto *Buttons = new QHBoxLayout();
     bt_Ok = Named(new QPushButton(this), "bt_Ok");
     bt_Cancel = Named(new QPushButton(this), "bt_Cancel");

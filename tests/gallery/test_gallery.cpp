@@ -120,6 +120,14 @@ void Remove_Selected_From_Template()
     Trigger(frm_main->mnu_Remove_Message);
 }
 
+// The program's list of languages, which the language list reads.
+void Install_Language_List()
+{
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml"),
+        TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
+}
+
 void Select_Messages()
 {
     for (qint64 I = 1; I < Po_List->Count(); I += 2)
@@ -170,9 +178,13 @@ const std::vector<TWindow_Row> &Windows()
         {"language_list_properties",
          MENU(mnu_Properties),
          {},
-         {},
+         Install_Language_List,
          Click_In<Tfrm_Property>(&Tfrm_Property::bt_Brows_Langs)},
-        {"language_list_options", MENU(mnu_Options), {}, {}, Click_In<Tfrm_Options>(&Tfrm_Options::bt_Brows_Langs)},
+        {"language_list_options",
+         MENU(mnu_Options),
+         {},
+         Install_Language_List,
+         Click_In<Tfrm_Options>(&Tfrm_Options::bt_Brows_Langs)},
         {"font_dialog", MENU(mnu_Options), {}, {}, Options_Font},
         {"batch_copy", MENU(mnu_Copy_All_to_Translations)},
         {"plural_action", Add_Third_Plural},
@@ -249,11 +261,6 @@ const TKnown_Fault Known_Faults[] = {
     {"remove_selected", "ar", TRule::Mirror, "bt_Cancel"},
     {"remove_selected", "ar", TRule::Mirror, "bt_Save"},
     {"remove_selected", "ar", TRule::Mirror, "txt_FileName"},
-    {"font_dialog", "ar", TRule::Inside, "Tfrm_Font_Dialog/QSplitter#0/QWidget#1"},
-    {"plural_action", "ar", TRule::Mirror, "chk_Adjust_Plural_Entries"},
-    {"plural_action", "ar", TRule::Mirror, "chk_Modify_Plural_count"},
-    {"local_test", "ar", TRule::Mirror, "Button1"},
-    {"local_test", "ar", TRule::Mirror, "Button3"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
