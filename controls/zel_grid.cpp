@@ -159,7 +159,7 @@ public:
     QSize sizeHint() const override
     {
         if (orientation() == Qt::Horizontal)
-            return QSize(length(), FGrid->FTitle_Height);
+            return QSize(length(), FGrid->Title_Height());
         return QSize(FGrid->FRow_Header_Col_Width, length());
     }
 
@@ -313,6 +313,7 @@ TZelGrid::TZelGrid(QWidget *Owner) : QTableView(Owner)
     SetDefaultRowHeight(17);
     FRow_Header_Font = GridFont();
     FCol_Header_Font = GridFont();
+    Update_Least_Heights();
     FAlternating_Back_Color = FColor;
     FBack_Color = FColor;
     Compute_Shades();
@@ -392,7 +393,7 @@ void TZelGrid::SetFixedRows(int Value)
     for (int C = 0; C < ColCount(); ++C)
         SetColWidths(C, Widths[C]);
     for (int R = 0; R < int(Heights.size()); ++R)
-        if (Heights[R] != FDefault_Row_Height || R < FFixedRows)
+        if (Heights[R] != DefaultRowHeight() || R < FFixedRows)
             SetRowHeights(R, Heights[R]);
     --FSuppress_Resize_Events;
     FTitle_Header->setVisible(FFixedRows > 0);
@@ -423,6 +424,8 @@ void TZelGrid::SetFixedCols(int Value)
 void TZelGrid::SetCells(int ACol, int ARow, const QString &Value)
 {
     FData.Set_Cell(ACol, ARow, Value);
+    if (ARow < FFixedRows)
+        Update_Least_Heights();
     Data_Changed();
 }
 
@@ -444,6 +447,8 @@ void TZelGrid::SetRows(int ARow, const QStringList &Texts)
 {
     for (int C = 0; C < ColCount(); ++C)
         FData.Set_Cell(C, ARow, C < Texts.size() ? Texts[C] : QString());
+    if (ARow < FFixedRows)
+        Update_Least_Heights();
     Data_Changed();
 }
 
@@ -493,7 +498,7 @@ int TZelGrid::RowHeights(int ARow) const
     if (ARow < 0 || ARow >= RowCount())
         return 0;
     if (ARow < FFixedRows)
-        return FTitle_Height;
+        return Title_Height();
     return FRow_Header->sectionSize(ARow - FFixedRows);
 }
 
@@ -527,9 +532,74 @@ void TZelGrid::SetDefaultRowHeight(int Value)
 {
     FDefault_Row_Height = std::max(1, Value);
     ++FSuppress_Resize_Events;
-    FRow_Header->setDefaultSectionSize(FDefault_Row_Height);
+    FRow_Header->setDefaultSectionSize(DefaultRowHeight());
     --FSuppress_Resize_Events;
     RowHeightsChanged();
+}
+
+// A data cell's text starts 2 pixels below its row's top (3 where a form paints the cell itself) and
+// ends a pixel above its bottom; a title is drawn from its cell's top with its shade a pixel lower.
+constexpr int Row_Text_Margins = 4;
+constexpr int Title_Text_Margins = 3;
+
+void TZelGrid::Update_Least_Heights()
+{
+    QFont Bold = font();
+    Bold.setBold(true);
+    const int Row = QFontMetrics(Bold).height() + Row_Text_Margins;
+    int Title = QFontMetrics(FCol_Header_Font).height();
+    for (int C = 0; FFixedRows > 0 && C < ColCount(); ++C) {
+        QString Text = Cells(C, 0);
+        if (!Text.contains(u'<'))
+            continue;
+        TCanvas Measure(nullptr);
+        Measure.Font = FCol_Header_Font;
+        int Flags = 0;
+        bool Frame_On = false;
+        TColor Frame_Color = clBlack;
+        int Frame_Width = 1;
+        Apply_Markup(Measure, Text, Flags, QRect(), Frame_On, Frame_Color, Frame_Width);
+        Title = std::max(Title, QFontMetrics(Measure.Font).height());
+    }
+    Title += Title_Text_Margins;
+    if (Row == FLeast_Row_Height && Title == FLeast_Title_Height)
+        return;
+    const int Old_Default = DefaultRowHeight();
+    FLeast_Row_Height = Row;
+    FLeast_Title_Height = Title;
+    if (DefaultRowHeight() != Old_Default) {
+        ++FSuppress_Resize_Events;
+        FRow_Header->setDefaultSectionSize(DefaultRowHeight());
+        --FSuppress_Resize_Events;
+    }
+    Update_Header_Geometry();
+}
+
+void TZelGrid::Fit_Markup_Rows()
+{
+    FFitting_Rows = true;
+    const int Height = viewport()->height();
+    int Y = 0;
+    for (int R = TopRow(); R >= FFixedRows && R < RowCount() && Y < Height; ++R) {
+        int Need = 0;
+        for (int C = FFixedCols; C < ColCount(); ++C) {
+            QString Text = Cells(C, R);
+            if (!Text.contains(u'<') || ColWidths(C) <= 0)
+                continue;
+            TCanvas Measure(nullptr);
+            Measure.Font = GridFont();
+            int Flags = 0;
+            bool Frame_On = false;
+            TColor Frame_Color = clBlack;
+            int Frame_Width = 1;
+            Apply_Markup(Measure, Text, Flags, QRect(), Frame_On, Frame_Color, Frame_Width);
+            Need = std::max(Need, QFontMetrics(Measure.Font).height() + Row_Text_Margins);
+        }
+        if (Need > RowHeights(R))
+            SetRowHeights(R, Need);
+        Y += RowHeights(R);
+    }
+    FFitting_Rows = false;
 }
 
 void TZelGrid::Update_Header_Geometry()
@@ -811,6 +881,7 @@ void TZelGrid::Set_Titles(const QStringList &Titles)
     for (int I = 0; I < Titles.size() && I < ColCount(); ++I)
         if (Titles[I] != u"@")
             FData.Set_Cell(I, 0, Titles[I]);
+    Update_Least_Heights();
     Data_Changed();
 }
 
@@ -831,7 +902,7 @@ int TZelGrid::Find_Col(const QString &Title) const
 
 int TZelGrid::Cell_Text_Height(int ACol, int ARow)
 {
-    const int Height = FDefault_Row_Height;
+    const int Height = DefaultRowHeight();
     const QString &Text = Cells(ACol, ARow);
     if (Text.isEmpty())
         return Height;
@@ -853,10 +924,10 @@ void TZelGrid::Adjust_Row_Height(int ARow, bool Fit)
     if (ARow < FFixedRows || ARow >= RowCount())
         return;
     if (!Fit) {
-        SetRowHeights(ARow, FDefault_Row_Height);
+        SetRowHeights(ARow, DefaultRowHeight());
         return;
     }
-    int Height = std::max(FDefault_Row_Height, RowHeights(ARow));
+    int Height = std::max(DefaultRowHeight(), RowHeights(ARow));
     for (int C = FFixedCols; C < ColCount(); ++C)
         Height = std::max(Height, Cell_Text_Height(C, ARow));
     SetRowHeights(ARow, Height);
@@ -867,7 +938,7 @@ void TZelGrid::Fit_Row_Height(int ARow)
     if (ARow < FFixedRows || ARow >= RowCount())
         return;
     if (!FAuto_Row_Height) {
-        SetRowHeights(ARow, FDefault_Row_Height);
+        SetRowHeights(ARow, DefaultRowHeight());
         return;
     }
     for (int C = FFixedCols; C < ColCount(); ++C) {
@@ -1182,6 +1253,7 @@ void TZelGrid::SetRowHeaderFont(const TFont &Value)
 void TZelGrid::SetColHeaderFont(const TFont &Value)
 {
     FCol_Header_Font = Value;
+    Update_Least_Heights();
     Data_Changed();
 }
 
@@ -1221,8 +1293,11 @@ TCanvas &TZelGrid::Canvas()
 
 void TZelGrid::paintEvent(QPaintEvent *Event)
 {
-    if (FAuto_Row_Height && !FFitting_Rows)
-        Fit_Visible_Rows();
+    if (!FFitting_Rows) {
+        if (FAuto_Row_Height)
+            Fit_Visible_Rows();
+        Fit_Markup_Rows();
+    }
     QTableView::paintEvent(Event);
 }
 
@@ -1238,7 +1313,7 @@ void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRec
 
     TCanvas Canvas(Painter, palette());
     FCanvas = &Canvas;
-    const bool Rtl = isRightToLeft();
+    const bool Rtl = isRightToLeft() && !(Cell_Left_To_Right && Cell_Left_To_Right(ACol, ARow));
     Canvas.Font = GridFont();
     Canvas.Font.setBold(false);
     Canvas.Font.setItalic(false);
@@ -1602,6 +1677,8 @@ void TZelGrid::focusOutEvent(QFocusEvent *Event)
 void TZelGrid::changeEvent(QEvent *Event)
 {
     QTableView::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        Update_Least_Heights();
     if (Event->type() == QEvent::LayoutDirectionChange || Event->type() == QEvent::FontChange)
         Data_Changed();
 }

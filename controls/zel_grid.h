@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -166,9 +167,14 @@ public:
     int DefaultColWidth() const { return FDefault_Col_Width; }
     // Every column takes the new width.
     void SetDefaultColWidth(int Value);
-    int DefaultRowHeight() const { return FDefault_Row_Height; }
+    // Never below Least_Row_Height: a row shows a whole line of its font whatever height was asked.
+    int DefaultRowHeight() const { return std::max(FDefault_Row_Height, FLeast_Row_Height); }
     // Every row below the fixed rows returns to the new height.
     void SetDefaultRowHeight(int Value);
+    // The height a data row needs for one whole line of the bold grid font with the cell's margins,
+    // and the height the title row needs for its titles in their fonts (markup included).
+    int Least_Row_Height() const { return FLeast_Row_Height; }
+    int Least_Title_Height() const { return FLeast_Title_Height; }
 
     TGridOptions Options() const { return FOptions; }
     void SetOptions(TGridOptions Value);
@@ -292,6 +298,10 @@ public:
     TMovedEvent OnRowMoved;
     TSetEditEvent OnSetEditText;
 
+    // Cells that hold paths, code or tool output: they read left to right, left-aligned, in a
+    // right-to-left grid too. Unset: every cell follows the grid's direction.
+    std::function<bool(int ACol, int ARow)> Cell_Left_To_Right;
+
     // Per-column state, as long as the column count.
     std::vector<int> ColumnTags;
     std::vector<TFieldState> FieldStates;
@@ -405,6 +415,11 @@ private:
     void Sync_Model();
     void Reset_Model();
     void Update_Header_Geometry();
+    // Recomputes the least heights after a change of a font or a title; rows below them grow.
+    void Update_Least_Heights();
+    int Title_Height() const { return std::max(FTitle_Height, FLeast_Title_Height); }
+    // Grows the rows on screen whose cell markup draws in a font taller than the row.
+    void Fit_Markup_Rows();
     void Update_Options();
     void Fit_Visible_Rows();
     void Compute_Shades();
@@ -433,7 +448,9 @@ private:
     TGridOptions FOptions = 0;
     int FDefault_Col_Width = 64;
     int FDefault_Row_Height = 24;
-    int FTitle_Height = 24;          // height of row 0
+    int FTitle_Height = 24;  // height of row 0 as asked
+    int FLeast_Row_Height = 0;
+    int FLeast_Title_Height = 0;
     int FRow_Header_Col_Width = 64;  // width of column 0
     TGridState FGrid_State = gsNormal;
     TGridState FDown_State = gsNormal;

@@ -8,6 +8,7 @@
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 
+#include <QDir>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -165,7 +166,9 @@ void Tfrm_Language_List::Load_Languages()
     uLanguage_List::TLanguage_File File;
     switch (uLanguage_List::Read_Language_File(Path, File)) {
     case uLanguage_List::TRead_Result::Missing:
-        Show_Info_Bidi(Local_Text(QStringLiteral("File not found")) + u'|' + Path, Localization.Is_Rtl);
+        Show_Info_Bidi(Local_Text(QStringLiteral("File not found")) + u'|' +
+                           Ltr_Isolate(QDir::toNativeSeparators(Path)),
+                       Localization.Is_Rtl);
         return;
     case uLanguage_List::TRead_Result::Not_A_List:
         return;

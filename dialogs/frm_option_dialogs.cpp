@@ -44,12 +44,13 @@ Tfrm_Plural_Action_Option::Tfrm_Plural_Action_Option(QWidget *Owner) : QDialog(O
     rb_Cancel->setChecked(true);
     chk_Modify_Plural_count->setEnabled(false);
     chk_Adjust_Plural_Entries->setEnabled(false);
+    // The boxes stand indented under "Add": a spacing at the start edge, which a right-to-left
+    // layout moves to the right (a layout's margins stay where they are).
+    auto *Indent = new QHBoxLayout();
+    Indent->addSpacing(20);
     auto *Boxes = new QVBoxLayout();
     Boxes->addWidget(chk_Modify_Plural_count);
     Boxes->addWidget(chk_Adjust_Plural_Entries);
-    // An indent by spacing, not by margin, so that a right-to-left interface mirrors it.
-    auto *Indent = new QHBoxLayout();
-    Indent->addSpacing(20);
     Indent->addLayout(Boxes, 1);
     L->addWidget(rb_Cancel);
     L->addWidget(rb_Add);

@@ -65,6 +65,12 @@ void Tfrm_Reference_List::gDrawCell(int ACol, int ARow, const QRect &Rect, TGrid
     TCanvas &Canvas = g->Canvas();
     const QRect Inner = Rect.adjusted(3, 3, -3, -3);
     Canvas.Brush.Style = bsSolid;
+    // The grid drew the whole reference first, from its own margins: its letters' tails would show
+    // below the frame of white, so the cell is cleared in the row's colour before.
+    Canvas.Brush.Color = (State & gdSelected) ? g->SelectColor()
+                         : (ARow % 2)         ? g->BackColor()
+                                              : g->AlternatingBackColor();
+    Canvas.Fill_Rect(Rect);
     Canvas.Brush.Color = (State & gdSelected) ? TColor(0xFFD9D9) : clWhite;
     Canvas.Fill_Rect(Inner);
     const TReference_Parts Parts = Split_Reference_Path(g->Cells(ACol, ARow));

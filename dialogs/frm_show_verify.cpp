@@ -89,6 +89,10 @@ TfrmShow_Verify::TfrmShow_Verify(QWidget *Owner) : QDialog(Owner, Qt::Window)
     gErrors->SetAutoRowNumber(true);
     gErrors->SetAllowEdit(false);
     gErrors->SetReadonly(true);
+    // msgfmt's messages are English tool output: they keep their reading order in an Arabic window.
+    gErrors->Cell_Left_To_Right = [this](int ACol, int ARow) {
+        return ACol == 3 && gErrors->Row_Object(ARow).toBool();
+    };
     pnl_Doubl_Click_Grid = Bar(Upper, "pnl_Doubl_Click_Grid");
     Upper_Layout->addWidget(pnl_Top);
     Upper_Layout->addWidget(gErrors, 1);
@@ -256,6 +260,7 @@ void TfrmShow_Verify::Fill_Errors_Grid()
         gErrors->SetCells(1, i + 1, Rows[i].Order);
         gErrors->SetCells(2, i + 1, Rows[i].Index);
         gErrors->SetCells(3, i + 1, Rows[i].Text);
+        gErrors->Set_Row_Object(i + 1, Rows[i].Tool_Output);
     }
 }
 

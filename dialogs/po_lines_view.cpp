@@ -26,6 +26,16 @@ constexpr TColor Keyword_Color = 0x800000;  // navy
 constexpr TColor Grey = 0x808080;
 constexpr TColor Header_Color = 0xFF0000;  // blue
 constexpr TColor Index_Grey = 0x808080;
+// The line-number title is a row header, drawn right-aligned between 2-pixel margins; the index title
+// is centred left of the room the sort arrows keep. Either column widens to show its title whole in
+// the interface language ("Line No." read "e No." in the design's 50 pixels).
+void Fit_Title_Widths(TZelGrid *G)
+{
+    G->SetColWidths(0,
+                    std::max(G->ColWidths(0), QFontMetrics(G->RowHeaderFont()).horizontalAdvance(G->Cells(0, 0)) + 6));
+    G->SetColWidths(3,
+                    std::max(G->ColWidths(3), QFontMetrics(G->ColHeaderFont()).horizontalAdvance(G->Cells(3, 0)) + 20));
+}
 }  // namespace
 
 TPo_Lines_View::TPo_Lines_View(bool Result, QWidget *Owner) : QDialog(Owner), FResult(Result)
@@ -78,6 +88,7 @@ TPo_Lines_View::TPo_Lines_View(bool Result, QWidget *Owner) : QDialog(Owner), FR
     g->setFont(Font);
     g->setLayoutDirection(Qt::LeftToRight);
     g->Set_Col_Widths({50, 100, 750, 64});
+    Fit_Title_Widths(g);
 
     auto *L = new QVBoxLayout(this);
     L->setContentsMargins(0, 0, 0, 0);
@@ -141,6 +152,7 @@ void TPo_Lines_View::Localize()
     bt_Find->setText(Local_Text(QStringLiteral("Find")));
     g->SetCells(0, 0, Local_Text(QStringLiteral("Line No.")));
     g->SetCells(3, 0, Local_Text(QStringLiteral("Index")));
+    Fit_Title_Widths(g);
 }
 
 void TPo_Lines_View::Fill(const QList<TPo_View_Line> &Lines, const QList<qint64> &Indexes, bool Header_Index_Shown)
@@ -174,6 +186,7 @@ void TPo_Lines_View::Fill(const QList<TPo_View_Line> &Lines, const QList<qint64>
     FFirst_Row_Stale = false;
     Localize();
     g->Set_Col_Widths({50, 100, 750, 64});
+    Fit_Title_Widths(g);
     Syncing = Keep;
     QelUtil::Trim_Working_Set();
 }

@@ -10,7 +10,7 @@ void Add_Rows(QList<TVerify_Row> &Rows, const QList<TPoItemError> &Items, bool W
     qint64 Order = 0;
     for (const TPoItemError &Item : Items)
         Rows.append({QString::number(++Order), Item.Index == 0 ? Header_Text : QString::number(Item.Index),
-                     Warnings ? Item.Warning_Text : Item.Error_Text});
+                     Warnings ? Item.Warning_Text : Item.Error_Text, !Warnings});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ struct TVerify_Row {
     QString Order;
     QString Index;
     QString Text;
+    bool Tool_Output = false;  // msgfmt's own words, which read left to right in any interface
 };
 
 // The data rows in grid order, from grid row 1. Only own-check warnings: row 1 stays empty and they

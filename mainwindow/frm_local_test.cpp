@@ -176,6 +176,9 @@ Tfrm_Local_Test::Tfrm_Local_Test(QWidget *Owner) : QDialog(Owner)
 {
     setObjectName(QStringLiteral("frm_Local_Test"));
     setWindowTitle(QStringLiteral("Localization Test"));
+    // A developer's window in English whose output is source code and translation units: it keeps
+    // its left-to-right layout in any interface language.
+    setLayoutDirection(Qt::LeftToRight);
     resize(640, 480);
     auto *L = new QVBoxLayout(this);
     txt = new QPlainTextEdit(this);

@@ -77,6 +77,8 @@ Tfrm_Find_List::Tfrm_Find_List(QWidget *Owner) : QWidget(Owner, Qt::Window)
 
     lst = new TFind_Result_List(this);
     lst->setObjectName(QStringLiteral("lst"));
+    // The found files' paths read left to right in any interface.
+    lst->setLayoutDirection(Qt::LeftToRight);
     lst->setSortingEnabled(true);
     // File names read left to right in any interface.
     lst->setLayoutDirection(Qt::LeftToRight);

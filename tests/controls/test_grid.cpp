@@ -57,11 +57,12 @@ struct TShown_Grid {
 TEST(Grid, CreatedWithTheProgramDefaults)
 {
     TZelGrid Grid;
-    EXPECT_EQ(Grid.DefaultRowHeight(), 17);
+    // 17 pixels, or a whole line of the font when that is taller.
+    EXPECT_EQ(Grid.DefaultRowHeight(), std::max(17, Grid.Least_Row_Height()));
     EXPECT_EQ(Grid.RowHeaderWidth(), 35);
     EXPECT_EQ(Grid.ColWidths(0), 35);
     EXPECT_EQ(Grid.ColHeaderHeight(), 17);
-    EXPECT_EQ(Grid.RowHeights(0), 17);
+    EXPECT_EQ(Grid.RowHeights(0), std::max(17, Grid.Least_Title_Height()));
     EXPECT_EQ(Grid.CommentDelimiter(), ";");
     EXPECT_EQ(Grid.FieldDelimiter(), "TAB");
     EXPECT_TRUE(Grid.Flat());
@@ -170,7 +171,7 @@ TEST(Grid, InsertingRows)
     EXPECT_EQ(Grid.Cols(1), QStringList({"", "", "a", "b"}));
     EXPECT_EQ(Grid.Row_Object(3).toInt(), 7);
     EXPECT_EQ(Grid.RowHeights(3), 40);
-    EXPECT_EQ(Grid.RowHeights(1), 17);
+    EXPECT_EQ(Grid.RowHeights(1), Grid.DefaultRowHeight());
     EXPECT_EQ(Events, QStringList({"before 0", "moved 3 2", "moved 2 1", "after 1"}));
 
     Grid.BeforeRowInsert = [](QObject *, int, bool &Accept) { Accept = false; };

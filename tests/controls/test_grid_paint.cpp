@@ -152,6 +152,51 @@ TEST(GridPaint, RightToLeftTextStandsAtTheRightOfItsCell)
     const QImage Rtl = Painted.Shot();
     EXPECT_EQ(Ink(Rtl, false), 0);
     EXPECT_GT(Ink(Rtl, true), 0);
+    // A cell that holds a path or tool output keeps reading left to right from its left edge.
+    Grid.Cell_Left_To_Right = [](int ACol, int ARow) { return ACol == 2 && ARow == 3; };
+    Grid.viewport()->update();
+    const QImage Kept = Painted.Shot();
+    EXPECT_GT(Ink(Kept, false), 0);
+    EXPECT_EQ(Ink(Kept, true), 0);
+}
+
+// A row shows a whole line of the font its cells are drawn in (bold included: the main grid draws
+// changed and untranslated messages bold), and the title row a whole line of the title font, whatever
+// fixed height the form asked for; markup fonts grow their rows on screen.
+TEST(GridPaint, RowsAndTitlesHoldAWholeLineOfTheirFont)
+{
+    for (const int Points : {6, 10, 16, 24}) {
+        SCOPED_TRACE(Points);
+        TPainted_Grid Painted;
+        TZelGrid &Grid = Painted.Grid;
+        QFont Font = Grid.font();
+        Font.setPointSize(Points);
+        Grid.setFont(Font);
+        Grid.SetColHeaderFont(Graphics::TFont(Font));
+        Grid.SetDefaultRowHeight(17);
+        Grid.SetColHeaderHeight(17);
+        QFont Bold = Font;
+        Bold.setBold(true);
+        const int Line = QFontMetrics(Bold).height() + 3, Title_Line = QFontMetrics(Font).height() + 1;
+        Painted.Shot();
+        for (int R = 1; R < Grid.RowCount(); ++R)
+            EXPECT_GE(Grid.RowHeights(R), Line) << R;
+        EXPECT_GE(Grid.RowHeights(0), Title_Line);
+        // A font that fits keeps the height asked for.
+        if (Line + 1 <= 17)
+            EXPECT_EQ(Grid.RowHeights(1), 17);
+    }
+    TPainted_Grid Painted;
+    TZelGrid &Grid = Painted.Grid;
+    Grid.SetCells(2, 3, "<f_size 24>gypsy");
+    Grid.SetCells(2, 0, "<f_size 20>Tly");
+    Painted.Shot();
+    QFont Big = Grid.font();
+    Big.setPointSize(24);
+    EXPECT_GE(Grid.RowHeights(3), QFontMetrics(Big).height() + 3);
+    EXPECT_LT(Grid.RowHeights(2), QFontMetrics(Big).height());
+    Big.setPointSize(20);
+    EXPECT_GE(Grid.RowHeights(0), QFontMetrics(Big).height() + 1);
 }
 
 TEST(GridPaint, AutomaticRowHeightFitsOnlyTheRowsOnScreen)

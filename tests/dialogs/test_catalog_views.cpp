@@ -1,6 +1,7 @@
 // The catalog source and result views: lines split into keyword and text, entries numbered as the
 // reader numbers them, both views kept in step with the main window, and the result view showing
 // exactly what Save writes.
+#include "foundation/local_text.h"
 #include "catalog/message_text.h"
 #include "catalog/po_writer.h"
 #include "common/test_support.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/edit_window.h"
 #include "mainwindow/main_menu.h"
 
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -264,4 +266,24 @@ TEST_F(Views_Window, another_catalog_empties_both_views_so_no_stale_index_is_use
     frm_View_Source->Sync_To_Index(5);
     SG()->SetRow(1);
     EXPECT_LT(Current_Index, Po_List->Count());
+}
+
+// The titles of both views show whole in Arabic too: the line-number title drawn right-aligned in the
+// row-header column, the index title centred beside the room of the sort arrows.
+TEST_F(Views_Window, both_views_show_their_titles_whole)
+{
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local")));
+    const auto English = qScopeGuard([] { uLocal::Reset_Local(); });
+    Load(QStringLiteral("dialogs/views.po"));
+    Select(1);
+    Form->mnu_View_Po_Source->trigger();
+    Form->mnu_View_Result->trigger();
+    for (TZelGrid *G : {SG(), RG()}) {
+        ASSERT_TRUE(G->isVisible());
+        EXPECT_GE(G->ColWidths(0), QFontMetrics(G->RowHeaderFont()).horizontalAdvance(G->Cells(0, 0)) + 4)
+            << G->Cells(0, 0).toStdString();
+        EXPECT_GE(G->ColWidths(3), QFontMetrics(G->ColHeaderFont()).horizontalAdvance(G->Cells(3, 0)) + 18)
+            << G->Cells(3, 0).toStdString();
+    }
 }

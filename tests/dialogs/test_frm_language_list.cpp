@@ -4,6 +4,7 @@
 #include "dialogs/frm_language_list.h"
 #include "dialogs/language_list.h"
 #include "dialogs/modal_seam.h"
+#include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 
 #include <QCheckBox>
@@ -168,6 +169,13 @@ TEST(Language_List_File, a_missing_or_foreign_file_keeps_the_tree)
     EXPECT_FALSE(F.Loaded);
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes[0].contains(List_File())) << Boxes[0].toStdString();
+    // In an Arabic interface the path keeps its slashes in front: it is isolated left to right.
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local")));
+    F.Load_Languages();
+    uLocal::Reset_Local();
+    ASSERT_EQ(Boxes.size(), 2);
+    EXPECT_TRUE(Boxes[1].contains(QChar(0x2066) + List_File() + QChar(0x2069))) << Boxes[1].toStdString();
     // The dialog still opens, and tries the file again.
     Install_List(QStringLiteral("iso_langs.sml"));
     TModal_Answer_Scope Close([&](QDialog *) { F.bt_Close->click(); });

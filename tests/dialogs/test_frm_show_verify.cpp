@@ -280,3 +280,40 @@ TEST_F(Show_Verify, validating_a_catalog_that_broke_since_it_was_verified_says_s
     EXPECT_EQ(Bar->Panel_Text(4).toStdString(), "Not verified");
     EXPECT_EQ(Bar->Panel_Text(5).toStdString(), "Not verified");
 }
+
+// msgfmt speaks English whatever the interface: in a right-to-left window its lines start at the left
+// edge of their cells and read left to right (a right-aligned line was cut at its start), while the
+// program's own warnings follow the window; a sort by a title keeps each line's side.
+TEST_F(Show_Verify, msgfmt_lines_stay_left_to_right_in_a_right_to_left_window)
+{
+    TZelGrid *G = W()->gErrors;
+    W()->setLayoutDirection(Qt::RightToLeft);
+    // Room for the whole line, so that its alignment shows.
+    W()->resize(1700, W()->height());
+    G->SetColWidths(3, 1300);
+    const auto Ink_Side = [G](const QString &Start) {
+        int Row = -1;
+        for (int R = 1; R < G->RowCount(); ++R)
+            if (!Start.isEmpty() && G->Cells(3, R).startsWith(Start))
+                Row = R;
+        EXPECT_GE(Row, 1) << Start.toStdString();
+        const QImage Image = G->grab().toImage();
+        const QRect Cell = G->CellRect(3, Row);
+        const QColor Fill = Image.pixelColor(Cell.center().x(), Cell.top() + 1);
+        int First = -1, Last = -1;
+        for (int X = Cell.left() + 2; X < Cell.right() - 2; ++X)
+            for (int Y = Cell.top() + 2; Y < Cell.bottom() - 1; ++Y)
+                if (Image.pixelColor(X, Y) != Fill) {
+                    First = First < 0 ? X : First;
+                    Last = X;
+                }
+        const bool At_Left = First >= 0 && First<Cell.left() + 12, At_Right = Last> Cell.right() - 12;
+        return At_Left && !At_Right ? "left" : At_Right && !At_Left ? "right" : "neither or both";
+    };
+    const QString Error = G->Cells(3, 1).left(10), Warning = G->Cells(3, 3).left(4);
+    EXPECT_STREQ(Ink_Side(Error), "left");
+    EXPECT_STREQ(Ink_Side(Warning), "right");
+    G->SortByColumn(2);
+    EXPECT_STREQ(Ink_Side(Error), "left");
+    EXPECT_STREQ(Ink_Side(Warning), "right");
+}

@@ -231,6 +231,33 @@ void Check_Grid_Row(const TControl &C, QList<TFinding> &Out)
              QStringLiteral("selected row %1 shows no text in %2").arg(Row).arg(Blank.join(QStringLiteral(", ")))});
 }
 
+// A data cell's text runs from 2 pixels below its row's top to a pixel above its bottom; a title's
+// from its cell's top to a pixel above its bottom.
+void Check_Row_Heights(const TControl &C, QList<TFinding> &Out)
+{
+    auto *G = dynamic_cast<zelGrid::TZelGrid *>(C.W);
+    if (!G)
+        return;
+    QFont Bold = G->font();
+    Bold.setBold(true);
+    const int Row_Need = QFontMetrics(Bold).height() + 3;
+    QStringList Short;
+    for (int R = G->TopRow(); R < G->RowCount() && R < G->TopRow() + G->VisibleRowCount(); ++R)
+        if (G->RowHeights(R) < Row_Need)
+            Short << QString::number(R);
+    if (!Short.isEmpty())
+        Out.append({TRule::Row_Height, C.Key,
+                    QStringLiteral("rows %1 lower than %2 px, a line of %3 pt bold")
+                        .arg(Short.join(u','))
+                        .arg(Row_Need)
+                        .arg(Bold.pointSizeF())});
+    const int Title_Need = QFontMetrics(G->ColHeaderFont()).height() + 1;
+    if (G->FixedRows() > 0 && G->RowHeights(0) < Title_Need)
+        Out.append(
+            {TRule::Row_Height, C.Key,
+             QStringLiteral("title row %1 px, a line of its font needs %2").arg(G->RowHeights(0)).arg(Title_Need)});
+}
+
 bool Disjoint_Before(const QRect &A, const QRect &B) { return A.right() < B.left(); }
 
 // The control keeps its row's order reversed against every neighbour of its English row.
@@ -302,6 +329,8 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("design-size");
     case TRule::Row_Text:
         return QStringLiteral("row-text");
+    case TRule::Row_Height:
+        return QStringLiteral("row-height");
     }
     return {};
 }
@@ -339,6 +368,7 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
                                         .arg(Parent->height())});
         Check_Text(C, Result.Findings);
         Check_Grid_Row(C, Result.Findings);
+        Check_Row_Heights(C, Result.Findings);
     }
     for (int I = 0; I < Controls.size(); ++I)
         for (int J = I + 1; J < Controls.size(); ++J) {

@@ -3,6 +3,8 @@
 // build/gallery (with an index.html to see them all at once). Faults that are known and still to be
 // mended stand in one table; a listed fault that no longer shows fails too, so the table only shrinks.
 #include "common/test_support.h"
+#include "controls/fram_font.h"
+#include "controls/frm_font_dialog.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/frm_property.h"
 #include "dialogs/modal_seam.h"
@@ -14,6 +16,7 @@
 #include "foundation/ui/open_file_seam.h"
 #include "gallery/gallery_rules.h"
 #include "mainwindow/catalog_commands.h"
+#include "mainwindow/frm_local_test.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/long_lived_windows.h"
@@ -50,6 +53,9 @@ struct TWindow_Row {
     std::function<void()> Prepare = {};
     // Steps taken in the shown window before its picture (a wizard's later page).
     std::function<void(QWidget *)> Walk = {};
+    // A window that comes to a seam on the way to the row's own (the options before their font
+    // dialog): acts on it to open the row's window and gives true; false for the row's window.
+    std::function<bool(QWidget *)> Through = {};
 };
 
 void Trigger(QAction *A)
@@ -61,6 +67,72 @@ void Trigger(QAction *A)
 
 #define MENU(Item) [] { Trigger(frm_main->Item); }
 #define FORM(Global) [] { return static_cast<QWidget *>(Global); }
+
+// Clicks a button of the window on the way when it is of class Form.
+template <typename Form, typename Button_Class>
+std::function<bool(QWidget *)> Click_In(Button_Class *Form::*Button)
+{
+    return [Button](QWidget *W) {
+        auto *F = qobject_cast<Form *>(W);
+        if (!F)
+            return false;
+        (F->*Button)->click();
+        return true;
+    };
+}
+
+// The options' font button, its dialog brought to the modal seam.
+bool Options_Font(QWidget *W)
+{
+    auto *F = qobject_cast<Tfrm_Options *>(W);
+    if (!F)
+        return false;
+    Tfrm_Font_Dialog::TExecute_Hook_Scope Hook([](Tfrm_Font_Dialog &D) {
+        uDialogs::Exec_Modal(&D);
+        return false;
+    });
+    F->fram_Grid_Font->SpeedButton1->click();
+    return true;
+}
+
+// The plural entry, which already has its two forms: one more asks what to do.
+void Add_Third_Plural()
+{
+    for (qint64 I = 1; I < Po_List->Count(); ++I)
+        if (Po_List->Entry(I).Plural) {
+            Goto_Entry(I);
+            break;
+        }
+    QAction *Add = frm_main->findChild<QAction *>(QStringLiteral("mnu_Add_Plural"));
+    ASSERT_TRUE(Add);
+    Add->trigger();
+}
+
+// The removal of selected messages serves an untranslated template only: the gallery's catalog
+// saved as one, opened through File > Open.
+void Remove_Selected_From_Template()
+{
+    const QString Pot = QFileInfo(Po_List->FileName).absolutePath() + QStringLiteral("/gallery.pot");
+    QFile::remove(Pot);
+    TestSupport::Write_Bytes(Pot, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                  "msgid \"Open\"\nmsgstr \"\"\n\nmsgid \"Close\"\nmsgstr \"\"\n");
+    Po_List->Set_Modified(false);
+    {
+        uCommon::TOpen_File_Hook_Scope Pick([Pot](const QString &, const QString &, const QString &) { return Pot; });
+        Trigger(frm_main->mnu_Open);
+    }
+    ASSERT_TRUE(Po_List && Po_List->FileName == Pot) << "the template did not open";
+    Po_List->Entry(1).Selected = true;
+    Trigger(frm_main->mnu_Remove_Message);
+}
+
+// The program's list of languages, which the language list reads.
+void Install_Language_List()
+{
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml"),
+        TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
+}
 
 void Select_Messages()
 {
@@ -199,9 +271,6 @@ const std::vector<TWindow_Row> &Windows()
              frm_GetText_Manager->bt_Select_Extension->click();
              frm_GetText_Manager->hide();
          }},
-        // The menu offers removal for untouched templates only; the command is the same.
-        {"remove_selected", [] { Remove_Selected_Messages(); }, {}, Select_Messages},
-        {"batch_copy", MENU(mnu_Copy_All_to_Translations)},
         {"text_export_options",
          [] {
              const TSave_File_Hook_Scope Name([](const QString &, const QString &, const QString &) {
@@ -209,12 +278,30 @@ const std::vector<TWindow_Row> &Windows()
              });
              Trigger(frm_main->mnu_Save_As_Text);
          }},
-        {"plural_action",
+        {"remove_selected", Remove_Selected_From_Template},
+        {"language_list_properties",
+         MENU(mnu_Properties),
+         {},
+         Install_Language_List,
+         {},
+         Click_In<Tfrm_Property>(&Tfrm_Property::bt_Brows_Langs)},
+        {"language_list_options",
+         MENU(mnu_Options),
+         {},
+         Install_Language_List,
+         {},
+         Click_In<Tfrm_Options>(&Tfrm_Options::bt_Brows_Langs)},
+        {"font_dialog", MENU(mnu_Options), {}, {}, {}, Options_Font},
+        {"batch_copy", MENU(mnu_Copy_All_to_Translations)},
+        {"plural_action", Add_Third_Plural},
+        {"local_test",
          [] {
-             // One form more than the header's two for the plural message.
-             Goto_Entry(5);
-             Trigger(frm_main->findChild<QAction *>(QStringLiteral("mnu_Add_Plural")));
-         }},
+             QTest::mousePress(frm_main->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                               QPoint(5, 5));
+             QTest::mouseRelease(frm_main->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                                 QPoint(5, 5));
+         },
+         FORM(frm_Local_Test)},
         // Message boxes: a notice, and the save question with its path.
         {"box_notice", MENU(mnu_Save_Selecte)},
         {"box_save_changes",
@@ -347,6 +434,8 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
     {
         bool Seen = false;
         On_Window = [&](QWidget *W) {
+            if (Row.Through && Row.Through(W))
+                return;
             // A window of its own answers its boxes; only the first box or dialog is the row's.
             if (Seen || Row.Shown)
                 return;
