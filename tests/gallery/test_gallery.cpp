@@ -322,8 +322,6 @@ struct TKnown_Fault {
     const char *Control;
 };
 const TKnown_Fault Known_Faults[] = {
-    {"main", "ar", TRule::Inside, "pnl_Grid"},
-    {"main", "ar", TRule::Inside, "pnl_Msg"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
