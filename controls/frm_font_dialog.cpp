@@ -3,6 +3,7 @@
 
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
+#include "foundation/ui/form_utils.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -172,9 +173,7 @@ void Tfrm_Font_Dialog::Localize()
     const bool rtl =
         QelUtil::Upper_Text(QelUtil::Trim_Text(Localization.Target_Language.Orientation)) == QLatin1String("RTL");
     setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    // A right-to-left splitter places its panes one pixel to the left of its mirror, the start pane
-    // then reaching past its right edge: a pixel of margin keeps both inside.
-    spl_Main->setContentsMargins(rtl ? 1 : 0, 0, 0, 0);
+    QelUtil::Keep_Splitters_Inside(this);
     setWindowTitle(Local_Text(QStringLiteral("Font")));
     lbl_Font->setText(Local_Text(QStringLiteral("Font:")));
     lbl_Size->setText(Local_Text(QStringLiteral("Size:")));

@@ -140,7 +140,7 @@ Tfrm_Intro::Tfrm_Intro(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     pnl_Host->SetColor(Graphics::clWhite);
     pnl_Host->setFont(Face_Font(font(), QStringLiteral("Verdana"), 0));
     auto *Host = new QVBoxLayout(pnl_Host);
-    Host->setContentsMargins(8, 0, 8, 0);
+    Host->setContentsMargins(0, 0, 0, 0);
     Host->setSpacing(0);
     auto *Top = new QHBoxLayout();
     Top->setContentsMargins(0, 0, 0, 0);
@@ -190,7 +190,9 @@ Tfrm_Intro::Tfrm_Intro(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
         P->SetAlignment(Graphics::taLeftJustify);
         P->SetVerticalAlignment(taVerticalCenter);
         P->SetFontColor(Normal_Text);
-        P->setFixedSize(481, 23);
+        // As wide as the strip: a narrower entry keeps to the left even right to left, being
+        // itself left to right.
+        P->setFixedHeight(23);
         P->setCursor(Qt::PointingHandCursor);
         P->setFocusPolicy(Qt::StrongFocus);
         P->setMouseTracking(true);
@@ -207,8 +209,10 @@ Tfrm_Intro::Tfrm_Intro(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     Host->addWidget(bt_Files);
     Host->addStretch(1);
 
+    // Spacings rather than side margins: layout margins stay where they are right to left.
     auto *Bottom = new QHBoxLayout();
-    Bottom->setContentsMargins(9, 0, 0, 6);
+    Bottom->setContentsMargins(0, 0, 0, 6);
+    Bottom->addSpacing(9);
     chk_Show_Not = new QCheckBox(pnl_Host);
     chk_Show_Not->setObjectName(QStringLiteral("chk_Show_Not"));
     bt_Close = New_Panel(pnl_Host, QStringLiteral("bt_Close"));
@@ -221,6 +225,7 @@ Tfrm_Intro::Tfrm_Intro(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     Bottom->addWidget(chk_Show_Not);
     Bottom->addStretch(1);
     Bottom->addWidget(bt_Close);
+    Bottom->addSpacing(8);
     auto *Bottom_Strip = new QWidget(pnl_Host);
     Bottom_Strip->setFixedHeight(36);
     Bottom_Strip->setLayout(Bottom);
@@ -244,8 +249,8 @@ TZelPanel *Tfrm_Intro::Action_Panel(TZelLabel *Link, TZelLabel *Description, con
     P->setFocusPolicy(Qt::StrongFocus);
     P->Tag = Tag;
     auto *L = new QVBoxLayout(P);
-    L->setContentsMargins(9, 6, 9, 2);
-    L->setSpacing(4);
+    L->setContentsMargins(9, 6, 9, 0);
+    L->setSpacing(3);
     Link->setParent(P);
     Link->setCursor(Qt::PointingHandCursor);
     Link->setFont(Face_Font(font(), QStringLiteral("Verdana"), 17));
@@ -255,13 +260,15 @@ TZelPanel *Tfrm_Intro::Action_Panel(TZelLabel *Link, TZelLabel *Description, con
     Description->SetWordWrap(true);
     Description->setFont(Face_Font(font(), QStringLiteral("Verdana"), 11));
     Description->SetFontColor(Normal_Text);
-    Description->setFixedHeight(41);
+    // Up to three lines, in whatever height the panel leaves (the first panel is lower).
+    Description->setMaximumHeight(41);
+    // The indent is a spacing, which mirrors right to left as a layout margin would not.
     auto *Indent = new QHBoxLayout();
-    Indent->setContentsMargins(28, 0, 0, 0);
-    Indent->addWidget(Description);
+    Indent->setContentsMargins(0, 0, 0, 0);
+    Indent->addSpacing(28);
+    Indent->addWidget(Description, 1);
     L->addWidget(Link);
-    L->addLayout(Indent);
-    L->addStretch(1);
+    L->addLayout(Indent, 1);
 
     connect(P, &TZelPanel::OnMouseEnter, this, [this, P] { Highlight_Panel(P); });
     connect(P, &TZelPanel::OnEnter, this, [this, P] { Highlight_Panel(P); });

@@ -226,6 +226,7 @@ void Tfrm_main::Localize()
     // Source texts, references and flags are English or code whatever the interface language.
     for (QWidget *Ltr : std::initializer_list<QWidget *>{txtMsgId, txtMsgId_Plural, txtReference, txtFlag})
         Ltr->setLayoutDirection(Qt::LeftToRight);
+    QelUtil::Keep_Splitters_Inside(this);
     Process_Messages();
     uCommon::Set_Bidi_Anchors(Panel6);
     uCommon::Set_Bidi_Anchors(pnl_ToolBar);

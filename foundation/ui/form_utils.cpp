@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QSplitter>
 #include <QWidget>
 
 namespace uCommon {
@@ -151,6 +152,19 @@ void Mirror_Anchors(QWidget *parent)
         Mirror_Anchors(child);
         if (placed_by_hand)
             child->move(parent->width() - child->x() - child->width(), child->y());
+    }
+}
+
+void Keep_Splitters_Inside(QWidget *form)
+{
+    if (!form)
+        return;
+    for (QSplitter *splitter : form->findChildren<QSplitter *>()) {
+        if (splitter->orientation() != Qt::Horizontal)
+            continue;
+        QMargins margins = splitter->contentsMargins();
+        margins.setRight(splitter->isRightToLeft() ? 1 : 0);
+        splitter->setContentsMargins(margins);
     }
 }
 

@@ -65,4 +65,8 @@ using uCommon::Fit_Form_On_Screen;
 void Mirror_Anchors(QWidget *parent);
 // Lays a list view (or any control) and its header out right to left, or back to left to right.
 void Set_ListView_Rtl(QWidget *view, bool on);
+// Right to left, Qt's splitter places each pane one pixel right of its mirror, the start pane then
+// reaching past the splitter's right edge: gives every horizontal splitter in the form that is right
+// to left one pixel of right margin (and takes it back left to right). Run after a change of direction.
+void Keep_Splitters_Inside(QWidget *form);
 }

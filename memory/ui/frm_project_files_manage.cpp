@@ -326,10 +326,7 @@ void Tfrm_Project_Files_Manage::closeEvent(QCloseEvent *Event)
 void Tfrm_Project_Files_Manage::Localize()
 {
     setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
-    // Right to left, the splitter places its panes one pixel past its end edge; one pixel of margin
-    // there keeps the start pane inside the window.
-    if (auto *Split = findChild<QSplitter *>())
-        Split->setContentsMargins(0, 0, isRightToLeft() ? 1 : 0, 0);
+    QelUtil::Keep_Splitters_Inside(this);
     const auto Set = [this](const char *Name, const QString &Text) {
         if (auto *L = findChild<QLabel *>(QLatin1String(Name)))
             L->setText(Text);

@@ -10,7 +10,9 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +86,48 @@ TEST(FormUtils, ListViewRightToLeft)
     EXPECT_EQ(view.horizontalHeader()->layoutDirection(), Qt::RightToLeft);
     QelUtil::Set_ListView_Rtl(&view, false);
     EXPECT_EQ(view.horizontalHeader()->layoutDirection(), Qt::LeftToRight);
+}
+
+// Every pane of a horizontal splitter, nested ones too, lies inside its splitter in both directions.
+TEST(FormUtils, SplittersKeepTheirPanesInsideRightToLeft)
+{
+    QWidget form;
+    form.resize(401, 200);
+    auto *outer = new QSplitter(Qt::Horizontal);
+    auto *layout = new QHBoxLayout(&form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(outer);
+    auto *start = new QWidget(outer);
+    auto *inner = new QSplitter(Qt::Horizontal, outer);
+    auto *inner_start = new QWidget(inner);
+    new QWidget(inner);
+    auto *down = new QSplitter(Qt::Vertical, start);
+    new QWidget(down);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    const auto places = [&] {
+        QApplication::processEvents();
+        return QList<QRect>{start->geometry(), inner->geometry(), inner_start->geometry()};
+    };
+    const QList<QRect> ltr = places();
+    const QList<QWidget *> parents = {outer, outer, inner};
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        form.setLayoutDirection(direction);
+        QelUtil::Keep_Splitters_Inside(&form);
+        // The panes are placed again as the window is sized, an odd width and an even one.
+        for (const int width : {420, 401}) {
+            form.resize(width, 200);
+            const QList<QRect> now = places();
+            for (qsizetype i = 0; i < now.size(); ++i)
+                EXPECT_TRUE(parents[i]->rect().contains(now[i]))
+                    << i << ": " << now[i].x() << "+" << now[i].width() << " in " << parents[i]->width();
+            // The start pane still begins at the start edge.
+            EXPECT_EQ(direction == Qt::RightToLeft ? outer->width() - now[0].right() - 1 : now[0].x(), 0);
+        }
+        EXPECT_EQ(down->contentsMargins(), QMargins()) << "a vertical splitter has no sides to mirror";
+    }
+    EXPECT_EQ(places(), ltr);
 }
 
 TEST(FormUtils, SelectFileThroughTheDialogSeam)

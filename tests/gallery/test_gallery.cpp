@@ -322,14 +322,6 @@ struct TKnown_Fault {
     const char *Control;
 };
 const TKnown_Fault Known_Faults[] = {
-    {"main", "ar", TRule::Inside, "pnl_Grid"},
-    {"main", "ar", TRule::Inside, "pnl_Msg"},
-    {"start", "", TRule::Design_Size, "window"},
-    {"start", "", TRule::Inside, "lbl_bt1"},
-    {"start", "ar", TRule::Mirror, "lbl_bt1"},
-    {"start", "ar", TRule::Mirror, "lbl_bt2"},
-    {"start", "ar", TRule::Mirror, "lbl_bt3"},
-    {"start", "ar", TRule::Mirror, "lbl_bt4"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
