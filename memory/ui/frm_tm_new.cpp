@@ -22,7 +22,6 @@ Tfrm_TM_New::Tfrm_TM_New(QWidget *Owner) : TZelDialog(Owner)
 {
     setObjectName(QStringLiteral("frm_TM_New"));
     resize(298, 184);
-    lbl_Close_Icon->move(width() - 24, 6);
     lbl_Name = new QLabel(this);
     lbl_Name->setGeometry(16, 48, 80, 18);
     txt_TM_Name = new QLineEdit(this);
