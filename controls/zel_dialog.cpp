@@ -4,6 +4,7 @@
 #include "foundation/local_text.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,25 @@
 using namespace Graphics;
 
 namespace {
+// The title strip: a title too long for the room the close mark leaves is shortened with an ellipsis
+// instead of running under the mark.
+class TDialog_Title : public TZelLabel {
+public:
+    using TZelLabel::TZelLabel;
+    QWidget *Close_Mark = nullptr;
+
+    QString Shown_Caption() const override
+    {
+        if (!Close_Mark || !Close_Mark->isVisibleTo(this))
+            return Caption();
+        constexpr int Gap = 4;
+        const QRect Text = Text_Rect(), Mark = Close_Mark->geometry();
+        const int Room = isRightToLeft() ? Text.right() - Mark.right() - Gap : Mark.left() - Gap - Text.left();
+        return fontMetrics().elidedText(Caption(), Qt::ElideRight, qMax(0, Room),
+                                        ShowAccelChar() ? int(Qt::TextShowMnemonic) : 0);
+    }
+};
+
 bool Holds(const QLayout *Layout, const QWidget *W)
 {
     for (int I = 0; I < Layout->count(); ++I) {
@@ -37,7 +57,8 @@ TZelDialog::TZelDialog(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     setFont(Form_Font);
     resize(345, 298);
 
-    lbl_Title = new TZelLabel(this);
+    auto *Title = new TDialog_Title(this);
+    lbl_Title = Title;
     lbl_Title->setObjectName(QStringLiteral("lbl_Title"));
     lbl_Title->setGeometry(2, 1, 340, 29);
     lbl_Title->SetColor(0xF1FEF9);
@@ -51,11 +72,16 @@ TZelDialog::TZelDialog(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     lbl_Title->SetBorderWidth(1);
     lbl_Title->installEventFilter(this);
 
-    // The close mark is part of the title strip and keeps to its end edge, clear of the title text.
+    // The close mark is part of the title strip and keeps to its end edge in either direction. The
+    // strip's layout places it, so a descendant that mirrors its hand-placed controls leaves it alone.
     lbl_Close_Icon = new TZelLabel(lbl_Title);
     lbl_Close_Icon->setObjectName(QStringLiteral("lbl_Close_Icon"));
-    lbl_Close_Icon->resize(16, 16);
-    Place_Close_Icon();
+    lbl_Close_Icon->setFixedSize(16, 16);
+    Title->Close_Mark = lbl_Close_Icon;
+    auto *Strip = new QHBoxLayout(lbl_Title);
+    Strip->setContentsMargins(6, 5, 6, 0);
+    Strip->addStretch(1);
+    Strip->addWidget(lbl_Close_Icon, 0, Qt::AlignTop);
     lbl_Close_Icon->SetCaption(QStringLiteral(" X "));
     lbl_Close_Icon->setToolTip(Local_Text(QStringLiteral("Close")));
     QFont Close_Font(QStringLiteral("Tahoma"));
@@ -75,11 +101,13 @@ TZelDialog::TZelDialog(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     connect(bt_Cancel, &QPushButton::clicked, this, &TZelDialog::bt_CancelClick);
 }
 
+// The strip's layout would place the mark on its next pass; the dialog is often read or photographed
+// before that, right after it turned or showed.
 void TZelDialog::Place_Close_Icon()
 {
-    constexpr int End_Gap = 6;
-    const int X = isRightToLeft() ? End_Gap : lbl_Title->width() - End_Gap - lbl_Close_Icon->width();
-    lbl_Close_Icon->move(X, 5);
+    lbl_Title->layout()->invalidate();
+    lbl_Title->layout()->activate();
+    lbl_Title->update();
 }
 
 void TZelDialog::FormShow()
@@ -230,7 +258,6 @@ void TZelDialog::resizeEvent(QResizeEvent *Event)
         return;
     const int DW = width() - Old.width(), DH = height() - Old.height();
     lbl_Title->resize(qMax(0, lbl_Title->width() + DW), lbl_Title->height());
-    Place_Close_Icon();
     const QWidget *Holder = bt_Cancel->parentWidget();
     if (!(Holder && Holder->layout() && Holds(Holder->layout(), bt_Cancel)))
         bt_Cancel->move(bt_Cancel->x() + DW, bt_Cancel->y() + DH);

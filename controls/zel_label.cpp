@@ -169,14 +169,15 @@ void TZelLabel::Paint(TCanvas &Canvas)
     Canvas.Brush.Style = bsClear;
     Canvas.Font = font();
     const int Flags = Text_Flags();
+    const QString Text = Shown_Caption();
     if (FShadow_Color != clNone) {
         Canvas.Font.Color = FShadow_Color;
         QRect S = Shadow_Rect();
-        Canvas.Draw_Text(FCaption, S, Flags);
+        Canvas.Draw_Text(Text, S, Flags);
     }
     Canvas.Font.Color = isEnabled() ? FFont_Color : clGrayText;
     QRect T = Text_Rect();
-    Canvas.Draw_Text(FCaption, T, Flags);
+    Canvas.Draw_Text(Text, T, Flags);
     if (FBorder) {
         Canvas.Pen.Width = FBorder_Width;
         Canvas.Pen.Color = FBorder_Color;

@@ -13,6 +13,8 @@ public:
 
     QString Caption() const { return FCaption; }
     void SetCaption(const QString &Value);
+    // The text as painted: the caption, unless a label that must leave room for something shortens it.
+    virtual QString Shown_Caption() const { return FCaption; }
     Graphics::TColor Color() const { return FColor; }
     void SetColor(Graphics::TColor Value);
     bool Transparent() const { return FTransparent; }

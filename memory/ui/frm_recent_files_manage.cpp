@@ -44,6 +44,10 @@ public:
         const QString Folder = Name.left(Slash + 1);
         const QString File = Name.mid(Slash + 1);
         QRect R = Option.rect.adjusted(3, 3, 0, 0);
+        // The painter starts in the program's direction, which Qt's own Arabic texts turn right to
+        // left; the entries read left to right, the name after its folder.
+        P->save();
+        P->setLayoutDirection(Qt::LeftToRight);
         P->setFont(Option.font);
         P->setPen(Exists ? QColor(0x28, 0x28, 0x28) : QColor(0x80, 0x80, 0x80));
         P->drawText(R, Qt::AlignLeft | Qt::AlignTop, Folder);
@@ -59,6 +63,7 @@ public:
             P->setBrush(Qt::NoBrush);
             P->drawRect(Option.rect.adjusted(0, 0, -1, -1));
         }
+        P->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
     {

@@ -22,7 +22,6 @@ Tfrm_TM_New::Tfrm_TM_New(QWidget *Owner) : TZelDialog(Owner)
 {
     setObjectName(QStringLiteral("frm_TM_New"));
     resize(298, 184);
-    lbl_Close_Icon->move(width() - 24, 6);
     lbl_Name = new QLabel(this);
     lbl_Name->setGeometry(16, 48, 80, 18);
     txt_TM_Name = new QLineEdit(this);
@@ -55,6 +54,9 @@ int Tfrm_TM_New::ShowModal() { return uDialogs::Exec_Modal(this); }
 
 void Tfrm_TM_New::FormShow()
 {
+    // Turned first: mirroring the hand-placed controls moves the title strip too, which the base
+    // then puts back in its place.
+    Localize();
     TZelDialog::FormShow();
     Confirmed = false;
     Language = TLanguag_Iso();
@@ -63,7 +65,6 @@ void Tfrm_TM_New::FormShow()
         txt_Lang_Code->setText(Po_List->Header.Items[Hdr_Language].Value);
     bt_Ok->setEnabled(false);
     txt_TM_NameChange();
-    Localize();
 }
 
 void Tfrm_TM_New::Localize()

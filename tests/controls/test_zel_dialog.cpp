@@ -1,6 +1,7 @@
 // The base dialog: title placement on every showing, moving by the title or the body, closing,
 // the close mark's hover look and the frame lines.
 #include "controls/zel_dialog.h"
+#include "foundation/ui/form_utils.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -90,6 +91,43 @@ TEST(Zel_Dialog, Close_Mark_Keeps_Clear_Of_The_Title_In_Both_Directions)
         // At the end edge: the right in left-to-right, the left in right-to-left.
         EXPECT_EQ(Direction == Qt::RightToLeft ? Close.left() : Title.right() - Close.right(), 6) << Direction;
     }
+}
+
+// A title longer than the strip's room ends in an ellipsis before the close mark: the columns beside
+// the mark on the title's side show only the strip's colour.
+TEST(Zel_Dialog, A_Long_Title_Ends_Before_The_Close_Mark)
+{
+    const QString Long = QStringLiteral("Create a new translation memory from every catalog of the project");
+    for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        TZelDialog Dialog;
+        Dialog.setLayoutDirection(Direction);
+        Dialog.resize(240, 180);
+        Dialog.lbl_Title->SetCaption(Long);
+        Dialog.show();
+        EXPECT_EQ(Dialog.lbl_Title->Caption(), QStringLiteral("   ") + Long) << Direction;
+        EXPECT_TRUE(Dialog.lbl_Title->Shown_Caption().endsWith(QChar(0x2026))) << Direction;
+        QImage Strip(Dialog.lbl_Title->size(), QImage::Format_RGB32);
+        Dialog.lbl_Title->render(&Strip);
+        const QRect Mark = Dialog.lbl_Close_Icon->geometry();
+        const int Beside = Direction == Qt::RightToLeft ? Mark.right() + 1 : Mark.left() - 3;
+        int Ink = 0;
+        for (int X = Beside; X < Beside + 3; ++X)
+            for (int Y = 2; Y < Strip.height() - 2; ++Y)
+                Ink += Strip.pixelColor(X, Y) != QColor(0xF9, 0xFE, 0xF1);
+        EXPECT_EQ(Ink, 0) << Direction;
+    }
+}
+
+// Descendants placed by hand mirror their children for right to left; the close mark, placed by the
+// strip itself, stays at the strip's end edge through that.
+TEST(Zel_Dialog, Mirroring_The_Children_Leaves_The_Close_Mark_At_The_End)
+{
+    TZelDialog Dialog;
+    Dialog.setLayoutDirection(Qt::RightToLeft);
+    Dialog.show();
+    QelUtil::Mirror_Anchors(&Dialog);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Dialog.lbl_Close_Icon->x(), 6);
 }
 
 // A descendant that lays its buttons out keeps Cancel where its layout puts it, through any resize.

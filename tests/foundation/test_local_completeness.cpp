@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -253,4 +254,62 @@ TEST(LocalCompleteness, BothFilesHoldTheSameUnits)
         // Only the key units carry English text; the rest is a template for translators.
         EXPECT_EQ(uCommon::Not_Blank(unit.Target), unit.Source.startsWith(u'[')) << unit.Source.toStdString();
     }
+}
+
+namespace {
+bool is_arabic_letter(QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; }
+
+// Letters that never join the letter after them: a mark placed after one of them splits no joining.
+bool joins_next(QChar c) { return !QStringLiteral("اأإآدذرزوؤةى").contains(c); }
+
+QStringList targets_of(const uLocal::TTransUnit &unit)
+{
+    QStringList targets{unit.Target};
+    if (uCommon::Not_Blank(unit.Target_P))
+        targets << unit.Target_P;
+    return targets;
+}
+}
+
+TEST(LocalCompleteness, NoArabicAcceleratorSplitsTheJoiningOfAWord)
+{
+    const QList<uLocal::TTransUnit> arabic = built_in_units("tarnelo.arabic.local");
+    ASSERT_FALSE(arabic.isEmpty());
+    for (const uLocal::TTransUnit &unit : arabic)
+        for (const QString &target : targets_of(unit))
+            for (qsizetype i = 1; i + 1 < target.size(); ++i) {
+                if (target.at(i) != u'&')
+                    continue;
+                const QChar before = target.at(i - 1), after = target.at(i + 1);
+                EXPECT_FALSE(is_arabic_letter(before) && is_arabic_letter(after) && joins_next(before))
+                    << unit.Source.toStdString() << ": " << target.toStdString();
+            }
+}
+
+// The message boxes take their buttons' captions from one comma-separated unit; each caption there
+// reads as the same caption does on its own.
+TEST(LocalCompleteness, ArabicButtonListsRepeatTheSingleCaptions)
+{
+    const QList<uLocal::TTransUnit> arabic = built_in_units("tarnelo.arabic.local");
+    QHash<QString, QString> single;
+    for (const uLocal::TTransUnit &unit : arabic)
+        single.insert(unit.Source, unit.Target);
+    static const QRegularExpression commas(QStringLiteral("[,\u060C]"));
+    int checked = 0;
+    for (const uLocal::TTransUnit &unit : arabic) {
+        if (!unit.Source.contains(u',') || !unit.Source.contains(u'&'))
+            continue;
+        const QStringList sources = unit.Source.split(u',');
+        const QStringList targets = unit.Target.split(commas);
+        if (sources.size() != targets.size())
+            continue;
+        for (qsizetype i = 0; i < sources.size(); ++i) {
+            const auto own = single.constFind(sources.at(i).trimmed());
+            if (own == single.constEnd())
+                continue;
+            EXPECT_EQ(targets.at(i).trimmed().toStdString(), own->toStdString()) << unit.Source.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }

@@ -179,6 +179,30 @@ void Check_Text(const TControl &C, QList<TFinding> &Out)
     }
 }
 
+// A label that carries controls of its own (a title strip with its close mark) paints its text
+// clear of them.
+void Check_Covered_Text(const TControl &C, QList<TFinding> &Out)
+{
+    auto *Z = dynamic_cast<TZelLabel *>(C.W);
+    if (!Z || Z->WordWrap() || Z->Shown_Caption().trimmed().isEmpty())
+        return;
+    const QFontMetrics M = Z->fontMetrics();
+    const QRect Room = Z->Text_Rect();
+    const int Advance = Text_Advance(M, Z->Shown_Caption());
+    const int Flags = Z->Text_Flags();
+    const int Left = Flags & Graphics::DT_RIGHT    ? Room.right() + 1 - Advance
+                     : Flags & Graphics::DT_CENTER ? Room.left() + (Room.width() - Advance) / 2
+                                         : Room.left();
+    const QRect Text(Left, Room.top(), Advance, qMin(M.height(), Room.height()));
+    for (QWidget *Child : Z->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!Child->isVisible() || !Text.intersects(Child->geometry()))
+            continue;
+        Out.append({TRule::Text_Covered, C.Key + QStringLiteral(" & ") + Child->objectName(),
+                    QStringLiteral("\"%1\" painted at %2 runs under %3")
+                        .arg(Z->Shown_Caption(), Text_Of(Text), Text_Of(Child->geometry()))});
+    }
+}
+
 int Colour_Distance(QRgb A, QRgb B)
 {
     return std::abs(qRed(A) - qRed(B)) + std::abs(qGreen(A) - qGreen(B)) + std::abs(qBlue(A) - qBlue(B));
@@ -331,6 +355,8 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("row-text");
     case TRule::Row_Height:
         return QStringLiteral("row-height");
+    case TRule::Text_Covered:
+        return QStringLiteral("text-covered");
     }
     return {};
 }
@@ -367,6 +393,7 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
                                         .arg(Parent->width())
                                         .arg(Parent->height())});
         Check_Text(C, Result.Findings);
+        Check_Covered_Text(C, Result.Findings);
         Check_Grid_Row(C, Result.Findings);
         Check_Row_Heights(C, Result.Findings);
     }

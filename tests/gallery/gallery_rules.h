@@ -1,6 +1,6 @@
 // The rules a shown window must keep, checked on its live widgets: controls inside their parent, no
 // overlapping siblings, whole texts, a mirrored right-to-left layout, a window that fits its screen
-// and is not smaller than its layout needs, and grids whose selected row shows its text and whose rows
+// and is not smaller than its layout needs, labels whose text runs under no control placed on them, and grids whose selected row shows its text and whose rows
 // on screen are tall enough for a whole line of the font they are drawn in.
 #pragma once
 #include <QList>
@@ -11,7 +11,7 @@
 class QWidget;
 
 namespace Gallery {
-enum class TRule { Inside, Overlap, Text_Fit, Mirror, Screen, Design_Size, Row_Text, Row_Height };
+enum class TRule { Inside, Overlap, Text_Fit, Mirror, Screen, Design_Size, Row_Text, Row_Height, Text_Covered };
 QString Rule_Name(TRule Rule);
 
 struct TFinding {

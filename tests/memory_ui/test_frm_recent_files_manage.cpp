@@ -5,7 +5,10 @@
 
 #include "catalog/recent_files.h"
 #include "foundation/app_path.h"
+#include "foundation/languages.h"
+#include "foundation/local_text.h"
 #include "mainwindow/main_menu.h"
+#include "memory/recent_files_edit.h"
 
 #include <QDir>
 
@@ -177,4 +180,53 @@ TEST_F(Recent_Window, each_move_button_shows_its_own_glyph)
         for (qsizetype j = i + 1; j < Glyphs.size(); ++j)
             EXPECT_NE(Glyphs[i], Glyphs[j]) << Buttons[i]->objectName().toStdString() << " and "
                                             << Buttons[j]->objectName().toStdString() << " look alike";
+}
+
+namespace {
+// The first and last columns of a row that hold ink darker than its background.
+QPair<int, int> Ink_Span(const QImage &Image, const QRect &Row)
+{
+    int Left = -1, Right = -1;
+    for (int X = Row.left(); X <= Row.right(); ++X)
+        for (int Y = Row.top() + 1; Y < Row.bottom(); ++Y)
+            if (qGray(Image.pixel(X, Y)) < 160) {
+                if (Left < 0)
+                    Left = X;
+                Right = X;
+                break;
+            }
+    return {Left, Right};
+}
+}  // namespace
+
+// In Arabic, Qt's own Arabic texts turn the whole program right to left; the list still reads left to
+// right, each entry its folder from the left edge and then its name beside it, never on top of it.
+TEST_F(Recent_Window, in_arabic_an_entry_shows_its_folder_then_its_name_beside_it)
+{
+    const QString Arabic = TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local");
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(Arabic, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    struct TEnglish_Again {
+        ~TEnglish_Again() { Apply_Localization(QString()); }
+    } English_Again;
+    ASSERT_TRUE(Lang_List.Load_From_File(TestSupport::Data_Path(QStringLiteral("../../list/iso_langs.sml"))));
+    ASSERT_TRUE(Apply_Localization(Arabic));
+    ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft) << "Qt's Arabic texts are not installed";
+    W()->close();
+    Form->mnu_Manage_Recent->trigger();
+    ASSERT_TRUE(W()->isVisible());
+    ASSERT_TRUE(W()->isRightToLeft());
+    const QImage Image = W()->lst->viewport()->grab().toImage();
+    const QFontMetrics M(W()->lst->font());
+    // Row 0 is selected and framed; the others show their text alone.
+    for (int Row = 1; Row < W()->lst->count(); ++Row) {
+        const QString Name = TRecent_Files_Edit::File_Of(W()->Line_At(Row));
+        const qsizetype Slash = Name.lastIndexOf(u'/');
+        const int Folder = M.horizontalAdvance(Name.left(Slash + 1)), File = M.horizontalAdvance(Name.mid(Slash + 1));
+        const QRect R = W()->lst->visualItemRect(W()->lst->item(Row));
+        ASSERT_GT(R.width(), Folder + File + 10);
+        const auto [Left, Right] = Ink_Span(Image, R);
+        EXPECT_LE(Left, R.left() + 6) << Row;
+        EXPECT_GE(Right - Left, Folder + File - 4) << Row << ": the name is drawn over the folder";
+    }
 }

@@ -354,3 +354,31 @@ TEST_F(Memory_Manager, the_file_dialogs_name_their_types_in_the_interface_langua
         EXPECT_FALSE(F.contains(QStringLiteral("Catalogs")) || F.contains(QStringLiteral("(*.po) (*.po)")))
             << F.toStdString();
 }
+
+// In Arabic the new-memory dialog mirrors its own controls; its title strip stays in its place across
+// the top and its close mark at the strip's left end, clear of the title that reads from the right.
+TEST_F(Memory_Manager, in_arabic_the_new_memory_dialog_keeps_its_title_clear_of_the_close_mark)
+{
+    const QString Arabic = TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local");
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(Arabic, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    ASSERT_TRUE(Load_Local_File(Arabic));
+    Form->mnu_TM_Manager_Show->trigger();
+    for (int Showing = 0; Showing < 2; ++Showing) {
+        QRect Title, Close;
+        int Text_Left = 0;
+        uDialogs::TModal_Answer_Scope Answers([&](QDialog *) {
+            Title = frm_TM_New->lbl_Title->geometry();
+            Close = frm_TM_New->lbl_Close_Icon->geometry();
+            const QString Shown = frm_TM_New->lbl_Title->Shown_Caption();
+            Text_Left = frm_TM_New->lbl_Title->Text_Rect().right() -
+                        frm_TM_New->lbl_Title->fontMetrics().horizontalAdvance(Shown);
+            QTest::mouseClick(frm_TM_New->bt_Cancel, Qt::LeftButton);
+        });
+        M()->mnu_New->trigger();
+        EXPECT_EQ(Title, QRect(1, 1, frm_TM_New->width() - 3, 29)) << Showing;
+        EXPECT_EQ(Close.left(), 6) << Showing;
+        EXPECT_LT(Close.right(), Text_Left) << Showing;
+    }
+    uLocal::Reset_Local();
+}
