@@ -12,6 +12,7 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/ui/frm_msg.h"
+#include "foundation/languages.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "gallery/gallery_rules.h"
@@ -465,9 +466,14 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
 // options applied and every open window localized again.
 void Switch_To_Arabic()
 {
+    // With the language list beside the program, as it ships, so Qt's own Arabic texts come too.
+    Install_Language_List();
+    Lang_List.Load();
     Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
     QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(Localization.Is_Rtl) << "the Arabic localization did not load";
+    ASSERT_EQ(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), QStringLiteral("RTL"))
+        << "Qt's own Arabic texts did not load";
 }
 
 TEST_P(Gallery_Test, WindowKeepsTheRules)
