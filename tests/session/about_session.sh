@@ -6,57 +6,11 @@ set -uo pipefail
 
 program=$1
 catalog=$2
-for tool in Xvfb xdotool xprop openbox; do
-  if ! command -v "$tool" >/dev/null; then
-    [ "${TARNELO_REQUIRE_TOOLS:-}" = 1 ] && { echo "FAIL: $tool is missing although this run installs it"; exit 1; }
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/app.log" ] && sed 's/^/  tarnelo: /' "$work/app.log" | tail -20
-  exit 1
-}
-
-# Polls a condition for at most the given number of tenths of a second.
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1000x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 200 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-# The window manager stacks and activates the windows, as on a desktop.
-HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-  fail "the window manager did not start"
-
-mkdir -p "$work/program" "$work/catalogs"
-cp "$program" "$work/program/tarnelo" || fail "no program at $program"
-cp "$catalog" "$work/catalogs/about.po" || fail "no catalog at $catalog"
+source "$(dirname "$0")/x_lib.sh"
+need_tools Xvfb xdotool xprop openbox
+start_x 1600x1000
+start_wm
+install_program "$program" "$catalog" about.po
 
 QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/about.po" >"$work/app.log" 2>&1 &
 app_pid=$!

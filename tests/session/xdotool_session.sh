@@ -8,52 +8,10 @@ set -uo pipefail
 
 program=$1
 catalog=$2
-for tool in Xvfb xdotool msgattrib; do
-  if ! command -v "$tool" >/dev/null; then
-    # A run that installed every tool fails without one instead of skipping.
-    [ "${TARNELO_REQUIRE_TOOLS:-}" = 1 ] && { echo "FAIL: $tool is missing although this run installs it"; exit 1; }
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/app.log" ] && sed 's/^/  tarnelo: /' "$work/app.log" | tail -20
-  exit 1
-}
-
-# Polls a condition for at most the given number of tenths of a second.
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 200 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-# The program runs from a folder of its own, which holds its options and temporary files.
-mkdir -p "$work/program" "$work/catalogs"
-cp "$program" "$work/program/tarnelo" || fail "no program at $program"
-cp "$catalog" "$work/catalogs/session.po" || fail "no catalog at $catalog"
+source "$(dirname "$0")/x_lib.sh"
+need_tools Xvfb xdotool msgattrib
+start_x 1280x800
+install_program "$program" "$catalog" session.po
 saved="$work/catalogs/session.po"
 before=$(stat -c %Y.%s "$saved")
 

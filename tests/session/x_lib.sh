@@ -1,0 +1,68 @@
+# What the session scripts share: their tools, a work folder, an X server, a window manager, and
+# the helpers to wait and to fail. Sourced by each script after `set -uo pipefail`.
+
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+app_pid=""
+# A script that has asked the program to end kills what is left of it outright.
+app_stop_signal=TERM
+cleanup() {
+  [ -n "$app_pid" ] && kill "-$app_stop_signal" "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/app.log" ] && sed 's/^/  tarnelo: /' "$work/app.log" | tail -20
+  exit 1
+}
+
+# Exits 77 (skipped) when a tool is missing; a run that installed every tool fails instead.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null && continue
+    [ "${TARNELO_REQUIRE_TOOLS:-}" = 1 ] && { echo "FAIL: $tool is missing although this run installs it"; exit 1; }
+    echo "$tool is not installed: skipped"
+    exit 77
+  done
+}
+
+# Polls a condition for at most the given number of tenths of a second.
+wait_for() {
+  local tenths=$1 i
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# An X server of the given screen size (WIDTHxHEIGHT) on a display it picks itself, exported.
+start_x() {
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1x24" 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 200 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# The window manager stacks and activates the windows, as on a desktop.
+start_wm() {
+  HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    fail "the window manager did not start"
+}
+
+# The program in a folder of its own, which holds its options and temporary files, and a copy of
+# the catalog under the given name in $work/catalogs.
+install_program() {
+  mkdir -p "$work/program" "$work/catalogs"
+  cp "$1" "$work/program/tarnelo" || fail "no program at $1"
+  cp "$2" "$work/catalogs/$3" || fail "no catalog at $2"
+}
