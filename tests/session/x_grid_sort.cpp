@@ -1,8 +1,7 @@
 // The main grid's titles clicked and dragged with the X server's own pointer (xdotool), run by
 // under_x.sh: every sortable column sorts by a click on its arrows, and a dragged title still
 // moves its column.
-#include "mainwindow/grid_events.h"
-#include "mainwindow/loaded_window.h"
+#include "mainwindow/sort_window.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -11,44 +10,20 @@
 #include <vector>
 
 namespace {
-struct X_Grid_Sort : Loaded_Window {
+struct X_Grid_Sort : Sort_Window {
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by tests/session/under_x.sh";
         TARNELO_NEED_TOOL("xdotool");
-        Loaded_Window::SetUp();
-        Connect_Grid_Events(Form.get());
+        Sort_Window::SetUp();
         Form->resize(1400, 700);
         Form->move(0, 0);
-        Form->show();
-        Form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-        // After the first activation, which reads the options.
-        Options.Grid.Reference = Options.Grid.Context = Options.Grid.Line_Number = Options.Grid.Text_Length = true;
-        Build_Grid_Columns();
-        zelGrid::Sort_Descending = false;
-        Load(QStringLiteral("mainwindow/sort/columns.po"));
-        Select_Grid_Row(1);
+        Show_Sort_Catalog();
     }
-
-    static std::vector<qint64> Order()
-    {
-        std::vector<qint64> Entries;
-        for (int Row = 1; Row < G()->RowCount(); ++Row)
-            Entries.push_back(Entry_Index_Of_Row(Row));
-        return Entries;
-    }
-    // A point of a title on the screen, scrolled into view first; X from the title's right edge.
+    // A point of a title on the screen.
     static QPoint Title_Point(qint64 Col, int From_Right = -1)
     {
-        const QRect Viewport = G()->viewport()->geometry();
-        QRect R = G()->CellRect(int(Col), 0);
-        if (R.isEmpty() || R.right() > Viewport.right() || R.left() < Viewport.left()) {
-            G()->SetLeftCol(int(Col));
-            R = G()->CellRect(int(Col), 0);
-        }
-        EXPECT_FALSE(R.isEmpty());
-        return G()->mapToGlobal(QPoint(From_Right < 0 ? R.center().x() : R.right() - From_Right, R.center().y()));
+        return G()->mapToGlobal(Title_Grid_Point(Col, From_Right));
     }
     // xdotool's commands, run while this program goes on handling what the server sends it.
     static void Xdotool(const QStringList &Args)
@@ -73,19 +48,8 @@ struct X_Grid_Sort : Loaded_Window {
 
 TEST_F(X_Grid_Sort, every_title_sorts_by_a_click_on_its_arrows_and_a_second_click_reverses)
 {
-    struct Case {
-        const char *Name;
-        qint64 (*Col)();
-        std::vector<qint64> Ascending;
-    };
-    const Case Cases[] = {
-        {"source", Grid_Col_Source, {2, 3, 1, 4}}, {"translation", Grid_Col_Translation, {2, 3, 4, 1}},
-        {"line", Grid_Col_Line, {1, 2, 3, 4}},     {"reference", Grid_Col_Reference, {2, 4, 3, 1}},
-        {"length", Grid_Col_Length, {4, 2, 1, 3}}, {"context", Grid_Col_Context, {3, 2, 1, 4}},
-        {"index", Grid_Col_Index, {1, 2, 3, 4}},
-    };
     ASSERT_EQ(G()->ColCount(), 8);
-    for (const Case &C : Cases) {
+    for (const Sort_Case &C : Sort_Cases) {
         SCOPED_TRACE(C.Name);
         Click(Title_Point(C.Col(), 8));
         EXPECT_TRUE(Order_Becomes(C.Ascending));
