@@ -6,6 +6,8 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -63,5 +65,24 @@ inline Tfrm_main *Make_Bench_Window()
     QCoreApplication::processEvents();
     Build_Grid_Columns();
     Setup_Main_Grid();
+    return Form;
+}
+
+// The generated catalog of Catalog_Entries messages written into Dir and open in a shown main
+// window; null, with the benchmark skipped, when it cannot be.
+inline Tfrm_main *Open_Bench_Catalog(benchmark::State &State, const QTemporaryDir &Dir, int Catalog_Entries)
+{
+    const QString File = Write_Bench_Catalog(Dir, Catalog_Entries);
+    if (File.isEmpty()) {
+        State.SkipWithError("cannot write the catalog");
+        return nullptr;
+    }
+    auto *Form = Make_Bench_Window();
+    Open_File(File);
+    QCoreApplication::processEvents();
+    if (!Po_List || Po_List->Count() != Catalog_Entries + 1) {
+        State.SkipWithError("the catalog did not open");
+        return nullptr;
+    }
     return Form;
 }

@@ -21,18 +21,9 @@ constexpr int Catalog_Entries = 100000;
 void Run_Filter(benchmark::State &State, const std::function<void()> &Filter)
 {
     QTemporaryDir Dir;
-    const QString File = Write_Bench_Catalog(Dir, Catalog_Entries);
-    if (File.isEmpty()) {
-        State.SkipWithError("cannot write the catalog");
+    auto *Form = Open_Bench_Catalog(State, Dir, Catalog_Entries);
+    if (!Form)
         return;
-    }
-    auto *Form = Make_Bench_Window();
-    Open_File(File);
-    QCoreApplication::processEvents();
-    if (!Po_List || Po_List->Count() != Catalog_Entries + 1) {
-        State.SkipWithError("the catalog did not open");
-        return;
-    }
     qint64 Rows = 0, Expected_Rows = 0;
     for (auto _ : State) {
         Filter();

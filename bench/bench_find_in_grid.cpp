@@ -23,18 +23,9 @@ constexpr int Catalog_Entries = 100000;
 void Run_Find(benchmark::State &State, const std::function<void()> &Step, qint64 Expected_Entry)
 {
     QTemporaryDir Dir;
-    const QString File = Write_Bench_Catalog(Dir, Catalog_Entries);
-    if (File.isEmpty()) {
-        State.SkipWithError("cannot write the catalog");
+    auto *Form = Open_Bench_Catalog(State, Dir, Catalog_Entries);
+    if (!Form)
         return;
-    }
-    auto *Form = Make_Bench_Window();
-    Open_File(File);
-    QCoreApplication::processEvents();
-    if (!Po_List || Po_List->Count() != Catalog_Entries + 1) {
-        State.SkipWithError("the catalog did not open");
-        return;
-    }
     Goto_Entry(100);
     // Searching from the source column, as after a click on a message.
     Form->g->SetCol(int(Grid_Col_Source()));

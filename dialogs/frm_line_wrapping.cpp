@@ -56,11 +56,7 @@ Tfrm_Line_Wrapping::Tfrm_Line_Wrapping(QWidget *Owner) : TZelDialog(Owner)
     L->addSpacing(6);
     L->addWidget(chk_Translation_Only);
     L->addSpacing(12);
-    auto *Buttons = new QHBoxLayout;
-    Buttons->addStretch(1);
-    Buttons->addWidget(bt_Ok);
-    Buttons->addWidget(bt_Cancel);
-    L->addLayout(Buttons);
+    L->addLayout(uCommon::End_Buttons({bt_Ok, bt_Cancel}));
 
     connect(rb_One_Line, &QRadioButton::toggled, this, [this] { rb_One_LineClick(); });
     connect(bt_Ok, &QPushButton::clicked, this, [this] { bt_OkClick(); });

@@ -52,11 +52,7 @@ void TMessage_File_Form::Add_File_Block(QBoxLayout *Into)
 void TMessage_File_Form::Add_Buttons()
 {
     Body->addSpacing(12);
-    auto *Buttons = new QHBoxLayout;
-    Buttons->addStretch(1);
-    Buttons->addWidget(bt_Save);
-    Buttons->addWidget(bt_Cancel);
-    Body->addLayout(Buttons);
+    Body->addLayout(uCommon::End_Buttons({bt_Save, bt_Cancel}));
 }
 
 void TMessage_File_Form::Fit() { uCommon::Fit_To_Layout(this, 345); }

@@ -245,11 +245,7 @@ Tfrm_Batch_Copy_Option::Tfrm_Batch_Copy_Option(QWidget *Owner) : TZelDialog(Owne
     L->addSpacing(6);
     L->addWidget(chk_Fuzzy);
     L->addSpacing(12);
-    auto *Buttons = new QHBoxLayout;
-    Buttons->addStretch(1);
-    Buttons->addWidget(bt_Ok);
-    Buttons->addWidget(bt_Cancel);
-    L->addLayout(Buttons);
+    L->addLayout(uCommon::End_Buttons({bt_Ok, bt_Cancel}));
     connect(bt_Ok, &QPushButton::clicked, this, [this] { bt_OkClick(); });
     Localize();
 }

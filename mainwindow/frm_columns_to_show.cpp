@@ -3,6 +3,7 @@
 
 #include "foundation/local_text.h"
 #include "foundation/options.h"
+#include "foundation/ui/form_utils.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
@@ -57,11 +58,7 @@ TfrmColumns_To_Show::TfrmColumns_To_Show(QWidget *Owner) : QDialog(Owner, Qt::To
     bt_Ok->setObjectName(QStringLiteral("bt_Ok"));
     bt_Cancel = new QPushButton(QStringLiteral("&Cancel"), KPanel1);
     bt_Cancel->setObjectName(QStringLiteral("bt_Cancel"));
-    auto *Buttons = new QHBoxLayout;
-    Buttons->addStretch(1);
-    Buttons->addWidget(bt_Ok);
-    Buttons->addWidget(bt_Cancel);
-    L->addLayout(Buttons);
+    L->addLayout(uCommon::End_Buttons({bt_Ok, bt_Cancel}));
     connect(bt_Ok, &QPushButton::clicked, this, &TfrmColumns_To_Show::bt_OkClick);
     connect(bt_Cancel, &QPushButton::clicked, this, &TfrmColumns_To_Show::bt_CancelClick);
 }

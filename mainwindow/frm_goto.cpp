@@ -45,11 +45,7 @@ Tfrm_GoTo::Tfrm_GoTo(QWidget *Owner) : TZelDialog(Owner)
     Fields->setColumnStretch(1, 1);
     L->addLayout(Fields);
     L->addSpacing(12);
-    auto *Buttons = new QHBoxLayout;
-    Buttons->addStretch(1);
-    Buttons->addWidget(bt_Ok);
-    Buttons->addWidget(bt_Cancel);
-    L->addLayout(Buttons);
+    L->addLayout(uCommon::End_Buttons({bt_Ok, bt_Cancel}));
     uCommon::Fit_To_Layout(this, 250);
     connect(bt_Ok, &QPushButton::clicked, this, &Tfrm_GoTo::bt_OkClick);
     for (QWidget *W : std::initializer_list<QWidget *>{txt_Number, rb_Index, rb_Line, bt_Ok, bt_Cancel})

@@ -7,10 +7,13 @@
 #include <QAbstractScrollArea>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QScreen>
 #include <QSplitter>
 #include <QWidget>
+
+#include <utility>
 
 namespace uCommon {
 namespace {
@@ -97,6 +100,25 @@ void Place_Over_Owner(QWidget *form, const QWidget *owner)
     form->resize(fitted.marginsRemoved(frame).size());
     // A window's position is its frame's.
     form->move(fitted.topLeft());
+}
+
+void Place_Before_Showing(QWidget *form, bool &placed)
+{
+    if (!form || form->isVisible())
+        return;
+    if (std::exchange(placed, true))
+        Fit_Form_On_Screen(form);
+    else
+        Place_Over_Owner(form, form->parentWidget());
+}
+
+QHBoxLayout *End_Buttons(std::initializer_list<QWidget *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QWidget *button : buttons)
+        row->addWidget(button);
+    return row;
 }
 
 QString Qt_File_Filter(const QString &filter)

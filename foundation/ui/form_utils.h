@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
+class QHBoxLayout;
 class QWidget;
 
 // The hourglass cursor for the life of the guard, restored on every path out.
@@ -39,6 +41,11 @@ void Fit_To_Layout(QWidget *form, int least_width);
 // opens above it and wholly on its screen whatever the window manager would choose; without a shown
 // owner the form is only fitted on its screen.
 void Place_Over_Owner(QWidget *form, const QWidget *owner);
+// Before a form shows: over its parent the first time (Placed false, then set), later where the
+// user left it, fitted on its screen. Nothing while it is shown already.
+void Place_Before_Showing(QWidget *form, bool &placed);
+// A row of buttons standing together at the end edge (the right, or the left right to left).
+QHBoxLayout *End_Buttons(std::initializer_list<QWidget *> buttons);
 
 // Layouts already follow each widget's layout direction, so there are no anchors to set here;
 // kept so that localizing a window reads the same everywhere.

@@ -139,13 +139,7 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
 
 void Tfrm_MT::Show()
 {
-    if (!isVisible()) {
-        if (FPlaced)
-            uCommon::Fit_Form_On_Screen(this);
-        else
-            uCommon::Place_Over_Owner(this, parentWidget());
-        FPlaced = true;
-    }
+    uCommon::Place_Before_Showing(this, FPlaced);
     show();
     raise();
 }

@@ -143,13 +143,7 @@ void Tfrm_TM_Manager::Enable_Items()
 
 void Tfrm_TM_Manager::Show()
 {
-    if (!isVisible()) {
-        if (FPlaced)
-            uCommon::Fit_Form_On_Screen(this);
-        else
-            uCommon::Place_Over_Owner(this, parentWidget());
-        FPlaced = true;
-    }
+    uCommon::Place_Before_Showing(this, FPlaced);
     show();
     raise();
 }
