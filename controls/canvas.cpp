@@ -1,6 +1,8 @@
 // The drawing canvas: Windows-style shapes and DrawText over a QPainter.
 #include "controls/canvas.h"
 
+#include "controls/accel_marks.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -205,9 +207,11 @@ void TCanvas::Draw_Cell_Text(const QString &Text, QRect R, bool Rtl, int Ltr_Ind
 
 int TCanvas::Draw_Text(const QString &Text, QRect &R, int Flags)
 {
-    const TQt_Text_Flags Q = To_Qt_Text_Flags(Flags);
+    TQt_Text_Flags Q = To_Qt_Text_Flags(Flags);
     const QFontMetrics FM(Font, Device());
     QString T = Normalize_Breaks(Text);
+    if ((Q.Flags & Qt::TextShowMnemonic) && !Marks_Keep_Shapes(T, Font))
+        Q.Flags |= Qt::TextHideMnemonic;
     if (Q.Elide != Qt::ElideNone && !(Q.Flags & Qt::TextWordWrap))
         T = FM.elidedText(T, Q.Elide, qMax(0, R.width()), Q.Flags & Qt::TextShowMnemonic);
     const QRect Needed = FM.boundingRect(QRect(R.x(), R.y(), qMax(0, R.width()), qMax(0, R.height())),

@@ -5,6 +5,7 @@
 #include "catalog/po_reader.h"
 #include "catalog/recent_files.h"
 #include "catalog/validate.h"
+#include "controls/accel_marks.h"
 #include "controls/frm_font_dialog.h"
 #include "foundation/languages.h"
 #include "foundation/local_text.h"
@@ -208,6 +209,7 @@ int Program_Block(const QStringList &Args)
     Units_Start_Up();
     QApplication::setApplicationName(QStringLiteral("Tarnelo"));
     Set_Program_Icon();
+    Graphics::Use_Mark_Style();
     QApplication::setQuitOnLastWindowClosed(true);
     Set_Command_Line(Args);
     Create_Forms();

@@ -26,6 +26,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -219,6 +221,49 @@ TEST_F(Arabic_Dialogs, captions_keep_arabic_words_whole_and_the_borderless_dialo
             Inspect = {};
             EXPECT_TRUE(Seen) << "the window did not show";
         }
+        Po_List->Set_Modified(false);
+    });
+    ASSERT_TRUE(Ran);
+}
+
+// A mark whose underline is left out, so as not to cut its word, still gives its control an Alt key.
+TEST_F(Arabic_Dialogs, alt_and_a_letter_whose_mark_is_not_drawn_still_reach_its_control)
+{
+    uMsgBox::TMsg_Box_Answer_Scope Boxes([](const uMsgBox::TMsg_Request &) { return uMsgBox::IDCANCEL; });
+    int Result = -1;
+    const bool Ran = Run_Program_Script({Catalog()}, Result, [&] {
+        ASSERT_TRUE(Po_List);
+        Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
+        QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(Localization.Is_Rtl);
+        Trigger(frm_main->mnu_Find_And_Replace);
+        QWidget *Window = frm_FindAndReplace;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+        struct TCase {
+            QAbstractButton *Button;
+            char16_t Letter;
+        } Cases[] = {
+            {frm_FindAndReplace->chk_MatchCase, u'ح'},
+            {frm_FindAndReplace->chk_WholeWord, u'ك'},
+            {frm_FindAndReplace->bt_FindAll, u'ع'},
+        };
+        for (const TCase &C : Cases) {
+            SCOPED_TRACE(C.Button->text().toStdString());
+            ASSERT_TRUE(C.Button->text().contains(QStringLiteral("&") + QChar(C.Letter)));
+            EXPECT_FALSE(C.Button->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, C.Button));
+            QSignalSpy Clicked(C.Button, &QAbstractButton::clicked);
+            // An Arabic letter's key is its character, which QTest's own key names do not reach.
+            QTest::keyPress(Window->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+            for (const auto Action : {QTest::Press, QTest::Release})
+                QTest::sendKeyEvent(Action, Window->windowHandle(), Qt::Key(C.Letter), QString(QChar(C.Letter)),
+                                    Qt::AltModifier);
+            QTest::keyRelease(Window->windowHandle(), Qt::Key_Alt);
+            // A mnemonic clicks a moment later.
+            EXPECT_TRUE(Clicked.count() > 0 || Clicked.wait(2000));
+        }
+        Window->close();
         Po_List->Set_Modified(false);
     });
     ASSERT_TRUE(Ran);

@@ -357,6 +357,8 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("row-height");
     case TRule::Text_Covered:
         return QStringLiteral("text-covered");
+    case TRule::Mark_Shapes:
+        return QStringLiteral("mark-shapes");
     }
     return {};
 }

@@ -11,7 +11,8 @@
 class QWidget;
 
 namespace Gallery {
-enum class TRule { Inside, Overlap, Text_Fit, Mirror, Screen, Design_Size, Row_Text, Row_Height, Text_Covered };
+enum class TRule { Inside, Overlap, Text_Fit, Mirror, Screen, Design_Size, Row_Text, Row_Height, Text_Covered,
+                   Mark_Shapes };
 QString Rule_Name(TRule Rule);
 
 struct TFinding {

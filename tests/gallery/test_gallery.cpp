@@ -15,6 +15,7 @@
 #include "foundation/languages.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
+#include "gallery/gallery_marks.h"
 #include "gallery/gallery_rules.h"
 #include "mainwindow/catalog_commands.h"
 #include "mainwindow/frm_local_test.h"
@@ -303,8 +304,9 @@ const std::vector<TWindow_Row> &Windows()
                                  QPoint(5, 5));
          },
          FORM(frm_Local_Test)},
-        // Message boxes: a notice, and the save question with its path.
+        // Message boxes: a notice, a yes-or-no question, and the save question with its path.
         {"box_notice", MENU(mnu_Save_Selecte)},
+        {"box_question", MENU(mnu_Clear_All_Fuzzy_Translation)},
         {"box_save_changes",
          [] {
              Po_List->Set_Modified(true);
@@ -497,6 +499,7 @@ TEST_P(Gallery_Test, WindowKeepsTheRules)
         Opened = Open_And_Inspect(Row, On_Window, [&](QWidget *W) {
             Seen = Gallery::Inspect(W, Lang == TLang::Arabic ? &English : nullptr);
             EXPECT_TRUE(W->grab().save(Gallery_Folder() + Name + u'.' + Code + QStringLiteral(".png")));
+            Seen.Findings += Gallery::Inspect_Marks(W);
         });
         if (Po_List)
             Po_List->Set_Modified(false);

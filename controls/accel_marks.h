@@ -1,0 +1,26 @@
+// Accelerator marks that leave a caption's letters as they are. Qt underlines a marked letter by
+// shaping it apart from its neighbours, which cuts the joining of an Arabic word and breaks its
+// ligatures; such a mark is not drawn, and its Alt key works all the same.
+#pragma once
+
+#include <QProxyStyle>
+
+class QFont;
+class QString;
+
+namespace Graphics {
+// Drawing Text with its "&" marks underlined gives every letter the shape it has without them.
+bool Marks_Keep_Shapes(const QString &Text, const QFont &Font);
+
+// The program's style: the system's own, but a caption's mark is underlined only where the
+// underline keeps the caption's letters whole.
+class TMark_Style : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint Hint, const QStyleOption *Option = nullptr, const QWidget *Widget = nullptr,
+                  QStyleHintReturn *Return = nullptr) const override;
+};
+
+// Puts the application under TMark_Style, over the style it has; once is enough.
+void Use_Mark_Style();
+}  // namespace Graphics

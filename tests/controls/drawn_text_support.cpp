@@ -1,0 +1,105 @@
+// A paint device whose engine keeps the runs of text drawn on it and nothing else.
+#include "controls/drawn_text_support.h"
+
+#include <QGlyphRun>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QWidget>
+
+namespace TestSupport {
+namespace {
+class TRun_Recorder : public QPaintEngine {
+public:
+    QList<TDrawn_Run> Runs;
+    TRun_Recorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &, const QTextItem &Item) override
+    {
+        Runs.append({Item.text(), Item.font(), Item.renderFlags().testFlag(QTextItem::Underline)});
+    }
+    Type type() const override { return User; }
+};
+
+class TRun_Device : public QPaintDevice {
+public:
+    explicit TRun_Device(QSize Size) : FSize(Size) {}
+    QPaintEngine *paintEngine() const override { return &FEngine; }
+    const QList<TDrawn_Run> &Runs() const { return FEngine.Runs; }
+
+protected:
+    int metric(PaintDeviceMetric Metric) const override
+    {
+        switch (Metric) {
+        case PdmWidth:
+            return FSize.width();
+        case PdmHeight:
+            return FSize.height();
+        case PdmWidthMM:
+            return FSize.width() * 254 / 960;
+        case PdmHeightMM:
+            return FSize.height() * 254 / 960;
+        case PdmNumColors:
+            return 0x7fffffff;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize FSize;
+    mutable TRun_Recorder FEngine;
+};
+}  // namespace
+
+QList<TDrawn_Run> Drawn_Runs(QWidget *W)
+{
+    TRun_Device Device(W->size());
+    W->render(&Device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return Device.Runs();
+}
+
+QStringList Drawn_Glyphs(const QList<TDrawn_Run> &Runs)
+{
+    QStringList Glyphs;
+    for (const TDrawn_Run &R : Runs) {
+        QTextLayout Layout(R.Text, R.Font);
+        Layout.beginLayout();
+        for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine())
+            Line.setLineWidth(1e6);
+        Layout.endLayout();
+        for (const QGlyphRun &G : Layout.glyphRuns())
+            for (const quint32 Index : G.glyphIndexes())
+                Glyphs << G.rawFont().familyName() + u'/' + QString::number(Index);
+    }
+    Glyphs.sort();
+    return Glyphs;
+}
+
+QString Runs_Text(const QList<TDrawn_Run> &Runs)
+{
+    QStringList Texts;
+    for (const TDrawn_Run &R : Runs)
+        if (!R.Text.trimmed().isEmpty())
+            Texts << u'"' + R.Text + u'"';
+    return Texts.join(u' ');
+}
+}  // namespace TestSupport

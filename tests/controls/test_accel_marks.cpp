@@ -1,0 +1,143 @@
+// Accelerator marks under the program's style, on every kind of control that draws one: a mark whose
+// underline would change the letters of its caption (an Arabic word cut apart, a ligature broken)
+// leaves the caption drawn exactly as without the mark; any other mark is still underlined.
+#include "controls/accel_marks.h"
+#include "controls/drawn_text_support.h"
+#include "controls/zel_label.h"
+#include "controls/zel_panel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct TKind {
+    const char *Name;
+    std::function<QWidget *(const QString &Caption)> Make;
+};
+
+const std::vector<TKind> &Kinds()
+{
+    static const std::vector<TKind> Rows = {
+        {"push button", [](const QString &C) { return new QPushButton(C); }},
+        {"check box", [](const QString &C) { return new QCheckBox(C); }},
+        {"radio button", [](const QString &C) { return new QRadioButton(C); }},
+        {"label with a buddy",
+         [](const QString &C) {
+             auto *L = new QLabel(C);
+             L->setBuddy(new QLineEdit(L));
+             return L;
+         }},
+        {"group box", [](const QString &C) { return new QGroupBox(C); }},
+        {"tab bar",
+         [](const QString &C) {
+             auto *T = new QTabBar;
+             T->addTab(C);
+             return T;
+         }},
+        {"tool button",
+         [](const QString &C) {
+             auto *T = new QToolButton;
+             T->setToolButtonStyle(Qt::ToolButtonTextOnly);
+             T->setText(C);
+             return T;
+         }},
+        {"menu",
+         [](const QString &C) {
+             auto *M = new QMenu;
+             M->addAction(C);
+             return M;
+         }},
+        {"menu bar",
+         [](const QString &C) {
+             auto *B = new QMenuBar;
+             B->addMenu(C);
+             return B;
+         }},
+        {"program's label",
+         [](const QString &C) {
+             auto *L = new TZelLabel(nullptr);
+             L->SetCaption(C);
+             return L;
+         }},
+        {"program's panel",
+         [](const QString &C) {
+             auto *P = new TZelPanel;
+             P->SetCaption(C);
+             return P;
+         }},
+    };
+    return Rows;
+}
+
+struct TDrawing {
+    QList<TestSupport::TDrawn_Run> Runs;
+    bool Underlined = false;
+};
+
+TDrawing Drawn(const TKind &Kind, const QString &Caption, Qt::LayoutDirection Direction)
+{
+    const std::unique_ptr<QWidget> W(Kind.Make(Caption));
+    W->setLayoutDirection(Direction);
+    W->ensurePolished();
+    W->resize(240, qMax(30, W->sizeHint().height()));
+    TDrawing D{TestSupport::Drawn_Runs(W.get())};
+    D.Underlined = std::any_of(D.Runs.cbegin(), D.Runs.cend(), [](const auto &R) { return R.Underlined; });
+    return D;
+}
+
+struct Accel_Marks : ::testing::Test {
+    static void SetUpTestSuite() { Graphics::Use_Mark_Style(); }
+};
+
+TEST_F(Accel_Marks, a_mark_that_would_change_the_letters_is_not_drawn_and_any_other_is)
+{
+    struct TCase {
+        const char *Caption;
+        bool Underlined;
+        const char *Why;
+    } Cases[] = {
+        {"&فتح", false, "the marked letter joins the next one"},
+        {"إ&ستبدال", false, "the marked letter joins the next one, though not the one before"},
+        {"بحث &عن الكل", false, "a mark inside a sentence cuts its word"},
+        {"&لا", false, "the mark would break the lam-alef ligature"},
+        {"&إلغاء", true, "alef joins no letter after it: nothing is cut"},
+        {"&Open", true, "Latin letters are shaped apart anyway"},
+    };
+    for (const TKind &Kind : Kinds())
+        for (const TCase &C : Cases) {
+            const QString Caption = QString::fromUtf8(C.Caption);
+            QString Plain = Caption;
+            Plain.remove(u'&');
+            const auto Direction = Caption.at(1).unicode() < 0x80 ? Qt::LeftToRight : Qt::RightToLeft;
+            const TDrawing Marked = Drawn(Kind, Caption, Direction), Bare = Drawn(Kind, Plain, Direction);
+            const std::string Case = std::string(Kind.Name) + ": \"" + C.Caption + "\" drawn as " +
+                                     TestSupport::Runs_Text(Marked.Runs).toStdString() + "; " + C.Why;
+            EXPECT_EQ(Marked.Underlined, C.Underlined) << Case;
+            EXPECT_EQ(TestSupport::Drawn_Glyphs(Marked.Runs), TestSupport::Drawn_Glyphs(Bare.Runs)) << Case;
+            EXPECT_FALSE(Bare.Underlined) << Case;
+        }
+}
+
+TEST_F(Accel_Marks, the_style_stays_one_when_put_on_again)
+{
+    QStyle *Style = QApplication::style();
+    Graphics::Use_Mark_Style();
+    EXPECT_EQ(QApplication::style(), Style);
+}
+
+}  // namespace
