@@ -736,6 +736,11 @@ void Tfrm_main::FormResize()
 void Tfrm_main::ApplicationEvents1Activate()
 {
     if (First_Activation) {
+        // A box of the start-up (a damaged settings file) is answered first: the start-up and its
+        // start window do not run inside the box's loop. The call queued at the first showing
+        // comes once the box has gone.
+        if (QApplication::activeModalWidget())
+            return;
         First_Activation = false;
         Setup_Keyboard_Layouts();
         Process_Messages();
