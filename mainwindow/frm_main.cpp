@@ -763,7 +763,8 @@ bool Tfrm_main::Drop_Files(const QStringList &Names)
 {
     if (Names.isEmpty() || Names.first().isEmpty() || App_Busy())
         return false;
-    if (!Confirm_Save_Changes())
+    const TReplace_Question Asked;
+    if (!Asked)
         return false;
     Open_File(Names.first());
     return true;
