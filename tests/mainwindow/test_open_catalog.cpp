@@ -186,12 +186,14 @@ TEST_F(Open_Catalog, an_mo_file_and_a_text_file_open_as_unnamed_modified_catalog
         Open_File(Mo);
         Expect_Extracted(Mo, QStringLiteral("Close file"));
         EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Datei schließen"));
+        // A converted catalog is unsaved work: the next file opens after "Don't save".
         for (const QString &Path : {Txt, Md}) {
             Recent_Files.clear();
+            Answers = {IDNO};
             Open_File(Path);
             Expect_Extracted(Path, QStringLiteral("A second paragraph follows here."));
         }
-        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+        EXPECT_EQ(Messages, QStringList(2, QStringLiteral("Save File|Do you want to save the catalog?")));
     });
 }
 
