@@ -475,19 +475,22 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
         std::function<QString()> Take;
     };
     const Way Ways[] = {
-        {"Ctrl+O and the open dialog", {},
+        {"Ctrl+O and the open dialog",
+         {},
          [&] {
              Open_Answers = {Other};
              QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
              return Other;
          }},
-        {"a recent file of the File menu", {},
+        {"a recent file of the File menu",
+         {},
          [&] {
              Recent_Files = {Other};
              Open_Recent_File(0);
              return Other;
          }},
-        {"a file dropped on the window", {},
+        {"a file dropped on the window",
+         {},
          [&] {
              QMimeData Data;
              Data.setUrls({QUrl::fromLocalFile(Other)});
@@ -500,7 +503,8 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
              EXPECT_TRUE(QTest::qWaitFor([&] { return !Messages.isEmpty(); }));
              return Other;
          }},
-        {"a recent file of the start window", {},
+        {"a recent file of the start window",
+         {},
          [&] {
              Recent_Files = {Other};
              frm_Intro->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -510,12 +514,14 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
              frm_Intro->hide();
              return Other;
          }},
-        {"a catalog at a line, from another window", {},
+        {"a catalog at a line, from another window",
+         {},
          [&] {
              Open_Catalog_At_Line(Other, 2, false);
              return Other;
          }},
-        {"the imported file", {IDYES /* open the imported file */},
+        {"the imported file",
+         {IDYES /* open the imported file */},
          [&] {
              QFile::remove(Imported);
              Open_Answers = {Text_File};
@@ -526,7 +532,8 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
              frm_Import_Text->close();
              return Imported;
          }},
-        {"the result of an update", {},
+        {"the result of an update",
+         {},
          [&] {
              QFile::remove(Update_Result);
              Merge_Reference = std::make_unique<TPoList>();
@@ -538,7 +545,8 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
              Merge_Reference.reset();
              return Update_Result;
          }},
-        {"the base catalog of an update", {},
+        {"the base catalog of an update",
+         {},
          [&] {
              const uDialogs::TModal_Answer_Scope Select([&](QDialog *) {
                  frm_Merg_Select_File->txt_Base_File->setText(Other);
@@ -549,7 +557,8 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
              frm_Merge->hide();
              return Other;
          }},
-        {"the new-catalog wizard", {},
+        {"the new-catalog wizard",
+         {},
          [&] {
              QFile::remove(Made_Template);
              Open_Answers = {Template_Source};
@@ -565,7 +574,8 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
              frm_main->mnu_New_From_Template->trigger();
              return Made_Template;
          }},
-        {"a file found by find in files", {},
+        {"a file found by find in files",
+         {},
          [&] {
              Recent_Files = {Other};
              frm_Find_List->Search_For(QStringLiteral("Close"), false);
@@ -574,7 +584,8 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
              frm_Find_List->hide();
              return Other;
          }},
-        {"a file of a project", {},
+        {"a file of a project",
+         {},
          [&] {
              Project.Files.clear();
              TFileStat Stat;
@@ -588,7 +599,8 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
              frm_Project_Files_Manage->hide();
              return Other;
          }},
-        {"the recent-files manager", {},
+        {"the recent-files manager",
+         {},
          [&] {
              Recent_Files = {Other};
              frm_Recent_Files_Manage->Show();
@@ -627,7 +639,8 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
                 Answers.push_back(Answer);
                 const QString Target = W.Take();
                 Open_Answers.clear();
-                EXPECT_EQ(Messages.filter(QStringLiteral("Save File|")).size(), 1) << Messages.join(u'\n').toStdString();
+                EXPECT_EQ(Messages.filter(QStringLiteral("Save File|")).size(), 1)
+                    << Messages.join(u'\n').toStdString();
                 const bool Saved =
                     QString::fromUtf8(TestSupport::Read_Bytes(Base)).contains(QStringLiteral("Datei öffnen getippt"));
                 if (Answer == IDCANCEL) {

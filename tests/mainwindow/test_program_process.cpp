@@ -60,8 +60,8 @@ struct TX_Server {
     QStringList Windows(const QString &Name, const std::function<bool(QSize)> &Fits) const
     {
         QStringList Shown;
-        const QString Found = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                       QStringLiteral("--name"), Name});
+        const QString Found =
+            Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), Name});
         for (const QString &Id : Found.split(u'\n', Qt::SkipEmptyParts)) {
             const QString Shape = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), Id});
             const auto Value = [&Shape](const QString &Key) {
@@ -77,7 +77,8 @@ struct TX_Server {
     // for the main window.
     QStringList Message_Boxes() const
     {
-        return Windows(QStringLiteral("^Tarnelo$"), [](QSize Size) { return Size.height() >= 0 && Size.height() < 400; });
+        return Windows(QStringLiteral("^Tarnelo$"),
+                       [](QSize Size) { return Size.height() >= 0 && Size.height() < 400; });
     }
     // The start window: captioned like the boxes, of its own fixed size.
     QStringList Start_Windows() const
@@ -252,14 +253,14 @@ TEST_F(Program_Process, sigterm_ends_the_program_from_every_start_up_state_withi
         {"the open dialog over a catalog", false, true,
          [&] {
              QStringList Main;
-             if (!QTest::qWaitFor([&] { return !(Main = X.Windows(QStringLiteral("^Tarnelo - "), Any_Size)).isEmpty(); },
-                                  30000))
+             if (!QTest::qWaitFor(
+                     [&] { return !(Main = X.Windows(QStringLiteral("^Tarnelo - "), Any_Size)).isEmpty(); }, 30000))
                  return false;
              const QStringList Before = X.Windows(QStringLiteral("."), Any_Size);
              X.Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Main.first()});
              X.Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+o")});
-             return QTest::qWaitFor(
-                 [&] { return X.Windows(QStringLiteral("."), Any_Size).size() > Before.size(); }, 30000);
+             return QTest::qWaitFor([&] { return X.Windows(QStringLiteral("."), Any_Size).size() > Before.size(); },
+                                    30000);
          }},
     };
     for (const Case &C : Cases) {
