@@ -37,8 +37,11 @@ bool Update_And_Merge()
         return false;
     frm_Merg_Select_File->Accepted = false;
     frm_Merg_Select_File->ShowModal();
+    if (!frm_Merg_Select_File->Accepted)
+        return false;
     // The base replaces the open catalog, whose changes are offered for saving first.
-    if (!frm_Merg_Select_File->Accepted || !Confirm_Save_Changes())
+    const TReplace_Question Asked;
+    if (!Asked)
         return false;
     // A base that could not be read (its error is shown) ends the command: nothing is compared
     // with the catalog that stayed open, nor with none.
@@ -64,7 +67,9 @@ void Show_Merge(const QString &RefFile)
 
 bool New_Catalog_Wizard()
 {
-    if (!Confirm_Save_Changes() || !frm_New_Catalog)
+    // Asked before the wizard: the catalog it makes opens without a second question.
+    const TReplace_Question Asked;
+    if (!Asked || !frm_New_Catalog)
         return false;
     frm_New_Catalog->Created = false;
     frm_New_Catalog->ShowModal();

@@ -392,7 +392,9 @@ void Tfrm_Intro::Open_Recent(TZelPanel *Entry)
     // An empty entry offers nothing to open.
     if (Name.isEmpty())
         return;
-    if (!Confirm_Save_Changes())
+    // Asked while the window is still open, so that Cancel leaves it open.
+    const TReplace_Question Asked;
+    if (!Asked)
         return;
     accept();
     Open_File(Name);

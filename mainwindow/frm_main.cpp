@@ -736,6 +736,11 @@ void Tfrm_main::FormResize()
 void Tfrm_main::ApplicationEvents1Activate()
 {
     if (First_Activation) {
+        // A box of the start-up (a damaged settings file) is answered first: the start-up and its
+        // start window do not run inside the box's loop. The call queued at the first showing
+        // comes once the box has gone.
+        if (QApplication::activeModalWidget())
+            return;
         First_Activation = false;
         Setup_Keyboard_Layouts();
         Process_Messages();
@@ -758,7 +763,8 @@ bool Tfrm_main::Drop_Files(const QStringList &Names)
 {
     if (Names.isEmpty() || Names.first().isEmpty() || App_Busy())
         return false;
-    if (!Confirm_Save_Changes())
+    const TReplace_Question Asked;
+    if (!Asked)
         return false;
     Open_File(Names.first());
     return true;

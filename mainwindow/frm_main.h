@@ -47,6 +47,8 @@ public:
     QString Start_Layout;
     // The File menu must rebuild its recent-file items.
     bool Recent_Menu_Dirty = false;
+    // The catalog whose replacement the user has agreed to, while that save question is in scope.
+    const TPoList *Replace_Agreed = nullptr;
     qint64 Sort_Entry = -1;
 
     // ---- Tool bar ----

@@ -159,8 +159,6 @@ void Rebuild_Recent_Menu()
 
 void Open_Recent_File(qint64 Tag)
 {
-    if (!Confirm_Save_Changes())
-        return;
     if (Tag < 0 || Tag >= Recent_Files.size())
         return;
     // A file that is gone opens nothing; one whose name is not UTF-8 is named in a message.

@@ -10,13 +10,32 @@
 // True when the caller may go on (no catalog, not modified, saved, or "Don't save"); False for Cancel,
 // and also when the save was cancelled or failed (the catalog then stays open and modified).
 bool Confirm_Save_Changes();
+// The save question before the open catalog is replaced, asked once for everything done while it
+// is in scope: the loads inside it ask nothing more. False (Cancel, the close box, or a save that
+// failed or was cancelled) means the catalog stays open as it was and nothing may replace it.
+class TReplace_Question {
+public:
+    TReplace_Question();
+    ~TReplace_Question();
+    TReplace_Question(const TReplace_Question &) = delete;
+    TReplace_Question &operator=(const TReplace_Question &) = delete;
+    explicit operator bool() const { return FAgreed; }
+
+private:
+    bool FAgreed = false;
+    bool FRecorded = false;
+    const TPoList *FPrevious = nullptr;
+};
+
 // Save question, open dialog, Open_File; True when a file was chosen.
 bool Open_File_Dialog();
 // Opens any supported file by its extension.
 void Open_File(const QString &FileName);
-// Loads Current_File and shows it; False when the file does not exist.
+// Asks to save the open catalog, loads Current_File and shows it. False when nothing was loaded
+// because the file does not exist or the user kept the open catalog; Current_File then names that
+// catalog again.
 bool Load_Current_File();
-// Loads Current_File into a new Po_List.
+// Loads Current_File into a new Po_List without the save question: the reload asks its own.
 void Load_Catalog();
 void Free_Catalog();
 void Update_Caption();

@@ -91,7 +91,6 @@ public:
             frm_main->txtFind->setCurrentText(Text);
     }
     void Find_And_Remember(const QString &Text) override { ::Find_And_Remember(Text); }
-    bool Confirm_Save_Changes() override { return ::Confirm_Save_Changes(); }
     bool Load_Current_File() override { return ::Load_Current_File(); }
     void Open_File(const QString &FileName) override { ::Open_File(FileName); }
     bool Save_As(const QString &Kind) override { return ::Save_As(Kind); }

@@ -94,7 +94,7 @@ void Set_Panel_Local(int Panel, const QString &Source)
         frm_main->StatusBar1->Set_Panel_Local(Panel, Source);
 }
 
-enum class TLoad_Result { Missing, Failed, Loaded };
+enum class TLoad_Result { Missing, Kept, Failed, Loaded };
 
 // Loads Current_File into a new catalog. The catalog that was open stays, untouched, when the file
 // cannot be read; the message then goes to Error.
@@ -216,8 +216,17 @@ TLoad_Result Load_Catalog_Reported()
 
 TLoad_Result Load_Current_File_Result()
 {
-    if (!QFileInfo(Current_File).isFile())
+    // Every way of opening a catalog comes here, and the open one goes only on the user's word.
+    // When nothing is loaded, Current_File names the catalog still open again.
+    if (!QFileInfo(Current_File).isFile()) {
+        Current_File = Po_List ? Po_List->FileName : Current_File;
         return TLoad_Result::Missing;
+    }
+    const TReplace_Question Asked;
+    if (!Asked) {
+        Current_File = Po_List ? Po_List->FileName : QString();
+        return TLoad_Result::Kept;
+    }
     View_Option.Hide_Obsolete = true;
     const TLoad_Result Result = Load_Catalog_Reported();
     Update_Caption();
@@ -339,6 +348,27 @@ QString Word_File_To_Po(const QString &FileName, QString *Error)
     return Out;
 }
 
+TReplace_Question::TReplace_Question()
+{
+    TPoList *Open = Po_List.get();
+    // A question answered further out covers this one.
+    if (Open && frm_main && frm_main->Replace_Agreed == Open) {
+        FAgreed = true;
+        return;
+    }
+    FAgreed = Confirm_Save_Changes();
+    if (FAgreed && Open && Po_List.get() == Open && frm_main) {
+        FRecorded = true;
+        FPrevious = std::exchange(frm_main->Replace_Agreed, Open);
+    }
+}
+
+TReplace_Question::~TReplace_Question()
+{
+    if (FRecorded && frm_main)
+        frm_main->Replace_Agreed = FPrevious;
+}
+
 bool Confirm_Save_Changes()
 {
     if (!Po_List || !Po_List->Modified)
@@ -370,7 +400,8 @@ bool Open_File_Dialog()
 {
     if (App_Busy() || !frm_main)
         return false;
-    if (!Confirm_Save_Changes())
+    const TReplace_Question Asked;
+    if (!Asked)
         return false;
     TFile_Dialog &Dialog = frm_main->dlgOpen;
     if (!Last_Folder.isEmpty())
@@ -396,6 +427,10 @@ void Open_File(const QString &Name)
         Report_Undecodable_Name(FileName);
         return;
     }
+    // Asked before a document is converted; the load below asks nothing more.
+    const TReplace_Question Asked;
+    if (!Asked)
+        return;
     const QString Ext = Upper_Extension(FileName);
     const bool Is_Catalog = Is_Catalog_Extension(Ext);
 
@@ -435,7 +470,11 @@ void Open_File(const QString &Name)
     Delete_Temp_Files();
 }
 
-bool Load_Current_File() { return Load_Current_File_Result() != TLoad_Result::Missing; }
+bool Load_Current_File()
+{
+    const TLoad_Result Result = Load_Current_File_Result();
+    return Result != TLoad_Result::Missing && Result != TLoad_Result::Kept;
+}
 
 void Load_Catalog() { Load_Catalog_Reported(); }
 
@@ -535,8 +574,6 @@ void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow)
         Report_Undecodable_Name(FileName);
         return;
     }
-    if (!Confirm_Save_Changes())
-        return;
     Current_File = QFileInfo(FileName).absoluteFilePath();
     if (Load_Current_File_Result() == TLoad_Result::Loaded)
         Goto_Entry(Line);

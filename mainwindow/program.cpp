@@ -173,6 +173,20 @@ void Units_Start_Up()
     Load_Recent_Lists();
 }
 
+// What waits for the user goes at a quit: the pop-up menus and every modal window, the innermost
+// first. Hiding ends a dialog's own loop without its reject, which might ask something.
+void Close_Modal_Windows()
+{
+    for (int Left = 100; Left > 0; --Left) {
+        QWidget *Top = QApplication::activePopupWidget();
+        if (!Top)
+            Top = QApplication::activeModalWidget();
+        if (!Top)
+            break;
+        Top->hide();
+    }
+}
+
 void Units_Shut_Down()
 {
     for (const QString &Message : Close_Recent_Lists())
@@ -217,28 +231,31 @@ int Program_Block(const QStringList &Args)
     Connect_Menu_Commands(frm_main);
     // A logout or a kill ends the program as Exit does, except that nothing is saved into a catalog
     // without the user's answer; the shut-down below still writes the lists and removes ~temp. It
-    // waits for no answer: open questions are cancelled, and no window is asked whether it may close
-    // (a modified template would refuse). The window closes once every loop has returned, so no
+    // waits for no answer: open questions are cancelled, every modal window and menu closes, every
+    // event loop returns and no new one runs, and no window is asked whether it may close (a
+    // modified template would refuse). The window closes once every loop has returned, so no
     // command still running under a question finds its catalog gone.
     uMsgBox::Set_Boxes_Cancelled(false);
-    bool Signalled = false, Running = false;
+    bool Signalled = false;
     TTermination_Watch Termination;
-    QObject::connect(&Termination, &TTermination_Watch::Requested, frm_main, [&Signalled, &Running] {
+    QObject::connect(&Termination, &TTermination_Watch::Requested, frm_main, [&Signalled] {
         Signalled = true;
         uMsgBox::Set_Boxes_Cancelled(true);
-        if (Running)
-            QCoreApplication::exit(0);
+        Close_Modal_Windows();
+        // Before the message loop runs too: the loops of the start-up's boxes return at once.
+        QCoreApplication::exit(0);
     });
     // A box at start-up (an unreadable options file) is shown before the message loop runs.
     frm_main->show();
     int Result = 0;
-    if (!Signalled) {
-        Running = true;
+    if (!Signalled)
         Result = QApplication::exec();
-        Running = false;
+    if (Signalled) {
+        // The message loop's end lets loops run again; the shut-down's must not.
+        QCoreApplication::exit(0);
+        if (frm_main)
+            frm_main->Close_Without_Asking();
     }
-    if (Signalled && frm_main)
-        frm_main->Close_Without_Asking();
     Free_Forms();
     Po_List.reset();
     Units_Shut_Down();

@@ -72,10 +72,8 @@ bool Start_Update(QWidget *Window)
         Show_Error(Error);
         return true;
     }
-    // The result replaces the base in the main window; the base's own unsaved changes are offered
-    // for saving first, and Cancel keeps the base open.
-    if (!Main_Window().Confirm_Save_Changes())
-        return true;
+    // The result replaces the base in the main window, which offers the base's own unsaved changes
+    // for saving first; Cancel keeps the base open.
     Current_File = Result;
     Main_Window().Load_Current_File();
     return true;

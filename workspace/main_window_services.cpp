@@ -47,7 +47,6 @@ void TMain_Window_Services::Update_Status_Bar() {}
 void TMain_Window_Services::Set_Status_Panel(int, const QString &) {}
 void TMain_Window_Services::Set_Find_Text(const QString &) {}
 void TMain_Window_Services::Find_And_Remember(const QString &) {}
-bool TMain_Window_Services::Confirm_Save_Changes() { return false; }
 bool TMain_Window_Services::Load_Current_File() { return false; }
 void TMain_Window_Services::Open_File(const QString &) {}
 bool TMain_Window_Services::Save_As(const QString &) { return false; }

@@ -85,9 +85,9 @@ public:
     virtual void Find_And_Remember(const QString &Text);
 
     // ---- Catalog files ----
-    // True when the caller may go on (no catalog, not modified, saved, or "Don't save").
-    virtual bool Confirm_Save_Changes();
-    // Loads Current_File and shows it; False when the file does not exist.
+    // Each of these asks to save the open catalog before it replaces it; Cancel keeps it open.
+    // Loads Current_File and shows it. False when nothing was loaded because the file does not
+    // exist or the user kept the open catalog; Current_File then names that catalog again.
     virtual bool Load_Current_File();
     // Opens any supported file by its extension.
     virtual void Open_File(const QString &FileName);

@@ -288,10 +288,10 @@ void Tfrm_Find_List::Open()
                                     {Selected_File, QString::number(Selected_Line + 1)});
         return;
     }
-    if (!Main_Window().Confirm_Save_Changes())
-        return;
+    // The main window asks to save the open catalog first; a catalog kept open is not searched.
     Current_File = Selected_File;
-    Main_Window().Load_Current_File();
+    if (!Main_Window().Load_Current_File())
+        return;
     if (Main_Window().Exists() && Po_List) {
         const QString Text = txtFind->text();
         Main_Window().Set_Find_Text(Text);

@@ -990,11 +990,10 @@ void Tfrm_Project_Files_Manage::Set_As_Default()
 
 void Tfrm_Project_Files_Manage::Open_Selected()
 {
-    if (!Main_Window().Confirm_Save_Changes())
-        return;
     const QString File = Selected_File();
     if (uCommon::Is_Blank(File))
         return;
+    // The main window asks to save the open catalog first.
     Current_File = File;
     Main_Window().Load_Current_File();
 }

@@ -410,8 +410,7 @@ void Tfrm_Recent_Files_Manage::Open_Selected()
     const QString Name = TRecent_Files_Edit::File_Of(Line_At(lst->currentRow()));
     if (Name.trimmed().isEmpty() || !File_Exists(Name))
         return;
-    if (!Main_Window().Confirm_Save_Changes())
-        return;
+    // The main window asks to save the open catalog first.
     Main_Window().Open_File(Name);
 }
 

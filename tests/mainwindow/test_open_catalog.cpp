@@ -16,14 +16,28 @@
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "foundation/ui/file_dialog.h"
+#include "mainwindow/external_editor.h"
+#include "mainwindow/frm_intro.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/open_catalog.h"
 #include "mainwindow/program.h"
 #include "foundation/ui/save_file_seam.h"
+#include "memory/project.h"
+#include "memory/ui/frm_find_list.h"
+#include "memory/ui/frm_project_files_manage.h"
+#include "memory/ui/frm_recent_files_manage.h"
+#include "production/catalog_compare.h"
+#include "production/frm_import_text.h"
+#include "production/frm_merg_select_file.h"
+#include "production/frm_merge.h"
+#include "production/frm_new_catalog.h"
+#include "production/frm_update.h"
+#include "production/merge_update.h"
 #include "program_run.h"
 
 #include <QApplication>
@@ -31,6 +45,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -55,6 +75,7 @@ struct Open_Catalog : ::testing::Test {
     std::deque<int> Answers;  // in order; IDCANCEL when none is left
     QStringList Save_Dialogs;
     QStringList Open_Dialogs;
+    QStringList Open_Answers;  // the names the open dialogs choose, in order; cancelled when none is left
     std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Scope;
     QString Save_Answer;  // the name the save dialogs choose ('' = cancel)
     std::optional<TSave_File_Hook_Scope> Save_Hook;
@@ -80,7 +101,7 @@ struct Open_Catalog : ::testing::Test {
         });
         Open_Hook.emplace([this](const QString &, const QString &Folder, const QString &) {
             Open_Dialogs << Folder;
-            return QString();
+            return Open_Answers.isEmpty() ? QString() : Open_Answers.takeFirst();
         });
     }
 
@@ -165,12 +186,14 @@ TEST_F(Open_Catalog, an_mo_file_and_a_text_file_open_as_unnamed_modified_catalog
         Open_File(Mo);
         Expect_Extracted(Mo, QStringLiteral("Close file"));
         EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Datei schließen"));
+        // A converted catalog is unsaved work: the next file opens after "Don't save".
         for (const QString &Path : {Txt, Md}) {
             Recent_Files.clear();
+            Answers = {IDNO};
             Open_File(Path);
             Expect_Extracted(Path, QStringLiteral("A second paragraph follows here."));
         }
-        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+        EXPECT_EQ(Messages, QStringList(2, QStringLiteral("Save File|Do you want to save the catalog?")));
     });
 }
 
@@ -425,6 +448,218 @@ TEST_F(Open_Catalog, verification_on_open_skips_large_catalogs_when_asked)
         Options.Skip_Large_Verify = false;
         Open_File(Large);
         EXPECT_FALSE(Runs.isEmpty());
+    });
+}
+
+// Every way another catalog can take the open one's place, walked with a catalog whose typed text is
+// not saved yet: the save question comes once on each way; Cancel keeps the catalog, its text and its
+// file as they were, Save writes the text first, and Don't save lets the other catalog in.
+TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_cancel_keeps_it)
+{
+    const QString Base = Dir.filePath(QStringLiteral("base.po"));
+    const QString Other = Copy(QStringLiteral("mainwindow/filters.po"), QStringLiteral("other.po"));
+    const QString Text_File = Dir.filePath(QStringLiteral("menu.txt"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Text_File, "Open\tOuvrir\nSave\tEnregistrer\n"));
+    const QString Imported = Dir.filePath(QStringLiteral("menu.po"));
+    const QString Template_Source = Copy(QStringLiteral("new_catalog/translated.po"), QStringLiteral("translated.po"));
+    const QString Made_Template = Dir.filePath(QStringLiteral("translated.pot"));
+    const QString Update_Result = Dir.filePath(QStringLiteral("base.mrg.po"));
+    TProject Project;
+    Project.FileName = Dir.filePath(QStringLiteral("project.sml"));
+
+    const auto Click = [](QAbstractButton *B) { QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(8, B->height() / 2)); };
+    struct Way {
+        const char *Name;
+        std::deque<int> Before;  // the answers to the questions that come before the save question
+        // Takes the way; the catalog it should open.
+        std::function<QString()> Take;
+    };
+    const Way Ways[] = {
+        {"Ctrl+O and the open dialog",
+         {},
+         [&] {
+             Open_Answers = {Other};
+             QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+             return Other;
+         }},
+        {"a recent file of the File menu",
+         {},
+         [&] {
+             Recent_Files = {Other};
+             Open_Recent_File(0);
+             return Other;
+         }},
+        {"a file dropped on the window",
+         {},
+         [&] {
+             QMimeData Data;
+             Data.setUrls({QUrl::fromLocalFile(Other)});
+             QWidget *Target = frm_main->txtMsgStr->viewport();
+             QDragEnterEvent Enter(QPoint(5, 5), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(Target, &Enter);
+             QDropEvent Drop(QPointF(5, 5), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(Target, &Drop);
+             // The drop is taken once the drag has ended.
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !Messages.isEmpty(); }));
+             return Other;
+         }},
+        {"a recent file of the start window",
+         {},
+         [&] {
+             Recent_Files = {Other};
+             frm_Intro->setAttribute(Qt::WA_ShowWithoutActivating);
+             frm_Intro->show();
+             frm_Intro->pnl_File_1->setFocus();
+             QTest::keyClick(frm_Intro->windowHandle(), Qt::Key_Return);
+             frm_Intro->hide();
+             return Other;
+         }},
+        {"a catalog at a line, from another window",
+         {},
+         [&] {
+             Open_Catalog_At_Line(Other, 2, false);
+             return Other;
+         }},
+        {"the imported file",
+         {IDYES /* open the imported file */},
+         [&] {
+             QFile::remove(Imported);
+             Open_Answers = {Text_File};
+             frm_main->mnu_Import_Delimited_Text->trigger();
+             Save_Answer = Imported;
+             QTest::mouseClick(frm_Import_Text->bt_Import, Qt::LeftButton);
+             Save_Answer.clear();
+             frm_Import_Text->close();
+             return Imported;
+         }},
+        {"the result of an update",
+         {},
+         [&] {
+             QFile::remove(Update_Result);
+             Merge_Reference = std::make_unique<TPoList>();
+             Merge_Reference->Set_FileName(Other);
+             EXPECT_TRUE(Merge_Reference->Load());
+             Compare_Catalogs(*Po_List, *Merge_Reference);
+             const uDialogs::TModal_Answer_Scope Update([&](QDialog *) { frm_Update->bt_Update->click(); });
+             Start_Update(nullptr);
+             Merge_Reference.reset();
+             return Update_Result;
+         }},
+        {"the base catalog of an update",
+         {},
+         [&] {
+             const uDialogs::TModal_Answer_Scope Select([&](QDialog *) {
+                 frm_Merg_Select_File->txt_Base_File->setText(Other);
+                 frm_Merg_Select_File->txt_Ref_File->setText(Template_Source);
+                 frm_Merg_Select_File->bt_Ok->click();
+             });
+             Update_And_Merge();
+             frm_Merge->hide();
+             return Other;
+         }},
+        {"the new-catalog wizard",
+         {},
+         [&] {
+             QFile::remove(Made_Template);
+             Open_Answers = {Template_Source};
+             const uDialogs::TModal_Answer_Scope Wizard([&](QDialog *Form) {
+                 if (Form != frm_New_Catalog)
+                     return;
+                 Click(frm_New_Catalog->rb_Catalog);
+                 Click(frm_New_Catalog->bt_Brows);
+                 Click(frm_New_Catalog->bt_Next);
+                 Click(frm_New_Catalog->bt_Next);
+                 Click(frm_New_Catalog->bt_Finish);
+             });
+             frm_main->mnu_New_From_Template->trigger();
+             return Made_Template;
+         }},
+        {"a file found by find in files",
+         {},
+         [&] {
+             Recent_Files = {Other};
+             frm_Find_List->Search_For(QStringLiteral("Close"), false);
+             frm_Find_List->lst->setCurrentRow(0);
+             QTest::mouseClick(frm_Find_List->bt_Open, Qt::LeftButton);
+             frm_Find_List->hide();
+             return Other;
+         }},
+        {"a file of a project",
+         {},
+         [&] {
+             Project.Files.clear();
+             TFileStat Stat;
+             Compute_File_Stat(Other, Stat);
+             Project.Files.append(Stat);
+             EXPECT_TRUE(Project.Save());
+             frm_Project_Files_Manage->Show();
+             frm_Project_Files_Manage->Load_Project(Project.FileName);
+             frm_Project_Files_Manage->g->SetRow(1);
+             frm_Project_Files_Manage->mnu_Open->trigger();
+             frm_Project_Files_Manage->hide();
+             return Other;
+         }},
+        {"the recent-files manager",
+         {},
+         [&] {
+             Recent_Files = {Other};
+             frm_Recent_Files_Manage->Show();
+             frm_Recent_Files_Manage->lst->setCurrentRow(0);
+             QTest::mouseClick(frm_Recent_Files_Manage->bt_Open, Qt::LeftButton);
+             frm_Recent_Files_Manage->hide();
+             return Other;
+         }},
+    };
+    const auto Entry_Text = [] { return Po_List ? MsgStr_Text(Po_List->Entry(1)) : QString(); };
+    Run([&] {
+        for (const Way &W : Ways) {
+            for (const int Answer : {IDCANCEL, IDYES, IDNO}) {
+                SCOPED_TRACE(std::string(W.Name) + ", answer " + std::to_string(Answer));
+                // The catalog as the user has it: opened and typed into, not saved.
+                if (Po_List)
+                    Po_List->Set_Modified(false);
+                QFile::remove(Base);
+                ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/small.po")), Base));
+                QFile::setPermissions(Base, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                Open_File(Base);
+                ASSERT_EQ(Current_File, Base);
+                frm_main->activateWindow();
+                frm_main->txtMsgStr->setFocus();
+                QTest::keyClick(frm_main->windowHandle(), Qt::Key_End);
+                for (const QChar Ch : QStringLiteral(" getippt"))
+                    QTest::keyClick(frm_main->windowHandle(), Ch.toLatin1());
+                ASSERT_EQ(Entry_Text(), QStringLiteral("Datei öffnen getippt"));
+                ASSERT_TRUE(Po_List->Modified);
+                frm_main->File_Monitor->Reset();
+                const QByteArray On_Disk = TestSupport::Read_Bytes(Base);
+                TPoList *Typed = Po_List.get();
+
+                Messages.clear();
+                Answers = W.Before;
+                Answers.push_back(Answer);
+                const QString Target = W.Take();
+                Open_Answers.clear();
+                EXPECT_EQ(Messages.filter(QStringLiteral("Save File|")).size(), 1)
+                    << Messages.join(u'\n').toStdString();
+                const bool Saved =
+                    QString::fromUtf8(TestSupport::Read_Bytes(Base)).contains(QStringLiteral("Datei öffnen getippt"));
+                if (Answer == IDCANCEL) {
+                    EXPECT_EQ(Po_List.get(), Typed);
+                    EXPECT_TRUE(Po_List && Po_List->Modified);
+                    EXPECT_EQ(Entry_Text(), QStringLiteral("Datei öffnen getippt"));
+                    EXPECT_EQ(Current_File.toStdString(), Base.toStdString());
+                    EXPECT_EQ(frm_main->windowTitle(), QStringLiteral("Tarnelo - ") + Base);
+                    EXPECT_EQ(TestSupport::Read_Bytes(Base), On_Disk);
+                } else {
+                    EXPECT_EQ(Current_File.toStdString(), Target.toStdString());
+                    EXPECT_TRUE(Po_List && Po_List->FileName == Target);
+                    EXPECT_EQ(Saved, Answer == IDYES);
+                    if (Answer == IDNO) {
+                        EXPECT_EQ(TestSupport::Read_Bytes(Base), On_Disk);
+                    }
+                }
+            }
+        }
     });
 }
 

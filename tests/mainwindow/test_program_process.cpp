@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -55,20 +56,34 @@ struct TX_Server {
             Tool.kill();
         return QString::fromLatin1(Tool.readAllStandardOutput()).trimmed();
     }
+    // The program's shown windows captioned Name whose size passes Fits.
+    QStringList Windows(const QString &Name, const std::function<bool(QSize)> &Fits) const
+    {
+        QStringList Shown;
+        const QString Found =
+            Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), Name});
+        for (const QString &Id : Found.split(u'\n', Qt::SkipEmptyParts)) {
+            const QString Shape = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), Id});
+            const auto Value = [&Shape](const QString &Key) {
+                const qsizetype At = Shape.indexOf(Key + u'=');
+                return At < 0 ? -1 : Shape.mid(At + Key.size() + 1).section(u'\n', 0, 0).toInt();
+            };
+            if (Fits(QSize(Value(QStringLiteral("WIDTH")), Value(QStringLiteral("HEIGHT")))))
+                Shown << Id;
+        }
+        return Shown;
+    }
     // The program's message boxes on the screen: windows captioned with its name alone, too low
     // for the main window.
     QStringList Message_Boxes() const
     {
-        QStringList Boxes;
-        const QString Found = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                       QStringLiteral("--name"), QStringLiteral("^Tarnelo$")});
-        for (const QString &Id : Found.split(u'\n', Qt::SkipEmptyParts)) {
-            const QString Shape = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), Id});
-            const qsizetype At = Shape.indexOf(QStringLiteral("HEIGHT="));
-            if (At >= 0 && Shape.mid(At + 7).section(u'\n', 0, 0).toInt() < 400)
-                Boxes << Id;
-        }
-        return Boxes;
+        return Windows(QStringLiteral("^Tarnelo$"),
+                       [](QSize Size) { return Size.height() >= 0 && Size.height() < 400; });
+    }
+    // The start window: captioned like the boxes, of its own fixed size.
+    QStringList Start_Windows() const
+    {
+        return Windows(QStringLiteral("^Tarnelo$"), [](QSize Size) { return Size == QSize(692, 534); });
     }
     // Answers the one message box on the screen with Enter, as a user does.
     bool Answer_Message_Box() const
@@ -114,10 +129,10 @@ struct Program_Process : ::testing::Test {
     {
         return QString::fromUtf8(TestSupport::Read_Bytes(Path(QStringLiteral("user/options.sml"))));
     }
-    void Terminate()
+    void Terminate(int Within_Ms = 20000)
     {
         ::kill(pid_t(Program.processId()), SIGTERM);
-        ASSERT_TRUE(Program.waitForFinished(20000));
+        ASSERT_TRUE(Program.waitForFinished(Within_Ms)) << "still running " << Within_Ms << " ms after SIGTERM";
         EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
     }
     // Opening the catalog argument saves the options: the start-up is over.
@@ -207,6 +222,68 @@ TEST_F(Program_Process, a_settings_file_with_a_damaged_line_keeps_every_other_se
           QStringLiteral("\n  Translation text font\n    Face = Noto Sans\n    Script = Arabic\n    Size = 14\n"),
           QStringLiteral("\n      Path = tm/ar.po\n"), QStringLiteral("\n  Show introductory window = false\n")})
         EXPECT_TRUE(Text.contains(Line)) << Line.toStdString() << " is not in\n" << Text.toStdString();
+}
+
+// A logout or a kill must not wait for a question that nobody answers: whatever the program shows
+// at the moment, a message box, the start window or a file dialog, SIGTERM ends it within seconds.
+TEST_F(Program_Process, sigterm_ends_the_program_from_every_start_up_state_within_seconds)
+{
+    TARNELO_NEED_TOOL("Xvfb");
+    TARNELO_NEED_TOOL("xdotool");
+    TX_Server X;
+    ASSERT_TRUE(X.Start());
+    const auto Any_Size = [](QSize) { return true; };
+    struct Case {
+        const char *State;
+        bool Damaged_Options;
+        bool Catalog;
+        // Brings the program into the state; false when it does not get there.
+        std::function<bool()> Reach;
+    };
+    const Case Cases[] = {
+        {"the box about a damaged settings file, no catalog", true, false,
+         [&] { return QTest::qWaitFor([&] { return !X.Message_Boxes().isEmpty(); }, 30000); }},
+        // The start window comes after the box is answered, never under it.
+        {"the start window after the box is answered", true, false,
+         [&] {
+             if (!X.Answer_Message_Box() || !QTest::qWaitFor([&] { return !X.Start_Windows().isEmpty(); }, 30000))
+                 return false;
+             return X.Message_Boxes().isEmpty();
+         }},
+        {"the open dialog over a catalog", false, true,
+         [&] {
+             QStringList Main;
+             if (!QTest::qWaitFor(
+                     [&] { return !(Main = X.Windows(QStringLiteral("^Tarnelo - "), Any_Size)).isEmpty(); }, 30000))
+                 return false;
+             const QStringList Before = X.Windows(QStringLiteral("."), Any_Size);
+             X.Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Main.first()});
+             X.Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+o")});
+             return QTest::qWaitFor([&] { return X.Windows(QStringLiteral("."), Any_Size).size() > Before.size(); },
+                                    30000);
+         }},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.State);
+        TOptions Saved;
+        Set_Default_Options(Saved);
+        Saved.FileName = Path(QStringLiteral("user/options.sml"));
+        Saved.Show_Intro = true;
+        Saved.Translator.Name = QStringLiteral("Ann Smith");
+        ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("user"))));
+        ASSERT_TRUE(Save_Options(Saved));
+        if (C.Damaged_Options) {
+            const QByteArray Damaged = TestSupport::Read_Bytes(Saved.FileName).replace("Ann Smith", "Ann\xFF Smith");
+            ASSERT_TRUE(TestSupport::Write_Bytes(Saved.FileName, Damaged));
+        }
+        Start(C.Catalog ? QStringList{Path(QStringLiteral("catalog.po"))} : QStringList{}, X.Environment());
+        ASSERT_TRUE(C.Reach());
+        Terminate(5000);
+        if (Program.state() != QProcess::NotRunning) {
+            Program.kill();
+            Program.waitForFinished(5000);
+        }
+    }
 }
 
 TEST_F(Program_Process, a_huge_search_history_costs_no_more_than_a_small_one_at_start_and_is_trimmed_at_exit)

@@ -6,7 +6,8 @@
 # 2. a change another program makes while the window is active survives Ctrl+S: a question is asked,
 #    Esc cancels the save, and only Overwrite writes over it;
 # 3. SIGTERM ends the program within a few seconds while a question box is open (the save question
-#    of a modified catalog, the error box of an unreadable options file at start-up), writing nothing.
+#    of a modified catalog, the error box of an unreadable options file at start-up, with a catalog
+#    argument and without one) or the start window that follows that box, writing nothing.
 # Usage: xdotool_saving.sh <built tarnelo> <catalog with a fuzzy second message>.
 # Exits 77 (skipped) without Xvfb, xdotool or the gettext tools.
 set -uo pipefail
@@ -113,19 +114,39 @@ terminate "with the save question open"
 [ -z "$(ls -A "$work/program/~temp" 2>/dev/null)" ] || fail "SIGTERM left temporary files"
 
 # 3b. SIGTERM with the message box about a damaged options file open at start-up: a window titled
-# as the program, smaller than the main window.
-printf '\xef\xbb\xbfsml\n\xff\n' >"$work/program/user/options.sml"
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
-app_pid=$!
-start_box_shown() {
+# as the program, smaller than the main window. With a catalog argument, and without one, where the
+# start window comes up once the box is answered (never inside the box's loop).
+# The first window titled as the program that is the box (box) or the start window (start).
+titled_program() {
   local id
   for id in $(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null); do
-    xdotool getwindowgeometry --shell "$id" | awk -F= '$1 == "HEIGHT" { exit !($2 < 400) }' && return 0
+    xdotool getwindowgeometry --shell "$id" | awk -F= -v kind="$1" '
+      $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
+      END { exit !(kind == "box" ? h < 400 : w == 692 && h == 534) }' && { echo "$id"; return 0; }
   done
   return 1
 }
+start_box_shown() { titled_program box >/dev/null; }
+start_window_shown() { titled_program start >/dev/null; }
+for with_catalog in yes no; do
+  args=()
+  [ "$with_catalog" = yes ] && args=("$saved")
+  printf '\xef\xbb\xbfsml\n\xff\n' >"$work/program/user/options.sml"
+  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "${args[@]}" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wait_for 300 start_box_shown || fail "no message box for the damaged options file (catalog: $with_catalog)"
+  terminate "with the start-up error box open (catalog: $with_catalog)"
+done
+# Without a catalog the box is answered: the start window follows, and SIGTERM ends it too.
+printf '\xef\xbb\xbfsml\n\xff\n' >"$work/program/user/options.sml"
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
+app_pid=$!
 wait_for 300 start_box_shown || fail "no message box for the damaged options file"
-terminate "with the start-up error box open"
+start_window_shown && fail "the start window opened under the box"
+timeout 10 xdotool windowfocus --sync "$(titled_program box)" && xdotool key Return
+wait_for 300 start_window_shown || fail "the start window did not come after the box"
+start_box_shown && fail "the box is still open under the start window"
+terminate "with the start window open"
 
 msgfmt -c -o /dev/null "$saved" || fail "the saved catalog does not pass msgfmt -c"
 echo "session passed: saves keep fuzzy marks, outside changes are asked about, SIGTERM ends past questions"
