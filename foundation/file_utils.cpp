@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
@@ -125,6 +126,11 @@ bool Copy_File(const QString &Source, const QString &Target, QString *Reason)
     QFile in(Source);
     if (!in.open(QIODevice::ReadOnly))
         return with_reason(false, in.errorString(), Reason);
+    return Copy_File(in, Target, Reason);
+}
+
+bool Copy_File(QIODevice &in, const QString &Target, QString *Reason)
+{
     TSafe_Writer writer(Target);
     QByteArray block(1 << 20, Qt::Uninitialized);
     while (writer.ok()) {

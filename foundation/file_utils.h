@@ -7,6 +7,7 @@
 #include "foundation/app_path.h"
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -19,8 +20,9 @@ bool Is_File_Read_Only(const QString &file_name);
 // old file stays as it was, no temporary file is left, and Reason gets the system's words for it
 // ("No space left on device"). Every file the program writes goes through here.
 bool Write_File(const QString &FileName, QByteArrayView Bytes, QString *Reason = nullptr);
-// Copies Source over Target the same way.
+// Copies Source over Target the same way; the device is read from where it stands to its end.
 bool Copy_File(const QString &Source, const QString &Target, QString *Reason = nullptr);
+bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason = nullptr);
 // Adds folder + name for every file of folder matching mask ("*.po"; "*.*" means every file), sorted
 // by name, then with recursive the files of each subfolder, depth first. A folder without a final
 // "/" gets one. Returns the number of names added; a missing folder adds nothing.
