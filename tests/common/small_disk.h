@@ -1,20 +1,23 @@
 // A folder on a disk with little room, for tests of writing onto a full disk: a small tmpfs mounted
 // for the test (the tests run as root). Where mounting is refused, this process's file-size limit
 // stands in for the room left, so the tests still run (TARNELO_TEST_NO_MOUNT=1 forces that way).
+// The mount goes however the test ends: a watchdog process of its own unmounts it when this
+// process is gone, killed included.
 #pragma once
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include <climits>
 #include <csignal>
-#include <cstring>
 #include <system_error>
 
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -24,29 +27,49 @@ public:
     {
         if (!Dir.isValid() || qEnvironmentVariable("TARNELO_TEST_NO_MOUNT") == QLatin1String("1"))
             return;
-        const QByteArray Path = QFile::encodeName(Dir.path());
+        Path = QFile::encodeName(Dir.path());
         const QByteArray Data = "size=" + QByteArray::number(Size);
-        if (Path.size() >= PATH_MAX || ::mount("tmpfs", Path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, Data.data()) != 0)
+        if (::mount("tmpfs", Path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, Data.data()) != 0)
             return;
-        std::strcpy(Mounted_At(), Path.constData());
-        // A test that dies takes its mount with it.
-        for (const int Signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGINT, SIGTERM})
-            std::signal(Signal, &Unmount_And_Die);
+        Is_Mounted = true;
+        // The programs the test starts do not hold the pipe open.
+        int Pipe[2];
+        if (::pipe2(Pipe, O_CLOEXEC) != 0)
+            return;
+        Watchdog = ::fork();
+        if (Watchdog == 0) {
+            // Out of the test's process group, so what ends the test leaves it, and holding none of
+            // its files; the pipe closes when the test ends in any way, and only then it unmounts.
+            ::setsid();
+            ::dup2(Pipe[0], STDIN_FILENO);
+            ::close_range(STDIN_FILENO + 1, ~0U, 0);
+            char Byte;
+            while (::read(STDIN_FILENO, &Byte, 1) > 0) {
+            }
+            ::umount2(Path.constData(), MNT_DETACH);
+            ::rmdir(Path.constData());
+            ::_exit(0);
+        }
+        ::close(Pipe[0]);
+        Watchdog_Pipe = Pipe[1];
     }
 
     ~TSmall_Disk()
     {
         Make_Room();
-        if (Mounted())
-            ::umount2(Mounted_At(), MNT_DETACH);
-        Mounted_At()[0] = '\0';
+        if (Is_Mounted)
+            ::umount2(Path.constData(), MNT_DETACH);
+        if (Watchdog_Pipe >= 0)
+            ::close(Watchdog_Pipe);
+        if (Watchdog > 0)
+            ::waitpid(Watchdog, nullptr, 0);
     }
 
     TSmall_Disk(const TSmall_Disk &) = delete;
     TSmall_Disk &operator=(const TSmall_Disk &) = delete;
 
     bool Valid() const { return Dir.isValid(); }
-    bool Mounted() const { return Mounted_At()[0] != '\0'; }
+    bool Mounted() const { return Is_Mounted; }
     // The folder on the small disk, ending with "/".
     QString Folder() const { return Dir.path() + u'/'; }
 
@@ -106,20 +129,11 @@ private:
     }
     QString Filler_Name() const { return Folder() + QStringLiteral(".filler"); }
 
-    static char *Mounted_At()
-    {
-        static char Path[PATH_MAX] = {};
-        return Path;
-    }
-    static void Unmount_And_Die(int Signal)
-    {
-        if (Mounted_At()[0] != '\0')
-            ::umount2(Mounted_At(), MNT_DETACH);
-        std::signal(Signal, SIG_DFL);
-        std::raise(Signal);
-    }
-
     QTemporaryDir Dir;
+    QByteArray Path;
+    bool Is_Mounted = false;
+    pid_t Watchdog = -1;
+    int Watchdog_Pipe = -1;
     rlimit Kept_Limit{};
     bool Limited = false;
 };
