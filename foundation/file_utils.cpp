@@ -129,14 +129,14 @@ bool Copy_File(const QString &Source, const QString &Target, QString *Reason)
     return Copy_File(in, Target, Reason);
 }
 
-bool Copy_File(QIODevice &in, const QString &Target, QString *Reason)
+bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason)
 {
     TSafe_Writer writer(Target);
     QByteArray block(1 << 20, Qt::Uninitialized);
     while (writer.ok()) {
-        const qint64 read = in.read(block.data(), block.size());
+        const qint64 read = Source.read(block.data(), block.size());
         if (read < 0)
-            return with_reason(false, in.errorString(), Reason);
+            return with_reason(false, Source.errorString(), Reason);
         if (read == 0)
             break;
         writer.write(QByteArrayView(block.constData(), read));
