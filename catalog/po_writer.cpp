@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -293,16 +292,9 @@ bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Er
     const QFileInfo info(FileName);
     if ((info.exists() && uCommon::Is_File_Read_Only(FileName)) || Folder_Read_Only(FileName))
         return fail(Read_Only_Message(FileName));
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (file.error() == QFileDevice::OpenError && !QFileInfo(info.absolutePath()).isWritable())
-            return fail(Read_Only_Message(FileName));
-        return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + FileName + u'\n' +
-                    file.errorString());
-    }
-    if (file.write(Data) != Data.size() || !file.commit())
-        return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + FileName + u'\n' +
-                    file.errorString());
+    QString reason;
+    if (!uCommon::Write_File(FileName, Data, &reason))
+        return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + FileName + u'\n' + reason);
     return true;
 }
 

@@ -6,9 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes Data to FileName through a temporary file that replaces it only when complete, so a
-// failed write leaves the old file as it was. A read-only file or folder is refused with the message
-// "Folder or file is Read-only.|Can not save the file:" and the name; nothing is written then.
+// Writes Data to FileName whole or not at all (uCommon::Write_File). A read-only file or folder is
+// refused with the message "Folder or file is Read-only.|Can not save the file:" and the name; any
+// other failure gives "Can not save the file:", the name and the system's reason.
 bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Error = nullptr);
 
 // The number in an entry's first "Lines_Before:" flag (case ignored); 0 when there is none.

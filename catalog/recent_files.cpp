@@ -1,10 +1,10 @@
 // Recent files, search history and bookmarks: loaded at start-up, written back at shut-down.
 #include "catalog/recent_files.h"
 
-#include "catalog/po_writer.h"
 #include "catalog/temp_files.h"
 #include "catalog/message_text.h"
 #include "foundation/app_path.h"
+#include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/state_file.h"
 
@@ -74,10 +74,12 @@ bool Save_List_File(const QStringList &List, const QString &FileName, QString *E
     // The reader leaves control characters out, so they are not written either.
     for (const QString &Line : List)
         Data += Foundation::Without_Controls(Line).toUtf8() + "\r\n";
-    if (Save_Text_File(FileName, Data))
+    QString Reason;
+    if (uCommon::Write_File(FileName, Data, &Reason))
         return true;
     if (Error)
-        *Error = Local_Text(QStringLiteral("Access Denied. Can not save file")) + QStringLiteral(" : \r") + FileName;
+        *Error = Local_Text(QStringLiteral("Access Denied. Can not save file")) + QStringLiteral(" : \r") + FileName +
+                 u'\r' + Reason;
     return false;
 }
 

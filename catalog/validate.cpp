@@ -21,9 +21,13 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStorageInfo>
 #include <QThread>
+#include <QtEndian>
 
+#include <cerrno>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -157,6 +161,39 @@ TPoLines Saved_Header_Lines(const QString &FileName)
 // the header: "nplurals = 2..." then "...but some messages have 3 plural forms" at the message.
 const QString Plural_Count_Start = QStringLiteral("nplurals = ");
 const QString Plural_Count_End = QStringLiteral("...but some messages have");
+
+// Whether an MO file is whole: its header, both string tables and every string they point at lie
+// inside it.
+bool Mo_File_Whole(const QByteArray &Mo)
+{
+    const quint64 size = quint64(Mo.size());
+    if (size < 28)
+        return false;
+    const auto *bytes = reinterpret_cast<const uchar *>(Mo.constData());
+    const bool big_endian = qFromBigEndian<quint32>(bytes) == 0x950412deu;
+    if (!big_endian && qFromLittleEndian<quint32>(bytes) != 0x950412deu)
+        return false;
+    const auto word = [&](quint64 at) {
+        return big_endian ? qFromBigEndian<quint32>(bytes + at) : qFromLittleEndian<quint32>(bytes + at);
+    };
+    const quint64 count = word(8);
+    for (const quint64 table : {quint64(word(12)), quint64(word(16))}) {
+        if (table + count * 8 > size)
+            return false;
+        for (quint64 i = 0; i < count; ++i)
+            if (quint64(word(table + i * 8 + 4)) + word(table + i * 8) + 1 > size)
+                return false;
+    }
+    return true;
+}
+
+// Why a file in Folder came out cut short, in the system's words: a full disk when it has no room
+// left, else a failed write.
+QString Cut_Short_Reason(const QString &Folder)
+{
+    const int why = QStorageInfo(Folder).bytesAvailable() < 4096 ? ENOSPC : EIO;
+    return QString::fromLocal8Bit(std::generic_category().message(why));
+}
 
 // Copies a finished MO file over Target in one step; the old file stays when that fails.
 bool Install_File(const QString &Source, const QString &Target, QString &Error)
@@ -522,16 +559,20 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
     const QFileInfo target(MoFile);
     // Absolute paths: a catalog named "-v.po" or "--help.po" is never taken for an option.
     QStringList arguments{QStringLiteral("-c"), copy};
-    if (!Catalog.Has_Domains)
-        arguments << QStringLiteral("-o") << work + target.fileName();
+    uConsole::TConsole_Options options = Msgfmt_Options(work);
+    if (!Catalog.Has_Domains) {
+        // Written to its standard output, msgfmt reports a failed write (a full disk) in the
+        // system's words; to a file it names itself it does not.
+        arguments << QStringLiteral("-o") << QStringLiteral("-");
+        options.Output_File = work + target.fileName();
+    }
     QStringList output;
     uConsole::TConsole_Result result;
     bool started = false;
     {
         const TBusy_Scope busy;
-        started = uConsole::Run_Console(exe, arguments, &output, Msgfmt_Options(work), &result);
+        started = uConsole::Run_Console(exe, arguments, &output, options, &result);
     }
-    QFile::remove(copy);
     if (!started)
         return fail(Missing_Msgfmt_Message());
     if (result.Exit_Code != 0) {
@@ -541,22 +582,28 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
                     target.absoluteFilePath() + QStringLiteral("\n\n") + messages);
     }
 
-    bool installed = true;
-    if (!Catalog.Has_Domains) {
-        installed = Install_File(work + target.fileName(), target.absoluteFilePath(), error);
-    } else {
-        // One MO file per domain; the default domain's goes last, so it wins a clash of names.
-        QStringList files = QDir(work).entryList({QStringLiteral("*.mo")}, QDir::Files, QDir::Name);
+    // One MO file per domain; the default domain's goes last, so it wins a clash of names.
+    QStringList files{target.fileName()};
+    if (Catalog.Has_Domains) {
+        files = QDir(work).entryList({QStringLiteral("*.mo")}, QDir::Files, QDir::Name);
         if (files.removeOne(QStringLiteral("messages.mo")))
             files.append(QStringLiteral("messages.mo"));
-        for (const QString &file : std::as_const(files)) {
-            const QString destination =
-                file == QLatin1String("messages.mo") ? target.absoluteFilePath() : target.absolutePath() + u'/' + file;
-            if (!Install_File(work + file, destination, error)) {
-                installed = false;
-                break;
-            }
-        }
     }
-    return installed ? true : fail(error);
+    const auto destination = [&](const QString &file) {
+        return !Catalog.Has_Domains || file == QLatin1String("messages.mo") ? target.absoluteFilePath()
+                                                                             : target.absolutePath() + u'/' + file;
+    };
+    // msgfmt does not notice when the disk took only part of a file it writes itself: then none is
+    // installed. The disk is looked at while the copy still takes its room.
+    for (const QString &file : std::as_const(files)) {
+        QFile mo(work + file);
+        if (!mo.open(QIODevice::ReadOnly) || !Mo_File_Whole(mo.readAll()))
+            return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + destination(file) + u'\n' +
+                        Cut_Short_Reason(work));
+    }
+    QFile::remove(copy);
+    for (const QString &file : std::as_const(files))
+        if (!Install_File(work + file, destination(file), error))
+            return fail(error);
+    return true;
 }

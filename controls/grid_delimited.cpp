@@ -1,12 +1,12 @@
 // Delimited text of a grid: quoting, decoding, splitting into cells and writing the lines back.
 #include "controls/grid_delimited.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <langinfo.h>
@@ -281,15 +281,15 @@ bool Write_Delimited_File(const QString &FileName, const QStringList &Lines, QSt
         Bytes += Line.toUtf8();
         Bytes += "\r\n";
     }
-    QSaveFile File(FileName);
-    if (File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size() && File.commit())
+    QString Reason;
+    if (uCommon::Write_File(FileName, Bytes, &Reason))
         return true;
     if (Error) {
         *Error = uLocal::Local_Text("Can not save file. ") + QStringLiteral("\r");
         const QFileInfo Info(FileName);
         if (Info.exists() && !Info.isWritable())
             *Error += uLocal::Local_Text("Access denied.") + QStringLiteral("\r");
-        *Error += FileName;
+        *Error += FileName + u'\r' + Reason;
     }
     return false;
 }

@@ -1,12 +1,13 @@
 // The catalog file types in the desktop's MIME defaults.
 #include "dialogs/file_association.h"
 
+#include "foundation/file_utils.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace uRegister {
@@ -110,11 +111,11 @@ bool Read_Mimeapps(QByteArray &Bytes, QString *Error)
 bool Write_File(const QString &Name, const QByteArray &Bytes, QString *Error)
 {
     QDir().mkpath(QFileInfo(Name).absolutePath());
-    QSaveFile F(Name);
-    if (F.open(QIODevice::WriteOnly) && F.write(Bytes) == Bytes.size() && F.commit())
+    QString Reason;
+    if (uCommon::Write_File(Name, Bytes, &Reason))
         return true;
     if (Error)
-        *Error = Name + QStringLiteral(": ") + F.errorString();
+        *Error = Name + QStringLiteral(": ") + Reason;
     return false;
 }
 

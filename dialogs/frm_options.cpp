@@ -7,6 +7,7 @@
 #include "dialogs/frm_language_list.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
+#include "foundation/file_utils.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/form_utils.h"
@@ -33,7 +34,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolButton>
@@ -784,15 +784,10 @@ void Tfrm_Options::Save_File_Icons()
         if (QFile::exists(Name))
             continue;
         // A failure leaves the program running without the icon: nothing to tell the user.
-        QSaveFile F(Name);
-        if (F.open(QIODevice::WriteOnly) && F.write(Catalog_Type_Icon(T.Icon)) >= 0)
-            F.commit();
+        uCommon::Write_File(Name, Catalog_Type_Icon(T.Icon));
     }
     // The program's own icon, which the desktop entry of the file association names.
     const QString Program_Icon = Folder + QStringLiteral("tarnelo.svg");
-    if (!QFile::exists(Program_Icon)) {
-        QSaveFile F(Program_Icon);
-        if (F.open(QIODevice::WriteOnly) && F.write(Main_Window().Program_Icon_Svg()) > 0)
-            F.commit();
-    }
+    if (!QFile::exists(Program_Icon))
+        uCommon::Write_File(Program_Icon, Main_Window().Program_Icon_Svg());
 }

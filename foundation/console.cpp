@@ -110,8 +110,13 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
-    process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
+    if (options.Output_File.isEmpty()) {
+        process.setProcessChannelMode(QProcess::MergedChannels);
+    } else {
+        process.setStandardOutputFile(options.Output_File);
+        process.setReadChannel(QProcess::StandardError);
+    }
     if (!options.Environment.isEmpty())
         process.setProcessEnvironment(options.Environment);
     if (!options.Working_Folder.isEmpty())

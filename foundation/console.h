@@ -22,6 +22,9 @@ struct TConsole_Options {
     QProcessEnvironment Environment;
     // Empty: the current folder.
     QString Working_Folder;
+    // When set, the program's standard output goes to this file (created or emptied) and only its
+    // error output is captured.
+    QString Output_File;
 };
 
 struct TConsole_Result {
@@ -34,7 +37,7 @@ struct TConsole_Result {
 };
 
 // Runs program with arguments (never through a shell), with no standard input and with standard
-// output and error merged. When output is given, the captured text's lines are appended to it.
+// output and error merged (unless the options send the output to a file). When output is given, the captured text's lines are appended to it.
 // Returns true when the program started, whatever it did afterwards; at the time limit the program
 // is ended. False when it could not be started (output is then untouched).
 bool Run_Console(const QString &program, const QStringList &arguments, QStringList *output,

@@ -8,10 +8,16 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 
+#include <cerrno>
+#include <system_error>
+
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 qint64 find_in(QStringList &list, const QString &folder, const QStringList &patterns, bool recursive,
@@ -37,6 +43,66 @@ qint64 find_in(QStringList &list, const QString &folder, const QStringList &patt
 }
 
 bool is_separator(QChar c) { return c == u'/' || c == u'\\'; }
+
+QString system_text(int error) { return QString::fromLocal8Bit(std::generic_category().message(error)); }
+
+// A QSaveFile without Qt's buffer: every write reaches the system at once, so a full disk is seen
+// where it happens (Qt's commit does not notice that flushing its buffer failed and would put the
+// cut file in place). What is not committed is dropped with the temporary file.
+class TSafe_Writer {
+public:
+    explicit TSafe_Writer(const QString &file_name) : file_(file_name)
+    {
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            fail(file_.errorString());
+    }
+
+    bool ok() const { return reason_.isEmpty(); }
+    const QString &reason() const { return reason_; }
+
+    bool write(QByteArrayView bytes)
+    {
+        while (ok() && !bytes.isEmpty()) {
+            errno = 0;
+            const qint64 written = file_.write(bytes.data(), bytes.size());
+            if (written <= 0)
+                return fail(written < 0 ? file_.errorString() : system_text(errno ? errno : EIO));
+            // A short write is tried again for the rest; that try gives the system's reason.
+            bytes = bytes.sliced(written);
+        }
+        return ok();
+    }
+
+    bool commit()
+    {
+        if (!ok())
+            return false;
+        // Some file systems (network ones, delayed allocation) tell of a full disk only here.
+        if (file_.handle() >= 0 && ::fdatasync(file_.handle()) != 0)
+            return fail(system_text(errno));
+        if (!file_.commit())
+            return fail(file_.errorString());
+        return true;
+    }
+
+private:
+    bool fail(const QString &reason)
+    {
+        reason_ = reason.isEmpty() ? system_text(EIO) : reason;
+        file_.cancelWriting();
+        return false;
+    }
+
+    QSaveFile file_;
+    QString reason_;
+};
+
+bool with_reason(bool done, const QString &reason, QString *out)
+{
+    if (!done && out)
+        *out = reason;
+    return done;
+}
 }
 
 namespace uCommon {
@@ -46,6 +112,36 @@ bool Is_File_Read_Only(const QString &file_name)
     if (!info.exists())
         return true;
     return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
+}
+
+bool Write_File(const QString &FileName, QByteArrayView Bytes, QString *Reason)
+{
+    TSafe_Writer writer(FileName);
+    writer.write(Bytes);
+    return with_reason(writer.commit(), writer.reason(), Reason);
+}
+
+bool Copy_File(const QString &Source, const QString &Target, QString *Reason)
+{
+    QFile in(Source);
+    if (!in.open(QIODevice::ReadOnly))
+        return with_reason(false, in.errorString(), Reason);
+    return Copy_File(in, Target, Reason);
+}
+
+bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason)
+{
+    TSafe_Writer writer(Target);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    while (writer.ok()) {
+        const qint64 read = Source.read(block.data(), block.size());
+        if (read < 0)
+            return with_reason(false, Source.errorString(), Reason);
+        if (read == 0)
+            break;
+        writer.write(QByteArrayView(block.constData(), read));
+    }
+    return with_reason(writer.commit(), writer.reason(), Reason);
 }
 
 qint64 Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive)

@@ -1,10 +1,13 @@
 // File, program and system routines of uCommon and QelUtil: finding files, parent folders, the
-// read-only test, the build date, the time-zone text, ending own child processes, memory trimming.
+// read-only test, the one safe way to write a file, the build date, the time-zone text, ending own
+// child processes, memory trimming.
 // Folders are written with "/" and, where a routine joins names to them, end with "/".
 #pragma once
 
 #include "foundation/app_path.h"
 
+#include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -12,6 +15,14 @@
 namespace uCommon {
 // True when the file is missing, has no owner write permission, or cannot be written by us.
 bool Is_File_Read_Only(const QString &file_name);
+// Writes a file whole or not at all: the bytes go to a temporary file beside it, which replaces the
+// file only once every byte is on disk. On a failure (a full disk, a size limit, no permission) the
+// old file stays as it was, no temporary file is left, and Reason gets the system's words for it
+// ("No space left on device"). Every file the program writes goes through here.
+bool Write_File(const QString &FileName, QByteArrayView Bytes, QString *Reason = nullptr);
+// Copies Source over Target the same way; the device is read from where it stands to its end.
+bool Copy_File(const QString &Source, const QString &Target, QString *Reason = nullptr);
+bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason = nullptr);
 // Adds folder + name for every file of folder matching mask ("*.po"; "*.*" means every file), sorted
 // by name, then with recursive the files of each subfolder, depth first. A folder without a final
 // "/" gets one. Returns the number of names added; a missing folder adds nothing.

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 uLocal::TLocal Localization;
 
@@ -202,17 +201,6 @@ const QString arabic_file = QStringLiteral("tarnelo.arabic.local");
 
 QString langs_folder() { return Foundation::Get_App_Path() + QStringLiteral("langs/"); }
 
-bool write_file(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 }
 
 bool Apply_Localization(const QString &FileName)
@@ -291,7 +279,7 @@ bool Extract_Local_Files(bool Force)
     for (const QString &name : {arabic_file, english_file}) {
         const QString path = folder + name;
         if (Force || !QFileInfo::exists(path))
-            ok = write_file(path, Built_In_Local_File(name)) && ok;
+            ok = uCommon::Write_File(path, Built_In_Local_File(name)) && ok;
     }
     return ok;
 }

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QDebug>
 #include <algorithm>
 
@@ -438,18 +437,13 @@ bool TDataTree::Save_To_File()
     Error.clear();
     if (uCommon::Is_Blank(FileName))
         return false;
-    QSaveFile file(FileName);
-    bool written = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + To_Text().toUtf8();
-        written = file.write(bytes) == bytes.size() && file.commit();
-    }
-    if (written)
+    QString reason;
+    if (uCommon::Write_File(FileName, QByteArray("\xEF\xBB\xBF") + To_Text().toUtf8(), &reason))
         return true;
     Error = QStringLiteral("Can not save file. \r");
     if (uCommon::Is_File_Read_Only(FileName))
         Error += QStringLiteral("Access denied.\r");
-    Error += FileName;
+    Error += FileName + u'\r' + reason;
     Report(Error, QStringLiteral("Save Failed"));
     return false;
 }

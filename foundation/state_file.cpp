@@ -1,6 +1,7 @@
 // Bounded reading of the state files, and copying aside and reporting a damaged one.
 #include "foundation/state_file.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 
 #include <QDateTime>
@@ -242,7 +243,7 @@ QString Keep_Damaged_Copy(const QString &FileName, bool *New)
     }
     if (QFileInfo::exists(Target) && !QFile::remove(Target))
         return {};
-    if (!QFile::copy(FileName, Target))
+    if (!uCommon::Copy_File(FileName, Target))
         return {};
     // The copy carries the file's own time: a later read of the same version sees it was kept.
     QFile Copy(Target);

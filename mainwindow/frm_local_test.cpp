@@ -3,6 +3,7 @@
 #include "mainwindow/frm_local_test.h"
 
 #include "foundation/app_path.h"
+#include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/sml_local.h"
 #include "foundation/text_utils.h"
@@ -10,7 +11,6 @@
 #include "mainwindow/app_local.h"
 
 #include <QHBoxLayout>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -272,11 +272,7 @@ void Tfrm_Local_Test::Button2Click()
         return;
     const QString Source = Form_Strings_To_Source(Lines);
     txt->setPlainText(Source);
-    QSaveFile Out(FileName + QStringLiteral("_Pas.local"));
-    if (Out.open(QIODevice::WriteOnly)) {
-        Out.write(Source.toUtf8());
-        Out.commit();
-    }
+    uCommon::Write_File(FileName + QStringLiteral("_Pas.local"), Source.toUtf8());
 }
 
 void Tfrm_Local_Test::Button3Click()

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 
@@ -185,22 +184,9 @@ qint64 TProject::CopyFilesTo(const QString &Folder) const
         const QString Copy = QDir::cleanPath(Base + u'/' + Rest);
         if (!QDir().mkpath(QFileInfo(Copy).absolutePath()))
             continue;
-        QFile In(Source.absoluteFilePath());
-        if (!In.open(QIODevice::ReadOnly))
-            continue;
-        // Written whole under a temporary name first: a failed copy leaves the earlier backup.
-        QSaveFile Out(Copy);
-        if (!Out.open(QIODevice::WriteOnly))
-            continue;
-        bool Ok = true;
-        while (Ok && !In.atEnd()) {
-            const QByteArray Block = In.read(qint64(1) << 20);
-            Ok = In.error() == QFileDevice::NoError && Out.write(Block) == Block.size();
-        }
-        if (Ok && Out.commit())
+        // Written whole or not at all: a failed copy leaves the earlier backup.
+        if (uCommon::Copy_File(Source.absoluteFilePath(), Copy))
             ++Copied;
-        else
-            Out.cancelWriting();
     }
     return Copied;
 }

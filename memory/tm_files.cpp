@@ -1,11 +1,11 @@
 // Memory names, delimited export and the removal question's text.
 #include "memory/tm_files.h"
 
+#include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 bool Valid_TM_Name(const QString &Name)
 {
@@ -36,15 +36,15 @@ bool Write_Delimited_Rows(const QString &FileName, const QList<QStringList> &Row
         Bytes += Fields.join(Delimiter).toUtf8();
         Bytes += "\r\n";
     }
-    QSaveFile File(FileName);
-    if (File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size() && File.commit())
+    QString Reason;
+    if (uCommon::Write_File(FileName, Bytes, &Reason))
         return true;
     if (Error) {
         *Error = uLocal::Local_Text(QStringLiteral("Can not save file. ")) + u'\r';
         const QFileInfo Info(FileName);
         if (Info.exists() && !Info.isWritable())
             *Error += uLocal::Local_Text(QStringLiteral("Access denied.")) + u'\r';
-        *Error += FileName;
+        *Error += FileName + u'\r' + Reason;
     }
     return false;
 }

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -385,10 +384,10 @@ bool Save_Template(QString *Error)
     QByteArray Data("\xEF\xBB\xBF");
     for (const QString &Line : Template_Lines(Current_Template))
         Data += (Line + Crlf).toUtf8();
-    QSaveFile File(Name);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Data) != Data.size() || !File.commit()) {
+    QString Reason;
+    if (!uCommon::Write_File(Name, Data, &Reason)) {
         if (Error)
-            *Error = Local_Text(QStringLiteral("Can not save file.")) + u'|' + Name;
+            *Error = Local_Text(QStringLiteral("Can not save file.")) + u'|' + Name + u'\n' + Reason;
         return false;
     }
     Current_Template.Modified = false;
@@ -519,10 +518,10 @@ bool Write_Generated_File(const QString &FileName, const QStringList &Out, const
         End = Utf8.appendToBuffer(End, Break);
     }
     Data.truncate(End - Data.data());
-    QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Data) != Data.size() || !File.commit()) {
+    QString Reason;
+    if (!uCommon::Write_File(FileName, Data, &Reason)) {
         if (Error)
-            *Error = Local_Text(QStringLiteral("Can not save file.")) + u'|' + FileName;
+            *Error = Local_Text(QStringLiteral("Can not save file.")) + u'|' + FileName + u'\n' + Reason;
         return false;
     }
     return true;

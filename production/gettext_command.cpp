@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -292,14 +291,8 @@ void TOutput_Backup::Restore()
     QFile::remove(FOutput);
     // The temporary folder may have been cleaned while the run went on: the open file still
     // holds the earlier output.
-    if (!QFile::rename(FName, FOutput) && FHeld.isOpen() && FHeld.seek(0)) {
-        QSaveFile Out(FOutput);
-        if (Out.open(QIODevice::WriteOnly)) {
-            while (!FHeld.atEnd())
-                Out.write(FHeld.read(1 << 20));
-            Out.commit();
-        }
-    }
+    if (!QFile::rename(FName, FOutput) && FHeld.isOpen() && FHeld.seek(0))
+        uCommon::Copy_File(FHeld, FOutput);
     FHeld.close();
     FName.clear();
 }

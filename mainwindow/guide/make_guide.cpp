@@ -1,12 +1,12 @@
 // Writes the user guide: its page template with the keyboard table put in at the marker, built from
 // the main menu's rows and the main window's key table, so the guide lists the keys the program has.
 // The build runs it: make_guide <template> <page>.
+#include "foundation/file_utils.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/menu_table.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 
@@ -126,8 +126,8 @@ int main(int argc, char **argv)
     if (Page.count(Marker) != 1)
         return Fail(Args[1] + QStringLiteral(": the marker ") + Marker + QStringLiteral(" must stand once"));
     Page.replace(Marker, Keyboard_Tables());
-    QSaveFile Out(Args[2]);
-    if (!Out.open(QIODevice::WriteOnly) || Out.write(Page.toUtf8()) < 0 || !Out.commit())
-        return Fail(Args[2] + QStringLiteral(": ") + Out.errorString());
+    QString Reason;
+    if (!uCommon::Write_File(Args[2], Page.toUtf8(), &Reason))
+        return Fail(Args[2] + QStringLiteral(": ") + Reason);
     return 0;
 }

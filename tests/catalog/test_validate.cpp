@@ -5,7 +5,9 @@
 #include "catalog/message_text.h"
 #include "catalog/temp_files.h"
 #include "common/heap_counter.h"
+#include "common/small_disk.h"
 #include "common/test_support.h"
+#include "foundation/app_path_scope.h"
 #include "foundation/console.h"
 #include "foundation/options.h"
 
@@ -463,6 +465,52 @@ TEST_F(Validate, BadCatalogLeavesTheOldMoFile)
     EXPECT_FALSE(Compile_Mo_File(*list, mo));
     ASSERT_EQ(Notices.size(), 1);
     EXPECT_EQ(Notices[0], message);
+}
+
+// A full disk where the MO goes, or where msgfmt writes it first (msgfmt itself says nothing when
+// it could write only part of a file): the old MO stays whole, nothing half-written is left, and
+// the message says why.
+TEST_F(Validate, AFullDiskLeavesNoPartialMoAndSaysWhy)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    const struct {
+        const char *What;
+        const char *Catalog;
+        bool Mo_On_Disk;
+    } Cases[] = {
+        {"the MO's folder is full", "good.po", true},
+        {"the copy fits, msgfmt's MO does not", "good.po", false},
+        {"the copy fits, msgfmt's MO files of the domains do not", "domains.po", false},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.What);
+        auto list = Load_Copy(QString::fromLatin1(C.Catalog));
+        const QString mo = (C.Mo_On_Disk ? Disk.Folder() : Dir.path() + u'/') + QStringLiteral("out.mo");
+        ASSERT_TRUE(TestSupport::Write_Bytes(mo, "old"));
+        // The room msgfmt's copy of the catalog takes, in whole pages; where only a file-size limit
+        // stands in for the disk, the copy meets it first.
+        ASSERT_TRUE(list->Save_Copy_As(In_Dir("measure.po~")));
+        const qint64 Copy_Room = (QFileInfo(In_Dir("measure.po~")).size() + 4095) / 4096 * 4096;
+        std::optional<Foundation::TApp_Path_Scope> Program;
+        if (!C.Mo_On_Disk)
+            Program.emplace(Disk.Folder());
+        ASSERT_TRUE(Disk.Leave_Room(C.Mo_On_Disk || !Disk.Mounted() ? 0 : Copy_Room));
+        QString message;
+        EXPECT_FALSE(Compile_Mo_File(*list, mo, &message));
+        Disk.Make_Room();
+        EXPECT_TRUE(message.contains(Disk.Full_Reason())) << message.toStdString();
+        EXPECT_TRUE(message.contains(QFileInfo(mo).path()) || !Disk.Mounted()) << message.toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(mo), QByteArray("old"));
+        EXPECT_EQ(QDir(QFileInfo(mo).path()).entryList({"*.mo"}), QStringList{"out.mo"});
+        EXPECT_TRUE(QDir(Temp_Folder()).isEmpty()) << "no copy or MO left behind";
+
+        // With room made it compiles.
+        ASSERT_TRUE(Compile_Mo_File(*list, mo, &message)) << message.toStdString();
+        EXPECT_TRUE(TestSupport::Read_Bytes(mo).startsWith("\xde\x12\x04\x95"));
+        for (const QString &name : QDir(QFileInfo(mo).path()).entryList({"*.mo"}))
+            QFile::remove(QFileInfo(mo).path() + u'/' + name);
+    }
 }
 
 TEST_F(Validate, DomainsCompileBesideTheMoFileAndVerifyInTheTemporaryFolder)

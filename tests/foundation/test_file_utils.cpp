@@ -1,7 +1,8 @@
-// File and system routines: finding files, parent folders, read-only files, time zones, the build
-// date and ending the program's own children.
+// File and system routines: finding files, parent folders, read-only files, writing a file whole
+// or not at all, time zones, the build date and ending the program's own children.
 #include "foundation/file_utils.h"
 
+#include "common/small_disk.h"
 #include "common/test_support.h"
 #include "foundation/console.h"
 #include "foundation/text_utils.h"
@@ -161,5 +162,70 @@ TEST(SystemUtils, KillProcessEndsOnlyOwnRunningChildren)
 
     EXPECT_EQ(::kill(pid_t(bystander), 0), 0) << "the bystander must survive";
     ::kill(pid_t(bystander), SIGKILL);
+}
+
+// Qt's save file writes a small file from its buffer only at commit and never notices that the
+// write failed there; a large one it writes at once, but a short write left "Unknown error".
+TEST(WriteFile, OntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    const QByteArray Old(844, 'o');
+    const QString Source = TestSupport::App_Folder() + QStringLiteral("source.bin");
+    const struct {
+        const char *What;
+        qint64 Size;
+        qint64 Room;
+        bool Old_File;
+    } Cases[] = {
+        {"smaller than the buffer, larger than the room", 13926, 8192, true},
+        {"no room at all", 900, 0, true},
+        {"larger than the buffer", 100000, 8192, true},
+        {"a new file", 13926, 8192, false},
+    };
+    for (const auto &C : Cases) {
+        for (const bool Copy : {false, true}) {
+            SCOPED_TRACE(std::string(C.What) + (Copy ? ", copied" : ", written"));
+            const QString Name = Disk.Folder() + QStringLiteral("file.po");
+            QFile::remove(Name);
+            if (C.Old_File) {
+                ASSERT_TRUE(TestSupport::Write_Bytes(Name, Old));
+            }
+            QByteArray New(C.Size, Qt::Uninitialized);
+            for (qint64 I = 0; I < C.Size; ++I)
+                New[I] = char('a' + I % 26);
+            ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
+            const auto Write = [&](QString *Reason) {
+                return Copy ? uCommon::Copy_File(Source, Name, Reason) : uCommon::Write_File(Name, New, Reason);
+            };
+
+            ASSERT_TRUE(Disk.Leave_Room(C.Room));
+            QString Reason;
+            EXPECT_FALSE(Write(&Reason));
+            Disk.Make_Room();
+            EXPECT_EQ(Reason, Disk.Full_Reason());
+            EXPECT_EQ(Disk.Names(), C.Old_File ? QStringList{"file.po"} : QStringList{}) << "no temporary file";
+            if (C.Old_File) {
+                EXPECT_EQ(TestSupport::Read_Bytes(Name), Old);
+            }
+
+            // With room made, the same write goes through.
+            EXPECT_TRUE(Write(&Reason));
+            EXPECT_EQ(TestSupport::Read_Bytes(Name), New);
+            EXPECT_EQ(Disk.Names(), QStringList{"file.po"});
+        }
+    }
+}
+
+TEST(WriteFile, OtherFailuresGiveTheSystemsReason)
+{
+    QTemporaryDir Dir;
+    const QString Folder = Dir.path() + u'/';
+    QString Reason;
+    EXPECT_FALSE(uCommon::Write_File(Folder + QStringLiteral("missing/file.po"), "x", &Reason));
+    EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(ENOENT)));
+    EXPECT_FALSE(uCommon::Copy_File(Folder + QStringLiteral("none.po"), Folder + QStringLiteral("file.po"), &Reason));
+    EXPECT_FALSE(Reason.isEmpty());
+    EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("file.po")));
 }
 }

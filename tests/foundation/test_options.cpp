@@ -1,6 +1,7 @@
 // Options: defaults, the layout of user/options.sml, and reading it back over a record.
 #include "foundation/options.h"
 
+#include "common/small_disk.h"
 #include "common/test_support.h"
 #include "foundation/app_path.h"
 #include "foundation/sml_document.h"
@@ -299,4 +300,30 @@ TEST_F(Options_File, FailedSaveReturnsFalseAndKeepsTheOldFile)
     options.FileName = Foundation::Get_App_Path() + QStringLiteral("no such folder/options.sml");
     EXPECT_FALSE(Save_Options(options));
     EXPECT_FALSE(QFile::exists(options.FileName));
+}
+
+// The options are smaller than Qt's write buffer, whose failed flush its save file did not notice.
+TEST_F(Options_File, ASaveOntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    TOptions options = Defaults();
+    options.FileName = Disk.Folder() + QStringLiteral("options.sml");
+    ASSERT_TRUE(Save_Options(options));
+    const QByteArray Old = TestSupport::Read_Bytes(options.FileName);
+    QStringList reports;
+    uParser::Set_Error_Report([&](const QString &Text, const QString &Caption) { reports << Caption + u'|' + Text; });
+
+    options.Translator.Name = QStringLiteral("Another Translator");
+    ASSERT_TRUE(Disk.Leave_Room(0));
+    EXPECT_FALSE(Save_Options(options));
+    Disk.Make_Room();
+    EXPECT_EQ(TestSupport::Read_Bytes(options.FileName), Old);
+    EXPECT_EQ(Disk.Names(), QStringList{"options.sml"});
+    EXPECT_EQ(reports, QStringList{QStringLiteral("Save Failed|Can not save file. \r") + options.FileName + u'\r' +
+                                   Disk.Full_Reason()});
+
+    EXPECT_TRUE(Save_Options(options));
+    EXPECT_TRUE(TestSupport::Read_Bytes(options.FileName).contains("Another Translator"));
+    uParser::Set_Error_Report(nullptr);
 }

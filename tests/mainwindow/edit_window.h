@@ -49,6 +49,18 @@ struct Edit_Window : Window_Fixture_Base {
         ASSERT_EQ(Current_Index, Index);
     }
 
+    // The basic catalog with Extra more messages before its obsolete one, about 80 bytes each.
+    static QByteArray Basic_Catalog_With(int Extra)
+    {
+        QByteArray Text =
+            TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("mainwindow/edit/basic.po")));
+        QByteArray More;
+        for (int I = 1; I <= Extra; ++I)
+            More += "#: src/more.c:" + QByteArray::number(I) + "\nmsgid \"Message number " + QByteArray::number(I) +
+                    "\"\nmsgstr \"Message numéro " + QByteArray::number(I) + "\"\n\n";
+        return Text.insert(Text.indexOf("#~ msgid"), More);
+    }
+
     // The file with the lines a save always rewrites (revision date, generator) masked.
     static QByteArray Masked(const QByteArray &Bytes)
     {

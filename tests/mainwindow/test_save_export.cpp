@@ -1,7 +1,9 @@
 // Saving and exporting through the real main window: typed translations saved byte for byte,
-// failed saves that keep the catalog modified and the file intact, Save As in its forms, the MO,
-// CSV and text exports and the template export.
+// failed saves (a read-only file, a full disk) that keep the catalog modified and the file intact,
+// Save As in its forms, the MO, CSV and text exports and the template export.
 #include "edit_window.h"
+
+#include "common/small_disk.h"
 
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -406,4 +409,100 @@ TEST_F(Save_Export, a_typed_tab_is_saved_as_its_escape_and_reads_back_as_typed)
                  {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
     ASSERT_TRUE(Msgfmt.waitForFinished(20000));
     EXPECT_EQ(Msgfmt.exitCode(), 0);
+}
+
+// Qt's save file wrote a catalog smaller than its buffer only at commit and did not notice the
+// write failing there: the file was cut (or emptied) and the status bar said Saved. A larger one
+// failed with "Unknown error".
+TEST_F(Save_Export, ctrl_s_onto_a_full_disk_keeps_the_file_says_why_and_the_next_save_writes_the_edit)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    const struct {
+        const char *What;
+        int Extra;
+        qint64 Room;
+    } Cases[] = {
+        {"a small catalog and no room", 0, 0},
+        {"a catalog smaller than the buffer, larger than the room", 160, 8192},
+        {"a catalog larger than the buffer", 600, 8192},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.What);
+        const QString Path = Disk.Folder() + QStringLiteral("catalog.po");
+        const QByteArray Before = Basic_Catalog_With(C.Extra);
+        ASSERT_TRUE(TestSupport::Write_Bytes(Path, Before));
+        Current_File = Path;
+        Load_Catalog();
+        ASSERT_TRUE(Po_List);
+        Select(3);
+        Type_Translation(QStringLiteral("Quitter"));
+        Asked.clear();
+
+        ASSERT_TRUE(Disk.Leave_Room(C.Room));
+        QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_EQ(Asked.first(),
+                  QStringLiteral("Can not save the file:\n") + Path + u'\n' + Disk.Full_Reason());
+        EXPECT_EQ(TestSupport::Read_Bytes(Path), Before);
+        EXPECT_EQ(Disk.Names(), QStringList{"catalog.po"}) << "no temporary file";
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_EQ(Status(2), QStringLiteral("Modified"));
+
+        // Saving first before another file opens fails the same way, and that is a Cancel.
+        Asked.clear();
+        Answer = uMsgBox::IDYES;
+        EXPECT_FALSE(Confirm_Save_Changes());
+        EXPECT_EQ(Asked.size(), 2) << "the question, then why the save failed";
+        ASSERT_TRUE(Po_List);
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_EQ(TestSupport::Read_Bytes(Path), Before);
+
+        // With room made, the next Ctrl+S writes the edit.
+        Disk.Make_Room();
+        Asked.clear();
+        QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(Asked.isEmpty());
+        EXPECT_FALSE(Po_List->Modified);
+        EXPECT_EQ(Status(2), QStringLiteral("Saved"));
+        const QByteArray After = TestSupport::Read_Bytes(Path);
+        EXPECT_TRUE(After.contains("msgid \"Quit\"\nmsgstr \"Quitter\"")) << After.left(2000).toStdString();
+        EXPECT_EQ(After.count("msgid \"Message number "), C.Extra);
+    }
+}
+
+// The exports wrote a cut file in place of the old one and said nothing.
+TEST_F(Save_Export, an_export_onto_a_full_disk_keeps_the_old_file_and_says_why)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const struct {
+        const char *What;
+        const char *Name;
+        std::function<bool(const QString &)> Export;
+    } Cases[] = {
+        {"CSV", "rows.csv", [](const QString &Name) { return Save_As_Csv(Name); }},
+        {"MO", "out.mo", [](const QString &Name) { return Save_As_Mo(Name); }},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.What);
+        const QString Name = Disk.Folder() + QString::fromLatin1(C.Name);
+        ASSERT_TRUE(TestSupport::Write_Bytes(Name, "old"));
+        Asked.clear();
+        ASSERT_TRUE(Disk.Leave_Room(0));
+        EXPECT_FALSE(C.Export(Name));
+        Disk.Make_Room();
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked.first().contains(Disk.Full_Reason())) << Asked.first().toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(Name), QByteArray("old"));
+        EXPECT_EQ(Disk.Names(), QStringList{QString::fromLatin1(C.Name)});
+
+        EXPECT_TRUE(C.Export(Name));
+        EXPECT_GT(QFileInfo(Name).size(), 3);
+        QFile::remove(Name);
+    }
 }
