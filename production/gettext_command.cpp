@@ -211,7 +211,7 @@ void Copy_Command_To_Clipboard(const TGetText &G)
     Controls::Set_Clipboard_Text(Flatten_Command(Build_GetText_Command(G)));
 }
 
-QString Validate_Command(TGetText &G)
+QString Validate_Command(const TGetText &G)
 {
     if (!Is_Set(G.AppName))
         return Local_Text(QStringLiteral("Parser application not specified")) + u'.';
@@ -231,8 +231,6 @@ QString Validate_Command(TGetText &G)
         return Local_Text_Fmt(
             QStringLiteral("The option Join Existing is selected, but the file: \"%*\" dose not exists."),
             {G.Output.FileName});
-    if (!Is_Set(G.Package_Name.Value))
-        G.Package_Name.Value = QStringLiteral("Package Name");
     return {};
 }
 

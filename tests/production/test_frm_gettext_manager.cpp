@@ -498,6 +498,27 @@ TEST_F(Manager_Window, a_command_too_long_to_start_runs_once_from_a_file_list_an
     EXPECT_EQ(Launched.size(), 2);
 }
 
+TEST_F(Manager_Window, an_empty_package_name_stays_empty_through_runs_and_the_saved_default)
+{
+    TARNELO_NEED_TOOL("xgettext");
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    const QString Pot = Dir.filePath(QStringLiteral("app.pot"));
+    Type(M->txt_Output, Pot);
+    for (int Run = 1; Run <= 2; ++Run) {
+        QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
+        EXPECT_TRUE(TestSupport::Read_Bytes(Pot).contains("\"Project-Id-Version: PACKAGE VERSION\\n\""))
+            << Run << M->txtOutput->toPlainText().toStdString();
+        EXPECT_TRUE(M->txt_Package_Name->text().isEmpty()) << Run;
+        EXPECT_TRUE(M->Settings.Package_Name.Value.isEmpty()) << Run;
+        EXPECT_FALSE(M->txt_Command->toPlainText().contains(QStringLiteral("--package-name"))) << Run;
+    }
+    M->mnu_Set_Default->trigger();
+    EXPECT_FALSE(TestSupport::Read_Bytes(Default_Parser_File()).contains("Package Name"));
+}
+
 TEST_F(Manager_Window, a_program_that_cannot_be_started_is_reported_with_the_reason)
 {
     const QString Program = Dir.filePath(QStringLiteral("not-a-program"));
