@@ -296,20 +296,26 @@ void TPoList::Delete_Fuzzy_Translations()
     }
 }
 
+// Review marks belong to live messages: the header and obsolete messages keep theirs.
 void TPoList::Set_Approved_All(bool Value)
 {
-    for (auto &Entry : Entries)
-        if (Entry->Translated && !Entry->Fuzzy && !Entry->Rejected)
-            Set_Approved(*Entry, Value);
+    for (qint64 i = 1; i < Count(); ++i) {
+        TPoEntry &E = Entry(i);
+        if (!E.Obsolete && E.Translated && !E.Fuzzy && !E.Rejected)
+            Set_Approved(E, Value);
+    }
 }
 
 void TPoList::Reset_Approval()
 {
-    for (auto &Entry : Entries) {
-        if (Entry->Rejected)
-            Set_Rejected(*Entry, false);
-        if (Entry->Approved)
-            Set_Approved(*Entry, false);
+    for (qint64 i = 1; i < Count(); ++i) {
+        TPoEntry &E = Entry(i);
+        if (E.Obsolete)
+            continue;
+        if (E.Rejected)
+            Set_Rejected(E, false);
+        if (E.Approved)
+            Set_Approved(E, false);
     }
 }
 
@@ -462,7 +468,7 @@ void TPoList::Copy_Source_To_Translation_All(bool UntranslatedOnly, bool MarkFuz
     const int N = int(Header_NPlurals(*this));
     for (qint64 i = 1; i < Count(); ++i) {
         TPoEntry &E = Entry(i);
-        if (UntranslatedOnly && Is_Translated(E))
+        if (E.Obsolete || (UntranslatedOnly && Is_Translated(E)))
             continue;
         if (E.Msgid_Plural->Value.isEmpty() && E.Msgid_Plural->Lines.isEmpty()) {
             Copy_Message(E.Msgid, E.Msgstr);

@@ -475,6 +475,8 @@ bool TPoList::Save_As_Template(const QString &Name, QString *Error)
     Set_FileName(Name);
     Fill_Header_Defaults(*this, false);
     Fill_Header_From_Profile(*this, true);
+    // The template's creation date is a format there, not a value to write.
+    Set_Creation_Date(*this);
     Build_Header(*this);
     Remove_Obsolete();
     for (qint64 i = 1; i < Count(); ++i) {

@@ -307,20 +307,31 @@ void Tfrm_Message_Editor::bt_SaveClick()
     emit Catalog_Events().Entry_Changed(Index);
 }
 
+bool Tfrm_Message_Editor::Settle_Changes()
+{
+    if (!Po_List || Index < 0 || txt_Msg->Text() == Applied_Text)
+        return true;
+    const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
+    const int Answer = Ask_Yes_No_Cancel_Buttons(Local_Text(QStringLiteral("Apply changes?")),
+                                                 Local_Text(QStringLiteral("Translation changed")),
+                                                 Local_Text(QStringLiteral("Apply, No, Cancel")), Rtl);
+    if (Answer == uMsgBox::IDYES)
+        bt_SaveClick();
+    return Answer == uMsgBox::IDYES || Answer == uMsgBox::IDNO;
+}
+
+void Tfrm_Message_Editor::reject()
+{
+    // Close, Esc and the title bar's close all end here: typed text is never dropped unasked.
+    if (isVisible() && !Settle_Changes())
+        return;
+    QDialog::reject();
+}
+
 bool Tfrm_Message_Editor::Step(bool Forward)
 {
-    if (!Po_List)
+    if (!Po_List || !Settle_Changes())
         return false;
-    if (Index >= 0 && txt_Msg->Text() != Applied_Text) {
-        const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
-        const int Answer = Ask_Yes_No_Cancel_Buttons(Local_Text(QStringLiteral("Apply changes?")),
-                                                     Local_Text(QStringLiteral("Translation changed")),
-                                                     Local_Text(QStringLiteral("Apply, No, Cancel")), Rtl);
-        if (Answer == uMsgBox::IDYES)
-            bt_SaveClick();
-        else if (Answer != uMsgBox::IDNO)
-            return false;
-    }
     if (Forward)
         Main_Window().Select_Next_Row();
     else

@@ -72,11 +72,16 @@ public:
     void Localize();
     void FormShow();
 
+    // Closing asks about unapplied changes as stepping does; Cancel keeps the window open.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // Asks about unapplied changes and applies them on request; false when the user cancels.
+    bool Settle_Changes();
     void Apply_View_Options(TZelRichEdit *Pane);
     void Pane_Key_Up(TZelRichEdit *Pane, int *Key, Qt::KeyboardModifiers Shift);
     void Show_Pane_Menu(TZelRichEdit *Pane, const QPoint &Pos);

@@ -448,6 +448,10 @@ void Tfrm_main::Build_Side_Panes()
     SL->setContentsMargins(0, 0, 0, 0);
     g_Sug = new TZelGrid(pnl_Suggestions);
     g_Sug->setObjectName(QStringLiteral("g_Sug"));
+    // A candidate is read before it is used: its rows grow to show the whole texts, measured as
+    // they are drawn (inset and indented).
+    g_Sug->SetAutoRowHeight(true);
+    g_Sug->MeasureMargin = 12;
     chk_Enable_Sugg = new QCheckBox(QStringLiteral("Enable"), pnl_Suggestions);
     chk_Enable_Sugg->setObjectName(QStringLiteral("chk_Enable_Sugg"));
     lbl_Active_TM_Label = new QLabel(QStringLiteral("Active TM:"), pnl_Suggestions);

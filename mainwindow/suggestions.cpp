@@ -66,13 +66,17 @@ TSuggestion_Rows Suggestion_Rows(const QList<TTM_Suggestion> &Items, const QStri
 {
     TSuggestion_Rows Rows;
     Rows.Row_Count = Items.isEmpty() ? 2 : int(Items.size() + 1);
-    const QString Current_Translation = Strip_Punctuation(Translation);
-    const QString Current_Source = Strip_Punctuation(Source);
+    // Punctuation is left out of the comparisons only; a row shows and inserts the item whole.
+    const auto Key = [](const QString &Text) { return uCommon::Trim_Text(Strip_Punctuation(Text)); };
+    const QString Current_Translation = Key(Translation);
+    const QString Current_Source = Key(Source);
     for (const TTM_Suggestion &Item : Items) {
-        const QString Value = uCommon::Trim_Text(Item.Translation);
-        if (uCommon::Is_Blank(Item.Source) || Value.isEmpty() || Value == Current_Translation)
+        if (uCommon::Is_Blank(Item.Source) || uCommon::Is_Blank(Item.Translation))
             continue;
-        if (Strip_Punctuation(Item.Source) == Current_Source)
+        const QString Value = Key(Item.Translation);
+        if (!Value.isEmpty() && Value == Current_Translation)
+            continue;
+        if (Key(Item.Source) == Current_Source)
             Rows.First = Item;  // a later one replaces an earlier one
         else
             Rows.Others.append(Item);
@@ -100,7 +104,10 @@ void Lookup_TM_Suggestions()
         Find_Similar_Translations(Po_List.get(), S, Exact, Similar, Use_Words);
     Find_Similar_Translations(TM_Catalog.get(), S, Exact, Similar, Use_Words);
 
-    const TSuggestion_Rows Rows = Suggestion_Rows(Merge_Suggestions(Exact, Similar), S, MsgStr_Text(E));
+    // The items are display texts: the current entry's texts are compared in the same form.
+    const TSuggestion_Rows Rows =
+        Suggestion_Rows(Merge_Suggestions(Exact, Similar), Message_Display_Text(E.Msgid),
+                        Message_Display_Text(E.Msgstr_Forms.isEmpty() ? E.Msgstr : E.Msgstr_Forms.first()));
     G->Clear_Cells();
     if (G->ColCount() < 2)
         G->SetColCount(2);

@@ -17,7 +17,8 @@ struct TSuggestion_Rows {
     QList<TTM_Suggestion> Others;
     int Row_Count = 2;
 };
-// Items with a blank side and items whose translation is the current translation are left out.
+// Source and Translation are the current entry's display texts. Items with a blank side and items
+// whose translation is the current translation (punctuation aside) are left out.
 TSuggestion_Rows Suggestion_Rows(const QList<TTM_Suggestion> &Items, const QString &Source, const QString &Translation);
 
 // Fills the suggestion grid for the current entry (empties it when suggestions are off).

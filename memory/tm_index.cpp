@@ -257,6 +257,7 @@ void TTM_Index::Rebuild(const TPoList &List)
 
 void TTM_Index::Sync(const TPoList &List)
 {
+    FList = &List;
     const qint64 New_Count = List.Count();
     const qint64 Old_Count = Count();
     const qint64 Common = std::min(New_Count, Old_Count);
@@ -296,6 +297,13 @@ void TTM_Index::Sync(const TPoList &List)
     FWord_Match.assign(FSlots.size(), 0);
     FMark.assign(FSlots.size(), 0);
     FMark_Stamp = 0;
+}
+
+TTM_Suggestion TTM_Index::Whole_Pair(qint32 Index) const
+{
+    const TPoEntry &Entry = FList->Entry(Index);
+    return {Message_Display_Text(Entry.Msgid),
+            Message_Display_Text(Entry.Msgstr_Forms.isEmpty() ? Entry.Msgstr : Entry.Msgstr_Forms.first())};
 }
 
 void TTM_Index::Ensure_Word_Keys()
@@ -466,23 +474,25 @@ void TTM_Index::Find(const QString &Text, TTM_Suggestion_List &Exact_List, TTM_S
         const QString &Translation = Slot.Translation;
         const bool Same_Text = Text == uCommon::Remove_Quotes(Source);
         if (Same_Text || Upper_Text(Strip_Punctuation_And_Spaces(Source)) == Key) {
-            const QString Item_Source = Strip_Punctuation(Source);
-            const QString Item_Translation = Trim_Text(Strip_Punctuation(Translation));
+            const TTM_Suggestion Item = Whole_Pair(Index);
             if (Same_Text)
-                Exact_List.Insert_First(Item_Source, Item_Translation);
+                Exact_List.Insert_First(Item.Source, Item.Translation);
             else
-                Exact_List.Append(Item_Source, Item_Translation);
+                Exact_List.Append(Item.Source, Item.Translation);
         } else if (Slot.Word_Source.size() > 1) {
             const qsizetype Position = Word_Text.indexOf(Slot.Word_Source);
             if (Position >= 0 && uCommon::Word_At(Word_Text, Position + 1) == Slot.Word_Source) {
                 const QString S = Trim_Text(Strip_Punctuation(Source));
                 const QString T = Trim_Text(Strip_Punctuation(Translation));
-                if (Upper_Text(S) != Upper_Text(T))
-                    Similar_List.Append(S, T);
+                if (Upper_Text(S) != Upper_Text(T)) {
+                    const TTM_Suggestion Item = Whole_Pair(Index);
+                    Similar_List.Append(Item.Source, Item.Translation);
+                }
             }
         }
         if (FWord_Match[size_t(Index)]) {
-            Exact_List.Append(uCommon::Remove_Quotes(Source), uCommon::Remove_Quotes(Translation));
+            const TTM_Suggestion Item = Whole_Pair(Index);
+            Exact_List.Append(Item.Source, Item.Translation);
             FWord_Match[size_t(Index)] = 0;
         }
     }
@@ -495,8 +505,8 @@ void TTM_Index::Find(const QString &Text, TTM_Suggestion_List &Exact_List, TTM_S
     if (Best < 0 || Trim_Text(FSlots[size_t(Best)].Msgid_Value).isEmpty())
         return;
     const QString S = Trim_Text(Strip_Punctuation(FSlots[size_t(Best)].Msgid_Value));
-    const QString T = Trim_Text(Strip_Punctuation(FSlots[size_t(Best)].Translation));
+    const TTM_Suggestion Item = Whole_Pair(Best);
     // Only the exact list is consulted, so the pair may stand twice in the similar list.
-    if (S.size() - Text.size() < 20 && !Exact_List.Contains(S, T))
-        Similar_List.Append_Always(S, T);
+    if (S.size() - Text.size() < 20 && !Exact_List.Contains(Item.Source, Item.Translation))
+        Similar_List.Append_Always(Item.Source, Item.Translation);
 }

@@ -18,7 +18,8 @@ public:
     // by the identity of their strings, so it may be kept across changes of the catalog. Call it
     // before Find whenever the catalog may have changed since the last call.
     void Sync(const TPoList &List);
-    // The search of Find_Similar_Translations over the catalog last passed to Sync.
+    // The search of Find_Similar_Translations over the catalog last passed to Sync, which must still
+    // be alive: the pairs found are read from its entries.
     void Find(const QString &Text, TTM_Suggestion_List &Exact_List, TTM_Suggestion_List &Similar_List, bool Use_Words);
     qint64 Count() const { return qint64(FSlots.size()); }
 
@@ -49,6 +50,9 @@ private:
     using TPiece_Posting = std::vector<std::pair<qint32, qint32>>;  // entry, times the piece occurs
 
     bool Same_As_Entry(qint64 Index, const TPoEntry &Entry) const;
+    // The entry's own texts as a translator sees them: the whole source and the whole translation
+    // (the first plural form), punctuation, escapes and continuation lines all kept.
+    TTM_Suggestion Whole_Pair(qint32 Index) const;
     void Tokens_Holding(const QString &Part, std::vector<qint32> &Tokens) const;
     quint32 Next_Mark();
     void Fill_Slot(qint32 Index, const TPoEntry &Entry);
@@ -65,6 +69,7 @@ private:
     // sketch of a source is not in that source, told without reading the source.
     using TPair_Sketch = std::array<quint64, 4>;
     static TPair_Sketch Sketch_Of(const QString &Text);
+    const TPoList *FList = nullptr;            // the catalog of the last Sync
     std::vector<TSlot> FSlots;                 // slot i is entry i; slot 0 (the header) stays empty
     std::vector<TPair_Sketch> FSketches;       // of the sources that can share most words with a text
     std::vector<TStamp> FStamps;               // one per slot

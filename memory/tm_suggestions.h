@@ -6,6 +6,8 @@
 #include <QString>
 #include <utility>
 
+// A suggestion as it is shown and used: the entry's whole source and translation in display form.
+// The search compares texts without punctuation, but never hands such a text out.
 struct TTM_Suggestion {
     QString Source;
     QString Translation;

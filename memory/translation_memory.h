@@ -61,7 +61,8 @@ qsizetype Add_Files_To_TM(TPoList *TM, const QStringList &Files, TTM_File_State 
 
 // Suggestions of TM (or of any catalog) for the display text Text: equal texts into Exact_List
 // (the very same text at the top), one-word sources found in Text into Similar_List, and with
-// Use_Words also sources sharing most words. Appends; clears nothing. Nothing without a TM.
+// Use_Words also sources sharing most words; each item is the entry's whole source and translation.
+// Appends; clears nothing. Nothing without a TM.
 // Keeps a lookup index per catalog that follows the catalog's changes by itself.
 void Find_Similar_Translations(const TPoList *TM, const QString &Text, TTM_Suggestion_List &Exact_List,
                                TTM_Suggestion_List &Similar_List, bool Use_Words);

@@ -22,6 +22,10 @@
 namespace {
 bool Is_Set(const QString &Text) { return uCommon::Not_Blank(Text); }
 
+// The command is one line of words and the file list one name a line: a name with a line break in
+// it can be passed by neither.
+bool Has_Line_Break(const QString &Name) { return Name.contains(u'\n') || Name.contains(u'\r'); }
+
 // A value the user may have typed in quotes, as a command line would have read it.
 QString Unquote_Value(const QString &Value)
 {
@@ -113,7 +117,7 @@ QList<QStringList> Command_Lines(const TGetText &G)
         Next_Line();
     }
     for (const QString &File : G.InputFiles.Files)
-        if (Is_Set(File)) {
+        if (Is_Set(File) && !Has_Line_Break(File)) {
             const QString Name = uCommon::Trim_Text(File);
             Line.append(Name.startsWith(u'-') ? QStringLiteral("./") + Name : Name);
             Next_Line();
@@ -210,7 +214,7 @@ void Copy_Command_To_Clipboard(const TGetText &G)
     Controls::Set_Clipboard_Text(Flatten_Command(Build_GetText_Command(G)));
 }
 
-QString Validate_Command(TGetText &G)
+QString Validate_Command(const TGetText &G)
 {
     if (!Is_Set(G.AppName))
         return Local_Text(QStringLiteral("Parser application not specified")) + u'.';
@@ -230,9 +234,16 @@ QString Validate_Command(TGetText &G)
         return Local_Text_Fmt(
             QStringLiteral("The option Join Existing is selected, but the file: \"%*\" dose not exists."),
             {G.Output.FileName});
-    if (!Is_Set(G.Package_Name.Value))
-        G.Package_Name.Value = QStringLiteral("Package Name");
     return {};
+}
+
+QStringList Unpassable_Files(const QStringList &Files)
+{
+    QStringList Left_Out;
+    for (const QString &File : Files)
+        if (Has_Line_Break(File))
+            Left_Out.append(File);
+    return Left_Out;
 }
 
 QString Expected_Output_File(const QStringList &Arguments, const QString &Working_Folder)
@@ -302,7 +313,9 @@ bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Er
     const QString Name = Temp_Folder() + QStringLiteral("temp_list.txt");
     Add_Temp_File(Name);
     // One name a line, line feeds only: xgettext would keep a carriage return in the name.
-    if (!Save_Text_File(Name, Included_Files.join(u'\n').toUtf8(), Error))
+    QStringList Names = Included_Files;
+    Names.removeIf(Has_Line_Break);
+    if (!Save_Text_File(Name, Names.join(u'\n').toUtf8(), Error))
         return false;
     G.FilesFrom.FileName = Name;
     G.InputFiles.Files.clear();
@@ -431,6 +444,12 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
         }
     }
 
+    for (QString File : Unpassable_Files(Settings.InputFiles.Files))
+        emit Output(Local_Text_Fmt(QStringLiteral("File left out, a line break in its name can not be passed: %*"),
+                                   {File.replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5"))
+                                        .replace(u'\n', u'\u21B5')
+                                        .replace(u'\r', u'\u21B5')}) +
+                    u'\n');
     FCancelled = false;
     int Exit_Code = -1;
     QString Reason;

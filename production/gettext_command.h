@@ -36,9 +36,11 @@ QStringList Split_Command(const QString &Text);
 // The flattened command on the clipboard.
 void Copy_Command_To_Clipboard(const TGetText &G);
 
-// The first problem of the settings, or an empty text. With no problem, a blank package name
-// becomes "Package Name".
-QString Validate_Command(TGetText &G);
+// The first problem of the settings, or an empty text. The settings are not changed.
+QString Validate_Command(const TGetText &G);
+// The files that no command can name: those with a line break in their names. The command and the
+// file list leave them out, and a run names them in its output.
+QStringList Unpassable_Files(const QStringList &Files);
 
 // The file xgettext writes with these arguments, run in Working_Folder: the output file (relative
 // to the output folder when one is given), else the domain's ".po" file ("messages.po") in the

@@ -85,6 +85,10 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
     g->SetAllowPaste(false);
     g->Set_Col_Widths({35, 64, 217, 212, 83});
     g->SetDefaultRowHeight(20);
+    // A suggestion is read before it is applied: rows grow to the whole texts, measured as the
+    // translations are drawn (inset and indented).
+    g->SetAutoRowHeight(true);
+    g->MeasureMargin = 26;
     L->addWidget(g, 1);
 
     pnl_Help = new QLabel(this);

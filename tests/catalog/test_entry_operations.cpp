@@ -238,9 +238,15 @@ TEST(EntryOperations, CopySourceToTranslation)
     TPoEntry Plural = Entry("one file", "");
     Plural.Msgid_Plural = Quoted("%d files");
     Plural.Plural = true;
-    Fill(List, {Entry("done", "fait"), Entry("open", ""), Plural});
+    TPoEntry Obsolete = Entry("gone", "");
+    Obsolete.Obsolete = true;
+    Fill(List, {Entry("done", "fait"), Entry("open", ""), Plural, Obsolete});
     List.Header.Items[Hdr_NPlurals].Value = "3";
     List.Copy_Source_To_Translation_All(true, true);
+    // An obsolete message is not the catalog's to fill or mark.
+    EXPECT_EQ(List.Entry(4).Msgstr.Value, R"("")");
+    EXPECT_FALSE(List.Entry(4).Fuzzy || List.Entry(4).Modified);
+    List.Remove_Obsolete();
     EXPECT_EQ(Message_Text(List.Entry(1).Msgstr), "fait");
     EXPECT_FALSE(List.Entry(1).Fuzzy);
     EXPECT_EQ(Message_Text(List.Entry(2).Msgstr), "open");

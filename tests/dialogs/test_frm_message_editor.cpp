@@ -1,6 +1,6 @@
 // The message editor opened by the main window's commands: what it loads, what Apply stores, its
-// keys through the shown window, stepping with the question about unapplied changes, and the
-// entry it keeps only while its catalog stays open.
+// keys through the shown window, stepping and closing with the question about unapplied changes,
+// and the entry it keeps only while its catalog stays open.
 #include "catalog/message_text.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_message_editor.h"
@@ -9,12 +9,15 @@
 #include "mainwindow/main_menu.h"
 
 #include <QProcess>
+#include <QWindow>
 #include <QSplitter>
 #include <QLabel>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 struct Editor_Window : Edit_Window {
@@ -38,6 +41,12 @@ struct Editor_Window : Edit_Window {
     static void Key(int K, Qt::KeyboardModifiers Mods = Qt::NoModifier)
     {
         QTest::keyClick(M()->windowHandle(), Qt::Key(K), Mods);
+    }
+    // Letters typed into the shown editor, as the window system delivers them.
+    static void Type(const char *Text)
+    {
+        for (const char *C = Text; *C; ++C)
+            QTest::keyClick(M()->windowHandle(), *C);
     }
     void Open(qint64 Index)
     {
@@ -146,11 +155,48 @@ TEST_F(Editor_Window, keys_insert_tokens_at_the_caret_and_step_through_the_catal
     EXPECT_EQ(M()->Index, Last);
     EXPECT_TRUE(Asked.isEmpty());
 
-    // Esc closes without a question, dropping what was typed.
-    M()->txt_Msg->SetText(QStringLiteral("dropped"));
+    // Nothing typed: Esc closes without a question.
     Key(Qt::Key_Escape);
     EXPECT_FALSE(M()->isVisible());
     EXPECT_TRUE(Asked.isEmpty());
+}
+
+TEST_F(Editor_Window, closing_with_typed_text_asks_to_apply_it_and_cancel_keeps_the_editor_open)
+{
+    struct Way {
+        const char *Name;
+        std::function<void()> Close;
+    };
+    const Way Ways[] = {
+        {"the Close button", [] { QTest::mouseClick(M()->bt_Close, Qt::LeftButton); }},
+        {"Esc", [] { Key(Qt::Key_Escape); }},
+        {"the title bar's close", [] { M()->windowHandle()->close(); }},
+    };
+    for (const Way &W : Ways) {
+        Open(4);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+        Asked.clear();
+        Type("Zu");
+        ASSERT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zu")) << W.Name;
+
+        Answer = uMsgBox::IDCANCEL;
+        W.Close();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")}) << W.Name;
+        EXPECT_TRUE(M()->isVisible()) << W.Name;
+        EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zu")) << W.Name;
+
+        Answer = uMsgBox::IDNO;
+        W.Close();
+        EXPECT_FALSE(M()->isVisible()) << W.Name;
+        EXPECT_TRUE(MsgStr_Text(Po_List->Entry(4)).isEmpty()) << W.Name;
+    }
+    Open(4);
+    Type("Zu");
+    Answer = uMsgBox::IDYES;
+    QTest::mouseClick(M()->bt_Close, Qt::LeftButton);
+    EXPECT_FALSE(M()->isVisible());
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(4)), QStringLiteral("Zu"));
+    EXPECT_TRUE(Po_List->Modified);
 }
 
 TEST_F(Editor_Window, the_panes_swap_and_the_toggles_keep_each_panes_own_wrap)

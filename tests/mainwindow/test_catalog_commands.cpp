@@ -49,11 +49,11 @@ struct Catalog_Window : ::testing::Test {
         Po_List.reset();
         Window.reset();
     }
-    void Open_Fixture()
+    void Open_Fixture(const QString &Name = QStringLiteral("catalog.po"))
     {
-        const QString Copy = Foundation::Get_App_Path() + QStringLiteral("catalog.po");
+        const QString Copy = Foundation::Get_App_Path() + Name;
         QFile::remove(Copy);
-        ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/commands/catalog.po")), Copy));
+        ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/commands/") + Name), Copy));
         QFile::setPermissions(Copy, QFile::ReadOwner | QFile::WriteOwner);
         Open_File(Copy);
         ASSERT_TRUE(Po_List);
@@ -127,6 +127,44 @@ TEST_F(Catalog_Window, each_command_changes_the_catalog_only_after_yes_and_marks
         EXPECT_TRUE(C.Done(*this));
         EXPECT_TRUE(Po_List->Modified);
     }
+}
+
+// Obsolete messages keep their marks through every bulk mark command, and the header gets none.
+TEST_F(Catalog_Window, bulk_mark_commands_leave_obsolete_messages_and_the_header_as_they_were)
+{
+    // The header's paragraph of a catalog file, then those that hold obsolete lines.
+    const auto Untouchable = [](const QString &File) {
+        const QStringList Paragraphs = File.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+        QStringList Kept{Paragraphs.value(0)};
+        for (const QString &P : Paragraphs)
+            if (P.contains(QStringLiteral("#~")))
+                Kept.append(P.trimmed());
+        return Kept;
+    };
+    const QString Original = QString::fromUtf8(
+        TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("mainwindow/commands/review_marks.po"))));
+    const QStringList Expected = Untouchable(Original);
+    ASSERT_EQ(Expected.size(), 5);
+    const std::pair<const char *, bool (*)()> Commands[] = {
+        {"approve all", Set_All_Approved},           {"unapprove all", Set_All_Unapproved},
+        {"reset review", Reset_Review_Flags},        {"clear fuzzy", Clear_All_Fuzzy_Marks},
+        {"delete fuzzy", Delete_Fuzzy_Translations},
+    };
+    for (const auto &[Name, Run] : Commands) {
+        SCOPED_TRACE(Name);
+        Open_Fixture(QStringLiteral("review_marks.po"));
+        ASSERT_TRUE(Run());
+        ASSERT_TRUE(Save_Catalog());
+        const QStringList Saved = Untouchable(QString::fromUtf8(TestSupport::Read_Bytes(Current_File)));
+        ASSERT_EQ(Saved.size(), Expected.size());
+        EXPECT_FALSE(Saved[0].contains(QStringLiteral("#,"))) << Saved[0].toStdString();
+        for (qsizetype i = 1; i < Saved.size(); ++i)
+            EXPECT_EQ(Saved[i].toStdString(), Expected[i].toStdString());
+    }
+    // The live messages did change.
+    Open_Fixture(QStringLiteral("review_marks.po"));
+    ASSERT_TRUE(Set_All_Approved());
+    EXPECT_TRUE(E("Open").Approved);
 }
 
 TEST_F(Catalog_Window, approval_questions_name_the_excluded_translations)

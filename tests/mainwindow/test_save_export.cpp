@@ -7,17 +7,21 @@
 
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
+#include "catalog/po_header.h"
 #include "dialogs/modal_seam.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/save_export.h"
 #include "mainwindow/long_lived_windows.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -303,6 +307,14 @@ TEST_F(Save_Export, a_template_is_written_from_a_copy_and_the_open_catalog_keeps
     const QString Pot = QString::fromUtf8(TestSupport::Read_Bytes(Chosen));
     EXPECT_TRUE(Pot.contains(QStringLiteral("msgid \"Open\"\nmsgstr \"\"")));
     EXPECT_FALSE(Pot.contains(QStringLiteral("Ouvrir")));
+    // The template says when it was made, as every catalog updated from it will repeat.
+    const QRegularExpressionMatch Created =
+        QRegularExpression(QStringLiteral(R"("POT-Creation-Date: (\d{4}-\d\d-\d\d \d\d:\d\d)([+-]\d{4})\\n")"))
+            .match(Pot);
+    ASSERT_TRUE(Created.hasMatch()) << Pot.toStdString();
+    const QDateTime When = QDateTime::fromString(Created.captured(1), QStringLiteral("yyyy-MM-dd hh:mm"));
+    EXPECT_LT(std::abs(When.secsTo(QDateTime::currentDateTime())), 120) << Created.captured(0).toStdString();
+    EXPECT_EQ(Created.captured(2), Zone_Suffix());
     EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Ouvrir"));
     EXPECT_EQ(Po_List->FileName, Path);
     // The export dialog gets its own settings back.

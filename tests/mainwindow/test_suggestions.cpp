@@ -1,5 +1,6 @@
 // The suggestion pane: how the exact and similar lists merge into the grid's rows, the lookup on the
-// open catalog and the active memory, loading a memory, and adding the current entry to it.
+// open catalog and the active memory, loading a memory, adding the current entry to it, and a candidate
+// double-clicked in the shown window.
 #include "catalog/message_text.h"
 #include "common/test_support.h"
 #include "foundation/app_path.h"
@@ -15,9 +16,14 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/suggestions.h"
 #include "memory/translation_memory.h"
+#include "mainwindow/grid_events.h"
+#include "mainwindow/translation_edit.h"
+#include "loaded_window.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -264,4 +270,91 @@ TEST_F(Suggestion_Window, adding_after_another_window_saved_the_memory_keeps_tha
     ASSERT_TRUE(Saved.Load());
     EXPECT_GT(Saved.Find_Pair(QStringLiteral("Quit"), QStringLiteral("Quitter")), 0);
     EXPECT_GT(Saved.Find_Pair(QStringLiteral("Close"), QStringLiteral("Fermer")), 0);
+}
+
+namespace {
+// The main window shown with its side panes, a catalog and a memory, as a translator works.
+struct Shown_Candidates : Loaded_Window {
+    QString Path;
+    void SetUp() override
+    {
+        Loaded_Window::SetUp();
+        TM_Catalog.reset();
+        TM_Catalog_State = TTM_File_State();
+        Connect_Entry_Editing(Form.get());
+        Connect_Grid_Events(Form.get());
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        Form->clpCandidates->SetCollapse(false);
+        if (!Form->scrl_Collaps->isVisible())
+            Form->bt_Show_Collaps_Host->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return S()->isVisible(); }));
+        Path = Load(QStringLiteral("mainwindow/commands/candidates.po"));
+        const QString Tm = Dir.filePath(QStringLiteral("tm.po"));
+        ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/commands/candidates_tm.po")), Tm));
+        Activate_TM(Tm);
+        ASSERT_TRUE(TM_Catalog);
+        Form->chk_Enable_Sugg->setChecked(true);
+        Form->chk_TM_Use_Catalog->setChecked(false);
+        Form->chk_Progressive_TM->setChecked(false);
+    }
+    void TearDown() override
+    {
+        TM_Catalog.reset();
+        TM_Catalog_State = TTM_File_State();
+        Loaded_Window::TearDown();
+    }
+    static TZelGrid *S() { return frm_main->g_Sug; }
+    // As a click on the entry's row selects it.
+    static void Select_Entry(qint64 Index)
+    {
+        G()->SetRow(int(Grid_Row_Of_Entry(Index)));
+        ASSERT_EQ(Current_Index, Index);
+    }
+    // The whole text of the cell fits the part of it that is drawn.
+    static bool Shown_Whole(int Col, int Row)
+    {
+        const QRect Cell = S()->CellRect(Col, Row);
+        QFont Font = S()->font();
+        Font.setBold(true);  // the same-source row draws its source bold
+        const QRect Needed = QFontMetrics(Font).boundingRect(QRect(0, 0, Cell.width() - 9, 10000), Qt::TextWordWrap,
+                                                             S()->Cells(Col, Row));
+        return Needed.height() <= Cell.height() - 5;
+    }
+};
+}  // namespace
+
+TEST_F(Shown_Candidates, a_double_clicked_candidate_inserts_the_memory_s_translation_whole_and_the_file_passes_msgfmt)
+{
+    struct Case {
+        qint64 Entry;
+        const char *Stored;  // the memory's translation, as the catalog must hold it
+    };
+    const Case Cases[] = {
+        {2, "Pulse \\\"Aceptar\\\" para seguir."},
+        {1, "“%(value)s” no es un UUID válido."},
+        {3, "Introduzca un nombre de usuario válido. Este valor solo puede contener letras, números y los "
+            "caracteres @/./+/-/_."},
+    };
+    for (const Case &C : Cases) {
+        Select_Entry(C.Entry);
+        const QString Stored = QString::fromUtf8(C.Stored);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !S()->Cells(1, 1).isEmpty(); })) << C.Stored;
+        // The candidate shows the translation it inserts, and all of it.
+        EXPECT_EQ(S()->Cells(1, 1).toStdString(), Stored_To_Display(Stored).toStdString());
+        S()->viewport()->repaint();
+        EXPECT_TRUE(Shown_Whole(0, 1)) << C.Stored;
+        EXPECT_TRUE(Shown_Whole(1, 1)) << C.Stored;
+
+        const QPoint At = S()->CellRect(1, 1).center() - S()->viewport()->geometry().topLeft();
+        QTest::mouseDClick(S()->viewport(), Qt::LeftButton, Qt::NoModifier, At);
+        EXPECT_EQ(Message_Text(Po_List->Entry(C.Entry).Msgstr).toStdString(), C.Stored);
+        EXPECT_EQ(Form->txtMsgStr->Text().toStdString(), Stored_To_Display(Stored).toStdString());
+    }
+    ASSERT_TRUE(Save_Catalog());
+    QProcess Msgfmt;
+    Msgfmt.start(QStringLiteral("msgfmt"),
+                 {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
+    ASSERT_TRUE(Msgfmt.waitForFinished(20000));
+    EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
 }

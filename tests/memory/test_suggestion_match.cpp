@@ -90,7 +90,7 @@ TEST(Compute_Suggestions, every_memory_suggestion_is_among_the_exact_candidates_
         Find_Similar_Translations(&Memory, S.MsgId, Exact, Similar, false);
         bool Listed = false;
         for (const TTM_Suggestion &Item : Exact)
-            Listed = Listed || Item.Translation == uCommon::Trim_Text(Strip_Punctuation(S.MsgStr));
+            Listed = Listed || Item.Translation == Stored_To_Display(S.MsgStr);  // the same text, whole
         EXPECT_TRUE(Listed) << S.MsgId.toStdString();
     }
     EXPECT_EQ(Found[0].MsgStr, "&Ouvrir...");

@@ -35,13 +35,21 @@ struct TNaive_List {
     }
 };
 
+// What a suggestion shows and inserts: the entry's whole source and translation.
+TTM_Suggestion Whole(const TPoEntry &E)
+{
+    return {Message_Display_Text(E.Msgid),
+            Message_Display_Text(E.Msgstr_Forms.isEmpty() ? E.Msgstr : E.Msgstr_Forms[0])};
+}
+
 void Naive_Find(const TPoList &TM, const QString &Text, TNaive_List &Exact, TNaive_List &Similar, bool Use_Words)
 {
     QStringList Words;
     Split_Words(Strip_Punctuation(Text), Words);
     const QString Key = Upper_Text(Strip_Punctuation_And_Spaces(Text));
     qint64 Best_Count = 0;
-    QString Best_Source, Best_Translation;
+    QString Best_Source;
+    TTM_Suggestion Best;
     for (qint64 i = 1; i < TM.Count(); ++i) {
         const TPoEntry &E = TM.Entry(i);
         const QString Source = E.Msgid.Value;
@@ -52,11 +60,10 @@ void Naive_Find(const TPoList &TM, const QString &Text, TNaive_List &Exact, TNai
             continue;
         const QString Stripped = Upper_Text(Strip_Punctuation_And_Spaces(Source));
         if (Stripped == Key || Text == Remove_Quotes(Source)) {
-            const QString S = Strip_Punctuation(Source), T = Trim_Text(Strip_Punctuation(Translation));
             if (Text == Remove_Quotes(Source))
-                Exact.Insert_First(S, T);
+                Exact.Insert_First(Whole(E).Source, Whole(E).Translation);
             else
-                Exact.Append(S, T);
+                Exact.Append(Whole(E).Source, Whole(E).Translation);
         } else {
             const QString Word_Source = Upper_Text(Strip_Punctuation(Source));
             const QString Word_Text = Upper_Text(Strip_Punctuation(Text));
@@ -64,12 +71,12 @@ void Naive_Find(const TPoList &TM, const QString &Text, TNaive_List &Exact, TNai
             if (Word_Source.size() > 1 && P >= 0 && Word_At(Word_Text, P + 1) == Word_Source) {
                 const QString S = Trim_Text(Strip_Punctuation(Source)), T = Trim_Text(Strip_Punctuation(Translation));
                 if (Upper_Text(S) != Upper_Text(T))
-                    Similar.Append(S, T);
+                    Similar.Append(Whole(E).Source, Whole(E).Translation);
             }
         }
         if (Use_Words) {
             if (Words_Match_Percent(Text, Source) > 50)
-                Exact.Append(Remove_Quotes(Source), Remove_Quotes(Translation));
+                Exact.Append(Whole(E).Source, Whole(E).Translation);
             qint64 Count = 0;
             if (Trim_Text(Strip_Punctuation(Source)).size() > 2) {
                 const QString Upper_Source = Upper_Text(Strip_Punctuation(Source));
@@ -80,15 +87,15 @@ void Naive_Find(const TPoList &TM, const QString &Text, TNaive_List &Exact, TNai
             if (Count > 0 && Count > Best_Count && !Trim_Text(Translation).isEmpty()) {
                 Best_Count = Count;
                 Best_Source = Source;
-                Best_Translation = Translation;
+                Best = Whole(E);
             }
         }
     }
     if (Trim_Text(Best_Source).isEmpty())
         return;
-    const QString S = Trim_Text(Strip_Punctuation(Best_Source)), T = Trim_Text(Strip_Punctuation(Best_Translation));
-    if (S.size() - Text.size() < 20 && !Exact.Holds(S, T))
-        Similar.Items.append({S, T});
+    const QString S = Trim_Text(Strip_Punctuation(Best_Source));
+    if (S.size() - Text.size() < 20 && !Exact.Holds(Best.Source, Best.Translation))
+        Similar.Items.append(Best);
 }
 
 // Memories with the shapes the rules care about: shared words and word parts, case and

@@ -1,6 +1,6 @@
 // The suggestion window driven through the main window's command: what it lists, marking and
-// applying rows, the pop-up menu, the question when the memory file is missing, and rows that
-// outlive their catalog.
+// applying rows, long translations shown and applied whole, the pop-up menu, the question when the
+// memory file is missing, and rows that outlive their catalog.
 #include "memory_window.h"
 
 #include "catalog/message_text.h"
@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -62,6 +63,40 @@ TEST_F(Suggestion_Window, the_command_lists_suggestions_and_marked_rows_are_appl
         EXPECT_EQ(S()->Cells(4, R), "1");
     frm_MT->chk_Select_All->click();
     EXPECT_EQ(S()->Cells(4, 2), "0");
+}
+
+TEST_F(Suggestion_Window, a_long_translation_shows_whole_and_is_applied_as_the_memory_holds_it)
+{
+    Options.TM.Active_TM.Path =
+        Copy(QStringLiteral("mainwindow/commands/candidates_tm.po"), QStringLiteral("candidates_tm.po"));
+    const QString Path = Load(QStringLiteral("mainwindow/commands/candidates.po"));
+    Form->mnu_Translation_Suggest->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_MT));
+    const QStringList Expected = {
+        QStringLiteral("“%(value)s” no es un UUID válido."),
+        QStringLiteral("Introduzca un nombre de usuario válido. Este valor solo puede contener letras, números y "
+                       "los caracteres @/./+/-/_.")};
+    ASSERT_EQ(S()->RowCount(), 3);
+    S()->viewport()->repaint();
+    for (int R = 1; R <= 2; ++R) {
+        EXPECT_EQ(S()->Cells(3, R).toStdString(), Expected[R - 1].toStdString());
+        // The translation is drawn wrapped, 2 pixels in and 20 from its start: all of it fits.
+        const QRect Cell = S()->CellRect(3, R);
+        const QRect Needed =
+            QFontMetrics(S()->font())
+                .boundingRect(QRect(0, 0, Cell.width() - 24, 10000), Qt::TextWordWrap, S()->Cells(3, R));
+        EXPECT_LE(Needed.height(), Cell.height() - 4) << R;
+    }
+    frm_MT->chk_Select_All->click();
+    QTest::mouseClick(frm_MT->bt_Apply, Qt::LeftButton);
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)).toStdString(), Expected[0].toStdString());
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(3)).toStdString(), Expected[1].toStdString());
+    ASSERT_TRUE(Save_Catalog());
+    QProcess Msgfmt;
+    Msgfmt.start(QStringLiteral("msgfmt"),
+                 {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
+    ASSERT_TRUE(Msgfmt.waitForFinished(20000));
+    EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
 }
 
 TEST_F(Suggestion_Window, the_popup_applies_the_row_it_was_opened_on_and_shows_that_entry)

@@ -498,6 +498,49 @@ TEST_F(Manager_Window, a_command_too_long_to_start_runs_once_from_a_file_list_an
     EXPECT_EQ(Launched.size(), 2);
 }
 
+TEST_F(Manager_Window, an_empty_package_name_stays_empty_through_runs_and_the_saved_default)
+{
+    TARNELO_NEED_TOOL("xgettext");
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    const QString Pot = Dir.filePath(QStringLiteral("app.pot"));
+    Type(M->txt_Output, Pot);
+    for (int Run = 1; Run <= 2; ++Run) {
+        QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
+        EXPECT_TRUE(TestSupport::Read_Bytes(Pot).contains("\"Project-Id-Version: PACKAGE VERSION\\n\""))
+            << Run << M->txtOutput->toPlainText().toStdString();
+        EXPECT_TRUE(M->txt_Package_Name->text().isEmpty()) << Run;
+        EXPECT_TRUE(M->Settings.Package_Name.Value.isEmpty()) << Run;
+        EXPECT_FALSE(M->txt_Command->toPlainText().contains(QStringLiteral("--package-name"))) << Run;
+    }
+    M->mnu_Set_Default->trigger();
+    EXPECT_FALSE(TestSupport::Read_Bytes(Default_Parser_File()).contains("Package Name"));
+}
+
+TEST_F(Manager_Window, a_source_file_with_a_line_break_in_its_name_is_named_and_the_rest_is_read)
+{
+    TARNELO_NEED_TOOL("xgettext");
+    const QString Odd = Source + QStringLiteral("/odd\nname.c");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Odd, "#define _(s) gettext(s)\nconst char *s = _(\"Odd one\");\n"));
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);
+    ASSERT_TRUE(Rows(M->lst_Files_Included).contains(QStringLiteral("odd\nname.c")));
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    const QString Pot = Dir.filePath(QStringLiteral("app.pot"));
+    Type(M->txt_Output, Pot);
+    QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
+    const QString Output = M->txtOutput->toPlainText();
+    const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(Pot));
+    EXPECT_TRUE(Text.contains(QStringLiteral("msgid \"Hello, world\""))) << Output.toStdString();
+    EXPECT_TRUE(Text.contains(QStringLiteral("msgid \"Utility\""))) << Output.toStdString();
+    EXPECT_TRUE(Output.contains(QStringLiteral("odd\u21B5name.c"))) << Output.toStdString();
+    EXPECT_TRUE(Output.contains(QStringLiteral("Exit code: 0"))) << Output.toStdString();
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+}
+
 TEST_F(Manager_Window, a_program_that_cannot_be_started_is_reported_with_the_reason)
 {
     const QString Program = Dir.filePath(QStringLiteral("not-a-program"));

@@ -195,7 +195,7 @@ TEST(GetText_Settings, defaults_and_typed_extensions)
     }
 }
 
-TEST(GetText_Validate, the_first_problem_is_named_and_a_blank_package_name_gets_a_default)
+TEST(GetText_Validate, the_first_problem_is_named_and_a_blank_package_name_stays_blank)
 {
     QTemporaryDir Dir;
     const QString Existing = Dir.filePath("old.pot");
@@ -233,7 +233,7 @@ TEST(GetText_Validate, the_first_problem_is_named_and_a_blank_package_name_gets_
     G.Output.FileName = Existing;
     G.Join_Existing.On = true;
     EXPECT_EQ(Validate_Command(G), QString());
-    EXPECT_EQ(G.Package_Name.Value, QStringLiteral("Package Name"));
+    EXPECT_TRUE(G.Package_Name.Value.isEmpty());  // nobody typed one
 }
 
 TEST(GetText_Run, the_output_file_is_the_one_xgettext_really_writes)
