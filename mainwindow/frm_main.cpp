@@ -907,6 +907,6 @@ void Tfrm_main::Catalog_Change(TPoList *Sender)
         return;
     if (Sender == Po_List.get())
         emit Catalog_Events().Modified_Changed(Sender->Modified);
-    StatusBar1->Set_Panel_Text(2, Sender->Modified ? Local_Text(QStringLiteral("Modified"))
-                                                   : Local_Text(QStringLiteral("Saved")));
+    // Kept by its source, so a change of interface language translates it too.
+    StatusBar1->Set_Panel_Local(2, Sender->Modified ? QStringLiteral("Modified") : QStringLiteral("Saved"));
 }
