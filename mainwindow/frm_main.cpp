@@ -867,7 +867,7 @@ void Tfrm_main::Catalog_File_Changed()
         return;
     }
     File_Changed_Pending = false;
-    const QString Text = Current_File + QStringLiteral("\r\n\r\n") +
+    const QString Text = Ltr_Isolate(Current_File) + QStringLiteral("\r\n\r\n") +
                          Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
                          QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
     if (Ask_Yes_No_Bidi(Text, Local_Text(QStringLiteral("Reload file")), Localization.Is_Rtl) == uMsgBox::IDYES)
