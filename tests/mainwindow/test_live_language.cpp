@@ -162,9 +162,10 @@ TEST_F(Live_Language, switching_to_arabic_in_the_options_shows_what_a_start_in_a
     };
     int Result = -1;
     ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
-        // The recent files are listed in English first.
+        // The recent files are listed and the catalog marked modified in English first.
         QMap<QString, QString> English;
         Menu_Texts(frm_main->mnu_File, QString(), English);
+        Po_List->Set_Modified(true);
         Choose_Language_In_Options(QStringLiteral("Arabic"));
         ASSERT_TRUE(Localization.Is_Rtl);
         Look(Live, Live_Picture);
@@ -173,6 +174,7 @@ TEST_F(Live_Language, switching_to_arabic_in_the_options_shows_what_a_start_in_a
     uLocal::Reset_Local();
     ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
         ASSERT_TRUE(Localization.Is_Rtl);
+        Po_List->Set_Modified(true);
         Look(Started, Started_Picture);
     }));
 
