@@ -164,9 +164,14 @@ void TCanvas::Text_Out(int X, int Y, const QString &Text)
     const QFontMetrics FM(Font, Device());
     const QRect Box(X, Y, FM.horizontalAdvance(Text), FM.height());
     Fill_Rect(Box);
+    FPainter->save();
+    // A point has no edge to align to: the text reads left to right from it, in a mirrored window
+    // too (a path keeps its slashes in place).
+    FPainter->setLayoutDirection(Qt::LeftToRight);
     FPainter->setFont(Font);
     FPainter->setPen(Qt_Color(Font.Color));
     FPainter->drawText(QPoint(X, Y + FM.ascent()), Text);
+    FPainter->restore();
 }
 
 void TCanvas::Text_Rect(const QRect &R, int X, int Y, const QString &Text)

@@ -121,7 +121,8 @@ public:
     void Line_To(int X, int Y);
     QPoint Pen_Pos() const { return FPen_Pos; }
 
-    // Text at a point (its top left); the brush fills the text's background unless clear.
+    // Text at a point (its top left), read left to right; the brush fills the text's background
+    // unless clear.
     void Text_Out(int X, int Y, const QString &Text);
     // Text at a point clipped to R; a solid brush fills all of R first.
     void Text_Rect(const QRect &R, int X, int Y, const QString &Text);

@@ -78,8 +78,13 @@ bool TZelEdit::RightToLeft()
 
 void TZelEdit::SetRightToLeft(bool Value)
 {
-    if (Value == FRtl)
+    if (Value == FRtl) {
+        // A direction taken from the window is made the control's own, so that a window mirrored
+        // later does not turn the text round.
+        if (!testAttribute(Qt::WA_SetLayoutDirection))
+            Set_Window_Rtl(this, Value);
         return;
+    }
     Set_Window_Rtl(this, Value);
     FRtl = Value;
     deselect();

@@ -1313,7 +1313,8 @@ void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRec
 
     TCanvas Canvas(Painter, palette());
     FCanvas = &Canvas;
-    const bool Rtl = isRightToLeft() && !(Cell_Left_To_Right && Cell_Left_To_Right(ACol, ARow));
+    const Qt::LayoutDirection Own = Cell_Direction ? Cell_Direction(ACol, ARow) : Qt::LayoutDirectionAuto;
+    const bool Rtl = Own == Qt::LayoutDirectionAuto ? isRightToLeft() : Own == Qt::RightToLeft;
     Canvas.Font = GridFont();
     Canvas.Font.setBold(false);
     Canvas.Font.setItalic(false);
@@ -1340,6 +1341,9 @@ void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRec
     Apply_Markup(Canvas, Text, Flags, Rect, Frame_On, Frame_Color, Frame_Width);
     if (RowHeights(ARow) > 2 * Canvas.Text_Height(Text))
         Flags |= DT_WORDBREAK;
+    // A line too long for its cell loses its end, marked, whichever edge the text starts from.
+    else if (!Text.contains(u'\n') && !Text.contains(u'\r'))
+        Flags |= DT_END_ELLIPSIS;
     Canvas.Draw_Text(Text, Text_Rect, Flags | DT_NOPREFIX);
     if (Frame_On) {
         Canvas.Pen.Color = Frame_Color;

@@ -298,9 +298,10 @@ public:
     TMovedEvent OnRowMoved;
     TSetEditEvent OnSetEditText;
 
-    // Cells that hold paths, code or tool output: they read left to right, left-aligned, in a
-    // right-to-left grid too. Unset: every cell follows the grid's direction.
-    std::function<bool(int ACol, int ARow)> Cell_Left_To_Right;
+    // The direction of a cell's text when it is not the grid's: paths, code and tool output read left
+    // to right, a catalog's text in the catalog's direction. Qt::LayoutDirectionAuto, or no hook, is
+    // the grid's direction.
+    std::function<Qt::LayoutDirection(int ACol, int ARow)> Cell_Direction;
 
     // Per-column state, as long as the column count.
     std::vector<int> ColumnTags;

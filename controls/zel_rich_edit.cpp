@@ -116,6 +116,10 @@ bool TZelRichEdit::GetRightToLeft()
 void TZelRichEdit::SetRightToLeft(bool Value)
 {
     if ((layoutDirection() == Qt::RightToLeft) == Value) {
+        // A direction taken from the window is made the editor's own, so that a window mirrored
+        // later (a change of interface language) does not turn the text round.
+        if (!testAttribute(Qt::WA_SetLayoutDirection))
+            Set_Window_Rtl(this, Value);
         FRtl = Value;
         return;
     }

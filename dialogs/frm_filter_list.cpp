@@ -20,7 +20,7 @@ TFilter_List_Form::TFilter_List_Form(QWidget *Owner, const char *Name) : QDialog
     g->SetReadonly(true);
     g->SetAllowSorting(true);
     // A reference is a path and a domain a catalog keyword: they read left to right in any interface.
-    g->Cell_Left_To_Right = [](int ACol, int) { return ACol == 2; };
+    g->Cell_Direction = [](int ACol, int) { return ACol == 2 ? Qt::LeftToRight : Qt::LayoutDirectionAuto; };
     QFont Font(QStringLiteral("Tahoma"));
     Font.setPointSize(10);
     g->setFont(Font);

@@ -14,6 +14,8 @@
 Tfrm_FindAndReplace::Tfrm_FindAndReplace(QWidget *Owner) : TFind_Dialog(Owner)
 {
     setObjectName(QStringLiteral("frm_FindAndReplace"));
+    // The hits are translations: they read in the catalog's direction.
+    g->Cell_Direction = [](int ACol, int) { return ACol == 2 ? Translation_Direction() : Qt::LayoutDirectionAuto; };
     connect(bt_Replace, &QPushButton::clicked, this, [this] { bt_ReplaceClick(); });
     connect(bt_ReplaceAll, &QPushButton::clicked, this, [this] { bt_ReplaceAllClick(); });
     Localize();

@@ -36,8 +36,11 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
     if (auto *Boxes = pnlMain->findChild<QLayout *>(QStringLiteral("Boxes")))
         Boxes->addWidget(chk_Untranslated);
     g->SetAutoRowHeight(true);
-    // Source texts read left to right whatever the interface direction.
+    // Source texts read left to right whatever the interface direction, translations as the catalog.
     txt_Find->setLayoutDirection(Qt::LeftToRight);
+    g->Cell_Direction = [](int ACol, int) {
+        return ACol == 2 ? Qt::LeftToRight : ACol == 3 ? Translation_Direction() : Qt::LayoutDirectionAuto;
+    };
     connect(bt_Translate, &QPushButton::clicked, this, [this] { bt_TranslateClick(); });
     connect(bt_TranslateAll, &QPushButton::clicked, this, [this] { bt_TranslateAllClick(); });
     Localize();

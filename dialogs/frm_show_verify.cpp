@@ -90,8 +90,8 @@ TfrmShow_Verify::TfrmShow_Verify(QWidget *Owner) : QDialog(Owner, Qt::Window)
     gErrors->SetAllowEdit(false);
     gErrors->SetReadonly(true);
     // msgfmt's messages are English tool output: they keep their reading order in an Arabic window.
-    gErrors->Cell_Left_To_Right = [this](int ACol, int ARow) {
-        return ACol == 3 && gErrors->Row_Object(ARow).toBool();
+    gErrors->Cell_Direction = [this](int ACol, int ARow) {
+        return ACol == 3 && gErrors->Row_Object(ARow).toBool() ? Qt::LeftToRight : Qt::LayoutDirectionAuto;
     };
     pnl_Doubl_Click_Grid = Bar(Upper, "pnl_Doubl_Click_Grid");
     Upper_Layout->addWidget(pnl_Top);

@@ -877,7 +877,7 @@ void Tfrm_main::Catalog_File_Changed()
         return;
     }
     File_Changed_Pending = false;
-    const QString Text = Current_File + QStringLiteral("\r\n\r\n") +
+    const QString Text = Ltr_Isolate(Current_File) + QStringLiteral("\r\n\r\n") +
                          Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
                          QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
     if (Ask_Yes_No_Bidi(Text, Local_Text(QStringLiteral("Reload file")), Localization.Is_Rtl) == uMsgBox::IDYES)
@@ -917,6 +917,6 @@ void Tfrm_main::Catalog_Change(TPoList *Sender)
         return;
     if (Sender == Po_List.get())
         emit Catalog_Events().Modified_Changed(Sender->Modified);
-    StatusBar1->Set_Panel_Text(2, Sender->Modified ? Local_Text(QStringLiteral("Modified"))
-                                                   : Local_Text(QStringLiteral("Saved")));
+    // Kept by its source, so a change of interface language translates it too.
+    StatusBar1->Set_Panel_Local(2, Sender->Modified ? QStringLiteral("Modified") : QStringLiteral("Saved"));
 }

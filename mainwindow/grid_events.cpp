@@ -590,9 +590,25 @@ void g_SugKeyDown(QObject *, int &Key, Qt::KeyboardModifiers Shift)
     Store_Editor_Translation();
 }
 
+namespace {
+// Source texts, references and contexts read left to right, as in the editors; translations in
+// the catalog's direction.
+Qt::LayoutDirection Main_Grid_Cell_Direction(int ACol, int)
+{
+    if (ACol < 1)
+        return Qt::LayoutDirectionAuto;
+    if (ACol == Grid_Col_Translation())
+        return Translation_Direction();
+    if (ACol == Grid_Col_Source() || ACol == Grid_Col_Reference() || ACol == Grid_Col_Context())
+        return Qt::LeftToRight;
+    return Qt::LayoutDirectionAuto;
+}
+}
+
 void Connect_Grid_Events(Tfrm_main *Form)
 {
     TZelGrid *G = Form->g;
+    G->Cell_Direction = Main_Grid_Cell_Direction;
     G->OnSelectCell = gSelectCell;
     G->OnDrawCell = gDrawCell;
     G->OnMouseMove = gMouseMove;

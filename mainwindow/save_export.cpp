@@ -68,7 +68,7 @@ bool Outside_Change_Allows_Save(const QString &FileName)
         !Monitor.Changed_Since_Reset())
         return true;
     QApplication::beep();
-    const QString Text = FileName + QStringLiteral("\r\n\r\n") +
+    const QString Text = Ltr_Isolate(FileName) + QStringLiteral("\r\n\r\n") +
                          Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
                          QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
     const int Answer =

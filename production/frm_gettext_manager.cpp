@@ -1128,7 +1128,8 @@ void Tfrm_GetText_Manager::Browse_Folder()
     QString Start = Options.Application.Last_Source_Folder;
     const QString Caption = Local_Text(QStringLiteral("Source input folder"));
     const QString Chosen =
-        Folder_Hook() ? Folder_Hook()(Caption, Start) : QFileDialog::getExistingDirectory(this, Caption, Start);
+        Folder_Hook() ? Folder_Hook()(Caption, Start)
+                      : Run_File_Dialog(this, Caption, Start, QString(), QFileDialog::Directory).value(0);
     if (Chosen.isEmpty())
         return;
     txt_Extension->clear();

@@ -395,7 +395,7 @@ bool Tfrm_Merge::Load_Reference(const QString &FileName)
     QString Error;
     if (!QFileInfo(FileName).isFile() || !Reference->Load(&Error)) {
         Show_Error(Error.isEmpty()
-                       ? Local_Text(QStringLiteral("The file not exists")) + QStringLiteral(" :|") + FileName
+                       ? Local_Text(QStringLiteral("The file not exists")) + QStringLiteral(" :|") + Ltr_Isolate(FileName)
                        : Error);
         return false;
     }
@@ -405,7 +405,7 @@ bool Tfrm_Merge::Load_Reference(const QString &FileName)
     }
     Merge_Reference = std::move(Reference);
     Fill_Merge_Grids(chk_Diff_Only->isChecked());
-    setWindowTitle(Local_Text(QStringLiteral("Update from file")) + QStringLiteral(": ") + FileName);
+    setWindowTitle(Local_Text(QStringLiteral("Update from file")) + QStringLiteral(": ") + Ltr_Isolate(FileName));
     bt_Update->setEnabled(false);
     Process_Messages();
     Update_Merge_Statistics();

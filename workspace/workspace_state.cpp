@@ -17,6 +17,11 @@ int Busy_Count = 0;
 std::vector<std::function<void()>> Idle_Work;
 }
 
+Qt::LayoutDirection Translation_Direction()
+{
+    return Po_List && Po_List->Props.Rtl ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 void Process_Messages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 TBusy_Guard::TBusy_Guard()

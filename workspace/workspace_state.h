@@ -20,6 +20,11 @@ extern qint64 Plural_Tab;
 // Set while code fills the editors; their change handlers ignore changes meanwhile.
 extern bool Updating_Editors;
 
+// The direction of the open catalog's translations in every grid and list, as in the editors:
+// right to left for a right-to-left catalog, else (or without a catalog) left to right. Source
+// texts always read left to right.
+Qt::LayoutDirection Translation_Direction();
+
 // Keeps the window painted while a long operation runs: pending events without user input.
 void Process_Messages();
 

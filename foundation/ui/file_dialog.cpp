@@ -4,12 +4,91 @@
 
 #include "foundation/ui/form_utils.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace {
 TSave_File_Hook Save_Hook;
+
+QString Isolated_Ltr(const QString &Text) { return Text.isEmpty() ? Text : QChar(0x2066) + Text + QChar(0x2069); }
+
+// Each cell's text isolated as left to right: a size reads "4.88 KiB" and a date keeps its order
+// in a mirrored list, which stays mirrored around them.
+class TLtr_Cell_Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &Value, const QLocale &Locale) const override
+    {
+        return Isolated_Ltr(QStyledItemDelegate::displayText(Value, Locale));
+    }
+};
+
+// The folder box draws its path through its style, in the reading order of the interface whatever
+// its own direction: this style isolates the path as left to right.
+class TLtr_Text_Style : public QProxyStyle {
+public:
+    void drawItemText(QPainter *Painter, const QRect &Rect, int Flags, const QPalette &Palette, bool Enabled,
+                      const QString &Text, QPalette::ColorRole Role) const override
+    {
+        QProxyStyle::drawItemText(Painter, Rect, Flags, Palette, Enabled, Isolated_Ltr(Text), Role);
+    }
+};
+
+// A push button with a picture places its word beside it, aligned for the button's direction; Qt
+// then draws the word in the application's direction, which turns that alignment round once more
+// and puts the word over the picture or past the edge. The alignment is taken as meant.
+class TButton_Text_Style : public QProxyStyle {
+public:
+    void drawItemText(QPainter *Painter, const QRect &Rect, int Flags, const QPalette &Palette, bool Enabled,
+                      const QString &Text, QPalette::ColorRole Role) const override
+    {
+        if (Flags & (Qt::AlignLeft | Qt::AlignRight))
+            Flags |= Qt::AlignAbsolute;
+        QProxyStyle::drawItemText(Painter, Rect, Flags, Palette, Enabled, Text, Role);
+    }
+};
+}
+
+void Prepare_File_Dialog(QFileDialog &Dialog)
+{
+    // Without a dialog of the desktop Qt builds its own widgets at once; only they need help.
+    auto *Look_In = Dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo"));
+    if (!Look_In || !Dialog.isRightToLeft())
+        return;
+    Look_In->setLayoutDirection(Qt::LeftToRight);
+    // Made after the controls, so they are freed before it with the dialog.
+    auto *Style = new TLtr_Text_Style;
+    Style->setParent(&Dialog);
+    Look_In->setStyle(Style);
+    if (auto *Name = Dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        Name->setLayoutDirection(Qt::LeftToRight);
+    Dialog.setItemDelegate(new TLtr_Cell_Delegate(&Dialog));
+    if (auto *Box = Dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
+        auto *Button_Style = new TButton_Text_Style;
+        Button_Style->setParent(&Dialog);
+        for (QPushButton *Button : Box->findChildren<QPushButton *>())
+            Button->setStyle(Button_Style);
+    }
+}
+
+QStringList Run_File_Dialog(QWidget *Parent, const QString &Caption, const QString &Start, const QString &Filter,
+                            QFileDialog::FileMode Mode, QFileDialog::AcceptMode Accept)
+{
+    QFileDialog Dialog(Parent, Caption, Start, Filter);
+    Dialog.setAcceptMode(Accept);
+    Dialog.setFileMode(Mode);
+    if (Mode == QFileDialog::Directory)
+        Dialog.setOption(QFileDialog::ShowDirsOnly);
+    Prepare_File_Dialog(Dialog);
+    if (Dialog.exec() != QDialog::Accepted)
+        return {};
+    return Dialog.selectedFiles();
 }
 
 void Set_Save_File_Hook(TSave_File_Hook Hook) { Save_Hook = std::move(Hook); }
@@ -30,7 +109,8 @@ bool TFile_Dialog::Execute(QWidget *Parent)
         if (Save_Hook)
             Chosen = Save_Hook(Title, Suggested, Qt_Filter);
         else
-            Chosen = QFileDialog::getSaveFileName(Parent, Title, Suggested, Qt_Filter);
+            Chosen = Run_File_Dialog(Parent, Title, Suggested, Qt_Filter, QFileDialog::AnyFile, QFileDialog::AcceptSave)
+                         .value(0);
         if (!Chosen.isEmpty() && QFileInfo(Chosen).suffix().isEmpty() && !DefaultExt.isEmpty())
             Chosen += DefaultExt.startsWith(u'.') ? DefaultExt : u'.' + DefaultExt;
     }

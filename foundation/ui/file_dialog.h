@@ -1,11 +1,22 @@
 // The program's file dialogs: default extension, filter in the "Text|*.po;*.pot" form, starting
 // folder and the chosen name. Both kinds go through one seam each, so tests choose files.
 #pragma once
+#include <QFileDialog>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QWidget;
+
+// Qt's own file dialog, shown where the desktop offers none, made readable in a right-to-left
+// interface: its paths, file names, sizes and dates read left to right, and its buttons show their
+// words beside their pictures. A dialog of the desktop is left as it is.
+void Prepare_File_Dialog(QFileDialog &Dialog);
+// A file dialog run modally and prepared as above: the chosen files, none when cancelled. Start is
+// the starting folder, or a file in it to offer.
+QStringList Run_File_Dialog(QWidget *Parent, const QString &Caption, const QString &Start, const QString &Filter,
+                            QFileDialog::FileMode Mode, QFileDialog::AcceptMode Accept = QFileDialog::AcceptOpen);
 
 class TFile_Dialog {
 public:

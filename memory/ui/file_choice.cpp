@@ -1,7 +1,7 @@
 // Several files and folders chosen through Qt's dialogs, or through the test answers.
 #include "memory/ui/file_choice.h"
 
-#include <QFileDialog>
+#include "foundation/ui/file_dialog.h"
 
 namespace uFile_Choice {
 namespace {
@@ -13,14 +13,14 @@ QStringList Ask_Open_File_Names(QWidget *Parent, const QString &Caption, const Q
 {
     if (Files_Hook)
         return Files_Hook(Caption, Folder);
-    return QFileDialog::getOpenFileNames(Parent, Caption, Folder, Filter);
+    return Run_File_Dialog(Parent, Caption, Folder, Filter, QFileDialog::ExistingFiles);
 }
 
 QString Ask_Folder(QWidget *Parent, const QString &Caption, const QString &Folder)
 {
     if (Folder_Hook)
         return Folder_Hook(Caption, Folder);
-    return QFileDialog::getExistingDirectory(Parent, Caption, Folder);
+    return Run_File_Dialog(Parent, Caption, Folder, QString(), QFileDialog::Directory).value(0);
 }
 
 TChoice_Scope::TChoice_Scope(TFiles_Hook Files, TFolder_Hook Folder)

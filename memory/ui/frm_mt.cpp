@@ -118,6 +118,13 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
         if (const qint64 Index = Row_Entry(g->Row()); Index > 0)
             Main_Window().Goto_Entry(Index);
     };
+    // Source texts read left to right, as in the editors; translations are drawn below in the
+    // catalog's direction.
+    g->Cell_Direction = [](int ACol, int) {
+        return ACol == MT_Col_Message       ? Qt::LeftToRight
+               : ACol == MT_Col_Translation ? Translation_Direction()
+                                            : Qt::LayoutDirectionAuto;
+    };
     g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState) {
         if (ARow < 1)
             return;
@@ -132,7 +139,7 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
             Canvas.Fill_Rect(R);
             Canvas.Brush.Style = bsClear;
             Canvas.Font.Color = clNavy;
-            Canvas.Draw_Cell_Text(g->Cells(ACol, ARow), R, Po_List && Po_List->Props.Rtl, 20);
+            Canvas.Draw_Cell_Text(g->Cells(ACol, ARow), R, Translation_Direction() == Qt::RightToLeft, 20);
         }
     };
     // The rows hold entry indexes of the catalog they were computed for.

@@ -276,7 +276,9 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
     };
     g->OnSelectCell = [this](QObject *, int, int ARow, bool &) { txt_Path->setText(g->Cells(Col_Of("Folder"), ARow)); };
     // Folders and file names read left to right in any interface.
-    g->Cell_Left_To_Right = [this](int ACol, int) { return ACol == Col_Of("Folder") || ACol == Col_Of("File Name"); };
+    g->Cell_Direction = [this](int ACol, int) {
+        return ACol == Col_Of("Folder") || ACol == Col_Of("File Name") ? Qt::LeftToRight : Qt::LayoutDirectionAuto;
+    };
     g->OnDblClick = [this](QObject *) {
         const QString File = Selected_File();
         if (g->Row() >= 1 && QFileInfo(File).isFile()) {

@@ -76,6 +76,9 @@ Tfrm_TM_Manager::Tfrm_TM_Manager(QWidget *Owner) : QMainWindow(Owner, Qt::Window
         }
         pop_TM->popup(QCursor::pos());
     };
+    // The memory's source texts read left to right whatever the interface direction; its targets
+    // are drawn below in their own.
+    g->Cell_Direction = [](int ACol, int) { return ACol == 2 ? Qt::LeftToRight : Qt::LayoutDirectionAuto; };
     g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState) {
         if (ARow < 1 || ACol != 3 || !TM)
             return;

@@ -138,4 +138,21 @@ TEST(Canvas, Text_Measuring_And_Calc_Rect)
     EXPECT_GE(Wrapped.height(), 3 * FM.height());
 }
 
+// Text at a point reads left to right in a mirrored window too: a folder keeps its slash at its end.
+TEST(Canvas, Text_At_A_Point_Reads_Left_To_Right)
+{
+    const auto Draw = [](Qt::LayoutDirection Direction) {
+        QImage Image(200, 30, QImage::Format_RGB32);
+        Image.fill(Qt::white);
+        QPainter Painter(&Image);
+        Painter.setLayoutDirection(Direction);
+        TCanvas Canvas(&Painter);
+        Canvas.Brush.Style = bsClear;
+        Canvas.Font.Color = clBlack;
+        Canvas.Text_Out(4, 4, QStringLiteral("src/ui/"));
+        return Image;
+    };
+    EXPECT_EQ(Draw(Qt::RightToLeft), Draw(Qt::LeftToRight));
+}
+
 }  // namespace

@@ -153,11 +153,57 @@ TEST(GridPaint, RightToLeftTextStandsAtTheRightOfItsCell)
     EXPECT_EQ(Ink(Rtl, false), 0);
     EXPECT_GT(Ink(Rtl, true), 0);
     // A cell that holds a path or tool output keeps reading left to right from its left edge.
-    Grid.Cell_Left_To_Right = [](int ACol, int ARow) { return ACol == 2 && ARow == 3; };
+    Grid.Cell_Direction = [](int ACol, int ARow) {
+        return ACol == 2 && ARow == 3 ? Qt::LeftToRight : Qt::LayoutDirectionAuto;
+    };
     Grid.viewport()->update();
     const QImage Kept = Painted.Shot();
     EXPECT_GT(Ink(Kept, false), 0);
     EXPECT_EQ(Ink(Kept, true), 0);
+    // And a right-to-left catalog's text stands at the right in a left-to-right grid.
+    Grid.setLayoutDirection(Qt::LeftToRight);
+    Grid.Cell_Direction = [](int ACol, int ARow) {
+        return ACol == 2 && ARow == 3 ? Qt::RightToLeft : Qt::LayoutDirectionAuto;
+    };
+    Grid.viewport()->update();
+    const QImage Turned = Painted.Shot();
+    EXPECT_EQ(Ink(Turned, false), 0);
+    EXPECT_GT(Ink(Turned, true), 0);
+}
+
+// A line too long for its cell shows its start and loses its end, in the text's own direction,
+// whichever the grid's: two texts that differ only past the cell's width look the same, two that
+// differ at their start do not.
+TEST(GridPaint, ALongLineIsCutAtItsEnd)
+{
+    const QString Latin = QStringLiteral("Introduzca un valor válido que conste de letras y números");
+    const QString Arabic = QStringLiteral("أدخل قيمة صالحة تتكون من حروف وأرقام وشرطات سفلية");
+    struct TCase {
+        const char *Name;
+        Qt::LayoutDirection Grid, Cell;
+        QString Text;
+    } Cases[] = {
+        {"left-to-right text in a right-to-left grid", Qt::RightToLeft, Qt::LeftToRight, Latin},
+        {"right-to-left text in a left-to-right grid", Qt::LeftToRight, Qt::RightToLeft, Arabic},
+        {"right-to-left text in its own grid", Qt::RightToLeft, Qt::LayoutDirectionAuto, Arabic},
+        {"left-to-right text in its own grid", Qt::LeftToRight, Qt::LayoutDirectionAuto, Latin},
+    };
+    for (const TCase &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TPainted_Grid Painted;
+        TZelGrid &Grid = Painted.Grid;
+        Grid.setLayoutDirection(C.Grid);
+        const Qt::LayoutDirection Cell = C.Cell;
+        Grid.Cell_Direction = [Cell](int, int) { return Cell; };
+        const auto Look = [&](const QString &Text) {
+            Grid.SetCells(2, 3, Text);
+            Grid.viewport()->update();
+            return Painted.Shot().copy(Grid.CellRect(2, 3));
+        };
+        const QImage Whole = Look(C.Text);
+        EXPECT_EQ(Look(C.Text.left(C.Text.size() - 4) + QStringLiteral("zzzz")), Whole) << "the end shows";
+        EXPECT_NE(Look(QStringLiteral("zzzz") + C.Text.mid(4)), Whole) << "the start is cut";
+    }
 }
 
 // A row shows a whole line of the font its cells are drawn in (bold included: the main grid draws

@@ -1,11 +1,16 @@
 // Support routines: the text filters on their own, right-to-left letters, SQL quoting, CR LF text,
-// the gradient and the lightened colour.
+// the gradient and the lightened colour, and the direction the text controls keep.
+#include "controls/zel_edit.h"
 #include "controls/zel_general.h"
+#include "controls/zel_memo.h"
+#include "controls/zel_rich_edit.h"
 
 #include <QImage>
 #include <QKeyEvent>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace ZelGeneral;
 using namespace Graphics;
@@ -123,6 +128,34 @@ TEST(Zel_General, Gradient_And_Lightened_Colour)
     }
     EXPECT_EQ(Lighten_Color(RGB_Color(0, 128, 255), 50), RGB_Color(128, 192, 255));  // 127.5 rounds to 128
     EXPECT_EQ(Lighten_Color(RGB_Color(0, 0, 0), 250), RGB_Color(255, 255, 255));
+}
+
+// A direction set on a text control stays its own when its window is mirrored afterwards, also when
+// it equalled the window's at the time (a catalog's left-to-right text in a window turned Arabic).
+TEST(Zel_General, A_Text_Control_Keeps_The_Direction_Set_On_It)
+{
+    struct TCase {
+        const char *Name;
+        std::function<QWidget *(QWidget *)> Make;
+        std::function<void(QWidget *, bool)> Set;
+    } Cases[] = {
+        {"rich edit", [](QWidget *P) { return new TZelRichEdit(P); },
+         [](QWidget *W, bool Rtl) { static_cast<TZelRichEdit *>(W)->SetRightToLeft(Rtl); }},
+        {"memo", [](QWidget *P) { return new TZelMemo(P); },
+         [](QWidget *W, bool Rtl) { static_cast<TZelMemo *>(W)->SetRightToLeft(Rtl); }},
+        {"edit", [](QWidget *P) { return new TZelEdit(P); },
+         [](QWidget *W, bool Rtl) { static_cast<TZelEdit *>(W)->SetRightToLeft(Rtl); }},
+    };
+    for (const TCase &C : Cases)
+        for (const bool Window_Rtl : {false, true}) {
+            SCOPED_TRACE(std::string(C.Name) + (Window_Rtl ? " in a right-to-left window" : ""));
+            QWidget Window;
+            Window.setLayoutDirection(Window_Rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            QWidget *Control = C.Make(&Window);
+            C.Set(Control, Window_Rtl);
+            Window.setLayoutDirection(Window_Rtl ? Qt::LeftToRight : Qt::RightToLeft);
+            EXPECT_EQ(Control->layoutDirection(), Window_Rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "controls/zel_panel.h"
 #include "dialogs/frm_message_remove.h"
 #include "dialogs/modal_seam.h"
+#include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/open_file_seam.h"
 #include "mainwindow/external_editor.h"
@@ -679,4 +680,22 @@ TEST_F(Merge_Window, an_existing_result_file_is_replaced_only_on_yes)
         EXPECT_FALSE(frm_Merge->isVisible());
     }
     Inputs_Unchanged();
+}
+
+// In the Arabic interface the title's path keeps its slashes in place: it reads left to right.
+TEST_F(Merge_Window, an_arabic_title_reads_the_reference_file_left_to_right)
+{
+    const QString Arabic = Dir.filePath("arabic.local");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Arabic, u_Localize::Built_In_Local_File("tarnelo.arabic.local")));
+    ASSERT_TRUE(Apply_Localization(Arabic));
+    Current_File = Base_Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Ref_Path; });
+    Form->mnu_Compare->trigger();
+    const QString Title = frm_Merge->windowTitle();
+    const QString Expected = Local_Text(QStringLiteral("Update from file")) + QStringLiteral(": ") + QChar(0x2066) +
+                             Ref_Path + QChar(0x2069);
+    uLocal::Reset_Local();
+    EXPECT_EQ(Title, Expected);
 }

@@ -1,0 +1,196 @@
+// A change of the interface language while the program runs, made in Tools > Options as the user
+// makes it, leaves the main window as a start in that language shows it: every caption and its
+// direction, the status panels with their colours, the editors' directions, the menus' texts and
+// the picture of the window.
+#include "common/test_support.h"
+#include "dialogs/frm_options.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/app_path.h"
+#include "foundation/languages.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/long_lived_windows.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/status_bar_events.h"
+#include "program_run.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toStdString() << '"'; }
+
+namespace {
+// The texts of a menu and of its submenus, each item by its place.
+void Menu_Texts(QMenu *Menu, const QString &Path, QMap<QString, QString> &State)
+{
+    // Opening the menu lets it rebuild its items, as the user's click does.
+    Menu->popup(QPoint(0, 0));
+    Menu->hide();
+    const QList<QAction *> Items = Menu->actions();
+    for (qsizetype i = 0; i < Items.size(); ++i) {
+        const QString Key = Path + u'/' + QString::number(i);
+        State[Key] = Items[i]->text() + QStringLiteral(" dir=") + QString::number(Menu->layoutDirection());
+        if (Items[i]->menu())
+            Menu_Texts(Items[i]->menu(), Key, State);
+    }
+}
+
+// What the main window shows.
+QMap<QString, QString> Window_State(Tfrm_main *F)
+{
+    QMap<QString, QString> State;
+    for (QWidget *W : F->findChildren<QWidget *>()) {
+        // The windows the main window owns localize themselves when they show.
+        if (W->window() != F || W->objectName().isEmpty() || W->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString Text;
+        if (auto *C = qobject_cast<TCollapsePanel *>(W))
+            Text = C->Title();
+        else if (auto *L = qobject_cast<TZelLabel *>(W))
+            Text = L->Caption();
+        else if (auto *P = qobject_cast<TZelPanel *>(W))
+            Text = P->Caption();
+        else if (auto *Q = qobject_cast<QLabel *>(W))
+            Text = Q->text();
+        else if (auto *B = qobject_cast<QAbstractButton *>(W))
+            Text = B->text() + QStringLiteral(" checked=") + QString::number(B->isChecked());
+        else if (auto *E = qobject_cast<TZelRichEdit *>(W))
+            Text = E->toPlainText();
+        State[W->objectName()] = Text + QStringLiteral(" dir=") + QString::number(W->layoutDirection()) +
+                                 QStringLiteral(" shown=") + QString::number(W->isVisibleTo(F));
+        if (!W->toolTip().isEmpty())
+            State[W->objectName() + QStringLiteral(".hint")] = W->toolTip();
+    }
+    for (int Panel = 0; Panel < Status_Panel_Count; ++Panel) {
+        const QString Text = F->StatusBar1->Panel_Text(Panel);
+        const TPanel_Paint How = Status_Panel_Paint(Panel, Text);
+        State[QStringLiteral("panel %1").arg(Panel)] =
+            Text + QStringLiteral(" colour=%1 bold=%2").arg(How.Text_Color).arg(How.Bold);
+    }
+    for (int c = 0; c < F->g->ColCount(); ++c)
+        State[QStringLiteral("grid title %1").arg(c)] = F->g->Cells(c, 0);
+    for (QAction *Top : F->MainMenu1->actions())
+        if (Top->menu())
+            Menu_Texts(Top->menu(), Top->text(), State);
+    for (QMenu *Pop : {F->pop_g, F->pop_Str})
+        Menu_Texts(Pop, Pop->objectName(), State);
+    return State;
+}
+
+// The window at one size, its layouts at rest and the grid holding the focus.
+QImage Picture(Tfrm_main *F)
+{
+    F->resize(1300, 820);
+    F->g->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+    return F->grab().toImage();
+}
+
+struct Live_Language : ::testing::Test {
+    QTemporaryDir Dir;
+    std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Boxes;
+
+    void SetUp() override
+    {
+        uLocal::Reset_Local();
+        Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>(
+            [](const uMsgBox::TMsg_Request &) { return uMsgBox::IDCANCEL; });
+        QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
+        // The language list beside the program, as it ships: Qt's own Arabic texts come too.
+        ASSERT_TRUE(TestSupport::Write_Bytes(
+            Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml"),
+            TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
+        Lang_List.Load();
+        Options = TOptions();
+        Set_Default_Options(Options);
+        Options.FileName = uOptions::Options_File_Name();
+        Options.Show_Intro = false;
+        ASSERT_TRUE(Save_Options(Options));
+    }
+    void TearDown() override
+    {
+        Boxes.reset();
+        uLocal::Reset_Local();
+    }
+};
+
+// Picks the language whose name holds Name in the options' list with the keyboard, then OK.
+void Choose_Language_In_Options(const QString &Name)
+{
+    bool Chosen = false;
+    uDialogs::TModal_Answer_Scope Answer([&](QDialog *D) {
+        if (D != frm_Options)
+            return;
+        D->show();
+        QComboBox *List = frm_Options->lst_Languages;
+        List->setFocus();
+        for (int Step = 0; Step < List->count() && !List->currentText().contains(Name); ++Step)
+            QTest::keyClick(List, Qt::Key_Down);
+        Chosen = List->currentText().contains(Name);
+        QTest::mouseClick(frm_Options->bt_Ok, Qt::LeftButton);
+    });
+    frm_main->mnu_Options->trigger();
+    ASSERT_TRUE(Chosen) << "no language named " << Name.toStdString() << " in the options";
+}
+}
+
+TEST_F(Live_Language, switching_to_arabic_in_the_options_shows_what_a_start_in_arabic_shows)
+{
+    const QString Po = Dir.filePath(QStringLiteral("es.po"));
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/live_language/es.po")), Po));
+    QFile::setPermissions(Po, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QMap<QString, QString> Live, Started;
+    QImage Live_Picture, Started_Picture;
+    const auto Look = [](QMap<QString, QString> &State, QImage &Image) {
+        ASSERT_TRUE(Po_List && !Po_List->Props.Rtl);
+        Goto_Entry(1);
+        ASSERT_EQ(frm_main->txtMsgStr->toPlainText(), QStringLiteral("Kirguís (KG)."));
+        Image = Picture(frm_main);
+        State = Window_State(frm_main);
+    };
+    int Result = -1;
+    ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
+        // The recent files are listed and the catalog marked modified in English first.
+        QMap<QString, QString> English;
+        Menu_Texts(frm_main->mnu_File, QString(), English);
+        Po_List->Set_Modified(true);
+        Choose_Language_In_Options(QStringLiteral("Arabic"));
+        ASSERT_TRUE(Localization.Is_Rtl);
+        Look(Live, Live_Picture);
+    }));
+    // The options now name Arabic: the next start is in Arabic.
+    uLocal::Reset_Local();
+    ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
+        ASSERT_TRUE(Localization.Is_Rtl);
+        Po_List->Set_Modified(true);
+        Look(Started, Started_Picture);
+    }));
+
+    for (auto It = Started.cbegin(); It != Started.cend(); ++It)
+        EXPECT_EQ(Live.value(It.key()), It.value()) << It.key().toStdString();
+    EXPECT_EQ(Live.keys(), Started.keys());
+
+    const QString Folder = QCoreApplication::applicationDirPath() + u'/';
+    Live_Picture.save(Folder + QStringLiteral("live_language_switched.png"));
+    Started_Picture.save(Folder + QStringLiteral("live_language_started.png"));
+    ASSERT_EQ(Live_Picture.size(), Started_Picture.size());
+    QRect Differs;
+    for (int y = 0; y < Live_Picture.height(); ++y)
+        for (int x = 0; x < Live_Picture.width(); ++x)
+            if (Live_Picture.pixel(x, y) != Started_Picture.pixel(x, y))
+                Differs |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(Differs.isNull()) << "the pictures differ in " << Differs.x() << ',' << Differs.y() << ' '
+                                  << Differs.width() << 'x' << Differs.height();
+}
