@@ -203,6 +203,59 @@ TEST(GridDelimited, EmptyFieldsBeforeAFilledOneCostNoMemory)
     }
 }
 
+// Files made of a great many short or empty lines: each line's row is a few words, so reading
+// (decoding and filling, as the grid loads a file) stays within 20 times the file's size.
+TEST(GridDelimited, LineHeavyFilesCostFewBytesALine)
+{
+    const std::pair<const char *, QByteArray> Cases[] = {
+        {"one-letter lines", QByteArray("y\n").repeated(50000)},
+        {"empty lines", QByteArray("\r\n").repeated(50000)},
+        {"lone quotes", QByteArray("\"\n").repeated(50000)},
+        {"comment lines", QByteArray(";\n").repeated(50000)},
+        {"two short fields", QByteArray("ab\tc\n").repeated(20000)},
+    };
+    for (const auto &[Name, Bytes] : Cases) {
+        SCOPED_TRACE(Name);
+        TGridData Data = Empty_Grid();
+        const TestHeap::TScope Heap;
+        {
+            QString Text;
+            ASSERT_TRUE(Decode_Delimited_Bytes(Bytes, Text));
+            TDelimited_Layout Layout;
+            Layout.IsCsv = true;
+            Fill_From_Text(Data, Text, Layout);
+        }
+        EXPECT_LE(Heap.Peak_Bytes(), 20 * Bytes.size());
+    }
+}
+
+// The writer visits the cells that hold text: a grid of one very wide row among short ones writes
+// each short row's empty cells as delimiters, asks nothing of them, and holds one line at a time.
+TEST(GridDelimited, EmptyCellsCostOnlyTheirDelimiters)
+{
+    constexpr int Wide = 20000, Rows = 200;
+    TGridData Data = Empty_Grid();
+    QString Text = QString(Wide, u'\t') + u'x';
+    for (int R = 0; R < Rows; ++R)
+        Text += QStringLiteral("\ny\t\tz");
+    Fill_From_Text(Data, Text, TDelimited_Layout());
+    std::vector<int> Widths(size_t(Data.ColCount()), 60);
+    Widths[2] = 0;  // a hidden column is left out
+    TDelimited_Output Export;
+    Export.Trailing = false;
+    Export.StartRow = 1;
+    int Lines = 0;
+    const TestHeap::TScope Heap;
+    Delimited_Lines(Data, Widths, Export, {}, [&](QStringView Line) {
+        ++Lines;
+        EXPECT_EQ(Line.size(), Wide - 1 + (Lines == 1 ? 1 : 2)) << Lines;
+        if (Lines == 2)
+            EXPECT_TRUE(Line.startsWith(u"y\tz\t\t"));
+    });
+    EXPECT_EQ(Lines, Rows + 1);
+    EXPECT_LE(Heap.Peak_Bytes(), 16 * Wide);
+}
+
 // A quote that never closes is plain text, and takes no other line with it.
 TEST(GridDelimited, UnclosedQuotesStayInTheirOwnLine)
 {
