@@ -367,7 +367,21 @@ void Delimited_Lines(const TGridData &Data, const std::vector<int> &ColWidths, c
 QByteArray Delimited_File_Bytes(const TGridData &Data, const std::vector<int> &ColWidths,
                                 const TDelimited_Output &Output, const TCell_Export &OnCell)
 {
+    // Room for the delimiters, line ends and stored texts (with their quotes): in a wide grid that
+    // is nearly all of it, and the bytes are never moved while they grow.
+    qsizetype Width = 0;
+    for (int C = std::max(0, Output.FixedCols); C < Data.ColCount(); ++C)
+        Width += C < int(ColWidths.size()) && ColWidths[C] >= 1 ? 1 : 0;
+    qsizetype Room = 3;
+    const qsizetype Delimiters = std::max<qsizetype>(0, Output.Trailing ? Width : Width - 1);
+    for (int R = std::max(0, Output.StartRow); R < Data.RowCount(); ++R) {
+        Room += Delimiters * Output.Delimiter.size() + 2;
+        const TGridData::TRow_View Row = Data.Stored_Row(R);
+        for (int I = 0; I < Row.Count(); ++I)
+            Room += Row.Text(I).size() + 2;
+    }
     QByteArray Bytes("\xEF\xBB\xBF");
+    Bytes.reserve(Room);
     Delimited_Lines(Data, ColWidths, Output, OnCell, [&Bytes](QStringView Line) {
         Bytes += Line.toUtf8();
         Bytes += "\r\n";
