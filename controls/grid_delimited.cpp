@@ -12,6 +12,7 @@
 #include <langinfo.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace zelGrid {
 
@@ -150,52 +151,98 @@ QStringList Split_Lines(const QString &Text)
     return Lines;
 }
 
-int Fill_From_Lines(TGridData &Data, const QStringList &Lines, const TDelimited_Layout &Layout,
-                    const std::function<void()> &Pump)
+namespace {
+
+bool Is_Break(QChar C) { return C == u'\r' || C == u'\n'; }
+
+// The end of the line that starts at From: its first CR or LF, or the end of the text.
+qsizetype Line_End(QStringView Text, qsizetype From)
+{
+    while (From < Text.size() && !Is_Break(Text[From]))
+        ++From;
+    return From;
+}
+
+// The start of the line after the break at End (CR LF, LF or CR).
+qsizetype After_Break(QStringView Text, qsizetype End)
+{
+    if (End >= Text.size())
+        return Text.size();
+    return End + (Text[End] == u'\r' && End + 1 < Text.size() && Text[End + 1] == u'\n' ? 2 : 1);
+}
+
+}  // namespace
+
+int Fill_From_Text(TGridData &Data, QStringView Text, const TDelimited_Layout &Layout,
+                   const std::function<bool()> &Pump)
 {
     const QString &Delimiter = Layout.Delimiter;
     const QString &Comment = Layout.CommentDelimiter;
     const bool Delimiter_Is_Comment = !Comment.isEmpty() && Delimiter == Comment;
+    const qsizetype N = Text.size();
     int R = std::max(0, Layout.FirstRow);
+    // Room for a row per line that is not empty, so the rows never move while the grid grows.
+    qsizetype Lines = 0;
+    for (qsizetype P = 0; P < N;) {
+        const qsizetype End = Line_End(Text, P);
+        Lines += End > P ? 1 : 0;
+        P = After_Break(Text, End);
+    }
+    Data.Reserve_Rows(int(std::min<qsizetype>(R + Lines, INT_MAX)));
+
     // Set once a quote ran unclosed to the end: later quoted fields stay within their line, so a
     // file of stray quotes is still read in one pass.
     bool Single_Line_Quotes = false;
-    auto Put = [&](int C, const QString &Field) {
+    TRow_Texts Row;
+    QString Field;
+    qint64 Steps = 0;
+    bool Stopped = false;
+    // Now and then, also inside one long line.
+    const auto Go_On = [&] {
+        if (Pump && (++Steps & 0xFFF) == 0 && !Pump())
+            Stopped = true;
+        return !Stopped;
+    };
+    auto Put = [&](int C) {
         if (C >= Data.ColCount())
             Data.Set_Col_Count(C + 1);
-        Data.Set_Cell(C, R, Field);
+        Row.Add(C, Field);
+        Field.resize(0);
     };
 
-    for (qsizetype I = 0; I < Lines.size(); ++I) {
-        const QString *Line = &Lines[I];
-        if (Line->isEmpty() || (!Comment.isEmpty() && Line->startsWith(Comment)))
-            continue;  // neither fills a row
+    qsizetype P = 0;
+    while (P < N && !Stopped) {
+        qsizetype End = Line_End(Text, P);
+        const QStringView Line = Text.sliced(P, End - P);
+        if (Line.isEmpty() || (!Comment.isEmpty() && Line.startsWith(Comment))) {
+            P = After_Break(Text, End);  // neither fills a row
+            continue;
+        }
         if (R >= Data.RowCount())
             Data.Set_Row_Count(R + 1);
+        Row.Clear();
+        Field.resize(0);
         int C = Layout.FixedCols;
-        QString Field;
-        qsizetype P = 0;
         bool Field_Start = true;
         bool Line_Ended = false;
         while (!Line_Ended) {
-            if (Layout.IsCsv && Field_Start && P < Line->size() && Line->at(P) == u'"') {
+            if (Layout.IsCsv && Field_Start && P < End && Text[P] == u'"') {
                 // A quoted field runs to its closing quote, over delimiters and line ends.
-                const qsizetype Open_Line = I;
                 const qsizetype Open_Pos = P;
+                const qsizetype Open_End = End;
                 bool Closed = false;
                 ++P;
                 for (;;) {
-                    if (P >= Line->size()) {
-                        if (I + 1 >= Lines.size() || Single_Line_Quotes)
+                    if (P >= End) {
+                        if (Single_Line_Quotes || After_Break(Text, End) >= N)
                             break;
-                        Line = &Lines[++I];
-                        P = 0;
+                        P = After_Break(Text, End);
+                        End = Line_End(Text, P);
                         Field += QStringLiteral("\r\n");
                         continue;
                     }
-                    const QChar Ch = Line->at(P);
-                    if (Ch == u'"') {
-                        if (P + 1 < Line->size() && Line->at(P + 1) == u'"') {
+                    if (Text[P] == u'"') {
+                        if (P + 1 < End && Text[P + 1] == u'"') {
                             Field += u'"';
                             P += 2;
                             continue;
@@ -204,83 +251,146 @@ int Fill_From_Lines(TGridData &Data, const QStringList &Lines, const TDelimited_
                         Closed = true;
                         break;
                     }
-                    Field += Ch;
-                    ++P;
+                    qsizetype Run = P + 1;
+                    while (Run < End && Text[Run] != u'"')
+                        ++Run;
+                    Field += Text.sliced(P, Run - P);
+                    P = Run;
                 }
                 if (!Closed) {
                     // No closing quote: the quote and what follows are the field's own text.
                     Single_Line_Quotes = true;
-                    I = Open_Line;
-                    Line = &Lines[I];
                     P = Open_Pos;
-                    Field.clear();
+                    End = Open_End;
+                    Field.resize(0);
                 }
             }
             Field_Start = false;
-            if (P >= Line->size()) {
+            if (P >= End) {
                 Line_Ended = true;
-            } else if (!Delimiter.isEmpty() && QStringView(*Line).mid(P).startsWith(Delimiter)) {
+            } else if (!Delimiter.isEmpty() && Text.sliced(P, End - P).startsWith(Delimiter)) {
                 if (Delimiter_Is_Comment) {
                     Line_Ended = true;
                 } else {
-                    Put(C++, Field);
-                    Field.clear();
+                    Put(C++);
                     P += Delimiter.size();
                     Field_Start = true;
+                    if (!Go_On())
+                        return R;
                 }
             } else {
                 // The plain run up to the next delimiter goes in at once.
-                const qsizetype Next = Delimiter.isEmpty() ? -1 : Line->indexOf(Delimiter, P);
-                const qsizetype End = Next < 0 ? Line->size() : Next;
-                Field += QStringView(*Line).sliced(P, End - P);
-                P = End;
+                const qsizetype Next = Delimiter.isEmpty() ? -1 : Text.sliced(P, End - P).indexOf(Delimiter);
+                const qsizetype Stop = Next < 0 ? End : P + Next;
+                Field += Text.sliced(P, Stop - P);
+                P = Stop;
             }
         }
-        Put(C, Field);
+        Put(C);
+        Data.Set_Row(R, Row);
         ++R;
-        if (Pump && (I & 255) == 255)
-            Pump();
+        P = After_Break(Text, End);
+        Go_On();
     }
     return R;
 }
 
-QStringList Delimited_Lines(const TGridData &Data, const std::vector<int> &ColWidths, const TDelimited_Output &Output,
-                            const TCell_Export &OnCell)
+void Delimited_Lines(const TGridData &Data, const std::vector<int> &ColWidths, const TDelimited_Output &Output,
+                     const TCell_Export &OnCell, const std::function<void(QStringView Line)> &Each_Line)
 {
-    QStringList Lines;
     std::vector<int> Columns;
     for (int C = std::max(0, Output.FixedCols); C < Data.ColCount(); ++C)
         if (C < int(ColWidths.size()) && ColWidths[C] >= 1)
             Columns.push_back(C);
+    const qsizetype Width = qsizetype(Columns.size());
+    QString Line;
+    const auto Add_Field = [&](qsizetype Index, QStringView S) {
+        if (!Output.Trailing && Index > 0)
+            Line += Output.Delimiter;
+        if (Output.Quote)
+            Line += Csv_Quote(S.toString());
+        else
+            Line += S;
+        if (Output.Trailing)
+            Line += Output.Delimiter;
+    };
+    // Fields From..To-1, all empty: their delimiters at once.
+    const auto Add_Empty = [&](qsizetype From, qsizetype To) {
+        qsizetype Count = To - From;
+        if (Count > 0 && !Output.Trailing && From == 0)
+            --Count;  // nothing before the first field
+        if (Count <= 0 || Output.Delimiter.isEmpty())
+            return;
+        if (Output.Delimiter.size() == 1) {
+            Line.resize(Line.size() + Count, Output.Delimiter[0]);
+            return;
+        }
+        for (qsizetype I = 0; I < Count; ++I)
+            Line += Output.Delimiter;
+    };
     bool Cancel = false;
     for (int R = std::max(0, Output.StartRow); R < Data.RowCount(); ++R) {
-        QString Line;
-        bool First = true;
-        for (int C : Columns) {
-            QString S = Data.Cell(C, R);
-            if (OnCell)
-                OnCell(C, R, S, Cancel);
-            if (Cancel)
-                break;  // the handler sees Cancel still set at the next cell it is asked about
-            if (!First && !Output.Trailing)
-                Line += Output.Delimiter;
-            Line += Output.Quote ? Csv_Quote(S) : S;
-            if (Output.Trailing)
-                Line += Output.Delimiter;
-            First = false;
+        Line.resize(0);
+        if (OnCell || Data.Served(R)) {
+            // Every cell is asked for: a handler may change or stop any of them.
+            qsizetype Index = 0;
+            for (int C : Columns) {
+                QString S = Data.Cell(C, R);
+                if (OnCell)
+                    OnCell(C, R, S, Cancel);
+                if (Cancel)
+                    break;  // the handler sees Cancel still set at the next cell it is asked about
+                Add_Field(Index++, S);
+            }
+        } else {
+            // Only the cells that hold text are visited; the gaps between them are delimiters.
+            const TGridData::TRow_View Row = Data.Stored_Row(R);
+            qsizetype Done = 0;
+            auto At = Columns.cbegin();
+            for (int I = 0; I < Row.Count(); ++I) {
+                At = std::lower_bound(At, Columns.cend(), Row.Col(I));
+                if (At == Columns.cend())
+                    break;
+                if (*At != Row.Col(I))
+                    continue;  // a hidden or fixed column
+                const qsizetype Index = At - Columns.cbegin();
+                Add_Empty(Done, Index);
+                Add_Field(Index, Row.Text(I));
+                Done = Index + 1;
+            }
+            Add_Empty(Done, Width);
         }
-        Lines.append(Line);
+        Each_Line(Line);
     }
-    return Lines;
 }
 
-bool Write_Delimited_File(const QString &FileName, const QStringList &Lines, QString *Error)
+QByteArray Delimited_File_Bytes(const TGridData &Data, const std::vector<int> &ColWidths,
+                                const TDelimited_Output &Output, const TCell_Export &OnCell)
 {
+    // Room for the delimiters, line ends and stored texts (with their quotes): in a wide grid that
+    // is nearly all of it, and the bytes are never moved while they grow.
+    qsizetype Width = 0;
+    for (int C = std::max(0, Output.FixedCols); C < Data.ColCount(); ++C)
+        Width += C < int(ColWidths.size()) && ColWidths[C] >= 1 ? 1 : 0;
+    qsizetype Room = 3;
+    const qsizetype Delimiters = std::max<qsizetype>(0, Output.Trailing ? Width : Width - 1);
+    for (int R = std::max(0, Output.StartRow); R < Data.RowCount(); ++R) {
+        Room += Delimiters * Output.Delimiter.size() + 2;
+        const TGridData::TRow_View Row = Data.Stored_Row(R);
+        for (int I = 0; I < Row.Count(); ++I)
+            Room += Row.Text(I).size() + 2;
+    }
     QByteArray Bytes("\xEF\xBB\xBF");
-    for (const QString &Line : Lines) {
+    Bytes.reserve(Room);
+    Delimited_Lines(Data, ColWidths, Output, OnCell, [&Bytes](QStringView Line) {
         Bytes += Line.toUtf8();
         Bytes += "\r\n";
-    }
+    });
+    return Bytes;
+}
+
+bool Write_Delimited_File(const QString &FileName, const QByteArray &Bytes, QString *Error)
+{
     QString Reason;
     if (uCommon::Write_File(FileName, Bytes, &Reason))
         return true;

@@ -38,12 +38,13 @@ struct TDelimited_Layout {
     int FirstRow = 1;  // the row the first line goes to
 };
 
-// Writes the lines into Data from (FixedCols, FirstRow) on, growing its column and row counts to hold
-// them. Empty lines and comment lines (starting with the comment delimiter) fill no row. A field
-// delimiter that is also the comment delimiter ends the line's fields. Pump runs now and then while
-// long files are read. Returns the row after the last one filled.
-int Fill_From_Lines(TGridData &Data, const QStringList &Lines, const TDelimited_Layout &Layout,
-                    const std::function<void()> &Pump = {});
+// Writes the lines of Text (ended by CR LF, LF or CR) into Data from (FixedCols, FirstRow) on,
+// growing its column and row counts to hold them. Empty lines and comment lines (starting with the
+// comment delimiter) fill no row. A field delimiter that is also the comment delimiter ends the
+// line's fields. Pump runs now and then while a long text is read; when it returns false the
+// reading stops there. Returns the row after the last one filled.
+int Fill_From_Text(TGridData &Data, QStringView Text, const TDelimited_Layout &Layout,
+                   const std::function<bool()> &Pump = {});
 
 // One cell on its way to a file: S may be changed; Cancel skips the rest of the row and stays set.
 using TCell_Export = std::function<void(int ACol, int ARow, QString &S, bool &Cancel)>;
@@ -56,13 +57,19 @@ struct TDelimited_Output {
     int FixedCols = 1;
 };
 
-// The text lines of rows StartRow.. with the columns FixedCols.. whose width is at least 1.
-QStringList Delimited_Lines(const TGridData &Data, const std::vector<int> &ColWidths, const TDelimited_Output &Output,
-                            const TCell_Export &OnCell = {});
+// Gives Each_Line the text lines of rows StartRow.. with the columns FixedCols.. whose width is at
+// least 1, one line at a time. The work is that of the lines written: a row's empty cells cost their
+// delimiters only.
+void Delimited_Lines(const TGridData &Data, const std::vector<int> &ColWidths, const TDelimited_Output &Output,
+                     const TCell_Export &OnCell, const std::function<void(QStringView Line)> &Each_Line);
 
-// Writes lines as UTF-8 with a byte-order mark, every line ending with CR LF, through a save file so
-// a failure leaves an existing file as it was. False with a message in Error on failure.
-bool Write_Delimited_File(const QString &FileName, const QStringList &Lines, QString *Error = nullptr);
+// The bytes of a delimited file of those lines: UTF-8 with a byte-order mark, every line ending with CR LF.
+QByteArray Delimited_File_Bytes(const TGridData &Data, const std::vector<int> &ColWidths,
+                                const TDelimited_Output &Output, const TCell_Export &OnCell = {});
+
+// Writes the bytes of a delimited file through a save file, so a failure leaves an existing file as
+// it was. False with a message in Error on failure.
+bool Write_Delimited_File(const QString &FileName, const QByteArray &Bytes, QString *Error = nullptr);
 
 // Reads and decodes a delimited file. False with a message in Error when it cannot be read or is not text.
 bool Read_Delimited_File(const QString &FileName, QString &Text, QString *Error = nullptr);

@@ -219,8 +219,7 @@ void Merge_Sort(std::vector<int> &Index, const zelGrid::TGridData &Data, int ACo
     if (Index.size() < 2)
         return;
     TCell_Comparer Comparer;
-    // The keys point into these texts; a stored cell is shared, not copied, and a served one is
-    // asked for once.
+    // The keys point into these texts; each cell, stored or served, is read once.
     std::vector<QString> Texts(Data.RowCount());
     std::vector<TSort_Key> Keys(Data.RowCount());
     QString Upper_Store;

@@ -9,6 +9,7 @@
 #include "controls/grid_editor.h"
 #include "controls/grid_sort.h"
 #include "foundation/text_utils.h"
+#include "foundation/ui/msg_box.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -423,8 +424,10 @@ void TZelGrid::SetFixedCols(int Value)
 
 void TZelGrid::SetCells(int ACol, int ARow, const QString &Value)
 {
+    // Only a title with markup can change the titles' height; the others need no measuring.
+    const bool Markup = ARow < FFixedRows && (Value.contains(u'<') || Cells(ACol, ARow).contains(u'<'));
     FData.Set_Cell(ACol, ARow, Value);
-    if (ARow < FFixedRows)
+    if (Markup)
         Update_Least_Heights();
     Data_Changed();
 }
@@ -445,8 +448,9 @@ QStringList TZelGrid::Rows(int ARow) const
 
 void TZelGrid::SetRows(int ARow, const QStringList &Texts)
 {
-    for (int C = 0; C < ColCount(); ++C)
-        FData.Set_Cell(C, ARow, C < Texts.size() ? Texts[C] : QString());
+    QStringList Row = Texts.mid(0, ColCount());
+    Row.resize(ColCount());
+    FData.Set_Cells(ARow, 0, Row);
     if (ARow < FFixedRows)
         Update_Least_Heights();
     Data_Changed();
@@ -887,9 +891,17 @@ void TZelGrid::Set_Titles(const QStringList &Titles)
 
 void TZelGrid::Set_Col_Widths(const std::vector<int> &Widths)
 {
+    // The header places its sections once, after the last width, instead of after each.
+    const bool Updates = FTitle_Header->updatesEnabled();
+    FTitle_Header->setUpdatesEnabled(false);
+    ++FSuppress_Resize_Events;
     for (int I = 0; I < int(Widths.size()) && I < ColCount(); ++I)
         if (Widths[I] != -2)
             SetColWidths(I, Widths[I]);
+    --FSuppress_Resize_Events;
+    FTitle_Header->setUpdatesEnabled(Updates);
+    Update_Header_Geometry();
+    ColWidthsChanged();
 }
 
 int TZelGrid::Find_Col(const QString &Title) const
@@ -1110,9 +1122,9 @@ void TZelGrid::Swap_Cells(TGridCoord Cell1, TGridCoord Cell2)
 
 void TZelGrid::Empty_Selection_Cells()
 {
+    const QStringList Empty(std::max(0, FSelection.Right - FSelection.Left + 1));
     for (int R = FSelection.Top; R <= FSelection.Bottom; ++R)
-        for (int C = FSelection.Left; C <= FSelection.Right; ++C)
-            FData.Set_Cell(C, R, QString());
+        FData.Set_Cells(R, FSelection.Left, Empty);
     Data_Changed();
 }
 
@@ -1997,20 +2009,23 @@ void TZelGrid::PasteFromClipboard()
         if (R >= RowCount())
             break;
         const QStringList Pieces = Lines[I].split(u'\t');
-        for (int P = 0; P < Pieces.size(); ++P) {
-            const int C = FCol + P;
-            if (C >= ColCount())
-                break;
-            if (P + 1 == Pieces.size()) {
-                bool Cancel = false;
-                if (BeforePaste)
-                    BeforePaste(this, C, R, Pieces[P], Cancel);
-                if (Cancel)
-                    continue;
+        // Pieces beyond the last column are dropped. Those before the line's last piece go in as
+        // one write; the last is asked about first.
+        const qsizetype Fit = std::min<qsizetype>(Pieces.size(), std::max(0, ColCount() - FCol));
+        const qsizetype Before_Last = Fit == Pieces.size() ? Fit - 1 : Fit;
+        FData.Set_Cells(R, FCol, Pieces.mid(0, Before_Last));
+        for (qsizetype P = 0; P < Before_Last && OnSetEditText; ++P)
+            OnSetEditText(this, FCol + int(P), R, Pieces[P]);
+        if (Before_Last < Fit) {
+            const int C = FCol + int(Before_Last);
+            bool Cancel = false;
+            if (BeforePaste)
+                BeforePaste(this, C, R, Pieces.last(), Cancel);
+            if (!Cancel) {
+                FData.Set_Cell(C, R, Pieces.last());
+                if (OnSetEditText)
+                    OnSetEditText(this, C, R, Pieces.last());
             }
-            FData.Set_Cell(C, R, Pieces[P]);
-            if (OnSetEditText)
-                OnSetEditText(this, C, R, Pieces[P]);
         }
     }
     Data_Changed();
@@ -2019,6 +2034,16 @@ void TZelGrid::PasteFromClipboard()
 // ---- Delimited files ----
 
 QString TZelGrid::DelimiterChar() const { return Delimiter_Of(FField_Delimiter); }
+
+namespace {
+// The grid's OnExport for each cell; none when it has no handler, so that empty cells are not visited.
+TCell_Export Export_Handler(TZelGrid *Grid)
+{
+    if (!Grid->OnExport)
+        return {};
+    return [Grid](int ACol, int ARow, QString &S, bool &Cancel) { Grid->OnExport(Grid, etText, ACol, ARow, S, Cancel); };
+}
+}  // namespace
 
 bool TZelGrid::Load_Delimited_File(const QString &FileName, bool FirstLineIsTitle, QString *Error)
 {
@@ -2036,14 +2061,19 @@ bool TZelGrid::Load_Delimited_File(const QString &FileName, bool FirstLineIsTitl
     Layout.FirstRow = std::max(0, FirstLineIsTitle ? FFixedRows - 1 : FFixedRows);
     QElapsedTimer Since_Pump;
     Since_Pump.start();
+    // A quit by signal is delivered by the pump; the load stops then and the program ends.
     const auto Pump = [&Since_Pump] {
         if (Since_Pump.elapsed() >= 100) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             Since_Pump.restart();
         }
+        return !uMsgBox::Boxes_Cancelled();
     };
-    Fill_From_Lines(FData, Split_Lines(Text), Layout, Pump);
+    Fill_From_Text(FData, Text, Layout, Pump);
+    Text.clear();
     Sync_Model();
+    if (uMsgBox::Boxes_Cancelled())
+        return false;
     InitColumns();
     return true;
 }
@@ -2057,11 +2087,7 @@ bool TZelGrid::Save_Delimited_File(const QString &FileName, int Options, QString
     Output.Delimiter = DelimiterChar();
     Output.StartRow = Options == 0 ? 0 : FFixedRows;
     Output.FixedCols = FFixedCols;
-    const TCell_Export On_Cell = [this](int ACol, int ARow, QString &S, bool &Cancel) {
-        if (OnExport)
-            OnExport(this, etText, ACol, ARow, S, Cancel);
-    };
-    return Write_Delimited_File(FileName, Delimited_Lines(FData, Widths, Output, On_Cell), Error);
+    return Write_Delimited_File(FileName, Delimited_File_Bytes(FData, Widths, Output, Export_Handler(this)), Error);
 }
 
 bool TZelGrid::Export_Delimited_File(const QString &FileName, int Options, bool AsCsv, QString *Error)
@@ -2077,11 +2103,7 @@ bool TZelGrid::Export_Delimited_File(const QString &FileName, int Options, bool 
     Output.Trailing = false;
     Output.StartRow = Options == 0 ? 0 : FFixedRows;
     Output.FixedCols = FFixedCols;
-    const TCell_Export On_Cell = [this](int ACol, int ARow, QString &S, bool &Cancel) {
-        if (OnExport)
-            OnExport(this, etText, ACol, ARow, S, Cancel);
-    };
-    return Write_Delimited_File(FileName, Delimited_Lines(FData, Widths, Output, On_Cell), Error);
+    return Write_Delimited_File(FileName, Delimited_File_Bytes(FData, Widths, Output, Export_Handler(this)), Error);
 }
 
 }  // namespace zelGrid

@@ -17,61 +17,74 @@ const QByteArray Default_Group = "[Default Applications]";
 const QByteArray Added_Group = "[Added Associations]";
 const QString Previous_Prefix = QStringLiteral("X-Tarnelo-Previous-");
 
+// One line of a file, as positions in its bytes: the file is never copied line by line, so a file
+// of a great many short lines costs nothing for each.
 struct TLine {
-    QByteArray Text;  // without its line end
-    QByteArray End;   // "\n", "\r\n" or "" for a last line without one
+    qsizetype Start = 0;
+    qsizetype Text_End = 0;  // before its line end ("\n", "\r\n", or none for a last line without one)
+    qsizetype End = 0;       // after its line end
+    QByteArrayView Text(const QByteArray &File) const { return QByteArrayView(File).sliced(Start, Text_End - Start); }
+    bool Valid() const { return End > Start; }
 };
 
-QList<TLine> Split_Lines(const QByteArray &File)
+// The line that starts at Start; an invalid one at the end of the file.
+TLine Line_At(const QByteArray &File, qsizetype Start)
 {
-    QList<TLine> Lines;
-    qsizetype Start = 0;
-    while (Start < File.size()) {
-        const qsizetype Nl = File.indexOf('\n', Start);
-        if (Nl < 0) {
-            Lines.append({File.mid(Start), QByteArray()});
-            break;
-        }
-        qsizetype End = Nl;
-        if (End > Start && File.at(End - 1) == '\r')
-            --End;
-        Lines.append({File.mid(Start, End - Start), File.mid(End, Nl + 1 - End)});
-        Start = Nl + 1;
+    TLine L;
+    L.Start = Start;
+    if (Start >= File.size()) {
+        L.Text_End = L.End = Start;
+        return L;
     }
-    return Lines;
+    const qsizetype Nl = File.indexOf('\n', Start);
+    L.End = Nl < 0 ? File.size() : Nl + 1;
+    L.Text_End = Nl < 0 ? File.size() : Nl;
+    if (Nl >= 0 && L.Text_End > Start && File.at(L.Text_End - 1) == '\r')
+        --L.Text_End;
+    return L;
 }
 
-QByteArray Join_Lines(const QList<TLine> &Lines)
+// Every line of File in order, until Visit returns false.
+template <class TVisit>
+void For_Each_Line(const QByteArray &File, TVisit &&Visit)
 {
-    QByteArray R;
-    for (const TLine &L : Lines)
-        R += L.Text + L.End;
-    return R;
+    for (TLine L = Line_At(File, 0); L.Valid(); L = Line_At(File, L.End))
+        if (!Visit(L))
+            return;
 }
 
-bool Is_Group(const TLine &L) { return L.Text.trimmed().startsWith('['); }
+bool Is_Group(QByteArrayView Text) { return Text.trimmed().startsWith('['); }
 
-qsizetype Find_Group(const QList<TLine> &Lines, const QByteArray &Group)
+TLine Find_Group(const QByteArray &File, const QByteArray &Group)
 {
-    for (qsizetype i = 0; i < Lines.size(); ++i)
-        if (Lines.at(i).Text.trimmed() == Group)
-            return i;
-    return -1;
+    TLine Found;
+    For_Each_Line(File, [&](const TLine &L) {
+        if (L.Text(File).trimmed() != Group)
+            return true;
+        Found = L;
+        return false;
+    });
+    return Found;
 }
 
-// The line of Key inside the group that starts at Group; -1 when none.
-qsizetype Find_Key(const QList<TLine> &Lines, qsizetype Group, const QString &Key)
+// The line of Key inside the group whose header is Group; invalid when none.
+TLine Find_Key(const QByteArray &File, const TLine &Group, const QString &Key)
 {
-    for (qsizetype i = Group + 1; i < Lines.size() && !Is_Group(Lines.at(i)); ++i) {
-        const QByteArray &T = Lines.at(i).Text;
+    const QByteArray Wanted = Key.toUtf8();
+    for (TLine L = Line_At(File, Group.End); L.Valid() && !Is_Group(L.Text(File)); L = Line_At(File, L.End)) {
+        const QByteArrayView T = L.Text(File);
         const qsizetype Eq = T.indexOf('=');
-        if (Eq > 0 && QString::fromUtf8(T.left(Eq).trimmed()) == Key)
-            return i;
+        if (Eq > 0 && T.first(Eq).trimmed() == Wanted)
+            return L;
     }
-    return -1;
+    return TLine();
 }
 
-QString Value_Of(const TLine &L) { return QString::fromUtf8(L.Text.mid(L.Text.indexOf('=') + 1).trimmed()); }
+QString Value_Of(const QByteArray &File, const TLine &L)
+{
+    const QByteArrayView T = L.Text(File);
+    return QString::fromUtf8(T.sliced(T.indexOf('=') + 1).trimmed());
+}
 
 QString First_Id(const QString &Value)
 {
@@ -151,14 +164,17 @@ QStringList Application_Dirs()
 QMap<QString, QString> Read_Previous()
 {
     QMap<QString, QString> Previous;
-    for (const TLine &L : Split_Lines(Read_File(Desktop_File()))) {
-        const QString T = QString::fromUtf8(L.Text);
-        if (!T.startsWith(Previous_Prefix))
-            continue;
+    const QByteArray File = Read_File(Desktop_File());
+    const QByteArray Prefix = Previous_Prefix.toUtf8();
+    For_Each_Line(File, [&](const TLine &L) {
+        if (!L.Text(File).startsWith(Prefix))
+            return true;
+        const QString T = QString::fromUtf8(L.Text(File));
         const qsizetype Eq = T.indexOf(u'=');
         if (Eq > 0)
             Previous.insert(T.mid(Previous_Prefix.size(), Eq - Previous_Prefix.size()), T.mid(Eq + 1));
-    }
+        return true;
+    });
     return Previous;
 }
 
@@ -256,53 +272,50 @@ QString Quote_Exec_Argument(const QString &Path)
 
 QString Default_Of(const QByteArray &File, const QString &Mime)
 {
-    const QList<TLine> Lines = Split_Lines(File);
-    const qsizetype G = Find_Group(Lines, Default_Group);
-    const qsizetype K = G < 0 ? -1 : Find_Key(Lines, G, Mime);
-    return K < 0 ? QString() : Value_Of(Lines.at(K));
+    const TLine G = Find_Group(File, Default_Group);
+    const TLine K = G.Valid() ? Find_Key(File, G, Mime) : TLine();
+    return K.Valid() ? Value_Of(File, K) : QString();
 }
 
 QByteArray Set_Default(const QByteArray &File, const QString &Mime, const QString &Value)
 {
-    QList<TLine> Lines = Split_Lines(File);
     const QByteArray Text = (Mime + u'=' + Value).toUtf8();
-    const qsizetype G = Find_Group(Lines, Default_Group);
-    if (G >= 0) {
-        const qsizetype K = Find_Key(Lines, G, Mime);
-        if (K >= 0) {
-            Lines[K].Text = Text;
-            return Join_Lines(Lines);
-        }
+    const TLine G = Find_Group(File, Default_Group);
+    if (G.Valid()) {
+        const TLine K = Find_Key(File, G, Mime);
+        if (K.Valid())
+            return QByteArray(File).replace(K.Start, K.Text_End - K.Start, Text);
         // After the group's last line that is not blank.
-        qsizetype Last = G;
-        for (qsizetype i = G + 1; i < Lines.size() && !Is_Group(Lines.at(i)); ++i)
-            if (!Lines.at(i).Text.trimmed().isEmpty())
-                Last = i;
-        const QByteArray End = Lines.at(G).End.isEmpty() ? QByteArray("\n") : Lines.at(G).End;
-        if (Lines[Last].End.isEmpty())
-            Lines[Last].End = End;
-        Lines.insert(Last + 1, TLine{Text, End});
-        return Join_Lines(Lines);
+        TLine Last = G;
+        for (TLine L = Line_At(File, G.End); L.Valid() && !Is_Group(L.Text(File)); L = Line_At(File, L.End))
+            if (!L.Text(File).trimmed().isEmpty())
+                Last = L;
+        const QByteArray End = G.End == G.Text_End ? QByteArray("\n") : File.sliced(G.Text_End, G.End - G.Text_End);
+        QByteArray Result;
+        Result.reserve(File.size() + Text.size() + 2 * End.size());
+        Result.append(QByteArrayView(File).first(Last.End));
+        if (Last.End == Last.Text_End)
+            Result.append(End);
+        Result.append(Text).append(End).append(QByteArrayView(File).sliced(Last.End));
+        return Result;
     }
-    if (!Lines.isEmpty() && Lines.last().End.isEmpty())
-        Lines.last().End = "\n";
-    Lines.append(TLine{Default_Group, "\n"});
-    Lines.append(TLine{Text, "\n"});
-    return Join_Lines(Lines);
+    QByteArray Result = File;
+    if (!Result.isEmpty() && !Result.endsWith('\n'))
+        Result += '\n';
+    return Result + Default_Group + '\n' + Text + '\n';
 }
 
 QByteArray Remove_Default(const QByteArray &File, const QString &Mime)
 {
-    QList<TLine> Lines = Split_Lines(File);
-    const qsizetype G = Find_Group(Lines, Default_Group);
-    const qsizetype K = G < 0 ? -1 : Find_Key(Lines, G, Mime);
-    if (K < 0)
+    const TLine G = Find_Group(File, Default_Group);
+    const TLine K = G.Valid() ? Find_Key(File, G, Mime) : TLine();
+    if (!K.Valid())
         return File;
-    Lines.removeAt(K);
+    QByteArray Result = QByteArray(File).remove(K.Start, K.End - K.Start);
     // A group left empty at the end of the file is the one added with the line.
-    if (G == Lines.size() - 1)
-        Lines.removeAt(G);
-    return Join_Lines(Lines);
+    if (G.End >= Result.size())
+        Result.truncate(G.Start);
+    return Result;
 }
 
 QString Get_Associated_Command(const QString &Ext)
@@ -330,22 +343,24 @@ void Get_Open_With_Commands(const QString &Ext, QStringList &List)
     };
     Add(Get_Associated_Command(Ext));
     Add(First_Id(Read_Previous().value(T->Key)));
-    const QList<TLine> Lines = Split_Lines(Read_File(Mimeapps_File()));
-    const qsizetype G = Find_Group(Lines, Added_Group);
-    const qsizetype K = G < 0 ? -1 : Find_Key(Lines, G, T->Mime);
-    if (K >= 0)
-        for (const QString &Id : Value_Of(Lines.at(K)).split(u';', Qt::SkipEmptyParts))
+    const QByteArray Mimeapps = Read_File(Mimeapps_File());
+    const TLine G = Find_Group(Mimeapps, Added_Group);
+    const TLine K = G.Valid() ? Find_Key(Mimeapps, G, T->Mime) : TLine();
+    if (K.Valid())
+        for (const QString &Id : Value_Of(Mimeapps, K).split(u';', Qt::SkipEmptyParts))
             Add(Id);
     for (const QString &Dir : Application_Dirs()) {
         const QStringList Entries = QDir(Dir).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
         for (const QString &Entry : Entries) {
-            for (const TLine &L : Split_Lines(Read_File(Dir + u'/' + Entry))) {
-                if (L.Text.startsWith("MimeType=") &&
-                    QString::fromUtf8(L.Text.mid(9)).split(u';', Qt::SkipEmptyParts).contains(T->Mime)) {
-                    Add(Entry);
-                    break;
-                }
-            }
+            const QByteArray Desktop = Read_File(Dir + u'/' + Entry);
+            For_Each_Line(Desktop, [&](const TLine &L) {
+                const QByteArrayView Text = L.Text(Desktop);
+                if (!Text.startsWith("MimeType=") ||
+                    !QString::fromUtf8(Text.sliced(9)).split(u';', Qt::SkipEmptyParts).contains(T->Mime))
+                    return true;
+                Add(Entry);
+                return false;
+            });
         }
     }
 }
@@ -359,12 +374,11 @@ bool Register_File_Type(const QString &Ext, const QString &ExePath, const QStrin
     if (!Read_Mimeapps(Mimeapps, Error))
         return false;
     QMap<QString, QString> Previous = Read_Previous();
-    const QList<TLine> Lines = Split_Lines(Mimeapps);
-    const qsizetype G = Find_Group(Lines, Default_Group);
-    const qsizetype K = G < 0 ? -1 : Find_Key(Lines, G, T->Mime);
+    const TLine G = Find_Group(Mimeapps, Default_Group);
+    const TLine K = G.Valid() ? Find_Key(Mimeapps, G, T->Mime) : TLine();
     // The default replaced now is the one to give back later; an own default replaces nothing.
-    if (K >= 0 && !Previous.contains(T->Key) && First_Id(Value_Of(Lines.at(K))) != Desktop_Id)
-        Previous.insert(T->Key, Value_Of(Lines.at(K)));
+    if (K.Valid() && !Previous.contains(T->Key) && First_Id(Value_Of(Mimeapps, K)) != Desktop_Id)
+        Previous.insert(T->Key, Value_Of(Mimeapps, K));
     return Write_File(Desktop_File(), Desktop_Entry(ExePath, IconFile, Previous), Error) &&
            Write_File(Mimeapps_File(), Set_Default(Mimeapps, T->Mime, Desktop_Id), Error);
 }
@@ -407,9 +421,13 @@ bool Unregister_File_Type(const QString &Program, const QString &Ext, QString *E
         return !QFile::exists(Desktop_File()) || QFile::remove(Desktop_File());
     // Keep the entry's own lines and rewrite the remembered defaults.
     QByteArray Entry;
-    for (const TLine &L : Split_Lines(Read_File(Desktop_File())))
-        if (!QString::fromUtf8(L.Text).startsWith(Previous_Prefix))
-            Entry += L.Text + L.End;
+    const QByteArray Old_Entry = Read_File(Desktop_File());
+    const QByteArray Prefix = Previous_Prefix.toUtf8();
+    For_Each_Line(Old_Entry, [&](const TLine &L) {
+        if (!L.Text(Old_Entry).startsWith(Prefix))
+            Entry += QByteArrayView(Old_Entry).sliced(L.Start, L.End - L.Start);
+        return true;
+    });
     for (auto It = Previous.cbegin(); It != Previous.cend(); ++It)
         Entry += (Previous_Prefix + It.key() + u'=' + It.value() + u'\n').toUtf8();
     return Write_File(Desktop_File(), Entry, Error);

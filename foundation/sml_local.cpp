@@ -15,7 +15,7 @@ using uCommon::Is_Blank;
 using uCommon::Trim_Text;
 
 // True when the first count characters of line (or all of a shorter line) are code 32 or below.
-bool blanks_before(const QString &line, qsizetype count)
+bool blanks_before(QStringView line, qsizetype count)
 {
     const qsizetype end = qMin(count, line.size());
     for (qsizetype i = 0; i < end; ++i)
@@ -31,23 +31,23 @@ struct TSplit {
 };
 
 // Text is the line from column `column` on.
-TSplit split_line(QString text, qsizetype column)
+TSplit split_line(QStringView text, qsizetype column)
 {
     TSplit result;
     const qsizetype tilde = text.indexOf(u'~');
     if (tilde >= 0)
         text.truncate(tilde);
     if (text.startsWith(u'"')) {
-        result.Name = Trim_Text(text);
+        result.Name = Trim_Text(text.toString());
         return result;
     }
-    const qsizetype eq = text.indexOf(u'=', 1);
+    const qsizetype eq = text.size() > 1 ? text.indexOf(u'=', 1) : -1;
     if (eq < 0) {
-        result.Name = Trim_Text(text);
+        result.Name = Trim_Text(text.toString());
         return result;
     }
-    result.Name = Trim_Text(text.left(eq));
-    result.Value = text.mid(eq + 1);
+    result.Name = Trim_Text(text.left(eq).toString());
+    result.Value = text.sliced(eq + 1).toString();
     if (result.Value.startsWith(u' '))
         result.Value.remove(0, 1);
     result.Eq_Column = column + eq;
@@ -82,7 +82,7 @@ TNode TNode::Child(const QString &Name) const
 
 QString TNode::Child_Value(const QString &Name) const { return Child(Name).Value; }
 
-bool Read_Text_Lines(const QString &FileName, QStringList &Lines)
+bool Read_Text(const QString &FileName, QString &Text)
 {
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -90,7 +90,15 @@ bool Read_Text_Lines(const QString &FileName, QStringList &Lines)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    QString text = decode(bytes);
+    Text = decode(bytes);
+    return true;
+}
+
+bool Read_Text_Lines(const QString &FileName, QStringList &Lines)
+{
+    QString text;
+    if (!Read_Text(FileName, text))
+        return false;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     Lines = text.split(u'\n');
@@ -109,16 +117,16 @@ bool TSML::Load()
         Error = QStringLiteral("File not found");
         return false;
     }
-    QStringList lines;
-    if (!Read_Text_Lines(FileName, lines)) {
+    QString text;
+    if (!Read_Text(FileName, text)) {
         Error = QStringLiteral("Can not read the file.");
         return false;
     }
-    Parse_Lines(lines);
+    Parse_Text(text);
     return true;
 }
 
-bool TSML::Comment_Line(const QString &Line)
+bool TSML::Comment_Line(QStringView Line)
 {
     const qsizetype at = Line.indexOf(QLatin1String("(*"));
     if (at < 0)
@@ -128,114 +136,141 @@ bool TSML::Comment_Line(const QString &Line)
     return true;
 }
 
-void TSML::Parse_Lines(const QStringList &Lines)
+TSML::TLine TSML::Line_At(qsizetype Start, qint64 Number) const
 {
-    lines_ = Lines;
+    TLine Line{Start, Start, Number};
+    while (Line.End < text_.size() && text_[Line.End] != u'\r' && text_[Line.End] != u'\n')
+        ++Line.End;
+    return Line;
+}
+
+TSML::TLine TSML::Next(const TLine &Line) const
+{
+    qsizetype Start = Line.End;
+    if (Start < text_.size())
+        Start += text_[Start] == u'\r' && Start + 1 < text_.size() && text_[Start + 1] == u'\n' ? 2 : 1;
+    return Line_At(Start, Line.Number + 1);
+}
+
+void TSML::Parse_Lines(const QStringList &Lines) { Parse_Text(Lines.join(u'\n')); }
+
+void TSML::Parse_Text(QStringView Text)
+{
+    text_ = Text;
     Root = TNode();
     qsizetype base = 1;
-    for (const QString &line : std::as_const(lines_)) {
-        if (Is_Blank(line))
+    for (TLine line = Line_At(0, 0); Has(line); line = Next(line)) {
+        const QStringView text = Text_Of(line);
+        if (Is_Blank(text.toString()))
             continue;
         qsizetype first = 0;
-        while (line.at(first).unicode() <= 32)
+        while (text.at(first).unicode() <= 32)
             ++first;
         base = first + 1;
         break;
     }
 
     In_Comment = false;
-    qsizetype i = 0;
-    while (i < lines_.size()) {
-        if (Comment_Line(lines_.at(i)) || In_Comment) {
-            ++i;
+    later_top_ = false;
+    TLine line = Line_At(0, 0);
+    while (Has(line)) {
+        if (Comment_Line(Text_Of(line)) || In_Comment) {
+            line = Next(line);
             continue;
         }
         // The line the level stopped at belongs to no open level and is passed over.
-        i = Parse_Level(i, base, Root) + 1;
+        line = Parse_Level(line, base, later_top_ ? nullptr : &Root);
+        if (Has(line))
+            line = Next(line);
     }
     if (!Root.Nodes.isEmpty()) {
         TNode first = Root.Nodes.first();
         Root = first;
     }
-    lines_.clear();
+    text_ = QStringView();
 }
 
-qsizetype TSML::Parse_Level(qsizetype Start, qsizetype Column, TNode &Parent)
+TSML::TLine TSML::Parse_Level(TLine Start, qsizetype Column, TNode *Parent)
 {
-    qsizetype i = Start;
-    while (i < lines_.size()) {
-        const QString &line = lines_.at(i);
-        if (Is_Blank(line)) {
-            ++Parent.Blank_Lines;
-            ++i;
+    TLine line = Start;
+    while (Has(line)) {
+        const QStringView text = Text_Of(line);
+        if (blanks_before(text, text.size())) {
+            if (Parent)
+                ++Parent->Blank_Lines;
+            line = Next(line);
             continue;
         }
-        if (Column > 1 && !blanks_before(line, Column - 1))
-            return i;
-        if (line.size() >= Column && line.at(Column - 1) == u' ')
-            return i;
-        if (Comment_Line(line) || In_Comment) {
-            ++i;
+        if (Column > 1 && !blanks_before(text, Column - 1))
+            return line;
+        if (text.size() >= Column && text.at(Column - 1) == u' ')
+            return line;
+        if (Comment_Line(text) || In_Comment) {
+            line = Next(line);
             continue;
         }
 
-        const TSplit split = split_line(line.mid(Column - 1), Column);
+        const TSplit split = split_line(text.size() >= Column - 1 ? text.sliced(Column - 1) : QStringView(), Column);
         const QString name = Trim_Text(split.Name);
+        // The node that continuations extend and deeper lines go under: the parent's last child.
+        TNode *last = Parent && !Parent->Nodes.isEmpty() ? &Parent->Nodes.last() : nullptr;
         if (name == u">" || name == u">|") {
             // A continuation with no earlier sibling has nothing to continue and is dropped.
-            if (!Parent.Nodes.isEmpty())
-                Parent.Nodes.last().Value +=
-                    (name == u">" ? QStringLiteral(" ") : QStringLiteral("\r\n")) + Remove_Quotes(split.Value);
-            ++i;
+            if (last)
+                last->Value += (name == u">" ? QStringLiteral(" ") : QStringLiteral("\r\n")) + Remove_Quotes(split.Value);
+            line = Next(line);
             continue;
         }
 
         const QString node_name = Remove_Quotes(split.Name);
-        const bool made = !node_name.isEmpty();
+        if (Parent == &Root && !Root.Nodes.isEmpty() && !node_name.isEmpty()) {
+            // Only the first top-level node is kept: the others, and all that would go with them,
+            // are read and dropped as they come.
+            later_top_ = true;
+            Parent = nullptr;
+            last = nullptr;
+        }
+        const bool made = !node_name.isEmpty() && Parent;
         if (made) {
             TNode child;
             child.Name = node_name;
             child.Value = Remove_Quotes(split.Value);
-            child.Line_Number = i + 1;
-            Parent.Nodes.append(child);
+            child.Line_Number = line.Number + 1;
+            Parent->Nodes.append(std::move(child));
+            last = &Parent->Nodes.last();
         }
 
         if (split.Eq_Column > 0) {
             // Lines blank up to the "=" continue the value, joined without a separator.
             const qsizetype e = split.Eq_Column;
-            qsizetype j = i + 1;
+            TLine next = Next(line);
             bool took = false;
-            while (j < lines_.size()) {
-                const QString &next = lines_.at(j);
-                if (Is_Blank(next)) {
-                    ++j;
+            while (Has(next)) {
+                const QStringView piece_line = Text_Of(next);
+                if (blanks_before(piece_line, piece_line.size())) {
+                    next = Next(next);
                     continue;
                 }
-                if (!blanks_before(next, e) || next.size() <= e)
+                if (!blanks_before(piece_line, e) || piece_line.size() <= e)
                     break;
-                QString piece = next.mid(e);
+                QStringView piece = piece_line.sliced(e);
                 if (piece.startsWith(u' '))
-                    piece.remove(0, 1);
+                    piece = piece.sliced(1);
                 if (made)
-                    Parent.Nodes.last().Value += Remove_Quotes(piece);
+                    last->Value += Remove_Quotes(piece.toString());
                 took = true;
-                ++j;
+                next = Next(next);
             }
             if (took) {
-                i = j;
+                line = next;
                 continue;
             }
         }
 
         // Deeper lines are children of the last node; with none there, they are read and dropped.
-        if (Parent.Nodes.isEmpty()) {
-            TNode dropped;
-            i = Parse_Level(i + 1, Column + 2, dropped);
-        } else {
-            i = Parse_Level(i + 1, Column + 2, Parent.Nodes.last());
-        }
+        line = Parse_Level(Next(line), Column + 2, last);
     }
-    return i;
+    return line;
 }
 
 bool Load_Local_File(const QString &FileName)

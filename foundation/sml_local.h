@@ -29,14 +29,34 @@ public:
     // Reads FileName into Root. A blank name does nothing (true); a missing or unreadable file
     // returns false with Error set and leaves Root as it was.
     bool Load();
-    // Parses lines already read, as Load does after reading the file.
+    // Parses a text already read, as Load does after reading the file: lines end at CR LF, LF or
+    // CR, and a line break at the very end starts no line.
+    void Parse_Text(QStringView Text);
+    // Parses lines already read.
     void Parse_Lines(const QStringList &Lines);
 
 private:
-    qsizetype Parse_Level(qsizetype Start, qsizetype Column, TNode &Parent);
-    bool Comment_Line(const QString &Line);
-    QStringList lines_;
+    // One line of the text being parsed: where it starts and ends, and its 0-based number.
+    struct TLine {
+        qsizetype Start;
+        qsizetype End;
+        qint64 Number;
+    };
+    TLine Line_At(qsizetype Start, qint64 Number) const;
+    TLine Next(const TLine &Line) const;
+    bool Has(const TLine &Line) const { return Line.Start < text_.size(); }
+    QStringView Text_Of(const TLine &Line) const { return text_.sliced(Line.Start, Line.End - Line.Start); }
+    // Reads one level at Column into Parent (none: the lines are read by the same rules and
+    // dropped); returns the first line it did not take.
+    TLine Parse_Level(TLine Start, qsizetype Column, TNode *Parent);
+    bool Comment_Line(QStringView Line);
+    QStringView text_;         // the text being parsed, while it is
+    bool later_top_ = false;  // a second top-level node was met: what follows at the top is dropped
 };
+
+// Reads a file as text: a byte-order mark decides, else strict UTF-8, else Windows-1252. False when
+// the file cannot be read.
+bool Read_Text(const QString &FileName, QString &Text);
 
 // Reads a file as text lines: a byte-order mark decides, else strict UTF-8, else Windows-1252.
 // False when the file cannot be read.

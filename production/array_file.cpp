@@ -3,7 +3,6 @@
 
 #include "catalog/message_text.h"
 #include "catalog/references.h"
-#include "controls/grid_delimited.h"
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
 #include "foundation/languages.h"
@@ -56,29 +55,83 @@ enum {
 // A template file is a few kilobytes; anything far larger is no template.
 constexpr qint64 Max_Template_Size = 16ll * 1024 * 1024;
 
-bool Holds(const QString &Line, const QString &Key) { return Line.toUpper().contains(Key.toUpper()); }
+// One line of a text: where it starts, where its text ends and where the next line starts. Lines
+// end at CR LF, LF or CR; a line break at the very end starts no line.
+struct TText_Line {
+    qsizetype Start = -1;
+    qsizetype End = -1;
+    qsizetype Next = -1;
+    bool Valid() const { return Start >= 0; }
+};
 
-qsizetype Find_Key(const QStringList &Lines, qsizetype From, const QString &Key)
+TText_Line Line_At(QStringView Text, qsizetype Start)
 {
-    for (qsizetype I = std::max<qsizetype>(From, 0); I < Lines.size(); ++I)
-        if (Holds(Lines[I], Key))
-            return I;
-    return -1;
+    if (Start < 0 || Start >= Text.size())
+        return TText_Line();
+    TText_Line Line;
+    Line.Start = Start;
+    Line.End = Start;
+    while (Line.End < Text.size() && Text[Line.End] != u'\r' && Text[Line.End] != u'\n')
+        ++Line.End;
+    Line.Next = Line.End;
+    if (Line.Next < Text.size())
+        Line.Next += Text[Line.Next] == u'\r' && Line.Next + 1 < Text.size() && Text[Line.Next + 1] == u'\n' ? 2 : 1;
+    return Line;
+}
+
+QStringView Line_Text(QStringView Text, const TText_Line &Line) { return Text.sliced(Line.Start, Line.End - Line.Start); }
+
+// The start of the line after the one at Start; the end of the text past the last line.
+qsizetype After(QStringView Text, qsizetype Start)
+{
+    const TText_Line Line = Line_At(Text, Start);
+    return Line.Valid() ? Line.Next : Text.size();
+}
+
+bool Holds(QStringView Line, const QString &Key) { return Line.toString().toUpper().contains(Key.toUpper()); }
+
+// The first line from From on that holds Key, letter case ignored.
+TText_Line Find_Key(QStringView Text, qsizetype From, const QString &Key)
+{
+    for (TText_Line Line = Line_At(Text, From); Line.Valid(); Line = Line_At(Text, Line.Next))
+        if (Holds(Line_Text(Text, Line), Key))
+            return Line;
+    return TText_Line();
+}
+
+// The lines that start from From up to To, each ending with CR LF.
+void Append_Lines(QString &Out, QStringView Text, qsizetype From, qsizetype To)
+{
+    qsizetype Breaks = 0;
+    for (qsizetype I = From; I < To; ++I)
+        Breaks += Text[I] == u'\r' || Text[I] == u'\n' ? 1 : 0;
+    Out.reserve(Out.size() + (To - From) + Breaks + 2);
+    for (TText_Line Line = Line_At(Text, From); Line.Valid() && Line.Start < To; Line = Line_At(Text, Line.Next))
+        Out.append(Line_Text(Text, Line)).append(Crlf);
+}
+
+// The lines that start from From up to To, joined with CR LF.
+QString Joined_Lines(QStringView Text, qsizetype From, qsizetype To)
+{
+    QString Block;
+    Append_Lines(Block, Text, From, To);
+    Block.chop(2);
+    return Block;
 }
 
 // The block between the line holding Open (from P on) and the next line holding Close.
-void Read_Block(const QStringList &Lines, qsizetype &P, const QString &Open, const QString &Close, QString &Block)
+void Read_Block(QStringView Text, qsizetype &P, const QString &Open, const QString &Close, QString &Block)
 {
-    const qsizetype Start = Find_Key(Lines, P, Open);
-    if (Start < 0)
+    const TText_Line Start = Find_Key(Text, P, Open);
+    if (!Start.Valid())
         return;
-    const qsizetype End = Find_Key(Lines, Start + 1, Close);
-    if (End < 0) {
-        P = Lines.size();
+    const TText_Line End = Find_Key(Text, Start.Next, Close);
+    if (!End.Valid()) {
+        P = Text.size();
         return;
     }
-    Block = Lines.mid(Start + 1, End - Start - 1).join(Crlf);
-    P = End;
+    Block = Joined_Lines(Text, Start.Next, End.Start);
+    P = End.Start;
 }
 
 QString Escape_Replacement(const QString &Escape)
@@ -266,7 +319,7 @@ void List_Templates(QStringList &List)
         List.append(Info.absoluteFilePath());
 }
 
-bool Read_Template_Lines(const QString &FileName, QStringList &Lines, QString *Error)
+bool Read_Template_Text(const QString &FileName, QString &Text, QString *Error)
 {
     const auto Fail = [&](const QString &Heading) {
         if (Error)
@@ -284,60 +337,65 @@ bool Read_Template_Lines(const QString &FileName, QStringList &Lines, QString *E
     if (Data.startsWith("\xEF\xBB\xBF"))
         Data.remove(0, 3);
     QStringDecoder Utf8(QStringConverter::Utf8);
-    const QString Text = Utf8(Data);
-    if (Utf8.hasError() || Text.contains(QChar(0)))
+    Text = Utf8(Data);
+    if (Utf8.hasError() || Text.contains(QChar(0))) {
+        Text.clear();
         return Fail(Local_Text(QStringLiteral("The file is not a text file:|")));
-    Lines = zelGrid::Split_Lines(Text);
+    }
     return true;
 }
 
 bool Load_Template(const QString &Name)
 {
     const QString Path = Templates_Folder() + Name;
-    QStringList Lines;
-    if (!QFileInfo(Path).isFile() || !Read_Template_Lines(Path, Lines))
+    QString Text;
+    if (!QFileInfo(Path).isFile() || !Read_Template_Text(Path, Text))
         return false;
-    Parse_Template(Lines);
+    Parse_Template(Text);
     Current_Template.FileName = Path;
     return true;
 }
 
-void Parse_Template(const QStringList &Lines)
+void Parse_Template(QStringView Text)
 {
     TExpressTemplate &T = Current_Template;
     T = TExpressTemplate();
+    const auto After_Key = [&](const TText_Line &Line, qsizetype Length) {
+        const QStringView Rest = Line_Text(Text, Line);
+        return Rest.size() > Length ? Rest.sliced(Length).trimmed().toString() : QString();
+    };
     qsizetype P = 0;
-    qsizetype I = Find_Key(Lines, 0, QStringLiteral("Name:"));
-    if (I >= 0) {
-        T.Name = Lines[I].mid(5).trimmed();
-        P = I;
+    TText_Line I = Find_Key(Text, 0, QStringLiteral("Name:"));
+    if (I.Valid()) {
+        T.Name = After_Key(I, 5);
+        P = I.Start;
     }
-    I = Find_Key(Lines, P + 1, QStringLiteral("Extension:"));
-    if (I >= 0) {
-        T.Extension = Lines[I].mid(10).trimmed();
-        P = I;
+    I = Find_Key(Text, After(Text, P), QStringLiteral("Extension:"));
+    if (I.Valid()) {
+        T.Extension = After_Key(I, 10);
+        P = I.Start;
     } else {
-        P = P + 1;
+        P = After(Text, P);
     }
-    I = Find_Key(Lines, P + 1, QStringLiteral("Escape_Characters"));
-    if (I < 0) {
-        P = P + 1;
+    I = Find_Key(Text, After(Text, P), QStringLiteral("Escape_Characters"));
+    if (!I.Valid()) {
+        P = After(Text, P);
     } else {
-        qsizetype K = I + 1;
-        for (; K < Lines.size() && !Holds(Lines[K], QStringLiteral("Start_Block")); ++K) {
-            if (Lines[K].trimmed().isEmpty())
+        TText_Line K = Line_At(Text, I.Next);
+        for (; K.Valid() && !Holds(Line_Text(Text, K), QStringLiteral("Start_Block")); K = Line_At(Text, K.Next)) {
+            if (Line_Text(Text, K).trimmed().isEmpty())
                 continue;
             TEscape_Character Pair;
-            Split_Escape_Pair(Lines[K], Pair.Characters, Pair.Escape);
+            Split_Escape_Pair(Line_Text(Text, K).toString(), Pair.Characters, Pair.Escape);
             T.Escapes.append(Pair);
         }
-        P = K;
+        P = K.Valid() ? K.Start : Text.size();
     }
-    Read_Block(Lines, P, QStringLiteral("Start_Block"), QStringLiteral("Loop_Block"), T.Start_Block);
-    Read_Block(Lines, P, QStringLiteral("Loop_Block"), QStringLiteral("End_Block"), T.Loop_Block);
-    I = Find_Key(Lines, P, QStringLiteral("End_Block"));
-    if (I >= 0) {
-        T.End_Block = Lines.mid(I + 1).join(Crlf);
+    Read_Block(Text, P, QStringLiteral("Start_Block"), QStringLiteral("Loop_Block"), T.Start_Block);
+    Read_Block(Text, P, QStringLiteral("Loop_Block"), QStringLiteral("End_Block"), T.Loop_Block);
+    I = Find_Key(Text, P, QStringLiteral("End_Block"));
+    if (I.Valid()) {
+        T.End_Block = Joined_Lines(Text, I.Next, Text.size());
         if (T.End_Block.endsWith(Crlf))
             T.End_Block.chop(2);
     }
@@ -360,19 +418,19 @@ void Split_Escape_Pair(const QString &Line, QString &Characters, QString &Escape
     Escape = Text.mid(From);
 }
 
-QStringList Template_Lines(const TExpressTemplate &Template)
+QString Template_Text(const TExpressTemplate &Template)
 {
-    QStringList Lines{QStringLiteral("Name: ") + Template.Name, QStringLiteral("Extension: ") + Template.Extension,
-                      QStringLiteral("Escape_Characters")};
+    QString Text = QStringLiteral("Name: ") + Template.Name + Crlf + QStringLiteral("Extension: ") +
+                   Template.Extension + Crlf + QStringLiteral("Escape_Characters") + Crlf;
     for (const TEscape_Character &Pair : Template.Escapes)
-        Lines.append(Pair.Characters + QStringLiteral(": ") + Pair.Escape);
-    Lines.append(QStringLiteral("Start_Block"));
-    Lines += zelGrid::Split_Lines(Template.Start_Block);
-    Lines.append(QStringLiteral("Loop_Block"));
-    Lines += zelGrid::Split_Lines(Template.Loop_Block);
-    Lines.append(QStringLiteral("End_Block"));
-    Lines += zelGrid::Split_Lines(Template.End_Block);
-    return Lines;
+        Text += Pair.Characters + QStringLiteral(": ") + Pair.Escape + Crlf;
+    Text += QStringLiteral("Start_Block") + Crlf;
+    Append_Lines(Text, Template.Start_Block, 0, Template.Start_Block.size());
+    Text += QStringLiteral("Loop_Block") + Crlf;
+    Append_Lines(Text, Template.Loop_Block, 0, Template.Loop_Block.size());
+    Text += QStringLiteral("End_Block") + Crlf;
+    Append_Lines(Text, Template.End_Block, 0, Template.End_Block.size());
+    return Text;
 }
 
 bool Save_Template(QString *Error)
@@ -382,8 +440,7 @@ bool Save_Template(QString *Error)
     const QString Name = Current_Template.FileName;
     QDir().mkpath(QFileInfo(Name).path());
     QByteArray Data("\xEF\xBB\xBF");
-    for (const QString &Line : Template_Lines(Current_Template))
-        Data += (Line + Crlf).toUtf8();
+    Data += Template_Text(Current_Template).toUtf8();
     QString Reason;
     if (!uCommon::Write_File(Name, Data, &Reason)) {
         if (Error)

@@ -51,14 +51,14 @@ QString Templates_Folder();
 void List_Templates(QStringList &List);
 // Reads templates/Name into Current_Template; a missing or unreadable file changes nothing (false).
 bool Load_Template(const QString &Name);
-// Parses the lines of a .tml file into Current_Template.
-void Parse_Template(const QStringList &Lines);
-// Reads the lines of a .tml file (UTF-8, a byte-order mark skipped). False with a message for a file
+// Parses the text of a .tml file (lines ending at CR LF, LF or CR) into Current_Template.
+void Parse_Template(QStringView Text);
+// Reads the text of a .tml file (UTF-8, a byte-order mark skipped). False with a message for a file
 // that cannot be read, is too large or is not UTF-8 text.
-bool Read_Template_Lines(const QString &FileName, QStringList &Lines, QString *Error = nullptr);
+bool Read_Template_Text(const QString &FileName, QString &Text, QString *Error = nullptr);
 void Split_Escape_Pair(const QString &Line, QString &Characters, QString &Escape);
-// The .tml text of a template: UTF-8 lines, each ending with CR LF.
-QStringList Template_Lines(const TExpressTemplate &Template);
+// The .tml text of a template: its lines, each ending with CR LF.
+QString Template_Text(const TExpressTemplate &Template);
 // Writes Current_Template to its FileName (creating the templates folder when missing) and clears
 // Modified. False with a message, the file left as it was, when it cannot be written; true and
 // nothing written when the template has no file.

@@ -235,9 +235,9 @@ void Tfrm_Import_Text::Detect_Column_Roles()
 {
     setWindowTitle(Caption() + QStringLiteral(": ") + FImport_File);
     const int Numbers_Width = g->fontMetrics().horizontalAdvance(QString::number(g->RowCount())) + 5;
-    g->SetColWidths(0, std::max(30, Numbers_Width));
-    for (int C = 1; C < g->ColCount(); ++C)
-        g->SetColWidths(C, 120);
+    std::vector<int> Widths(size_t(g->ColCount()), 120);
+    Widths[0] = std::max(30, Numbers_Width);
+    g->Set_Col_Widths(Widths);
     std::vector<TColumn_Role> Roles;
     bool Has_Header = chk_Has_Header->isChecked();
     uText_Import::Detect_Column_Roles([this](int C) { return g->RowCount() > 1 ? g->Cells(C, 1) : QString(); },
@@ -248,8 +248,13 @@ void Tfrm_Import_Text::Detect_Column_Roles()
 
 void Tfrm_Import_Text::Write_Roles(const std::vector<TColumn_Role> &Roles)
 {
+    // The whole role row at once: a file may have a great many columns.
+    QStringList Row(g->ColCount());
+    Row[0] = g->Cells(0, 0);
     for (int C = 1; C < g->ColCount(); ++C)
-        g->SetCells(C, 0, size_t(C) < Roles.size() ? Role_Text(Roles[size_t(C)]) : QString());
+        if (size_t(C) < Roles.size() && Roles[size_t(C)] != TColumn_Role::None)
+            Row[C] = Role_Text(Roles[size_t(C)]);
+    g->SetRows(0, Row);
     g->viewport()->update();
 }
 

@@ -36,6 +36,15 @@ QList<QStringList> Data_Rows(const TGridData &Data, int First_Row = 1)
     return Rows;
 }
 
+// The lines of the save or export form, as a list.
+QStringList Lines_Of(const TGridData &Data, const std::vector<int> &Widths, const TDelimited_Output &Output,
+                     const TCell_Export &On_Cell = {})
+{
+    QStringList Lines;
+    Delimited_Lines(Data, Widths, Output, On_Cell, [&Lines](QStringView Line) { Lines.append(Line.toString()); });
+    return Lines;
+}
+
 TGridData Empty_Grid()
 {
     TGridData Data;
@@ -106,7 +115,7 @@ TEST(GridDelimited, CsvFieldsLoseTheirQuotesAndKeepDelimitersAndBreaks)
     TDelimited_Layout Layout;
     Layout.Delimiter = ",";
     Layout.IsCsv = true;
-    const int End = Fill_From_Lines(Data, Split_Lines(Read_Fixture("grid/quoted.csv")), Layout);
+    const int End = Fill_From_Text(Data, Read_Fixture("grid/quoted.csv"), Layout);
     EXPECT_EQ(End, 4);
     EXPECT_EQ(Data_Rows(Data), (QList<QStringList>{{"a", "b"}, {"x, y", "say \"hi\""}, {"two\r\nlines", "z"}}));
 }
@@ -114,7 +123,7 @@ TEST(GridDelimited, CsvFieldsLoseTheirQuotesAndKeepDelimitersAndBreaks)
 TEST(GridDelimited, CommentAndEmptyLinesFillNoRow)
 {
     TGridData Data = Empty_Grid();
-    const int End = Fill_From_Lines(Data, Split_Lines(Read_Fixture("grid/comments.txt")), TDelimited_Layout());
+    const int End = Fill_From_Text(Data, Read_Fixture("grid/comments.txt"), TDelimited_Layout());
     EXPECT_EQ(End, 3);
     // Nothing of the comment line is left over in the row that follows it.
     EXPECT_EQ(Data_Rows(Data), (QList<QStringList>{{"first", "second"}, {"third", ""}}));
@@ -125,7 +134,7 @@ TEST(GridDelimited, DelimiterThatIsTheCommentMarkKeepsTheFirstField)
     TGridData Data = Empty_Grid();
     TDelimited_Layout Layout;
     Layout.Delimiter = ";";
-    Fill_From_Lines(Data, {"a;b;c", "d"}, Layout);
+    Fill_From_Text(Data, u"a;b;c\nd", Layout);
     EXPECT_EQ(Data_Rows(Data), (QList<QStringList>{{"a"}, {"d"}}));
 }
 
@@ -134,7 +143,7 @@ TEST(GridDelimited, FirstLineCanFillTheTitleRowAndColumnsGrowToTheWidestLine)
     TGridData Data = Empty_Grid();
     TDelimited_Layout Layout;
     Layout.FirstRow = 0;
-    Fill_From_Lines(Data, {"Name\tValue", "k\tv\textra"}, Layout);
+    Fill_From_Text(Data, u"Name\tValue\r\nk\tv\textra", Layout);
     EXPECT_EQ(Data.ColCount(), 4);
     EXPECT_EQ(Data_Rows(Data, 0), (QList<QStringList>{{"Name", "Value", ""}, {"k", "v", "extra"}}));
 }
@@ -144,11 +153,11 @@ TEST(GridDelimited, FirstLineCanFillTheTitleRowAndColumnsGrowToTheWidestLine)
 TEST(GridDelimited, OneWideRowLeavesTheOtherRowsSmall)
 {
     constexpr int Count = 70000;
-    QStringList Lines{QString(Count, u'\t') + u'x'};
+    QString Text = QString(Count, u'\t') + u'x';
     for (int I = 0; I < Count; ++I)
-        Lines.append(QStringLiteral("y"));
+        Text += QStringLiteral("\ny");
     TGridData Data = Empty_Grid();
-    EXPECT_EQ(Fill_From_Lines(Data, Lines, TDelimited_Layout()), Count + 2);
+    EXPECT_EQ(Fill_From_Text(Data, Text, TDelimited_Layout()), Count + 2);
     EXPECT_EQ(Data.ColCount(), Count + 2);
     EXPECT_EQ(Data.Cell(Count + 1, 1), "x");
     EXPECT_EQ(Data.Cell(1, Count + 1), "y");
@@ -179,7 +188,7 @@ TEST(GridDelimited, EmptyFieldsBeforeAFilledOneCostNoMemory)
             ASSERT_TRUE(Read_Delimited_File(Path, Text));
             TDelimited_Layout Layout;
             Layout.Delimiter = QString::fromUtf8(C.Delimiter);
-            Fill_From_Lines(Data, Split_Lines(Text), Layout);
+            Fill_From_Text(Data, Text, Layout);
         }
         EXPECT_LE(Heap.Peak_Bytes(), 20 * File_Size);
         EXPECT_LE(Heap.Live_Bytes(), File_Size);
@@ -194,11 +203,64 @@ TEST(GridDelimited, EmptyFieldsBeforeAFilledOneCostNoMemory)
     }
 }
 
+// Files made of a great many short or empty lines: each line's row is a few words, so reading
+// (decoding and filling, as the grid loads a file) stays within 20 times the file's size.
+TEST(GridDelimited, LineHeavyFilesCostFewBytesALine)
+{
+    const std::pair<const char *, QByteArray> Cases[] = {
+        {"one-letter lines", QByteArray("y\n").repeated(50000)},
+        {"empty lines", QByteArray("\r\n").repeated(50000)},
+        {"lone quotes", QByteArray("\"\n").repeated(50000)},
+        {"comment lines", QByteArray(";\n").repeated(50000)},
+        {"two short fields", QByteArray("ab\tc\n").repeated(20000)},
+    };
+    for (const auto &[Name, Bytes] : Cases) {
+        SCOPED_TRACE(Name);
+        TGridData Data = Empty_Grid();
+        const TestHeap::TScope Heap;
+        {
+            QString Text;
+            ASSERT_TRUE(Decode_Delimited_Bytes(Bytes, Text));
+            TDelimited_Layout Layout;
+            Layout.IsCsv = true;
+            Fill_From_Text(Data, Text, Layout);
+        }
+        EXPECT_LE(Heap.Peak_Bytes(), 20 * Bytes.size());
+    }
+}
+
+// The writer visits the cells that hold text: a grid of one very wide row among short ones writes
+// each short row's empty cells as delimiters, asks nothing of them, and holds one line at a time.
+TEST(GridDelimited, EmptyCellsCostOnlyTheirDelimiters)
+{
+    constexpr int Wide = 20000, Rows = 200;
+    TGridData Data = Empty_Grid();
+    QString Text = QString(Wide, u'\t') + u'x';
+    for (int R = 0; R < Rows; ++R)
+        Text += QStringLiteral("\ny\t\tz");
+    Fill_From_Text(Data, Text, TDelimited_Layout());
+    std::vector<int> Widths(size_t(Data.ColCount()), 60);
+    Widths[2] = 0;  // a hidden column is left out
+    TDelimited_Output Export;
+    Export.Trailing = false;
+    Export.StartRow = 1;
+    int Lines = 0;
+    const TestHeap::TScope Heap;
+    Delimited_Lines(Data, Widths, Export, {}, [&](QStringView Line) {
+        ++Lines;
+        EXPECT_EQ(Line.size(), Wide - 1 + (Lines == 1 ? 1 : 2)) << Lines;
+        if (Lines == 2)
+            EXPECT_TRUE(Line.startsWith(u"y\tz\t\t"));
+    });
+    EXPECT_EQ(Lines, Rows + 1);
+    EXPECT_LE(Heap.Peak_Bytes(), 16 * Wide);
+}
+
 // A quote that never closes is plain text, and takes no other line with it.
 TEST(GridDelimited, UnclosedQuotesStayInTheirOwnLine)
 {
     TGridData Data = Empty_Grid();
-    Fill_From_Lines(Data, {"\"a\tb", "c\td"}, TDelimited_Layout());
+    Fill_From_Text(Data, u"\"a\tb\rc\td", TDelimited_Layout());
     EXPECT_EQ(Data_Rows(Data), (QList<QStringList>{{"\"a", "b"}, {"c", "d"}}));
 }
 
@@ -214,14 +276,14 @@ TEST(GridDelimited, SaveAndExportLines)
     const std::vector<int> Widths = {35, 80, 0, 80};
 
     TDelimited_Output Save;
-    EXPECT_EQ(Delimited_Lines(Data, Widths, Save), QStringList({"Source\tNote\t", "\"a,b\"\tplain\t", "c\t\t"}));
+    EXPECT_EQ(Lines_Of(Data, Widths, Save), QStringList({"Source\tNote\t", "\"a,b\"\tplain\t", "c\t\t"}));
 
     TDelimited_Output Export;
     Export.Trailing = false;
     Export.Quote = false;
     Export.Delimiter = ",";
     Export.StartRow = 1;
-    EXPECT_EQ(Delimited_Lines(Data, Widths, Export), QStringList({"a,b,plain", "c,"}));
+    EXPECT_EQ(Lines_Of(Data, Widths, Export), QStringList({"a,b,plain", "c,"}));
 }
 
 TEST(GridDelimited, ExportHandlerChangesCellsAndACancelStaysSet)
@@ -239,7 +301,7 @@ TEST(GridDelimited, ExportHandlerChangesCellsAndACancelStaysSet)
         if (ACol == 2 && ARow == 0)
             Cancel = true;
     };
-    const QStringList Lines = Delimited_Lines(Data, {35, 60, 60}, TDelimited_Output(), On_Cell);
+    const QStringList Lines = Lines_Of(Data, {35, 60, 60}, TDelimited_Output(), On_Cell);
     // Row 0 stops at its second cell; the handler is asked again and still sees Cancel set.
     EXPECT_EQ(Lines, QStringList({"10!\t", "", ""}));
     EXPECT_EQ(Asked.size(), 4);
@@ -247,13 +309,20 @@ TEST(GridDelimited, ExportHandlerChangesCellsAndACancelStaysSet)
 
 TEST(GridDelimited, WritesUtf8WithByteOrderMarkAndCrLfAndReportsAFailedSave)
 {
+    TGridData Data;
+    Data.Set_Col_Count(2);
+    Data.Set_Row_Count(2);
+    Data.Set_Cell(1, 0, QStringLiteral("\u00e9"));
+    Data.Set_Cell(1, 1, QStringLiteral("b"));
+    const QByteArray Bytes = Delimited_File_Bytes(Data, {35, 60}, TDelimited_Output());
+    EXPECT_EQ(Bytes, QByteArray("\xEF\xBB\xBF\xC3\xA9\t\r\nb\t\r\n"));
     const QString File = TestSupport::App_Folder() + "grid_out.txt";
-    ASSERT_TRUE(Write_Delimited_File(File, {"\u00e9\t", "b"}));
-    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBF\xC3\xA9\t\r\nb\r\n"));
+    ASSERT_TRUE(Write_Delimited_File(File, Bytes));
+    EXPECT_EQ(TestSupport::Read_Bytes(File), Bytes);
 
     QString Error;
     // A folder that is a file cannot hold the new file.
     const QString Folder_Path = File + "/out.txt";
-    EXPECT_FALSE(Write_Delimited_File(Folder_Path, {"a"}, &Error));
+    EXPECT_FALSE(Write_Delimited_File(Folder_Path, "a", &Error));
     EXPECT_TRUE(Error.contains("out.txt"));
 }

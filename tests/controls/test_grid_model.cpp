@@ -72,6 +72,17 @@ TEST(GridModel, SparseRowsBehaveAsAFullTable)
     Data.Set_Cell(-1, 1, QStringLiteral("outside"));
     EXPECT_EQ(Cells_Of(Data), Table);
 
+    // A run written at once over filled cells and gaps, its end beyond the last column dropped.
+    Data.Set_Cells(1, Cols - 4, {QStringLiteral("r1"), QString(), QStringLiteral("r3"), QStringLiteral("r4"),
+                                 QStringLiteral("beyond")});
+    Table[1][Cols - 4] = QStringLiteral("r1");
+    Table[1][Cols - 3].clear();
+    Table[1][Cols - 2] = QStringLiteral("r3");
+    Table[1][Cols - 1] = QStringLiteral("r4");
+    Data.Set_Cells(2, -1, {QStringLiteral("before"), QStringLiteral("first")});
+    Table[2][0] = QStringLiteral("first");
+    EXPECT_EQ(Cells_Of(Data), Table);
+
     Data.Clear_Row_Texts(0, 6);
     std::fill(Table[0].begin() + 6, Table[0].end(), QString());
     Data.Set_Col_Count(8);

@@ -1,4 +1,4 @@
-// Any bytes as an interface translation (.local) file's lines.
+// Any bytes as an interface translation (.local) file's text.
 #include "foundation/sml_local.h"
 #include "fuzz_budget.h"
 
@@ -11,7 +11,7 @@ static int Read_Input(const uint8_t *Data, size_t Size)
 {
     const QString Text = QString::fromUtf8(reinterpret_cast<const char *>(Data), qsizetype(Size));
     uSML::TSML Sml;
-    Sml.Parse_Lines(Text.split(QLatin1Char('\n')));
+    Sml.Parse_Text(Text);
     (void)Sml.Root.Child_Value(QStringLiteral("localization"));
     return 0;
 }

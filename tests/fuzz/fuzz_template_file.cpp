@@ -18,14 +18,14 @@ static int Read_Input(const uint8_t *Data, size_t Size)
         return 0;
     File.write(reinterpret_cast<const char *>(Data), qint64(Size));
     File.close();
-    QStringList Lines;
-    if (!Read_Template_Lines(Name, Lines))
+    QString Text;
+    if (!Read_Template_Text(Name, Text))
         return 0;
-    Parse_Template(Lines);
-    Parse_Template(Template_Lines(Current_Template));
+    Parse_Template(Text);
+    Parse_Template(Template_Text(Current_Template));
     QString Characters, Escape;
-    for (const QString &Line : Lines)
-        Split_Escape_Pair(Line, Characters, Escape);
+    for (const QStringView Line : QStringView(Text).tokenize(u'\n'))
+        Split_Escape_Pair(Line.toString(), Characters, Escape);
     return 0;
 }
 

@@ -17,16 +17,16 @@
 
 namespace {
 
-QStringList Lines_Of(const QString &Fixture)
+QString Lines_Of(const QString &Fixture)
 {
-    QStringList Lines;
-    EXPECT_TRUE(Read_Template_Lines(TestSupport::Data_Path(Fixture), Lines));
-    return Lines;
+    QString Text;
+    EXPECT_TRUE(Read_Template_Text(TestSupport::Data_Path(Fixture), Text));
+    return Text;
 }
 
-TExpressTemplate Parsed(const QStringList &Lines)
+TExpressTemplate Parsed(const QString &Text)
 {
-    Parse_Template(Lines);
+    Parse_Template(Text);
     return Current_Template;
 }
 
@@ -66,7 +66,7 @@ TEST(Template_File, every_fixture_reads_back_the_same_after_writing)
         const TExpressTemplate First = Parsed(Lines_Of(QLatin1String(Name)));
         EXPECT_FALSE(First.Name.isEmpty());
         EXPECT_FALSE(First.Loop_Block.isEmpty());
-        const TExpressTemplate Again = Parsed(Template_Lines(First));
+        const TExpressTemplate Again = Parsed(Template_Text(First));
         EXPECT_EQ(Again.Name, First.Name);
         EXPECT_EQ(Again.Extension, First.Extension);
         EXPECT_EQ(Again.Escapes, First.Escapes);
@@ -123,7 +123,7 @@ TEST(Template_File, parsing_follows_the_keys_wherever_they_stand)
     };
     for (const TCase &C : Cases) {
         SCOPED_TRACE(C.Name);
-        const TExpressTemplate T = Parsed(C.Lines);
+        const TExpressTemplate T = Parsed(C.Lines.join(u'\n'));
         EXPECT_EQ(T.Start_Block, C.Start);
         EXPECT_EQ(T.Loop_Block, C.Loop);
         EXPECT_EQ(T.End_Block, C.End);

@@ -106,9 +106,9 @@ struct Peer_Readers : Edit_Window {
 
     static TExpressTemplate Shipped(const QString &Name)
     {
-        QStringList Lines;
-        EXPECT_TRUE(Read_Template_Lines(TestSupport::Data_Path(QStringLiteral("../../templates/") + Name), Lines));
-        Parse_Template(Lines);
+        QString Text;
+        EXPECT_TRUE(Read_Template_Text(TestSupport::Data_Path(QStringLiteral("../../templates/") + Name), Text));
+        Parse_Template(Text);
         return Current_Template;
     }
 

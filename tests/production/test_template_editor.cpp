@@ -144,9 +144,9 @@ TEST_F(Template_Editor_Window, new_template_is_written_at_once_and_bad_or_taken_
     ASSERT_TRUE(QFile::exists(File));
     EXPECT_EQ(Rows().last(), QStringLiteral("  list.tml"));
     EXPECT_EQ(W()->lst_Templates->currentRow(), 2);
-    QStringList Lines;
-    ASSERT_TRUE(Read_Template_Lines(File, Lines));
-    Parse_Template(Lines);
+    QString Text;
+    ASSERT_TRUE(Read_Template_Text(File, Text));
+    Parse_Template(Text);
     EXPECT_EQ(Current_Template.Loop_Block, QStringLiteral("%counter%\t%source%\t%translation%"));
     EXPECT_EQ(W()->txt_Code->Text().section(QStringLiteral("\r\n"), 1, 1),
               QStringLiteral("1\tSay \\\"hi\\\"\t") +
@@ -181,9 +181,9 @@ TEST_F(Template_Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_
     Answer = uMsgBox::IDYES;  // Save
     QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }));
-    QStringList Lines;
-    ASSERT_TRUE(Read_Template_Lines(Templates_Folder() + QStringLiteral("tabs.tml"), Lines));
-    EXPECT_EQ(Lines.value(1), QStringLiteral("Extension: txts"));
+    QString Text;
+    ASSERT_TRUE(Read_Template_Text(Templates_Folder() + QStringLiteral("tabs.tml"), Text));
+    EXPECT_EQ(Text.section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Extension: txts"));
 }
 
 TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_ticked)
