@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -103,5 +104,20 @@ double Get_Build_Date()
 {
     const QDate day = QDate::fromString(QStringLiteral(TARNELO_BUILD_DATE), Qt::ISODate);
     return uCommon::To_Date_Time(QDateTime(day, QTime(0, 0), Qt::UTC));
+}
+}
+
+namespace uCommon {
+QByteArray Content_Hash(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, Content_Hash_Algorithm); }
+
+QByteArray File_Content_Hash(const QString &file_name)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(Content_Hash_Algorithm);
+    if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
+        return {};
+    return hash.result();
 }
 }
