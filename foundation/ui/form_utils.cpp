@@ -3,9 +3,9 @@
 #include "foundation/ui/open_file_seam.h"
 
 #include "foundation/app_path.h"
+#include "foundation/ui/file_dialog.h"
 
 #include <QAbstractScrollArea>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -150,7 +150,7 @@ QString Ask_Open_File_Name(QWidget *parent, const QString &caption, const QStrin
 {
     if (const TOpen_File_Hook &hook = open_file_hook())
         return hook(caption, folder, filter);
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return Ask_One_File_Name(parent, TFile_Dialog::Open, caption, folder, filter);
 }
 
 void Set_Open_File_Hook(TOpen_File_Hook hook) { open_file_hook() = std::move(hook); }
