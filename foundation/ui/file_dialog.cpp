@@ -51,10 +51,9 @@ protected:
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
                 return;
         } else if (!Info.isFile()) {
-            QMessageBox::warning(
-                this, windowTitle(),
-                QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
-                    .arg(Info.fileName()));
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                     .arg(Info.fileName()));
             return;
         }
         FChosen = Name;

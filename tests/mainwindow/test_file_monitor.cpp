@@ -219,8 +219,7 @@ struct Watched_Window : Menu_Window {
     {
         QFile File(Path);
         ASSERT_TRUE(File.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(
-            File.setFileTime(QDateTime::currentDateTime().addSecs(Seconds), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(File.setFileTime(QDateTime::currentDateTime().addSecs(Seconds), QFileDevice::FileModificationTime));
     }
 };
 }  // namespace
@@ -363,7 +362,7 @@ TEST_F(Watched_Window, a_file_gone_is_reported_and_written_again_by_the_next_sav
         ASSERT_TRUE(QTest::qWaitFor([this] { return !Asked.isEmpty(); }, 3000));
         ASSERT_EQ(Asked.size(), 1);
         EXPECT_TRUE(Asked[0].startsWith(Path + QStringLiteral("\r\n\r\nThe catalog file has been deleted or moved "
-                                                             "by another program.|")))
+                                                              "by another program.|")))
             << Asked[0].toStdString();
         EXPECT_EQ(Reload_Questions(), 0);
         ASSERT_TRUE(Po_List);
