@@ -745,7 +745,7 @@ void Tfrm_main::ApplicationEvents1Activate()
         Start_Up_Done = true;
     }
     if (File_Changed_Pending)
-        Catalog_File_Changed();
+        Offer_Pending_File_Change();
 }
 
 void Tfrm_main::changeEvent(QEvent *Event)
