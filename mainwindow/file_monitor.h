@@ -1,6 +1,6 @@
 // TFileMonitor: watches the open catalog file for changes made by other programs by polling its
 // modification time once a second on the main thread. Before a save the program also compares the
-// content, which a copy that keeps the file's size and time changes alone.
+// file's bytes: a copy that keeps the file's size and time changes nothing else.
 #pragma once
 #include <QByteArray>
 #include <QObject>
