@@ -1,6 +1,7 @@
 // The in-memory catalog: TPoList with its entry records and the small records other windows
 // exchange with it. Every PO string is kept exactly as the file writes it (quoted, escaped, split).
 #pragma once
+#include <QByteArray>
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -439,6 +440,9 @@ public:
     QString Invalid_Text_Source;
     qint64 Invalid_Line = 0;
     bool Final_Line_Break = false;  // the file read ended with a line break; a save keeps it
+    // uCommon::Content_Hash of the bytes the last load read from FileName or the last Save wrote
+    // there; empty when unknown. Tells another program's copy over the file that kept its time.
+    QByteArray File_Hash;
 
     // Entry access.
     qint64 Count() const { return qint64(Entries.size()); }

@@ -10,11 +10,13 @@
 #include "catalog/text_arena.h"
 #include "catalog/text_decoding.h"
 #include "catalog/utf16_search.h"
+#include "foundation/file_utils.h"
 #include "foundation/huge_pages.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -612,12 +614,14 @@ public:
             return Read_Failed(FileName, File.errorString(), Error);
         if (start && File.seek(*start)) {
             Utf8 = true;
+            Bytes_Hash = Hash.result();
             return true;
         }
         File.close();
         QByteArray bytes;
         if (!Read_File_Bytes(FileName, bytes, Error))
             return false;
+        Bytes_Hash = uCommon::Content_Hash(bytes);
         TDecoded_Text decoded = Decode_Text_Bytes(bytes, true);
         bytes.clear();
         if (!decoded.Ok)
@@ -634,10 +638,12 @@ public:
 
     bool Final_Break = false;
     qint64 Invalid_Line = 0;
+    QByteArray Bytes_Hash;  // of the file's bytes as read, so nothing reads it again for that
 
 private:
     QFile File;
     qint64 Size = 0;
+    QCryptographicHash Hash{uCommon::Content_Hash_Algorithm};
     bool Utf8 = false;
     QString Text;
 
@@ -659,6 +665,7 @@ private:
             if (got == 0)
                 break;
             QByteArrayView bytes(chunk.constData(), got);
+            Hash.addData(bytes);
             if (first) {
                 first = false;
                 if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
@@ -709,6 +716,7 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
         if (!Read_Utf8_Lines(FileName, lines, Error))
             return false;  // nothing read, so the catalog stays as it was
         Incomplete_Source.clear();
+        File_Hash.clear();
         if (!Keep)
             Dispose_All_Entries();
         const bool large = lines.size() > Large_File_Lines;
@@ -725,6 +733,7 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     if (!text.Read(FileName, Error))
         return false;  // nothing read, so the catalog stays as it was
     Incomplete_Source.clear();
+    File_Hash = text.Bytes_Hash;
     Final_Line_Break = text.Final_Break;
     Invalid_Line = text.Invalid_Line;
     Invalid_Text_Source = Invalid_Line > 0 ? FileName : QString();

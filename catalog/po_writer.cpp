@@ -333,7 +333,9 @@ namespace {
 // Stamp_Date False keeps the header's revision date as it is. Msgid_Lines, when given, gets for each
 // entry the line of its msgid as written (0: none written).
 void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date = true, QList<qint64> *Msgid_Lines = nullptr);
-bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date);
+// Written_Hash, when given, gets the hash of the bytes written (the catalog's own file, not a copy).
+bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date,
+                  QByteArray *Written_Hash = nullptr);
 }
 
 void TPoList::Write_Po_Lines(TPoLines &Lines)
@@ -396,12 +398,13 @@ void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date, QList<qi
 
 bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
 {
-    return Save_Catalog(*this, Lines, ClearModified, Error, true);
+    return Save_Catalog(*this, Lines, ClearModified, Error, true, &File_Hash);
 }
 
 namespace {
 
-bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date)
+bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date,
+                  QByteArray *Written_Hash)
 {
     const QString &FileName = Catalog.FileName;
     const QString &Incomplete_Source = Catalog.Incomplete_Source;
@@ -435,13 +438,18 @@ bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString
         QString text = lines.Lines.join(line_break);
         if (Catalog.Final_Line_Break && !lines.Lines.isEmpty())
             text += line_break;
-        saved = Save_Text_File(FileName, text.toUtf8(), Error);
+        const QByteArray bytes = text.toUtf8();
+        saved = Save_Text_File(FileName, bytes, Error);
+        if (saved && Written_Hash)
+            *Written_Hash = uCommon::Content_Hash(bytes);
         *Lines = std::move(lines);
     } else {
         TBytes_Sink sink(line_break, QFileInfo(FileName).size() + 4096);
         sink.Final_Break = Catalog.Final_Line_Break;
         Write_Catalog(Catalog, sink, Stamp_Date, &msgid_lines);
         saved = Save_Text_File(FileName, sink.Bytes, Error);
+        if (saved && Written_Hash)
+            *Written_Hash = uCommon::Content_Hash(sink.Bytes);
     }
     if (!saved)
         return false;

@@ -8,7 +8,7 @@
 #include "dialogs/chart_stat.h"
 #include "dialogs/frm_language_list.h"
 #include "dialogs/modal_seam.h"
-#include "foundation/launcher.h"
+#include "foundation/ui/desktop.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
@@ -36,7 +36,6 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTextEdit>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -621,8 +620,8 @@ void Tfrm_Property::mnu_Locate_In_FolderClick()
 {
     if (!Po_List || Po_List->FileName.trimmed().isEmpty())
         return;
-    // The folder opens in the desktop's file manager; the name goes into no command.
-    Foundation::Open_Document(QUrl::fromLocalFile(QFileInfo(Po_List->FileName).absolutePath()).toString());
+    // The file manager shows the file in its folder; the name goes into no command.
+    uDesktop::Show_In_Folder(Po_List->FileName);
 }
 
 // ---- Header ----

@@ -5,6 +5,7 @@
 #include "dialogs/frm_property.h"
 #include "dialogs/verify_report.h"
 #include "foundation/editor_launch.h"
+#include "foundation/ui/desktop.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"

@@ -1,8 +1,6 @@
 // Opening a file in the user's text editor: the program and arguments from the options' template.
 #include "foundation/editor_launch.h"
 
-#include "foundation/launcher.h"
-#include "foundation/options.h"
 #include "foundation/text_utils.h"
 
 #include <QFileInfo>
@@ -53,13 +51,4 @@ TEditor_Launch Editor_Launch(const QString &Path, const QString &Parameters, con
     for (const QString &Argument : QProcess::splitCommand(Template))
         Launch.Arguments << Substitute_Editor_Argument(Argument, File, Line);
     return Launch;
-}
-
-void Open_In_External_Editor(const QString &FileName, qint64 Line)
-{
-    const TEditor_Launch Launch = Editor_Launch(Options.Editor.Path, Options.Editor.Parameters, FileName, Line);
-    if (Launch.Use_Desktop)
-        Foundation::Open_Document(Launch.Program);
-    else
-        Foundation::Launch_Detached(Launch.Program, Launch.Arguments);
 }

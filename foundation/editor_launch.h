@@ -22,6 +22,4 @@ QString Substitute_Editor_Argument(const QString &Argument, const QString &FileN
 // executable file is looked up on PATH when it is a bare name.
 TEditor_Launch Editor_Launch(const QString &Path, const QString &Parameters, const QString &FileName, qint64 Line);
 
-// Starts the editor of the options on FileName at Line; never through a shell. A failing start
-// is not reported.
-void Open_In_External_Editor(const QString &FileName, qint64 Line);
+// Starting it: Open_In_External_Editor in foundation/ui/desktop.h.

@@ -201,3 +201,18 @@ double Get_Build_Date()
     return uCommon::To_Date_Time(QDateTime(day, QTime(0, 0), Qt::UTC));
 }
 }
+
+namespace uCommon {
+QByteArray Content_Hash(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, Content_Hash_Algorithm); }
+
+QByteArray File_Content_Hash(const QString &file_name)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(Content_Hash_Algorithm);
+    if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
+        return {};
+    return hash.result();
+}
+}

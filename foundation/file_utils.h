@@ -6,7 +6,9 @@
 
 #include "foundation/app_path.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,14 @@ QString Time_Zone_Text(const QTimeZone &zone = QTimeZone::systemTimeZone());
 bool Kill_Process(const QString &exe_name);
 // Returns freed heap memory to the system after long operations.
 void Trim_Working_Set();
+
+// What tells one content of a file from another when its size and time say nothing (a copy that
+// keeps them): a change detector, not a seal. Readers that see the bytes in pieces feed a
+// QCryptographicHash of this algorithm.
+inline constexpr QCryptographicHash::Algorithm Content_Hash_Algorithm = QCryptographicHash::Sha1;
+QByteArray Content_Hash(QByteArrayView bytes);
+// The hash of the file's bytes as they are now; empty when it cannot be read.
+QByteArray File_Content_Hash(const QString &file_name);
 }
 
 namespace QelUtil {

@@ -1,6 +1,8 @@
 // Detached launches and document opening, with the test seam.
 #include "foundation/launcher.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -12,6 +14,11 @@ TLaunch_Hook &launch_hook()
     static TLaunch_Hook hook;
     return hook;
 }
+
+// An opener that fails says so at once. One that waits for the viewer it started (the generic
+// xdg-open does) passes on the viewer's exit status when the user closes it, much later: that is
+// no answer about the opening.
+constexpr qint64 Opener_Answer_Ms = 15000;
 
 // A bare path (absolute, relative or with a drive-less name) is a local file; "scheme:" is a URL.
 QUrl document_url(const QString &path_or_url)
@@ -34,16 +41,47 @@ bool Launch_Detached(const QString &program, const QStringList &arguments, const
     return QProcess::startDetached(program, arguments, working_folder);
 }
 
-bool Open_Document(const QString &path_or_url)
+bool Open_Document(const QString &path_or_url, std::function<void()> failed)
 {
+    const auto fail = [&failed] {
+        if (failed)
+            failed();
+        return false;
+    };
     const QUrl url = document_url(path_or_url);
     if (const TLaunch_Hook &hook = launch_hook())
-        return hook({TLaunch_Request::Open_Url, url.toString(), {}, {}});
+        return hook({TLaunch_Request::Open_Url, url.toString(), {}, {}}) || fail();
     if (path_or_url.isEmpty() || !url.isValid())
-        return false;
+        return fail();
     // The freedesktop opener, which is what the desktop services use on this platform.
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+    const QString opener = QStringLiteral("xdg-open");
+    const QStringList arguments{url.toString(QUrl::FullyEncoded)};
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!failed || !app)
+        return QProcess::startDetached(opener, arguments) || fail();
+    // Watched until it answers: its exit status says whether anything could open the document.
+    auto *process = new QProcess(app);
+    process->setProgram(opener);
+    process->setArguments(arguments);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer running;
+    running.start();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed, running](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if ((status != QProcess::NormalExit || code != 0) && running.elapsed() < Opener_Answer_Ms)
+                             failed();
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return fail();
+    }
+    return true;
 }
 
 TLaunch_Hook Set_Launch_Hook(TLaunch_Hook hook) { return std::exchange(launch_hook(), std::move(hook)); }
+
+const TLaunch_Hook &Launch_Hook() { return launch_hook(); }
 }

@@ -1,7 +1,8 @@
 // The windows the main window hands the current catalog or entry to, and opening a file in the
-// user's text editor at a line (foundation/editor_launch.h).
+// user's text editor at a line (foundation/ui/desktop.h).
 #pragma once
 #include "foundation/editor_launch.h"
+#include "foundation/ui/desktop.h"
 
 #include <QString>
 #include <QStringList>

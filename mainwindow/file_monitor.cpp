@@ -1,6 +1,8 @@
 // TFileMonitor: a one-second poll of the watched file's modification time.
 #include "mainwindow/file_monitor.h"
 
+#include "foundation/file_utils.h"
+
 #include <QFile>
 #include <QTimer>
 
@@ -15,7 +17,11 @@ TFileMonitor::TFileMonitor(QObject *Owner) : QObject(Owner), FTimer(new QTimer(t
 
 TFileMonitor::~TFileMonitor() = default;
 
-void TFileMonitor::SetFileName(const QString &FileName) { SetFileName(FileName, Stamp_Of(FileName)); }
+void TFileMonitor::SetFileName(const QString &FileName)
+{
+    FFileName = FileName;
+    Reset();
+}
 
 void TFileMonitor::SetFileName(const QString &FileName, const TStamp &Known)
 {
@@ -24,15 +30,27 @@ void TFileMonitor::SetFileName(const QString &FileName, const TStamp &Known)
     FFileTime = GetFileTime();
 }
 
-void TFileMonitor::Reset()
+void TFileMonitor::Reset(const QByteArray &Written_Hash)
 {
     FKnown = Stamp_Of(FFileName);
+    if (FKnown.Size >= 0)
+        FKnown.Hash = Written_Hash.isEmpty() ? uCommon::File_Content_Hash(FFileName) : Written_Hash;
     FFileTime = FKnown.Time;
 }
 
 bool TFileMonitor::Changed_Since_Reset() const
 {
-    return !FFileName.trimmed().isEmpty() && Stamp_Of(FFileName) != FKnown;
+    if (FFileName.trimmed().isEmpty())
+        return false;
+    const TStamp Now = Stamp_Of(FFileName);
+    if (Now.Time != FKnown.Time || Now.Size != FKnown.Size)
+        return true;
+    if (Now.Size < 0 || FKnown.Hash.isEmpty())
+        return false;
+    // A copy that kept the size and time (cp -p, a sync tool) shows only in the bytes. A file that
+    // cannot be read now tells nothing.
+    const QByteArray Hash = uCommon::File_Content_Hash(FFileName);
+    return !Hash.isEmpty() && Hash != FKnown.Hash;
 }
 
 TFileMonitor::TStamp TFileMonitor::Stamp_Of(const QString &FileName)

@@ -1,6 +1,8 @@
 // TFileMonitor: watches the open catalog file for changes made by other programs by polling its
-// modification time once a second on the main thread.
+// modification time once a second on the main thread. Before a save the program also compares the
+// file's bytes: a copy that keeps the file's size and time changes nothing else.
 #pragma once
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -17,24 +19,29 @@ public:
     ~TFileMonitor() override;
 
     // The modification time (as GetFileTime) and size of a file; -1 for the size of one not there.
+    // Hash: uCommon::Content_Hash of its bytes, empty when not known.
     struct TStamp {
         qint64 Time = 0;
         qint64 Size = -1;
+        QByteArray Hash;
         bool operator==(const TStamp &) const = default;
     };
+    // The time and size, without the hash (the file is not opened).
     static TStamp Stamp_Of(const QString &FileName);
 
-    // Stores the name and takes the file's present time as the known one (no event).
+    // Stores the name and takes the file's present state as the known one (no event).
     void SetFileName(const QString &FileName);
-    // The same with the file's state as it was read (taken before the read, so a write during a
-    // long load still counts as a change).
+    // The same with the file's state as it was read: time and size taken before the read (so a
+    // write during a long load still counts as a change), the hash of the bytes read.
     void SetFileName(const QString &FileName, const TStamp &Known);
     QString FileName() const { return FFileName; }
-    // Takes the file's present time as the known one (no event); after the program's own writes.
-    void Reset();
-    // True when the watched file's time or size is no longer what it was at the last SetFileName
-    // or Reset (the load, the last save or reload): another program wrote it since. The poll does
-    // not change what this compares with, so a change it reported still counts until the next Reset.
+    // Takes the file's present state as the known one (no event); after the program's own writes.
+    // Written_Hash: the hash of the bytes just written; empty reads the file for it.
+    void Reset(const QByteArray &Written_Hash = {});
+    // True when the watched file is no longer what it was at the last SetFileName or Reset (the
+    // load, the last save or reload): its time or size differ, or, when they agree, its bytes do
+    // (read and hashed now, so this costs a read of the file). The poll does not change what this
+    // compares with, so a change it reported still counts until the next Reset.
     bool Changed_Since_Reset() const;
     // The poll takes the file's present time as seen without reporting it: the user has just been
     // asked about this change. What Changed_Since_Reset compares with stays.

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -154,6 +155,7 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
     connect(txtMsgStr, &TZelRichEdit::OnClear, this, [] { Store_Editor_Translation(); });
     File_Monitor = std::make_unique<TFileMonitor>();
     File_Monitor->SetOnChange([this](TFileMonitor *) { File_Monitor_Change(); });
+    connect(File_Monitor->Timer(), &QTimer::timeout, this, [this] { Offer_Pending_File_Change(); });
     for (QWidget *W : findChildren<QWidget *>())
         W->setToolTipDuration(6000);
 
@@ -752,7 +754,7 @@ void Tfrm_main::ApplicationEvents1Activate()
         Start_Up_Done = true;
     }
     if (File_Changed_Pending)
-        Catalog_File_Changed();
+        Offer_Pending_File_Change();
 }
 
 void Tfrm_main::changeEvent(QEvent *Event)
@@ -864,26 +866,49 @@ bool Tfrm_main::FormClose()
 
 void Tfrm_main::File_Monitor_Change()
 {
-    if (QApplication::focusWidget() == this && QApplication::activeWindow() == this)
-        Catalog_File_Changed();
-    else
-        File_Changed_Pending = true;
+    File_Changed_Pending = true;
+    Offer_Pending_File_Change();
+}
+
+void Tfrm_main::Offer_Pending_File_Change()
+{
+    // Never over a box, a dialog or an open menu, nor into another window: the user is busy there.
+    if (!File_Changed_Pending || FAsking_File_Change || QApplication::activeWindow() != this ||
+        QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    Catalog_File_Changed();
 }
 
 void Tfrm_main::Catalog_File_Changed()
 {
-    if (App_Busy()) {
+    if (App_Busy() || FAsking_File_Change) {
         File_Changed_Pending = true;
         return;
     }
+    const QScopedValueRollback Asking(FAsking_File_Change, true);
     File_Changed_Pending = false;
-    const QString Text = Ltr_Isolate(Current_File) + QStringLiteral("\r\n\r\n") +
-                         Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
-                         QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
-    if (Ask_Yes_No_Bidi(Text, Local_Text(QStringLiteral("Reload file")), Localization.Is_Rtl) == uMsgBox::IDYES)
-        Reload_Catalog();
+    const QString Watched = File_Monitor ? File_Monitor->FileName() : Current_File;
+    if (!Watched.trimmed().isEmpty() && !QFileInfo::exists(Watched)) {
+        // Nothing to reload: what the window holds is now the only copy.
+        if (Po_List)
+            Po_List->Set_Modified(true);
+        Show_Warning_Bidi(
+            Ltr_Isolate(Watched) + QStringLiteral("\r\n\r\n") +
+                Local_Text(QStringLiteral("The catalog file has been deleted or moved by another program")) +
+                QStringLiteral(".|") +
+                Local_Text(QStringLiteral("The catalog stays open; save it to write the file again")) + u'.',
+            Localization.Is_Rtl);
+    } else {
+        const QString Text = Ltr_Isolate(Current_File) + QStringLiteral("\r\n\r\n") +
+                             Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
+                             QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
+        if (Ask_Yes_No_Bidi(Text, Local_Text(QStringLiteral("Reload file")), Localization.Is_Rtl) == uMsgBox::IDYES)
+            Reload_Catalog();
+    }
+    // The file as it is now is the known one, also when it changed again while the user was asked.
     if (File_Monitor)
         File_Monitor->Reset();
+    File_Changed_Pending = false;
 }
 
 void Tfrm_main::Reload_Catalog()

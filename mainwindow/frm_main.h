@@ -320,8 +320,12 @@ public:
     // for want of a name, a Cancel, or a busy window.
     bool Drop_Files(const QStringList &Names);
 
-    // The file monitor's change event and the reload question.
+    // The file monitor's change event and the reload question. A change is asked about at once
+    // while the window is active with no box, dialog or menu open, else at the next poll that
+    // finds it so or at the window's next activation. A file that is gone is reported, not offered
+    // for reloading: the catalog stays, modified, so a save writes the file again.
     void File_Monitor_Change();
+    void Offer_Pending_File_Change();
     void Catalog_File_Changed();
     void Reload_Catalog();
 
@@ -358,6 +362,7 @@ private:
     bool FClose_Pending = false;
     bool FClose_Unasked = false;
     bool FClosed = false;
+    bool FAsking_File_Change = false;
 };
 
 // Where the main window goes on a screen of that size: Top 80, height to 100 pixels above the bottom,

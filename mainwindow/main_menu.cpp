@@ -3,7 +3,7 @@
 
 #include "catalog/recent_files.h"
 #include "foundation/app_path.h"
-#include "foundation/launcher.h"
+#include "foundation/ui/desktop.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/ui/msg_box.h"
@@ -274,7 +274,7 @@ void Show_Help()
 {
     const QString Page = Foundation::Get_App_Path() + QStringLiteral("docs/index.html");
     if (QFileInfo::exists(Page))
-        Foundation::Open_Document(Page);
+        uDesktop::Open_Document(Page);
 }
 
 void Show_About()

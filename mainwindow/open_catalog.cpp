@@ -115,13 +115,17 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
     };
     New_List->Set_FileName(Current_File);
     // The file as read is what a later save compares with before it writes over the file.
-    const TFileMonitor::TStamp As_Read = TFileMonitor::Stamp_Of(Current_File);
+    TFileMonitor::TStamp As_Read = TFileMonitor::Stamp_Of(Current_File);
     {
         TBusy_Guard Busy;
         if (!New_List->Load(&Error))
             return TLoad_Result::Failed;
-        if (frm_main && frm_main->File_Monitor)
+        As_Read.Hash = New_List->File_Hash;
+        if (frm_main && frm_main->File_Monitor) {
             frm_main->File_Monitor->SetFileName(Current_File, As_Read);
+            // A change of the catalog that was open is no question about this one.
+            frm_main->File_Changed_Pending = false;
+        }
 
         Clear_Bookmarks();
         for (QWidget *Window : std::initializer_list<QWidget *>{frm_Pretty_Text, frm_MT, frm_View_Result})

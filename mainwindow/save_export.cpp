@@ -51,10 +51,11 @@ void Say_No_Translations()
     Show_Info_Bidi(Local_Text(QStringLiteral("Catalog has no translations")) + u'.', Localization.Is_Rtl);
 }
 
-void Reset_Monitor()
+// Written_Hash: the hash of the bytes the save just wrote; empty reads the file for it.
+void Reset_Monitor(const QByteArray &Written_Hash = {})
 {
     if (frm_main && frm_main->File_Monitor)
-        frm_main->File_Monitor->Reset();
+        frm_main->File_Monitor->Reset(Written_Hash);
 }
 
 // Before a write over the catalog's own file: when another program changed it since the load or the
@@ -67,6 +68,12 @@ bool Outside_Change_Allows_Save(const QString &FileName)
     if (QFileInfo(Monitor.FileName()).absoluteFilePath() != QFileInfo(FileName).absoluteFilePath() ||
         !Monitor.Changed_Since_Reset())
         return true;
+    // A file another program deleted or moved away has nothing to reload: the save writes it again.
+    if (!QFileInfo::exists(FileName)) {
+        Monitor.Mark_Seen();
+        frm_main->File_Changed_Pending = false;
+        return true;
+    }
     QApplication::beep();
     const QString Text = Ltr_Isolate(FileName) + QStringLiteral("\r\n\r\n") +
                          Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
@@ -243,7 +250,7 @@ bool Save_Catalog()
         return false;
     }
     Compile_Mo_Beside(Po_List->FileName);
-    Reset_Monitor();
+    Reset_Monitor(Po_List->File_Hash);
     Po_List->Set_Modified(false);
     if (frm_main)
         frm_main->g->viewport()->update();

@@ -14,6 +14,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/editor_launch.h"
+#include "foundation/ui/desktop.h"
 #include "foundation/ui/file_dialog.h"
 #include "workspace/main_window_services.h"
 #include "workspace/window_instances.h"
@@ -47,7 +48,6 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QUrl>
@@ -66,22 +66,6 @@ constexpr int Included_Role = Qt::UserRole + 1;
 const QColor Excluded_Colour(128, 128, 255);
 
 QString User_Folder() { return Foundation::Get_App_Path() + QStringLiteral("user/"); }
-
-// The desktop's file manager shows the file's folder with the file selected; without the message
-// tool, the folder opens.
-void Show_In_Folder(const QString &Path)
-{
-    const QString Send = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));
-    if (!Send.isEmpty() &&
-        Foundation::Launch_Detached(Send, {QStringLiteral("--session"), QStringLiteral("--type=method_call"),
-                                           QStringLiteral("--dest=org.freedesktop.FileManager1"),
-                                           QStringLiteral("/org/freedesktop/FileManager1"),
-                                           QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
-                                           QStringLiteral("array:string:") + QUrl::fromLocalFile(Path).toString(),
-                                           QStringLiteral("string:")}))
-        return;
-    Foundation::Open_Document(QFileInfo(Path).absolutePath());
-}
 
 // One entry of the source files list: an excluded entry wholly in its colour; an included one with
 // its folder part in black and its file name in dark grey over a light shadow.
@@ -309,7 +293,7 @@ void Tfrm_GetText_Manager::Build_Source_Page()
     mnu_Locate = mnu_Files->addAction(QString(), this, [this] {
         const QString Path = Selected_File_Path();
         if (QFileInfo(Path).isFile())
-            Show_In_Folder(QFileInfo(Path).absoluteFilePath());
+            uDesktop::Show_In_Folder(QFileInfo(Path).absoluteFilePath());
     });
     mnu_Files->addSeparator();
     mnu_Copy_List = mnu_Files->addAction(QString(), this, [this] {

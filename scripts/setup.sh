@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6svg6
   qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  gettext iso-codes xdg-utils dbus-bin qt6-translations-l10n
+  gettext iso-codes xdg-utils dbus-daemon dbus-session-bus-common qt6-translations-l10n
   python3
   libx11-dev xvfb x11-xkb-utils xdotool x11-utils
   fonts-dejavu-core fonts-noto-core

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -53,7 +54,58 @@ public:
         QProxyStyle::drawItemText(Painter, Rect, Flags, Palette, Enabled, Text, Role);
     }
 };
-}
+
+// Qt's own dialog reads a typed name that holds a double quote as a list of quoted names ("a" "b"),
+// so a catalog named a"b.po came back as b.po. This one takes the name in its box as it stands.
+// (No Q_OBJECT: a desktop's native dialog, which returns names whole, is still used where there
+// is one.)
+class TOne_File_Dialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString Chosen() const { return FChosen.isEmpty() ? selectedFiles().value(0) : FChosen; }
+
+protected:
+    void accept() override
+    {
+        auto *Edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString Typed = Edit ? Edit->text() : QString();
+        if (!Typed.contains(u'"')) {
+            QFileDialog::accept();
+            return;
+        }
+        // What Qt's own accept does for one name, with the name whole; its texts, so they come in
+        // the interface language with Qt's translations.
+        QString Name = QDir(directory().absolutePath()).absoluteFilePath(Typed);
+        QFileInfo Info(Name);
+        if (Info.isDir()) {
+            setDirectory(Name);
+            return;
+        }
+        if (acceptMode() == AcceptSave) {
+            if (!defaultSuffix().isEmpty() && !Info.fileName().contains(u'.')) {
+                Name += u'.' + defaultSuffix();
+                Info.setFile(Name);
+            }
+            if (Info.exists() && !testOption(DontConfirmOverwrite) &&
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(Info.fileName()),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+                return;
+        } else if (!Info.isFile()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                     .arg(Info.fileName()));
+            return;
+        }
+        FChosen = Name;
+        QDialog::accept();
+    }
+
+private:
+    QString FChosen;
+};
+}  // namespace
 
 void Prepare_File_Dialog(QFileDialog &Dialog)
 {
@@ -80,7 +132,7 @@ void Prepare_File_Dialog(QFileDialog &Dialog)
 QStringList Run_File_Dialog(QWidget *Parent, const QString &Caption, const QString &Start, const QString &Filter,
                             QFileDialog::FileMode Mode, QFileDialog::AcceptMode Accept)
 {
-    QFileDialog Dialog(Parent, Caption, Start, Filter);
+    TOne_File_Dialog Dialog(Parent, Caption, Start, Filter);
     Dialog.setAcceptMode(Accept);
     Dialog.setFileMode(Mode);
     if (Mode == QFileDialog::Directory)
@@ -88,7 +140,22 @@ QStringList Run_File_Dialog(QWidget *Parent, const QString &Caption, const QStri
     Prepare_File_Dialog(Dialog);
     if (Dialog.exec() != QDialog::Accepted)
         return {};
-    return Dialog.selectedFiles();
+    if (Mode == QFileDialog::ExistingFiles || Mode == QFileDialog::Directory)
+        return Dialog.selectedFiles();
+    return {Dialog.Chosen()};
+}
+
+QString Ask_One_File_Name(QWidget *Parent, TFile_Dialog::TKind Kind, const QString &Title, const QString &Start,
+                          const QString &Qt_Filter, const QString &Default_Ext)
+{
+    if (Kind == TFile_Dialog::Open)
+        return Run_File_Dialog(Parent, Title, Start, Qt_Filter, QFileDialog::ExistingFile).value(0);
+    TOne_File_Dialog Dialog(Parent, Title, Start, Qt_Filter);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setFileMode(QFileDialog::AnyFile);
+    Dialog.setDefaultSuffix(Default_Ext.startsWith(u'.') ? Default_Ext.mid(1) : Default_Ext);
+    Prepare_File_Dialog(Dialog);
+    return Dialog.exec() == QDialog::Accepted ? Dialog.Chosen() : QString();
 }
 
 void Set_Save_File_Hook(TSave_File_Hook Hook) { Save_Hook = std::move(Hook); }
@@ -109,8 +176,7 @@ bool TFile_Dialog::Execute(QWidget *Parent)
         if (Save_Hook)
             Chosen = Save_Hook(Title, Suggested, Qt_Filter);
         else
-            Chosen = Run_File_Dialog(Parent, Title, Suggested, Qt_Filter, QFileDialog::AnyFile, QFileDialog::AcceptSave)
-                         .value(0);
+            Chosen = Ask_One_File_Name(Parent, Save, Title, Suggested, Qt_Filter, DefaultExt);
         if (!Chosen.isEmpty() && QFileInfo(Chosen).suffix().isEmpty() && !DefaultExt.isEmpty())
             Chosen += DefaultExt.startsWith(u'.') ? DefaultExt : u'.' + DefaultExt;
     }

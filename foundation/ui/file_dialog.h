@@ -37,6 +37,14 @@ public:
     bool Execute(QWidget *Parent = nullptr);
 };
 
+// The dialog itself, for one file: Open an existing one, Save any name (a name without an
+// extension gets Default_Ext, ".po"; an existing file is replaced only after a question). Start is
+// the starting folder, or a file name in it to offer. The name accepted comes back whole, as the
+// user saw it, a double quote included; empty when cancelled. No seam: callers go through
+// TFile_Dialog or uCommon::Ask_Open_File_Name.
+QString Ask_One_File_Name(QWidget *Parent, TFile_Dialog::TKind Kind, const QString &Title, const QString &Start,
+                          const QString &Qt_Filter, const QString &Default_Ext = QString());
+
 // Test seam for save dialogs: (caption, suggested full name, Qt filter) -> chosen name, '' = cancel.
 using TSave_File_Hook = std::function<QString(const QString &Caption, const QString &Suggested, const QString &Filter)>;
 // An empty hook restores the real dialog.

@@ -398,7 +398,7 @@ TEST_F(Properties, illegal_header_lines_go_and_the_fuzzy_flag_stays)
     EXPECT_TRUE(Po_List->Modified);
 }
 
-TEST_F(Properties, the_file_menu_copies_the_path_and_opens_the_folder_without_a_command)
+TEST_F(Properties, the_file_menu_copies_the_path_and_shows_the_file_in_its_folder_without_a_command)
 {
     const QString Path = Load(QStringLiteral("property/catalog.po"), QStringLiteral("name \"with\" -quotes.po"));
     Controls::TMemory_Clipboard Memory;
@@ -410,8 +410,8 @@ TEST_F(Properties, the_file_menu_copies_the_path_and_opens_the_folder_without_a_
     });
     EXPECT_EQ(Controls::Clipboard_Text(), Path);
     ASSERT_EQ(Launched.size(), 1);
-    EXPECT_EQ(Launched[0].Kind_Of, Foundation::TLaunch_Request::Open_Url);
-    EXPECT_EQ(QUrl(Launched[0].Program).toLocalFile(), QFileInfo(Path).absolutePath());
+    EXPECT_EQ(Launched[0].Kind_Of, Foundation::TLaunch_Request::Show_Item);
+    EXPECT_EQ(Launched[0].Program, QFileInfo(Path).absoluteFilePath());
     EXPECT_TRUE(Launched[0].Arguments.isEmpty());
 }
 

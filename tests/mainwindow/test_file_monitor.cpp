@@ -1,16 +1,25 @@
 // The file monitor: one change event per change of the watched file's time, none for its own
-// resets, and a time read without opening the file.
+// resets, and a time read without opening the file; in the shown main window, what the user is
+// asked about another program's change, and when.
 #include "common/test_support.h"
 #include "mainwindow/file_monitor.h"
+#include "menu_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QTest>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -148,4 +157,223 @@ TEST_F(Monitor_Fixture, a_change_since_the_load_counts_until_the_next_reset)
     Set_Time(QDateTime(QDate(2024, 5, 3), QTime(8, 0, 0)));
     Monitor.SetFileName(Name, As_Read);
     EXPECT_TRUE(Monitor.Changed_Since_Reset());
+}
+
+namespace {
+// The shown, active main window with a catalog; every box is answered with Answer and recorded.
+struct Watched_Window : Menu_Window {
+    void SetUp() override
+    {
+        Menu_Window::SetUp();
+        Answer = uMsgBox::IDCANCEL;
+        Form->show();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        // The real poll, only quicker.
+        Form->File_Monitor->Timer()->setInterval(100);
+    }
+
+    QString Load_Bytes(const QString &Name, const QByteArray &Bytes)
+    {
+        const QString Path = Dir.filePath(Name);
+        EXPECT_TRUE(TestSupport::Write_Bytes(Path, Bytes));
+        Current_File = Path;
+        Load_Catalog();
+        EXPECT_TRUE(Po_List);
+        return Path;
+    }
+
+    void Press_Ctrl_S()
+    {
+        Form->g->setFocus();
+        QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    }
+
+    void Type_Translation(const QString &Text)
+    {
+        Select(1);
+        Form->txtMsgStr->setFocus();
+        QTest::keyClicks(Form->txtMsgStr, Text);
+        ASSERT_TRUE(Po_List->Modified);
+    }
+
+    int Reload_Questions() const
+    {
+        return int(std::count_if(Asked.begin(), Asked.end(), [](const QString &Text) {
+            return Text.contains(QStringLiteral("modified by another program.|Do you want to reload it?"));
+        }));
+    }
+
+    // Another program writes Bytes over the file and gives it back its size and time, as cp -p does.
+    static void Copy_Keeping_Time(const QString &Path, const QByteArray &Bytes)
+    {
+        struct stat Before;
+        ASSERT_EQ(::stat(QFile::encodeName(Path).constData(), &Before), 0);
+        ASSERT_EQ(qint64(Bytes.size()), qint64(Before.st_size));
+        ASSERT_TRUE(TestSupport::Write_Bytes(Path, Bytes));
+        const timespec Times[2] = {Before.st_atim, Before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path).constData(), Times, 0), 0);
+    }
+
+    static void Touch(const QString &Path, int Seconds)
+    {
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(File.setFileTime(QDateTime::currentDateTime().addSecs(Seconds), QFileDevice::FileModificationTime));
+    }
+};
+}  // namespace
+
+// A copy over the catalog that kept its size and time shows only in its bytes: Ctrl+S compares
+// them before it writes, whichever way the catalog was read.
+TEST_F(Watched_Window, ctrl_s_asks_before_it_writes_over_a_copy_that_kept_size_and_time)
+{
+    const QByteArray Utf8 = TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("mainwindow/edit/basic.po")));
+    const struct Case {
+        const char *What;
+        QByteArray Bytes;
+    } Cases[] = {
+        {"UTF-8", Utf8},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + Utf8},
+        {"Latin-1", TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("po/latin1.po")))},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        Asked.clear();
+        const QString Path = Load_Bytes(QStringLiteral("copied.po"), C.Bytes);
+        // Nothing changed: the save asks nothing, and neither does the next one after it.
+        Press_Ctrl_S();
+        Press_Ctrl_S();
+        EXPECT_EQ(Reload_Questions(), 0);
+
+        Type_Translation(QStringLiteral("Quitter"));
+        QByteArray Theirs = TestSupport::Read_Bytes(Path);
+        const qsizetype At = Theirs.indexOf("msgid \"\"");
+        ASSERT_GE(At, 0);
+        Theirs[At + 2] = 'S';  // "msSid": same size, other bytes
+        Copy_Keeping_Time(Path, Theirs);
+        Press_Ctrl_S();
+        EXPECT_EQ(Reload_Questions(), 1);
+        EXPECT_TRUE(TestSupport::Read_Bytes(Path) == Theirs) << "their copy was written over";
+        ASSERT_TRUE(Po_List);
+        EXPECT_TRUE(Po_List->Modified);
+
+        // Overwrite writes ours; what it wrote is then the known file.
+        Answer = uMsgBox::IDNO;
+        Press_Ctrl_S();
+        EXPECT_EQ(Reload_Questions(), 2);
+        EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("Quitter"));
+        Press_Ctrl_S();
+        EXPECT_EQ(Reload_Questions(), 2);
+        Answer = uMsgBox::IDCANCEL;
+    }
+}
+
+// While the window stays active, the poll asks as soon as no menu or dialog is open, and asks once.
+TEST_F(Watched_Window, a_change_is_offered_while_the_window_stays_active_once_no_menu_or_dialog_is_open)
+{
+    QDialog Dialog(Form.get());
+    const struct Case {
+        const char *What;
+        std::function<void()> Open, Close;
+    } Cases[] = {
+        {"nothing open", [] {}, [] {}},
+        {"a menu open", [this] { Form->mnu_File->popup(Form->mapToGlobal(QPoint(20, 20))); },
+         [this] { Form->mnu_File->hide(); }},
+        {"a dialog open",
+         [&Dialog] {
+             Dialog.setModal(true);
+             Dialog.show();
+         },
+         [&Dialog] { Dialog.hide(); }},
+    };
+    QSignalSpy Polls(Form->File_Monitor->Timer(), &QTimer::timeout);
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        Asked.clear();
+        const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+        Type_Translation(QStringLiteral("Quitter"));
+        Form->g->setFocus();
+        C.Open();
+        Touch(Path, 60);
+        Polls.clear();
+        ASSERT_TRUE(Polls.wait(3000));
+        if (QLatin1String(C.What) != QLatin1String("nothing open")) {
+            EXPECT_TRUE(Form->File_Changed_Pending);
+            EXPECT_EQ(Reload_Questions(), 0) << "asked over the user's menu or dialog";
+            C.Close();
+            // The window manager gives the main window back the activation.
+            Form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }));
+        }
+        // No: keep ours. The question comes once; the save that follows writes without another.
+        Answer = uMsgBox::IDNO;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Reload_Questions() > 0; }, 3000));
+        Polls.clear();
+        ASSERT_TRUE(Polls.wait(3000));
+        EXPECT_EQ(Reload_Questions(), 1);
+        Press_Ctrl_S();
+        EXPECT_EQ(Reload_Questions(), 1);
+        EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("Quitter"));
+        Answer = uMsgBox::IDCANCEL;
+    }
+}
+
+// A change of the catalog that was open, seen while another window was active, is no question
+// about the catalog opened after it.
+TEST_F(Watched_Window, a_pending_change_goes_with_the_catalog_it_was_about)
+{
+    const QString A = Load(QStringLiteral("mainwindow/edit/basic.po"), QStringLiteral("a.po"));
+    const QString B = Dir.filePath(QStringLiteral("b.po"));
+    ASSERT_TRUE(QFile::copy(A, B));
+    QWidget Other;  // the find-in-files window, say
+    Other.show();
+    QApplication::setActiveWindow(&Other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Other; }));
+    Touch(A, 60);
+    Form->File_Monitor->TimerTick();
+    ASSERT_TRUE(Form->File_Changed_Pending);
+    Open_File(B);
+    ASSERT_EQ(Current_File, B);
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }));
+    Form->File_Monitor->TimerTick();
+    EXPECT_EQ(Reload_Questions(), 0) << Asked.join(u'\n').toStdString();
+}
+
+// A file deleted or moved away has nothing to reload from: the user learns it is gone, the catalog
+// stays modified, and Ctrl+S writes the file again without a question.
+TEST_F(Watched_Window, a_file_gone_is_reported_and_written_again_by_the_next_save)
+{
+    const struct Case {
+        const char *What;
+        std::function<bool(const QString &)> Remove;
+    } Cases[] = {
+        {"deleted", [](const QString &Path) { return QFile::remove(Path); }},
+        {"moved away", [](const QString &Path) { return QFile::rename(Path, Path + QStringLiteral(".bak")); }},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        Asked.clear();
+        const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+        ASSERT_FALSE(Po_List->Modified);
+        ASSERT_TRUE(C.Remove(Path));
+        Answer = uMsgBox::IDOK;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Asked.isEmpty(); }, 3000));
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked[0].startsWith(Path + QStringLiteral("\r\n\r\nThe catalog file has been deleted or moved "
+                                                              "by another program.|")))
+            << Asked[0].toStdString();
+        EXPECT_EQ(Reload_Questions(), 0);
+        ASSERT_TRUE(Po_List);
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_EQ(Form->StatusBar1->Panel_Text(2), QStringLiteral("Modified"));
+
+        Answer = uMsgBox::IDCANCEL;
+        Press_Ctrl_S();
+        EXPECT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("msgid \"Quit\""));
+        EXPECT_FALSE(Po_List->Modified);
+        QFile::remove(Path + QStringLiteral(".bak"));
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "catalog/recent_files.h"
 #include "foundation/app_path.h"
+#include "foundation/local_text.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -395,7 +396,8 @@ TEST_F(Main_Menu, default_project_is_chosen_in_the_projects_folder)
 }
 
 // Help > Help, chosen with the mouse on the shown window, opens the user guide that the build wrote
-// beside the program; without a guide there it opens nothing.
+// beside the program; without a guide there it opens nothing; when nothing could open it (no
+// browser), the user is told which page.
 TEST_F(Main_Menu, help_opens_the_built_guide_beside_the_program)
 {
     const QString Built =
@@ -426,6 +428,12 @@ TEST_F(Main_Menu, help_opens_the_built_guide_beside_the_program)
     const QString Opened = QUrl(Launched[0].Program).toLocalFile();
     EXPECT_EQ(QFileInfo(Opened).canonicalFilePath(), QFileInfo(Page).canonicalFilePath());
     EXPECT_EQ(TestSupport::Read_Bytes(Opened), TestSupport::Read_Bytes(Built));
+    EXPECT_TRUE(Asked.isEmpty());
+
+    Launches.emplace([](const Foundation::TLaunch_Request &) { return false; });
+    Choose_Help();
+    EXPECT_EQ(Asked, QStringList{Ltr_Isolate(Page) + QStringLiteral(" could not be opened.|No program of the "
+                                                                    "desktop could open it.")});
     QFile::remove(Page);
 }
 

@@ -305,11 +305,11 @@ TEST_F(Lifecycle, cancelling_the_close_keeps_the_window_working)
         ASSERT_NE(frm_main->File_Monitor, nullptr);
         EXPECT_TRUE(Po_List->Modified);
         // Outside changes are still noticed.
+        Answers = {IDNO};
         Touch(File, 30);
         frm_main->File_Monitor->TimerTick();
-        EXPECT_TRUE(frm_main->File_Changed_Pending);
-        Answers = {IDNO};
-        frm_main->ApplicationEvents1Activate();
+        ASSERT_FALSE(Messages.isEmpty());
+        EXPECT_TRUE(Messages.last().contains(QStringLiteral("modified by another program")));
         EXPECT_FALSE(frm_main->File_Changed_Pending);
     });
 }
@@ -361,14 +361,13 @@ TEST_F(Lifecycle, an_outside_change_is_asked_about_at_the_next_activation_and_no
         Goto_Entry(3);
         ASSERT_EQ(Current_MsgId(), QStringLiteral("Three"));
         TPoList *Old = Po_List.get();
+        // The change comes while the user works in another program, and is asked about on return.
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
         Touch(File, 60);
         frm_main->File_Monitor->TimerTick();
         EXPECT_TRUE(Messages.isEmpty());
         Answers = {IDNO};
-        // The user switches to another program and back.
-        QApplication::setActiveWindow(nullptr);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(Messages.isEmpty());
         QApplication::setActiveWindow(frm_main);
         Wait_Until([&] { return !Messages.isEmpty(); });
         ASSERT_EQ(Messages.size(), 1);
@@ -380,14 +379,13 @@ TEST_F(Lifecycle, an_outside_change_is_asked_about_at_the_next_activation_and_no
         frm_main->ApplicationEvents1Activate();
         EXPECT_EQ(Messages.size(), 1);
 
-        // Yes reloads and keeps the position.
+        // Yes reloads and keeps the position; the window stays active, so the poll asks at once.
         QByteArray Text = TestSupport::Read_Bytes(File);
         Text.replace("msgstr \"Zwei\"", "msgstr \"Deux\"");
         ASSERT_TRUE(TestSupport::Write_Bytes(File, Text));
         Touch(File, 90);
-        frm_main->File_Monitor->TimerTick();
         Answers = {IDYES};
-        frm_main->ApplicationEvents1Activate();
+        frm_main->File_Monitor->TimerTick();
         EXPECT_EQ(Messages.size(), 2);
         EXPECT_EQ(MsgStr_Text(Po_List->Entry(2)), QStringLiteral("Deux"));
         EXPECT_EQ(Current_MsgId(), QStringLiteral("Three"));

@@ -13,12 +13,18 @@
 #include "mainwindow/save_export.h"
 #include "mainwindow/long_lived_windows.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdlib>
@@ -274,6 +280,69 @@ TEST_F(Save_Export, mo_needs_a_translation_before_any_dialog_and_compiles_the_ca
          {"msgstr \"Tab\\tici\"", "msgstr \"Chemin C:\\\\nouveau\"", "msgstr \"Dites \\\"salut\\\"\"",
           "\"Première ligne\\n\"\n\"Deuxième ligne\\n\"", "msgstr[1] \"%d fichiers\""})
         EXPECT_TRUE(Round.contains(QString::fromUtf8(Expected))) << Expected << "\n" << Round.toStdString();
+}
+
+// The real save dialog, answered with the keyboard: the file written is the name the dialog showed
+// or the user typed, a double quote included (Qt's own dialog reads one as a list of quoted names).
+TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
+{
+    Save_Answer.reset();
+    const struct Case {
+        const char *What;
+        const char *Typed;  // typed over the name offered; "" keeps it
+        std::function<bool()> Save;
+        const char *Written, *Not_Written;
+    } Cases[] = {
+        // The name offered is the open file's own: the dialog asks before replacing it.
+        {"Save As", "", [] { return Save_As(QStringLiteral("po")); }, "a\"b.po", "b.po"},
+        {"Save As, a typed name", "c\"d", [] { return Save_As(QStringLiteral("po")); }, "c\"d.po", "d.po"},
+        {"Create MO", "", [] { return Save_As_Mo(); }, "a\"b.mo", "b.mo"},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"), QStringLiteral("a\"b.po"));
+        const QString Written = Dir.filePath(QString::fromUtf8(C.Written));
+        if (Written != Path)
+            QFile::remove(Written);
+        // The user's answer, and a watchdog that closes whatever box is left, so nothing waits on it.
+        bool Typed = false;
+        QTimer::singleShot(0, [&] {
+            QFileDialog *D = nullptr;
+            if (!QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }))
+                return;
+            D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setFocus();
+            if (*C.Typed) {
+                QTest::keyClick(D->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+                for (const char *Key = C.Typed; *Key; ++Key)
+                    QTest::keyClick(D->windowHandle(), *Key);
+            }
+            Typed = true;
+            // Yes to the question whether to replace a file that is there, while the dialog asks it.
+            QTimer::singleShot(0, [Dialog = QPointer<QFileDialog>(D)] {
+                QMessageBox *Box = nullptr;
+                QTest::qWaitFor([&] {
+                    Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    return Box || !Dialog || !Dialog->isVisible();
+                });
+                if (Box)
+                    QTest::keyClick(Box->windowHandle(), Qt::Key_Y);
+            });
+            QTest::keyClick(D->windowHandle(), Qt::Key_Return);
+        });
+        QTimer Watchdog;
+        QObject::connect(&Watchdog, &QTimer::timeout, [] {
+            if (auto *Box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                Box->reject();
+        });
+        Watchdog.start(8000);
+        EXPECT_TRUE(C.Save());
+        Watchdog.stop();
+        EXPECT_TRUE(Typed);
+        EXPECT_TRUE(QFileInfo(Written).isFile());
+        EXPECT_FALSE(QFile::exists(Dir.filePath(QString::fromUtf8(C.Not_Written))));
+        if (QFileInfo(Written).suffix() == QLatin1String("po"))
+            EXPECT_EQ(Current_File.toStdString(), Written.toStdString());
+    }
 }
 
 TEST_F(Save_Export, csv_export_under_a_filter_holds_only_the_filtered_rows)

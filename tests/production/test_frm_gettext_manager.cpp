@@ -1,6 +1,7 @@
 // The xgettext command manager as a user drives it: opened by the main window's command, a source
 // folder scanned, files excluded, keywords and extensions picked, xgettext run for real, files
 // dropped on it, and its settings saved and opened again as a command file.
+#include "common/fake_desktop.h"
 #include "common/test_support.h"
 #include "controls/clipboard_seam.h"
 #include "dialogs/modal_seam.h"
@@ -652,7 +653,8 @@ int Pixels_Near(const QImage &Image, const QRect &Row, const QColor &Colour)
 
 TEST_F(Manager_Window, listed_files_show_folder_and_name_in_two_tones_and_locate_selects_the_file)
 {
-    TARNELO_NEED_TOOL("dbus-send");
+    TARNELO_NEED_TOOL("dbus-daemon");
+    TFake_Desktop Desktop;  // before anything uses the session bus
     Tfrm_GetText_Manager *M = Open();
     Type(M->txt_Base_Folder, Source);
     Key(M->txt_Extension, Qt::Key_Return);
@@ -674,12 +676,20 @@ TEST_F(Manager_Window, listed_files_show_folder_and_name_in_two_tones_and_locate
     M->mnu_Files->hide();
     ASSERT_FALSE(Launched.isEmpty());
     const Foundation::TLaunch_Request &R = Launched.last();
-    EXPECT_EQ(R.Kind_Of, Foundation::TLaunch_Request::Launch_Program);
-    EXPECT_TRUE(QFileInfo(R.Program).isAbsolute());
-    EXPECT_TRUE(R.Arguments.contains(QStringLiteral("org.freedesktop.FileManager1.ShowItems")));
-    EXPECT_TRUE(R.Arguments.contains(QStringLiteral("array:string:") +
-                                     QUrl::fromLocalFile(Source + QStringLiteral("/sub/util.c")).toString()))
-        << R.Arguments.join(u' ').toStdString();
+    EXPECT_EQ(R.Kind_Of, Foundation::TLaunch_Request::Show_Item);
+    EXPECT_EQ(R.Program.toStdString(),
+              QFileInfo(Source + QStringLiteral("/sub/util.c")).absoluteFilePath().toStdString());
+    {
+        // Really: with no file manager on the session bus, the folder opens instead.
+        Foundation::TLaunch_Hook_Scope Real{Foundation::TLaunch_Hook()};
+        Right_Click(L, 1);
+        M->mnu_Locate->trigger();
+        M->mnu_Files->hide();
+        const QString Folder = QUrl::fromLocalFile(QFileInfo(Source + QStringLiteral("/sub")).absoluteFilePath())
+                                   .toString(QUrl::FullyEncoded);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Desktop.Opened().contains(Folder); }))
+            << Desktop.Opened().join(u' ').toStdString();
+    }
 
     // An excluded file shows wholly in the excluded colour.
     M->mnu_Exclude_Files->trigger();

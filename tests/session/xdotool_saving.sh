@@ -3,8 +3,10 @@
 # modifiers before the letter):
 # 1. Ctrl+S from the translation editor on a fuzzy message keeps it fuzzy through two saves, a save
 #    after typing leaves the catalog saved, and opening another file then asks nothing;
-# 2. a change another program makes while the window is active survives Ctrl+S: a question is asked,
-#    Esc cancels the save, and only Overwrite writes over it;
+# 2. a copy another program makes over the file while the window is active, keeping its size and
+#    time (cp -p), survives Ctrl+S: a question is asked, Esc cancels the save, and only Overwrite
+#    writes over it; a change with a new time is offered by itself while the window stays active,
+#    and after No the next Ctrl+S writes without a question;
 # 3. SIGTERM ends the program within a few seconds while a question box is open (the save question
 #    of a modified catalog, the error box of an unreadable options file at start-up, with a catalog
 #    argument and without one) or the start window that follows that box, writing nothing.
@@ -79,9 +81,14 @@ fuzzy_kept || fail "the save after typing dropped the other message's fuzzy mark
 still_saved "after saving"
 terminate "after saving"
 
-# 2. Another program changes the file while the window is active.
+# 2. Another program puts its copy in place of the file while the window is active, with the file's
+# size and time, as a sync tool does (written aside, then renamed over it): only the bytes differ.
 start saving.po
-sed -i 's/^msgstr "Ostatnie dokumenty"$/msgstr "Ostatnio otwierane"/' "$saved"
+sed 's/^msgstr "Ostatnie dokumenty"$/msgstr "Ostatnie Dokumenty"/' "$saved" >"$work/theirs.po"
+touch -r "$saved" "$work/theirs.po"
+stamp=$(stat -c %s.%y "$saved")
+mv "$work/theirs.po" "$saved"
+[ "$(stat -c %s.%y "$saved")" = "$stamp" ] || fail "the copy did not keep size and time"
 theirs=$(cksum <"$saved")
 send ctrl+t
 xdotool type --delay 60 "!"
@@ -100,6 +107,18 @@ wait_for 50 sh -c "[ \"\$(cksum <'$saved')\" != '$theirs' ]" || fail "Overwrite 
 grep -q "Ostatnie dokumenty" "$saved" || { grep -n "^msgstr" "$saved"; fail "Overwrite did not write the typed translation"; }
 refocus
 still_saved "after overwriting"
+# A change with a new time is offered with no key pressed; No keeps ours for the next save.
+refocus
+sed -i 's/^msgstr "Ostatnie dokumenty"$/msgstr "Ostatnio otwierane"/' "$saved"
+wait_for 50 box_shown "^Reload file$" || fail "a change while the window stays active was not offered"
+send Escape
+wait_for 50 sh -c '! xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1' || fail "Esc did not answer No"
+refocus
+before=$(inode)
+send ctrl+s
+wait_for 50 sh -c "[ \"\$(stat -c %i '$saved')\" != '$before' ]" || fail "Ctrl+S after No did not write the catalog"
+box_shown "^Reload file$" && fail "Ctrl+S asked about a change the user had answered"
+grep -q "Ostatnie dokumenty" "$saved" || fail "Ctrl+S after No did not write ours"
 terminate "after overwriting"
 
 # 3a. SIGTERM with the save question of a modified catalog open.
@@ -149,5 +168,5 @@ start_box_shown && fail "the box is still open under the start window"
 terminate "with the start window open"
 
 msgfmt -c -o /dev/null "$saved" || fail "the saved catalog does not pass msgfmt -c"
-echo "session passed: saves keep fuzzy marks, outside changes are asked about, SIGTERM ends past questions"
+echo "session passed: saves keep fuzzy marks, outside changes and copies are asked about, SIGTERM ends past questions"
 exit 0
