@@ -14,6 +14,10 @@ bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Er
 // The number in an entry's first "Lines_Before:" flag (case ignored); 0 when there is none.
 qint64 Lines_Before_Count(const TPoEntry &Entry);
 
+// The comment lines, other comments and domain line of an entry as the writer lays them out, each
+// line after Prefix, followed by the lines the entry kept unplaced; joined by line feeds.
+QString Comment_Part_Text(const TPoEntry &Entry, const QString &Prefix = QString());
+
 // One paragraph of a catalog built from segmented text: display texts, not quoted.
 struct TText_Paragraph {
     QStringList Flags;

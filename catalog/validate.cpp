@@ -261,8 +261,10 @@ void Collect_Header_Problems(TPoList &Catalog)
         problems.append(QStringLiteral("#| ") + line);
     if (!header.Msgctxt->Value.isEmpty() || !header.Msgctxt->Lines.isEmpty())
         problems.append(QStringLiteral("msgctxt ") + MsgCtxt_Text(header));
-    for (const QString &line : header.Extras->Unparsed_Lines)
-        problems.append(u' ' + line);
+    for (const TKept_Lines &kept : header.Extras->Unparsed_Lines)
+        if (!kept.Prefix)
+            for (const QString &line : kept.Lines())
+                problems.append(u' ' + line);
     const QString plural_problem = Invalid_NPlurals_Problem(Catalog.Header);
     if (!plural_problem.isEmpty())
         problems.append(plural_problem);
