@@ -72,8 +72,9 @@ public:
         }
     }
 
-    // Takes the entry into the catalog (or drops it when its text is empty).
-    void Add(std::unique_ptr<TPoEntry> Entry, qsizetype Line, qint64 Blank_Lines)
+    // Takes the entry into the catalog (or drops it when its text is empty). Whole_Line: the text
+    // is a paragraph of its own, one line of the document.
+    void Add(std::unique_ptr<TPoEntry> Entry, qsizetype Line, qint64 Blank_Lines, bool Whole_Line)
     {
         TPoEntry &E = *Entry;
         const QString Key = Key_Of(E);
@@ -89,10 +90,17 @@ public:
             Reference.append(FList.Source_Text_File).append(u':').append(FLine_Number);
             FReferences = QStringList{Reference};
         }
-        E.Msgstr.Value = Empty_Quoted;
-        E.References = FReferences;
         const size_t Hash = Hash_Of(Key);
         const qint64 Found = Find(Key, Hash);
+        // A line repeated as a paragraph of its own is the same message: translated once, and the
+        // export puts it back at each of its lines, which its references name. The blank lines
+        // before it are those between it and the text before it.
+        if (Found >= 0 && Whole_Line) {
+            Add_Occurrence(FList.Entry(Found), FReferences.first());
+            return;
+        }
+        E.Msgstr.Value = Empty_Quoted;
+        E.References = FReferences;
         if (Found >= 0)
             E.Msgctxt.Edit().Value = u'"' + QStringLiteral("duplicate :") + FLine_Number + u':' +
                                      QString::number(Found + 1) + u':' + QString::number(FList.Count()) + u'"';
@@ -109,6 +117,19 @@ public:
     }
 
 private:
+    // References share a line as the GNU tools write them, up to their width.
+    static void Add_Occurrence(TPoEntry &E, const QString &Reference)
+    {
+        constexpr qsizetype Reference_Width = 76;  // "#: " and the line fit 79 columns
+        QString &Last = E.References.last();
+        if (Last.size() + 1 + Reference.size() <= Reference_Width)
+            Last.append(u' ').append(Reference);
+        else
+            E.References.append(Reference);
+        if (!E.Flags.contains(Repeated_Text_Flag))
+            E.Flags += Repeated_Text_Flag;
+    }
+
     // The trimmed stored text in quotes. Most msgids are one quoted value without blanks at its ends:
     // that value is the key itself and shares its text, which spares a copy per entry.
     static QString Key_Of(const TPoEntry &E)
@@ -246,10 +267,12 @@ void TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitS
             ++Blank_Lines;
             continue;
         }
+        const qsizetype First_Line = i;
         const QString Text =
             DetectParagraphs && Lines.at(i).size() > Short_Line ? Join_Until_Sentence_End(Lines, i) : Lines.at(i);
         if (SplitSegments) {
             const QStringList Segments = Split_Sentences(Text);
+            const bool Whole_Line = i == First_Line && Segments.size() == 1;
             for (qsizetype s = 0; s < Segments.size(); ++s) {
                 auto E = std::make_unique<TPoEntry>();
                 QString Segment = Segments.at(s);
@@ -259,12 +282,12 @@ void TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitS
                     Segment.remove(0, 1);
                 }
                 Set_Imported_Msgid(Segment, E->Msgid);
-                Importer.Add(std::move(E), i, Blank_Lines);
+                Importer.Add(std::move(E), i, Blank_Lines, Whole_Line);
             }
         } else {
             auto E = std::make_unique<TPoEntry>();
             Set_Imported_Msgid(Text, E->Msgid);
-            Importer.Add(std::move(E), i, Blank_Lines);
+            Importer.Add(std::move(E), i, Blank_Lines, i == First_Line);
         }
         Blank_Lines = 0;
     }
