@@ -247,7 +247,7 @@ private:
     TPoList &Catalog;
     TLine_Views &Lines;
     TEntry_Store *Store;      // where the entry records are made; none: each its own
-    QStringList Known_Flags;  // a catalog uses a few flags; each entry shares their strings
+    QStringList Known_Flags;  // a catalog uses a few flags and comment keys; entries share their strings
     TText_Arena Arena;        // the strings kept from the file
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
     bool Has_Data = false;
@@ -257,10 +257,10 @@ private:
     bool Line_Obsolete = false;  // the line being classified carried a "#~" prefix
     qsizetype Skip = -1;
     qsizetype Line_Index = 0;
-    TPlace Place;         // after the last line placed in the entry
-    TPlace Item;          // the item that line made
-    QStringView Raw;      // the line being classified, trimmed, as the file had it
-    bool Kept = false;    // that line was kept unplaced
+    TPlace Place;       // after the last line placed in the entry
+    TPlace Item;        // the item that line made
+    QStringView Raw;    // the line being classified, trimmed, as the file had it
+    bool Kept = false;  // that line was kept unplaced
 
     // Comment lines after the last message belong to no entry and would be dropped with it; they
     // are kept at the end of the file, with the last entry.
@@ -357,7 +357,8 @@ private:
                 return;
             }
         }
-        Append_Item(kept, TKept_Lines{Text_Lines.toString(), At.Part, Prefix, At.Before});
+        Make_Room(kept, Line_Index, [](QStringView Line) { return !Line.isEmpty() && !Line.startsWith(u'#'); });
+        Append_Item(kept, TKept_Lines{Text(Text_Lines), At.Part, Prefix, At.Before});
     }
 
     // The line being classified, kept as it stood, after the last line placed.
@@ -426,6 +427,49 @@ private:
             Keep(Raw.first(marks), Item, true);
     }
 
+    // Before a list of the entry grows: room for each line up to the entry's next keyword line that
+    // adds to it (Adds looks at the line with its marks and obsolete prefix taken off), so that a
+    // long run of such lines never has the list copy itself over and over. A list that still fills
+    // up grows by doubling.
+    template <typename T, typename F>
+    void Make_Room(QList<T> &List, qsizetype I, F &&Adds)
+    {
+        // A first item makes a list of one (Append_Item): most entries have no more.
+        if (List.isEmpty() || List.size() < List.capacity())
+            return;
+        qsizetype count = 0;
+        // Looked at, not cut: the lines cost nothing more until they are read.
+        Lines.Peek_From(I, [&](QStringView Line) {
+            QStringView line = uCommon::Trim_View(Line);
+            while (!line.isEmpty() && line.front() == QChar(Mark))
+                line = uCommon::Trim_View(line.sliced(1));
+            if (line.startsWith(QLatin1String("#~|")) || line.startsWith(QLatin1String("#~ |")) ||
+                line.startsWith(QLatin1String("#~ #|")))
+                line = QStringView(u"#|");
+            else if (line.startsWith(QLatin1String("#~")))
+                line = Trimmed_Mid(line, 2);
+            if (!line.startsWith(u'#') && Is_Keyword_Line(line))
+                return false;
+            count += Adds(line);
+            return true;
+        });
+        List.reserve(qMax(List.size() + count, List.size() * 2));
+    }
+
+    // The same for a list of comments of one kind.
+    template <typename T>
+    void Make_Room(QList<T> &List, qsizetype I, char16_t Kind)
+    {
+        Make_Room(List, I, [Kind](QStringView Line) { return Line.startsWith(u'#') && Comment_Kind(Line) == Kind; });
+    }
+
+    // The character after "#" that tells a comment line's kind; a blank for translator comments.
+    static char16_t Comment_Kind(QStringView Line)
+    {
+        const char16_t second = Line.size() > 1 ? Line[1].unicode() : u' ';
+        return second == u':' || second == u'.' || second == u',' || second == u'|' || second == u' ' ? second : u'o';
+    }
+
     void Classify_Comment(qsizetype I, QStringView Line)
     {
         TPoEntry &e = *Current;
@@ -433,10 +477,12 @@ private:
         switch (second.unicode()) {
         case u':':
             Placed(TEntry_Part::References, e.References.size());
+            Make_Room(e.References, I, u':');
             Append_Item(e.References, Text(Trimmed_Mid(Line, 2)));
             return;
         case u'.':
             Placed(TEntry_Part::Extracted, e.Extracted.size());
+            Make_Room(e.Extracted.Edit(), I, u'.');
             Append_Item(e.Extracted.Edit(), Text(Trimmed_Mid(Line, 2)));
             return;
         case u',':
@@ -447,6 +493,7 @@ private:
             return;
         case u'|': {
             QStringList &previous = e.Extras.Edit().Previous;
+            Make_Room(previous, I, u'|');
             const qsizetype first = previous.size();
             previous.append(Text(Trimmed_Mid(Line, 2)));
             previous.append(Collect(I));
@@ -456,16 +503,19 @@ private:
         }
         case 0:
             Placed(TEntry_Part::Comments, e.Comments.size());
+            Make_Room(e.Comments.Edit(), I, u' ');
             Append_Item(e.Comments, QStringLiteral(" "));
             return;
         case u' ':
             Placed(TEntry_Part::Comments, e.Comments.size());
+            Make_Room(e.Comments.Edit(), I, u' ');
             Append_Item(e.Comments, Text(Trimmed_Mid(Line, 2)));
             return;
         default: {
             QList<TOtherFlag> &other = e.Extras.Edit().Other_Flags;
+            Make_Room(other, I, u'o');
             Placed(TEntry_Part::Other_Flags, other.size());
-            other.append(TOtherFlag{Text(Line.first(2)), Text(Trimmed_Mid(Line, 2))});
+            other.append(TOtherFlag{Shared_Flag(Line.first(2).toString()), Text(Trimmed_Mid(Line, 2))});
         }
         }
     }

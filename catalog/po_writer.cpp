@@ -114,6 +114,20 @@ public:
     QString Text;
 };
 
+// Each line of a text of lines joined by line feeds, one at a time: a record of many lines is never
+// held as a list of them.
+template <typename F>
+void For_Each_Line(const QString &Text, F &&Take)
+{
+    for (qsizetype from = 0;;) {
+        const qsizetype end = Text.indexOf(u'\n', from);
+        Take(Text.sliced(from, (end < 0 ? Text.size() : end) - from));
+        if (end < 0)
+            return;
+        from = end + 1;
+    }
+}
+
 // The lines an entry kept unplaced, handed out in the order of the places they stood at.
 class TKept_Cursor {
 public:
@@ -205,8 +219,7 @@ public:
         if (const TPoEntry_Extras *extras = E.Extras.Existing())
             for (const TKept_Lines &kept : extras->Unparsed_Lines)
                 if (kept.Part == TEntry_Part::End_Of_File)
-                    for (const QString &line : kept.Lines())
-                        Out.Add(line);
+                    For_Each_Line(kept.Text, [this](const QString &Line) { Out.Add(Line); });
     }
 
 private:
@@ -239,8 +252,7 @@ private:
             Pending_Prefix += K.Text;
             return;
         }
-        for (const QString &line : K.Lines())
-            Add(line);
+        For_Each_Line(K.Text, [this](const QString &Line) { Add(Line); });
     }
 
     // The lines kept unplaced that stood before item Before of Part.
@@ -302,7 +314,8 @@ private:
         Add(Prefix + QStringLiteral("#, ") + E.Flags.join(QStringLiteral(", ")));
     }
 
-    void Keyword_Lines(const QString &Prefix, const QString &Keyword, const TPoMessage &Msg, bool NormaliseLines = false)
+    void Keyword_Lines(const QString &Prefix, const QString &Keyword, const TPoMessage &Msg,
+                       bool NormaliseLines = false)
     {
         Add(Prefix + Keyword + u' ' + Quoted_Or_Empty(Msg.Value));
         for (const QString &line : Msg.Lines)

@@ -150,9 +150,10 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
 {
     // The writer's own header, as a save of a file lays it out.
     TPoList blank;
-    PoTest::Load(blank, PoTest::Temp_File(QStringLiteral("h.po"),
-                                          "# Title\n#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
-                                          "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\nmsgid \"a\"\nmsgstr \"b\"\n"));
+    PoTest::Load(blank,
+                 PoTest::Temp_File(QStringLiteral("h.po"),
+                                   "# Title\n#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
+                                   "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\nmsgid \"a\"\nmsgstr \"b\"\n"));
     const QString header_file = PoTest::Temp_Folder() + QStringLiteral("h.po");
     ASSERT_TRUE(blank.Save_Copy_As(header_file));
     QByteArray header = TestSupport::Read_Bytes(header_file);

@@ -119,12 +119,12 @@ TEST(TextToPo, LoadTextFileBuildsEntriesWithLinesSegmentsAndDuplicates)
     EXPECT_EQ(Get_Extended_Value(List, QStringLiteral("X-Original")), QStringLiteral("document.txt"));
     EXPECT_TRUE(List.Entry(1).References.first().startsWith(List.FileName + QStringLiteral(":1")));
     // The repeated line is the same message, found at both its lines.
-    EXPECT_EQ(
-        Describe_All(List),
-        As_Text({"Introduction | 1,6 | Repeated | ", "The program opens catalogs and saves them again. | 5 | Lines_Before:3 | ",
-                 "Mr. Smith wrote it in 2024. It works well. | 5 | Segment | ",
-                 "A long paragraph that is written over two lines of the text file without any full stop until "
-                 "here. | 9 | Lines_Before:1 | "}));
+    EXPECT_EQ(Describe_All(List),
+              As_Text({"Introduction | 1,6 | Repeated | ",
+                       "The program opens catalogs and saves them again. | 5 | Lines_Before:3 | ",
+                       "Mr. Smith wrote it in 2024. It works well. | 5 | Segment | ",
+                       "A long paragraph that is written over two lines of the text file without any full stop until "
+                       "here. | 9 | Lines_Before:1 | "}));
     // The catalog is valid as it stands.
     Set_Content_Defaults(List);
     List.FileName = PoTest::Temp_Folder() + QStringLiteral("document.po");
@@ -172,8 +172,8 @@ TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark)
     // own at its place among the others.
     const QString Two =
         QStringLiteral("The first sentence of this paragraph is here. The second one ends the paragraph right now.");
-    QStringList Paragraphs{Two, QStringLiteral("Other text."), Two + QStringLiteral(" The first sentence of this "
-                                                                                    "paragraph is here.")};
+    QStringList Paragraphs{Two, QStringLiteral("Other text."),
+                           Two + QStringLiteral(" The first sentence of this paragraph is here.")};
     TPoList Sentences;
     Sentences.Source_Text_File = QStringLiteral("/docs/text.txt");
     Sentences.Convert_Text(Paragraphs, false, true);
@@ -205,7 +205,8 @@ TEST(TextToPo, RepeatedLinesAreTranslatedOnceAndExportedAtEachPlace)
         return QString::fromUtf8(TestSupport::Read_Bytes(File).mid(3)).split(QStringLiteral("\r\n"));
     };
     EXPECT_EQ(exported(List, 0), Document + QStringList{QString()});
-    EXPECT_EQ(exported(List, 1).join(u'|'), QStringLiteral("CHORUS|||VERSE ONE.||CHORUS||||VERSE TWO.||CHORUS||CHORUS||"))
+    EXPECT_EQ(exported(List, 1).join(u'|'),
+              QStringLiteral("CHORUS|||VERSE ONE.||CHORUS||||VERSE TWO.||CHORUS||CHORUS||"))
         << "each translation is followed by an empty line";
     Set_Content_Defaults(List);
     List.FileName = PoTest::Temp_Folder() + QStringLiteral("song.po");
