@@ -666,6 +666,8 @@ bool Read_Failed(const QString &FileName, const QString &Why, QString *Error)
     return false;
 }
 
+}  // namespace
+
 bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error)
 {
     QFile file(FileName);
@@ -687,8 +689,6 @@ bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error)
         return Read_Failed(FileName, file.errorString(), Error);
     return true;
 }
-
-}  // namespace
 
 bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error, QByteArray *Encoding)
 {

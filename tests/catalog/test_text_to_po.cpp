@@ -7,6 +7,7 @@
 #include "catalog/references.h"
 #include "catalog/text_to_po.h"
 #include "catalog/po_dump_support.h"
+#include "common/heap_counter.h"
 #include "common/test_support.h"
 
 #include <QFile>
@@ -143,6 +144,32 @@ TEST(TextToPo, LoadTextFileReportsUnreadableFilesAndIgnoresMissingOnes)
     List.FileName = PoTest::Temp_Folder() + QStringLiteral("missing.txt");
     EXPECT_TRUE(List.Load_Text_File(true, &Error));
     EXPECT_EQ(List.Count(), 0);
+}
+
+// A document's lines are read where they stand in its text: blank lines and lines of one repeated
+// text cost no record each, so such a document costs about what a reader of any file may take, 20
+// times its size above a fixed 256 KB (its repeats cost their line numbers).
+TEST(TextToPo, LoadTextFileHoldsNoRecordForEveryLine)
+{
+    const int lines = 32768;
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"blank lines", "Title\n" + QByteArray("\n").repeated(lines) + "End\n"},
+        {"blank lines of another system", "Title\r\n" + QByteArray("\r\n").repeated(lines / 2) + "End\r\n"},
+        {"lines of blanks", "Title\n" + QByteArray(" \n").repeated(lines / 2) + "End\n"},
+        {"a word repeated at every tenth line", ("w\n" + QByteArray("\n").repeated(9)).repeated(lines / 10)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPoList List;
+        List.FileName = PoTest::Temp_File(QStringLiteral("t.txt"), c.Bytes);
+        const TestHeap::TScope heap;
+        ASSERT_TRUE(List.Load_Text_File(true));
+        EXPECT_LT(heap.Peak_Bytes(), 20 * c.Bytes.size() + 256 * 1024);
+        EXPECT_EQ(List.Count(), c.Bytes.startsWith("Title") ? 3 : 2);
+    }
 }
 
 TEST(TextToPo, ParagraphDetectionStartsAtSixtyOneCharacters)
