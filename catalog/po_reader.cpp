@@ -448,7 +448,9 @@ private:
                 line = QStringView(u"#|");
             else if (line.startsWith(QLatin1String("#~")))
                 line = Trimmed_Mid(line, 2);
-            if (!line.startsWith(u'#') && Is_Keyword_Line(line))
+            // The entry's lists stop growing at its msgid or msgstr: what follows is the next one's.
+            if (line.startsWith(QLatin1String("msgid"), Qt::CaseInsensitive) ||
+                line.startsWith(QLatin1String("msgstr"), Qt::CaseInsensitive))
                 return false;
             count += Adds(line);
             return true;
@@ -493,7 +495,9 @@ private:
             return;
         case u'|': {
             QStringList &previous = e.Extras.Edit().Previous;
-            Make_Room(previous, I, u'|');
+            // A previous string's continuation lines (any words up to the next keyword) join it.
+            Make_Room(previous, I,
+                      [](QStringView Line) { return Line.startsWith(u'#') ? Comment_Kind(Line) == u'|' : !Line.isEmpty(); });
             const qsizetype first = previous.size();
             previous.append(Text(Trimmed_Mid(Line, 2)));
             previous.append(Collect(I));

@@ -192,6 +192,11 @@ TEST(CompactStore, ManyShortLinesCostLittleMoreThanTheirText)
         {"references", QByteArray("#:\n").repeated(lines * 2 / 3) + "msgid \"a\"\nmsgstr \"b\"\n"},
         {"previous strings", QByteArray("#|\n").repeated(lines * 2 / 3) + "msgid \"a\"\nmsgstr \"b\"\n"},
         {"comments and words", QByteArray("#\ny\n").repeated(lines / 2) + "msgid \"a\"\nmsgstr \"b\"\n"},
+        // A list that fills up grows for all it will hold: words, a context and lines that are
+        // no keyword stand among its lines.
+        {"previous strings around words and a context",
+         QByteArray("#|\n").repeated(lines / 3) + "y\n|\nmsgctxt \"c\"\n" + QByteArray("#|\n").repeated(lines / 3) +
+             "msgid \"a\"\nmsgstr \"b\"\n"},
         {"comments after the last message", header + QByteArray("#\n").repeated(lines)},
         {"empty lines", header + QByteArray("\r\n").repeated(lines)},
         {"empty strings", "msgid \"a\"\nmsgstr \"\"\n" + QByteArray("\"\"\n").repeated(lines * 2 / 3)},
