@@ -1,6 +1,6 @@
 // Text import of a 100,000-paragraph document (paragraph joining, sentence splitting, repeated
-// texts), of 1 MB of short lines (175,000 lines, each an entry; time and peak memory as a multiple
-// of the file size) and the imported-text writer over 100,000 rows.
+// texts), of 1 MB of short lines (175,000 lines, all different or a few repeated over and over; time
+// and peak memory as a multiple of the file size) and the imported-text writer over 100,000 rows.
 #include "catalog/po_list.h"
 #include "catalog/text_to_po.h"
 
@@ -46,13 +46,14 @@ QByteArray Make_Document(qint64 Paragraphs)
     return Text;
 }
 
-// Lines of five characters, all different: 175,000 of them make 1 MB.
-QByteArray Make_Short_Lines(qint64 Count)
+// Lines of five characters, all different or (Distinct > 0) that many texts over and over:
+// 175,000 of them make 1 MB.
+QByteArray Make_Short_Lines(qint64 Count, qint64 Distinct)
 {
     QByteArray Text;
     Text.reserve(Count * 6);
     for (qint64 i = 0; i < Count; ++i)
-        Text += 'w' + QByteArray::number(i, 36).rightJustified(4, '0') + '\n';
+        Text += 'w' + QByteArray::number(Distinct > 0 ? i % Distinct : i, 36).rightJustified(4, '0') + '\n';
     return Text;
 }
 
@@ -70,12 +71,14 @@ qint64 Status_Kb(const char *Field)
 // Resets the peak resident size, so the next peak belongs to what runs after it.
 void Reset_Peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-void BM_Load_Short_Lines(benchmark::State &State)
+// Imports the text in a file of its own over and over: time, entries, and the peak of resident memory
+// above what was in use before, as a multiple of the file's size.
+void Measure_Load(benchmark::State &State, const QByteArray &Text)
 {
     QTemporaryDir Folder;
-    const QString Name = Folder.filePath(QStringLiteral("lines.txt"));
+    const QString Name = Folder.filePath(QStringLiteral("document.txt"));
     QFile File(Name);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Make_Short_Lines(State.range(0))) < 0) {
+    if (!File.open(QIODevice::WriteOnly) || File.write(Text) < 0) {
         State.SkipWithError("cannot write the document");
         return;
     }
@@ -93,6 +96,7 @@ void BM_Load_Short_Lines(benchmark::State &State)
         List->FileName = Name;
         List->Load_Text_File(true);
         Entries = List->Count();
+        // Freeing the catalog is no part of the import.
         State.PauseTiming();
         Worst = std::max(Worst, double(Status_Kb("VmHWM:") - Before) / File_Kb);
         List.reset();
@@ -103,29 +107,12 @@ void BM_Load_Short_Lines(benchmark::State &State)
     State.counters["peak_mem_x_file"] = Worst;
 }
 
-void BM_Load_Text_File(benchmark::State &State)
+void BM_Load_Short_Lines(benchmark::State &State)
 {
-    QTemporaryDir Folder;
-    const QString Name = Folder.filePath(QStringLiteral("document.txt"));
-    QFile File(Name);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Make_Document(State.range(0))) < 0) {
-        State.SkipWithError("cannot write the document");
-        return;
-    }
-    File.close();
-    qint64 Entries = 0;
-    for (auto _ : State) {
-        auto List = std::make_unique<TPoList>();
-        List->FileName = Name;
-        List->Load_Text_File(true);
-        Entries = List->Count();
-        // Freeing the catalog is no part of the import.
-        State.PauseTiming();
-        List.reset();
-        State.ResumeTiming();
-    }
-    State.counters["entries"] = double(Entries);
+    Measure_Load(State, Make_Short_Lines(State.range(0), State.range(1)));
 }
+
+void BM_Load_Text_File(benchmark::State &State) { Measure_Load(State, Make_Document(State.range(0))); }
 
 void BM_Text_To_Po(benchmark::State &State)
 {
@@ -144,7 +131,7 @@ void BM_Text_To_Po(benchmark::State &State)
 }  // namespace
 
 BENCHMARK(BM_Load_Text_File)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load_Short_Lines)->Arg(175000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_Short_Lines)->Args({175000, 0})->Args({175000, 10})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Text_To_Po)->Arg(100000)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {

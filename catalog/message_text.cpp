@@ -10,10 +10,11 @@
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
-#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -458,6 +459,69 @@ TLine_Views TLine_Views::From_Utf8_Device(QIODevice &Source)
     return Views;
 }
 
+TLine_Views TLine_Views::From_List(const QStringList &List)
+{
+    // Each line is a part of its own: the list holds no text of them all in one piece.
+    TLine_Views Views;
+    for (qsizetype i = 0; i < List.size(); ++i) {
+        Views.Parts.push_back(TPart{QString(), List.at(i), i});
+        Views.Add_Line(0, List.at(i).size());
+    }
+    if (!Views.Parts.empty()) {
+        Views.Cut = Views.Parts.size() - 1;
+        Views.Pos = Views.Parts.back().Text.size();
+    }
+    return Views;
+}
+
+const TLine_Views::TPart &TLine_Views::Part_Of(qsizetype I) const
+{
+    // Most lines asked for are in the part being cut.
+    if (Parts[Cut].First_Line <= I)
+        return Parts[Cut];
+    const auto after = std::upper_bound(Parts.begin(), Parts.begin() + qsizetype(Cut), I,
+                                        [](qsizetype Line, const TPart &Part) { return Line < Part.First_Line; });
+    return *std::prev(after);
+}
+
+void TLine_Views::Add_Line(qsizetype Start, qsizetype Size)
+{
+    // A line of 2 G characters is past what a catalog can hold anyway.
+    if (Size >= qsizetype(Owned_Bit) || Start > qsizetype(std::numeric_limits<quint32>::max()))
+        throw std::length_error("line too long");
+    Lines.push_back(TLine{quint32(Start), quint32(Size)});
+}
+
+QStringView TLine_Views::operator[](qsizetype I) const
+{
+    const TLine &line = Lines[size_t(I - Base)];
+    if (line.Size & Owned_Bit)
+        return Owned[size_t(quint32(line.Start - Owned_Base))].Text;
+    return Part_Of(I).Text.sliced(line.Start, line.Size);
+}
+
+void TLine_Views::Set(qsizetype I, QStringView Line)
+{
+    TLine &line = Lines[size_t(I - Base)];
+    if (!(line.Size & Owned_Bit)) {
+        const QStringView text = Part_Of(I).Text;
+        if (Line.data() >= text.data() && Line.data() + Line.size() <= text.data() + text.size()) {
+            line = TLine{quint32(Line.data() - text.data()), quint32(Line.size())};
+            return;
+        }
+    }
+    // A part of a rewritten line: held on its own.
+    Set(I, Line.toString());
+}
+
+void TLine_Views::Set(qsizetype I, QString Line)
+{
+    if (Line.size() >= qsizetype(Owned_Bit))
+        throw std::length_error("line too long");
+    Owned.push_back(TOwned{I, std::move(Line)});
+    Lines[size_t(I - Base)] = TLine{quint32(Owned_Base + Owned.size() - 1), Owned_Bit};
+}
+
 void TLine_Views::Fill(qsizetype Want)
 {
     if (!Source || Utf8.size() >= Want)
@@ -489,11 +553,16 @@ void TLine_Views::Forget_Before(qsizetype I)
         Lines.pop_front();
         ++Base;
     }
+    while (!Owned.empty() && Owned.front().Line < Base) {
+        Owned.pop_front();
+        ++Owned_Base;
+    }
     // A part whose successor starts at or before the first line kept holds no line still asked for.
-    while (Parts.size() > 1 && Parts[1].First_Line <= Base) {
-        if (Parts.front().Text.capacity() > Spare.capacity())
-            Spare = std::move(Parts.front().Text);
+    while (Cut > 0 && Parts[1].First_Line <= Base) {
+        if (Parts.front().Storage.capacity() > Spare.capacity())
+            Spare = std::move(Parts.front().Storage);
         Parts.pop_front();
+        --Cut;
     }
 }
 
@@ -550,10 +619,10 @@ bool TLine_Views::Decode_Next_Part()
         const QChar *End_Of_Text = Decoder.appendToBuffer(Decoded.data(), Bytes);
         Decoded.truncate(End_Of_Text - Decoded.constData());
     }
-    Parts.push_back(TPart{std::move(Decoded), Base + qsizetype(Lines.size())});
+    // Its first line is known once the lines are cut up to it.
+    Parts.push_back(TPart{std::move(Decoded), QStringView(), std::numeric_limits<qsizetype>::max()});
+    Parts.back().Text = Parts.back().Storage;
     Utf8 = Utf8.sliced(End);
-    Text = Parts.back().Text;
-    Pos = 0;
     return true;
 }
 
@@ -561,26 +630,68 @@ bool TLine_Views::Decode_Next_Part()
 // A part ends after an LF, so no line and no CR LF spans two parts.
 bool TLine_Views::Cut_Line()
 {
-    while (Pos >= Text.size())
-        if (!Decode_Next_Part())
+    while (Cut >= Parts.size() || Pos >= Parts[Cut].Text.size()) {
+        // The next part: decoded already by a look ahead, or now.
+        const size_t next = Parts.empty() ? 0 : Cut + 1;
+        if (next >= Parts.size() && !Decode_Next_Part())
             return false;
+        Cut = next;
+        Pos = 0;
+        Parts[Cut].First_Line = Base + qsizetype(Lines.size());
+    }
+    // The caller's text is taken in parts of under 2 G characters, so a line's place in its part
+    // fits; a decoded part is far smaller.
+    if (Pos >= qsizetype(Owned_Bit) && Parts[Cut].Storage.isNull()) {
+        const QStringView rest = Parts[Cut].Text.sliced(Pos);
+        Parts.insert(Parts.begin() + qsizetype(++Cut), TPart{QString(), rest, Base + qsizetype(Lines.size())});
+        Pos = 0;
+    }
+    const QStringView Text = Parts[Cut].Text;
     const char16_t *Data = Text.utf16();
     const qsizetype Size = Text.size();
     const qsizetype End = Utf16_Search::Find_Line_Break(Data, Pos, Size);
-    Lines.push_back(Text.sliced(Pos, End - Pos));
+    Add_Line(Pos, End - Pos);
     Pos = End + 1;
     if (End < Size && Data[End] == u'\r' && Pos < Size && Data[Pos] == u'\n')
         ++Pos;
     return true;
 }
 
+void TLine_Views::Peek_From(qsizetype I, const std::function<bool(QStringView)> &Visit)
+{
+    for (; I < Base + qsizetype(Lines.size()); ++I)
+        if (!Visit((*this)[I]))
+            return;
+    // Then the text not cut yet, as Cut_Line would cut it.
+    size_t part = Cut;
+    qsizetype pos = Pos;
+    for (;;) {
+        if (part >= Parts.size() || pos >= Parts[part].Text.size()) {
+            const size_t next = Parts.empty() ? 0 : part + 1;
+            if (next >= Parts.size() && !Decode_Next_Part())
+                return;
+            part = next;
+            pos = 0;
+            continue;
+        }
+        const QStringView Text = Parts[part].Text;
+        const char16_t *Data = Text.utf16();
+        const qsizetype End = Utf16_Search::Find_Line_Break(Data, pos, Text.size());
+        if (!Visit(Text.sliced(pos, End - pos)))
+            return;
+        pos = End + 1;
+        if (End < Text.size() && Data[End] == u'\r' && pos < Text.size() && Data[pos] == u'\n')
+            ++pos;
+    }
+}
+
 void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry,
                                 TText_Arena *Arena)
 {
-    // Gathered first, so Dest grows once to its size instead of once per line.
-    QVarLengthArray<QString, 16> Found;
-    for (qint64 i = Start + 1; Lines.Has(i); ++i) {
-        QStringView S = uCommon::Trim_View(Lines[i]);
+    // Found first and then taken, so Dest grows once to its size instead of once per line.
+    qint64 End = Start + 1;
+    for (; Lines.Has(End); ++End) {
+        QStringView S = uCommon::Trim_View(Lines[End]);
         if (S.isEmpty())
             break;
         const bool Comment = S[0] == u'#';  // the quoted lines that follow most keyword lines are none
@@ -594,27 +705,28 @@ void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &D
                 break;
             if (Rest.isEmpty()) {
                 // A bare marker ends the strings like an empty line.
-                Lines.Set(i, Rest);
+                Lines.Set(End, Rest);
                 break;
             }
             Entry.Obsolete = true;
-            Lines.Set(i, S.sliced(2));
+            Lines.Set(End, S.sliced(2));
         }
-        S = uCommon::Trim_View(Lines[i]);
+        S = uCommon::Trim_View(Lines[End]);
         if (S.isEmpty() || Is_Keyword_Line(S))
             break;
+    }
+    if (End == Start + 1)
+        return;
+    Dest.reserve(Dest.size() + (End - Start - 1));
+    for (qint64 i = Start + 1; i < End; ++i) {
+        const QStringView S = uCommon::Trim_View(Lines[i]);
         // Add_Quotes(Remove_Quotes(S)): a line that is one quoted string is taken as it stands.
         const bool Quoted = S.size() >= 2 && S.front() == u'"' && S.back() == u'"';
         if (Arena)
-            Found.append(Quoted ? Arena->Make(S) : Arena->Make(QelUtil::Add_Quotes(S.toString())));
+            Dest.append(Quoted ? Arena->Make(S) : Arena->Make(QelUtil::Add_Quotes(S.toString())));
         else
-            Found.append(Quoted ? S.toString() : QelUtil::Add_Quotes(S.toString()));
+            Dest.append(Quoted ? S.toString() : QelUtil::Add_Quotes(S.toString()));
     }
-    if (Found.isEmpty())
-        return;
-    Dest.reserve(Dest.size() + Found.size());
-    for (QString &Line : Found)
-        Dest.append(std::move(Line));
 }
 
 void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry)

@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QStringView>
 #include <deque>
+#include <functional>
 #include <vector>
 
 // The pair every editor, grid cell and dialog uses. Display keeps the stored escapes except
@@ -58,11 +59,12 @@ void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint
 
 // Lines of a catalog as views into text that outlives them. Made from a whole text, the lines are
 // cut as the reader asks for them and those it is past are forgotten, so a large catalog never has
-// a table of all its lines. A line that is rewritten is held here.
+// a table of all its lines. A line that is rewritten is held here. A line costs 8 bytes while it is
+// held: a place in the text it was cut from.
 class TLine_Views {
 public:
     TLine_Views() = default;
-    explicit TLine_Views(QStringView Text) : Text(Text) {}
+    explicit TLine_Views(QStringView Text) { Parts.push_back(TPart{QString(), Text, 0}); }
     // UTF-8 bytes known to be valid, without a byte-order mark: decoded a part at a time, so the
     // whole text is never held a second time.
     static TLine_Views From_Utf8(QByteArrayView Bytes);
@@ -70,12 +72,7 @@ public:
     // asked for: only a part of a large file is ever in memory. The device must outlive the views.
     static TLine_Views From_Utf8_Device(QIODevice &Source);
     // Views of the list's lines, which must outlive them.
-    static TLine_Views From_List(const QStringList &List)
-    {
-        TLine_Views Views;
-        Views.Lines.assign(List.cbegin(), List.cend());
-        return Views;
-    }
+    static TLine_Views From_List(const QStringList &List);
     // Whether line I exists; cuts the text up to it.
     bool Has(qsizetype I)
     {
@@ -84,13 +81,13 @@ public:
                 return false;
         return I >= Base;
     }
-    QStringView operator[](qsizetype I) const { return Lines[size_t(I - Base)]; }
-    void Set(qsizetype I, QStringView Line) { Lines[size_t(I - Base)] = Line; }  // a part of the same line
-    void Set(qsizetype I, QString Line)
-    {
-        Owned.push_back(std::move(Line));
-        Lines[size_t(I - Base)] = Owned.back();
-    }
+    QStringView operator[](qsizetype I) const;
+    // Line I becomes Line: a part of the line as it is, or any text, which is then held here.
+    void Set(qsizetype I, QStringView Line);
+    void Set(qsizetype I, QString Line);
+    // Visit on each line from I on (I at most one past the lines cut) until it answers false or the
+    // text ends. The lines past those cut are looked at, not held: they cost nothing until asked for.
+    void Peek_From(qsizetype I, const std::function<bool(QStringView)> &Visit);
     // Lines before I are never asked for again.
     void Forget_Before(qsizetype I);
     // Whether reading the device failed; the lines end where it did.
@@ -101,14 +98,30 @@ private:
     bool Decode_Next_Part();
     void Fill(qsizetype Want);
 
+    // Where a line is: Size units from Start in the text of its part, or (Owned_Bit set in Size)
+    // the rewritten line numbered Start in Owned.
+    struct TLine {
+        quint32 Start = 0;
+        quint32 Size = 0;
+    };
+    static constexpr quint32 Owned_Bit = 0x80000000u;
+    // A stretch of text whose lines start at First_Line: decoded here, or a view of the caller's.
     struct TPart {
-        QString Text;
+        QString Storage;
+        QStringView Text;
         qsizetype First_Line = 0;
     };
-    std::deque<QStringView> Lines;
+    struct TOwned {
+        qsizetype Line = 0;
+        QString Text;
+    };
+    const TPart &Part_Of(qsizetype I) const;
+    void Add_Line(qsizetype Start, qsizetype Size);
+
+    std::deque<TLine> Lines;
     qsizetype Base = 0;  // index of Lines.front()
-    QStringView Text;    // the text being cut
-    qsizetype Pos = 0;
+    size_t Cut = 0;      // the part being cut; those after it were decoded by a look ahead
+    qsizetype Pos = 0;   // where the next line starts in it
     QByteArrayView Utf8;          // bytes not decoded yet
     QIODevice *Source = nullptr;  // where more bytes come from, until its end
     QByteArray Pending;           // bytes read from Source; Utf8 is the part not decoded yet
@@ -117,7 +130,8 @@ private:
     // A finished part's buffer, decoded into again: a new buffer for every part would make the heap
     // give its top back and fault it in anew each time.
     QString Spare;
-    std::vector<QString> Owned;  // moving a QString keeps its characters where they are
+    std::deque<TOwned> Owned;  // a deque never moves its strings, so views of them stay good
+    quint32 Owned_Base = 0;    // the number of Owned.front()
 };
 
 // The reader's collector of the quoted lines after the keyword line at Start. Lines is changed

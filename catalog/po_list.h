@@ -184,12 +184,43 @@ struct TPoMerge_Block {
     bool Map_Mark = false;
 };
 
+// The parts of an entry in the order the writer writes them; End_Of_File is after every entry.
+enum class TEntry_Part : quint8 {
+    Comments,
+    Extracted,
+    References,
+    Flags,
+    Previous,
+    Other_Flags,
+    Domain,
+    Msgctxt,
+    Msgid,
+    Msgid_Plural,
+    Msgstr,
+    Forms,
+    End_Of_File
+};
+
+// Lines of an entry that the reader could not place, kept as the file had them and written back
+// where they stood: before item Before of Part (a comment, reference or previous-string line, the
+// flags line, a string with its continuation lines, plural form n), or after the part's last item
+// when it has fewer. Lines that stood together at one place are one record.
+struct TKept_Lines {
+    QString Text;  // the lines, joined by line feeds
+    TEntry_Part Part = TEntry_Part::Comments;
+    // Marks (zero-width no-break spaces) that stood in front of the line written there, and go
+    // back in front of it.
+    bool Prefix = false;
+    quint32 Before = 0;
+    QStringList Lines() const { return Text.split(u'\n'); }
+};
+
 // Members that hardly any entry has, kept together behind one pointer.
 struct TPoEntry_Extras {
     QStringList Previous;  // "#|" lines
     QList<TOtherFlag> Other_Flags;
-    QString Domain;              // stored in double quotes
-    QStringList Unparsed_Lines;  // lines the reader could not place, kept as they were
+    QString Domain;                     // stored in double quotes
+    QList<TKept_Lines> Unparsed_Lines;  // lines the reader could not place
 };
 
 // Whether an entry record lives in a block of entries (po_entry_store.h) rather than in an

@@ -6,6 +6,7 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "catalog/po_entry_store.h"
+#include "catalog/po_writer.h"
 #include "catalog/po_list.h"
 #include "catalog/text_arena.h"
 #include "catalog/text_decoding.h"
@@ -194,6 +195,17 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> &Entry, TEntry_S
     Catalog.Entries.push_back(Store ? Store->Make(std::move(*Entry)) : std::move(Entry));
 }
 
+// Where the reader is in the entry being read, in the writer's order of its parts: lines it keeps
+// unplaced go back there.
+struct TPlace {
+    TEntry_Part Part = TEntry_Part::Comments;
+    quint32 Before = 0;
+};
+
+// A zero-width no-break space: the mark that starts a file, and stands before a line where files
+// were joined.
+constexpr char16_t Mark = 0xFEFF;
+
 // The reader's working state over one table of lines.
 class TPo_Parser {
 public:
@@ -216,6 +228,8 @@ public:
                     Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
                     Announced_Large = true;
                 }
+                // Only the lines ahead are looked at again: an entry of many lines keeps none.
+                Lines.Forget_Before(i);
                 if (i <= Skip)
                     continue;
                 Process_Line(i);
@@ -235,7 +249,7 @@ private:
     TPoList &Catalog;
     TLine_Views &Lines;
     TEntry_Store *Store;      // where the entry records are made; none: each its own
-    QStringList Known_Flags;  // a catalog uses a few flags; each entry shares their strings
+    QStringList Known_Flags;  // a catalog uses a few flags and comment keys; entries share their strings
     TText_Arena Arena;        // the strings kept from the file
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
     bool Has_Data = false;
@@ -245,22 +259,24 @@ private:
     bool Line_Obsolete = false;  // the line being classified carried a "#~" prefix
     qsizetype Skip = -1;
     qsizetype Line_Index = 0;
-    qsizetype Entry_First_Line = 0;  // where the entry being read began
+    TPlace Place;       // after the last line placed in the entry
+    TPlace Item;        // the item that line made
+    QStringView Raw;    // the line being classified, trimmed, as the file had it
+    bool Kept = false;  // that line was kept unplaced
 
     // Comment lines after the last message belong to no entry and would be dropped with it; they
-    // stay as unparsed lines of the last entry, which the writer puts back at the end of the file.
+    // are kept at the end of the file, with the last entry.
     void Keep_Trailing_Comments()
     {
         const TPoEntry &e = *Current;
         if (!Has_Data || Catalog.Count() == 0 || Seen_Msgid || Seen_Msgctxt || !e.Msgstr.Value.isEmpty() ||
             !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() || !e.Msgid_Plural->Value.isEmpty())
             return;
-        TPoEntry &last = *Catalog.Entries.back();
-        for (qsizetype i = Entry_First_Line; Lines.Has(i); ++i) {
-            const QStringView line = uCommon::Trim_View(Lines[i]);
-            if (!line.isEmpty())
-                last.Extras.Edit().Unparsed_Lines.append(line.toString());
-        }
+        // As the writer lays out comments, with the obsolete prefix they were read with.
+        const QString text = Comment_Part_Text(e, e.Obsolete ? QStringLiteral("#~ ") : QString());
+        if (!text.isEmpty())
+            Catalog.Entries.back()->Extras.Edit().Unparsed_Lines.append(
+                TKept_Lines{text, TEntry_Part::End_Of_File, false, 0});
         Has_Data = false;
     }
 
@@ -277,8 +293,7 @@ private:
         Is_Complete = false;
         Seen_Msgid = false;
         Seen_Msgctxt = false;
-        Entry_First_Line = Line_Index;
-        Lines.Forget_Before(Entry_First_Line);
+        Place = TPlace();
     }
 
     bool Current_Has_Msgid_Text() const
@@ -326,6 +341,47 @@ private:
         return dest;
     }
 
+    // The line being classified made item Index of Part; what the entry keeps next stood after it.
+    void Placed(TEntry_Part Part, qsizetype Index)
+    {
+        Item = TPlace{Part, quint32(Index)};
+        Place = TPlace{Part, quint32(Index + 1)};
+    }
+
+    // Lines kept unplaced at At; lines that stood together at one place share one record.
+    void Keep(QStringView Text_Lines, TPlace At, bool Prefix = false)
+    {
+        QList<TKept_Lines> &kept = Current->Extras.Edit().Unparsed_Lines;
+        if (!Prefix && !kept.isEmpty()) {
+            TKept_Lines &last = kept.last();
+            if (!last.Prefix && last.Part == At.Part && last.Before == At.Before) {
+                last.Text.append(u'\n').append(Text_Lines);
+                return;
+            }
+        }
+        Make_Room(kept, Line_Index, [](QStringView Line) { return !Line.isEmpty() && !Line.startsWith(u'#'); });
+        Append_Item(kept, TKept_Lines{Text(Text_Lines), At.Part, Prefix, At.Before});
+    }
+
+    // The line being classified, kept as it stood, after the last line placed.
+    void Keep_Line()
+    {
+        Keep(Raw, Place);
+        Kept = true;
+    }
+
+    // A string read earlier that a later one of the same keyword replaces, kept as lines again.
+    void Keep_Replaced(const QString &Keyword, const TPoMessage &Msg, TPlace At)
+    {
+        const QString prefix = Current->Obsolete ? QStringLiteral("#~ ") : QString();
+        QString text = prefix + Keyword;
+        if (!Msg.Value.isEmpty())
+            text += u' ' + Msg.Value;
+        for (const QString &line : Msg.Lines)
+            text += u'\n' + prefix + line;
+        Keep(text, At);
+    }
+
     void Process_Line(qsizetype I)
     {
         Line_Index = I;
@@ -334,6 +390,17 @@ private:
             Complete();
         Has_Data = true;
         QStringView line = uCommon::Trim_View(Lines[I]);
+        Raw = line;
+        Kept = false;
+        // Marks in front of a line (files joined after the first one's mark) are kept apart from it,
+        // so the line is read for what it is.
+        qsizetype marks = 0;
+        while (marks < line.size() && line[marks] == QChar(Mark))
+            ++marks;
+        if (marks < line.size())
+            line = uCommon::Trim_View(line.sliced(marks));
+        else
+            marks = 0;
         Lines.Set(I, line);
 
         if (!Current->Obsolete && line.startsWith(u'#') && Current_Has_Msgid_Text())
@@ -358,6 +425,53 @@ private:
         } else {
             Classify_Keyword(I, line);
         }
+        if (marks > 0 && !Kept)
+            Keep(Raw.first(marks), Item, true);
+    }
+
+    // Before a list of the entry grows: room for each line up to the entry's next keyword line that
+    // adds to it (Adds looks at the line with its marks and obsolete prefix taken off), so that a
+    // long run of such lines never has the list copy itself over and over. A list that still fills
+    // up grows by doubling.
+    template <typename T, typename F>
+    void Make_Room(QList<T> &List, qsizetype I, F &&Adds)
+    {
+        // A first item makes a list of one (Append_Item): most entries have no more.
+        if (List.isEmpty() || List.size() < List.capacity())
+            return;
+        qsizetype count = 0;
+        // Looked at, not cut: the lines cost nothing more until they are read.
+        Lines.Peek_From(I, [&](QStringView Line) {
+            QStringView line = uCommon::Trim_View(Line);
+            while (!line.isEmpty() && line.front() == QChar(Mark))
+                line = uCommon::Trim_View(line.sliced(1));
+            if (line.startsWith(QLatin1String("#~|")) || line.startsWith(QLatin1String("#~ |")) ||
+                line.startsWith(QLatin1String("#~ #|")))
+                line = QStringView(u"#|");
+            else if (line.startsWith(QLatin1String("#~")))
+                line = Trimmed_Mid(line, 2);
+            // The entry's lists stop growing at its msgid or msgstr: what follows is the next one's.
+            if (line.startsWith(QLatin1String("msgid"), Qt::CaseInsensitive) ||
+                line.startsWith(QLatin1String("msgstr"), Qt::CaseInsensitive))
+                return false;
+            count += Adds(line);
+            return true;
+        });
+        List.reserve(qMax(List.size() + count, List.size() * 2));
+    }
+
+    // The same for a list of comments of one kind.
+    template <typename T>
+    void Make_Room(QList<T> &List, qsizetype I, char16_t Kind)
+    {
+        Make_Room(List, I, [Kind](QStringView Line) { return Line.startsWith(u'#') && Comment_Kind(Line) == Kind; });
+    }
+
+    // The character after "#" that tells a comment line's kind; a blank for translator comments.
+    static char16_t Comment_Kind(QStringView Line)
+    {
+        const char16_t second = Line.size() > 1 ? Line[1].unicode() : u' ';
+        return second == u':' || second == u'.' || second == u',' || second == u'|' || second == u' ' ? second : u'o';
     }
 
     void Classify_Comment(qsizetype I, QStringView Line)
@@ -366,30 +480,49 @@ private:
         const QChar second = Line.size() > 1 ? Line[1] : QChar();
         switch (second.unicode()) {
         case u':':
+            Placed(TEntry_Part::References, e.References.size());
+            Make_Room(e.References, I, u':');
             Append_Item(e.References, Text(Trimmed_Mid(Line, 2)));
             return;
         case u'.':
+            Placed(TEntry_Part::Extracted, e.Extracted.size());
+            Make_Room(e.Extracted.Edit(), I, u'.');
             Append_Item(e.Extracted.Edit(), Text(Trimmed_Mid(Line, 2)));
             return;
         case u',':
             for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2).toString()))
                 Add_Flag(e, Shared_Flag(flag));
             Refresh_Review_Flags(e);
+            Placed(TEntry_Part::Flags, 0);
             return;
         case u'|': {
             QStringList &previous = e.Extras.Edit().Previous;
+            // A previous string's continuation lines (any words up to the next keyword) join it.
+            Make_Room(previous, I,
+                      [](QStringView Line) { return Line.startsWith(u'#') ? Comment_Kind(Line) == u'|' : !Line.isEmpty(); });
+            const qsizetype first = previous.size();
             previous.append(Text(Trimmed_Mid(Line, 2)));
             previous.append(Collect(I));
+            Item = TPlace{TEntry_Part::Previous, quint32(first)};
+            Place = TPlace{TEntry_Part::Previous, quint32(previous.size())};
             return;
         }
         case 0:
+            Placed(TEntry_Part::Comments, e.Comments.size());
+            Make_Room(e.Comments.Edit(), I, u' ');
             Append_Item(e.Comments, QStringLiteral(" "));
             return;
         case u' ':
+            Placed(TEntry_Part::Comments, e.Comments.size());
+            Make_Room(e.Comments.Edit(), I, u' ');
             Append_Item(e.Comments, Text(Trimmed_Mid(Line, 2)));
             return;
-        default:
-            e.Extras.Edit().Other_Flags.append(TOtherFlag{Text(Line.first(2)), Text(Trimmed_Mid(Line, 2))});
+        default: {
+            QList<TOtherFlag> &other = e.Extras.Edit().Other_Flags;
+            Make_Room(other, I, u'o');
+            Placed(TEntry_Part::Other_Flags, other.size());
+            other.append(TOtherFlag{Shared_Flag(Line.first(2).toString()), Text(Trimmed_Mid(Line, 2))});
+        }
         }
     }
 
@@ -404,19 +537,17 @@ private:
     {
         if (Starts_Ci(Line, QLatin1String("msgctxt"))) {
             // A context after the msgid begins the next entry; a second context before it keeps
-            // the first as an unparsed line, so no text is lost.
+            // the first as lines where it stood, so no text is lost.
             if (Seen_Msgid) {
                 Restart();
             } else if (Seen_Msgctxt) {
-                TPoEntry &e = Target();
-                QStringList old = e.Msgctxt->Lines;
-                old.prepend(e.Msgctxt->Value);
-                e.Extras.Edit().Unparsed_Lines.append(QStringLiteral("msgctxt ") + old.join(u' '));
-                e.Source_Line = I;
+                Target();
+                Keep_Replaced(QStringLiteral("msgctxt"), Current->Msgctxt, TPlace{TEntry_Part::Msgctxt, 0});
             }
             Seen_Msgctxt = true;
             const QString value = Keyword_Value(Trimmed_Mid(Line, 7));
             Set_Split_Message(Target().Msgctxt.Edit(), value, Collect(I));
+            Placed(TEntry_Part::Msgctxt, 0);
             return;
         }
         if (Starts_Ci(Line, QLatin1String("msgid")) && !Starts_Ci(Line, QLatin1String("msgid_plural"))) {
@@ -428,20 +559,22 @@ private:
             e.Source_Line = I + 1;
             e.Msgid.Value = Stored_String(Trimmed_Mid(Line, 5));
             e.Msgid.Lines = Collect(I);
+            Placed(TEntry_Part::Msgid, 0);
             return;
         }
         TPoEntry &e = Target();
         if (Starts_Ci(Line, QLatin1String("domain"))) {
             e.Extras.Edit().Domain = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Trimmed_Mid(Line, 6).toString()));
+            Placed(TEntry_Part::Domain, 0);
         } else if (Starts_Ci(Line, QLatin1String("msgid_plural"))) {
             TPoMessage &plural = e.Msgid_Plural.Edit();
             plural.Value = Keyword_Value(Trimmed_Mid(Line, 12));
             plural.Lines = Collect(I);
+            Placed(TEntry_Part::Msgid_Plural, 0);
         } else if (Starts_Ci(Line, QLatin1String("msgstr"))) {
             Read_Msgstr(I, Trimmed_Mid(Line, 6));
         } else if (!Line.isEmpty()) {
-            e.Extras.Edit().Unparsed_Lines.append(Line.toString());
-            e.Source_Line = I;
+            Keep_Line();
         }
     }
 
@@ -457,6 +590,7 @@ private:
         TPoEntry &e = *Current;
         if (!Rest.startsWith(u'[')) {
             Set_Split_Message(e.Msgstr, Keyword_Value(Rest), Collect(I));
+            Placed(TEntry_Part::Msgstr, 0);
             Is_Complete = !Next_Starts_Form(I);
             return;
         }
@@ -465,27 +599,22 @@ private:
         // A form is made only next to those read, or within the header's count: a stray
         // msgstr[99] never makes a hundred forms.
         if (n < 0 || n >= Max_Form_Number || (n > e.Msgstr_Forms.size() && n >= Header_NPlurals(Catalog))) {
-            e.Extras.Edit().Unparsed_Lines.append(QStringLiteral("msgstr") + Rest.toString());
-            e.Source_Line = I;
+            Keep_Line();
             return;
         }
         // Forms may come in any order; a lower index never shortens the forms already read.
         if (e.Msgstr_Forms.size() <= n)
             e.Msgstr_Forms.resize(n + 1);
-        // A form read twice keeps the first as an unparsed line, as a repeated context does.
-        if (const TPoMessage &earlier = e.Msgstr_Forms[n]; earlier.Read_Mark) {
-            QStringList old = earlier.Lines;
-            if (!earlier.Value.isEmpty())
-                old.prepend(earlier.Value);
-            // The entry keeps the line of its msgid, which the grid and the source view show.
-            e.Extras.Edit().Unparsed_Lines.append(QStringLiteral("msgstr[%1] ").arg(n) + old.join(u' '));
-        }
+        // A form read twice keeps the first as lines where it stood, as a repeated context does.
+        if (const TPoMessage &earlier = e.Msgstr_Forms[n]; earlier.Read_Mark)
+            Keep_Replaced(QStringLiteral("msgstr[%1]").arg(n), earlier, TPlace{TEntry_Part::Forms, quint32(n)});
         const QStringView value = uCommon::Trim_View(Rest.sliced(close + 1));
         QStringList lines = Collect(I);
         TPoMessage &form = Current->Msgstr_Forms[n];
         form.Value = value.isEmpty() ? QString() : Keyword_Value(value);
         form.Read_Mark = true;
         form.Lines = std::move(lines);
+        Placed(TEntry_Part::Forms, n);
         Is_Complete = !Next_Starts_Form(I);
     }
 
@@ -543,6 +672,8 @@ bool Read_Failed(const QString &FileName, const QString &Why, QString *Error)
     return false;
 }
 
+}  // namespace
+
 bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error)
 {
     QFile file(FileName);
@@ -564,8 +695,6 @@ bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error)
         return Read_Failed(FileName, file.errorString(), Error);
     return true;
 }
-
-}  // namespace
 
 bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error, QByteArray *Encoding)
 {

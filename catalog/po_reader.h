@@ -14,6 +14,9 @@
 bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error = nullptr,
                      QByteArray *Encoding = nullptr);
 
+// Reads a file's bytes whole. False with a message naming the file when it cannot be read.
+bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error = nullptr);
+
 // Flags of a "#," line: every comma ends an item, items are trimmed, the last one is added only
 // when it is not empty.
 QStringList Split_At_Commas(const QString &Text);

@@ -5,6 +5,7 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
+#include "catalog/references.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
@@ -12,7 +13,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,6 +100,66 @@ private:
     }
 };
 
+// The lines joined by line feeds.
+class TText_Sink final : public TLine_Sink {
+public:
+    void Add(const QString &Line, qint64) override
+    {
+        if (Added++ > 0)
+            Text += u'\n';
+        Text += Line;
+    }
+    void Finish() override {}
+    QString Text;
+};
+
+// Each line of a text of lines joined by line feeds, one at a time: a record of many lines is never
+// held as a list of them.
+template <typename F>
+void For_Each_Line(const QString &Text, F &&Take)
+{
+    for (qsizetype from = 0;;) {
+        const qsizetype end = Text.indexOf(u'\n', from);
+        Take(Text.sliced(from, (end < 0 ? Text.size() : end) - from));
+        if (end < 0)
+            return;
+        from = end + 1;
+    }
+}
+
+// The lines an entry kept unplaced, handed out in the order of the places they stood at.
+class TKept_Cursor {
+public:
+    explicit TKept_Cursor(const TPoEntry &E)
+    {
+        const TPoEntry_Extras *extras = E.Extras.Existing();
+        if (!extras)
+            return;
+        for (const TKept_Lines &kept : extras->Unparsed_Lines)
+            if (kept.Part != TEntry_Part::End_Of_File)
+                Order.push_back(&kept);
+        // Read in file order, which is mostly the writer's; a line kept before an earlier part
+        // (a form read twice) moves to its place.
+        std::stable_sort(Order.begin(), Order.end(),
+                         [](const TKept_Lines *A, const TKept_Lines *B) { return Key(*A) < Key(*B); });
+    }
+    // The next record that stood before item Before of Part, or earlier; null when none is left.
+    const TKept_Lines *Next_Before(TEntry_Part Part, quint32 Before)
+    {
+        if (Next < Order.size() && Key(*Order[Next]) <= Key(Part, Before))
+            return Order[Next++];
+        return nullptr;
+    }
+    // The next record of any place.
+    const TKept_Lines *Next_Any() { return Next < Order.size() ? Order[Next++] : nullptr; }
+
+private:
+    static quint64 Key(TEntry_Part Part, quint32 Before) { return quint64(Part) << 32 | Before; }
+    static quint64 Key(const TKept_Lines &K) { return Key(K.Part, K.Before); }
+    std::vector<const TKept_Lines *> Order;
+    size_t Next = 0;
+};
+
 class TPo_Writer {
 public:
     explicit TPo_Writer(TLine_Sink &Sink) : Out(Sink) {}
@@ -105,22 +169,12 @@ public:
 
     void Live_Entry(const TPoEntry &E)
     {
-        const qint64 ix = E.Index;
-        for (const QString &c : E.Comments)
-            Out.Add(QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c, ix);
-        for (const QString &c : E.Extracted)
-            Out.Add(QStringLiteral("#. ") + c, ix);
-        for (const QString &r : E.References)
-            Out.Add(QelUtil::Is_Blank(r) ? QStringLiteral("#:") : QStringLiteral("#: ") + r, ix);
-        Flags_Line(E);
-        for (const QString &p : E.Extras->Previous)
-            Out.Add(QStringLiteral("#| ") + p, ix);
-        for (const TOtherFlag &o : E.Extras->Other_Flags)
-            Out.Add(o.Key + u' ' + o.Text, ix);
-        if (QelUtil::Not_Blank(E.Extras->Domain))
-            Out.Add(QStringLiteral("domain ") + E.Extras->Domain, ix);
+        TKept_Cursor kept(E);
+        Begin(E, kept);
+        Comment_Part(E, QString());
         Context_Lines(E, QString());
         Message_Lines(E, QString());
+        End_Entry();
         Out.Add(QString());
     }
 
@@ -128,69 +182,176 @@ public:
     // comments, references, other comments and the domain are not written.
     void Obsolete_Entry(const TPoEntry &E)
     {
-        const qint64 ix = E.Index;
-        for (const QString &c : E.Comments)
-            Out.Add(QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c, ix);
+        TKept_Cursor kept(E);
+        Begin(E, kept);
+        int n = 0;
+        for (const QString &c : E.Comments) {
+            Kept_Before(TEntry_Part::Comments, n++);
+            Add(QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c);
+        }
         Flags_Line(E);
-        for (const QString &p : E.Extras->Previous)
-            Out.Add(QStringLiteral("#~| ") + p, ix);
+        n = 0;
+        for (const QString &p : E.Extras->Previous) {
+            Kept_Before(TEntry_Part::Previous, n++);
+            Add(QStringLiteral("#~| ") + p);
+        }
         const QString prefix = QStringLiteral("#~ ");
         Context_Lines(E, prefix);
         Message_Lines(E, prefix);
+        End_Entry();
         Out.Add(QString());
     }
 
+    // The comment lines, other comments and domain of a live entry, each line with Prefix, and
+    // then every line it kept unplaced.
+    void Head_Lines(const TPoEntry &E, const QString &Prefix)
+    {
+        TKept_Cursor kept(E);
+        Begin(E, kept);
+        Comment_Part(E, Prefix);
+        End_Entry();
+    }
+
+    // Lines kept from the end of the file go back there.
     void Trailer(const TPoEntry &E)
     {
-        for (const QString &line : E.Extras->Unparsed_Lines)
-            if (QelUtil::Not_Blank(line)) {
-                // A comment kept from the end of the file goes back as it was.
-                Out.Add(line.startsWith(u'#') ? line
-                                              : QStringLiteral("# Line: ") + QString::number(E.Source_Line) +
-                                                    QStringLiteral("  ") + line);
-            }
+        if (const TPoEntry_Extras *extras = E.Extras.Existing())
+            for (const TKept_Lines &kept : extras->Unparsed_Lines)
+                if (kept.Part == TEntry_Part::End_Of_File)
+                    For_Each_Line(kept.Text, [this](const QString &Line) { Out.Add(Line); });
     }
 
 private:
     TLine_Sink &Out;
     qint64 Msgid_Line = 0;
+    // The entry being written.
+    qint64 Ix = -1;
+    TKept_Cursor *Kept = nullptr;
+    QString Pending_Prefix;  // marks that go in front of the next line
 
-    // One line for all flags: the GNU tools keep only the last "#," line of an entry.
-    void Flags_Line(const TPoEntry &E)
+    void Begin(const TPoEntry &E, TKept_Cursor &Cursor)
     {
-        if (!E.Flags.isEmpty())
-            Out.Add(QStringLiteral("#, ") + E.Flags.join(QStringLiteral(", ")), E.Index);
+        Ix = E.Index;
+        Kept = &Cursor;
+        Pending_Prefix.clear();
     }
 
-    void Keyword_Lines(const QString &Prefix, const QString &Keyword, const TPoMessage &Msg, qint64 Ix,
+    void Add(const QString &Line)
+    {
+        if (Pending_Prefix.isEmpty()) {
+            Out.Add(Line, Ix);
+            return;
+        }
+        Out.Add(std::exchange(Pending_Prefix, QString()) + Line, Ix);
+    }
+
+    void Kept_Lines(const TKept_Lines &K)
+    {
+        if (K.Prefix) {
+            Pending_Prefix += K.Text;
+            return;
+        }
+        For_Each_Line(K.Text, [this](const QString &Line) { Add(Line); });
+    }
+
+    // The lines kept unplaced that stood before item Before of Part.
+    void Kept_Before(TEntry_Part Part, qsizetype Before)
+    {
+        while (const TKept_Lines *k = Kept->Next_Before(Part, quint32(Before)))
+            Kept_Lines(*k);
+    }
+
+    // The rest of what the entry kept; marks with no line after them stand on a line of their own.
+    void End_Entry()
+    {
+        while (const TKept_Lines *k = Kept->Next_Any())
+            Kept_Lines(*k);
+        if (!Pending_Prefix.isEmpty())
+            Out.Add(std::exchange(Pending_Prefix, QString()), Ix);
+    }
+
+    void Comment_Part(const TPoEntry &E, const QString &Prefix)
+    {
+        int n = 0;
+        for (const QString &c : E.Comments) {
+            Kept_Before(TEntry_Part::Comments, n++);
+            Add(Prefix + (QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c));
+        }
+        n = 0;
+        for (const QString &c : E.Extracted) {
+            Kept_Before(TEntry_Part::Extracted, n++);
+            Add(Prefix + QStringLiteral("#. ") + c);
+        }
+        n = 0;
+        for (const QString &r : E.References) {
+            Kept_Before(TEntry_Part::References, n++);
+            Add(Prefix + (QelUtil::Is_Blank(r) ? QStringLiteral("#:") : QStringLiteral("#: ") + r));
+        }
+        Flags_Line(E, Prefix);
+        n = 0;
+        for (const QString &p : E.Extras->Previous) {
+            Kept_Before(TEntry_Part::Previous, n++);
+            Add(Prefix + QStringLiteral("#| ") + p);
+        }
+        n = 0;
+        for (const TOtherFlag &o : E.Extras->Other_Flags) {
+            Kept_Before(TEntry_Part::Other_Flags, n++);
+            Add(Prefix + o.Key + u' ' + o.Text);
+        }
+        if (QelUtil::Not_Blank(E.Extras->Domain)) {
+            Kept_Before(TEntry_Part::Domain, 0);
+            Add(Prefix + QStringLiteral("domain ") + E.Extras->Domain);
+        }
+    }
+
+    // One line for all flags: the GNU tools keep only the last "#," line of an entry.
+    void Flags_Line(const TPoEntry &E, const QString &Prefix = QString())
+    {
+        if (E.Flags.isEmpty())
+            return;
+        Kept_Before(TEntry_Part::Flags, 0);
+        Add(Prefix + QStringLiteral("#, ") + E.Flags.join(QStringLiteral(", ")));
+    }
+
+    void Keyword_Lines(const QString &Prefix, const QString &Keyword, const TPoMessage &Msg,
                        bool NormaliseLines = false)
     {
-        Out.Add(Prefix + Keyword + u' ' + Quoted_Or_Empty(Msg.Value), Ix);
+        Add(Prefix + Keyword + u' ' + Quoted_Or_Empty(Msg.Value));
         for (const QString &line : Msg.Lines)
-            Out.Add(Prefix + (NormaliseLines ? QelUtil::Add_Quotes(QelUtil::Remove_Quotes(line)) : line), Ix);
+            Add(Prefix + (NormaliseLines ? QelUtil::Add_Quotes(QelUtil::Remove_Quotes(line)) : line));
     }
 
     void Context_Lines(const TPoEntry &E, const QString &Prefix)
     {
-        if (QelUtil::Not_Blank(E.Msgctxt->Value) || !E.Msgctxt->Lines.isEmpty())
-            Keyword_Lines(Prefix, QStringLiteral("msgctxt"), E.Msgctxt, E.Index);
+        if (QelUtil::Not_Blank(E.Msgctxt->Value) || !E.Msgctxt->Lines.isEmpty()) {
+            Kept_Before(TEntry_Part::Msgctxt, 0);
+            Keyword_Lines(Prefix, QStringLiteral("msgctxt"), E.Msgctxt);
+        }
+    }
+
+    void Form_Lines(const TPoEntry &E, const QString &Prefix)
+    {
+        for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n) {
+            Kept_Before(TEntry_Part::Forms, n);
+            Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n]);
+        }
     }
 
     void Message_Lines(const TPoEntry &E, const QString &Prefix)
     {
-        const qint64 ix = E.Index;
         if (QelUtil::Not_Blank(E.Msgid.Value) || !E.Msgid.Lines.isEmpty()) {
+            Kept_Before(TEntry_Part::Msgid, 0);
             Msgid_Line = Out.Added + 1;
-            Keyword_Lines(Prefix, QStringLiteral("msgid"), E.Msgid, ix);
+            Keyword_Lines(Prefix, QStringLiteral("msgid"), E.Msgid);
         }
         // A msgid_plural line, whatever its text, makes the translation lines msgstr[n] lines.
         if (!E.Msgid_Plural->Value.isEmpty() || !E.Msgid_Plural->Lines.isEmpty()) {
-            Keyword_Lines(Prefix, QStringLiteral("msgid_plural"), E.Msgid_Plural, ix);
-            for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n)
-                Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n], ix);
+            Kept_Before(TEntry_Part::Msgid_Plural, 0);
+            Keyword_Lines(Prefix, QStringLiteral("msgid_plural"), E.Msgid_Plural);
+            Form_Lines(E, Prefix);
             // A plural entry needs at least one translation line to be valid PO.
             if (E.Msgstr_Forms.isEmpty())
-                Out.Add(Prefix + QStringLiteral("msgstr[0] ") + Empty_Quoted, ix);
+                Add(Prefix + QStringLiteral("msgstr[0] ") + Empty_Quoted);
             return;
         }
         TPoMessage msgstr = E.Msgstr;
@@ -198,13 +359,12 @@ private:
             msgstr.Value = Quote_Po_String(msgstr.Value);
         // msgstr[n] lines on an entry without msgid_plural go back as the file had them.
         if (!E.Msgstr_Forms.isEmpty() && msgstr.Value.isEmpty() && msgstr.Lines.isEmpty()) {
-            for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n)
-                Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n], ix);
+            Form_Lines(E, Prefix);
             return;
         }
-        Keyword_Lines(Prefix, QStringLiteral("msgstr"), msgstr, ix, ix == 0);
-        for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n)
-            Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n], ix);
+        Kept_Before(TEntry_Part::Msgstr, 0);
+        Keyword_Lines(Prefix, QStringLiteral("msgstr"), msgstr, Ix == 0);
+        Form_Lines(E, Prefix);
     }
 };
 
@@ -248,7 +408,33 @@ struct TExport_Item {
     TPoMessage Msgstr;
     QString Source_Text;
     QString Translation_Text;
+    qint64 Line = 0;  // the document line a catalog made from text names for it; 0: none
 };
+
+// The document line of a reference, 0 for none.
+qint64 Reference_Line(const QString &Reference)
+{
+    TFileLocation location;
+    Parse_Reference(location, Reference);
+    return location.Line;
+}
+
+// The places of the repeated lines of a document that share the entry of their text: each
+// reference after the first that names the entry's document.
+void Add_Repeats(const TPoEntry &E, qint64 Index, std::vector<std::pair<qint64, qint64>> &Repeats)
+{
+    if (!E.Flags.contains(Repeated_Text_Flag))
+        return;
+    QStringList references;
+    Split_References(E, references);
+    if (references.size() < 2)
+        return;
+    const QString document = Reference_File(references.first());
+    for (qsizetype k = 1; k < references.size(); ++k)
+        if (Reference_File(references.at(k)) == document)
+            if (const qint64 line = Reference_Line(references.at(k)); line > 0)
+                Repeats.emplace_back(line, Index);
+}
 
 // One side of a tab-separated record: the whole message as the editor shows it, on one line. The
 // escapes of line breaks and tabs stay, so no record is cut or gets a field too many; the breaks
@@ -300,6 +486,13 @@ bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Er
 
 qint64 Lines_Before_Count(const TPoEntry &Entry) { return Lines_Before(Entry.Flags); }
 
+QString Comment_Part_Text(const TPoEntry &Entry, const QString &Prefix)
+{
+    TText_Sink sink;
+    TPo_Writer(sink).Head_Lines(Entry, Prefix);
+    return sink.Text;
+}
+
 QList<TText_Paragraph> Join_Segments(const TPoList &Source)
 {
     QList<TText_Paragraph> paragraphs;
@@ -318,6 +511,7 @@ QList<TText_Paragraph> Join_Segments(const TPoList &Source)
             continue;
         }
         p.Flags = e.Flags;
+        p.Line = e.References.isEmpty() ? 0 : Reference_Line(e.References.first());
         p.Msgid = id + p.Msgid;
         p.Msgstr = str + p.Msgstr;
         paragraphs.prepend(p);
@@ -498,6 +692,24 @@ bool TPoList::Save_As_Template(const QString &Name, QString *Error)
 
 bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Options, QString *Error)
 {
+    // Lines repeated in a document made into a catalog, by line: each goes back between the
+    // paragraphs around it, which the first references of the entries place.
+    std::vector<std::pair<qint64, qint64>> repeats;
+    for (qint64 i = 1; i < Count(); ++i)
+        Add_Repeats(Entry(i), i, repeats);
+    std::stable_sort(repeats.begin(), repeats.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
+    const bool from_text = !repeats.empty();
+    const auto entry_item = [](const TPoEntry &e) {
+        TExport_Item item;
+        item.Flags = e.Flags;
+        item.Has_Source = !MsgId_Text(e).isEmpty();
+        item.Msgid = e.Msgid;
+        // A plural entry's translation is its first form.
+        item.Msgstr = e.Msgstr_Forms.isEmpty() ? e.Msgstr : e.Msgstr_Forms[0];
+        item.Source_Text = Message_Text(item.Msgid);
+        item.Translation_Text = Message_Text(item.Msgstr);
+        return item;
+    };
     QList<TExport_Item> items;
     if (Segmented) {
         for (const TText_Paragraph &p : Join_Segments(*this)) {
@@ -508,21 +720,16 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             item.Msgstr.Value = p.Msgstr;
             item.Source_Text = p.Msgid;
             item.Translation_Text = p.Msgstr;
+            item.Line = from_text ? p.Line : 0;
             items.append(item);
         }
     } else {
         items.reserve(Count());
         for (qint64 i = 0; i < Count(); ++i) {
             const TPoEntry &e = Entry(i);
-            TExport_Item item;
-            item.Flags = e.Flags;
-            item.Has_Source = !MsgId_Text(e).isEmpty();
-            item.Msgid = e.Msgid;
-            // A plural entry's translation is its first form.
-            item.Msgstr = e.Msgstr_Forms.isEmpty() ? e.Msgstr : e.Msgstr_Forms[0];
-            item.Source_Text = Message_Text(item.Msgid);
-            item.Translation_Text = Message_Text(item.Msgstr);
-            items.append(item);
+            items.append(entry_item(e));
+            if (from_text && !e.References.isEmpty())
+                items.last().Line = Reference_Line(e.References.first());
         }
     }
 
@@ -530,10 +737,8 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
     const bool translation = Options.Content == 1 || (Options.Content == 2 && Options.Layout == 1);
     const bool side_by_side = Options.Content == 2 && Options.Layout == 0;
     QStringList out;
-    for (const TExport_Item &item : items) {
-        if (!item.Has_Source)
-            continue;
-        for (qint64 n = Lines_Before(item.Flags); n > 0; --n)
+    const auto write = [&](const TExport_Item &item, qint64 Blank_Lines) {
+        for (qint64 n = Blank_Lines; n > 0; --n)
             out.append(QString());
         if (source)
             Export_Message(out, item.Msgid);
@@ -547,7 +752,27 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             if (record != QStringLiteral("\t"))
                 out.append(record);
         }
+    };
+    qint64 last_line = 0;  // the document line of the last text written
+    size_t next_repeat = 0;
+    // The repeated lines before Line; a repeat stood after blank lines only, since the text before it.
+    const auto write_repeats = [&](qint64 Line) {
+        for (; next_repeat < repeats.size() && repeats[next_repeat].first < Line; ++next_repeat) {
+            const qint64 line = repeats[next_repeat].first;
+            write(entry_item(Entry(repeats[next_repeat].second)), qMax<qint64>(0, line - last_line - 1));
+            last_line = line;
+        }
+    };
+    for (const TExport_Item &item : items) {
+        if (!item.Has_Source)
+            continue;
+        if (item.Line > 0)
+            write_repeats(item.Line);
+        write(item, Lines_Before(item.Flags));
+        if (item.Line > 0)
+            last_line = item.Line;
     }
+    write_repeats(std::numeric_limits<qint64>::max());
     QString text;
     for (const QString &line : out)
         text += line + QStringLiteral("\r\n");

@@ -39,22 +39,46 @@ bool Ends_With_Title(const QString &Text, qsizetype I)
     return false;
 }
 
+// The stored text of a line ends a sentence (or is blank).
+bool Ends_Sentence(QStringView Text)
+{
+    const QStringView T = uCommon::Trim_View(Text);
+    if (T.isEmpty())
+        return true;
+    const QChar Last = T.back();
+    return Last == u'.' || Last == u':' || Last == u'?' || Last == QChar(0x061F);
+}
+
+bool Is_Blank_Line(QStringView Line) { return uCommon::Trim_View(Line).isEmpty(); }
+
 // Lines from Index on, joined with blanks, up to the first that ends a sentence. Index is left on the
 // last line taken.
-QString Join_Until_Sentence_End(const QStringList &Lines, qsizetype &Index)
+template <typename TLines>
+QString Join_Until_Sentence_End(TLines &Lines, qsizetype &Index)
 {
     QString Result;
-    for (; Index < Lines.size(); ++Index) {
+    for (; Lines.Has(Index); ++Index) {
         if (!Result.isEmpty())
             Result += u' ';
-        Result += Lines.at(Index);
-        if (Is_Sentence_End(Lines.at(Index)))
-            break;
+        Result += Lines[Index];
+        if (Ends_Sentence(Lines[Index]))
+            return Result;
     }
-    if (Index == Lines.size())
-        --Index;
+    --Index;
     return Result;
 }
+
+// The lines of a list, read as the import reads the lines it cuts from a document's text.
+class TList_Lines {
+public:
+    explicit TList_Lines(const QStringList &Lines) : FLines(Lines) {}
+    bool Has(qsizetype I) const { return I < FLines.size(); }
+    QStringView operator[](qsizetype I) const { return FLines.at(I); }
+    void Forget_Before(qsizetype) {}
+
+private:
+    const QStringList &FLines;
+};
 
 // Builds the entries of one import. Texts are compared in their stored form, so a repeated text is
 // recognised whatever its length or escapes, in one hash lookup. The table keeps hashes of the
@@ -72,8 +96,9 @@ public:
         }
     }
 
-    // Takes the entry into the catalog (or drops it when its text is empty).
-    void Add(std::unique_ptr<TPoEntry> Entry, qsizetype Line, qint64 Blank_Lines)
+    // Takes the entry into the catalog (or drops it when its text is empty). Whole_Line: the text
+    // is a paragraph of its own, one line of the document.
+    void Add(std::unique_ptr<TPoEntry> Entry, qsizetype Line, qint64 Blank_Lines, bool Whole_Line)
     {
         TPoEntry &E = *Entry;
         const QString Key = Key_Of(E);
@@ -89,10 +114,17 @@ public:
             Reference.append(FList.Source_Text_File).append(u':').append(FLine_Number);
             FReferences = QStringList{Reference};
         }
-        E.Msgstr.Value = Empty_Quoted;
-        E.References = FReferences;
         const size_t Hash = Hash_Of(Key);
         const qint64 Found = Find(Key, Hash);
+        // A line repeated as a paragraph of its own is the same message: translated once, and the
+        // export puts it back at each of its lines, which its references name. The blank lines
+        // before it are those between it and the text before it.
+        if (Found >= 0 && Whole_Line) {
+            Add_Occurrence(FList.Entry(Found), FReferences.first());
+            return;
+        }
+        E.Msgstr.Value = Empty_Quoted;
+        E.References = FReferences;
         if (Found >= 0)
             E.Msgctxt.Edit().Value = u'"' + QStringLiteral("duplicate :") + FLine_Number + u':' +
                                      QString::number(Found + 1) + u':' + QString::number(FList.Count()) + u'"';
@@ -109,6 +141,19 @@ public:
     }
 
 private:
+    // References share a line as the GNU tools write them, up to their width.
+    static void Add_Occurrence(TPoEntry &E, const QString &Reference)
+    {
+        constexpr qsizetype Reference_Width = 76;  // "#: " and the line fit 79 columns
+        QString &Last = E.References.last();
+        if (Last.size() + 1 + Reference.size() <= Reference_Width)
+            Last.append(u' ').append(Reference);
+        else
+            E.References.append(Reference);
+        if (!E.Flags.contains(Repeated_Text_Flag))
+            E.Flags += Repeated_Text_Flag;
+    }
+
     // The trimmed stored text in quotes. Most msgids are one quoted value without blanks at its ends:
     // that value is the key itself and shares its text, which spares a copy per entry.
     static QString Key_Of(const TPoEntry &E)
@@ -173,14 +218,7 @@ void Set_Imported_Msgid(const QString &Text, TPoMessage &Msgid)
 
 }  // namespace
 
-bool Is_Sentence_End(const QString &Text)
-{
-    const QString T = uCommon::Trim_Text(Text);
-    if (T.isEmpty())
-        return true;
-    const QChar Last = T.back();
-    return Last == u'.' || Last == u':' || Last == u'?' || Last == QChar(0x061F);
-}
+bool Is_Sentence_End(const QString &Text) { return Ends_Sentence(Text); }
 
 QString Join_Text_Lines(const QStringList &Lines)
 {
@@ -227,29 +265,35 @@ QStringList Split_Sentences(const QString &Text)
     return Segments;
 }
 
-void TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments)
+namespace {
+
+// The entries of a document's lines. Lines behind the paragraph being read are forgotten, so a
+// document cut from one text never has a record of every line.
+template <typename TLines>
+void Import_Lines(TPoList &List, TLines &Lines, bool DetectParagraphs, bool SplitSegments)
 {
-    Set_Extended_Value(*this, THeaderItem{QStringLiteral("X-Original"), QFileInfo(Source_Text_File).fileName(), 2});
-    if (!Lines.isEmpty() && Lines.first().startsWith(QChar(0xFEFF)))
-        Lines.first().remove(0, 1);
-    if (Entries.empty()) {
+    Set_Extended_Value(List, THeaderItem{QStringLiteral("X-Original"), QFileInfo(List.Source_Text_File).fileName(), 2});
+    if (List.Entries.empty()) {
         TPoEntry Header;
         Header.Msgid.Value = Empty_Quoted;
         Header.Msgstr.Value = Empty_Quoted;
-        Append_Raw(Header);
+        List.Append_Raw(Header);
     }
-    Entries.reserve(Entries.size() + size_t(Lines.size()));
-    TText_Importer Importer(*this);
+    TText_Importer Importer(List);
     qint64 Blank_Lines = 0;
-    for (qsizetype i = 0; i < Lines.size(); ++i) {
-        if (uCommon::Is_Blank(Lines.at(i))) {
+    for (qsizetype i = 0; Lines.Has(i); ++i) {
+        Lines.Forget_Before(i);
+        const QStringView Line = Lines[i];
+        if (Is_Blank_Line(Line)) {
             ++Blank_Lines;
             continue;
         }
+        const qsizetype First_Line = i;
         const QString Text =
-            DetectParagraphs && Lines.at(i).size() > Short_Line ? Join_Until_Sentence_End(Lines, i) : Lines.at(i);
+            DetectParagraphs && Line.size() > Short_Line ? Join_Until_Sentence_End(Lines, i) : Line.toString();
         if (SplitSegments) {
             const QStringList Segments = Split_Sentences(Text);
+            const bool Whole_Line = i == First_Line && Segments.size() == 1;
             for (qsizetype s = 0; s < Segments.size(); ++s) {
                 auto E = std::make_unique<TPoEntry>();
                 QString Segment = Segments.at(s);
@@ -259,15 +303,26 @@ void TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitS
                     Segment.remove(0, 1);
                 }
                 Set_Imported_Msgid(Segment, E->Msgid);
-                Importer.Add(std::move(E), i, Blank_Lines);
+                Importer.Add(std::move(E), i, Blank_Lines, Whole_Line);
             }
         } else {
             auto E = std::make_unique<TPoEntry>();
             Set_Imported_Msgid(Text, E->Msgid);
-            Importer.Add(std::move(E), i, Blank_Lines);
+            Importer.Add(std::move(E), i, Blank_Lines, i == First_Line);
         }
         Blank_Lines = 0;
     }
+}
+
+}  // namespace
+
+void TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments)
+{
+    if (!Lines.isEmpty() && Lines.first().startsWith(QChar(0xFEFF)))
+        Lines.first().remove(0, 1);
+    Entries.reserve(Entries.size() + size_t(Lines.size()));
+    TList_Lines List_Lines(Lines);
+    Import_Lines(*this, List_Lines, DetectParagraphs, SplitSegments);
 }
 
 void TPoList::Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments)
@@ -285,11 +340,37 @@ bool TPoList::Load_Text_File(bool DetectParagraphs, QString *Error)
 {
     if (!QFileInfo(FileName).isFile())
         return true;
-    QStringList Lines;
-    if (!Read_Utf8_Lines(FileName, Lines, Error))
+    // The lines are cut from the decoded text as the import reaches them: a document of many short
+    // lines costs its text and its entries, not a string for every line.
+    QByteArray Bytes;
+    if (!Read_File_Bytes(FileName, Bytes, Error))
         return false;
+    QString Decoded;
+    TLine_Views Lines;
+    if (const QByteArrayView Utf8 = Plain_Utf8(Bytes); Utf8.data()) {
+        Lines = TLine_Views::From_Utf8(Utf8);
+    } else {
+        TDecoded_Text Text = Decode_Text_Bytes(Bytes, true);
+        if (!Text.Ok) {
+            if (Error)
+                *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' +
+                         Local_Text(QStringLiteral("It is not a text file."));
+            return false;
+        }
+        Bytes = QByteArray();
+        Decoded = std::move(Text.Text);
+        Lines = TLine_Views(Decoded);
+    }
+    if (Lines.Has(0) && Lines[0].startsWith(QChar(0xFEFF)))
+        Lines.Set(0, Lines[0].sliced(1));
     Source_Text_File = FileName;
-    Convert_Text(Lines, DetectParagraphs, true);
+    const bool Large = Bytes.count('\n') + Decoded.count(u'\n') > Large_File_Lines;
+    if (Large)
+        Show_Progress_Text(Local_Text(QStringLiteral("Loading large file. Please wait")) + u'.');
+    Dispose_All_Entries();
+    Import_Lines(*this, Lines, DetectParagraphs, true);
+    if (Large)
+        Show_Progress_Text(QString());
     Detect_Line_Break(FileName, LineBreak);
     return true;
 }

@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -298,8 +299,10 @@ void Collect_Header_Problems(TPoList &Catalog)
         problems.append(QStringLiteral("#| ") + line);
     if (!header.Msgctxt->Value.isEmpty() || !header.Msgctxt->Lines.isEmpty())
         problems.append(QStringLiteral("msgctxt ") + MsgCtxt_Text(header));
-    for (const QString &line : header.Extras->Unparsed_Lines)
-        problems.append(u' ' + line);
+    for (const TKept_Lines &kept : header.Extras->Unparsed_Lines)
+        if (!kept.Prefix)
+            for (const QString &line : kept.Lines())
+                problems.append(u' ' + line);
     const QString plural_problem = Invalid_NPlurals_Problem(Catalog.Header);
     if (!plural_problem.isEmpty())
         problems.append(plural_problem);
@@ -336,8 +339,16 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
     const auto about_message = [&](qint64 n, qint64 x) { return x > 0 || (UseSavedFile && n > Lines.Count()); };
     TPoItemError prev;
     QString plural_count;  // the header's half of a plural-count message that names a message
+    // One record a line, made once: the output of a large catalog has a line for each of its problems.
+    const qsizetype kept =
+        std::count_if(Output.cbegin(), Output.cend(), [](const QString &L) { return uCommon::Not_Blank(L); });
+    output_lines.Lines.reserve(output_lines.Count() + kept);
+    output_lines.Entry_Index.reserve(output_lines.Count() + kept);
     for (qsizetype i = 0; i < Output.size(); ++i) {
         const QString &line = Output[i];
+        // msgfmt writes no empty lines; any there are tell nothing.
+        if (uCommon::Is_Blank(line))
+            continue;
         const qint64 n = Get_Msgfmt_Line_No(line, FileName);
         const qint64 x = entry_of(n);
         const QString text = Strip_Msgfmt_Prefix(line, n);

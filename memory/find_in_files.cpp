@@ -88,10 +88,13 @@ QList<TFile_Hit> Find_In_Files(const QString &Text, const QStringList &Files, co
     return Hits;
 }
 
-QStringList Project_File_List(const QString &Project_File)
+QStringList Project_File_List(const QString &Project_File, QString *Error)
 {
     QStringList Paths;
-    TProject::CreateFromFile(Project_File).ListFiles(Paths);
+    TProject::TLoad_Result Result = TProject::TLoad_Result::Loaded;
+    TProject::CreateFromFile(Project_File, &Result).ListFiles(Paths);
+    if (Error)
+        *Error = Result == TProject::TLoad_Result::Not_A_Project ? Not_A_Project_Message(Project_File) : QString();
     Paths.removeAll(QString());
     return Paths;
 }

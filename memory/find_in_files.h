@@ -33,5 +33,6 @@ QList<TFile_Hit> Find_In_Files(const QString &Text, const QStringList &Files, co
                                const std::function<bool()> &Before_File = {});
 
 // The "Path" of every "File" below "Files" of a project file's "Project" root, in stored order; a
-// relative path is taken inside the project file's folder. Nothing when the file cannot be read.
-QStringList Project_File_List(const QString &Project_File);
+// relative path is taken inside the project file's folder. Nothing when the file cannot be read;
+// Error then tells about a file that is no project.
+QStringList Project_File_List(const QString &Project_File, QString *Error = nullptr);

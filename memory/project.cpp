@@ -4,6 +4,7 @@
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
 #include "foundation/languages.h"
+#include "foundation/local_text.h"
 #include "foundation/sml_document.h"
 #include "foundation/state_file.h"
 #include "foundation/text_utils.h"
@@ -58,6 +59,52 @@ void Compute_Guarded(const QString &FileName, TFileStat &Stat)
 }
 }
 
+namespace {
+// A project file starts with its top node: this much of a file tells whether it is one.
+constexpr qint64 Project_Head_Bytes = 4096;
+
+// Whether the start of FileName holds the top node of a project, found as the reader finds it. A file
+// of anything else is read no further, so a large one costs a look at its start.
+bool Starts_As_Project(const QString &FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        return true;  // the reading proper tells why
+    const QByteArray Head = File.read(Project_Head_Bytes);
+    if (File.error() != QFileDevice::NoError)
+        return true;
+    uParser::TDataTree Tree;
+    Tree.Parse_Text(Foundation::Decode_State_Bytes(Head, !File.atEnd(), Project_Head_Bytes).Text);
+    return Tree.Find_Node(QStringLiteral("Project")).Name == QLatin1String("Project");
+}
+
+// Find_Node and Child without copying the subtree of a project of many files.
+const uParser::TNode *First_Named(const uParser::TNode &Node, const QString &Upper_Name)
+{
+    for (const uParser::TNode &Child : Node.Nodes) {
+        if (uCommon::Upper_Text(Child.Name) == Upper_Name)
+            return &Child;
+        if (const uParser::TNode *Found = First_Named(Child, Upper_Name))
+            return Found;
+    }
+    return nullptr;
+}
+
+const uParser::TNode *Last_Child(const uParser::TNode &Node, const QString &Name)
+{
+    const QString Upper = uCommon::Upper_Text(Name);
+    for (auto It = Node.Nodes.rbegin(); It != Node.Nodes.rend(); ++It)
+        if (uCommon::Upper_Text(It->Name) == Upper)
+            return &*It;
+    return nullptr;
+}
+}  // namespace
+
+QString Not_A_Project_Message(const QString &FileName)
+{
+    return Local_Text_Fmt(QStringLiteral("The file is not a project file:|%*"), {FileName});
+}
+
 QString Default_Project_File() { return Foundation::Get_App_Path() + QStringLiteral("projects/default.sml"); }
 
 QString Project_Full_Path(const QString &Name)
@@ -82,22 +129,26 @@ TProject::TLoad_Result TProject::Load()
     Files.clear();
     if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
         return TLoad_Result::Missing;
+    if (!Starts_As_Project(FileName))
+        return TLoad_Result::Not_A_Project;
     uParser::TDataTree Tree;
     // The read error has been reported by the reader.
     if (!Tree.Load_From_File(FileName, Max_Project_Bytes))
         return TLoad_Result::Unreadable;
     // Copied aside before a save of the project can write over it.
     Foundation::Report_Damaged_File(FileName, Tree.Damage);
-    const uParser::TNode Root = Tree.Find_Node(QStringLiteral("Project"));
-    if (Root.Name != QLatin1String("Project"))
+    const uParser::TNode *Root = First_Named(Tree.Root, uCommon::Upper_Text(QStringLiteral("Project")));
+    if (!Root || Root->Name != QLatin1String("Project"))
         return TLoad_Result::Not_A_Project;
-    if (const QString Date = Root.Child(QStringLiteral("Last Update")).Value.trimmed(); !Date.isEmpty())
+    if (const QString Date = Root->Child(QStringLiteral("Last Update")).Value.trimmed(); !Date.isEmpty())
         LastUpdate = uCommon::Str_To_Date(Date);
-    const uParser::TNode List = Root.Child(QStringLiteral("Files"));
-    if (List.Name.compare(QLatin1String("Files"), Qt::CaseInsensitive) != 0)
+    const uParser::TNode *List = Last_Child(*Root, QStringLiteral("Files"));
+    if (!List)
         return TLoad_Result::Not_A_Project;
     const QString Folder = QFileInfo(FileName).absolutePath();
-    for (const uParser::TNode &Node : List.Nodes) {
+    Files.reserve(std::count_if(List->Nodes.cbegin(), List->Nodes.cend(),
+                                [](const uParser::TNode &Node) { return Node.Name == QLatin1String("File"); }));
+    for (const uParser::TNode &Node : List->Nodes) {
         if (Node.Name != QLatin1String("File"))
             continue;
         TFileStat S;

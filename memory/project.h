@@ -38,8 +38,12 @@ QString Default_Project_File();
 // path, whatever the current folder; empty stays empty.
 QString Project_Full_Path(const QString &Name);
 
-// Some 400 bytes a file: room for projects of tens of thousands of catalogs.
-inline constexpr qint64 Max_Project_Bytes = qint64(64) << 20;
+// Some 400 bytes a file: room for projects of some forty thousand catalogs. Reading one costs a
+// few times its size.
+inline constexpr qint64 Max_Project_Bytes = qint64(16) << 20;
+
+// The message about a file that is no project (TProject::TLoad_Result::Not_A_Project).
+QString Not_A_Project_Message(const QString &FileName);
 
 class TProject {
 public:
@@ -55,7 +59,8 @@ public:
 
     // Reads FileName. A missing or unreadable file leaves an empty file list, so records of another
     // project never show up (or get saved) under this name. A damaged file gives the records that
-    // could be read; it is copied aside and reported once (Foundation::Report_Damaged_File).
+    // could be read; it is copied aside and reported once (Foundation::Report_Damaged_File). A file
+    // that does not begin as a project is read no further (Not_A_Project; the caller tells).
     TLoad_Result Load();
     // Writes every record not marked removed; a blank FileName becomes Default_Project_File(). False
     // (with Error) when writing failed; the file that was there stays as it was.

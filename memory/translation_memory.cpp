@@ -44,6 +44,18 @@ QByteArray File_Stamp(const QString &Name)
 
 bool Within_Bound(const QString &FileName) { return QFileInfo(FileName).size() <= Max_TM_File_Size; }
 
+// A memory file read as a catalog holds messages, or nothing at all (a new memory). Any other text
+// gives no message line: every line of it is kept unread.
+bool Holds_Messages(const TPoList &TM)
+{
+    if (TM.Count() == 0)
+        return true;
+    for (qint64 i = 0; i < TM.Count(); ++i)
+        if (TM.Entry(i).Source_Line > 0)
+            return true;
+    return false;
+}
+
 const TPoMessage &Translation_Message(const TPoEntry &Entry)
 {
     return Entry.Msgstr_Forms.isEmpty() ? Entry.Msgstr : Entry.Msgstr_Forms.first();
@@ -235,7 +247,7 @@ void Refresh_From_File(TPoList &TM, TTM_File_State *State)
         TPoList Check;
         Check.Raw = true;
         Check.Set_FileName(TM.FileName);
-        if (!Check.Load())
+        if (!Check.Load() || !Holds_Messages(Check))
             return;
     }
     TM.Raw = true;
@@ -269,7 +281,14 @@ bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, Q
     const QByteArray Stamp = File_Stamp(FileName);
     TM.Set_FileName(FileName);
     TM.Raw = true;
-    const bool Loaded = TM.Load(Error);
+    bool Loaded = TM.Load(Error);
+    if (Loaded && !Holds_Messages(TM)) {
+        TM.Dispose_All_Entries();
+        Loaded = false;
+        if (Error)
+            *Error = Local_Text_Fmt(QStringLiteral("The file is not a translation memory: it holds no PO messages.|%*"),
+                                    {FileName});
+    }
     if (State) {
         *State = TTM_File_State();
         if (Loaded) {

@@ -36,7 +36,7 @@ inline constexpr qint64 Max_TM_File_Size = qint64(512) << 20;
 
 // Reads FileName raw into TM and records it in State. A missing file is not read: TM keeps what
 // it held under the new name. False with a message when the file cannot be read or is larger than
-// Max_TM_File_Size (TM is then left as it was).
+// Max_TM_File_Size (TM is then left as it was), or holds text but no PO message (TM is then empty).
 bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State = nullptr, QString *Error = nullptr);
 // Load_TM_File into TM_Catalog, created on first use. A file that cannot be read frees
 // TM_Catalog (it becomes none); the error goes to Error only.

@@ -252,8 +252,11 @@ void Tfrm_Find_List::Find()
     if (In_Project && !uCommon::Is_Blank(Default_Project)) {
         const QFileInfo Project(Default_Project);
         const QString Sml = Project.absolutePath() + u'/' + Project.completeBaseName() + QStringLiteral(".sml");
+        QString Error;
         if (QFileInfo::exists(Sml))
-            Files = Project_File_List(Sml);
+            Files = Project_File_List(Sml, &Error);
+        if (!Error.isEmpty())
+            uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
     }
     FSearching = true;
     Update_Find_Button();

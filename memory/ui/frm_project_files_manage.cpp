@@ -459,8 +459,11 @@ void Tfrm_Project_Files_Manage::Load_Project(const QString &FileName)
 {
     Project.FileName = FileName;
     // An unreadable project shows empty: the records of the one shown before never move under its name.
-    if (Project.Load() == TProject::TLoad_Result::Missing)
+    const TProject::TLoad_Result Result = Project.Load();
+    if (Result == TProject::TLoad_Result::Missing)
         uMsgBox::Show_Warning_Bidi(QStringLiteral("File not found.|") + FileName, Localization.Is_Rtl);
+    else if (Result == TProject::TLoad_Result::Not_A_Project)
+        uMsgBox::Show_Warning_Bidi(Not_A_Project_Message(FileName), Localization.Is_Rtl);
     Fill_Grid();
 }
 

@@ -10,9 +10,9 @@
 namespace PoTest {
 
 // One line per field that holds something. WithSourceLines False leaves out the source line numbers,
-// the header item states (the content defaults change values, not states), the header entry's strings
-// and marks (rebuilt by every save), and the unparsed lines (a save turns them into comments at the end),
-// so a catalog read back from a save compares equal to the one read from the fixture.
+// the header item states (the content defaults change values, not states) and the header entry's strings
+// and marks (rebuilt by every save), so a catalog read back from a save compares equal to the one read
+// from the fixture.
 QString Dump(const TPoList &Catalog, bool WithSourceLines = true);
 
 // A fresh temporary folder for one test (removed when the program ends); ends with "/".

@@ -176,4 +176,40 @@ TEST(CompactStore, ASmallCatalogTakesSmallBuffers)
     }
 }
 
+// What a file of many short lines may cost: each line is a small record or less, and a list of
+// many never copies itself as it grows. At most 20 times the file's size above a fixed 256 KB, as
+// for any reader of outside input.
+TEST(CompactStore, ManyShortLinesCostLittleMoreThanTheirText)
+{
+    const int lines = 32768;
+    const QByteArray header = "msgid \"\"\nmsgstr \"\"\n\n";
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"words that are no PO", QByteArray("y\n").repeated(lines)},
+        {"blank comments", QByteArray("#\n").repeated(lines) + "msgid \"a\"\nmsgstr \"b\"\n"},
+        {"references", QByteArray("#:\n").repeated(lines * 2 / 3) + "msgid \"a\"\nmsgstr \"b\"\n"},
+        {"previous strings", QByteArray("#|\n").repeated(lines * 2 / 3) + "msgid \"a\"\nmsgstr \"b\"\n"},
+        {"comments and words", QByteArray("#\ny\n").repeated(lines / 2) + "msgid \"a\"\nmsgstr \"b\"\n"},
+        // A list that fills up grows for all it will hold: words, a context and lines that are
+        // no keyword stand among its lines.
+        {"previous strings around words and a context",
+         QByteArray("#|\n").repeated(lines / 3) + "y\n|\nmsgctxt \"c\"\n" + QByteArray("#|\n").repeated(lines / 3) +
+             "msgid \"a\"\nmsgstr \"b\"\n"},
+        {"comments after the last message", header + QByteArray("#\n").repeated(lines)},
+        {"empty lines", header + QByteArray("\r\n").repeated(lines)},
+        {"empty strings", "msgid \"a\"\nmsgstr \"\"\n" + QByteArray("\"\"\n").repeated(lines * 2 / 3)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = PoTest::Temp_File(QStringLiteral("lines.po"), c.Bytes);
+        TPoList catalog;
+        catalog.FileName = file;
+        const TestHeap::TScope heap;
+        ASSERT_TRUE(catalog.Load());
+        EXPECT_LT(heap.Peak_Bytes(), 20 * c.Bytes.size() + 256 * 1024);
+    }
+}
+
 }  // namespace

@@ -360,7 +360,7 @@ TEST(EntryOperations, ClearEntryEmptiesTextsButKeepsMarks)
     E.Msgstr_Forms = {Quoted("f")};
     E.Extras.Edit().Other_Flags = {{"#=", "x"}};
     E.Extras.Edit().Domain = R"("d")";
-    E.Extras.Edit().Unparsed_Lines = {"junk"};
+    E.Extras.Edit().Unparsed_Lines = {TKept_Lines{"junk"}};
     Clear_Entry(E);
     EXPECT_TRUE(E.Msgid.Value.isEmpty() && E.Msgstr.Value.isEmpty() && E.Flags.isEmpty());
     EXPECT_TRUE(E.Msgstr_Forms[0].Value.isEmpty() && E.Extras->Unparsed_Lines.isEmpty());

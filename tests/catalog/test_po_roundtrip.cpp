@@ -43,6 +43,21 @@ bool Have_Tool(const char *Name)
     return PoTest::Run_Tool(QLatin1String(Name), {QStringLiteral("--version")}).Started;
 }
 
+bool Keeps_Lines(const TPoList &Catalog)
+{
+    for (qint64 i = 0; i < Catalog.Count(); ++i)
+        if (!Catalog.Entry(i).Extras->Unparsed_Lines.isEmpty())
+            return true;
+    return false;
+}
+
+QString Msgfmt_Check(const QString &File)
+{
+    const PoTest::TTool_Result run = PoTest::Run_Tool(
+        QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
+    return QString::number(run.Exit_Code) + u' ' + QString(run.Output).replace(File, QStringLiteral("<file>"));
+}
+
 // The counts line of "msgfmt --statistics".
 QString Statistics(const QString &File)
 {
@@ -65,11 +80,6 @@ TEST(Round_Trip, Reading_The_Saved_File_Gives_The_Same_Model)
         TPoList again;
         PoTest::Load(again, saved);
         EXPECT_EQ(PoTest::Dump(again, false).toStdString(), PoTest::Dump(original, false).toStdString());
-        // What the reader could not place is written back too, so nothing the file held is lost.
-        const QString text = QString::fromUtf8(TestSupport::Read_Bytes(saved));
-        for (qint64 i = 0; i < original.Count(); ++i)
-            for (const QString &line : original.Entry(i).Extras->Unparsed_Lines)
-                EXPECT_TRUE(text.contains(line)) << line.toStdString();
         // A second save changes nothing but the revision date.
         const QString twice = PoTest::Temp_Folder() + QFileInfo(saved).fileName();
         ASSERT_TRUE(again.Save_Copy_As(twice));
@@ -91,12 +101,17 @@ TEST(Round_Trip, The_GNU_Tools_Accept_Every_Saved_Fixture_With_The_Same_Counts)
         const QString saved = Save_Fixture(fixture, catalog);
         const PoTest::TTool_Result check = PoTest::Run_Tool(
             QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), saved});
-        EXPECT_EQ(check.Exit_Code, 0) << check.Output.toStdString();
-        // Where the tools accept the original too, they count the same messages in both.
         const QString original = TestSupport::Data_Path(QStringLiteral("po/") + fixture);
         const PoTest::TTool_Result before =
             PoTest::Run_Tool(QStringLiteral("msgfmt"),
                              {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), original});
+        // Lines the reader could not place go back where they stood, so the tools refuse them
+        // again; every other file the reader repairs.
+        if (Keeps_Lines(catalog))
+            EXPECT_EQ(check.Exit_Code != 0, before.Exit_Code != 0) << check.Output.toStdString();
+        else
+            EXPECT_EQ(check.Exit_Code, 0) << check.Output.toStdString();
+        // Where the tools accept the original too, they count the same messages in both.
         if (fixture == QLatin1String("two_flag_lines.po")) {
             // The tools keep only the last of two flag lines, so the original hides its fuzzy mark.
             EXPECT_EQ(Statistics(saved), QStringLiteral("1 translated message, 1 fuzzy translation."));
@@ -125,6 +140,62 @@ TEST(Round_Trip, A_Catalog_In_GNU_Layout_Is_Written_Back_Unchanged_After_The_Hea
          {"\"Language-Team: German <de@example.org>\\n\"", "\"X-Accelerator-Marker: &\\n\"",
           "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"", "# Ana Lima <ana@example.org>, 2026."})
         EXPECT_TRUE(after.left(body_after).contains(line)) << line;
+}
+
+// Lines the reader keeps without placing them (a second byte-order mark in front of a line, a string
+// given twice, words that are no PO) are written back where they stood, with their entry, and nothing
+// else moves: a file in the writer's own layout is saved byte for byte, its revision date aside, and
+// msgfmt judges the saved file as it judged the original.
+TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
+{
+    // The writer's own header, as a save of a file lays it out.
+    TPoList blank;
+    PoTest::Load(blank,
+                 PoTest::Temp_File(QStringLiteral("h.po"),
+                                   "# Title\n#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
+                                   "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\nmsgid \"a\"\nmsgstr \"b\"\n"));
+    const QString header_file = PoTest::Temp_Folder() + QStringLiteral("h.po");
+    ASSERT_TRUE(blank.Save_Copy_As(header_file));
+    QByteArray header = TestSupport::Read_Bytes(header_file);
+    header.truncate(header.indexOf("\n\n") + 2);
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray entry = "# note\n#: a.c:1\nmsgid \"a\"\nmsgstr \"b\"\n";
+    const QByteArray plural = "msgid \"one\"\nmsgid_plural \"many\"\nmsgstr[0] \"eins\"\n";
+    const struct {
+        const char *Name;
+        QByteArray Text;
+    } cases[] = {
+        {"a second mark before the header's comment", mark + mark + header + entry},
+        {"a mark where two files were joined", header + entry + "\n" + mark + "# other\nmsgid \"c\"\nmsgstr \"d\"\n"},
+        {"a mark before a keyword line", header + "# note\n" + mark + "msgid \"c\"\nmsgstr \"d\"\n"},
+        {"a form given twice", header + plural + "msgstr[1] \"first\"\n\"more\"\nmsgstr[1] \"second\"\n\n" + entry},
+        {"a context given twice", header + "msgctxt \"x\"\nmsgctxt \"y\"\nmsgid \"c\"\nmsgstr \"d\"\n\n" + entry},
+        {"a form past the forms", header + plural + "msgstr[1] \"zwei\"\nmsgstr[7] \"sieben\"\n\n" + entry},
+        {"words between comments", header + "# one\nno comment\n# two\nmsgid \"c\"\nmsgstr \"d\"\n"},
+        {"words after the flags", header + "#, c-format\nstray words\nmsgid \"c\"\nmsgstr \"d\"\n\n" + entry},
+        {"words in an obsolete entry", header + entry + "\n#, fuzzy\n#~ odd words\n#~ msgid \"o\"\n#~ msgstr \"p\"\n"},
+        {"words and comments after the last entry", header + entry + "\n# closing\nlast words\n"},
+    };
+    static const QRegularExpression date(QStringLiteral("PO-Revision-Date: [^\\\\]*"));
+    const auto text = [](const QByteArray &Bytes) { return QString::fromUtf8(Bytes).remove(date).toStdString(); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = PoTest::Temp_File(QStringLiteral("kept.po"), c.Text);
+        TPoList catalog;
+        PoTest::Load(catalog, file);
+        ASSERT_TRUE(Keeps_Lines(catalog));
+        const QString saved = PoTest::Temp_Folder() + QStringLiteral("kept.po");
+        ASSERT_TRUE(catalog.Save_Copy_As(saved));
+        // A file's own mark is no text: the writer writes none.
+        const QByteArray expected = c.Text.startsWith(mark) ? c.Text.mid(3) : c.Text;
+        EXPECT_EQ(text(TestSupport::Read_Bytes(saved)), text(expected));
+        if (Have_Tool("msgfmt"))
+            EXPECT_EQ(Msgfmt_Check(saved).toStdString(), Msgfmt_Check(file).toStdString());
+        // Read again, the saved file keeps the same lines at the same places.
+        TPoList again;
+        PoTest::Load(again, saved);
+        EXPECT_EQ(PoTest::Dump(again, false).toStdString(), PoTest::Dump(catalog, false).toStdString());
+    }
 }
 
 TEST(Round_Trip, The_GNU_Tools_Read_Our_Output_Like_Their_Own)

@@ -159,11 +159,11 @@ TEST(Writer, Saved_File_Shape)
         ASSERT_TRUE(catalog.Save_Copy_As(file));
         const QByteArray bytes = TestSupport::Read_Bytes(file);
         EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
-        // Unparsed lines go last, as comments with the line of the entry they were read in; the
-        // file read ended with a line break, so the saved one does too.
+        // A line the reader could not place stays with its entry; the file read ended with a line
+        // break, so the saved one does too.
         const QByteArray lb = style.isEmpty() ? QByteArray("\n") : style.toUtf8();
-        EXPECT_TRUE(bytes.endsWith("#~ msgstr \"p\"" + lb + lb + "# Line: 10  garbage here" + lb))
-            << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(lb + lb + "garbage here" + lb + "msgid \"c\"" + lb)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.endsWith("#~ msgstr \"p\"" + lb)) << bytes.toStdString();
         if (style.isEmpty())
             EXPECT_FALSE(bytes.contains('\r'));
         else

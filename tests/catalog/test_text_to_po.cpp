@@ -3,8 +3,11 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "catalog/po_reader.h"
+#include "catalog/po_writer.h"
+#include "catalog/references.h"
 #include "catalog/text_to_po.h"
 #include "catalog/po_dump_support.h"
+#include "common/heap_counter.h"
 #include "common/test_support.h"
 
 #include <QFile>
@@ -13,12 +16,16 @@
 
 namespace {
 
-// One entry as "stored msgid | line | flags | context"; the line is the number after the last colon of the
-// reference.
+// One entry as "stored msgid | lines | flags | context"; the lines are the numbers after the last colon
+// of each reference.
 QString Describe(const TPoEntry &E)
 {
-    const QString Ref = E.References.value(0);
-    return Message_Text(E.Msgid) + QStringLiteral(" | ") + Ref.mid(Ref.lastIndexOf(u':') + 1) + QStringLiteral(" | ") +
+    QStringList Refs;
+    Split_References(E, Refs);
+    QStringList Numbers;
+    for (const QString &Ref : Refs)
+        Numbers += Ref.mid(Ref.lastIndexOf(u':') + 1);
+    return Message_Text(E.Msgid) + QStringLiteral(" | ") + Numbers.join(u',') + QStringLiteral(" | ") +
            E.Flags.join(u',') + QStringLiteral(" | ") + MsgCtxt_Text(E);
 }
 
@@ -111,15 +118,15 @@ TEST(TextToPo, LoadTextFileBuildsEntriesWithLinesSegmentsAndDuplicates)
     EXPECT_EQ(List.LineBreak, QStringLiteral("\r\n"));
     EXPECT_TRUE(List.Segmented);
     EXPECT_EQ(Get_Extended_Value(List, QStringLiteral("X-Original")), QStringLiteral("document.txt"));
-    EXPECT_EQ(List.Entry(1).References, QStringList{List.FileName + QStringLiteral(":1")});
-    EXPECT_EQ(
-        Describe_All(List),
-        As_Text({"Introduction | 1 |  | ", "The program opens catalogs and saves them again. | 5 | Lines_Before:3 | ",
-                 "Mr. Smith wrote it in 2024. It works well. | 5 | Segment | ",
-                 "Introduction | 6 |  | duplicate :6:2:4",
-                 "A long paragraph that is written over two lines of the text file without any full stop until "
-                 "here. | 9 | Lines_Before:1 | "}));
-    // The catalog is valid as it stands: each repeated text has its own context.
+    EXPECT_TRUE(List.Entry(1).References.first().startsWith(List.FileName + QStringLiteral(":1")));
+    // The repeated line is the same message, found at both its lines.
+    EXPECT_EQ(Describe_All(List),
+              As_Text({"Introduction | 1,6 | Repeated | ",
+                       "The program opens catalogs and saves them again. | 5 | Lines_Before:3 | ",
+                       "Mr. Smith wrote it in 2024. It works well. | 5 | Segment | ",
+                       "A long paragraph that is written over two lines of the text file without any full stop until "
+                       "here. | 9 | Lines_Before:1 | "}));
+    // The catalog is valid as it stands.
     Set_Content_Defaults(List);
     List.FileName = PoTest::Temp_Folder() + QStringLiteral("document.po");
     ASSERT_TRUE(List.Save(nullptr, true, &Error)) << Error.toStdString();
@@ -137,6 +144,32 @@ TEST(TextToPo, LoadTextFileReportsUnreadableFilesAndIgnoresMissingOnes)
     List.FileName = PoTest::Temp_Folder() + QStringLiteral("missing.txt");
     EXPECT_TRUE(List.Load_Text_File(true, &Error));
     EXPECT_EQ(List.Count(), 0);
+}
+
+// A document's lines are read where they stand in its text: blank lines and lines of one repeated
+// text cost no record each, so such a document costs about what a reader of any file may take, 20
+// times its size above a fixed 256 KB (its repeats cost their line numbers).
+TEST(TextToPo, LoadTextFileHoldsNoRecordForEveryLine)
+{
+    const int lines = 32768;
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"blank lines", "Title\n" + QByteArray("\n").repeated(lines) + "End\n"},
+        {"blank lines of another system", "Title\r\n" + QByteArray("\r\n").repeated(lines / 2) + "End\r\n"},
+        {"lines of blanks", "Title\n" + QByteArray(" \n").repeated(lines / 2) + "End\n"},
+        {"a word repeated at every tenth line", ("w\n" + QByteArray("\n").repeated(9)).repeated(lines / 10)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPoList List;
+        List.FileName = PoTest::Temp_File(QStringLiteral("t.txt"), c.Bytes);
+        const TestHeap::TScope heap;
+        ASSERT_TRUE(List.Load_Text_File(true));
+        EXPECT_LT(heap.Peak_Bytes(), 20 * c.Bytes.size() + 256 * 1024);
+        EXPECT_EQ(List.Count(), c.Bytes.startsWith("Title") ? 3 : 2);
+    }
 }
 
 TEST(TextToPo, ParagraphDetectionStartsAtSixtyOneCharacters)
@@ -159,11 +192,56 @@ TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark)
     List.Source_Text_File = QStringLiteral("/docs/text.txt");
     QStringList Lines{QString(QChar(0xFEFF)) + "Same", "Same", Long, "", "", "", Long, "Same"};
     List.Convert_Text(Lines, false, true);
-    EXPECT_EQ(Describe_All(List),
-              As_Text({"Same | 1 |  | ", "Same | 2 |  | duplicate :2:2:2", Long + " | 3 |  | ",
-                       Long + " | 7 | Lines_Before:3 | duplicate :7:4:4", "Same | 8 |  | duplicate :8:2:5"}));
-    EXPECT_FALSE(List.Entry(3).Msgid.Lines.isEmpty());  // the repeated text was wrapped and still recognised
+    EXPECT_EQ(Describe_All(List), As_Text({"Same | 1,2,8 | Repeated | ", Long + " | 3,7 | Repeated | "}));
+    EXPECT_FALSE(List.Entry(2).Msgid.Lines.isEmpty());  // the repeated text was wrapped and still recognised
     EXPECT_FALSE(List.Segmented);
+    // A sentence repeated inside a paragraph, or a paragraph of several lines, keeps an entry of its
+    // own at its place among the others.
+    const QString Two =
+        QStringLiteral("The first sentence of this paragraph is here. The second one ends the paragraph right now.");
+    QStringList Paragraphs{Two, QStringLiteral("Other text."),
+                           Two + QStringLiteral(" The first sentence of this paragraph is here.")};
+    TPoList Sentences;
+    Sentences.Source_Text_File = QStringLiteral("/docs/text.txt");
+    Sentences.Convert_Text(Paragraphs, false, true);
+    EXPECT_EQ(Describe_All(Sentences),
+              As_Text({"The first sentence of this paragraph is here. | 1 |  | ",
+                       "The second one ends the paragraph right now. | 1 | Segment | ", "Other text. | 2 |  | ",
+                       "The first sentence of this paragraph is here. | 3 |  | duplicate :3:2:4",
+                       "The second one ends the paragraph right now. | 3 | Segment | duplicate :3:3:5",
+                       "The first sentence of this paragraph is here. | 3 | Segment | duplicate :3:2:6"}));
+}
+
+// The repeats of a line share one message, and the export gives the document back with each of them
+// at its place, after the blank lines it had, also from the catalog saved and opened again.
+TEST(TextToPo, RepeatedLinesAreTranslatedOnceAndExportedAtEachPlace)
+{
+    const QStringList Document{"Chorus", "", "Verse one.", "Chorus", "", "", "Verse two.", "Chorus", "Chorus"};
+    TPoList List;
+    List.Source_Text_File = PoTest::Temp_Folder() + QStringLiteral("song.txt");
+    QStringList Lines = Document;
+    List.Convert_Text(Lines, true, true);
+    ASSERT_EQ(List.Count(), 4);
+    for (qint64 i = 1; i < List.Count(); ++i)
+        List.Entry(i).Msgstr.Value = u'"' + Message_Text(List.Entry(i).Msgid).toUpper() + u'"';
+    const auto exported = [](TPoList &Catalog, quint8 Content) {
+        const QString File = PoTest::Temp_Folder() + QStringLiteral("out.txt");
+        TSave_Text_Option Options;
+        Options.Content = Content;
+        EXPECT_TRUE(Catalog.Export_To_Text(File, Options));
+        return QString::fromUtf8(TestSupport::Read_Bytes(File).mid(3)).split(QStringLiteral("\r\n"));
+    };
+    EXPECT_EQ(exported(List, 0), Document + QStringList{QString()});
+    EXPECT_EQ(exported(List, 1).join(u'|'),
+              QStringLiteral("CHORUS|||VERSE ONE.||CHORUS||||VERSE TWO.||CHORUS||CHORUS||"))
+        << "each translation is followed by an empty line";
+    Set_Content_Defaults(List);
+    List.FileName = PoTest::Temp_Folder() + QStringLiteral("song.po");
+    ASSERT_TRUE(List.Save(nullptr, true));
+    Expect_Msgfmt_Accepts(List.FileName);
+    TPoList Again;
+    PoTest::Load(Again, List.FileName);
+    EXPECT_EQ(exported(Again, 0), Document + QStringList{QString()});
 }
 
 // Each imported line is stored exactly as the general conversion stores a typed text: plain lines
@@ -205,7 +283,11 @@ TEST(TextToPo, ConvertTextAnnouncesLargeTexts)
 {
     QStringList Shown;
     Set_Progress_Text_Handler([&Shown](const QString &Text) { Shown += Text; });
-    QStringList Small(Large_File_Lines, QStringLiteral("x")), Large(Large_File_Lines + 1, QStringLiteral("x"));
+    // Lines all different, so each is a message.
+    QStringList Small;
+    for (qint64 i = 0; i < Large_File_Lines; ++i)
+        Small += QString::number(i);
+    QStringList Large = Small + QStringList{QStringLiteral("x")};
     TPoList List;
     List.Convert_Text(Small, false, false);
     EXPECT_TRUE(Shown.isEmpty());

@@ -146,6 +146,32 @@ TEST(MsgfmtLines, LinkedToEntriesThroughTheWrittenLines)
     EXPECT_EQ(list.Loaded_Output.Entry_Index, QList<qint64>({0, 0, 1, 1, 2, 3, 0}));
 }
 
+// msgfmt writes no empty lines; any in its output are left out. The lines kept cost a record each,
+// made once: a long output of short lines takes at most 20 times its size above 256 KB.
+TEST(MsgfmtLines, EmptyLinesAreLeftOutAndTheOthersKeptOnce)
+{
+    TPoList list;
+    list.Append_Raw(TPoEntry());
+    list.Append_Raw(TPoEntry());
+    TPoLines lines;
+    for (const qint64 index : {0, 0, -1, 1, 1})
+        lines.Add(QString(), index);
+    Parse_Msgfmt_Output(list, lines, {"", "F:5: bad one", "  ", "", "msgfmt: found 1 fatal error"}, "F", false);
+    EXPECT_EQ(list.Loaded_Output.Lines, QStringList({"F:5: bad one", "msgfmt: found 1 fatal error"}));
+    EXPECT_EQ(list.Loaded_Output.Entry_Index, QList<qint64>({1, 0}));
+
+    for (const char *line : {"", "y"}) {
+        SCOPED_TRACE(line);
+        const QStringList output(32768, QString::fromLatin1(line));
+        TPoList many;
+        many.Append_Raw(TPoEntry());
+        many.Append_Raw(TPoEntry());
+        const TestHeap::TScope heap;
+        Parse_Msgfmt_Output(many, lines, output, "F", false);
+        EXPECT_LT(heap.Peak_Bytes(), 20 * (qstrlen(line) + 1) * output.size() + 256 * 1024);
+    }
+}
+
 // What msgfmt says about messages is never a problem of the header: in the loaded catalog it is
 // linked to its message, in the saved file it stays unlinked; and a plural count that a message
 // exceeds, told half at the header, is the message's.

@@ -4,6 +4,7 @@
 #include "production/text_import.h"
 #include "fuzz_budget.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +17,16 @@ static int Read_Input(const uint8_t *Data, size_t Size)
     QString Text;
     if (!zelGrid::Decode_Delimited_Bytes(Bytes, Text))
         return 0;
-    const QStringList Lines = zelGrid::Split_Lines(Text);
-    // The fields of the first line as the grid would cut them, each found when the guess asks.
-    const QStringView Line = Lines.isEmpty() ? QStringView() : QStringView(Lines.first());
+    // The fields of the first line that fills a row (the grid skips empty lines) as the grid would
+    // cut them, each found when the guess asks. The window reads no other line: neither does this.
+    QStringView Line;
+    for (QStringView Rest(Text); !Rest.isEmpty() && Line.isEmpty();) {
+        qsizetype End = 0;
+        while (End < Rest.size() && Rest[End] != u'\r' && Rest[End] != u'\n')
+            ++End;
+        Line = Rest.first(End);
+        Rest = Rest.sliced(std::min(End + 1, Rest.size()));
+    }
     const auto Field = [&](int Column) {
         qsizetype From = 0;
         for (int C = 1; C < Column && From >= 0; ++C) {

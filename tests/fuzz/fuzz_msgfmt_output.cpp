@@ -8,7 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-static int Read_Input(const uint8_t *Data, size_t Size)
+// Output: the lines as the console gives them to the program, made before the reading is measured.
+static int Read_Input(const QStringList &Output, const uint8_t *Data, size_t Size)
 {
     TPoList List;
     for (int I = 0; I < 3; ++I) {
@@ -19,7 +20,6 @@ static int Read_Input(const uint8_t *Data, size_t Size)
     TPoLines Lines;
     for (const qint64 Index : {0, 0, -1, 1, 1, -1, 2, 2})
         Lines.Add(QString(), Index);
-    const QStringList Output = QString::fromUtf8(reinterpret_cast<const char *>(Data), qsizetype(Size)).split(u'\n');
     Parse_Msgfmt_Output(List, Lines, Output, QStringLiteral("f.po"), Size % 2 == 0);
     Collect_Header_Problems(List);
     QBuffer File;
@@ -31,6 +31,7 @@ static int Read_Input(const uint8_t *Data, size_t Size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {
-    FuzzBudget::Run_Within_Budget(Size, [&] { Read_Input(Data, Size); });
+    const QStringList Output = QString::fromUtf8(reinterpret_cast<const char *>(Data), qsizetype(Size)).split(u'\n');
+    FuzzBudget::Run_Within_Budget(Size, [&] { Read_Input(Output, Data, Size); });
     return 0;
 }

@@ -1,4 +1,4 @@
-// Any bytes as a catalog file, read as the program opens one; what was read is written back.
+// Any bytes as a catalog file, read as the program opens one; what was read is saved back.
 #include "catalog/po_list.h"
 #include "fuzz_budget.h"
 
@@ -18,13 +18,12 @@ static int Read_Input(const uint8_t *Data, size_t Size)
             std::abort();
         File.write(reinterpret_cast<const char *>(Data), qint64(Size));
     }
+    static const QString Saved = Folder.filePath(QStringLiteral("saved.po"));
     TPoList List;
     List.Set_FileName(Name);
     QString Error;
-    if (List.Load(&Error)) {
-        TPoLines Lines;
-        List.Write_Po_Lines(Lines);
-    }
+    if (List.Load(&Error))
+        List.Save_Copy_As(Saved, &Error);
     return 0;
 }
 

@@ -11,7 +11,17 @@
 #include <cstdint>
 #include <cstdlib>
 
-static int Read_Input(const uint8_t *Data, size_t Size)
+static TProject Read_Input(const QString &Name, const QTemporaryDir &Dir)
+{
+    // A damaged input is copied aside and told about: keep it quiet and leave no copies behind.
+    const Foundation::TDamage_Report_Scope Quiet([](const QString &) {});
+    TProject Project = TProject::CreateFromFile(Name);
+    for (const QString &Copy : QDir(Dir.path()).entryList({QStringLiteral("*.bad*")}, QDir::Files))
+        QFile::remove(Dir.filePath(Copy));
+    return Project;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {
     static QTemporaryDir Dir;
     const QString Name = Dir.filePath(QStringLiteral("p.sml"));
@@ -21,11 +31,10 @@ static int Read_Input(const uint8_t *Data, size_t Size)
             return 0;
         F.write(reinterpret_cast<const char *>(Data), qint64(Size));
     }
-    // A damaged input is copied aside and told about: keep it quiet and leave no copies behind.
-    const Foundation::TDamage_Report_Scope Quiet([](const QString &) {});
-    TProject Project = TProject::CreateFromFile(Name);
-    for (const QString &Copy : QDir(Dir.path()).entryList({QStringLiteral("*.bad*")}, QDir::Files))
-        QFile::remove(Dir.filePath(Copy));
+    TProject Project;
+    FuzzBudget::Run_Within_Budget(Size, [&] { Project = Read_Input(Name, Dir); });
+    // The writer is no reader: every record it writes has all its fields, however few the input
+    // had, so it and the reading of what it wrote run outside the reader's budget.
     Project.FileName = Dir.filePath(QStringLiteral("q.sml"));
     if (!Project.Save())
         return 0;
@@ -35,11 +44,5 @@ static int Read_Input(const uint8_t *Data, size_t Size)
     for (qsizetype I = 0; I < Again.Files.size(); ++I)
         if (Again.Files[I].Total != Project.Files[I].Total || Again.Files[I].Words != Project.Files[I].Words)
             std::abort();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
-{
-    FuzzBudget::Run_Within_Budget(Size, [&] { Read_Input(Data, Size); });
     return 0;
 }

@@ -25,8 +25,10 @@ cmake -S "$SOURCE" -B "$PLAIN" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >"$PLAIN.configure.log" 2>&1 || { cat "$PLAIN.configure.log"; exit 1; }
 cmake --build "$PLAIN" -j"$JOBS" --target $HARNESSES
 
-# Seeds: the test fixtures that suit each reader.
+# Seeds: the test fixtures that suit each reader, and those made for one harness in the folder of
+# its name under tests/data/fuzz_seeds (files of many short lines: what each line costs shows there).
 seeds() {
+  if [ -d "$SOURCE/tests/data/fuzz_seeds/$1" ]; then find "$SOURCE/tests/data/fuzz_seeds/$1" -type f; fi
   case $1 in
     fuzz_po_reader|fuzz_msgfmt_output) find "$SOURCE/tests/data" -name '*.po' -o -name '*.pot' -o -name '*.txt' ;;
     fuzz_rtf) find "$SOURCE/tests/data" -name '*.rtf' ;;

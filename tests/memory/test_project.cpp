@@ -269,6 +269,9 @@ TEST(Project_File, reads_keys_in_any_case_but_only_exact_file_nodes_and_empties_
         {"missing", {}, TProject::TLoad_Result::Missing},
         {"not a project", "Options\n  Files\n    File = x\n", TProject::TLoad_Result::Not_A_Project},
         {"binary", QByteArray("\x00\x01\xff\xfe\x00", 5), TProject::TLoad_Result::Not_A_Project},
+        // Read no further than its start, so a large file of anything costs a look at it.
+        {"other text at its start", QByteArray("Some other text\n").repeated(400) + "Project\n  Files\n",
+         TProject::TLoad_Result::Not_A_Project},
     };
     for (const auto &C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -287,7 +290,15 @@ TEST(Project_File, reads_keys_in_any_case_but_only_exact_file_nodes_and_empties_
     EXPECT_EQ(Project.Load(), TProject::TLoad_Result::Unreadable);
     EXPECT_TRUE(Project.Files.isEmpty());
 
-    // Find in files reads the same list.
+    // Find in files reads the same list, and tells about a file that is no project.
+    QString Error;
+    EXPECT_EQ(Project_File_List(Name, &Error), QStringList({"/a.po"}));
+    EXPECT_TRUE(Error.isEmpty());
+    EXPECT_TRUE(Project_File_List(Dir.filePath("not a project.sml"), &Error).isEmpty());
+    EXPECT_EQ(Error, "The file is not a project file:|" + Dir.filePath("not a project.sml"));
+    // Comments and blank lines before the top node are no other text.
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(Name, "~ my projects\n\nProject\n  Files\n    File = a.po\n      Path = /a.po\n"));
     EXPECT_EQ(Project_File_List(Name), QStringList({"/a.po"}));
 }
 
@@ -313,7 +324,7 @@ TEST(Project_File, a_damaged_project_keeps_its_readable_records_and_is_copied_as
         {"cut short", Sound.left(Second + 35), 2, "Line 18: the file ends inside"},
         {"binary garbage", Sound.left(Second) + QByteArrayLiteral("\0\0\x7F\x1B\x01\n") + Sound.mid(Second), 2,
          "Line 17: binary data"},
-        {"larger than the bound", Sound, 2, "the file is larger than 64 MB"},
+        {"larger than the bound", Sound, 2, "the file is larger than 16 MB"},
     };
     for (const auto &C : Cases) {
         SCOPED_TRACE(C.Fault);

@@ -393,6 +393,41 @@ TEST_F(Memory_File, Load_TM_drops_the_memory_when_the_file_cannot_be_read)
     Release_TM_Indexes();
 }
 
+// Text that is no catalog (a document, a script, a word list) holds no message: it is refused with a
+// message that names it, and nothing of it is loaded. A new, empty memory file is no such text.
+TEST_F(Memory_File, Load_TM_refuses_text_that_holds_no_message)
+{
+    const QString Junk = TestSupport::App_Folder() + "tm/junk.po";
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+        bool Loads;
+    } Cases[] = {
+        {"a text", "Dear translator,\nthis is a letter.\n\nRegards\n", false},
+        {"comments and words", "#!/bin/sh\n# a script\necho hello\n", false},
+        {"an empty memory", "", true},
+        {"a header alone", "msgid \"\"\nmsgstr \"\"\n", true},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ASSERT_TRUE(Load_TM(Path));
+        ASSERT_TRUE(TestSupport::Write_Bytes(Junk, C.Bytes));
+        QString Error;
+        EXPECT_EQ(Load_TM(Junk, &Error), C.Loads);
+        if (C.Loads) {
+            EXPECT_TRUE(Error.isEmpty());
+        } else {
+            EXPECT_FALSE(TM_Catalog);
+            EXPECT_EQ(Error, "The file is not a translation memory: it holds no PO messages.|" + Junk);
+        }
+        TPoList Manager;
+        EXPECT_EQ(Load_TM_File(Manager, Junk), C.Loads);
+        EXPECT_EQ(Manager.Count(), C.Loads ? (C.Bytes.isEmpty() ? 0 : 1) : 0);
+    }
+    QFile::remove(Junk);
+    Release_TM_Indexes();
+}
+
 TEST_F(Memory_File, Load_TM_refuses_a_file_past_its_bound_without_reading_it)
 {
     ASSERT_TRUE(Load_TM(Path));
