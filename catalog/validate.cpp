@@ -242,6 +242,8 @@ qint64 Header_Line_Count(QIODevice &File)
     return in_header ? n : 0;
 }
 
+bool Is_Msgfmt_Warning(const TPoItemError &Item) { return Item.Error_Text.contains(QLatin1String("warning:")); }
+
 qint64 Get_Msgfmt_Line_No(const QString &Line, const QString &FileName)
 {
     if (FileName.isEmpty() || !Line.contains(FileName + u':'))

@@ -46,6 +46,10 @@ bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseS
 void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringList &Output, const QString &FileName,
                          bool UseSavedFile);
 
+// True for an item of a msgfmt list that msgfmt gave as a warning ("warning:"), which does not make
+// it reject the catalog; every other item is an error.
+bool Is_Msgfmt_Warning(const TPoItemError &Item);
+
 // The line number of a "file:line:" output line about FileName; 0 when it names none.
 qint64 Get_Msgfmt_Line_No(const QString &Line, const QString &FileName);
 // The message after "N:" (and after a column number), trimmed; empty when "N:" does not occur.

@@ -6,6 +6,7 @@
 #include "foundation/text_utils.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -113,11 +114,19 @@ void Tfram_Font::SetCharsetName(const QString &Name)
 void Tfram_Font::Update_Font()
 {
     if (cmb_Fonts->count() > 0) {
-        const int face = cmb_Fonts->findText(Font.Name, Qt::MatchFixedString);
+        int face = cmb_Fonts->findText(Font.Name, Qt::MatchFixedString);
+        QString shown = face >= 0 ? cmb_Fonts->itemText(face) : QString();
+        if (face < 0 && !Font.Name.isEmpty()) {
+            // A face that is not installed is drawn in another one: the boxes name that one, while
+            // the stored face stays until the user chooses another.
+            shown = QFontInfo(Font.To_QFont()).family();
+            face = cmb_Fonts->findText(shown, Qt::MatchFixedString);
+        }
+        cmb_Fonts->setPlaceholderText(face < 0 ? shown : QString());
         cmb_Fonts->setCurrentIndex(face);
-        if (face >= 0) {
+        if (!shown.isEmpty()) {
             cmb_Charset->clear();
-            for (const TCharset_Item &script : Fill_Charsets(cmb_Fonts->itemText(face)))
+            for (const TCharset_Item &script : Fill_Charsets(shown))
                 cmb_Charset->addItem(script.Display, script.Charset);
             if (cmb_Charset->count() > 0)
                 cmb_Charset->setCurrentIndex(0);

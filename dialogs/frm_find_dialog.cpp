@@ -285,6 +285,17 @@ void TFind_Dialog::Refresh_After_Bulk_Change()
     emit Catalog_Events().Entries_Changed();
 }
 
+void TFind_Dialog::Refresh_After_Entry_Change(qint64 Index)
+{
+    Po_List->Set_Modified(true);
+    Main_Window().Refresh_Grid_Translation_Cell(Index);
+    // Selecting the row again shows the new translation in the editors.
+    Main_Window().Select_Grid_Row(Main_Window().Grid_Row_Of_Entry(Index));
+    Po_List->Compute_Statistics();
+    Main_Window().Update_Status_Bar();
+    emit Catalog_Events().Entry_Changed(Index);
+}
+
 void TFind_Dialog::resizeEvent(QResizeEvent *Event)
 {
     QDialog::resizeEvent(Event);

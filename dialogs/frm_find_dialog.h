@@ -66,6 +66,9 @@ protected:
     void Ensure_Search();
     // After changing the open catalog in bulk: grid, statistics and status refreshed once.
     static void Refresh_After_Bulk_Change();
+    // After changing the translation of the shown hit: its cell, the editors, the counts and the
+    // percentage.
+    static void Refresh_After_Entry_Change(qint64 Index);
     void Set_Direction();
     void Set_Common_Captions();
     void resizeEvent(QResizeEvent *Event) override;

@@ -74,11 +74,7 @@ void Tfrm_FindAndReplace::bt_ReplaceClick()
     const qint64 Index = Find.Hit_Index();
     if (Index > 0 && Index < Po_List->Count() && Index == Current_Index &&
         uFind::Replace_In_Entry(*Po_List, Index, Find.Text, txt_Replace->Text(), Find.Options)) {
-        Po_List->Set_Modified(true);
-        Main_Window().Refresh_Grid_Translation_Cell(Index);
-        // Selecting the row again shows the new translation in the editors.
-        Main_Window().Select_Grid_Row(Main_Window().Grid_Row_Of_Entry(Index));
-        emit Catalog_Events().Entry_Changed(Index);
+        Refresh_After_Entry_Change(Index);
         Show_Replaced(Index);
     }
     bt_FindNextClick();

@@ -120,11 +120,7 @@ void Tfrm_FindAndTranslate::bt_TranslateClick()
     const qint64 Index = Find.Hit_Index();
     if (Index > 0 && Index < Po_List->Count() && Index == Current_Index &&
         uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text())) {
-        Po_List->Set_Modified(true);
-        Main_Window().Refresh_Grid_Translation_Cell(Index);
-        // Selecting the row again shows the new translation in the editors.
-        Main_Window().Select_Grid_Row(Main_Window().Grid_Row_Of_Entry(Index));
-        emit Catalog_Events().Entry_Changed(Index);
+        Refresh_After_Entry_Change(Index);
         Show_Translated(Index, LocateInGrid(Index));
     }
     bt_FindNextClick();

@@ -192,12 +192,18 @@ bool Find_Next_In_Grid(const QString &Text)
     if (!Found && Last >= Rows - 1 && Start > 1)
         Found = Find_In_Rows(1, Start - 1, Col, Last, Text);
     // An emptied find box looks for nothing: no note.
-    TStatus_Bar *Bar = frm_main->StatusBar1;
     if (!Found && !Text.isEmpty())
-        Bar->Set_Panel_Text(Find_Note_Panel, No_Match_Note());
-    else if (Bar->Panel_Text(Find_Note_Panel) == No_Match_Note())
-        Bar->Set_Panel_Text(Find_Note_Panel, QString());
+        frm_main->StatusBar1->Set_Panel_Text(Find_Note_Panel, No_Match_Note());
+    else
+        Clear_Find_Note();
     return Found;
+}
+
+void Clear_Find_Note()
+{
+    TStatus_Bar *Bar = frm_main ? frm_main->StatusBar1 : nullptr;
+    if (Bar && Bar->Panel_Text(Find_Note_Panel) == No_Match_Note())
+        Bar->Set_Panel_Text(Find_Note_Panel, QString());
 }
 
 void Highlight_Find_Text(TZelRichEdit *Editor, const QString &Text)

@@ -34,6 +34,8 @@ void Find_And_Remember(const QString &Text);
 // Finds and selects the next row that holds Text, starting over at the top when the search
 // reaches the end. False, with a note in the status bar, when no row holds it: the row stays.
 bool Find_Next_In_Grid(const QString &Text);
+// Takes the note that a search found nothing off the status bar: it spoke of another catalog.
+void Clear_Find_Note();
 // Three passes over rows Start to End: column Col, then the source column, then the translation
 // column (a column already searched is not searched again); the first hit is shown. Last is the
 // last row examined.

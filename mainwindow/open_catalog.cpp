@@ -17,6 +17,7 @@
 #include "foundation/ui/msg_box.h"
 #include "workspace/catalog_events.h"
 #include "mainwindow/file_monitor.h"
+#include "mainwindow/find_in_grid.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_state.h"
@@ -494,6 +495,7 @@ void Clear_Main_View()
     G->SetCol(2);
     frm_main->txtMsgId->SetText(QString());
     frm_main->txtMsgStr->SetText(QString());
+    Clear_Find_Note();
     Update_Status_Bar();
 }
 

@@ -38,17 +38,28 @@ void Create_Form(T *&Global)
     Forms.emplace_back(Global);
 }
 
-// The windows that stay open beside the main window, without being modal: owned by it as their
-// window-system parent, so the window manager keeps them above it when the main window is clicked.
+// A window owned by another is a dialog to the window system: X11 window managers keep only
+// dialog and tool windows above their owner (WM_TRANSIENT_FOR), never a plain window. A plain
+// window keeps its title bar and its minimize and maximize buttons.
+Qt::WindowFlags Owned_Window_Flags(Qt::WindowFlags Flags)
+{
+    if ((Flags & Qt::WindowType_Mask) != Qt::Window)
+        return Flags;
+    return (Flags & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
+// The windows that stay open beside the main window, without being modal, belong to it, so the
+// window manager keeps them above it when the main window is clicked.
 void Keep_Above_Main_Window()
 {
     for (QWidget *W : std::initializer_list<QWidget *>{
              frm_Find_List, frm_MT, frmShow_Verify, frm_View_Source, frm_Pretty_Text, frm_Merge, frm_View_Result,
              frm_FindAndTranslate, frm_FindAndReplace, frm_Message_Editor, frm_Recent_Files_Manage,
              frm_Project_Files_Manage, frm_TM_Manager, frm_GetText_Manager, frm_HTML_Segments, frm_Array_Generate,
-             frm_GoTo, frm_Keyword_Filter, frm_Import_Text})
+             frm_GoTo, frm_Keyword_Filter, frm_Import_Text, frm_Obsolet_Save, frm_Local_Test})
         if (W)
-            W->setParent(frm_main, W->windowFlags() | Qt::Window);
+            W->setParent(frm_main, Owned_Window_Flags(W->windowFlags()));
 }
 
 void Create_Forms()

@@ -1,11 +1,14 @@
 // The status bar's panels and the texts of the status bar, the percentage label and the speed letters.
 #include "mainwindow/status_bar.h"
 
+#include "catalog/validate.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 #include "mainwindow/frm_main.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 TStatus_Bar::TStatus_Bar(QWidget *Owner) : QWidget(Owner) { setAutoFillBackground(true); }
 
@@ -101,11 +104,19 @@ namespace {
 QString Count_Text(const QList<TPoItemError> &List, const QString &Label, const QString &Verified_Text, bool Verified,
                    bool &Keep)
 {
-    const qsizetype Count = List.size();
     Keep = false;
-    if (Count >= 1) {
-        const QString Word = Count >= 2 ? Local_Text(QStringLiteral("errors")) : Local_Text(QStringLiteral("error"));
-        return Label + QStringLiteral(": ") + QString::number(Count) + u' ' + Word;
+    if (!List.isEmpty()) {
+        // msgfmt's warnings leave the catalog accepted: they are counted apart from its errors.
+        const qsizetype Warnings = std::count_if(List.cbegin(), List.cend(), Is_Msgfmt_Warning);
+        const qsizetype Errors = List.size() - Warnings;
+        QStringList Counts;
+        if (Errors >= 1)
+            Counts << QString::number(Errors) + u' ' +
+                          (Errors >= 2 ? Local_Text(QStringLiteral("errors")) : Local_Text(QStringLiteral("error")));
+        if (Warnings >= 1)
+            Counts << QString::number(Warnings) + u' ' +
+                          (Warnings >= 2 ? Local_Text(QStringLiteral("warnings")) : Local_Text(QStringLiteral("warning")));
+        return Label + QStringLiteral(": ") + Counts.join(QStringLiteral(", "));
     }
     if (Verified)
         return Verified_Text;
@@ -138,6 +149,17 @@ TStatus_Texts Status_Texts(const TPoList &Catalog, bool Details)
                     Local_Text(QStringLiteral("Obsolete")) + QStringLiteral(": ") + QString::number(S.Obsolete);
     T.Percentage = uCommon::Float_To_Str_Digits(double(S.Translated_Percent), 2) + u'%';
     return T;
+}
+
+bool Verdict_Warns_Only(const TPoList &Catalog, int Panel, const QString &Text)
+{
+    if (Panel != 4 && Panel != 5)
+        return false;
+    const QList<TPoItemError> &List = Panel == 4 ? Catalog.Source_Errors : Catalog.Loaded_Errors;
+    if (List.isEmpty() || !std::all_of(List.cbegin(), List.cend(), Is_Msgfmt_Warning))
+        return false;
+    const TStatus_Texts T = Status_Texts(Catalog, false);
+    return Text == (Panel == 4 ? T.Source : T.Loaded);
 }
 
 TView_Buttons View_Button_States(const TPoList &Catalog, const TView_Option &Option)

@@ -56,6 +56,9 @@ struct TStatus_Texts {
     QString Percentage;  // the tool bar's percentage label
 };
 TStatus_Texts Status_Texts(const TPoList &Catalog, bool Details);
+// True when Text is the verdict that panel 4 (the saved file) or 5 (the loaded catalog) shows for
+// Catalog and msgfmt only warned: the catalog is accepted.
+bool Verdict_Warns_Only(const TPoList &Catalog, int Panel, const QString &Text);
 
 // Visibility and pressed state of the eleven speed letters, in the order
 // T U F W E O C P M A S.

@@ -68,6 +68,8 @@ TPanel_Paint Status_Panel_Paint(int Panel, const QString &Text)
                    Text == Local_Text(QStringLiteral("Loaded: Verified"))) {
             P.Text_Color = Graphics::clGreen;
             P.Bold = true;
+        } else if (Po_List && Verdict_Warns_Only(*Po_List, Panel, Text)) {
+            P.Text_Color = Graphics::clOlive;
         } else {
             P.Text_Color = Graphics::clMaroon;
         }

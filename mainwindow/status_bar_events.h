@@ -28,7 +28,8 @@ struct TPanel_Paint {
     bool Bold = false;
     bool operator==(const TPanel_Paint &) const = default;
 };
-// Texts compared with "Modified", "Source: Verified" and "Loaded: Verified" in the interface language.
+// Texts compared with "Modified", "Source: Verified" and "Loaded: Verified" in the interface language;
+// a verdict of the open catalog with only msgfmt's warnings is drawn in olive, not as an error.
 TPanel_Paint Status_Panel_Paint(int Panel, const QString &Text);
 
 // The status bar's click, double-click and mouse handlers (X in the bar's coordinates).

@@ -9,6 +9,7 @@
 #include "catalog/segments.h"
 #include "controls/grid_editor.h"
 #include "foundation/local_text.h"
+#include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/entry_display.h"
@@ -111,7 +112,10 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     E.Modified = true;
     Translation_Length(E);
     E.Translated = Is_Translated(E);
-    if (!E.Translated)
+    // The check warnings describe the text as it stands now, never a text retyped since.
+    if (E.Translated && Options.Text_Formatting_Check)
+        Validate_Entry(E);
+    else
         Clear_Warnings(E);
     Set_Fuzzy(E, false);
 }
@@ -128,6 +132,7 @@ void Store_Translation_Text()
     Po_List->Set_Modified(true);
     Refresh_Grid_Translation_Cell(Index);
     Show_Review_Label(Index);
+    Show_Entry_Errors(Po_List->Entry(Index));
 }
 
 void Store_Editor_Translation()

@@ -52,6 +52,7 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 TFolder_Dialog_Hook &Folder_Hook()
@@ -589,6 +590,9 @@ void Tfrm_GetText_Manager::Wire_Settings()
         if (!frm_Keywords_Select)
             return;
         frm_Keywords_Select->Target_Memo = txt_Keywords;
+        // Kept above the manager it fills, and so above the main window the manager belongs to.
+        frm_Keywords_Select->winId();
+        frm_Keywords_Select->windowHandle()->setTransientParent(windowHandle());
         frm_Keywords_Select->Show();
     });
 

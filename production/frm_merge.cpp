@@ -280,6 +280,14 @@ void Tfrm_Merge::Localize()
     mnu_Add_To_Catalog->setText(Local_Text(QStringLiteral("Add message to main catalog")));
     mnu_Id_Update->setText(Local_Text(QStringLiteral("Update message in main catalog")));
     mnu_Str_Update->setText(Local_Text(QStringLiteral("Update translated message in main catalog")));
+    Show_Title();
+}
+
+void Tfrm_Merge::Show_Title()
+{
+    setWindowTitle(Merge_Reference ? Local_Text(QStringLiteral("Update from file")) + QStringLiteral(": ") +
+                                         Ltr_Isolate(Merge_Reference->FileName)
+                                   : Local_Text(QStringLiteral("Compare to File")));
 }
 
 void Tfrm_Merge::Setup_Grid(TZelGrid *Grid, const QStringList &, const std::vector<int> &)
@@ -342,7 +350,7 @@ void Tfrm_Merge::Drop_Comparison()
     Merge_Reference.reset();
     if (Po_List)
         Clear_Merge_Marks(Po_List.get(), nullptr);
-    setWindowTitle(QStringLiteral("Compare to File"));
+    Show_Title();
     for (QLabel *L : {lbl_New, lbl_Case, lbl_SChar, lbl_Wording, lbl_Identical, lbl_Obsolete, lbl_Diff})
         L->clear();
     txtReference->clear();
@@ -405,7 +413,7 @@ bool Tfrm_Merge::Load_Reference(const QString &FileName)
     }
     Merge_Reference = std::move(Reference);
     Fill_Merge_Grids(chk_Diff_Only->isChecked());
-    setWindowTitle(Local_Text(QStringLiteral("Update from file")) + QStringLiteral(": ") + Ltr_Isolate(FileName));
+    Show_Title();
     bt_Update->setEnabled(false);
     Process_Messages();
     Update_Merge_Statistics();

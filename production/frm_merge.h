@@ -81,6 +81,8 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
+    // In the interface language: the reference file once one is compared.
+    void Show_Title();
     void Setup_Grid(zelGrid::TZelGrid *Grid, const QStringList &Titles, const std::vector<int> &Widths);
     void Show_Entry_Details(const QString &References, const QString &Attributes, const QString &Diff);
     // The details of the reference message in the current row of g.

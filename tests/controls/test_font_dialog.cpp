@@ -5,6 +5,7 @@
 #include "controls/frm_font_dialog.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -258,9 +259,31 @@ TEST_F(FontTest, FrameSettersShowTheFontAndCharsetNameStoresOnly)
     EXPECT_EQ(frame.Font.Charset, 178);
     EXPECT_EQ(frame.cmb_Charset->currentText(), "Arabic");
 
+    // A face missing from the list is named by the face drawn in its place; the stored one stays.
     frame.SetFontName("Not Installed");
+    const QString Drawn = QFontInfo(TChosen_Font{"Not Installed", 178, 16}.To_QFont()).family();
+    ASSERT_FALSE(Drawn.isEmpty());
     EXPECT_EQ(frame.cmb_Fonts->currentIndex(), -1);
+    EXPECT_EQ(frame.cmb_Fonts->placeholderText(), Drawn);
     EXPECT_EQ(frame.FontName(), "Not Installed");
+}
+
+// With the faces of this machine: the boxes of a stored face that is not installed show the face
+// that text is drawn in, never an empty box.
+TEST(FontFrame, AFaceNotInstalledShowsTheFaceDrawnInItsPlace)
+{
+    Tfram_Font frame;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    for (const QString Face : {QStringLiteral("Tahoma"), QStringLiteral("No Such Face 1234")}) {
+        SCOPED_TRACE(Face.toStdString());
+        frame.SetFontName(Face);
+        const QString Drawn = QFontInfo(TChosen_Font{Face, 0, 12}.To_QFont()).family();
+        ASSERT_FALSE(Drawn.isEmpty());
+        EXPECT_EQ(frame.cmb_Fonts->currentText(), Drawn);
+        EXPECT_GT(frame.cmb_Charset->count(), 0);
+        EXPECT_EQ(frame.FontName(), Face);
+    }
 }
 
 TEST_F(FontTest, FrameFollowsTheUsersChoices)

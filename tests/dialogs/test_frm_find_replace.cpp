@@ -18,6 +18,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <functional>
+
 inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toStdString() << '"'; }
 
 namespace {
@@ -261,6 +263,55 @@ TEST_F(Find_Dialogs, translate_writes_the_shown_plural_hit_to_its_first_form)
     EXPECT_EQ(D->StatusBar->currentMessage(), QStringLiteral("No match found."));
     EXPECT_EQ(D->g->RowCount(), 2);  // the title row and one empty row
     EXPECT_TRUE(D->g->Cells(1, 1).isEmpty());
+}
+
+// One Translate or Replace counts the changed message at once, as Translate All does: the status
+// bar's counts and the percentage are those a full recount shows.
+TEST_F(Find_Dialogs, one_translate_or_replace_brings_the_counts_and_the_percentage_up_to_date)
+{
+    const struct {
+        const char *Name;
+        std::function<void()> Change;
+    } Cases[] = {
+        {"translate",
+         [this] {
+             auto *D = Open(Form->mnu_Find_And_Translate, frm_FindAndTranslate);
+             Type(D->txt_Find, QStringLiteral("Save as"));
+             Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+             ASSERT_EQ(Current_Index, 10);
+             Type(D->txt_Translate, QStringLiteral("Speichern unter"));
+             Alt_Key(D, Qt::Key_R, D->bt_Translate);
+             ASSERT_TRUE(Po_List->Entry(10).Translated);
+         }},
+        {"replace with nothing",
+         [this] {
+             auto *D = Open(Form->mnu_Find_And_Replace, frm_FindAndReplace);
+             Type(D->txt_Find, QStringLiteral("sichern"));
+             D->txt_Replace->setFocus();
+             D->txt_Replace->selectAll();
+             QTest::keyClick(D->windowHandle(), Qt::Key_Delete);
+             Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+             ASSERT_EQ(Current_Index, 9);
+             Alt_Key(D, Qt::Key_R, D->bt_Replace);
+             ASSERT_FALSE(Po_List->Entry(9).Translated);
+         }},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Load(QStringLiteral("find_replace/find.po"));
+        Show_All();
+        Show_Entry_In_Main(1);
+        const QString Before = frm_main->lbl_Percentage->Caption();
+        C.Change();
+        const QString Counts = frm_main->StatusBar1->Panel_Text(3), Percentage = frm_main->lbl_Percentage->Caption();
+        EXPECT_NE(Percentage, Before);
+        Po_List->Compute_Statistics();
+        Update_Status_Bar();
+        EXPECT_EQ(Counts, frm_main->StatusBar1->Panel_Text(3));
+        EXPECT_EQ(Percentage, frm_main->lbl_Percentage->Caption());
+        frm_FindAndTranslate->close();
+        frm_FindAndReplace->close();
+    }
 }
 
 TEST_F(Find_Dialogs, a_right_to_left_interface_mirrors_the_dialogs)

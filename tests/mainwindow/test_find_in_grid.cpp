@@ -261,3 +261,16 @@ TEST_F(Find_Window, typing_a_text_that_no_row_holds_says_so_in_the_status_bar_an
         QTest::keyClick(Window->windowHandle(), Qt::Key_Backspace);
     EXPECT_TRUE(Window->StatusBar1->Panel_Text(1).isEmpty()) << "an empty box looks for nothing";
 }
+
+TEST_F(Find_Window, the_note_that_nothing_was_found_goes_when_another_catalog_opens)
+{
+    Connect_Tool_Bar(Window.get());
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Window->txtFind->lineEdit()->setFocus();
+    for (char Key : {'q', 'x', 'z'})
+        QTest::keyClick(Window->windowHandle(), Key);
+    ASSERT_EQ(Window->StatusBar1->Panel_Text(1), QStringLiteral("No match found."));
+    Open_Copy(QStringLiteral("find.po"));
+    EXPECT_TRUE(Window->StatusBar1->Panel_Text(1).isEmpty());
+}

@@ -5,8 +5,11 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/status_bar.h"
+#include "mainwindow/status_bar_events.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +164,52 @@ TEST_F(Window_Fixture, panels_take_the_catalog_texts_and_keep_the_unverified_one
 
     Set_Progress_Text(QStringLiteral("Loading large file. Please wait"));
     EXPECT_EQ(Bar->Panel_Text(4), QStringLiteral("Loading large file. Please wait"));
+}
+
+// msgfmt accepts a catalog it only warns about: its header warnings are counted as warnings, apart
+// from its errors, and a verdict of warnings alone is not drawn as an error.
+TEST_F(Window_Fixture, msgfmt_warnings_are_counted_and_drawn_apart_from_its_errors)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    QLocale::setDefault(QLocale::c());
+    QTemporaryDir Dir;
+    Window->show();
+    TStatus_Bar *Bar = Window->StatusBar1;
+    const struct {
+        const char *File;
+        const char *Source;
+        Graphics::TColor Color;
+    } Cases[] = {
+        {"header_warnings.po", "Source: 3 warnings", Graphics::clOlive},
+        {"warnings_and_error.po", "Source: 1 error, 3 warnings", Graphics::clMaroon},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.File);
+        const QString Path = Dir.filePath(QLatin1String(C.File));
+        ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/status_bar/") + QLatin1String(C.File)),
+                                Path));
+        Po_List = std::make_unique<TPoList>();
+        Po_List->FileName = Path;
+        ASSERT_TRUE(Po_List->Load());
+        ASSERT_TRUE(Po_List->Verify_Loaded(true));
+        ASSERT_TRUE(Po_List->Verify_Source(true));
+        Update_Status_Bar();
+        EXPECT_EQ(Bar->Panel_Text(4), QString::fromUtf8(C.Source));
+        // The copy of the loaded catalog has a header of its own: only its kind of verdict is the same.
+        EXPECT_TRUE(Bar->Panel_Text(5).startsWith(QStringLiteral("Loaded: "))) << Bar->Panel_Text(5).toStdString();
+        for (int Panel : {4, 5})
+            EXPECT_EQ(Status_Panel_Paint(Panel, Bar->Panel_Text(Panel)).Text_Color, C.Color) << Panel;
+    }
+    // Only the verdict itself is drawn as accepted; a progress text keeps the panel's colour.
+    EXPECT_EQ(Status_Panel_Paint(4, QStringLiteral("Not verified")).Text_Color, Graphics::clMaroon);
+
+    // One of each takes the singular word.
+    TPoList L;
+    L.Source_Errors = Errors(1);
+    TPoItemError Warning;
+    Warning.Error_Text = QStringLiteral("2: warning: header field 'Language' missing in header");
+    L.Source_Errors << Warning;
+    EXPECT_EQ(Status_Texts(L, false).Source, QStringLiteral("Source: 1 error, 1 warning"));
 }
 
 TEST_F(Window_Fixture, the_last_active_filter_in_letter_order_shows_pressed)

@@ -135,6 +135,39 @@ TEST_F(Translation_Edit, deleting_the_whole_translation_untranslates_and_clears_
     EXPECT_EQ(Po_List->Stat.Untranslated, 2);  // recounted at the keystroke
 }
 
+// The warning box under the translation tells of the text as typed: a warning comes with the
+// keystroke that causes it and goes with the one that mends it, also after the row was left.
+TEST_F(Translation_Edit, the_warning_box_follows_the_typed_translation)
+{
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    // After the first activation, which reads the options.
+    Options.Text_Formatting_Check = true;
+    Options.Punctuations_Check = true;
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    TZelMemo *Box = frm_main->txtItemError;
+    const auto Type_At_End = [](Qt::Key Key) {
+        Str()->setFocus();
+        Str()->moveCursor(QTextCursor::End);
+        QTest::keyClick(frm_main->windowHandle(), Key);
+    };
+    Select(1);
+    ASSERT_TRUE(Box->isHidden());
+    Type_At_End(Qt::Key_Period);
+    EXPECT_EQ(Message_Display_Text(Po_List->Entry(1).Msgstr), QStringLiteral("Ouvrir."));
+    EXPECT_FALSE(Box->isHidden()) << "the new punctuation mark is not warned about";
+    EXPECT_FALSE(Box->Text().isEmpty());
+
+    Select(2);
+    Select(1);
+    ASSERT_FALSE(Box->isHidden());
+    Type_At_End(Qt::Key_Backspace);
+    EXPECT_EQ(Message_Display_Text(Po_List->Entry(1).Msgstr), QStringLiteral("Ouvrir"));
+    EXPECT_TRUE(Box->isHidden()) << "the mended text still shows: " << Box->Text().toStdString();
+    EXPECT_TRUE(Po_List->Entry(1).Error->Warnings.isEmpty());
+}
+
 TEST_F(Translation_Edit, browsing_rows_changes_nothing_and_the_header_is_never_written_from_the_editor)
 {
     const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));

@@ -5,6 +5,7 @@
 
 #include "mainwindow/main_keys.h"
 #include "mainwindow/menu_table.h"
+#include "mainwindow/view_filter.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -187,4 +188,40 @@ TEST_F(User_Guide, names_only_menu_items_the_menu_bar_has)
         EXPECT_TRUE(Paths.contains(M.captured(1).simplified())) << M.captured(1).toStdString();
     }
     EXPECT_GE(Count, 50) << "the guide walks through the menus";
+}
+
+// Every command of the menu bar is named somewhere in the guide, so a reader finds what it does.
+TEST_F(User_Guide, names_every_command_of_the_menu_bar)
+{
+    for (const TMenu_Row &Row : Main_Menu_Table()) {
+        if (Row.Kind == TMenu_Kind::Menu)
+            continue;
+        EXPECT_TRUE(Html.contains(QStringLiteral("<span class=\"menu\">") + Shown_Path(Row).toHtmlEscaped()))
+            << Shown_Path(Row).toStdString();
+    }
+}
+
+// The guide's word on filters that would show nothing holds: each View filter the menu leaves
+// available while it shows nothing is named where the guide says so.
+TEST_F(User_Guide, names_each_filter_that_stays_available_while_it_would_show_nothing)
+{
+    Load(QStringLiteral("mainwindow/filters.po"));
+    const qsizetype Said = Html.indexOf(QLatin1String("would show nothing is greyed out"));
+    ASSERT_GE(Said, 0);
+    const QString Exceptions = Html.mid(Said, Html.indexOf(QLatin1String("</p>"), Said) - Said);
+    int Checked = 0;
+    for (const TMenu_Row &Row : Main_Menu_Table()) {
+        if (Row.Kind != TMenu_Kind::Radio || qstrcmp(Row.Parent, "mnu_View") != 0)
+            continue;
+        QAction *Item = Menu_Row_Action(*Form, Row);
+        ASSERT_TRUE(Item) << Row.Name;
+        if (!Command_Enabled(Item))
+            continue;
+        Item->trigger();
+        ++Checked;
+        if (Filtered_Entry_Indexes(*Po_List, View_Option).isEmpty()) {
+            EXPECT_TRUE(Exceptions.contains(Shown_Path(Row).toHtmlEscaped())) << Shown_Path(Row).toStdString();
+        }
+    }
+    EXPECT_GE(Checked, 3);
 }

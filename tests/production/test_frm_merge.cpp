@@ -395,6 +395,29 @@ TEST_F(Merge_Window, in_arabic_the_update_dialogs_keep_their_close_mark_at_the_e
     }
 }
 
+// The title speaks the interface language, with or without a reference file, also after a switch.
+TEST_F(Merge_Window, in_arabic_the_window_title_is_arabic_before_and_after_a_reference_is_chosen)
+{
+    Load("catalog_compare/base.po", "de.po");
+    QString Answer;
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Answer; });
+    {
+        TArabic_Scope Arabic;
+        Form->mnu_Compare->trigger();
+        ASSERT_TRUE(frm_Merge->isVisible());
+        ASSERT_FALSE(Merge_Reference);
+        EXPECT_EQ(frm_Merge->windowTitle(), QStringLiteral("مقارنة بملف"));
+        Answer = Ref_Path;
+        frm_Merge->bt_Open->click();
+        ASSERT_TRUE(Merge_Reference);
+        EXPECT_EQ(frm_Merge->windowTitle(), QStringLiteral("التحديث من ملف: ") + Ref_Path);
+    }
+    frm_Merge->Localize();
+    EXPECT_EQ(frm_Merge->windowTitle(), QStringLiteral("Update from file: ") + Ref_Path);
+    frm_Merge->Drop_Comparison();
+    EXPECT_EQ(frm_Merge->windowTitle(), QStringLiteral("Compare to File"));
+}
+
 TEST_F(Merge_Window, in_arabic_the_status_column_shows_each_whole_status_name)
 {
     TArabic_Scope Arabic;

@@ -1,0 +1,334 @@
+// The windows that open beside the main window, each opened through its command on a real X server
+// with a window manager (run by under_x.sh --wm): a click into the main window activates and raises
+// it, and leaves the window above it, in English and in Arabic.
+#include "common/test_support.h"
+#include "foundation/app_path.h"
+#include "foundation/languages.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
+#include "foundation/ui/open_file_seam.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/long_lived_windows.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/program_run.h"
+#include "memory/translation_memory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+enum class TLang { English, Arabic };
+
+// An X tool's output, read while this program goes on handling what the server sends it.
+QByteArray Run_Tool(const QString &Tool, const QStringList &Args)
+{
+    QProcess P;
+    P.start(Tool, Args);
+    if (!QTest::qWaitFor([&] { return P.state() == QProcess::NotRunning; }, 10000)) {
+        ADD_FAILURE() << Tool.toStdString() << " did not end";
+        return {};
+    }
+    EXPECT_EQ(P.exitCode(), 0) << Tool.toStdString() << ": " << P.readAllStandardError().toStdString();
+    return P.readAllStandardOutput();
+}
+
+// The window ids of a property of the root window, as the window manager wrote them.
+QList<WId> Root_Windows(const char *Property)
+{
+    QList<WId> Ids;
+    const QByteArray Out = Run_Tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QLatin1String(Property)});
+    const qsizetype Hash = Out.indexOf('#');
+    if (Hash < 0)
+        return Ids;
+    for (const QByteArray &Id : Out.mid(Hash + 1).split(',')) {
+        bool Ok = false;
+        const WId W = Id.trimmed().toULongLong(&Ok, 16);
+        if (Ok)
+            Ids << W;
+    }
+    return Ids;
+}
+
+// The managed windows, bottom first.
+QList<WId> Stacking() { return Root_Windows("_NET_CLIENT_LIST_STACKING"); }
+
+bool Main_Is_Active()
+{
+    const QList<WId> Active = Root_Windows("_NET_ACTIVE_WINDOW");
+    return !Active.isEmpty() && Active.first() == frm_main->winId();
+}
+
+// "above", or where the window stands instead.
+std::string Standing(const QWidget *W)
+{
+    const QList<WId> Order = Stacking();
+    const qsizetype Own = Order.indexOf(W->winId()), Main = Order.indexOf(frm_main->winId());
+    if (Own < 0)
+        return "not managed by the window manager";
+    return Own > Main ? "above" : "behind the main window";
+}
+
+// A point of the main window that no other window covers: in the grid, right of the row numbers,
+// whose click has work of its own, or else in the source or the translation.
+bool Free_Point_Of_Main(QPoint &Point)
+{
+    for (const QWidget *Place : {static_cast<QWidget *>(frm_main->g->viewport()),
+                                 static_cast<QWidget *>(frm_main->txtMsgId), static_cast<QWidget *>(frm_main->txtMsgStr)}) {
+        const int Numbers = Place == frm_main->g->viewport() ? 60 : 10;
+        const QRect Area = Place->isRightToLeft() ? Place->rect().adjusted(10, 30, -Numbers, -10)
+                                                  : Place->rect().adjusted(Numbers, 30, -10, -10);
+        for (int Y = Area.top(); Y <= Area.bottom(); Y += 20)
+            for (int X = Area.left(); X <= Area.right(); X += 20) {
+                const QPoint Global = Place->mapToGlobal(QPoint(X, Y));
+                const auto Covers = [&](const QWidget *Other) {
+                    return Other != frm_main && Other->isVisible() &&
+                           Other->frameGeometry().adjusted(-10, -10, 10, 10).contains(Global);
+                };
+                const QWidgetList Windows = QApplication::topLevelWidgets();
+                if (std::none_of(Windows.cbegin(), Windows.cend(), Covers)) {
+                    Point = Global;
+                    return true;
+                }
+            }
+    }
+    return false;
+}
+
+void Trigger(QAction *A)
+{
+    ASSERT_TRUE(A);
+    ASSERT_TRUE(A->isEnabled()) << A->objectName().toStdString() << " is disabled";
+    A->trigger();
+}
+
+// The xgettext manager with the parser list beside the program, as the program ships it.
+void Show_Manager()
+{
+    const QString List = Foundation::Get_App_Path() + QStringLiteral("list/parsers.sml");
+    QDir().mkpath(QFileInfo(List).absolutePath());
+    if (!QFile::exists(List))
+        QFile::copy(QStringLiteral(TARNELO_TEST_DATA "/../../list/parsers.sml"), List);
+    Trigger(frm_main->mnu_New_From_Source);
+}
+
+// The program's list of languages, which the switch to Arabic reads.
+void Install_Language_List()
+{
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml"),
+        TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
+}
+
+// Switches the interface language as the tool bar's double-click does.
+void Switch_To_Arabic()
+{
+    Install_Language_List();
+    Lang_List.Load();
+    Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
+    QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(Localization.Is_Rtl) << "the Arabic localization did not load";
+}
+
+// The suggestions asked for while the remembered memory file is gone: the question whether to load
+// another comes as a real box, and the translator answers No with its key, Alt+N.
+void Suggestions_Answered_No()
+{
+    TM_Catalog.reset();
+    Options.TM.Active_TM.Path = QDir::temp().filePath(QStringLiteral("tarnelo-no-such-memory.po"));
+    bool Answered = false;
+    QTimer Answer;
+    QObject::connect(&Answer, &QTimer::timeout, [&] {
+        QWidget *Box = QApplication::activeModalWidget();
+        if (Answered || !Box || QApplication::activeWindow() != Box)
+            return;
+        Answered = true;
+        QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+n")});
+    });
+    Answer.start(100);
+    // Boxes come to the screen for this command.
+    const uMsgBox::TMsg_Box_Answer_Scope Real_Boxes({});
+    Trigger(frm_main->mnu_Translation_Suggest);
+    EXPECT_TRUE(Answered) << "the question about the memory did not come";
+    Options.TM.Active_TM.Path.clear();
+}
+
+struct TWindow_Row {
+    const char *Name;
+    std::function<void()> Open;
+    std::function<QWidget *()> Shown;
+};
+
+#define MENU(Item) [] { Trigger(frm_main->Item); }
+#define FORM(Global) [] { return static_cast<QWidget *>(Global); }
+
+const std::vector<TWindow_Row> &Windows()
+{
+    static const std::vector<TWindow_Row> Rows = {
+        {"find in files", MENU(mnu_Find_In_files), FORM(frm_Find_List)},
+        {"translation suggestion", MENU(mnu_Translation_Suggest), FORM(frm_MT)},
+        {"translation suggestion after No to loading a memory", Suggestions_Answered_No, FORM(frm_MT)},
+        {"memory manager", MENU(mnu_TM_Manager_Show), FORM(frm_TM_Manager)},
+        {"project manager", MENU(mnu_Project_Manager), FORM(frm_Project_Files_Manage)},
+        {"recent files", MENU(mnu_Manage_Recent), FORM(frm_Recent_Files_Manage)},
+        {"xgettext manager", Show_Manager, FORM(frm_GetText_Manager)},
+        {"keyword picker beside the xgettext manager",
+         [] {
+             Show_Manager();
+             frm_GetText_Manager->bt_Select_Keyword->click();
+         },
+         FORM(frm_Keywords_Select)},
+        {"update", MENU(mnu_Compare), FORM(frm_Merge)},
+        {"verification", MENU(mnu_Compile), FORM(frmShow_Verify)},
+        {"source view", MENU(mnu_View_Po_Source), FORM(frm_View_Source)},
+        {"result view", MENU(mnu_View_Result), FORM(frm_View_Result)},
+        {"pretty text", MENU(mnu_Prity_Text_View), FORM(frm_Pretty_Text)},
+        {"find and translate", MENU(mnu_Find_And_Translate), FORM(frm_FindAndTranslate)},
+        {"find and replace", MENU(mnu_Find_And_Replace), FORM(frm_FindAndReplace)},
+        {"message editor", MENU(mnu_Message_Editor), FORM(frm_Message_Editor)},
+        {"tagged text editor", MENU(mnu_Message_Segments), FORM(frm_HTML_Segments)},
+        {"template editor", MENU(mnu_Template_Editor), FORM(frm_Array_Generate)},
+        {"escape characters beside the template editor",
+         [] {
+             Trigger(frm_main->mnu_Template_Editor);
+             frm_Array_Generate->bt_Show_Escape->click();
+         },
+         FORM(frm_Escape_Manage)},
+        {"keyword filter", MENU(mnu_View_Keyword), FORM(frm_Keyword_Filter)},
+        {"go to", MENU(mnu_GoTo), FORM(frm_GoTo)},
+        {"save obsolete", MENU(mnu_Copy_Obsolet_To_File), FORM(frm_Obsolet_Save)},
+        {"import text",
+         [] {
+             const QString Path = TestSupport::Data_Path(QStringLiteral("gallery/import.txt"));
+             const uCommon::TOpen_File_Hook_Scope File(
+                 [Path](const QString &, const QString &, const QString &) { return Path; });
+             Trigger(frm_main->mnu_Import_Delimited_Text);
+         },
+         FORM(frm_Import_Text)},
+        {"about", MENU(mnu_About), FORM(frm_About)},
+        {"interface text test",
+         [] {
+             QTest::mousePress(frm_main->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                               QPoint(5, 5));
+             QTest::mouseRelease(frm_main->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                                 QPoint(5, 5));
+         },
+         FORM(frm_Local_Test)},
+    };
+    return Rows;
+}
+
+struct X_Tool_Windows : ::testing::TestWithParam<TLang> {
+    QTemporaryDir Dir;
+    std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Boxes;
+    std::unique_ptr<uCommon::TOpen_File_Hook_Scope> Files;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by tests/session/under_x.sh --wm";
+        TARNELO_NEED_TOOL("xdotool");
+        TARNELO_NEED_TOOL("xprop");
+        ASSERT_FALSE(Root_Windows("_NET_SUPPORTING_WM_CHECK").isEmpty()) << "no window manager runs";
+        uLocal::Reset_Local();
+        QFile::remove(uOptions::Options_File_Name());
+        QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
+        Options = TOptions();
+        Set_Default_Options(Options);
+        Options.FileName = uOptions::Options_File_Name();
+        Options.Show_Intro = false;
+        ASSERT_TRUE(Save_Options(Options));
+        // Boxes on the way (no suggestions found, a missing file) and file dialogs answer at once.
+        Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>(
+            [](const uMsgBox::TMsg_Request &) { return uMsgBox::IDCANCEL; });
+        Files = std::make_unique<uCommon::TOpen_File_Hook_Scope>(
+            [](const QString &, const QString &, const QString &) { return QString(); });
+    }
+    void TearDown() override
+    {
+        Files.reset();
+        Boxes.reset();
+        uLocal::Reset_Local();
+    }
+
+    QString Catalog()
+    {
+        const QString Path = Dir.filePath(QStringLiteral("windows.po"));
+        EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("gallery/gallery.po")), Path));
+        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return Path;
+    }
+
+    static bool Click_Main()
+    {
+        QPoint P;
+        if (!Free_Point_Of_Main(P))
+            return false;
+        Run_Tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(P.x()),
+                                             QString::number(P.y()), QStringLiteral("click"), QStringLiteral("1")});
+        return true;
+    }
+
+    // Clicks into the main window and tells where the window stands then.
+    static void Click_Main_Beside(const QWidget *W)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([W] { return Stacking().contains(W->winId()); }, 5000))
+            << "the window manager never took the window";
+        // Whatever opened on the way (the question about the memory) is gone.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+        EXPECT_EQ(Standing(W), "above") << "right after opening";
+        ASSERT_TRUE(Click_Main()) << "no point of the main window's grid lies free of other windows";
+        // The window manager raises the window it activates before it marks it active.
+        ASSERT_TRUE(QTest::qWaitFor(Main_Is_Active, 5000)) << "the click did not activate the main window";
+        EXPECT_TRUE(W->isVisible()) << "the click closed the window";
+        EXPECT_EQ(Standing(W), "above") << "after a click into the main window";
+    }
+
+    // Opens the window through its command and clicks into the main window; closes what opened.
+    static void Check(const TWindow_Row &Row)
+    {
+        SCOPED_TRACE(Row.Name);
+        const WId Main = frm_main->winId();
+        // The main window active first, as the translator works in it.
+        if (!Main_Is_Active())
+            Run_Tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(Main)});
+        ASSERT_TRUE(QTest::qWaitFor(Main_Is_Active, 5000)) << "the main window was not active to begin with";
+        Row.Open();
+        QWidget *W = Row.Shown();
+        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 5000))
+            ADD_FAILURE() << "did not open";
+        else
+            Click_Main_Beside(W);
+        for (QWidget *Other : QApplication::topLevelWidgets())
+            if (Other != frm_main && Other->isVisible())
+                Other->close();
+        QTest::qWaitFor([] { return Stacking().size() == 1; }, 5000);
+    }
+};
+
+TEST_P(X_Tool_Windows, every_window_beside_the_main_window_stays_above_it_after_a_click_into_it)
+{
+    int Result = -1;
+    Run_Program_Script({Catalog()}, Result, [&] {
+        ASSERT_TRUE(Po_List) << "the catalog did not open";
+        if (GetParam() == TLang::Arabic)
+            Switch_To_Arabic();
+        for (const TWindow_Row &Row : Windows())
+            Check(Row);
+        if (Po_List)
+            Po_List->Set_Modified(false);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, X_Tool_Windows, ::testing::Values(TLang::English, TLang::Arabic),
+                         [](const auto &Info) { return Info.param == TLang::Arabic ? "Arabic" : "English"; });
+}  // namespace
