@@ -44,4 +44,17 @@ void Localize_Open_Forms()
         frm_Options->Localize();
     if (frm_GetText_Manager && frm_GetText_Manager->isVisible())
         frm_GetText_Manager->Localize();
+    // The windows that may stay open beside the main window while the language changes.
+    const auto Again = [](auto *Form) {
+        if (Form && Form->isVisible())
+            Form->Localize();
+    };
+    Again(frm_Merge);
+    Again(frm_Find_List);
+    Again(frm_MT);
+    Again(frm_TM_Manager);
+    Again(frm_Project_Files_Manage);
+    Again(frm_Recent_Files_Manage);
+    Again(frm_FindAndReplace);
+    Again(frm_FindAndTranslate);
 }

@@ -194,3 +194,27 @@ TEST_F(Live_Language, switching_to_arabic_in_the_options_shows_what_a_start_in_a
     EXPECT_TRUE(Differs.isNull()) << "the pictures differ in " << Differs.x() << ',' << Differs.y() << ' '
                                   << Differs.width() << 'x' << Differs.height();
 }
+
+// The windows left open beside the main window switch with it, as they would show after a start.
+TEST_F(Live_Language, windows_open_beside_the_main_window_switch_with_it)
+{
+    int Result = -1;
+    ASSERT_TRUE(Run_Program_Script({}, Result, [&] {
+        const std::vector<QWidget *> Beside = {frm_Merge, frm_Find_List, frm_TM_Manager, frm_Project_Files_Manage};
+        for (QWidget *W : Beside) {
+            W->setAttribute(Qt::WA_ShowWithoutActivating);
+            W->show();
+        }
+        const QString English_Title = frm_Merge->windowTitle();
+        Choose_Language_In_Options(QStringLiteral("Arabic"));
+        ASSERT_TRUE(Localization.Is_Rtl);
+        for (QWidget *W : Beside)
+            EXPECT_EQ(W->layoutDirection(), Qt::RightToLeft) << W->objectName().toStdString();
+        EXPECT_EQ(frm_Merge->windowTitle(), Local_Text(QStringLiteral("Compare to File")));
+        EXPECT_NE(frm_Merge->windowTitle(), English_Title);
+        EXPECT_EQ(frm_Find_List->windowTitle(), Local_Text(QStringLiteral("Find in Files")));
+        EXPECT_NE(frm_Find_List->windowTitle(), QStringLiteral("Find in Files"));
+        for (QWidget *W : Beside)
+            W->hide();
+    }));
+}
