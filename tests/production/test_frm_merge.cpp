@@ -410,7 +410,7 @@ TEST_F(Merge_Window, in_arabic_the_window_title_is_arabic_before_and_after_a_ref
         Answer = Ref_Path;
         frm_Merge->bt_Open->click();
         ASSERT_TRUE(Merge_Reference);
-        EXPECT_EQ(frm_Merge->windowTitle(), QStringLiteral("التحديث من ملف: ") + Ref_Path);
+        EXPECT_EQ(frm_Merge->windowTitle(), QStringLiteral("التحديث من ملف: ") + QChar(0x2066) + Ref_Path + QChar(0x2069));
     }
     frm_Merge->Localize();
     EXPECT_EQ(frm_Merge->windowTitle(), QStringLiteral("Update from file: ") + Ref_Path);
