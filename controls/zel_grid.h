@@ -7,6 +7,7 @@
 #include "controls/grid_model.h"
 #include "controls/win_colors.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QTableView>
@@ -197,6 +198,9 @@ public:
     TGridCoord MouseCoord(int X, int Y) const;
     // The rectangle of a cell in grid client coordinates; empty when it is not on screen.
     QRect CellRect(int ACol, int ARow) const;
+    // The whole text of a cell on screen whose painting had to shorten a text with "…" to keep it
+    // inside the cell; its tip. Empty when the cell shows its texts whole.
+    QString Cut_Text(int ACol, int ARow) const;
 
     // While the in-place editor is shown.
     bool EditorMode() const;
@@ -401,6 +405,8 @@ private:
 
     void Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
     void Paint_Fixed_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
+    // Starts the record of what the canvas cuts while it paints this cell.
+    void Record_Cuts(Graphics::TCanvas &Canvas, int ACol, int ARow);
     QPoint To_Client(const QWidget *From, QPoint P) const;
     void Header_Mouse(QWidget *Source, bool Titles, QMouseEvent *Event, bool On_Handle);
     // One repaint of the cells and fixed cells for any number of changes.
@@ -469,6 +475,7 @@ private:
     bool FFitting_Rows = false;
     int FSuppress_Resize_Events = 0;
 
+    QHash<qint64, QString> FCut_Texts;  // by column and row
     Graphics::TCanvas *FCanvas = nullptr;
     std::unique_ptr<Graphics::TCanvas> FMeasure_Canvas;
     Graphics::TColor FColor = Graphics::clWindow;

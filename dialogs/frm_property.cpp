@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -279,6 +280,8 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     g = Grid(pnl_Comments, "g", 2);
     g->SetColWidths(0, 12);
     g->SetColWidths(1, 380);
+    // A comment line takes the width the page gives it.
+    g->horizontalHeader()->setStretchLastSection(true);
     g->SetOptions(g->Options() | zelGrid::goEditing | zelGrid::goRowMoving);
     g->SetAllowEdit(true);
     g->SetAllowRowInsert(true);

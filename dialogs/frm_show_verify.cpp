@@ -15,6 +15,7 @@
 #include "workspace/window_instances.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -94,6 +95,8 @@ TfrmShow_Verify::TfrmShow_Verify(QWidget *Owner) : QDialog(Owner, Qt::Window)
     gErrors->Cell_Direction = [this](int ACol, int ARow) {
         return ACol == 3 && gErrors->Row_Object(ARow).toBool() ? Qt::LeftToRight : Qt::LayoutDirectionAuto;
     };
+    // The messages take the width the window gives them.
+    gErrors->horizontalHeader()->setStretchLastSection(true);
     pnl_Doubl_Click_Grid = Bar(Upper, "pnl_Doubl_Click_Grid");
     Upper_Layout->addWidget(pnl_Top);
     Upper_Layout->addWidget(gErrors, 1);
