@@ -212,7 +212,7 @@ QString Fit_Text(const QString &Text, const QFont &Font, QPaintDevice *Device, Q
     // measured again as drawn, and shortened more while it is wider than the room.
     const auto Elide = [&FM, Width](const QString &Line) {
         QString Shown = FM.elidedText(Line, Qt::ElideRight, Width);
-        for (qreal Less = Width - 1; Less > 0 && Shown != Line && FM.horizontalAdvance(Shown) > Width + 0.5; --Less)
+        for (qreal Less = Width - 1; Less > 0 && FM.horizontalAdvance(Shown) > Width + 0.5; --Less)
             Shown = FM.elidedText(Line, Qt::ElideRight, Less);
         return Shown;
     };

@@ -306,9 +306,11 @@ TZelGrid::TZelGrid(QWidget *Owner) : QTableView(Owner)
     }
 
     connect(FTitle_Header, &QHeaderView::sectionResized, this, [this] {
+        Fit_Last_Col();
         if (!FSuppress_Resize_Events)
             ColWidthsChanged();
     });
+    connect(FTitle_Header, &QHeaderView::sectionCountChanged, this, [this] { Fit_Last_Col(); });
     connect(FRow_Header, &QHeaderView::sectionResized, this, [this] {
         if (!FSuppress_Resize_Events)
             RowHeightsChanged();
@@ -954,6 +956,30 @@ int TZelGrid::Cell_Text_Height(int ACol, int ARow)
     return Round_Half_Even(Needed.height() + Points * 1.5);
 }
 
+void TZelGrid::Widen_Col_To_Texts(int ACol)
+{
+    if (ACol < 0 || ACol >= ColCount() || ColWidths(ACol) < 0)
+        return;
+    const bool Row_Header = ACol < FFixedCols;
+    int Width = ColWidths(ACol);
+    // The margins Paint_Fixed_Cell and Paint_Data_Cell leave, and a pixel for rounding.
+    if (FFixedRows > 0 && !Cells(ACol, 0).isEmpty()) {
+        const QFontMetrics Title(Row_Header ? FRow_Header_Font : FCol_Header_Font);
+        const int Margins = (!Row_Header && FAllow_Sorting ? 18 : 4) + 1;
+        Width = std::max(Width, Title.horizontalAdvance(Strip_Markup(Cells(ACol, 0))) + Margins);
+    }
+    // Measured bold: a cell's markup may ask for it.
+    QFont Font = Row_Header ? QFont(FRow_Header_Font) : QFont(GridFont());
+    Font.setBold(true);
+    const QFontMetrics Texts(Font);
+    const int Margins = Row_Header ? 5 : 10;
+    if (!(Row_Header && FAuto_Row_Number))
+        for (int R = FFixedRows; R < RowCount(); ++R)
+            if (!Cells(ACol, R).isEmpty())
+                Width = std::max(Width, Texts.horizontalAdvance(Strip_Markup(Cells(ACol, R))) + Margins);
+    SetColWidths(ACol, Width);
+}
+
 void TZelGrid::Adjust_Row_Height(int ARow, bool Fit)
 {
     if (ARow < FFixedRows || ARow >= RowCount())
@@ -1261,6 +1287,43 @@ void TZelGrid::SetAutoRowHeight(bool Value)
     const int Last = std::min(TopRow() + 100, RowCount() - 1);
     for (int R = TopRow(); R <= Last; ++R)
         Fit_Row_Height(R);
+}
+
+void TZelGrid::SetFitLastCol(bool Value)
+{
+    FFit_Last_Col = Value;
+    Fit_Last_Col();
+}
+
+void TZelGrid::Fit_Last_Col()
+{
+    if (!FFit_Last_Col || FFitting_Last_Col)
+        return;
+    // The last column shown; hidden ones after it take no room.
+    int Last = ColCount() - 1;
+    while (Last >= FFixedCols && ColWidths(Last) < 0)
+        --Last;
+    if (Last < FFixedCols)
+        return;
+    int Others = 0;
+    for (int C = FFixedCols; C < Last; ++C)
+        Others += std::max(0, ColWidths(C));
+    // Too little room left: the column keeps a width to read a few letters in, and the grid scrolls.
+    constexpr int Least = 50;
+    const int Width = std::max(Least, viewport()->width() - Others);
+    if (Width == ColWidths(Last))
+        return;
+    FFitting_Last_Col = true;
+    FTitle_Header->resizeSection(Last - FFixedCols, Width);
+    FFitting_Last_Col = false;
+}
+
+bool TZelGrid::viewportEvent(QEvent *Event)
+{
+    const bool Result = QTableView::viewportEvent(Event);
+    if (Event->type() == QEvent::Resize)
+        Fit_Last_Col();
+    return Result;
 }
 
 void TZelGrid::SetRowHeaderWidth(int Value)

@@ -239,6 +239,10 @@ public:
     void SetAutoColWidth(bool Value) { FAuto_Col_Width = Value; }
     bool AutoRowHeight() const { return FAuto_Row_Height; }
     void SetAutoRowHeight(bool Value);
+    // While set, the last column ends where the visible cells end: it takes the room the other
+    // columns leave, never less than a small least width. A right-to-left grid has its last column
+    // at its left edge, where a wider column would hide the start of its texts.
+    void SetFitLastCol(bool Value);
     bool AutoRowIncrement() const { return FAuto_Row_Increment; }
     void SetAutoRowIncrement(bool Value) { FAuto_Row_Increment = Value; }
     Graphics::TColor BackColor() const { return FBack_Color; }
@@ -328,6 +332,9 @@ public:
     // The first column whose title equals Title, ASCII letters compared without case; -1 when none.
     int Find_Col(const QString &Title) const;
     int Col_By_Title(const QString &Title) const { return Find_Col(Title); }
+    // Widens the column to show its title and each of its texts whole on one line; never narrows
+    // it. For short columns (numbers, names): every row is measured.
+    void Widen_Col_To_Texts(int ACol);
     void Adjust_Row_Height(int ARow, bool Fit);
     void Fit_Row_Height(int ARow);
     int Cell_Text_Height(int ACol, int ARow);
@@ -395,6 +402,7 @@ protected:
     void focusOutEvent(QFocusEvent *Event) override;
     void changeEvent(QEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    bool viewportEvent(QEvent *Event) override;
     bool focusNextPrevChild(bool Next) override;
 
 private:
@@ -403,6 +411,7 @@ private:
     friend class TGridEditor;
     friend void uGridSort::Sort_Grid(TZelGrid *Grid, int ACol, bool Ascending);
 
+    void Fit_Last_Col();
     void Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
     void Paint_Fixed_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
     // Starts the record of what the canvas cuts while it paints this cell.
@@ -498,6 +507,8 @@ private:
     bool FAuto_Row_Number = false;
     bool FAuto_Col_Width = false;
     bool FAuto_Row_Height = false;
+    bool FFit_Last_Col = false;
+    bool FFitting_Last_Col = false;
     bool FAuto_Row_Increment = false;
     bool FFlat = true;
     bool FSample_Data = false;

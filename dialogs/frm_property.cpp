@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -281,7 +280,7 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     g->SetColWidths(0, 12);
     g->SetColWidths(1, 380);
     // A comment line takes the width the page gives it.
-    g->horizontalHeader()->setStretchLastSection(true);
+    g->SetFitLastCol(true);
     g->SetOptions(g->Options() | zelGrid::goEditing | zelGrid::goRowMoving);
     g->SetAllowEdit(true);
     g->SetAllowRowInsert(true);

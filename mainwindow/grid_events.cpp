@@ -609,6 +609,7 @@ void Connect_Grid_Events(Tfrm_main *Form)
 {
     TZelGrid *G = Form->g;
     G->Cell_Direction = Main_Grid_Cell_Direction;
+    G->SetFitLastCol(true);
     G->OnSelectCell = gSelectCell;
     G->OnDrawCell = gDrawCell;
     G->OnMouseMove = gMouseMove;

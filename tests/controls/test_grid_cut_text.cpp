@@ -195,3 +195,32 @@ TEST(GridCutText, TitlesKeepTheInterfaceFontWhenTheCellsTakeAnother)
     EXPECT_TRUE(F.Drawn(1, 0, Inside).join(QString()).contains(Ellipsis));
     EXPECT_EQ(F.Tip(1, 0), QStringLiteral("Line No."));
 }
+
+// A short column widened to its texts shows its title (beside the sort arrows) and every text whole,
+// in either direction; a column already wide enough keeps its width.
+TEST(GridCutText, AColumnWidenedToItsTextsShowsThemWhole)
+{
+    for (const Qt::LayoutDirection Direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(Direction);
+        TGrid_Fixture F;
+        F.Grid.setLayoutDirection(Direction);
+        F.Grid.SetAllowSorting(true);
+        F.Grid.Set_Titles({"", "Enabled", "Two"});
+        F.Grid.SetColWidths(1, 20);
+        F.Grid.SetCells(1, 1, QStringLiteral("123456"));
+        F.Grid.SetCells(1, 2, QStringLiteral("الترويسة"));
+        F.Grid.SetCells(2, 1, QStringLiteral("x"));
+        F.Grid.Widen_Col_To_Texts(1);
+        F.Grid.Widen_Col_To_Texts(2);
+        EXPECT_EQ(F.Grid.ColWidths(2), 120);
+        F.Show();
+        F.Grid.grab();
+        for (int Row = 0; Row < 3; ++Row) {
+            bool Inside = false;
+            const QStringList Drawn = F.Drawn(1, Row, Inside);
+            EXPECT_TRUE(Inside) << Row;
+            EXPECT_FALSE(Drawn.join(QString()).contains(Ellipsis)) << Row;
+            EXPECT_EQ(F.Grid.Cut_Text(1, Row).toStdString(), "") << Row;
+        }
+    }
+}
