@@ -12,7 +12,9 @@
 #include "mainwindow/menu_window.h"
 #include "mainwindow/status_bar.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QWheelEvent>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
@@ -321,8 +323,8 @@ TEST_F(Show_Verify, msgfmt_lines_stay_left_to_right_in_a_right_to_left_window)
     EXPECT_STREQ(Ink_Side(Warning), "right");
 }
 
-// The order and entry columns show their titles and texts whole in Arabic too: the header's row
-// reads a word there, and a large catalog's entries have six digits.
+// The order and entry columns show their titles and texts whole in Arabic too, in a zoomed font:
+// the header's row reads a word there, and a large catalog's entries have six digits.
 TEST_F(Show_Verify, the_order_and_entry_columns_show_their_titles_and_texts_whole_in_arabic)
 {
     ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
@@ -335,8 +337,14 @@ TEST_F(Show_Verify, the_order_and_entry_columns_show_their_titles_and_texts_whol
     }
     Po_List->Loaded_Errors = Errors;
     W()->show();
-    W()->Show_Results(false, 0);
     TZelGrid *G = W()->gErrors;
+    // A larger font, by Ctrl and the wheel, three steps up: the columns widen with it.
+    for (int Step = 0; Step < 3; ++Step) {
+        QWheelEvent Wheel(QPointF(5, 5), G->mapToGlobal(QPointF(5, 5)), {}, {0, 120}, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(G->viewport(), &Wheel);
+    }
+    W()->Show_Results(false, 0);
     ASSERT_EQ(G->Cells(2, 1), Local_Text(QStringLiteral("Header")));
     for (const int Top : {1, 100}) {
         G->SetTopRow(Top);

@@ -193,18 +193,22 @@ TEST_P(Catalog_Text_Direction, the_last_column_ends_where_the_view_ends)
     ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
         ASSERT_TRUE(Po_List);
         const auto Expect_In_View = [](const TZelGrid *G, int Col) {
+            QCoreApplication::processEvents();
             QHeaderView *H = G->horizontalHeader();
             const int Section = Col - G->FixedCols();
-            QTRY_VERIFY(H->sectionViewportPosition(Section) >= 0 &&
-                        H->sectionViewportPosition(Section) + H->sectionSize(Section) <= G->viewport()->width());
+            EXPECT_GE(H->sectionViewportPosition(Section), 0);
+            EXPECT_LE(H->sectionViewportPosition(Section) + H->sectionSize(Section), G->viewport()->width());
             EXPECT_EQ(G->horizontalScrollBar()->value(), 0);
         };
-        for (const int Width : {1280, 1600}) {
+        for (const int Width : {1000, 1280, 1600}) {
             SCOPED_TRACE(Width);
             frm_main->resize(Width, 800);
+            ASSERT_TRUE(QTest::qWaitFor([Width] { return frm_main->width() == Width; }));
             // The side panes open and close again.
             for (int Click = 0; Click < 2; ++Click) {
+                const int Was = frm_main->g->width();
                 frm_main->bt_Show_Collaps_Host->click();
+                ASSERT_TRUE(QTest::qWaitFor([Was] { return frm_main->g->width() != Was; }));
                 const int Col = Grid_Col_Translation();
                 ASSERT_EQ(Col, frm_main->g->ColCount() - 1);
                 Expect_In_View(frm_main->g, Col);
