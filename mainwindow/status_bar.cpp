@@ -115,8 +115,14 @@ QRect TStatus_Bar::Panel_Rect(int Panel) const
 
 QString TStatus_Bar::Shown_Text(int Panel, const QFont &Font) const
 {
-    const int Room = Panel_Rect(Panel).width() - Text_Padding + 1;
-    return QFontMetrics(Font).elidedText(Panel_Text(Panel), Qt::ElideRight, qMax(0, Room));
+    const int Room = qMax(0, Panel_Rect(Panel).width() - Text_Padding + 1);
+    const QFontMetrics M(Font);
+    const QString &Text = Panel_Text(Panel);
+    QString Shown = M.elidedText(Text, Qt::ElideRight, Room);
+    // The letter before "…" may take a wider shape joined to it: shortened more until it fits.
+    for (int Less = Room - 1; Less > 0 && Shown != Text && M.horizontalAdvance(Shown) > Room; --Less)
+        Shown = M.elidedText(Text, Qt::ElideRight, Less);
+    return Shown;
 }
 
 int TStatus_Bar::Panel_At(int X) const

@@ -322,3 +322,23 @@ TEST_F(Status_Bar_Window, a_narrow_bar_shortens_the_counts_first_and_tips_them_w
             << Panel << " keeps a place";
     }
 }
+
+// At any width the text each panel shows fits inside its frame, in the font it is drawn in: an
+// Arabic letter joined to "…" takes another shape, and the shortened text is measured as drawn.
+TEST_F(Status_Bar_Window, a_shortened_text_fits_its_panel_at_every_width)
+{
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    Arabic();
+    Fill_Every_Panel(1280);
+    for (int Width = 500; Width <= 1300; Width += 3) {
+        Form->resize(Width, 700);
+        QCoreApplication::processEvents();
+        for (int Panel = 0; Panel < Status_Panel_Count; ++Panel) {
+            QFont F = Bar->font();
+            F.setBold(Status_Panel_Paint(Panel, Bar->Panel_Text(Panel)).Bold);
+            const QString Text = Bar->Shown_Text(Panel, F);
+            EXPECT_LE(QFontMetrics(F).horizontalAdvance(Text), Bar->Panel_Rect(Panel).width() - 11)
+                << Width << ", panel " << Panel << ": " << Text.toStdString();
+        }
+    }
+}
