@@ -262,8 +262,9 @@ TEST_F(Status_Bar_Window, every_panel_shows_its_text_whole_at_1280_and_1600_pixe
                 const QRect R = Bar->Panel_Rect(Panel);
                 EXPECT_TRUE(Bar->rect().contains(R)) << Panel << " lies outside the bar";
                 EXPECT_EQ(Shown(Panel).toStdString(), Bar->Panel_Text(Panel).toStdString()) << Panel;
-                if (Panel > 0)
+                if (Panel > 0) {
                     EXPECT_FALSE(R.intersects(Bar->Panel_Rect(Panel - 1))) << Panel;
+                }
             }
         }
     }
