@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace Graphics {
 
@@ -20,7 +23,7 @@ TQt_Text_Flags To_Qt_Text_Flags(int DT_Flags)
     else
         F |= Qt::AlignLeft;
     const bool Single = DT_Flags & DT_SINGLELINE;
-    if (Single && (DT_Flags & DT_VCENTER))
+    if ((Single && (DT_Flags & DT_VCENTER)) || (DT_Flags & DT_LINES_VCENTER))
         F |= Qt::AlignVCenter;
     else if (Single && (DT_Flags & DT_BOTTOM))
         F |= Qt::AlignBottom;
@@ -196,6 +199,75 @@ QString Normalize_Breaks(const QString &Text)
     T.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return T;
 }
+
+// Text (its breaks normalized) as it fits a room of Room pixels in Font, laid out in lines as
+// QPainter::drawText lays them out: the lines below the room are left out and the last line shown
+// ends with "…", and a line wider than the room is shortened to end with "…". The same text when
+// it fits.
+QString Fit_Text(const QString &Text, const QFont &Font, QPaintDevice *Device, QSize Room, int Qt_Flags)
+{
+    const QFontMetricsF FM(Font, Device);
+    const qreal Width = qMax(0, Room.width());
+    // The letter before "…" may take another shape joined to it (Arabic): the shortened line is
+    // measured again as drawn, and shortened more while it is wider than the room.
+    const auto Elide = [&FM, Width](const QString &Line) {
+        QString Shown = FM.elidedText(Line, Qt::ElideRight, Width);
+        for (qreal Less = Width - 1; Less > 0 && FM.horizontalAdvance(Shown) > Width + 0.5; --Less)
+            Shown = FM.elidedText(Line, Qt::ElideRight, Less);
+        return Shown;
+    };
+    if (Qt_Flags & Qt::TextSingleLine) {
+        const QString Line = QString(Text).replace(u'\n', u' ');
+        const QString Shown = Elide(Line);
+        return Shown == Line ? Text : Shown;
+    }
+    QString T = Text;
+    T.replace(u'\n', QChar::LineSeparator);
+    QTextLayout Layout(T, Font, Device);
+    QTextOption Option;
+    Option.setWrapMode((Qt_Flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    Layout.setTextOption(Option);
+    struct TLine {
+        int Start, Length;
+        bool Wide;
+    };
+    QList<TLine> Lines;
+    qsizetype Shown = 0;
+    bool Wide = false;
+    qreal Y = -FM.leading();
+    Layout.beginLayout();
+    for (QTextLine L = Layout.createLine(); L.isValid(); L = Layout.createLine()) {
+        L.setLineWidth(Width);
+        Y = std::ceil(Y + FM.leading());
+        L.setPosition(QPointF(0, Y));
+        Y += L.height();
+        const bool Line_Wide = L.naturalTextWidth() > Width + 0.5;
+        if (Lines.isEmpty() || (Shown == Lines.size() && Y <= Room.height() + 0.5)) {
+            ++Shown;
+            Wide = Wide || Line_Wide;
+        }
+        Lines.append({L.textStart(), L.textLength(), Line_Wide});
+    }
+    Layout.endLayout();
+    if (!Wide && Shown == Lines.size())
+        return Text;
+    QStringList Out;
+    for (qsizetype I = 0; I < Shown; ++I) {
+        QString Line = T.mid(Lines[I].Start, Lines[I].Length);
+        if (Line.endsWith(QChar::LineSeparator))
+            Line.chop(1);
+        const bool More = I == Shown - 1 && Shown < Lines.size();
+        if (More) {
+            while (!Line.isEmpty() && Line.back().isSpace())
+                Line.chop(1);
+            Line += u'\u2026';
+        }
+        if (More || Lines[I].Wide)
+            Line = Elide(Line);
+        Out << Line;
+    }
+    return Out.join(QChar::LineSeparator);
+}
 }  // namespace
 
 void TCanvas::Draw_Cell_Text(const QString &Text, QRect R, bool Rtl, int Ltr_Indent, int Rtl_Indent, int Extra_Flags)
@@ -219,6 +291,20 @@ int TCanvas::Draw_Text(const QString &Text, QRect &R, int Flags)
         Q.Flags |= Qt::TextHideMnemonic;
     if (Q.Elide != Qt::ElideNone && !(Q.Flags & Qt::TextWordWrap))
         T = FM.elidedText(T, Q.Elide, qMax(0, R.width()), Q.Flags & Qt::TextShowMnemonic);
+    if (On_Cut && !(Flags & (DT_CALCRECT | DT_NOCLIP))) {
+        // Measured in the font as the painter resolves it against its device's font.
+        QFont Drawn = Font;
+        if (FPainter) {
+            FPainter->save();
+            FPainter->setFont(Font);
+            Drawn = FPainter->font();
+            FPainter->restore();
+        }
+        const QString Fitted = Fit_Text(T, Drawn, Device(), R.size(), Q.Flags);
+        if (Fitted != T || T != Normalize_Breaks(Text))
+            On_Cut(Text);
+        T = Fitted;
+    }
     const QRect Needed = FM.boundingRect(QRect(R.x(), R.y(), qMax(0, R.width()), qMax(0, R.height())),
                                          Q.Flags & ~int(Qt::TextDontClip), T);
     if (Flags & DT_CALCRECT) {

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QPaintDevice;
 
@@ -41,6 +43,9 @@ inline constexpr int DT_WORD_ELLIPSIS = 0x40000;
 inline constexpr int DT_NOFULLWIDTHCHARBREAK = 0x80000;
 inline constexpr int DT_HIDEPREFIX = 0x100000;
 inline constexpr int DT_PREFIXONLY = 0x200000;
+// The canvas's own: the lines stand in the middle of the rectangle's height (DrawText centres only
+// a single line, with DT_VCENTER).
+inline constexpr int DT_LINES_VCENTER = 0x40000000;
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
@@ -101,6 +106,9 @@ public:
     TFont Font;
     TBrush Brush;
     TPen Pen;
+    // While set, Draw_Text keeps its text inside the rectangle: a line too wide, or the last line
+    // that fits when more lines would follow below, ends with "…", and the whole text comes here.
+    std::function<void(const QString &Whole)> On_Cut;
 
     QPainter *Painter() const { return FPainter; }
     const QPalette &Palette() const { return FPalette; }

@@ -19,6 +19,7 @@
 #include <QDrag>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 #include <cmath>
 #include <cstdlib>
@@ -73,6 +75,18 @@ bool Ascii_Equal(const QString &A, const QString &B)
     return true;
 }
 
+// A header font keeps every attribute it has: a painter would otherwise fill the ones never set
+// from the grid's own font (a fixed-width font in some grids), so titles would be drawn in another
+// font than they are measured in.
+TFont Whole_Font(TFont Font)
+{
+    Font.setResolveMask(QFont::AllPropertiesResolved);
+    return Font;
+}
+
+// The key of a cell in the grid's record of cut texts.
+qint64 Cell_Key(int ACol, int ARow) { return (qint64(ACol) << 32) | quint32(ARow); }
+
 QString Qt_Breaks(QString Text)
 {
     Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -93,12 +107,21 @@ public:
     int columnCount(const QModelIndex &Parent = QModelIndex()) const override { return Parent.isValid() ? 0 : Cols; }
     QVariant data(const QModelIndex &Index, int Role) const override
     {
-        if (!Index.isValid() || (Role != Qt::DisplayRole && Role != Qt::AccessibleTextRole))
+        if (!Index.isValid())
             return {};
-        return Strip_Markup(FGrid->Cells(FGrid->FixedCols() + Index.column(), FGrid->FixedRows() + Index.row()));
+        const int Col = FGrid->FixedCols() + Index.column(), Row = FGrid->FixedRows() + Index.row();
+        // The tip of a cell drawn shortened is its whole text; an empty tip puts a shown one away.
+        if (Role == Qt::ToolTipRole)
+            return FGrid->Cut_Text(Col, Row);
+        if (Role != Qt::DisplayRole && Role != Qt::AccessibleTextRole)
+            return {};
+        return Strip_Markup(FGrid->Cells(Col, Row));
     }
     QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override
     {
+        if (Role == Qt::ToolTipRole)
+            return Orientation == Qt::Horizontal ? FGrid->Cut_Text(FGrid->FixedCols() + Section, 0)
+                                                 : FGrid->Cut_Text(0, FGrid->FixedRows() + Section);
         if (Role != Qt::DisplayRole)
             return {};
         if (Orientation == Qt::Horizontal)
@@ -283,9 +306,11 @@ TZelGrid::TZelGrid(QWidget *Owner) : QTableView(Owner)
     }
 
     connect(FTitle_Header, &QHeaderView::sectionResized, this, [this] {
+        Fit_Last_Col();
         if (!FSuppress_Resize_Events)
             ColWidthsChanged();
     });
+    connect(FTitle_Header, &QHeaderView::sectionCountChanged, this, [this] { Fit_Last_Col(); });
     connect(FRow_Header, &QHeaderView::sectionResized, this, [this] {
         if (!FSuppress_Resize_Events)
             RowHeightsChanged();
@@ -312,8 +337,8 @@ TZelGrid::TZelGrid(QWidget *Owner) : QTableView(Owner)
     FRow_Header->setMinimumSectionSize(0);
     FTitle_Header->setMinimumSectionSize(0);
     SetDefaultRowHeight(17);
-    FRow_Header_Font = GridFont();
-    FCol_Header_Font = GridFont();
+    FRow_Header_Font = Whole_Font(GridFont());
+    FCol_Header_Font = Whole_Font(GridFont());
     Update_Least_Heights();
     FAlternating_Back_Color = FColor;
     FBack_Color = FColor;
@@ -931,6 +956,30 @@ int TZelGrid::Cell_Text_Height(int ACol, int ARow)
     return Round_Half_Even(Needed.height() + Points * 1.5);
 }
 
+void TZelGrid::Widen_Col_To_Texts(int ACol)
+{
+    if (ACol < 0 || ACol >= ColCount() || ColWidths(ACol) < 0)
+        return;
+    const bool Row_Header = ACol < FFixedCols;
+    int Width = ColWidths(ACol);
+    // The margins Paint_Fixed_Cell and Paint_Data_Cell leave, and a pixel for rounding.
+    if (FFixedRows > 0 && !Cells(ACol, 0).isEmpty()) {
+        const QFontMetrics Title(Row_Header ? FRow_Header_Font : FCol_Header_Font);
+        const int Margins = (!Row_Header && FAllow_Sorting ? 18 : 4) + 1;
+        Width = std::max(Width, Title.horizontalAdvance(Strip_Markup(Cells(ACol, 0))) + Margins);
+    }
+    // Measured bold: a cell's markup may ask for it.
+    QFont Font = Row_Header ? QFont(FRow_Header_Font) : QFont(GridFont());
+    Font.setBold(true);
+    const QFontMetrics Texts(Font);
+    const int Margins = Row_Header ? 5 : 10;
+    if (!(Row_Header && FAuto_Row_Number))
+        for (int R = FFixedRows; R < RowCount(); ++R)
+            if (!Cells(ACol, R).isEmpty())
+                Width = std::max(Width, Texts.horizontalAdvance(Strip_Markup(Cells(ACol, R))) + Margins);
+    SetColWidths(ACol, Width);
+}
+
 void TZelGrid::Adjust_Row_Height(int ARow, bool Fit)
 {
     if (ARow < FFixedRows || ARow >= RowCount())
@@ -1240,6 +1289,43 @@ void TZelGrid::SetAutoRowHeight(bool Value)
         Fit_Row_Height(R);
 }
 
+void TZelGrid::SetFitLastCol(bool Value)
+{
+    FFit_Last_Col = Value;
+    Fit_Last_Col();
+}
+
+void TZelGrid::Fit_Last_Col()
+{
+    if (!FFit_Last_Col || FFitting_Last_Col)
+        return;
+    // The last column shown; hidden ones after it take no room.
+    int Last = ColCount() - 1;
+    while (Last >= FFixedCols && ColWidths(Last) < 0)
+        --Last;
+    if (Last < FFixedCols)
+        return;
+    int Others = 0;
+    for (int C = FFixedCols; C < Last; ++C)
+        Others += std::max(0, ColWidths(C));
+    // Too little room left: the column keeps a width to read a few letters in, and the grid scrolls.
+    constexpr int Least = 50;
+    const int Width = std::max(Least, viewport()->width() - Others);
+    if (Width == ColWidths(Last))
+        return;
+    FFitting_Last_Col = true;
+    FTitle_Header->resizeSection(Last - FFixedCols, Width);
+    FFitting_Last_Col = false;
+}
+
+bool TZelGrid::viewportEvent(QEvent *Event)
+{
+    const bool Result = QTableView::viewportEvent(Event);
+    if (Event->type() == QEvent::Resize)
+        Fit_Last_Col();
+    return Result;
+}
+
 void TZelGrid::SetRowHeaderWidth(int Value)
 {
     if (Value == FRow_Header_Width)
@@ -1258,13 +1344,13 @@ void TZelGrid::SetColHeaderHeight(int Value)
 
 void TZelGrid::SetRowHeaderFont(const TFont &Value)
 {
-    FRow_Header_Font = Value;
+    FRow_Header_Font = Whole_Font(Value);
     Data_Changed();
 }
 
 void TZelGrid::SetColHeaderFont(const TFont &Value)
 {
-    FCol_Header_Font = Value;
+    FCol_Header_Font = Whole_Font(Value);
     Update_Least_Heights();
     Data_Changed();
 }
@@ -1305,12 +1391,27 @@ TCanvas &TZelGrid::Canvas()
 
 void TZelGrid::paintEvent(QPaintEvent *Event)
 {
+    // Only cells on screen are asked for their tips: the record keeps no others.
+    const int First = TopRow(), Last = First + VisibleRowCount() + 1;
+    FCut_Texts.removeIf([First, Last, this](const QHash<qint64, QString>::iterator &I) {
+        const int Row = int(quint32(I.key()));
+        return Row >= FFixedRows && (Row < First || Row > Last);
+    });
     if (!FFitting_Rows) {
         if (FAuto_Row_Height)
             Fit_Visible_Rows();
         Fit_Markup_Rows();
     }
     QTableView::paintEvent(Event);
+}
+
+QString TZelGrid::Cut_Text(int ACol, int ARow) const { return FCut_Texts.value(Cell_Key(ACol, ARow)); }
+
+void TZelGrid::Record_Cuts(TCanvas &Canvas, int ACol, int ARow)
+{
+    const qint64 Key = Cell_Key(ACol, ARow);
+    FCut_Texts.remove(Key);
+    Canvas.On_Cut = [this, Key](const QString &Whole) { FCut_Texts.insert(Key, Whole); };
 }
 
 void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect)
@@ -1325,6 +1426,7 @@ void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRec
 
     TCanvas Canvas(Painter, palette());
     FCanvas = &Canvas;
+    Record_Cuts(Canvas, ACol, ARow);
     const Qt::LayoutDirection Own = Cell_Direction ? Cell_Direction(ACol, ARow) : Qt::LayoutDirectionAuto;
     const bool Rtl = Own == Qt::LayoutDirectionAuto ? isRightToLeft() : Own == Qt::RightToLeft;
     Canvas.Font = GridFont();
@@ -1461,11 +1563,15 @@ void TZelGrid::Paint_Fixed_Cell(QPainter *Painter, int ACol, int ARow, const QRe
 {
     TCanvas Canvas(Painter, palette());
     FCanvas = &Canvas;
+    Record_Cuts(Canvas, ACol, ARow);
     const bool Row_Header = ACol < FFixedCols;
     const bool IsCurrent = Row_Header ? ARow == FRow : ACol == FCol;
     Draw_Fixed_Frame(Canvas, Cell, ACol, ARow, IsCurrent);
     const TColor Fill = Canvas.Brush.Color;
     const int L = Cell.left(), T = Cell.top(), R = Rect_Right(Cell), B = Rect_Bottom(Cell);
+    // A title stands in the middle of its row: the marks above Arabic letters reach higher
+    // than the font's ascent, and a title at the row's top edge would lose them.
+    const int Title_Middle = ARow < FFixedRows ? DT_LINES_VCENTER : 0;
     if (Row_Header) {
         const QString Text = (FAuto_Row_Number && ACol == 0 && ARow >= FFixedRows)
                                  ? QString::number(ARow - FFixedRows + 1)
@@ -1475,20 +1581,23 @@ void TZelGrid::Paint_Fixed_Cell(QPainter *Painter, int ACol, int ARow, const QRe
             Canvas.Font = FRow_Header_Font;
             Canvas.Font.Color = DarkerColor(Lighter_Color(Fill, 30), IsCurrent ? 80 : 30);
             QRect Text_Rect = Graphics::Rect(L + 2, T, R - 2, B - 2);
-            Canvas.Draw_Text(Text, Text_Rect, DT_RIGHT);
+            Canvas.Draw_Text(Text, Text_Rect, DT_RIGHT | Title_Middle);
         }
     } else {
-        int Flags = DT_CENTER | DT_WORDBREAK;
+        int Flags = DT_CENTER | DT_WORDBREAK | Title_Middle;
         if (isRightToLeft())
             Flags |= DT_RTLREADING;
         const QString &Text = Cells(ACol, ARow);
+        // The sort arrows keep the title's end; without them the title has the whole cell.
+        const int Right = FAllow_Sorting ? R - 16 : R - 2;
         if (!Text.isEmpty()) {
             // An embossed title: a shade first, the title with its markup one pixel higher.
             Canvas.Brush.Style = bsClear;
             Canvas.Font = FCol_Header_Font;
             Canvas.Font.Color = DarkerColor(Fill, IsCurrent ? 90 : 3);
-            QRect Text_Rect = Graphics::Rect(L + 2, T + 1, R - 16, B);
-            Canvas.Draw_Text(Strip_Markup(Text), Text_Rect, Flags);
+            const QString Plain = Strip_Markup(Text);
+            QRect Text_Rect = Graphics::Rect(L + 2, T + 1, Right, B);
+            Canvas.Draw_Text(Plain, Text_Rect, Flags);
             Canvas.Font = FCol_Header_Font;
             QString Shown = Text;
             bool Frame_On = false;
@@ -1496,7 +1605,7 @@ void TZelGrid::Paint_Fixed_Cell(QPainter *Painter, int ACol, int ARow, const QRe
             int Frame_Width = 1;
             Apply_Markup(Canvas, Shown, Flags, Cell, Frame_On, Frame_Color, Frame_Width);
             Canvas.Brush.Style = bsClear;
-            Text_Rect = Graphics::Rect(L + 2, T, R - 16, B - 1);
+            Text_Rect = Graphics::Rect(L + 2, T, Right, B - 1);
             Canvas.Draw_Text(Shown, Text_Rect, Flags);
         }
         if (FAllow_Sorting)
@@ -1848,6 +1957,9 @@ bool TZelGrid::eventFilter(QObject *Watched, QEvent *Event)
         case QEvent::MouseMove:
             Header_Mouse(FCorner, false, static_cast<QMouseEvent *>(Event), false);
             return true;
+        case QEvent::ToolTip:
+            QToolTip::showText(static_cast<QHelpEvent *>(Event)->globalPos(), Cut_Text(0, 0), FCorner);
+            return true;
         default:
             break;
         }
@@ -1858,7 +1970,8 @@ bool TZelGrid::eventFilter(QObject *Watched, QEvent *Event)
 int TZelGrid::Zoom_Font(int Step)
 {
     QFont F = font();
-    const int Size = F.pointSize();
+    // A font set in pixels has no point size of its own: the size it shows in is zoomed.
+    const int Size = F.pointSize() > 0 ? F.pointSize() : QFontInfo(F).pointSize();
     if (Step < 0 && Size < 7)
         return Size;
     if (Step > 0 && Size >= 18)

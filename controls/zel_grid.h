@@ -7,6 +7,7 @@
 #include "controls/grid_model.h"
 #include "controls/win_colors.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QTableView>
@@ -197,6 +198,9 @@ public:
     TGridCoord MouseCoord(int X, int Y) const;
     // The rectangle of a cell in grid client coordinates; empty when it is not on screen.
     QRect CellRect(int ACol, int ARow) const;
+    // The whole text of a cell on screen whose painting had to shorten a text with "…" to keep it
+    // inside the cell; its tip. Empty when the cell shows its texts whole.
+    QString Cut_Text(int ACol, int ARow) const;
 
     // While the in-place editor is shown.
     bool EditorMode() const;
@@ -235,6 +239,10 @@ public:
     void SetAutoColWidth(bool Value) { FAuto_Col_Width = Value; }
     bool AutoRowHeight() const { return FAuto_Row_Height; }
     void SetAutoRowHeight(bool Value);
+    // While set, the last column ends where the visible cells end: it takes the room the other
+    // columns leave, never less than a small least width. A right-to-left grid has its last column
+    // at its left edge, where a wider column would hide the start of its texts.
+    void SetFitLastCol(bool Value);
     bool AutoRowIncrement() const { return FAuto_Row_Increment; }
     void SetAutoRowIncrement(bool Value) { FAuto_Row_Increment = Value; }
     Graphics::TColor BackColor() const { return FBack_Color; }
@@ -324,6 +332,9 @@ public:
     // The first column whose title equals Title, ASCII letters compared without case; -1 when none.
     int Find_Col(const QString &Title) const;
     int Col_By_Title(const QString &Title) const { return Find_Col(Title); }
+    // Widens the column to show its title and each of its texts whole on one line; never narrows
+    // it. For short columns (numbers, names): every row is measured.
+    void Widen_Col_To_Texts(int ACol);
     void Adjust_Row_Height(int ARow, bool Fit);
     void Fit_Row_Height(int ARow);
     int Cell_Text_Height(int ACol, int ARow);
@@ -391,6 +402,7 @@ protected:
     void focusOutEvent(QFocusEvent *Event) override;
     void changeEvent(QEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+    bool viewportEvent(QEvent *Event) override;
     bool focusNextPrevChild(bool Next) override;
 
 private:
@@ -399,8 +411,11 @@ private:
     friend class TGridEditor;
     friend void uGridSort::Sort_Grid(TZelGrid *Grid, int ACol, bool Ascending);
 
+    void Fit_Last_Col();
     void Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
     void Paint_Fixed_Cell(QPainter *Painter, int ACol, int ARow, const QRect &Rect);
+    // Starts the record of what the canvas cuts while it paints this cell.
+    void Record_Cuts(Graphics::TCanvas &Canvas, int ACol, int ARow);
     QPoint To_Client(const QWidget *From, QPoint P) const;
     void Header_Mouse(QWidget *Source, bool Titles, QMouseEvent *Event, bool On_Handle);
     // One repaint of the cells and fixed cells for any number of changes.
@@ -469,6 +484,7 @@ private:
     bool FFitting_Rows = false;
     int FSuppress_Resize_Events = 0;
 
+    QHash<qint64, QString> FCut_Texts;  // by column and row
     Graphics::TCanvas *FCanvas = nullptr;
     std::unique_ptr<Graphics::TCanvas> FMeasure_Canvas;
     Graphics::TColor FColor = Graphics::clWindow;
@@ -491,6 +507,8 @@ private:
     bool FAuto_Row_Number = false;
     bool FAuto_Col_Width = false;
     bool FAuto_Row_Height = false;
+    bool FFit_Last_Col = false;
+    bool FFitting_Last_Col = false;
     bool FAuto_Row_Increment = false;
     bool FFlat = true;
     bool FSample_Data = false;

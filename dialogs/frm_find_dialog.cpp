@@ -66,6 +66,8 @@ TFind_Dialog::TFind_Dialog(QWidget *Owner) : QDialog(Owner)
     g->SetAllowRowDelete(false);
     g->SetAutoRowNumber(true);
     g->SetOptions(g->Options() | zelGrid::goRowSelect);
+    // The last column shows whole texts' starts in either direction.
+    g->SetFitLastCol(true);
     g->SetColCount(3);
     g->SetRowCount(2);
     g->SetFixedCols(1);

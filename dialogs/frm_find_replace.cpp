@@ -55,8 +55,8 @@ void Tfrm_FindAndReplace::Set_Result_Col_Widths()
 {
     if (g->ColCount() < 3)
         return;
+    // The full text takes the room the Id column leaves: the grid fits its last column.
     g->SetColWidths(1, 50);
-    g->SetColWidths(2, qMax(50, width() - 50 - 40));
 }
 
 void Tfrm_FindAndReplace::Show_Replaced(qint64 Index)

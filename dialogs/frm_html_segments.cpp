@@ -382,7 +382,9 @@ void Tfrm_HTML_Segments::Draw_Cell(int ACol, int ARow, const QRect &Rect, unsign
     Canvas.Font = g->font();
     Canvas.Font.setBold(Tag_Look);
     Canvas.Font.Color = Tag_Look ? Tag_Text : g->FontColor();
-    QRect Text_Rect = R.adjusted(3, 1, 0, 0);
+    // The text keeps the grid's own margins, which its rows are tall enough for: a line then shows
+    // its descenders whole.
+    QRect Text_Rect(R.left() + 3, Rect.top() + 2, R.width() - 3, Rect.height() - 3);
     int Flags = DT_WORDBREAK | DT_NOPREFIX;
     if (Rtl)
         Flags |= DT_RIGHT | DT_RTLREADING;

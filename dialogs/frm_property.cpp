@@ -279,6 +279,8 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     g = Grid(pnl_Comments, "g", 2);
     g->SetColWidths(0, 12);
     g->SetColWidths(1, 380);
+    // A comment line takes the width the page gives it.
+    g->SetFitLastCol(true);
     g->SetOptions(g->Options() | zelGrid::goEditing | zelGrid::goRowMoving);
     g->SetAllowEdit(true);
     g->SetAllowRowInsert(true);

@@ -94,6 +94,8 @@ TfrmShow_Verify::TfrmShow_Verify(QWidget *Owner) : QDialog(Owner, Qt::Window)
     gErrors->Cell_Direction = [this](int ACol, int ARow) {
         return ACol == 3 && gErrors->Row_Object(ARow).toBool() ? Qt::LeftToRight : Qt::LayoutDirectionAuto;
     };
+    // The messages take the width the window gives them.
+    gErrors->SetFitLastCol(true);
     pnl_Doubl_Click_Grid = Bar(Upper, "pnl_Doubl_Click_Grid");
     Upper_Layout->addWidget(pnl_Top);
     Upper_Layout->addWidget(gErrors, 1);
@@ -220,6 +222,8 @@ void TfrmShow_Verify::Clear_Results()
     txt_v2->clear();
     FLoaded_Line_Entry.clear();
     Localize();
+    gErrors->Widen_Col_To_Texts(1);
+    gErrors->Widen_Col_To_Texts(2);
 }
 
 void TfrmShow_Verify::Show_Results(bool Reverify, qint64 Tab)
@@ -263,6 +267,9 @@ void TfrmShow_Verify::Fill_Errors_Grid()
         gErrors->SetCells(3, i + 1, Rows[i].Text);
         gErrors->Set_Row_Object(i + 1, Rows[i].Tool_Output);
     }
+    // The order and the entry show whole, in any language.
+    gErrors->Widen_Col_To_Texts(1);
+    gErrors->Widen_Col_To_Texts(2);
 }
 
 void TfrmShow_Verify::Set_Output(QPlainTextEdit *Memo, const TPoLines &Output, QList<qint64> *Line_Entry)

@@ -27,14 +27,18 @@ constexpr TColor Grey = 0x808080;
 constexpr TColor Header_Color = 0xFF0000;  // blue
 constexpr TColor Index_Grey = 0x808080;
 // The line-number title is a row header, drawn right-aligned between 2-pixel margins; the index title
-// is centred left of the room the sort arrows keep. Either column widens to show its title whole in
-// the interface language ("Line No." read "e No." in the design's 50 pixels).
-void Fit_Title_Widths(TZelGrid *G)
+// is centred between 2-pixel margins. Either column widens to show its title whole in the interface
+// language ("Line No." read "e No." in the design's 50 pixels), and the keyword column to show the
+// longest keyword whole in the grid's bold font, between the margins Draw_Cell leaves.
+void Fit_Col_Widths(TZelGrid *G)
 {
     G->SetColWidths(0,
                     std::max(G->ColWidths(0), QFontMetrics(G->RowHeaderFont()).horizontalAdvance(G->Cells(0, 0)) + 6));
     G->SetColWidths(3,
-                    std::max(G->ColWidths(3), QFontMetrics(G->ColHeaderFont()).horizontalAdvance(G->Cells(3, 0)) + 20));
+                    std::max(G->ColWidths(3), QFontMetrics(G->ColHeaderFont()).horizontalAdvance(G->Cells(3, 0)) + 6));
+    QFont Bold = G->font();
+    Bold.setBold(true);
+    G->SetColWidths(1, std::max(G->ColWidths(1), QFontMetrics(Bold).horizontalAdvance(QStringLiteral("msgid_plural")) + 15));
 }
 }  // namespace
 
@@ -88,7 +92,7 @@ TPo_Lines_View::TPo_Lines_View(bool Result, QWidget *Owner) : QDialog(Owner), FR
     g->setFont(Font);
     g->setLayoutDirection(Qt::LeftToRight);
     g->Set_Col_Widths({50, 100, 750, 64});
-    Fit_Title_Widths(g);
+    Fit_Col_Widths(g);
 
     auto *L = new QVBoxLayout(this);
     L->setContentsMargins(0, 0, 0, 0);
@@ -111,6 +115,8 @@ TPo_Lines_View::TPo_Lines_View(bool Result, QWidget *Owner) : QDialog(Owner), FR
             FRow_Entry.erase(FRow_Entry.begin() + ARow);
         FFirst_Row_Stale = true;
     };
+    // A zoomed font widens the keyword column to keep the longest keyword whole.
+    g->installEventFilter(this);
     connect(chk_Show_In_RtoL, &QCheckBox::toggled, this, [this] { g->viewport()->update(); });
     connect(bt_Find, &QPushButton::clicked, this, [this] { bt_FindClick(); });
     connect(txt_Find, &QLineEdit::returnPressed, this, [this] { bt_FindClick(); });
@@ -118,6 +124,13 @@ TPo_Lines_View::TPo_Lines_View(bool Result, QWidget *Owner) : QDialog(Owner), FR
     // Entry indexes of another catalog mean nothing here; moved ones are numbered again.
     connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { Clear_Lines(); });
     connect(&Catalog_Events(), &TCatalog_Events::Entries_Changed, this, [this] { Entries_Moved(); });
+}
+
+bool TPo_Lines_View::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == g && Event->type() == QEvent::FontChange)
+        Fit_Col_Widths(g);
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TPo_Lines_View::Show()
@@ -152,7 +165,7 @@ void TPo_Lines_View::Localize()
     bt_Find->setText(Local_Text(QStringLiteral("Find")));
     g->SetCells(0, 0, Local_Text(QStringLiteral("Line No.")));
     g->SetCells(3, 0, Local_Text(QStringLiteral("Index")));
-    Fit_Title_Widths(g);
+    Fit_Col_Widths(g);
 }
 
 void TPo_Lines_View::Fill(const QList<TPo_View_Line> &Lines, const QList<qint64> &Indexes, bool Header_Index_Shown)
@@ -186,7 +199,7 @@ void TPo_Lines_View::Fill(const QList<TPo_View_Line> &Lines, const QList<qint64>
     FFirst_Row_Stale = false;
     Localize();
     g->Set_Col_Widths({50, 100, 750, 64});
-    Fit_Title_Widths(g);
+    Fit_Col_Widths(g);
     Syncing = Keep;
     QelUtil::Trim_Working_Set();
 }

@@ -57,6 +57,7 @@ protected:
     virtual void Reload() = 0;
     void showEvent(QShowEvent *Event) override;
     void hideEvent(QHideEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void Select_Row(int Row);

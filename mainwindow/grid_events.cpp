@@ -530,6 +530,20 @@ private:
 };
 }
 
+namespace {
+// Over a comment's picture the comment tip speaks: a shortened cell's own tip waits until it went.
+class TCell_Tip_Gate : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        return Event->type() == QEvent::ToolTip && frm_TipWindow && frm_TipWindow->isVisible();
+    }
+};
+}
+
 void g_SugDrawCell(QObject *Sender, int ACol, int ARow, const QRect &Rect, TGridDrawState)
 {
     auto *S = qobject_cast<TZelGrid *>(Sender);
@@ -609,6 +623,8 @@ void Connect_Grid_Events(Tfrm_main *Form)
 {
     TZelGrid *G = Form->g;
     G->Cell_Direction = Main_Grid_Cell_Direction;
+    G->SetFitLastCol(true);
+    G->viewport()->installEventFilter(new TCell_Tip_Gate(G));
     G->OnSelectCell = gSelectCell;
     G->OnDrawCell = gDrawCell;
     G->OnMouseMove = gMouseMove;

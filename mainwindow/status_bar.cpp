@@ -55,25 +55,74 @@ void TStatus_Bar::Set_Panel_Width(int Panel, int Width)
     update();
 }
 
-int TStatus_Bar::Shown_Width(int Panel) const
+namespace {
+// The panel's frame and the text's margins inside it.
+constexpr int Text_Padding = 12;
+// The order in which panels give room back when the bar is too narrow for them all. The counts go
+// first (the properties show them too), then the caret position and the keyboard box; the check
+// verdicts, the save link and the warnings, which ask for the translator's attention, go last.
+constexpr std::array<int, Status_Panel_Count> Give_Way_Order{3, 1, 0, 2, 4, 5, 6, 7};
+}
+
+std::array<int, Status_Panel_Count> TStatus_Bar::Shown_Widths() const
 {
-    // A translated text may be longer than the width set for the English one: the panel grows. It is
-    // measured in bold, as a verified check result is drawn.
+    // Texts are measured in bold, as a verified check result is drawn.
     QFont Bold = font();
     Bold.setBold(true);
-    return qMax(FWidth[size_t(Panel)], QFontMetrics(Bold).horizontalAdvance(FText[size_t(Panel)]) + 12);
+    const QFontMetrics M(Bold);
+    // The least a panel keeps: a letter and "…", so that no panel is ever gone from the bar.
+    const int Least = M.horizontalAdvance(QStringLiteral("W\u2026")) + Text_Padding;
+    std::array<int, Status_Panel_Count> Shown{}, Text_Floor{}, Last_Floor{};
+    int Total = 0;
+    for (size_t i = 0; i < Shown.size(); ++i) {
+        const int Need = FText[i].isEmpty() ? 0 : M.horizontalAdvance(FText[i]) + Text_Padding;
+        // A translated text may be longer than the width set for the English one: the panel grows.
+        Shown[i] = qMax(FWidth[i], Need);
+        Last_Floor[i] = qMin(Shown[i], Least);
+        Text_Floor[i] = qMax(Need, Last_Floor[i]);
+        Total += Shown[i];
+    }
+    // First the room beyond the panels' texts is given back, then the texts are shortened.
+    int Excess = Total - width();
+    for (const auto &Floor : {Text_Floor, Last_Floor})
+        for (const int i : Give_Way_Order) {
+            if (Excess <= 0)
+                break;
+            const int Cut = qMin(Excess, Shown[size_t(i)] - Floor[size_t(i)]);
+            if (Cut > 0) {
+                Shown[size_t(i)] -= Cut;
+                Excess -= Cut;
+            }
+        }
+    if (Excess < 0)
+        Shown.back() -= Excess;
+    return Shown;
 }
 
 QRect TStatus_Bar::Panel_Rect(int Panel) const
 {
+    if (Panel < 0 || Panel >= Status_Panel_Count)
+        return {};
+    const std::array<int, Status_Panel_Count> Widths = Shown_Widths();
     int Left = 0;
     for (int i = 0; i < Panel; ++i)
-        Left += Shown_Width(i);
-    const int Width = Panel == Status_Panel_Count - 1 ? qMax(Shown_Width(Panel), width() - Left) : Shown_Width(Panel);
-    QRect R(Left, 0, Width, height());
+        Left += Widths[size_t(i)];
+    QRect R(Left, 0, Widths[size_t(Panel)], height());
     if (isRightToLeft())
         R.moveLeft(width() - R.right() - 1);
     return R;
+}
+
+QString TStatus_Bar::Shown_Text(int Panel, const QFont &Font) const
+{
+    const int Room = qMax(0, Panel_Rect(Panel).width() - Text_Padding + 1);
+    const QFontMetrics M(Font);
+    const QString &Text = Panel_Text(Panel);
+    QString Shown = M.elidedText(Text, Qt::ElideRight, Room);
+    // The letter before "…" may take a wider shape joined to it: shortened more until it fits.
+    for (int Less = Room - 1; Less > 0 && Shown != Text && M.horizontalAdvance(Shown) > Room; --Less)
+        Shown = M.elidedText(Text, Qt::ElideRight, Less);
+    return Shown;
 }
 
 int TStatus_Bar::Panel_At(int X) const
@@ -94,8 +143,7 @@ void TStatus_Bar::paintEvent(QPaintEvent *)
         const QRect R = Panel_Rect(i).adjusted(1, 1, -2, -2);
         P.drawRect(R);
         P.setPen(palette().color(QPalette::WindowText));
-        P.drawText(R.adjusted(4, 0, -4, 0), int(Qt::AlignVCenter) | int(Qt::AlignLeading),
-                   fontMetrics().elidedText(FText[size_t(i)], Qt::ElideRight, R.width() - 8));
+        P.drawText(R.adjusted(4, 0, -4, 0), int(Qt::AlignVCenter) | int(Qt::AlignLeading), Shown_Text(i, font()));
         P.setPen(palette().color(QPalette::Mid));
     }
 }

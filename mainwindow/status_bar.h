@@ -11,7 +11,9 @@
 
 inline constexpr int Status_Panel_Count = 8;
 
-// Eight panels side by side, each with its text and width; the last one takes what is left.
+// Eight panels side by side, each with its text and width; the last one takes what is left. A panel
+// grows to show its text whole; in a bar too narrow for them all, panels give room back in a fixed
+// order and at last shorten their texts, but each keeps a place.
 class TStatus_Bar : public QWidget {
     Q_OBJECT
 public:
@@ -25,10 +27,12 @@ public:
     void Localize();
     int Panel_Width(int Panel) const;
     void Set_Panel_Width(int Panel, int Width);
-    // The panel under a client point, -1 outside them.
+    // The panel drawn under a client point, -1 outside them.
     int Panel_At(int X) const;
-    // The rectangle of a panel in client coordinates (mirrored in a right-to-left window).
+    // The rectangle a panel is drawn in, in client coordinates (mirrored in a right-to-left window).
     QRect Panel_Rect(int Panel) const;
+    // A panel's text as drawn in Font: shortened with "…" when its panel has too little room.
+    QString Shown_Text(int Panel, const QFont &Font) const;
 
     QSize sizeHint() const override;
 
@@ -36,8 +40,8 @@ protected:
     void paintEvent(QPaintEvent *Event) override;
 
 private:
-    // The set width, or more when the panel's text needs it.
-    int Shown_Width(int Panel) const;
+    // The drawn widths of the panels in the bar's width, the last one taking what is left.
+    std::array<int, Status_Panel_Count> Shown_Widths() const;
     std::array<QString, Status_Panel_Count> FText;
     std::array<QString, Status_Panel_Count> FSource;  // the English source of a panel's text, if any
     std::array<int, Status_Panel_Count> FWidth{30, 200, 80, 450, 140, 120, 50, 120};

@@ -10,37 +10,16 @@
 #include "mainwindow/status_bar.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 bool Details_Pinned = false;
 
-int Status_Panel_At(const QList<int> &Widths, int Bar_Width, int X, bool Rtl)
-{
-    if (Widths.isEmpty())
-        return 0;
-    if (Rtl)
-        X = Bar_Width - 1 - X;
-    if (X < 0 || X >= Bar_Width)
-        return -1;
-    int Sum = 0;
-    for (int i = 0; i < Widths.size(); ++i) {
-        Sum += Widths[i];
-        if (Sum > X)
-            return i;
-    }
-    return int(Widths.size()) - 1;
-}
-
 int Status_Panel_At_Mouse(const QPoint &Pos)
 {
-    if (!frm_main)
-        return -1;
-    const TStatus_Bar *Bar = frm_main->StatusBar1;
-    QList<int> Widths;
-    for (int i = 0; i < Status_Panel_Count; ++i)
-        Widths.append(Bar->Panel_Width(i));
-    return Status_Panel_At(Widths, Bar->width(), Pos.x(), Bar->isRightToLeft());
+    return frm_main ? frm_main->StatusBar1->Panel_At(Pos.x()) : -1;
 }
 
 TPanel_Paint Status_Panel_Paint(int Panel, const QString &Text)
@@ -104,9 +83,8 @@ void Paint_Status_Bar(TStatus_Bar *Bar)
         P.setFont(F);
         P.setPen(Graphics::fromTColor(How.Text_Color, Bar->palette()));
         P.setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-        const QRect Text_Rect = R.adjusted(4, 0, -4, 0);
-        P.drawText(Text_Rect, int(Qt::AlignVCenter) | int(Rtl ? Qt::AlignRight : Qt::AlignLeft),
-                   QFontMetrics(F).elidedText(Text, Qt::ElideRight, Text_Rect.width()));
+        P.drawText(R.adjusted(4, 0, -4, 0), int(Qt::AlignVCenter) | int(Rtl ? Qt::AlignRight : Qt::AlignLeft),
+                   Bar->Shown_Text(i, F));
     }
 }
 
@@ -142,6 +120,17 @@ protected:
                 FAfter_Double = true;
                 Status_Bar_Dbl_Click(M->position().toPoint().x());
             }
+            return true;
+        }
+        case QEvent::ToolTip: {
+            // A text shortened for want of room shows whole in the tip.
+            auto *Help = static_cast<QHelpEvent *>(Event);
+            const int Panel = Bar->Panel_At(Help->pos().x());
+            const QString Text = Bar->Panel_Text(Panel);
+            QFont F = Bar->font();
+            F.setBold(Status_Panel_Paint(Panel, Text).Bold);
+            QToolTip::showText(Help->globalPos(), Bar->Shown_Text(Panel, F) == Text ? QString() : Text, Bar,
+                               Bar->Panel_Rect(Panel));
             return true;
         }
         case QEvent::Enter:

@@ -12,11 +12,7 @@ class Tfrm_main;
 // The detailed counts of panel 3 stay after the mouse leaves the bar (switched by clicks on panel 3).
 extern bool Details_Pinned;
 
-// The panel at X in a bar of Bar_Width pixels whose panels have Widths, counted from panel 0 on the
-// left (on the right in a right-to-left bar). Past the last panel: the last one while X is inside
-// the bar, else -1. A bar without panels answers 0.
-int Status_Panel_At(const QList<int> &Widths, int Bar_Width, int X, bool Rtl);
-// The panel of frm_main's status bar under Pos (in the bar's coordinates).
+// The panel of frm_main's status bar drawn under Pos (in the bar's coordinates), -1 outside them.
 int Status_Panel_At_Mouse(const QPoint &Pos);
 
 // How one panel is drawn.

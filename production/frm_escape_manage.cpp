@@ -145,6 +145,7 @@ void Tfrm_Escape_Manage::Load_Escape_Grid()
     g->Set_Titles({QString(), Local_Text(QStringLiteral("Characters")), Local_Text(QStringLiteral("Escape")),
                    Local_Text(QStringLiteral("Enabled"))});
     g->Set_Col_Widths({30, 80, 80, 60});
+    g->Widen_Col_To_Texts(Enabled_Col);
     for (qsizetype K = 0; K < Pairs.size(); ++K) {
         g->SetCells(1, int(K) + 1, Pairs[K].Characters);
         g->SetCells(2, int(K) + 1, Pairs[K].Escape);

@@ -1,9 +1,11 @@
 // A paint device whose engine keeps the runs of text drawn on it and nothing else.
 #include "controls/drawn_text_support.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QWidget>
@@ -13,6 +15,7 @@ namespace {
 class TRun_Recorder : public QPaintEngine {
 public:
     QList<TDrawn_Run> Runs;
+    QList<TPlaced_Run> Placed;
     TRun_Recorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
@@ -22,9 +25,17 @@ public:
     void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
     void drawPath(const QPainterPath &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF &, const QTextItem &Item) override
+    void drawTextItem(const QPointF &P, const QTextItem &Item) override
     {
         Runs.append({Item.text(), Item.font(), Item.renderFlags().testFlag(QTextItem::Underline)});
+        // The engine takes every feature, so the point comes untransformed: the painter maps it.
+        const QTransform To_Device = painter()->deviceTransform();
+        const QRectF Box(P.x(), P.y() - Item.ascent(), Item.width(), Item.ascent() + Item.descent());
+        const QRectF Ink = QFontMetricsF(Item.font()).tightBoundingRect(Item.text()).translated(P);
+        std::optional<QRectF> Clip;
+        if (painter()->hasClipping())
+            Clip = To_Device.mapRect(painter()->clipBoundingRect());
+        Placed.append({Item.text(), Item.font(), To_Device.mapRect(Box), To_Device.mapRect(Ink), Clip});
     }
     Type type() const override { return User; }
 };
@@ -34,6 +45,7 @@ public:
     explicit TRun_Device(QSize Size) : FSize(Size) {}
     QPaintEngine *paintEngine() const override { return &FEngine; }
     const QList<TDrawn_Run> &Runs() const { return FEngine.Runs; }
+    const QList<TPlaced_Run> &Placed() const { return FEngine.Placed; }
 
 protected:
     int metric(PaintDeviceMetric Metric) const override
@@ -75,6 +87,13 @@ QList<TDrawn_Run> Drawn_Runs(QWidget *W)
     TRun_Device Device(W->size());
     W->render(&Device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     return Device.Runs();
+}
+
+QList<TPlaced_Run> Placed_Runs(QWidget *W)
+{
+    TRun_Device Device(W->size());
+    W->render(&Device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return Device.Placed();
 }
 
 QStringList Drawn_Glyphs(const QList<TDrawn_Run> &Runs)

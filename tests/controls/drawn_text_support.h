@@ -3,8 +3,11 @@
 #pragma once
 #include <QFont>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -21,6 +24,19 @@ QList<TDrawn_Run> Drawn_Runs(QWidget *W);
 // The glyphs the runs show, sorted, as only the shapes count. Qt shapes each run on its own, so
 // shaping each run's text again gives the glyphs that were drawn.
 QStringList Drawn_Glyphs(const QList<TDrawn_Run> &Runs);
+
+// A run with the place it was drawn at, in the widget's coordinates: the box of its advance from
+// the ascent to the descent, the box its glyphs ink, and the clip it was drawn under (none when the
+// painter did not clip).
+struct TPlaced_Run {
+    QString Text;
+    QFont Font;
+    QRectF Box;
+    QRectF Ink;
+    std::optional<QRectF> Clip;
+};
+// The placed runs the widget's own painting draws, its children left out.
+QList<TPlaced_Run> Placed_Runs(QWidget *W);
 
 // The runs' texts in quotes, for a failure's message.
 QString Runs_Text(const QList<TDrawn_Run> &Runs);

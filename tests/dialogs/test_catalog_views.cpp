@@ -268,9 +268,9 @@ TEST_F(Views_Window, another_catalog_empties_both_views_so_no_stale_index_is_use
     EXPECT_LT(Current_Index, Po_List->Count());
 }
 
-// The titles of both views show whole in Arabic too: the line-number title drawn right-aligned in the
-// row-header column, the index title centred beside the room of the sort arrows.
-TEST_F(Views_Window, both_views_show_their_titles_whole)
+// Both views show their titles whole in Arabic too, in the interface font, and the longest keyword
+// of a catalog whole in the fixed-width font of the lines, at any zoom.
+TEST_F(Views_Window, both_views_show_their_titles_and_keywords_whole)
 {
     ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
     ASSERT_TRUE(Apply_Localization(TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local")));
@@ -281,9 +281,20 @@ TEST_F(Views_Window, both_views_show_their_titles_whole)
     Form->mnu_View_Result->trigger();
     for (TZelGrid *G : {SG(), RG()}) {
         ASSERT_TRUE(G->isVisible());
-        EXPECT_GE(G->ColWidths(0), QFontMetrics(G->RowHeaderFont()).horizontalAdvance(G->Cells(0, 0)) + 4)
-            << G->Cells(0, 0).toStdString();
-        EXPECT_GE(G->ColWidths(3), QFontMetrics(G->ColHeaderFont()).horizontalAdvance(G->Cells(3, 0)) + 18)
-            << G->Cells(3, 0).toStdString();
+        const int Plural = G->Cols(1).indexOf(QStringLiteral("msgid_plural"));
+        ASSERT_GT(Plural, 0);
+        G->SetTopRow(Plural);
+        for (const bool Zoomed : {false, true}) {
+            // Ctrl and the wheel, three steps up.
+            for (int Step = 0; Zoomed && Step < 3; ++Step) {
+                QWheelEvent Wheel(QPointF(5, 5), G->mapToGlobal(QPointF(5, 5)), {}, {0, 120}, Qt::NoButton,
+                                  Qt::ControlModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(G->viewport(), &Wheel);
+            }
+            G->grab();  // painted as shown
+            EXPECT_EQ(G->Cut_Text(0, 0).toStdString(), "");
+            EXPECT_EQ(G->Cut_Text(3, 0).toStdString(), "");
+            EXPECT_EQ(G->Cut_Text(1, Plural).toStdString(), "") << (Zoomed ? "zoomed" : "");
+        }
     }
 }

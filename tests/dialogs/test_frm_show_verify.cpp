@@ -1,16 +1,21 @@
 // The verification report opened by the Catalog menu's command on a catalog with a msgfmt error and
 // a warning of the program's own checks: what it lists, where its double-clicks and locate commands
 // lead, and what a fix followed by the validate button leaves.
+#include "common/test_support.h"
 #include "controls/zel_grid.h"
 #include "dialogs/frm_property.h"
 #include "dialogs/frm_show_verify.h"
 #include "dialogs/modal_seam.h"
 #include "dialogs/verify_report.h"
+#include "foundation/local_text.h"
 #include "workspace/catalog_events.h"
 #include "mainwindow/menu_window.h"
 #include "mainwindow/status_bar.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QWheelEvent>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -316,4 +321,36 @@ TEST_F(Show_Verify, msgfmt_lines_stay_left_to_right_in_a_right_to_left_window)
     G->SortByColumn(2);
     EXPECT_STREQ(Ink_Side(Error), "left");
     EXPECT_STREQ(Ink_Side(Warning), "right");
+}
+
+// The order and entry columns show their titles and texts whole in Arabic too, in a zoomed font:
+// the header's row reads a word there, and a large catalog's entries have six digits.
+TEST_F(Show_Verify, the_order_and_entry_columns_show_their_titles_and_texts_whole_in_arabic)
+{
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local")));
+    const auto English = qScopeGuard([] { uLocal::Reset_Local(); });
+    QList<TPoItemError> Errors(120);
+    for (qsizetype I = 0; I < Errors.size(); ++I) {
+        Errors[I].Index = I == 0 ? 0 : 123400 + I;
+        Errors[I].Error_Text = QStringLiteral("header field missing");
+    }
+    Po_List->Loaded_Errors = Errors;
+    W()->show();
+    TZelGrid *G = W()->gErrors;
+    // A larger font, by Ctrl and the wheel, three steps up: the columns widen with it.
+    for (int Step = 0; Step < 3; ++Step) {
+        QWheelEvent Wheel(QPointF(5, 5), G->mapToGlobal(QPointF(5, 5)), {}, {0, 120}, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(G->viewport(), &Wheel);
+    }
+    W()->Show_Results(false, 0);
+    ASSERT_EQ(G->Cells(2, 1), Local_Text(QStringLiteral("Header")));
+    for (const int Top : {1, 100}) {
+        G->SetTopRow(Top);
+        G->grab();  // painted as shown
+        for (const int Col : {1, 2})
+            for (int Row = 0; Row < G->RowCount(); ++Row)
+                EXPECT_EQ(G->Cut_Text(Col, Row).toStdString(), "") << Col << ", " << Row;
+    }
 }

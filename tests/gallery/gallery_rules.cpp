@@ -359,6 +359,8 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("text-covered");
     case TRule::Mark_Shapes:
         return QStringLiteral("mark-shapes");
+    case TRule::Cell_Fit:
+        return QStringLiteral("cell-fit");
     }
     return {};
 }

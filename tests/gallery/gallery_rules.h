@@ -12,7 +12,7 @@ class QWidget;
 
 namespace Gallery {
 enum class TRule { Inside, Overlap, Text_Fit, Mirror, Screen, Design_Size, Row_Text, Row_Height, Text_Covered,
-                   Mark_Shapes };
+                   Mark_Shapes, Cell_Fit };
 QString Rule_Name(TRule Rule);
 
 struct TFinding {

@@ -15,6 +15,7 @@
 #include "foundation/languages.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
+#include "gallery/gallery_cells.h"
 #include "gallery/gallery_marks.h"
 #include "gallery/gallery_rules.h"
 #include "mainwindow/catalog_commands.h"
@@ -500,6 +501,7 @@ TEST_P(Gallery_Test, WindowKeepsTheRules)
             Seen = Gallery::Inspect(W, Lang == TLang::Arabic ? &English : nullptr);
             EXPECT_TRUE(W->grab().save(Gallery_Folder() + Name + u'.' + Code + QStringLiteral(".png")));
             Seen.Findings += Gallery::Inspect_Marks(W);
+            Seen.Findings += Gallery::Inspect_Cells(W);
         });
         if (Po_List)
             Po_List->Set_Modified(false);

@@ -10,6 +10,7 @@
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/main_state.h"
 #include "memory/ui/frm_mt.h"
@@ -19,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -167,6 +170,56 @@ TEST_P(Catalog_Text_Direction, every_grid_shows_catalog_text_in_its_own_directio
                            static_cast<QWidget *>(frm_MT), static_cast<QWidget *>(frm_TM_Manager)})
             if (W)
                 W->close();
+    }));
+}
+
+// A column of catalog text at a grid's end stands whole in the grid's view: in the Arabic interface
+// the view's end is its left edge, where a wider column would hide the start of a Spanish text.
+TEST_P(Catalog_Text_Direction, the_last_column_ends_where_the_view_ends)
+{
+    const bool Arabic_Interface = GetParam();
+    const QString Name = Arabic_Interface ? QStringLiteral("es.po") : QStringLiteral("ar.po");
+    const QString Po = Dir.filePath(Name);
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/live_language/") + Name), Po));
+    QFile::setPermissions(Po, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (Arabic_Interface)
+        Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
+    // The translation is the main grid's last column.
+    Options.Grid.Reference = false;
+    Options.Grid.Context = false;
+    ASSERT_TRUE(Save_Options(Options));
+
+    int Result = -1;
+    ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
+        ASSERT_TRUE(Po_List);
+        const auto Expect_In_View = [](const TZelGrid *G, int Col) {
+            QCoreApplication::processEvents();
+            QHeaderView *H = G->horizontalHeader();
+            const int Section = Col - G->FixedCols();
+            EXPECT_GE(H->sectionViewportPosition(Section), 0);
+            EXPECT_LE(H->sectionViewportPosition(Section) + H->sectionSize(Section), G->viewport()->width());
+            EXPECT_EQ(G->horizontalScrollBar()->value(), 0);
+        };
+        for (const int Width : {1000, 1280, 1600}) {
+            SCOPED_TRACE(Width);
+            frm_main->resize(Width, 800);
+            ASSERT_TRUE(QTest::qWaitFor([Width] { return frm_main->width() == Width; }));
+            // The side panes open and close again.
+            for (int Click = 0; Click < 2; ++Click) {
+                const int Was = frm_main->g->width();
+                frm_main->bt_Show_Collaps_Host->click();
+                ASSERT_TRUE(QTest::qWaitFor([Was] { return frm_main->g->width() != Was; }));
+                const int Col = Grid_Col_Translation();
+                ASSERT_EQ(Col, frm_main->g->ColCount() - 1);
+                Expect_In_View(frm_main->g, Col);
+            }
+        }
+        TZelGrid *Hits = Find_All(frm_FindAndReplace, frm_main->mnu_Find_And_Replace, ".");
+        for (const int Width : {400, 700}) {
+            frm_FindAndReplace->resize(Width, frm_FindAndReplace->height());
+            Expect_In_View(Hits, 2);
+        }
+        frm_FindAndReplace->close();
     }));
 }
 

@@ -9,8 +9,11 @@
 #include "mainwindow/translation_edit.h"
 #include "loaded_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 struct Grid_Events : Loaded_Window {
@@ -169,6 +172,35 @@ TEST_F(Grid_Events, the_comment_picture_of_a_translation_shows_its_tip_and_elsew
     P = Cell_Point(Grid_Col_Translation(), 1, 8);
     gMouseMove(G(), Qt::NoModifier, P.x(), P.y());
     EXPECT_FALSE(Tip.isVisible()) << "no comment, no tip";
+}
+
+// A translation too long for its cell has the whole text in a tip, but not over the comment's
+// picture, where the comment's own tip shows.
+TEST_F(Grid_Events, a_shortened_cell_tips_its_text_except_where_the_comment_tip_shows)
+{
+    // The other columns take the view: the translation keeps a few letters.
+    const int Source = int(Grid_Col_Source()), Translation = int(Grid_Col_Translation());
+    ASSERT_EQ(Translation, G()->ColCount() - 1);
+    G()->SetColWidths(Source, G()->ColWidths(Source) + G()->ColWidths(Translation) - 30);
+    ASSERT_LT(G()->ColWidths(Translation), QFontMetrics(G()->font()).horizontalAdvance(QStringLiteral("Imprimer")));
+    G()->grab();
+    const auto Cell_Tip = [](QPoint P) {
+        QWidget *V = G()->viewport();
+        const QPoint At = V->mapFrom(G(), P);
+        QHelpEvent Help(QEvent::ToolTip, At, V->mapToGlobal(At));
+        QApplication::sendEvent(V, &Help);
+        const QString Text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return Text;
+    };
+    QPoint P = Cell_Point(Grid_Col_Translation(), 4, 8);
+    gMouseMove(G(), Qt::NoModifier, P.x(), P.y());
+    ASSERT_TRUE(Tip.isVisible());
+    EXPECT_EQ(Cell_Tip(P).toStdString(), "");
+    P = Cell_Point(Grid_Col_Translation(), 4);
+    gMouseMove(G(), Qt::NoModifier, P.x() + 15, P.y());
+    ASSERT_FALSE(Tip.isVisible());
+    EXPECT_EQ(Cell_Tip(QPoint(P.x() + 15, P.y())).toStdString(), "Imprimer");
 }
 
 TEST_F(Grid_Events, the_suggestion_column_follows_the_width_of_its_grid)

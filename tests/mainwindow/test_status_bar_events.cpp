@@ -4,42 +4,14 @@
 #include "mainwindow/status_bar.h"
 #include "mainwindow/status_bar_events.h"
 
+#include "foundation/local_text.h"
+
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QImage>
 #include <QTabWidget>
 #include <QTest>
-
-TEST(Status_Panel_At, widths_positions_and_direction)
-{
-    const QList<int> Widths = {100, 100, 80, 400, 100, 100, 50, 120};  // 1050 in all
-    const struct {
-        int Bar_Width, X;
-        bool Rtl;
-        int Panel;
-    } Cases[] = {
-        {1200, 0, false, 0},
-        {1200, 99, false, 0},
-        {1200, 100, false, 1},
-        {1200, 279, false, 2},
-        {1200, 280, false, 3},
-        {1200, 1049, false, 7},
-        {1200, 1100, false, 7},  // past the last panel but inside the bar: the last panel
-        {1200, 1200, false, -1},
-        {1200, -1, false, -1},
-        // Right to left: panel 0 stands at the right edge.
-        {1200, 1199, true, 0},
-        {1200, 1100, true, 0},
-        {1200, 1099, true, 1},
-        {1200, 100, true, 7},
-        {1200, 0, true, 7},
-        {1200, 1200, true, -1},
-        {900, 899, false, 6},  // a bar narrower than its panels
-    };
-    for (const auto &C : Cases)
-        EXPECT_EQ(Status_Panel_At(Widths, C.Bar_Width, C.X, C.Rtl), C.Panel)
-            << "width " << C.Bar_Width << " x " << C.X << (C.Rtl ? " rtl" : "");
-    EXPECT_EQ(Status_Panel_At({}, 500, 10, false), 0) << "a bar without panels";
-}
+#include <QToolTip>
 
 TEST(Status_Panel_Paint, colours_and_styles_by_panel_and_text)
 {
@@ -78,8 +50,82 @@ struct Status_Bar_Window : Menu_Window {
         ASSERT_GE(Bar->width(), 1200);
         Details_Pinned = false;
     }
+    void TearDown() override
+    {
+        Menu_Window::TearDown();
+        uLocal::Reset_Local();
+    }
     // The middle of a panel, in the bar's coordinates.
     QPoint Middle(int Panel) const { return Bar->Panel_Rect(Panel).center(); }
+    // Two pixels inside the panel's left or right edge.
+    QPoint Near_Edge(int Panel, bool Left) const
+    {
+        const QRect R = Bar->Panel_Rect(Panel);
+        return {Left ? R.left() + 2 : R.right() - 2, R.center().y()};
+    }
+    // A click or a double-click at a point of the bar, sent to the window as the window system sends it.
+    void Click(QPoint P, bool Double = false)
+    {
+        const QPoint At = Bar->mapTo(Form.get(), P);
+        if (Double)
+            QTest::mouseDClick(Form->windowHandle(), Qt::LeftButton, {}, At);
+        else
+            QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, At);
+    }
+    void Arabic()
+    {
+        const QString File = TestSupport::App_Folder() + QStringLiteral("status_arabic.local");
+        ASSERT_TRUE(
+            TestSupport::Write_Bytes(File, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+        ASSERT_TRUE(Apply_Localization(File));
+        Form->Localize();
+        ASSERT_TRUE(Bar->isRightToLeft());
+    }
+    // The window Width pixels wide, with every panel holding its longest kind of text: the caret
+    // of a long message, detailed counts of five digits, the saved file's errors, the loaded
+    // catalog's verdict in bold, the save link and the warnings.
+    void Fill_Every_Panel(int Width)
+    {
+        Form->resize(Width, 700);
+        QCoreApplication::processEvents();
+        ASSERT_GE(Bar->width(), Width - 20);
+        TPoStat &S = Po_List->Stat;
+        S.Total = 12345;
+        S.Translated = 10120;
+        S.Fuzzy = 120;
+        S.Untranslated = 2225;
+        S.Obsolete = 678;
+        Po_List->Source_Errors = QList<TPoItemError>(12);
+        Po_List->Loaded_Errors.clear();
+        Po_List->Verified = true;
+        Po_List->Check_Warnings = QList<TPoItemError>(25);
+        Bar->Set_Panel_Text(1, u' ' + Local_Text(QStringLiteral("Line")) + QStringLiteral(" 1234, ") +
+                                   Local_Text(QStringLiteral("Col")) + QStringLiteral(" 56"));
+        Bar->Set_Panel_Text(2, Local_Text(QStringLiteral("Modified")));
+        Show_Details = true;
+        Update_Status_Bar();
+        for (int Panel = 1; Panel < Status_Panel_Count; ++Panel)
+            ASSERT_FALSE(Bar->Panel_Text(Panel).isEmpty()) << Panel;
+    }
+    // The panel's text as drawn, in the font it is drawn in.
+    QString Shown(int Panel) const
+    {
+        QFont F = Bar->font();
+        F.setBold(Status_Panel_Paint(Panel, Bar->Panel_Text(Panel)).Bold);
+        return Bar->Shown_Text(Panel, F);
+    }
+    // The tip shown with the mouse resting at P.
+    QString Tip_At(QPoint P)
+    {
+        QHelpEvent Help(QEvent::ToolTip, P, Bar->mapToGlobal(P));
+        QCoreApplication::sendEvent(Bar, &Help);
+        const QString Tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        // Put away at once, not after the tip's fading: the next question gets its own answer.
+        for (QWidget *W : QApplication::topLevelWidgets())
+            if (W->inherits("QTipLabel"))
+                W->hide();
+        return Tip;
+    }
     void Enter()
     {
         QEnterEvent E(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -201,4 +247,99 @@ TEST_F(Status_Bar_Window, right_to_left_bar_starts_at_the_right_edge)
     QTest::mouseClick(Bar, Qt::LeftButton, {}, Middle(3));
     EXPECT_TRUE(Details_Pinned);
     Bar->setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST_F(Status_Bar_Window, every_panel_shows_its_text_whole_at_1280_and_1600_pixels_in_both_languages)
+{
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    for (const bool Rtl : {false, true}) {
+        if (Rtl)
+            Arabic();
+        for (const int Width : {1280, 1600}) {
+            SCOPED_TRACE(std::to_string(Width) + (Rtl ? " Arabic" : " English"));
+            Fill_Every_Panel(Width);
+            for (int Panel = 0; Panel < Status_Panel_Count; ++Panel) {
+                const QRect R = Bar->Panel_Rect(Panel);
+                EXPECT_TRUE(Bar->rect().contains(R)) << Panel << " lies outside the bar";
+                EXPECT_EQ(Shown(Panel).toStdString(), Bar->Panel_Text(Panel).toStdString()) << Panel;
+                if (Panel > 0) {
+                    EXPECT_FALSE(R.intersects(Bar->Panel_Rect(Panel - 1))) << Panel;
+                }
+            }
+        }
+    }
+}
+
+// The panels are clicked where they are drawn, grown for their texts: two pixels inside either
+// edge of a panel is that panel, in either direction.
+TEST_F(Status_Bar_Window, clicks_near_a_panel_edge_act_on_the_panel_drawn_there)
+{
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    auto Report = std::make_unique<TfrmShow_Verify>();
+    frmShow_Verify = Report.get();
+    for (const bool Rtl : {false, true}) {
+        if (Rtl)
+            Arabic();
+        Fill_Every_Panel(1280);
+        for (const bool Left : {true, false}) {
+            SCOPED_TRACE(std::string(Rtl ? "Arabic" : "English") + (Left ? ", left edge" : ", right edge"));
+            Asked.clear();
+            Click(Near_Edge(6, Left));
+            ASSERT_EQ(Asked.size(), 1) << "the save link explains itself";
+            EXPECT_TRUE(Asked[0].contains(Local_Text(QStringLiteral("Tarnelo fixes one or more issues found in the "
+                                                                     "source catalog file.||The loaded file must be "
+                                                                     "saved to reflect these fixes."))
+                                              .section(u'|', 0, 0)));
+            for (const auto &[Panel, Page] : {std::pair{4, 0}, std::pair{5, 1}, std::pair{7, 1}}) {
+                Report->hide();
+                Report->pg_Output->setCurrentIndex(1 - Page);
+                Click(Near_Edge(Panel, Left), true);
+                EXPECT_TRUE(Report->isVisible()) << Panel;
+                EXPECT_EQ(Report->pg_Output->currentIndex(), Page) << Panel;
+            }
+        }
+    }
+    Report->hide();
+    frmShow_Verify = nullptr;
+}
+
+// In a bar too narrow for all the texts, the counts give way first and show whole in their tip;
+// the verdicts, the save link and the warnings stay whole, and no panel leaves the bar.
+TEST_F(Status_Bar_Window, a_narrow_bar_shortens_the_counts_first_and_tips_them_whole)
+{
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    Arabic();
+    Fill_Every_Panel(800);
+    const QString Counts = Bar->Panel_Text(3);
+    EXPECT_TRUE(Shown(3).endsWith(QChar(0x2026))) << Shown(3).toStdString();
+    EXPECT_EQ(Tip_At(Middle(3)).toStdString(), Counts.toStdString());
+    for (int Panel : {4, 5, 6, 7}) {
+        EXPECT_EQ(Shown(Panel).toStdString(), Bar->Panel_Text(Panel).toStdString()) << Panel;
+        EXPECT_EQ(Tip_At(Middle(Panel)).toStdString(), "") << "a whole text needs no tip: " << Panel;
+    }
+    for (int Panel = 0; Panel < Status_Panel_Count; ++Panel) {
+        EXPECT_TRUE(Bar->rect().contains(Bar->Panel_Rect(Panel))) << Panel;
+        EXPECT_GE(Bar->Panel_Rect(Panel).width(), Bar->fontMetrics().horizontalAdvance(QStringLiteral("W\u2026")))
+            << Panel << " keeps a place";
+    }
+}
+
+// At any width the text each panel shows fits inside its frame, in the font it is drawn in: an
+// Arabic letter joined to "…" takes another shape, and the shortened text is measured as drawn.
+TEST_F(Status_Bar_Window, a_shortened_text_fits_its_panel_at_every_width)
+{
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    Arabic();
+    Fill_Every_Panel(1280);
+    for (int Width = 500; Width <= 1300; Width += 3) {
+        Form->resize(Width, 700);
+        QCoreApplication::processEvents();
+        for (int Panel = 0; Panel < Status_Panel_Count; ++Panel) {
+            QFont F = Bar->font();
+            F.setBold(Status_Panel_Paint(Panel, Bar->Panel_Text(Panel)).Bold);
+            const QString Text = Bar->Shown_Text(Panel, F);
+            EXPECT_LE(QFontMetrics(F).horizontalAdvance(Text), Bar->Panel_Rect(Panel).width() - 11)
+                << Width << ", panel " << Panel << ": " << Text.toStdString();
+        }
+    }
 }
