@@ -38,14 +38,6 @@ QStringList Messages(const QString &FileName)
     return Result;
 }
 
-void Expect_Msgfmt_Accepts(const QString &File)
-{
-    const PoTest::TTool_Result Run = PoTest::Run_Tool(
-        QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
-    ASSERT_TRUE(Run.Started) << "msgfmt is not installed";
-    EXPECT_EQ(Run.Exit_Code, 0) << Run.Output.toStdString();
-}
-
 QString Header_Value(const QString &FileName, THeader_Item_Index Item)
 {
     TPoList List;
@@ -72,7 +64,7 @@ TEST(SideWriters, SaveObsoleteWritesObsoleteOrLiveMessages)
         EXPECT_EQ(Messages(File), C.Expected);
         EXPECT_EQ(Header_Value(File, Hdr_Project_Id_Version), QStringLiteral("demo 1.0"));
         EXPECT_TRUE(Header_Value(File, Hdr_Po_Revision_Date).startsWith(Today));
-        Expect_Msgfmt_Accepts(File);
+        TestSupport::Expect_Msgfmt_Accepts(File);
     }
     EXPECT_FALSE(Source.Modified);
 }
@@ -86,7 +78,7 @@ TEST(SideWriters, SaveObsoleteWithoutObsoleteMessagesWritesTheHeaderOnly)
     ASSERT_TRUE(Save_Obsolete(Source, File, true, false));
     EXPECT_TRUE(Messages(File).isEmpty());
     EXPECT_TRUE(Header_Value(File, Hdr_Po_Revision_Date).startsWith(Header_Date_Now().left(10)));
-    Expect_Msgfmt_Accepts(File);
+    TestSupport::Expect_Msgfmt_Accepts(File);
 }
 
 TEST(SideWriters, MergeKeepsTheTargetAndAddsOnlyNewPairs)
@@ -98,7 +90,7 @@ TEST(SideWriters, MergeKeepsTheTargetAndAddsOnlyNewPairs)
     // "Old one" stands in the target already, apart from blanks at the ends.
     EXPECT_EQ(Messages(File), QStringList({"Old one = Ancien", "Kept=Garde", "~Old two=Ancien deux"}));
     EXPECT_EQ(Header_Value(File, Hdr_Project_Id_Version), QStringLiteral("kept 2.0"));
-    Expect_Msgfmt_Accepts(File);
+    TestSupport::Expect_Msgfmt_Accepts(File);
 }
 
 TEST(SideWriters, ExportSelectedReplacesOrAddsToTheFile)
@@ -112,7 +104,7 @@ TEST(SideWriters, ExportSelectedReplacesOrAddsToTheFile)
     EXPECT_EQ(Messages(File), QStringList({"Open=Ouvrir", "One file=Un fichier"}));
     EXPECT_EQ(Header_Value(File, Hdr_Project_Id_Version), QStringLiteral("demo 1.0"));
     EXPECT_TRUE(Header_Value(File, Hdr_Po_Revision_Date).startsWith(Header_Date_Now().left(10)));
-    Expect_Msgfmt_Accepts(File);
+    TestSupport::Expect_Msgfmt_Accepts(File);
 
     const QString Existing = Target_Copy();
     ASSERT_TRUE(Export_Selected_Messages(Source, Existing, true));
@@ -120,7 +112,7 @@ TEST(SideWriters, ExportSelectedReplacesOrAddsToTheFile)
               QStringList({"Old one = Ancien", "Kept=Garde", "Open=Ouvrir", "One file=Un fichier"}));
     // The target named no plural forms: it takes the source's with the plural message.
     EXPECT_EQ(Header_Value(Existing, Hdr_Plural_Forms), QStringLiteral("nplurals=2; plural=(n > 1);"));
-    Expect_Msgfmt_Accepts(Existing);
+    TestSupport::Expect_Msgfmt_Accepts(Existing);
     ASSERT_TRUE(Export_Selected_Messages(Source, Existing, true));  // a second export adds nothing
     EXPECT_EQ(Messages(Existing).size(), 4);
 }

@@ -48,14 +48,6 @@ std::string Convert(QStringList Lines, bool DetectParagraphs = true, bool SplitS
     return Describe_All(List);
 }
 
-void Expect_Msgfmt_Accepts(const QString &File)
-{
-    const PoTest::TTool_Result Run = PoTest::Run_Tool(
-        QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
-    ASSERT_TRUE(Run.Started) << "msgfmt is not installed";
-    EXPECT_EQ(Run.Exit_Code, 0) << Run.Output.toStdString();
-}
-
 TBasicTransRecord Row(const QString &Source, const QString &Translation = QString(), const QStringList &Context = {})
 {
     TBasicTransRecord R;
@@ -130,7 +122,7 @@ TEST(TextToPo, LoadTextFileBuildsEntriesWithLinesSegmentsAndDuplicates)
     Set_Content_Defaults(List);
     List.FileName = PoTest::Temp_Folder() + QStringLiteral("document.po");
     ASSERT_TRUE(List.Save(nullptr, true, &Error)) << Error.toStdString();
-    Expect_Msgfmt_Accepts(List.FileName);
+    TestSupport::Expect_Msgfmt_Accepts(List.FileName);
 }
 
 TEST(TextToPo, LoadTextFileReportsUnreadableFilesAndIgnoresMissingOnes)
@@ -238,7 +230,7 @@ TEST(TextToPo, RepeatedLinesAreTranslatedOnceAndExportedAtEachPlace)
     Set_Content_Defaults(List);
     List.FileName = PoTest::Temp_Folder() + QStringLiteral("song.po");
     ASSERT_TRUE(List.Save(nullptr, true));
-    Expect_Msgfmt_Accepts(List.FileName);
+    TestSupport::Expect_Msgfmt_Accepts(List.FileName);
     TPoList Again;
     PoTest::Load(Again, List.FileName);
     EXPECT_EQ(exported(Again, 0), Document + QStringList{QString()});
@@ -364,7 +356,7 @@ TEST(TextToPo, TextToPoWritesHeaderAndEntries)
         "\"longer than the width\"\r\nmsgstr \"\"\r\n\r\n"
         "msgctxt \"own\"\r\n\"duplicate :5-10\"\r\nmsgid \"Repeat\"\r\nmsgstr \"\"\r\n\r\n");
     EXPECT_EQ(Text.toStdString(), Expected.toStdString());
-    Expect_Msgfmt_Accepts(File);
+    TestSupport::Expect_Msgfmt_Accepts(File);
 }
 
 TEST(TextToPo, TextToPoDuplicatesGetTheirContext)
@@ -377,7 +369,7 @@ TEST(TextToPo, TextToPoDuplicatesGetTheirContext)
     EXPECT_TRUE(Text.contains(QStringLiteral("msgctxt \"duplicate :1-4\"\r\nmsgid \"A\"")));
     // A source that is stored as the same msgid counts as a repeat too.
     EXPECT_TRUE(Text.contains(QStringLiteral("msgctxt \"duplicate :1-5\"\r\nmsgid \"A\"")));
-    Expect_Msgfmt_Accepts(File);
+    TestSupport::Expect_Msgfmt_Accepts(File);
 }
 
 TEST(TextToPo, TextToPoOfEmptyRowsWritesTheHeaderOnly)
@@ -389,7 +381,7 @@ TEST(TextToPo, TextToPoOfEmptyRowsWritesTheHeaderOnly)
     const QStringList Lines = QString::fromUtf8(TestSupport::Read_Bytes(File)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(Lines.size(), 16);  // 15 header lines, each ended by CR LF
     EXPECT_EQ(Lines.at(14), QStringLiteral("\"\""));
-    Expect_Msgfmt_Accepts(File);
+    TestSupport::Expect_Msgfmt_Accepts(File);
 }
 
 TEST(TextToPo, TextToPoFailureLeavesTheOldFile)

@@ -1,10 +1,12 @@
 #include "common/test_support.h"
 
 #include "foundation/app_path.h"
+#include "foundation/options.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -41,4 +43,25 @@ bool Write_Bytes(const QString &path, const QByteArray &bytes)
 bool Have_Tool(const QString &name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
 
 bool Tools_Required() { return qEnvironmentVariable("TARNELO_REQUIRE_TOOLS") == QLatin1String("1"); }
+
+bool Save_Fresh_Options()
+{
+    QFile::remove(uOptions::Options_File_Name());
+    QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
+    Options = TOptions();
+    Set_Default_Options(Options);
+    Options.FileName = uOptions::Options_File_Name();
+    Options.Show_Intro = false;
+    return Save_Options(Options);
+}
+
+void Expect_Msgfmt_Accepts(const QString &File)
+{
+    QProcess Msgfmt;
+    Msgfmt.setProcessChannelMode(QProcess::MergedChannels);
+    Msgfmt.start(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
+    ASSERT_TRUE(Msgfmt.waitForFinished(20000)) << "msgfmt did not run: " << Msgfmt.errorString().toStdString();
+    EXPECT_EQ(Msgfmt.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAll().toStdString();
+}
 }

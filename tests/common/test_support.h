@@ -19,6 +19,11 @@ bool Have_Tool(const QString &name);
 // Whether the run promised every tool it installs (./test.sh sets TARNELO_REQUIRE_TOOLS=1): a test
 // that needs a missing tool then fails instead of skipping.
 bool Tools_Required();
+// Writes the default options, in English and without the start window, as the options of a new
+// program folder, and makes them the loaded ones.
+bool Save_Fresh_Options();
+// Fails the calling test unless msgfmt -c accepts the catalog, with msgfmt's words.
+void Expect_Msgfmt_Accepts(const QString &File);
 }
 
 // Skips the test when the tool is missing, or fails it when the run promised every tool.

@@ -53,6 +53,14 @@ void Trigger(QAction *A)
 #define MENU(Item) [] { Trigger(frm_main->Item); }
 #define FORM(Global) [] { return static_cast<QWidget *>(Global); }
 
+// The hidden switch a double-click on the tool bar makes, to the language the options name.
+void Switch_To_Arabic()
+{
+    Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
+    QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(Localization.Is_Rtl);
+}
+
 void Select_Messages()
 {
     for (qint64 I = 1; I < Po_List->Count(); I += 2)
@@ -154,13 +162,7 @@ struct Arabic_Dialogs : ::testing::Test {
     void SetUp() override
     {
         uLocal::Reset_Local();
-        QFile::remove(uOptions::Options_File_Name());
-        QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
-        Options = TOptions();
-        Set_Default_Options(Options);
-        Options.FileName = uOptions::Options_File_Name();
-        Options.Show_Intro = false;
-        ASSERT_TRUE(Save_Options(Options));
+        ASSERT_TRUE(TestSupport::Save_Fresh_Options());
     }
     void TearDown() override { uLocal::Reset_Local(); }
 
@@ -188,9 +190,7 @@ TEST_F(Arabic_Dialogs, captions_keep_arabic_words_whole_and_the_borderless_dialo
     int Result = -1;
     const bool Ran = Run_Program_Script({Catalog()}, Result, [&] {
         ASSERT_TRUE(Po_List);
-        Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
-        QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
-        ASSERT_TRUE(Localization.Is_Rtl);
+        ASSERT_NO_FATAL_FAILURE(Switch_To_Arabic());
         for (const TWindow &W : Windows()) {
             SCOPED_TRACE(W.Name);
             bool Seen = false;
@@ -233,9 +233,7 @@ TEST_F(Arabic_Dialogs, alt_and_a_letter_whose_mark_is_not_drawn_still_reach_its_
     int Result = -1;
     const bool Ran = Run_Program_Script({Catalog()}, Result, [&] {
         ASSERT_TRUE(Po_List);
-        Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
-        QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
-        ASSERT_TRUE(Localization.Is_Rtl);
+        ASSERT_NO_FATAL_FAILURE(Switch_To_Arabic());
         Trigger(frm_main->mnu_Find_And_Replace);
         QWidget *Window = frm_FindAndReplace;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));

@@ -370,13 +370,7 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
     void SetUp() override
     {
         uLocal::Reset_Local();
-        QFile::remove(uOptions::Options_File_Name());
-        QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
-        Options = TOptions();
-        Set_Default_Options(Options);
-        Options.FileName = uOptions::Options_File_Name();
-        Options.Show_Intro = false;
-        ASSERT_TRUE(Save_Options(Options));
+        ASSERT_TRUE(TestSupport::Save_Fresh_Options());
         QDir().mkpath(Gallery_Folder());
         Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([this](const uMsgBox::TMsg_Request &R) {
             if (R.Form && On_Window)

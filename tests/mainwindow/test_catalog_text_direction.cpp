@@ -132,6 +132,17 @@ struct Catalog_Text_Direction : ::testing::TestWithParam<bool> {
         Boxes.reset();
         uLocal::Reset_Local();
     }
+    // A Spanish catalog for the Arabic interface, an Arabic one for the English interface.
+    QString Catalog_Against_The_Interface(bool Arabic_Interface)
+    {
+        const QString Name = Arabic_Interface ? QStringLiteral("es.po") : QStringLiteral("ar.po");
+        const QString Po = Dir.filePath(Name);
+        EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/live_language/") + Name), Po));
+        QFile::setPermissions(Po, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (Arabic_Interface)
+            Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
+        return Po;
+    }
 };
 }
 
@@ -139,12 +150,7 @@ struct Catalog_Text_Direction : ::testing::TestWithParam<bool> {
 TEST_P(Catalog_Text_Direction, every_grid_shows_catalog_text_in_its_own_direction)
 {
     const bool Arabic_Interface = GetParam();
-    const QString Name = Arabic_Interface ? QStringLiteral("es.po") : QStringLiteral("ar.po");
-    const QString Po = Dir.filePath(Name);
-    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/live_language/") + Name), Po));
-    QFile::setPermissions(Po, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (Arabic_Interface)
-        Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
+    const QString Po = Catalog_Against_The_Interface(Arabic_Interface);
     ASSERT_TRUE(Save_Options(Options));
 
     int Result = -1;
@@ -178,12 +184,7 @@ TEST_P(Catalog_Text_Direction, every_grid_shows_catalog_text_in_its_own_directio
 TEST_P(Catalog_Text_Direction, the_last_column_ends_where_the_view_ends)
 {
     const bool Arabic_Interface = GetParam();
-    const QString Name = Arabic_Interface ? QStringLiteral("es.po") : QStringLiteral("ar.po");
-    const QString Po = Dir.filePath(Name);
-    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/live_language/") + Name), Po));
-    QFile::setPermissions(Po, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (Arabic_Interface)
-        Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
+    const QString Po = Catalog_Against_The_Interface(Arabic_Interface);
     // The translation is the main grid's last column.
     Options.Grid.Reference = false;
     Options.Grid.Context = false;

@@ -112,11 +112,7 @@ struct Live_Language : ::testing::Test {
             Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml"),
             TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
         Lang_List.Load();
-        Options = TOptions();
-        Set_Default_Options(Options);
-        Options.FileName = uOptions::Options_File_Name();
-        Options.Show_Intro = false;
-        ASSERT_TRUE(Save_Options(Options));
+        ASSERT_TRUE(TestSupport::Save_Fresh_Options());
     }
     void TearDown() override
     {

@@ -22,7 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -352,9 +351,5 @@ TEST_F(Shown_Candidates, a_double_clicked_candidate_inserts_the_memory_s_transla
         EXPECT_EQ(Form->txtMsgStr->Text().toStdString(), Stored_To_Display(Stored).toStdString());
     }
     ASSERT_TRUE(Save_Catalog());
-    QProcess Msgfmt;
-    Msgfmt.start(QStringLiteral("msgfmt"),
-                 {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
-    ASSERT_TRUE(Msgfmt.waitForFinished(20000));
-    EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
+    TestSupport::Expect_Msgfmt_Accepts(Path);
 }

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -92,11 +91,7 @@ TEST_F(Suggestion_Window, a_long_translation_shows_whole_and_is_applied_as_the_m
     EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)).toStdString(), Expected[0].toStdString());
     EXPECT_EQ(MsgStr_Text(Po_List->Entry(3)).toStdString(), Expected[1].toStdString());
     ASSERT_TRUE(Save_Catalog());
-    QProcess Msgfmt;
-    Msgfmt.start(QStringLiteral("msgfmt"),
-                 {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
-    ASSERT_TRUE(Msgfmt.waitForFinished(20000));
-    EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
+    TestSupport::Expect_Msgfmt_Accepts(Path);
 }
 
 TEST_F(Suggestion_Window, the_popup_applies_the_row_it_was_opened_on_and_shows_that_entry)

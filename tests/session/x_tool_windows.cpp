@@ -240,13 +240,7 @@ struct X_Tool_Windows : ::testing::TestWithParam<TLang> {
         TARNELO_NEED_TOOL("xprop");
         ASSERT_FALSE(Root_Windows("_NET_SUPPORTING_WM_CHECK").isEmpty()) << "no window manager runs";
         uLocal::Reset_Local();
-        QFile::remove(uOptions::Options_File_Name());
-        QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
-        Options = TOptions();
-        Set_Default_Options(Options);
-        Options.FileName = uOptions::Options_File_Name();
-        Options.Show_Intro = false;
-        ASSERT_TRUE(Save_Options(Options));
+        ASSERT_TRUE(TestSupport::Save_Fresh_Options());
         // Boxes on the way (no suggestions found, a missing file) and file dialogs answer at once.
         Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>(
             [](const uMsgBox::TMsg_Request &) { return uMsgBox::IDCANCEL; });
