@@ -55,6 +55,12 @@ bool Save_Fresh_Options()
     return Save_Options(Options);
 }
 
+bool Install_Language_List()
+{
+    return Write_Bytes(Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml"),
+                       Read_Bytes(Data_Path(QStringLiteral("language_list/iso_langs.sml"))));
+}
+
 void Expect_Msgfmt_Accepts(const QString &File)
 {
     QProcess Msgfmt;

@@ -22,6 +22,8 @@ bool Tools_Required();
 // Writes the default options, in English and without the start window, as the options of a new
 // program folder, and makes them the loaded ones.
 bool Save_Fresh_Options();
+// Puts a copy of the program's list of languages into the program folder (not yet loaded).
+bool Install_Language_List();
 // Fails the calling test unless msgfmt -c accepts the catalog, with msgfmt's words.
 void Expect_Msgfmt_Accepts(const QString &File);
 }

@@ -129,14 +129,6 @@ void Remove_Selected_From_Template()
     Trigger(frm_main->mnu_Remove_Message);
 }
 
-// The program's list of languages, which the language list reads.
-void Install_Language_List()
-{
-    ASSERT_TRUE(TestSupport::Write_Bytes(
-        Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml"),
-        TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
-}
-
 void Select_Messages()
 {
     for (qint64 I = 1; I < Po_List->Count(); I += 2)
@@ -285,13 +277,13 @@ const std::vector<TWindow_Row> &Windows()
         {"language_list_properties",
          MENU(mnu_Properties),
          {},
-         Install_Language_List,
+         [] { ASSERT_TRUE(TestSupport::Install_Language_List()); },
          {},
          Click_In<Tfrm_Property>(&Tfrm_Property::bt_Brows_Langs)},
         {"language_list_options",
          MENU(mnu_Options),
          {},
-         Install_Language_List,
+         [] { ASSERT_TRUE(TestSupport::Install_Language_List()); },
          {},
          Click_In<Tfrm_Options>(&Tfrm_Options::bt_Brows_Langs)},
         {"font_dialog", MENU(mnu_Options), {}, {}, {}, Options_Font},
@@ -464,7 +456,7 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
 void Switch_To_Arabic()
 {
     // With the language list beside the program, as it ships, so Qt's own Arabic texts come too.
-    Install_Language_List();
+    ASSERT_TRUE(TestSupport::Install_Language_List());
     Lang_List.Load();
     Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
     QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));

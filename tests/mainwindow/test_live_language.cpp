@@ -108,9 +108,7 @@ struct Live_Language : ::testing::Test {
             [](const uMsgBox::TMsg_Request &) { return uMsgBox::IDCANCEL; });
         QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("user"));
         // The language list beside the program, as it ships: Qt's own Arabic texts come too.
-        ASSERT_TRUE(TestSupport::Write_Bytes(
-            Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml"),
-            TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
+        ASSERT_TRUE(TestSupport::Install_Language_List());
         Lang_List.Load();
         ASSERT_TRUE(TestSupport::Save_Fresh_Options());
     }

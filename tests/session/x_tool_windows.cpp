@@ -122,18 +122,10 @@ void Show_Manager()
     Trigger(frm_main->mnu_New_From_Source);
 }
 
-// The program's list of languages, which the switch to Arabic reads.
-void Install_Language_List()
-{
-    ASSERT_TRUE(TestSupport::Write_Bytes(
-        Foundation::Get_App_Path() + QStringLiteral("list/iso_langs.sml"),
-        TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("language_list/iso_langs.sml")))));
-}
-
 // Switches the interface language as the tool bar's double-click does.
 void Switch_To_Arabic()
 {
-    Install_Language_List();
+    ASSERT_TRUE(TestSupport::Install_Language_List());
     Lang_List.Load();
     Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
     QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
