@@ -165,6 +165,19 @@ QString Time_Zone_Text(const QTimeZone &zone)
 bool Kill_Process(const QString &exe_name) { return uConsole::End_Own_Children(exe_name); }
 
 void Trim_Working_Set() { malloc_trim(0); }
+
+QByteArray Content_Hash(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, Content_Hash_Algorithm); }
+
+QByteArray File_Content_Hash(const QString &file_name)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(Content_Hash_Algorithm);
+    if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
+        return {};
+    return hash.result();
+}
 }
 
 namespace QelUtil {
@@ -199,20 +212,5 @@ double Get_Build_Date()
 {
     const QDate day = QDate::fromString(QStringLiteral(TARNELO_BUILD_DATE), Qt::ISODate);
     return uCommon::To_Date_Time(QDateTime(day, QTime(0, 0), Qt::UTC));
-}
-}
-
-namespace uCommon {
-QByteArray Content_Hash(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, Content_Hash_Algorithm); }
-
-QByteArray File_Content_Hash(const QString &file_name)
-{
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(Content_Hash_Algorithm);
-    if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
-        return {};
-    return hash.result();
 }
 }
