@@ -309,7 +309,8 @@ void Tfrm_Message_Editor::bt_SaveClick()
 
 bool Tfrm_Message_Editor::Settle_Changes()
 {
-    if (!Po_List || Index < 0 || txt_Msg->Text() == Applied_Text)
+    // A closed window has nothing to settle: closing it asked already.
+    if (!isVisible() || !Po_List || Index < 0 || txt_Msg->Text() == Applied_Text)
         return true;
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     const int Answer = Ask_Yes_No_Cancel_Buttons(Local_Text(QStringLiteral("Apply changes?")),

@@ -72,6 +72,10 @@ public:
     void Localize();
     void FormShow();
 
+    // While the window is shown, asks about text typed and not applied ("Apply changes?") and
+    // applies it on request; false when the user cancels. Before the catalog is replaced or closed.
+    bool Settle_Changes();
+
     // Closing asks about unapplied changes as stepping does; Cancel keeps the window open.
     void reject() override;
 
@@ -80,8 +84,6 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    // Asks about unapplied changes and applies them on request; false when the user cancels.
-    bool Settle_Changes();
     void Apply_View_Options(TZelRichEdit *Pane);
     void Pane_Key_Up(TZelRichEdit *Pane, int *Key, Qt::KeyboardModifiers Shift);
     void Show_Pane_Menu(TZelRichEdit *Pane, const QPoint &Pos);
