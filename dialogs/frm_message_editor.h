@@ -55,6 +55,8 @@ public:
     void Show();
     void Load_Message(qint64 Index);
     void bt_SaveClick();
+    // Ctrl+S: the translation is applied and the catalog saved, as Ctrl+S saves in the main window.
+    void Apply_And_Save();
     // Next (Forward) or Previous: asks about unapplied changes first; false when cancelled.
     bool Step(bool Forward);
     void Show_Caret_Position(TZelRichEdit *Editor);

@@ -254,6 +254,26 @@ TEST_F(Editor_Window, typed_text_is_settled_before_the_catalog_is_replaced_or_cl
     }
 }
 
+// Ctrl+S in the message editor, as in the main window: the typed translation is applied and the
+// catalog saved, with no question.
+TEST_F(Editor_Window, ctrl_s_applies_the_translation_and_saves_the_catalog)
+{
+    Open(4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+    Type("Zu");
+    Asked.clear();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(4)), QStringLiteral("Zu"));
+    EXPECT_FALSE(Po_List->Modified);
+    const QByteArray Saved = TestSupport::Read_Bytes(Path);
+    EXPECT_TRUE(Saved.contains("msgid \"Close\"\nmsgstr \"Zu\"")) << Saved.constData();
+    // Nothing left to apply: closing asks nothing.
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(M()->isVisible());
+    EXPECT_TRUE(Asked.isEmpty());
+}
+
 TEST_F(Editor_Window, the_panes_swap_and_the_toggles_keep_each_panes_own_wrap)
 {
     Open(1);
