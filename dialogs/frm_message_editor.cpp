@@ -307,9 +307,18 @@ void Tfrm_Message_Editor::bt_SaveClick()
     emit Catalog_Events().Entry_Changed(Index);
 }
 
+void Tfrm_Message_Editor::Apply_And_Save()
+{
+    if (!Po_List)
+        return;
+    bt_SaveClick();
+    Main_Window().Save_Catalog();
+}
+
 bool Tfrm_Message_Editor::Settle_Changes()
 {
-    if (!Po_List || Index < 0 || txt_Msg->Text() == Applied_Text)
+    // A closed window has nothing to settle: closing it asked already.
+    if (!isVisible() || !Po_List || Index < 0 || txt_Msg->Text() == Applied_Text)
         return true;
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     const int Answer = Ask_Yes_No_Cancel_Buttons(Local_Text(QStringLiteral("Apply changes?")),
@@ -374,6 +383,10 @@ bool Tfrm_Message_Editor::eventFilter(QObject *Watched, QEvent *Event)
     }
     if (K->key() == Qt::Key_Escape) {
         close();
+        return true;
+    }
+    if ((K->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && K->key() == Qt::Key_S) {
+        Apply_And_Save();
         return true;
     }
     if (Watched == txt_Msg && Ctrl && !Shift && (K->key() == Qt::Key_Tab || K->key() == Qt::Key_I))

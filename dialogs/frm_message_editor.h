@@ -55,6 +55,8 @@ public:
     void Show();
     void Load_Message(qint64 Index);
     void bt_SaveClick();
+    // Ctrl+S: the translation is applied and the catalog saved, as Ctrl+S saves in the main window.
+    void Apply_And_Save();
     // Next (Forward) or Previous: asks about unapplied changes first; false when cancelled.
     bool Step(bool Forward);
     void Show_Caret_Position(TZelRichEdit *Editor);
@@ -72,6 +74,10 @@ public:
     void Localize();
     void FormShow();
 
+    // While the window is shown, asks about text typed and not applied ("Apply changes?") and
+    // applies it on request; false when the user cancels. Before the catalog is replaced or closed.
+    bool Settle_Changes();
+
     // Closing asks about unapplied changes as stepping does; Cancel keeps the window open.
     void reject() override;
 
@@ -80,8 +86,6 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    // Asks about unapplied changes and applies them on request; false when the user cancels.
-    bool Settle_Changes();
     void Apply_View_Options(TZelRichEdit *Pane);
     void Pane_Key_Up(TZelRichEdit *Pane, int *Key, Qt::KeyboardModifiers Shift);
     void Show_Pane_Menu(TZelRichEdit *Pane, const QPoint &Pos);

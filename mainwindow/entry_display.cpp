@@ -53,6 +53,8 @@ void Fill_Pane(TZelRichEdit *Pane, const QList<TPane_Line> &Lines)
     // Filling is no edit: an undo in the pane must stop at the text shown, never empty it.
     Pane->document()->setUndoRedoEnabled(false);
     QTextCursor Cursor(Pane->document());
+    // One edit for all lines: the pane lays its text out and tells of the change once, not per line.
+    Cursor.beginEditBlock();
     QTextCharFormat Plain;
     for (qsizetype i = 0; i < Lines.size(); ++i) {
         if (i > 0)
@@ -62,6 +64,7 @@ void Fill_Pane(TZelRichEdit *Pane, const QList<TPane_Line> &Lines)
             Format.setForeground(Graphics::fromTColor(*Lines[i].Color, Pane->palette()));
         Cursor.insertText(Lines[i].Text, Format);
     }
+    Cursor.endEditBlock();
     Pane->document()->setUndoRedoEnabled(true);
     Pane->SetSelStart(0);
 }

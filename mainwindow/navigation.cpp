@@ -128,7 +128,8 @@ bool Entry_Is_Of_Kind(const TPoEntry &Entry, TGoto_Kind Kind, QChar Accelerator)
 qint64 Next_Row_Passing(qint64 Current_Row, qint64 Row_Count, const std::function<bool(qint64 Row)> &Passes)
 {
     qint64 Start = Current_Row + 1;
-    if (Start >= Row_Count - 1)
+    // From the second-to-last row the last row is searched first, then the top.
+    if (Start > Row_Count - 1)
         Start = 1;
     for (qint64 r = Start; r <= Row_Count - 1; ++r)
         if (Passes(r))

@@ -36,7 +36,7 @@ bool Entry_Is_Of_Kind(const TPoEntry &Entry, TGoto_Kind Kind, QChar Accelerator)
 QChar Catalog_Accelerator(const TPoList &Catalog);
 
 // The next data row (1 .. Row_Count - 1) after Current_Row that passes, starting over at row 1 when
-// none does (and from row 1 at once when Current_Row is one of the last two rows); -1 when no row passes.
+// none does (and from row 1 at once from the last row); -1 when no row passes.
 qint64 Next_Row_Passing(qint64 Current_Row, qint64 Row_Count, const std::function<bool(qint64 Row)> &Passes);
 
 // Selects the next grid row of that kind (nothing without a catalog) and remembers the kind.

@@ -8,6 +8,7 @@
 #include "catalog/recent_files.h"
 #include "catalog/temp_files.h"
 #include "catalog/text_to_po.h"
+#include "dialogs/frm_message_editor.h"
 #include "foundation/app_path.h"
 #include "foundation/console.h"
 #include "foundation/launcher.h"
@@ -376,6 +377,9 @@ TReplace_Question::~TReplace_Question()
 
 bool Confirm_Save_Changes()
 {
+    // Text typed in the message editor is a change of the catalog too, not yet stored in it.
+    if (frm_Message_Editor && !frm_Message_Editor->Settle_Changes())
+        return false;
     if (!Po_List || !Po_List->Modified)
         return true;
     if (frm_main) {
@@ -541,6 +545,8 @@ bool Confirm_Save_On_Close(bool Ask)
 {
     if (!Po_List)
         return true;
+    if (Ask && frm_Message_Editor && !frm_Message_Editor->Settle_Changes())
+        return false;
     if (Po_List->Modified && Ask) {
         QApplication::beep();
         const bool Named = !uCommon::Is_Blank(Po_List->FileName);

@@ -8,6 +8,7 @@
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/file_dialog.h"
 #include "workspace/main_window_services.h"
+#include "workspace/workspace_state.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,9 @@ using namespace zelGrid;
 
 namespace {
 QString Caption() { return Local_Text(QStringLiteral("Text Import")); }
+
+// The grid splits a .csv file at commas whatever delimiter is chosen.
+bool Is_Csv_File(const QString &Name) { return QFileInfo(Name).suffix().compare(u"csv", Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -113,7 +117,24 @@ void Tfrm_Import_Text::FormClose()
     delete g;
     g = nullptr;
     Set_Import_File(QString());
+    Show_Delimiter_For(QString());
     setWindowTitle(Caption());
+}
+
+void Tfrm_Import_Text::Show_Delimiter_For(const QString &Name)
+{
+    // A .csv file shows the comma it is split at, and the choice, which does not apply to it, is
+    // given back for the next file.
+    const bool Csv = Is_Csv_File(Name);
+    if (Csv == !cmb_Delimiter->isEnabled())
+        return;
+    if (Csv) {
+        FChosen_Delimiter = cmb_Delimiter->currentText();
+        cmb_Delimiter->setCurrentText(QStringLiteral("Comma"));
+    } else {
+        cmb_Delimiter->setCurrentText(FChosen_Delimiter);
+    }
+    cmb_Delimiter->setEnabled(!Csv);
 }
 
 void Tfrm_Import_Text::Localize()
@@ -221,6 +242,7 @@ bool Tfrm_Import_Text::Load_Import_File(const QString &Name)
         return false;
     }
     Create_Import_Grid();
+    Show_Delimiter_For(Name);
     g->SetFieldDelimiter(cmb_Delimiter->currentText());
     if (!g->Load_Delimited_File(Name, false, &Error)) {
         uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
@@ -321,6 +343,12 @@ void Tfrm_Import_Text::Import_Text_To_Po()
     Dialog.FileName = Info.dir().filePath(Info.completeBaseName() + QStringLiteral(".po"));
     if (!Dialog.Execute(this))
         return;
+    // The open catalog's own file would be replaced behind the editor's back.
+    if (Po_List && !Po_List->FileName.isEmpty() && QFileInfo(Dialog.FileName) == QFileInfo(Po_List->FileName)) {
+        uMsgBox::Show_Error(Local_Text(QStringLiteral("The file is the open catalog.|Can not save the file:")) + u'\n' +
+                            Ltr_Isolate(Dialog.FileName));
+        return;
+    }
     bool Written = false;
     QString Error;
     {

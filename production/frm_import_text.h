@@ -56,6 +56,8 @@ protected:
 private:
     void Create_Import_Grid();
     void Detect_Column_Roles();
+    // The delimiter box for the file Name (none: the box as the user left it).
+    void Show_Delimiter_For(const QString &Name);
     void Write_Roles(const std::vector<uText_Import::TColumn_Role> &Roles);
     void FormClose();
     void cmb_DelimiterClick();
@@ -63,5 +65,6 @@ private:
     void Field_Select_Click(uText_Import::TColumn_Role Role);
 
     QString FImport_File;
+    QString FChosen_Delimiter;  // the user's choice while a .csv file shows its comma
     int FPopup_Column = -1;
 };

@@ -91,6 +91,9 @@ public:
     virtual bool Load_Current_File();
     // Opens any supported file by its extension.
     virtual void Open_File(const QString &FileName);
+    // Saves the open catalog as the File menu's Save does (an unnamed one through Save As); False
+    // when nothing was written.
+    virtual bool Save_Catalog();
     // Kind "PO", "POT", "CSV", "TXT" or "MO"; False when nothing was written.
     virtual bool Save_As(const QString &Kind);
     // A second copy of the program opening the file at that line, or this window opening it.

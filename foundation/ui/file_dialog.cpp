@@ -57,12 +57,14 @@ public:
 
 // Qt's own dialog reads a typed name that holds a double quote as a list of quoted names ("a" "b"),
 // so a catalog named a"b.po came back as b.po. This one takes the name in its box as it stands.
+// A dialog for several files keeps Qt's reading, which is how it lists the files chosen, unless
+// the whole name is a file that is there.
 // (No Q_OBJECT: a desktop's native dialog, which returns names whole, is still used where there
 // is one.)
 class TOne_File_Dialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
-    QString Chosen() const { return FChosen.isEmpty() ? selectedFiles().value(0) : FChosen; }
+    QStringList Chosen() const { return FChosen.isEmpty() ? selectedFiles() : QStringList{FChosen}; }
 
 protected:
     void accept() override
@@ -77,6 +79,10 @@ protected:
         // the interface language with Qt's translations.
         QString Name = QDir(directory().absolutePath()).absoluteFilePath(Typed);
         QFileInfo Info(Name);
+        if (fileMode() == ExistingFiles && !Info.exists()) {
+            QFileDialog::accept();
+            return;
+        }
         if (Info.isDir()) {
             setDirectory(Name);
             return;
@@ -141,8 +147,8 @@ QStringList Run_File_Dialog(QWidget *Parent, const QString &Caption, const QStri
     if (Dialog.exec() != QDialog::Accepted)
         return {};
     if (Mode == QFileDialog::ExistingFiles || Mode == QFileDialog::Directory)
-        return Dialog.selectedFiles();
-    return {Dialog.Chosen()};
+        return Dialog.Chosen();
+    return {Dialog.Chosen().value(0)};
 }
 
 QString Ask_One_File_Name(QWidget *Parent, TFile_Dialog::TKind Kind, const QString &Title, const QString &Start,
@@ -155,7 +161,7 @@ QString Ask_One_File_Name(QWidget *Parent, TFile_Dialog::TKind Kind, const QStri
     Dialog.setFileMode(QFileDialog::AnyFile);
     Dialog.setDefaultSuffix(Default_Ext.startsWith(u'.') ? Default_Ext.mid(1) : Default_Ext);
     Prepare_File_Dialog(Dialog);
-    return Dialog.exec() == QDialog::Accepted ? Dialog.Chosen() : QString();
+    return Dialog.exec() == QDialog::Accepted ? Dialog.Chosen().value(0) : QString();
 }
 
 void Set_Save_File_Hook(TSave_File_Hook Hook) { Save_Hook = std::move(Hook); }

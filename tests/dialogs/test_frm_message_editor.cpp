@@ -4,6 +4,7 @@
 #include "catalog/message_text.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_message_editor.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/edit_window.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/main_menu.h"
@@ -197,6 +198,80 @@ TEST_F(Editor_Window, closing_with_typed_text_asks_to_apply_it_and_cancel_keeps_
     EXPECT_FALSE(M()->isVisible());
     EXPECT_EQ(MsgStr_Text(Po_List->Entry(4)), QStringLiteral("Zu"));
     EXPECT_TRUE(Po_List->Modified);
+}
+
+// Text typed in the message editor and left there while the user goes back to the main window is
+// settled before the catalog is replaced or closed: Ctrl+O and closing the main window first ask
+// "Apply changes?"; Cancel keeps everything, Apply stores the text, which the save question then
+// covers.
+TEST_F(Editor_Window, typed_text_is_settled_before_the_catalog_is_replaced_or_closed)
+{
+    const QString Other = Dir.filePath(QStringLiteral("other.po"));
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("dialogs/views.po")), Other));
+    const uCommon::TOpen_File_Hook_Scope Open_Answer(
+        [&](const QString &, const QString &, const QString &) { return Other; });
+    const struct Way {
+        const char *Name;
+        std::function<void()> Replace;
+        std::function<bool()> Replaced;
+    } Ways[] = {
+        {"Ctrl+O", [this] { QTest::keyClick(Form->windowHandle(), Qt::Key_O, Qt::ControlModifier); },
+         [&] { return Current_File == Other; }},
+        {"closing the main window", [this] { Form->windowHandle()->close(); }, [this] { return !Form->isVisible(); }},
+    };
+    for (const Way &W : Ways) {
+        SCOPED_TRACE(W.Name);
+        Load(QStringLiteral("dialogs/views.po"));
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Select(4);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+        ASSERT_EQ(M()->Index, 4);
+        M()->txt_Msg->setFocus();
+        Type("Zu");
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        QTest::mouseClick(Form->g->viewport(), Qt::LeftButton, {}, Form->g->CellRect(2, Form->g->Row()).center());
+
+        Asked.clear();
+        Answer = uMsgBox::IDCANCEL;
+        W.Replace();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+        EXPECT_FALSE(W.Replaced());
+        EXPECT_EQ(Current_File, Path);
+        EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zu"));
+
+        // Apply, then Save in the save question that follows.
+        Asked.clear();
+        Answer = uMsgBox::IDYES;
+        W.Replace();
+        ASSERT_EQ(Asked.size(), 2);
+        EXPECT_EQ(Asked.first(), QStringLiteral("Apply changes?"));
+        EXPECT_TRUE(W.Replaced());
+        const QByteArray Saved = TestSupport::Read_Bytes(Path);
+        EXPECT_TRUE(Saved.contains("msgid \"Close\"\nmsgstr \"Zu\"")) << Saved.constData();
+    }
+}
+
+// Ctrl+S in the message editor, as in the main window: the typed translation is applied and the
+// catalog saved, with no question.
+TEST_F(Editor_Window, ctrl_s_applies_the_translation_and_saves_the_catalog)
+{
+    Open(4);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+    Type("Zu");
+    Asked.clear();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(4)), QStringLiteral("Zu"));
+    EXPECT_FALSE(Po_List->Modified);
+    const QByteArray Saved = TestSupport::Read_Bytes(Path);
+    EXPECT_TRUE(Saved.contains("msgid \"Close\"\nmsgstr \"Zu\"")) << Saved.constData();
+    // Nothing left to apply: closing asks nothing.
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(M()->isVisible());
+    EXPECT_TRUE(Asked.isEmpty());
 }
 
 TEST_F(Editor_Window, the_panes_swap_and_the_toggles_keep_each_panes_own_wrap)

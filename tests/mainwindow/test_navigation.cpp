@@ -1,8 +1,9 @@
-// Going to the next message of a kind (wrapping, the last two rows, the repeat), going to a file line
+// Going to the next message of a kind (wrapping, the last rows, the repeat), going to a file line
 // or entry index, and the ten bookmarks: set, moved, cleared, captions, and a jump to a bookmark
 // that the view filter hides.
 #include "catalog/recent_files.h"
 #include "mainwindow/frm_goto.h"
+#include "mainwindow/main_keys.h"
 #include "mainwindow/navigation.h"
 #include "loaded_window.h"
 
@@ -26,7 +27,7 @@ struct Navigation : Loaded_Window {
 };
 }  // namespace
 
-TEST(Navigation_Rows, the_search_wraps_and_starts_at_the_top_from_the_last_two_rows)
+TEST(Navigation_Rows, the_search_wraps_and_starts_at_the_top_from_the_last_row)
 {
     // Rows 1..6 of a 7-row grid; Match lists the passing rows.
     struct Case {
@@ -39,8 +40,8 @@ TEST(Navigation_Rows, the_search_wraps_and_starts_at_the_top_from_the_last_two_r
         {"next one below", 1, {2, 6}, 2},
         {"skips the current row", 2, {2, 6}, 6},
         {"wraps to the top", 4, {2}, 2},
-        {"from the second-to-last row the top comes first", 5, {2, 6}, 2},
-        {"the last row is found from there only when nothing earlier matches", 5, {6}, 6},
+        {"from the second-to-last row the last row comes first", 5, {2, 6}, 6},
+        {"from the last row the top comes first", 6, {2, 6}, 2},
         {"the only match is the current row", 3, {3}, 3},
         {"nothing matches", 1, {}, -1},
     };
@@ -60,7 +61,7 @@ TEST_F(Navigation, each_kind_selects_the_next_row_of_its_kind_and_shows_its_entr
     };
     const Case Cases[] = {
         {"untranslated", 1, Goto_Next_Untranslated, 2},
-        {"untranslated from the second-to-last row", 5, Goto_Next_Untranslated, 2},
+        {"untranslated from the second-to-last row", 5, Goto_Next_Untranslated, 6},
         {"translated (fuzzy counts)", 2, Goto_Next_Translated, 3},
         {"fuzzy, only the current row", 3, Goto_Next_Fuzzy, 3},
         {"commented", 1, Goto_Next_Commented, 4},
@@ -75,6 +76,25 @@ TEST_F(Navigation, each_kind_selects_the_next_row_of_its_kind_and_shows_its_entr
         EXPECT_EQ(G()->Row(), C.Expected) << C.Name;
         EXPECT_EQ(Current_Index, Row_Entry()) << C.Name;
     }
+}
+
+// Ctrl+Alt+N through the shown window from the second-to-last row selects the last row, which is
+// untranslated; from there it starts again at the top.
+TEST_F(Navigation, the_key_for_the_next_untranslated_message_reaches_the_last_row)
+{
+    Connect_Window_Events(Form.get());
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Load(QStringLiteral("mainwindow/nav/nav.po"));
+    Select_Row(5);
+    ASSERT_EQ(Current_Index, 5);
+    G()->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(G()->Row(), 6);
+    EXPECT_EQ(Current_Index, 6);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Current_Index, 2);
 }
 
 TEST_F(Navigation, the_accelerator_jump_selects_the_marker_in_the_source_and_translation_editors)

@@ -13,7 +13,11 @@
 
 #include "controls/zel_grid.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 struct Memory_Window : Menu_Window {
     QStringList File_Answers;  // the files the several-files dialog chooses
@@ -64,6 +68,37 @@ struct Memory_Window : Menu_Window {
         EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(Fixture), Path));
         QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner);
         return Path;
+    }
+
+    // The next file dialog, Qt's own (not a test answer), gets Typed in its name box key by key and
+    // Return, as a user choosing files does; a dialog still open after that is cancelled. True
+    // once the keys were sent.
+    static std::shared_ptr<bool> Type_In_Next_File_Dialog(const QString &Typed)
+    {
+        auto Sent = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [Typed, Sent] {
+            QFileDialog *D = nullptr;
+            if (!QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }))
+                return;
+            D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setFocus();
+            for (const QChar C : Typed)
+                QTest::keyClick(D->windowHandle(), C.toLatin1());
+            *Sent = true;
+            // A box the dialog shows (a file not found) is closed with the dialog behind it.
+            QTimer::singleShot(0, [Dialog = QPointer<QFileDialog>(D)] {
+                QDialog *Box = nullptr;
+                (void)QTest::qWaitFor([&] {
+                    Box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    return !Dialog || !Dialog->isVisible() || (Box && Box != Dialog);
+                });
+                if (Box && Box != Dialog && Dialog && Dialog->isVisible()) {
+                    Box->reject();
+                    QTimer::singleShot(0, Dialog, [Dialog] { Dialog->reject(); });
+                }
+            });
+            QTest::keyClick(D->windowHandle(), Qt::Key_Return);
+        });
+        return Sent;
     }
 
     // A mouse press on a grid cell, where the user would click.

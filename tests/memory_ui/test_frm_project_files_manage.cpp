@@ -236,6 +236,40 @@ TEST_F(Project_Window, files_added_to_an_unnamed_project_are_kept_or_let_go_on_a
     }
 }
 
+// Add Files through Qt's own dialog, answered with the keyboard: two files chosen at once (the name
+// box lists them quoted, as selecting two rows does) are both added; a file whose name holds a
+// double quote, typed alone, is added whole.
+TEST_F(Project_Window, add_files_adds_every_file_chosen_at_once_in_the_real_dialog)
+{
+    const QString A = Write("a.po", Catalog(1, 0, 0));
+    const QString B = Write("b.po", Catalog(0, 1, 0));
+    const QString Quoted = Write("c\"d.po", Catalog(0, 0, 1));
+    Save_Answer.emplace([this](const QString &, const QString &, const QString &) { return Projects + "/p.sml"; });
+    Open_Window();
+    W()->mnu_New_Project->trigger();
+    Choices.reset();
+    const struct Case {
+        const char *What;
+        QString Typed;
+        QStringList Added;
+    } Cases[] = {
+        {"two files at once", u'"' + A + QStringLiteral("\" \"") + B + u'"', {A, B}},
+        {"one name holding a double quote", Quoted, {Quoted}},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        W()->Project.Files.clear();
+        W()->Fill_Grid();
+        Asked.clear();
+        const auto Sent = Type_In_Next_File_Dialog(C.Typed);
+        W()->mnu_Add_Files->trigger();
+        ASSERT_TRUE(*Sent);
+        EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+        EXPECT_EQ(Files_Shown().join(u'|').toStdString(), C.Added.join(u'|').toStdString());
+        EXPECT_EQ(TProject::CreateFromFile(Projects + "/p.sml").Files.size(), C.Added.size()) << "saved";
+    }
+}
+
 TEST_F(Project_Window, backup_drop_default_project_and_opening_a_file)
 {
     const QString A = Write("po/fr/a.po", Catalog(3, 0, 1)), B = Write("po/de/b.po", Catalog(2, 0, 0));

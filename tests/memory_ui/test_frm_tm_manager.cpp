@@ -191,6 +191,22 @@ TEST_F(Memory_Manager, esc_during_add_files_stops_before_the_next_file_and_saves
     EXPECT_TRUE(M()->statusBar()->currentMessage().isEmpty());
 }
 
+// Add Files through Qt's own dialog: two files chosen at once, as the name box lists them, both go
+// into the memory.
+TEST_F(Memory_Manager, add_files_adds_every_file_chosen_at_once_in_the_real_dialog)
+{
+    Open_Manager();
+    const QStringList Files = Make_Catalogs(Dir.filePath("in"), 2, 1);
+    Choices.reset();
+    const auto Sent = Type_In_Next_File_Dialog(u'"' + Files[0] + QStringLiteral("\" \"") + Files[1] + u'"');
+    M()->mnu_Add_Files->trigger();
+    ASSERT_TRUE(*Sent);
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+    const QList<QStringList> Pairs = Saved_Pairs(Memory_File);
+    EXPECT_TRUE(Pairs.contains(QStringList({"Message 1-1", "Traduction 1-1"})));
+    EXPECT_TRUE(Pairs.contains(QStringList({"Message 2-1", "Traduction 2-1"})));
+}
+
 TEST_F(Memory_Manager, add_folder_adds_every_catalog_below_it_and_saves_once_at_the_end)
 {
     Open_Manager();

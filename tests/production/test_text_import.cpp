@@ -385,3 +385,56 @@ TEST_F(Import_Window, a_file_that_is_not_text_is_refused_before_anything_is_show
     EXPECT_TRUE(W()->Import_File().isEmpty());
     EXPECT_FALSE(W()->bt_Import->isEnabled());
 }
+
+// The import never writes over the open catalog's own file, however its name is spelled: it says so
+// and the catalog and its file stay as they were.
+TEST_F(Import_Window, an_import_onto_the_open_catalogs_own_file_is_refused)
+{
+    const QString Catalog = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const QByteArray Before = TestSupport::Read_Bytes(Catalog);
+    const QString Link = Dir.filePath(QStringLiteral("link.po"));
+    ASSERT_TRUE(QFile::link(Catalog, Link));
+    Open_By_Command(File(QStringLiteral("menu.txt"), "Open\tOuvrir\nSave\tEnregistrer\n"));
+    const struct Case {
+        const char *What;
+        QString Target;
+    } Cases[] = {
+        {"its name", Catalog},
+        {"its name through a dot folder", Dir.path() + QStringLiteral("/./catalog.po")},
+        {"a link to it", Link},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        Asked.clear();
+        Save_Answer = C.Target;
+        QTest::mouseClick(W()->bt_Import, Qt::LeftButton);
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("The file is the open catalog.|")))
+            << Asked.first().toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(Catalog), Before);
+        EXPECT_EQ(Current_File, Catalog);
+    }
+    // Another name is written as before.
+    Asked.clear();
+    Answer = uMsgBox::IDNO;
+    Save_Answer = Dir.filePath(QStringLiteral("menu.po"));
+    QTest::mouseClick(W()->bt_Import, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(Save_Answer));
+    EXPECT_TRUE(Asked.last().startsWith(QStringLiteral("Import completed.")));
+}
+
+// A .csv file is split at commas whatever is chosen, and the delimiter box says so; the choice comes
+// back for the next file that is not one.
+TEST_F(Import_Window, the_delimiter_box_shows_the_comma_a_csv_file_is_split_at)
+{
+    Open_By_Command(File(QStringLiteral("data.csv"), "Open,Ouvrir\nSave,Enregistrer\n"));
+    ASSERT_EQ(W()->g->ColCount(), 3);
+    EXPECT_EQ(W()->cmb_Delimiter->currentText(), QStringLiteral("Comma"));
+    EXPECT_FALSE(W()->cmb_Delimiter->isEnabled()) << "a choice that would not apply";
+
+    Open_Answers = {File(QStringLiteral("tab.txt"), "Open\tOuvrir\n")};
+    QTest::mouseClick(W()->bt_Open, Qt::LeftButton);
+    EXPECT_EQ(W()->cmb_Delimiter->currentText(), QStringLiteral("Tab"));
+    EXPECT_TRUE(W()->cmb_Delimiter->isEnabled());
+    EXPECT_EQ(W()->g->ColCount(), 3);
+}

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# A message with a great many lines in one side pane, opened by the built program on a real X
+# server: translator comments, extracted comments, references, previous texts (20,000 lines of one
+# kind each) and flags (10,000). The program shows the message on opening; it must then be at rest
+# having spent at most a few seconds of CPU (a pane filled a line at a time took 45 s for 20,000
+# comment lines). CPU time, not the clock, is measured, so a busy machine does not make it fail.
+# Usage: large_message_session.sh <built tarnelo>. Exits 77 (skipped) without Xvfb or xdotool.
+set -uo pipefail
+
+program=$1
+source "$(dirname "$0")/x_lib.sh"
+need_tools Xvfb xdotool
+start_x 1280x800
+mkdir -p "$work/program" "$work/catalogs"
+cp "$program" "$work/program/tarnelo" || fail "no program at $program"
+
+# The whole program's CPU time so far, in seconds, from /proc (all its threads).
+ticks=$(getconf CLK_TCK)
+cpu_seconds() { awk -v t="$ticks" '{ sub(/^.*\) /, ""); printf "%.2f", ($12 + $13) / t }' "/proc/$app_pid/stat"; }
+bound=3
+
+# kind: the comment line written for line number i (awk), as the PO file holds it. Flags are fewer:
+# the reader weeds out repeated flags one by one against the others.
+for kind in comments extracted references previous flags; do
+  lines=20000
+  case $kind in
+    comments) line='"# checked by reviewer " i' ;;
+    extracted) line='"#. shown in dialog " i' ;;
+    references) line='"#: src/file" i ".c:" i' ;;
+    previous) line='"#| msgid \"Old text " i "\""' ;;
+    flags) line='"#, flag-" i' lines=10000 ;;
+  esac
+  catalog="$work/catalogs/$kind.po"
+  {
+    printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
+    awk -v n="$lines" "BEGIN { for (i = 1; i <= n; i++) print $line }"
+    printf 'msgid "Open"\nmsgstr "Ouvrir"\n\nmsgid "Close"\nmsgstr ""\n'
+  } >"$catalog"
+
+  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  # Shown and at rest: the window with the catalog is up and less than 0.05 s of CPU went over a
+  # second (the file monitor's poll stays below it). Over the bound at any time fails at once.
+  last=-1 rested=0 shown=0
+  for ((i = 0; i < 120; i++)); do
+    kill -0 "$app_pid" 2>/dev/null || fail "$kind: the program ended"
+    now=$(cpu_seconds)
+    awk -v a="$now" -v b="$bound" 'BEGIN { exit !(a > b) }' &&
+      fail "$kind: showing a message with $lines lines took more than $bound s of CPU ($now s and counting)"
+    if [ "$shown" = 0 ]; then
+      xdotool search --onlyvisible --name "$kind.po" >/dev/null 2>&1 && shown=1
+    elif awk -v a="$now" -v b="$last" 'BEGIN { exit !(b >= 0 && a - b < 0.05) }'; then
+      rested=1
+      break
+    fi
+    last=$now
+    sleep 1
+  done
+  [ "$shown" = 1 ] || fail "$kind: the main window with the catalog did not appear"
+  [ "$rested" = 1 ] || fail "$kind: the program did not come to rest ($now s of CPU)"
+  echo "$kind: $lines lines shown, $now s of CPU in all"
+  kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  app_pid=""
+done
+
+echo "session passed: every side pane shows its many lines at once"
+exit 0
