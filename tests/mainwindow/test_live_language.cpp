@@ -2,6 +2,7 @@
 // makes it, leaves the main window as a start in that language shows it: every caption and its
 // direction, the status panels with their colours, the editors' directions, the menus' texts and
 // the picture of the window. The windows open beside it switch with it.
+#include "catalog/message_text.h"
 #include "common/test_support.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/modal_seam.h"
@@ -239,5 +240,41 @@ TEST_F(Live_Language, the_table_of_long_lived_windows_holds_every_window_the_pro
         EXPECT_TRUE(Localization.Is_Rtl);
         EXPECT_EQ(Boxes_Shown, 0) << "the switch asked or told something";
         EXPECT_EQ(frm_Merge->layoutDirection(), Qt::RightToLeft) << "a hidden window kept its direction";
+    }));
+}
+
+// A message translated under the view of untranslated messages stays listed until the list is
+// refilled; the switch refills it. The editors then show a message the list shows, and what the
+// translator types goes into it.
+TEST_F(Live_Language, after_a_switch_under_a_view_filter_the_editors_show_a_listed_message_and_take_typing)
+{
+    const QString Po = Dir.filePath(QStringLiteral("numbers.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Po, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                             "msgid \"One\"\nmsgstr \"\"\n\nmsgid \"Two\"\nmsgstr \"\"\n\n"
+                                             "msgid \"Three\"\nmsgstr \"\"\n"));
+    int Result = -1;
+    ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
+        QWindow *Window = frm_main->windowHandle();
+        const auto Type_Translation = [&](const QString &Text) {
+            QTest::mouseClick(frm_main->txtMsgStr->viewport(), Qt::LeftButton);
+            for (const QChar C : Text)
+                QTest::keyClick(Window, C.toLatin1());
+        };
+        frm_main->mnu_View_Untranslated->trigger();
+        Goto_Entry(1);
+        ASSERT_EQ(Current_Index, 1);
+        Type_Translation(QStringLiteral("uno"));
+        ASSERT_EQ(Message_Display_Text(Po_List->Entry(1).Msgstr), QStringLiteral("uno"));
+
+        Choose_Language_In_Options(QStringLiteral("Arabic"));
+        ASSERT_TRUE(Localization.Is_Rtl);
+        EXPECT_EQ(Grid_Row_Of_Entry(1), -1) << "the translated message is still listed";
+        const qint64 Listed = Current_Row_Entry_Index();
+        ASSERT_GE(Listed, 2);
+        EXPECT_EQ(Current_Index, Listed);
+        EXPECT_EQ(frm_main->txtMsgId->toPlainText(), Listed == 2 ? QStringLiteral("Two") : QStringLiteral("Three"));
+        Type_Translation(QStringLiteral("dos"));
+        EXPECT_EQ(Message_Display_Text(Po_List->Entry(Listed).Msgstr), QStringLiteral("dos"));
+        EXPECT_EQ(Message_Display_Text(Po_List->Entry(1).Msgstr), QStringLiteral("uno"));
     }));
 }
