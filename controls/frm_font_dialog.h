@@ -73,13 +73,14 @@ public:
     void bt_OkClick();
     void bt_ApplyClick();
     void bt_CancelClick();
+    // The direction and the captions in the interface language.
+    void Localize();
 
 protected:
     void showEvent(QShowEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    void Localize();
     void Load_Scripts();
     void Update_Sample();
     void Select_Font_Row(int Row);

@@ -116,8 +116,10 @@ void TZelDialog::FormShow()
     Place_Close_Icon();
     lbl_Title->SetCaption(QStringLiteral("   ") + lbl_Title->Caption().trimmed());
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
-    lbl_Close_Icon->setToolTip(Local_Text(QStringLiteral("Close")));
+    Localize_Frame();
 }
+
+void TZelDialog::Localize_Frame() { lbl_Close_Icon->setToolTip(Local_Text(QStringLiteral("Close"))); }
 
 void TZelDialog::bt_CancelClick() { reject(); }
 

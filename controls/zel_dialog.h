@@ -20,6 +20,8 @@ public:
     // Places the title across the top with three spaces before its trimmed caption. Descendants
     // that override it call it first.
     virtual void FormShow();
+    // The close mark's hint in the interface language; the descendants' Localize does the rest.
+    void Localize_Frame();
     void bt_CancelClick();
     // Starts moving the dialog with the mouse (bound to the form and to the title).
     void FormMouseDown(Qt::MouseButton Button, const QPoint &Global_Pos);

@@ -120,7 +120,13 @@ void Tfrm_About::Localize()
     lbl_Date->setAlignment((Rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     lbl_Date->setToolTip(Local_Text(QStringLiteral("Last update")));
     lbl_Editor->setText(Local_Text(QStringLiteral("Translation Editor")));
+    lbl_Version->setText(Local_Text(QStringLiteral("Version")) + u' ' + QStringLiteral(TARNELO_VERSION));
     lbl_Translators->setText(Local_Text(QStringLiteral("Translators")) + u':');
+    // The translators of the interface language in use.
+    const QStringList Lines = uAbout::Translator_Lines(Localization.Target_Language.Translators);
+    txt_Translators->setPlainText(Lines.join(u'\n'));
+    lbl_Translators->setVisible(!Lines.isEmpty());
+    txt_Translators->setVisible(!Lines.isEmpty());
     bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
 }
 
@@ -129,17 +135,12 @@ void Tfrm_About::FormShow()
     Localize();
     img_Logo->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     lbl_App_Name->setText(QStringLiteral("Tarnelo"));
-    lbl_Version->setText(Local_Text(QStringLiteral("Version")) + u' ' + QStringLiteral(TARNELO_VERSION));
     const QScreen *Screen = QGuiApplication::primaryScreen();
     const QSize Screen_Size = Screen ? Screen->size() : QSize(1024, 768);
     const QRect Main_Window = ::Main_Window().Frame_Geometry();
     move(uAbout::About_Position(Main_Window, size(), Screen_Size, Rtl_Interface()));
     lbl_Bit->setText(QStringLiteral("64-bit"));
     lbl_Date->setText(uAbout::Build_Date_Text(QelUtil::Get_Build_Date()));
-    const QStringList Lines = uAbout::Translator_Lines(Localization.Target_Language.Translators);
-    txt_Translators->setPlainText(Lines.join(u'\n'));
-    lbl_Translators->setVisible(!Lines.isEmpty());
-    txt_Translators->setVisible(!Lines.isEmpty());
 }
 
 void Tfrm_About::paintEvent(QPaintEvent *Event)

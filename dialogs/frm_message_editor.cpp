@@ -250,6 +250,8 @@ void Tfrm_Message_Editor::Localize()
     bt_WordWrap->setToolTip(Local_Text(QStringLiteral("Toggle word wrap")));
     bt_WordWrap_Id->setToolTip(Local_Text(QStringLiteral("Toggle word wrap")));
     bt_ToggleBidi->setToolTip(Local_Text(QStringLiteral("Toggle BIDI mode")));
+    if (FCaret_Pane)
+        Show_Caret_Position(FCaret_Pane);
 }
 
 void Tfrm_Message_Editor::Apply_View_Options(TZelRichEdit *P)
@@ -351,6 +353,7 @@ bool Tfrm_Message_Editor::Step(bool Forward)
 
 void Tfrm_Message_Editor::Show_Caret_Position(TZelRichEdit *Editor)
 {
+    FCaret_Pane = Editor;
     const QTextCursor C = Editor->textCursor();
     const int Line = C.blockNumber() + 1;
     const int Col = C.positionInBlock() + 1;

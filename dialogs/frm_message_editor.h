@@ -93,4 +93,5 @@ private:
     void Even_Out_Panes();
 
     TPoMessage FMsgid;  // the loaded entry's source, to tell it again after bulk changes
+    TZelRichEdit *FCaret_Pane = nullptr;  // the pane whose caret the status bar tells of
 };

@@ -38,23 +38,9 @@ void Initialize_App()
 
 void Localize_Open_Forms()
 {
-    if (frm_main && frm_main->isVisible())
-        frm_main->Localize();
-    if (frm_Options && frm_Options->isVisible())
-        frm_Options->Localize();
-    if (frm_GetText_Manager && frm_GetText_Manager->isVisible())
-        frm_GetText_Manager->Localize();
-    // The windows that may stay open beside the main window while the language changes.
-    const auto Again = [](auto *Form) {
-        if (Form && Form->isVisible())
-            Form->Localize();
-    };
-    Again(frm_Merge);
-    Again(frm_Find_List);
-    Again(frm_MT);
-    Again(frm_TM_Manager);
-    Again(frm_Project_Files_Manage);
-    Again(frm_Recent_Files_Manage);
-    Again(frm_FindAndReplace);
-    Again(frm_FindAndTranslate);
+    // Every window that exists, shown or hidden: one left open beside the main window switches with
+    // it, and a hidden one shows the new language also where its showing does not localize it.
+    for (const TLong_Lived_Window &Window : Long_Lived_Windows())
+        if (Window.Localize && Window.Form())
+            Window.Localize();
 }

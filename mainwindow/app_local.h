@@ -6,5 +6,5 @@
 extern bool App_Initialized;
 
 void Initialize_App();
-// Re-applies the interface language to the open main window, options dialog and xgettext manager.
+// Re-applies the interface language to every long-lived window that exists, shown or not.
 void Localize_Open_Forms();

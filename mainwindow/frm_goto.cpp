@@ -61,17 +61,22 @@ void Tfrm_GoTo::Show()
 
 void Tfrm_GoTo::FormShow()
 {
+    Localize();
+    uCommon::Fit_To_Layout(this, 250);
+    TZelDialog::FormShow();
+    txt_Number->setFocus();
+}
+
+void Tfrm_GoTo::Localize()
+{
     setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
                                                                                         : Qt::LeftToRight);
-    lbl_Title->SetCaption(Local_Text(QStringLiteral("Go to")));
+    lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Go to")));
     lbl_Goto->setText(Local_Text(QStringLiteral("Go to")) + u':');
     rb_Index->setText(Local_Text(QStringLiteral("&Index number")));
     rb_Line->setText(Local_Text(QStringLiteral("&Line number")));
     bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
-    uCommon::Fit_To_Layout(this, 250);
-    TZelDialog::FormShow();
-    txt_Number->setFocus();
 }
 
 void Tfrm_GoTo::bt_OkClick()

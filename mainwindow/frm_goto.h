@@ -23,6 +23,8 @@ public:
     // Shown without waiting.
     void Show();
     void FormShow() override;
+    // The direction and the captions in the interface language.
+    void Localize();
     // Goes to the typed entry index or file line; the window stays open.
     void bt_OkClick();
 

@@ -310,6 +310,25 @@ void Tfrm_Intro::Set_Faces(const QString &Face)
 
 void Tfrm_Intro::FormShow()
 {
+    Localize();
+    chk_Show_Not->setChecked(!Options.Show_Intro);
+
+    // An entry whose file is gone stays empty; the others keep their places.
+    const QList<TZelPanel *> Entries = File_Entries();
+    for (qsizetype i = 0; i < Entries.size(); ++i) {
+        const QString Name = Recent_Name(i);
+        const bool Show = !Name.isEmpty() && QFileInfo::exists(Name);
+        Entries[i]->SetCaption(Show ? Name : QString());
+        Entries[i]->setToolTip(Show ? Name : QString());
+    }
+
+    const QScreen *S = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (S)
+        setGeometry(Intro_Keep_On_Area(geometry(), S->availableGeometry().size()));
+}
+
+void Tfrm_Intro::Localize()
+{
     // Layouts mirror with the window, so running this again in the same language changes nothing.
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
@@ -337,21 +356,6 @@ void Tfrm_Intro::FormShow()
         const QString Key = QStringLiteral("[Intro description %1]").arg(++Number);
         Label->SetCaption(Text.isEmpty() ? Built_In_English(Key) : Text);
     }
-
-    chk_Show_Not->setChecked(!Options.Show_Intro);
-
-    // An entry whose file is gone stays empty; the others keep their places.
-    const QList<TZelPanel *> Entries = File_Entries();
-    for (qsizetype i = 0; i < Entries.size(); ++i) {
-        const QString Name = Recent_Name(i);
-        const bool Show = !Name.isEmpty() && QFileInfo::exists(Name);
-        Entries[i]->SetCaption(Show ? Name : QString());
-        Entries[i]->setToolTip(Show ? Name : QString());
-    }
-
-    const QScreen *S = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (S)
-        setGeometry(Intro_Keep_On_Area(geometry(), S->availableGeometry().size()));
 }
 
 void Tfrm_Intro::FormClose()

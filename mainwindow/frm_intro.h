@@ -20,6 +20,8 @@ public:
 
     // Direction, captions, the check box and the recent files; run by every showing.
     void FormShow();
+    // The direction, the faces and the captions in the interface language.
+    void Localize();
     // The options flag follows the check box; saved only when it changed.
     void FormClose();
     // Runs the action of a panel's Tag (1 new, 2 from source, 3 open, 4 update, 6-8 recent file,

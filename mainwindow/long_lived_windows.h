@@ -1,6 +1,7 @@
 // The classes of every long-lived window of the program, for the code that makes, shows and frees
 // them: the dialogs, production tools and translation-memory windows, and the main window's own
-// start, go-to, column and tip windows. Their instances are in workspace/window_instances.h.
+// start, go-to, column and tip windows. Their instances are in workspace/window_instances.h; the
+// table at the end names each one with its command and its localization.
 #pragma once
 #include "workspace/window_instances.h"
 #include "catalog/po_list.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+
+#include <vector>
 
 class QAction;
 
@@ -97,3 +100,33 @@ class QAction;
 #include "memory/ui/frm_recent_files_manage.h"
 
 #include "memory/ui/frm_project_files_manage.h"
+
+// ---- The table of the long-lived windows ----
+
+// How a long-lived window stands beside the main window.
+enum class TWindow_Place {
+    Main,       // the main window itself
+    Beside,     // stays open beside the main window while the user works there
+    Modal,      // waits for its answer
+    Transient,  // shows over the main window and goes when it loses the mouse or the activation
+};
+
+struct TLong_Lived_Window {
+    const char *Name;
+    TWindow_Place Place;
+    // The window; null while it does not exist.
+    QWidget *(*Form)();
+    // The window that holds the command: the name of another row, or null for the main window.
+    const char *Through;
+    // The user's command that opens the window, run once its Through window shows; null for a
+    // window that comes by itself (the tip over the grid).
+    void (*Command)();
+    // Applies the current interface language to the window; null for a window whose texts are
+    // English whatever the language.
+    void (*Localize)();
+};
+
+// Every long-lived window, the main window first, the options and the xgettext manager next.
+const std::vector<TLong_Lived_Window> &Long_Lived_Windows();
+// The row named Name; null when there is none.
+const TLong_Lived_Window *Long_Lived_Window(const char *Name);

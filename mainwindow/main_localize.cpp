@@ -197,17 +197,18 @@ qint64 Rebuild_Grid_Columns()
     return Keep;
 }
 
-// The entry shown before the refill is selected again once the grid's handlers listen.
+// The entry shown before the refill is selected again once the grid's handlers listen. When the
+// view filter no longer lists it, the editors take the row the grid stands on, as at a change of the
+// filter: they never keep a message the list does not show.
 void Show_Kept_Entry(qint64 Keep)
 {
-    if (!Loaded_Flag || !Po_List || Keep <= 0 || Keep >= Po_List->Count())
+    if (!Loaded_Flag || !Po_List)
         return;
-    Goto_Entry(Keep);
-    if (Current_Index != Keep) {
-        const qint64 Row = Grid_Row_Of_Entry(Keep);
-        if (Row > 0)
-            Select_Grid_Row(Row);
-    }
+    if (Keep > 0 && Keep < Po_List->Count())
+        Goto_Entry(Keep);
+    const qint64 Listed = Current_Row_Entry_Index();
+    if (Listed < 1 || Current_Index != Listed)
+        Select_Grid_Row(frm_main->g->Row());
 }
 }
 

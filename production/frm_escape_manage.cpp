@@ -22,6 +22,12 @@ QRect Check_Square(const QRect &Cell)
     return QRect(Cell.left() + Cell.width() / 2 - 7, Cell.top() + Cell.height() / 2 - 7, 14, 14);
 }
 
+QStringList Grid_Titles()
+{
+    return {QString(), Local_Text(QStringLiteral("Characters")), Local_Text(QStringLiteral("Escape")),
+            Local_Text(QStringLiteral("Enabled"))};
+}
+
 }  // namespace
 
 QString Example_Escape(const QString &Escape)
@@ -134,6 +140,8 @@ void Tfrm_Escape_Manage::Localize()
     lbl_Example->setText(Local_Text(QStringLiteral("Example")) + u':');
     for (QWidget *W : std::initializer_list<QWidget *>{txt1, txt2, g})
         W->setLayoutDirection(Qt::LeftToRight);
+    g->Set_Titles(Grid_Titles());
+    g->Widen_Col_To_Texts(Enabled_Col);
 }
 
 void Tfrm_Escape_Manage::Load_Escape_Grid()
@@ -142,8 +150,7 @@ void Tfrm_Escape_Manage::Load_Escape_Grid()
     g->SetColCount(4);
     g->SetRowCount(std::max<int>(int(Pairs.size()) + 1, 2));
     g->Clear_Cells();
-    g->Set_Titles({QString(), Local_Text(QStringLiteral("Characters")), Local_Text(QStringLiteral("Escape")),
-                   Local_Text(QStringLiteral("Enabled"))});
+    g->Set_Titles(Grid_Titles());
     g->Set_Col_Widths({30, 80, 80, 60});
     g->Widen_Col_To_Texts(Enabled_Col);
     for (qsizetype K = 0; K < Pairs.size(); ++K) {

@@ -116,6 +116,7 @@ void Tfrm_Import_Text::FormClose()
 {
     delete g;
     g = nullptr;
+    FRoles.clear();
     Set_Import_File(QString());
     Show_Delimiter_For(QString());
     setWindowTitle(Caption());
@@ -154,6 +155,8 @@ void Tfrm_Import_Text::Localize()
         const TColumn_Role Role = Role_Of_Name(Role_Names()[I]);
         Items[I]->setText(Role == TColumn_Role::None ? Local_Text(QStringLiteral("None")) : Role_Text(Role));
     }
+    if (g)
+        Write_Roles(FRoles);
 }
 
 void Tfrm_Import_Text::Open_Text_File()
@@ -236,6 +239,7 @@ bool Tfrm_Import_Text::Load_Import_File(const QString &Name)
 {
     delete g;
     g = nullptr;
+    FRoles.clear();
     QString Error;
     if (!Check_Import_File(Name, &Error)) {
         uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
@@ -270,6 +274,8 @@ void Tfrm_Import_Text::Detect_Column_Roles()
 
 void Tfrm_Import_Text::Write_Roles(const std::vector<TColumn_Role> &Roles)
 {
+    FRoles = Roles;
+    FRoles.resize(size_t(g->ColCount()), TColumn_Role::None);
     // The whole role row at once: a file may have a great many columns.
     QStringList Row(g->ColCount());
     Row[0] = g->Cells(0, 0);
@@ -282,12 +288,10 @@ void Tfrm_Import_Text::Write_Roles(const std::vector<TColumn_Role> &Roles)
 
 std::vector<TColumn_Role> Tfrm_Import_Text::Column_Roles() const
 {
-    std::vector<TColumn_Role> Roles;
     if (!g)
-        return Roles;
+        return {};
+    std::vector<TColumn_Role> Roles = FRoles;
     Roles.resize(size_t(g->ColCount()), TColumn_Role::None);
-    for (int C = 1; C < g->ColCount(); ++C)
-        Roles[size_t(C)] = Role_Of_Cell(g->Cells(C, 0));
     return Roles;
 }
 

@@ -41,7 +41,7 @@ public:
     QString Import_File() const { return FImport_File; }
     // Builds the grid from the file; False (with the message shown) when it is not a readable text file.
     bool Load_Import_File(const QString &Name);
-    // The role of each column as the role row names it (column 0 has none).
+    // The role of each column, as the role row names it in the interface language (column 0 has none).
     std::vector<uText_Import::TColumn_Role> Column_Roles() const;
     void Set_Column_Role(int Column, uText_Import::TColumn_Role Role);
     bool Has_Source_Column() const;
@@ -67,4 +67,6 @@ private:
     QString FImport_File;
     QString FChosen_Delimiter;  // the user's choice while a .csv file shows its comma
     int FPopup_Column = -1;
+    // The roles the role row shows: its words change with the interface language, the roles do not.
+    std::vector<uText_Import::TColumn_Role> FRoles;
 };

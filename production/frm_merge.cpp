@@ -68,6 +68,17 @@ void Set_Rows(TZelGrid *G, const QList<QStringList> &Rows)
 
 QString Count_Text(qint64 N) { return QString::number(std::max<qint64>(N, 0)); }
 
+// The column titles of the comparison grid, or of the grid of obsolete messages.
+QStringList Grid_Titles(bool Comparison)
+{
+    if (Comparison)
+        return {QString(), Local_Text(QStringLiteral("Ref. index")), Local_Text(QStringLiteral("Message text")),
+                Local_Text(QStringLiteral("Translated text")), Local_Text(QStringLiteral("Base index")),
+                Local_Text(QStringLiteral("Status"))};
+    return {QString(), Local_Text(QStringLiteral("Index")), Local_Text(QStringLiteral("Message Text")),
+            Local_Text(QStringLiteral("Translated Text"))};
+}
+
 }  // namespace
 
 Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
@@ -280,6 +291,8 @@ void Tfrm_Merge::Localize()
     mnu_Add_To_Catalog->setText(Local_Text(QStringLiteral("Add message to main catalog")));
     mnu_Id_Update->setText(Local_Text(QStringLiteral("Update message in main catalog")));
     mnu_Str_Update->setText(Local_Text(QStringLiteral("Update translated message in main catalog")));
+    g->Set_Titles(Grid_Titles(true));
+    g2->Set_Titles(Grid_Titles(false));
     Show_Title();
 }
 
@@ -299,16 +312,8 @@ void Tfrm_Merge::Setup_Grid(TZelGrid *Grid, const QStringList &, const std::vect
     Grid->SetRowCount(2);
     Grid->SetReadonly(true);
     Grid->SetAllowSorting(Is_G);
-    if (Is_G) {
-        Grid->Set_Titles({QString(), Local_Text(QStringLiteral("Ref. index")),
-                          Local_Text(QStringLiteral("Message text")), Local_Text(QStringLiteral("Translated text")),
-                          Local_Text(QStringLiteral("Base index")), Local_Text(QStringLiteral("Status"))});
-        Grid->Set_Col_Widths({30, 100, 250, 250, 100, 200});
-    } else {
-        Grid->Set_Titles({QString(), Local_Text(QStringLiteral("Index")), Local_Text(QStringLiteral("Message Text")),
-                          Local_Text(QStringLiteral("Translated Text"))});
-        Grid->Set_Col_Widths({30, 70, 250, 250});
-    }
+    Grid->Set_Titles(Grid_Titles(Is_G));
+    Grid->Set_Col_Widths(Is_G ? std::vector<int>{30, 100, 250, 250, 100, 200} : std::vector<int>{30, 70, 250, 250});
     Grid->SetDefaultRowHeight(QFontMetrics(Grid->font()).height() + 10);
 }
 

@@ -64,16 +64,6 @@ QString Role_Text(TColumn_Role Role)
     return QString();
 }
 
-TColumn_Role Role_Of_Cell(const QString &Cell)
-{
-    if (Cell.isEmpty())
-        return TColumn_Role::None;
-    for (const TColumn_Role Role : Menu_Order)
-        if (Role != TColumn_Role::None && Cell == Role_Text(Role))
-            return Role;
-    return TColumn_Role::None;
-}
-
 void Detect_Column_Roles(const QStringList &First_Row, std::vector<TColumn_Role> &Roles, bool &Has_Header)
 {
     Detect_Column_Roles([&](int C) { return First_Row.value(C); }, int(std::min<qsizetype>(First_Row.size(), INT_MAX)),

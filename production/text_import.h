@@ -19,8 +19,6 @@ const QStringList &Role_Names();
 TColumn_Role Role_Of_Name(const QString &English);
 // The role's looked-up name as the grid's role row holds it; empty for None.
 QString Role_Text(TColumn_Role Role);
-// The role a role cell names (exact comparison with the looked-up names); None for any other text.
-TColumn_Role Role_Of_Cell(const QString &Cell);
 
 // The guess looks at this many columns at most, so a first line of thousands of fields costs no more.
 constexpr int Max_Guessed_Columns = 64;

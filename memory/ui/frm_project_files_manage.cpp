@@ -365,6 +365,20 @@ void Tfrm_Project_Files_Manage::Localize()
     mnu_Update_File_Stat->setText(Local_Text(QStringLiteral("Update File Statistics")));
     mnu_Open->setText(Local_Text(QStringLiteral("Open")));
     mnu_Open_in_Window->setText(Local_Text(QStringLiteral("Open in New Window")));
+    Localize_Titles();
+}
+
+void Tfrm_Project_Files_Manage::Localize_Titles()
+{
+    // Every column is found by its title before any title changes: the user may have moved them.
+    QStringList Row0(g->ColCount(), QStringLiteral("@"));
+    for (auto &[English, Title] : FTitles) {
+        const int Col = g->Col_By_Title(Title);
+        Title = Local_Text(English);
+        if (Col >= 0 && Col < Row0.size())
+            Row0[Col] = Title;
+    }
+    g->Set_Titles(Row0);
 }
 
 void Tfrm_Project_Files_Manage::Setup_Grid()

@@ -49,6 +49,8 @@ public:
     void Show();
     void Localize();
     void Setup_Grid();
+    // The grid's column titles in the interface language, each column in its place.
+    void Localize_Titles();
     QString Col_Title(const QString &English) const;
     // The grid column of a data column, found by its title: the user may move columns.
     int Col_Of(const char *English) const;

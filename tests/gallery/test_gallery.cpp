@@ -25,6 +25,7 @@
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/opening_windows.h"
 #include "mainwindow/program_run.h"
 #include "foundation/ui/save_file_seam.h"
 #include "memory/ui/frm_tm_manager.h"
@@ -38,6 +39,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -99,21 +101,18 @@ bool Options_Font(QWidget *W)
 }
 
 // The plural entry, which already has its two forms: one more asks what to do.
-void Add_Third_Plural()
+void Goto_Plural_Entry()
 {
     for (qint64 I = 1; I < Po_List->Count(); ++I)
         if (Po_List->Entry(I).Plural) {
             Goto_Entry(I);
             break;
         }
-    QAction *Add = frm_main->findChild<QAction *>(QStringLiteral("mnu_Add_Plural"));
-    ASSERT_TRUE(Add);
-    Add->trigger();
 }
 
 // The removal of selected messages serves an untranslated template only: the gallery's catalog
 // saved as one, opened through File > Open.
-void Remove_Selected_From_Template()
+void Open_Template_With_A_Selection()
 {
     const QString Pot = QFileInfo(Po_List->FileName).absolutePath() + QStringLiteral("/gallery.pot");
     QFile::remove(Pot);
@@ -126,7 +125,6 @@ void Remove_Selected_From_Template()
     }
     ASSERT_TRUE(Po_List && Po_List->FileName == Pot) << "the template did not open";
     Po_List->Entry(1).Selected = true;
-    Trigger(frm_main->mnu_Remove_Message);
 }
 
 void Select_Messages()
@@ -144,14 +142,7 @@ void With_File(const char *Name, const std::function<void()> &Command)
 }
 
 // The xgettext manager with the parser list beside the program, as the program ships it.
-void Show_Manager()
-{
-    const QString List = Foundation::Get_App_Path() + QStringLiteral("list/parsers.sml");
-    QDir().mkpath(QFileInfo(List).absolutePath());
-    if (!QFile::exists(List))
-        QFile::copy(QStringLiteral(TARNELO_TEST_DATA "/../../list/parsers.sml"), List);
-    Trigger(frm_main->mnu_New_From_Source);
-}
+void Show_Manager() { Opening::Open(*Long_Lived_Window("xgettext_manager")); }
 
 // The new-catalog wizard walked to its page Pages steps after the source page, from the gallery catalog.
 void Walk_Wizard(QWidget *W, int Pages)
@@ -166,146 +157,117 @@ void Walk_Wizard(QWidget *W, int Pages)
 #define OPTIONS_PAGE(Page) [] { frm_Options->Last_Page = QStringLiteral(Page); }
 #define PROPERTIES_PAGE(Page) [] { frm_Property->Show_Page(QStringLiteral(Page)); }
 
+// Every window of the program's table that the user opens (the tip comes by itself over the grid),
+// through its command; a command in a modal dialog runs when that dialog comes to the seam, and a
+// holder that stays open beside the main window goes once the window shows.
+std::vector<TWindow_Row> Table_Rows()
+{
+    std::vector<TWindow_Row> Rows;
+    for (const TLong_Lived_Window &W : Long_Lived_Windows()) {
+        if (!W.Command)
+            continue;
+        const TLong_Lived_Window *Holder = W.Through ? Long_Lived_Window(W.Through) : nullptr;
+        TWindow_Row Row{W.Name, {}};
+        if (Holder && Holder->Place == TWindow_Place::Modal) {
+            Row.Open = [&W, Holder] {
+                const Opening::TAnswers Answers(W.Name);
+                Opening::Open(*Holder);
+            };
+            Row.Through = [&W, Holder](QWidget *D) {
+                if (D != Holder->Form())
+                    return false;
+                W.Command();
+                return true;
+            };
+        } else {
+            Row.Open = [&W, Holder] {
+                Opening::Open(W);
+                if (Holder)
+                    Holder->Form()->hide();
+            };
+        }
+        if (W.Place != TWindow_Place::Modal)
+            Row.Shown = W.Form;
+        Rows.push_back(Row);
+    }
+    return Rows;
+}
+
+// What the gallery sets up before a window of the table, for the page or the state it photographs.
+void Add_Gallery_Steps(std::vector<TWindow_Row> &Rows)
+{
+    const auto Row = [&Rows](const char *Name) -> TWindow_Row & {
+        const auto It = std::find_if(Rows.begin(), Rows.end(), [Name](const TWindow_Row &R) {
+            return qstrcmp(R.Name, Name) == 0;
+        });
+        EXPECT_NE(It, Rows.end()) << Name << " is not in the table of windows";
+        return It != Rows.end() ? *It : Rows.front();
+    };
+    Row("properties").Prepare = PROPERTIES_PAGE("General");
+    Row("options").Prepare = OPTIONS_PAGE("General");
+    Row("save_selected").Prepare = Select_Messages;
+    Row("remove_selected").Prepare = Open_Template_With_A_Selection;
+    Row("plural_action").Prepare = Goto_Plural_Entry;
+    Row("language_list_options").Prepare = [] { ASSERT_TRUE(TestSupport::Install_Language_List()); };
+    Row("font_dialog").Through = Options_Font;
+    // The chooser closes when it loses activation, which the offscreen platform hands back and
+    // forth late: it stays for its picture.
+    Row("columns").Open = [] {
+        Trigger(frm_main->mnu_Show_Colomns);
+        frmColumns_To_Show->Ready = false;
+    };
+}
+
 const std::vector<TWindow_Row> &Windows()
 {
-    static const std::vector<TWindow_Row> Rows = {
-        {"main", [] {}, FORM(frm_main)},
-        {"about", MENU(mnu_About), FORM(frm_About)},
-        {"start", MENU(mnu_Show_Intro)},
-        {"properties", MENU(mnu_Properties), {}, PROPERTIES_PAGE("General")},
-        {"properties_header", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Header")},
-        {"properties_comments", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Comments")},
-        {"properties_settings", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Settings")},
-        {"find_in_files", MENU(mnu_Find_In_files), FORM(frm_Find_List)},
-        {"suggestions", MENU(mnu_Translation_Suggest), FORM(frm_MT)},
-        {"verification", MENU(mnu_Compile), FORM(frmShow_Verify)},
-        {"source_view", MENU(mnu_View_Po_Source), FORM(frm_View_Source)},
-        {"result_view", MENU(mnu_View_Result), FORM(frm_View_Result)},
-        {"pretty_text", MENU(mnu_Prity_Text_View), FORM(frm_Pretty_Text)},
-        {"update", MENU(mnu_Compare), FORM(frm_Merge)},
-        {"columns",
-         [] {
-             Trigger(frm_main->mnu_Show_Colomns);
-             // The chooser closes when it loses activation, which the offscreen platform hands
-             // back and forth late: it stays for its picture.
-             frmColumns_To_Show->Ready = false;
-         },
-         FORM(frmColumns_To_Show)},
-        {"find_translate", MENU(mnu_Find_And_Translate), FORM(frm_FindAndTranslate)},
-        {"find_replace", MENU(mnu_Find_And_Replace), FORM(frm_FindAndReplace)},
-        {"message_editor", MENU(mnu_Message_Editor), FORM(frm_Message_Editor)},
-        {"segments", MENU(mnu_Message_Segments), FORM(frm_HTML_Segments)},
-        {"recent_files", MENU(mnu_Manage_Recent), FORM(frm_Recent_Files_Manage)},
-        {"project_manager", MENU(mnu_Project_Manager), FORM(frm_Project_Files_Manage)},
-        {"tm_manager", MENU(mnu_TM_Manager_Show), FORM(frm_TM_Manager)},
-        {"tm_new",
-         [] {
-             Trigger(frm_main->mnu_TM_Manager_Show);
-             Trigger(frm_TM_Manager->mnu_New);
-             frm_TM_Manager->close();
-         }},
-        {"options", MENU(mnu_Options), {}, OPTIONS_PAGE("General")},
-        {"options_display", MENU(mnu_Options), {}, OPTIONS_PAGE("Display")},
-        {"options_validation", MENU(mnu_Options), {}, OPTIONS_PAGE("Validation")},
-        {"options_profile", MENU(mnu_Options), {}, OPTIONS_PAGE("Profile")},
-        {"xgettext_manager", MENU(mnu_New_From_Source), FORM(frm_GetText_Manager)},
-        {"new_catalog", MENU(mnu_New_From_Template)},
-        {"template_editor", MENU(mnu_Template_Editor), FORM(frm_Array_Generate)},
-        {"reference_list", MENU(mnu_View_Reference)},
-        {"domain_list", MENU(mnu_View_Domain)},
-        {"keyword_filter", MENU(mnu_View_Keyword), FORM(frm_Keyword_Filter)},
-        {"goto", MENU(mnu_GoTo), FORM(frm_GoTo)},
-        {"line_wrapping", MENU(mnu_Set_String_Wrapping)},
-        {"save_selected", MENU(mnu_Save_Selecte), {}, Select_Messages},
-        {"save_obsolete", MENU(mnu_Copy_Obsolet_To_File), FORM(frm_Obsolet_Save)},
-        {"update_compared", [] { With_File("gallery_ref.po", [] { Trigger(frm_main->mnu_Compare); }); },
-         FORM(frm_Merge)},
-        {"update_options",
-         [] {
-             With_File("gallery_ref.po", [] { Trigger(frm_main->mnu_Compare); });
-             frm_Merge->bt_Update->click();
-             frm_Merge->close();
-         }},
-        {"update_and_merge", [] { Update_And_Merge(); }},
-        {"new_catalog_properties", MENU(mnu_New_From_Template), {}, {}, [](QWidget *W) { Walk_Wizard(W, 1); }},
-        {"new_catalog_save", MENU(mnu_New_From_Template), {}, {}, [](QWidget *W) { Walk_Wizard(W, 2); }},
-        {"import_text", [] { With_File("import.txt", [] { Trigger(frm_main->mnu_Import_Delimited_Text); }); },
-         FORM(frm_Import_Text)},
-        {"escape_characters",
-         [] {
-             Trigger(frm_main->mnu_Template_Editor);
-             frm_Array_Generate->bt_Show_Escape->click();
-             frm_Array_Generate->close();
-         },
-         FORM(frm_Escape_Manage)},
-        {"keyword_picker",
-         [] {
-             Show_Manager();
-             frm_GetText_Manager->bt_Select_Keyword->click();
-             frm_GetText_Manager->hide();
-         },
-         FORM(frm_Keywords_Select)},
-        {"xgettext_manager_setting",
-         Show_Manager,
-         FORM(frm_GetText_Manager),
-         {},
-         [](QWidget *) { QTest::mousePress(frm_GetText_Manager->bt_Parser, Qt::LeftButton); }},
-        {"xgettext_manager_build",
-         Show_Manager,
-         FORM(frm_GetText_Manager),
-         {},
-         [](QWidget *) { QTest::mousePress(frm_GetText_Manager->bt_Build, Qt::LeftButton); }},
-        {"xgettext_manager_more_settings",
-         Show_Manager,
-         FORM(frm_GetText_Manager),
-         {},
-         [](QWidget *) { QTest::mousePress(frm_GetText_Manager->bt_Options, Qt::LeftButton); }},
-        {"extension_picker",
-         [] {
-             Show_Manager();
-             frm_GetText_Manager->bt_Select_Extension->click();
-             frm_GetText_Manager->hide();
-         }},
-        {"text_export_options",
-         [] {
-             const TSave_File_Hook_Scope Name([](const QString &, const QString &, const QString &) {
-                 return QDir::temp().filePath("gallery.txt");
-             });
-             Trigger(frm_main->mnu_Save_As_Text);
-         }},
-        {"remove_selected", Remove_Selected_From_Template},
-        {"language_list_properties",
-         MENU(mnu_Properties),
-         {},
-         [] { ASSERT_TRUE(TestSupport::Install_Language_List()); },
-         {},
-         Click_In<Tfrm_Property>(&Tfrm_Property::bt_Brows_Langs)},
-        {"language_list_options",
-         MENU(mnu_Options),
-         {},
-         [] { ASSERT_TRUE(TestSupport::Install_Language_List()); },
-         {},
-         Click_In<Tfrm_Options>(&Tfrm_Options::bt_Brows_Langs)},
-        {"font_dialog", MENU(mnu_Options), {}, {}, {}, Options_Font},
-        {"batch_copy", MENU(mnu_Copy_All_to_Translations)},
-        {"plural_action", Add_Third_Plural},
-        {"local_test",
-         [] {
-             QTest::mousePress(frm_main->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
-                               QPoint(5, 5));
-             QTest::mouseRelease(frm_main->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
-                                 QPoint(5, 5));
-         },
-         FORM(frm_Local_Test)},
-        // Message boxes: a notice, a yes-or-no question, and the save question with its path.
-        {"box_notice", MENU(mnu_Save_Selecte)},
-        {"box_question", MENU(mnu_Clear_All_Fuzzy_Translation)},
-        {"box_save_changes",
-         [] {
-             Po_List->Set_Modified(true);
-             Trigger(frm_main->mnu_Open);
-         }},
-    };
+    static const std::vector<TWindow_Row> Rows = [] {
+        std::vector<TWindow_Row> All = Table_Rows();
+        Add_Gallery_Steps(All);
+        // Further pages and states of the table's windows, and the message boxes.
+        const TWindow_Row More[] = {
+            {"properties_header", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Header")},
+            {"properties_comments", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Comments")},
+            {"properties_settings", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Settings")},
+            {"options_display", MENU(mnu_Options), {}, OPTIONS_PAGE("Display")},
+            {"options_validation", MENU(mnu_Options), {}, OPTIONS_PAGE("Validation")},
+            {"options_profile", MENU(mnu_Options), {}, OPTIONS_PAGE("Profile")},
+            {"update_compared", [] { With_File("gallery_ref.po", [] { Trigger(frm_main->mnu_Compare); }); },
+             FORM(frm_Merge)},
+            {"new_catalog_properties", MENU(mnu_New_From_Template), {}, {}, [](QWidget *W) { Walk_Wizard(W, 1); }},
+            {"new_catalog_save", MENU(mnu_New_From_Template), {}, {}, [](QWidget *W) { Walk_Wizard(W, 2); }},
+            {"xgettext_manager_setting",
+             Show_Manager,
+             FORM(frm_GetText_Manager),
+             {},
+             [](QWidget *) { QTest::mousePress(frm_GetText_Manager->bt_Parser, Qt::LeftButton); }},
+            {"xgettext_manager_build",
+             Show_Manager,
+             FORM(frm_GetText_Manager),
+             {},
+             [](QWidget *) { QTest::mousePress(frm_GetText_Manager->bt_Build, Qt::LeftButton); }},
+            {"xgettext_manager_more_settings",
+             Show_Manager,
+             FORM(frm_GetText_Manager),
+             {},
+             [](QWidget *) { QTest::mousePress(frm_GetText_Manager->bt_Options, Qt::LeftButton); }},
+            {"language_list_properties",
+             MENU(mnu_Properties),
+             {},
+             [] { ASSERT_TRUE(TestSupport::Install_Language_List()); },
+             {},
+             Click_In<Tfrm_Property>(&Tfrm_Property::bt_Brows_Langs)},
+            // Message boxes: a notice, a yes-or-no question, and the save question with its path.
+            {"box_notice", MENU(mnu_Save_Selecte)},
+            {"box_question", MENU(mnu_Clear_All_Fuzzy_Translation)},
+            {"box_save_changes",
+             [] {
+                 Po_List->Set_Modified(true);
+                 Trigger(frm_main->mnu_Open);
+             }},
+        };
+        All.insert(All.end(), std::begin(More), std::end(More));
+        return All;
+    }();
     return Rows;
 }
 

@@ -1,7 +1,8 @@
 // A change of the interface language while the program runs, made in Tools > Options as the user
 // makes it, leaves the main window as a start in that language shows it: every caption and its
 // direction, the status panels with their colours, the editors' directions, the menus' texts and
-// the picture of the window.
+// the picture of the window. The windows open beside it switch with it.
+#include "catalog/message_text.h"
 #include "common/test_support.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/modal_seam.h"
@@ -10,11 +11,13 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/ui/open_file_seam.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/status_bar_events.h"
+#include "live_switch_looks.h"
 #include "program_run.h"
 
 #include <QApplication>
@@ -23,6 +26,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toStdString() << '"'; }
@@ -189,26 +194,87 @@ TEST_F(Live_Language, switching_to_arabic_in_the_options_shows_what_a_start_in_a
                                   << Differs.width() << 'x' << Differs.height();
 }
 
-// The windows left open beside the main window switch with it, as they would show after a start.
+// Every window of the program's table that stays open beside the main window, open while the
+// language changes in Tools > Options, then shows what it shows after a start in Arabic: its texts,
+// titles, hints, menus, column titles and directions. Opened again after the switch, it shows the same.
 TEST_F(Live_Language, windows_open_beside_the_main_window_switch_with_it)
+{
+    const uCommon::TOpen_File_Hook_Scope No_Files(
+        [](const QString &, const QString &, const QString &) { return QString(); });
+    Window_Look::Expect_Live_Switch_Like_A_Start([] {
+        Choose_Language_In_Options(QStringLiteral("Arabic"));
+        ASSERT_TRUE(Localization.Is_Rtl);
+    });
+}
+
+// Every window the program makes is in the table that the language switch, the gallery and these
+// tests walk, so none is left behind; each of them takes a switch with no catalog open.
+TEST_F(Live_Language, the_table_of_long_lived_windows_holds_every_window_the_program_makes)
 {
     int Result = -1;
     ASSERT_TRUE(Run_Program_Script({}, Result, [&] {
-        const std::vector<QWidget *> Beside = {frm_Merge, frm_Find_List, frm_TM_Manager, frm_Project_Files_Manage};
-        for (QWidget *W : Beside) {
-            W->setAttribute(Qt::WA_ShowWithoutActivating);
-            W->show();
+        std::set<QWidget *> Listed;
+        for (const TLong_Lived_Window &Row : Long_Lived_Windows()) {
+            EXPECT_TRUE(Row.Form()) << Row.Name << " does not exist";
+            EXPECT_TRUE(Listed.insert(Row.Form()).second) << Row.Name << " is listed twice";
+            EXPECT_TRUE(!Row.Through || Long_Lived_Window(Row.Through)) << Row.Name;
+            EXPECT_TRUE(Row.Command || Row.Place == TWindow_Place::Transient) << Row.Name << " has no command";
         }
-        const QString English_Title = frm_Merge->windowTitle();
+        // A window of its own or the main window's; the dialogs that another window owns are its parts.
+        for (QWidget *W : QApplication::topLevelWidgets()) {
+            const Qt::WindowType Type = W->windowType();
+            if (qobject_cast<QMenu *>(W) || Type == Qt::Popup || Type == Qt::ToolTip || Type == Qt::Desktop ||
+                W->objectName().startsWith(QLatin1String("qt_")) || (W->parentWidget() && W->parentWidget() != frm_main))
+                continue;
+            EXPECT_TRUE(Listed.count(W)) << W->metaObject()->className() << ' ' << W->objectName().toStdString()
+                                         << " is not in the table of long-lived windows";
+        }
+        int Boxes_Shown = 0;
+        {
+            const uMsgBox::TMsg_Box_Answer_Scope Count([&](const uMsgBox::TMsg_Request &) {
+                ++Boxes_Shown;
+                return uMsgBox::IDCANCEL;
+            });
+            Choose_Language_In_Options(QStringLiteral("Arabic"));
+        }
+        EXPECT_TRUE(Localization.Is_Rtl);
+        EXPECT_EQ(Boxes_Shown, 0) << "the switch asked or told something";
+        EXPECT_EQ(frm_Merge->layoutDirection(), Qt::RightToLeft) << "a hidden window kept its direction";
+    }));
+}
+
+// A message translated under the view of untranslated messages stays listed until the list is
+// refilled; the switch refills it. The editors then show a message the list shows, and what the
+// translator types goes into it.
+TEST_F(Live_Language, after_a_switch_under_a_view_filter_the_editors_show_a_listed_message_and_take_typing)
+{
+    const QString Po = Dir.filePath(QStringLiteral("numbers.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Po, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                             "msgid \"One\"\nmsgstr \"\"\n\nmsgid \"Two\"\nmsgstr \"\"\n\n"
+                                             "msgid \"Three\"\nmsgstr \"\"\n"));
+    int Result = -1;
+    ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
+        QWindow *Window = frm_main->windowHandle();
+        const auto Type_Translation = [&](const QString &Text) {
+            QTest::mouseClick(frm_main->txtMsgStr->viewport(), Qt::LeftButton);
+            for (const QChar C : Text)
+                QTest::keyClick(Window, C.toLatin1());
+        };
+        frm_main->mnu_View_Untranslated->trigger();
+        Goto_Entry(1);
+        ASSERT_EQ(Current_Index, 1);
+        Type_Translation(QStringLiteral("uno"));
+        ASSERT_EQ(Message_Display_Text(Po_List->Entry(1).Msgstr), QStringLiteral("uno"));
+
         Choose_Language_In_Options(QStringLiteral("Arabic"));
         ASSERT_TRUE(Localization.Is_Rtl);
-        for (QWidget *W : Beside)
-            EXPECT_EQ(W->layoutDirection(), Qt::RightToLeft) << W->objectName().toStdString();
-        EXPECT_EQ(frm_Merge->windowTitle(), Local_Text(QStringLiteral("Compare to File")));
-        EXPECT_NE(frm_Merge->windowTitle(), English_Title);
-        EXPECT_EQ(frm_Find_List->windowTitle(), Local_Text(QStringLiteral("Find in Files")));
-        EXPECT_NE(frm_Find_List->windowTitle(), QStringLiteral("Find in Files"));
-        for (QWidget *W : Beside)
-            W->hide();
+        EXPECT_EQ(Grid_Row_Of_Entry(1), -1) << "the translated message is still listed";
+        const qint64 Listed = Current_Row_Entry_Index();
+        ASSERT_GE(Listed, 2);
+        EXPECT_EQ(Current_Index, Listed);
+        EXPECT_EQ(frm_main->txtMsgId->toPlainText(), Listed == 2 ? QStringLiteral("Two") : QStringLiteral("Three"));
+        Type_Translation(QStringLiteral("dos"));
+        EXPECT_EQ(Message_Display_Text(Po_List->Entry(Listed).Msgstr), QStringLiteral("dos"));
+        EXPECT_EQ(Message_Display_Text(Po_List->Entry(1).Msgstr), QStringLiteral("uno"));
     }));
 }

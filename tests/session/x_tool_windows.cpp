@@ -1,6 +1,7 @@
 // The windows that open beside the main window, each opened through its command on a real X server
 // with a window manager (run by under_x.sh --wm): a click into the main window activates and raises
-// it, and leaves the window above it, in English and in Arabic.
+// it, and leaves the window above it, in English and in Arabic; switched to Arabic while open, each
+// shows what it shows after a start in Arabic.
 #include "common/test_support.h"
 #include "foundation/app_path.h"
 #include "foundation/languages.h"
@@ -11,6 +12,8 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/live_switch_looks.h"
+#include "mainwindow/opening_windows.h"
 #include "mainwindow/program_run.h"
 #include "memory/translation_memory.h"
 
@@ -112,16 +115,6 @@ void Trigger(QAction *A)
     A->trigger();
 }
 
-// The xgettext manager with the parser list beside the program, as the program ships it.
-void Show_Manager()
-{
-    const QString List = Foundation::Get_App_Path() + QStringLiteral("list/parsers.sml");
-    QDir().mkpath(QFileInfo(List).absolutePath());
-    if (!QFile::exists(List))
-        QFile::copy(QStringLiteral(TARNELO_TEST_DATA "/../../list/parsers.sml"), List);
-    Trigger(frm_main->mnu_New_From_Source);
-}
-
 // Switches the interface language as the tool bar's double-click does.
 void Switch_To_Arabic()
 {
@@ -161,62 +154,19 @@ struct TWindow_Row {
     std::function<QWidget *()> Shown;
 };
 
-#define MENU(Item) [] { Trigger(frm_main->Item); }
-#define FORM(Global) [] { return static_cast<QWidget *>(Global); }
-
+// Every window of the program's table that stays open beside the main window, opened through its
+// command, and the suggestions once more after a question on the way.
 const std::vector<TWindow_Row> &Windows()
 {
-    static const std::vector<TWindow_Row> Rows = {
-        {"find in files", MENU(mnu_Find_In_files), FORM(frm_Find_List)},
-        {"translation suggestion", MENU(mnu_Translation_Suggest), FORM(frm_MT)},
-        {"translation suggestion after No to loading a memory", Suggestions_Answered_No, FORM(frm_MT)},
-        {"memory manager", MENU(mnu_TM_Manager_Show), FORM(frm_TM_Manager)},
-        {"project manager", MENU(mnu_Project_Manager), FORM(frm_Project_Files_Manage)},
-        {"recent files", MENU(mnu_Manage_Recent), FORM(frm_Recent_Files_Manage)},
-        {"xgettext manager", Show_Manager, FORM(frm_GetText_Manager)},
-        {"keyword picker beside the xgettext manager",
-         [] {
-             Show_Manager();
-             frm_GetText_Manager->bt_Select_Keyword->click();
-         },
-         FORM(frm_Keywords_Select)},
-        {"update", MENU(mnu_Compare), FORM(frm_Merge)},
-        {"verification", MENU(mnu_Compile), FORM(frmShow_Verify)},
-        {"source view", MENU(mnu_View_Po_Source), FORM(frm_View_Source)},
-        {"result view", MENU(mnu_View_Result), FORM(frm_View_Result)},
-        {"pretty text", MENU(mnu_Prity_Text_View), FORM(frm_Pretty_Text)},
-        {"find and translate", MENU(mnu_Find_And_Translate), FORM(frm_FindAndTranslate)},
-        {"find and replace", MENU(mnu_Find_And_Replace), FORM(frm_FindAndReplace)},
-        {"message editor", MENU(mnu_Message_Editor), FORM(frm_Message_Editor)},
-        {"tagged text editor", MENU(mnu_Message_Segments), FORM(frm_HTML_Segments)},
-        {"template editor", MENU(mnu_Template_Editor), FORM(frm_Array_Generate)},
-        {"escape characters beside the template editor",
-         [] {
-             Trigger(frm_main->mnu_Template_Editor);
-             frm_Array_Generate->bt_Show_Escape->click();
-         },
-         FORM(frm_Escape_Manage)},
-        {"keyword filter", MENU(mnu_View_Keyword), FORM(frm_Keyword_Filter)},
-        {"go to", MENU(mnu_GoTo), FORM(frm_GoTo)},
-        {"save obsolete", MENU(mnu_Copy_Obsolet_To_File), FORM(frm_Obsolet_Save)},
-        {"import text",
-         [] {
-             const QString Path = TestSupport::Data_Path(QStringLiteral("gallery/import.txt"));
-             const uCommon::TOpen_File_Hook_Scope File(
-                 [Path](const QString &, const QString &, const QString &) { return Path; });
-             Trigger(frm_main->mnu_Import_Delimited_Text);
-         },
-         FORM(frm_Import_Text)},
-        {"about", MENU(mnu_About), FORM(frm_About)},
-        {"interface text test",
-         [] {
-             QTest::mousePress(frm_main->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
-                               QPoint(5, 5));
-             QTest::mouseRelease(frm_main->pnl_ToolBar, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
-                                 QPoint(5, 5));
-         },
-         FORM(frm_Local_Test)},
-    };
+    static const std::vector<TWindow_Row> Rows = [] {
+        std::vector<TWindow_Row> All;
+        for (const TLong_Lived_Window *W : Opening::Beside_Rows())
+            All.push_back({W->Name, [W] { Opening::Open(*W); }, W->Form});
+        All.push_back({"suggestions after No to loading a memory", Suggestions_Answered_No, [] {
+                           return static_cast<QWidget *>(frm_MT);
+                       }});
+        return All;
+    }();
     return Rows;
 }
 
@@ -312,6 +262,18 @@ TEST_P(X_Tool_Windows, every_window_beside_the_main_window_stays_above_it_after_
             Check(Row);
         if (Po_List)
             Po_List->Set_Modified(false);
+    });
+}
+
+// The windows open beside the main window while the language changes (a double-click on the tool
+// bar applies the language of the options) then show what they show after a start in that language.
+struct X_Live_Switch : X_Tool_Windows {};
+
+TEST_F(X_Live_Switch, windows_open_beside_the_main_window_look_after_a_switch_as_after_a_start)
+{
+    Window_Look::Expect_Live_Switch_Like_A_Start([] {
+        Switch_To_Arabic();
+        Save_Options(Options);
     });
 }
 
