@@ -3,6 +3,7 @@
 
 #include "catalog/validate.h"
 #include "foundation/local_text.h"
+#include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "mainwindow/frm_main.h"
 
@@ -246,6 +247,39 @@ void Update_Status_Bar()
     Bar->Set_Panel_Text(7, T.Warnings);
     Bar->Set_Panel_Text(3, T.Counts);
     frm_main->lbl_Percentage->SetCaption(T.Percentage);
+}
+
+bool Verify_Open_Catalog()
+{
+    // Catalogs of this many entries or more skip verification when the options ask for it.
+    constexpr qint64 Large_Verify_Entries = 10000;
+    TPoList *Catalog = Po_List.get();
+    if (!Catalog || !frm_main)
+        return Catalog != nullptr;
+    TStatus_Bar *Bar = frm_main->StatusBar1;
+    if (!Options.Verify_On_Open || (Catalog->Count() >= Large_Verify_Entries && Options.Skip_Large_Verify)) {
+        Bar->Set_Panel_Local(4, QStringLiteral("Not verified"));
+        Bar->Set_Panel_Local(5, QStringLiteral("Not verified"));
+        // What msgfmt said of the file before is no verdict on the file now.
+        Catalog->Clear_Error_Lists();
+        Catalog->Verified = false;
+        Process_Messages();
+        return Po_List.get() == Catalog;
+    }
+    Bar->Set_Panel_Text(4, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
+    Bar->Set_Panel_Text(5, Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."));
+    Process_Messages();
+    if (Po_List.get() != Catalog)
+        return false;
+    if (!Catalog->Verify_Source(true))
+        Bar->Set_Panel_Local(4, QStringLiteral("Not verified"));
+    if (Po_List.get() != Catalog)
+        return false;
+    if (!Catalog->Verify_Loaded(true))
+        Bar->Set_Panel_Local(5, QStringLiteral("Not verified"));
+    else
+        Catalog->Verified = true;
+    return Po_List.get() == Catalog;
 }
 
 void Set_Progress_Text(const QString &Text)
