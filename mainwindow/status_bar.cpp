@@ -150,21 +150,31 @@ void TStatus_Bar::paintEvent(QPaintEvent *)
 }
 
 namespace {
+// "1 error", "2 errors": each English form is its own source, so the English interface, which has no
+// units at all, reads right too.
+QString Count_Words(qsizetype Count, const QString &One, const QString &More)
+{
+    return QString::number(Count) + u' ' + (Count >= 2 ? More : One);
+}
+
+QString Warnings_Text(qsizetype Count)
+{
+    return Count_Words(Count, Local_Text(QStringLiteral("warning")), Local_Text(QStringLiteral("warnings")));
+}
+
 QString Count_Text(const QList<TPoItemError> &List, const QString &Label, const QString &Verified_Text, bool Verified,
                    bool &Keep)
 {
     Keep = false;
     if (!List.isEmpty()) {
         // msgfmt's warnings leave the catalog accepted: they are counted apart from its errors.
-        const qsizetype Warnings = std::count_if(List.cbegin(), List.cend(), Is_Msgfmt_Warning);
-        const qsizetype Errors = List.size() - Warnings;
+        const qsizetype Errors = Msgfmt_Error_Count(List);
+        const qsizetype Warnings = List.size() - Errors;
         QStringList Counts;
         if (Errors >= 1)
-            Counts << QString::number(Errors) + u' ' +
-                          (Errors >= 2 ? Local_Text(QStringLiteral("errors")) : Local_Text(QStringLiteral("error")));
+            Counts << Count_Words(Errors, Local_Text(QStringLiteral("error")), Local_Text(QStringLiteral("errors")));
         if (Warnings >= 1)
-            Counts << QString::number(Warnings) + u' ' +
-                          (Warnings >= 2 ? Local_Text(QStringLiteral("warnings")) : Local_Text(QStringLiteral("warning")));
+            Counts << Warnings_Text(Warnings);
         return Label + QStringLiteral(": ") + Counts.join(QStringLiteral(", "));
     }
     if (Verified)
@@ -186,7 +196,7 @@ TStatus_Texts Status_Texts(const TPoList &Catalog, bool Details)
         T.Save_Hint = Local_Text(QStringLiteral("Save")) + QStringLiteral("..");
     const qsizetype Warnings = Catalog.Check_Warnings.size();
     if (Warnings >= 1)
-        T.Warnings = QString::number(Warnings) + u' ' + Local_Text_Plural(QStringLiteral("warning"), int(Warnings));
+        T.Warnings = Warnings_Text(Warnings);
     const TPoStat &S = Catalog.Stat;
     const QString Gap = QStringLiteral("   ");
     T.Counts = Local_Text(QStringLiteral("Total")) + QStringLiteral(": ") + QString::number(S.Total);
@@ -219,7 +229,7 @@ TView_Buttons View_Button_States(const TPoList &Catalog, const TView_Option &Opt
              {S.Untranslated >= 1, Option.Untranslated},
              {S.Fuzzy >= 1, Option.Fuzzy},
              {!Catalog.Check_Warnings.isEmpty(), Option.Warning},
-             {!Catalog.Loaded_Errors.isEmpty(), Option.Error},
+             {Msgfmt_Error_Count(Catalog.Loaded_Errors) > 0, Option.Error},
              {S.Obsolete >= 1, false},
              {true, false},
              {S.Plural >= 1, Option.Plural},
