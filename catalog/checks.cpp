@@ -325,6 +325,26 @@ void Check_All_Translations(TPoList *Catalog)
     Catalog->Stat.Warning_Count = Catalog->Check_Warnings.size();
 }
 
+void Recheck_Entry(TPoList &Catalog, qint64 Index)
+{
+    if (Index < 1 || Index >= Catalog.Count())
+        return;
+    TPoEntry &entry = Catalog.Entry(Index);
+    const bool warned = Is_Translated(entry) && Options.Text_Formatting_Check && Validate_Entry(entry);
+    if (!warned)
+        Clear_Warnings(entry);
+    QList<TPoItemError> &list = Catalog.Check_Warnings;
+    const auto same = [&entry](const TPoItemError &item) { return item.Index == entry.Index; };
+    list.erase(std::remove_if(list.begin(), list.end(), same), list.end());
+    // As the catalog-wide run: an entry msgfmt rejected is listed with msgfmt's verdict only.
+    if (warned && !entry.Obsolete && !Catalog.Has_Error_At(entry.Index)) {
+        const auto at = std::find_if(list.begin(), list.end(),
+                                     [&entry](const TPoItemError &item) { return item.Index > entry.Index; });
+        list.insert(at, *entry.Error);
+    }
+    Catalog.Stat.Warning_Count = list.size();
+}
+
 void Clear_Warnings(TPoEntry &Entry)
 {
     const TPoItemError &error = *Entry.Error;

@@ -14,6 +14,10 @@
 bool Validate_Entry(TPoEntry &Entry);
 // Clears the entry's own-check warnings; an entry that has none keeps no check record.
 void Clear_Warnings(TPoEntry &Entry);
+// After entry Index's translation changed: its own checks again when the options ask for them (its
+// warnings cleared otherwise, and when it is untranslated), and the catalog's own-check list and
+// warning count kept in step with it.
+void Recheck_Entry(TPoList &Catalog, qint64 Index);
 
 // Refills the catalog's own-check list from every live, translated entry without a msgfmt error,
 // and stores its count in the statistics. Nothing happens for a null catalog.
