@@ -199,6 +199,15 @@ bool Length_Differs(const TCheck_Texts &T)
 
 // The switches and the localized messages of one run; the messages are looked up once, when a
 // check first fires, so a run over a whole catalog does not look them up per entry.
+bool Has_Empty_Form(const TPoEntry &Entry)
+{
+    if (Entry.Msgstr_Forms.size() < 2)
+        return false;
+    return std::any_of(Entry.Msgstr_Forms.begin(), Entry.Msgstr_Forms.end(), [](const TPoMessage &Form) {
+        return Form.Lines.isEmpty() && Unquote_Po_View(Form.Value).isEmpty();
+    });
+}
+
 class TCheck_Run {
 public:
     TCheck_Run()
@@ -211,7 +220,9 @@ public:
         if (!Is_Translated(Entry))
             return false;
         Clear_Warnings(Entry);
-        if (!(Tags || Punctuation || Double_Space || Length || Numbers))
+        // A translated plural message with an empty form is one msgfmt may reject, whatever the options.
+        const bool empty_form = Has_Empty_Form(Entry);
+        if (!(Tags || Punctuation || Double_Space || Length || Numbers || empty_form))
             return false;
 
         const TCheck_Texts texts(Entry);
@@ -235,6 +246,8 @@ public:
             fire(3);
         if (Numbers && Numbers_Differ(texts, FScratch))
             fire(4);
+        if (empty_form)
+            fire(5);
         if (!record)
             return false;
         TPoItemError &error = *record;
@@ -253,7 +266,8 @@ private:
                       << Local_Text(QStringLiteral("Could have different punctuation marks"))
                       << Local_Text(QStringLiteral("Double space"))
                       << Local_Text(QStringLiteral("Different text length")) + u' '
-                      << Local_Text(QStringLiteral("Different number sets")) + u' ';
+                      << Local_Text(QStringLiteral("Different number sets")) + u' '
+                      << Local_Text(QStringLiteral("Empty plural form"));
         }
         return FMessages[Kind];
     }
@@ -309,6 +323,26 @@ void Check_All_Translations(TPoList *Catalog)
             Catalog->Entry(i).Error.Edit().Messages_Text = error.Error_Text;
     }
     Catalog->Stat.Warning_Count = Catalog->Check_Warnings.size();
+}
+
+void Recheck_Entry(TPoList &Catalog, qint64 Index)
+{
+    if (Index < 1 || Index >= Catalog.Count())
+        return;
+    TPoEntry &entry = Catalog.Entry(Index);
+    const bool warned = Is_Translated(entry) && Options.Text_Formatting_Check && Validate_Entry(entry);
+    if (!warned)
+        Clear_Warnings(entry);
+    QList<TPoItemError> &list = Catalog.Check_Warnings;
+    const auto same = [&entry](const TPoItemError &item) { return item.Index == entry.Index; };
+    list.erase(std::remove_if(list.begin(), list.end(), same), list.end());
+    // As the catalog-wide run: an entry msgfmt rejected is listed with msgfmt's verdict only.
+    if (warned && !entry.Obsolete && !Catalog.Has_Error_At(entry.Index)) {
+        const auto at = std::find_if(list.begin(), list.end(),
+                                     [&entry](const TPoItemError &item) { return item.Index > entry.Index; });
+        list.insert(at, *entry.Error);
+    }
+    Catalog.Stat.Warning_Count = list.size();
 }
 
 void Clear_Warnings(TPoEntry &Entry)

@@ -1,5 +1,6 @@
-// The program's own translation checks (tags, punctuation, double spaces, length, numbers), the
-// catalog-wide run that fills the own-check list, and the format-token finder of the editors.
+// The program's own translation checks (tags, punctuation, double spaces, length, numbers, empty
+// plural forms), the catalog-wide run that fills the own-check list, and the format-token finder of
+// the editors.
 #pragma once
 #include "catalog/po_list.h"
 
@@ -8,10 +9,15 @@
 
 // Runs the checks that the options switch on over a translated entry and fills its check record:
 // the localized warnings in check order, their numbered summary, the warning and own-check marks.
-// True when a check fired. An untranslated entry is left untouched and gives false.
+// An empty translation form of a plural message is always warned about, last. True when a check
+// fired. An untranslated entry is left untouched and gives false.
 bool Validate_Entry(TPoEntry &Entry);
 // Clears the entry's own-check warnings; an entry that has none keeps no check record.
 void Clear_Warnings(TPoEntry &Entry);
+// After entry Index's translation changed: its own checks again when the options ask for them (its
+// warnings cleared otherwise, and when it is untranslated), and the catalog's own-check list and
+// warning count kept in step with it.
+void Recheck_Entry(TPoList &Catalog, qint64 Index);
 
 // Refills the catalog's own-check list from every live, translated entry without a msgfmt error,
 // and stores its count in the statistics. Nothing happens for a null catalog.

@@ -321,10 +321,33 @@ void Fill_Header_From_Profile(TPoHeader &Header, bool ReportOnly)
     }
     if (!bugs.isEmpty() && !Options.Developer_Email.isEmpty())
         bugs = Options.Developer_Email;
-    Header.Items[Hdr_Language_Team].Value = t.Language_Team + QStringLiteral(" <") + t.Language_Team_Address + u'>';
+    // A profile without a name and an address leaves the field as it was, never a bare "<>".
+    const auto set_person = [&Header](int Item, const QString &Name, const QString &Address) {
+        const QString Value = Name_And_Address(Name, Address);
+        if (!Value.isEmpty())
+            Header.Items[Item].Value = Value;
+    };
+    set_person(Hdr_Language_Team, t.Language_Team, t.Language_Team_Address);
     Header.Items[Hdr_Language].Value = t.Language_Code;
-    Header.Items[Hdr_Last_Translator].Value = t.Name + QStringLiteral(" <") + t.Email + u'>';
-    Header.Items[Hdr_Plural_Forms].Value = t.Plural_Form;
+    set_person(Hdr_Last_Translator, t.Name, t.Email);
+    if (uCommon::Not_Blank(t.Plural_Form))
+        Header.Items[Hdr_Plural_Forms].Value = Plural_Forms_Value(t.Plural_Form);
+}
+
+QString Name_And_Address(const QString &Name, const QString &Address)
+{
+    const QString name = uCommon::Trim_Text(Name);
+    const QString address = uCommon::Trim_Text(Address);
+    if (address.isEmpty())
+        return name;
+    const QString bracketed = u'<' + address + u'>';
+    return name.isEmpty() ? bracketed : name + u' ' + bracketed;
+}
+
+QString Plural_Forms_Value(const QString &Text)
+{
+    const QString value = uCommon::Trim_Text(Text);
+    return value.isEmpty() || value.endsWith(u';') ? value : value + u';';
 }
 
 void Set_Content_Defaults(TPoHeader &Header)

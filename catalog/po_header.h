@@ -22,13 +22,21 @@ void Build_Header(TPoList &Catalog);
 void Fill_Header_Defaults(TPoHeader &Header, bool OnlyEmpty);
 inline void Fill_Header_Defaults(TPoList &Catalog, bool OnlyEmpty) { Fill_Header_Defaults(Catalog.Header, OnlyEmpty); }
 
-// Fills the header from the translator profile of the options (states unchanged). ReportOnly: only
-// a Report-Msgid-Bugs-To that has a value is changed, to the developer e-mail or the template's value.
+// Fills the header from the translator profile of the options (states unchanged): Report-Msgid-Bugs-To
+// (when it has a value), Language-Team, Language, Last-Translator and Plural-Forms; a blank person or
+// plural form of the profile leaves its field as it was. ReportOnly: only a Report-Msgid-Bugs-To that
+// has a value is changed, to the developer e-mail or the template's value.
 void Fill_Header_From_Profile(TPoHeader &Header, bool ReportOnly);
 inline void Fill_Header_From_Profile(TPoList &Catalog, bool ReportOnly)
 {
     Fill_Header_From_Profile(Catalog.Header, ReportOnly);
 }
+
+// "Name <address>", the name alone or "<address>" alone; empty when both are blank.
+QString Name_And_Address(const QString &Name, const QString &Address);
+// A Plural-Forms value as gettext writes it, its plural expression ended by ";" (a language list or
+// profile may leave it off); blank stays empty.
+QString Plural_Forms_Value(const QString &Text);
 
 // Content-Type, charset and Content-Transfer-Encoding := the template's values.
 void Set_Content_Defaults(TPoHeader &Header);

@@ -242,7 +242,25 @@ qint64 Header_Line_Count(QIODevice &File)
     return in_header ? n : 0;
 }
 
-bool Is_Msgfmt_Warning(const TPoItemError &Item) { return Item.Error_Text.contains(QLatin1String("warning:")); }
+namespace {
+bool Is_Warning_Text(const QString &Text) { return Text.contains(QLatin1String("warning:")); }
+}
+
+bool Is_Msgfmt_Warning(const TPoItemError &Item) { return Is_Warning_Text(Item.Error_Text); }
+
+qsizetype Msgfmt_Error_Count(const QList<TPoItemError> &List)
+{
+    return std::count_if(List.cbegin(), List.cend(), [](const TPoItemError &Item) { return !Is_Msgfmt_Warning(Item); });
+}
+
+bool Has_Msgfmt_Error(const TPoItemError &Record)
+{
+    if (!Record.Has_Error)
+        return false;
+    if (Record.Messages.isEmpty())
+        return !Is_Msgfmt_Warning(Record);
+    return !std::all_of(Record.Messages.cbegin(), Record.Messages.cend(), Is_Warning_Text);
+}
 
 qint64 Get_Msgfmt_Line_No(const QString &Line, const QString &FileName)
 {

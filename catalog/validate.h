@@ -49,6 +49,10 @@ void Parse_Msgfmt_Output(TPoList &Catalog, const TPoLines &Lines, const QStringL
 // True for an item of a msgfmt list that msgfmt gave as a warning ("warning:"), which does not make
 // it reject the catalog; every other item is an error.
 bool Is_Msgfmt_Warning(const TPoItemError &Item);
+// The items of a msgfmt list that are errors.
+qsizetype Msgfmt_Error_Count(const QList<TPoItemError> &List);
+// True when an entry's check record holds a msgfmt error, not only msgfmt's warnings.
+bool Has_Msgfmt_Error(const TPoItemError &Record);
 
 // The line number of a "file:line:" output line about FileName; 0 when it names none.
 qint64 Get_Msgfmt_Line_No(const QString &Line, const QString &FileName);

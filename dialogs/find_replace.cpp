@@ -3,6 +3,7 @@
 // message outside the hits keep their exact escapes.
 #include "dialogs/find_replace.h"
 
+#include "catalog/checks.h"
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "foundation/file_utils.h"
@@ -224,6 +225,8 @@ bool Replace_Normal(TPoList &List, qint64 Index, const QString &Wanted, const QS
     E.Edited = true;
     Translation_Length(E);
     E.Translated = Is_Translated(E);
+    // The warnings shown for the entry describe the text as it is now.
+    Recheck_Entry(List, Index);
     return true;
 }
 
@@ -264,6 +267,7 @@ bool Store_Found_Translation(TPoList &List, qint64 Index, const QString &Text)
     E.Modified = true;
     E.Edited = true;
     Translation_Length(E);
+    Recheck_Entry(List, Index);
     return true;
 }
 

@@ -562,46 +562,23 @@ void g_SugDrawCell(QObject *Sender, int ACol, int ARow, const QRect &Rect, TGrid
 
 void g_SugDblClick(QObject *)
 {
-    const QString Suggestion = Current_Suggestion();
-    if (!Po_List || Suggestion.isEmpty())
+    if (!Po_List || Current_Suggestion().isEmpty())
         return;
-    frm_main->txtMsgStr->SetText(Suggestion);
-    Store_Editor_Translation();
-}
-
-namespace {
-void Insert_Current_Suggestion(const QString &Suggestion)
-{
-    TZelRichEdit *E = frm_main->txtMsgStr;
-    int Caret = 0;
-    const QString Text = Insert_Suggestion(E->toPlainText(), E->SelStart(), Suggestion, Caret);
-    E->SetText(Text);
-    E->SetSelStart(Caret);
-}
+    Use_Candidate(false);
 }
 
 void g_SugMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers Shift, int, int)
 {
     if (!Po_List || !(Shift & Qt::AltModifier))
         return;
-    const QString Suggestion = Current_Suggestion();
-    if (!Suggestion.isEmpty())
-        Insert_Current_Suggestion(Suggestion);
-    Store_Editor_Translation();
+    Use_Candidate(true);
 }
 
 void g_SugKeyDown(QObject *, int &Key, Qt::KeyboardModifiers Shift)
 {
     if (!Po_List || (Key != Qt::Key_Return && Key != Qt::Key_Enter))
         return;
-    const QString Suggestion = Current_Suggestion();
-    if (!Suggestion.isEmpty()) {
-        if (Shift & Qt::ControlModifier)
-            Insert_Current_Suggestion(Suggestion);
-        else
-            frm_main->txtMsgStr->SetText(Suggestion);
-    }
-    Store_Editor_Translation();
+    Use_Candidate(Shift & Qt::ControlModifier);
 }
 
 namespace {

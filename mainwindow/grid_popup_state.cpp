@@ -2,6 +2,7 @@
 #include "mainwindow/grid_popup_state.h"
 
 #include "catalog/entry_operations.h"
+#include "catalog/validate.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 #include "mainwindow/frm_main.h"
@@ -59,7 +60,7 @@ TGrid_Popup_State Grid_Popup_State(const TPoList *Catalog, qint64 EntryIndex, qi
     S.Next_Approved.Enabled = Stat.Approved >= 1;
     S.Next_Rejected.Enabled = Stat.Rejected >= 1;
     S.Next_Plural.Enabled = Stat.Plural >= 1;
-    S.Next_Error.Enabled = !Catalog->Loaded_Errors.isEmpty();
+    S.Next_Error.Enabled = Msgfmt_Error_Count(Catalog->Loaded_Errors) > 0;
     S.Next_Warning.Enabled = !Catalog->Check_Warnings.isEmpty();
     S.Next_Modified.Enabled = Catalog->Modified;
 

@@ -1,6 +1,8 @@
 // The menus' enable, tick and visibility rules and the File menu's recent-file items.
 #include "mainwindow/menu_state.h"
 
+#include "catalog/validate.h"
+
 namespace {
 TMenu_Item_State On(bool Enabled) { return {Enabled, std::nullopt, std::nullopt}; }
 TMenu_Item_State Ticked(bool Enabled, bool Checked) { return {Enabled, Checked, std::nullopt}; }
@@ -23,7 +25,8 @@ TMenu_Facts Menu_Facts(const TPoList *Catalog)
     F.Fuzzy = Catalog->Stat.Fuzzy;
     F.Plural = Catalog->Stat.Plural;
     F.Obsolete = Catalog->Stat.Obsolete;
-    F.Has_Loaded_Errors = !Catalog->Loaded_Errors.isEmpty();
+    // msgfmt's warnings leave the catalog accepted: nothing for the error view to show.
+    F.Has_Loaded_Errors = Msgfmt_Error_Count(Catalog->Loaded_Errors) > 0;
     F.Has_Warnings = !Catalog->Check_Warnings.isEmpty();
     F.Modified = Catalog->Modified;
     F.Has_References = !Catalog->References.isEmpty();

@@ -4,6 +4,7 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/recent_files.h"
+#include "catalog/validate.h"
 #include "controls/zel_rich_edit.h"
 #include "foundation/text_utils.h"
 #include "mainwindow/find_in_grid.h"
@@ -116,7 +117,7 @@ bool Entry_Is_Of_Kind(const TPoEntry &Entry, TGoto_Kind Kind, QChar Accelerator)
     case TGoto_Kind::Translated:
         return Is_Translated(Entry);
     case TGoto_Kind::Error:
-        return Entry.Error->Has_Error;
+        return Has_Msgfmt_Error(*Entry.Error);
     case TGoto_Kind::Warning:
         return !Entry.Error->Warning_Text.isEmpty();
     case TGoto_Kind::Obsolete:

@@ -35,9 +35,6 @@
 
 namespace {
 
-// Catalogs of this many entries or more skip verification when the options ask for it.
-constexpr qint64 Large_Verify_Entries = 10000;
-
 bool Is_Catalog_Extension(const QString &Ext) { return Ext == QLatin1String(".PO") || Ext == QLatin1String(".POT"); }
 
 QString Upper_Extension(const QString &FileName)
@@ -74,12 +71,6 @@ QStringList Text_Lines(const QString &Text)
     return Lines;
 }
 
-void Set_Panel(int Panel, const QString &Text)
-{
-    if (frm_main)
-        frm_main->StatusBar1->Set_Panel_Text(Panel, Text);
-}
-
 // A missing file opens nothing, silently. A name whose bytes are not UTF-8 reaches the program with
 // replacement characters and names no file at all: the user learns which file could not be opened.
 void Report_Undecodable_Name(const QString &FileName)
@@ -87,13 +78,6 @@ void Report_Undecodable_Name(const QString &FileName)
     if (FileName.contains(QChar::ReplacementCharacter))
         Show_Error(Local_Text(QStringLiteral("Can not open file.")) + u'|' + Ltr_Isolate(FileName) + u'\n' +
                    Local_Text(QStringLiteral("The file name is not valid UTF-8; rename the file to open it")) + u'.');
-}
-
-// A panel text that follows a change of the interface language.
-void Set_Panel_Local(int Panel, const QString &Source)
-{
-    if (frm_main)
-        frm_main->StatusBar1->Set_Panel_Local(Panel, Source);
 }
 
 enum class TLoad_Result { Missing, Kept, Failed, Loaded };
@@ -160,25 +144,8 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
             Po_List->Set_Modified(false);
             Apply_Catalog_Charset();
 
-            if (Options.Verify_On_Open && (Po_List->Count() < Large_Verify_Entries || !Options.Skip_Large_Verify)) {
-                Set_Panel(4, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
-                Set_Panel(5, Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."));
-                Process_Messages();
-                TPoList *Catalog = Po_List.get();
-                if (!Catalog->Verify_Source(true))
-                    Set_Panel_Local(4, QStringLiteral("Not verified"));
-                if (Po_List.get() != Catalog)
-                    return TLoad_Result::Failed;
-                if (!Catalog->Verify_Loaded(true))
-                    Set_Panel_Local(5, QStringLiteral("Not verified"));
-                else
-                    Catalog->Verified = true;
-            } else {
-                Set_Panel_Local(4, QStringLiteral("Not verified"));
-                Set_Panel_Local(5, QStringLiteral("Not verified"));
-                Process_Messages();
-                Po_List->Verified = false;
-            }
+            if (!Verify_Open_Catalog())
+                return TLoad_Result::Failed;
             if (Po_List)
                 Po_List->Compute_Statistics();
         } catch (const std::exception &E) {

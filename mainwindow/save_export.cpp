@@ -10,6 +10,7 @@
 #include "mainwindow/file_monitor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/status_bar.h"
 #include "mainwindow/long_lived_windows.h"
 
 #include <QApplication>
@@ -254,6 +255,11 @@ bool Save_Catalog()
     Po_List->Set_Modified(false);
     if (frm_main)
         frm_main->g->viewport()->update();
+    // The verdicts shown were about the file before this save.
+    if (Verify_Open_Catalog()) {
+        Po_List->Compute_Statistics();
+        Update_Status_Bar();
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "catalog/validate.h"
 #include "foundation/local_text.h"
+#include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "mainwindow/frm_main.h"
 
@@ -149,21 +150,31 @@ void TStatus_Bar::paintEvent(QPaintEvent *)
 }
 
 namespace {
+// "1 error", "2 errors": each English form is its own source, so the English interface, which has no
+// units at all, reads right too.
+QString Count_Words(qsizetype Count, const QString &One, const QString &More)
+{
+    return QString::number(Count) + u' ' + (Count >= 2 ? More : One);
+}
+
+QString Warnings_Text(qsizetype Count)
+{
+    return Count_Words(Count, Local_Text(QStringLiteral("warning")), Local_Text(QStringLiteral("warnings")));
+}
+
 QString Count_Text(const QList<TPoItemError> &List, const QString &Label, const QString &Verified_Text, bool Verified,
                    bool &Keep)
 {
     Keep = false;
     if (!List.isEmpty()) {
         // msgfmt's warnings leave the catalog accepted: they are counted apart from its errors.
-        const qsizetype Warnings = std::count_if(List.cbegin(), List.cend(), Is_Msgfmt_Warning);
-        const qsizetype Errors = List.size() - Warnings;
+        const qsizetype Errors = Msgfmt_Error_Count(List);
+        const qsizetype Warnings = List.size() - Errors;
         QStringList Counts;
         if (Errors >= 1)
-            Counts << QString::number(Errors) + u' ' +
-                          (Errors >= 2 ? Local_Text(QStringLiteral("errors")) : Local_Text(QStringLiteral("error")));
+            Counts << Count_Words(Errors, Local_Text(QStringLiteral("error")), Local_Text(QStringLiteral("errors")));
         if (Warnings >= 1)
-            Counts << QString::number(Warnings) + u' ' +
-                          (Warnings >= 2 ? Local_Text(QStringLiteral("warnings")) : Local_Text(QStringLiteral("warning")));
+            Counts << Warnings_Text(Warnings);
         return Label + QStringLiteral(": ") + Counts.join(QStringLiteral(", "));
     }
     if (Verified)
@@ -185,7 +196,7 @@ TStatus_Texts Status_Texts(const TPoList &Catalog, bool Details)
         T.Save_Hint = Local_Text(QStringLiteral("Save")) + QStringLiteral("..");
     const qsizetype Warnings = Catalog.Check_Warnings.size();
     if (Warnings >= 1)
-        T.Warnings = QString::number(Warnings) + u' ' + Local_Text_Plural(QStringLiteral("warning"), int(Warnings));
+        T.Warnings = Warnings_Text(Warnings);
     const TPoStat &S = Catalog.Stat;
     const QString Gap = QStringLiteral("   ");
     T.Counts = Local_Text(QStringLiteral("Total")) + QStringLiteral(": ") + QString::number(S.Total);
@@ -218,7 +229,7 @@ TView_Buttons View_Button_States(const TPoList &Catalog, const TView_Option &Opt
              {S.Untranslated >= 1, Option.Untranslated},
              {S.Fuzzy >= 1, Option.Fuzzy},
              {!Catalog.Check_Warnings.isEmpty(), Option.Warning},
-             {!Catalog.Loaded_Errors.isEmpty(), Option.Error},
+             {Msgfmt_Error_Count(Catalog.Loaded_Errors) > 0, Option.Error},
              {S.Obsolete >= 1, false},
              {true, false},
              {S.Plural >= 1, Option.Plural},
@@ -246,6 +257,39 @@ void Update_Status_Bar()
     Bar->Set_Panel_Text(7, T.Warnings);
     Bar->Set_Panel_Text(3, T.Counts);
     frm_main->lbl_Percentage->SetCaption(T.Percentage);
+}
+
+bool Verify_Open_Catalog()
+{
+    // Catalogs of this many entries or more skip verification when the options ask for it.
+    constexpr qint64 Large_Verify_Entries = 10000;
+    TPoList *Catalog = Po_List.get();
+    if (!Catalog || !frm_main)
+        return Catalog != nullptr;
+    TStatus_Bar *Bar = frm_main->StatusBar1;
+    if (!Options.Verify_On_Open || (Catalog->Count() >= Large_Verify_Entries && Options.Skip_Large_Verify)) {
+        Bar->Set_Panel_Local(4, QStringLiteral("Not verified"));
+        Bar->Set_Panel_Local(5, QStringLiteral("Not verified"));
+        // What msgfmt said of the file before is no verdict on the file now.
+        Catalog->Clear_Error_Lists();
+        Catalog->Verified = false;
+        Process_Messages();
+        return Po_List.get() == Catalog;
+    }
+    Bar->Set_Panel_Text(4, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
+    Bar->Set_Panel_Text(5, Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."));
+    Process_Messages();
+    if (Po_List.get() != Catalog)
+        return false;
+    if (!Catalog->Verify_Source(true))
+        Bar->Set_Panel_Local(4, QStringLiteral("Not verified"));
+    if (Po_List.get() != Catalog)
+        return false;
+    if (!Catalog->Verify_Loaded(true))
+        Bar->Set_Panel_Local(5, QStringLiteral("Not verified"));
+    else
+        Catalog->Verified = true;
+    return Po_List.get() == Catalog;
 }
 
 void Set_Progress_Text(const QString &Text)

@@ -76,6 +76,11 @@ TView_Buttons View_Button_States(const TPoList &Catalog, const TView_Option &Opt
 
 // Panel widths, then the texts of panels 3 to 7 and the percentage label for the open catalog.
 void Update_Status_Bar();
+// Runs msgfmt's checks of the open catalog's file and of the catalog as loaded when the options ask
+// for them on opening, and puts their verdicts in panels 4 and 5; otherwise the panels read
+// "Not verified". Opening and saving a catalog call it. False when another catalog took the open
+// one's place meanwhile.
+bool Verify_Open_Catalog();
 // Panel 4 := Text; the window is repainted at once.
 void Set_Progress_Text(const QString &Text);
 // The speed letters' visibility and pressed states; the letters hide without a catalog.

@@ -3,18 +3,23 @@
 
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
+#include "catalog/po_header.h"
 #include "controls/win_colors.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/entry_display.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/grid_events.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/translation_edit.h"
 #include "memory/translation_memory.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QSet>
+#include <QHash>
+#include <QVariant>
 
 #include <utility>
 
@@ -42,6 +47,22 @@ private:
 };
 
 bool Has_Current_Entry() { return Po_List && Current_Index > 0 && Current_Index < Po_List->Count(); }
+
+// The translation forms of the candidate in each row, kept with the grid: using a row fills them.
+const char *const Forms_Property = "Candidate_Forms";
+
+void Keep_Row_Forms(TZelGrid *G, const QList<QStringList> &Forms)
+{
+    G->setProperty(Forms_Property, QVariant::fromValue(Forms));
+}
+
+QStringList Row_Forms(const TZelGrid *G, int Row)
+{
+    const QList<QStringList> Forms = G->property(Forms_Property).value<QList<QStringList>>();
+    if (Row < 0 || Row >= Forms.size() || Forms[Row].isEmpty() || Forms[Row].first() != G->Cells(1, Row))
+        return {};
+    return Forms[Row];
+}
 }
 
 QList<TTM_Suggestion> Merge_Suggestions(const TTM_Suggestion_List &Exact, const TTM_Suggestion_List &Similar)
@@ -51,12 +72,17 @@ QList<TTM_Suggestion> Merge_Suggestions(const TTM_Suggestion_List &Exact, const 
     All.append(Similar.Items());
     QList<TTM_Suggestion> Result;
     Result.reserve(All.size());
-    QSet<std::pair<QString, QString>> Seen;
+    QHash<std::pair<QString, QString>, qsizetype> Seen;
     for (const TTM_Suggestion &Item : std::as_const(All)) {
         std::pair<QString, QString> Key{uCommon::Upper_Text(Item.Source), uCommon::Upper_Text(Item.Translation)};
-        if (Seen.contains(Key))
+        if (const auto Found = Seen.constFind(Key); Found != Seen.cend()) {
+            // The pair stands once, with the most translation forms either place has.
+            TTM_Suggestion &Kept = Result[*Found];
+            if (Item.Forms.size() > Kept.Forms.size())
+                Kept.Forms = Item.Forms;
             continue;
-        Seen.insert(std::move(Key));
+        }
+        Seen.insert(std::move(Key), Result.size());
         Result.append(Item);
     }
     return Result;
@@ -91,6 +117,7 @@ void Lookup_TM_Suggestions()
     TZelGrid *G = frm_main->g_Sug;
     if (!frm_main->chk_Enable_Sugg->isChecked() || !Has_Current_Entry()) {
         G->Clear_Cells();
+        Keep_Row_Forms(G, {});
         return;
     }
     const TPoEntry E = Po_List->Entry(Current_Index);
@@ -115,12 +142,50 @@ void Lookup_TM_Suggestions()
     G->SetRowCount(std::max(Rows.Row_Count, int(Rows.Others.size()) + 2));
     G->SetCells(0, 1, Rows.First.Source);
     G->SetCells(1, 1, Rows.First.Translation);
+    QList<QStringList> Forms{QStringList(), Rows.First.Forms};
     int Row = 2;
     for (const TTM_Suggestion &Item : Rows.Others) {
         G->SetCells(0, Row, Item.Source);
         G->SetCells(1, Row, Item.Translation);
+        Forms.append(Item.Forms);
         ++Row;
     }
+    Keep_Row_Forms(G, Forms);
+}
+
+void Use_Candidate(bool Insert)
+{
+    if (!Po_List || !frm_main)
+        return;
+    TZelRichEdit *E = frm_main->txtMsgStr;
+    const QString Suggestion = Current_Suggestion();
+    const qint64 Index = Current_Index;
+    const qint64 Tab = Plural_Tab;
+    const bool Plural = Has_Current_Entry() && Has_Msgid_Plural(Po_List->Entry(Index)) && Tab >= 0;
+    const QStringList Forms =
+        Suggestion.isEmpty() || !Plural ? QStringList() : Row_Forms(frm_main->g_Sug, frm_main->g_Sug->Row());
+    if (!Forms.isEmpty()) {
+        // Each form the candidate has goes to that form, as far as the catalog has forms; a form the
+        // caret is not in is filled only when empty if the candidate goes in at the caret.
+        const TPoEntry &Entry = Po_List->Entry(Index);
+        const qint64 Count =
+            std::min<qint64>(Forms.size(), std::max<qint64>(Entry.Msgstr_Forms.size(), Header_NPlurals(*Po_List)));
+        for (qint64 N = 0; N < Count; ++N)
+            if (N != Tab && (!Insert || Plural_Text(Po_List->Entry(Index), N).isEmpty()))
+                Set_Translation(Index, N, Forms[N]);
+    }
+    if (!Suggestion.isEmpty()) {
+        const QString Text = Tab >= 0 && Tab < Forms.size() ? Forms[Tab] : Suggestion;
+        if (Insert) {
+            int Caret = 0;
+            E->SetText(Insert_Suggestion(E->toPlainText(), E->SelStart(), Text, Caret));
+            E->SetSelStart(Caret);
+        } else {
+            E->SetText(Text);
+        }
+    }
+    // The shown form last: it stores the editor's text and shows the entry's check results.
+    Store_Editor_Translation();
 }
 
 void Activate_TM(const QString &FileName)

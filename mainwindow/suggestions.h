@@ -23,6 +23,11 @@ TSuggestion_Rows Suggestion_Rows(const QList<TTM_Suggestion> &Items, const QStri
 
 // Fills the suggestion grid for the current entry (empties it when suggestions are off).
 void Lookup_TM_Suggestions();
+// The candidate of the suggestion grid's current row into the current entry: it replaces the shown
+// translation, or with Insert goes in at the caret. On a plural message every form the candidate
+// has fills that form (with Insert only the empty ones), up to the catalog's number of forms.
+// The editor's text is stored either way.
+void Use_Candidate(bool Insert);
 // Adds the current entry to the memory, offering to load one when none is; then saves the memory.
 void Add_To_TM();
 // The inner step: the current entry into TM_Catalog, which is saved at once. False with a message

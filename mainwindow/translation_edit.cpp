@@ -113,10 +113,7 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     Translation_Length(E);
     E.Translated = Is_Translated(E);
     // The check warnings describe the text as it stands now, never a text retyped since.
-    if (E.Translated && Options.Text_Formatting_Check)
-        Validate_Entry(E);
-    else
-        Clear_Warnings(E);
+    Recheck_Entry(*Po_List, Index);
     Set_Fuzzy(E, false);
 }
 

@@ -3,6 +3,7 @@
 
 #include "catalog/entry_operations.h"
 #include "catalog/references.h"
+#include "catalog/validate.h"
 #include "foundation/text_utils.h"
 
 bool Entry_Passes_View_Filter(const TPoEntry &Entry, const TView_Option &Option)
@@ -25,7 +26,7 @@ bool TView_Filter::Passes(const TPoEntry &Entry) const
             return false;
         if (Option.Plural && !Entry.Plural)
             return false;
-        if (Option.Error && !Entry.Error->Has_Error)
+        if (Option.Error && !Has_Msgfmt_Error(*Entry.Error))
             return false;
         if (Option.Warning && !Entry.Error->Has_Warning)
             return false;

@@ -1,6 +1,7 @@
 #include "memory/project.h"
 
 #include "catalog/po_list.h"
+#include "catalog/validate.h"
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
 #include "foundation/languages.h"
@@ -274,8 +275,9 @@ void Compute_File_Stat(const QString &FileName, TFileStat &Stat)
     Stat.Translated = P.Translated - P.Fuzzy;
     Stat.Untranslated = P.Untranslated;
     Stat.Fuzzy = P.Fuzzy;
-    Stat.Errors = P.Source_Error_Count;
-    Stat.Warnings = P.Warning_Count;
+    // msgfmt's warnings leave the file accepted: they are warnings here too.
+    Stat.Errors = Msgfmt_Error_Count(Catalog.Source_Errors);
+    Stat.Warnings = P.Warning_Count + (P.Source_Error_Count - Stat.Errors);
     Stat.Percent_Translated = P.Translated_Percent;
     Stat.Percent_Fuzzy = P.Fuzzy_Percent;
     Stat.Percent_Untranslated = P.Untranslated_Percent;

@@ -17,8 +17,8 @@ struct TFileStat {
     qint64 Translated = 0;  // translated and not fuzzy
     qint64 Untranslated = 0;
     qint64 Fuzzy = 0;
-    qint64 Errors = 0;    // msgfmt on the file as saved
-    qint64 Warnings = 0;  // the program's own checks
+    qint64 Errors = 0;    // msgfmt's errors on the file as saved
+    qint64 Warnings = 0;  // the program's own checks and msgfmt's warnings
     float Percent_Translated = 0;
     float Percent_Fuzzy = 0;
     float Percent_Untranslated = 0;

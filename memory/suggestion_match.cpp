@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 QString Match_Key(const QString &Text) { return uCommon::Upper_Text(Strip_Punctuation_And_Spaces(Text)); }
 }
@@ -16,8 +18,12 @@ QList<TTranslated_Pair> Collect_Translated_Pairs(const TPoList &Catalog, const T
     const auto Add = [&Pairs](const TPoEntry &Entry) {
         QString Translation = MsgStr_Text(Entry);
         // An empty suggestion would only clear what it claims to fill.
-        if (!Translation.isEmpty())
-            Pairs.append({MsgId_Text(Entry), std::move(Translation)});
+        if (Translation.isEmpty())
+            return;
+        QStringList Forms;
+        for (const TPoMessage &Form : Entry.Msgstr_Forms)
+            Forms.append(Message_Text(Form));
+        Pairs.append({MsgId_Text(Entry), std::move(Translation), std::move(Forms)});
     };
     for (qint64 i = 0; i < Catalog.Count(); ++i)
         if (Catalog.Entry(i).Translated)
@@ -59,7 +65,7 @@ QList<TSuggestion> Match_Suggestions(const QList<TUntranslated_Item> &Items, con
                 continue;
             if (!Found.isEmpty() && (Found.last().MsgStr == Pair.MsgStr || Found.last().Index == Item.Index))
                 continue;
-            Found.append({Item.Index, Item.MsgId, Pair.MsgStr});
+            Found.append({Item.Index, Item.MsgId, Pair.MsgStr, Pair.Forms});
             break;
         }
     }
@@ -71,11 +77,25 @@ QList<TSuggestion> Compute_Suggestions(const TPoList &Catalog, const TPoList *TM
     return Match_Suggestions(Collect_Untranslated_Items(Catalog), Collect_Translated_Pairs(Catalog, TM));
 }
 
-void Apply_Suggestion(TPoEntry &Entry, const QString &Text)
+void Apply_Suggestion(TPoEntry &Entry, const QString &Text, const QStringList &Forms, qint64 Form_Count)
 {
-    TPoMessage &Msg = Entry.Msgstr_Forms.isEmpty() ? Entry.Msgstr : Entry.Msgstr_Forms.first();
-    Msg.Value = uCommon::Add_Quotes(Text);
-    Msg.Lines.clear();
+    const bool Plural =
+        !Entry.Msgstr_Forms.isEmpty() || !Entry.Msgid_Plural->Value.isEmpty() || !Entry.Msgid_Plural->Lines.isEmpty();
+    if (!Plural) {
+        Entry.Msgstr.Value = uCommon::Add_Quotes(Text);
+        Entry.Msgstr.Lines.clear();
+    } else {
+        // A plural message with only its first form filled is one msgfmt rejects in a format message.
+        const qsizetype Count = std::max<qsizetype>(
+            1, std::min<qsizetype>(Forms.size(), std::max<qsizetype>(Entry.Msgstr_Forms.size(), Form_Count)));
+        QList<TPoMessage> &Own = Entry.Msgstr_Forms.Edit();
+        while (Own.size() < Count)
+            Own.append(TPoMessage{QStringLiteral("\"\""), {}, false});
+        for (qsizetype N = 0; N < Count; ++N) {
+            Own[N].Value = uCommon::Add_Quotes(N == 0 ? Text : Forms[N]);
+            Own[N].Lines.clear();
+        }
+    }
     Entry.Translated = true;
     Entry.Modified = true;
 }

@@ -6,17 +6,20 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct TSuggestion {
     qint64 Index = 0;  // the untranslated entry in the catalog
     QString MsgId;     // its msgid display text
     QString MsgStr;    // the suggested translation, as a PO string body without quotes
+    QStringList Forms;  // every translation form of a plural pair (MsgStr is the first), as MsgStr
     bool operator==(const TSuggestion &) const = default;
 };
 
 struct TTranslated_Pair {
     QString MsgId;
     QString MsgStr;
+    QStringList Forms;  // of a plural message: every translation form, the first being MsgStr
 };
 
 struct TUntranslated_Item {
@@ -34,5 +37,6 @@ QList<TSuggestion> Match_Suggestions(const QList<TUntranslated_Item> &Items, con
 QList<TSuggestion> Compute_Suggestions(const TPoList &Catalog, const TPoList *TM);
 
 // Stores Text (a PO string body) as the entry's translation: msgstr, or msgstr[0] of a plural
-// entry. The entry becomes translated and modified; its fuzzy mark stays.
-void Apply_Suggestion(TPoEntry &Entry, const QString &Text);
+// entry. A plural entry also takes the suggestion's further Forms, as many as it has forms or the
+// catalog's Form_Count names. The entry becomes translated and modified; its fuzzy mark stays.
+void Apply_Suggestion(TPoEntry &Entry, const QString &Text, const QStringList &Forms = {}, qint64 Form_Count = 0);

@@ -302,8 +302,13 @@ void TTM_Index::Sync(const TPoList &List)
 TTM_Suggestion TTM_Index::Whole_Pair(qint32 Index) const
 {
     const TPoEntry &Entry = FList->Entry(Index);
-    return {Message_Display_Text(Entry.Msgid),
-            Message_Display_Text(Entry.Msgstr_Forms.isEmpty() ? Entry.Msgstr : Entry.Msgstr_Forms.first())};
+    TTM_Suggestion Item{Message_Display_Text(Entry.Msgid),
+                        Message_Display_Text(Entry.Msgstr_Forms.isEmpty() ? Entry.Msgstr : Entry.Msgstr_Forms.first()),
+                        {}};
+    if (!Entry.Msgstr_Forms.isEmpty())
+        for (const TPoMessage &Form : Entry.Msgstr_Forms)
+            Item.Forms.append(Message_Display_Text(Form));
+    return Item;
 }
 
 void TTM_Index::Ensure_Word_Keys()
@@ -476,9 +481,9 @@ void TTM_Index::Find(const QString &Text, TTM_Suggestion_List &Exact_List, TTM_S
         if (Same_Text || Upper_Text(Strip_Punctuation_And_Spaces(Source)) == Key) {
             const TTM_Suggestion Item = Whole_Pair(Index);
             if (Same_Text)
-                Exact_List.Insert_First(Item.Source, Item.Translation);
+                Exact_List.Insert_First(Item);
             else
-                Exact_List.Append(Item.Source, Item.Translation);
+                Exact_List.Append(Item);
         } else if (Slot.Word_Source.size() > 1) {
             const qsizetype Position = Word_Text.indexOf(Slot.Word_Source);
             if (Position >= 0 && uCommon::Word_At(Word_Text, Position + 1) == Slot.Word_Source) {
@@ -486,13 +491,13 @@ void TTM_Index::Find(const QString &Text, TTM_Suggestion_List &Exact_List, TTM_S
                 const QString T = Trim_Text(Strip_Punctuation(Translation));
                 if (Upper_Text(S) != Upper_Text(T)) {
                     const TTM_Suggestion Item = Whole_Pair(Index);
-                    Similar_List.Append(Item.Source, Item.Translation);
+                    Similar_List.Append(Item);
                 }
             }
         }
         if (FWord_Match[size_t(Index)]) {
             const TTM_Suggestion Item = Whole_Pair(Index);
-            Exact_List.Append(Item.Source, Item.Translation);
+            Exact_List.Append(Item);
             FWord_Match[size_t(Index)] = 0;
         }
     }
@@ -508,5 +513,5 @@ void TTM_Index::Find(const QString &Text, TTM_Suggestion_List &Exact_List, TTM_S
     const TTM_Suggestion Item = Whole_Pair(Best);
     // Only the exact list is consulted, so the pair may stand twice in the similar list.
     if (S.size() - Text.size() < 20 && !Exact_List.Contains(Item.Source, Item.Translation))
-        Similar_List.Append_Always(Item.Source, Item.Translation);
+        Similar_List.Append_Always(Item);
 }

@@ -51,7 +51,7 @@ private:
 
     bool Same_As_Entry(qint64 Index, const TPoEntry &Entry) const;
     // The entry's own texts as a translator sees them: the whole source and the whole translation
-    // (the first plural form), punctuation, escapes and continuation lines all kept.
+    // (the first plural form, and every form apart), punctuation, escapes and continuation lines all kept.
     TTM_Suggestion Whole_Pair(qint32 Index) const;
     void Tokens_Holding(const QString &Part, std::vector<qint32> &Tokens) const;
     quint32 Next_Mark();

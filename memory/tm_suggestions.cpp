@@ -13,24 +13,24 @@ bool TTM_Suggestion_List::Contains(const QString &Source, const QString &Transla
     return FKeys.contains(Key(Source, Translation));
 }
 
-void TTM_Suggestion_List::Append(const QString &Source, const QString &Translation)
+void TTM_Suggestion_List::Append(const TTM_Suggestion &Item)
 {
-    if (!Contains(Source, Translation))
-        Append_Always(Source, Translation);
+    if (!Contains(Item.Source, Item.Translation))
+        Append_Always(Item);
 }
 
-void TTM_Suggestion_List::Insert_First(const QString &Source, const QString &Translation)
+void TTM_Suggestion_List::Insert_First(const TTM_Suggestion &Item)
 {
-    if (Contains(Source, Translation))
+    if (Contains(Item.Source, Item.Translation))
         return;
-    FItems.prepend({Source, Translation});
-    FKeys.insert(Key(Source, Translation));
+    FItems.prepend(Item);
+    FKeys.insert(Key(Item.Source, Item.Translation));
 }
 
-void TTM_Suggestion_List::Append_Always(const QString &Source, const QString &Translation)
+void TTM_Suggestion_List::Append_Always(const TTM_Suggestion &Item)
 {
-    FItems.append({Source, Translation});
-    FKeys.insert(Key(Source, Translation));
+    FItems.append(Item);
+    FKeys.insert(Key(Item.Source, Item.Translation));
 }
 
 void TTM_Suggestion_List::Clear()

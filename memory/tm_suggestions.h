@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 // A suggestion as it is shown and used: the entry's whole source and translation in display form.
@@ -11,6 +12,9 @@
 struct TTM_Suggestion {
     QString Source;
     QString Translation;
+    // Every translation form of a plural message (Translation is the first); empty for a message
+    // without plural forms.
+    QStringList Forms;
     bool operator==(const TTM_Suggestion &) const = default;
 };
 
@@ -25,10 +29,19 @@ public:
 
     bool Contains(const QString &Source, const QString &Translation) const;
     // Both add only a pair the list does not hold yet.
-    void Append(const QString &Source, const QString &Translation);
-    void Insert_First(const QString &Source, const QString &Translation);
+    void Append(const TTM_Suggestion &Item);
+    void Insert_First(const TTM_Suggestion &Item);
     // Adds even a pair the list holds already.
-    void Append_Always(const QString &Source, const QString &Translation);
+    void Append_Always(const TTM_Suggestion &Item);
+    void Append(const QString &Source, const QString &Translation) { Append(TTM_Suggestion{Source, Translation, {}}); }
+    void Insert_First(const QString &Source, const QString &Translation)
+    {
+        Insert_First(TTM_Suggestion{Source, Translation, {}});
+    }
+    void Append_Always(const QString &Source, const QString &Translation)
+    {
+        Append_Always(TTM_Suggestion{Source, Translation, {}});
+    }
     void Clear();
 
 private:

@@ -193,20 +193,42 @@ public:
         TPoEntry New;
         New.Msgid.Value = Entry.Msgid.Value;
         New.Msgid.Lines = Entry.Msgid.Lines;
-        New.Msgstr.Value = Translation_Message(Entry).Value;
-        New.Msgstr.Lines = Translation_Message(Entry).Lines;
         Move_First_Line_Up(New.Msgid);
-        Move_First_Line_Up(New.Msgstr);
+        if (Entry.Msgstr_Forms.isEmpty()) {
+            New.Msgstr.Value = Entry.Msgstr.Value;
+            New.Msgstr.Lines = Entry.Msgstr.Lines;
+            Move_First_Line_Up(New.Msgstr);
+        } else {
+            // Every form is kept: a candidate with the first form only leaves the others empty,
+            // which msgfmt rejects in a format message.
+            if (const TPoMessage *Plural = Entry.Msgid_Plural.Existing()) {
+                New.Msgid_Plural = *Plural;
+                Move_First_Line_Up(New.Msgid_Plural.Edit());
+            }
+            New.Msgstr_Forms = Entry.Msgstr_Forms;
+            for (TPoMessage &Form : New.Msgstr_Forms)
+                Move_First_Line_Up(Form);
+            New.Plural = true;
+        }
         if (Record)
-            *Record = {New.Msgid, New.Msgstr, Reference};
+            *Record = {New.Msgid, New.Msgstr, Reference, *New.Msgid_Plural, New.Msgstr_Forms};
         // The first entry of an empty memory must be its header, never a translation.
         Ensure_Header_Entry(FTM);
 
         const QString Id = Full_Text(New.Msgid);
-        if (const qint64 K = FIndex.Find_Pair(std::make_pair(Id, Full_Text(New.Msgstr))); K >= 0) {
-            QStringList &References = FTM.Entry(K).References;
+        if (const qint64 K = FIndex.Find_Pair(std::make_pair(Id, Full_Text(Translation_Message(New)))); K >= 0) {
+            TPoEntry &Kept = FTM.Entry(K);
+            QStringList &References = Kept.References;
             if (!References.contains(Reference))
                 References.append(Reference);
+            // A memory built when only the first form was kept gets the others now.
+            if (New.Msgstr_Forms.size() > Kept.Msgstr_Forms.size()) {
+                Kept.Msgid_Plural = *New.Msgid_Plural;
+                Kept.Msgstr_Forms = New.Msgstr_Forms;
+                Kept.Msgstr = TPoMessage();
+                Kept.Plural = true;
+                Kept.Modified = true;
+            }
             return true;
         }
         if (const qint64 J = FIndex.Find_Id(Id); J >= 0) {
@@ -259,6 +281,8 @@ void Refresh_From_File(TPoList &TM, TTM_File_State *State)
         TPoEntry Entry;
         Entry.Msgid = Pending.Msgid;
         Entry.Msgstr = Pending.Msgstr;
+        Entry.Msgid_Plural = Pending.Msgid_Plural;
+        Entry.Msgstr_Forms = Pending.Forms;
         Entry.Translated = true;
         Adder.Add(Entry, Pending.Reference, nullptr);
     }

@@ -23,6 +23,8 @@ struct TTM_File_State {
         TPoMessage Msgid;
         TPoMessage Msgstr;
         QString Reference;
+        TPoMessage Msgid_Plural;
+        QList<TPoMessage> Forms;
     };
     QString FileName;
     QByteArray Stamp;  // empty: unknown
@@ -46,8 +48,10 @@ bool Load_TM(const QString &FileName, QString *Error = nullptr);
 bool Save_TM(TPoList &TM, TTM_File_State *State = nullptr, QString *Error = nullptr);
 
 // Adds a translated, not fuzzy, live entry to TM, or Reference ("file:line") to the memory entry
-// that holds the same message and translation. An empty TM gets its header entry first. Neither
-// saves nor changes TM's modified flag. True when TM took the entry or its reference.
+// that holds the same message and translation. A plural message keeps its plural source and every
+// translation form; a memory entry of the same message with fewer forms takes them. An empty TM gets
+// its header entry first. Neither saves nor changes TM's modified flag. True when TM took the entry
+// or its reference.
 bool Add_Entry_To_TM(TPoList &TM, const TPoEntry &Entry, const QString &Reference, TTM_File_State *State = nullptr);
 // Adds every qualifying entry of the catalog file FileName to TM and marks TM modified, also when
 // nothing was added. Nothing happens without a TM. Returns the number of entries added.

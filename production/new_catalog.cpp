@@ -33,11 +33,6 @@ bool Has_Plural_Messages(const TPoList &Catalog)
     return false;
 }
 
-QString Name_And_Address(const QString &Name, const QString &Address)
-{
-    return Name + QStringLiteral(" <") + Address + u'>';
-}
-
 }  // namespace
 
 bool Read_Source(TPoList &Catalog, const QString &FileName, bool Detect_Paragraphs, bool Split_Segments, QString *Error)

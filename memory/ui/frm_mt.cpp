@@ -2,6 +2,7 @@
 #include "memory/ui/frm_mt.h"
 
 #include "catalog/message_text.h"
+#include "catalog/po_header.h"
 #include "controls/canvas.h"
 #include "controls/zel_grid.h"
 #include "foundation/local_text.h"
@@ -27,6 +28,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Graphics;
 using zelGrid::TZelGrid;
@@ -249,7 +252,14 @@ bool Tfrm_MT::Store_Row(int Row)
     const qint64 Index = Row_Entry(Row);
     if (Index < 1)
         return false;
-    Apply_Suggestion(Po_List->Entry(Index), g->Cells(MT_Col_Translation, Row));
+    const QString Text = g->Cells(MT_Col_Translation, Row);
+    // The list is in entry order, one suggestion an entry; the grid may be sorted otherwise.
+    const auto Found = std::lower_bound(Suggestion_List.cbegin(), Suggestion_List.cend(), Index,
+                                        [](const TSuggestion &S, qint64 I) { return S.Index < I; });
+    const QStringList Forms = Found != Suggestion_List.cend() && Found->Index == Index && Found->MsgStr == Text
+                                  ? Found->Forms
+                                  : QStringList();
+    Apply_Suggestion(Po_List->Entry(Index), Text, Forms, Header_NPlurals(*Po_List));
     Main_Window().Refresh_Grid_Translation_Cell(Index);
     return true;
 }

@@ -294,12 +294,19 @@ void Tfrm_TM_Manager::New_TM()
         return;
     const QString File = Memory_Folder() + u'/' + frm_TM_New->TM_Name() + QStringLiteral(".po");
     const TBusy_Cursor Wait;
-    // The dialog asked before an existing memory of that name is replaced: start empty.
-    TM_File = File;
-    TM = std::make_unique<TPoList>();
-    FState = TTM_File_State();
-    TM->Raw = true;
-    TM->Set_FileName(File);
+    if (QFileInfo::exists(File)) {
+        // A memory of that name keeps its entries and takes the new header; one that cannot be
+        // read is left as it is (Open_TM said why).
+        Open_TM(File);
+        if (!TM)
+            return;
+    } else {
+        TM_File = File;
+        TM = std::make_unique<TPoList>();
+        FState = TTM_File_State();
+        TM->Raw = true;
+        TM->Set_FileName(File);
+    }
     // The header entry first, so the fields set below are the ones written.
     Ensure_Header_Entry(*TM);
     Fill_Header_From_Profile(*TM, false);
@@ -313,8 +320,12 @@ void Tfrm_TM_Manager::New_TM()
     } else if (Language.Name != Options.Translator.Language) {
         Header.Items[Hdr_Language].Value = Code;
         Header.Items[Hdr_Language_Team].Value = Language.Name;
-        Header.Items[Hdr_Plural_Forms].Value = Language.Plural;
+        Header.Items[Hdr_Plural_Forms].Value = Plural_Forms_Value(Language.Plural);
     }
+    // The template's creation date is a format, not a date; a memory's own date stays.
+    QString &Created = Header.Items[Hdr_Pot_Creation_Date].Value;
+    if (uCommon::Is_Blank(Created) || Created == Header_Template().Items[Hdr_Pot_Creation_Date].Value)
+        Set_Creation_Date(Header);
     if (!Save_To_File()) {
         Release_TM();
         return;

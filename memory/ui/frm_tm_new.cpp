@@ -127,7 +127,8 @@ void Tfrm_TM_New::bt_OkClick()
     if (QFileInfo::exists(TM_File())) {
         const int Answer = Ask_Yes_No_Bidi(
             Local_Text_Fmt(
-                QStringLiteral("A translation memory named \"%*\" exists already.|Do you want to replace it?"),
+                QStringLiteral("A translation memory named \"%*\" exists already.|Its messages are kept and it takes "
+                               "the new header. Do you want to go on?"),
                 {txt_TM_Name->text()}),
             Local_Text(QStringLiteral("Create New TM")), Localization.Is_Rtl);
         if (Answer != uMsgBox::IDYES)

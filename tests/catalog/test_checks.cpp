@@ -164,6 +164,56 @@ TEST_F(Checks, CheckAllTranslationsListsOnlyCheckedEntries)
     Check_All_Translations(nullptr);
 }
 
+// A translated plural message with an empty form is one msgfmt rejects in a format message: it is
+// warned about whatever the check switches say; an untranslated one is not.
+TEST_F(Checks, AnEmptyFormOfATranslatedPluralMessageIsWarnedAbout)
+{
+    const auto Plural = [](const char *One, const char *More) {
+        TPoEntry e = Entry("%d file");
+        e.Msgid_Plural = Quoted("%d files");
+        e.Msgstr_Forms = {Quoted(One), Quoted(More)};
+        return e;
+    };
+    const struct {
+        const char *Name;
+        TPoEntry E;
+        bool Switches;
+        QStringList Warnings;
+    } cases[] = {
+        {"the second form empty", Plural("%d fichier", ""), true, {"Empty plural form"}},
+        {"with every switch off", Plural("%d fichier", ""), false, {"Empty plural form"}},
+        {"every form filled", Plural("%d fichier", "%d fichiers"), true, {}},
+        {"untranslated", Plural("", ""), true, {}},
+        {"a plain message", Entry("File", "Fichier"), true, {}},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.Name);
+        Switch(c.Switches, c.Switches, c.Switches, c.Switches, c.Switches);
+        EXPECT_EQ(Validate_Entry(c.E), !c.Warnings.isEmpty());
+        EXPECT_EQ(c.E.Error->Warnings, c.Warnings);
+    }
+}
+
+// A translation changed outside the editor is checked again, and the catalog's own-check list follows.
+TEST_F(Checks, RecheckEntryKeepsTheOwnCheckListInStep)
+{
+    Options.Text_Formatting_Check = true;
+    TPoList list;
+    Fill(list, {Entry("1 file", "un fichier"), Entry("2 files", "2 fichiers"), Entry("3 files", "trois")});
+    Check_All_Translations(&list);
+    ASSERT_EQ(list.Check_Warnings.size(), 2);
+    list.Entry(1).Msgstr = Quoted("1 fichier");
+    Recheck_Entry(list, 1);
+    EXPECT_TRUE(list.Entry(1).Error->Warnings.isEmpty());
+    ASSERT_EQ(list.Check_Warnings.size(), 1);
+    EXPECT_EQ(list.Check_Warnings[0].Index, 3);
+    list.Entry(2).Msgstr = Quoted("deux fichiers");
+    Recheck_Entry(list, 2);
+    ASSERT_EQ(list.Check_Warnings.size(), 2);
+    EXPECT_EQ(list.Check_Warnings[0].Index, 2) << "in entry order";
+    EXPECT_EQ(list.Stat.Warning_Count, 2);
+}
+
 TEST(FormatTokens, DistinctTokensInEditorOrder)
 {
     struct Case {

@@ -295,6 +295,38 @@ TEST(Header, Profile)
     Options = saved;
 }
 
+// A profile leaves no bare "<>" and no Plural-Forms without its closing ";" in a header.
+TEST(Header, Profile_Parts_Missing)
+{
+    const uOptions::TOptions saved = Options;
+    const struct {
+        const char *Name, *Email, *Plural;
+        const char *Translator, *Forms;  // the header's values afterwards
+    } cases[] = {
+        {"Ana", "ana@x.org", "nplurals=2; plural=(n != 1)", "Ana <ana@x.org>", "nplurals=2; plural=(n != 1);"},
+        {"Ana", "", " nplurals=1; plural=0; ", "Ana", "nplurals=1; plural=0;"},
+        {"", "ana@x.org", "", "<ana@x.org>", "nplurals=3; plural=n%3;"},
+        {" ", "", "", "Old Hand <old@x.org>", "nplurals=3; plural=n%3;"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + "|" + c.Email + "|" + c.Plural);
+        Options.Translator = uOptions::TTranslator();
+        Options.Translator.Name = QString::fromUtf8(c.Name);
+        Options.Translator.Email = QString::fromUtf8(c.Email);
+        Options.Translator.Plural_Form = QString::fromUtf8(c.Plural);
+        TPoHeader header;
+        header.Items[Hdr_Last_Translator].Value = QStringLiteral("Old Hand <old@x.org>");
+        header.Items[Hdr_Language_Team].Value = QStringLiteral("French <fr@x.org>");
+        header.Items[Hdr_Plural_Forms].Value = QStringLiteral("nplurals=3; plural=n%3;");
+        Fill_Header_From_Profile(header, false);
+        EXPECT_EQ(header.Items[Hdr_Last_Translator].Value, QString::fromUtf8(c.Translator));
+        EXPECT_EQ(header.Items[Hdr_Plural_Forms].Value, QString::fromUtf8(c.Forms));
+        EXPECT_EQ(header.Items[Hdr_Language_Team].Value, QStringLiteral("French <fr@x.org>"))
+            << "no team in the profile";
+    }
+    Options = saved;
+}
+
 TEST(Header, Extended_Values)
 {
     TPoList catalog;

@@ -314,6 +314,47 @@ TEST_F(Find_Dialogs, one_translate_or_replace_brings_the_counts_and_the_percenta
     }
 }
 
+// The warning under the translation describes the text as it is: a replace that mends the text takes
+// the warning away, from the entry and from the status bar's count, one replace and Replace All alike.
+TEST_F(Find_Dialogs, a_replace_that_mends_a_warned_translation_takes_its_warning_away)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    Options.Verify_On_Open = true;
+    // The defaults leave this check as it was: it is put back for the tests after this one.
+    const struct TRestore {
+        bool Old = Options.Numbers_Check;
+        ~TRestore() { Options.Numbers_Check = Old; }
+    } Restore;
+    Options.Numbers_Check = true;
+    Load(QStringLiteral("find_replace/warned.po"));
+    Show_All();
+    Show_Entry_In_Main(1);
+    ASSERT_TRUE(Form->txtItemError->isVisible());
+    ASSERT_TRUE(Form->txtItemError->Text().contains(QStringLiteral("Different number sets")));
+    ASSERT_EQ(Form->StatusBar1->Panel_Text(7), QStringLiteral("2 warnings"));
+
+    auto *D = Open(Form->mnu_Find_And_Replace, frm_FindAndReplace);
+    Type(D->txt_Find, QStringLiteral("4"));
+    Type(D->txt_Replace, QStringLiteral("3"));
+    Alt_Key(D, Qt::Key_N, D->bt_FindAll);
+    ASSERT_EQ(Current_Index, 1);
+    Alt_Key(D, Qt::Key_R, D->bt_Replace);
+    EXPECT_EQ(Stored(1), QStringLiteral("Ouvrir 3 fichiers"));
+    Show_Entry_In_Main(1);
+    EXPECT_FALSE(Form->txtItemError->isVisible()) << Form->txtItemError->Text().toStdString();
+    EXPECT_TRUE(Po_List->Entry(1).Error->Warnings.isEmpty());
+    EXPECT_EQ(Form->StatusBar1->Panel_Text(7), QStringLiteral("1 warning"));
+
+    Type(D->txt_Find, QStringLiteral("5"));
+    Type(D->txt_Replace, QStringLiteral("2"));
+    Alt_Key(D, Qt::Key_A, D->bt_ReplaceAll);
+    EXPECT_EQ(Stored(2), QStringLiteral("Fermer 2 fenêtres"));
+    Show_Entry_In_Main(2);
+    EXPECT_FALSE(Form->txtItemError->isVisible()) << Form->txtItemError->Text().toStdString();
+    EXPECT_EQ(Form->StatusBar1->Panel_Text(7), QString());
+    D->close();
+}
+
 TEST_F(Find_Dialogs, a_right_to_left_interface_mirrors_the_dialogs)
 {
     const QString Old = Localization.Target_Language.Orientation;

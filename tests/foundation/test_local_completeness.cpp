@@ -256,6 +256,29 @@ TEST(LocalCompleteness, BothFilesHoldTheSameUnits)
     }
 }
 
+// A unit with a plural form gives that form for every count above one: an empty one would show the
+// singular there ("9 warning"). Every plural the Arabic file gives has its English form too.
+TEST(LocalCompleteness, NoEnglishPluralFormIsEmpty)
+{
+    const QString english_file =
+        QString::fromUtf8(u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.english.local")));
+    QString source;
+    QStringList plurals;
+    for (const QString &line : english_file.split(u'\n')) {
+        const QString item = uCommon::Trim_Text(line);
+        if (item.startsWith(QLatin1String("source =")))
+            source = uCommon::Trim_Text(item.mid(8));
+        if (!item.startsWith(QLatin1String("target_p =")))
+            continue;
+        plurals << source;
+        EXPECT_TRUE(uCommon::Not_Blank(item.mid(10))) << source.toStdString() << ": an empty plural form";
+    }
+    EXPECT_FALSE(plurals.isEmpty());
+    for (const uLocal::TTransUnit &unit : built_in_units("tarnelo.arabic.local"))
+        if (uCommon::Not_Blank(unit.Target_P))
+            EXPECT_TRUE(plurals.contains(unit.Source)) << unit.Source.toStdString() << ": no English plural form";
+}
+
 namespace {
 bool is_arabic_letter(QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; }
 

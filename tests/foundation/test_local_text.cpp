@@ -208,7 +208,7 @@ TEST(LocalText, BuiltInArabicTranslatesItsKeyUnits)
               "Open an existing catalog file (e.g. Pot, Po and Mo files). You may also open a document file and "
               "present it as translation catalog.");
     EXPECT_EQ(Local_Text_Plural("warning", 1), "warning");
-    EXPECT_EQ(Local_Text_Plural("warning", 5), "warning");
+    EXPECT_EQ(Local_Text_Plural("warning", 5), "warnings");
     uLocal::Reset_Local();
 }
 

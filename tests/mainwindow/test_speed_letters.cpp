@@ -184,3 +184,39 @@ TEST_F(Speed_Letters, ctrl_shift_press_on_the_tool_bar_opens_the_localization_te
     Local_Test->hide();
     frm_Local_Test = nullptr;
 }
+
+// msgfmt accepts a file it only warns about: the E letter, View > Errors and the next-error command
+// have nothing to show for its warnings. An error among them brings all three back.
+TEST_F(Speed_Letters, msgfmt_s_warnings_alone_give_no_error_letter_view_or_next_error)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    Options.Verify_On_Open = true;
+    const struct {
+        const char *File;
+        qint64 Error_Entry;  // 0: none
+    } Cases[] = {{"header_warnings.po", 0}, {"warnings_and_error.po", 1}};
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.File);
+        Load(QStringLiteral("mainwindow/status_bar/") + QLatin1String(C.File));
+        ASSERT_FALSE(Po_List->Source_Errors.isEmpty()) << "msgfmt warned";
+        ASSERT_FALSE(Po_List->Loaded_Errors.isEmpty()) << "msgfmt warned";
+        const bool Errors = C.Error_Entry > 0;
+        const QPoint Speed = Form->pnl_Speed->mapTo(Form->centralWidget(), QPoint(0, 0));
+        Speed_Zone_Mouse_Move(QPoint(Speed.x() + 5, 10));
+        EXPECT_EQ(Form->lbl_Error->isVisible(), Errors);
+        Open(Form->mnu_View);
+        EXPECT_EQ(Item("mnu_View_Error")->isEnabled(), Errors);
+        Close(Form->mnu_View);
+
+        Select(2);
+        Form->g->setFocus();
+        QTest::keyClick(Form->windowHandle(), Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(Current_Index, Errors ? C.Error_Entry : 2);
+        View_Option.Error = true;
+        View_Option.Show_All = false;
+        Apply_View_Filter();
+        EXPECT_EQ(Grid_Row_Of_Entry(1) > 0, Errors) << "the view lists the message msgfmt rejects";
+        EXPECT_EQ(Grid_Row_Of_Entry(2) > 0, false);
+        Clear_View_Filter();
+    }
+}

@@ -80,9 +80,22 @@ TEST(Status_Texts, counts_warnings_and_percentage)
     EXPECT_EQ(Status_Texts(L, false).Counts, QStringLiteral("Total: 10"));
     EXPECT_EQ(Status_Texts(L, false).Percentage, QStringLiteral("30.00%"));
     EXPECT_EQ(Status_Texts(L, false).Warnings, QString());
-    // The English interface has no plural forms of its own.
-    L.Check_Warnings = Errors(3);
-    EXPECT_EQ(Status_Texts(L, false).Warnings, QStringLiteral("3 warning"));
+    // More than one warning reads in the plural in English: built in, and from its language file.
+    QTemporaryDir Dir;
+    const QString English = Dir.filePath(QStringLiteral("tarnelo.english.local"));
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(English, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.english.local"))));
+    for (const bool From_File : {false, true}) {
+        SCOPED_TRACE(From_File ? "the English file" : "built in");
+        if (From_File) {
+            ASSERT_TRUE(Apply_Localization(English));
+        }
+        L.Check_Warnings = Errors(9);
+        EXPECT_EQ(Status_Texts(L, false).Warnings, QStringLiteral("9 warnings"));
+        L.Check_Warnings = Errors(1);
+        EXPECT_EQ(Status_Texts(L, false).Warnings, QStringLiteral("1 warning"));
+    }
+    uLocal::Reset_Local();
 }
 
 TEST(View_Buttons, letters_show_what_the_catalog_has_and_press_what_the_filter_selects)

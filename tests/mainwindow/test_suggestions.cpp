@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -352,4 +353,104 @@ TEST_F(Shown_Candidates, a_double_clicked_candidate_inserts_the_memory_s_transla
     }
     ASSERT_TRUE(Save_Catalog());
     TestSupport::Expect_Msgfmt_Accepts(Path);
+}
+
+namespace {
+QByteArray Plural_Catalog(const char *Form0, const char *Form1)
+{
+    return QByteArray("msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: app 1.0\\n\"\n"
+                      "\"PO-Revision-Date: 2026-01-05 10:00+0100\\n\"\n\"Last-Translator: Ann <ann@example.org>\\n\"\n"
+                      "\"Language-Team: French <fr@example.org>\\n\"\n\"Language: fr\\n\"\n\"MIME-Version: 1.0\\n\"\n"
+                      "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n"
+                      "\"Plural-Forms: nplurals=2; plural=(n > 1);\\n\"\n\nmsgid \"Quit\"\nmsgstr \"\"\n\n"
+                      "#, python-format\nmsgid \"%(count)d file was removed\"\n"
+                      "msgid_plural \"%(count)d files were removed\"\nmsgstr[0] \"") +
+           Form0 + "\"\nmsgstr[1] \"" + Form1 + "\"\n";
+}
+
+bool Msgfmt_Accepts(const QString &File)
+{
+    QProcess Msgfmt;
+    Msgfmt.start(QStringLiteral("msgfmt"),
+                 {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
+    return Msgfmt.waitForFinished(10000) && Msgfmt.exitStatus() == QProcess::NormalExit && Msgfmt.exitCode() == 0;
+}
+}  // namespace
+
+// A memory built in the program keeps every form of a plural message, and a candidate fills the forms
+// it has. A memory of the first form only (as older ones are) leaves a form empty: the entry is warned
+// about, and once saved the status bar tells msgfmt's verdict on the file as saved.
+TEST_F(Shown_Candidates, a_plural_candidate_fills_its_forms_and_a_save_shows_msgfmt_s_verdict_on_the_saved_file)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    Connect_Menu_Commands(Form.get());
+    Options.Verify_On_Open = true;
+    const QString Done = Dir.filePath(QStringLiteral("done.po"));
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(Done, Plural_Catalog("%(count)d fichier supprimé", "%(count)d fichiers supprimés")));
+    const QString Built = Dir.filePath(QStringLiteral("built_tm.po"));
+    {
+        TPoList Memory;
+        Memory.Set_FileName(Built);
+        ASSERT_EQ(Add_File_To_TM(&Memory, Done), 1);
+        ASSERT_TRUE(Save_TM(Memory));
+    }
+    ASSERT_TRUE(TestSupport::Read_Bytes(Built).contains("msgstr[1] \"%(count)d fichiers supprim"));
+    const QString First_Only = Dir.filePath(QStringLiteral("first_only_tm.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        First_Only, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\nmsgctxt \"done.po:8\"\n"
+                    "msgid \"%(count)d file was removed\"\nmsgstr \"%(count)d fichier supprimé\"\n"));
+
+    const auto Double_Click = [] {
+        QTest::mouseDClick(S()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           S()->CellRect(1, 1).center() - S()->viewport()->geometry().topLeft());
+    };
+    const auto Ctrl_Enter = [this] {
+        S()->setFocus();
+        S()->SetRow(1);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+    };
+    const struct {
+        const char *What;
+        QString Memory;
+        std::function<void()> Use;
+        const char *Second_Form;
+    } Cases[] = {
+        {"double-click, every form kept", Built, Double_Click, "%(count)d fichiers supprimés"},
+        {"Ctrl+Enter inserts, every form kept", Built, Ctrl_Enter, "%(count)d fichiers supprimés"},
+        {"double-click, first form only", First_Only, Double_Click, ""},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.What);
+        const QString Path = Dir.filePath(QStringLiteral("todo.po"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(Path, Plural_Catalog("", "")));
+        Current_File = Path;
+        Load_Catalog();
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Form->StatusBar1->Panel_Text(4), QStringLiteral("Source: Verified"));
+        Activate_TM(C.Memory);
+        ASSERT_TRUE(TM_Catalog);
+        Select_Entry(2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !S()->Cells(1, 1).isEmpty(); }));
+        C.Use();
+        const TPoEntry &E = Po_List->Entry(2);
+        EXPECT_EQ(Plural_Text(E, 0), QStringLiteral("%(count)d fichier supprimé"));
+        EXPECT_EQ(Plural_Text(E, 1), QString::fromUtf8(C.Second_Form));
+        const bool Whole = *C.Second_Form != 0;
+        // An empty form of a translated plural message is warned about under the translation.
+        EXPECT_EQ(Form->txtItemError->isVisible(), !Whole);
+        EXPECT_EQ(Form->txtItemError->Text().contains(QStringLiteral("Empty plural form")), !Whole);
+
+        Form->g->setFocus();
+        QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return Po_List && !Po_List->Modified; }));
+        EXPECT_EQ(Msgfmt_Accepts(Path), Whole);
+        const QString Verdict = Form->StatusBar1->Panel_Text(4);
+        if (Whole) {
+            EXPECT_EQ(Verdict, QStringLiteral("Source: Verified"));
+        } else {
+            EXPECT_TRUE(Verdict.startsWith(QStringLiteral("Source: ")) && Verdict.contains(QStringLiteral("error")))
+                << Verdict.toStdString();
+        }
+    }
 }

@@ -284,17 +284,34 @@ TEST(Add_Entry_To_TM, sees_memory_entries_edited_between_additions)
     EXPECT_TRUE(TM.Entry(2).Fuzzy);
 }
 
-TEST(Add_Entry_To_TM, stores_the_first_plural_form)
+// A plural message keeps its plural source and every form, and its suggestion carries them; a memory
+// entry of the first form only (as memories kept plural messages before) takes the others.
+TEST(Add_Entry_To_TM, keeps_every_plural_form_and_completes_an_entry_of_the_first_form_only)
 {
     TPoList TM;
-    Fill(TM, {});
-    TPoEntry Plural = Entry("One file");
-    Plural.Msgid_Plural = EntryBuilder::Quoted("%d files");
-    Plural.Msgstr_Forms = {EntryBuilder::Quoted("Un fichier"), EntryBuilder::Quoted("%d fichiers")};
-    ASSERT_TRUE(Add_Entry_To_TM(TM, Plural, "a:1"));
-    EXPECT_EQ(TM.Entry(1).Msgstr.Value, "\"Un fichier\"");
-    EXPECT_TRUE(TM.Entry(1).Msgstr_Forms.isEmpty());
-    EXPECT_EQ(TM.Entry(1).Msgid_Plural->Value, QString());
+    Fill(TM, {Entry("One file", "Un fichier")});
+    const auto Plural = [](const char *Source, const char *One, const char *More) {
+        TPoEntry E = Entry(Source);
+        E.Msgid_Plural = EntryBuilder::Quoted("%d files");
+        E.Msgstr_Forms = {EntryBuilder::Quoted(One), EntryBuilder::Quoted(More)};
+        E.Translated = true;
+        return E;
+    };
+    ASSERT_TRUE(Add_Entry_To_TM(TM, Plural("One file", "Un fichier", "%d fichiers"), "a:1"));
+    ASSERT_TRUE(Add_Entry_To_TM(TM, Plural("One folder", "Un dossier", "%d dossiers"), "a:5"));
+    ASSERT_EQ(TM.Count(), 3);
+    for (const qint64 I : {1, 2}) {
+        const TPoEntry &E = TM.Entry(I);
+        EXPECT_EQ(E.Msgid_Plural->Value, "\"%d files\"");
+        EXPECT_EQ(E.Msgstr_Forms.size(), 2);
+    }
+    EXPECT_EQ(Message_Text(TM.Entry(1).Msgstr_Forms.at(1)), "%d fichiers");
+    EXPECT_EQ(TM.Entry(1).References, QStringList{"a:1"});
+    TTM_Suggestion_List Exact, Similar;
+    Find_Similar_Translations(&TM, QStringLiteral("One folder"), Exact, Similar, false);
+    ASSERT_FALSE(Exact.Is_Empty());
+    EXPECT_EQ(Exact[0].Translation, "Un dossier");
+    EXPECT_EQ(Exact[0].Forms, QStringList({"Un dossier", "%d dossiers"}));
 }
 
 TEST(Add_Entry_To_TM, gives_an_empty_memory_its_header_first)
@@ -325,7 +342,9 @@ TEST(Add_File_To_TM, adds_the_translated_entries_with_their_places)
     EXPECT_EQ(TM.Entry(1).References, QStringList({Place(1), Place(6)}));
     EXPECT_EQ(TM.Entry(2).Msgid.Value, "\"Hello \"");
     EXPECT_EQ(TM.Entry(2).References, QStringList{Place(4)});
-    EXPECT_EQ(TM.Entry(3).Msgstr.Value, "\"Un fichier\"");
+    ASSERT_EQ(TM.Entry(3).Msgstr_Forms.size(), 2) << "a plural message keeps every form";
+    EXPECT_EQ(TM.Entry(3).Msgstr_Forms.at(0).Value, "\"Un fichier\"");
+    EXPECT_EQ(TM.Entry(3).Msgstr_Forms.at(1).Value, "\"%d fichiers\"");
 }
 
 TEST(Add_File_To_TM, marks_the_memory_modified_even_without_additions)

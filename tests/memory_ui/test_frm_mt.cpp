@@ -94,6 +94,37 @@ TEST_F(Suggestion_Window, a_long_translation_shows_whole_and_is_applied_as_the_m
     TestSupport::Expect_Msgfmt_Accepts(Path);
 }
 
+// A memory that holds every form of a plural message gives them all, as far as the catalog has forms:
+// the saved catalog is one msgfmt accepts.
+TEST_F(Suggestion_Window, a_plural_suggestion_fills_every_form_the_memory_holds)
+{
+    TestSupport::Write_Bytes(
+        Options.TM.Active_TM.Path,
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+        "msgctxt \"app.po:12\"\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\n"
+        "msgstr[0] \"%d fichier\"\nmsgstr[1] \"%d fichiers\"\nmsgstr[2] \"%d fichiers (trois)\"\n");
+    Form->mnu_Translation_Suggest->trigger();
+    ASSERT_TRUE(frm_MT->isVisible());
+    int Row = 0;
+    for (int R = 1; R < S()->RowCount(); ++R)
+        if (S()->Cells(2, R) == "%d file")
+            Row = R;
+    ASSERT_GT(Row, 0);
+    // Sorted by another column, the row still applies its own suggestion.
+    S()->SortByColumn(3);
+    for (int R = 1; R < S()->RowCount(); ++R)
+        if (S()->Cells(2, R) == "%d file")
+            Row = R;
+    Click_Cell(S(), 4, Row);
+    QTest::mouseClick(frm_MT->bt_Apply, Qt::LeftButton);
+    const TPoEntry &E = Po_List->Entry(6);
+    ASSERT_EQ(E.Msgstr_Forms.size(), 2) << "nplurals=2: the third form stays out";
+    EXPECT_EQ(E.Msgstr_Forms[0].Value, "\"%d fichier\"");
+    EXPECT_EQ(E.Msgstr_Forms[1].Value, "\"%d fichiers\"");
+    ASSERT_TRUE(Save_Catalog());
+    TestSupport::Expect_Msgfmt_Accepts(Po_List->FileName);
+}
+
 TEST_F(Suggestion_Window, the_popup_applies_the_row_it_was_opened_on_and_shows_that_entry)
 {
     Form->mnu_Translation_Suggest->trigger();

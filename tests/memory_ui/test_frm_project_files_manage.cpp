@@ -437,3 +437,27 @@ TEST_F(Project_Window, the_project_reached_with_the_arrow_keys_is_the_one_shown_
     EXPECT_EQ(Listed.join(u' ').toStdString(), "p1.sml p2.sml");
     EXPECT_EQ(Bold(), "p2.sml");
 }
+
+// msgfmt accepts a file it only warns about: the project counts those warnings as warnings, and only
+// what msgfmt rejects as errors.
+TEST_F(Project_Window, msgfmt_s_warnings_are_counted_as_warnings_not_errors)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    Save_Answer.emplace([this](const QString &, const QString &, const QString &) { return Projects + "/checks"; });
+    Open_Window();
+    W()->mnu_New_Project->trigger();
+    for (const char *Name : {"header_warnings.po", "warnings_and_error.po"})
+        Write(QStringLiteral("src/") + QLatin1String(Name),
+              TestSupport::Read_Bytes(
+                  TestSupport::Data_Path(QStringLiteral("mainwindow/status_bar/") + QLatin1String(Name))));
+    Folder_Answer = Dir.filePath("src");
+    W()->mnu_Add_Folder->trigger();
+    ASSERT_EQ(Files_Shown(),
+              QStringList({Dir.filePath("src/header_warnings.po"), Dir.filePath("src/warnings_and_error.po")}));
+    // Three header warnings in both; the second also has a format msgfmt rejects, which the tag check
+    // warns about too.
+    EXPECT_EQ(Cell("Errors", 1), "0");
+    EXPECT_EQ(Cell("Warnings", 1), "3");
+    EXPECT_EQ(Cell("Errors", 2), "1");
+    EXPECT_EQ(Cell("Warnings", 2), "4");
+}

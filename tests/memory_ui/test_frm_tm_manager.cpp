@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 
 namespace {
@@ -174,6 +175,85 @@ TEST_F(Memory_Manager, a_name_outside_the_folder_is_refused_and_an_existing_one_
     EXPECT_FALSE(QFile::exists(Foundation::Get_App_Path() + QStringLiteral("escape.po")));
     EXPECT_EQ(Saved_Pairs(Existing).size(), 1) << "No keeps the memory that was there";
     QFile::remove(Existing);
+}
+
+// New under the name of a memory there: the memory keeps its messages and takes the new header. Either
+// way the header is one gettext writes: a real creation date, a Plural-Forms ended by ";" (the language
+// list and the profile leave it off), and a translator or team without a name and an address leaves its
+// field as it was instead of a bare "<>".
+TEST_F(Memory_Manager, a_new_memory_keeps_the_messages_of_one_of_that_name_and_gets_a_header_msgfmt_accepts)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    ASSERT_TRUE(TestSupport::Install_Language_List());
+    Form->mnu_TM_Manager_Show->trigger();
+    const QString Folder = Foundation::Get_App_Path() + QStringLiteral("tm/");
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        Folder + QStringLiteral("kept.po"),
+        "msgid \"\"\nmsgstr \"\"\n\"POT-Creation-Date: 2020-01-02 03:04+0000\\n\"\n"
+        "\"Last-Translator: Old Hand <old@example.org>\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+        "msgctxt \"a.po:3\"\nmsgid \"Open\"\nmsgstr \"Ouvrir\"\n\nmsgctxt \"a.po:6\"\nmsgid \"Close\"\nmsgstr "
+        "\"Fermer\"\n"));
+    const QRegularExpression Date(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d[+-]\\d{4}$"));
+    const struct {
+        const char *Name;
+        bool From_List;  // the language chosen in the list, else only its code typed
+        QList<QStringList> Pairs;
+        const char *Created;  // nullptr: now
+        const char *Translator;
+        const char *Team;
+    } Cases[] = {
+        {"kept",
+         true,
+         {{"Open", "Ouvrir"}, {"Close", "Fermer"}},
+         "2020-01-02 03:04+0000",
+         "Old Hand <old@example.org>",
+         "German"},
+        {"fresh", false, {}, nullptr, "FULL NAME <EMAIL@ADDRESS>", "LANGUAGE <LL@li.org>"},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Asked.clear();
+        Answer = uMsgBox::IDYES;
+        uDialogs::TModal_Answer_Scope Answers([&](QDialog *D) {
+            if (D == frm_Language_List) {
+                frm_Language_List->Selected = true;
+                frm_Language_List->Selection = {QStringLiteral("German"), QStringLiteral("de"), QStringLiteral("ger"),
+                                                QStringLiteral("nplurals=2; plural=(n != 1)"), false};
+                return;
+            }
+            frm_TM_New->txt_TM_Name->setText(QString::fromUtf8(C.Name));
+            frm_TM_New->txt_Lang_Code->setText(QStringLiteral("de"));
+            if (C.From_List)
+                QTest::mouseClick(frm_TM_New->bt_Brows_Langs, Qt::LeftButton);
+            QTest::mouseClick(frm_TM_New->bt_Ok, Qt::LeftButton);
+        });
+        M()->mnu_New->trigger();
+        const QString File = Folder + QString::fromUtf8(C.Name) + QStringLiteral(".po");
+        ASSERT_TRUE(M()->TM);
+        EXPECT_EQ(Asked.size(), C.Pairs.isEmpty() ? 0 : 1) << Asked.join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(Saved_Pairs(File), C.Pairs);
+        EXPECT_EQ(M()->g->Cells(2, 1), C.Pairs.isEmpty() ? QString() : C.Pairs[0][0]);
+        TPoList Saved;
+        Saved.Set_FileName(File);
+        ASSERT_TRUE(Saved.Load());
+        const auto Value = [&](int Item) { return Saved.Header.Items[size_t(Item)].Value; };
+        EXPECT_EQ(Value(Hdr_Project_Id_Version), C.From_List ? "German Translation Memory" : "de Translation Memory");
+        if (C.Created) {
+            EXPECT_EQ(Value(Hdr_Pot_Creation_Date), QString::fromUtf8(C.Created));
+        } else {
+            EXPECT_TRUE(Date.match(Value(Hdr_Pot_Creation_Date)).hasMatch())
+                << Value(Hdr_Pot_Creation_Date).toStdString();
+        }
+        EXPECT_EQ(Value(Hdr_Plural_Forms), "nplurals=2; plural=(n != 1);");
+        EXPECT_EQ(Value(Hdr_Last_Translator), QString::fromUtf8(C.Translator));
+        EXPECT_EQ(Value(Hdr_Language_Team), QString::fromUtf8(C.Team));
+        EXPECT_EQ(Value(Hdr_Language), "de");
+        QProcess Msgfmt;
+        Msgfmt.start(QStringLiteral("msgfmt"), {"-c", "-o", "/dev/null", File});
+        ASSERT_TRUE(Msgfmt.waitForFinished(10000));
+        EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
+        QFile::remove(File);
+    }
 }
 
 TEST_F(Memory_Manager, esc_during_add_files_stops_before_the_next_file_and_saves_what_was_added)
