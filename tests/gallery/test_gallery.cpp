@@ -16,6 +16,7 @@
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "gallery/gallery_cells.h"
+#include "gallery/gallery_labels.h"
 #include "gallery/gallery_marks.h"
 #include "gallery/gallery_rules.h"
 #include "mainwindow/catalog_commands.h"
@@ -488,6 +489,7 @@ TEST_P(Gallery_Test, WindowKeepsTheRules)
             EXPECT_TRUE(W->grab().save(Gallery_Folder() + Name + u'.' + Code + QStringLiteral(".png")));
             Seen.Findings += Gallery::Inspect_Marks(W);
             Seen.Findings += Gallery::Inspect_Cells(W);
+            Seen.Findings += Gallery::Inspect_Labels(W);
         });
         if (Po_List)
             Po_List->Set_Modified(false);
