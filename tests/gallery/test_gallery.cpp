@@ -171,6 +171,14 @@ const std::vector<TWindow_Row> &Windows()
 {
     static const std::vector<TWindow_Row> Rows = {
         {"main", [] {}, FORM(frm_main)},
+        // The side panes opened with More, on the entry with a flag for the attributes pane.
+        {"main_side_panes",
+         [] {
+             Goto_Entry(2);
+             if (!frm_main->scrl_Collaps->isVisible())
+                 frm_main->bt_Show_Collaps_Host->click();
+         },
+         FORM(frm_main)},
         {"about", MENU(mnu_About), FORM(frm_About)},
         {"start", MENU(mnu_Show_Intro)},
         {"properties", MENU(mnu_Properties), {}, PROPERTIES_PAGE("General")},
