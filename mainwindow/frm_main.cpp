@@ -74,8 +74,11 @@ public:
     bool hasHeightForWidth() const override { return false; }
 };
 
-// A side pane's editor shrinks to two or three lines of text, no further.
-constexpr int Side_Editor_Least_Height = 48;
+// A side pane's editor shrinks to two lines of text, no further; the candidates' list keeps room
+// for its titles and one candidate of a few lines, which is read before it is used.
+constexpr int Side_Editor_Least_Height = 40;
+constexpr int Candidates_Least_Height = 96;
+constexpr int Side_Panes_Least_Width = 170;
 
 TZelRichEdit *New_Editor(QWidget *Owner, const QString &Name, const QString &Hint = QString())
 {
@@ -430,7 +433,8 @@ void Tfrm_main::Build_Side_Panes()
     scrl_Collaps = new QScrollArea(splt_Collaps);
     scrl_Collaps->setObjectName(QStringLiteral("scrl_Collaps"));
     scrl_Collaps->setWidgetResizable(true);
-    scrl_Collaps->setMinimumWidth(120);
+    // Narrow enough for a small window, wide enough that the candidates' two columns still read.
+    scrl_Collaps->setMinimumWidth(Side_Panes_Least_Width);
     auto *Host = new QWidget(scrl_Collaps);
     auto *HL = new QVBoxLayout(Host);
     HL->setContentsMargins(0, 0, 0, 0);
@@ -517,7 +521,7 @@ void Tfrm_main::Build_Side_Panes()
     // Their own size hints would ask for more than a small screen has: the panes' shares decide.
     for (QAbstractScrollArea *E : std::initializer_list<QAbstractScrollArea *>{
              g_Sug, txtReference, txtFlag, txt_Comments_Auto, txtComments}) {
-        E->setMinimumHeight(Side_Editor_Least_Height);
+        E->setMinimumHeight(E == g_Sug ? Candidates_Least_Height : Side_Editor_Least_Height);
         E->setSizePolicy(E->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     }
     // Takes the room that collapsed panes leave.
