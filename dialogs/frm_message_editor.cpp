@@ -1,8 +1,10 @@
 // The message editor window.
 #include "dialogs/frm_message_editor.h"
 
+#include "catalog/format_runs.h"
 #include "catalog/message_text.h"
 #include "controls/keyboard_layout.h"
+#include "controls/token_wrap_layout.h"
 #include "controls/zel_rich_edit.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
@@ -45,6 +47,8 @@ TZelRichEdit *Pane(QWidget *Owner, const char *Name, bool Read_Only)
     Font.setPixelSize(17);
     P->setFont(Font);
     P->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A wrapped line never ends inside a format token, so %(name)s is read as one piece.
+    TToken_Wrap_Layout::Install(P, &Format_Token_Runs);
     return P;
 }
 

@@ -441,10 +441,14 @@ void Tfrm_Property::Localize()
             L->setText(Text + u':');
     if (auto *L = findChild<QLabel *>(QStringLiteral("lbl_Notes")))
         L->setText(u' ' + Local_Text(QStringLiteral("Notes for translators")));
-    if (auto *L = findChild<QLabel *>(QStringLiteral("lbl_Comments_Hints")))
-        L->setText(Local_Text(QStringLiteral("F2 to edit")) + QStringLiteral("   ") +
-                   Local_Text(QStringLiteral("Down arrow to add a new line")) + QStringLiteral("   ") +
-                   Local_Text(QStringLiteral("Ctrl + Del to delete a line")));
+    if (auto *L = findChild<QLabel *>(QStringLiteral("lbl_Comments_Hints"))) {
+        const QString Hints = Local_Text(QStringLiteral("F2 to edit")) + QStringLiteral("   ") +
+                              Local_Text(QStringLiteral("Down arrow to add a new line")) + QStringLiteral("   ") +
+                              Local_Text(QStringLiteral("Ctrl + Del to delete a line"));
+        // A hint starts with its key, which would turn the line left to right; read right to left,
+        // every key stays beside its own action.
+        L->setText(Rtl_Interface() ? QChar(0x200F) + Hints : Hints);
+    }
     mnu_Copy_to_Clipboard->setText(Local_Text(QStringLiteral("Copy path to clipboard")));
     mnu_Locate_In_Folder->setText(Local_Text(QStringLiteral("Open file location")));
     bt_Brows_Langs->setToolTip(Local_Text(QStringLiteral("Select language")));

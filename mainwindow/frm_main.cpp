@@ -66,6 +66,20 @@ TZelLabel *New_Letter(QWidget *Owner, const QString &Name, const QString &Captio
     return L;
 }
 
+// A label that wraps its words but asks for the height of its own size hint at any width: the
+// side panes share the height among themselves, without asking for more as they narrow.
+class TWrapped_Label : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override { return false; }
+};
+
+// A side pane's editor shrinks to two lines of text, no further; the candidates' list keeps room
+// for its titles and one candidate of a few lines, which is read before it is used.
+constexpr int Side_Editor_Least_Height = 40;
+constexpr int Candidates_Least_Height = 96;
+constexpr int Side_Panes_Least_Width = 170;
+
 TZelRichEdit *New_Editor(QWidget *Owner, const QString &Name, const QString &Hint = QString())
 {
     auto *E = new TZelRichEdit(Owner);
@@ -419,7 +433,8 @@ void Tfrm_main::Build_Side_Panes()
     scrl_Collaps = new QScrollArea(splt_Collaps);
     scrl_Collaps->setObjectName(QStringLiteral("scrl_Collaps"));
     scrl_Collaps->setWidgetResizable(true);
-    scrl_Collaps->setMinimumWidth(120);
+    // Narrow enough for a small window, wide enough that the candidates' two columns still read.
+    scrl_Collaps->setMinimumWidth(Side_Panes_Least_Width);
     auto *Host = new QWidget(scrl_Collaps);
     auto *HL = new QVBoxLayout(Host);
     HL->setContentsMargins(0, 0, 0, 0);
@@ -428,18 +443,31 @@ void Tfrm_main::Build_Side_Panes()
     splt_Collaps->setStretchFactor(0, 1);
     splt_Collaps->setSizes({780, 234});
 
-    auto Pane = [&](TCollapsePanel *&Field, const QString &Name, const QString &Title) {
+    // The panes share the height of the window in proportion to their design heights: each grows or
+    // shrinks with it down to a few lines, so on a small screen all of them still show without
+    // scrolling. A pane collapsed to its title keeps that height, and one expanded again goes back
+    // to sharing.
+    auto Pane = [&](TCollapsePanel *&Field, const QString &Name, const QString &Title, int Design_Height) {
         Field = new TCollapsePanel(Host);
         Field->setObjectName(Name);
         Field->SetTitle(Title);
+        Field->SetDesignHeight(Design_Height);
         auto *L = new QVBoxLayout(Field);
-        L->setContentsMargins(2, 24, 2, 2);
-        HL->addWidget(Field);
+        // The contents start below the title bar.
+        L->setContentsMargins(2, Field->Title_Bar()->height() + 1, 2, 2);
+        HL->addWidget(Field, Design_Height);
+        TCollapsePanel *Panel = Field;
+        connect(Panel, &TCollapsePanel::OnAfterCollapse, this, [Panel](bool *) {
+            if (!Panel->Collapse()) {
+                Panel->setMinimumHeight(0);
+                Panel->setMaximumHeight(QWIDGETSIZE_MAX);
+            }
+        });
         return L;
     };
 
-    QVBoxLayout *L = Pane(clpCandidates, QStringLiteral("clpCandidates"), QStringLiteral("   Translation Candidates"));
-    clpCandidates->SetDesignHeight(220);
+    QVBoxLayout *L =
+        Pane(clpCandidates, QStringLiteral("clpCandidates"), QStringLiteral("   Translation Candidates"), 220);
     bt_TM = new TZelPanel(clpCandidates);
     bt_TM->setObjectName(QStringLiteral("bt_TM"));
     bt_TM->SetCaption(QStringLiteral("    Translation candidates"));
@@ -459,8 +487,10 @@ void Tfrm_main::Build_Side_Panes()
     lbl_Active_TM_Label = new QLabel(QStringLiteral("Active TM:"), pnl_Suggestions);
     lbl_Active_TM_Label->setObjectName(QStringLiteral("lbl_Active_TM_Label"));
     lbl_Active_TM_Label->setToolTip(QStringLiteral("Use current catalog translations"));
-    lbl_Active_TM = new QLabel(QStringLiteral("None (Double click to load TM)"), pnl_Suggestions);
+    lbl_Active_TM = new TWrapped_Label(QStringLiteral("None (Double click to load TM)"), pnl_Suggestions);
     lbl_Active_TM->setObjectName(QStringLiteral("lbl_Active_TM"));
+    // A long name or a long translation of the hint wraps inside the pane, never widens it.
+    lbl_Active_TM->setWordWrap(true);
     chk_TM_Use_Catalog = new QCheckBox(QStringLiteral("Use catalog"), pnl_Suggestions);
     chk_TM_Use_Catalog->setObjectName(QStringLiteral("chk_TM_Use_Catalog"));
     chk_Progressive_TM = new QCheckBox(QStringLiteral("Progressive"), pnl_Suggestions);
@@ -473,14 +503,14 @@ void Tfrm_main::Build_Side_Panes()
     SL->addWidget(chk_Progressive_TM);
     L->addWidget(pnl_Suggestions);
 
-    Pane(clpReference, QStringLiteral("clpReference"), QStringLiteral("   Reference"))
+    Pane(clpReference, QStringLiteral("clpReference"), QStringLiteral("   Reference"), 130)
         ->addWidget(txtReference = New_Editor(clpReference, QStringLiteral("txtReference")));
-    Pane(clpAttribures, QStringLiteral("clpAttribures"), QStringLiteral("   Attributes"))
+    Pane(clpAttribures, QStringLiteral("clpAttribures"), QStringLiteral("   Attributes"), 130)
         ->addWidget(txtFlag = New_Editor(clpAttribures, QStringLiteral("txtFlag")));
-    Pane(clpAuto_Ccomments, QStringLiteral("clpAuto_Ccomments"), QStringLiteral("   Auto Comments"))
+    Pane(clpAuto_Ccomments, QStringLiteral("clpAuto_Ccomments"), QStringLiteral("   Auto Comments"), 130)
         ->addWidget(txt_Comments_Auto = New_Editor(clpAuto_Ccomments, QStringLiteral("txt_Comments_Auto")));
     QVBoxLayout *CL = Pane(clpTranslator_Comments, QStringLiteral("clpTranslator_Comments"),
-                           QStringLiteral("   Translator comments"));
+                           QStringLiteral("   Translator comments"), 130);
     bt_Comments = new TZelPanel(clpTranslator_Comments);
     bt_Comments->setObjectName(QStringLiteral("bt_Comments"));
     bt_Comments->SetCaption(QStringLiteral("    Comments"));
@@ -488,7 +518,14 @@ void Tfrm_main::Build_Side_Panes()
     CL->addWidget(txtComments = New_Editor(clpTranslator_Comments, QStringLiteral("txtComments")));
     for (TZelRichEdit *E : {txtReference, txtFlag, txt_Comments_Auto})
         E->setReadOnly(true);
-    HL->addStretch(1);
+    // Their own size hints would ask for more than a small screen has: the panes' shares decide.
+    for (QAbstractScrollArea *E : std::initializer_list<QAbstractScrollArea *>{
+             g_Sug, txtReference, txtFlag, txt_Comments_Auto, txtComments}) {
+        E->setMinimumHeight(E == g_Sug ? Candidates_Least_Height : Side_Editor_Least_Height);
+        E->setSizePolicy(E->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    }
+    // Takes the room that collapsed panes leave.
+    HL->addStretch(0);
 }
 
 void Tfrm_main::Build_Menus()

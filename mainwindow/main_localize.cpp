@@ -224,9 +224,11 @@ void Tfrm_main::Localize()
     MainMenu1->setLayoutDirection(Direction);
     for (QMenu *Menu : findChildren<QMenu *>())
         Menu->setLayoutDirection(Direction);
-    // Source texts, references and flags are English or code whatever the interface language.
-    for (QWidget *Ltr : std::initializer_list<QWidget *>{txtMsgId, txtMsgId_Plural, txtReference, txtFlag})
+    // Source texts and references are English or code whatever the interface language.
+    for (QWidget *Ltr : std::initializer_list<QWidget *>{txtMsgId, txtMsgId_Plural, txtReference})
         Ltr->setLayoutDirection(Qt::LeftToRight);
+    // The attributes pane's captions are in the interface language: it reads as the window does.
+    txtFlag->setLayoutDirection(Direction);
     QelUtil::Keep_Splitters_Inside(this);
     Process_Messages();
     uCommon::Set_Bidi_Anchors(Panel6);

@@ -225,7 +225,8 @@ void Add_To_TM()
     if (!Has_Current_Entry() || !Is_Translated(Po_List->Entry(Current_Index)))
         return;
     if (!TM_Catalog) {
-        if (Ask_Yes_No_Bidi(Local_Text(QStringLiteral(
+        if (Ask_Yes_No_Over(frm_main,
+                            Local_Text(QStringLiteral(
                                 "No active translation memory loaded.|Do you want to load a translation memory now?")),
                             Local_Text(QStringLiteral("Translation memory")), Localization.Is_Rtl) != uMsgBox::IDYES)
             return;

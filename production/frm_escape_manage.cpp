@@ -55,7 +55,10 @@ Tfrm_Escape_Manage::Tfrm_Escape_Manage(QWidget *Owner) : QDialog(Owner)
     g->SetAllowPaste(true);
     g->SetAllowSorting(false);
     g->SetAutoRowNumber(true);
-    g->setLayoutDirection(Qt::LeftToRight);
+    // The grid mirrors with the window; the characters and their escapes are code and read left to right.
+    g->Cell_Direction = [](int ACol, int ARow) {
+        return ARow >= 1 && ACol >= 1 && ACol < Enabled_Col ? Qt::LeftToRight : Qt::LayoutDirectionAuto;
+    };
     L->addWidget(g, 2);
     lbl_Example = Named(new QLabel(this), "lbl_Example");
     txt1 = Named(new TZelRichEdit(this), "txt1");
@@ -138,7 +141,7 @@ void Tfrm_Escape_Manage::Localize()
     setWindowTitle(Local_Text(QStringLiteral("Escape Characters Setting")));
     lbl_Result->setText(Local_Text(QStringLiteral("Result")) + u':');
     lbl_Example->setText(Local_Text(QStringLiteral("Example")) + u':');
-    for (QWidget *W : std::initializer_list<QWidget *>{txt1, txt2, g})
+    for (QWidget *W : std::initializer_list<QWidget *>{txt1, txt2})
         W->setLayoutDirection(Qt::LeftToRight);
     g->Set_Titles(Grid_Titles());
     g->Widen_Col_To_Texts(Enabled_Col);

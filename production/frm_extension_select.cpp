@@ -20,10 +20,7 @@ Tfrm_Extension_Select::Tfrm_Extension_Select(QWidget *Owner) : QDialog(Owner)
     resize(300, 420);
     auto *Layout = new QVBoxLayout(this);
     lbl_Ext = new QLabel(this);
-    trv = new QTreeWidget(this);
-    trv->setHeaderHidden(true);
-    trv->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    trv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    trv = Make_Picker_Tree(this);
     bt_Close = new QPushButton(this);
     bt_Close->setAutoDefault(false);
     Layout->addWidget(lbl_Ext);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -58,24 +59,33 @@ void Fill_Parser_Tree(QTreeWidget *Tree, bool Keywords)
         Tree->topLevelItem(0)->setExpanded(true);
 }
 
+namespace {
+// Keywords, extensions and language names are code: each reads left to right on its own, while
+// the tree mirrors with its window (expanders at the start edge).
+class TCode_Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &Value, const QLocale &Locale) const override
+    {
+        return Ltr_Isolate(QStyledItemDelegate::displayText(Value, Locale));
+    }
+};
+}
+
 void Localize_Picker(QDialog *Form)
 {
     Form->setLayoutDirection(Localization.Is_Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    // Keywords and extensions read left to right in any interface.
-    for (QTreeWidget *Tree : Form->findChildren<QTreeWidget *>())
-        Tree->setLayoutDirection(Qt::LeftToRight);
 }
 
-namespace {
-QTreeWidget *Make_Tree(QWidget *Owner)
+QTreeWidget *Make_Picker_Tree(QWidget *Owner)
 {
     auto *Tree = new QTreeWidget(Owner);
     Tree->setObjectName(QStringLiteral("trv"));
     Tree->setHeaderHidden(true);
     Tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tree->setItemDelegate(new TCode_Delegate(Tree));
     return Tree;
-}
 }
 
 Tfrm_Keywords_Select::Tfrm_Keywords_Select(QWidget *Owner) : QDialog(Owner)
@@ -84,7 +94,7 @@ Tfrm_Keywords_Select::Tfrm_Keywords_Select(QWidget *Owner) : QDialog(Owner)
     resize(320, 460);
     auto *Layout = new QVBoxLayout(this);
     pnl_Keywords = new QLabel(this);
-    trv = Make_Tree(this);
+    trv = Make_Picker_Tree(this);
     lbl_Doubl = new QLabel(this);
     bt_Close = new QPushButton(this);
     bt_Close->setAutoDefault(false);

@@ -17,7 +17,9 @@ QStringList Picks_Not_Present(const QString &Text, const QStringList &Picks);
 QStringList Selected_Leaves(const QTreeWidget *Tree);
 // Parsers, their languages and under each language Keywords (or its extensions).
 void Fill_Parser_Tree(QTreeWidget *Tree, bool Keywords);
-// Text direction and the marker of the pickers.
+// The pickers' tree: several picks at once, nothing edited in place, each text read left to right.
+QTreeWidget *Make_Picker_Tree(QWidget *Owner);
+// Text direction of the pickers: the tree mirrors with its window.
 void Localize_Picker(QDialog *Form);
 
 class Tfrm_Keywords_Select : public QDialog {

@@ -115,6 +115,8 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
     auto *OL = new QVBoxLayout(pnl_Obsolete_Host);
     OL->setContentsMargins(0, 0, 0, 0);
     pnl_Obsolete_Header = Named(new QLabel(pnl_Obsolete_Host), "pnl_Obsolete_Header");
+    // Room from the window's edge, so the caption's first letter does not touch it.
+    pnl_Obsolete_Header->setContentsMargins(6, 2, 6, 2);
     g2 = Named(new TZelGrid(pnl_Obsolete_Host), "g2");
     auto *Buttons = new QHBoxLayout();
     bt_Map_Translation = Named(new QPushButton(pnl_Obsolete_Host), "bt_Map_Translation");
@@ -272,10 +274,8 @@ void Tfrm_Merge::Localize()
     const QString Dots = QStringLiteral("..");
     bt_Open->setText(Local_Text(QStringLiteral("Select Reference catalog")) + Dots);
     bt_Update->setText(Local_Text(QStringLiteral("Start update")) + Dots);
-    lbl_Reference_Catalog->setText(Local_Text(QStringLiteral("Reference catalog")) + u':');
     chk_Diff_Only->setText(Local_Text(QStringLiteral("Show Diff only")));
-    pnl_Obsolete_Header->setText(Local_Text(QStringLiteral("Obsolete Messages")) + QStringLiteral("   ") +
-                                 Local_Text(QStringLiteral("Obsolete")) + u':');
+    Show_Obsolete_Header();
     bt_Map_Translation->setText(Local_Text(QStringLiteral("Map translation to source")));
     bt_Map_Translation->setToolTip(
         Local_Text(QStringLiteral("Map selected translation below to selected source above")));
@@ -301,6 +301,21 @@ void Tfrm_Merge::Show_Title()
     setWindowTitle(Merge_Reference ? Local_Text(QStringLiteral("Update from file")) + QStringLiteral(": ") +
                                          Ltr_Isolate(Merge_Reference->FileName)
                                    : Local_Text(QStringLiteral("Compare to File")));
+    // The caption names the file; its folder is in the title and in the caption's tip.
+    lbl_Reference_Catalog->setText(
+        Local_Text(QStringLiteral("Reference catalog")) + QStringLiteral(": ") +
+        (Merge_Reference ? Ltr_Isolate(QFileInfo(Merge_Reference->FileName).fileName())
+                         : Local_Text(QStringLiteral("None"))));
+    lbl_Reference_Catalog->setToolTip(Merge_Reference ? Ltr_Isolate(Merge_Reference->FileName) : QString());
+}
+
+void Tfrm_Merge::Show_Obsolete_Header()
+{
+    QString Header = Local_Text(QStringLiteral("Obsolete Messages"));
+    if (!lbl_Obsolete->text().isEmpty())
+        Header += QStringLiteral("   ") + Local_Text(QStringLiteral("Obsolete")) + QStringLiteral(": ") +
+                  lbl_Obsolete->text();
+    pnl_Obsolete_Header->setText(Header);
 }
 
 void Tfrm_Merge::Setup_Grid(TZelGrid *Grid, const QStringList &, const std::vector<int> &)
@@ -358,6 +373,7 @@ void Tfrm_Merge::Drop_Comparison()
     Show_Title();
     for (QLabel *L : {lbl_New, lbl_Case, lbl_SChar, lbl_Wording, lbl_Identical, lbl_Obsolete, lbl_Diff})
         L->clear();
+    Show_Obsolete_Header();
     txtReference->clear();
     txtFlag->clear();
     FFilling = true;
@@ -463,6 +479,7 @@ void Tfrm_Merge::Update_Merge_Statistics()
     lbl_New->setText(Count_Text(R.New_Count));
     const qint64 Unpaired = Unpaired_Base_Count(*Po_List, R);
     lbl_Obsolete->setText(Count_Text(Unpaired));
+    Show_Obsolete_Header();
     pnl_Obsolete_Host->setMinimumHeight(Unpaired != 0 ? 160 : pnl_Obsolete_Header->sizeHint().height() + 20);
 }
 

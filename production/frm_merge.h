@@ -81,8 +81,11 @@ protected:
     void closeEvent(QCloseEvent *Event) override;
 
 private:
-    // In the interface language: the reference file once one is compared.
+    // In the interface language: the reference file once one is compared, in the title and after
+    // the "Reference catalog:" caption.
     void Show_Title();
+    // "Obsolete Messages", followed by the count of unpaired base messages once a comparison shows it.
+    void Show_Obsolete_Header();
     void Setup_Grid(zelGrid::TZelGrid *Grid, const QStringList &Titles, const std::vector<int> &Widths);
     void Show_Entry_Details(const QString &References, const QString &Attributes, const QString &Diff);
     // The details of the reference message in the current row of g.

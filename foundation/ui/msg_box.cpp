@@ -60,21 +60,41 @@ void centre_on_screen(QWidget &form)
     form.move(area.left() + (area.width() - form.width()) / 2, area.top() + (area.height() - form.height()) / 2);
 }
 
-int run_box(const QString &text, const QString &caption, quint32 flags, const QString &buttons, bool to_front)
+// Centred over the window the question is about, kept on that window's screen.
+void centre_over(QWidget &form, const QWidget &owner)
+{
+    QRect place(QPoint(), form.size());
+    place.moveCenter(owner.frameGeometry().center());
+    if (const QScreen *screen = owner.screen()) {
+        const QRect area = screen->availableGeometry();
+        place.moveLeft(qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width() + 1)));
+        place.moveTop(qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - place.height() + 1)));
+    }
+    form.move(place.topLeft());
+}
+
+int run_box(const QString &text, const QString &caption, quint32 flags, const QString &buttons, bool to_front,
+            QWidget *owner = nullptr)
 {
     if (open_boxes().Cancelled)
         return TfrmMsg::Escape_Code(flags);
     // In a right-to-left interface every box is the mirrored one, whichever call made it.
     if (Localization.Is_Rtl)
         flags |= MB_RTL;
+    if (owner && !owner->isVisible())
+        owner = nullptr;
     try {
-        auto form = std::make_unique<TfrmMsg>(QApplication::activeWindow());
+        auto form = std::make_unique<TfrmMsg>(owner ? owner->window() : QApplication::activeWindow());
         form->Prepare(text, caption, flags, buttons);
+        if (owner)
+            centre_over(*form, *owner->window());
+        else
+            centre_on_screen(*form);
         if (answerer())
             return answerer()(TMsg_Request{text, caption, flags, buttons, form.get()});
-        centre_on_screen(*form);
         if (to_front) {
-            if (QWidget *popup = QApplication::activeWindow(); popup && popup->isVisible() && popup->isEnabled())
+            if (QWidget *popup = owner ? owner->window() : QApplication::activeWindow();
+                popup && popup->isVisible() && popup->isEnabled())
                 popup->raise();
             form->raise();
             form->activateWindow();
@@ -149,6 +169,11 @@ int Ask_Yes_No(const QString &Text, const QString &Caption)
 int Ask_Yes_No_Bidi(const QString &Text, const QString &Caption, bool Rtl)
 {
     return Msg_Box(Text, Caption, with_rtl(MB_ICONQUESTION | MB_YESNO, Rtl));
+}
+
+int Ask_Yes_No_Over(QWidget *Owner, const QString &Text, const QString &Caption, bool Rtl)
+{
+    return run_box(Text, Caption, with_rtl(MB_ICONQUESTION | MB_YESNO, Rtl), {}, true, Owner);
 }
 
 int Warn_Yes_No(const QString &Text, const QString &Caption)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QMessageBox;
+class QWidget;
 class TfrmMsg;
 
 namespace uMsgBox {
@@ -54,6 +55,9 @@ int Ask_Ok_Cancel(const QString &Text, const QString &Caption);
 int Ask_Ok_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl);
 int Ask_Yes_No(const QString &Text, const QString &Caption);
 int Ask_Yes_No_Bidi(const QString &Text, const QString &Caption, bool Rtl);
+// As Ask_Yes_No_Bidi, the box owned by Owner's window and centred over it (on the screen when
+// Owner is not shown).
+int Ask_Yes_No_Over(QWidget *Owner, const QString &Text, const QString &Caption, bool Rtl);
 int Warn_Yes_No(const QString &Text, const QString &Caption);
 int Warn_Yes_No_Bidi(const QString &Text, const QString &Caption, bool Rtl);
 int Ask_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl);
@@ -103,6 +107,7 @@ using uMsgBox::Ask_Ok_Cancel;
 using uMsgBox::Ask_Ok_Cancel_Buttons;
 using uMsgBox::Ask_Yes_No;
 using uMsgBox::Ask_Yes_No_Bidi;
+using uMsgBox::Ask_Yes_No_Over;
 using uMsgBox::Ask_Yes_No_Cancel_Buttons;
 using uMsgBox::Show_Error;
 using uMsgBox::Show_Info;

@@ -201,12 +201,17 @@ void Tfrm_MT::Refresh()
         if (QFileInfo::exists(Options.TM.Active_TM.Path)) {
             Main_Window().Activate_TM(Options.TM.Active_TM.Path);
         } else {
-            const int Answer = Ask_Yes_No_Bidi(
+            const int Answer = Ask_Yes_No_Over(
+                this,
                 Local_Text(QStringLiteral(
                     "No active translation memory loaded.|Do you want to load a translation memory now?")),
                 Local_Text(QStringLiteral("Translation memory")), Localization.Is_Rtl);
-            if (Answer != uMsgBox::IDYES)
+            if (Answer != uMsgBox::IDYES) {
+                // The question was this window's: the user goes on here.
+                raise();
+                activateWindow();
                 return;
+            }
             Main_Window().Load_TM_From_Dialog();
         }
     }

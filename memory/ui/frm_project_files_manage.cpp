@@ -172,6 +172,8 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
     g->SetSelectColor(TColor(0xFBF3E5));
     FL->addWidget(g, 1);
     auto *PathRow = new QHBoxLayout();
+    // Room from the splitter, so the caption's first letter does not touch it.
+    PathRow->setContentsMargins(6, 3, 6, 0);
     auto *lbl_Files = new QLabel(pnl_Files);
     lbl_Files->setObjectName(QStringLiteral("lbl_Files"));
     PathRow->addWidget(lbl_Files);

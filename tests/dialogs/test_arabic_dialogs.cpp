@@ -21,6 +21,7 @@
 #include "mainwindow/long_lived_windows.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -220,6 +221,59 @@ TEST_F(Arabic_Dialogs, captions_keep_arabic_words_whole_and_the_borderless_dialo
             }
             Inspect = {};
             EXPECT_TRUE(Seen) << "the window did not show";
+        }
+        Po_List->Set_Modified(false);
+    });
+    ASSERT_TRUE(Ran);
+}
+
+// The borderless dialogs show their title in their own strip; the window system, the task switcher
+// and a screen reader read it from the window's title, in the interface language.
+TEST_F(Arabic_Dialogs, go_to_keyword_filter_and_copy_options_are_named_in_both_languages)
+{
+    const struct {
+        const char *Name;
+        std::function<void()> Open;
+        std::function<QWidget *()> Shown;
+        const char *Title;
+    } Cases[] = {
+        {"go to", MENU(mnu_GoTo), FORM(frm_GoTo), "Go to"},
+        {"keyword filter", MENU(mnu_View_Keyword), FORM(frm_Keyword_Filter), "Filter by Keyword"},
+        {"copy options", MENU(mnu_Copy_All_to_Translations), {}, "Copy Options"},
+    };
+    std::function<void(QWidget *)> Inspect;
+    uMsgBox::TMsg_Box_Answer_Scope Boxes([](const uMsgBox::TMsg_Request &) { return uMsgBox::IDCANCEL; });
+    uDialogs::TModal_Answer_Scope Modals([&](QDialog *D) {
+        if (Inspect)
+            Inspect(D);
+    });
+    int Result = -1;
+    const bool Ran = Run_Program_Script({Catalog()}, Result, [&] {
+        ASSERT_TRUE(Po_List);
+        for (const bool Arabic : {false, true}) {
+            if (Arabic)
+                ASSERT_NO_FATAL_FAILURE(Switch_To_Arabic());
+            for (const auto &C : Cases) {
+                SCOPED_TRACE(std::string(C.Name) + (Arabic ? ", Arabic" : ", English"));
+                const QString Title = Local_Text(QString::fromLatin1(C.Title));
+                bool Seen = false;
+                Inspect = [&](QWidget *Window) {
+                    Seen = true;
+                    EXPECT_EQ(Window->windowTitle().toStdString(), Title.toStdString());
+                    QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(Window);
+                    ASSERT_TRUE(Reader);
+                    EXPECT_EQ(Reader->text(QAccessible::Name).toStdString(), Title.toStdString());
+                };
+                C.Open();
+                if (C.Shown) {
+                    QWidget *Window = C.Shown();
+                    ASSERT_TRUE(Window && QTest::qWaitFor([Window] { return Window->isVisible(); }));
+                    Inspect(Window);
+                    Window->close();
+                }
+                Inspect = {};
+                EXPECT_TRUE(Seen) << "the window did not show";
+            }
         }
         Po_List->Set_Modified(false);
     });

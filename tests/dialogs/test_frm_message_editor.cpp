@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <functional>
@@ -324,4 +325,42 @@ TEST_F(Editor_Window, sized_down_to_its_design_it_keeps_close_and_the_status_ins
     EXPECT_TRUE(M()->rect().contains(Close));
     for (QLabel *Panel : M()->Status_Panels)
         EXPECT_GE(Panel->width(), Panel->minimumSizeHint().width()) << Panel->text().toStdString();
+}
+
+// A wrapped line never ends inside a format token that fits on a line, whatever width the panes
+// get: the token is read as one piece, and the text stays exactly as stored.
+TEST_F(Editor_Window, a_wrapped_line_never_ends_inside_a_format_token)
+{
+    Load(QStringLiteral("dialogs/tokens.po"));
+    Open(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+    const QString Source = M()->txt_Id->Text(), Translation = M()->txt_Msg->Text();
+    const QStringList Tokens = {QStringLiteral("%(allowed_extensions)s"), QStringLiteral("%{count}"),
+                                QStringLiteral("%1$s"), QStringLiteral("{0}")};
+    // Side by side, the splitter dragged across: every width the pane can take in turn.
+    M()->bt_Swap_Horz->click();
+    int Wrapped = 0;
+    for (int Width = 120; Width <= 520; Width += 3) {
+        M()->splt->setSizes({Width, M()->splt->width() - Width});
+        for (TZelRichEdit *P : {M()->txt_Id, M()->txt_Msg}) {
+            const QTextBlock Block = P->document()->firstBlock();
+            const QString Text = Block.text();
+            QTextLayout *Layout = Block.layout();
+            Wrapped = std::max(Wrapped, Layout->lineCount());
+            const QFontMetricsF Metrics(P->document()->defaultFont());
+            for (int L = 1; L < Layout->lineCount(); ++L) {
+                const int Break = Layout->lineAt(L).textStart();
+                for (const QString &Token : Tokens)
+                    // A token longer than a whole line has to break somewhere.
+                    if (Metrics.horizontalAdvance(Token) < Layout->lineAt(0).width())
+                        for (qsizetype At = Text.indexOf(Token); At >= 0; At = Text.indexOf(Token, At + 1))
+                        EXPECT_FALSE(At < Break && Break < At + Token.size())
+                            << P->objectName().toStdString() << " at " << P->viewport()->width() << " px: \""
+                            << Text.left(Break).toStdString() << "\" / \"" << Text.mid(Break).toStdString() << '"';
+            }
+        }
+    }
+    EXPECT_GE(Wrapped, 3) << "the panes never wrapped";
+    EXPECT_EQ(M()->txt_Id->Text(), Source);
+    EXPECT_EQ(M()->txt_Msg->Text(), Translation);
 }

@@ -361,6 +361,10 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("mark-shapes");
     case TRule::Cell_Fit:
         return QStringLiteral("cell-fit");
+    case TRule::Text_Cut:
+        return QStringLiteral("text-cut");
+    case TRule::Reading_Order:
+        return QStringLiteral("reading-order");
     }
     return {};
 }

@@ -12,7 +12,8 @@ class QWidget;
 
 namespace Gallery {
 enum class TRule { Inside, Overlap, Text_Fit, Mirror, Screen, Design_Size, Row_Text, Row_Height, Text_Covered,
-                   Mark_Shapes, Cell_Fit };
+                   Mark_Shapes, Cell_Fit,
+                   Text_Cut, Reading_Order };
 QString Rule_Name(TRule Rule);
 
 struct TFinding {

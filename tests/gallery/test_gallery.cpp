@@ -16,6 +16,7 @@
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "gallery/gallery_cells.h"
+#include "gallery/gallery_labels.h"
 #include "gallery/gallery_marks.h"
 #include "gallery/gallery_rules.h"
 #include "mainwindow/catalog_commands.h"
@@ -225,6 +226,14 @@ const std::vector<TWindow_Row> &Windows()
         Add_Gallery_Steps(All);
         // Further pages and states of the table's windows, and the message boxes.
         const TWindow_Row More[] = {
+            // The side panes opened with More, on the entry with a flag for the attributes pane.
+            {"main_side_panes",
+             [] {
+                 Goto_Entry(2);
+                 if (!frm_main->scrl_Collaps->isVisible())
+                     frm_main->bt_Show_Collaps_Host->click();
+             },
+             FORM(frm_main)},
             {"properties_header", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Header")},
             {"properties_comments", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Comments")},
             {"properties_settings", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Settings")},
@@ -450,6 +459,7 @@ TEST_P(Gallery_Test, WindowKeepsTheRules)
             EXPECT_TRUE(W->grab().save(Gallery_Folder() + Name + u'.' + Code + QStringLiteral(".png")));
             Seen.Findings += Gallery::Inspect_Marks(W);
             Seen.Findings += Gallery::Inspect_Cells(W);
+            Seen.Findings += Gallery::Inspect_Labels(W);
         });
         if (Po_List)
             Po_List->Set_Modified(false);

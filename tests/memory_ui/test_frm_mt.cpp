@@ -4,11 +4,13 @@
 #include "memory_window.h"
 
 #include "catalog/message_text.h"
+#include "foundation/ui/frm_msg.h"
 #include "workspace/catalog_events.h"
 
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -186,6 +188,34 @@ TEST_F(Suggestion_Window, a_missing_memory_file_asks_and_no_stops_with_an_empty_
     Form->mnu_Translation_Suggest->trigger();
     ASSERT_TRUE(TM_Catalog);
     EXPECT_EQ(S()->RowCount(), 5);
+}
+
+// The question about a missing memory is the suggestion window's: wherever the user put that
+// window, the question opens centred over it and belongs to it.
+TEST_F(Suggestion_Window, the_question_about_a_missing_memory_opens_over_the_suggestion_window)
+{
+    Options.TM.Active_TM.Path = Dir.filePath(QStringLiteral("gone.po"));
+    QWidget *Owner = nullptr;
+    QRect Box;
+    const uMsgBox::TMsg_Box_Answer_Scope Boxes([&](const uMsgBox::TMsg_Request &R) {
+        Owner = R.Form ? R.Form->parentWidget() : nullptr;
+        Box = R.Form ? R.Form->frameGeometry() : QRect();
+        return uMsgBox::IDNO;
+    });
+    Form->mnu_Translation_Suggest->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_MT));
+    const QRect Area = frm_MT->screen()->availableGeometry();
+    const QPoint Corner = Area.topLeft() + QPoint(10, 10);
+    frm_MT->move(Corner);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm_MT->frameGeometry().topLeft() == Corner; }));
+    Owner = nullptr;
+    QTest::mouseClick(frm_MT->btRefresh, Qt::LeftButton);
+    ASSERT_FALSE(Box.isEmpty()) << "no question";
+    EXPECT_EQ(Owner, frm_MT);
+    const QPoint Off = Box.center() - frm_MT->frameGeometry().center();
+    EXPECT_LE(Off.manhattanLength(), 2) << "the question stands " << Off.x() << ", " << Off.y()
+                                        << " px from the window's centre";
+    EXPECT_TRUE(Area.contains(Box));
 }
 
 TEST_F(Suggestion_Window, without_a_memory_the_catalog_alone_suggests_and_no_match_says_so)

@@ -586,6 +586,52 @@ TEST_F(Manager_Window, another_interface_language_keeps_the_comment_tag_and_the_
     uLocal::Reset_Local();
 }
 
+// In Arabic both pickers mirror with their windows: a language stands indented from the right,
+// its expander at the right, under its parser; a pick still goes into the manager as it reads.
+TEST_F(Manager_Window, in_arabic_the_pickers_trees_mirror_and_picks_still_go_in)
+{
+    Tfrm_GetText_Manager *M = Open();
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Localize_Open_Forms();
+    const auto Expect_Mirrored = [](QTreeWidget *T) {
+        ASSERT_TRUE(T->isRightToLeft());
+        QTreeWidgetItem *Top = T->topLevelItem(0);
+        ASSERT_TRUE(Top && Top->isExpanded() && Top->childCount() > 0);
+        const QRect Parser = T->visualItemRect(Top), Language = T->visualItemRect(Top->child(0));
+        EXPECT_LT(Language.right(), Parser.right()) << "a language is not indented from the right";
+        EXPECT_LE(Language.left(), Parser.left() + 1);
+    };
+
+    QTest::mousePress(M->bt_Parser, Qt::LeftButton);
+    QTest::mouseClick(M->bt_Select_Keyword, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Keywords_Select));
+    Expect_Mirrored(frm_Keywords_Select->trv);
+    QTreeWidgetItem *Pick = Leaf(frm_Keywords_Select->trv, QStringLiteral("Python"), QStringLiteral("ugettext"));
+    ASSERT_TRUE(Pick);
+    frm_Keywords_Select->trv->setCurrentItem(Pick);
+    Key(frm_Keywords_Select->trv, Qt::Key_Return);
+    EXPECT_TRUE(M->txt_Command->toPlainText().contains(QStringLiteral("--keyword=ugettext")));
+    frm_Keywords_Select->close();
+
+    QTest::mousePress(M->bt_Source, Qt::LeftButton);
+    M->txt_Extension->clear();
+    {
+        uDialogs::TModal_Answer_Scope Answer([&](QDialog *D) {
+            auto *E = static_cast<Tfrm_Extension_Select *>(D);
+            Expect_Mirrored(E->trv);
+            QTreeWidgetItem *Cpp = Leaf(E->trv, QStringLiteral("C++"), QStringLiteral(".cpp"));
+            ASSERT_TRUE(Cpp);
+            E->trv->setCurrentItem(Cpp);
+            Key(E->trv, Qt::Key_Return);
+            E->bt_Close->click();
+        });
+        QTest::mouseClick(M->bt_Select_Extension, Qt::LeftButton);
+    }
+    EXPECT_EQ(M->txt_Extension->text().trimmed(), QStringLiteral(".cpp"));
+    uLocal::Reset_Local();
+}
+
 TEST_F(Manager_Window, each_showing_fits_the_screen_and_starts_on_the_numbered_source_step)
 {
     Form->move(700, 397);

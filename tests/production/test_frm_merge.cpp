@@ -722,3 +722,26 @@ TEST_F(Merge_Window, an_arabic_title_reads_the_reference_file_left_to_right)
     uLocal::Reset_Local();
     EXPECT_EQ(Title, Expected);
 }
+
+// The captions above the two lists say what they stand for: the reference catalog chosen, and how
+// many base messages were left without a partner; with no comparison, no count and no file.
+TEST_F(Merge_Window, the_captions_name_the_reference_and_count_the_unpaired_base_messages)
+{
+    Load("catalog_compare/base.po", "de.po");
+    Open_Answer.emplace([](const QString &, const QString &, const QString &) { return QString(); });
+    Form->mnu_Compare->trigger();
+    ASSERT_TRUE(frm_Merge->isVisible());
+    EXPECT_EQ(frm_Merge->lbl_Reference_Catalog->text(), "Reference catalog: None");
+    EXPECT_EQ(frm_Merge->pnl_Obsolete_Header->text(), "Obsolete Messages");
+
+    Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Ref_Path; });
+    frm_Merge->bt_Open->click();
+    ASSERT_TRUE(Merge_Reference);
+    EXPECT_EQ(frm_Merge->lbl_Reference_Catalog->text(), "Reference catalog: sample.pot");
+    EXPECT_EQ(frm_Merge->lbl_Reference_Catalog->toolTip(), Ref_Path);
+    const QString Unpaired = frm_Merge->lbl_Obsolete->text();
+    ASSERT_FALSE(Unpaired.isEmpty());
+    EXPECT_EQ(frm_Merge->pnl_Obsolete_Header->text(), "Obsolete Messages   Obsolete: " + Unpaired);
+    frm_Merge->close();
+    Inputs_Unchanged();
+}

@@ -8,6 +8,7 @@
 #include "controls/zel_rich_edit.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
+#include "foundation/local_text.h"
 #include "foundation/ui/file_dialog.h"
 #include "mainwindow/long_lived_windows.h"
 #include "production/array_file.h"
@@ -217,6 +218,33 @@ TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_tic
     EXPECT_TRUE(Current_Template.Escapes[0].Enabled);
     EXPECT_EQ(E->txt2->Text(), QStringLiteral("a\tb"));
     EXPECT_TRUE(Current_Template.Modified);
+}
+
+// In Arabic the escape grid mirrors with the window around it: the row numbers at the right, the
+// characters column next to them, the Enabled column at the left; a click on a drawn tick box
+// still ticks its pair.
+TEST_F(Template_Editor_Window, in_arabic_the_escape_grid_mirrors_and_its_tick_boxes_still_answer_clicks)
+{
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Open_Editor();
+    Current_Template.Escapes = {{QStringLiteral("|"), QStringLiteral("#9"), false}};
+    QTest::mouseClick(W()->bt_Show_Escape, Qt::LeftButton);
+    Tfrm_Escape_Manage *E = frm_Escape_Manage;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(E));
+    ASSERT_TRUE(E->isRightToLeft());
+    ASSERT_EQ(E->g->Cells(1, 1), QStringLiteral("|"));
+    const QRect Number = E->g->CellRect(0, 1), Characters = E->g->CellRect(1, 1), Enabled = E->g->CellRect(3, 1);
+    EXPECT_GT(Number.left(), Characters.right());
+    EXPECT_GT(Characters.left(), Enabled.right());
+
+    E->txt1->setFocus();
+    for (const char Ch : {'a', '|', 'b'})
+        QTest::keyClick(E->windowHandle(), Ch);
+    QTest::mouseClick(E->g->viewport(), Qt::LeftButton, {}, E->g->viewport()->mapFrom(E->g, Enabled.center()));
+    EXPECT_TRUE(Current_Template.Escapes[0].Enabled);
+    EXPECT_EQ(E->txt2->Text(), QStringLiteral("a\tb"));
+    uLocal::Reset_Local();
 }
 
 TEST_F(Template_Editor_Window, the_editor_first_stands_at_the_screen_corner_and_its_escape_dialog_stays_below_its_boxes)

@@ -126,18 +126,22 @@ void Switch_To_Arabic()
 }
 
 // The suggestions asked for while the remembered memory file is gone: the question whether to load
-// another comes as a real box, and the translator answers No with its key, Alt+N.
+// another comes as a real box over the suggestion window, and the translator answers No with its
+// key, Alt+N; the suggestion window is then the active one again.
 void Suggestions_Answered_No()
 {
     TM_Catalog.reset();
     Options.TM.Active_TM.Path = QDir::temp().filePath(QStringLiteral("tarnelo-no-such-memory.po"));
     bool Answered = false;
+    QRect Box_Place, Window_Place;
     QTimer Answer;
     QObject::connect(&Answer, &QTimer::timeout, [&] {
         QWidget *Box = QApplication::activeModalWidget();
         if (Answered || !Box || QApplication::activeWindow() != Box)
             return;
         Answered = true;
+        Box_Place = Box->frameGeometry();
+        Window_Place = frm_MT->frameGeometry();
         QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+n")});
     });
     Answer.start(100);
@@ -146,6 +150,16 @@ void Suggestions_Answered_No()
     Trigger(frm_main->mnu_Translation_Suggest);
     EXPECT_TRUE(Answered) << "the question about the memory did not come";
     Options.TM.Active_TM.Path.clear();
+    if (!Answered)
+        return;
+    EXPECT_TRUE(Window_Place.contains(Box_Place.center()))
+        << "the question stood at " << Box_Place.x() << ", " << Box_Place.y() << ", not over the window at "
+        << Window_Place.x() << ", " << Window_Place.y();
+    const auto Suggestions_Active = [] {
+        const QList<WId> Active = Root_Windows("_NET_ACTIVE_WINDOW");
+        return !Active.isEmpty() && Active.first() == frm_MT->winId();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(Suggestions_Active, 5000)) << "after No the suggestion window is not active";
 }
 
 struct TWindow_Row {

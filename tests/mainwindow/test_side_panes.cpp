@@ -1,0 +1,113 @@
+// The side panes beside the editors, opened with More, in the main window as the program places it
+// on a screen of 1280 x 800 pixels: every pane shows whole, in English and in Arabic, without
+// scrolling; in Arabic the attributes pane reads right to left like the window.
+#include "common/test_support.h"
+#include "controls/collapse_panel.h"
+#include "controls/zel_rich_edit.h"
+#include "foundation/app_path.h"
+#include "foundation/languages.h"
+#include "foundation/local_text.h"
+#include "foundation/options.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "program_run.h"
+
+#include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+namespace {
+struct Side_Panes : ::testing::TestWithParam<bool> {
+    QTemporaryDir Dir;
+    void SetUp() override
+    {
+        uLocal::Reset_Local();
+        ASSERT_TRUE(TestSupport::Save_Fresh_Options());
+    }
+    void TearDown() override { uLocal::Reset_Local(); }
+    QString Catalog()
+    {
+        const QString Path = Dir.filePath(QStringLiteral("panes.po"));
+        EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("gallery/gallery.po")), Path));
+        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return Path;
+    }
+};
+
+// The interface language switched as the tool bar's double-click does.
+void Switch_To_Arabic()
+{
+    ASSERT_TRUE(TestSupport::Install_Language_List());
+    Lang_List.Load();
+    Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
+    QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(Localization.Is_Rtl) << "the Arabic localization did not load";
+}
+
+// The attributes pane's caption line ("Flags:") and where its first letter and its colon stand.
+struct TCaption_Line {
+    QString Text;
+    qreal First_X = 0, Colon_X = 0, Right = 0;
+};
+TCaption_Line Caption_Line(TZelRichEdit *Pane)
+{
+    for (QTextBlock B = Pane->document()->begin(); B.isValid(); B = B.next())
+        if (B.text().endsWith(u':') && B.layout() && B.layout()->lineCount() > 0) {
+            const QTextLine L = B.layout()->lineAt(0);
+            return {B.text(), L.cursorToX(0), L.cursorToX(int(B.text().size()) - 1),
+                    B.layout()->position().x() + L.naturalTextRect().right()};
+        }
+    return {};
+}
+
+TEST_P(Side_Panes, as_placed_on_a_1280_by_800_screen_every_pane_shows_whole_without_scrolling)
+{
+    const bool Arabic = GetParam();
+    int Result = -1;
+    ASSERT_TRUE(Run_Program_Script({Catalog()}, Result, [&] {
+        ASSERT_TRUE(Po_List);
+        if (Arabic)
+            Switch_To_Arabic();
+        const QRect Place = Main_Window_Placement(QSize(1280, 800), 1280, Arabic);
+        frm_main->setGeometry(Place);
+        ASSERT_TRUE(QTest::qWaitFor([Place] { return frm_main->size() == Place.size(); }));
+        if (!frm_main->scrl_Collaps->isVisible())
+            QTest::mouseClick(frm_main->bt_Show_Collaps_Host, Qt::LeftButton);
+        QScrollArea *Host = frm_main->scrl_Collaps;
+        ASSERT_TRUE(QTest::qWaitFor([Host] { return Host->isVisible(); }));
+        // The entry with a flag, so the attributes pane has a caption.
+        Goto_Entry(2);
+        QCoreApplication::processEvents();
+
+        QWidget *View = Host->viewport();
+        for (TCollapsePanel *Pane : {frm_main->clpCandidates, frm_main->clpReference, frm_main->clpAttribures,
+                                     frm_main->clpAuto_Ccomments, frm_main->clpTranslator_Comments}) {
+            const QRect Box(Pane->mapTo(View, QPoint(0, 0)), Pane->size());
+            EXPECT_TRUE(View->rect().contains(Box))
+                << Pane->objectName().toStdString() << " at " << Box.y() << ".." << Box.bottom() << ", "
+                << Box.x() << ".." << Box.right() << " of a view " << View->width() << " x " << View->height();
+        }
+        EXPECT_FALSE(Host->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(Host->horizontalScrollBar()->isVisible());
+
+        const TCaption_Line Caption = Caption_Line(frm_main->txtFlag);
+        ASSERT_FALSE(Caption.Text.isEmpty()) << "the attributes pane shows no caption";
+        if (Arabic) {
+            EXPECT_GT(Caption.First_X, Caption.Colon_X) << "the colon of \"" << Caption.Text.toStdString()
+                                                        << "\" stands at its right";
+            EXPECT_GT(Caption.Right, frm_main->txtFlag->viewport()->width() - 12) << "the caption is not at the right";
+        } else {
+            EXPECT_LT(Caption.First_X, Caption.Colon_X);
+        }
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Side_Panes, ::testing::Values(false, true),
+                         [](const auto &Info) { return Info.param ? "arabic" : "english"; });
+}  // namespace
