@@ -160,21 +160,21 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
             Apply_Catalog_Charset();
 
             if (Options.Verify_On_Open && (Po_List->Count() < Large_Verify_Entries || !Options.Skip_Large_Verify)) {
-                Set_Panel(4, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
-                Set_Panel(5, Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."));
+                Set_Panel(Panel_Source_Check, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
+                Set_Panel(Panel_Loaded_Check, Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."));
                 Process_Messages();
                 TPoList *Catalog = Po_List.get();
                 if (!Catalog->Verify_Source(true))
-                    Set_Panel_Local(4, QStringLiteral("Not verified"));
+                    Set_Panel_Local(Panel_Source_Check, QStringLiteral("Not verified"));
                 if (Po_List.get() != Catalog)
                     return TLoad_Result::Failed;
                 if (!Catalog->Verify_Loaded(true))
-                    Set_Panel_Local(5, QStringLiteral("Not verified"));
+                    Set_Panel_Local(Panel_Loaded_Check, QStringLiteral("Not verified"));
                 else
                     Catalog->Verified = true;
             } else {
-                Set_Panel_Local(4, QStringLiteral("Not verified"));
-                Set_Panel_Local(5, QStringLiteral("Not verified"));
+                Set_Panel_Local(Panel_Source_Check, QStringLiteral("Not verified"));
+                Set_Panel_Local(Panel_Loaded_Check, QStringLiteral("Not verified"));
                 Process_Messages();
                 Po_List->Verified = false;
             }

@@ -2,6 +2,7 @@
 #include "mainwindow/status_bar.h"
 
 #include "catalog/validate.h"
+#include "controls/canvas.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 #include "mainwindow/frm_main.h"
@@ -61,7 +62,9 @@ constexpr int Text_Padding = 12;
 // The order in which panels give room back when the bar is too narrow for them all. The counts go
 // first (the properties show them too), then the caret position and the keyboard box; the check
 // verdicts, the save link and the warnings, which ask for the translator's attention, go last.
-constexpr std::array<int, Status_Panel_Count> Give_Way_Order{3, 1, 0, 2, 4, 5, 6, 7};
+constexpr std::array<int, Status_Panel_Count> Give_Way_Order{Panel_Counts,    Panel_Caret,        Panel_Keyboard,
+                                                             Panel_Modified,  Panel_Source_Check, Panel_Loaded_Check,
+                                                             Panel_Save_Hint, Panel_Warnings};
 }
 
 std::array<int, Status_Panel_Count> TStatus_Bar::Shown_Widths() const
@@ -116,13 +119,7 @@ QRect TStatus_Bar::Panel_Rect(int Panel) const
 QString TStatus_Bar::Shown_Text(int Panel, const QFont &Font) const
 {
     const int Room = qMax(0, Panel_Rect(Panel).width() - Text_Padding + 1);
-    const QFontMetrics M(Font);
-    const QString &Text = Panel_Text(Panel);
-    QString Shown = M.elidedText(Text, Qt::ElideRight, Room);
-    // The letter before "…" may take a wider shape joined to it: shortened more until it fits.
-    for (int Less = Room - 1; Less > 0 && Shown != Text && M.horizontalAdvance(Shown) > Room; --Less)
-        Shown = M.elidedText(Text, Qt::ElideRight, Less);
-    return Shown;
+    return Graphics::Elided_Line(Panel_Text(Panel), QFontMetricsF(Font), Room);
 }
 
 int TStatus_Bar::Panel_At(int X) const
@@ -201,13 +198,13 @@ TStatus_Texts Status_Texts(const TPoList &Catalog, bool Details)
 
 bool Verdict_Warns_Only(const TPoList &Catalog, int Panel, const QString &Text)
 {
-    if (Panel != 4 && Panel != 5)
+    if (Panel != Panel_Source_Check && Panel != Panel_Loaded_Check)
         return false;
-    const QList<TPoItemError> &List = Panel == 4 ? Catalog.Source_Errors : Catalog.Loaded_Errors;
+    const QList<TPoItemError> &List = Panel == Panel_Source_Check ? Catalog.Source_Errors : Catalog.Loaded_Errors;
     if (List.isEmpty() || !std::all_of(List.cbegin(), List.cend(), Is_Msgfmt_Warning))
         return false;
     const TStatus_Texts T = Status_Texts(Catalog, false);
-    return Text == (Panel == 4 ? T.Source : T.Loaded);
+    return Text == (Panel == Panel_Source_Check ? T.Source : T.Loaded);
 }
 
 TView_Buttons View_Button_States(const TPoList &Catalog, const TView_Option &Option)
@@ -232,19 +229,20 @@ void Update_Status_Bar()
     if (!frm_main)
         return;
     TStatus_Bar *Bar = frm_main->StatusBar1;
+    // The panels after Panel_Loaded_Check keep the widths they were made with.
     const int Widths[] = {100, 100, 80, 400, 100, 100};
-    for (int i = 0; i < 6; ++i)
+    for (int i = Panel_Keyboard; i <= Panel_Loaded_Check; ++i)
         Bar->Set_Panel_Width(i, Widths[i]);
     if (!Bar->isVisible() || !Po_List)
         return;
     const TStatus_Texts T = Status_Texts(*Po_List, Show_Details);
     if (!T.Keep_Source)
-        Bar->Set_Panel_Text(4, T.Source);
+        Bar->Set_Panel_Text(Panel_Source_Check, T.Source);
     if (!T.Keep_Loaded)
-        Bar->Set_Panel_Text(5, T.Loaded);
-    Bar->Set_Panel_Text(6, T.Save_Hint);
-    Bar->Set_Panel_Text(7, T.Warnings);
-    Bar->Set_Panel_Text(3, T.Counts);
+        Bar->Set_Panel_Text(Panel_Loaded_Check, T.Loaded);
+    Bar->Set_Panel_Text(Panel_Save_Hint, T.Save_Hint);
+    Bar->Set_Panel_Text(Panel_Warnings, T.Warnings);
+    Bar->Set_Panel_Text(Panel_Counts, T.Counts);
     frm_main->lbl_Percentage->SetCaption(T.Percentage);
 }
 
@@ -252,7 +250,7 @@ void Set_Progress_Text(const QString &Text)
 {
     if (!frm_main)
         return;
-    frm_main->StatusBar1->Set_Panel_Text(4, Text);
+    frm_main->StatusBar1->Set_Panel_Text(Panel_Source_Check, Text);
     Process_Messages();
 }
 
