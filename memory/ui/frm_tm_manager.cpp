@@ -190,7 +190,7 @@ void Tfrm_TM_Manager::Update_Caption()
 {
     QString Caption = Local_Text(QStringLiteral("Translation Memory Manager"));
     if (TM)
-        Caption += QStringLiteral(" --  ") + TM->FileName;
+        Caption += QStringLiteral(" -- ") + Ltr_Isolate(TM->FileName);
     setWindowTitle(Caption);
 }
 
@@ -242,7 +242,7 @@ void Tfrm_TM_Manager::Open_TM(const QString &FileName)
         FState = TTM_File_State();
         Reset_Grid();
         Update_Caption();
-        Show_Error(Error.isEmpty() ? FileName : Error);
+        Show_Error(Error.isEmpty() ? Ltr_Isolate(FileName) : Error);
         return;
     }
     Fill_Grid();
@@ -410,7 +410,7 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
         const QString Of = Local_Text_Ctx(QStringLiteral("of"), QStringLiteral("Number"));
         Add_Files_To_TM(TM.get(), Files, &FState, [&](qsizetype i) {
             statusBar()->showMessage(QString::number(i + 1) + u' ' + Of + u' ' + QString::number(Files.size()) +
-                                     QStringLiteral(" : ") + Files[i]);
+                                     QStringLiteral(" : ") + Ltr_Isolate(Files[i]));
             QCoreApplication::processEvents();
             return !Stop;
         });
