@@ -209,9 +209,10 @@ void TfrmShow_Verify::Localize()
     mnu_LocateIn_Grid->setText(Local_Text(QStringLiteral("Locate in the catalog")));
     mnu_Locate_in_Editor->setText(Local_Text(QStringLiteral("Locate in external editor")));
     mnu_Loaded_Locate_In_Grid->setText(Local_Text(QStringLiteral("Locate in the catalog")));
+    // The order column is titled with the noun: the plain word is a verb in some languages.
     if (gErrors->ColCount() >= 4)
-        gErrors->Set_Titles({QString(), Local_Text(QStringLiteral("Order")), Local_Text(QStringLiteral("Index")),
-                             Local_Text(QStringLiteral("Errors / Warnings"))});
+        gErrors->Set_Titles({QString(), Local_Text_Ctx(QStringLiteral("Order"), QStringLiteral("Noun")),
+                             Local_Text(QStringLiteral("Index")), Local_Text(QStringLiteral("Errors / Warnings"))});
 }
 
 void TfrmShow_Verify::Clear_Results()

@@ -161,7 +161,8 @@ QString Count_Text(const QList<TPoItemError> &List, const QString &Label, const 
         if (Warnings >= 1)
             Counts << QString::number(Warnings) + u' ' +
                           (Warnings >= 2 ? Local_Text(QStringLiteral("warnings")) : Local_Text(QStringLiteral("warning")));
-        return Label + QStringLiteral(": ") + Counts.join(QStringLiteral(", "));
+        // Joined with the interface language's own comma (Arabic writes "،").
+        return Label + QStringLiteral(": ") + Counts.join(Local_Text(QStringLiteral(", ")));
     }
     if (Verified)
         return Verified_Text;
