@@ -268,7 +268,7 @@ QString Elided_Line(const QString &Line, const QFontMetricsF &Metrics, qreal Wid
     QString Shown = Metrics.elidedText(Line, Qt::ElideRight, Width);
     // The letter before "…" may take a wider shape joined to it (Arabic): the shortened line is
     // measured again as drawn, and shortened more while it is wider than the room.
-    for (qreal Less = Width - 1; Less > 0 && Shown != Line && Metrics.horizontalAdvance(Shown) > Width + 0.5; --Less)
+    for (qreal Less = Width - 1; Less > 0 && Metrics.horizontalAdvance(Shown) > Width; --Less)
         Shown = Metrics.elidedText(Line, Qt::ElideRight, Less);
     return Shown;
 }
