@@ -208,14 +208,7 @@ QString Fit_Text(const QString &Text, const QFont &Font, QPaintDevice *Device, Q
 {
     const QFontMetricsF FM(Font, Device);
     const qreal Width = qMax(0, Room.width());
-    // The letter before "…" may take another shape joined to it (Arabic): the shortened line is
-    // measured again as drawn, and shortened more while it is wider than the room.
-    const auto Elide = [&FM, Width](const QString &Line) {
-        QString Shown = FM.elidedText(Line, Qt::ElideRight, Width);
-        for (qreal Less = Width - 1; Less > 0 && FM.horizontalAdvance(Shown) > Width + 0.5; --Less)
-            Shown = FM.elidedText(Line, Qt::ElideRight, Less);
-        return Shown;
-    };
+    const auto Elide = [&FM, Width](const QString &Line) { return Elided_Line(Line, FM, Width); };
     if (Qt_Flags & Qt::TextSingleLine) {
         const QString Line = QString(Text).replace(u'\n', u' ');
         const QString Shown = Elide(Line);
@@ -269,6 +262,16 @@ QString Fit_Text(const QString &Text, const QFont &Font, QPaintDevice *Device, Q
     return Out.join(QChar::LineSeparator);
 }
 }  // namespace
+
+QString Elided_Line(const QString &Line, const QFontMetricsF &Metrics, qreal Width)
+{
+    QString Shown = Metrics.elidedText(Line, Qt::ElideRight, Width);
+    // The letter before "…" may take a wider shape joined to it (Arabic): the shortened line is
+    // measured again as drawn, and shortened more while it is wider than the room.
+    for (qreal Less = Width - 1; Less > 0 && Metrics.horizontalAdvance(Shown) > Width; --Less)
+        Shown = Metrics.elidedText(Line, Qt::ElideRight, Less);
+    return Shown;
+}
 
 void TCanvas::Draw_Cell_Text(const QString &Text, QRect R, bool Rtl, int Ltr_Indent, int Rtl_Indent, int Extra_Flags)
 {

@@ -4,6 +4,7 @@
 #include "controls/win_colors.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPalette>
 #include <QPoint>
@@ -62,6 +63,10 @@ struct TQt_Text_Flags {
     Qt::TextElideMode Elide = Qt::ElideNone;
 };
 TQt_Text_Flags To_Qt_Text_Flags(int DT_Flags);
+
+// Line shortened at its end with "…" to fit Width, the same line when it fits. Measured as drawn:
+// a letter that takes a wider shape joined to "…" (Arabic) still keeps it within Width.
+QString Elided_Line(const QString &Line, const QFontMetricsF &Metrics, qreal Width);
 
 // A font with the colour its text is drawn in.
 class TFont : public QFont {

@@ -20,7 +20,7 @@ TFilter_List_Form::TFilter_List_Form(QWidget *Owner, const char *Name) : QDialog
     g->SetReadonly(true);
     g->SetAllowSorting(true);
     // A reference is a path and a domain a catalog keyword: they read left to right in any interface.
-    g->Cell_Direction = [](int ACol, int) { return ACol == 2 ? Qt::LeftToRight : Qt::LayoutDirectionAuto; };
+    g->Cell_Direction = [](int ACol, int) { return ACol == Col_Text ? Qt::LeftToRight : Qt::LayoutDirectionAuto; };
     QFont Font(QStringLiteral("Tahoma"));
     Font.setPointSize(10);
     g->setFont(Font);
@@ -77,13 +77,13 @@ void TFilter_List_Form::Load_Rows(const QList<TFilter_List_Row> &Rows)
     g->SetRowCount(int(Rows.size()) + 1 < 2 ? 2 : int(Rows.size()) + 1);
     g->SetFixedRows(1);
     for (int i = 0; i < Rows.size(); ++i) {
-        g->SetCells(1, i + 1, Rows[i].Order);
-        g->SetCells(2, i + 1, Rows[i].Text);
-        g->SetCells(3, i + 1, Rows[i].Count);
+        g->SetCells(Col_Order, i + 1, Rows[i].Order);
+        g->SetCells(Col_Text, i + 1, Rows[i].Text);
+        g->SetCells(Col_Count, i + 1, Rows[i].Count);
     }
     Set_Captions();
     // Each column as wide as its widest text.
-    for (int C = 1; C < 4; ++C) {
+    for (int C = Col_Order; C <= Col_Count; ++C) {
         int Width = g->Canvas().Text_Width(g->Cells(C, 0));
         for (int R = 1; R < g->RowCount(); ++R)
             Width = qMax(Width, Drawn_Text_Width(C, R));
@@ -100,7 +100,7 @@ int TFilter_List_Form::Drawn_Text_Width(int ACol, int ARow) const
 QString TFilter_List_Form::Current_Text() const
 {
     const int Row = g->Row();
-    return Row >= 1 && Row < g->RowCount() ? g->Cells(2, Row) : QString();
+    return Row >= 1 && Row < g->RowCount() ? g->Cells(Col_Text, Row) : QString();
 }
 
 void TFilter_List_Form::bt_OkClick()

@@ -21,6 +21,11 @@ public:
     bool Selected = false;
     QString Selected_Text;
 
+    // The grid's columns after the row numbers.
+    static constexpr int Col_Order = 1;
+    static constexpr int Col_Text = 2;  // the file or the domain
+    static constexpr int Col_Count = 3;
+
     TZelGrid *g = nullptr;
     QWidget *pnl_Butt = nullptr;
     QPushButton *bt_Ok = nullptr;

@@ -11,11 +11,19 @@
 #include <QPushButton>
 #include <QSet>
 
+namespace {
+// The columns of the hits.
+constexpr int Col_Id = 1;
+constexpr int Col_Full_Text = 2;
+}
+
 Tfrm_FindAndReplace::Tfrm_FindAndReplace(QWidget *Owner) : TFind_Dialog(Owner)
 {
     setObjectName(QStringLiteral("frm_FindAndReplace"));
     // The hits are translations: they read in the catalog's direction.
-    g->Cell_Direction = [](int ACol, int) { return ACol == 2 ? Translation_Direction() : Qt::LayoutDirectionAuto; };
+    g->Cell_Direction = [](int ACol, int) {
+        return ACol == Col_Full_Text ? Translation_Direction() : Qt::LayoutDirectionAuto;
+    };
     connect(bt_Replace, &QPushButton::clicked, this, [this] { bt_ReplaceClick(); });
     connect(bt_ReplaceAll, &QPushButton::clicked, this, [this] { bt_ReplaceAllClick(); });
     Localize();
@@ -46,9 +54,9 @@ QStringList Tfrm_FindAndReplace::Result_Titles() const
 
 void Tfrm_FindAndReplace::Fill_Result_Row(int Row, qint64 Index)
 {
-    g->SetCells(1, Row, QString::number(Index));
+    g->SetCells(Col_Id, Row, QString::number(Index));
     if (Po_List && Index > 0 && Index < Po_List->Count())
-        g->SetCells(2, Row, uFind::Translation_Hit_Text(Po_List->Entry(Index), Find.Text, Find.Options));
+        g->SetCells(Col_Full_Text, Row, uFind::Translation_Hit_Text(Po_List->Entry(Index), Find.Text, Find.Options));
 }
 
 void Tfrm_FindAndReplace::Set_Result_Col_Widths()
@@ -56,14 +64,15 @@ void Tfrm_FindAndReplace::Set_Result_Col_Widths()
     if (g->ColCount() < 3)
         return;
     // The full text takes the room the Id column leaves: the grid fits its last column.
-    g->SetColWidths(1, 50);
+    g->SetColWidths(Col_Id, 50);
 }
 
 void Tfrm_FindAndReplace::Show_Replaced(qint64 Index)
 {
     const qint64 Row = LocateInGrid(Index);
     if (Row > 0)
-        g->SetCells(2, int(Row), uFind::Translation_Hit_Text(Po_List->Entry(Index), txt_Replace->Text(), Find.Options));
+        g->SetCells(Col_Full_Text, int(Row),
+                    uFind::Translation_Hit_Text(Po_List->Entry(Index), txt_Replace->Text(), Find.Options));
 }
 
 void Tfrm_FindAndReplace::bt_ReplaceClick()
@@ -94,9 +103,10 @@ void Tfrm_FindAndReplace::bt_ReplaceAllClick()
     // The result rows that show a hit, found in one pass over the grid.
     const QSet<QString> Hits(Find.Results.cbegin(), Find.Results.cend());
     for (int Row = 1; Row < g->RowCount(); ++Row) {
-        const qint64 Index = QelUtil::Str_To_Int_Def(g->Cells(1, Row));
-        if (Index > 0 && Index < Po_List->Count() && Hits.contains(g->Cells(1, Row)))
-            g->SetCells(2, Row, uFind::Translation_Hit_Text(Po_List->Entry(Index), txt_Replace->Text(), Find.Options));
+        const qint64 Index = QelUtil::Str_To_Int_Def(g->Cells(Col_Id, Row));
+        if (Index > 0 && Index < Po_List->Count() && Hits.contains(g->Cells(Col_Id, Row)))
+            g->SetCells(Col_Full_Text, Row,
+                        uFind::Translation_Hit_Text(Po_List->Entry(Index), txt_Replace->Text(), Find.Options));
     }
     Refresh_After_Bulk_Change();
 }

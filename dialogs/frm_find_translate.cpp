@@ -26,6 +26,11 @@ QString Caption_As_Title(const QString &Caption)
     }
     return Title;
 }
+
+// The columns of the hits.
+constexpr int Col_Id = 1;
+constexpr int Col_Original = 2;
+constexpr int Col_Translation = 3;
 }  // namespace
 
 Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owner)
@@ -39,7 +44,9 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
     // Source texts read left to right whatever the interface direction, translations as the catalog.
     txt_Find->setLayoutDirection(Qt::LeftToRight);
     g->Cell_Direction = [](int ACol, int) {
-        return ACol == 2 ? Qt::LeftToRight : ACol == 3 ? Translation_Direction() : Qt::LayoutDirectionAuto;
+        return ACol == Col_Original      ? Qt::LeftToRight
+               : ACol == Col_Translation ? Translation_Direction()
+                                         : Qt::LayoutDirectionAuto;
     };
     connect(bt_Translate, &QPushButton::clicked, this, [this] { bt_TranslateClick(); });
     connect(bt_TranslateAll, &QPushButton::clicked, this, [this] { bt_TranslateAllClick(); });
@@ -80,12 +87,12 @@ QStringList Tfrm_FindAndTranslate::Result_Titles() const
 
 void Tfrm_FindAndTranslate::Fill_Result_Row(int Row, qint64 Index)
 {
-    g->SetCells(1, Row, QString::number(Index));
+    g->SetCells(Col_Id, Row, QString::number(Index));
     if (!Po_List || Index < 1 || Index >= Po_List->Count())
         return;
     const TPoEntry &E = Po_List->Entry(Index);
-    g->SetCells(2, Row, Message_Display_Text(E.Msgid));
-    g->SetCells(3, Row,
+    g->SetCells(Col_Original, Row, Message_Display_Text(E.Msgid));
+    g->SetCells(Col_Translation, Row,
                 E.Msgstr_Forms.isEmpty() ? Message_Display_Text(E.Msgstr)
                                          : Message_Display_Text(E.Msgstr_Forms.first()));
 }
@@ -94,9 +101,9 @@ void Tfrm_FindAndTranslate::Set_Result_Col_Widths()
 {
     if (g->ColCount() < 4)
         return;
-    g->SetColWidths(1, 50);
-    g->SetColWidths(2, qMax(50, width() / 2 - 50));
-    g->SetColWidths(3, qMax(50, width() / 2 - 50));
+    g->SetColWidths(Col_Id, 50);
+    g->SetColWidths(Col_Original, qMax(50, width() / 2 - 50));
+    g->SetColWidths(Col_Translation, qMax(50, width() / 2 - 50));
 }
 
 QString Tfrm_FindAndTranslate::Found_Text(qint64 Count) const
@@ -136,7 +143,7 @@ void Tfrm_FindAndTranslate::bt_TranslateAllClick()
         return;
     QHash<qint64, int> Rows;
     for (int Row = 1; Row < g->RowCount(); ++Row)
-        Rows.insert(QelUtil::Str_To_Int_Def(g->Cells(1, Row)), Row);
+        Rows.insert(QelUtil::Str_To_Int_Def(g->Cells(Col_Id, Row)), Row);
     for (const QString &Hit : std::as_const(Find.Results)) {
         const qint64 Index = QelUtil::Str_To_Int_Def(Hit);
         if (uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text()))

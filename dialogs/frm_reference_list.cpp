@@ -51,7 +51,7 @@ QFont File_Font(QFont Font)
 // The folder and the file measured in the fonts they are drawn in, with the cell's inner margin.
 int Tfrm_Reference_List::Drawn_Text_Width(int ACol, int ARow) const
 {
-    if (ACol != 2)
+    if (ACol != Col_Text)
         return TFilter_List_Form::Drawn_Text_Width(ACol, ARow);
     const TReference_Parts Parts = Split_Reference_Path(g->Cells(ACol, ARow));
     return QFontMetrics(Folder_Font(g->font())).horizontalAdvance(Parts.Folder) +
@@ -60,7 +60,7 @@ int Tfrm_Reference_List::Drawn_Text_Width(int ACol, int ARow) const
 
 void Tfrm_Reference_List::gDrawCell(int ACol, int ARow, const QRect &Rect, TGridDrawState State)
 {
-    if (ACol != 2 || ARow < 1 || (State & gdFixed))
+    if (ACol != Col_Text || ARow < 1 || (State & gdFixed))
         return;
     TCanvas &Canvas = g->Canvas();
     const QRect Inner = Rect.adjusted(3, 3, -3, -3);

@@ -27,6 +27,10 @@
 #include <QVBoxLayout>
 
 namespace {
+// The columns of the errors and warnings.
+constexpr int Col_Order = 1;
+constexpr int Col_Index = 2;
+constexpr int Col_Text = 3;
 
 bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
 
@@ -92,7 +96,7 @@ TfrmShow_Verify::TfrmShow_Verify(QWidget *Owner) : QDialog(Owner, Qt::Window)
     gErrors->SetReadonly(true);
     // msgfmt's messages are English tool output: they keep their reading order in an Arabic window.
     gErrors->Cell_Direction = [this](int ACol, int ARow) {
-        return ACol == 3 && gErrors->Row_Object(ARow).toBool() ? Qt::LeftToRight : Qt::LayoutDirectionAuto;
+        return ACol == Col_Text && gErrors->Row_Object(ARow).toBool() ? Qt::LeftToRight : Qt::LayoutDirectionAuto;
     };
     // The messages take the width the window gives them.
     gErrors->SetFitLastCol(true);
@@ -205,9 +209,10 @@ void TfrmShow_Verify::Localize()
     mnu_LocateIn_Grid->setText(Local_Text(QStringLiteral("Locate in the catalog")));
     mnu_Locate_in_Editor->setText(Local_Text(QStringLiteral("Locate in external editor")));
     mnu_Loaded_Locate_In_Grid->setText(Local_Text(QStringLiteral("Locate in the catalog")));
+    // The order column is titled with the noun: the plain word is a verb in some languages.
     if (gErrors->ColCount() >= 4)
-        gErrors->Set_Titles({QString(), Local_Text(QStringLiteral("Order")), Local_Text(QStringLiteral("Index")),
-                             Local_Text(QStringLiteral("Errors / Warnings"))});
+        gErrors->Set_Titles({QString(), Local_Text_Ctx(QStringLiteral("Order"), QStringLiteral("Noun")),
+                             Local_Text(QStringLiteral("Index")), Local_Text(QStringLiteral("Errors / Warnings"))});
 }
 
 void TfrmShow_Verify::Clear_Results()
@@ -222,8 +227,8 @@ void TfrmShow_Verify::Clear_Results()
     txt_v2->clear();
     FLoaded_Line_Entry.clear();
     Localize();
-    gErrors->Widen_Col_To_Texts(1);
-    gErrors->Widen_Col_To_Texts(2);
+    gErrors->Widen_Col_To_Texts(Col_Order);
+    gErrors->Widen_Col_To_Texts(Col_Index);
 }
 
 void TfrmShow_Verify::Show_Results(bool Reverify, qint64 Tab)
@@ -248,9 +253,9 @@ void TfrmShow_Verify::Show_Results(bool Reverify, qint64 Tab)
     Main_Window().Update_Status_Bar();
     const QString Not_Verified = Local_Text(QStringLiteral("Not verified"));
     if (!Source_Ran)
-        Main_Window().Set_Status_Panel(4, Not_Verified);
+        Main_Window().Set_Status_Panel(Panel_Source_Check, Not_Verified);
     if (!Loaded_Ran)
-        Main_Window().Set_Status_Panel(5, Not_Verified);
+        Main_Window().Set_Status_Panel(Panel_Loaded_Check, Not_Verified);
 }
 
 void TfrmShow_Verify::Fill_Errors_Grid()
@@ -262,14 +267,14 @@ void TfrmShow_Verify::Fill_Errors_Grid()
         return;
     gErrors->SetRowCount(int(Rows.size()) + 1);
     for (int i = 0; i < Rows.size(); ++i) {
-        gErrors->SetCells(1, i + 1, Rows[i].Order);
-        gErrors->SetCells(2, i + 1, Rows[i].Index);
-        gErrors->SetCells(3, i + 1, Rows[i].Text);
+        gErrors->SetCells(Col_Order, i + 1, Rows[i].Order);
+        gErrors->SetCells(Col_Index, i + 1, Rows[i].Index);
+        gErrors->SetCells(Col_Text, i + 1, Rows[i].Text);
         gErrors->Set_Row_Object(i + 1, Rows[i].Tool_Output);
     }
     // The order and the entry show whole, in any language.
-    gErrors->Widen_Col_To_Texts(1);
-    gErrors->Widen_Col_To_Texts(2);
+    gErrors->Widen_Col_To_Texts(Col_Order);
+    gErrors->Widen_Col_To_Texts(Col_Index);
 }
 
 void TfrmShow_Verify::Set_Output(QPlainTextEdit *Memo, const TPoLines &Output, QList<qint64> *Line_Entry)
@@ -305,7 +310,7 @@ void TfrmShow_Verify::gErrorsDblClick()
     const int Row = gErrors->Row();
     if (!FRows_Listed || Row < 1 || Row >= gErrors->RowCount())
         return;
-    const qint64 N = Report_Cell_Entry(gErrors->Cells(2, Row));
+    const qint64 N = Report_Cell_Entry(gErrors->Cells(Col_Index, Row));
     if (N < 0)
         return;
     if (N == 0) {

@@ -266,7 +266,7 @@ void Connect_Editor_Events(Tfrm_main *F)
         Str->setReadOnly(!Current_Live());
         Show_Caret_Position(Str);
     });
-    QObject::connect(Str, &TZelRichEdit::OnExit, F, [F] { F->StatusBar1->Set_Panel_Text(1, QString()); });
+    QObject::connect(Str, &TZelRichEdit::OnExit, F, [F] { F->StatusBar1->Set_Panel_Text(Panel_Caret, QString()); });
     QObject::connect(Str, &TZelRichEdit::OnMouseDown, F,
                      [Str](Qt::MouseButton, Qt::KeyboardModifiers Shift, int X, int Y) {
                          Show_Caret_Position(Str);

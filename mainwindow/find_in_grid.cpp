@@ -22,7 +22,7 @@
 namespace {
 constexpr Graphics::TColor Find_Mark_Color = 0x00FFFF;  // yellow
 // The status bar panel of the caret position, free while the find box has the focus.
-constexpr int Find_Note_Panel = 1;
+constexpr int Find_Note_Panel = Panel_Caret;
 
 TZelGrid *Grid() { return frm_main ? frm_main->g : nullptr; }
 

@@ -980,5 +980,6 @@ void Tfrm_main::Catalog_Change(TPoList *Sender)
     if (Sender == Po_List.get())
         emit Catalog_Events().Modified_Changed(Sender->Modified);
     // Kept by its source, so a change of interface language translates it too.
-    StatusBar1->Set_Panel_Local(2, Sender->Modified ? QStringLiteral("Modified") : QStringLiteral("Saved"));
+    StatusBar1->Set_Panel_Local(Panel_Modified,
+                                Sender->Modified ? QStringLiteral("Modified") : QStringLiteral("Saved"));
 }

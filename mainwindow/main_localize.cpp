@@ -241,6 +241,8 @@ void Tfrm_main::Localize()
     // The status bar's words change with the rest, not at the next opening.
     StatusBar1->Localize();
     Update_Status_Bar();
+    // The catalog's path in the title is set apart for the new direction.
+    Update_Caption();
     // The recent files' paths are isolated for the new direction when the File menu next opens.
     Recent_Menu_Dirty = true;
     Grid_Rebuilding = false;

@@ -486,9 +486,9 @@ void Update_Caption()
         return;
     QString Caption = QStringLiteral("Tarnelo");
     if (!uCommon::Is_Blank(Current_File))
-        Caption = QStringLiteral("Tarnelo - ") + Current_File;
+        Caption = QStringLiteral("Tarnelo - ") + Ltr_Isolate(Current_File);
     else if (Po_List && !Po_List->Source_Text_File.isEmpty())
-        Caption = QStringLiteral("Tarnelo - Extracted From: ") + Po_List->Source_Text_File;
+        Caption = QStringLiteral("Tarnelo - Extracted From: ") + Ltr_Isolate(Po_List->Source_Text_File);
     frm_main->setWindowTitle(Caption);
 }
 

@@ -2,6 +2,7 @@
 #include "mainwindow/status_bar.h"
 
 #include "catalog/validate.h"
+#include "controls/canvas.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
@@ -62,7 +63,9 @@ constexpr int Text_Padding = 12;
 // The order in which panels give room back when the bar is too narrow for them all. The counts go
 // first (the properties show them too), then the caret position and the keyboard box; the check
 // verdicts, the save link and the warnings, which ask for the translator's attention, go last.
-constexpr std::array<int, Status_Panel_Count> Give_Way_Order{3, 1, 0, 2, 4, 5, 6, 7};
+constexpr std::array<int, Status_Panel_Count> Give_Way_Order{Panel_Counts,    Panel_Caret,        Panel_Keyboard,
+                                                             Panel_Modified,  Panel_Source_Check, Panel_Loaded_Check,
+                                                             Panel_Save_Hint, Panel_Warnings};
 }
 
 std::array<int, Status_Panel_Count> TStatus_Bar::Shown_Widths() const
@@ -117,13 +120,7 @@ QRect TStatus_Bar::Panel_Rect(int Panel) const
 QString TStatus_Bar::Shown_Text(int Panel, const QFont &Font) const
 {
     const int Room = qMax(0, Panel_Rect(Panel).width() - Text_Padding + 1);
-    const QFontMetrics M(Font);
-    const QString &Text = Panel_Text(Panel);
-    QString Shown = M.elidedText(Text, Qt::ElideRight, Room);
-    // The letter before "…" may take a wider shape joined to it: shortened more until it fits.
-    for (int Less = Room - 1; Less > 0 && Shown != Text && M.horizontalAdvance(Shown) > Room; --Less)
-        Shown = M.elidedText(Text, Qt::ElideRight, Less);
-    return Shown;
+    return Graphics::Elided_Line(Panel_Text(Panel), QFontMetricsF(Font), Room);
 }
 
 int TStatus_Bar::Panel_At(int X) const
@@ -175,7 +172,8 @@ QString Count_Text(const QList<TPoItemError> &List, const QString &Label, const 
             Counts << Count_Words(Errors, Local_Text(QStringLiteral("error")), Local_Text(QStringLiteral("errors")));
         if (Warnings >= 1)
             Counts << Warnings_Text(Warnings);
-        return Label + QStringLiteral(": ") + Counts.join(QStringLiteral(", "));
+        // Joined with the interface language's own comma (Arabic writes "،").
+        return Label + QStringLiteral(": ") + Counts.join(Local_Text(QStringLiteral(", ")));
     }
     if (Verified)
         return Verified_Text;
@@ -212,13 +210,13 @@ TStatus_Texts Status_Texts(const TPoList &Catalog, bool Details)
 
 bool Verdict_Warns_Only(const TPoList &Catalog, int Panel, const QString &Text)
 {
-    if (Panel != 4 && Panel != 5)
+    if (Panel != Panel_Source_Check && Panel != Panel_Loaded_Check)
         return false;
-    const QList<TPoItemError> &List = Panel == 4 ? Catalog.Source_Errors : Catalog.Loaded_Errors;
+    const QList<TPoItemError> &List = Panel == Panel_Source_Check ? Catalog.Source_Errors : Catalog.Loaded_Errors;
     if (List.isEmpty() || !std::all_of(List.cbegin(), List.cend(), Is_Msgfmt_Warning))
         return false;
     const TStatus_Texts T = Status_Texts(Catalog, false);
-    return Text == (Panel == 4 ? T.Source : T.Loaded);
+    return Text == (Panel == Panel_Source_Check ? T.Source : T.Loaded);
 }
 
 TView_Buttons View_Button_States(const TPoList &Catalog, const TView_Option &Option)
@@ -243,19 +241,20 @@ void Update_Status_Bar()
     if (!frm_main)
         return;
     TStatus_Bar *Bar = frm_main->StatusBar1;
+    // The panels after Panel_Loaded_Check keep the widths they were made with.
     const int Widths[] = {100, 100, 80, 400, 100, 100};
-    for (int i = 0; i < 6; ++i)
+    for (int i = Panel_Keyboard; i <= Panel_Loaded_Check; ++i)
         Bar->Set_Panel_Width(i, Widths[i]);
     if (!Bar->isVisible() || !Po_List)
         return;
     const TStatus_Texts T = Status_Texts(*Po_List, Show_Details);
     if (!T.Keep_Source)
-        Bar->Set_Panel_Text(4, T.Source);
+        Bar->Set_Panel_Text(Panel_Source_Check, T.Source);
     if (!T.Keep_Loaded)
-        Bar->Set_Panel_Text(5, T.Loaded);
-    Bar->Set_Panel_Text(6, T.Save_Hint);
-    Bar->Set_Panel_Text(7, T.Warnings);
-    Bar->Set_Panel_Text(3, T.Counts);
+        Bar->Set_Panel_Text(Panel_Loaded_Check, T.Loaded);
+    Bar->Set_Panel_Text(Panel_Save_Hint, T.Save_Hint);
+    Bar->Set_Panel_Text(Panel_Warnings, T.Warnings);
+    Bar->Set_Panel_Text(Panel_Counts, T.Counts);
     frm_main->lbl_Percentage->SetCaption(T.Percentage);
 }
 
@@ -268,25 +267,25 @@ bool Verify_Open_Catalog()
         return Catalog != nullptr;
     TStatus_Bar *Bar = frm_main->StatusBar1;
     if (!Options.Verify_On_Open || (Catalog->Count() >= Large_Verify_Entries && Options.Skip_Large_Verify)) {
-        Bar->Set_Panel_Local(4, QStringLiteral("Not verified"));
-        Bar->Set_Panel_Local(5, QStringLiteral("Not verified"));
+        Bar->Set_Panel_Local(Panel_Source_Check, QStringLiteral("Not verified"));
+        Bar->Set_Panel_Local(Panel_Loaded_Check, QStringLiteral("Not verified"));
         // What msgfmt said of the file before is no verdict on the file now.
         Catalog->Clear_Error_Lists();
         Catalog->Verified = false;
         Process_Messages();
         return Po_List.get() == Catalog;
     }
-    Bar->Set_Panel_Text(4, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
-    Bar->Set_Panel_Text(5, Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."));
+    Bar->Set_Panel_Text(Panel_Source_Check, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
+    Bar->Set_Panel_Text(Panel_Loaded_Check, Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."));
     Process_Messages();
     if (Po_List.get() != Catalog)
         return false;
     if (!Catalog->Verify_Source(true))
-        Bar->Set_Panel_Local(4, QStringLiteral("Not verified"));
+        Bar->Set_Panel_Local(Panel_Source_Check, QStringLiteral("Not verified"));
     if (Po_List.get() != Catalog)
         return false;
     if (!Catalog->Verify_Loaded(true))
-        Bar->Set_Panel_Local(5, QStringLiteral("Not verified"));
+        Bar->Set_Panel_Local(Panel_Loaded_Check, QStringLiteral("Not verified"));
     else
         Catalog->Verified = true;
     return Po_List.get() == Catalog;
@@ -296,7 +295,7 @@ void Set_Progress_Text(const QString &Text)
 {
     if (!frm_main)
         return;
-    frm_main->StatusBar1->Set_Panel_Text(4, Text);
+    frm_main->StatusBar1->Set_Panel_Text(Panel_Source_Check, Text);
     Process_Messages();
 }
 

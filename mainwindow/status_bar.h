@@ -3,13 +3,14 @@
 #pragma once
 #include "catalog/po_list.h"
 #include "mainwindow/main_state.h"
+#include "workspace/main_window_services.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
 
-inline constexpr int Status_Panel_Count = 8;
+inline constexpr int Status_Panel_Count = Panel_Warnings + 1;
 
 // Eight panels side by side, each with its text and width; the last one takes what is left. A panel
 // grows to show its text whole; in a bar too narrow for them all, panels give room back in a fixed
@@ -50,18 +51,18 @@ private:
 // What Update_Status_Bar writes, computed from the catalog. An empty optional text (Keep_*) means
 // the panel keeps the text it has.
 struct TStatus_Texts {
-    QString Counts;  // panel 3
+    QString Counts;  // Panel_Counts
     bool Keep_Source = true;
-    QString Source;  // panel 4
+    QString Source;  // Panel_Source_Check
     bool Keep_Loaded = true;
-    QString Loaded;      // panel 5
-    QString Save_Hint;   // panel 6
-    QString Warnings;    // panel 7
+    QString Loaded;      // Panel_Loaded_Check
+    QString Save_Hint;   // Panel_Save_Hint
+    QString Warnings;    // Panel_Warnings
     QString Percentage;  // the tool bar's percentage label
 };
 TStatus_Texts Status_Texts(const TPoList &Catalog, bool Details);
-// True when Text is the verdict that panel 4 (the saved file) or 5 (the loaded catalog) shows for
-// Catalog and msgfmt only warned: the catalog is accepted.
+// True when Text is the verdict that Panel_Source_Check or Panel_Loaded_Check shows for Catalog and
+// msgfmt only warned: the catalog is accepted.
 bool Verdict_Warns_Only(const TPoList &Catalog, int Panel, const QString &Text);
 
 // Visibility and pressed state of the eleven speed letters, in the order
@@ -74,14 +75,15 @@ inline constexpr int View_Button_Count = 11;
 using TView_Buttons = std::array<TView_Button, View_Button_Count>;
 TView_Buttons View_Button_States(const TPoList &Catalog, const TView_Option &Option);
 
-// Panel widths, then the texts of panels 3 to 7 and the percentage label for the open catalog.
+// Panel widths, then the texts of the panels from Panel_Counts on and the percentage label for the
+// open catalog.
 void Update_Status_Bar();
 // Runs msgfmt's checks of the open catalog's file and of the catalog as loaded when the options ask
-// for them on opening, and puts their verdicts in panels 4 and 5; otherwise the panels read
-// "Not verified". Opening and saving a catalog call it. False when another catalog took the open
-// one's place meanwhile.
+// for them on opening, and puts their verdicts in Panel_Source_Check and Panel_Loaded_Check;
+// otherwise the panels read "Not verified". Opening and saving a catalog call it. False when another
+// catalog took the open one's place meanwhile.
 bool Verify_Open_Catalog();
-// Panel 4 := Text; the window is repainted at once.
+// Panel_Source_Check := Text; the window is repainted at once.
 void Set_Progress_Text(const QString &Text);
 // The speed letters' visibility and pressed states; the letters hide without a catalog.
 void Update_View_Buttons();

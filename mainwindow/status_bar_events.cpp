@@ -26,20 +26,20 @@ TPanel_Paint Status_Panel_Paint(int Panel, const QString &Text)
 {
     TPanel_Paint P;
     switch (Panel) {
-    case 0:
+    case Panel_Keyboard:
         P.Fill = true;
         P.Fill_Color = Graphics::clWhite;
         P.Draw_Text = false;
         break;
-    case 2:
+    case Panel_Modified:
         P.Text_Color = Text == Local_Text(QStringLiteral("Modified")) ? Graphics::clBlack : 0x666666;
         break;
-    case 3:
+    case Panel_Counts:
         P.Fill = true;
         break;
-    case 4:
-    case 5:
-    case 7:
+    case Panel_Source_Check:
+    case Panel_Loaded_Check:
+    case Panel_Warnings:
         P.Fill = true;
         if (Text.isEmpty()) {
             P.Draw_Text = false;
@@ -53,7 +53,7 @@ TPanel_Paint Status_Panel_Paint(int Panel, const QString &Text)
             P.Text_Color = Graphics::clMaroon;
         }
         break;
-    case 6:
+    case Panel_Save_Hint:
         // Drawn as a link: the explanation comes on a click.
         P.Text_Color = Graphics::clBlue;
         break;
@@ -158,15 +158,15 @@ void Status_Bar_Click(int X)
     if (!frm_main)
         return;
     switch (Status_Panel_At_Mouse(QPoint(X, 0))) {
-    case 0:
+    case Panel_Keyboard:
         if (frm_main->KeyboardLayout)
             frm_main->KeyboardLayout->Next_Layout();
         break;
-    case 3:
+    case Panel_Counts:
         Details_Pinned = !Details_Pinned;
         break;
-    case 6:
-        if (!frm_main->StatusBar1->Panel_Text(6).isEmpty())
+    case Panel_Save_Hint:
+        if (!frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).isEmpty())
             Show_Info_Bidi(Local_Text(QStringLiteral("Tarnelo fixes one or more issues found in the source catalog "
                                                      "file.||The loaded file must be saved to reflect these fixes.")),
                            Localization.Is_Rtl);
@@ -181,17 +181,17 @@ void Status_Bar_Dbl_Click(int X)
     if (!frm_main || !Po_List)
         return;
     switch (Status_Panel_At_Mouse(QPoint(X, 0))) {
-    case 3:
+    case Panel_Counts:
         if (frm_Property) {
             frm_Property->Show_Page(QStringLiteral("General"));
             frm_Property->ShowModal();
         }
         break;
-    case 4:
+    case Panel_Source_Check:
         Show_Verify_Results(false, 0);
         break;
-    case 5:
-    case 7:
+    case Panel_Loaded_Check:
+    case Panel_Warnings:
         Show_Verify_Results(false, 1);
         break;
     default:
@@ -223,8 +223,8 @@ void Status_Bar_Mouse_Move(int X)
         return;
     TStatus_Bar *Bar = frm_main->StatusBar1;
     const int Panel = Status_Panel_At_Mouse(QPoint(X, 0));
-    if (Panel == 6) {
-        if (!Bar->Panel_Text(6).isEmpty())
+    if (Panel == Panel_Save_Hint) {
+        if (!Bar->Panel_Text(Panel_Save_Hint).isEmpty())
             Bar->setCursor(Qt::PointingHandCursor);
     } else {
         Bar->unsetCursor();

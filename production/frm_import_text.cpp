@@ -4,6 +4,7 @@
 #include "catalog/text_to_po.h"
 #include "controls/zel_grid.h"
 #include "foundation/local_text.h"
+#include "foundation/text_utils.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/file_dialog.h"
@@ -32,6 +33,19 @@ QString Caption() { return Local_Text(QStringLiteral("Text Import")); }
 // The grid splits a .csv file at commas whatever delimiter is chosen.
 bool Is_Csv_File(const QString &Name) { return QFileInfo(Name).suffix().compare(u"csv", Qt::CaseInsensitive) == 0; }
 
+
+// The caption with the file being imported, set apart as left to right.
+QString Caption(const QString &File)
+{
+    return File.isEmpty() ? Caption() : Caption() + QStringLiteral(": ") + Ltr_Isolate(File);
+}
+
+// The file's own text, in its own direction whatever the interface's: a Latin line keeps its end
+// punctuation and its "…" at its end in an Arabic window.
+Qt::LayoutDirection Text_Direction(const QString &Text)
+{
+    return uCommon::Is_Rtl_Text(Text) ? Qt::RightToLeft : Qt::LeftToRight;
+}
 }  // namespace
 
 Tfrm_Import_Text::Tfrm_Import_Text(QWidget *Owner) : QDialog(Owner)
@@ -142,7 +156,7 @@ void Tfrm_Import_Text::Localize()
 {
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    setWindowTitle(FImport_File.isEmpty() ? Caption() : Caption() + QStringLiteral(": ") + FImport_File);
+    setWindowTitle(Caption(FImport_File));
     lbl_Delimiter->setText(Local_Text(QStringLiteral("Column delimiter")) + u':');
     lbl_Click->setText(Local_Text(QStringLiteral("Click on Column header to define each column's data")));
     bt_Open->setToolTip(Local_Text(QStringLiteral("Select delimited text file")));
@@ -218,6 +232,10 @@ void Tfrm_Import_Text::Create_Import_Grid()
     g->OnMouseDown = [this](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
         gMouseDown(Button, X, Y);
     };
+    // The role row holds interface texts; the file's cells read in their own direction.
+    g->Cell_Direction = [this](int ACol, int ARow) {
+        return ACol >= 1 && ARow >= 1 ? Text_Direction(g->Cells(ACol, ARow)) : Qt::LayoutDirectionAuto;
+    };
     g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState) {
         if (ACol < 1 || ARow < 1)
             return;
@@ -229,8 +247,9 @@ void Tfrm_Import_Text::Create_Import_Grid()
         Canvas.Brush.Color = Graphics::clWindow;
         Canvas.Fill_Rect(R);
         Canvas.Font.Color = Graphics::clGray;
-        Canvas.Draw_Text(g->Cells(ACol, ARow), R,
-                         Graphics::DT_NOPREFIX | (isRightToLeft() ? Graphics::DT_RIGHT | Graphics::DT_RTLREADING : 0));
+        const QString Text = g->Cells(ACol, ARow);
+        const bool Rtl = Text_Direction(Text) == Qt::RightToLeft;
+        Canvas.Draw_Text(Text, R, Graphics::DT_NOPREFIX | (Rtl ? Graphics::DT_RIGHT | Graphics::DT_RTLREADING : 0));
     };
     static_cast<QVBoxLayout *>(layout())->insertWidget(3, g, 1);
 }
@@ -259,7 +278,7 @@ bool Tfrm_Import_Text::Load_Import_File(const QString &Name)
 
 void Tfrm_Import_Text::Detect_Column_Roles()
 {
-    setWindowTitle(Caption() + QStringLiteral(": ") + FImport_File);
+    setWindowTitle(Caption(FImport_File));
     const int Numbers_Width = g->fontMetrics().horizontalAdvance(QString::number(g->RowCount())) + 5;
     std::vector<int> Widths(size_t(g->ColCount()), 120);
     Widths[0] = std::max(30, Numbers_Width);

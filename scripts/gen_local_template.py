@@ -3,7 +3,8 @@
 
 Collects the source text (and context) of every Local_Text, Local_Text_Ctx, Local_Text_Plural and
 Local_Text_Fmt call with a literal first argument in the subsystem folders (and of every
-Local_Text_Noop, which marks a text of a table that is looked up later by Local_Text), then writes
+Local_Text_Noop, which marks a text of a table that is looked up later by Local_Text), and of every
+call with a literal of a function or lambda that hands that parameter on to a lookup, then writes
 foundation/langs/tarnelo.english.local: its existing units first, in their order and with their
 targets (the key units "[...]" keep their English texts), then one empty unit per new text.
 The Arabic file is only read: texts that have no translated unit there are reported, and so are
@@ -159,32 +160,173 @@ def read_argument(code, i):
 CALL = re.compile(r"\bLocal_Text(_Ctx|_Plural|_Fmt|_Noop)?\s*\(")
 
 
-def texts_in_code(code):
-    """(kind, source, context) of each lookup call with a literal source, in order."""
-    code = strip_comments(code)
-    found = []
-    for m in CALL.finditer(code):
-        kind = m.group(1) or ""
-        if kind == "_Noop":
-            kind = ""
-        arg = read_argument(code, m.end())
-        if not arg:
+def past_literal(code, i):
+    quote = code[i]
+    i += 1
+    while i < len(code) and code[i] != quote:
+        i += 2 if code[i] == "\\" else 1
+    return i + 1
+
+
+def split_arguments(code, open_index):
+    """The trimmed arguments of the call whose "(" stands at open_index and the index of its ")";
+    None when it does not close."""
+    depth, current, args = 0, [], []
+    i = open_index
+    while i < len(code):
+        c = code[i]
+        if c in "\"'":
+            stop = past_literal(code, i)
+            current.append(code[i:stop])
+            i = stop
             continue
-        source, end = arg
-        context = ""
-        if kind == "_Ctx":
-            if code[end] != ",":
+        i += 1
+        if c in "([{":
+            depth += 1
+            if depth == 1:
                 continue
-            ctx = read_argument(code, end + 1)
-            if not ctx:
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                text = "".join(current).strip()
+                if text or args:
+                    args.append(text)
+                return args, i - 1
+        elif c == "," and depth == 1:
+            args.append("".join(current).strip())
+            current = []
+            continue
+        current.append(c)
+    return None
+
+
+def top_level_index(text, char, start=0):
+    """The first place of char outside literals and brackets; "::" is no ":"."""
+    depth, i = 0, start
+    while i < len(text):
+        c = text[i]
+        if c in "\"'":
+            i = past_literal(text, i)
+            continue
+        if c == ":" and text.startswith("::", i):
+            i += 2
+            continue
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c == char and depth == 0:
+            return i
+        i += 1
+    return -1
+
+
+def argument_texts(arg):
+    """The texts an argument stands for: its literal, or each literal of a choice "C ? A : B"."""
+    closed = arg + ")"
+    read = read_argument(closed, 0)
+    if read and read[1] == len(closed) - 1:
+        return [read[0]]
+    choice = top_level_index(arg, "?")
+    other = -1 if choice < 0 else top_level_index(arg, ":", choice + 1)
+    if other < 0:
+        return []
+    return argument_texts(arg[choice + 1:other].strip()) + argument_texts(arg[other + 1:].strip())
+
+
+BARE_NAME = re.compile(r"^(?:(?:QString::fromLatin1|QString::fromUtf8|QString|QLatin1String)\s*\(\s*([A-Za-z_]\w*)\s*\)"
+                       r"|([A-Za-z_]\w*))$")
+SIGNATURE = re.compile(r"\b([A-Za-z_]\w*)\s*(=\s*\[[^\]]*\]\s*)?\(")
+DECLARED = re.compile(r"^[A-Za-z_][\w:<>,\s]*[\s*&]+([A-Za-z_]\w*)$")
+STATEMENTS = {"if", "for", "while", "switch", "catch", "return"}
+
+
+def parameter_of(code, pos, name):
+    """(function name, parameter index, is a lambda) of the function or lambda whose body holds pos
+    and that takes name as a parameter; None when name is none of its parameters."""
+    found = None
+    for m in SIGNATURE.finditer(code, 0, pos):
+        split = split_arguments(code, m.end() - 1)
+        if not split or split[1] >= pos:
+            continue
+        params, close = split
+        index = -1
+        for k, param in enumerate(params):
+            assign = top_level_index(param, "=")
+            if assign >= 0:
+                param = param[:assign].strip()
+            d = DECLARED.match(param)
+            if d and d.group(1) == name:
+                index = k
+        if index < 0:
+            continue
+        open_index = code.find("{", close)
+        if open_index < 0 or open_index > pos:
+            continue
+        body = split_arguments(code, open_index)
+        if not body or body[1] < pos:
+            continue
+        found = None if m.group(1) in STATEMENTS else (m.group(1), index, bool(m.group(2)))
+    return found
+
+
+def texts_in_sources(sources):
+    """(kind, source, context, where) of each text handed to the lookup: as the literal argument of
+    a lookup call, or of a function or lambda that passes that argument on to one."""
+    sources = [(where, strip_comments(code)) for where, code in sources]
+    found, forwarders = [], []
+
+    def note_forwarder(where, code, pos, arg, kind):
+        m = BARE_NAME.match(arg)
+        if not m:
+            return
+        hit = parameter_of(code, pos, m.group(1) or m.group(2))
+        if not hit or hit[0].startswith("Local_Text"):
+            return
+        forwarder = (hit[0], hit[1], kind, where if hit[2] else None)
+        if forwarder not in forwarders:
+            forwarders.append(forwarder)
+
+    for where, code in sources:
+        for m in CALL.finditer(code):
+            kind = m.group(1) or ""
+            split = split_arguments(code, m.end() - 1)
+            if not split or not split[0]:
                 continue
-            context = ctx[0]
-        found.append((kind, source, context))
+            args = split[0]
+            context = ""
+            if kind == "_Ctx":
+                contexts = argument_texts(args[1]) if len(args) > 1 else []
+                if not contexts:
+                    continue
+                context = contexts[0]
+            elif kind != "_Noop":
+                note_forwarder(where, code, m.start(), args[0], kind)
+            if kind == "_Noop":
+                kind = ""
+            for text in argument_texts(args[0]):
+                found.append((kind, text, context, where))
+    f = 0
+    while f < len(forwarders):
+        name, index, kind, only_in = forwarders[f]
+        f += 1
+        use = re.compile(r"\b%s\s*\(" % re.escape(name))
+        for where, code in sources:
+            if only_in and only_in != where:
+                continue
+            for m in use.finditer(code):
+                split = split_arguments(code, m.end() - 1)
+                if not split or len(split[0]) <= index:
+                    continue
+                arg = split[0][index]
+                for text in argument_texts(arg):
+                    found.append((kind, text, "", where))
+                note_forwarder(where, code, m.start(), arg, kind)
     return found
 
 
 def collect_texts():
-    texts = []
+    sources = []
     for folder in FOLDERS:
         base = os.path.join(ROOT, folder)
         for dirpath, dirnames, filenames in os.walk(base):
@@ -194,9 +336,8 @@ def collect_texts():
                     continue
                 path = os.path.join(dirpath, name)
                 with open(path, encoding="utf-8", errors="replace") as f:
-                    for kind, source, context in texts_in_code(f.read()):
-                        texts.append((kind, source, context, os.path.relpath(path, ROOT)))
-    return texts
+                    sources.append((os.path.relpath(path, ROOT), f.read()))
+    return texts_in_sources(sources)
 
 
 # ---- reading .local files (the program's reader rules) ----

@@ -19,6 +19,18 @@ class TZelRichEdit;
 struct TChosen_Font;
 struct TPoEntry;
 
+// The panels of the main window's status bar, from its leading edge.
+enum TStatus_Panel : int {
+    Panel_Keyboard,      // the box of the translation's keyboard layout, drawn without text
+    Panel_Caret,         // line and column of the editor with the caret; the find box's notes
+    Panel_Modified,      // "Modified" or "Saved"
+    Panel_Counts,        // the catalog's counts
+    Panel_Source_Check,  // msgfmt's verdict on the file as saved; the progress of a load
+    Panel_Loaded_Check,  // msgfmt's verdict on the catalog as loaded
+    Panel_Save_Hint,     // "Save.." when saving would mend what msgfmt found in the file
+    Panel_Warnings,      // how many warnings the program's own checks gave
+};
+
 class TMain_Window_Services {
 public:
     virtual ~TMain_Window_Services() = default;

@@ -2,8 +2,10 @@
 #include "foundation/ui/file_dialog.h"
 #include "foundation/ui/save_file_seam.h"
 
+#include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -17,7 +19,19 @@
 namespace {
 TSave_File_Hook Save_Hook;
 
-QString Isolated_Ltr(const QString &Text) { return Text.isEmpty() ? Text : QChar(0x2066) + Text + QChar(0x2069); }
+// The dialog's own styles stand over Qt's plain style, not over the program's: they leave the
+// question whether a caption's mark is underlined to the program's style, so an Arabic word keeps
+// its letters joined there as everywhere else.
+class TDialog_Style : public QProxyStyle {
+public:
+    int styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
+                  QStyleHintReturn *Return) const override
+    {
+        if (Hint == SH_UnderlineShortcut && QApplication::style() != this)
+            return QApplication::style()->styleHint(Hint, Option, Widget, Return);
+        return QProxyStyle::styleHint(Hint, Option, Widget, Return);
+    }
+};
 
 // Each cell's text isolated as left to right: a size reads "4.88 KiB" and a date keeps its order
 // in a mirrored list, which stays mirrored around them.
@@ -26,25 +40,25 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QString displayText(const QVariant &Value, const QLocale &Locale) const override
     {
-        return Isolated_Ltr(QStyledItemDelegate::displayText(Value, Locale));
+        return Ltr_Isolate(QStyledItemDelegate::displayText(Value, Locale));
     }
 };
 
 // The folder box draws its path through its style, in the reading order of the interface whatever
 // its own direction: this style isolates the path as left to right.
-class TLtr_Text_Style : public QProxyStyle {
+class TLtr_Text_Style : public TDialog_Style {
 public:
     void drawItemText(QPainter *Painter, const QRect &Rect, int Flags, const QPalette &Palette, bool Enabled,
                       const QString &Text, QPalette::ColorRole Role) const override
     {
-        QProxyStyle::drawItemText(Painter, Rect, Flags, Palette, Enabled, Isolated_Ltr(Text), Role);
+        QProxyStyle::drawItemText(Painter, Rect, Flags, Palette, Enabled, Ltr_Isolate(Text), Role);
     }
 };
 
 // A push button with a picture places its word beside it, aligned for the button's direction; Qt
 // then draws the word in the application's direction, which turns that alignment round once more
 // and puts the word over the picture or past the edge. The alignment is taken as meant.
-class TButton_Text_Style : public QProxyStyle {
+class TButton_Text_Style : public TDialog_Style {
 public:
     void drawItemText(QPainter *Painter, const QRect &Rect, int Flags, const QPalette &Palette, bool Enabled,
                       const QString &Text, QPalette::ColorRole Role) const override

@@ -42,6 +42,11 @@ QString Memory_Folder()
     return Folder;
 }
 
+// The grid's columns after the row numbers.
+constexpr int Col_Id = 1;
+constexpr int Col_Source = 2;
+constexpr int Col_Target = 3;
+
 QAction *Named_Action(QMenu *Menu, const char *Name)
 {
     QAction *A = Menu->addAction(QString());
@@ -78,9 +83,9 @@ Tfrm_TM_Manager::Tfrm_TM_Manager(QWidget *Owner) : QMainWindow(Owner, Qt::Window
     };
     // The memory's source texts read left to right whatever the interface direction; its targets
     // are drawn below in their own.
-    g->Cell_Direction = [](int ACol, int) { return ACol == 2 ? Qt::LeftToRight : Qt::LayoutDirectionAuto; };
+    g->Cell_Direction = [](int ACol, int) { return ACol == Col_Source ? Qt::LeftToRight : Qt::LayoutDirectionAuto; };
     g->OnDrawCell = [this](QObject *, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState) {
-        if (ARow < 1 || ACol != 3 || !TM)
+        if (ARow < 1 || ACol != Col_Target || !TM)
             return;
         TCanvas &Canvas = g->Canvas();
         const QRect R = Rect.adjusted(2, 2, -2, -2).translated(0, 1);
@@ -185,7 +190,7 @@ void Tfrm_TM_Manager::Update_Caption()
 {
     QString Caption = Local_Text(QStringLiteral("Translation Memory Manager"));
     if (TM)
-        Caption += QStringLiteral(" --  ") + TM->FileName;
+        Caption += QStringLiteral(" -- ") + Ltr_Isolate(TM->FileName);
     setWindowTitle(Caption);
 }
 
@@ -237,7 +242,7 @@ void Tfrm_TM_Manager::Open_TM(const QString &FileName)
         FState = TTM_File_State();
         Reset_Grid();
         Update_Caption();
-        Show_Error(Error.isEmpty() ? FileName : Error);
+        Show_Error(Error.isEmpty() ? Ltr_Isolate(FileName) : Error);
         return;
     }
     Fill_Grid();
@@ -258,9 +263,9 @@ void Tfrm_TM_Manager::Fill_Grid()
     g->SetRowCount(int(std::max<qint64>(TM->Count(), 2)));
     for (qint64 i = 1; i < TM->Count(); ++i) {
         const TPoEntry &Entry = TM->Entry(i);
-        g->SetCells(1, int(i), QString::number(i));
-        g->SetCells(2, int(i), MsgId_Text(Entry));
-        g->SetCells(3, int(i), MsgStr_Text(Entry));
+        g->SetCells(Col_Id, int(i), QString::number(i));
+        g->SetCells(Col_Source, int(i), MsgId_Text(Entry));
+        g->SetCells(Col_Target, int(i), MsgStr_Text(Entry));
     }
     g->SetDefaultRowHeight(g->fontMetrics().height() + 6);
 }
@@ -364,10 +369,10 @@ void Tfrm_TM_Manager::Save_As()
     QList<QStringList> Rows;
     const bool Csv = Ext == QLatin1String("CSV");
     if (Csv)
-        Rows.append({g->Cells(1, 0), g->Cells(2, 0), g->Cells(3, 0)});
+        Rows.append({g->Cells(Col_Id, 0), g->Cells(Col_Source, 0), g->Cells(Col_Target, 0)});
     for (int Row = 1; Row < g->RowCount(); ++Row)
-        if (!g->Cells(1, Row).isEmpty())
-            Rows.append({g->Cells(1, Row), g->Cells(2, Row), g->Cells(3, Row)});
+        if (!g->Cells(Col_Id, Row).isEmpty())
+            Rows.append({g->Cells(Col_Id, Row), g->Cells(Col_Source, Row), g->Cells(Col_Target, Row)});
     if (!Write_Delimited_Rows(Name, Rows, Csv ? QChar(u',') : QChar(u'\t'), &Error))
         Show_Error(Error);
 }
@@ -416,7 +421,7 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
         const QString Of = Local_Text_Ctx(QStringLiteral("of"), QStringLiteral("Number"));
         Add_Files_To_TM(TM.get(), Files, &FState, [&](qsizetype i) {
             statusBar()->showMessage(QString::number(i + 1) + u' ' + Of + u' ' + QString::number(Files.size()) +
-                                     QStringLiteral(" : ") + Files[i]);
+                                     QStringLiteral(" : ") + Ltr_Isolate(Files[i]));
             QCoreApplication::processEvents();
             return !Stop;
         });
@@ -443,8 +448,8 @@ void Tfrm_TM_Manager::Remove_Item(int Row)
 {
     if (!TM || FAdding || Row < 1 || Row >= g->RowCount())
         return;
-    const QString Source = g->Cells(2, Row);
-    const qint64 K = TM->Find_Pair(Source, g->Cells(3, Row));
+    const QString Source = g->Cells(Col_Source, Row);
+    const qint64 K = TM->Find_Pair(Source, g->Cells(Col_Target, Row));
     if (K < 1)
         return;
     const int Answer =

@@ -5,9 +5,12 @@
 #include "controls/drawn_text_support.h"
 #include "controls/zel_label.h"
 #include "controls/zel_panel.h"
+#include "foundation/ui/file_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +134,29 @@ TEST_F(Accel_Marks, a_mark_that_would_change_the_letters_is_not_drawn_and_any_ot
             EXPECT_EQ(TestSupport::Drawn_Glyphs(Marked.Runs), TestSupport::Drawn_Glyphs(Bare.Runs)) << Case;
             EXPECT_FALSE(Bare.Underlined) << Case;
         }
+}
+
+// Qt's own file dialog, made readable for a right-to-left interface, gives its buttons a style of
+// its own: their marks are judged there as under the program's style.
+TEST_F(Accel_Marks, the_buttons_of_qt_s_own_file_dialog_keep_an_arabic_word_whole)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QFileDialog Dialog;
+    Prepare_File_Dialog(Dialog);
+    auto *Box = Dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    ASSERT_TRUE(Box) << "Qt's own dialog was not built";
+    const QList<QPushButton *> Buttons = Box->findChildren<QPushButton *>();
+    ASSERT_FALSE(Buttons.isEmpty());
+    for (QPushButton *B : Buttons) {
+        // As Qt's Arabic texts write Open: the mark on a letter joined to the next one.
+        B->setText(QStringLiteral("ا&فتح"));
+        const QList<TestSupport::TDrawn_Run> Marked = TestSupport::Drawn_Runs(B);
+        B->setText(QStringLiteral("افتح"));
+        const QList<TestSupport::TDrawn_Run> Plain = TestSupport::Drawn_Runs(B);
+        EXPECT_EQ(TestSupport::Drawn_Glyphs(Marked), TestSupport::Drawn_Glyphs(Plain))
+            << "drawn as " << TestSupport::Runs_Text(Marked).toStdString();
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(Accel_Marks, the_style_stays_one_when_put_on_again)

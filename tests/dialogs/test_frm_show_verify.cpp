@@ -346,6 +346,8 @@ TEST_F(Show_Verify, the_order_and_entry_columns_show_their_titles_and_texts_whol
     }
     W()->Show_Results(false, 0);
     ASSERT_EQ(G->Cells(2, 1), Local_Text(QStringLiteral("Header")));
+    // The column of the lines' order is titled with the noun, not with the command to sort.
+    EXPECT_EQ(G->Cells(1, 0), QStringLiteral("الترتيب"));
     for (const int Top : {1, 100}) {
         G->SetTopRow(Top);
         G->grab();  // painted as shown

@@ -108,33 +108,228 @@ bool read_argument(const QString &code, qsizetype &i, QString &text)
     return i < code.size() && (code.at(i) == u',' || code.at(i) == u')');
 }
 
-QList<TCode_Text> texts_in_code(const QString &code, const QString &where)
+// The index of the literal that starts at i, past its end.
+qsizetype past_literal(const QString &code, qsizetype i)
 {
+    const QChar quote = code.at(i);
+    for (++i; i < code.size() && code.at(i) != quote;)
+        i += code.at(i) == u'\\' ? 2 : 1;
+    return i + 1;
+}
+
+// The arguments of the call (or the parameters of the declaration) whose "(" stands at open, each
+// trimmed; end is set to its ")". False when it does not close.
+bool split_arguments(const QString &code, qsizetype open, QStringList &args, qsizetype *end = nullptr)
+{
+    int depth = 0;
+    QString current;
+    for (qsizetype i = open; i < code.size();) {
+        const QChar c = code.at(i);
+        if (c == u'"' || c == u'\'') {
+            const qsizetype stop = past_literal(code, i);
+            current += code.mid(i, stop - i);
+            i = stop;
+            continue;
+        }
+        ++i;
+        if (c == u'(' || c == u'[' || c == u'{') {
+            if (depth++ == 0)
+                continue;
+        } else if (c == u')' || c == u']' || c == u'}') {
+            if (--depth == 0) {
+                if (!current.trimmed().isEmpty() || !args.isEmpty())
+                    args << current.trimmed();
+                if (end)
+                    *end = i - 1;
+                return true;
+            }
+        } else if (c == u',' && depth == 1) {
+            args << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    return false;
+}
+
+// The first place of c in text outside literals and brackets, from start; "::" is no ":".
+qsizetype top_level_index(const QString &text, QChar c, qsizetype start = 0)
+{
+    int depth = 0;
+    for (qsizetype i = start; i < text.size();) {
+        const QChar t = text.at(i);
+        if (t == u'"' || t == u'\'') {
+            i = past_literal(text, i);
+            continue;
+        }
+        if (t == u':' && text.mid(i, 2) == u"::") {
+            i += 2;
+            continue;
+        }
+        if (t == u'(' || t == u'[' || t == u'{')
+            ++depth;
+        else if (t == u')' || t == u']' || t == u'}')
+            --depth;
+        else if (t == c && depth == 0)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+// The texts an argument stands for: its literal, or each literal of a choice "Condition ? A : B".
+QStringList argument_texts(const QString &arg)
+{
+    QString text;
+    qsizetype i = 0;
+    const QString closed = arg + u')';
+    if (read_argument(closed, i, text) && i == closed.size() - 1)
+        return {text};
+    const qsizetype choice = top_level_index(arg, u'?');
+    const qsizetype other = choice < 0 ? -1 : top_level_index(arg, u':', choice + 1);
+    if (other < 0)
+        return {};
+    return argument_texts(arg.mid(choice + 1, other - choice - 1).trimmed()) +
+           argument_texts(arg.mid(other + 1).trimmed());
+}
+
+// The name an argument passes on when it is a bare name, also as QString::fromLatin1(Name) and the like.
+QString bare_name(const QString &arg)
+{
+    static const QRegularExpression name(QStringLiteral(
+        "^(?:(?:QString::fromLatin1|QString::fromUtf8|QString|QLatin1String)\\s*\\(\\s*([A-Za-z_]\\w*)\\s*\\)|"
+        "([A-Za-z_]\\w*))$"));
+    const QRegularExpressionMatch m = name.match(arg);
+    return m.hasMatch() ? m.captured(1) + m.captured(2) : QString();
+}
+
+// A function or lambda that hands one of its parameters to the lookup: each call of it with a
+// literal there is a lookup of that text.
+struct TForwarder {
+    QString Name;
+    int Index;
+    QString Kind;
+    QString Only_In;  // a lambda is called in its own file only; empty for a function
+    bool operator==(const TForwarder &) const = default;
+};
+
+// The function or lambda of code whose body holds pos and that takes name as a parameter; false
+// when name is none of its parameters (a local, a member, a loop's variable).
+bool parameter_of(const QString &code, qsizetype pos, const QString &name, TForwarder &found)
+{
+    static const QRegularExpression signature(QStringLiteral("\\b([A-Za-z_]\\w*)\\s*(=\\s*\\[[^\\]]*\\]\\s*)?\\("));
+    static const QRegularExpression declared(QStringLiteral("^[A-Za-z_][\\w:<>,\\s]*[\\s*&]+([A-Za-z_]\\w*)$"));
+    bool any = false;
+    for (auto it = signature.globalMatch(code.left(pos)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QStringList params;
+        qsizetype close = 0;
+        if (!split_arguments(code, m.capturedEnd() - 1, params, &close) || close >= pos)
+            continue;
+        int index = -1;
+        for (qsizetype k = 0; k < params.size(); ++k) {
+            QString param = params.at(k);
+            const qsizetype assign = top_level_index(param, u'=');
+            if (assign >= 0)
+                param = param.left(assign).trimmed();
+            const QRegularExpressionMatch d = declared.match(param);
+            if (d.hasMatch() && d.captured(1) == name)
+                index = int(k);
+        }
+        if (index < 0)
+            continue;
+        // The body that follows, from its "{" to the matching "}", must hold pos.
+        const qsizetype open = code.indexOf(u'{', close);
+        QStringList body;
+        qsizetype body_end = 0;
+        if (open < 0 || open > pos || !split_arguments(code, open, body, &body_end) || body_end < pos)
+            continue;
+        static const QStringList statements{"if", "for", "while", "switch", "catch", "return"};
+        const bool statement = statements.contains(m.captured(1));
+        // A lambda is marked here; the caller names its file.
+        found = {m.captured(1), index, {}, m.captured(2).isEmpty() ? QString() : QStringLiteral("lambda")};
+        any = !statement;
+    }
+    return any;
+}
+
+struct TSource {
+    QString Where;
+    QString Code;  // comments blanked out
+};
+
+// Every text the sources hand to the lookup: as the literal argument of a Local_Text call, or of a
+// function or lambda that passes that argument on to one.
+QList<TCode_Text> texts_in_sources(QList<TSource> sources)
+{
+    for (TSource &source : sources)
+        source.Code = strip_comments(source.Code);
     // Local_Text_Noop marks a text of a table that is looked up by Local_Text later.
     static const QRegularExpression call(QStringLiteral("\\bLocal_Text(_Ctx|_Plural|_Fmt|_Noop)?\\s*\\("));
-    const QString stripped = strip_comments(code);
     QList<TCode_Text> texts;
-    for (auto it = call.globalMatch(stripped); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        TCode_Text text{m.captured(1) == u"_Noop" ? QString() : m.captured(1), {}, {}, where};
-        qsizetype i = m.capturedEnd();
-        if (!read_argument(stripped, i, text.Source))
-            continue;
-        if (text.Kind == u"_Ctx") {
-            ++i;
-            if (!read_argument(stripped, i, text.Context))
+    QList<TForwarder> forwarders;
+    // A bare name handed on at pos of a source: the function taking it as a parameter forwards too.
+    const auto note_forwarder = [&forwarders](const TSource &source, qsizetype pos, const QString &arg,
+                                              const QString &kind) {
+        const QString name = bare_name(arg);
+        TForwarder found;
+        if (name.isEmpty() || !parameter_of(source.Code, pos, name, found))
+            return;
+        found.Kind = kind;
+        if (!found.Only_In.isEmpty())
+            found.Only_In = source.Where;
+        if (!found.Name.startsWith(QLatin1String("Local_Text")) && !forwarders.contains(found))
+            forwarders << found;
+    };
+    for (const TSource &source : std::as_const(sources))
+        for (auto it = call.globalMatch(source.Code); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString kind = m.captured(1) == u"_Noop" ? QString() : m.captured(1);
+            QStringList args;
+            if (!split_arguments(source.Code, m.capturedEnd() - 1, args) || args.isEmpty())
                 continue;
+            QString context;
+            if (kind == u"_Ctx") {
+                const QStringList contexts = args.size() > 1 ? argument_texts(args.at(1)) : QStringList();
+                if (contexts.isEmpty())
+                    continue;
+                context = contexts.first();
+            } else if (kind != u"_Noop") {
+                note_forwarder(source, m.capturedStart(), args.first(), kind);
+            }
+            for (const QString &text : argument_texts(args.first()))
+                texts << TCode_Text{kind, text, context, source.Where};
         }
-        texts << text;
+    // Calls of the forwarders, which may pass their own parameter on again.
+    for (qsizetype f = 0; f < forwarders.size(); ++f) {
+        const TForwarder forwarder = forwarders.at(f);
+        const QRegularExpression use(QStringLiteral("\\b%1\\s*\\(").arg(forwarder.Name));
+        for (const TSource &source : std::as_const(sources)) {
+            if (!forwarder.Only_In.isEmpty() && forwarder.Only_In != source.Where)
+                continue;
+            for (auto it = use.globalMatch(source.Code); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                QStringList args;
+                if (!split_arguments(source.Code, m.capturedEnd() - 1, args) || args.size() <= forwarder.Index)
+                    continue;
+                const QString &arg = args.at(forwarder.Index);
+                for (const QString &text : argument_texts(arg))
+                    texts << TCode_Text{forwarder.Kind, text, {}, source.Where};
+                note_forwarder(source, m.capturedStart(), arg, forwarder.Kind);
+            }
+        }
     }
     return texts;
 }
+
+QList<TCode_Text> texts_in_code(const QString &code, const QString &where) { return texts_in_sources({{where, code}}); }
 
 QString repository_root() { return QDir(QStringLiteral(TARNELO_TEST_DATA "/../..")).canonicalPath() + u'/'; }
 
 QList<TCode_Text> texts_of_repository()
 {
-    QList<TCode_Text> texts;
+    QList<TSource> sources;
     const QString root = repository_root();
     for (const QString folder :
          {"foundation", "catalog", "controls", "mainwindow", "dialogs", "production", "memory"}) {
@@ -144,10 +339,10 @@ QList<TCode_Text> texts_of_repository()
             const QString path = it.next();
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
-                texts << texts_in_code(QString::fromUtf8(file.readAll()), path.mid(root.size()));
+                sources << TSource{path.mid(root.size()), QString::fromUtf8(file.readAll())};
         }
     }
-    return texts;
+    return texts_in_sources(sources);
 }
 
 QList<uLocal::TTransUnit> built_in_units(const QString &name)
@@ -205,6 +400,33 @@ TEST(LocalCompleteness, TheScannerFindsLiteralTexts)
         found << t.Kind + u'|' + t.Source + u'|' + t.Context;
     EXPECT_EQ(found, QStringList({"|&Open|", "|Save all|", "_Ctx|Order|Noun", "_Plural|warning|",
                                   "_Fmt|Quote \"%*\"\n|", "|E&xit|"}));
+}
+
+// A text handed to a helper that looks it up (a question's statement, a status bar panel's text,
+// a menu's caption) is a text of the code as much as one written into the lookup itself.
+TEST(LocalCompleteness, TheScannerFindsTextsHandedToHelpersThatLookThemUp)
+{
+    const QString helpers = QStringLiteral(
+        "QString Confirm_Text(const QString &Statement)\n"
+        "{ return Local_Text(Statement) + QStringLiteral(\".|\"); }\n"
+        "void TBar::Set_Local(int Panel, const QString &Source) { Set(Panel, Local_Text(Source)); }\n"
+        "void Show_Note(const QString &Note, int Panel = 1) { Bar->Set_Local(Panel, Note); }\n"
+        "void Show_Names(const QStringList &Names) { for (const QString &Name : Names) Out << Local_Text(Name); }\n"
+        "a = Confirm_Text(QStringLiteral(\"This will delete all fuzzy translations\"));\n"
+        "Show_Note(Busy ? QStringLiteral(\"Busy\") : QStringLiteral(\"Idle\"));\n"
+        "Show_Note(Name);\n"
+        "Show_Names({QStringLiteral(\"not a parameter's text\")});\n"
+        "auto Add = [Menu](const char *Caption, int Keys) { Menu->addAction(Local_Text(QString::fromLatin1(Caption))); "
+        "};\n"
+        "Add(\"&Copy\", 1);\n");
+    const QString other = QStringLiteral("b = Confirm_Text(\"Press on\");\n"
+                                         "Add(\"another file's Add\", 2);\n");
+    QStringList found;
+    for (const TCode_Text &t : texts_in_sources({{"a.cpp", helpers}, {"b.cpp", other}}))
+        found << t.Where + u'|' + t.Source;
+    found.sort();
+    EXPECT_EQ(found, QStringList({"a.cpp|&Copy", "a.cpp|Busy", "a.cpp|Idle",
+                                  "a.cpp|This will delete all fuzzy translations", "b.cpp|Press on"}));
 }
 
 TEST(LocalCompleteness, EveryTextOfTheCodeHasItsUnits)

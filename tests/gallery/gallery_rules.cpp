@@ -1,10 +1,15 @@
 // The window rules of the gallery, read from the live widgets of a shown window.
 #include "gallery/gallery_rules.h"
 
+#include "controls/drawn_text_support.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_label.h"
+#include "controls/zel_panel.h"
+#include "foundation/ui/frm_msg.h"
+#include "foundation/ui/msg_box.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -12,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,12 +30,15 @@
 #include <QScrollArea>
 #include <QSizeGrip>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Gallery {
@@ -282,6 +291,144 @@ void Check_Row_Heights(const TControl &C, QList<TFinding> &Out)
              QStringLiteral("title row %1 px, a line of its font needs %2").arg(G->RowHeights(0)).arg(Title_Need)});
 }
 
+// Whether the character at Pos of Text stands inside a left-to-right isolate (U+2066 ... U+2069) as
+// its innermost one.
+bool In_Ltr_Isolate(const QString &Text, qsizetype Pos)
+{
+    QList<QChar> Open;
+    for (qsizetype I = 0; I < Pos; ++I) {
+        const char16_t C = Text.at(I).unicode();
+        if (C >= 0x2066 && C <= 0x2068)
+            Open.append(Text.at(I));
+        else if (C == 0x2069 && !Open.isEmpty())
+            Open.removeLast();
+    }
+    return !Open.isEmpty() && Open.last() == QChar(0x2066);
+}
+
+// A path shown in a right-to-left text: a run of characters without blanks that holds two "/" at
+// least (a folder, a file in it, a reference such as src/ui/main.c). Unless set apart as left to
+// right, its slashes and its dots are placed by the reading order of the words around it.
+void Check_Paths_In(const QString &Key, const QString &Text, QList<TFinding> &Out)
+{
+    static const QRegularExpression Path(
+        QStringLiteral("[^\\s\\x{2066}-\\x{2069}]*/[^\\s\\x{2066}-\\x{2069}]*/[^\\s\\x{2066}-\\x{2069}]*"));
+    for (auto It = Path.globalMatch(Text); It.hasNext();) {
+        const QRegularExpressionMatch M = It.next();
+        if (!In_Ltr_Isolate(Text, M.capturedStart()))
+            Out.append({TRule::Path_Isolation, Key,
+                        QStringLiteral("\"%1\" shows the path \"%2\" without setting it apart as left to right")
+                            .arg(Text, M.captured())});
+    }
+}
+
+// The texts a control shows as words of the window: its caption, a label's text, a message.
+QStringList Shown_Texts(QWidget *W)
+{
+    if (auto *B = qobject_cast<QAbstractButton *>(W))
+        return {B->text()};
+    if (auto *L = qobject_cast<QLabel *>(W))
+        return {L->textFormat() == Qt::RichText || (L->textFormat() == Qt::AutoText && Qt::mightBeRichText(L->text()))
+                    ? QTextDocumentFragment::fromHtml(L->text()).toPlainText()
+                    : L->text()};
+    if (auto *G = qobject_cast<QGroupBox *>(W))
+        return {G->title()};
+    if (auto *Bar = qobject_cast<QTabBar *>(W)) {
+        QStringList Tabs;
+        for (int I = 0; I < Bar->count(); ++I)
+            Tabs << Bar->tabText(I);
+        return Tabs;
+    }
+    if (auto *S = qobject_cast<QStatusBar *>(W))
+        return {S->currentMessage()};
+    if (auto *Z = dynamic_cast<TZelLabel *>(W))
+        return {Z->Caption()};
+    if (auto *P = dynamic_cast<TZelPanel *>(W))
+        return {P->Caption()};
+    return {};
+}
+
+void Check_Paths(QWidget *Window, const QList<TControl> &Controls, QList<TFinding> &Out)
+{
+    auto *Box = qobject_cast<TfrmMsg *>(Window);
+    const bool Box_Rtl = Box && (Box->Msg_Flags & uMsgBox::MB_RTLREADING);
+    if (Window->isRightToLeft() || Box_Rtl) {
+        Check_Paths_In(QStringLiteral("window title"), Window->windowTitle(), Out);
+        if (Box)
+            Check_Paths_In(QStringLiteral("message"), Box->Msg_Text, Out);
+    }
+    for (const TControl &C : Controls)
+        if (C.W->isRightToLeft())
+            for (const QString &Text : Shown_Texts(C.W))
+                Check_Paths_In(C.Key, Text, Out);
+}
+
+// A grid's cell whose text is Latin, laid out right to left: its end punctuation, or the "…" of a
+// shortened text, is drawn before its letters. Laid out left to right, each line it draws starts
+// with a run that holds letters.
+void Check_Cell_Direction(const TControl &C, QList<TFinding> &Out)
+{
+    auto *View = qobject_cast<QAbstractItemView *>(C.W);
+    if (!View || qobject_cast<QHeaderView *>(View))
+        return;
+    // Runs of blanks, or of the marks that set text apart, draw nothing to see.
+    const auto Shows_Nothing = [](const QString &Text) {
+        return std::all_of(Text.cbegin(), Text.cend(),
+                           [](QChar Ch) { return Ch.isSpace() || Ch.category() == QChar::Other_Format; });
+    };
+    QMap<std::pair<int, int>, QList<TestSupport::TPlaced_Run>> Cells;
+    for (const TestSupport::TPlaced_Run &Run : TestSupport::Placed_Runs(View->viewport())) {
+        const QModelIndex I = View->indexAt(Run.Box.center().toPoint());
+        if (I.isValid() && !Shows_Nothing(Run.Text))
+            Cells[{I.row(), I.column()}].append(Run);
+    }
+    const auto Has_Latin = [](const QString &Text) {
+        return std::any_of(Text.cbegin(), Text.cend(),
+                           [](QChar Ch) { return Ch.isLetter() && Ch.direction() == QChar::DirL; });
+    };
+    const auto Has_Rtl = [](const QString &Text) {
+        return std::any_of(Text.cbegin(), Text.cend(),
+                           [](QChar Ch) { return Ch.direction() == QChar::DirR || Ch.direction() == QChar::DirAL; });
+    };
+    QStringList Faults;
+    for (auto Cell = Cells.cbegin(); Cell != Cells.cend(); ++Cell) {
+        QString All;
+        for (const auto &Run : Cell.value())
+            All += Run.Text;
+        if (!Has_Latin(All) || Has_Rtl(All))
+            continue;
+        // The runs of each drawn line, from the left. A run in another font (the "…") stands a little
+        // higher or lower, but on the same line.
+        QList<TestSupport::TPlaced_Run> Runs = Cell.value();
+        std::sort(Runs.begin(), Runs.end(),
+                  [](const auto &A, const auto &B) { return A.Box.center().y() < B.Box.center().y(); });
+        QList<QList<TestSupport::TPlaced_Run>> Lines;
+        for (const auto &Run : std::as_const(Runs))
+            if (!Lines.isEmpty() &&
+                Run.Box.center().y() - Lines.last().first().Box.center().y() < Run.Box.height() / 2)
+                Lines.last().append(Run);
+            else
+                Lines.append({Run});
+        for (QList<TestSupport::TPlaced_Run> Line : Lines) {
+            std::sort(Line.begin(), Line.end(),
+                      [](const auto &A, const auto &B) { return A.Box.left() < B.Box.left(); });
+            QString Line_Text;
+            for (const auto &Run : Line)
+                Line_Text += Line_Text.isEmpty() ? Run.Text : QStringLiteral("\" \"") + Run.Text;
+            if (Has_Latin(Line_Text) && !Has_Latin(Line.first().Text)) {
+                Faults << QStringLiteral("row %1 column %2 drawn as \"%3\"")
+                              .arg(Cell.key().first)
+                              .arg(Cell.key().second)
+                              .arg(Line_Text);
+                break;
+            }
+        }
+    }
+    if (!Faults.isEmpty())
+        Out.append({TRule::Cell_Direction, C.Key,
+                    QStringLiteral("Latin text laid out right to left: ") + Faults.join(QStringLiteral("; "))});
+}
+
 bool Disjoint_Before(const QRect &A, const QRect &B) { return A.right() < B.left(); }
 
 // The control keeps its row's order reversed against every neighbour of its English row.
@@ -365,6 +512,10 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("text-cut");
     case TRule::Reading_Order:
         return QStringLiteral("reading-order");
+    case TRule::Path_Isolation:
+        return QStringLiteral("path-isolation");
+    case TRule::Cell_Direction:
+        return QStringLiteral("cell-direction");
     }
     return {};
 }
@@ -404,7 +555,9 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
         Check_Covered_Text(C, Result.Findings);
         Check_Grid_Row(C, Result.Findings);
         Check_Row_Heights(C, Result.Findings);
+        Check_Cell_Direction(C, Result.Findings);
     }
+    Check_Paths(Window, Controls, Result.Findings);
     for (int I = 0; I < Controls.size(); ++I)
         for (int J = I + 1; J < Controls.size(); ++J) {
             const TControl &A = Controls.at(I), &B = Controls.at(J);

@@ -1,7 +1,9 @@
 // The rules a shown window must keep, checked on its live widgets: controls inside their parent, no
 // overlapping siblings, whole texts, a mirrored right-to-left layout, a window that fits its screen
 // and is not smaller than its layout needs, labels whose text runs under no control placed on them, and grids whose selected row shows its text and whose rows
-// on screen are tall enough for a whole line of the font they are drawn in.
+// on screen are tall enough for a whole line of the font they are drawn in. In a right-to-left
+// window, every path its title, labels and messages show is set apart as left to right, and a
+// grid's Latin text is laid out left to right.
 #pragma once
 #include <QList>
 #include <QMap>
@@ -11,9 +13,23 @@
 class QWidget;
 
 namespace Gallery {
-enum class TRule { Inside, Overlap, Text_Fit, Mirror, Screen, Design_Size, Row_Text, Row_Height, Text_Covered,
-                   Mark_Shapes, Cell_Fit,
-                   Text_Cut, Reading_Order };
+enum class TRule {
+    Inside,
+    Overlap,
+    Text_Fit,
+    Mirror,
+    Screen,
+    Design_Size,
+    Row_Text,
+    Row_Height,
+    Text_Covered,
+    Mark_Shapes,
+    Cell_Fit,
+    Path_Isolation,
+    Cell_Direction,
+    Text_Cut,
+    Reading_Order
+};
 QString Rule_Name(TRule Rule);
 
 struct TFinding {

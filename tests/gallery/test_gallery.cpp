@@ -34,10 +34,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -211,6 +214,8 @@ void Add_Gallery_Steps(std::vector<TWindow_Row> &Rows)
     Row("plural_action").Prepare = Goto_Plural_Entry;
     Row("language_list_options").Prepare = [] { ASSERT_TRUE(TestSupport::Install_Language_List()); };
     Row("font_dialog").Through = Options_Font;
+    // A memory whose path shows in the manager's title.
+    Row("tm_manager").Open = [] { With_File("tm_es.po", [] { Trigger(frm_main->mnu_TM_Manager_Show); }); };
     // The chooser closes when it loses activation, which the offscreen platform hands back and
     // forth late: it stays for its picture.
     Row("columns").Open = [] {
@@ -280,6 +285,66 @@ const std::vector<TWindow_Row> &Windows()
     return Rows;
 }
 
+// The list of Qt's own file dialog holds the files of its folder.
+void Wait_For_Files(QWidget *W)
+{
+    auto *List = W->findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_TRUE(List);
+    EXPECT_TRUE(QTest::qWaitFor([List] { return List->model()->rowCount(List->rootIndex()) > 0; }, 5000))
+        << "the folder's files were not listed";
+}
+
+// Qt's own file dialogs, as the program shows them where the desktop has none of its own: the seam
+// steps aside, and the real dialog opens beside the gallery catalog.
+const std::vector<TWindow_Row> &File_Dialogs()
+{
+    static const std::vector<TWindow_Row> Rows = {
+        {"open_dialog",
+         [] {
+             const uCommon::TOpen_File_Hook_Scope Real{uCommon::TOpen_File_Hook{}};
+             Trigger(frm_main->mnu_Open);
+         },
+         {},
+         {},
+         Wait_For_Files},
+        {"save_as_dialog",
+         [] {
+             const TSave_File_Hook_Scope Real{TSave_File_Hook{}};
+             Trigger(frm_main->mnu_Save_As);
+         },
+         {},
+         {},
+         Wait_For_Files},
+    };
+    return Rows;
+}
+
+// A file dialog the program runs modally is handed to Seen once it shows, then cancelled: none
+// waits for a person.
+class TFile_Dialog_Watch : public QObject {
+public:
+    explicit TFile_Dialog_Watch(std::function<void(QWidget *)> Seen) : FSeen(std::move(Seen))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TFile_Dialog_Watch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        auto *Dialog = qobject_cast<QFileDialog *>(Watched);
+        if (Dialog && Event->type() == QEvent::Show)
+            QTimer::singleShot(0, Dialog, [this, Dialog] {
+                FSeen(Dialog);
+                Dialog->reject();
+            });
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> FSeen;
+};
+
 // Known faults, each a window's own layout fault still to be mended: window, language ("" both),
 // rule, control. Keep it exact: it is the work list of the windows.
 struct TKnown_Fault {
@@ -289,6 +354,14 @@ struct TKnown_Fault {
     const char *Control;
 };
 const TKnown_Fault Known_Faults[] = {
+    // Qt's own file dialog: its list and its places shorten names, types and dates without a tip,
+    // and mirrored, its places reach a pixel past the splitter that holds them.
+    {"open_dialog", "", TRule::Cell_Fit, "treeView"},
+    {"open_dialog", "", TRule::Cell_Fit, "sidebar"},
+    {"open_dialog", "ar", TRule::Inside, "sidebar"},
+    {"save_as_dialog", "", TRule::Cell_Fit, "treeView"},
+    {"save_as_dialog", "", TRule::Cell_Fit, "sidebar"},
+    {"save_as_dialog", "ar", TRule::Inside, "sidebar"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
@@ -301,16 +374,17 @@ void Write_Index()
     QString Html = QStringLiteral("<!DOCTYPE html><meta charset=\"utf-8\"><title>Tarnelo window gallery</title>"
                                   "<style>body{font-family:sans-serif}td{vertical-align:top;padding:8px}"
                                   "img{border:1px solid #999;max-width:780px}</style><table>");
-    for (const TWindow_Row &Row : Windows()) {
-        const QString Name = QString::fromLatin1(Row.Name);
-        Html += QStringLiteral("<tr><th colspan=2 align=left>") + Name + QStringLiteral("</th></tr><tr>");
-        for (const char *L : {"en", "ar"}) {
-            const QString File = Name + u'.' + QLatin1String(L) + QStringLiteral(".png");
-            Html += QFile::exists(Gallery_Folder() + File) ? QStringLiteral("<td><img src=\"") + File + "\"></td>"
-                                                           : QStringLiteral("<td>(not photographed)</td>");
+    for (const auto *Table : {&Windows(), &File_Dialogs()})
+        for (const TWindow_Row &Row : *Table) {
+            const QString Name = QString::fromLatin1(Row.Name);
+            Html += QStringLiteral("<tr><th colspan=2 align=left>") + Name + QStringLiteral("</th></tr><tr>");
+            for (const char *L : {"en", "ar"}) {
+                const QString File = Name + u'.' + QLatin1String(L) + QStringLiteral(".png");
+                Html += QFile::exists(Gallery_Folder() + File) ? QStringLiteral("<td><img src=\"") + File + "\"></td>"
+                                                               : QStringLiteral("<td>(not photographed)</td>");
+            }
+            Html += QStringLiteral("</tr>");
         }
-        Html += QStringLiteral("</tr>");
-    }
     Html += QStringLiteral("</table>\n");
     TestSupport::Write_Bytes(Gallery_Folder() + QStringLiteral("index.html"), Html.toUtf8());
 }
@@ -327,6 +401,7 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
     std::unique_ptr<uDialogs::TModal_Answer_Scope> Modals;
     // No file dialog may wait for a person: each is cancelled unless a row answers it.
     std::unique_ptr<uCommon::TOpen_File_Hook_Scope> Files;
+    std::unique_ptr<TFile_Dialog_Watch> File_Dialog;
     // The inspection of the window being photographed, when it came to a seam.
     std::function<void(QWidget *)> On_Window;
 
@@ -346,9 +421,14 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
         });
         Files = std::make_unique<uCommon::TOpen_File_Hook_Scope>(
             [](const QString &, const QString &, const QString &) { return QString(); });
+        File_Dialog = std::make_unique<TFile_Dialog_Watch>([this](QWidget *W) {
+            if (On_Window)
+                On_Window(W);
+        });
     }
     void TearDown() override
     {
+        File_Dialog.reset();
         Files.reset();
         Modals.reset();
         Boxes.reset();
@@ -380,6 +460,9 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
             },
             2000);
     }
+
+    // Opens the row's window in Lang, checks it against the rules and photographs it.
+    void Check_Row(const TWindow_Row &Row, TLang Lang);
 
     // Opens the window and inspects it once it shows; false when it never showed.
     static bool Open_And_Inspect(const TWindow_Row &Row, std::function<void(QWidget *)> &On_Window,
@@ -436,10 +519,8 @@ void Switch_To_Arabic()
         << "Qt's own Arabic texts did not load";
 }
 
-TEST_P(Gallery_Test, WindowKeepsTheRules)
+void Gallery_Test::Check_Row(const TWindow_Row &Row, TLang Lang)
 {
-    const TWindow_Row &Row = Windows().at(std::get<0>(GetParam()));
-    const TLang Lang = std::get<1>(GetParam());
     const QString Name = QString::fromLatin1(Row.Name), Code = Lang_Code(Lang);
     Gallery::TPlaces English;
     Gallery::TInspection Seen;
@@ -491,6 +572,8 @@ TEST_P(Gallery_Test, WindowKeepsTheRules)
                       << " no longer shows; remove it from Known_Faults";
 }
 
+TEST_P(Gallery_Test, WindowKeepsTheRules) { Check_Row(Windows().at(std::get<0>(GetParam())), std::get<1>(GetParam())); }
+
 std::string Test_Name(const ::testing::TestParamInfo<Gallery_Test::ParamType> &Info)
 {
     return std::string(Windows().at(std::get<0>(Info.param)).Name) +
@@ -501,4 +584,19 @@ INSTANTIATE_TEST_SUITE_P(Windows, Gallery_Test,
                          ::testing::Combine(::testing::Range<size_t>(0, Windows().size()),
                                             ::testing::Values(TLang::English, TLang::Arabic)),
                          Test_Name);
+
+struct Gallery_File_Dialog_Test : Gallery_Test {};
+
+TEST_P(Gallery_File_Dialog_Test, DialogKeepsTheRules)
+{
+    Check_Row(File_Dialogs().at(std::get<0>(GetParam())), std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(File_Dialogs, Gallery_File_Dialog_Test,
+                         ::testing::Combine(::testing::Range<size_t>(0, File_Dialogs().size()),
+                                            ::testing::Values(TLang::English, TLang::Arabic)),
+                         [](const ::testing::TestParamInfo<Gallery_Test::ParamType> &Info) {
+                             return std::string(File_Dialogs().at(std::get<0>(Info.param)).Name) +
+                                    (std::get<1>(Info.param) == TLang::Arabic ? "_ar" : "_en");
+                         });
 }

@@ -98,6 +98,24 @@ TEST(Status_Texts, counts_warnings_and_percentage)
     uLocal::Reset_Local();
 }
 
+// The counts of a verdict are joined with the interface language's comma: "1 خطأ، 3 تحذيرات".
+TEST(Status_Texts, an_arabic_verdict_joins_its_counts_with_the_arabic_comma)
+{
+    const QString File = TestSupport::App_Folder() + QStringLiteral("verdict_arabic.local");
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(File, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    ASSERT_TRUE(Apply_Localization(File));
+    TPoList L;
+    L.Source_Errors = Errors(1);
+    TPoItemError Warning;
+    Warning.Error_Text = QStringLiteral("2: warning: header field 'Language' missing in header");
+    L.Source_Errors << Warning << Warning << Warning;
+    EXPECT_EQ(Status_Texts(L, false).Source, Local_Text(QStringLiteral("Source")) + QStringLiteral(": 1 ") +
+                                                 Local_Text(QStringLiteral("error")) + QStringLiteral("، 3 ") +
+                                                 Local_Text(QStringLiteral("warnings")));
+    uLocal::Reset_Local();
+}
+
 TEST(View_Buttons, letters_show_what_the_catalog_has_and_press_what_the_filter_selects)
 {
     enum { T, U, F, W, E, O, C, P, M, A, S };
