@@ -1,5 +1,5 @@
 // The catalog file types in the desktop's MIME defaults.
-#include "dialogs/file_association.h"
+#include "foundation/file_association.h"
 
 #include "foundation/file_utils.h"
 
