@@ -128,7 +128,7 @@ bool Write_File(const QString &Name, const QByteArray &Bytes, QString *Error)
     if (uCommon::Write_File(Name, Bytes, &Reason))
         return true;
     if (Error)
-        *Error = Name + QStringLiteral(": ") + Reason;
+        *Error = uCommon::Write_Failure_Text(Name, Reason);
     return false;
 }
 

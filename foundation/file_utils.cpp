@@ -2,6 +2,7 @@
 #include "foundation/file_utils.h"
 
 #include "foundation/console.h"
+#include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
 #include "build_info.h"
@@ -142,6 +143,20 @@ bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason)
         writer.write(QByteArrayView(block.constData(), read));
     }
     return with_reason(writer.commit(), writer.reason(), Reason);
+}
+
+QString Write_Failure_Text(const QString &FileName, const QString &Reason)
+{
+    QString Text = uLocal::Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + uLocal::Ltr_Isolate(FileName);
+    if (!Reason.isEmpty())
+        Text += u'\n' + Reason;
+    return Text;
+}
+
+QString Read_Only_Text(const QString &FileName)
+{
+    return uLocal::Local_Text(QStringLiteral("Folder or file is Read-only.|Can not save the file:")) + u'\n' +
+           uLocal::Ltr_Isolate(FileName);
 }
 
 qint64 Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive)

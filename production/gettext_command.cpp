@@ -431,8 +431,7 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
                                      (QFileInfo(Out_Folder).isDir() && uCommon::Is_File_Read_Only(Out_Folder));
         if (Read_Only_Place) {
             Report.Status = Read_Only;
-            Report.Message = Local_Text(QStringLiteral("Folder or file is Read-only.|Can not save the file:")) + u'\n' +
-                             Report.Output_File;
+            Report.Message = uCommon::Read_Only_Text(Report.Output_File);
             return Report;
         }
         if (Out.exists() && !Join) {

@@ -303,27 +303,34 @@ TEST_F(Options_File, FailedSaveReturnsFalseAndKeepsTheOldFile)
 }
 
 // The options are smaller than Qt's write buffer, whose failed flush its save file did not notice.
+// The first options file, not there yet, is no read-only one: the message names the file and the
+// disk's reason only.
 TEST_F(Options_File, ASaveOntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
 {
-    TestSupport::TSmall_Disk Disk;
-    ASSERT_TRUE(Disk.Valid());
-    TOptions options = Defaults();
-    options.FileName = Disk.Folder() + QStringLiteral("options.sml");
-    ASSERT_TRUE(Save_Options(options));
-    const QByteArray Old = TestSupport::Read_Bytes(options.FileName);
     QStringList reports;
     uParser::Set_Error_Report([&](const QString &Text, const QString &Caption) { reports << Caption + u'|' + Text; });
+    for (const bool First : {true, false}) {
+        SCOPED_TRACE(First ? "the first options file" : "over the old one");
+        TestSupport::TSmall_Disk Disk;
+        ASSERT_TRUE(Disk.Valid());
+        TOptions options = Defaults();
+        options.FileName = Disk.Folder() + QStringLiteral("options.sml");
+        if (!First)
+            ASSERT_TRUE(Save_Options(options));
+        const QByteArray Old = TestSupport::Read_Bytes(options.FileName);
+        reports.clear();
 
-    options.Translator.Name = QStringLiteral("Another Translator");
-    ASSERT_TRUE(Disk.Leave_Room(0));
-    EXPECT_FALSE(Save_Options(options));
-    Disk.Make_Room();
-    EXPECT_EQ(TestSupport::Read_Bytes(options.FileName), Old);
-    EXPECT_EQ(Disk.Names(), QStringList{"options.sml"});
-    EXPECT_EQ(reports, QStringList{QStringLiteral("Save Failed|Can not save file. \r") + options.FileName + u'\r' +
-                                   Disk.Full_Reason()});
+        options.Translator.Name = QStringLiteral("Another Translator");
+        ASSERT_TRUE(Disk.Leave_Room(0));
+        EXPECT_FALSE(Save_Options(options));
+        Disk.Make_Room();
+        EXPECT_EQ(TestSupport::Read_Bytes(options.FileName), Old);
+        EXPECT_EQ(Disk.Names(), First ? QStringList() : QStringList{"options.sml"});
+        EXPECT_EQ(reports, QStringList{QStringLiteral("Save Failed|Can not save the file:\n") + options.FileName +
+                                       u'\n' + Disk.Full_Reason()});
 
-    EXPECT_TRUE(Save_Options(options));
-    EXPECT_TRUE(TestSupport::Read_Bytes(options.FileName).contains("Another Translator"));
+        EXPECT_TRUE(Save_Options(options));
+        EXPECT_TRUE(TestSupport::Read_Bytes(options.FileName).contains("Another Translator"));
+    }
     uParser::Set_Error_Report(nullptr);
 }
