@@ -30,6 +30,10 @@ bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason = nullp
 QString Write_Failure_Text(const QString &FileName, const QString &Reason);
 // A save refused before writing because the file or its folder is read-only.
 QString Read_Only_Text(const QString &FileName);
+// A write past the file-size limit (ulimit -f) then fails with the system's "File too large" like
+// any other failed write, instead of SIGXFSZ ending the program with the user's work. The programs
+// it starts (msgfmt, an editor) still get the signal's default.
+void Survive_File_Size_Limit();
 // Adds folder + name for every file of folder matching mask ("*.po"; "*.*" means every file), sorted
 // by name, then with recursive the files of each subfolder, depth first. A folder without a final
 // "/" gets one. Returns the number of names added; a missing folder adds nothing.
