@@ -1,6 +1,6 @@
 // File, program and system routines of uCommon and QelUtil: finding files, parent folders, the
-// read-only test, the one safe way to write a file, the build date, the time-zone text, ending own
-// child processes, memory trimming.
+// read-only test, the one safe way to write a file and the one wording of its failure, the
+// file-size limit, the build date, the time-zone text, ending own child processes, memory trimming.
 // Folders are written with "/" and, where a routine joins names to them, end with "/".
 #pragma once
 
