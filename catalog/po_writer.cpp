@@ -387,11 +387,6 @@ bool Folder_Read_Only(const QString &FileName)
     return folder.exists() && (!(folder.permissions() & QFileDevice::WriteOwner) || !folder.isWritable());
 }
 
-QString Read_Only_Message(const QString &FileName)
-{
-    return Local_Text(QStringLiteral("Folder or file is Read-only.|Can not save the file:")) + u'\n' + FileName;
-}
-
 bool Same_File(const QString &A, const QString &B)
 {
     return QFileInfo(A).absoluteFilePath() == QFileInfo(B).absoluteFilePath();
@@ -477,10 +472,10 @@ bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Er
     };
     const QFileInfo info(FileName);
     if ((info.exists() && uCommon::Is_File_Read_Only(FileName)) || Folder_Read_Only(FileName))
-        return fail(Read_Only_Message(FileName));
+        return fail(uCommon::Read_Only_Text(FileName));
     QString reason;
     if (!uCommon::Write_File(FileName, Data, &reason))
-        return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + FileName + u'\n' + reason);
+        return fail(uCommon::Write_Failure_Text(FileName, reason));
     return true;
 }
 

@@ -78,8 +78,7 @@ bool Save_List_File(const QStringList &List, const QString &FileName, QString *E
     if (uCommon::Write_File(FileName, Data, &Reason))
         return true;
     if (Error)
-        *Error = Local_Text(QStringLiteral("Access Denied. Can not save file")) + QStringLiteral(" : \r") + FileName +
-                 u'\r' + Reason;
+        *Error = uCommon::Write_Failure_Text(FileName, Reason);
     return false;
 }
 

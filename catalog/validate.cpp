@@ -10,6 +10,7 @@
 #include "catalog/temp_files.h"
 #include "foundation/app_path.h"
 #include "foundation/console.h"
+#include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
@@ -629,8 +630,7 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
     for (const QString &file : std::as_const(files)) {
         QFile mo(work + file);
         if (!mo.open(QIODevice::ReadOnly) || !Mo_File_Whole(mo.readAll()))
-            return fail(Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + destination(file) + u'\n' +
-                        Cut_Short_Reason(work));
+            return fail(uCommon::Write_Failure_Text(destination(file), Cut_Short_Reason(work)));
     }
     QFile::remove(copy);
     for (const QString &file : std::as_const(files))

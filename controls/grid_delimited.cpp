@@ -6,7 +6,6 @@
 #include "foundation/text_utils.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <langinfo.h>
@@ -394,13 +393,8 @@ bool Write_Delimited_File(const QString &FileName, const QByteArray &Bytes, QStr
     QString Reason;
     if (uCommon::Write_File(FileName, Bytes, &Reason))
         return true;
-    if (Error) {
-        *Error = uLocal::Local_Text("Can not save file. ") + QStringLiteral("\r");
-        const QFileInfo Info(FileName);
-        if (Info.exists() && !Info.isWritable())
-            *Error += uLocal::Local_Text("Access denied.") + QStringLiteral("\r");
-        *Error += FileName + u'\r' + Reason;
-    }
+    if (Error)
+        *Error = uCommon::Write_Failure_Text(FileName, Reason);
     return false;
 }
 

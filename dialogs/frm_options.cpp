@@ -3,10 +3,10 @@
 
 #include "catalog/checks.h"
 #include "controls/keyboard_layout.h"
-#include "dialogs/file_association.h"
 #include "dialogs/frm_language_list.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
+#include "foundation/file_association.h"
 #include "foundation/file_utils.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"

@@ -2,6 +2,7 @@
 #include "foundation/file_utils.h"
 
 #include "foundation/console.h"
+#include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
 #include "build_info.h"
@@ -14,6 +15,7 @@
 #include <QSet>
 
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 #include <malloc.h>
@@ -97,6 +99,8 @@ private:
     QString reason_;
 };
 
+void on_size_limit(int) {}
+
 bool with_reason(bool done, const QString &reason, QString *out)
 {
     if (!done && out)
@@ -142,6 +146,31 @@ bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason)
         writer.write(QByteArrayView(block.constData(), read));
     }
     return with_reason(writer.commit(), writer.reason(), Reason);
+}
+
+QString Write_Failure_Text(const QString &FileName, const QString &Reason)
+{
+    QString Text = uLocal::Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + uLocal::Ltr_Isolate(FileName);
+    if (!Reason.isEmpty())
+        Text += u'\n' + Reason;
+    return Text;
+}
+
+QString Read_Only_Text(const QString &FileName)
+{
+    return uLocal::Local_Text(QStringLiteral("Folder or file is Read-only.|Can not save the file:")) + u'\n' +
+           uLocal::Ltr_Isolate(FileName);
+}
+
+void Survive_File_Size_Limit()
+{
+    // Caught, not ignored: exec gives a caught signal its default back, while an ignored one would
+    // stay ignored in every program started from here.
+    struct sigaction action {};
+    action.sa_handler = on_size_limit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGXFSZ, &action, nullptr);
 }
 
 qint64 Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive)

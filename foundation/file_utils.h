@@ -1,6 +1,6 @@
 // File, program and system routines of uCommon and QelUtil: finding files, parent folders, the
-// read-only test, the one safe way to write a file, the build date, the time-zone text, ending own
-// child processes, memory trimming.
+// read-only test, the one safe way to write a file and the one wording of its failure, the
+// file-size limit, the build date, the time-zone text, ending own child processes, memory trimming.
 // Folders are written with "/" and, where a routine joins names to them, end with "/".
 #pragma once
 
@@ -25,6 +25,15 @@ bool Write_File(const QString &FileName, QByteArrayView Bytes, QString *Reason =
 // Copies Source over Target the same way; the device is read from where it stands to its end.
 bool Copy_File(const QString &Source, const QString &Target, QString *Reason = nullptr);
 bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason = nullptr);
+// The one wording of a write that failed: "Can not save the file:", the file's name and the
+// system's reason (as Write_File gives it), one to a line.
+QString Write_Failure_Text(const QString &FileName, const QString &Reason);
+// A save refused before writing because the file or its folder is read-only.
+QString Read_Only_Text(const QString &FileName);
+// A write past the file-size limit (ulimit -f) then fails with the system's "File too large" like
+// any other failed write, instead of SIGXFSZ ending the program with the user's work. The programs
+// it starts (msgfmt, an editor) still get the signal's default.
+void Survive_File_Size_Limit();
 // Adds folder + name for every file of folder matching mask ("*.po"; "*.*" means every file), sorted
 // by name, then with recursive the files of each subfolder, depth first. A folder without a final
 // "/" gets one. Returns the number of names added; a missing folder adds nothing.

@@ -73,7 +73,7 @@ bool Find_Section(const TDataTree &Tree, const QString &Name, TNode &Section)
     return Section.Name == Name;
 }
 
-void Read_Sections(const TDataTree &Tree, TOptions &Options, bool Damaged)
+void Read_Sections(const TDataTree &Tree, TOptions &Options, const TOptions &Defaults, bool Damaged)
 {
     TNode node;
     if (Find_Section(Tree, QStringLiteral("Translator"), node)) {
@@ -104,14 +104,15 @@ void Read_Sections(const TDataTree &Tree, TOptions &Options, bool Damaged)
         Read_Font(node, Options.Translation_Font);
     if (Find_Section(Tree, QStringLiteral("Translation Memory"), node)) {
         const TNode active = node.Child(QStringLiteral("Active TM"));
-        // Both are always assigned; in a damaged file a missing one may have stood on a bad line, so
-        // its field stays.
+        // Both are always assigned; one the file lacks takes its default. In a damaged file a missing
+        // one may have stood on a bad line, so its field stays.
         const TNode path = active.Child(QStringLiteral("Path"));
         const TNode load = active.Child(QStringLiteral("Load on start"));
         if (active.Name == u"Active TM" && (!Damaged || !path.Name.isEmpty()))
-            Options.TM.Active_TM.Path = path.Value;
+            Options.TM.Active_TM.Path = path.Name.isEmpty() ? Defaults.TM.Active_TM.Path : path.Value;
         if (active.Name == u"Active TM" && (!Damaged || !load.Name.isEmpty()))
-            Options.TM.Active_TM.Load_On_Start = load.As_Boolean();
+            Options.TM.Active_TM.Load_On_Start =
+                load.Name.isEmpty() ? Defaults.TM.Active_TM.Load_On_Start : load.As_Boolean();
     }
     if (Find_Section(Tree, QStringLiteral("External Editors"), node)) {
         Read_Exact(node, QStringLiteral("Path"), Options.Editor.Path);
@@ -133,45 +134,51 @@ void Read_Sections(const TDataTree &Tree, TOptions &Options, bool Damaged)
     }
 }
 
-// Single keys are searched anywhere in the document and always assigned: a missing key gives
-// false, the empty text or 0. In a damaged file a key may be missing only because its line could
-// not be read, so there a missing key leaves its field as it was.
-void Read_Single_Keys(const TDataTree &Tree, TOptions &Options, bool Damaged)
+// Single keys are searched anywhere in the document and always assigned: a key the file lacks
+// (a file with only some keys, one an older version wrote) takes its default. In a damaged file a
+// key may be missing only because its line could not be read, so there a missing key leaves its
+// field as it was.
+void Read_Single_Keys(const TDataTree &Tree, TOptions &Options, const TOptions &Defaults, bool Damaged)
 {
-    auto node = [&Tree, Damaged](const TNode &Found, auto &Field, auto Read) {
-        if (!Damaged || !Found.Name.isEmpty())
+    const auto node = [Damaged](const TNode &Found, auto &Field, const auto &Default, auto Read) {
+        if (!Found.Name.isEmpty())
             Field = Read(Found);
+        else if (!Damaged)
+            Field = Default;
     };
-    auto flag = [&](const char *Name, bool &Field) {
-        node(Tree.Find_Node(QString::fromLatin1(Name)), Field, [](const TNode &N) { return N.As_Boolean(); });
+    const auto flag = [&](const char *Name, bool &Field, bool Default) {
+        node(Tree.Find_Node(QString::fromLatin1(Name)), Field, Default, [](const TNode &N) { return N.As_Boolean(); });
     };
     const auto value = [](const TNode &N) { return N.Value; };
     TGridOption &grid = Options.Grid;
-    flag("Reference", grid.Reference);
-    flag("Domain", grid.Domain);
-    flag("Context", grid.Context);
-    flag("Alternate language", grid.Alternate_Language);
-    flag("Line Number", grid.Line_Number);
-    flag("Text Length", grid.Text_Length);
-    flag("Auto Row Height", grid.Auto_Row_Height);
+    const TGridOption &grid_default = Defaults.Grid;
+    flag("Reference", grid.Reference, grid_default.Reference);
+    flag("Domain", grid.Domain, grid_default.Domain);
+    flag("Context", grid.Context, grid_default.Context);
+    flag("Alternate language", grid.Alternate_Language, grid_default.Alternate_Language);
+    flag("Line Number", grid.Line_Number, grid_default.Line_Number);
+    flag("Text Length", grid.Text_Length, grid_default.Text_Length);
+    flag("Auto Row Height", grid.Auto_Row_Height, grid_default.Auto_Row_Height);
 
     const TNode font = Tree.Find_Node(QStringLiteral("Main Grid")).Child(QStringLiteral("Font"));
-    node(font.Child(QStringLiteral("Face")), grid.Font.Face, value);
-    node(font.Child(QStringLiteral("Script")), grid.Font.Script, value);
-    node(font.Child(QStringLiteral("Size")), grid.Font.Size, [](const TNode &N) { return N.As_Integer(); });
+    node(font.Child(QStringLiteral("Face")), grid.Font.Face, grid_default.Font.Face, value);
+    node(font.Child(QStringLiteral("Script")), grid.Font.Script, grid_default.Font.Script, value);
+    node(font.Child(QStringLiteral("Size")), grid.Font.Size, grid_default.Font.Size,
+         [](const TNode &N) { return N.As_Integer(); });
 
-    flag("Verify catalog on open", Options.Verify_On_Open);
-    flag("Do not verify large catalog on open", Options.Skip_Large_Verify);
-    flag("Check text formatting", Options.Text_Formatting_Check);
-    flag("Check tags", Options.Tags_Check);
-    flag("Check punctuations", Options.Punctuations_Check);
-    flag("Check double space", Options.Double_Space_Check);
-    flag("Check translation length", Options.Translation_Length_Check);
-    flag("Check numbers", Options.Numbers_Check);
-    flag("Show warning message on translation error", Options.Show_Error_Message);
-    flag("Create MO On Save", Options.Create_Mo_On_Save);
-    flag("Show introductory window", Options.Show_Intro);
-    node(Tree.Find_Node(QStringLiteral("Default Keyboard Language")), Options.Default_Keyboard_Language, value);
+    flag("Verify catalog on open", Options.Verify_On_Open, Defaults.Verify_On_Open);
+    flag("Do not verify large catalog on open", Options.Skip_Large_Verify, Defaults.Skip_Large_Verify);
+    flag("Check text formatting", Options.Text_Formatting_Check, Defaults.Text_Formatting_Check);
+    flag("Check tags", Options.Tags_Check, Defaults.Tags_Check);
+    flag("Check punctuations", Options.Punctuations_Check, Defaults.Punctuations_Check);
+    flag("Check double space", Options.Double_Space_Check, Defaults.Double_Space_Check);
+    flag("Check translation length", Options.Translation_Length_Check, Defaults.Translation_Length_Check);
+    flag("Check numbers", Options.Numbers_Check, Defaults.Numbers_Check);
+    flag("Show warning message on translation error", Options.Show_Error_Message, Defaults.Show_Error_Message);
+    flag("Create MO On Save", Options.Create_Mo_On_Save, Defaults.Create_Mo_On_Save);
+    flag("Show introductory window", Options.Show_Intro, Defaults.Show_Intro);
+    node(Tree.Find_Node(QStringLiteral("Default Keyboard Language")), Options.Default_Keyboard_Language,
+         Defaults.Default_Keyboard_Language, value);
 }
 
 void Add_Font(TNode &Parent, const QString &Name, const TFontOption &Font)
@@ -294,8 +301,11 @@ bool Load_Options(TOptions &Options, QString *Error)
     }
     // Copied aside before anything can save the options over it.
     Foundation::Report_Damaged_File(Options.FileName, tree.Damage);
-    Read_Sections(tree, Options, bool(tree.Damage));
-    Read_Single_Keys(tree, Options, bool(tree.Damage));
+    // What a key the file lacks takes; "Check numbers" has no default and keeps its value.
+    TOptions defaults = Options;
+    Set_Default_Options(defaults);
+    Read_Sections(tree, Options, defaults, bool(tree.Damage));
+    Read_Single_Keys(tree, Options, defaults, bool(tree.Damage));
     return true;
 }
 

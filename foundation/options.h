@@ -117,6 +117,7 @@ void Set_Default_Options(TOptions &Options);
 inline constexpr qint64 Max_Options_Bytes = qint64(1) << 20;
 
 // Reads user/options.sml over the record. A missing file leaves the record as it was (True).
+// A key a sound file lacks takes its default (a missing section keeps the record's values).
 // A damaged file gives what could be read: the keys it lacks keep their fields, it is copied aside
 // as options.sml.bad, and the damage is reported once (Foundation::Report_Damaged_File).
 // A file that exists but cannot be read changes nothing and returns False. The message (naming

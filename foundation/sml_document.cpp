@@ -440,10 +440,7 @@ bool TDataTree::Save_To_File()
     QString reason;
     if (uCommon::Write_File(FileName, QByteArray("\xEF\xBB\xBF") + To_Text().toUtf8(), &reason))
         return true;
-    Error = QStringLiteral("Can not save file. \r");
-    if (uCommon::Is_File_Read_Only(FileName))
-        Error += QStringLiteral("Access denied.\r");
-    Error += FileName + u'\r' + reason;
+    Error = uCommon::Write_Failure_Text(FileName, reason);
     Report(Error, QStringLiteral("Save Failed"));
     return false;
 }

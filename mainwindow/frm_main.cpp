@@ -942,9 +942,11 @@ void Tfrm_main::Catalog_File_Changed()
         if (Ask_Yes_No_Bidi(Text, Local_Text(QStringLiteral("Reload file")), Localization.Is_Rtl) == uMsgBox::IDYES)
             Reload_Catalog();
     }
-    // The file as it is now is the known one, also when it changed again while the user was asked.
+    // Asked once per change: the poll takes the file as it is now as seen, also when it changed again
+    // while the user was asked. No only means "not now": what a save compares with stays the file as
+    // loaded or saved, so the next save still asks before it writes over their change.
     if (File_Monitor)
-        File_Monitor->Reset();
+        File_Monitor->Mark_Seen();
     File_Changed_Pending = false;
 }
 

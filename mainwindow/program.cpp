@@ -7,6 +7,7 @@
 #include "catalog/validate.h"
 #include "controls/accel_marks.h"
 #include "controls/frm_font_dialog.h"
+#include "foundation/file_utils.h"
 #include "foundation/languages.h"
 #include "foundation/local_text.h"
 #include "foundation/sml_document.h"
@@ -275,6 +276,7 @@ int Program_Block(const QStringList &Args)
 
 int Run_Program(int argc, char *argv[])
 {
+    uCommon::Survive_File_Size_Limit();
     QApplication App(argc, argv);
     return Program_Block(QApplication::arguments().mid(1));
 }

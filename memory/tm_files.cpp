@@ -5,7 +5,6 @@
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
-#include <QFileInfo>
 
 bool Valid_TM_Name(const QString &Name)
 {
@@ -39,13 +38,8 @@ bool Write_Delimited_Rows(const QString &FileName, const QList<QStringList> &Row
     QString Reason;
     if (uCommon::Write_File(FileName, Bytes, &Reason))
         return true;
-    if (Error) {
-        *Error = uLocal::Local_Text(QStringLiteral("Can not save file. ")) + u'\r';
-        const QFileInfo Info(FileName);
-        if (Info.exists() && !Info.isWritable())
-            *Error += uLocal::Local_Text(QStringLiteral("Access denied.")) + u'\r';
-        *Error += FileName + u'\r' + Reason;
-    }
+    if (Error)
+        *Error = uCommon::Write_Failure_Text(FileName, Reason);
     return false;
 }
 

@@ -444,7 +444,7 @@ bool Save_Template(QString *Error)
     QString Reason;
     if (!uCommon::Write_File(Name, Data, &Reason)) {
         if (Error)
-            *Error = Local_Text(QStringLiteral("Can not save file.")) + u'|' + Name + u'\n' + Reason;
+            *Error = uCommon::Write_Failure_Text(Name, Reason);
         return false;
     }
     Current_Template.Modified = false;
@@ -578,7 +578,7 @@ bool Write_Generated_File(const QString &FileName, const QStringList &Out, const
     QString Reason;
     if (!uCommon::Write_File(FileName, Data, &Reason)) {
         if (Error)
-            *Error = Local_Text(QStringLiteral("Can not save file.")) + u'|' + FileName + u'\n' + Reason;
+            *Error = uCommon::Write_Failure_Text(FileName, Reason);
         return false;
     }
     return true;

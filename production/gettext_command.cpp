@@ -19,6 +19,9 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 bool Is_Set(const QString &Text) { return uCommon::Not_Blank(Text); }
 
@@ -274,6 +277,34 @@ QString Expected_Output_File(const QStringList &Arguments, const QString &Workin
 namespace {
 // One run at a time, and the folder is this process's own: one name serves.
 QString Backup_File_Name() { return Temp_Folder() + QStringLiteral("xgettext_output_backup"); }
+
+// A free name for an earlier output that could not be put back, in "~temp/" itself: only the
+// process folders below it are cleaned away.
+QString Kept_Output_Name(const QString &Output)
+{
+    const QString Base = QDir::cleanPath(Temp_Folder() + QStringLiteral("..")) + u'/' + QFileInfo(Output).fileName() +
+                         QStringLiteral(".earlier");
+    QString Name = Base;
+    for (int N = 2; QFileInfo::exists(Name); ++N)
+        Name = Base + u'.' + QString::number(N);
+    return Name;
+}
+
+// Renames From over To in one step, replacing To; false when they are on different disks or the
+// rename fails otherwise. Nothing is copied.
+bool Move_Over(const QString &From, const QString &To)
+{
+    std::error_code Failed;
+    std::filesystem::rename(QFile::encodeName(From).toStdString(), QFile::encodeName(To).toStdString(), Failed);
+    return !Failed;
+}
+
+bool Fail_With(const QString &Message, QString *Error)
+{
+    if (Error)
+        *Error = Message;
+    return false;
+}
 }
 
 TOutput_Backup::~TOutput_Backup()
@@ -282,30 +313,63 @@ TOutput_Backup::~TOutput_Backup()
         QFile::remove(FName);
 }
 
-bool TOutput_Backup::Take(const QString &Output_File)
+bool TOutput_Backup::Take(const QString &Output_File, QString *Error)
 {
     const QString Name = Backup_File_Name();
     QFile::remove(Name);
-    if (!QFile::rename(Output_File, Name))
-        return false;
+    // Moved in one step where both are on one disk; else copied whole first, and only then the
+    // output goes.
+    if (!Move_Over(Output_File, Name)) {
+        QString Reason;
+        if (!uCommon::Copy_File(Output_File, Name, &Reason))
+            return Fail_With(uCommon::Write_Failure_Text(Name, Reason), Error);
+        QFile Output(Output_File);
+        if (!Output.remove()) {
+            QFile::remove(Name);
+            return Fail_With(uCommon::Write_Failure_Text(Output_File, Output.errorString()), Error);
+        }
+    }
     FOutput = Output_File;
     FName = Name;
     FHeld.setFileName(Name);
-    FHeld.open(QIODevice::ReadOnly);
+    // Without the open file a clean-up of the temporary folder could take the only copy.
+    if (!FHeld.open(QIODevice::ReadOnly)) {
+        const QString Reason = FHeld.errorString();
+        QString Back;
+        Restore(&Back);
+        return Fail_With(uCommon::Write_Failure_Text(Name, Reason) + (Back.isEmpty() ? QString() : u'\n' + Back),
+                         Error);
+    }
     return true;
 }
 
-void TOutput_Backup::Restore()
+bool TOutput_Backup::Restore(QString *Error)
 {
     if (FName.isEmpty())
-        return;
-    QFile::remove(FOutput);
-    // The temporary folder may have been cleaned while the run went on: the open file still
-    // holds the earlier output.
-    if (!QFile::rename(FName, FOutput) && FHeld.isOpen() && FHeld.seek(0))
-        uCommon::Copy_File(FHeld, FOutput);
-    FHeld.close();
-    FName.clear();
+        return true;
+    const auto Done = [this] {
+        FHeld.close();
+        QFile::remove(FName);
+        FName.clear();
+        return true;
+    };
+    // In one step over whatever the run left there: moved back where both are on one disk, else
+    // written from the open file (the temporary folder may have been cleaned while the run went on).
+    if (Move_Over(FName, FOutput))
+        return Done();
+    QString Reason;
+    if (!FHeld.isOpen() || !FHeld.seek(0))
+        Reason = FHeld.errorString();
+    else if (uCommon::Copy_File(FHeld, FOutput, &Reason))
+        return Done();
+    QString Message = uCommon::Write_Failure_Text(FOutput, Reason);
+    // Kept where the user can take it; a move within "~temp/" needs no room.
+    const QString Kept = Kept_Output_Name(FOutput);
+    if (Move_Over(FName, Kept) || (FHeld.isOpen() && FHeld.seek(0) && uCommon::Copy_File(FHeld, Kept))) {
+        Message += u'\n' + Local_Text_Fmt(QStringLiteral("The earlier output is kept as %*."), {Ltr_Isolate(Kept)});
+        Done();
+    }
+    return Fail_With(Message, Error);
 }
 
 bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Error)
@@ -431,16 +495,12 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
                                      (QFileInfo(Out_Folder).isDir() && uCommon::Is_File_Read_Only(Out_Folder));
         if (Read_Only_Place) {
             Report.Status = Read_Only;
-            Report.Message = Local_Text(QStringLiteral("Folder or file is Read-only.|Can not save the file:")) + u'\n' +
-                             Report.Output_File;
+            Report.Message = uCommon::Read_Only_Text(Report.Output_File);
             return Report;
         }
-        if (Out.exists() && !Join) {
-            if (!Backup.Take(Report.Output_File)) {
-                Report.Status = Read_Only;
-                Report.Message = Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + Report.Output_File;
-                return Report;
-            }
+        if (Out.exists() && !Join && !Backup.Take(Report.Output_File, &Report.Message)) {
+            Report.Status = Read_Only;
+            return Report;
         }
     }
 
@@ -467,32 +527,34 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
         }
     }
     Report.Exit_Code = Exit_Code;
+    const bool Written = !Report.Output_File.isEmpty() && QFileInfo::exists(Report.Output_File);
     if (Start == Start_Failed) {
-        Backup.Restore();
         Report.Status = Not_Found;
         Report.Message =
             Local_Text_Fmt(QStringLiteral("%* could not be started."), {Ltr_Isolate(Program)}) + u'|' + Reason;
-        return Report;
-    }
-    emit Output(Local_Text_Fmt(QStringLiteral("Exit code: %*"), {QString::number(Exit_Code)}) + u'\n');
-
-    const bool Written = !Report.Output_File.isEmpty() && QFileInfo::exists(Report.Output_File);
-    if (FCancelled) {
-        Backup.Restore();
-        Report.Status = Cancelled;
-        Report.Message = Local_Text(QStringLiteral("The run was cancelled.|No output file was written."));
-    } else if (Report.Output_File.isEmpty() ? Exit_Code == 0 : Written && (!Join || Exit_Code == 0)) {
-        Report.Status = Done;
-    } else if (Exit_Code == 0) {
-        Backup.Restore();
-        Report.Status = No_Strings;
-        Report.Message = Local_Text(
-            QStringLiteral("No translatable strings were found in the source files.|No output file was written."));
     } else {
-        Backup.Restore();
-        Report.Status = Failed;
-        Report.Message = Local_Text_Fmt(QStringLiteral("%* reported errors.|No output file was written."),
-                                        {QFileInfo(Program).fileName()});
+        emit Output(Local_Text_Fmt(QStringLiteral("Exit code: %*"), {QString::number(Exit_Code)}) + u'\n');
+        if (FCancelled) {
+            Report.Status = Cancelled;
+            Report.Message = Local_Text(QStringLiteral("The run was cancelled.|No output file was written."));
+        } else if (Report.Output_File.isEmpty() ? Exit_Code == 0 : Written && (!Join || Exit_Code == 0)) {
+            Report.Status = Done;
+        } else if (Exit_Code == 0) {
+            Report.Status = No_Strings;
+            Report.Message = Local_Text(
+                QStringLiteral("No translatable strings were found in the source files.|No output file was written."));
+        } else {
+            Report.Status = Failed;
+            Report.Message = Local_Text_Fmt(QStringLiteral("%* reported errors.|No output file was written."),
+                                            {QFileInfo(Program).fileName()});
+        }
+    }
+    // Without a new output the earlier one goes back; when it cannot, the user learns why and where
+    // it is kept.
+    QString Restore_Error;
+    if (Report.Status != Done && !Backup.Restore(&Restore_Error)) {
+        Report.Status = Read_Only;
+        Report.Message += QStringLiteral("\n\n") + Restore_Error;
     }
     return Report;
 }

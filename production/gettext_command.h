@@ -47,19 +47,23 @@ QStringList Unpassable_Files(const QStringList &Files);
 // output folder. Empty when the output goes to standard output.
 QString Expected_Output_File(const QStringList &Arguments, const QString &Working_Folder);
 // The earlier output of a run, moved into this process's temporary folder (never beside the output,
-// where a file of the user's may have any name) and put back when the run writes no new output. The
-// file is kept open meanwhile, so a clean-up of the temporary folder cannot take it away. A backup
-// not put back is deleted with its holder.
+// where a file of the user's may have any name) and put back when the run writes no new output.
+// Both moves write through uCommon::Copy_File, so a file is replaced whole or not at all. The
+// backup is kept open meanwhile, so a clean-up of the temporary folder cannot take it away. A
+// backup not put back is deleted with its holder.
 class TOutput_Backup {
 public:
     TOutput_Backup() = default;
     TOutput_Backup(const TOutput_Backup &) = delete;
     TOutput_Backup &operator=(const TOutput_Backup &) = delete;
     ~TOutput_Backup();
-    // Moves Output_File aside; false when it cannot be moved.
-    bool Take(const QString &Output_File);
-    // The earlier output back under its name, in place of whatever the run left there.
-    void Restore();
+    // Moves Output_File aside: copied first, then removed. False with what failed, and the output
+    // where it was, when either step fails.
+    bool Take(const QString &Output_File, QString *Error = nullptr);
+    // The earlier output back under its name in one step, in place of whatever the run left there.
+    // False with what failed when it cannot be written; the earlier output is then kept in "~temp/"
+    // beside the process folders, which the clean-up at exit leaves, and the message names it.
+    bool Restore(QString *Error = nullptr);
 
 private:
     QString FOutput, FName;
@@ -83,7 +87,7 @@ public:
         Cancelled,
         Declined,   // the user did not run a command with a problem
         Blank,      // no command
-        Read_Only,  // the output can not be replaced
+        Read_Only,  // the output can not be replaced, or the earlier one not put back
         Busy        // a run is still going
     };
     struct TReport {

@@ -61,9 +61,10 @@ TEST_F(RecentFiles, AMissingUserFolderIsReportedAndShutDownGoesOn)
     QDir(TestSupport::App_Folder() + QStringLiteral("user")).removeRecursively();
     const QStringList Errors = Close_Recent_Lists();
     ASSERT_EQ(Errors.size(), 2);
-    EXPECT_EQ(Errors.at(0), QStringLiteral("Access Denied. Can not save file : \r") + User_File("recent_files.txt") +
-                                QStringLiteral("\rNo such file or directory"));
-    EXPECT_TRUE(Errors.at(1).contains(User_File(QStringLiteral("search_history.txt")) + u'\r'));
+    EXPECT_EQ(Errors.at(0), QStringLiteral("Can not save the file:\n") + User_File("recent_files.txt") +
+                                QStringLiteral("\nNo such file or directory"));
+    EXPECT_EQ(Errors.at(1), QStringLiteral("Can not save the file:\n") + User_File("search_history.txt") +
+                                QStringLiteral("\nNo such file or directory"));
     EXPECT_TRUE(Bookmarks.isEmpty());
 }
 

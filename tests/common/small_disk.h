@@ -4,12 +4,13 @@
 // The mount goes however the test ends: a watchdog process of its own unmounts it when this
 // process is gone, killed included.
 #pragma once
+#include "foundation/file_utils.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include <csignal>
 #include <system_error>
 
 #include <sys/mount.h>
@@ -79,7 +80,8 @@ public:
     {
         Make_Room();
         if (!Mounted()) {
-            std::signal(SIGXFSZ, SIG_IGN);
+            // As the program itself: a write past the limit fails instead of ending the process.
+            uCommon::Survive_File_Size_Limit();
             if (::getrlimit(RLIMIT_FSIZE, &Kept_Limit) != 0)
                 return false;
             rlimit Limit = Kept_Limit;

@@ -2,10 +2,10 @@
 // written to user/options.sml and read back, Cancel, the language list, the editor and memory
 // browses, the interface language, and the file-type association in temporary XDG folders.
 #include "controls/fram_font.h"
-#include "dialogs/file_association.h"
 #include "dialogs/frm_options.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
+#include "foundation/file_association.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/open_file_seam.h"
 #include "mainwindow/long_lived_windows.h"

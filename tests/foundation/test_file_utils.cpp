@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <system_error>
+
+#include <sys/resource.h>
 
 namespace {
 class FileUtils : public ::testing::Test {
@@ -215,6 +218,36 @@ TEST(WriteFile, OntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
             EXPECT_EQ(Disk.Names(), QStringList{"file.po"});
         }
     }
+}
+
+// Under a file-size limit (ulimit -f) a write past it fails with the system's reason and the
+// program goes on; the programs it starts still get the signal's default, as from a shell.
+TEST(WriteFile, TheFileSizeLimitFailsTheWriteAndLeavesChildrenTheDefault)
+{
+    uCommon::Survive_File_Size_Limit();
+    QTemporaryDir Dir;
+    const QString Name = Dir.path() + QStringLiteral("/file.po");
+    rlimit Kept{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Kept), 0);
+    rlimit Limit = Kept;
+    Limit.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Limit), 0);
+    QString Reason;
+    const bool Written = uCommon::Write_File(Name, QByteArray(8192, 'x'), &Reason);
+    ::setrlimit(RLIMIT_FSIZE, &Kept);
+    EXPECT_FALSE(Written);
+    EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(EFBIG)));
+    EXPECT_FALSE(QFile::exists(Name));
+
+    QStringList Output;
+    ASSERT_TRUE(uConsole::Run_Console(QStringLiteral("sh"),
+                                      {QStringLiteral("-c"), QStringLiteral("exec grep '^SigIgn:' /proc/self/status")},
+                                      &Output));
+    ASSERT_EQ(Output.size(), 1);
+    bool Hex = false;
+    const qulonglong Ignored = Output.first().section(u'\t', 1).trimmed().toULongLong(&Hex, 16);
+    ASSERT_TRUE(Hex) << Output.first().toStdString();
+    EXPECT_EQ(Ignored & (1ULL << (SIGXFSZ - 1)), 0U) << "a child starts with SIGXFSZ ignored";
 }
 
 TEST(WriteFile, OtherFailuresGiveTheSystemsReason)

@@ -192,7 +192,7 @@ TEST_F(Options_File, DamagedFilesKeepEveryReadableSettingAndAreCopiedAsideOnce)
         EXPECT_EQ(options.Source_Font, saved.Source_Font);
         EXPECT_EQ(options.TM.Active_TM, saved.TM.Active_TM);
         EXPECT_TRUE(options.Grid.Reference);
-        // A key that a sound file lacks turns off; one lost with a bad line keeps its value.
+        // A key lost with a bad line keeps its value.
         EXPECT_TRUE(options.Show_Intro);
         EXPECT_EQ(options.Default_Keyboard_Language,
                   c.Whole ? saved.Default_Keyboard_Language : Defaults().Default_Keyboard_Language);
@@ -229,25 +229,51 @@ TEST_F(Options_File, MissingSectionsAndKeysFollowTheirOwnRules)
     EXPECT_EQ(options.Translation_Font.Face, u"Verdana");
     EXPECT_EQ(options.Translation_Font.Script, u"Western") << "a misspelt child keeps its field";
     EXPECT_EQ(options.Translation_Font.Size, 16);
-    EXPECT_EQ(options.TM.Active_TM.Path, QString()) << "within Active TM both fields are always assigned";
     EXPECT_TRUE(options.TM.Active_TM.Load_On_Start);
     EXPECT_EQ(options.Editor, Defaults().Editor);
     EXPECT_EQ(options.Application.Last_Opened_File, u"/tmp/a.po") << "compared ignoring case";
     EXPECT_EQ(options.UI_Language, u"Arabic");
     EXPECT_EQ(options.Language_File, u"arabic.local");
+}
 
-    // Single keys: always assigned, so missing ones turn off.
-    EXPECT_TRUE(options.Grid.Reference);
-    EXPECT_TRUE(options.Grid.Alternate_Language) << "\"Alternate Language\" is found ignoring case";
-    EXPECT_FALSE(options.Grid.Auto_Row_Height);
-    EXPECT_EQ(options.Grid.Font, (TFontOption{QString(), QString(), 0}));
-    const bool checks[] = {
-        options.Verify_On_Open,     options.Skip_Large_Verify,  options.Text_Formatting_Check,    options.Tags_Check,
-        options.Punctuations_Check, options.Double_Space_Check, options.Translation_Length_Check, options.Numbers_Check,
-        options.Show_Error_Message, options.Show_Intro,         options.Create_Mo_On_Save};
-    for (bool check : checks)
-        EXPECT_FALSE(check);
-    EXPECT_EQ(options.Default_Keyboard_Language, QString());
+// A file with only some keys (an older version's, one written by hand): every key it lacks takes
+// its default, whatever the record held before the load, and the checks stay on.
+TEST_F(Options_File, KeysAFileLacksTakeTheirDefaults)
+{
+    Use_Fixture(QStringLiteral("options_partial.sml"));
+    const TOptions D = Defaults();
+    const struct {
+        const char *Name;
+        bool TOptions::*Field;
+    } Switches[] = {
+        {"Verify catalog on open", &TOptions::Verify_On_Open},
+        {"Do not verify large catalog on open", &TOptions::Skip_Large_Verify},
+        {"Check text formatting", &TOptions::Text_Formatting_Check},
+        {"Check tags", &TOptions::Tags_Check},
+        {"Check punctuations", &TOptions::Punctuations_Check},
+        {"Check double space", &TOptions::Double_Space_Check},
+        {"Check translation length", &TOptions::Translation_Length_Check},
+        {"Show warning message on translation error", &TOptions::Show_Error_Message},
+        {"Create MO On Save", &TOptions::Create_Mo_On_Save},
+        {"Show introductory window", &TOptions::Show_Intro},
+    };
+    for (const bool From_Defaults : {true, false}) {
+        SCOPED_TRACE(From_Defaults ? "over the defaults" : "over a record not yet defaulted (the first load)");
+        TOptions options = From_Defaults ? D : TOptions();
+        options.Numbers_Check = true;
+        ASSERT_TRUE(Load_Options(options));
+        for (const auto &S : Switches)
+            EXPECT_EQ(options.*S.Field, D.*S.Field) << S.Name;
+        EXPECT_TRUE(options.Numbers_Check) << "\"Check numbers\" has no default: it keeps its value";
+        EXPECT_TRUE(options.Grid.Reference);
+        EXPECT_TRUE(options.Grid.Alternate_Language) << "\"Alternate Language\" is found ignoring case";
+        EXPECT_FALSE(options.Grid.Domain);
+        EXPECT_TRUE(options.Grid.Auto_Row_Height);
+        EXPECT_EQ(options.Grid.Font, D.Grid.Font);
+        EXPECT_EQ(options.Default_Keyboard_Language, u"English");
+        EXPECT_EQ(options.TM.Active_TM.Path, D.TM.Active_TM.Path) << "\"Active TM\" lacks its path";
+        EXPECT_TRUE(options.TM.Active_TM.Load_On_Start);
+    }
 }
 
 TEST_F(Options_File, TranslatorNameComesFromTheNodeOrItsNameChild)
@@ -303,27 +329,35 @@ TEST_F(Options_File, FailedSaveReturnsFalseAndKeepsTheOldFile)
 }
 
 // The options are smaller than Qt's write buffer, whose failed flush its save file did not notice.
+// The first options file, not there yet, is no read-only one: the message names the file and the
+// disk's reason only.
 TEST_F(Options_File, ASaveOntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
 {
-    TestSupport::TSmall_Disk Disk;
-    ASSERT_TRUE(Disk.Valid());
-    TOptions options = Defaults();
-    options.FileName = Disk.Folder() + QStringLiteral("options.sml");
-    ASSERT_TRUE(Save_Options(options));
-    const QByteArray Old = TestSupport::Read_Bytes(options.FileName);
     QStringList reports;
     uParser::Set_Error_Report([&](const QString &Text, const QString &Caption) { reports << Caption + u'|' + Text; });
+    for (const bool First : {true, false}) {
+        SCOPED_TRACE(First ? "the first options file" : "over the old one");
+        TestSupport::TSmall_Disk Disk;
+        ASSERT_TRUE(Disk.Valid());
+        TOptions options = Defaults();
+        options.FileName = Disk.Folder() + QStringLiteral("options.sml");
+        if (!First) {
+            ASSERT_TRUE(Save_Options(options));
+        }
+        const QByteArray Old = TestSupport::Read_Bytes(options.FileName);
+        reports.clear();
 
-    options.Translator.Name = QStringLiteral("Another Translator");
-    ASSERT_TRUE(Disk.Leave_Room(0));
-    EXPECT_FALSE(Save_Options(options));
-    Disk.Make_Room();
-    EXPECT_EQ(TestSupport::Read_Bytes(options.FileName), Old);
-    EXPECT_EQ(Disk.Names(), QStringList{"options.sml"});
-    EXPECT_EQ(reports, QStringList{QStringLiteral("Save Failed|Can not save file. \r") + options.FileName + u'\r' +
-                                   Disk.Full_Reason()});
+        options.Translator.Name = QStringLiteral("Another Translator");
+        ASSERT_TRUE(Disk.Leave_Room(0));
+        EXPECT_FALSE(Save_Options(options));
+        Disk.Make_Room();
+        EXPECT_EQ(TestSupport::Read_Bytes(options.FileName), Old);
+        EXPECT_EQ(Disk.Names(), First ? QStringList() : QStringList{"options.sml"});
+        EXPECT_EQ(reports, QStringList{QStringLiteral("Save Failed|Can not save the file:\n") + options.FileName +
+                                       u'\n' + Disk.Full_Reason()});
 
-    EXPECT_TRUE(Save_Options(options));
-    EXPECT_TRUE(TestSupport::Read_Bytes(options.FileName).contains("Another Translator"));
+        EXPECT_TRUE(Save_Options(options));
+        EXPECT_TRUE(TestSupport::Read_Bytes(options.FileName).contains("Another Translator"));
+    }
     uParser::Set_Error_Report(nullptr);
 }

@@ -465,9 +465,9 @@ TEST_F(Sml_Files, SaveFailuresAreReportedAndReturnFalse)
     doc.FileName = Path(QStringLiteral("no such folder/out.sml"));
     EXPECT_FALSE(doc.Save_To_File());
     ASSERT_EQ(reports.size(), 1);
-    // The system's reason comes last.
-    EXPECT_EQ(reports[0], QStringLiteral("Save Failed|Can not save file. \rAccess denied.\r") + doc.FileName +
-                              QStringLiteral("\rNo such file or directory"));
+    // The file's name and the system's reason; a file not there yet is no read-only one.
+    EXPECT_EQ(reports[0], QStringLiteral("Save Failed|Can not save the file:\n") + doc.FileName +
+                              QStringLiteral("\nNo such file or directory"));
 
     // A save over an existing file replaces it whole.
     doc.FileName = Path(QStringLiteral("out.sml"));

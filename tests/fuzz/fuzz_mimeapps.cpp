@@ -1,6 +1,6 @@
 // Fuzzes the line editing of a desktop defaults list (mimeapps.list): any bytes may come in, the
 // type's line set is read back as set, and taking it out again never fails.
-#include "dialogs/file_association.h"
+#include "foundation/file_association.h"
 #include "fuzz_budget.h"
 
 #include <QByteArray>

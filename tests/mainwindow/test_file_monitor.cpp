@@ -269,7 +269,8 @@ TEST_F(Watched_Window, ctrl_s_asks_before_it_writes_over_a_copy_that_kept_size_a
     }
 }
 
-// While the window stays active, the poll asks as soon as no menu or dialog is open, and asks once.
+// While the window stays active, the poll asks as soon as no menu or dialog is open, and asks once;
+// after No the save still asks.
 TEST_F(Watched_Window, a_change_is_offered_while_the_window_stays_active_once_no_menu_or_dialog_is_open)
 {
     QDialog Dialog(Form.get());
@@ -306,15 +307,18 @@ TEST_F(Watched_Window, a_change_is_offered_while_the_window_stays_active_once_no
             Form->activateWindow();
             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }));
         }
-        // No: keep ours. The question comes once; the save that follows writes without another.
+        // No: not now. The poll asks once; the save that follows asks again before it writes over
+        // their change, and its Overwrite (the same answer) writes ours.
         Answer = uMsgBox::IDNO;
         EXPECT_TRUE(QTest::qWaitFor([this] { return Reload_Questions() > 0; }, 3000));
         Polls.clear();
-        ASSERT_TRUE(Polls.wait(3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Polls.size() >= 3; }, 5000));
         EXPECT_EQ(Reload_Questions(), 1);
         Press_Ctrl_S();
-        EXPECT_EQ(Reload_Questions(), 1);
+        EXPECT_EQ(Reload_Questions(), 2) << "the save wrote over their change without a question";
         EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("Quitter"));
+        Press_Ctrl_S();
+        EXPECT_EQ(Reload_Questions(), 2);
         Answer = uMsgBox::IDCANCEL;
     }
 }

@@ -1,5 +1,6 @@
 // xgettext's settings turned into arguments and command text, the checks before a run, and real
 // runs of xgettext over small source trees, with an earlier output kept safe whenever a run fails.
+#include "common/small_disk.h"
 #include "common/test_support.h"
 #include "catalog/temp_files.h"
 #include "foundation/app_path.h"
@@ -487,4 +488,49 @@ TEST_F(Real_Run, the_earlier_output_is_kept_aside_in_the_temporary_folder_not_be
     EXPECT_EQ(TestSupport::Read_Bytes(Users_File), Users);
     EXPECT_EQ(QDir(Out).entryList(QDir::Files), (QStringList{"result.pot", "result.temp"}));
     EXPECT_TRUE(QDir(Temp_Folder()).entryList(QDir::Files).isEmpty());
+}
+
+// The earlier output goes back whole, also from another disk; when its disk has no room left for
+// it, it stays whole where the message says (the clean-up at exit leaves it): a failed run never
+// just loses it.
+TEST_F(Real_Run, an_earlier_output_that_cannot_go_back_is_kept_and_named)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    if (!Disk.Mounted())
+        GTEST_SKIP() << "the output needs a disk of its own";
+    Use("c", "C", {"main.c"});
+    const QString Output = Disk.Folder() + QStringLiteral("result.pot");
+    G.Output.FileName = Output;
+    G.InputFiles.Files = {"missing.c"};
+    const QByteArray Earlier("# an earlier template\nmsgid \"\"\nmsgstr \"\"\n");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Output, Earlier));
+
+    auto Report = Run();
+    EXPECT_EQ(Report.Status, TGetText_Runner::Failed);
+    EXPECT_EQ(TestSupport::Read_Bytes(Output), Earlier);
+    EXPECT_EQ(Disk.Names(), QStringList{"result.pot"});
+
+    // The disk fills while xgettext runs.
+    bool Filled = false;
+    const auto Fill = QObject::connect(&Runner, &TGetText_Runner::Running_Changed, [&](bool Running) {
+        if (Running)
+            Filled = Disk.Leave_Room(0);
+    });
+    Report = Run();
+    QObject::disconnect(Fill);
+    Disk.Make_Room();
+    ASSERT_TRUE(Filled);
+    const QString Kept = Foundation::Get_App_Path() + QStringLiteral("~temp/result.pot.earlier");
+    EXPECT_EQ(Report.Status, TGetText_Runner::Read_Only);
+    EXPECT_TRUE(Report.Message.contains(QStringLiteral("reported errors.|No output file was written.\n\n")))
+        << Report.Message.toStdString();
+    EXPECT_TRUE(Report.Message.endsWith(QStringLiteral("Can not save the file:\n") + Output + u'\n' +
+                                        Disk.Full_Reason() + QStringLiteral("\nThe earlier output is kept as ") +
+                                        Kept + u'.'))
+        << Report.Message.toStdString();
+    EXPECT_TRUE(Disk.Names().isEmpty()) << "no cut file in the output's place";
+    Delete_Temp_Files();
+    EXPECT_EQ(TestSupport::Read_Bytes(Kept), Earlier);
+    QFile::remove(Kept);
 }

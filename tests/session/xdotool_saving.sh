@@ -5,8 +5,8 @@
 #    after typing leaves the catalog saved, and opening another file then asks nothing;
 # 2. a copy another program makes over the file while the window is active, keeping its size and
 #    time (cp -p), survives Ctrl+S: a question is asked, Esc cancels the save, and only Overwrite
-#    writes over it; a change with a new time is offered by itself while the window stays active,
-#    and after No the next Ctrl+S writes without a question;
+#    writes over it; a change with a new time is offered by itself, once, while the window stays
+#    active, and after No the next Ctrl+S still asks before it writes over it;
 # 3. SIGTERM ends the program within a few seconds while a question box is open (the save question
 #    of a modified catalog, the error box of an unreadable options file at start-up, with a catalog
 #    argument and without one) or the start window that follows that box, writing nothing.
@@ -42,6 +42,8 @@ refocus() {
 send() { xdotool key --clearmodifiers --delay 60 "$@"; }
 # A box of the program is a window named after its caption.
 box_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# The box has the keyboard: keys sent before that would reach the main window.
+box_focused() { [ "$(xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null)" = "$1" ]; }
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 # Each save replaces the file, so its inode tells one save from the next.
 inode() { stat -c %i "$saved"; }
@@ -107,18 +109,25 @@ wait_for 50 sh -c "[ \"\$(cksum <'$saved')\" != '$theirs' ]" || fail "Overwrite 
 grep -q "Ostatnie dokumenty" "$saved" || { grep -n "^msgstr" "$saved"; fail "Overwrite did not write the typed translation"; }
 refocus
 still_saved "after overwriting"
-# A change with a new time is offered with no key pressed; No keeps ours for the next save.
+# A change with a new time is offered with no key pressed, once; No means "not now", so the next
+# Ctrl+S still asks before it writes over their change.
 refocus
-sed -i 's/^msgstr "Ostatnie dokumenty"$/msgstr "Ostatnio otwierane"/' "$saved"
+sed -i 's/^msgstr "!Ostatnie dokumenty"$/msgstr "Ostatnio otwierane"/' "$saved"
+grep -q '^msgstr "Ostatnio otwierane"$' "$saved" || fail "the other program's change did not take"
+theirs=$(cksum <"$saved")
 wait_for 50 box_shown "^Reload file$" || fail "a change while the window stays active was not offered"
 send Escape
 wait_for 50 sh -c '! xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1' || fail "Esc did not answer No"
 refocus
-before=$(inode)
+# Two polls and more: the answered change is not offered again.
+wait_for 25 box_shown "^Reload file$" && fail "the poll asked again about the change the user had answered"
 send ctrl+s
-wait_for 50 sh -c "[ \"\$(stat -c %i '$saved')\" != '$before' ]" || fail "Ctrl+S after No did not write the catalog"
-box_shown "^Reload file$" && fail "Ctrl+S asked about a change the user had answered"
-grep -q "Ostatnie dokumenty" "$saved" || fail "Ctrl+S after No did not write ours"
+wait_for 50 box_shown "^Reload file$" || fail "Ctrl+S after No wrote over the other program's change without a question"
+[ "$(cksum <"$saved")" = "$theirs" ] || fail "the other program's change is gone before the answer"
+wait_for 50 box_focused "Reload file" || fail "the question did not take the keyboard"
+send Right Return
+wait_for 50 sh -c "[ \"\$(cksum <'$saved')\" != '$theirs' ]" || fail "Overwrite after No did not write the catalog"
+grep -q '^msgstr "!Ostatnie dokumenty"$' "$saved" || fail "Overwrite after No did not write ours"
 terminate "after overwriting"
 
 # 3a. SIGTERM with the save question of a modified catalog open.

@@ -1,5 +1,5 @@
 // The catalog file types in the desktop's MIME defaults.
-#include "dialogs/file_association.h"
+#include "foundation/file_association.h"
 
 #include "foundation/file_utils.h"
 
@@ -128,7 +128,7 @@ bool Write_File(const QString &Name, const QByteArray &Bytes, QString *Error)
     if (uCommon::Write_File(Name, Bytes, &Reason))
         return true;
     if (Error)
-        *Error = Name + QStringLiteral(": ") + Reason;
+        *Error = uCommon::Write_Failure_Text(Name, Reason);
     return false;
 }
 

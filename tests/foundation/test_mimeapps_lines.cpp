@@ -1,7 +1,7 @@
 // The desktop defaults list (mimeapps.list) edited line by line: a list of a great many short or
 // blank lines costs no more than a few copies of itself, and each edit touches only its own line.
 #include "common/heap_counter.h"
-#include "dialogs/file_association.h"
+#include "foundation/file_association.h"
 
 #include <gtest/gtest.h>
 
