@@ -183,8 +183,8 @@ bool Find_Next_In_Grid(const QString &Text)
     const qint64 Col = G->Col();
     const qint64 Rows = G->RowCount();
     qint64 Start = G->Row() + 1;
-    if (Start >= Rows - 1)
-        Start = 1;  // from the last two rows the search starts over at the top
+    if (Start > Rows - 1)
+        Start = 1;  // from the last row the search starts over at the top
     qint64 Last = -1;
     bool Found = Find_In_Rows(Start, Rows - 1, Col, Last, Text);
     // A search that ran to the end without a hit starts again at the top; the rows it has searched

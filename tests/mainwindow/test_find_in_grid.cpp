@@ -113,7 +113,8 @@ TEST_F(Find_Window, next_row_by_current_column_then_source_then_translation_star
         {"a reference is found before the source match below it", 1, true, "file", 2},
         {"translation after source", 1, false, "ouvrir", 3},
         {"from the last row the search starts at row 1", 6, false, "edit", 1},
-        {"from the second last row too, skipping the last", 5, false, "one", 6},
+        {"from the second last row the last row comes first", 5, false, "e", 6},
+        {"from the second last row, a hit only in the last row", 5, false, "one", 6},
         {"no hit below: the rows above are searched", 3, false, "edit", 1},
         {"accelerator ignored", 1, false, "quit", 4},
         {"searching a mark", 1, false, "&q", 4},
@@ -183,7 +184,7 @@ int Cell_By_Cell_Search(const TZelGrid &G, const QString &Text)
     };
     const qint64 Rows = G.RowCount();
     qint64 Start = G.Row() + 1, Last = -1;
-    if (Start >= Rows - 1)
+    if (Start > Rows - 1)
         Start = 1;
     int Found = In_Rows(Start, Last);
     if (Last >= Rows - 1)
