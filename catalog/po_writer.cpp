@@ -5,7 +5,6 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
-#include "catalog/references.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
@@ -14,7 +13,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -408,33 +406,7 @@ struct TExport_Item {
     TPoMessage Msgstr;
     QString Source_Text;
     QString Translation_Text;
-    qint64 Line = 0;  // the document line a catalog made from text names for it; 0: none
 };
-
-// The document line of a reference, 0 for none.
-qint64 Reference_Line(const QString &Reference)
-{
-    TFileLocation location;
-    Parse_Reference(location, Reference);
-    return location.Line;
-}
-
-// The places of the repeated lines of a document that share the entry of their text: each
-// reference after the first that names the entry's document.
-void Add_Repeats(const TPoEntry &E, qint64 Index, std::vector<std::pair<qint64, qint64>> &Repeats)
-{
-    if (!E.Flags.contains(Repeated_Text_Flag))
-        return;
-    QStringList references;
-    Split_References(E, references);
-    if (references.size() < 2)
-        return;
-    const QString document = Reference_File(references.first());
-    for (qsizetype k = 1; k < references.size(); ++k)
-        if (Reference_File(references.at(k)) == document)
-            if (const qint64 line = Reference_Line(references.at(k)); line > 0)
-                Repeats.emplace_back(line, Index);
-}
 
 // One side of a tab-separated record: the whole message as the editor shows it, on one line. The
 // escapes of line breaks and tabs stay, so no record is cut or gets a field too many; the breaks
@@ -511,7 +483,6 @@ QList<TText_Paragraph> Join_Segments(const TPoList &Source)
             continue;
         }
         p.Flags = e.Flags;
-        p.Line = e.References.isEmpty() ? 0 : Reference_Line(e.References.first());
         p.Msgid = id + p.Msgid;
         p.Msgstr = str + p.Msgstr;
         paragraphs.prepend(p);
@@ -692,24 +663,6 @@ bool TPoList::Save_As_Template(const QString &Name, QString *Error)
 
 bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Options, QString *Error)
 {
-    // Lines repeated in a document made into a catalog, by line: each goes back between the
-    // paragraphs around it, which the first references of the entries place.
-    std::vector<std::pair<qint64, qint64>> repeats;
-    for (qint64 i = 1; i < Count(); ++i)
-        Add_Repeats(Entry(i), i, repeats);
-    std::stable_sort(repeats.begin(), repeats.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
-    const bool from_text = !repeats.empty();
-    const auto entry_item = [](const TPoEntry &e) {
-        TExport_Item item;
-        item.Flags = e.Flags;
-        item.Has_Source = !MsgId_Text(e).isEmpty();
-        item.Msgid = e.Msgid;
-        // A plural entry's translation is its first form.
-        item.Msgstr = e.Msgstr_Forms.isEmpty() ? e.Msgstr : e.Msgstr_Forms[0];
-        item.Source_Text = Message_Text(item.Msgid);
-        item.Translation_Text = Message_Text(item.Msgstr);
-        return item;
-    };
     QList<TExport_Item> items;
     if (Segmented) {
         for (const TText_Paragraph &p : Join_Segments(*this)) {
@@ -720,16 +673,21 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             item.Msgstr.Value = p.Msgstr;
             item.Source_Text = p.Msgid;
             item.Translation_Text = p.Msgstr;
-            item.Line = from_text ? p.Line : 0;
             items.append(item);
         }
     } else {
         items.reserve(Count());
         for (qint64 i = 0; i < Count(); ++i) {
             const TPoEntry &e = Entry(i);
-            items.append(entry_item(e));
-            if (from_text && !e.References.isEmpty())
-                items.last().Line = Reference_Line(e.References.first());
+            TExport_Item item;
+            item.Flags = e.Flags;
+            item.Has_Source = !MsgId_Text(e).isEmpty();
+            item.Msgid = e.Msgid;
+            // A plural entry's translation is its first form.
+            item.Msgstr = e.Msgstr_Forms.isEmpty() ? e.Msgstr : e.Msgstr_Forms[0];
+            item.Source_Text = Message_Text(item.Msgid);
+            item.Translation_Text = Message_Text(item.Msgstr);
+            items.append(item);
         }
     }
 
@@ -737,8 +695,10 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
     const bool translation = Options.Content == 1 || (Options.Content == 2 && Options.Layout == 1);
     const bool side_by_side = Options.Content == 2 && Options.Layout == 0;
     QStringList out;
-    const auto write = [&](const TExport_Item &item, qint64 Blank_Lines) {
-        for (qint64 n = Blank_Lines; n > 0; --n)
+    for (const TExport_Item &item : items) {
+        if (!item.Has_Source)
+            continue;
+        for (qint64 n = Lines_Before(item.Flags); n > 0; --n)
             out.append(QString());
         if (source)
             Export_Message(out, item.Msgid);
@@ -752,27 +712,7 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             if (record != QStringLiteral("\t"))
                 out.append(record);
         }
-    };
-    qint64 last_line = 0;  // the document line of the last text written
-    size_t next_repeat = 0;
-    // The repeated lines before Line; a repeat stood after blank lines only, since the text before it.
-    const auto write_repeats = [&](qint64 Line) {
-        for (; next_repeat < repeats.size() && repeats[next_repeat].first < Line; ++next_repeat) {
-            const qint64 line = repeats[next_repeat].first;
-            write(entry_item(Entry(repeats[next_repeat].second)), qMax<qint64>(0, line - last_line - 1));
-            last_line = line;
-        }
-    };
-    for (const TExport_Item &item : items) {
-        if (!item.Has_Source)
-            continue;
-        if (item.Line > 0)
-            write_repeats(item.Line);
-        write(item, Lines_Before(item.Flags));
-        if (item.Line > 0)
-            last_line = item.Line;
     }
-    write_repeats(std::numeric_limits<qint64>::max());
     QString text;
     for (const QString &line : out)
         text += line + QStringLiteral("\r\n");

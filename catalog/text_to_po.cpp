@@ -7,6 +7,7 @@
 #include "catalog/po_header.h"
 #include "catalog/po_reader.h"
 #include "catalog/po_writer.h"
+#include "catalog/text_arena.h"
 #include "catalog/text_decoding.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <charconv>
 #include <memory>
 
 namespace {
@@ -80,9 +82,36 @@ private:
     const QStringList &FLines;
 };
 
+// A text that fits one msgid line and holds nothing the conversion of a typed text would change
+// (escapes, line breaks, wrapping) is stored as it is, in quotes: most lines of a document are.
+bool Is_Plain_Text(QStringView Text)
+{
+    constexpr qsizetype Fits_One_Line = 80 - 3 - qsizetype(sizeof("msgstr"));  // as Split_Po_Text wraps
+    if (Text.size() > Fits_One_Line)
+        return false;
+    bool Blank = true;
+    for (const QChar C : Text) {
+        if (C.unicode() < 32 || C == u'"' || C == u'\\')
+            return false;
+        Blank = Blank && C.unicode() == 32;
+    }
+    return !Blank;
+}
+
+// Appends the decimal digits of N, without a string of its own.
+void Append_Number(QString &Text, qint64 N)
+{
+    char Digits[24];
+    const auto End = std::to_chars(Digits, Digits + sizeof(Digits), N).ptr;
+    Text.append(QLatin1StringView(Digits, End - Digits));
+}
+
 // Builds the entries of one import. Texts are compared in their stored form, so a repeated text is
 // recognised whatever its length or escapes, in one hash lookup. The table keeps hashes of the
 // texts, not copies: a hit is confirmed against the entry it names.
+// A document may have an entry for every two bytes, so an entry costs its record and little more:
+// its strings are made in blocks, a repeat shares the stored text of the first entry that has it,
+// the sentences of a line share their reference, and entries share the list of their flags.
 class TText_Importer {
 public:
     explicit TText_Importer(TPoList &List) : FList(List)
@@ -96,42 +125,69 @@ public:
         }
     }
 
-    // Takes the entry into the catalog (or drops it when its text is empty). Whole_Line: the text
-    // is a paragraph of its own, one line of the document.
-    void Add(std::unique_ptr<TPoEntry> Entry, qsizetype Line, qint64 Blank_Lines, bool Whole_Line)
+    // The entry of a text taken from line Line (from 0), after Blank_Lines blank lines; Segment: a
+    // sentence that continues the paragraph. A blank text makes none. A text an earlier entry has
+    // makes an entry of its own, told apart by its context: each repeat keeps its place in the
+    // document and is translated on its own.
+    void Add(QStringView Text, qsizetype Line, qint64 Blank_Lines, bool Segment)
     {
+        auto Entry = std::make_unique<TPoEntry>();
         TPoEntry &E = *Entry;
-        const QString Key = Key_Of(E);
+        const bool Plain = Is_Plain_Text(Text);
+        QString Own_Key;
+        QStringView Key;
+        if (Plain) {
+            FKey.truncate(0);
+            FKey.append(u'"').append(uCommon::Trim_View(Text)).append(u'"');
+            Key = FKey;
+        } else {
+            Split_Po_Text(Text.toString(), E.Msgid, false);
+            Own_Key = Key_Of(E);
+            Key = Own_Key;
+        }
         // An empty msgid would be a second header entry.
         if (Key == Empty_Quoted)
             return;
         // The sentences of one line share its reference.
         if (Line != FLast_Line) {
             FLast_Line = Line;
-            FLine_Number = QString::number(Line + 1);
-            QString Reference;
-            Reference.reserve(FList.Source_Text_File.size() + 1 + FLine_Number.size());
-            Reference.append(FList.Source_Text_File).append(u':').append(FLine_Number);
-            FReferences = QStringList{Reference};
+            FBuffer.truncate(0);
+            FBuffer.append(FList.Source_Text_File).append(u':');
+            Append_Number(FBuffer, Line + 1);
+            FReferences = QStringList{FArena.Make(FBuffer)};
         }
         const size_t Hash = Hash_Of(Key);
         const qint64 Found = Find(Key, Hash);
-        // A line repeated as a paragraph of its own is the same message: translated once, and the
-        // export puts it back at each of its lines, which its references name. The blank lines
-        // before it are those between it and the text before it.
-        if (Found >= 0 && Whole_Line) {
-            Add_Occurrence(FList.Entry(Found), FReferences.first());
-            return;
+        if (Plain) {
+            const TPoMessage *First = Found >= 0 ? &FList.Entry(Found).Msgid : nullptr;
+            if (First && First->Lines.isEmpty() && QStringView(First->Value).sliced(1).chopped(1) == Text)
+                E.Msgid.Value = First->Value;
+            else
+                E.Msgid.Value = FArena.Make_Quoted(Text);
         }
         E.Msgstr.Value = Empty_Quoted;
         E.References = FReferences;
-        if (Found >= 0)
-            E.Msgctxt.Edit().Value = u'"' + QStringLiteral("duplicate :") + FLine_Number + u':' +
-                                     QString::number(Found + 1) + u':' + QString::number(FList.Count()) + u'"';
-        if (Blank_Lines > 0)
-            E.Flags += QStringLiteral("Lines_Before:") + QString::number(Blank_Lines);
-        if (E.Flags.contains(QStringLiteral("Segment")))
+        if (Found >= 0) {
+            FBuffer.truncate(0);
+            FBuffer.append(QLatin1String("\"duplicate :"));
+            Append_Number(FBuffer, Line + 1);
+            FBuffer.append(u':');
+            Append_Number(FBuffer, Found + 1);
+            FBuffer.append(u':');
+            Append_Number(FBuffer, FList.Count());
+            FBuffer.append(u'"');
+            E.Msgctxt.Edit().Value = FArena.Make(FBuffer);
+        }
+        if (Segment) {
+            E.Flags = Segment_Flags();
             FList.Segmented = true;
+        } else if (Blank_Lines > 0) {
+            if (Blank_Lines != FBlank_Lines) {
+                FBlank_Lines = Blank_Lines;
+                FBlank_Flags = QStringList{QStringLiteral("Lines_Before:") + QString::number(Blank_Lines)};
+            }
+            E.Flags = FBlank_Flags;
+        }
         Update_Lengths(E);
         if (Found < 0)
             Remember(Key, Hash, FList.Count());
@@ -141,17 +197,10 @@ public:
     }
 
 private:
-    // References share a line as the GNU tools write them, up to their width.
-    static void Add_Occurrence(TPoEntry &E, const QString &Reference)
+    static const QStringList &Segment_Flags()
     {
-        constexpr qsizetype Reference_Width = 76;  // "#: " and the line fit 79 columns
-        QString &Last = E.References.last();
-        if (Last.size() + 1 + Reference.size() <= Reference_Width)
-            Last.append(u' ').append(Reference);
-        else
-            E.References.append(Reference);
-        if (!E.Flags.contains(Repeated_Text_Flag))
-            E.Flags += Repeated_Text_Flag;
+        static const QStringList Flags{QStringLiteral("Segment")};
+        return Flags;
     }
 
     // The trimmed stored text in quotes. Most msgids are one quoted value without blanks at its ends:
@@ -165,56 +214,39 @@ private:
         return u'"' + uCommon::Trim_Text(Message_Text(E.Msgid)) + u'"';
     }
 
-    static size_t Hash_Of(const QString &Key) { return qHash(QStringView(Key), size_t(0)); }
+    static size_t Hash_Of(QStringView Key) { return qHash(Key, size_t(0)); }
 
     // The first entry with this key (of this hash), or -1.
-    qint64 Find(const QString &Key, size_t Hash) const
+    qint64 Find(QStringView Key, size_t Hash) const
     {
         const auto Hit = FKnown.constFind(Hash);
         if (Hit == FKnown.cend())
             return -1;
         if (Key_Of(FList.Entry(*Hit)) == Key)
             return *Hit;
-        return FCollided.value(Key, -1);
+        return FCollided.value(Key.toString(), -1);
     }
 
     // Records a key that Find did not know.
-    void Remember(const QString &Key, size_t Hash, qint64 Index)
+    void Remember(QStringView Key, size_t Hash, qint64 Index)
     {
         if (FKnown.contains(Hash))
-            FCollided.insert(Key, Index);  // another text with the same hash came first
+            FCollided.insert(Key.toString(), Index);  // another text with the same hash came first
         else
             FKnown.insert(Hash, Index);
     }
 
     TPoList &FList;
+    TText_Arena FArena;
     QHash<size_t, qint64> FKnown;
     QHash<QString, qint64> FCollided;
     qsizetype FLast_Line = -1;
-    QString FLine_Number;
+    QString FKey;     // the key of a plain text, put together here (truncated, never cleared: it keeps its room)
+    QString FBuffer;  // a string put together before it goes into a block
     QStringList FReferences;
+    qint64 FBlank_Lines = 0;
+    QStringList FBlank_Flags;
 };
-
-// The stored msgid of an imported text. Most lines are short plain text, which the general
-// conversion (escapes, line breaks, wrapping) would give back as it is, in quotes: those are put
-// in quotes at once, sparing that conversion's copies of every line.
-void Set_Imported_Msgid(const QString &Text, TPoMessage &Msgid)
-{
-    constexpr qsizetype Fits_One_Line = 80 - 3 - qsizetype(sizeof("msgstr"));  // as Split_Po_Text wraps
-    bool Plain = Text.size() <= Fits_One_Line;
-    bool Blank = true;
-    for (qsizetype i = 0; Plain && i < Text.size(); ++i) {
-        const char16_t C = Text.at(i).unicode();
-        Plain = C >= 32 && C != u'"' && C != u'\\';
-        Blank = Blank && C <= 32;
-    }
-    if (Plain && !Blank) {
-        QString &Value = Msgid.Value;
-        Value.reserve(Text.size() + 2);
-        Value.append(u'"').append(Text).append(u'"');
-    } else
-        Split_Po_Text(Text, Msgid, false);
-}
 
 }  // namespace
 
@@ -288,27 +320,23 @@ void Import_Lines(TPoList &List, TLines &Lines, bool DetectParagraphs, bool Spli
             ++Blank_Lines;
             continue;
         }
-        const qsizetype First_Line = i;
-        const QString Text =
-            DetectParagraphs && Line.size() > Short_Line ? Join_Until_Sentence_End(Lines, i) : Line.toString();
-        if (SplitSegments) {
-            const QStringList Segments = Split_Sentences(Text);
-            const bool Whole_Line = i == First_Line && Segments.size() == 1;
+        // Most lines are a paragraph of one sentence, taken where they stand in the text.
+        QString Joined;
+        QStringView Text = Line;
+        if (DetectParagraphs && Line.size() > Short_Line) {
+            Joined = Join_Until_Sentence_End(Lines, i);
+            Text = Joined;
+        }
+        if (SplitSegments && Text.size() >= Min_Split_Length) {
+            const QStringList Segments = Split_Sentences(Text.toString());
             for (qsizetype s = 0; s < Segments.size(); ++s) {
-                auto E = std::make_unique<TPoEntry>();
-                QString Segment = Segments.at(s);
-                if (s > 0) {
+                // Every sentence after the first starts with the blank that followed the one before.
+                if (s > 0)
                     Blank_Lines = 0;
-                    E->Flags += QStringLiteral("Segment");
-                    Segment.remove(0, 1);
-                }
-                Set_Imported_Msgid(Segment, E->Msgid);
-                Importer.Add(std::move(E), i, Blank_Lines, Whole_Line);
+                Importer.Add(QStringView(Segments.at(s)).sliced(s > 0 ? 1 : 0), i, Blank_Lines, s > 0);
             }
         } else {
-            auto E = std::make_unique<TPoEntry>();
-            Set_Imported_Msgid(Text, E->Msgid);
-            Importer.Add(std::move(E), i, Blank_Lines, i == First_Line);
+            Importer.Add(Text, i, Blank_Lines, false);
         }
         Blank_Lines = 0;
     }
