@@ -348,9 +348,12 @@ private:
         Place = TPlace{Part, quint32(Index + 1)};
     }
 
-    // Lines kept unplaced at At; lines that stood together at one place share one record.
+    // Lines kept unplaced at At; lines that stood together at one place share one record. The writer
+    // names the entry's line with them: the msgid's, or before one is read, the line kept.
     void Keep(QStringView Text_Lines, TPlace At, bool Prefix = false)
     {
+        if (!Seen_Msgid)
+            Current->Source_Line = Line_Index + 1;
         QList<TKept_Lines> &kept = Current->Extras.Edit().Unparsed_Lines;
         if (!Prefix && !kept.isEmpty()) {
             TKept_Lines &last = kept.last();

@@ -172,7 +172,6 @@ public:
         Comment_Part(E, QString());
         Context_Lines(E, QString());
         Message_Lines(E, QString());
-        End_Entry();
         Out.Add(QString());
     }
 
@@ -182,21 +181,13 @@ public:
     {
         TKept_Cursor kept(E);
         Begin(E, kept);
-        int n = 0;
-        for (const QString &c : E.Comments) {
-            Kept_Before(TEntry_Part::Comments, n++);
-            Add(QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c);
-        }
+        Comments(E, QString());
         Flags_Line(E);
-        n = 0;
-        for (const QString &p : E.Extras->Previous) {
-            Kept_Before(TEntry_Part::Previous, n++);
+        for (const QString &p : E.Extras->Previous)
             Add(QStringLiteral("#~| ") + p);
-        }
         const QString prefix = QStringLiteral("#~ ");
         Context_Lines(E, prefix);
         Message_Lines(E, prefix);
-        End_Entry();
         Out.Add(QString());
     }
 
@@ -207,7 +198,6 @@ public:
         TKept_Cursor kept(E);
         Begin(E, kept);
         Comment_Part(E, Prefix);
-        End_Entry();
     }
 
     // Lines kept from the end of the file go back there.
@@ -224,32 +214,27 @@ private:
     qint64 Msgid_Line = 0;
     // The entry being written.
     qint64 Ix = -1;
+    qint64 Source_Line = 0;
     TKept_Cursor *Kept = nullptr;
-    QString Pending_Prefix;  // marks that go in front of the next line
 
     void Begin(const TPoEntry &E, TKept_Cursor &Cursor)
     {
         Ix = E.Index;
+        Source_Line = E.Source_Line;
         Kept = &Cursor;
-        Pending_Prefix.clear();
     }
 
-    void Add(const QString &Line)
-    {
-        if (Pending_Prefix.isEmpty()) {
-            Out.Add(Line, Ix);
-            return;
-        }
-        Out.Add(std::exchange(Pending_Prefix, QString()) + Line, Ix);
-    }
+    void Add(const QString &Line) { Out.Add(Line, Ix); }
 
+    // Lines the reader could not place go back as translator comments of their entry, each naming the
+    // entry's line: the text stays, a translator sees it, and the file is valid PO again once what it
+    // shows is fixed. A line stands where it stood when that was among the translator comments, and
+    // after them when it was further on: a comment among an entry's strings would end the entry, and
+    // there it reads back as what it is, so a later save leaves it where this one put it.
     void Kept_Lines(const TKept_Lines &K)
     {
-        if (K.Prefix) {
-            Pending_Prefix += K.Text;
-            return;
-        }
-        For_Each_Line(K.Text, [this](const QString &Line) { Add(Line); });
+        const QString head = QStringLiteral("# Line: ") + QString::number(Source_Line) + QStringLiteral("  ");
+        For_Each_Line(K.Text, [&](const QString &Line) { Add(head + Line); });
     }
 
     // The lines kept unplaced that stood before item Before of Part.
@@ -259,47 +244,32 @@ private:
             Kept_Lines(*k);
     }
 
-    // The rest of what the entry kept; marks with no line after them stand on a line of their own.
-    void End_Entry()
-    {
-        while (const TKept_Lines *k = Kept->Next_Any())
-            Kept_Lines(*k);
-        if (!Pending_Prefix.isEmpty())
-            Out.Add(std::exchange(Pending_Prefix, QString()), Ix);
-    }
-
-    void Comment_Part(const TPoEntry &E, const QString &Prefix)
+    // The translator comments, each line with Prefix, and the lines kept unplaced among and after them.
+    void Comments(const TPoEntry &E, const QString &Prefix)
     {
         int n = 0;
         for (const QString &c : E.Comments) {
             Kept_Before(TEntry_Part::Comments, n++);
             Add(Prefix + (QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c));
         }
-        n = 0;
-        for (const QString &c : E.Extracted) {
-            Kept_Before(TEntry_Part::Extracted, n++);
+        while (const TKept_Lines *k = Kept->Next_Any())
+            Kept_Lines(*k);
+    }
+
+    void Comment_Part(const TPoEntry &E, const QString &Prefix)
+    {
+        Comments(E, Prefix);
+        for (const QString &c : E.Extracted)
             Add(Prefix + QStringLiteral("#. ") + c);
-        }
-        n = 0;
-        for (const QString &r : E.References) {
-            Kept_Before(TEntry_Part::References, n++);
+        for (const QString &r : E.References)
             Add(Prefix + (QelUtil::Is_Blank(r) ? QStringLiteral("#:") : QStringLiteral("#: ") + r));
-        }
         Flags_Line(E, Prefix);
-        n = 0;
-        for (const QString &p : E.Extras->Previous) {
-            Kept_Before(TEntry_Part::Previous, n++);
+        for (const QString &p : E.Extras->Previous)
             Add(Prefix + QStringLiteral("#| ") + p);
-        }
-        n = 0;
-        for (const TOtherFlag &o : E.Extras->Other_Flags) {
-            Kept_Before(TEntry_Part::Other_Flags, n++);
+        for (const TOtherFlag &o : E.Extras->Other_Flags)
             Add(Prefix + o.Key + u' ' + o.Text);
-        }
-        if (QelUtil::Not_Blank(E.Extras->Domain)) {
-            Kept_Before(TEntry_Part::Domain, 0);
+        if (QelUtil::Not_Blank(E.Extras->Domain))
             Add(Prefix + QStringLiteral("domain ") + E.Extras->Domain);
-        }
     }
 
     // One line for all flags: the GNU tools keep only the last "#," line of an entry.
@@ -307,7 +277,6 @@ private:
     {
         if (E.Flags.isEmpty())
             return;
-        Kept_Before(TEntry_Part::Flags, 0);
         Add(Prefix + QStringLiteral("#, ") + E.Flags.join(QStringLiteral(", ")));
     }
 
@@ -322,7 +291,6 @@ private:
     void Context_Lines(const TPoEntry &E, const QString &Prefix)
     {
         if (QelUtil::Not_Blank(E.Msgctxt->Value) || !E.Msgctxt->Lines.isEmpty()) {
-            Kept_Before(TEntry_Part::Msgctxt, 0);
             Keyword_Lines(Prefix, QStringLiteral("msgctxt"), E.Msgctxt);
         }
     }
@@ -330,7 +298,6 @@ private:
     void Form_Lines(const TPoEntry &E, const QString &Prefix)
     {
         for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n) {
-            Kept_Before(TEntry_Part::Forms, n);
             Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n]);
         }
     }
@@ -338,13 +305,11 @@ private:
     void Message_Lines(const TPoEntry &E, const QString &Prefix)
     {
         if (QelUtil::Not_Blank(E.Msgid.Value) || !E.Msgid.Lines.isEmpty()) {
-            Kept_Before(TEntry_Part::Msgid, 0);
             Msgid_Line = Out.Added + 1;
             Keyword_Lines(Prefix, QStringLiteral("msgid"), E.Msgid);
         }
         // A msgid_plural line, whatever its text, makes the translation lines msgstr[n] lines.
         if (!E.Msgid_Plural->Value.isEmpty() || !E.Msgid_Plural->Lines.isEmpty()) {
-            Kept_Before(TEntry_Part::Msgid_Plural, 0);
             Keyword_Lines(Prefix, QStringLiteral("msgid_plural"), E.Msgid_Plural);
             Form_Lines(E, Prefix);
             // A plural entry needs at least one translation line to be valid PO.
@@ -360,7 +325,6 @@ private:
             Form_Lines(E, Prefix);
             return;
         }
-        Kept_Before(TEntry_Part::Msgstr, 0);
         Keyword_Lines(Prefix, QStringLiteral("msgstr"), msgstr, Ix == 0);
         Form_Lines(E, Prefix);
     }

@@ -774,6 +774,42 @@ TEST_F(Open_Catalog, a_catalog_that_msgfmt_accepts_opens_verified)
     });
 }
 
+// A plural form given twice makes msgfmt refuse the file, and the earlier line is no part of the
+// message. Saved with Ctrl+S, that line is a comment of its entry naming the entry's line: msgfmt
+// accepts the file, and opened again the comment shows in the entry's comment pane.
+TEST_F(Open_Catalog, a_line_that_is_no_message_is_saved_as_a_comment_the_translator_sees)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    const QString Po = Dir.filePath(QStringLiteral("forms.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        Po, "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+            "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
+            "msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien (first)\"\n"
+            "msgstr[1] \"%d Dateien\"\n"));
+    Run([&] {
+        frm_main->activateWindow();
+        QTRY_VERIFY(frm_main->isActiveWindow());
+        Options.Verify_On_Open = true;
+        Open_Answers = {Po};
+        QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(Po_List);
+        EXPECT_FALSE(Po_List->Source_Errors.isEmpty()) << "msgfmt refuses the file as it is";
+
+        QTest::keyClick(frm_main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(TestSupport::Read_Bytes(Po).contains("\n# Line: 7  msgstr[1] \"%d Dateien (first)\"\nmsgid \"%d file\""));
+
+        Open_Answers = {Po};
+        QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(Po_List);
+        EXPECT_TRUE(Po_List->Source_Errors.isEmpty());
+        EXPECT_TRUE(Po_List->Verified);
+        Goto_Entry(1);
+        EXPECT_EQ(frm_main->txtComments->Text(), QStringLiteral("Line: 7  msgstr[1] \"%d Dateien (first)\""));
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("%d Datei"));
+        EXPECT_EQ(Message_Text(Po_List->Entry(1).Msgstr_Forms[1]), QStringLiteral("%d Dateien"));
+    });
+}
+
 TEST_F(Open_Catalog, a_file_with_bytes_invalid_in_its_utf8_opens_with_a_warning_and_is_saved_only_under_another_name)
 {
     const QString Po = Copy(QStringLiteral("po/real_world/invalid_utf8.po"), QStringLiteral("invalid_utf8.po"));
