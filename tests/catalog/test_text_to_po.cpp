@@ -163,6 +163,34 @@ TEST(TextToPo, LoadTextFileHoldsNoRecordForEveryLine)
     }
 }
 
+// A document of one long paragraph, as a catalog and saved, costs about what a reader of any file may
+// take, 20 times its size above a fixed 256 KB, even when every character of it doubles in the
+// stored text (tabs, quotes) or the text is cut into many lines.
+TEST(TextToPo, ALongParagraphCostsAboutWhatAnyFileMayTake)
+{
+    const int size = 65536;
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"tabs around a word", QByteArray(size / 2, '\t') + "mid" + QByteArray(size / 2 - 3, '\t')},
+        {"quotes", QByteArray(size, '"')},
+        {"quoted words", QByteArray("\" ").repeated(size / 2)},
+        {"short words", QByteArray("a ").repeated(size / 2)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPoList List;
+        List.FileName = PoTest::Temp_File(QStringLiteral("t.txt"), c.Bytes);
+        const TestHeap::TScope heap;
+        ASSERT_TRUE(List.Load_Text_File(true));
+        ASSERT_EQ(List.Count(), 2);
+        List.FileName = PoTest::Temp_Folder() + QStringLiteral("t.po");
+        ASSERT_TRUE(List.Save(nullptr, true));
+        EXPECT_LT(heap.Peak_Bytes(), 20 * c.Bytes.size() + 256 * 1024);
+    }
+}
+
 // A document can hold an entry for every two of its bytes, each repeat an entry of its own: an entry
 // costs its record and not much more (its reference, which is the document's path and line, and the
 // context of a repeat), whatever the lines are.
