@@ -210,7 +210,8 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
         QByteArray Saved;
     };
     std::vector<TCase> cases;
-    const auto add = [&](const char *Name, const QByteArray &Text, const std::function<QByteArray(const QByteArray &)> &Saved) {
+    const auto add = [&](const char *Name, const QByteArray &Text,
+                         const std::function<QByteArray(const QByteArray &)> &Saved) {
         cases.push_back({Name, Text, Saved(Text)});
     };
     add("a second mark before the header's comment", mark + mark + header + entry,
@@ -235,7 +236,8 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
         });
     add("a form past the forms", header + plural + "msgstr[1] \"zwei\"\nmsgstr[7] \"sieben\"\n\n" + entry,
         [&](const QByteArray &T) {
-            return header + kept(T, "msgid \"one\"", "msgstr[7] \"sieben\"") + plural + "msgstr[1] \"zwei\"\n\n" + entry;
+            return header + kept(T, "msgid \"one\"", "msgstr[7] \"sieben\"") + plural + "msgstr[1] \"zwei\"\n\n" +
+                   entry;
         });
     add("words between comments", header + "# one\nno comment\n# two\nmsgid \"c\"\nmsgstr \"d\"\n",
         [&](const QByteArray &T) {
@@ -243,7 +245,8 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
         });
     add("words after the flags", header + "#, c-format\nstray words\nmsgid \"c\"\nmsgstr \"d\"\n\n" + entry,
         [&](const QByteArray &T) {
-            return header + kept(T, "msgid \"c\"", "stray words") + "#, c-format\nmsgid \"c\"\nmsgstr \"d\"\n\n" + entry;
+            return header + kept(T, "msgid \"c\"", "stray words") + "#, c-format\nmsgid \"c\"\nmsgstr \"d\"\n\n" +
+                   entry;
         });
     add("words in an obsolete entry", header + entry + "\n#, fuzzy\n#~ odd words\n#~ msgid \"o\"\n#~ msgstr \"p\"\n",
         [&](const QByteArray &T) {

@@ -111,13 +111,13 @@ TEST(TextToPo, LoadTextFileBuildsEntriesWithLinesSegmentsAndDuplicates)
     EXPECT_TRUE(List.Segmented);
     EXPECT_EQ(Get_Extended_Value(List, QStringLiteral("X-Original")), QStringLiteral("document.txt"));
     EXPECT_EQ(List.Entry(1).References, QStringList{List.FileName + QStringLiteral(":1")});
-    EXPECT_EQ(Describe_All(List),
-              As_Text({"Introduction | 1 |  | ",
-                       "The program opens catalogs and saves them again. | 5 | Lines_Before:3 | ",
-                       "Mr. Smith wrote it in 2024. It works well. | 5 | Segment | ",
-                       "Introduction | 6 |  | duplicate :6:2:4",
-                       "A long paragraph that is written over two lines of the text file without any full stop until "
-                       "here. | 9 | Lines_Before:1 | "}));
+    EXPECT_EQ(
+        Describe_All(List),
+        As_Text({"Introduction | 1 |  | ", "The program opens catalogs and saves them again. | 5 | Lines_Before:3 | ",
+                 "Mr. Smith wrote it in 2024. It works well. | 5 | Segment | ",
+                 "Introduction | 6 |  | duplicate :6:2:4",
+                 "A long paragraph that is written over two lines of the text file without any full stop until "
+                 "here. | 9 | Lines_Before:1 | "}));
     // The catalog is valid as it stands: each repeated text has its own context.
     Set_Content_Defaults(List);
     List.FileName = PoTest::Temp_Folder() + QStringLiteral("document.po");
@@ -208,9 +208,10 @@ TEST(TextToPo, AnEntryCostsItsRecordAndLittleMore)
         {"one letter on every line", QByteArray("a\n").repeated(lines), lines},
         {"two letters on every line, some repeated", pairs, lines},
         {"a word at every tenth line", ("w\n" + QByteArray("\n").repeated(9)).repeated(lines / 10), lines / 10},
-        {"short sentences in long lines", QByteArray("Ab. Cd. Ef. Ab. Cd. Ef. Ab. Cd. Ef. Ab. Cd. Ef. Ab. Cd. Ef. "
-                                                     "Ab. Cd. Ef. Ab. Cd. Ef. Ab.\n")
-                                              .repeated(lines / 22),
+        {"short sentences in long lines",
+         QByteArray("Ab. Cd. Ef. Ab. Cd. Ef. Ab. Cd. Ef. Ab. Cd. Ef. Ab. Cd. Ef. "
+                    "Ab. Cd. Ef. Ab. Cd. Ef. Ab.\n")
+             .repeated(lines / 22),
          lines / 22 * 22},
     };
     for (const auto &c : cases) {
@@ -246,10 +247,9 @@ TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark)
     QStringList Lines{QString(QChar(0xFEFF)) + "Same", "Same", Long, "", "", "", Long, "Same", "  Same "};
     List.Convert_Text(Lines, false, true);
     // A repeat is told by its trimmed text and keeps its own blanks.
-    EXPECT_EQ(Describe_All(List),
-              As_Text({"Same | 1 |  | ", "Same | 2 |  | duplicate :2:2:2", Long + " | 3 |  | ",
-                       Long + " | 7 | Lines_Before:3 | duplicate :7:4:4", "Same | 8 |  | duplicate :8:2:5",
-                       "  Same  | 9 |  | duplicate :9:2:6"}));
+    EXPECT_EQ(Describe_All(List), As_Text({"Same | 1 |  | ", "Same | 2 |  | duplicate :2:2:2", Long + " | 3 |  | ",
+                                           Long + " | 7 | Lines_Before:3 | duplicate :7:4:4",
+                                           "Same | 8 |  | duplicate :8:2:5", "  Same  | 9 |  | duplicate :9:2:6"}));
     EXPECT_FALSE(List.Entry(3).Msgid.Lines.isEmpty());  // the repeated text was wrapped and still recognised
     EXPECT_FALSE(List.Segmented);
     // A sentence repeated inside a paragraph is an entry of its own as well, at its place among the others.

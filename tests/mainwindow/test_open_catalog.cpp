@@ -249,8 +249,8 @@ TEST_F(Open_Catalog, a_document_with_a_repeated_paragraph_comes_back_whole_after
             });
             frm_main->mnu_Save_As_Text->trigger();
         });
-        QStringList Lines = QString::fromUtf8(TestSupport::Read_Bytes(Exported)).remove(QChar(0xFEFF)).split(
-            QStringLiteral("\r\n"));
+        QStringList Lines =
+            QString::fromUtf8(TestSupport::Read_Bytes(Exported)).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
         Lines.removeAll(QString());
         EXPECT_EQ(Lines.join(u'|').toStdString(), Paragraphs.join(u'|').toStdString());
     }
@@ -796,7 +796,8 @@ TEST_F(Open_Catalog, a_line_that_is_no_message_is_saved_as_a_comment_the_transla
         EXPECT_FALSE(Po_List->Source_Errors.isEmpty()) << "msgfmt refuses the file as it is";
 
         QTest::keyClick(frm_main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-        EXPECT_TRUE(TestSupport::Read_Bytes(Po).contains("\n# Line: 7  msgstr[1] \"%d Dateien (first)\"\nmsgid \"%d file\""));
+        EXPECT_TRUE(
+            TestSupport::Read_Bytes(Po).contains("\n# Line: 7  msgstr[1] \"%d Dateien (first)\"\nmsgid \"%d file\""));
 
         Open_Answers = {Po};
         QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
