@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -178,13 +179,21 @@ QString Stored_To_Display(const QString &Stored)
 
 QString Display_To_Stored(const QString &Display)
 {
-    QString S;
-    S.reserve(Display.size() + 8);
+    // Room for the text with every quote, backslash and tab as two characters, so a long text is
+    // never copied while it grows.
     const qsizetype N = Display.size();
+    qsizetype Doubled = 0;
+    for (const QChar C : Display)
+        Doubled += C == u'"' || C == u'\\' || C == u'\t';
+    QString S;
+    S.reserve(N + Doubled + 8);
     for (qsizetype i = 0; i < N; ++i) {
         const QChar C = Display.at(i);
         if (C == u'"') {
             S += QLatin1String("\\\"");
+        } else if (C == u'\t') {
+            // A typed tab is kept as what the translator saw: the escape, never a blank.
+            S += QLatin1String("\\t");
         } else if (C != u'\\') {
             S += C;
         } else if (Is_Valid_Escape(Display, i)) {
@@ -208,8 +217,6 @@ QString Display_To_Stored(const QString &Display)
     S.replace(Crlf, QLatin1String(" "));
     S.replace(u'\r', u' ');
     S.replace(u'\n', u' ');
-    // A typed tab is kept as what the translator saw: the escape, never a blank.
-    S.replace(u'\t', QLatin1String("\\t"));
     return S;
 }
 
@@ -234,9 +241,12 @@ QString Unquote_Po_String(const QString &S)
 
 QString Quote_Po_String(const QString &S)
 {
-    if (!Is_Blank_Text(S) && S.startsWith(u'"') && S.endsWith(u'"'))
-        return u'"' + Unquote_Po_String(S) + u'"';
-    return u'"' + S + u'"';
+    const QStringView Text = !Is_Blank_Text(S) && S.startsWith(u'"') && S.endsWith(u'"') ? Unquote_Po_View(S) : S;
+    // Made at its size at once: a long string is not copied a second time.
+    QString Quoted;
+    Quoted.reserve(Text.size() + 2);
+    Quoted.append(u'"').append(Text).append(u'"');
+    return Quoted;
 }
 
 QString Message_Text(const TPoMessage &Msg)
@@ -395,16 +405,20 @@ void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint
         Msg.Value = Quote_Po_String(Stored);
         return;
     }
-    const QStringList Parts = QelUtil::Wrap_Text(Stored, int(qMin<qint64>(W, 1 << 30)));
+    // Each part is let go once it is quoted: a long text is never held twice over.
+    QStringList Parts = QelUtil::Wrap_Text(Stored, int(qMin<qint64>(W, 1 << 30)));
     if (Parts.size() == 1) {
+        Parts.clear();
         if (!Fits && QelUtil::Has_Special_Chars(Stored))
             Msg.Lines = {Quote_Po_String(Stored)};
         else
             Msg.Value = Quote_Po_String(Stored);
         return;
     }
-    for (const QString &Part : Parts)
-        Msg.Lines += Quote_Po_String(Part);
+    QStringList &Lines = Msg.Lines.Edit();
+    Lines.reserve(Parts.size());
+    for (QString &Part : Parts)
+        Lines += Quote_Po_String(std::exchange(Part, QString()));
 }
 
 void Text_To_Message(const QString &Text, TPoMessage &Msg, bool NoWrap, qint64 Width, const QString &Keyword)

@@ -201,15 +201,15 @@ enum class TEntry_Part : quint8 {
     End_Of_File
 };
 
-// Lines of an entry that the reader could not place, kept as the file had them and written back
-// where they stood: before item Before of Part (a comment, reference or previous-string line, the
-// flags line, a string with its continuation lines, plural form n), or after the part's last item
-// when it has fewer. Lines that stood together at one place are one record.
+// Lines of an entry that the reader could not place, kept as the file had them. They stood before
+// item Before of Part (a comment, reference or previous-string line, the flags line, a string with
+// its continuation lines, plural form n), or after the part's last item when it has fewer; the
+// writer puts each back as a "# Line: " comment of the entry, at that place when it is among the
+// translator comments, else after them. Lines that stood together at one place are one record.
 struct TKept_Lines {
     QString Text;  // the lines, joined by line feeds
     TEntry_Part Part = TEntry_Part::Comments;
-    // Marks (zero-width no-break spaces) that stood in front of the line written there, and go
-    // back in front of it.
+    // Marks (zero-width no-break spaces) that stood in front of the line that made item Before.
     bool Prefix = false;
     quint32 Before = 0;
     QStringList Lines() const { return Text.split(u'\n'); }

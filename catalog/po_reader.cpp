@@ -263,6 +263,7 @@ private:
     TPlace Item;        // the item that line made
     QStringView Raw;    // the line being classified, trimmed, as the file had it
     bool Kept = false;  // that line was kept unplaced
+    qsizetype First_Kept_Line = 0;  // the first line the entry being read kept unplaced (from 1); 0: none
 
     // Comment lines after the last message belong to no entry and would be dropped with it; they
     // are kept at the end of the file, with the last entry.
@@ -272,7 +273,9 @@ private:
         if (!Has_Data || Catalog.Count() == 0 || Seen_Msgid || Seen_Msgctxt || !e.Msgstr.Value.isEmpty() ||
             !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() || !e.Msgid_Plural->Value.isEmpty())
             return;
-        // As the writer lays out comments, with the obsolete prefix they were read with.
+        // As the writer lays out comments, with the obsolete prefix they were read with; lines kept
+        // unplaced name the first of them, since there is no msgid line to name.
+        Current->Source_Line = First_Kept_Line;
         const QString text = Comment_Part_Text(e, e.Obsolete ? QStringLiteral("#~ ") : QString());
         if (!text.isEmpty())
             Catalog.Entries.back()->Extras.Edit().Unparsed_Lines.append(
@@ -294,6 +297,7 @@ private:
         Seen_Msgid = false;
         Seen_Msgctxt = false;
         Place = TPlace();
+        First_Kept_Line = 0;
     }
 
     bool Current_Has_Msgid_Text() const
@@ -351,6 +355,8 @@ private:
     // Lines kept unplaced at At; lines that stood together at one place share one record.
     void Keep(QStringView Text_Lines, TPlace At, bool Prefix = false)
     {
+        if (First_Kept_Line == 0)
+            First_Kept_Line = Line_Index + 1;
         QList<TKept_Lines> &kept = Current->Extras.Edit().Unparsed_Lines;
         if (!Prefix && !kept.isEmpty()) {
             TKept_Lines &last = kept.last();

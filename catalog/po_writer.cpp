@@ -5,7 +5,6 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
-#include "catalog/references.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
@@ -14,7 +13,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -174,7 +172,6 @@ public:
         Comment_Part(E, QString());
         Context_Lines(E, QString());
         Message_Lines(E, QString());
-        End_Entry();
         Out.Add(QString());
     }
 
@@ -184,21 +181,13 @@ public:
     {
         TKept_Cursor kept(E);
         Begin(E, kept);
-        int n = 0;
-        for (const QString &c : E.Comments) {
-            Kept_Before(TEntry_Part::Comments, n++);
-            Add(QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c);
-        }
+        Comments(E, QString());
         Flags_Line(E);
-        n = 0;
-        for (const QString &p : E.Extras->Previous) {
-            Kept_Before(TEntry_Part::Previous, n++);
+        for (const QString &p : E.Extras->Previous)
             Add(QStringLiteral("#~| ") + p);
-        }
         const QString prefix = QStringLiteral("#~ ");
         Context_Lines(E, prefix);
         Message_Lines(E, prefix);
-        End_Entry();
         Out.Add(QString());
     }
 
@@ -209,7 +198,6 @@ public:
         TKept_Cursor kept(E);
         Begin(E, kept);
         Comment_Part(E, Prefix);
-        End_Entry();
     }
 
     // Lines kept from the end of the file go back there.
@@ -226,32 +214,27 @@ private:
     qint64 Msgid_Line = 0;
     // The entry being written.
     qint64 Ix = -1;
+    qint64 Source_Line = 0;
     TKept_Cursor *Kept = nullptr;
-    QString Pending_Prefix;  // marks that go in front of the next line
 
     void Begin(const TPoEntry &E, TKept_Cursor &Cursor)
     {
         Ix = E.Index;
+        Source_Line = E.Source_Line;
         Kept = &Cursor;
-        Pending_Prefix.clear();
     }
 
-    void Add(const QString &Line)
-    {
-        if (Pending_Prefix.isEmpty()) {
-            Out.Add(Line, Ix);
-            return;
-        }
-        Out.Add(std::exchange(Pending_Prefix, QString()) + Line, Ix);
-    }
+    void Add(const QString &Line) { Out.Add(Line, Ix); }
 
+    // Lines the reader could not place go back as translator comments of their entry, each naming the
+    // entry's line: the text stays, a translator sees it, and the file is valid PO again once what it
+    // shows is fixed. A line stands where it stood when that was among the translator comments, and
+    // after them when it was further on: a comment among an entry's strings would end the entry, and
+    // there it reads back as what it is, so a later save leaves it where this one put it.
     void Kept_Lines(const TKept_Lines &K)
     {
-        if (K.Prefix) {
-            Pending_Prefix += K.Text;
-            return;
-        }
-        For_Each_Line(K.Text, [this](const QString &Line) { Add(Line); });
+        const QString head = QStringLiteral("# Line: ") + QString::number(Source_Line) + QStringLiteral("  ");
+        For_Each_Line(K.Text, [&](const QString &Line) { Add(head + Line); });
     }
 
     // The lines kept unplaced that stood before item Before of Part.
@@ -261,47 +244,32 @@ private:
             Kept_Lines(*k);
     }
 
-    // The rest of what the entry kept; marks with no line after them stand on a line of their own.
-    void End_Entry()
-    {
-        while (const TKept_Lines *k = Kept->Next_Any())
-            Kept_Lines(*k);
-        if (!Pending_Prefix.isEmpty())
-            Out.Add(std::exchange(Pending_Prefix, QString()), Ix);
-    }
-
-    void Comment_Part(const TPoEntry &E, const QString &Prefix)
+    // The translator comments, each line with Prefix, and the lines kept unplaced among and after them.
+    void Comments(const TPoEntry &E, const QString &Prefix)
     {
         int n = 0;
         for (const QString &c : E.Comments) {
             Kept_Before(TEntry_Part::Comments, n++);
             Add(Prefix + (QelUtil::Is_Blank(c) ? QStringLiteral("#") : QStringLiteral("# ") + c));
         }
-        n = 0;
-        for (const QString &c : E.Extracted) {
-            Kept_Before(TEntry_Part::Extracted, n++);
+        while (const TKept_Lines *k = Kept->Next_Any())
+            Kept_Lines(*k);
+    }
+
+    void Comment_Part(const TPoEntry &E, const QString &Prefix)
+    {
+        Comments(E, Prefix);
+        for (const QString &c : E.Extracted)
             Add(Prefix + QStringLiteral("#. ") + c);
-        }
-        n = 0;
-        for (const QString &r : E.References) {
-            Kept_Before(TEntry_Part::References, n++);
+        for (const QString &r : E.References)
             Add(Prefix + (QelUtil::Is_Blank(r) ? QStringLiteral("#:") : QStringLiteral("#: ") + r));
-        }
         Flags_Line(E, Prefix);
-        n = 0;
-        for (const QString &p : E.Extras->Previous) {
-            Kept_Before(TEntry_Part::Previous, n++);
+        for (const QString &p : E.Extras->Previous)
             Add(Prefix + QStringLiteral("#| ") + p);
-        }
-        n = 0;
-        for (const TOtherFlag &o : E.Extras->Other_Flags) {
-            Kept_Before(TEntry_Part::Other_Flags, n++);
+        for (const TOtherFlag &o : E.Extras->Other_Flags)
             Add(Prefix + o.Key + u' ' + o.Text);
-        }
-        if (QelUtil::Not_Blank(E.Extras->Domain)) {
-            Kept_Before(TEntry_Part::Domain, 0);
+        if (QelUtil::Not_Blank(E.Extras->Domain))
             Add(Prefix + QStringLiteral("domain ") + E.Extras->Domain);
-        }
     }
 
     // One line for all flags: the GNU tools keep only the last "#," line of an entry.
@@ -309,7 +277,6 @@ private:
     {
         if (E.Flags.isEmpty())
             return;
-        Kept_Before(TEntry_Part::Flags, 0);
         Add(Prefix + QStringLiteral("#, ") + E.Flags.join(QStringLiteral(", ")));
     }
 
@@ -324,7 +291,6 @@ private:
     void Context_Lines(const TPoEntry &E, const QString &Prefix)
     {
         if (QelUtil::Not_Blank(E.Msgctxt->Value) || !E.Msgctxt->Lines.isEmpty()) {
-            Kept_Before(TEntry_Part::Msgctxt, 0);
             Keyword_Lines(Prefix, QStringLiteral("msgctxt"), E.Msgctxt);
         }
     }
@@ -332,7 +298,6 @@ private:
     void Form_Lines(const TPoEntry &E, const QString &Prefix)
     {
         for (qsizetype n = 0; n < E.Msgstr_Forms.size(); ++n) {
-            Kept_Before(TEntry_Part::Forms, n);
             Keyword_Lines(Prefix, QStringLiteral("msgstr[%1]").arg(n), E.Msgstr_Forms[n]);
         }
     }
@@ -340,13 +305,11 @@ private:
     void Message_Lines(const TPoEntry &E, const QString &Prefix)
     {
         if (QelUtil::Not_Blank(E.Msgid.Value) || !E.Msgid.Lines.isEmpty()) {
-            Kept_Before(TEntry_Part::Msgid, 0);
             Msgid_Line = Out.Added + 1;
             Keyword_Lines(Prefix, QStringLiteral("msgid"), E.Msgid);
         }
         // A msgid_plural line, whatever its text, makes the translation lines msgstr[n] lines.
         if (!E.Msgid_Plural->Value.isEmpty() || !E.Msgid_Plural->Lines.isEmpty()) {
-            Kept_Before(TEntry_Part::Msgid_Plural, 0);
             Keyword_Lines(Prefix, QStringLiteral("msgid_plural"), E.Msgid_Plural);
             Form_Lines(E, Prefix);
             // A plural entry needs at least one translation line to be valid PO.
@@ -362,7 +325,6 @@ private:
             Form_Lines(E, Prefix);
             return;
         }
-        Kept_Before(TEntry_Part::Msgstr, 0);
         Keyword_Lines(Prefix, QStringLiteral("msgstr"), msgstr, Ix == 0);
         Form_Lines(E, Prefix);
     }
@@ -403,33 +365,7 @@ struct TExport_Item {
     TPoMessage Msgstr;
     QString Source_Text;
     QString Translation_Text;
-    qint64 Line = 0;  // the document line a catalog made from text names for it; 0: none
 };
-
-// The document line of a reference, 0 for none.
-qint64 Reference_Line(const QString &Reference)
-{
-    TFileLocation location;
-    Parse_Reference(location, Reference);
-    return location.Line;
-}
-
-// The places of the repeated lines of a document that share the entry of their text: each
-// reference after the first that names the entry's document.
-void Add_Repeats(const TPoEntry &E, qint64 Index, std::vector<std::pair<qint64, qint64>> &Repeats)
-{
-    if (!E.Flags.contains(Repeated_Text_Flag))
-        return;
-    QStringList references;
-    Split_References(E, references);
-    if (references.size() < 2)
-        return;
-    const QString document = Reference_File(references.first());
-    for (qsizetype k = 1; k < references.size(); ++k)
-        if (Reference_File(references.at(k)) == document)
-            if (const qint64 line = Reference_Line(references.at(k)); line > 0)
-                Repeats.emplace_back(line, Index);
-}
 
 // One side of a tab-separated record: the whole message as the editor shows it, on one line. The
 // escapes of line breaks and tabs stay, so no record is cut or gets a field too many; the breaks
@@ -506,7 +442,6 @@ QList<TText_Paragraph> Join_Segments(const TPoList &Source)
             continue;
         }
         p.Flags = e.Flags;
-        p.Line = e.References.isEmpty() ? 0 : Reference_Line(e.References.first());
         p.Msgid = id + p.Msgid;
         p.Msgstr = str + p.Msgstr;
         paragraphs.prepend(p);
@@ -687,24 +622,6 @@ bool TPoList::Save_As_Template(const QString &Name, QString *Error)
 
 bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Options, QString *Error)
 {
-    // Lines repeated in a document made into a catalog, by line: each goes back between the
-    // paragraphs around it, which the first references of the entries place.
-    std::vector<std::pair<qint64, qint64>> repeats;
-    for (qint64 i = 1; i < Count(); ++i)
-        Add_Repeats(Entry(i), i, repeats);
-    std::stable_sort(repeats.begin(), repeats.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
-    const bool from_text = !repeats.empty();
-    const auto entry_item = [](const TPoEntry &e) {
-        TExport_Item item;
-        item.Flags = e.Flags;
-        item.Has_Source = !MsgId_Text(e).isEmpty();
-        item.Msgid = e.Msgid;
-        // A plural entry's translation is its first form.
-        item.Msgstr = e.Msgstr_Forms.isEmpty() ? e.Msgstr : e.Msgstr_Forms[0];
-        item.Source_Text = Message_Text(item.Msgid);
-        item.Translation_Text = Message_Text(item.Msgstr);
-        return item;
-    };
     QList<TExport_Item> items;
     if (Segmented) {
         for (const TText_Paragraph &p : Join_Segments(*this)) {
@@ -715,16 +632,21 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             item.Msgstr.Value = p.Msgstr;
             item.Source_Text = p.Msgid;
             item.Translation_Text = p.Msgstr;
-            item.Line = from_text ? p.Line : 0;
             items.append(item);
         }
     } else {
         items.reserve(Count());
         for (qint64 i = 0; i < Count(); ++i) {
             const TPoEntry &e = Entry(i);
-            items.append(entry_item(e));
-            if (from_text && !e.References.isEmpty())
-                items.last().Line = Reference_Line(e.References.first());
+            TExport_Item item;
+            item.Flags = e.Flags;
+            item.Has_Source = !MsgId_Text(e).isEmpty();
+            item.Msgid = e.Msgid;
+            // A plural entry's translation is its first form.
+            item.Msgstr = e.Msgstr_Forms.isEmpty() ? e.Msgstr : e.Msgstr_Forms[0];
+            item.Source_Text = Message_Text(item.Msgid);
+            item.Translation_Text = Message_Text(item.Msgstr);
+            items.append(item);
         }
     }
 
@@ -732,8 +654,10 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
     const bool translation = Options.Content == 1 || (Options.Content == 2 && Options.Layout == 1);
     const bool side_by_side = Options.Content == 2 && Options.Layout == 0;
     QStringList out;
-    const auto write = [&](const TExport_Item &item, qint64 Blank_Lines) {
-        for (qint64 n = Blank_Lines; n > 0; --n)
+    for (const TExport_Item &item : items) {
+        if (!item.Has_Source)
+            continue;
+        for (qint64 n = Lines_Before(item.Flags); n > 0; --n)
             out.append(QString());
         if (source)
             Export_Message(out, item.Msgid);
@@ -747,27 +671,7 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
             if (record != QStringLiteral("\t"))
                 out.append(record);
         }
-    };
-    qint64 last_line = 0;  // the document line of the last text written
-    size_t next_repeat = 0;
-    // The repeated lines before Line; a repeat stood after blank lines only, since the text before it.
-    const auto write_repeats = [&](qint64 Line) {
-        for (; next_repeat < repeats.size() && repeats[next_repeat].first < Line; ++next_repeat) {
-            const qint64 line = repeats[next_repeat].first;
-            write(entry_item(Entry(repeats[next_repeat].second)), qMax<qint64>(0, line - last_line - 1));
-            last_line = line;
-        }
-    };
-    for (const TExport_Item &item : items) {
-        if (!item.Has_Source)
-            continue;
-        if (item.Line > 0)
-            write_repeats(item.Line);
-        write(item, Lines_Before(item.Flags));
-        if (item.Line > 0)
-            last_line = item.Line;
     }
-    write_repeats(std::numeric_limits<qint64>::max());
     QString text;
     for (const QString &line : out)
         text += line + QStringLiteral("\r\n");

@@ -18,16 +18,11 @@ qint64 Lines_Before_Count(const TPoEntry &Entry);
 // line after Prefix, followed by the lines the entry kept unplaced; joined by line feeds.
 QString Comment_Part_Text(const TPoEntry &Entry, const QString &Prefix = QString());
 
-// The flag of an entry made from text that stands for its text at each document line its
-// references name: the export writes it at each of them.
-inline const QString Repeated_Text_Flag = QStringLiteral("Repeated");
-
 // One paragraph of a catalog built from segmented text: display texts, not quoted.
 struct TText_Paragraph {
     QStringList Flags;
     QString Msgid;
     QString Msgstr;
-    qint64 Line = 0;  // the document line of its first entry's reference; 0: none
 };
 
 // The entries of a segmented catalog joined back into paragraphs: each entry flagged "Segment"

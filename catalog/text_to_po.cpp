@@ -7,6 +7,7 @@
 #include "catalog/po_header.h"
 #include "catalog/po_reader.h"
 #include "catalog/po_writer.h"
+#include "catalog/text_arena.h"
 #include "catalog/text_decoding.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
@@ -14,7 +15,9 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QVarLengthArray>
 
+#include <charconv>
 #include <memory>
 
 namespace {
@@ -29,11 +32,11 @@ bool Is_Mark(QChar C) { return C == u'!' || C == u'.' || C == u':' || C == u'?';
 bool Is_Digit(QChar C) { return C >= u'0' && C <= u'9'; }
 
 // The text ending at I (0-based, inclusive) is a title such as "Mr.".
-bool Ends_With_Title(const QString &Text, qsizetype I)
+bool Ends_With_Title(QStringView Text, qsizetype I)
 {
     for (const char *Title : {"MR.", "MRS.", "MS."}) {
         const qsizetype N = qsizetype(qstrlen(Title));
-        if (I + 1 >= N && QelUtil::Upper_Text(Text.mid(I + 1 - N, N)) == QLatin1String(Title))
+        if (I + 1 >= N && QelUtil::Upper_Text(Text.sliced(I + 1 - N, N).toString()) == QLatin1String(Title))
             return true;
     }
     return false;
@@ -80,141 +83,263 @@ private:
     const QStringList &FLines;
 };
 
-// Builds the entries of one import. Texts are compared in their stored form, so a repeated text is
-// recognised whatever its length or escapes, in one hash lookup. The table keeps hashes of the
-// texts, not copies: a hit is confirmed against the entry it names.
+// Hands each sentence of Text to Take, as Split_Sentences cuts them, without copying any.
+template <typename F>
+void For_Each_Sentence(QStringView Text, F &&Take)
+{
+    const qsizetype N = Text.size();
+    const bool Quoted = uCommon::Trim_View(Text).startsWith(u'"');
+    qsizetype Start = 0;
+    if (N >= Min_Split_Length) {
+        for (qsizetype i = 0; i + 1 < N; ++i) {
+            if (!Is_Mark(Text[i]) || Text[i + 1] != u' ')
+                continue;
+            if (Ends_With_Title(Text, i))
+                continue;
+            if (i >= 1 && (Is_Digit(Text[i - 1]) || Text[i - 1] == u'.'))
+                continue;
+            if (i >= 2 && Text[i - 2] == u'.' && Text[i - 1] == u' ')
+                continue;
+            if (i + 2 < N && Text[i + 2] == u'.')
+                continue;
+            // A quotation is not cut just before its end.
+            if (Quoted && N - (i + 1) < 25)
+                continue;
+            Take(Text.sliced(Start, i + 1 - Start));
+            Start = i + 1;
+        }
+    }
+    const QStringView Last = Text.sliced(Start);
+    if (!uCommon::Trim_View(Last).isEmpty())
+        Take(Last);
+}
+
+// A text that fits one msgid line and holds nothing the conversion of a typed text would change
+// (escapes, line breaks, wrapping) is stored as it is, in quotes: most lines of a document are.
+bool Is_Plain_Text(QStringView Text)
+{
+    constexpr qsizetype Fits_One_Line = 80 - 3 - qsizetype(sizeof("msgstr"));  // as Split_Po_Text wraps
+    if (Text.size() > Fits_One_Line)
+        return false;
+    bool Blank = true;
+    for (const QChar C : Text) {
+        if (C.unicode() < 32 || C == u'"' || C == u'\\')
+            return false;
+        Blank = Blank && C.unicode() == 32;
+    }
+    return !Blank;
+}
+
+// Appends the decimal digits of N, without a string of its own.
+void Append_Number(QString &Text, qint64 N)
+{
+    char Digits[24];
+    const auto End = std::to_chars(Digits, Digits + sizeof(Digits), N).ptr;
+    Text.append(QLatin1StringView(Digits, End - Digits));
+}
+
+// The text repeats are told by: a msgid's stored text (its unquoted value and lines one after
+// another) without the blanks at both ends, looked at where it is stored, so a long text is never
+// copied to be compared.
+class TKey_Text {
+public:
+    explicit TKey_Text(QStringView Stored)
+    {
+        Pieces.append(Stored);
+        Trim();
+    }
+    explicit TKey_Text(const TPoMessage &Msgid)
+    {
+        Pieces.append(Unquote_Po_View(Msgid.Value));
+        for (const QString &Line : Msgid.Lines)
+            Pieces.append(Unquote_Po_View(Line));
+        Trim();
+    }
+
+    bool Empty() const { return Pieces.isEmpty(); }
+
+    // FNV-1a over the characters, wherever the pieces break.
+    size_t Hash() const
+    {
+        quint64 H = 14695981039346656037ULL;
+        for (const QStringView Piece : Pieces)
+            for (const QChar C : Piece)
+                H = (H ^ C.unicode()) * 1099511628211ULL;
+        return size_t(H);
+    }
+
+    QString Joined() const
+    {
+        QString Text;
+        for (const QStringView Piece : Pieces)
+            Text += Piece;
+        return Text;
+    }
+
+    friend bool operator==(const TKey_Text &A, const TKey_Text &B)
+    {
+        qsizetype Ia = 0, Ib = 0, Pa = 0, Pb = 0;
+        for (;;) {
+            while (Ia < A.Pieces.size() && Pa == A.Pieces[Ia].size())
+                ++Ia, Pa = 0;
+            while (Ib < B.Pieces.size() && Pb == B.Pieces[Ib].size())
+                ++Ib, Pb = 0;
+            if (Ia == A.Pieces.size() || Ib == B.Pieces.size())
+                return Ia == A.Pieces.size() && Ib == B.Pieces.size();
+            const qsizetype N = qMin(A.Pieces[Ia].size() - Pa, B.Pieces[Ib].size() - Pb);
+            if (A.Pieces[Ia].sliced(Pa, N) != B.Pieces[Ib].sliced(Pb, N))
+                return false;
+            Pa += N;
+            Pb += N;
+        }
+    }
+
+private:
+    QVarLengthArray<QStringView, 4> Pieces;
+
+    void Trim()
+    {
+        qsizetype Blank = 0;  // pieces of blanks only, in front
+        for (; Blank < Pieces.size(); ++Blank) {
+            QStringView &First = Pieces[Blank];
+            while (!First.isEmpty() && First.front().unicode() <= 32)
+                First = First.sliced(1);
+            if (!First.isEmpty())
+                break;
+        }
+        Pieces.erase(Pieces.begin(), Pieces.begin() + Blank);
+        while (!Pieces.isEmpty()) {
+            QStringView &Last = Pieces.back();
+            while (!Last.isEmpty() && Last.back().unicode() <= 32)
+                Last.chop(1);
+            if (!Last.isEmpty())
+                break;
+            Pieces.removeLast();
+        }
+    }
+};
+
+// Builds the entries of one import. A repeated text is recognised whatever its length or escapes,
+// in one hash lookup. The table keeps hashes of the texts, not copies: a hit is confirmed against
+// the entry it names.
+// A document may have an entry for every two bytes, so an entry costs its record and little more:
+// its strings are made in blocks, a repeat shares the stored text of the first entry that has it,
+// the sentences of a line share their reference, and entries share the list of their flags.
 class TText_Importer {
 public:
     explicit TText_Importer(TPoList &List) : FList(List)
     {
         FKnown.reserve(List.Count());
         for (qint64 i = 1; i < List.Count(); ++i) {
-            const QString Key = Key_Of(List.Entry(i));
-            const size_t Hash = Hash_Of(Key);
+            const TKey_Text Key(List.Entry(i).Msgid);
+            const size_t Hash = Key.Hash();
             if (Find(Key, Hash) < 0)
                 Remember(Key, Hash, i);
         }
     }
 
-    // Takes the entry into the catalog (or drops it when its text is empty). Whole_Line: the text
-    // is a paragraph of its own, one line of the document.
-    void Add(std::unique_ptr<TPoEntry> Entry, qsizetype Line, qint64 Blank_Lines, bool Whole_Line)
+    // The entry of a text taken from line Line (from 0), after Blank_Lines blank lines; Segment: a
+    // sentence that continues the paragraph. A blank text makes none. A text an earlier entry has
+    // makes an entry of its own, told apart by its context: each repeat keeps its place in the
+    // document and is translated on its own.
+    void Add(QStringView Text, qsizetype Line, qint64 Blank_Lines, bool Segment)
     {
+        auto Entry = std::make_unique<TPoEntry>();
         TPoEntry &E = *Entry;
-        const QString Key = Key_Of(E);
+        // A plain text is its own stored text.
+        const bool Plain = Is_Plain_Text(Text);
+        if (!Plain)
+            Split_Po_Text(Text.toString(), E.Msgid, false);
+        const TKey_Text Key = Plain ? TKey_Text(Text) : TKey_Text(E.Msgid);
         // An empty msgid would be a second header entry.
-        if (Key == Empty_Quoted)
+        if (Key.Empty())
             return;
         // The sentences of one line share its reference.
         if (Line != FLast_Line) {
             FLast_Line = Line;
-            FLine_Number = QString::number(Line + 1);
-            QString Reference;
-            Reference.reserve(FList.Source_Text_File.size() + 1 + FLine_Number.size());
-            Reference.append(FList.Source_Text_File).append(u':').append(FLine_Number);
-            FReferences = QStringList{Reference};
+            FBuffer.truncate(0);
+            FBuffer.append(FList.Source_Text_File).append(u':');
+            Append_Number(FBuffer, Line + 1);
+            FReferences = QStringList{FArena.Make(FBuffer)};
         }
-        const size_t Hash = Hash_Of(Key);
+        const size_t Hash = Key.Hash();
         const qint64 Found = Find(Key, Hash);
-        // A line repeated as a paragraph of its own is the same message: translated once, and the
-        // export puts it back at each of its lines, which its references name. The blank lines
-        // before it are those between it and the text before it.
-        if (Found >= 0 && Whole_Line) {
-            Add_Occurrence(FList.Entry(Found), FReferences.first());
-            return;
+        if (Plain) {
+            const TPoMessage *First = Found >= 0 ? &FList.Entry(Found).Msgid : nullptr;
+            if (First && First->Lines.isEmpty() && QStringView(First->Value).sliced(1).chopped(1) == Text)
+                E.Msgid.Value = First->Value;
+            else
+                E.Msgid.Value = FArena.Make_Quoted(Text);
         }
         E.Msgstr.Value = Empty_Quoted;
         E.References = FReferences;
-        if (Found >= 0)
-            E.Msgctxt.Edit().Value = u'"' + QStringLiteral("duplicate :") + FLine_Number + u':' +
-                                     QString::number(Found + 1) + u':' + QString::number(FList.Count()) + u'"';
-        if (Blank_Lines > 0)
-            E.Flags += QStringLiteral("Lines_Before:") + QString::number(Blank_Lines);
-        if (E.Flags.contains(QStringLiteral("Segment")))
+        if (Found >= 0) {
+            FBuffer.truncate(0);
+            FBuffer.append(QLatin1String("\"duplicate :"));
+            Append_Number(FBuffer, Line + 1);
+            FBuffer.append(u':');
+            Append_Number(FBuffer, Found + 1);
+            FBuffer.append(u':');
+            Append_Number(FBuffer, FList.Count());
+            FBuffer.append(u'"');
+            E.Msgctxt.Edit().Value = FArena.Make(FBuffer);
+        }
+        if (Segment) {
+            E.Flags = Segment_Flags();
             FList.Segmented = true;
+        } else if (Blank_Lines > 0) {
+            if (Blank_Lines != FBlank_Lines) {
+                FBlank_Lines = Blank_Lines;
+                FBlank_Flags = QStringList{QStringLiteral("Lines_Before:") + QString::number(Blank_Lines)};
+            }
+            E.Flags = FBlank_Flags;
+        }
         Update_Lengths(E);
-        if (Found < 0)
-            Remember(Key, Hash, FList.Count());
         // Built in place: appending a copy would cost a second entry for every line.
         E.Index = FList.Count();
         FList.Entries.push_back(std::move(Entry));
+        if (Found < 0)
+            Remember(Key, Hash, E.Index);
     }
 
 private:
-    // References share a line as the GNU tools write them, up to their width.
-    static void Add_Occurrence(TPoEntry &E, const QString &Reference)
+    static const QStringList &Segment_Flags()
     {
-        constexpr qsizetype Reference_Width = 76;  // "#: " and the line fit 79 columns
-        QString &Last = E.References.last();
-        if (Last.size() + 1 + Reference.size() <= Reference_Width)
-            Last.append(u' ').append(Reference);
-        else
-            E.References.append(Reference);
-        if (!E.Flags.contains(Repeated_Text_Flag))
-            E.Flags += Repeated_Text_Flag;
+        static const QStringList Flags{QStringLiteral("Segment")};
+        return Flags;
     }
-
-    // The trimmed stored text in quotes. Most msgids are one quoted value without blanks at its ends:
-    // that value is the key itself and shares its text, which spares a copy per entry.
-    static QString Key_Of(const TPoEntry &E)
-    {
-        const QString &Value = E.Msgid.Value;
-        if (E.Msgid.Lines.isEmpty() && Value.size() >= 2 && Value.front() == u'"' && Value.back() == u'"' &&
-            Value.at(1).unicode() > 32 && Value.at(Value.size() - 2).unicode() > 32)
-            return Value;
-        return u'"' + uCommon::Trim_Text(Message_Text(E.Msgid)) + u'"';
-    }
-
-    static size_t Hash_Of(const QString &Key) { return qHash(QStringView(Key), size_t(0)); }
 
     // The first entry with this key (of this hash), or -1.
-    qint64 Find(const QString &Key, size_t Hash) const
+    qint64 Find(const TKey_Text &Key, size_t Hash) const
     {
         const auto Hit = FKnown.constFind(Hash);
         if (Hit == FKnown.cend())
             return -1;
-        if (Key_Of(FList.Entry(*Hit)) == Key)
+        if (TKey_Text(FList.Entry(*Hit).Msgid) == Key)
             return *Hit;
-        return FCollided.value(Key, -1);
+        return FCollided.value(Key.Joined(), -1);
     }
 
     // Records a key that Find did not know.
-    void Remember(const QString &Key, size_t Hash, qint64 Index)
+    void Remember(const TKey_Text &Key, size_t Hash, qint64 Index)
     {
         if (FKnown.contains(Hash))
-            FCollided.insert(Key, Index);  // another text with the same hash came first
+            FCollided.insert(Key.Joined(), Index);  // another text with the same hash came first
         else
             FKnown.insert(Hash, Index);
     }
 
     TPoList &FList;
+    TText_Arena FArena;
     QHash<size_t, qint64> FKnown;
     QHash<QString, qint64> FCollided;
     qsizetype FLast_Line = -1;
-    QString FLine_Number;
+    QString FBuffer;  // a string put together before it goes into a block (truncated, never cleared:
+                      // it keeps its room)
     QStringList FReferences;
+    qint64 FBlank_Lines = 0;
+    QStringList FBlank_Flags;
 };
-
-// The stored msgid of an imported text. Most lines are short plain text, which the general
-// conversion (escapes, line breaks, wrapping) would give back as it is, in quotes: those are put
-// in quotes at once, sparing that conversion's copies of every line.
-void Set_Imported_Msgid(const QString &Text, TPoMessage &Msgid)
-{
-    constexpr qsizetype Fits_One_Line = 80 - 3 - qsizetype(sizeof("msgstr"));  // as Split_Po_Text wraps
-    bool Plain = Text.size() <= Fits_One_Line;
-    bool Blank = true;
-    for (qsizetype i = 0; Plain && i < Text.size(); ++i) {
-        const char16_t C = Text.at(i).unicode();
-        Plain = C >= 32 && C != u'"' && C != u'\\';
-        Blank = Blank && C <= 32;
-    }
-    if (Plain && !Blank) {
-        QString &Value = Msgid.Value;
-        Value.reserve(Text.size() + 2);
-        Value.append(u'"').append(Text).append(u'"');
-    } else
-        Split_Po_Text(Text, Msgid, false);
-}
 
 }  // namespace
 
@@ -237,31 +362,7 @@ QString Join_Text_Lines(const QStringList &Lines)
 QStringList Split_Sentences(const QString &Text)
 {
     QStringList Segments;
-    const qsizetype N = Text.size();
-    const bool Quoted = uCommon::Trim_Text(Text).startsWith(u'"');
-    qsizetype Start = 0;
-    if (N >= Min_Split_Length) {
-        for (qsizetype i = 0; i + 1 < N; ++i) {
-            if (!Is_Mark(Text.at(i)) || Text.at(i + 1) != u' ')
-                continue;
-            if (Ends_With_Title(Text, i))
-                continue;
-            if (i >= 1 && (Is_Digit(Text.at(i - 1)) || Text.at(i - 1) == u'.'))
-                continue;
-            if (i >= 2 && Text.at(i - 2) == u'.' && Text.at(i - 1) == u' ')
-                continue;
-            if (i + 2 < N && Text.at(i + 2) == u'.')
-                continue;
-            // A quotation is not cut just before its end.
-            if (Quoted && N - (i + 1) < 25)
-                continue;
-            Segments += Text.mid(Start, i + 1 - Start);
-            Start = i + 1;
-        }
-    }
-    const QString Last = Text.mid(Start);
-    if (!uCommon::Is_Blank(Last))
-        Segments += Last;
+    For_Each_Sentence(Text, [&](QStringView Segment) { Segments += Segment.toString(); });
     return Segments;
 }
 
@@ -288,27 +389,25 @@ void Import_Lines(TPoList &List, TLines &Lines, bool DetectParagraphs, bool Spli
             ++Blank_Lines;
             continue;
         }
-        const qsizetype First_Line = i;
-        const QString Text =
-            DetectParagraphs && Line.size() > Short_Line ? Join_Until_Sentence_End(Lines, i) : Line.toString();
+        // Most paragraphs are one line and most lines one sentence: those are taken where they
+        // stand in the text.
+        QString Joined;
+        QStringView Text = Line;
+        if (DetectParagraphs && Line.size() > Short_Line && !Ends_Sentence(Line)) {
+            Joined = Join_Until_Sentence_End(Lines, i);
+            Text = Joined;
+        }
         if (SplitSegments) {
-            const QStringList Segments = Split_Sentences(Text);
-            const bool Whole_Line = i == First_Line && Segments.size() == 1;
-            for (qsizetype s = 0; s < Segments.size(); ++s) {
-                auto E = std::make_unique<TPoEntry>();
-                QString Segment = Segments.at(s);
-                if (s > 0) {
+            qsizetype s = 0;
+            For_Each_Sentence(Text, [&](QStringView Segment) {
+                // Every sentence after the first starts with the blank that followed the one before.
+                if (s > 0)
                     Blank_Lines = 0;
-                    E->Flags += QStringLiteral("Segment");
-                    Segment.remove(0, 1);
-                }
-                Set_Imported_Msgid(Segment, E->Msgid);
-                Importer.Add(std::move(E), i, Blank_Lines, Whole_Line);
-            }
+                Importer.Add(Segment.sliced(s > 0 ? 1 : 0), i, Blank_Lines, s > 0);
+                ++s;
+            });
         } else {
-            auto E = std::make_unique<TPoEntry>();
-            Set_Imported_Msgid(Text, E->Msgid);
-            Importer.Add(std::move(E), i, Blank_Lines, i == First_Line);
+            Importer.Add(Text, i, Blank_Lines, false);
         }
         Blank_Lines = 0;
     }

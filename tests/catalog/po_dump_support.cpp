@@ -93,7 +93,6 @@ QString Dump(const TPoList &Catalog, bool WithSourceLines)
         Add_Message(out, QStringLiteral("str"), e.Msgstr);
         for (qsizetype n = 0; n < e.Msgstr_Forms.size(); ++n)
             Add_Message(out, QStringLiteral("str[%1]").arg(n), e.Msgstr_Forms[n]);
-        // A save writes unparsed lines back where they stood, so they read back the same.
         for (const TKept_Lines &kept : e.Extras->Unparsed_Lines) {
             if (kept.Prefix)
                 out.append(QStringLiteral("  marks %1").arg(kept.Text.size()));

@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 // Every readable fixture: the valid ones and the broken ones the reader repairs.
@@ -69,6 +72,39 @@ QString Statistics(const QString &File)
     return counts.match(run.Output).captured(0);
 }
 
+// The model as a dump, without the lines kept unplaced and the comments a save makes of them.
+QString Placed_Model(const TPoList &Catalog)
+{
+    QStringList lines = PoTest::Dump(Catalog, false).split(u'\n');
+    lines.removeIf([](const QString &Line) {
+        return Line.startsWith(QLatin1String("  unparsed ")) || Line.startsWith(QLatin1String("  marks ")) ||
+               Line.startsWith(QLatin1String("  # Line: "));
+    });
+    return lines.join(u'\n');
+}
+
+// The texts of the lines a catalog keeps unplaced (the trailing ones aside), or of the "Line: "
+// comments a save made of them, sorted.
+QStringList Kept_Texts(const TPoList &Catalog)
+{
+    QStringList texts;
+    static const QRegularExpression comment(QStringLiteral("^Line: \\d+  (.*)$"));
+    for (qint64 i = 0; i < Catalog.Count(); ++i) {
+        const TPoEntry &e = Catalog.Entry(i);
+        for (const TKept_Lines &kept : e.Extras->Unparsed_Lines)
+            if (kept.Part != TEntry_Part::End_Of_File)
+                texts += kept.Lines();
+        const QStringList &comments = i == 0 ? Catalog.Header.Comments : QStringList(e.Comments);
+        for (const QString &c : comments)
+            if (const QRegularExpressionMatch m = comment.match(c); m.hasMatch())
+                texts += m.captured(1);
+    }
+    texts.sort();
+    return texts;
+}
+
+// Read back, every saved fixture gives the same model, but for the lines the reader could not
+// place: those read back as the comments the save made of them.
 TEST(Round_Trip, Reading_The_Saved_File_Gives_The_Same_Model)
 {
     const QStringList fixtures = Fixtures();
@@ -79,7 +115,11 @@ TEST(Round_Trip, Reading_The_Saved_File_Gives_The_Same_Model)
         const QString saved = Save_Fixture(fixture, original);
         TPoList again;
         PoTest::Load(again, saved);
-        EXPECT_EQ(PoTest::Dump(again, false).toStdString(), PoTest::Dump(original, false).toStdString());
+        EXPECT_EQ(Placed_Model(again).toStdString(), Placed_Model(original).toStdString());
+        EXPECT_EQ(Kept_Texts(again), Kept_Texts(original));
+        for (qint64 i = 0; i < again.Count(); ++i)
+            for (const TKept_Lines &kept : again.Entry(i).Extras->Unparsed_Lines)
+                EXPECT_EQ(kept.Part, TEntry_Part::End_Of_File) << kept.Text.toStdString();
         // A second save changes nothing but the revision date.
         const QString twice = PoTest::Temp_Folder() + QFileInfo(saved).fileName();
         ASSERT_TRUE(again.Save_Copy_As(twice));
@@ -105,12 +145,8 @@ TEST(Round_Trip, The_GNU_Tools_Accept_Every_Saved_Fixture_With_The_Same_Counts)
         const PoTest::TTool_Result before =
             PoTest::Run_Tool(QStringLiteral("msgfmt"),
                              {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), original});
-        // Lines the reader could not place go back where they stood, so the tools refuse them
-        // again; every other file the reader repairs.
-        if (Keeps_Lines(catalog))
-            EXPECT_EQ(check.Exit_Code != 0, before.Exit_Code != 0) << check.Output.toStdString();
-        else
-            EXPECT_EQ(check.Exit_Code, 0) << check.Output.toStdString();
+        // The reader repairs every file; lines it could not place are comments in the saved one.
+        EXPECT_EQ(check.Exit_Code, 0) << check.Output.toStdString();
         // Where the tools accept the original too, they count the same messages in both.
         if (fixture == QLatin1String("two_flag_lines.po")) {
             // The tools keep only the last of two flag lines, so the original hides its fuzzy mark.
@@ -143,9 +179,10 @@ TEST(Round_Trip, A_Catalog_In_GNU_Layout_Is_Written_Back_Unchanged_After_The_Hea
 }
 
 // Lines the reader keeps without placing them (a second byte-order mark in front of a line, a string
-// given twice, words that are no PO) are written back where they stood, with their entry, and nothing
-// else moves: a file in the writer's own layout is saved byte for byte, its revision date aside, and
-// msgfmt judges the saved file as it judged the original.
+// given twice, words that are no PO) are written back as comments of their entry, "# Line: ", the
+// entry's line and the text: where they stood when that was among the translator comments, else
+// right after them, since a comment among the strings would end the entry. Nothing else moves, msgfmt
+// accepts the saved file, the comments stay through msgcat, and the file read again is saved the same.
 TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
 {
     // The writer's own header, as a save of a file lays it out.
@@ -161,24 +198,67 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
     const QByteArray mark = "\xEF\xBB\xBF";
     const QByteArray entry = "# note\n#: a.c:1\nmsgid \"a\"\nmsgstr \"b\"\n";
     const QByteArray plural = "msgid \"one\"\nmsgid_plural \"many\"\nmsgstr[0] \"eins\"\n";
-    const struct {
+    // The comment of a kept line: Line is the line of the first Anchor in Text (the entry's msgid
+    // line, or the kept line's own when the entry has no msgid).
+    const auto kept = [](const QByteArray &Text, const char *Anchor, const QByteArray &Line) {
+        const QByteArray number = QByteArray::number(Text.left(Text.indexOf(Anchor)).count('\n') + 1);
+        return "# Line: " + number + "  " + Line + "\n";
+    };
+    struct TCase {
         const char *Name;
         QByteArray Text;
-    } cases[] = {
-        {"a second mark before the header's comment", mark + mark + header + entry},
-        {"a mark where two files were joined", header + entry + "\n" + mark + "# other\nmsgid \"c\"\nmsgstr \"d\"\n"},
-        {"a mark before a keyword line", header + "# note\n" + mark + "msgid \"c\"\nmsgstr \"d\"\n"},
-        {"a form given twice", header + plural + "msgstr[1] \"first\"\n\"more\"\nmsgstr[1] \"second\"\n\n" + entry},
-        {"a context given twice", header + "msgctxt \"x\"\nmsgctxt \"y\"\nmsgid \"c\"\nmsgstr \"d\"\n\n" + entry},
-        {"a form past the forms", header + plural + "msgstr[1] \"zwei\"\nmsgstr[7] \"sieben\"\n\n" + entry},
-        {"words between comments", header + "# one\nno comment\n# two\nmsgid \"c\"\nmsgstr \"d\"\n"},
-        {"words after the flags", header + "#, c-format\nstray words\nmsgid \"c\"\nmsgstr \"d\"\n\n" + entry},
-        {"words in an obsolete entry", header + entry + "\n#, fuzzy\n#~ odd words\n#~ msgid \"o\"\n#~ msgstr \"p\"\n"},
-        {"words and comments after the last entry", header + entry + "\n# closing\nlast words\n"},
+        QByteArray Saved;
     };
+    std::vector<TCase> cases;
+    const auto add = [&](const char *Name, const QByteArray &Text,
+                         const std::function<QByteArray(const QByteArray &)> &Saved) {
+        cases.push_back({Name, Text, Saved(Text)});
+    };
+    add("a second mark before the header's comment", mark + mark + header + entry,
+        [&](const QByteArray &T) { return kept(T, "msgid", mark) + header + entry; });
+    add("a mark where two files were joined", header + entry + "\n" + mark + "# other\nmsgid \"c\"\nmsgstr \"d\"\n",
+        [&](const QByteArray &T) {
+            return header + entry + "\n" + kept(T, "msgid \"c\"", mark) + "# other\nmsgid \"c\"\nmsgstr \"d\"\n";
+        });
+    add("a mark before a keyword line", header + "# note\n" + mark + "msgid \"c\"\nmsgstr \"d\"\n",
+        [&](const QByteArray &T) {
+            return header + "# note\n" + kept(T, "msgid \"c\"", mark) + "msgid \"c\"\nmsgstr \"d\"\n";
+        });
+    add("a form given twice", header + plural + "msgstr[1] \"first\"\n\"more\"\nmsgstr[1] \"second\"\n\n" + entry,
+        [&](const QByteArray &T) {
+            return header + kept(T, "msgid \"one\"", "msgstr[1] \"first\"") + kept(T, "msgid \"one\"", "\"more\"") +
+                   plural + "msgstr[1] \"second\"\n\n" + entry;
+        });
+    add("a context given twice", header + "msgctxt \"x\"\nmsgctxt \"y\"\nmsgid \"c\"\nmsgstr \"d\"\n\n" + entry,
+        [&](const QByteArray &T) {
+            return header + kept(T, "msgid \"c\"", "msgctxt \"x\"") + "msgctxt \"y\"\nmsgid \"c\"\nmsgstr \"d\"\n\n" +
+                   entry;
+        });
+    add("a form past the forms", header + plural + "msgstr[1] \"zwei\"\nmsgstr[7] \"sieben\"\n\n" + entry,
+        [&](const QByteArray &T) {
+            return header + kept(T, "msgid \"one\"", "msgstr[7] \"sieben\"") + plural + "msgstr[1] \"zwei\"\n\n" +
+                   entry;
+        });
+    add("words between comments", header + "# one\nno comment\n# two\nmsgid \"c\"\nmsgstr \"d\"\n",
+        [&](const QByteArray &T) {
+            return header + "# one\n" + kept(T, "msgid \"c\"", "no comment") + "# two\nmsgid \"c\"\nmsgstr \"d\"\n";
+        });
+    add("words after the flags", header + "#, c-format\nstray words\nmsgid \"c\"\nmsgstr \"d\"\n\n" + entry,
+        [&](const QByteArray &T) {
+            return header + kept(T, "msgid \"c\"", "stray words") + "#, c-format\nmsgid \"c\"\nmsgstr \"d\"\n\n" +
+                   entry;
+        });
+    add("words in an obsolete entry", header + entry + "\n#, fuzzy\n#~ odd words\n#~ msgid \"o\"\n#~ msgstr \"p\"\n",
+        [&](const QByteArray &T) {
+            return header + entry + "\n" + kept(T, "#~ msgid", "#~ odd words") +
+                   "#, fuzzy\n#~ msgid \"o\"\n#~ msgstr \"p\"\n";
+        });
+    add("words and comments after the last entry", header + entry + "\n# closing\nlast words\n",
+        [&](const QByteArray &T) { return header + entry + "\n# closing\n" + kept(T, "last words", "last words"); });
+
     static const QRegularExpression date(QStringLiteral("PO-Revision-Date: [^\\\\]*"));
     const auto text = [](const QByteArray &Bytes) { return QString::fromUtf8(Bytes).remove(date).toStdString(); };
-    for (const auto &c : cases) {
+    for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
         const QString file = PoTest::Temp_File(QStringLiteral("kept.po"), c.Text);
         TPoList catalog;
@@ -186,15 +266,24 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
         ASSERT_TRUE(Keeps_Lines(catalog));
         const QString saved = PoTest::Temp_Folder() + QStringLiteral("kept.po");
         ASSERT_TRUE(catalog.Save_Copy_As(saved));
-        // A file's own mark is no text: the writer writes none.
-        const QByteArray expected = c.Text.startsWith(mark) ? c.Text.mid(3) : c.Text;
-        EXPECT_EQ(text(TestSupport::Read_Bytes(saved)), text(expected));
+        const QByteArray bytes = TestSupport::Read_Bytes(saved);
+        EXPECT_EQ(text(bytes), text(c.Saved));
         if (Have_Tool("msgfmt"))
-            EXPECT_EQ(Msgfmt_Check(saved).toStdString(), Msgfmt_Check(file).toStdString());
-        // Read again, the saved file keeps the same lines at the same places.
+            EXPECT_EQ(Msgfmt_Check(saved).toStdString(), "0 ");
+        // msgcat keeps every comment that stands before a message; it drops what follows the last.
+        if (Have_Tool("msgcat") && !QByteArray(c.Name).contains("after the last entry")) {
+            const PoTest::TTool_Result run = PoTest::Run_Tool(QStringLiteral("msgcat"), {saved});
+            ASSERT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
+            for (const QByteArray &line : bytes.split('\n'))
+                if (line.startsWith("# Line: "))
+                    EXPECT_TRUE(run.Output.contains(QString::fromUtf8(line))) << line.toStdString();
+        }
+        // Read again, the comments are comments of their entries, and a save writes the same file.
         TPoList again;
         PoTest::Load(again, saved);
-        EXPECT_EQ(PoTest::Dump(again, false).toStdString(), PoTest::Dump(catalog, false).toStdString());
+        const QString twice = PoTest::Temp_Folder() + QStringLiteral("kept.po");
+        ASSERT_TRUE(again.Save_Copy_As(twice));
+        EXPECT_EQ(text(TestSupport::Read_Bytes(twice)), text(bytes));
     }
 }
 

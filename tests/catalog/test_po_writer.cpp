@@ -159,10 +159,11 @@ TEST(Writer, Saved_File_Shape)
         ASSERT_TRUE(catalog.Save_Copy_As(file));
         const QByteArray bytes = TestSupport::Read_Bytes(file);
         EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
-        // A line the reader could not place stays with its entry; the file read ended with a line
-        // break, so the saved one does too.
+        // A line the reader could not place stays with its entry, as a comment naming the entry's
+        // line; the file read ended with a line break, so the saved one does too.
         const QByteArray lb = style.isEmpty() ? QByteArray("\n") : style.toUtf8();
-        EXPECT_TRUE(bytes.contains(lb + lb + "garbage here" + lb + "msgid \"c\"" + lb)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(lb + lb + "# Line: 10  garbage here" + lb + "msgid \"c\"" + lb))
+            << bytes.toStdString();
         EXPECT_TRUE(bytes.endsWith("#~ msgstr \"p\"" + lb)) << bytes.toStdString();
         if (style.isEmpty())
             EXPECT_FALSE(bytes.contains('\r'));

@@ -110,15 +110,15 @@ TEST(TextToPo, LoadTextFileBuildsEntriesWithLinesSegmentsAndDuplicates)
     EXPECT_EQ(List.LineBreak, QStringLiteral("\r\n"));
     EXPECT_TRUE(List.Segmented);
     EXPECT_EQ(Get_Extended_Value(List, QStringLiteral("X-Original")), QStringLiteral("document.txt"));
-    EXPECT_TRUE(List.Entry(1).References.first().startsWith(List.FileName + QStringLiteral(":1")));
-    // The repeated line is the same message, found at both its lines.
-    EXPECT_EQ(Describe_All(List),
-              As_Text({"Introduction | 1,6 | Repeated | ",
-                       "The program opens catalogs and saves them again. | 5 | Lines_Before:3 | ",
-                       "Mr. Smith wrote it in 2024. It works well. | 5 | Segment | ",
-                       "A long paragraph that is written over two lines of the text file without any full stop until "
-                       "here. | 9 | Lines_Before:1 | "}));
-    // The catalog is valid as it stands.
+    EXPECT_EQ(List.Entry(1).References, QStringList{List.FileName + QStringLiteral(":1")});
+    EXPECT_EQ(
+        Describe_All(List),
+        As_Text({"Introduction | 1 |  | ", "The program opens catalogs and saves them again. | 5 | Lines_Before:3 | ",
+                 "Mr. Smith wrote it in 2024. It works well. | 5 | Segment | ",
+                 "Introduction | 6 |  | duplicate :6:2:4",
+                 "A long paragraph that is written over two lines of the text file without any full stop until "
+                 "here. | 9 | Lines_Before:1 | "}));
+    // The catalog is valid as it stands: each repeated text has its own context.
     Set_Content_Defaults(List);
     List.FileName = PoTest::Temp_Folder() + QStringLiteral("document.po");
     ASSERT_TRUE(List.Save(nullptr, true, &Error)) << Error.toStdString();
@@ -138,9 +138,9 @@ TEST(TextToPo, LoadTextFileReportsUnreadableFilesAndIgnoresMissingOnes)
     EXPECT_EQ(List.Count(), 0);
 }
 
-// A document's lines are read where they stand in its text: blank lines and lines of one repeated
-// text cost no record each, so such a document costs about what a reader of any file may take, 20
-// times its size above a fixed 256 KB (its repeats cost their line numbers).
+// A document's lines are read where they stand in its text: blank lines cost no record each, so a
+// document of them costs about what a reader of any file may take, 20 times its size above a fixed
+// 256 KB.
 TEST(TextToPo, LoadTextFileHoldsNoRecordForEveryLine)
 {
     const int lines = 32768;
@@ -151,7 +151,6 @@ TEST(TextToPo, LoadTextFileHoldsNoRecordForEveryLine)
         {"blank lines", "Title\n" + QByteArray("\n").repeated(lines) + "End\n"},
         {"blank lines of another system", "Title\r\n" + QByteArray("\r\n").repeated(lines / 2) + "End\r\n"},
         {"lines of blanks", "Title\n" + QByteArray(" \n").repeated(lines / 2) + "End\n"},
-        {"a word repeated at every tenth line", ("w\n" + QByteArray("\n").repeated(9)).repeated(lines / 10)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -160,7 +159,70 @@ TEST(TextToPo, LoadTextFileHoldsNoRecordForEveryLine)
         const TestHeap::TScope heap;
         ASSERT_TRUE(List.Load_Text_File(true));
         EXPECT_LT(heap.Peak_Bytes(), 20 * c.Bytes.size() + 256 * 1024);
-        EXPECT_EQ(List.Count(), c.Bytes.startsWith("Title") ? 3 : 2);
+        EXPECT_EQ(List.Count(), 3);
+    }
+}
+
+// A document of one long paragraph, as a catalog and saved, costs about what a reader of any file may
+// take, 20 times its size above a fixed 256 KB, even when every character of it doubles in the
+// stored text (tabs, quotes) or the text is cut into many lines.
+TEST(TextToPo, ALongParagraphCostsAboutWhatAnyFileMayTake)
+{
+    const int size = 65536;
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"tabs around a word", QByteArray(size / 2, '\t') + "mid" + QByteArray(size / 2 - 3, '\t')},
+        {"quotes", QByteArray(size, '"')},
+        {"quoted words", QByteArray("\" ").repeated(size / 2)},
+        {"short words", QByteArray("a ").repeated(size / 2)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPoList List;
+        List.FileName = PoTest::Temp_File(QStringLiteral("t.txt"), c.Bytes);
+        const TestHeap::TScope heap;
+        ASSERT_TRUE(List.Load_Text_File(true));
+        ASSERT_EQ(List.Count(), 2);
+        List.FileName = PoTest::Temp_Folder() + QStringLiteral("t.po");
+        ASSERT_TRUE(List.Save(nullptr, true));
+        EXPECT_LT(heap.Peak_Bytes(), 20 * c.Bytes.size() + 256 * 1024);
+    }
+}
+
+// A document can hold an entry for every two of its bytes, each repeat an entry of its own: an entry
+// costs its record and not much more (its reference, which is the document's path and line, and the
+// context of a repeat), whatever the lines are.
+TEST(TextToPo, AnEntryCostsItsRecordAndLittleMore)
+{
+    const int lines = 16384;
+    QByteArray pairs;
+    for (int i = 0; i < lines; ++i)
+        pairs += QByteArray(1, char(33 + i % 90)) + char(33 + i / 90 % 90) + '\n';
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+        qint64 Entries;
+    } cases[] = {
+        {"one letter on every line", QByteArray("a\n").repeated(lines), lines},
+        {"two letters on every line, some repeated", pairs, lines},
+        {"a word at every tenth line", ("w\n" + QByteArray("\n").repeated(9)).repeated(lines / 10), lines / 10},
+        {"short sentences in long lines",
+         QByteArray("Ab. Cd. Ef. Ab. Cd. Ef. Ab. Cd. Ef. Ab. Cd. Ef. Ab. Cd. Ef. "
+                    "Ab. Cd. Ef. Ab. Cd. Ef. Ab.\n")
+             .repeated(lines / 22),
+         lines / 22 * 22},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPoList List;
+        List.FileName = PoTest::Temp_File(QStringLiteral("t.txt"), c.Bytes);
+        const TestHeap::TScope heap;
+        ASSERT_TRUE(List.Load_Text_File(true));
+        ASSERT_EQ(List.Count(), c.Entries + 1);
+        const qint64 per_entry = (heap.Peak_Bytes() - 20 * c.Bytes.size() - 256 * 1024) / c.Entries;
+        EXPECT_LT(per_entry, qint64(2 * sizeof(TPoEntry)) + 4 * List.FileName.size());
     }
 }
 
@@ -182,13 +244,15 @@ TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark)
                                         "without any full stop in it");
     TPoList List;
     List.Source_Text_File = QStringLiteral("/docs/text.txt");
-    QStringList Lines{QString(QChar(0xFEFF)) + "Same", "Same", Long, "", "", "", Long, "Same"};
+    QStringList Lines{QString(QChar(0xFEFF)) + "Same", "Same", Long, "", "", "", Long, "Same", "  Same "};
     List.Convert_Text(Lines, false, true);
-    EXPECT_EQ(Describe_All(List), As_Text({"Same | 1,2,8 | Repeated | ", Long + " | 3,7 | Repeated | "}));
-    EXPECT_FALSE(List.Entry(2).Msgid.Lines.isEmpty());  // the repeated text was wrapped and still recognised
+    // A repeat is told by its trimmed text and keeps its own blanks.
+    EXPECT_EQ(Describe_All(List), As_Text({"Same | 1 |  | ", "Same | 2 |  | duplicate :2:2:2", Long + " | 3 |  | ",
+                                           Long + " | 7 | Lines_Before:3 | duplicate :7:4:4",
+                                           "Same | 8 |  | duplicate :8:2:5", "  Same  | 9 |  | duplicate :9:2:6"}));
+    EXPECT_FALSE(List.Entry(3).Msgid.Lines.isEmpty());  // the repeated text was wrapped and still recognised
     EXPECT_FALSE(List.Segmented);
-    // A sentence repeated inside a paragraph, or a paragraph of several lines, keeps an entry of its
-    // own at its place among the others.
+    // A sentence repeated inside a paragraph is an entry of its own as well, at its place among the others.
     const QString Two =
         QStringLiteral("The first sentence of this paragraph is here. The second one ends the paragraph right now.");
     QStringList Paragraphs{Two, QStringLiteral("Other text."),
@@ -204,18 +268,23 @@ TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark)
                        "The first sentence of this paragraph is here. | 3 | Segment | duplicate :3:2:6"}));
 }
 
-// The repeats of a line share one message, and the export gives the document back with each of them
-// at its place, after the blank lines it had, also from the catalog saved and opened again.
-TEST(TextToPo, RepeatedLinesAreTranslatedOnceAndExportedAtEachPlace)
+// Each repeat of a line is a message of its own, translated as it needs, and the export gives the
+// document back with every repeat at its place: from the catalog as made, as saved and read again,
+// and as msgcat and msgmerge write it. Those drop the program's own flags, and with them the blank
+// lines between paragraphs; every paragraph stays.
+TEST(TextToPo, RepeatedLinesAreMessagesOfTheirOwnAndComeBackThroughTheGnuTools)
 {
     const QStringList Document{"Chorus", "", "Verse one.", "Chorus", "", "", "Verse two.", "Chorus", "Chorus"};
     TPoList List;
     List.Source_Text_File = PoTest::Temp_Folder() + QStringLiteral("song.txt");
     QStringList Lines = Document;
     List.Convert_Text(Lines, true, true);
-    ASSERT_EQ(List.Count(), 4);
-    for (qint64 i = 1; i < List.Count(); ++i)
-        List.Entry(i).Msgstr.Value = u'"' + Message_Text(List.Entry(i).Msgid).toUpper() + u'"';
+    ASSERT_EQ(List.Count(), 7);
+    QStringList Translations;
+    for (qint64 i = 1; i < List.Count(); ++i) {
+        Translations += Message_Text(List.Entry(i).Msgid).toUpper() + u' ' + QString::number(i);
+        List.Entry(i).Msgstr.Value = u'"' + Translations.last() + u'"';
+    }
     const auto exported = [](TPoList &Catalog, quint8 Content) {
         const QString File = PoTest::Temp_Folder() + QStringLiteral("out.txt");
         TSave_Text_Option Options;
@@ -223,9 +292,13 @@ TEST(TextToPo, RepeatedLinesAreTranslatedOnceAndExportedAtEachPlace)
         EXPECT_TRUE(Catalog.Export_To_Text(File, Options));
         return QString::fromUtf8(TestSupport::Read_Bytes(File).mid(3)).split(QStringLiteral("\r\n"));
     };
+    const auto text_lines = [](QStringList Lines) {
+        Lines.removeAll(QString());
+        return Lines;
+    };
     EXPECT_EQ(exported(List, 0), Document + QStringList{QString()});
     EXPECT_EQ(exported(List, 1).join(u'|'),
-              QStringLiteral("CHORUS|||VERSE ONE.||CHORUS||||VERSE TWO.||CHORUS||CHORUS||"))
+              QStringLiteral("CHORUS 1|||VERSE ONE. 2||CHORUS 3||||VERSE TWO. 4||CHORUS 5||CHORUS 6||"))
         << "each translation is followed by an empty line";
     Set_Content_Defaults(List);
     List.FileName = PoTest::Temp_Folder() + QStringLiteral("song.po");
@@ -234,6 +307,26 @@ TEST(TextToPo, RepeatedLinesAreTranslatedOnceAndExportedAtEachPlace)
     TPoList Again;
     PoTest::Load(Again, List.FileName);
     EXPECT_EQ(exported(Again, 0), Document + QStringList{QString()});
+
+    TARNELO_NEED_TOOL("msgcat");
+    TARNELO_NEED_TOOL("msgmerge");
+    const QString Rewritten = PoTest::Temp_Folder() + QStringLiteral("rewritten.po");
+    const struct {
+        const char *Tool;
+        QStringList Arguments;
+    } Tools[] = {
+        {"msgcat", {List.FileName, QStringLiteral("-o"), Rewritten}},
+        {"msgmerge", {QStringLiteral("-q"), List.FileName, List.FileName, QStringLiteral("-o"), Rewritten}},
+    };
+    for (const auto &T : Tools) {
+        SCOPED_TRACE(T.Tool);
+        const PoTest::TTool_Result Run = PoTest::Run_Tool(QLatin1String(T.Tool), T.Arguments);
+        ASSERT_EQ(Run.Exit_Code, 0) << Run.Output.toStdString();
+        TPoList Tool_Catalog;
+        PoTest::Load(Tool_Catalog, Rewritten);
+        EXPECT_EQ(text_lines(exported(Tool_Catalog, 0)), text_lines(Document));
+        EXPECT_EQ(text_lines(exported(Tool_Catalog, 1)), Translations);
+    }
 }
 
 // Each imported line is stored exactly as the general conversion stores a typed text: plain lines

@@ -4,7 +4,10 @@
 // times, unevenly, so a sanitized build checks the heap (through the sanitizer's allocator) and a
 // plain build checks the time (run.sh replays the grown corpus through one).
 // An input over either limit aborts with the figures, so libFuzzer keeps it as a finding. A harness
-// runs its reader through Run_Within_Budget.
+// runs its reader through Run_Within_Budget, or Run_Within_Record_Budget when the reader makes a
+// record of every few bytes (a text document opened as a catalog: an entry for each line, and a
+// line takes two bytes), which no factor of the size can hold: each record it made may also cost a
+// fixed amount of heap and time.
 #pragma once
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -74,21 +77,32 @@ TCost Measure(TBody &&Body)
     return {Peak.load(std::memory_order_relaxed) - Start, Cpu_Seconds() - Start_Time};
 }
 
-inline long long Heap_Allowed(size_t Size) { return (long long)(Memory_Factor * Size + Fixed_Bytes); }
+// What the records an input made may cost beyond the input's own allowance.
+struct TRecords {
+    size_t Count = 0;
+    size_t Bytes_Each = 0;
+    double Seconds_Each = 0;
+};
 
-inline double Time_Allowed(size_t Size)
+inline long long Heap_Allowed(size_t Size, const TRecords &Records = {})
+{
+    return (long long)(Memory_Factor * Size + Fixed_Bytes + Records.Count * Records.Bytes_Each);
+}
+
+inline double Time_Allowed(size_t Size, const TRecords &Records = {})
 {
 #ifdef TARNELO_FUZZ_HEAP_BUDGET
     (void)Size;
+    (void)Records;
     return 1e9;
 #else
-    return Seconds_Per_Byte * double(Size) + Fixed_Seconds;
+    return Seconds_Per_Byte * double(Size) + Fixed_Seconds + double(Records.Count) * Records.Seconds_Each;
 #endif
 }
 
-inline bool Within(const TCost &Cost, size_t Size)
+inline bool Within(const TCost &Cost, size_t Size, const TRecords &Records = {})
 {
-    return Cost.Heap <= Heap_Allowed(Size) && Cost.Seconds <= Time_Allowed(Size);
+    return Cost.Heap <= Heap_Allowed(Size, Records) && Cost.Seconds <= Time_Allowed(Size, Records);
 }
 
 // Runs Body on an input of Size bytes. Over the budget, Body runs again: what it costs the second
@@ -103,6 +117,26 @@ void Run_Within_Budget(size_t Size, TBody &&Body)
         return;
     std::fprintf(stderr, "==budget== %zu input bytes took %lld heap bytes (allowed %lld) and %.3f s (allowed %.3f s)\n",
                  Size, Again.Heap, Heap_Allowed(Size), Again.Seconds, Time_Allowed(Size));
+    std::abort();
+}
+
+// The same for a reader that makes records: Body answers how many it made, and each may cost
+// Bytes_Each of heap and Seconds_Each of processor time besides.
+template <class TBody>
+void Run_Within_Record_Budget(size_t Size, size_t Bytes_Each, double Seconds_Each, TBody &&Body)
+{
+    TRecords Records{0, Bytes_Each, Seconds_Each};
+    const auto Counted = [&] { Records.Count = Body(); };
+    if (Within(Measure(Counted), Size, Records))
+        return;
+    const TCost Again = Measure(Counted);
+    if (Within(Again, Size, Records))
+        return;
+    std::fprintf(stderr,
+                 "==budget== %zu input bytes and %zu records took %lld heap bytes (allowed %lld) and %.3f s "
+                 "(allowed %.3f s)\n",
+                 Size, Records.Count, Again.Heap, Heap_Allowed(Size, Records), Again.Seconds,
+                 Time_Allowed(Size, Records));
     std::abort();
 }
 

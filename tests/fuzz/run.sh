@@ -32,6 +32,7 @@ seeds() {
   case $1 in
     fuzz_po_reader|fuzz_msgfmt_output) find "$SOURCE/tests/data" -name '*.po' -o -name '*.pot' -o -name '*.txt' ;;
     fuzz_rtf) find "$SOURCE/tests/data" -name '*.rtf' ;;
+    fuzz_text_catalog) find "$SOURCE/tests/data" -name '*.txt' ;;
     fuzz_sml) find "$SOURCE/tests/data" -name '*.sml' ;;
     fuzz_local) find "$SOURCE/tests/data" "$SOURCE/foundation/langs" -name '*.local' ;;
     fuzz_delimited) find "$SOURCE/tests/data" -name '*.txt' -o -name '*.csv' ;;
@@ -51,9 +52,13 @@ for H in $HARNESSES; do
   # The sanitized harnesses hold every input to 20x its size in heap (fuzz_budget.h). The flags
   # stop what runs away before that check ends: with inputs up to 64 KB, one allocation of 2 MB
   # (over 20x the largest input) is a finding, a hang is one after 10 s of the slowed-down run,
-  # and the whole process, sanitizer shadow and quarantine included, stays under 2 GB.
+  # and the whole process, sanitizer shadow and quarantine included, stays under 2 GB. A harness
+  # whose reader makes a record of every few bytes has room for each record too: 64 KB of text
+  # can make 32,768 entries, whose saved catalog is one buffer of some 4 MB.
+  MALLOC_MB=2
+  [ "$H" = fuzz_text_catalog ] && MALLOC_MB=16
   if ! "$BUILD/fuzz/$H" "$CORPUS" -max_total_time="$SECONDS_EACH" -max_len=65536 -timeout=10 \
-      -malloc_limit_mb=2 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FINDINGS/" \
+      -malloc_limit_mb="$MALLOC_MB" -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FINDINGS/" \
       >"$FINDINGS.log" 2>&1; then
     STATUS=1
     echo "   FOUND something: see $FINDINGS.log and $FINDINGS/"

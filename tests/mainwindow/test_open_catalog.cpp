@@ -43,6 +43,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
@@ -194,6 +195,83 @@ TEST_F(Open_Catalog, an_mo_file_and_a_text_file_open_as_unnamed_modified_catalog
             Expect_Extracted(Path, QStringLiteral("A second paragraph follows here."));
         }
         EXPECT_EQ(Messages, QStringList(2, QStringLiteral("Save File|Do you want to save the catalog?")));
+    });
+}
+
+// A document whose paragraph repeats, opened, saved as a catalog, rewritten by msgcat or msgmerge (which
+// drop the program's own flags), opened again and exported with File > Export > Text File, gives back
+// every paragraph in its place: each repeat is a message of its own, which the tools keep.
+TEST_F(Open_Catalog, a_document_with_a_repeated_paragraph_comes_back_whole_after_the_gnu_tools)
+{
+    TARNELO_NEED_TOOL("msgcat");
+    TARNELO_NEED_TOOL("msgmerge");
+    const QStringList Paragraphs{"The chorus of the song.", "The first verse.", "The chorus of the song.",
+                                 "The last verse."};
+    const QString Txt = Dir.filePath(QStringLiteral("song.txt"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Txt, Paragraphs.join(QStringLiteral("\n\n")).toUtf8() + '\n'));
+    const QString Po = Dir.filePath(QStringLiteral("song.po"));
+    const QString Rewritten = Dir.filePath(QStringLiteral("rewritten.po"));
+    const QString Exported = Dir.filePath(QStringLiteral("exported.txt"));
+    const struct {
+        const char *Tool;
+        QStringList Arguments;
+    } Tools[] = {
+        {"msgcat", {Po, QStringLiteral("-o"), Rewritten}},
+        {"msgmerge", {QStringLiteral("-q"), Po, Po, QStringLiteral("-o"), Rewritten}},
+    };
+    for (const auto &T : Tools) {
+        SCOPED_TRACE(T.Tool);
+        QFile::remove(Po);
+        QFile::remove(Exported);
+        Run([&] {
+            // The window manager activates the main window once a start window is gone; the offscreen
+            // platform leaves that to the program.
+            frm_main->activateWindow();
+            QTRY_VERIFY(frm_main->isActiveWindow());
+            Open_Answers = {Txt};
+            QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+            ASSERT_TRUE(Po_List);
+            Save_Answer = Po;
+            QTest::keyClick(frm_main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+            ASSERT_FALSE(Po_List->Modified) << Messages.join(u'\n').toStdString();
+            QProcess Tool;
+            Tool.start(QLatin1String(T.Tool), T.Arguments);
+            ASSERT_TRUE(Tool.waitForFinished(30000));
+            ASSERT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
+
+            Open_Answers = {Rewritten};
+            QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+            ASSERT_EQ(Current_File, Rewritten);
+            Save_Answer = Exported;
+            const uDialogs::TModal_Answer_Scope Source_Only([](QDialog *) {
+                frm_Save_Option->rb_Original->click();
+                frm_Save_Option->bt_Ok->click();
+            });
+            frm_main->mnu_Save_As_Text->trigger();
+        });
+        QStringList Lines =
+            QString::fromUtf8(TestSupport::Read_Bytes(Exported)).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
+        Lines.removeAll(QString());
+        EXPECT_EQ(Lines.join(u'|').toStdString(), Paragraphs.join(u'|').toStdString());
+    }
+}
+
+// 15 KB of one short line repeated: every repeat is a message with its own reference, and the
+// document opens at once (one message holding all the repeats took well over a minute).
+TEST_F(Open_Catalog, a_document_of_one_line_repeated_over_and_over_opens_at_once)
+{
+    const int Lines = 7680;
+    const QString Txt = Dir.filePath(QStringLiteral("repeated.txt"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Txt, QByteArray("a\n").repeated(Lines)));
+    Run([&] {
+        QElapsedTimer Clock;
+        Clock.start();
+        Open_File(Txt);
+        const qint64 Took = Clock.elapsed();
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Po_List->Count(), Lines + 1);
+        EXPECT_EQ(frm_main->g->RowCount(), Lines + 1);
+        EXPECT_LT(Took, 15000);
     });
 }
 
@@ -693,6 +771,43 @@ TEST_F(Open_Catalog, a_catalog_that_msgfmt_accepts_opens_verified)
         EXPECT_FALSE(Po_List->Modified);
         EXPECT_EQ(Current_Index, 1);
         EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    });
+}
+
+// A plural form given twice makes msgfmt refuse the file, and the earlier line is no part of the
+// message. Saved with Ctrl+S, that line is a comment of its entry naming the entry's line: msgfmt
+// accepts the file, and opened again the comment shows in the entry's comment pane.
+TEST_F(Open_Catalog, a_line_that_is_no_message_is_saved_as_a_comment_the_translator_sees)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    const QString Po = Dir.filePath(QStringLiteral("forms.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        Po, "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+            "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
+            "msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien (first)\"\n"
+            "msgstr[1] \"%d Dateien\"\n"));
+    Run([&] {
+        frm_main->activateWindow();
+        QTRY_VERIFY(frm_main->isActiveWindow());
+        Options.Verify_On_Open = true;
+        Open_Answers = {Po};
+        QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(Po_List);
+        EXPECT_FALSE(Po_List->Source_Errors.isEmpty()) << "msgfmt refuses the file as it is";
+
+        QTest::keyClick(frm_main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(
+            TestSupport::Read_Bytes(Po).contains("\n# Line: 7  msgstr[1] \"%d Dateien (first)\"\nmsgid \"%d file\""));
+
+        Open_Answers = {Po};
+        QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(Po_List);
+        EXPECT_TRUE(Po_List->Source_Errors.isEmpty());
+        EXPECT_TRUE(Po_List->Verified);
+        Goto_Entry(1);
+        EXPECT_EQ(frm_main->txtComments->Text(), QStringLiteral("Line: 7  msgstr[1] \"%d Dateien (first)\""));
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("%d Datei"));
+        EXPECT_EQ(Message_Text(Po_List->Entry(1).Msgstr_Forms[1]), QStringLiteral("%d Dateien"));
     });
 }
 
