@@ -132,7 +132,9 @@ bool Copy_File(const QString &Source, const QString &Target, QString *Reason)
 bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason)
 {
     TSafe_Writer writer(Target);
-    QByteArray block(1 << 20, Qt::Uninitialized);
+    // A block the size of what is left to copy, up to 1 MB: a small file costs no large buffer.
+    const qint64 left = Source.isSequential() ? qint64(1) << 16 : Source.size() - Source.pos();
+    QByteArray block(qsizetype(qBound<qint64>(4096, left + 1, qint64(1) << 20)), Qt::Uninitialized);
     while (writer.ok()) {
         const qint64 read = Source.read(block.data(), block.size());
         if (read < 0)
