@@ -17,7 +17,6 @@
 #include "foundation/text_utils.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -743,7 +742,7 @@ public:
             return Read_Failed(FileName, File.errorString(), Error);
         if (start && File.seek(*start)) {
             Utf8 = true;
-            Bytes_Hash = Hash.result();
+            Bytes_Hash = Hash.Result();
             return true;
         }
         File.close();
@@ -772,7 +771,7 @@ public:
 private:
     QFile File;
     qint64 Size = 0;
-    QCryptographicHash Hash{uCommon::Content_Hash_Algorithm};
+    uCommon::TContent_Hash Hash;
     bool Utf8 = false;
     QString Text;
 
@@ -794,7 +793,7 @@ private:
             if (got == 0)
                 break;
             QByteArrayView bytes(chunk.constData(), got);
-            Hash.addData(bytes);
+            Hash.Add(bytes);
             if (first) {
                 first = false;
                 if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
