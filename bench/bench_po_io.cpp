@@ -6,6 +6,7 @@
 // before it.
 //   bench_po_io --generate=FILE   writes the catalog and exits (bench/msgcat_roundtrip.sh uses it)
 //   bench_po_io --catalog=FILE    benchmarks that file instead of a freshly generated one
+//   bench_po_io --entries=N       generates N entries instead of 100,000 (with either of the above)
 #include "catalog/po_list.h"
 
 #include <QByteArray>
@@ -240,23 +241,26 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QString generate;
     int kept = 1;
+    int entries = 100000;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QLatin1String("--generate=")))
             generate = arg.mid(11);
         else if (arg.startsWith(QLatin1String("--catalog=")))
             Catalog_File = arg.mid(10);
+        else if (arg.startsWith(QLatin1String("--entries=")))
+            entries = qMax(1, arg.mid(10).toInt());
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
     if (!generate.isEmpty())
-        return Write_File(generate, Generate_Catalog(100000)) ? 0 : 1;
+        return Write_File(generate, Generate_Catalog(entries)) ? 0 : 1;
 
     QTemporaryDir dir;
     if (Catalog_File.isEmpty()) {
         Catalog_File = dir.filePath(QStringLiteral("bench.po"));
-        if (!Write_File(Catalog_File, Generate_Catalog(100000))) {
+        if (!Write_File(Catalog_File, Generate_Catalog(entries))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(Catalog_File));
             return 1;
         }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -484,34 +485,36 @@ TLine_Views TLine_Views::From_List(const QStringList &List)
     if (!Views.Parts.empty()) {
         Views.Cut = Views.Parts.size() - 1;
         Views.Pos = Views.Parts.back().Text.size();
+        Views.Hold_Cut();
     }
     return Views;
 }
 
+void TLine_Views::Hold_Cut()
+{
+    const TPart &part = Parts[Cut];
+    Cut_Data = part.Text.utf16();
+    Cut_Size = part.Text.size();
+    Cut_First = part.First_Line;
+}
+
+void TLine_Views::Too_Long() { throw std::length_error("line too long"); }
+
 const TLine_Views::TPart &TLine_Views::Part_Of(qsizetype I) const
 {
     // Most lines asked for are in the part being cut.
-    if (Parts[Cut].First_Line <= I)
+    if (Cut_First <= I)
         return Parts[Cut];
     const auto after = std::upper_bound(Parts.begin(), Parts.begin() + qsizetype(Cut), I,
                                         [](qsizetype Line, const TPart &Part) { return Line < Part.First_Line; });
     return *std::prev(after);
 }
 
-void TLine_Views::Add_Line(qsizetype Start, qsizetype Size)
+QStringView TLine_Views::Line_Elsewhere(qsizetype I, TLine Line) const
 {
-    // A line of 2 G characters is past what a catalog can hold anyway.
-    if (Size >= qsizetype(Owned_Bit) || Start > qsizetype(std::numeric_limits<quint32>::max()))
-        throw std::length_error("line too long");
-    Lines.push_back(TLine{quint32(Start), quint32(Size)});
-}
-
-QStringView TLine_Views::operator[](qsizetype I) const
-{
-    const TLine &line = Lines[size_t(I - Base)];
-    if (line.Size & Owned_Bit)
-        return Owned[size_t(quint32(line.Start - Owned_Base))].Text;
-    return Part_Of(I).Text.sliced(line.Start, line.Size);
+    if (Line.Size & Owned_Bit)
+        return Owned[size_t(quint32(Line.Start - Owned_Base))].Text;
+    return Part_Of(I).Text.sliced(Line.Start, Line.Size);
 }
 
 void TLine_Views::Set(qsizetype I, QStringView Line)
@@ -547,10 +550,14 @@ void TLine_Views::Fill(qsizetype Want)
     if (Kept > 0 && Utf8.data() != Pending.constData())
         std::memmove(Pending.data(), Utf8.data(), size_t(Kept));
     Pending.resize(Kept);
+    // Reads up to Want bytes, into room made at once at its size.
+    if (Pending.capacity() < qMin(Want, Kept + Read_Size))
+        Pending.reserve(qMin(Want, Kept + Read_Size));
     while (Pending.size() < Want) {
         const qsizetype Old = Pending.size();
-        Pending.resize(Old + Read_Size);
-        const qint64 Got = Source->read(Pending.data() + Old, Read_Size);
+        const qsizetype Ask = qMin(Read_Size, Want - Old);
+        Pending.resize(Old + Ask);
+        const qint64 Got = Source->read(Pending.data() + Old, Ask);
         Pending.resize(Old + qMax<qint64>(Got, 0));
         if (Got <= 0) {
             Failed = Got < 0;
@@ -561,7 +568,7 @@ void TLine_Views::Fill(qsizetype Want)
     Utf8 = QByteArrayView(Pending);
 }
 
-void TLine_Views::Forget_Before(qsizetype I)
+void TLine_Views::Forget_Lines_Before(qsizetype I)
 {
     while (Base < I && !Lines.empty()) {
         Lines.pop_front();
@@ -621,7 +628,12 @@ bool TLine_Views::Decode_Next_Part()
     const QByteArrayView Bytes = Utf8.first(End);
     QString Decoded = std::move(Spare);
     Spare = QString();
-    Decoded.resize(Bytes.size());  // UTF-8 never takes fewer bytes than UTF-16 units
+    // UTF-8 never takes fewer bytes than UTF-16 units. A new buffer is made at its size: resizing
+    // an empty string would round it up to half as much again.
+    if (Decoded.capacity() < Bytes.size())
+        Decoded = QString(Bytes.size(), Qt::Uninitialized);
+    else
+        Decoded.resize(Bytes.size());
     char16_t *Out = reinterpret_cast<char16_t *>(Decoded.data());
     if (Is_Ascii(Bytes)) {
         for (qsizetype i = 0; i < Bytes.size(); ++i)
@@ -644,7 +656,7 @@ bool TLine_Views::Decode_Next_Part()
 // A part ends after an LF, so no line and no CR LF spans two parts.
 bool TLine_Views::Cut_Line()
 {
-    while (Cut >= Parts.size() || Pos >= Parts[Cut].Text.size()) {
+    while (Cut >= Parts.size() || Pos >= Cut_Size) {
         // The next part: decoded already by a look ahead, or now.
         const size_t next = Parts.empty() ? 0 : Cut + 1;
         if (next >= Parts.size() && !Decode_Next_Part())
@@ -652,6 +664,7 @@ bool TLine_Views::Cut_Line()
         Cut = next;
         Pos = 0;
         Parts[Cut].First_Line = Base + qsizetype(Lines.size());
+        Hold_Cut();
     }
     // The caller's text is taken in parts of under 2 G characters, so a line's place in its part
     // fits; a decoded part is far smaller.
@@ -659,10 +672,10 @@ bool TLine_Views::Cut_Line()
         const QStringView rest = Parts[Cut].Text.sliced(Pos);
         Parts.insert(Parts.begin() + qsizetype(++Cut), TPart{QString(), rest, Base + qsizetype(Lines.size())});
         Pos = 0;
+        Hold_Cut();
     }
-    const QStringView Text = Parts[Cut].Text;
-    const char16_t *Data = Text.utf16();
-    const qsizetype Size = Text.size();
+    const char16_t *Data = Cut_Data;
+    const qsizetype Size = Cut_Size;
     const qsizetype End = Utf16_Search::Find_Line_Break(Data, Pos, Size);
     Add_Line(Pos, End - Pos);
     Pos = End + 1;
@@ -699,48 +712,57 @@ void TLine_Views::Peek_From(qsizetype I, const std::function<bool(QStringView)> 
     }
 }
 
-void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry,
-                                TText_Arena *Arena)
+qint64 Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry,
+                                  TText_Arena *Arena, const QString *Front)
 {
-    // Found first and then taken, so Dest grows once to its size instead of once per line.
+    // Found first and then taken, so Dest grows once to its size instead of once per line. The few
+    // lines that follow most keyword lines are taken as found.
+    QVarLengthArray<QStringView, 8> Found;
     qint64 End = Start + 1;
     for (; Lines.Has(End); ++End) {
         QStringView S = uCommon::Trim_View(Lines[End]);
         if (S.isEmpty())
             break;
-        const bool Comment = S[0] == u'#';  // the quoted lines that follow most keyword lines are none
-        if (Comment && (S.startsWith(QLatin1String("#~ |")) || S.startsWith(QLatin1String("#~|"))))
-            break;
-        if (Comment && S.startsWith(QLatin1String("#~"))) {
-            // A "#~" keyword line begins the next (obsolete) entry; only a "#~" string line continues
-            // this one and makes it obsolete.
-            const QStringView Rest = uCommon::Trim_View(S.sliced(2));
-            if (Is_Keyword_Line(Rest))
+        if (S[0] == u'#') {  // the quoted lines that follow most keyword lines are none
+            if (S.startsWith(QLatin1String("#~ |")) || S.startsWith(QLatin1String("#~|")))
                 break;
-            if (Rest.isEmpty()) {
-                // A bare marker ends the strings like an empty line.
-                Lines.Set(End, Rest);
-                break;
+            if (S.startsWith(QLatin1String("#~"))) {
+                // A "#~" keyword line begins the next (obsolete) entry; only a "#~" string line
+                // continues this one and makes it obsolete.
+                const QStringView Rest = uCommon::Trim_View(S.sliced(2));
+                if (Is_Keyword_Line(Rest))
+                    break;
+                if (Rest.isEmpty()) {
+                    // A bare marker ends the strings like an empty line.
+                    Lines.Set(End, Rest);
+                    break;
+                }
+                Entry.Obsolete = true;
+                Lines.Set(End, S.sliced(2));
+                S = Rest;
             }
-            Entry.Obsolete = true;
-            Lines.Set(End, S.sliced(2));
         }
-        S = uCommon::Trim_View(Lines[End]);
-        if (S.isEmpty() || Is_Keyword_Line(S))
+        if (Is_Keyword_Line(S))
             break;
+        if (End - Start <= Found.capacity())
+            Found.append(S);
     }
-    if (End == Start + 1)
-        return;
-    Dest.reserve(Dest.size() + (End - Start - 1));
+    const qint64 Count = End - Start - 1;
+    if (Count == 0)
+        return 0;
+    Dest.reserve(Dest.size() + Count + (Front ? 1 : 0));
+    if (Front)
+        Dest.append(*Front);
     for (qint64 i = Start + 1; i < End; ++i) {
-        const QStringView S = uCommon::Trim_View(Lines[i]);
+        const QStringView S = i - Start <= Found.size() ? Found[i - Start - 1] : uCommon::Trim_View(Lines[i]);
         // Add_Quotes(Remove_Quotes(S)): a line that is one quoted string is taken as it stands.
         const bool Quoted = S.size() >= 2 && S.front() == u'"' && S.back() == u'"';
         if (Arena)
-            Dest.append(Quoted ? Arena->Make(S) : Arena->Make(QelUtil::Add_Quotes(S.toString())));
+            Dest.append(Quoted ? Arena->Make(S) : Arena->Make_Quoted(S));
         else
             Dest.append(Quoted ? S.toString() : QelUtil::Add_Quotes(S.toString()));
     }
+    return Count;
 }
 
 void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry)
@@ -761,6 +783,9 @@ bool Is_Keyword_Line(QStringView Line)
         return false;
     if (First == u'#' || First == u'|')
         return true;
+    // Every keyword begins with one of these; most lines asked about begin with neither.
+    if (First != u'D' && First != u'M')
+        return false;
     static constexpr QLatin1String Keywords[] = {QLatin1String("DOMAIN"), QLatin1String("MSGCTXT"),
                                                  QLatin1String("MSGID"), QLatin1String("MSGSTR")};
     for (const QLatin1String Keyword : Keywords)

@@ -8,6 +8,7 @@
 #include <QStringView>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <vector>
 
 // The pair every editor, grid cell and dialog uses. Display keeps the stored escapes except
@@ -64,7 +65,11 @@ void Split_Stored_Text(const QString &Stored, TPoMessage &Msg, bool NoWrap, qint
 class TLine_Views {
 public:
     TLine_Views() = default;
-    explicit TLine_Views(QStringView Text) { Parts.push_back(TPart{QString(), Text, 0}); }
+    explicit TLine_Views(QStringView Text)
+    {
+        Parts.push_back(TPart{QString(), Text, 0});
+        Hold_Cut();
+    }
     // UTF-8 bytes known to be valid, without a byte-order mark: decoded a part at a time, so the
     // whole text is never held a second time.
     static TLine_Views From_Utf8(QByteArrayView Bytes);
@@ -81,7 +86,14 @@ public:
                 return false;
         return I >= Base;
     }
-    QStringView operator[](qsizetype I) const;
+    QStringView operator[](qsizetype I) const
+    {
+        const TLine line = Lines[size_t(I - Base)];
+        // Most lines asked for are in the part being cut.
+        if (I >= Cut_First && !(line.Size & Owned_Bit))
+            return QStringView(Cut_Data + line.Start, qsizetype(line.Size));
+        return Line_Elsewhere(I, line);
+    }
     // Line I becomes Line: a part of the line as it is, or any text, which is then held here.
     void Set(qsizetype I, QStringView Line);
     void Set(qsizetype I, QString Line);
@@ -89,7 +101,16 @@ public:
     // text ends. The lines past those cut are looked at, not held: they cost nothing until asked for.
     void Peek_From(qsizetype I, const std::function<bool(QStringView)> &Visit);
     // Lines before I are never asked for again.
-    void Forget_Before(qsizetype I);
+    void Forget_Before(qsizetype I)
+    {
+        // The reader forgets a line at a time, mostly within the part being cut.
+        if (I - Base == 1 && !Lines.empty() && Cut == 0 && Owned.empty()) {
+            Lines.pop_front();
+            Base = I;
+            return;
+        }
+        Forget_Lines_Before(I);
+    }
     // Whether reading the device failed; the lines end where it did.
     bool Read_Failed() const { return Failed; }
 
@@ -116,12 +137,27 @@ private:
         QString Text;
     };
     const TPart &Part_Of(qsizetype I) const;
-    void Add_Line(qsizetype Start, qsizetype Size);
+    QStringView Line_Elsewhere(qsizetype I, TLine Line) const;
+    void Add_Line(qsizetype Start, qsizetype Size)
+    {
+        // A line of 2 G characters is past what a catalog can hold anyway.
+        if (Size >= qsizetype(Owned_Bit) || Start > qsizetype(std::numeric_limits<quint32>::max()))
+            Too_Long();
+        Lines.push_back(TLine{quint32(Start), quint32(Size)});
+    }
+    [[noreturn]] static void Too_Long();
+    void Forget_Lines_Before(qsizetype I);
+    // Takes the text and first line of the part being cut at hand again.
+    void Hold_Cut();
 
     std::deque<TLine> Lines;
     qsizetype Base = 0;  // index of Lines.front()
     size_t Cut = 0;      // the part being cut; those after it were decoded by a look ahead
     qsizetype Pos = 0;   // where the next line starts in it
+    // The text of the part being cut and its first line, at hand (Hold_Cut).
+    const char16_t *Cut_Data = nullptr;
+    qsizetype Cut_Size = 0;
+    qsizetype Cut_First = std::numeric_limits<qsizetype>::max();
     QByteArrayView Utf8;          // bytes not decoded yet
     QIODevice *Source = nullptr;  // where more bytes come from, until its end
     QByteArray Pending;           // bytes read from Source; Utf8 is the part not decoded yet
@@ -135,11 +171,13 @@ private:
 };
 
 // The reader's collector of the quoted lines after the keyword line at Start. Lines is changed
-// in place for obsolete prefixes; the caller advances by Dest.size().
+// in place for obsolete prefixes; the caller advances by the number of lines collected.
 class TText_Arena;
-// With an Arena, the lines collected are made there.
-void Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry,
-                                TText_Arena *Arena = nullptr);
+// With an Arena, the lines collected are made there. When lines are collected and Front is given,
+// Dest gets Front first (a keyword line's value that goes in front of its lines), so that the list
+// is made once at its size. Answers the number of lines collected.
+qint64 Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry,
+                                  TText_Arena *Arena = nullptr, const QString *Front = nullptr);
 void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry);
 bool Is_Keyword_Line(QStringView Line);
 // The line-break style of the file's first 250 bytes; Result is left as it was when the bytes

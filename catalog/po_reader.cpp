@@ -17,7 +17,6 @@
 #include "foundation/text_utils.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -49,12 +48,36 @@ QStringView Trimmed_Mid(QStringView S, qsizetype From) { return uCommon::Trim_Vi
 // Add_Quotes(Remove_Quotes(S)) would give S back.
 bool Is_Clean_Quoted(const QString &S) { return S.size() >= 2 && S.front() == u'"' && S.back() == u'"'; }
 
-// Whether MsgId_Text(E) is not empty, answered without building it where the stored value shows it.
+// Whether Remove_Quotes(S) is empty.
+bool Removed_Quotes_Empty(const QString &S)
+{
+    const QStringView trimmed = uCommon::Trim_View(S);
+    if (trimmed.size() >= 2 && trimmed.front() == u'"' && trimmed.back() == u'"')
+        return trimmed.size() == 2;
+    return S.isEmpty();
+}
+
+// Whether MsgId_Text(E) is not empty, answered from the stored strings without building it: a
+// msgid of many lines is not joined again for every line read after it.
 bool Has_Msgid_Text(const TPoEntry &E)
 {
-    if (Is_Clean_Quoted(E.Msgid.Value) && E.Msgid.Value.size() > 2)
-        return true;
-    return !MsgId_Text(E).isEmpty();
+    const TPoMessage &msgid = E.Msgid;
+    if (msgid.Lines.isEmpty())
+        return !Removed_Quotes_Empty(msgid.Value);
+    // The value unquoted, then the lines without their quotes joined by line breaks.
+    return !Unquote_Po_View(msgid.Value).isEmpty() || msgid.Lines.size() > 1 ||
+           !Removed_Quotes_Empty(msgid.Lines.first());
+}
+
+// Whether Message_Text(Msg) is empty, answered without building it.
+bool Message_Text_Empty(const TPoMessage &Msg)
+{
+    if (!Unquote_Po_View(Msg.Value).isEmpty())
+        return false;
+    for (const QString &line : Msg.Lines)
+        if (!Unquote_Po_View(line).isEmpty())
+            return false;
+    return true;
 }
 
 // Line.startsWith(Keyword, Qt::CaseInsensitive), answered without Qt's case folding for the ASCII
@@ -100,66 +123,72 @@ bool Has_Bare_Inner_Quote(const QString &S)
     const qsizetype last = S.size() - 1;
     if (last < 1 || S[0] != u'"' || S[last] != u'"')
         return false;
-    // Most strings hold no inner quote at all.
-    if (Utf16_Search::Find_Unit(reinterpret_cast<const char16_t *>(S.constData()), 1, last, u'"') == last)
-        return false;
-    for (qsizetype i = 1; i < last; ++i) {
-        if (S[i] == u'\\')
-            ++i;
-        else if (S[i] == u'"')
+    // Most strings hold no inner quote at all, and those that do hold few: a quote is escaped
+    // when an odd number of backslashes stands before it.
+    const char16_t *data = reinterpret_cast<const char16_t *>(S.constData());
+    for (qsizetype q = Utf16_Search::Find_Unit(data, 1, last, u'"'); q < last;
+         q = Utf16_Search::Find_Unit(data, q + 1, last, u'"')) {
+        qsizetype backslashes = 0;
+        while (q - backslashes > 1 && data[q - 1 - backslashes] == u'\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
             return true;
     }
     return false;
 }
 
-// Escapes the double quotes of a quoted string that are not escaped yet; every other escape stays.
-void Repair_Inner_Quotes(QString &S)
+// The quoted string S with the double quotes that are not escaped yet escaped, into Fixed; every
+// other escape stays. False, and Fixed untouched, when S needs no repair.
+bool Repaired_Quotes(const QString &S, QString &Fixed)
 {
     if (!Has_Bare_Inner_Quote(S))
-        return;
-    const QString body = S.mid(1, S.size() - 2);
-    QString fixed;
-    fixed.reserve(body.size() + 8);
+        return false;
+    const QStringView body = QStringView(S).sliced(1, S.size() - 2);
+    Fixed.resize(0);  // a buffer used again keeps its room
+    Fixed.reserve(S.size() + 8);
+    Fixed.append(u'"');
     for (qsizetype i = 0; i < body.size(); ++i) {
         const QChar c = body[i];
         if (c == u'\\' && i + 1 < body.size()) {
-            fixed.append(c);
-            fixed.append(body[++i]);
+            Fixed.append(c);
+            Fixed.append(body[++i]);
             continue;
         }
         if (c == u'"')
-            fixed.append(u'\\');
-        fixed.append(c);
+            Fixed.append(u'\\');
+        Fixed.append(c);
     }
-    S = QelUtil::Add_Quotes(fixed);
+    Fixed.append(u'"');
+    return true;
 }
 
-void Repair_Message(TPoMessage &Msg)
+void Repair_Inner_Quotes(QString &S)
+{
+    QString fixed;
+    if (Repaired_Quotes(S, fixed))
+        S = std::move(fixed);
+}
+
+void Repair_Message(TPoMessage &Msg, bool Lines_Repaired)
 {
     Repair_Inner_Quotes(Msg.Value);
-    for (QString &line : Msg.Lines)
-        Repair_Inner_Quotes(line);
+    if (!Lines_Repaired)
+        for (QString &line : Msg.Lines)
+            Repair_Inner_Quotes(line);
 }
 
-// A non-empty value on the keyword line goes in front of the continuation lines.
-void Set_Split_Message(TPoMessage &Msg, const QString &Value, QStringList &&Lines)
-{
-    Msg.Value = Value;
-    if (!Lines.isEmpty() && !Unquote_Po_View(Value).isEmpty()) {
-        Lines.prepend(Value);
-        Msg.Value = Empty_Quoted;
-    }
-    Msg.Lines = std::move(Lines);
-}
+bool Accept_Entry(TPoList &Catalog, TPoEntry &Entry, bool Lines_Repaired);
 
 // The completion step on an entry the catalog may take over. With a Store the entry's contents
 // go into a record of the store and Entry keeps its emptied record; without one the catalog takes
-// the record itself.
-void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> &Entry, TEntry_Store *Store = nullptr)
+// the record itself. Lines_Repaired: the reader escaped the inner quotes of the strings'
+// continuation lines as it read them.
+void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> &Entry, TEntry_Store *Store = nullptr,
+                    bool Lines_Repaired = false)
 {
     if (!Is_Clean_Quoted(Entry->Msgid.Value))
         Entry->Msgid.Value = QelUtil::Add_Quotes(QelUtil::Remove_Quotes(Entry->Msgid.Value));
-    if (!Catalog.Raw && !Catalog.Check_Parsed_Entry(*Entry))
+    if (!Catalog.Raw && !Accept_Entry(Catalog, *Entry, Lines_Repaired))
         return;
     if (Catalog.Count() == 0) {
         if (MsgId_Plain_Text(*Entry).isEmpty()) {
@@ -251,6 +280,7 @@ private:
     TEntry_Store *Store;      // where the entry records are made; none: each its own
     QStringList Known_Flags;  // a catalog uses a few flags and comment keys; entries share their strings
     TText_Arena Arena;        // the strings kept from the file
+    QString Repair_Buffer;    // a line with its inner quotes escaped, before it is kept
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
     bool Has_Data = false;
     bool Is_Complete = false;
@@ -286,7 +316,7 @@ private:
     void Complete()
     {
         if (Has_Data)
-            Complete_Entry(Catalog, Current, Store);
+            Complete_Entry(Catalog, Current, Store, true);
         // The record is used again where the store took only its contents.
         if (Current)
             *Current = TPoEntry();
@@ -336,13 +366,34 @@ private:
         return Known_Flags.constLast();
     }
 
-    // The continuation lines after line I; Skip passes over them.
-    QStringList Collect(qsizetype I)
+    // The continuation lines after line I, added to Dest; Skip passes over them. Front, when
+    // given, goes first when there are any.
+    void Collect(QStringList &Dest, qsizetype I, const QString *Front = nullptr)
+    {
+        Skip = I + Collect_Continuation_Lines(Lines, I, Dest, *Current, &Arena, Front);
+    }
+
+    // The strings of a message after its keyword line, with their unescaped inner quotes escaped
+    // here (the acceptance step would make a string of its own for each line).
+    QStringList Collect_Message(qsizetype I, const QString *Front = nullptr)
     {
         QStringList dest;
-        Collect_Continuation_Lines(Lines, I, dest, *Current, &Arena);
-        Skip = I + dest.size();
+        Collect(dest, I, Front);
+        if (!Catalog.Raw)
+            for (qsizetype i = 0; i < dest.size(); ++i)
+                if (Repaired_Quotes(dest.at(i), Repair_Buffer))
+                    dest[i] = Arena.Make(Repair_Buffer);
         return dest;
+    }
+
+    // The value on the keyword line and the continuation lines after it; a non-empty value goes in
+    // front of the lines.
+    void Read_Split_Message(TPoMessage &Msg, qsizetype I, const QString &Value)
+    {
+        const bool front = !Unquote_Po_View(Value).isEmpty();
+        QStringList lines = Collect_Message(I, front ? &Value : nullptr);
+        Msg.Value = front && !lines.isEmpty() ? Empty_Quoted : Value;
+        Msg.Lines = std::move(lines);
     }
 
     // The line being classified made item Index of Part; what the entry keeps next stood after it.
@@ -395,7 +446,8 @@ private:
         if (Is_Complete)
             Complete();
         Has_Data = true;
-        QStringView line = uCommon::Trim_View(Lines[I]);
+        const QStringView stored = Lines[I];
+        QStringView line = uCommon::Trim_View(stored);
         Raw = line;
         Kept = false;
         // Marks in front of a line (files joined after the first one's mark) are kept apart from it,
@@ -407,12 +459,13 @@ private:
             line = uCommon::Trim_View(line.sliced(marks));
         else
             marks = 0;
-        Lines.Set(I, line);
+        if (line.size() != stored.size())
+            Lines.Set(I, line);
 
         if (!Current->Obsolete && line.startsWith(u'#') && Current_Has_Msgid_Text())
             Complete();
 
-        Line_Obsolete = line.startsWith(QLatin1String("#~"));
+        Line_Obsolete = line.size() >= 2 && line[0] == u'#' && line[1] == u'~';  // asked of every line
         if (Line_Obsolete) {
             if (line.startsWith(QLatin1String("#~|")))
                 Lines.Set(I, QStringLiteral("#| ") + Trimmed_Mid(line, 3).toString());
@@ -508,7 +561,7 @@ private:
                       [](QStringView Line) { return Line.startsWith(u'#') ? Comment_Kind(Line) == u'|' : !Line.isEmpty(); });
             const qsizetype first = previous.size();
             previous.append(Text(Trimmed_Mid(Line, 2)));
-            previous.append(Collect(I));
+            Collect(previous, I);
             Item = TPlace{TEntry_Part::Previous, quint32(first)};
             Place = TPlace{TEntry_Part::Previous, quint32(previous.size())};
             return;
@@ -552,7 +605,7 @@ private:
             }
             Seen_Msgctxt = true;
             const QString value = Keyword_Value(Trimmed_Mid(Line, 7));
-            Set_Split_Message(Target().Msgctxt.Edit(), value, Collect(I));
+            Read_Split_Message(Target().Msgctxt.Edit(), I, value);
             Placed(TEntry_Part::Msgctxt, 0);
             return;
         }
@@ -564,7 +617,7 @@ private:
             TPoEntry &e = Target();
             e.Source_Line = I + 1;
             e.Msgid.Value = Stored_String(Trimmed_Mid(Line, 5));
-            e.Msgid.Lines = Collect(I);
+            e.Msgid.Lines = Collect_Message(I);
             Placed(TEntry_Part::Msgid, 0);
             return;
         }
@@ -575,7 +628,7 @@ private:
         } else if (Starts_Ci(Line, QLatin1String("msgid_plural"))) {
             TPoMessage &plural = e.Msgid_Plural.Edit();
             plural.Value = Keyword_Value(Trimmed_Mid(Line, 12));
-            plural.Lines = Collect(I);
+            plural.Lines = Collect_Message(I);
             Placed(TEntry_Part::Msgid_Plural, 0);
         } else if (Starts_Ci(Line, QLatin1String("msgstr"))) {
             Read_Msgstr(I, Trimmed_Mid(Line, 6));
@@ -595,7 +648,7 @@ private:
     {
         TPoEntry &e = *Current;
         if (!Rest.startsWith(u'[')) {
-            Set_Split_Message(e.Msgstr, Keyword_Value(Rest), Collect(I));
+            Read_Split_Message(e.Msgstr, I, Keyword_Value(Rest));
             Placed(TEntry_Part::Msgstr, 0);
             Is_Complete = !Next_Starts_Form(I);
             return;
@@ -615,7 +668,7 @@ private:
         if (const TPoMessage &earlier = e.Msgstr_Forms[n]; earlier.Read_Mark)
             Keep_Replaced(QStringLiteral("msgstr[%1]").arg(n), earlier, TPlace{TEntry_Part::Forms, quint32(n)});
         const QStringView value = uCommon::Trim_View(Rest.sliced(close + 1));
-        QStringList lines = Collect(I);
+        QStringList lines = Collect_Message(I);
         TPoMessage &form = Current->Msgstr_Forms[n];
         form.Value = value.isEmpty() ? QString() : Keyword_Value(value);
         form.Read_Mark = true;
@@ -749,7 +802,7 @@ public:
             return Read_Failed(FileName, File.errorString(), Error);
         if (start && File.seek(*start)) {
             Utf8 = true;
-            Bytes_Hash = Hash.result();
+            Bytes_Hash = Hash.Result();
             return true;
         }
         File.close();
@@ -778,7 +831,7 @@ public:
 private:
     QFile File;
     qint64 Size = 0;
-    QCryptographicHash Hash{uCommon::Content_Hash_Algorithm};
+    uCommon::TContent_Hash Hash;
     bool Utf8 = false;
     QString Text;
 
@@ -800,7 +853,7 @@ private:
             if (got == 0)
                 break;
             QByteArrayView bytes(chunk.constData(), got);
-            Hash.addData(bytes);
+            Hash.Add(bytes);
             if (first) {
                 first = false;
                 if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
@@ -917,22 +970,26 @@ void TPoList::Add_Parsed_Entry(const TPoEntry &Entry)
     Complete_Entry(*this, Record);
 }
 
-bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
+bool TPoList::Check_Parsed_Entry(TPoEntry &Entry) { return Accept_Entry(*this, Entry, false); }
+
+namespace {
+
+bool Accept_Entry(TPoList &Catalog, TPoEntry &Entry, bool Lines_Repaired)
 {
     // Unescaped quotes inside a string would make the saved file invalid.
     if (TPoMessage *context = Entry.Msgctxt.Existing())
-        Repair_Message(*context);
-    Repair_Message(Entry.Msgid);
+        Repair_Message(*context, Lines_Repaired);
+    Repair_Message(Entry.Msgid, Lines_Repaired);
     if (TPoMessage *plural = Entry.Msgid_Plural.Existing())
-        Repair_Message(*plural);
-    Repair_Message(Entry.Msgstr);
+        Repair_Message(*plural, Lines_Repaired);
+    Repair_Message(Entry.Msgstr, Lines_Repaired);
     for (TPoMessage &form : Entry.Msgstr_Forms)
-        Repair_Message(form);
+        Repair_Message(form, Lines_Repaired);
 
     // The header's count decides, also a count of 1 (languages without plural distinction);
     // two forms only when the count is unknown.
-    const auto forms_wanted = [this] {
-        const qint64 header_count = Header_NPlurals(*this);
+    const auto forms_wanted = [&Catalog] {
+        const qint64 header_count = Header_NPlurals(Catalog);
         return header_count >= 1 ? header_count : 2;
     };
 
@@ -961,7 +1018,10 @@ bool TPoList::Check_Parsed_Entry(TPoEntry &Entry)
         if (Entry.Msgstr_Forms.size() < wanted)
             Set_Plural_Form_Count(Entry, wanted);
     }
-    if (!Entry.Obsolete && !Has_Msgid_Text(Entry) && MsgStr_Text(Entry).isEmpty())
+    if (!Entry.Obsolete && !Has_Msgid_Text(Entry) &&
+        Message_Text_Empty(Entry.Msgstr_Forms.isEmpty() ? Entry.Msgstr : Entry.Msgstr_Forms.first()))
         return false;
     return true;
 }
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 class TText_Arena {
 public:
     TText_Arena() = default;
@@ -24,11 +26,16 @@ public:
     static constexpr qsizetype Block_Units = 1024;
     // Longer texts are never put in a block: they would leave most of one unused.
     static constexpr qsizetype Max_Shared_Units = 256;
+    // A text this short that was made lately is the same string again: a file of many lines of a
+    // character or two costs no text for each.
+    static constexpr qsizetype Max_Reused_Units = 4;
 
 private:
     QString Block;  // owns one reference; every string made in it holds one more
     qsizetype Next = 0;
+    std::array<QString, 256> Recent;  // short texts made, each in the slot of its hash
 
     char16_t *Room(qsizetype Units);
     QString Share(qsizetype Start, qsizetype Size);
+    QString &Recent_Slot(QStringView Before, QStringView Text, QStringView After);
 };

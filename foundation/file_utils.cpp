@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QSaveFile>
 #include <QSet>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <system_error>
 
 #include <malloc.h>
@@ -136,7 +138,9 @@ bool Copy_File(const QString &Source, const QString &Target, QString *Reason)
 bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason)
 {
     TSafe_Writer writer(Target);
-    QByteArray block(1 << 20, Qt::Uninitialized);
+    // A block the size of what is left to copy, up to 1 MB: a small file costs no large buffer.
+    const qint64 left = Source.isSequential() ? qint64(1) << 16 : Source.size() - Source.pos();
+    QByteArray block(qsizetype(qBound<qint64>(4096, left + 1, qint64(1) << 20)), Qt::Uninitialized);
     while (writer.ok()) {
         const qint64 read = Source.read(block.data(), block.size());
         if (read < 0)
@@ -195,17 +199,56 @@ bool Kill_Process(const QString &exe_name) { return uConsole::End_Own_Children(e
 
 void Trim_Working_Set() { malloc_trim(0); }
 
-QByteArray Content_Hash(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, Content_Hash_Algorithm); }
+void TContent_Hash::Add(QByteArrayView bytes)
+{
+    size_ += bytes.size();
+    // Whole blocks are hashed where they stand; only a block's start or end is gathered here.
+    if (filled_ > 0) {
+        const qsizetype take = qMin(bytes.size(), Block - filled_);
+        std::memcpy(pending_.data() + filled_, bytes.data(), size_t(take));
+        filled_ += take;
+        bytes = bytes.sliced(take);
+        if (filled_ < Block)
+            return;
+        state_ = qHashBits(pending_.data(), size_t(Block), state_);
+        filled_ = 0;
+    }
+    const qsizetype whole = bytes.size() / Block * Block;
+    for (qsizetype at = 0; at < whole; at += Block)
+        state_ = qHashBits(bytes.data() + at, size_t(Block), state_);
+    filled_ = bytes.size() - whole;
+    std::memcpy(pending_.data(), bytes.data() + whole, size_t(filled_));
+}
+
+QByteArray TContent_Hash::Result() const
+{
+    const size_t result = qHashMulti(qHashBits(pending_.data(), size_t(filled_), state_), size_);
+    return QByteArray(reinterpret_cast<const char *>(&result), sizeof result);
+}
+
+QByteArray Content_Hash(QByteArrayView bytes)
+{
+    TContent_Hash hash;
+    hash.Add(bytes);
+    return hash.Result();
+}
 
 QByteArray File_Content_Hash(const QString &file_name)
 {
     QFile file(file_name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QCryptographicHash hash(Content_Hash_Algorithm);
-    if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
-        return {};
-    return hash.result();
+    TContent_Hash hash;
+    QByteArray block(qsizetype(qBound<qint64>(4096, file.size() + 1, qint64(1) << 16)), Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = file.read(block.data(), block.size());
+        if (read < 0)
+            return {};
+        if (read == 0)
+            break;
+        hash.Add(QByteArrayView(block.constData(), read));
+    }
+    return hash.Result();
 }
 }
 

@@ -8,11 +8,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QCryptographicHash>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+
+#include <array>
 
 namespace uCommon {
 // True when the file is missing, has no owner write permission, or cannot be written by us.
@@ -47,9 +48,22 @@ bool Kill_Process(const QString &exe_name);
 void Trim_Working_Set();
 
 // What tells one content of a file from another when its size and time say nothing (a copy that
-// keeps them): a change detector, not a seal. Readers that see the bytes in pieces feed a
-// QCryptographicHash of this algorithm.
-inline constexpr QCryptographicHash::Algorithm Content_Hash_Algorithm = QCryptographicHash::Sha1;
+// keeps them): a change detector, not a seal, and kept only while the program runs, so a fast hash
+// of 64 bits does (a cryptographic one costs a large catalog's load more than its parsing of a
+// line). Readers that see the bytes in pieces feed one of these; however the bytes are cut, the
+// result is the same.
+class TContent_Hash {
+public:
+    void Add(QByteArrayView bytes);
+    QByteArray Result() const;
+
+private:
+    static constexpr qsizetype Block = 4096;
+    size_t state_ = 0;
+    qint64 size_ = 0;
+    qsizetype filled_ = 0;  // bytes of the block not hashed yet, in pending_
+    std::array<char, Block> pending_;
+};
 QByteArray Content_Hash(QByteArrayView bytes);
 // The hash of the file's bytes as they are now; empty when it cannot be read.
 QByteArray File_Content_Hash(const QString &file_name);

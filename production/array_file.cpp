@@ -3,6 +3,7 @@
 
 #include "catalog/message_text.h"
 #include "catalog/references.h"
+#include "catalog/text_arena.h"
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
 #include "foundation/languages.h"
@@ -88,10 +89,39 @@ qsizetype After(QStringView Text, qsizetype Start)
     return Line.Valid() ? Line.Next : Text.size();
 }
 
-bool Holds(QStringView Line, const QString &Key) { return Line.toString().toUpper().contains(Key.toUpper()); }
+// The keys of a template file, upper-cased.
+constexpr QLatin1StringView Name_Key("NAME:");
+constexpr QLatin1StringView Extension_Key("EXTENSION:");
+constexpr QLatin1StringView Escapes_Key("ESCAPE_CHARACTERS");
+constexpr QLatin1StringView Start_Key("START_BLOCK");
+constexpr QLatin1StringView Loop_Key("LOOP_BLOCK");
+constexpr QLatin1StringView End_Key("END_BLOCK");
+
+// One UTF-16 unit upper-cased as Upper_Text does it.
+char16_t Upper_Unit(char16_t C)
+{
+    if (C < 0x80)
+        return C >= u'a' && C <= u'z' ? char16_t(C - 32) : C;
+    return QChar::toUpper(C);
+}
+
+// Whether Line upper-cased holds Key (upper case), compared in place: a file of many lines is
+// searched for each key without a copy of any line.
+bool Holds(QStringView Line, QLatin1StringView Key)
+{
+    const qsizetype Size = Key.size();
+    for (qsizetype I = 0; I + Size <= Line.size(); ++I) {
+        qsizetype J = 0;
+        while (J < Size && Upper_Unit(Line[I + J].unicode()) == char16_t(Key[J].unicode()))
+            ++J;
+        if (J == Size)
+            return true;
+    }
+    return false;
+}
 
 // The first line from From on that holds Key, letter case ignored.
-TText_Line Find_Key(QStringView Text, qsizetype From, const QString &Key)
+TText_Line Find_Key(QStringView Text, qsizetype From, QLatin1StringView Key)
 {
     for (TText_Line Line = Line_At(Text, From); Line.Valid(); Line = Line_At(Text, Line.Next))
         if (Holds(Line_Text(Text, Line), Key))
@@ -120,7 +150,7 @@ QString Joined_Lines(QStringView Text, qsizetype From, qsizetype To)
 }
 
 // The block between the line holding Open (from P on) and the next line holding Close.
-void Read_Block(QStringView Text, qsizetype &P, const QString &Open, const QString &Close, QString &Block)
+void Read_Block(QStringView Text, qsizetype &P, QLatin1StringView Open, QLatin1StringView Close, QString &Block)
 {
     const TText_Line Start = Find_Key(Text, P, Open);
     if (!Start.Valid())
@@ -132,6 +162,27 @@ void Read_Block(QStringView Text, qsizetype &P, const QString &Open, const QStri
     }
     Block = Joined_Lines(Text, Start.Next, End.Start);
     P = End.Start;
+}
+
+// The two texts of a pair line (Split_Escape_Pair), as parts of the line; both null without a
+// separator.
+struct TPair_Views {
+    QStringView Characters;
+    QStringView Escape;
+};
+
+TPair_Views Escape_Pair_Views(QStringView Line)
+{
+    const QStringView Text = Line.trimmed();
+    qsizetype Sep = Text.indexOf(u'=', 1);
+    if (Sep < 0)
+        Sep = Text.indexOf(u':', 1);
+    if (Sep < 0)
+        return {};
+    qsizetype From = Sep + 1;
+    if (From < Text.size() && Text[From] == u' ')
+        ++From;
+    return {Text.first(Sep).trimmed(), Text.sliced(From)};
 }
 
 QString Escape_Replacement(const QString &Escape)
@@ -365,35 +416,46 @@ void Parse_Template(QStringView Text)
         return Rest.size() > Length ? Rest.sliced(Length).trimmed().toString() : QString();
     };
     qsizetype P = 0;
-    TText_Line I = Find_Key(Text, 0, QStringLiteral("Name:"));
+    TText_Line I = Find_Key(Text, 0, Name_Key);
     if (I.Valid()) {
         T.Name = After_Key(I, 5);
         P = I.Start;
     }
-    I = Find_Key(Text, After(Text, P), QStringLiteral("Extension:"));
+    I = Find_Key(Text, After(Text, P), Extension_Key);
     if (I.Valid()) {
         T.Extension = After_Key(I, 10);
         P = I.Start;
     } else {
         P = After(Text, P);
     }
-    I = Find_Key(Text, After(Text, P), QStringLiteral("Escape_Characters"));
+    I = Find_Key(Text, After(Text, P), Escapes_Key);
     if (!I.Valid()) {
         P = After(Text, P);
     } else {
-        TText_Line K = Line_At(Text, I.Next);
-        for (; K.Valid() && !Holds(Line_Text(Text, K), QStringLiteral("Start_Block")); K = Line_At(Text, K.Next)) {
-            if (Line_Text(Text, K).trimmed().isEmpty())
-                continue;
-            TEscape_Character Pair;
-            Split_Escape_Pair(Line_Text(Text, K).toString(), Pair.Characters, Pair.Escape);
-            T.Escapes.append(Pair);
-        }
+        // The pair lines are counted first, so the list of pairs is made once at its size.
+        const auto For_Each_Pair_Line = [&](auto &&Take) {
+            TText_Line K = Line_At(Text, I.Next);
+            for (; K.Valid() && !Holds(Line_Text(Text, K), Start_Key); K = Line_At(Text, K.Next))
+                if (!Line_Text(Text, K).trimmed().isEmpty())
+                    Take(Line_Text(Text, K));
+            return K;
+        };
+        qsizetype Count = 0;
+        For_Each_Pair_Line([&](QStringView) { ++Count; });
+        T.Escapes.reserve(Count);
+        // The pairs' texts share blocks: a pair of short texts is not two allocations.
+        TText_Arena Arena;
+        const TText_Line K = For_Each_Pair_Line([&](QStringView Line) {
+            const TPair_Views Views = Escape_Pair_Views(Line);
+            TEscape_Character &Pair = T.Escapes.emplace_back();
+            Pair.Characters = Arena.Make(Views.Characters);
+            Pair.Escape = Arena.Make(Views.Escape);
+        });
         P = K.Valid() ? K.Start : Text.size();
     }
-    Read_Block(Text, P, QStringLiteral("Start_Block"), QStringLiteral("Loop_Block"), T.Start_Block);
-    Read_Block(Text, P, QStringLiteral("Loop_Block"), QStringLiteral("End_Block"), T.Loop_Block);
-    I = Find_Key(Text, P, QStringLiteral("End_Block"));
+    Read_Block(Text, P, Start_Key, Loop_Key, T.Start_Block);
+    Read_Block(Text, P, Loop_Key, End_Key, T.Loop_Block);
+    I = Find_Key(Text, P, End_Key);
     if (I.Valid()) {
         T.End_Block = Joined_Lines(Text, I.Next, Text.size());
         if (T.End_Block.endsWith(Crlf))
@@ -401,21 +463,11 @@ void Parse_Template(QStringView Text)
     }
 }
 
-void Split_Escape_Pair(const QString &Line, QString &Characters, QString &Escape)
+void Split_Escape_Pair(QStringView Line, QString &Characters, QString &Escape)
 {
-    Characters.clear();
-    Escape.clear();
-    const QString Text = Line.trimmed();
-    qsizetype Sep = Text.indexOf(u'=', 1);
-    if (Sep < 0)
-        Sep = Text.indexOf(u':', 1);
-    if (Sep < 0)
-        return;
-    Characters = Text.left(Sep).trimmed();
-    qsizetype From = Sep + 1;
-    if (From < Text.size() && Text[From] == u' ')
-        ++From;
-    Escape = Text.mid(From);
+    const TPair_Views Pair = Escape_Pair_Views(Line);
+    Characters = Pair.Characters.toString();
+    Escape = Pair.Escape.toString();
 }
 
 QString Template_Text(const TExpressTemplate &Template)

@@ -56,7 +56,11 @@ void Parse_Template(QStringView Text);
 // Reads the text of a .tml file (UTF-8, a byte-order mark skipped). False with a message for a file
 // that cannot be read, is too large or is not UTF-8 text.
 bool Read_Template_Text(const QString &FileName, QString &Text, QString *Error = nullptr);
-void Split_Escape_Pair(const QString &Line, QString &Characters, QString &Escape);
+void Split_Escape_Pair(QStringView Line, QString &Characters, QString &Escape);
+inline void Split_Escape_Pair(const QString &Line, QString &Characters, QString &Escape)
+{
+    Split_Escape_Pair(QStringView(Line), Characters, Escape);
+}
 // The .tml text of a template: its lines, each ending with CR LF.
 QString Template_Text(const TExpressTemplate &Template);
 // Writes Current_Template to its FileName (creating the templates folder when missing) and clears

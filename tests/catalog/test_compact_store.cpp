@@ -200,6 +200,15 @@ TEST(CompactStore, ManyShortLinesCostLittleMoreThanTheirText)
         {"comments after the last message", header + QByteArray("#\n").repeated(lines)},
         {"empty lines", header + QByteArray("\r\n").repeated(lines)},
         {"empty strings", "msgid \"a\"\nmsgstr \"\"\n" + QByteArray("\"\"\n").repeated(lines * 2 / 3)},
+        // Continuation lines of a letter each are quoted, a lone quote is escaped too.
+        {"letters after a translation", "msgid \"a\"\nmsgstr \"b\"\n" + QByteArray("y\n").repeated(lines)},
+        {"lone quotes after a msgid", "msgid \"a\"\n" + QByteArray("\"\n").repeated(lines) + "msgstr \"b\"\n"},
+        {"letters after a context, an empty msgid, a plural and a form",
+         "msgctxt \"c\"\n" + QByteArray("x\n").repeated(lines / 4) + "msgid \"\"\n" +
+             QByteArray("x\n").repeated(lines / 4) + "msgid_plural \"p\"\n" + QByteArray("x\n").repeated(lines / 4) +
+             "msgstr[0] \"f\"\n" + QByteArray("x\n").repeated(lines / 4)},
+        {"letters after a previous string",
+         "#| a\n" + QByteArray("y\n").repeated(lines) + "msgid \"a\"\nmsgstr \"b\"\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);

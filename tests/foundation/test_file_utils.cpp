@@ -262,3 +262,32 @@ TEST(WriteFile, OtherFailuresGiveTheSystemsReason)
     EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("file.po")));
 }
 }
+
+namespace {
+// The content hash of a file is the same whether the bytes come whole, from the file or in pieces
+// of any size (the reader, the writer and the watch on outside changes each cut them their own
+// way), and a changed byte or length changes it.
+TEST(ContentHash, TheSameBytesGiveTheSameHashHoweverTheyAreCut)
+{
+    QByteArray Bytes(3 * 4096 + 123, Qt::Uninitialized);
+    for (qsizetype I = 0; I < Bytes.size(); ++I)
+        Bytes[I] = char(I * 7 % 251);
+    QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("file.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Name, Bytes));
+    const QByteArray Whole = uCommon::Content_Hash(Bytes);
+    EXPECT_EQ(uCommon::File_Content_Hash(Name), Whole);
+    for (const qsizetype Piece : {1, 7, 4095, 4096, 4097, 10000}) {
+        SCOPED_TRACE(Piece);
+        uCommon::TContent_Hash Hash;
+        for (qsizetype At = 0; At < Bytes.size(); At += Piece)
+            Hash.Add(QByteArrayView(Bytes).sliced(At, qMin(Piece, Bytes.size() - At)));
+        EXPECT_EQ(Hash.Result(), Whole);
+    }
+    QByteArray Changed = Bytes;
+    Changed[5000] = char(Changed[5000] + 1);
+    EXPECT_NE(uCommon::Content_Hash(Changed), Whole);
+    EXPECT_NE(uCommon::Content_Hash(Bytes + '\0'), Whole);
+    EXPECT_NE(uCommon::Content_Hash(QByteArray()), uCommon::Content_Hash(QByteArray(1, '\0')));
+}
+}

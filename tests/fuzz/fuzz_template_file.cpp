@@ -25,7 +25,7 @@ static int Read_Input(const uint8_t *Data, size_t Size)
     Parse_Template(Template_Text(Current_Template));
     QString Characters, Escape;
     for (const QStringView Line : QStringView(Text).tokenize(u'\n'))
-        Split_Escape_Pair(Line.toString(), Characters, Escape);
+        Split_Escape_Pair(Line, Characters, Escape);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "memory/find_in_files.h"
 
 #include "catalog/temp_files.h"
+#include "common/heap_counter.h"
 #include "common/test_support.h"
 #include "foundation/options.h"
 #include "foundation/state_file.h"
@@ -358,6 +359,40 @@ TEST(Project_File, a_damaged_project_keeps_its_readable_records_and_is_copied_as
         ASSERT_TRUE(Project.Save());
         EXPECT_EQ(Reports.size(), 1);
         EXPECT_TRUE(Kept_Aside());
+    }
+}
+
+// What reading a damaged project may cost at its peak, its copy aside included: at most 20 times
+// its size above a fixed 256 KB, as for any reader of outside input.
+TEST(Project_File, a_damaged_project_costs_a_few_times_its_size)
+{
+    QTemporaryDir Dir;
+    TProject Many;
+    Many.FileName = Dir.filePath("many.sml");
+    for (int I = 0; I < 5000; ++I)
+        Many.Files.append(Record(QStringLiteral("/po/%1.po").arg(I)));
+    ASSERT_TRUE(Many.Save());
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+        qsizetype Records;
+    } Cases[] = {
+        {"a small one", "\xEF\xBB\xBFProject\n  Files\n    File = a.po\n      Path = /a.po\n      Total = 1\xFF\n", 1},
+        {"one of many records", TestSupport::Read_Bytes(Many.FileName) + "\xFF\n", 5000},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString Name = Dir.filePath(QStringLiteral("damaged.sml"));
+        QFile::remove(Name + ".bad");
+        ASSERT_TRUE(TestSupport::Write_Bytes(Name, C.Bytes));
+        const Foundation::TDamage_Report_Scope Quiet([](const QString &) {});
+        const TestHeap::TScope Heap;
+        {
+            const TProject Project = TProject::CreateFromFile(Name);
+            EXPECT_EQ(Project.Files.size(), C.Records);
+        }
+        EXPECT_LT(Heap.Peak_Bytes(), 20 * C.Bytes.size() + 256 * 1024);
+        EXPECT_EQ(TestSupport::Read_Bytes(Name + ".bad"), C.Bytes) << "copied aside";
     }
 }
 

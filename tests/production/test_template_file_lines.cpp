@@ -19,6 +19,10 @@ TEST(Template_File_Lines, line_heavy_templates_cost_a_few_copies_of_their_text)
         {"blank lines everywhere", QByteArray("\r\n").repeated(50000) + "Loop_Block\n\n\nEnd_Block\n" +
                                        QByteArray("\n").repeated(50000),
          2},
+        {"escape pairs of a letter each",
+         "Name: x\nExtension: c\nEscape_Characters\n" + QByteArray("a: b\n").repeated(50000) +
+             "Start_Block\nLoop_Block\nEnd_Block\n",
+         1},
     };
     for (const auto &C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -29,6 +33,8 @@ TEST(Template_File_Lines, line_heavy_templates_cost_a_few_copies_of_their_text)
             QString Text;
             ASSERT_TRUE(Read_Template_Text(Name, Text));
             Parse_Template(Text);
+            // The keys are looked for in place: no line is copied to be searched.
+            EXPECT_LT(Heap.Allocation_Count(), 1000);
             EXPECT_EQ(Current_Template.Loop_Block.count(QStringLiteral("\r\n")) + 1, C.Loop_Lines);
             const QString Written = Template_Text(Current_Template);
             Parse_Template(Written);
