@@ -2,6 +2,7 @@
 // switched to Arabic from the tool bar, each window opened through its command. What the window
 // gallery's rules do not look at: accelerator marks that would break the joining of Arabic letters,
 // window titles, the close mark of the borderless dialogs and empty bands inside them.
+#include "common/arabic_switch.h"
 #include "common/test_support.h"
 #include "controls/zel_dialog.h"
 #include "dialogs/frm_options.h"
@@ -45,6 +46,28 @@ struct TWindow {
     std::function<QWidget *()> Shown = {};
 };
 
+// Runs the window's command and hands the window it opens to Inspect once: a modal dialog through
+// Slot, which the test's modal seam calls, any other window once it shows, closed after.
+void Inspect_Window(const TWindow &W, std::function<void(QWidget *)> &Slot,
+                    const std::function<void(QWidget *)> &Inspect)
+{
+    bool Seen = false;
+    Slot = [&](QWidget *Window) {
+        if (!Seen) {
+            Seen = true;
+            Inspect(Window);
+        }
+    };
+    W.Open();
+    QWidget *Window = W.Shown ? W.Shown() : nullptr;
+    if (W.Shown && Window && QTest::qWaitFor([Window] { return Window->isVisible(); })) {
+        Slot(Window);
+        Window->close();
+    }
+    Slot = {};
+    EXPECT_TRUE(Seen) << "the window did not show";
+}
+
 void Trigger(QAction *A)
 {
     ASSERT_TRUE(A);
@@ -54,13 +77,7 @@ void Trigger(QAction *A)
 #define MENU(Item) [] { Trigger(frm_main->Item); }
 #define FORM(Global) [] { return static_cast<QWidget *>(Global); }
 
-// The hidden switch a double-click on the tool bar makes, to the language the options name.
-void Switch_To_Arabic()
-{
-    Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
-    QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(Localization.Is_Rtl);
-}
+using TestSupport::Switch_To_Arabic;
 
 void Select_Messages()
 {
@@ -167,13 +184,7 @@ struct Arabic_Dialogs : ::testing::Test {
     }
     void TearDown() override { uLocal::Reset_Local(); }
 
-    QString Catalog()
-    {
-        const QString Path = Dir.filePath(QStringLiteral("arabic.po"));
-        EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("gallery/gallery.po")), Path));
-        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return Path;
-    }
+    QString Catalog() { return TestSupport::Copy_Gallery_Catalog(Dir.path(), QStringLiteral("arabic.po")); }
 };
 
 TEST_F(Arabic_Dialogs, captions_keep_arabic_words_whole_and_the_borderless_dialogs_their_close_mark)
@@ -194,11 +205,7 @@ TEST_F(Arabic_Dialogs, captions_keep_arabic_words_whole_and_the_borderless_dialo
         ASSERT_NO_FATAL_FAILURE(Switch_To_Arabic());
         for (const TWindow &W : Windows()) {
             SCOPED_TRACE(W.Name);
-            bool Seen = false;
-            Inspect = [&](QWidget *Window) {
-                if (Seen)
-                    return;
-                Seen = true;
+            Inspect_Window(W, Inspect, [&](QWidget *Window) {
                 EXPECT_FALSE(Window->windowTitle().contains(u'&')) << Window->windowTitle().toStdString();
                 const QStringList Split = Split_Words(Window);
                 EXPECT_TRUE(Split.isEmpty()) << Split.join(QStringLiteral(" | ")).toStdString();
@@ -211,16 +218,7 @@ TEST_F(Arabic_Dialogs, captions_keep_arabic_words_whole_and_the_borderless_dialo
                     EXPECT_LT(Close.right(), Text_Left) << "the close mark covers the title";
                     EXPECT_LT(Widest_Empty_Band(D), 40);
                 }
-            };
-            W.Open();
-            if (W.Shown) {
-                QWidget *Window = W.Shown();
-                ASSERT_TRUE(Window && QTest::qWaitFor([Window] { return Window->isVisible(); }));
-                Inspect(Window);
-                Window->close();
-            }
-            Inspect = {};
-            EXPECT_TRUE(Seen) << "the window did not show";
+            });
         }
         Po_List->Set_Modified(false);
     });
@@ -232,14 +230,12 @@ TEST_F(Arabic_Dialogs, captions_keep_arabic_words_whole_and_the_borderless_dialo
 TEST_F(Arabic_Dialogs, go_to_keyword_filter_and_copy_options_are_named_in_both_languages)
 {
     const struct {
-        const char *Name;
-        std::function<void()> Open;
-        std::function<QWidget *()> Shown;
+        TWindow Window;
         const char *Title;
     } Cases[] = {
-        {"go to", MENU(mnu_GoTo), FORM(frm_GoTo), "Go to"},
-        {"keyword filter", MENU(mnu_View_Keyword), FORM(frm_Keyword_Filter), "Filter by Keyword"},
-        {"copy options", MENU(mnu_Copy_All_to_Translations), {}, "Copy Options"},
+        {{"go to", MENU(mnu_GoTo), FORM(frm_GoTo)}, "Go to"},
+        {{"keyword filter", MENU(mnu_View_Keyword), FORM(frm_Keyword_Filter)}, "Filter by Keyword"},
+        {{"copy options", MENU(mnu_Copy_All_to_Translations)}, "Copy Options"},
     };
     std::function<void(QWidget *)> Inspect;
     uMsgBox::TMsg_Box_Answer_Scope Boxes([](const uMsgBox::TMsg_Request &) { return uMsgBox::IDCANCEL; });
@@ -254,25 +250,14 @@ TEST_F(Arabic_Dialogs, go_to_keyword_filter_and_copy_options_are_named_in_both_l
             if (Arabic)
                 ASSERT_NO_FATAL_FAILURE(Switch_To_Arabic());
             for (const auto &C : Cases) {
-                SCOPED_TRACE(std::string(C.Name) + (Arabic ? ", Arabic" : ", English"));
+                SCOPED_TRACE(std::string(C.Window.Name) + (Arabic ? ", Arabic" : ", English"));
                 const QString Title = Local_Text(QString::fromLatin1(C.Title));
-                bool Seen = false;
-                Inspect = [&](QWidget *Window) {
-                    Seen = true;
+                Inspect_Window(C.Window, Inspect, [&](QWidget *Window) {
                     EXPECT_EQ(Window->windowTitle().toStdString(), Title.toStdString());
                     QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(Window);
                     ASSERT_TRUE(Reader);
                     EXPECT_EQ(Reader->text(QAccessible::Name).toStdString(), Title.toStdString());
-                };
-                C.Open();
-                if (C.Shown) {
-                    QWidget *Window = C.Shown();
-                    ASSERT_TRUE(Window && QTest::qWaitFor([Window] { return Window->isVisible(); }));
-                    Inspect(Window);
-                    Window->close();
-                }
-                Inspect = {};
-                EXPECT_TRUE(Seen) << "the window did not show";
+                });
             }
         }
         Po_List->Set_Modified(false);

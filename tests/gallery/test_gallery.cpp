@@ -2,6 +2,7 @@
 // command, in English and in Arabic, checked against the window rules and photographed into
 // build/gallery (with an index.html to see them all at once). Faults that are known and still to be
 // mended stand in one table; a listed fault that no longer shows fails too, so the table only shrinks.
+#include "common/arabic_switch.h"
 #include "common/test_support.h"
 #include "controls/fram_font.h"
 #include "controls/frm_font_dialog.h"
@@ -505,16 +506,10 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
     }
 };
 
-// Switches the interface language as the tool bar's double-click does: the language file of the
-// options applied and every open window localized again.
+// The switch of every test, and Qt's own texts turned with the program's.
 void Switch_To_Arabic()
 {
-    // With the language list beside the program, as it ships, so Qt's own Arabic texts come too.
-    ASSERT_TRUE(TestSupport::Install_Language_List());
-    Lang_List.Load();
-    Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
-    QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(Localization.Is_Rtl) << "the Arabic localization did not load";
+    ASSERT_NO_FATAL_FAILURE(TestSupport::Switch_To_Arabic());
     ASSERT_EQ(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), QStringLiteral("RTL"))
         << "Qt's own Arabic texts did not load";
 }

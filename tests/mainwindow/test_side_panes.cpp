@@ -1,6 +1,7 @@
 // The side panes beside the editors, opened with More, in the main window as the program places it
 // on a screen of 1280 x 800 pixels: every pane shows whole, in English and in Arabic, without
 // scrolling; in Arabic the attributes pane reads right to left like the window.
+#include "common/arabic_switch.h"
 #include "common/test_support.h"
 #include "controls/collapse_panel.h"
 #include "controls/zel_rich_edit.h"
@@ -31,24 +32,10 @@ struct Side_Panes : ::testing::TestWithParam<bool> {
         ASSERT_TRUE(TestSupport::Save_Fresh_Options());
     }
     void TearDown() override { uLocal::Reset_Local(); }
-    QString Catalog()
-    {
-        const QString Path = Dir.filePath(QStringLiteral("panes.po"));
-        EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("gallery/gallery.po")), Path));
-        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return Path;
-    }
+    QString Catalog() { return TestSupport::Copy_Gallery_Catalog(Dir.path(), QStringLiteral("panes.po")); }
 };
 
-// The interface language switched as the tool bar's double-click does.
-void Switch_To_Arabic()
-{
-    ASSERT_TRUE(TestSupport::Install_Language_List());
-    Lang_List.Load();
-    Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
-    QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(Localization.Is_Rtl) << "the Arabic localization did not load";
-}
+using TestSupport::Switch_To_Arabic;
 
 // The attributes pane's caption line ("Flags:") and where its first letter and its colon stand.
 struct TCaption_Line {

@@ -42,6 +42,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -139,6 +140,22 @@ struct Manager_Window : Window_Fixture_Base {
                 return *It;
         return nullptr;
     }
+    // The extension picker, opened from the manager, adds C++'s first extension with Return; Look
+    // sees its tree first.
+    static void Pick_Cpp_Extension(Tfrm_GetText_Manager *M, const std::function<void(QTreeWidget *)> &Look = {})
+    {
+        uDialogs::TModal_Answer_Scope Answer([&](QDialog *D) {
+            auto *E = static_cast<Tfrm_Extension_Select *>(D);
+            if (Look)
+                Look(E->trv);
+            QTreeWidgetItem *Cpp = Leaf(E->trv, QStringLiteral("C++"), QStringLiteral(".cpp"));
+            ASSERT_TRUE(Cpp);
+            E->trv->setCurrentItem(Cpp);
+            Key(E->trv, Qt::Key_Return);
+            E->bt_Close->click();
+        });
+        QTest::mouseClick(M->bt_Select_Extension, Qt::LeftButton);
+    }
     static void Drop(QWidget *Target, const QStringList &Files)
     {
         QMimeData Data;
@@ -172,17 +189,7 @@ TEST_F(Manager_Window, a_whole_extraction_from_the_folder_to_the_opened_template
 
     // The extension picker adds C++'s first extension; the folder is scanned again.
     Add_Widget_Source();
-    {
-        uDialogs::TModal_Answer_Scope Answer([&](QDialog *D) {
-            auto *E = static_cast<Tfrm_Extension_Select *>(D);
-            QTreeWidgetItem *Cpp = Leaf(E->trv, QStringLiteral("C++"), QStringLiteral(".cpp"));
-            ASSERT_TRUE(Cpp);
-            E->trv->setCurrentItem(Cpp);
-            Key(E->trv, Qt::Key_Return);
-            E->bt_Close->click();
-        });
-        QTest::mouseClick(M->bt_Select_Extension, Qt::LeftButton);
-    }
+    Pick_Cpp_Extension(M);
     EXPECT_EQ(M->txt_Extension->text(), QStringLiteral(".c .h .cpp"));
     EXPECT_EQ(Rows(M->lst_Files_Included), (QStringList{"main.c", "widget.cpp", "sub/util.c"}));
     EXPECT_TRUE(M->Settings.Keywords.Values.contains(QStringLiteral("tr")));
@@ -616,18 +623,7 @@ TEST_F(Manager_Window, in_arabic_the_pickers_trees_mirror_and_picks_still_go_in)
 
     QTest::mousePress(M->bt_Source, Qt::LeftButton);
     M->txt_Extension->clear();
-    {
-        uDialogs::TModal_Answer_Scope Answer([&](QDialog *D) {
-            auto *E = static_cast<Tfrm_Extension_Select *>(D);
-            Expect_Mirrored(E->trv);
-            QTreeWidgetItem *Cpp = Leaf(E->trv, QStringLiteral("C++"), QStringLiteral(".cpp"));
-            ASSERT_TRUE(Cpp);
-            E->trv->setCurrentItem(Cpp);
-            Key(E->trv, Qt::Key_Return);
-            E->bt_Close->click();
-        });
-        QTest::mouseClick(M->bt_Select_Extension, Qt::LeftButton);
-    }
+    Pick_Cpp_Extension(M, Expect_Mirrored);
     EXPECT_EQ(M->txt_Extension->text().trimmed(), QStringLiteral(".cpp"));
     uLocal::Reset_Local();
 }

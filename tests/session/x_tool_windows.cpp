@@ -2,6 +2,7 @@
 // with a window manager (run by under_x.sh --wm): a click into the main window activates and raises
 // it, and leaves the window above it, in English and in Arabic; switched to Arabic while open, each
 // shows what it shows after a start in Arabic.
+#include "common/arabic_switch.h"
 #include "common/test_support.h"
 #include "foundation/app_path.h"
 #include "foundation/languages.h"
@@ -115,15 +116,7 @@ void Trigger(QAction *A)
     A->trigger();
 }
 
-// Switches the interface language as the tool bar's double-click does.
-void Switch_To_Arabic()
-{
-    ASSERT_TRUE(TestSupport::Install_Language_List());
-    Lang_List.Load();
-    Options.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
-    QTest::mouseDClick(frm_main->pnl_ToolBar, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(Localization.Is_Rtl) << "the Arabic localization did not load";
-}
+using TestSupport::Switch_To_Arabic;
 
 // The suggestions asked for while the remembered memory file is gone: the question whether to load
 // another comes as a real box over the suggestion window, and the translator answers No with its
