@@ -221,4 +221,29 @@ TEST(CompactStore, ManyShortLinesCostLittleMoreThanTheirText)
     }
 }
 
+// A line the reader cannot place is kept, and saved as a comment that names its line number: each
+// such line may cost a small record besides the file's own allowance, but no more.
+TEST(CompactStore, UnplacedLinesEachCostASmallRecord)
+{
+    const int pairs = 16384;
+    const QByteArray header = "msgid \"\"\nmsgstr \"\"\n";
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"words and comments after a header", header + QByteArray("y\n#\n").repeated(pairs)},
+        {"words and comments after a translation", "msgid \"a\"\nmsgstr \"b\"\n" + QByteArray("y\n#\n").repeated(pairs)},
+        {"comments and words before a message", QByteArray("#\ny\n").repeated(pairs) + "msgid \"a\"\nmsgstr \"b\"\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = PoTest::Temp_File(QStringLiteral("lines.po"), c.Bytes);
+        TPoList catalog;
+        catalog.FileName = file;
+        const TestHeap::TScope heap;
+        ASSERT_TRUE(catalog.Load());
+        EXPECT_LT(heap.Peak_Bytes(), 20 * c.Bytes.size() + 256 * 1024 + 64 * pairs);
+    }
+}
+
 }  // namespace
