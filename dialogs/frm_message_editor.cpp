@@ -361,9 +361,7 @@ void Tfrm_Message_Editor::Show_Caret_Position(TZelRichEdit *Editor)
     const QTextCursor C = Editor->textCursor();
     const int Line = C.blockNumber() + 1;
     const int Col = C.positionInBlock() + 1;
-    Status_Panels[1]->setText(QStringLiteral(" ") + Local_Text(QStringLiteral("Line")) + QStringLiteral(" ") +
-                              QString::number(Line) + QStringLiteral(", ") + Local_Text(QStringLiteral("Col")) +
-                              QStringLiteral(" ") + QString::number(Col));
+    Status_Panels[1]->setText(Caret_Text(Line, Col));
 }
 
 void Tfrm_Message_Editor::Insert_At_Caret(const QString &Text)

@@ -73,6 +73,12 @@ QString Ltr_Isolate(const QString &Value)
     return QChar(0x2066) + Value + QChar(0x2069);
 }
 
+QString Caret_Text(int Line, int Col)
+{
+    return u' ' + Local_Text(QStringLiteral("Line")) + u' ' + QString::number(Line) + Local_Text(QStringLiteral(", ")) +
+           Local_Text(QStringLiteral("Col")) + u' ' + QString::number(Col);
+}
+
 QString Local_Text(const QString &Source)
 {
     QString result = initial_text(Source);

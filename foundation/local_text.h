@@ -63,6 +63,8 @@ QString Local_Text_Fmt(const QString &Source, const QStringList &Args);
 // interface it is isolated as left to right (U+2066 ... U+2069), so its slashes and punctuation stay
 // where they belong; in a left-to-right interface it comes back unchanged.
 QString Ltr_Isolate(const QString &Value);
+// " Line N, Col M" of a caret, its comma the interface language's.
+QString Caret_Text(int Line, int Col);
 
 // The built-in English state: no units, left to right.
 void Reset_Local();
@@ -108,4 +110,5 @@ using uLocal::Local_Text;
 using uLocal::Local_Text_Ctx;
 using uLocal::Local_Text_Fmt;
 using uLocal::Local_Text_Plural;
+using uLocal::Caret_Text;
 using uLocal::Ltr_Isolate;

@@ -472,7 +472,5 @@ void Show_Caret_Position(TZelRichEdit *Editor)
         return;
     const int Line = Editor->GetCurLine() + 1;
     const int Col = Editor->GetCurCol() + 1;
-    frm_main->StatusBar1->Set_Panel_Text(
-        Panel_Caret, u' ' + Local_Text(QStringLiteral("Line")) + u' ' + QString::number(Line) + QStringLiteral(", ") +
-                         Local_Text(QStringLiteral("Col")) + u' ' + QString::number(Col));
+    frm_main->StatusBar1->Set_Panel_Text(Panel_Caret, Caret_Text(Line, Col));
 }

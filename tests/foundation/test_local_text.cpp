@@ -198,8 +198,11 @@ TEST(LocalText, BuiltInArabicTranslatesItsKeyUnits)
     EXPECT_NE(Local_Text_Plural("warning", 1), Local_Text_Plural("warning", 5));
     EXPECT_NE(Local_Text_Ctx("Order", "Noun"), Local_Text("Order"));
     EXPECT_NE(Local_Text_Ctx("of", "Number"), "of");
+    // The caret's place in the status bars, with the Arabic comma.
+    EXPECT_EQ(Caret_Text(12, 5), " " + Local_Text("Line") + " 12" + QChar(0x060C) + " " + Local_Text("Col") + " 5");
 
     ASSERT_TRUE(Apply_Localization(langs + "tarnelo.english.local"));
+    EXPECT_EQ(Caret_Text(12, 5), " Line 12, Col 5");
     EXPECT_FALSE(Localization.Is_Rtl);
     EXPECT_EQ(Local_Text("[Intro description 1]"),
               "Extract translateble strings from a source code files and generate .pot files.");
