@@ -396,6 +396,8 @@ void Tfrm_main::Build_Grid_Area()
     txtItemError = new TZelMemo(pnl_MsgStr_Host);
     txtItemError->setObjectName(QStringLiteral("txtItemError"));
     txtItemError->setReadOnly(true);
+    // msgfmt's words are English in any interface; the program's own checks speak its language.
+    txtItemError->SetAutoBiDI(true);
     txtItemError->setMaximumHeight(48);
     TL->addWidget(txtMsgStr, 1);
     TL->addWidget(txtItemError);

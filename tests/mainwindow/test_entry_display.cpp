@@ -4,6 +4,8 @@
 #include "edit_window.h"
 
 #include "catalog/message_text.h"
+#include "foundation/app_path.h"
+#include "mainwindow/app_local.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/status_bar.h"
 
@@ -177,6 +179,30 @@ TEST(Unescape_Po_Text, quote_pairs_go_and_escaped_quotes_before_backslash_pairs)
     };
     for (const auto &C : Cases)
         EXPECT_EQ(Unescape_Po_Text(QString::fromUtf8(C.In)), QString::fromUtf8(C.Out)) << C.In;
+}
+
+// In an Arabic interface msgfmt's English words read left to right, their end punctuation and the
+// list's numbers in place, while the program's own Arabic warning reads right to left.
+TEST_F(Entry_Display, the_problem_box_takes_the_direction_of_its_text)
+{
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Localize_Open_Forms();
+    TPoItemError &Error = Po_List->Entry(4).Error.Edit();
+    Error.Has_Error = true;
+    Error.Messages = {QStringLiteral("'msgid' and 'msgstr' entries do not both end with '\\n'")};
+    Error.Messages_Text = QStringLiteral("(1) ") + Error.Messages.first() + QStringLiteral(". ");
+    Select(4);
+    EXPECT_FALSE(frm_main->txtItemError->RightToLeft());
+    Select(1);
+    TPoItemError &Warning = Po_List->Entry(1).Error.Edit();
+    Warning.Warnings = {Local_Text(QStringLiteral("Empty plural form"))};
+    Warning.Warning_Text = Warning.Warnings.first();
+    Select(4);
+    Select(1);
+    EXPECT_EQ(frm_main->txtItemError->Text(), Warning.Warning_Text);
+    EXPECT_TRUE(frm_main->txtItemError->RightToLeft());
+    uLocal::Reset_Local();
 }
 
 TEST_F(Entry_Display, the_caret_position_goes_to_status_panel_1)
