@@ -55,14 +55,22 @@ void Fill_Pane(TZelRichEdit *Pane, const QList<TPane_Line> &Lines)
     QTextCursor Cursor(Pane->document());
     // One edit for all lines: the pane lays its text out and tells of the change once, not per line.
     Cursor.beginEditBlock();
-    QTextCharFormat Plain;
-    for (qsizetype i = 0; i < Lines.size(); ++i) {
-        if (i > 0)
-            Cursor.insertBlock();
-        QTextCharFormat Format = Plain;
+    // Lines of one colour go in as one text: an insert costs more than the line breaks it holds.
+    for (qsizetype i = 0; i < Lines.size();) {
+        qsizetype End = i + 1;
+        while (End < Lines.size() && Lines[End].Color == Lines[i].Color)
+            ++End;
+        QString Run;
+        for (qsizetype k = i; k < End; ++k) {
+            if (k > 0)
+                Run.append(QChar::ParagraphSeparator);
+            Run.append(Lines[k].Text);
+        }
+        QTextCharFormat Format;
         if (Lines[i].Color)
             Format.setForeground(Graphics::fromTColor(*Lines[i].Color, Pane->palette()));
-        Cursor.insertText(Lines[i].Text, Format);
+        Cursor.insertText(Run, Format);
+        i = End;
     }
     Cursor.endEditBlock();
     Pane->document()->setUndoRedoEnabled(true);
