@@ -2,6 +2,7 @@
 #include "dialogs/frm_property.h"
 
 #include "catalog/po_header.h"
+#include "catalog/validate.h"
 #include "controls/clipboard_seam.h"
 #include "controls/keyboard_layout.h"
 #include "controls/zel_grid.h"
@@ -557,8 +558,11 @@ void Tfrm_Property::Fill_General_Statistics()
     };
     Count_Label(lbl_Plurals, S.Plural, Text);
     Count_Label(lbl_Obsolete, S.Obsolete, Text);
-    Count_Label(lbl_Errors, Po_List->Loaded_Errors.size(), QColor(255, 0, 0));
-    Count_Label(lbl_Warnings, Po_List->Check_Warnings.size(), QColor(128, 0, 128));
+    // msgfmt's warnings leave the file accepted: they are warnings here too.
+    const qint64 Errors = Msgfmt_Error_Count(Po_List->Loaded_Errors);
+    Count_Label(lbl_Errors, Errors, QColor(255, 0, 0));
+    Count_Label(lbl_Warnings, Po_List->Check_Warnings.size() + (Po_List->Loaded_Errors.size() - Errors),
+                QColor(128, 0, 128));
     lbl_Characters->setText(Count_Text(S.Source_Chars));
     lbl_Characters_Translated->setText(Count_Text(S.Translated_Source_Chars));
     lbl_Per_Untranslated_Chars->setText(

@@ -275,6 +275,26 @@ TEST_F(Properties, long_header_values_open_showing_their_start)
     });
 }
 
+// msgfmt's warnings leave the file accepted: the General page counts them with the program's own
+// warnings, not as errors.
+TEST_F(Properties, the_general_page_counts_msgfmt_warnings_as_warnings)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    TPoItemError Error, Warning;
+    Error.Error_Text = QStringLiteral("format specifications for argument 1 are not the same");
+    Warning.Error_Text = QStringLiteral("warning: header field 'Language' missing in header");
+    Po_List->Loaded_Errors = {Error, Warning, Warning};
+    Po_List->Check_Warnings = {TPoItemError()};
+    QString Errors, Warnings;
+    Open([&](Tfrm_Property &F) {
+        Errors = F.lbl_Errors->text();
+        Warnings = F.lbl_Warnings->text();
+        F.bt_Cancel->click();
+    });
+    EXPECT_EQ(Errors, QStringLiteral("1"));
+    EXPECT_EQ(Warnings, QStringLiteral("3"));
+}
+
 TEST_F(Properties, each_command_opens_its_page_and_the_last_page_comes_back)
 {
     Load(QStringLiteral("property/catalog.po"));
