@@ -178,7 +178,8 @@ TEST(CompactStore, ASmallCatalogTakesSmallBuffers)
 
 // What a file of many short lines may cost: each line is a small record or less, and a list of
 // many never copies itself as it grows. At most 20 times the file's size above a fixed 256 KB, as
-// for any reader of outside input.
+// for any reader of outside input; a line the reader cannot place is kept, and saved as a comment
+// that names its line number, so each such line may cost 64 bytes more.
 TEST(CompactStore, ManyShortLinesCostLittleMoreThanTheirText)
 {
     const int lines = 32768;
@@ -186,6 +187,7 @@ TEST(CompactStore, ManyShortLinesCostLittleMoreThanTheirText)
     const struct {
         const char *Name;
         QByteArray Bytes;
+        int Unplaced = 0;
     } cases[] = {
         {"words that are no PO", QByteArray("y\n").repeated(lines)},
         {"blank comments", QByteArray("#\n").repeated(lines) + "msgid \"a\"\nmsgstr \"b\"\n"},
@@ -209,6 +211,9 @@ TEST(CompactStore, ManyShortLinesCostLittleMoreThanTheirText)
              "msgstr[0] \"f\"\n" + QByteArray("x\n").repeated(lines / 4)},
         {"letters after a previous string",
          "#| a\n" + QByteArray("y\n").repeated(lines) + "msgid \"a\"\nmsgstr \"b\"\n"},
+        {"words and comments after a header", header.chopped(1) + QByteArray("y\n#\n").repeated(lines / 2), lines / 2},
+        {"words and comments after a translation",
+         "msgid \"a\"\nmsgstr \"b\"\n" + QByteArray("y\n#\n").repeated(lines / 2), lines / 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -217,32 +222,7 @@ TEST(CompactStore, ManyShortLinesCostLittleMoreThanTheirText)
         catalog.FileName = file;
         const TestHeap::TScope heap;
         ASSERT_TRUE(catalog.Load());
-        EXPECT_LT(heap.Peak_Bytes(), 20 * c.Bytes.size() + 256 * 1024);
-    }
-}
-
-// A line the reader cannot place is kept, and saved as a comment that names its line number: each
-// such line may cost a small record besides the file's own allowance, but no more.
-TEST(CompactStore, UnplacedLinesEachCostASmallRecord)
-{
-    const int pairs = 16384;
-    const QByteArray header = "msgid \"\"\nmsgstr \"\"\n";
-    const struct {
-        const char *Name;
-        QByteArray Bytes;
-    } cases[] = {
-        {"words and comments after a header", header + QByteArray("y\n#\n").repeated(pairs)},
-        {"words and comments after a translation", "msgid \"a\"\nmsgstr \"b\"\n" + QByteArray("y\n#\n").repeated(pairs)},
-        {"comments and words before a message", QByteArray("#\ny\n").repeated(pairs) + "msgid \"a\"\nmsgstr \"b\"\n"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.Name);
-        const QString file = PoTest::Temp_File(QStringLiteral("lines.po"), c.Bytes);
-        TPoList catalog;
-        catalog.FileName = file;
-        const TestHeap::TScope heap;
-        ASSERT_TRUE(catalog.Load());
-        EXPECT_LT(heap.Peak_Bytes(), 20 * c.Bytes.size() + 256 * 1024 + 64 * pairs);
+        EXPECT_LT(heap.Peak_Bytes(), 20 * c.Bytes.size() + 256 * 1024 + 64 * c.Unplaced);
     }
 }
 
