@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Project Manager > Add Files on a real X server under a window manager: two catalogs named at once
+# in the file dialog's name box, quoted as selecting two rows lists them, are both added to the
+# project and saved with it.
+# Usage: xdotool_add_files.sh <built tarnelo>. Exits 77 (skipped) without Xvfb, xdotool or openbox.
+set -uo pipefail
+
+program=$1
+source "$(dirname "$0")/x_lib.sh"
+need_tools Xvfb xdotool openbox
+start_x 1280x800
+start_wm
+mkdir -p "$work/program" "$work/files" "$work/home"
+cp "$program" "$work/program/tarnelo" || fail "no program at $program"
+for name in a b; do
+  printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\nmsgid "One"\nmsgstr "Un"\n' \
+    >"$work/files/$name.po"
+done
+project="$work/files/p.sml"
+
+HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
+app_pid=$!
+send() { xdotool key --clearmodifiers --delay 80 "$@"; }
+shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+# The window of that title, shown, made active.
+activate() {
+  local window
+  wait_for 100 sh -c "xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" || fail "no window \"$1\" (line ${BASH_LINENO[0]})"
+  window=$(shown "$1")
+  timeout 10 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
+}
+# A menu item reached from the keyboard, as Alt alone and the arrows reach it.
+menu() { send alt; send "$@" Return; }
+
+main=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
+[ -n "$main" ] || fail "the main window did not appear"
+# A new program folder shows the start window beside the main window; Esc closes it.
+two_windows() { [ "$(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null | wc -l)" -ge 2 ]; }
+if wait_for 50 two_windows; then
+  send Escape
+  wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
+    fail "Esc did not close the start window"
+fi
+activate "^Tarnelo$"
+menu Right Right Right Right Down Down  # Tools > Project Manager
+activate "^Project Manager$"
+menu Down  # File > New Project
+activate "^New Project$"
+xdotool type --delay 30 "$project"
+send Return
+wait_for 100 test -s "$project" || fail "the new project was not saved"
+
+activate "^Project Manager$"
+menu Right Down  # Project > Add Files
+activate "^Add Files$"
+xdotool type --delay 30 "\"$work/files/a.po\" \"$work/files/b.po\""
+send Return
+wait_for 100 sh -c "grep -q 'File = a.po' '$project' && grep -q 'File = b.po' '$project'" ||
+  fail "two files chosen at once were not both added: $(grep 'File =' "$project" | tr '\n' ' ')"
+[ -z "$(shown '^Error$')" ] || fail "choosing two files showed an error"
+echo "session passed: Add Files adds every file chosen at once"
+exit 0
