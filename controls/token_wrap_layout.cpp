@@ -124,18 +124,36 @@ qreal TToken_Wrap_Layout::Layout_Block(const QTextBlock &Block, qreal Width, qre
     return Y + Format.bottomMargin();
 }
 
-void TToken_Wrap_Layout::Layout_Document()
+void TToken_Wrap_Layout::Layout_Document(int From, int To)
 {
     const QTextDocument *Doc = document();
     const TFrame_Edges Edges = Frame_Edges(Doc);
     const qreal Page = Doc->pageSize().width();
     const qreal Width = Page > 0 ? qMax<qreal>(Page - Edges.Left - Edges.Right, 1) : 0;
+    // Only the paragraphs the change touched are laid out again, so a key costs the same in a
+    // message of thousands of lines; those after it keep their extent and move by the blocks it
+    // added or removed.
+    const qsizetype Shift = Doc->blockCount() - FExtents.size();
+    const bool Whole = Width != FWidth;
+    QList<TBlock_Extent> Extents;
+    Extents.reserve(Doc->blockCount());
     qreal Y = Edges.Top, Widest = 0;
     for (QTextBlock Block = Doc->begin(); Block.isValid(); Block = Block.next()) {
-        const qreal Height = Layout_Block(Block, Width, Widest);
+        const qsizetype Index = Extents.size();
+        const qsizetype Old = Block.position() < From ? Index : Index - Shift;
+        const bool Touched = Block.position() + Block.length() > From && Block.position() <= To;
+        TBlock_Extent Extent;
+        if (Whole || Touched || Old < 0 || Old >= FExtents.size())
+            Extent.Height = Layout_Block(Block, Width, Extent.Widest);
+        else
+            Extent = FExtents[Old];
         Block.layout()->setPosition(QPointF(Edges.Left, Y));
-        Y += Height;
+        Y += Extent.Height;
+        Widest = qMax(Widest, Extent.Widest);
+        Extents.append(Extent);
     }
+    FExtents = std::move(Extents);
+    FWidth = Width;
     const QSizeF Size(qMax(Page, Widest + Edges.Left + Edges.Right), Y + Edges.Bottom);
     const bool Changed = Size != FSize;
     FSize = Size;
@@ -143,9 +161,9 @@ void TToken_Wrap_Layout::Layout_Document()
         emit documentSizeChanged(FSize);
 }
 
-void TToken_Wrap_Layout::documentChanged(int, int, int)
+void TToken_Wrap_Layout::documentChanged(int From, int, int Added)
 {
-    Layout_Document();
+    Layout_Document(From, From + Added);
     emit update(QRectF(0, 0, 1e9, 1e9));
 }
 

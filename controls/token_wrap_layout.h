@@ -31,10 +31,19 @@ protected:
     void documentChanged(int From, int Removed, int Added) override;
 
 private:
-    void Layout_Document();
+    // What a laid-out paragraph takes: its height, and its longest line with its margins.
+    struct TBlock_Extent {
+        qreal Height = 0;
+        qreal Widest = 0;
+    };
+
+    // Lays out the paragraphs that hold a character from From to To and places them all.
+    void Layout_Document(int From, int To);
     // Lays out one paragraph in Width (0: unbounded), widening Widest to its longest line; its height.
     qreal Layout_Block(const QTextBlock &Block, qreal Width, qreal &Widest);
 
     TRuns FRuns;
     QSizeF FSize;
+    QList<TBlock_Extent> FExtents;  // each paragraph's, in order, as last laid out
+    qreal FWidth = -1;              // the width they were laid out in
 };
