@@ -479,7 +479,7 @@ void Tfrm_Project_Files_Manage::Load_Project(const QString &FileName)
     if (Result == TProject::TLoad_Result::Missing)
         uMsgBox::Show_Warning_Bidi(QStringLiteral("File not found.|") + FileName, Localization.Is_Rtl);
     else if (Result == TProject::TLoad_Result::Not_A_Project)
-        uMsgBox::Show_Warning_Bidi(Not_A_Project_Message(FileName), Localization.Is_Rtl);
+        uMsgBox::Show_Warning_Bidi(Not_A_Project_Message(FileName, Project.Kept_As), Localization.Is_Rtl);
     Fill_Grid();
 }
 
@@ -674,7 +674,7 @@ void Tfrm_Project_Files_Manage::Draw_Cell(int ACol, int ARow, const QRect &Rect,
     }
 }
 
-void Tfrm_Project_Files_Manage::Save_Project()
+bool Tfrm_Project_Files_Manage::Save_Project()
 {
     QString Error;
     if (uCommon::Is_Blank(Project.FileName))
@@ -682,7 +682,7 @@ void Tfrm_Project_Files_Manage::Save_Project()
     const bool Was_Unnamed = uCommon::Is_Blank(Project.FileName);
     if (!Project.Save(&Error)) {
         uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
-        return;
+        return false;
     }
     txt_Project_Path->setText(Project.FileName);
     if (Was_Unnamed) {
@@ -692,6 +692,7 @@ void Tfrm_Project_Files_Manage::Save_Project()
         if (!Found.isEmpty())
             lst_Projects->setCurrentItem(Found.first());
     }
+    return true;
 }
 
 void Tfrm_Project_Files_Manage::Add_File(const QString &FileName)
@@ -747,9 +748,10 @@ void Tfrm_Project_Files_Manage::Add_Files(const QStringList &Names)
     Select_Row(1);
     Check_Missing_Files();
     Update_Totals();
-    if (uCommon::Is_Blank(Project.FileName))
-        New_Project();
-    Save_Project();
+    // Naming the project saves it; a name not given leaves the default project file.
+    const TNamed Named = uCommon::Is_Blank(Project.FileName) ? Name_Project() : TNamed::Cancelled;
+    if (Named == TNamed::Cancelled)
+        Save_Project();
     Update_Totals();
 }
 
@@ -812,7 +814,9 @@ void Tfrm_Project_Files_Manage::dropEvent(QDropEvent *Event)
         Add_Dropped(Names);
 }
 
-bool Tfrm_Project_Files_Manage::New_Project()
+bool Tfrm_Project_Files_Manage::New_Project() { return Name_Project() == TNamed::Named; }
+
+Tfrm_Project_Files_Manage::TNamed Tfrm_Project_Files_Manage::Name_Project()
 {
     const QString Folder = Foundation::Get_App_Path() + QStringLiteral("projects");
     QDir().mkpath(Folder);
@@ -822,7 +826,7 @@ bool Tfrm_Project_Files_Manage::New_Project()
     Dialog.InitialDir = Folder;
     Dialog.Title = Local_Text(QStringLiteral("New Project"));
     if (!Dialog.Execute(this) || uCommon::Is_Blank(Dialog.FileName))
-        return false;
+        return TNamed::Cancelled;
     QString Name = Dialog.FileName;
     if (QFileInfo(Name).suffix().isEmpty())
         Name += QStringLiteral(".sml");
@@ -852,8 +856,10 @@ bool Tfrm_Project_Files_Manage::New_Project()
             Update_Totals();
             Check_Missing_Files();
         }
-        return true;
+        return TNamed::Named;
     }
+    // The window keeps showing what it showed when the new project can not be written.
+    const TProject Before = Project;
     if (QFileInfo::exists(Name) && Keep) {
         // The kept files join the records already stored in that project.
         TProject Existing = TProject::CreateFromFile(Name);
@@ -865,14 +871,17 @@ bool Tfrm_Project_Files_Manage::New_Project()
     Project.FileName = Name;
     if (!Keep)
         Project.Files.clear();
-    Save_Project();
+    if (!Save_Project()) {
+        Project = Before;
+        return TNamed::Failed;
+    }
     Fill_Projects_List();
     Select_Item(Name);
     txt_Project_Path->setText(Project.FileName);
     Fill_Grid();
     Update_Totals();
     Check_Missing_Files();
-    return true;
+    return TNamed::Named;
 }
 
 void Tfrm_Project_Files_Manage::Remove_File()
