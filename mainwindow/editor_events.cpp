@@ -138,9 +138,9 @@ protected:
 private:
     void lbl_Active_TMDblClick()
     {
-        // With a memory loaded the user picks another; else the one of the options when it exists.
+        // With a memory loaded the user picks another; else the file of the options when it exists.
         const QString Path = QDir(Foundation::Get_App_Path()).absoluteFilePath(Options.TM.Active_TM.Path);
-        if (!TM_Catalog && !Options.TM.Active_TM.Path.isEmpty() && QFileInfo::exists(Path))
+        if (!TM_Catalog && !Options.TM.Active_TM.Path.isEmpty() && QFileInfo(Path).isFile())
             Activate_TM(Path);
         else
             FForm->mnu_TM_Load->trigger();

@@ -136,7 +136,8 @@ void Init_Main_Window()
     // The stored memory path is relative to the program folder.
     const TActive_TM &Tm = Options.TM.Active_TM;
     const QString Tm_Path = QDir(Foundation::Get_App_Path()).absoluteFilePath(Tm.Path);
-    if (Tm.Load_On_Start && !Tm.Path.isEmpty() && QFileInfo::exists(Tm_Path))
+    // The default path names the memory folder: a folder is no memory, and loads nothing.
+    if (Tm.Load_On_Start && !Tm.Path.isEmpty() && QFileInfo(Tm_Path).isFile())
         Activate_TM(Tm_Path);
 
     const QString Last = Options.Application.Last_Opened_File;

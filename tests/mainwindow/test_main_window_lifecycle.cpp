@@ -14,6 +14,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/program.h"
 #include "mainwindow/long_lived_windows.h"
+#include "memory/translation_memory.h"
 #include "production/array_file.h"
 #include "production/frm_array_generate.h"
 #include "program_run.h"
@@ -185,6 +186,34 @@ TEST_F(Lifecycle, no_file_or_a_missing_one_starts_empty_and_silent)
         });
     }
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    QFile::remove(uOptions::Options_File_Name());
+}
+
+// The default memory path names the memory folder: once a memory is there, a start still loads
+// nothing, and a double click on "None" asks for a memory file instead of taking the folder.
+TEST_F(Lifecycle, the_memory_folder_of_the_default_options_is_never_loaded_as_a_memory)
+{
+    Save_Without_Start_Window();
+    ASSERT_TRUE(Options.TM.Active_TM.Load_On_Start);
+    const QString Folder = QDir(Foundation::Get_App_Path()).absoluteFilePath(Options.TM.Active_TM.Path);
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("memory_ui/suggest_tm.po")),
+                            Folder + QStringLiteral("/fr.po")));
+    int Dialogs = 0;
+    const uCommon::TOpen_File_Hook_Scope No_File([&](const QString &, const QString &, const QString &) {
+        ++Dialogs;
+        return QString();
+    });
+    Run({Copy(QStringLiteral("f.po"))}, [&] {
+        EXPECT_FALSE(TM_Catalog);
+        EXPECT_EQ(frm_main->lbl_Active_TM->text(), QStringLiteral("None (Double click to load TM)"));
+        QTest::mouseDClick(frm_main->lbl_Active_TM, Qt::LeftButton);
+        EXPECT_EQ(Dialogs, 1);
+        EXPECT_FALSE(TM_Catalog);
+        EXPECT_EQ(frm_main->lbl_Active_TM->text(), QStringLiteral("None (Double click to load TM)"));
+    });
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    QDir(Folder).removeRecursively();
     QFile::remove(uOptions::Options_File_Name());
 }
 
