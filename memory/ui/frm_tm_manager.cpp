@@ -218,6 +218,8 @@ void Tfrm_TM_Manager::Open()
     // The main window's command may come while an add runs; the open memory stays until it ends.
     if (FAdding)
         return;
+    if (!Let_Go_Of_Unsaved())
+        return;
     TFile_Dialog Dialog(TFile_Dialog::Open, QStringLiteral(".po"),
                         Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po"));
     Dialog.InitialDir = Memory_Folder();
@@ -292,7 +294,7 @@ bool Tfrm_TM_Manager::Save()
 
 void Tfrm_TM_Manager::New_TM()
 {
-    if (FAdding || !frm_TM_New)
+    if (FAdding || !frm_TM_New || !Let_Go_Of_Unsaved())
         return;
     frm_TM_New->ShowModal();
     if (!frm_TM_New->Confirmed)
@@ -412,6 +414,7 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
         return;
     FAdding = true;
     Stop = false;
+    bool Saved = false;
     menuBar()->setEnabled(false);
     g->setEnabled(false);
     // Esc reaches the window whichever control has the focus.
@@ -426,7 +429,7 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
             return !Stop;
         });
         // One save for the whole add, with what was added before any stop.
-        Save_To_File();
+        Saved = Save_To_File();
     }
     qApp->removeEventFilter(this);
     Stop = false;
@@ -436,8 +439,11 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
     statusBar()->clearMessage();
     if (FClose_Pending) {
         FClose_Pending = false;
-        Release_TM();
-        return;
+        // A failed save has said why; the window stays with the entries it could not write.
+        if (Saved) {
+            close();
+            return;
+        }
     }
     uCommon::Trim_Working_Set();
     Fill_Grid();
@@ -475,13 +481,28 @@ bool Tfrm_TM_Manager::eventFilter(QObject *Watched, QEvent *Event)
     return QMainWindow::eventFilter(Watched, Event);
 }
 
+bool Tfrm_TM_Manager::Let_Go_Of_Unsaved()
+{
+    if (!TM || !TM->Modified)
+        return true;
+    return Warn_Yes_No_Bidi(Local_Text(QStringLiteral("The translation memory holds entries that could not be "
+                                                      "saved.|Close it and lose them?")) +
+                                u'\n' + Ltr_Isolate(TM->FileName),
+                            Local_Text(QStringLiteral("Translation Memory Manager")), Localization.Is_Rtl) ==
+           uMsgBox::IDYES;
+}
+
 void Tfrm_TM_Manager::closeEvent(QCloseEvent *Event)
 {
     if (FAdding) {
-        // The add loop stops, saves what it added, and then lets the memory go.
+        // The add loop stops and saves what it added; the window closes once that is written.
         Stop = true;
         FClose_Pending = true;
-        QMainWindow::closeEvent(Event);
+        Event->ignore();
+        return;
+    }
+    if (!Let_Go_Of_Unsaved()) {
+        Event->ignore();
         return;
     }
     QMainWindow::closeEvent(Event);

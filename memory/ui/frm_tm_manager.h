@@ -78,4 +78,6 @@ private:
     TTM_File_State FState;
     bool FAdding = false;
     bool FClose_Pending = false;
+    // True when no entries wait to be saved, or the user lets them go.
+    bool Let_Go_Of_Unsaved();
 };

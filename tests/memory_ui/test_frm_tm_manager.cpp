@@ -3,6 +3,8 @@
 // and folders with Esc and close part-way, removing items, and saving as PO, CSV and text.
 #include "memory_window.h"
 
+#include "common/small_disk.h"
+
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "foundation/app_path.h"
@@ -332,6 +334,38 @@ TEST_F(Memory_Manager, closing_the_manager_during_an_add_stops_it_saves_and_lets
     EXPECT_FALSE(M()->isVisible());
     EXPECT_FALSE(M()->TM);
     EXPECT_EQ(Saved_Pairs(Memory_File).size(), 3 + 4);
+}
+
+// Entries added while the memory can not be written stay in the window: closing it asks before
+// they are lost, and once there is room Save writes them.
+TEST_F(Memory_Manager, closing_after_a_failed_save_asks_before_the_added_entries_are_lost)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    Memory_File = Disk.Folder() + QStringLiteral("tm.po");
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("memory_ui/suggest_tm.po")), Memory_File));
+    Open_Manager();
+    File_Answers = Make_Catalogs(Dir.filePath("in"), 1, 50);
+    const QByteArray Before = TestSupport::Read_Bytes(Memory_File);
+    ASSERT_TRUE(Disk.Leave_Room(0));
+    Asked.clear();
+    M()->mnu_Add_Files->trigger();
+    Disk.Make_Room();
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked[0].startsWith("Can not save the file:\n" + Memory_File)) << Asked[0].toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(Memory_File), Before);
+
+    Answer = uMsgBox::IDNO;
+    M()->close();
+    ASSERT_EQ(Asked.size(), 2);
+    EXPECT_TRUE(Asked[1].startsWith("The translation memory holds entries that could not be saved.|"));
+    EXPECT_TRUE(M()->isVisible());
+    ASSERT_TRUE(M()->TM);
+    M()->mnu_Save->trigger();
+    EXPECT_EQ(Saved_Pairs(Memory_File).size(), 3 + 50);
+    M()->close();
+    EXPECT_EQ(Asked.size(), 2);
+    EXPECT_FALSE(M()->isVisible());
 }
 
 TEST_F(Memory_Manager, remove_item_from_the_popup_asks_with_the_source_and_saves_without_it)
