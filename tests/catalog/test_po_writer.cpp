@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <system_error>
+
 namespace {
 
 TPoMessage Msg(const QString &Value, const QStringList &Lines = {})
@@ -260,8 +262,9 @@ TEST_F(Saving, Read_Only_File_Or_Folder_Is_Refused_And_Nothing_Changes)
         QFile::setPermissions(folder, c.Folder);
         QString error;
         EXPECT_FALSE(Catalog.Save(nullptr, true, &error));
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Folder or file is Read-only.|Can not save the file:\n")));
-        EXPECT_TRUE(error.endsWith(Catalog.FileName));
+        // Worded as every failed write: the file's name and the system's reason, under the heading.
+        EXPECT_EQ(error, QStringLiteral("Folder or file is Read-only.|Can not save the file:\n") + Catalog.FileName +
+                             u'\n' + QString::fromLocal8Bit(std::generic_category().message(EACCES)));
         EXPECT_TRUE(Catalog.Modified);
         EXPECT_TRUE(Catalog.Entry(1).Modified);
         EXPECT_EQ(Changes, 0);
