@@ -149,6 +149,8 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     outcome.Bytes_Read = sink.total();
     if (!outcome.Timed_Out && process.exitStatus() == QProcess::NormalExit)
         outcome.Exit_Code = process.exitCode();
+    else if (!outcome.Timed_Out)
+        outcome.Signal = process.exitCode();  // after a crash: the signal that ended it
     if (output)
         Append_Output_Lines(*output, sink.text());
     return true;

@@ -32,6 +32,9 @@ struct TConsole_Result {
     bool Timed_Out = false;
     // The program's exit code; -1 when it crashed, was ended or did not start.
     int Exit_Code = -1;
+    // The signal that ended the program (a file-size limit, a crash); 0 when it exited by itself,
+    // timed out or did not start.
+    int Signal = 0;
     // Everything the program wrote, kept or dropped.
     qint64 Bytes_Read = 0;
 };
