@@ -2,6 +2,7 @@
 // placement, first activation, dropped files, resizing, closing and the reload question.
 #include "mainwindow/frm_main.h"
 
+#include "dialogs/frm_message_editor.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
@@ -963,7 +964,8 @@ void Tfrm_main::Reload_Catalog()
     // A catalog without a file, or whose file is gone, has nothing to reload from: keep it.
     if (Po_List->FileName.trimmed().isEmpty() || Current_File.trimmed().isEmpty() || !QFileInfo::exists(Current_File))
         return;
-    if (Po_List->Modified) {
+    // Text typed in the message editor and not applied is a change the reload loses too.
+    if (Po_List->Modified || (frm_Message_Editor && frm_Message_Editor->Has_Unapplied_Text())) {
         QApplication::beep();
         if (Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Reload cataloge from last saved copy and lose all changes?")),
                             Local_Text(QStringLiteral("Reload catalog")), Localization.Is_Rtl) != uMsgBox::IDYES)

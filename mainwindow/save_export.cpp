@@ -52,11 +52,36 @@ void Say_No_Translations()
     Show_Info_Bidi(Local_Text(QStringLiteral("Catalog has no translations")) + u'.', Localization.Is_Rtl);
 }
 
+bool Same_Name(const QString &A, const QString &B)
+{
+    return !A.trimmed().isEmpty() && !B.trimmed().isEmpty() &&
+           QFileInfo(A).absoluteFilePath() == QFileInfo(B).absoluteFilePath();
+}
+
 // Written_Hash: the hash of the bytes the save just wrote; empty reads the file for it.
 void Reset_Monitor(const QByteArray &Written_Hash = {})
 {
     if (frm_main && frm_main->File_Monitor)
         frm_main->File_Monitor->Reset(Written_Hash);
+}
+
+// After the program wrote FileName: when that is the watched file, the write is its own and no
+// other program's.
+void Reset_Monitor_After_Write(const QString &FileName, const QByteArray &Written_Hash)
+{
+    if (frm_main && frm_main->File_Monitor && Same_Name(frm_main->File_Monitor->FileName(), FileName))
+        Reset_Monitor(Written_Hash);
+}
+
+// An export is another kind of file: it never takes the place of the open catalog's own file.
+bool Export_Allowed(const QString &FileName)
+{
+    if (!Same_Name(FileName, Po_List->FileName))
+        return true;
+    Show_Warning_Bidi(Local_Text(QStringLiteral("An export can not replace the open catalog's file.")) + u'|' +
+                          Ltr_Isolate(FileName),
+                      Localization.Is_Rtl);
+    return false;
 }
 
 // Before a write over the catalog's own file: when another program changed it since the load or the
@@ -157,6 +182,14 @@ bool Write_Template(const QString &FileName)
         Show_Error(Error);
         return false;
     }
+    Reset_Monitor_After_Write(FileName, Copy.File_Hash);
+    // Written over the open catalog's own file, the template holds none of its translations,
+    // comments or obsolete messages: the window's copy is the only one left of them.
+    if (Same_Name(FileName, Po_List->FileName)) {
+        Po_List->Compute_Statistics();
+        if (Po_List->Stat.Translated + Po_List->Stat.Fuzzy + Po_List->Stat.Obsolete > 0)
+            Po_List->Set_Modified(true);
+    }
     return true;
 }
 
@@ -177,7 +210,8 @@ bool Save_As_Po(const QString &FileName)
         return false;
     }
     Compile_Mo_Beside(FileName);
-    Open_File(FileName);
+    // Reloaded as the catalog it was saved as, whatever extension the name has.
+    Open_Catalog_File(FileName);
     return true;
 }
 
@@ -270,19 +304,18 @@ bool Save_As(const QString &Kind)
     const TSave_Kind K = Save_Kind(Kind);
     if (K.Filter_Index == 0)
         return false;
-    const QString Kept_Current = Current_File;
     if (K.Extension == QLatin1String(".mo") && !Has_Translations()) {
         Say_No_Translations();
         return false;
     }
-    // A converted document suggests its own name and folder.
-    if (Po_List->Converted)
-        Current_File = Po_List->Source_Text_File;
+    // The open catalog's own name is the starting point, a converted document's is the document's.
+    // Current_File may already name a file about to replace the catalog.
+    const QString Start = Po_List->Converted ? Po_List->Source_Text_File : Po_List->FileName;
     TFile_Dialog &Dialog = frm_main->dlgSave;
     const QString Kept_Filter = Dialog.Filter;
     const QString Kept_Ext = Dialog.DefaultExt;
-    Dialog.InitialDir = Folder_Of(Current_File);
-    const QString Base = QFileInfo(Current_File).completeBaseName();
+    Dialog.InitialDir = Folder_Of(Start);
+    const QString Base = QFileInfo(Start).completeBaseName();
     Dialog.FileName = Base.isEmpty() ? QString() : Base + K.Extension;
     Dialog.FilterIndex = K.Filter_Index;
     Dialog.Filter = K.Filter;
@@ -290,37 +323,34 @@ bool Save_As(const QString &Kind)
     const bool Chosen = Dialog.Execute(frm_main);
     Dialog.Filter = Kept_Filter;
     Dialog.DefaultExt = Kept_Ext;
-    if (!Chosen) {
-        Current_File = Kept_Current;
+    if (!Chosen)
         return false;
-    }
     const QString Name = Dialog.FileName;
-    const QString Ext = Upper_Suffix(Name);
+    // The typed extension chooses among the five forms; any other name (c.po.bak) is written in the
+    // form the command writes.
+    QString Ext = Upper_Suffix(Name);
+    if (Save_Kind(Ext.mid(1)).Filter_Index == 0)
+        Ext = K.Extension.toUpper();
     const bool Was_Converted = Po_List->Converted;
     bool Done = false;
     if (Ext == QLatin1String(".PO")) {
         Po_List->Converted = false;
         Done = Save_As_Po(Name);
     } else if (Ext == QLatin1String(".POT") && K.Extension != QLatin1String(".pot")) {
-        Current_File = Kept_Current;
         Done = Save_As_Pot(Name);
-    } else {
+    } else if (Ext == QLatin1String(".POT")) {
         // The other forms are exports, the template of File > Export too: the open catalog keeps its
         // name and its translations, so there is nothing to warn about.
-        Current_File = Kept_Current;
-        if (Ext == QLatin1String(".POT"))
-            Done = Write_Template(Name);
-        else if (Ext == QLatin1String(".CSV"))
-            Done = Save_As_Csv(Name);
-        else if (Ext == QLatin1String(".TXT"))
-            Done = Save_As_Text(Name);
-        else if (Ext == QLatin1String(".MO"))
-            Done = Save_As_Mo(Name);
+        Done = Write_Template(Name);
+    } else if (Ext == QLatin1String(".CSV")) {
+        Done = Save_As_Csv(Name);
+    } else if (Ext == QLatin1String(".TXT")) {
+        Done = Save_As_Text(Name);
+    } else if (Ext == QLatin1String(".MO")) {
+        Done = Save_As_Mo(Name);
     }
-    if (!Done && Po_List) {
+    if (!Done && Po_List)
         Po_List->Converted = Was_Converted;
-        Current_File = Kept_Current;
-    }
     return Done;
 }
 
@@ -338,7 +368,7 @@ bool Save_As_Mo(const QString &FileName)
         if (Name.isEmpty())
             return false;
     }
-    if (Upper_Suffix(Name) != QLatin1String(".MO"))
+    if (!Export_Allowed(Name))
         return false;
     QString Message;
     if (!Compile_Mo_File(*Po_List, Name, &Message)) {
@@ -360,7 +390,7 @@ bool Save_As_Csv(const QString &FileName)
         if (Name.isEmpty())
             return false;
     }
-    if (Upper_Suffix(Name) != QLatin1String(".CSV"))
+    if (!Export_Allowed(Name))
         return false;
     TZelGrid *G = frm_main->g;
     // The export switches the grid to commas; the grid keeps its own delimiter for the clipboard.
@@ -384,7 +414,7 @@ bool Save_As_Text(const QString &FileName)
         if (Name.isEmpty())
             return false;
     }
-    if (Upper_Suffix(Name) != QLatin1String(".TXT"))
+    if (!Export_Allowed(Name))
         return false;
     frm_Save_Option->Options = TSave_Text_Option{2, 1, 1};
     frm_Save_Option->ShowModal();

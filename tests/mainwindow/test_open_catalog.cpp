@@ -330,6 +330,28 @@ TEST_F(Open_Catalog, a_save_answer_whose_save_as_is_cancelled_keeps_the_catalog_
     EXPECT_EQ(Messages[1], QStringLiteral("File Changed|Save catalog to file?"));
 }
 
+// Another window opening a file names it before the save question of an unnamed catalog: the Save
+// As that Save leads to offers the catalog's own document name, and the file asked for opens after.
+TEST_F(Open_Catalog, saving_an_unnamed_catalog_in_the_question_offers_its_own_name_and_then_opens_the_file)
+{
+    const QString Txt = Copy(QStringLiteral("mainwindow/notes.txt"), QStringLiteral("notes.txt"));
+    const QString Other = Copy(QStringLiteral("mainwindow/filters.po"), QStringLiteral("other.po"));
+    const QString Named = Dir.filePath(QStringLiteral("notes.po"));
+    Run([&] {
+        Open_File(Txt);
+        ASSERT_TRUE(Po_List && Po_List->Converted);
+        Answers = {IDYES};
+        Save_Answer = Named;
+        Current_File = Other;
+        EXPECT_TRUE(Load_Current_File());
+        EXPECT_EQ(Save_Dialogs, QStringList{Named});
+        EXPECT_TRUE(QFile::exists(Named));
+        EXPECT_EQ(Current_File, Other);
+        EXPECT_TRUE(Po_List && Po_List->FileName == Other);
+    });
+    EXPECT_EQ(Messages.value(0), QStringLiteral("Save File|Do you want to save the catalog?"));
+}
+
 TEST_F(Open_Catalog, a_failed_save_is_a_cancel_and_a_successful_one_lets_the_next_file_open)
 {
     const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("gone/small.po"));
@@ -717,11 +739,16 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
                 Answers.push_back(Answer);
                 const QString Target = W.Take();
                 Open_Answers.clear();
-                EXPECT_EQ(Messages.filter(QStringLiteral("Save File|")).size(), 1)
-                    << Messages.join(u'\n').toStdString();
+                EXPECT_EQ(Messages.filter(QStringLiteral("Save File|")), QStringList{QStringLiteral(
+                                                                          "Save File|Do you want to save the "
+                                                                          "changes to:|") +
+                                                                      Base})
+                    << "the question names the open catalog, not the one to be opened";
                 const bool Saved =
                     QString::fromUtf8(TestSupport::Read_Bytes(Base)).contains(QStringLiteral("Datei öffnen getippt"));
                 if (Answer == IDCANCEL) {
+                    if (Target == Update_Result)
+                        EXPECT_FALSE(QFile::exists(Update_Result)) << "the update was written all the same";
                     EXPECT_EQ(Po_List.get(), Typed);
                     EXPECT_TRUE(Po_List && Po_List->Modified);
                     EXPECT_EQ(Entry_Text(), QStringLiteral("Datei öffnen getippt"));

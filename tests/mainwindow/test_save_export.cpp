@@ -357,9 +357,66 @@ TEST_F(Save_Export, csv_export_under_a_filter_holds_only_the_filtered_rows)
     EXPECT_TRUE(Text.contains(QStringLiteral("Ouvrir")));
     EXPECT_FALSE(Text.contains(QStringLiteral("Quit")));
     EXPECT_FALSE(Text.contains(Col_Message));
-    // A name with another extension writes nothing.
-    EXPECT_FALSE(Save_As_Csv(Dir.filePath(QStringLiteral("rows.txt"))));
-    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("rows.txt"))));
+}
+
+// A name whose extension is none of the command's own gets what the command writes: File > Save As
+// c.po.bak saves the catalog and opens it as one, an export to c.txt as CSV writes CSV into it. An
+// export never takes the place of the open catalog's own file: that is refused and said.
+TEST_F(Save_Export, a_name_with_another_extension_gets_what_the_command_writes)
+{
+    Connect_Menu_Commands(frm_main);
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const struct Case {
+        const char *What;
+        QAction *Command;
+        const char *Name;
+        std::function<void(const QString &Written)> Check;
+    } Cases[] = {
+        {"Export > CSV File", frm_main->mnu_Save_As_CSV, "c.txt",
+         [&](const QString &Written) {
+             const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(Written));
+             EXPECT_TRUE(Text.contains(QStringLiteral("Open,Ouvrir"))) << Text.toStdString();
+             EXPECT_EQ(Po_List->FileName, Path);
+         }},
+        {"Export > Gettext Mo File", frm_main->mnu_Save_As_Mo, "c.bin",
+         [&](const QString &Written) {
+             EXPECT_TRUE(Msgunfmt(Written).contains(QStringLiteral("msgid \"Open\"\nmsgstr \"Ouvrir\"")));
+             EXPECT_EQ(Po_List->FileName, Path);
+         }},
+        {"File > Save As", frm_main->mnu_Save_As, "c.po.bak",
+         [&](const QString &Written) {
+             EXPECT_TRUE(TestSupport::Read_Bytes(Written).contains("msgid \"Open\"\nmsgstr \"Ouvrir\""));
+             // Opened as the catalog it was saved as, not as a text document.
+             ASSERT_TRUE(Po_List);
+             EXPECT_EQ(Po_List->FileName, Written);
+             EXPECT_EQ(Current_File, Written);
+             EXPECT_FALSE(Po_List->Converted);
+             EXPECT_FALSE(Po_List->Modified);
+             EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Ouvrir"));
+             EXPECT_EQ(frm_main->File_Monitor->FileName(), Written);
+         }},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        Asked.clear();
+        Chosen = Dir.filePath(QLatin1String(C.Name));
+        C.Command->trigger();
+        EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+        ASSERT_TRUE(QFile::exists(Chosen));
+        C.Check(Chosen);
+    }
+
+    // The open catalog's own file is no place for an export.
+    const QString Own = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const QByteArray On_Disk = TestSupport::Read_Bytes(Own);
+    for (QAction *Export : {frm_main->mnu_Save_As_CSV, frm_main->mnu_Save_As_Mo, frm_main->mnu_Save_As_Text}) {
+        SCOPED_TRACE(Export->objectName().toStdString());
+        Asked.clear();
+        Chosen = Own;
+        Export->trigger();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("An export can not replace the open catalog's file.|") + Own});
+        EXPECT_EQ(TestSupport::Read_Bytes(Own), On_Disk);
+    }
 }
 
 TEST_F(Save_Export, a_template_is_written_from_a_copy_and_the_open_catalog_keeps_its_translations)
