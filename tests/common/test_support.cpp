@@ -64,7 +64,10 @@ class TFresh_State : public ::testing::EmptyTestEventListener {
     }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
-        // What the test deleted later goes now, while its folders still exist.
+        // What the test left queued runs now, as part of this test and while its folders exist,
+        // not in the middle of the next test.
+        Drop_Leftovers();
+        QCoreApplication::processEvents();
         Drop_Leftovers();
         Folders.reset();
     }

@@ -1,6 +1,6 @@
 // The test main itself: each test starts as if it ran alone in its own process, whatever the tests
 // before it left behind, and a window that waits for a person fails its test instead of holding it.
-#include "common/modal_watch.h"
+#include "common/window_state.h"
 #include "common/test_support.h"
 #include "foundation/languages.h"
 #include "foundation/local_text.h"
@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -26,7 +28,7 @@ namespace {
 QString Used_Program_Folder, Used_Home;
 
 // Leaves behind what a test may leave: files in its program folder and home, Qt's own settings,
-// changed options and language, and Qt's texts in Arabic. The next test must see none of it (when
+// changed options and language, Qt's texts in Arabic, an active application and a wait cursor. The next test must see none of it (when
 // the program runs whole).
 TEST(Fresh_State, a_test_leaves_its_state_behind)
 {
@@ -40,6 +42,11 @@ TEST(Fresh_State, a_test_leaves_its_state_behind)
     ASSERT_TRUE(Apply_Qt_Translations(QStringLiteral("Arabic")));
     Localization.Is_Rtl = true;
     QCoreApplication::setApplicationName(QStringLiteral("Tarnelo"));
+    // A window shown makes the application active for good; a busy command left its cursor.
+    QWidget Window;
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 TEST(Fresh_State, the_next_test_finds_none_of_it)
@@ -59,6 +66,8 @@ TEST(Fresh_State, the_next_test_finds_none_of_it)
     EXPECT_NE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION").toStdString(), "RTL");
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     EXPECT_NE(QCoreApplication::applicationName().toStdString(), "Tarnelo");
+    EXPECT_EQ(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // Each kind of window that waits for a person, left unanswered, fails the running test within

@@ -1,6 +1,6 @@
 // Entry of the gallery: an offscreen application on one 1600x1000 screen (the size the windows were
 // judged on), each test with a fresh temporary program folder and home.
-#include "common/modal_watch.h"
+#include "common/window_state.h"
 #include "common/test_support.h"
 
 #include <QApplication>
@@ -21,5 +21,6 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     const TestSupport::TModal_Watch Unanswered(std::chrono::seconds(15));
+    TestSupport::Reset_Window_State_For_Each_Test();
     return TestSupport::Run_All_Tests();
 }

@@ -384,7 +384,12 @@ const TKnown_Fault Known_Faults[] = {
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
 
-QString Gallery_Folder() { return QStringLiteral(TARNELO_GALLERY_DIR "/"); }
+// build/gallery, or the folder TARNELO_GALLERY_DIR names.
+QString Gallery_Folder()
+{
+    const QString Folder = qEnvironmentVariable("TARNELO_GALLERY_DIR");
+    return (Folder.isEmpty() ? QStringLiteral(TARNELO_GALLERY_DIR) : Folder) + u'/';
+}
 
 // The index of every picture the gallery wrote, English beside Arabic.
 void Write_Index()

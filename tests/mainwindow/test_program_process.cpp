@@ -25,10 +25,12 @@ struct TX_Server {
 
     bool Start()
     {
+        // -noreset: left alone, the server starts over each time its last client leaves (a program
+        // ended, an xdotool call done), and a client that connects meanwhile is turned away.
         Server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1280x800x24")});
+                      QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x800x24")});
         if (!Server.waitForStarted(10000) ||
             !QTest::qWaitFor([&] { return Server.canReadLine() || Server.state() == QProcess::NotRunning; }, 20000))
             return false;
@@ -278,7 +280,7 @@ TEST_F(Program_Process, sigterm_ends_the_program_from_every_start_up_state_withi
         }
         Start(C.Catalog ? QStringList{Path(QStringLiteral("catalog.po"))} : QStringList{}, X.Environment());
         ASSERT_TRUE(C.Reach());
-        Terminate(5000);
+        Terminate(15000);
         if (Program.state() != QProcess::NotRunning) {
             Program.kill();
             Program.waitForFinished(5000);

@@ -1,4 +1,4 @@
-#include "common/modal_watch.h"
+#include "common/window_state.h"
 
 #include "foundation/ui/frm_msg.h"
 
@@ -10,7 +10,33 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
+// Qt's window system interface is not among its installed headers; its one call used here is
+// declared as Qt exports it.
+class QWindowSystemInterface {
+public:
+    struct SynchronousDelivery;
+    template <typename Delivery>
+    static void handleApplicationStateChanged(Qt::ApplicationState State, bool Force_Propagate);
+};
+
 namespace TestSupport {
+namespace {
+class TWindow_State_Reset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        QWindowSystemInterface::handleApplicationStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+            Qt::ApplicationInactive, false);
+    }
+};
+}
+
+void Reset_Window_State_For_Each_Test()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TWindow_State_Reset);
+}
+
 TModal_Watch::TModal_Watch(std::chrono::milliseconds Limit) : FLimit(Limit)
 {
     // Modal loops run the timers of the main thread too.
