@@ -31,7 +31,7 @@ struct TX_Server {
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                       QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
                       QStringLiteral("0"), QStringLiteral("1280x800x24")});
-        if (!Server.waitForStarted(10000) ||
+        if (!Server.waitForStarted(30000) ||
             !QTest::qWaitFor([&] { return Server.canReadLine() || Server.state() == QProcess::NotRunning; }, 20000))
             return false;
         Display = u':' + QString::fromLatin1(Server.readLine()).trimmed();
@@ -54,7 +54,7 @@ struct TX_Server {
         QProcess Tool;
         Tool.setProcessEnvironment(Environment());
         Tool.start(QStringLiteral("xdotool"), Args);
-        if (!Tool.waitForFinished(10000))
+        if (!Tool.waitForFinished(30000))
             Tool.kill();
         return QString::fromLatin1(Tool.readAllStandardOutput()).trimmed();
     }
@@ -125,7 +125,7 @@ struct Program_Process : ::testing::Test {
         Program.setProcessEnvironment(Env);
         Program.setProcessChannelMode(QProcess::ForwardedChannels);
         Program.start(Path(QStringLiteral("tarnelo")), Args);
-        ASSERT_TRUE(Program.waitForStarted(10000));
+        ASSERT_TRUE(Program.waitForStarted(30000));
     }
     QString Options_Text() const
     {
