@@ -12,6 +12,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/long_lived_windows.h"
+#include "memory/translation_memory.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -187,6 +188,8 @@ void Offer_Tifinagh_Font()
 void Reset_Main_State()
 {
     Po_List.reset();
+    TM_Catalog.reset();
+    TM_Catalog_State = TTM_File_State();
     emit Catalog_Events().Catalog_Replaced();
     Current_File.clear();
     Current_Index = -1;

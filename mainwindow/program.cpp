@@ -7,6 +7,7 @@
 #include "catalog/validate.h"
 #include "controls/accel_marks.h"
 #include "controls/frm_font_dialog.h"
+#include "foundation/app_path.h"
 #include "foundation/file_utils.h"
 #include "foundation/languages.h"
 #include "foundation/local_text.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QSettings>
 
 #include <memory>
 #include <vector>
@@ -165,8 +167,19 @@ void Free_Forms()
     frm_Import_Text = nullptr;
 }
 
+// Qt's own dialogs keep their state (the file dialog's recent folders, sizes and columns) in a
+// settings file of the user's; it lives in user/ beside the program's other settings, not in the
+// home folder.
+void Keep_Qt_Settings_In_Program_Folder()
+{
+    const QString Folder = Foundation::Get_App_Path() + QStringLiteral("user");
+    for (const QSettings::Format Format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(Format, QSettings::UserScope, Folder);
+}
+
 void Units_Start_Up()
 {
+    Keep_Qt_Settings_In_Program_Folder();
     uParser::Set_Error_Report(
         [](const QString &Text, const QString &Caption) { uMsgBox::Show_System_Error(Text, Caption); });
     uMsgBox::Install_Local_Error_Reporter();

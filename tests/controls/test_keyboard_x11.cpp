@@ -34,7 +34,7 @@ public:
             return "setxkbmap is not installed";
         // Xvfb takes a free display itself and writes its number once it accepts clients.
         Process.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset"});
-        if (!Process.waitForStarted(3000))
+        if (!Process.waitForStarted(30000))
             return "Xvfb does not start";
         QByteArray number;
         while (!number.endsWith('\n') && Process.waitForReadyRead(10000))

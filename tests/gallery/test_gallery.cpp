@@ -30,6 +30,7 @@
 #include "mainwindow/opening_windows.h"
 #include "mainwindow/program_run.h"
 #include "foundation/ui/save_file_seam.h"
+#include "memory/translation_memory.h"
 #include "memory/ui/frm_tm_manager.h"
 
 #include <QApplication>
@@ -132,6 +133,21 @@ void Open_Template_With_A_Selection()
     Po_List->Entry(1).Selected = true;
 }
 
+// A memory loaded through Load TM, so the suggestions pane shows its path: a copy of the gallery's
+// memory beside the catalog.
+void Load_Memory()
+{
+    const QString Tm = QFileInfo(Po_List->FileName).absolutePath() + QStringLiteral("/tm_es.po");
+    QFile::remove(Tm);
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("gallery/tm_es.po")), Tm));
+    QFile::setPermissions(Tm, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        uCommon::TOpen_File_Hook_Scope Pick([Tm](const QString &, const QString &, const QString &) { return Tm; });
+        Trigger(frm_main->mnu_TM_Load);
+    }
+    ASSERT_TRUE(TM_Catalog) << "the memory did not load";
+}
+
 void Select_Messages()
 {
     for (qint64 I = 1; I < Po_List->Count(); I += 2)
@@ -232,14 +248,15 @@ const std::vector<TWindow_Row> &Windows()
         Add_Gallery_Steps(All);
         // Further pages and states of the table's windows, and the message boxes.
         const TWindow_Row More[] = {
-            // The side panes opened with More, on the entry with a flag for the attributes pane.
+            // The side panes opened with More, on the entry with a flag for the attributes pane, a
+            // memory loaded.
             {"main_side_panes",
              [] {
                  Goto_Entry(2);
                  if (!frm_main->scrl_Collaps->isVisible())
                      frm_main->bt_Show_Collaps_Host->click();
              },
-             FORM(frm_main)},
+             FORM(frm_main), Load_Memory},
             {"properties_header", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Header")},
             {"properties_comments", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Comments")},
             {"properties_settings", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Settings")},
@@ -355,19 +372,24 @@ struct TKnown_Fault {
     const char *Control;
 };
 const TKnown_Fault Known_Faults[] = {
-    // Qt's own file dialog: its list and its places shorten names, types and dates without a tip,
-    // and mirrored, its places reach a pixel past the splitter that holds them.
+    // Qt's own file dialog, as it first opens: its list shortens names, types and dates without a
+    // tip, and mirrored, its places reach a pixel past the splitter that holds them.
     {"open_dialog", "", TRule::Cell_Fit, "treeView"},
-    {"open_dialog", "", TRule::Cell_Fit, "sidebar"},
     {"open_dialog", "ar", TRule::Inside, "sidebar"},
     {"save_as_dialog", "", TRule::Cell_Fit, "treeView"},
-    {"save_as_dialog", "", TRule::Cell_Fit, "sidebar"},
     {"save_as_dialog", "ar", TRule::Inside, "sidebar"},
+    // The suggestions pane shows the loaded memory's path in the reading order of Arabic.
+    {"main_side_panes", "ar", TRule::Path_Isolation, "lbl_Active_TM"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
 
-QString Gallery_Folder() { return QStringLiteral(TARNELO_GALLERY_DIR "/"); }
+// build/gallery, or the folder TARNELO_GALLERY_DIR names.
+QString Gallery_Folder()
+{
+    const QString Folder = qEnvironmentVariable("TARNELO_GALLERY_DIR");
+    return (Folder.isEmpty() ? QStringLiteral(TARNELO_GALLERY_DIR) : Folder) + u'/';
+}
 
 // The index of every picture the gallery wrote, English beside Arabic.
 void Write_Index()

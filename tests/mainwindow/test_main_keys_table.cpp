@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -463,14 +465,26 @@ TEST_F(All_Keys, ctrl_s_shows_the_save_glyph_for_about_half_a_second)
     Form->txtMsgStr->SetText(QStringLiteral("Otwieraj"));
     Store_Editor_Translation();
     Form->g->setFocus();
+    // The button as it shows, looked at all along: a loaded machine may spend the half second
+    // inside the save itself.
     QElapsedTimer Clock;
+    QImage Shown;
+    qint64 Back = -1;
+    QTimer Look;
+    QObject::connect(&Look, &QTimer::timeout, [&] {
+        const bool Saving = Button->icon().cacheKey() != Idle;
+        if (Saving && Shown.isNull())
+            Shown = Button->icon().pixmap(16, 16).toImage();
+        else if (!Saving && !Shown.isNull() && Back < 0)
+            Back = Clock.elapsed();
+    });
+    Look.start(5);
     Clock.start();
     QTest::keyClick(Form->windowHandle(), Qt::Key_S, Ctrl);
     ASSERT_FALSE(Po_List->Modified);
-    EXPECT_NE(Button->icon().cacheKey(), Idle);
-    EXPECT_EQ(Button->icon().pixmap(16, 16).toImage(), Form->Image2->pixmap().toImage());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Button->icon().cacheKey() == Idle; }, 5000));
-    EXPECT_GE(Clock.elapsed(), 450);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Back >= 0; }, 30000)) << "the save glyph did not come and go";
+    EXPECT_EQ(Shown, Form->Image2->pixmap().toImage());
+    EXPECT_GE(Back, 450);
 }
 
 // Ctrl+S is taken by the menu before the editor sees the press; the letter's release, when Ctrl is

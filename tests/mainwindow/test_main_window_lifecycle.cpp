@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -366,6 +367,29 @@ TEST_F(Lifecycle, a_termination_signal_ends_the_program_past_a_modified_template
     EXPECT_EQ(TestSupport::Read_Bytes(File), Source);
     Current_Template.Modified = false;
     uMsgBox::Set_Boxes_Cancelled(false);
+}
+
+// Qt's file dialog keeps the folders it showed and its sizes beside the program's other settings,
+// not in the user's home folder.
+TEST_F(Lifecycle, the_file_dialog_keeps_its_state_in_the_program_folder)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    Run({File}, [&] {
+        const uCommon::TOpen_File_Hook_Scope Real{uCommon::TOpen_File_Hook{}};
+        bool Shown = false;
+        QTimer::singleShot(0, [&Shown] {
+            QFileDialog *D = nullptr;
+            Shown = QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); });
+            if (D)
+                D->reject();
+        });
+        frm_main->mnu_Open->trigger();
+        EXPECT_TRUE(Shown);
+    });
+    EXPECT_TRUE(TestSupport::Read_Bytes(Foundation::Get_App_Path() + QStringLiteral("user/QtProject.conf"))
+                    .contains("[FileDialog]"));
+    for (const QString &Home : {qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME") + "/.config"})
+        EXPECT_FALSE(QFile::exists(Home + QStringLiteral("/QtProject.conf"))) << Home.toStdString();
 }
 
 TEST_F(Lifecycle, closing_waits_while_a_load_is_running)

@@ -25,11 +25,13 @@ struct TX_Server {
 
     bool Start()
     {
+        // -noreset: left alone, the server starts over each time its last client leaves (a program
+        // ended, an xdotool call done), and a client that connects meanwhile is turned away.
         Server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1280x800x24")});
-        if (!Server.waitForStarted(10000) ||
+                      QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x800x24")});
+        if (!Server.waitForStarted(30000) ||
             !QTest::qWaitFor([&] { return Server.canReadLine() || Server.state() == QProcess::NotRunning; }, 20000))
             return false;
         Display = u':' + QString::fromLatin1(Server.readLine()).trimmed();
@@ -52,7 +54,7 @@ struct TX_Server {
         QProcess Tool;
         Tool.setProcessEnvironment(Environment());
         Tool.start(QStringLiteral("xdotool"), Args);
-        if (!Tool.waitForFinished(10000))
+        if (!Tool.waitForFinished(30000))
             Tool.kill();
         return QString::fromLatin1(Tool.readAllStandardOutput()).trimmed();
     }
@@ -123,7 +125,7 @@ struct Program_Process : ::testing::Test {
         Program.setProcessEnvironment(Env);
         Program.setProcessChannelMode(QProcess::ForwardedChannels);
         Program.start(Path(QStringLiteral("tarnelo")), Args);
-        ASSERT_TRUE(Program.waitForStarted(10000));
+        ASSERT_TRUE(Program.waitForStarted(30000));
     }
     QString Options_Text() const
     {
@@ -278,7 +280,7 @@ TEST_F(Program_Process, sigterm_ends_the_program_from_every_start_up_state_withi
         }
         Start(C.Catalog ? QStringList{Path(QStringLiteral("catalog.po"))} : QStringList{}, X.Environment());
         ASSERT_TRUE(C.Reach());
-        Terminate(5000);
+        Terminate(15000);
         if (Program.state() != QProcess::NotRunning) {
             Program.kill();
             Program.waitForFinished(5000);

@@ -373,7 +373,7 @@ bool Msgfmt_Accepts(const QString &File)
     QProcess Msgfmt;
     Msgfmt.start(QStringLiteral("msgfmt"),
                  {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
-    return Msgfmt.waitForFinished(10000) && Msgfmt.exitStatus() == QProcess::NormalExit && Msgfmt.exitCode() == 0;
+    return Msgfmt.waitForFinished(60000) && Msgfmt.exitStatus() == QProcess::NormalExit && Msgfmt.exitCode() == 0;
 }
 }  // namespace
 

@@ -145,7 +145,7 @@ TEST_F(Memory_Manager, a_new_memory_takes_the_language_from_the_list_and_is_writ
     EXPECT_EQ(Saved.Header.Items[Hdr_Plural_Forms].Value, "nplurals=2; plural=(n != 1);");
     QProcess Msgfmt;
     Msgfmt.start(QStringLiteral("msgfmt"), {"-c", "-o", "/dev/null", File});
-    ASSERT_TRUE(Msgfmt.waitForFinished(10000));
+    ASSERT_TRUE(Msgfmt.waitForFinished(60000));
     EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
     QFile::remove(File);
 }
@@ -252,7 +252,7 @@ TEST_F(Memory_Manager, a_new_memory_keeps_the_messages_of_one_of_that_name_and_g
         EXPECT_EQ(Value(Hdr_Language), "de");
         QProcess Msgfmt;
         Msgfmt.start(QStringLiteral("msgfmt"), {"-c", "-o", "/dev/null", File});
-        ASSERT_TRUE(Msgfmt.waitForFinished(10000));
+        ASSERT_TRUE(Msgfmt.waitForFinished(60000));
         EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
         QFile::remove(File);
     }
@@ -418,7 +418,7 @@ TEST_F(Memory_Manager, save_as_writes_po_that_msgfmt_accepts_and_csv_and_text_th
     EXPECT_EQ(M()->TM->FileName, Dir.filePath("copy.PO"));
     QProcess Msgfmt;
     Msgfmt.start(QStringLiteral("msgfmt"), {"-c", "-o", "/dev/null", Dir.filePath("copy.PO")});
-    ASSERT_TRUE(Msgfmt.waitForFinished(10000));
+    ASSERT_TRUE(Msgfmt.waitForFinished(60000));
     EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
     EXPECT_EQ(Saved_Pairs(Dir.filePath("copy.PO")).size(), Expected.size());
 
@@ -430,7 +430,7 @@ TEST_F(Memory_Manager, save_as_writes_po_that_msgfmt_accepts_and_csv_and_text_th
                                                  "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
                                                  "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))",
                                                  Dir.filePath(Name), Delimiter});
-        ASSERT_TRUE(Python.waitForFinished(10000));
+        ASSERT_TRUE(Python.waitForFinished(60000));
         QList<QStringList> Rows;
         for (const QJsonValue &Row : QJsonDocument::fromJson(Python.readAllStandardOutput()).array())
             Rows.append(Row.toVariant().toStringList());

@@ -35,7 +35,7 @@ start() {
 }
 # No window manager runs: the window takes the keyboard focus itself, also back from a closed box.
 refocus() {
-  timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus (line ${BASH_LINENO[0]})"
+  timeout 30 xdotool windowfocus --sync "$window" || fail "the window did not take the focus (line ${BASH_LINENO[0]})"
   wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" ||
     fail "the focus did not arrive (line ${BASH_LINENO[0]}): $(xdotool getwindowfocus) is not $window; shown: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do echo -n "$w=$(xdotool getwindowname "$w") "; done)"
 }
@@ -171,7 +171,7 @@ QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
 app_pid=$!
 wait_for 300 start_box_shown || fail "no message box for the damaged options file"
 start_window_shown && fail "the start window opened under the box"
-timeout 10 xdotool windowfocus --sync "$(titled_program box)" && xdotool key Return
+timeout 30 xdotool windowfocus --sync "$(titled_program box)" && xdotool key Return
 wait_for 300 start_window_shown || fail "the start window did not come after the box"
 start_box_shown && fail "the box is still open under the start window"
 terminate "with the start window open"

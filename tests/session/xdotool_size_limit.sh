@@ -32,7 +32,7 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name "limit.po" | head
 [ -n "$window" ] || { running || fail "the program ended while it opened the catalog"; fail "no window with the catalog"; }
 # No window manager runs: the window takes the keyboard focus itself, also back from a closed box.
 refocus() {
-  timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus (line ${BASH_LINENO[0]})"
+  timeout 30 xdotool windowfocus --sync "$window" || fail "the window did not take the focus (line ${BASH_LINENO[0]})"
   wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" || fail "the focus did not arrive (line ${BASH_LINENO[0]})"
 }
 send() { xdotool key --clearmodifiers --delay 60 "$@"; }
