@@ -207,8 +207,9 @@ TEST_F(Live_Language, windows_open_beside_the_main_window_switch_with_it)
     });
 }
 
-// Every window the program makes is in the table that the language switch, the gallery and these
-// tests walk, so none is left behind; each of them takes a switch with no catalog open.
+// Every window the program makes is in the table that the program block, the language switch, the
+// gallery and these tests walk, so none is left behind: each belongs to the window it stays open
+// beside, takes a switch with no catalog open, and goes with the program block.
 TEST_F(Live_Language, the_table_of_long_lived_windows_holds_every_window_the_program_makes)
 {
     int Result = -1;
@@ -219,6 +220,15 @@ TEST_F(Live_Language, the_table_of_long_lived_windows_holds_every_window_the_pro
             EXPECT_TRUE(Listed.insert(Row.Form()).second) << Row.Name << " is listed twice";
             EXPECT_TRUE(!Row.Through || Long_Lived_Window(Row.Through)) << Row.Name;
             EXPECT_TRUE(Row.Command || Row.Place == TWindow_Place::Transient) << Row.Name << " has no command";
+            // What stays open beside another window belongs to it, so the window manager keeps it
+            // above; an owner is listed first, so it is made before and freed after what it owns.
+            const TLong_Lived_Window *Owner = Row.Owner ? Long_Lived_Window(Row.Owner) : nullptr;
+            EXPECT_EQ(Owner != nullptr, Row.Place == TWindow_Place::Beside) << Row.Name;
+            if (Owner && Row.Form()) {
+                EXPECT_TRUE(Listed.count(Owner->Form())) << Row.Name << " is listed before its owner";
+                EXPECT_EQ(Row.Form()->parentWidget(), Owner->Form()) << Row.Name << " does not belong to " << Row.Owner;
+                EXPECT_FALSE(Row.Form()->isModal()) << Row.Name;
+            }
         }
         // A window of its own or the main window's; the dialogs that another window owns are its parts.
         for (QWidget *W : QApplication::topLevelWidgets()) {
@@ -241,6 +251,8 @@ TEST_F(Live_Language, the_table_of_long_lived_windows_holds_every_window_the_pro
         EXPECT_EQ(Boxes_Shown, 0) << "the switch asked or told something";
         EXPECT_EQ(frm_Merge->layoutDirection(), Qt::RightToLeft) << "a hidden window kept its direction";
     }));
+    for (const TLong_Lived_Window &Row : Long_Lived_Windows())
+        EXPECT_FALSE(Row.Form()) << Row.Name << " outlives the program block";
 }
 
 // A message translated under the view of untranslated messages stays listed until the list is
