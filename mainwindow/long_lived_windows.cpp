@@ -35,13 +35,16 @@ void Add_Plural()
         Add->trigger();
 }
 
-// The window's own localization, then that of the base dialog's frame where it has one.
+// The window's own localization, then that of the base dialog's frame where it has one, then what
+// the window made from the catalog or its files where it shows some (results, titles, counts).
 template <class T>
 void Localize_Window(T *Form)
 {
     Form->Localize();
     if constexpr (std::is_base_of_v<TZelDialog, T>)
         Form->Localize_Frame();
+    if constexpr (requires { Form->Localize_Content(); })
+        Form->Localize_Content();
 }
 
 // Makes, frees and gives the window of a global. The global names the window until its destructor

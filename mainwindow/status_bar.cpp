@@ -21,23 +21,28 @@ QString TStatus_Bar::Panel_Text(int Panel) const
 
 void TStatus_Bar::Set_Panel_Local(int Panel, const QString &Source)
 {
-    Set_Panel_Text(Panel, Local_Text(Source));
+    Set_Panel_Made(Panel, [Source] { return Local_Text(Source); });
+}
+
+void TStatus_Bar::Set_Panel_Made(int Panel, std::function<QString()> Make)
+{
+    Set_Panel_Text(Panel, Make());
     if (Panel >= 0 && Panel < Status_Panel_Count)
-        FSource[size_t(Panel)] = Source;
+        FMake[size_t(Panel)] = std::move(Make);
 }
 
 void TStatus_Bar::Localize()
 {
     for (int Panel = 0; Panel < Status_Panel_Count; ++Panel)
-        if (!FSource[size_t(Panel)].isEmpty())
-            Set_Panel_Local(Panel, FSource[size_t(Panel)]);
+        if (FMake[size_t(Panel)])
+            Set_Panel_Made(Panel, FMake[size_t(Panel)]);
 }
 
 void TStatus_Bar::Set_Panel_Text(int Panel, const QString &Text)
 {
     if (Panel < 0 || Panel >= Status_Panel_Count)
         return;
-    FSource[size_t(Panel)].clear();
+    FMake[size_t(Panel)] = nullptr;
     if (FText[size_t(Panel)] == Text)
         return;
     FText[size_t(Panel)] = Text;

@@ -1,7 +1,8 @@
 // A change of the interface language while the program runs, made in Tools > Options as the user
 // makes it, leaves the main window as a start in that language shows it: every caption and its
-// direction, the status panels with their colours, the editors' directions, the menus' texts and
-// the picture of the window. The windows open beside it switch with it.
+// direction, the status panels with their colours, the editors' directions, the problem shown under
+// the translation, the menus' texts and the picture of the window. The windows open beside it switch
+// with it, with what they show.
 #include "catalog/message_text.h"
 #include "common/test_support.h"
 #include "dialogs/frm_options.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +71,8 @@ QMap<QString, QString> Window_State(Tfrm_main *F)
             Text = B->text() + QStringLiteral(" checked=") + QString::number(B->isChecked());
         else if (auto *E = qobject_cast<TZelRichEdit *>(W))
             Text = E->toPlainText();
+        else if (auto *M = qobject_cast<QPlainTextEdit *>(W))
+            Text = M->toPlainText();
         State[W->objectName()] = Text + QStringLiteral(" dir=") + QString::number(W->layoutDirection()) +
                                  QStringLiteral(" shown=") + QString::number(W->isVisibleTo(F));
         if (!W->toolTip().isEmpty())
@@ -152,19 +156,28 @@ TEST_F(Live_Language, switching_to_arabic_in_the_options_shows_what_a_start_in_a
 
     QMap<QString, QString> Live, Started;
     QImage Live_Picture, Started_Picture;
-    const auto Look = [](QMap<QString, QString> &State, QImage &Image) {
+    // The message whose punctuation the checks find different, its problem shown under the
+    // translation, and the caret's place in its source in the status bar.
+    const auto Show_Problem = [] {
         ASSERT_TRUE(Po_List && !Po_List->Props.Rtl);
-        Goto_Entry(1);
-        ASSERT_EQ(frm_main->txtMsgStr->toPlainText(), QStringLiteral("Kirguís (KG)."));
+        Goto_Entry(Po_List->Count() - 1);
+        ASSERT_EQ(frm_main->txtMsgStr->toPlainText(), QStringLiteral("¡Guardado!"));
+        ASSERT_TRUE(frm_main->txtItemError->isVisibleTo(frm_main)) << "no problem shown";
+        QTest::mouseClick(frm_main->txtMsgId->viewport(), Qt::LeftButton);
+        ASSERT_FALSE(frm_main->StatusBar1->Panel_Text(Panel_Caret).isEmpty());
+    };
+    const auto Look = [](QMap<QString, QString> &State, QImage &Image) {
         Image = Picture(frm_main);
         State = Window_State(frm_main);
     };
     int Result = -1;
     ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
-        // The recent files are listed and the catalog marked modified in English first.
+        // The recent files are listed, the catalog marked modified and its problem shown in English
+        // first.
         QMap<QString, QString> English;
         Menu_Texts(frm_main->mnu_File, QString(), English);
         Po_List->Set_Modified(true);
+        Show_Problem();
         Choose_Language_In_Options(QStringLiteral("Arabic"));
         ASSERT_TRUE(Localization.Is_Rtl);
         Look(Live, Live_Picture);
@@ -174,6 +187,7 @@ TEST_F(Live_Language, switching_to_arabic_in_the_options_shows_what_a_start_in_a
     ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
         ASSERT_TRUE(Localization.Is_Rtl);
         Po_List->Set_Modified(true);
+        Show_Problem();
         Look(Started, Started_Picture);
     }));
 
