@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 
 TStatus_Bar::TStatus_Bar(QWidget *Owner) : QWidget(Owner) { setAutoFillBackground(true); }
 
@@ -159,9 +160,14 @@ QString Count_Words(qsizetype Count, const QString &One, const QString &More)
     return QString::number(Count) + u' ' + (Count >= 2 ? More : One);
 }
 
+// The language file's own plural form of "warning" where its unit has one; the unit "warnings"
+// stands in where it has none, as in English, whose file carries no plural forms.
 QString Warnings_Text(qsizetype Count)
 {
-    return Count_Words(Count, Local_Text(QStringLiteral("warning")), Local_Text(QStringLiteral("warnings")));
+    const QString Warning = QStringLiteral("warning");
+    if (Count >= 2 && uLocal::Has_Plural_Form(Warning))
+        return QString::number(Count) + u' ' + Local_Text_Plural(Warning, int(qMin<qsizetype>(Count, INT_MAX)));
+    return Count_Words(Count, Local_Text(Warning), Local_Text(QStringLiteral("warnings")));
 }
 
 QString Count_Text(const QList<TPoItemError> &List, const QString &Label, const QString &Verified_Text, bool Verified,
