@@ -197,9 +197,9 @@ void Tfrm_TM_Manager::Update_Caption()
 void Tfrm_TM_Manager::Set_Grid_Titles()
 {
     // Placeholders until a memory is listed.
-    const QString Source = TM ? QStringLiteral("Source") : QStringLiteral("Lang1");
-    const QString Target = TM ? QStringLiteral("Target") : QStringLiteral("Lang2");
-    g->Set_Titles({QString(), Local_Text(QStringLiteral("Id")), Local_Text(Source), Local_Text(Target)});
+    const QString Source = TM ? Local_Text(QStringLiteral("Source")) : Local_Text(QStringLiteral("Lang1"));
+    const QString Target = TM ? Local_Text(QStringLiteral("Target")) : Local_Text(QStringLiteral("Lang2"));
+    g->Set_Titles({QString(), Local_Text(QStringLiteral("Id")), Source, Target});
 }
 
 void Tfrm_TM_Manager::Localize_Content() { Set_Grid_Titles(); }
