@@ -10,6 +10,7 @@
 #include "mainwindow/file_monitor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/menu_table.h"
 #include "mainwindow/status_bar.h"
 #include "mainwindow/long_lived_windows.h"
 
@@ -233,30 +234,49 @@ bool Save_As_Pot(const QString &FileName)
 
 }  // namespace
 
+namespace {
+struct TFile_Kind {
+    const char *Kind;
+    const char *Extension;
+    const char *Name;  // the file type's name, looked up in the interface language
+};
+// In the order of the Save As dialog's filters.
+constexpr TFile_Kind File_Kinds[] = {
+    {"PO", ".po", Local_Text_Noop("GNU Gettext Catalog Files")},
+    {"CSV", ".csv", Local_Text_Noop("CSV (Comma delimited)")},
+    {"TXT", ".txt", Local_Text_Noop("Text Files")},
+    {"POT", ".pot", Local_Text_Noop("GNU Gettext Catalog Template Files")},
+    {"MO", ".mo", Local_Text_Noop("Machine Object File")},
+};
+
+QString Kind_Filter(const TFile_Kind &K)
+{
+    const QString Pattern = u'*' + QLatin1String(K.Extension);
+    return Local_Text(QLatin1String(K.Name)) + QStringLiteral(" (") + Pattern + QStringLiteral(")|") + Pattern;
+}
+
+// The export dialog's one filter for a kind of file.
+QString Export_Filter(const char *Kind)
+{
+    for (const TFile_Kind &K : File_Kinds)
+        if (qstrcmp(K.Kind, Kind) == 0)
+            return Kind_Filter(K);
+    return {};
+}
+}
+
 TSave_Kind Save_Kind(const QString &Kind)
 {
-    struct TEntry {
-        const char *Kind;
-        const char *Extension;
-        const char *Filter;
-    };
-    static const TEntry Kinds[] = {
-        {"PO", ".po", "GNU Gettext Catalog Files (*.po)|*.po"},
-        {"CSV", ".csv", "CSV (Comma delimited) Files(*.csv)|*.csv"},
-        {"TXT", ".txt", "Text Files (*.txt)|*.txt"},
-        {"POT", ".pot", "GNU Gettext Catalog Template Files (*.pot)|*.pot"},
-        {"MO", ".mo", "Machine Object File (*.mo)|*.mo"},
-    };
     TSave_Kind Result;
     const QString Wanted = Kind.toUpper();
     QStringList Others;
-    for (int i = 0; i < int(std::size(Kinds)); ++i) {
-        if (Wanted == QLatin1String(Kinds[i].Kind)) {
+    for (int i = 0; i < int(std::size(File_Kinds)); ++i) {
+        if (Wanted == QLatin1String(File_Kinds[i].Kind)) {
             Result.Filter_Index = i + 1;
-            Result.Extension = QLatin1String(Kinds[i].Extension);
-            Result.Filter = QLatin1String(Kinds[i].Filter);
+            Result.Extension = QLatin1String(File_Kinds[i].Extension);
+            Result.Filter = Kind_Filter(File_Kinds[i]);
         } else {
-            Others.append(QLatin1String(Kinds[i].Filter));
+            Others.append(Kind_Filter(File_Kinds[i]));
         }
     }
     if (Result.Filter_Index == 0)
@@ -364,7 +384,7 @@ bool Save_As_Mo(const QString &FileName)
     }
     QString Name = FileName;
     if (Name.isEmpty()) {
-        Name = Ask_Export_Name(QStringLiteral("Machine Object File (*.mo)|*.mo"), QStringLiteral(".mo"), Current_File);
+        Name = Ask_Export_Name(Export_Filter("MO"), QStringLiteral(".mo"), Current_File);
         if (Name.isEmpty())
             return false;
     }
@@ -385,8 +405,7 @@ bool Save_As_Csv(const QString &FileName)
         return false;
     QString Name = FileName;
     if (Name.isEmpty()) {
-        Name = Ask_Export_Name(QStringLiteral("CSV (Comma delimited) Files(*.csv)|*.csv"), QStringLiteral(".csv"),
-                               Current_File);
+        Name = Ask_Export_Name(Export_Filter("CSV"), QStringLiteral(".csv"), Current_File);
         if (Name.isEmpty())
             return false;
     }
@@ -410,7 +429,7 @@ bool Save_As_Text(const QString &FileName)
         return false;
     QString Name = FileName;
     if (Name.isEmpty()) {
-        Name = Ask_Export_Name(QStringLiteral("Text Files (*.txt)|*.txt"), QStringLiteral(".txt"), Current_File);
+        Name = Ask_Export_Name(Export_Filter("TXT"), QStringLiteral(".txt"), Current_File);
         if (Name.isEmpty())
             return false;
     }
@@ -433,8 +452,7 @@ bool Create_Pot()
     if (!Po_List || !frm_main)
         return false;
     const QString Suggested = With_Extension(Po_List->FileName, QStringLiteral(".pot"));
-    const QString Name =
-        Ask_Export_Name(QStringLiteral("Portable Object Template (*.pot)|*.pot"), QStringLiteral(".pot"), Suggested);
+    const QString Name = Ask_Export_Name(Export_Filter("POT"), QStringLiteral(".pot"), Suggested);
     if (Name.isEmpty())
         return false;
     return Write_Template(Name);

@@ -370,6 +370,12 @@ void Tfrm_Project_Files_Manage::Localize()
     Localize_Titles();
 }
 
+void Tfrm_Project_Files_Manage::Localize_Content()
+{
+    if (isVisible())
+        Update_Totals();
+}
+
 void Tfrm_Project_Files_Manage::Localize_Titles()
 {
     // Every column is found by its title before any title changes: the user may have moved them.

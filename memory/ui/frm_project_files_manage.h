@@ -48,6 +48,8 @@ public:
 
     void Show();
     void Localize();
+    // The chart's captions in the interface language now loaded; a hidden window draws it when shown.
+    void Localize_Content();
     void Setup_Grid();
     // The grid's column titles in the interface language, each column in its place.
     void Localize_Titles();

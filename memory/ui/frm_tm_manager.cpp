@@ -194,12 +194,21 @@ void Tfrm_TM_Manager::Update_Caption()
     setWindowTitle(Caption);
 }
 
+void Tfrm_TM_Manager::Set_Grid_Titles()
+{
+    // Placeholders until a memory is listed.
+    const QString Source = TM ? Local_Text(QStringLiteral("Source")) : Local_Text(QStringLiteral("Lang1"));
+    const QString Target = TM ? Local_Text(QStringLiteral("Target")) : Local_Text(QStringLiteral("Lang2"));
+    g->Set_Titles({QString(), Local_Text(QStringLiteral("Id")), Source, Target});
+}
+
+void Tfrm_TM_Manager::Localize_Content() { Set_Grid_Titles(); }
+
 void Tfrm_TM_Manager::Reset_Grid()
 {
     g->Clear_Cells();
     g->SetRowCount(2);
-    // Placeholders until a memory is listed.
-    g->Set_Titles({QString(), QStringLiteral("Id"), QStringLiteral("Lang1"), QStringLiteral("Lang2")});
+    Set_Grid_Titles();
     g->Set_Col_Widths({55, 55, 400, 400});
     g->SetDefaultRowHeight(24);
 }
@@ -256,8 +265,7 @@ void Tfrm_TM_Manager::Fill_Grid()
 {
     g->Clear_Cells();
     g->SetRowCount(2);
-    g->Set_Titles({QString(), Local_Text(QStringLiteral("Id")), Local_Text(QStringLiteral("Source")),
-                   Local_Text(QStringLiteral("Target"))});
+    Set_Grid_Titles();
     g->Set_Col_Widths({55, 55, 400, 400});
     if (!TM)
         return;

@@ -282,6 +282,51 @@ TEST_F(Save_Export, mo_needs_a_translation_before_any_dialog_and_compiles_the_ca
         EXPECT_TRUE(Round.contains(QString::fromUtf8(Expected))) << Expected << "\n" << Round.toStdString();
 }
 
+// The save and export dialogs name their file types in the interface language; the patterns stay.
+TEST_F(Save_Export, the_save_and_export_dialogs_name_their_file_types_in_the_interface_language)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    QStringList Filters;
+    Save_Answer.emplace([&Filters](const QString &, const QString &, const QString &Filter) {
+        Filters.append(Filter);
+        return QString();
+    });
+    const auto Dialogs = [&Filters] {
+        Filters.clear();
+        for (QAction *Command : {frm_main->mnu_Save_As, frm_main->mnu_Save_As_Mo, frm_main->mnu_Sava_As_Pot,
+                                 frm_main->mnu_Save_As_CSV, frm_main->mnu_Save_As_Text})
+            Command->trigger();
+        return Filters;
+    };
+    const QStringList English = Dialogs();
+    const QString Arabic_File = TestSupport::App_Folder() + QStringLiteral("filters_arabic.local");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Arabic_File,
+                                         u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    ASSERT_TRUE(Apply_Localization(Arabic_File));
+    const QStringList Arabic = Dialogs();
+    uLocal::Reset_Local();
+    ASSERT_EQ(English.size(), 5);
+    ASSERT_EQ(Arabic.size(), English.size());
+    static const QRegularExpression Patterns(QStringLiteral("\\([^()]*\\)(?=;;|$)"));
+    const auto Patterns_Of = [](const QString &Filter) {
+        QStringList Found;
+        for (auto It = Patterns.globalMatch(Filter); It.hasNext();)
+            Found << It.next().captured();
+        return Found;
+    };
+    for (qsizetype I = 0; I < English.size(); ++I) {
+        SCOPED_TRACE(English.at(I).toStdString());
+        EXPECT_FALSE(Patterns_Of(English.at(I)).isEmpty());
+        EXPECT_EQ(Patterns_Of(Arabic.at(I)), Patterns_Of(English.at(I)));
+        // Every file type's name is the Arabic one, not the English left in place.
+        const QStringList English_Types = English.at(I).split(QStringLiteral(";;"));
+        const QStringList Arabic_Types = Arabic.at(I).split(QStringLiteral(";;"));
+        ASSERT_EQ(Arabic_Types.size(), English_Types.size());
+        for (qsizetype T = 0; T < English_Types.size(); ++T)
+            EXPECT_NE(Arabic_Types.at(T), English_Types.at(T));
+    }
+}
+
 // The real save dialog, answered with the keyboard: the file written is the name the dialog showed
 // or the user typed, a double quote included (Qt's own dialog reads one as a list of quoted names).
 TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)

@@ -485,6 +485,30 @@ TEST_F(Memory_Manager, the_file_dialogs_name_their_types_in_the_interface_langua
             << F.toStdString();
 }
 
+// Before a memory is listed, the columns carry placeholder titles, in the interface language too.
+TEST_F(Memory_Manager, the_placeholder_titles_read_in_the_interface_language)
+{
+    const auto Titles = [this] {
+        Open_Answers = {};
+        Form->mnu_TM_Manager_Show->trigger();
+        EXPECT_TRUE(M()->isVisible() && !M()->TM);
+        const QStringList Shown = M()->g->Rows(0).mid(1);
+        M()->close();
+        return Shown;
+    };
+    const QStringList English = Titles();
+    EXPECT_EQ(English, QStringList({"Id", "Lang1", "Lang2"}));
+    const QString Arabic = TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local");
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(Arabic, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    ASSERT_TRUE(Load_Local_File(Arabic));
+    const QStringList Shown = Titles();
+    uLocal::Reset_Local();
+    ASSERT_EQ(Shown.size(), English.size());
+    for (qsizetype I = 0; I < English.size(); ++I)
+        EXPECT_NE(Shown.at(I), English.at(I)) << English.at(I).toStdString() << " is left in English";
+}
+
 // In Arabic the new-memory dialog mirrors its own controls; its title strip stays in its place across
 // the top and its close mark at the strip's left end, clear of the title that reads from the right.
 TEST_F(Memory_Manager, in_arabic_the_new_memory_dialog_keeps_its_title_clear_of_the_close_mark)
