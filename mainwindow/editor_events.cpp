@@ -300,10 +300,6 @@ void Connect_Editor_Events(Tfrm_main *F)
     }
     for (TZelRichEdit *Source : {F->txtMsgId, F->txtMsgId_Plural})
         QObject::connect(Source, &TZelRichEdit::OnEnter, F, [Source] { Show_Caret_Position(Source); });
-    QObject::connect(F->txtComments, &TZelRichEdit::OnPaste, F, [](const QString &) {
-        if (Current_Live())
-            Store_Editor_Comment();
-    });
 
     auto *Drops = new TEditor_Drop_Filter(F);
     F->txtMsgStr->viewport()->installEventFilter(Drops);
