@@ -56,11 +56,20 @@ void TPoList::Restate_Entry(const TStat_Share &Before, qint64 Index)
 {
     if (Index < 1 || Index >= Count())
         return;
+    // Counts never made are made whole once.
+    if (Stat.Total == 0 && Stat.Obsolete == 0) {
+        Compute_Statistics();
+        return;
+    }
+    const bool First_Translation = Stat.Translated == 0;
     Add_Share(Stat, Before, -1);
     Add_Share(Stat, Stat_Share(Entry(Index)), +1);
     Stat.Untranslated = Stat.Total - Stat.Translated;
     Set_Percentages(Stat);
     Stat.Warning_Count = Check_Warnings.size();
+    // Without a language named, the first translation tells the direction.
+    if (First_Translation && Stat.Translated > 0)
+        Detect_Language();
 }
 
 void TPoList::Compute_Statistics(TPoList *Catalog)
