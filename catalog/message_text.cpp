@@ -223,15 +223,13 @@ QString Display_To_Stored(const QString &Display)
 
 namespace {
 
-// Whether the backslash at I starts an escape as Display_To_Stored reads D from its start: a
-// backslash is an escape start unless the one before it began an escape that took it.
+// Whether the backslash at I starts an escape as Display_To_Stored reads D from its start. Two
+// backslashes are always one escape, so it does when an even number of backslashes stands before it.
 bool Is_Escape_Start(const QString &D, qsizetype I)
 {
     qsizetype Run = 0;
     while (I - Run - 1 >= 0 && D.at(I - Run - 1) == u'\\')
         ++Run;
-    // Pairs before it: each valid escape of two backslashes takes two. A lone backslash (one that
-    // no valid escape follows) takes one, but a backslash is always a valid escape after another.
     return Run % 2 == 0;
 }
 
