@@ -515,6 +515,16 @@ public:
     // Statistics (statistics.cpp).
     static void Compute_Statistics(TPoList *Catalog);
     void Compute_Statistics() { Compute_Statistics(this); }
+    // What the counts take from one entry.
+    struct TStat_Share {
+        bool Counted = false;  // a live entry with a msgid
+        bool Translated = false, Fuzzy = false, Approved = false, Rejected = false, Plural = false;
+        qint64 Source_Length = 0;
+    };
+    static TStat_Share Stat_Share(const TPoEntry &Entry);
+    // The counts and percentages follow entry Index from what it was (Before) to what it is now,
+    // without a pass over the catalog; the same as Compute_Statistics when they were right before.
+    void Restate_Entry(const TStat_Share &Before, qint64 Index);
 
     // Language and word count (statistics.cpp).
     void Detect_Language();

@@ -13,6 +13,8 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include <functional>
+
 class QMenu;
 
 // One hit of Mark_All.
@@ -114,6 +116,11 @@ public:
 
     virtual ZelGeneral::TText_Filter Text_Filter() const;
 
+    // Reworks each change of the text before it is told: Before and After are the texts (LF line
+    // breaks) before and after it, Caret a place in After that the settler carries into its result.
+    using TSettler = std::function<QString(const QString &Before, const QString &After, qsizetype &Caret)>;
+    void SetSettler(TSettler Settler) { FSettler = std::move(Settler); }
+
 signals:
     void OnChange();
     void OnEnter();
@@ -162,6 +169,8 @@ private:
     void Paste_Text(const QString &Text);
     void Filter_Now();
     void Prune_Highlights();
+    // The marks drawn: at once, or at the last End_Update.
+    void Show_Highlights();
     void Add_Occurrences(const QString &Text, const QTextCharFormat &Format, TLinkItem_List *Hits);
 
     bool FRtl = false;
@@ -180,6 +189,8 @@ private:
     bool FZooming = false;  // our own font change
     bool FIn_Change = false;
     int FUpdate_Depth = 0;
+    bool FHighlights_Due = false;  // marks changed while updates were suspended
     QString FLast_Text;
+    TSettler FSettler;
     QList<QTextEdit::ExtraSelection> FHighlights;
 };

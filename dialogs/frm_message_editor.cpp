@@ -300,9 +300,11 @@ void Tfrm_Message_Editor::bt_SaveClick()
     if (!Is_Live(Index) || Po_List->Entry(Index).Obsolete)
         return;
     Applied_Text = txt_Msg->Text();
+    // Storing the translation brings the counts up to date; the status bar shows them at once.
     Main_Window().Set_Translation(Index, 0, Applied_Text);
     Po_List->Set_Modified(true);
     Main_Window().Refresh_Grid_Translation_Cell(Index);
+    Main_Window().Update_Status_Bar();
     if (Index == Current_Index && Main_Window().Exists()) {
         // The main editors show the stored text, so that no stale text of theirs is written back.
         const qint64 Keep_Tab = Plural_Tab;

@@ -164,10 +164,6 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
         if (!Grid_Rebuilding)
             Select_Grid_Row(ARow);
     };
-    // An undo, cut or delete through the editor's own commands is stored like typing.
-    connect(txtMsgStr, &TZelRichEdit::OnUndo, this, [] { Store_Editor_Translation(); });
-    connect(txtMsgStr, &TZelRichEdit::OnCut, this, [] { Store_Editor_Translation(); });
-    connect(txtMsgStr, &TZelRichEdit::OnClear, this, [] { Store_Editor_Translation(); });
     File_Monitor = std::make_unique<TFileMonitor>();
     File_Monitor->SetOnChange([this](TFileMonitor *) { File_Monitor_Change(); });
     connect(File_Monitor->Timer(), &QTimer::timeout, this, [this] { Offer_Pending_File_Change(); });

@@ -6,6 +6,7 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
+#include "mainwindow/entry_display.h"
 #include "mainwindow/frm_main.h"
 
 #include <QPainter>
@@ -269,6 +270,20 @@ void Update_Status_Bar()
     frm_main->lbl_Percentage->SetCaption(T.Percentage);
 }
 
+namespace {
+// New verdicts: the check box of the entry shown and the grid's rows show them at once, not only
+// when another row is chosen.
+void Show_New_Verdicts(const TPoList *Catalog)
+{
+    if (!frm_main || Po_List.get() != Catalog)
+        return;
+    const qint64 Shown = frm_main->txtMsgStr->property("Tag").toLongLong();
+    if (Shown >= 1 && Shown == Current_Index && Shown < Catalog->Count())
+        Show_Entry_Errors(Catalog->Entry(Shown));
+    frm_main->g->viewport()->update();
+}
+}
+
 bool Verify_Open_Catalog()
 {
     // Catalogs of this many entries or more skip verification when the options ask for it.
@@ -284,6 +299,7 @@ bool Verify_Open_Catalog()
         Catalog->Clear_Error_Lists();
         Catalog->Verified = false;
         Process_Messages();
+        Show_New_Verdicts(Catalog);
         return Po_List.get() == Catalog;
     }
     Bar->Set_Panel_Text(Panel_Source_Check, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
@@ -299,6 +315,7 @@ bool Verify_Open_Catalog()
         Bar->Set_Panel_Local(Panel_Loaded_Check, QStringLiteral("Not verified"));
     else
         Catalog->Verified = true;
+    Show_New_Verdicts(Catalog);
     return Po_List.get() == Catalog;
 }
 

@@ -9,7 +9,9 @@
 #include "foundation/ui/open_file_seam.h"
 #include "mainwindow/edit_window.h"
 #include "mainwindow/entry_display.h"
+#include "mainwindow/ink.h"
 #include "mainwindow/main_menu.h"
+#include "mainwindow/status_bar.h"
 
 #include <QProcess>
 #include <QWindow>
@@ -553,4 +555,37 @@ TEST_F(Editor_Window, a_wrapped_line_never_ends_inside_a_format_token)
     EXPECT_GE(Wrapped, 3) << "the panes never wrapped";
     EXPECT_EQ(M()->txt_Id->Text(), Source);
     EXPECT_EQ(M()->txt_Msg->Text(), Translation);
+}
+
+// A format token is drawn blue in both panes, as the user sees it.
+TEST_F(Editor_Window, format_tokens_are_drawn_blue_in_both_panes)
+{
+    Po_List->Entry(1).Msgstr.Value = QStringLiteral("\"Ouvrir %s\"");
+    Po_List->Entry(1).Msgid.Value = QStringLiteral("\"Open %s\"");
+    Open(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+    for (TZelRichEdit *Pane : {M()->txt_Id, M()->txt_Msg}) {
+        SCOPED_TRACE(Pane->objectName().toStdString());
+        const int At = int(Pane->toPlainText().indexOf(QLatin1String("%s")));
+        ASSERT_GE(At, 0);
+        const TInk Token = Ink_Of(Pane, At, 2);
+        ASSERT_GT(Token.Inked, 10);
+        EXPECT_GT(Token.Blue, Token.Inked / 2);
+    }
+}
+
+// Apply brings the counts and the percentage up to date at once, not at the next save.
+TEST_F(Editor_Window, apply_brings_the_counts_and_the_percentage_up_to_date)
+{
+    Open(4);  // Close, untranslated
+    const qint64 Untranslated = Po_List->Stat.Untranslated;
+    const QString Percentage = frm_main->lbl_Percentage->Caption();
+    Type("Fermer");
+    M()->bt_Save->click();
+    EXPECT_EQ(Po_List->Stat.Untranslated, Untranslated - 1);
+    EXPECT_NE(frm_main->lbl_Percentage->Caption(), Percentage);
+    const TPoStat Applied = Po_List->Stat;
+    Po_List->Compute_Statistics();
+    EXPECT_EQ(Applied.Translated_Percent, Po_List->Stat.Translated_Percent);
+    EXPECT_EQ(frm_main->lbl_Percentage->Caption(), Status_Texts(*Po_List, false).Percentage);
 }

@@ -146,10 +146,12 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
         };
     };
     auto Caret_At_Start = [F] { F->txtMsgStr->SetSelStart(0); };
-    auto Token = [F](const QString &Text) {
-        return [F, Text] {
-            EXPECT_EQ(F->txtMsgStr->toPlainText(), Text + QStringLiteral("Drukuj"));
-            EXPECT_EQ(F->txtMsgStr->SelStart(), 2);
+    // Shown: the token as the editor shows it (a \n ends its line), the caret right after that.
+    auto Token = [F](const QString &Text, const QString &Shown = QString()) {
+        return [F, Text, Shown] {
+            const QString Token_Shown = Shown.isEmpty() ? Text : Shown;
+            EXPECT_EQ(F->txtMsgStr->toPlainText(), Token_Shown + QStringLiteral("Drukuj"));
+            EXPECT_EQ(F->txtMsgStr->SelStart(), Token_Shown.size());
             EXPECT_EQ(Stored(4), Text + QStringLiteral("Drukuj"));
         };
     };
@@ -276,7 +278,8 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
         {"Ctrl+A selects the translation", 4, Str, Qt::Key_A, Ctrl, Nothing, Selected_Text(F->txtMsgStr, "Drukuj")},
         {"Ctrl+Shift+S inserts %s", 4, Str, Qt::Key_S, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("%s"))},
         {"Ctrl+Shift+D inserts %d", 4, Str, Qt::Key_D, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("%d"))},
-        {"Ctrl+Shift+N inserts \\n", 4, Str, Qt::Key_N, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("\\n"))},
+        {"Ctrl+Shift+N inserts \\n", 4, Str, Qt::Key_N, Ctrl_Sh, Caret_At_Start,
+         Token(QStringLiteral("\\n"), QStringLiteral("\\n\n"))},
         {"Ctrl+Shift+H inserts <>", 4, Str, Qt::Key_H, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("<>"))},
         {"Ctrl+I offers the source's tokens", 3, Str, Qt::Key_I, Ctrl, Nothing, [F] {
              EXPECT_TRUE(F->pop_Str_Insert->isVisible());

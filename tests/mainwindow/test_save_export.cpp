@@ -9,6 +9,7 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "dialogs/modal_seam.h"
+#include "mainwindow/cell_style.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/save_export.h"
 #include "mainwindow/long_lived_windows.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -46,6 +48,16 @@ struct Save_Export : Edit_Window {
     }
 
     static QString Status(int Panel) { return frm_main->StatusBar1->Panel_Text(Panel); }
+
+    // What the window shows of a row: its pixels as last painted, not a fresh drawing.
+    static QColor Shown_Translation_Cell(qint64 Entry)
+    {
+        TZelGrid *G = frm_main->g;
+        const QRect Cell = G->CellRect(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(Entry)));
+        const QPoint At = G->mapTo(frm_main, QPoint(Cell.right() - 3, Cell.center().y()));
+        const QImage Shown = frm_main->screen()->grabWindow(frm_main->winId()).toImage();
+        return Shown.pixelColor(At * Shown.devicePixelRatio());
+    }
 
     // Replaces the translation editor's text by typing, as the user would.
     static void Type_Translation(const QString &Text)
@@ -688,4 +700,45 @@ TEST_F(Save_Export, an_export_onto_a_full_disk_keeps_the_old_file_and_says_why)
         EXPECT_GT(QFileInfo(Name).size(), 3);
         QFile::remove(Name);
     }
+}
+
+// A msgfmt error mended by typing and saved: the red box and the red row go with it, as the
+// status bar's verdict says.
+TEST_F(Save_Export, a_mended_msgfmt_error_leaves_the_box_and_the_row_once_saved)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    Connect_Menu_Commands(Form.get());
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    // After the first activation, which reads the options.
+    Options.Verify_On_Open = true;
+    Load(QStringLiteral("mainwindow/edit/verdict.po"));
+    Select(1);
+    TZelMemo *Box = frm_main->txtItemError;
+    ASSERT_TRUE(Po_List->Entry(1).Error->Has_Error);
+    ASSERT_FALSE(Box->isHidden());
+    Select(2);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Shown_Translation_Cell(1) == Graphics::fromTColor(Cell_Colors::Error_Back); }))
+        << Shown_Translation_Cell(1).name().toStdString();
+    Select(1);
+    // The current row shows the error in its own shade.
+    ASSERT_TRUE(QTest::qWaitFor([] { return Shown_Translation_Cell(1) != Graphics::fromTColor(Cell_Colors::Error_Back); }));
+    const QColor Current_With_Error = Shown_Translation_Cell(1);
+
+    QWindow *W = frm_main->windowHandle();
+    frm_main->txtMsgStr->setFocus();
+    QTest::keyClick(W, Qt::Key_Home);
+    QTest::keyClick(W, Qt::Key_Delete);
+    QTest::keyClick(W, Qt::Key_Delete);
+    QTest::keyClick(W, '%');
+    QTest::keyClick(W, 'd');
+    QTest::keyClick(W, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Po_List->Modified);
+    ASSERT_TRUE(TestSupport::Read_Bytes(Po_List->FileName).contains("msgstr \"%d fichiers copi"));
+    EXPECT_EQ(Status(Panel_Loaded_Check), QStringLiteral("Loaded: Verified"));
+    EXPECT_FALSE(Po_List->Entry(1).Error->Has_Error);
+    EXPECT_TRUE(Box->isHidden()) << Box->Text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown_Translation_Cell(1) != Current_With_Error; }))
+        << "the row still shows the error";
 }
