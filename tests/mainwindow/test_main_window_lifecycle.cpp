@@ -120,10 +120,13 @@ struct Lifecycle : ::testing::Test {
 
     static void Wait_Until(const std::function<bool()> &Ready) { QTest::qWaitFor(Ready, 3000); }
 
+    // Another program's write: new bytes and a new time (same bytes alone are no change).
     static void Touch(const QString &Path, int Seconds)
     {
         QFile File(Path);
-        ASSERT_TRUE(File.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(File.open(QIODevice::Append));
+        ASSERT_GT(File.write(QByteArrayLiteral("\n# changed outside\n")), 0);
+        File.flush();
         ASSERT_TRUE(File.setFileTime(QDateTime::currentDateTime().addSecs(Seconds), QFileDevice::FileModificationTime));
     }
 };
