@@ -142,7 +142,7 @@ void Expect_Msgfmt_Accepts(const QString &File)
     QProcess Msgfmt;
     Msgfmt.setProcessChannelMode(QProcess::MergedChannels);
     Msgfmt.start(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
-    ASSERT_TRUE(Msgfmt.waitForFinished(20000)) << "msgfmt did not run: " << Msgfmt.errorString().toStdString();
+    ASSERT_TRUE(Msgfmt.waitForFinished(60000)) << "msgfmt did not run: " << Msgfmt.errorString().toStdString();
     EXPECT_EQ(Msgfmt.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAll().toStdString();
 }

@@ -100,7 +100,7 @@ struct Find_Dialogs : Loaded_Window {
     {
         QSignalSpy Clicked(Button, &QAbstractButton::clicked);
         Key(Dialog, K, Qt::AltModifier);
-        ASSERT_TRUE(Clicked.count() > 0 || Clicked.wait(2000));
+        ASSERT_TRUE(Clicked.count() > 0 || Clicked.wait(60000));
     }
     // The button has the focus and the user presses Space.
     static void Press(QWidget *Dialog, QPushButton *Button)
@@ -486,7 +486,7 @@ TEST_F(Find_Dialogs, each_control_of_replace_answers_its_own_alt_letter_in_eithe
     for (const auto &L : Labels) {
         D->bt_Close->setFocus();
         Key(D, L.Key, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == L.Focus; }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == L.Focus; }, 60000))
             << QKeySequence(L.Key).toString().toStdString();
     }
     const struct {

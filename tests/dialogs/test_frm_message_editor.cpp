@@ -415,7 +415,8 @@ TEST_F(Editor_Window, revert_and_reload_ask_before_they_lose_typed_text)
              QByteArray Theirs = TestSupport::Read_Bytes(Path);
              Theirs.replace("\"Offnen\"", "\"Oeffnen\"");
              ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs));
-             ASSERT_TRUE(QTest::qWaitFor([this] { return Asked.size() >= 2; }, 10000)) << Asked.join(u'\n').toStdString();
+             ASSERT_TRUE(QTest::qWaitFor([this] { return Asked.size() >= 2; }, 60000))
+                 << Asked.join(u'\n').toStdString();
          },
          {QStringLiteral("modified by another program")}},
     };
@@ -512,7 +513,7 @@ TEST_F(Editor_Window, sized_down_to_its_design_it_keeps_close_and_the_status_ins
     ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
     EXPECT_LE(M()->minimumSizeHint().width(), 703);
     M()->resize(703, 566);
-    ASSERT_TRUE(QTest::qWaitFor([] { return M()->width() == 703; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return M()->width() == 703; }, 60000));
     const QRect Close(M()->bt_Close->mapTo(M(), QPoint(0, 0)), M()->bt_Close->size());
     EXPECT_TRUE(M()->rect().contains(Close));
     for (QLabel *Panel : M()->Status_Panels)

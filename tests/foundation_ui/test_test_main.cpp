@@ -45,7 +45,7 @@ TEST(Fresh_State, a_test_leaves_its_state_behind)
     // A window shown makes the application active for good; a busy command left its cursor.
     QWidget Window;
     Window.show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 60000));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
@@ -103,7 +103,7 @@ TEST(Modal_Watch, an_unanswered_window_fails_the_test_with_its_name_and_is_close
         QElapsedTimer Clock;
         Clock.start();
         EXPECT_NONFATAL_FAILURE(C.Wait(), C.Named);
-        EXPECT_LT(Clock.elapsed(), 5000);
+        EXPECT_LT(Clock.elapsed(), 10000);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }

@@ -308,7 +308,7 @@ void Wait_For_Files(QWidget *W)
 {
     auto *List = W->findChild<QTreeView *>(QStringLiteral("treeView"));
     ASSERT_TRUE(List);
-    EXPECT_TRUE(QTest::qWaitFor([List] { return List->model()->rowCount(List->rootIndex()) > 0; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([List] { return List->model()->rowCount(List->rootIndex()) > 0; }, 60000))
         << "the folder's files were not listed";
 }
 
@@ -514,7 +514,7 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
         if (Seen || !Row.Shown)
             return Seen;
         QWidget *W = Row.Shown();
-        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 3000))
+        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 60000))
             return false;
         if (Row.Walk)
             Row.Walk(W);

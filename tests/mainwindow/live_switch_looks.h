@@ -90,7 +90,7 @@ inline TLooks Looks_Of_Beside_Windows()
     TLooks Seen;
     for (const TLong_Lived_Window *Row : Opening::Beside_Rows()) {
         QWidget *W = Row->Form();
-        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 5000)) {
+        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 60000)) {
             ADD_FAILURE() << Row->Name << " did not open";
             continue;
         }

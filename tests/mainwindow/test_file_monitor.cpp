@@ -144,7 +144,7 @@ TEST_F(Monitor_Fixture, the_timer_drives_the_poll)
     ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\nmsgstr \"\"\n"));
     Set_Time(QDateTime(QDate(2024, 5, 2), QTime(9, 0, 0)));
     Monitor.Timer()->setInterval(10);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Changes > 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Changes > 0; }, 60000));
     EXPECT_EQ(Changes, 1);
 }
 
@@ -340,21 +340,21 @@ TEST_F(Watched_Window, a_change_is_offered_while_the_window_stays_active_once_no
         C.Open();
         Change_Elsewhere(Path);
         Polls.clear();
-        ASSERT_TRUE(Polls.wait(3000));
+        ASSERT_TRUE(Polls.wait(60000));
         if (QLatin1String(C.What) != QLatin1String("nothing open")) {
             EXPECT_TRUE(Form->File_Changed_Pending);
             EXPECT_EQ(Reload_Questions(), 0) << "asked over the user's menu or dialog";
             C.Close();
             // The window manager gives the main window back the activation.
             Form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }, 60000));
         }
         // No: not now. The poll asks once; the save that follows asks again before it writes over
         // their change, and its Overwrite (the same answer) writes ours.
         Answer = uMsgBox::IDNO;
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Reload_Questions() > 0; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Reload_Questions() > 0; }, 60000));
         Polls.clear();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Polls.size() >= 3; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Polls.size() >= 3; }, 60000));
         EXPECT_EQ(Reload_Questions(), 1);
         Press_Ctrl_S();
         EXPECT_EQ(Reload_Questions(), 2) << "the save wrote over their change without a question";
@@ -375,14 +375,14 @@ TEST_F(Watched_Window, a_pending_change_goes_with_the_catalog_it_was_about)
     QWidget Other;  // the find-in-files window, say
     Other.show();
     QApplication::setActiveWindow(&Other);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Other; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Other; }, 60000));
     Change_Elsewhere(A);
     Form->File_Monitor->TimerTick();
     ASSERT_TRUE(Form->File_Changed_Pending);
     Open_File(B);
     ASSERT_EQ(Current_File, B);
     QApplication::setActiveWindow(Form.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }, 60000));
     Form->File_Monitor->TimerTick();
     EXPECT_EQ(Reload_Questions(), 0) << Asked.join(u'\n').toStdString();
 }
@@ -405,7 +405,7 @@ TEST_F(Watched_Window, a_file_gone_is_reported_and_written_again_by_the_next_sav
         ASSERT_FALSE(Po_List->Modified);
         ASSERT_TRUE(C.Remove(Path));
         Answer = uMsgBox::IDOK;
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !Asked.isEmpty(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Asked.isEmpty(); }, 60000));
         ASSERT_EQ(Asked.size(), 1);
         EXPECT_TRUE(Asked[0].startsWith(Path + QStringLiteral("\r\n\r\nThe catalog file has been deleted or moved "
                                                               "by another program.|")))
@@ -453,7 +453,7 @@ TEST_F(Watched_Window, own_template_exports_and_a_touch_ask_nothing)
         if (QLatin1String(C.What) != QLatin1String("touch"))
             EXPECT_NE(TestSupport::Read_Bytes(Path), Before) << "the export did not write the template";
         Polls.clear();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Polls.size() >= 3; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Polls.size() >= 3; }, 60000));
         EXPECT_EQ(Reload_Questions(), 0);
         EXPECT_FALSE(Form->File_Changed_Pending);
         Type_Translation(QStringLiteral("Ouvrir"));

@@ -485,7 +485,7 @@ TEST_F(All_Keys, ctrl_s_shows_the_save_glyph_for_about_half_a_second)
     Clock.start();
     QTest::keyClick(Form->windowHandle(), Qt::Key_S, Ctrl);
     ASSERT_FALSE(Po_List->Modified);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Back >= 0; }, 30000)) << "the save glyph did not come and go";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Back >= 0; }, 60000)) << "the save glyph did not come and go";
     EXPECT_EQ(Shown, Form->Image2->pixmap().toImage());
     EXPECT_GE(Back, 450);
 }

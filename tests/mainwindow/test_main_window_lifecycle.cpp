@@ -118,7 +118,7 @@ struct Lifecycle : ::testing::Test {
                    : QString();
     }
 
-    static void Wait_Until(const std::function<bool()> &Ready) { QTest::qWaitFor(Ready, 3000); }
+    static void Wait_Until(const std::function<bool()> &Ready) { QTest::qWaitFor(Ready, 60000); }
 
     // Another program's write: new bytes and a new time (same bytes alone are no change).
     static void Touch(const QString &Path, int Seconds)
@@ -360,9 +360,9 @@ TEST_F(Lifecycle, a_termination_signal_ends_the_program_past_a_modified_template
         ASSERT_NE(frm_Array_Generate, nullptr);
         frm_Array_Generate->show();
         Current_Template.Modified = true;
-        Watchdog.start(20000);
+        Watchdog.start(60000);
         ::raise(SIGTERM);
-        ASSERT_TRUE(QTest::qWaitFor([] { return uMsgBox::Boxes_Cancelled(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return uMsgBox::Boxes_Cancelled(); }, 60000));
     });
     EXPECT_EQ(Result, 0);
     for (const QString &M : Messages)
@@ -382,7 +382,8 @@ TEST_F(Lifecycle, the_file_dialog_keeps_its_state_in_the_program_folder)
         bool Shown = false;
         QTimer::singleShot(0, [&Shown] {
             QFileDialog *D = nullptr;
-            Shown = QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); });
+            Shown = QTest::qWaitFor(
+                [&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }, 60000);
             if (D)
                 D->reject();
         });
@@ -664,7 +665,7 @@ TEST_F(Lifecycle, tool_windows_stay_above_the_main_window_without_being_modal)
             const std::string Name = C.Command->objectName().toStdString();
             ASSERT_TRUE(C.Command->isEnabled()) << Name;
             C.Command->trigger();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Window->isVisible(); }, 3000)) << Name;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Window->isVisible(); }, 60000)) << Name;
             ASSERT_TRUE(C.Window->windowHandle()) << Name;
             EXPECT_EQ(C.Window->windowHandle()->transientParent(), frm_main->windowHandle()) << Name;
             EXPECT_FALSE(C.Window->isModal()) << Name;
@@ -696,7 +697,7 @@ TEST_F(Lifecycle, memory_windows_open_over_the_main_window_and_wholly_on_its_scr
         for (const auto &C : Cases) {
             const std::string Name = C.Command->objectName().toStdString();
             C.Command->trigger();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Window->isVisible(); }, 3000)) << Name;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Window->isVisible(); }, 60000)) << Name;
             const QRect Frame = C.Window->frameGeometry(), Main = frm_main->frameGeometry();
             EXPECT_TRUE(Area.contains(Frame)) << Name << " lies outside the screen";
             EXPECT_TRUE(Frame.intersects(Main)) << Name << " opened away from the main window";

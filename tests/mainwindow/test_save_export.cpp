@@ -73,7 +73,7 @@ struct Save_Export : Edit_Window {
     {
         QProcess P;
         P.start(QStringLiteral("msgunfmt"), {MoFile});
-        P.waitForFinished(20000);
+        P.waitForFinished(60000);
         return QString::fromUtf8(P.readAllStandardOutput());
     }
 };
@@ -365,7 +365,8 @@ TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
         bool Typed = false;
         QTimer::singleShot(0, [&] {
             QFileDialog *D = nullptr;
-            if (!QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }))
+            if (!QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); },
+                                 60000))
                 return;
             D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setFocus();
             if (*C.Typed) {
@@ -377,10 +378,12 @@ TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
             // Yes to the question whether to replace a file that is there, while the dialog asks it.
             QTimer::singleShot(0, [Dialog = QPointer<QFileDialog>(D)] {
                 QMessageBox *Box = nullptr;
-                QTest::qWaitFor([&] {
-                    Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                    return Box || !Dialog || !Dialog->isVisible();
-                });
+                QTest::qWaitFor(
+                    [&] {
+                        Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                        return Box || !Dialog || !Dialog->isVisible();
+                    },
+                    60000);
                 if (Box)
                     QTest::keyClick(Box->windowHandle(), Qt::Key_Y);
             });
@@ -391,7 +394,7 @@ TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
             if (auto *Box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                 Box->reject();
         });
-        Watchdog.start(8000);
+        Watchdog.start(60000);
         EXPECT_TRUE(C.Save());
         Watchdog.stop();
         EXPECT_TRUE(Typed);
@@ -602,7 +605,7 @@ TEST_F(Save_Export, a_typed_tab_is_saved_as_its_escape_and_reads_back_as_typed)
     QProcess Msgfmt;
     Msgfmt.start(QStringLiteral("msgfmt"),
                  {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
-    ASSERT_TRUE(Msgfmt.waitForFinished(20000));
+    ASSERT_TRUE(Msgfmt.waitForFinished(60000));
     EXPECT_EQ(Msgfmt.exitCode(), 0);
 }
 

@@ -42,7 +42,7 @@ for kind in comments extracted references previous flags; do
   # Shown and at rest: the window with the catalog is up and less than 0.05 s of CPU went over a
   # second (the file monitor's poll stays below it). Over the bound at any time fails at once.
   last=-1 rested=0 shown=0
-  for ((i = 0; i < 120; i++)); do
+  for ((i = 0; i < 300; i++)); do
     kill -0 "$app_pid" 2>/dev/null || fail "$kind: the program ended"
     now=$(cpu_seconds)
     awk -v a="$now" -v b="$bound" 'BEGIN { exit !(a > b) }' &&

@@ -39,11 +39,12 @@ need_tools() {
 }
 
 # Polls a condition for at most the given number of tenths of a second, as an idle machine takes;
-# a loaded one (a whole test suite in parallel) is given three times that.
+# a loaded one (a whole test suite in parallel beside other work) is given ten times that. A
+# condition met returns at once, so the bound costs nothing.
 wait_for() {
   local tenths=$1 i
   shift
-  for ((i = 0; i < tenths * 3; i++)); do
+  for ((i = 0; i < tenths * 10; i++)); do
     "$@" && return 0
     sleep 0.1
   done

@@ -27,12 +27,12 @@ activate() {
   local window
   wait_for 100 sh -c "xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" || fail "no window \"$1\" (line ${BASH_LINENO[0]})"
   window=$(shown "$1")
-  timeout 30 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
+  timeout 60 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
 }
 # A menu item reached from the keyboard, as Alt alone and the arrows reach it.
 menu() { send alt; send "$@" Return; }
 
-main=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
+main=$(timeout 60 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
 [ -n "$main" ] || fail "the main window did not appear"
 # A new program folder shows the start window beside the main window, however late on a loaded
 # machine; Esc closes it.
@@ -46,7 +46,7 @@ smaller() {
     echo "$((WIDTH * HEIGHT)) $id"
   done | sort -n | head -n1 | cut -d' ' -f2
 }
-timeout 30 xdotool windowactivate --sync "$(smaller)" || fail "the start window did not become active"
+timeout 60 xdotool windowactivate --sync "$(smaller)" || fail "the start window did not become active"
 send Escape
 wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
   fail "Esc did not close the start window"

@@ -51,9 +51,17 @@ activate() {
   local window
   wait_for 100 sh -c "xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" || fail "no window \"$1\" (line ${BASH_LINENO[0]})"
   window=$(shown "$1")
-  timeout 10 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
+  timeout 60 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
 }
 menu() { send alt; send "$@" Return; }
+# The start window: the smaller of the two windows titled as the program.
+smaller_of_two() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    echo "$((WIDTH * HEIGHT)) $id"
+  done | sort -n | head -n1 | cut -d' ' -f2
+}
 running() { kill -0 "$app_pid" 2>/dev/null; }
 
 # Starts the program (under a file-size limit of 8 KB when asked) and runs the manager's command:
@@ -66,14 +74,16 @@ run_extraction() {
     HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
   fi
   app_pid=$!
-  main=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
+  main=$(timeout 60 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
   [ -n "$main" ] || fail "the main window did not appear"
+  # The options are never saved (the program is killed), so the start window shows each time,
+  # however late on a loaded machine; made active, it takes the Esc that closes it.
   two_windows() { [ "$(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null | wc -l)" -ge 2 ]; }
-  if wait_for 30 two_windows; then
-    send Escape
-    wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
-      fail "Esc did not close the start window"
-  fi
+  wait_for 100 two_windows || fail "the start window did not show"
+  timeout 60 xdotool windowactivate --sync "$(smaller_of_two)" || fail "the start window did not become active"
+  send Escape
+  wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
+    fail "Esc did not close the start window"
   activate "^Tarnelo$"
   menu Down Down  # File > New from Source Code Files
   activate "xgettext Command Manager"

@@ -31,7 +31,7 @@ activate() {
   local window
   wait_for 150 box_shown "$1" || fail "no window \"$1\" (line ${BASH_LINENO[0]})"
   window=$(shown "$1")
-  timeout 10 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active (line ${BASH_LINENO[0]})"
+  timeout 60 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active (line ${BASH_LINENO[0]})"
   wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" ||
     fail "\"$1\" did not take the keyboard (line ${BASH_LINENO[0]})"
 }
