@@ -6,6 +6,7 @@
 #include "dialogs/chart_stat.h"
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
+#include "foundation/languages.h"
 #include "foundation/launcher.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
@@ -372,8 +373,13 @@ void Tfrm_Project_Files_Manage::Localize()
 
 void Tfrm_Project_Files_Manage::Localize_Content()
 {
-    if (isVisible())
-        Update_Totals();
+    if (!isVisible())
+        return;
+    Update_Totals();
+    const int Col = Col_Of("Language");
+    for (int Row = 1; Col >= 0 && Row < g->RowCount(); ++Row)
+        if (const qint64 Index = Record_Of(Row); Index >= 0)
+            g->SetCells(Col, Row, Lang_List.Local_Name(Project.Files[Index].Language));
 }
 
 void Tfrm_Project_Files_Manage::Localize_Titles()
@@ -446,7 +452,8 @@ void Tfrm_Project_Files_Manage::Fill_Row(int Row, qint64 Index, const TFileStat 
             g->SetCells(C, Row, Text);
     };
     g->SetCells(0, Row, QString::number(Index));
-    Put("Language", S.Language);
+    // The project keeps the English name; the column names it in the interface language.
+    Put("Language", Lang_List.Local_Name(S.Language));
     Put("Folder", S.Path);
     Put("File Name", QFileInfo(S.Path).fileName());
     Put("Graph", QString());
