@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -30,11 +31,30 @@ constexpr int English_Role = Qt::UserRole + 2;
 
 QString English_Of(const QTreeWidgetItem *Node) { return Node->data(0, English_Role).toString(); }
 
-// A node's text in the interface language.
+// A node's text in the interface language. The root is the list file's top node, which is named
+// "languages" in some letter case.
 QString Shown_Text(const QTreeWidgetItem *Node)
 {
-    return Node->parent() ? Lang_List.Local_Name(English_Of(Node)) : Local_Text(English_Of(Node));
+    return Node->parent() ? Lang_List.Local_Name(English_Of(Node)) : Local_Text(QStringLiteral("languages"));
 }
+
+// Rows tall enough for the ink of their text: Arabic letters come from another face, whose line is
+// lower than the view's and whose marks rise above it.
+class TInk_Row_Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
+        // Never lower than the view's own line, and with 2 pixels above and below the ink.
+        const QFontMetrics FM(Option.font);
+        const int Ink = FM.tightBoundingRect(Index.data(Qt::DisplayRole).toString()).height();
+        Size.setHeight(std::max({Size.height(), FM.height(), Ink + 4}));
+        return Size;
+    }
+};
 
 QString Key_Text(QTreeWidgetItem *Language, const QString &Key)
 {
@@ -67,6 +87,7 @@ Tfrm_Language_List::Tfrm_Language_List(QWidget *Owner) : QDialog(Owner)
     trv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     trv->setIndentation(19);
     trv->setMouseTracking(true);  // hot tracking
+    trv->setItemDelegate(new TInk_Row_Delegate(trv));
 
     pnl_Butt = Named(new QWidget(this), "pnl_Butt");
     pnl_Butt->setAutoFillBackground(true);

@@ -171,6 +171,7 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
     g->SetAllowRowDelete(false);
     g->SetFixedColor(TColor(0xF7F7F7));
     g->SetSelectColor(TColor(0xFBF3E5));
+    g->Default_Cell_Text = false;  // Draw_Cell draws every data cell
     FL->addWidget(g, 1);
     auto *PathRow = new QHBoxLayout();
     // Room from the splitter, so the caption's first letter does not touch it.
@@ -617,12 +618,14 @@ void Tfrm_Project_Files_Manage::Draw_Cell(int ACol, int ARow, const QRect &Rect,
         F.setBold(Bold);
         Canvas.Font = TFont(F, Color);
         Canvas.Brush.Style = bsClear;
-        QRect Box = R;
+        // Centred as in R, clipped to the row: Arabic letters come from another face, whose marks
+        // rise above R.
+        QRect Box(QPoint(R.left(), Rect.top() + 1), QPoint(R.right(), Rect.bottom()));
         Canvas.Draw_Text(S, Box, Flags | DT_SINGLELINE | DT_VCENTER);
     };
     const QString Cell = g->Cells(ACol, ARow);
     if (Is("Language")) {
-        Text(Cell, clNavy, DT_LEFT, true);
+        Text(Cell, clNavy, g->isRightToLeft() ? DT_RIGHT | DT_RTLREADING : DT_LEFT, true);
     } else if (Is("Folder")) {
         QString Folder = Folder_Of(Cell);
         const bool Same = ARow >= 2 && Folder_Of(g->Cells(ACol, ARow - 1)) == Folder;

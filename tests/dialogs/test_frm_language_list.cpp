@@ -222,12 +222,12 @@ TEST(Language_List_Arabic, shows_arabic_names_and_hands_back_the_english_ones)
     Tfrm_Language_List F;
     F.Load_Languages();
     const auto Languages_Shown = [&F] {
-        QStringList Out;
+        QStringList Out{F.trv->topLevelItem(0)->text(0)};
         for (int I = 0; I < F.trv->topLevelItem(0)->childCount(); ++I)
             Out << F.trv->topLevelItem(0)->child(I)->text(0);
         return Out.join(u'|');
     };
-    EXPECT_EQ(Languages_Shown(), QStringLiteral("الأينوية|العربية|الأراغونية|الفرنسية|الألمانية|Klingon"));
+    EXPECT_EQ(Languages_Shown(), QStringLiteral("اللغات|الأينوية|العربية|الأراغونية|الفرنسية|الألمانية|Klingon"));
 
     F.Set_Language(QStringLiteral("French"));  // the options give the English name
     EXPECT_EQ(F.Selection.Name, QStringLiteral("French"));
@@ -250,6 +250,6 @@ TEST(Language_List_Arabic, shows_arabic_names_and_hands_back_the_english_ones)
 
     Apply_Localization(QString());
     F.Localize();
-    EXPECT_EQ(Languages_Shown(), QStringLiteral("Ainu|Arabic|Aragonese|French|German|Klingon"));
+    EXPECT_EQ(Languages_Shown(), QStringLiteral("languages|Ainu|Arabic|Aragonese|French|German|Klingon"));
     EXPECT_EQ(F.txt_Lang_Name->text(), QStringLiteral("Aragonese"));
 }
