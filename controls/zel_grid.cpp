@@ -1458,7 +1458,8 @@ void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRec
     // A line too long for its cell loses its end, marked, whichever edge the text starts from.
     else if (!Text.contains(u'\n') && !Text.contains(u'\r'))
         Flags |= DT_END_ELLIPSIS;
-    Canvas.Draw_Text(Text, Text_Rect, Flags | DT_NOPREFIX);
+    if (Default_Cell_Text)
+        Canvas.Draw_Text(Text, Text_Rect, Flags | DT_NOPREFIX);
     if (Frame_On) {
         Canvas.Pen.Color = Frame_Color;
         Canvas.Pen.Width = Frame_Width;

@@ -6,6 +6,7 @@
 #include "dialogs/chart_stat.h"
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
+#include "foundation/languages.h"
 #include "foundation/launcher.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
@@ -170,6 +171,7 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
     g->SetAllowRowDelete(false);
     g->SetFixedColor(TColor(0xF7F7F7));
     g->SetSelectColor(TColor(0xFBF3E5));
+    g->Default_Cell_Text = false;  // Draw_Cell draws every data cell
     FL->addWidget(g, 1);
     auto *PathRow = new QHBoxLayout();
     // Room from the splitter, so the caption's first letter does not touch it.
@@ -372,8 +374,13 @@ void Tfrm_Project_Files_Manage::Localize()
 
 void Tfrm_Project_Files_Manage::Localize_Content()
 {
-    if (isVisible())
-        Update_Totals();
+    if (!isVisible())
+        return;
+    Update_Totals();
+    const int Col = Col_Of("Language");
+    for (int Row = 1; Col >= 0 && Row < g->RowCount(); ++Row)
+        if (const qint64 Index = Record_Of(Row); Index >= 0)
+            g->SetCells(Col, Row, Lang_List.Local_Name(Project.Files[Index].Language));
 }
 
 void Tfrm_Project_Files_Manage::Localize_Titles()
@@ -446,7 +453,8 @@ void Tfrm_Project_Files_Manage::Fill_Row(int Row, qint64 Index, const TFileStat 
             g->SetCells(C, Row, Text);
     };
     g->SetCells(0, Row, QString::number(Index));
-    Put("Language", S.Language);
+    // The project keeps the English name; the column names it in the interface language.
+    Put("Language", Lang_List.Local_Name(S.Language));
     Put("Folder", S.Path);
     Put("File Name", QFileInfo(S.Path).fileName());
     Put("Graph", QString());
@@ -610,12 +618,14 @@ void Tfrm_Project_Files_Manage::Draw_Cell(int ACol, int ARow, const QRect &Rect,
         F.setBold(Bold);
         Canvas.Font = TFont(F, Color);
         Canvas.Brush.Style = bsClear;
-        QRect Box = R;
+        // Centred as in R, clipped to the row: Arabic letters come from another face, whose marks
+        // rise above R.
+        QRect Box(QPoint(R.left(), Rect.top() + 1), QPoint(R.right(), Rect.bottom()));
         Canvas.Draw_Text(S, Box, Flags | DT_SINGLELINE | DT_VCENTER);
     };
     const QString Cell = g->Cells(ACol, ARow);
     if (Is("Language")) {
-        Text(Cell, clNavy, DT_LEFT, true);
+        Text(Cell, clNavy, g->isRightToLeft() ? DT_RIGHT | DT_RTLREADING : DT_LEFT, true);
     } else if (Is("Folder")) {
         QString Folder = Folder_Of(Cell);
         const bool Same = ARow >= 2 && Folder_Of(g->Cells(ACol, ARow - 1)) == Folder;

@@ -30,6 +30,7 @@
 #include "mainwindow/opening_windows.h"
 #include "mainwindow/program_run.h"
 #include "foundation/ui/save_file_seam.h"
+#include "memory/project.h"
 #include "memory/translation_memory.h"
 #include "memory/ui/frm_tm_manager.h"
 
@@ -114,6 +115,21 @@ void Goto_Plural_Entry()
             Goto_Entry(I);
             break;
         }
+}
+
+// A project of the gallery's catalog, whose language the manager names.
+void Project_Of_The_Catalog()
+{
+    ASSERT_TRUE(TestSupport::Install_Language_List());
+    Lang_List.Load();
+    TProject Project;
+    Project.FileName = Foundation::Get_App_Path() + QStringLiteral("projects/gallery.sml");
+    QDir().mkpath(QFileInfo(Project.FileName).absolutePath());
+    TFileStat Stat;
+    Compute_File_Stat(Po_List->FileName, Stat);
+    ASSERT_EQ(Stat.Language, QStringLiteral("German"));
+    Project.Files.append(Stat);
+    ASSERT_TRUE(Project.Save());
 }
 
 // The removal of selected messages serves an untranslated template only: the gallery's catalog
@@ -230,6 +246,7 @@ void Add_Gallery_Steps(std::vector<TWindow_Row> &Rows)
     Row("remove_selected").Prepare = Open_Template_With_A_Selection;
     Row("plural_action").Prepare = Goto_Plural_Entry;
     Row("language_list_options").Prepare = [] { ASSERT_TRUE(TestSupport::Install_Language_List()); };
+    Row("project_manager").Prepare = Project_Of_The_Catalog;
     Row("font_dialog").Through = Options_Font;
     // A memory whose path shows in the manager's title.
     Row("tm_manager").Open = [] { With_File("tm_es.po", [] { Trigger(frm_main->mnu_TM_Manager_Show); }); };

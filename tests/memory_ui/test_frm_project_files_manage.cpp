@@ -5,8 +5,11 @@
 
 #include "dialogs/chart_stat.h"
 #include "foundation/app_path.h"
+#include "foundation/languages.h"
+#include "foundation/local_text.h"
 #include "foundation/sml_document.h"
 #include "foundation/ui/file_dialog.h"
+#include "mainwindow/app_local.h"
 #include "mainwindow/main_state.h"
 #include "memory/ui/frm_project_files_manage.h"
 
@@ -21,6 +24,8 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+
+inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toStdString() << '"'; }
 
 namespace {
 QByteArray Catalog(int Translated, int Fuzzy, int Untranslated)
@@ -516,4 +521,57 @@ TEST_F(Project_Window, msgfmt_s_warnings_are_counted_as_warnings_not_errors)
     EXPECT_EQ(Cell("Warnings", 1), "3");
     EXPECT_EQ(Cell("Errors", 2), "1");
     EXPECT_EQ(Cell("Warnings", 2), "4");
+}
+
+// The language column names each catalog's language in the interface language, also after the
+// language changes while the window is open; the project keeps the English names it detects.
+TEST_F(Project_Window, an_arabic_interface_shows_the_languages_by_their_arabic_names)
+{
+    ASSERT_TRUE(Lang_List.Load_From_File(TestSupport::Data_Path(QStringLiteral("../../list/iso_langs.sml"))));
+    struct TRestore {
+        ~TRestore()
+        {
+            Apply_Localization(QString());
+            Lang_List.Load();
+        }
+    } Restore;
+    const auto Language = [](const char *Code) {
+        return Catalog(1, 0, 1).replace("Language: fr", QByteArray("Language: ") + Code);
+    };
+    TProject P;
+    P.FileName = Projects + "/p.sml";
+    for (const char *Code : {"fr", "pt_BR"}) {
+        TFileStat S;
+        Compute_File_Stat(Write(QLatin1String(Code) + QStringLiteral(".po"), Language(Code)), S);
+        P.Files.append(S);
+    }
+    ASSERT_TRUE(P.Save());
+    const auto Languages_Shown = [] {
+        QStringList Out;
+        for (int R = 1; R < W()->g->RowCount(); ++R)
+            Out << Cell("Language", R);
+        return Out;
+    };
+    Open_Window();
+    EXPECT_EQ(Languages_Shown(), QStringList({"French", "Portuguese (Brazil)"}));
+
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Localize_Open_Forms();
+    EXPECT_EQ(Languages_Shown(), QStringList({"الفرنسية", "البرتغالية (البرازيل)"}));
+    // A file added in Arabic too; what the project keeps is English.
+    File_Answers = {Write("de.po", Language("de"))};
+    W()->mnu_Add_Files->trigger();
+    EXPECT_EQ(Languages_Shown(), QStringList({"الفرنسية", "البرتغالية (البرازيل)", "الألمانية"}));
+    QStringList Kept;
+    for (const TFileStat &S : TProject::CreateFromFile(P.FileName).Files)
+        Kept << S.Language;
+    EXPECT_EQ(Kept, QStringList({"French", "Portuguese (Brazil)", "German"}));
+    W()->close();
+    Open_Window();
+    EXPECT_EQ(Languages_Shown(), QStringList({"الفرنسية", "البرتغالية (البرازيل)", "الألمانية"}));
+
+    Apply_Localization(QString());
+    Localize_Open_Forms();
+    EXPECT_EQ(Languages_Shown(), QStringList({"French", "Portuguese (Brazil)", "German"}));
 }
