@@ -6,7 +6,8 @@
 # comment lines). CPU time, not the clock, is measured, so a busy machine does not make it fail.
 # Then a first message of a megabyte: one line without a place to break it (a data URI, a list of
 # addresses; it took three minutes), one line of words, a megabyte of continuation lines, and a
-# text file of one such unbroken line. Showing it costs about its size: a few seconds.
+# text file of one such unbroken line. Showing it costs about its size: a few seconds; SIGTERM sent
+# meanwhile ends the program once it is shown.
 # Usage: large_message_session.sh <built tarnelo>. Exits 77 (skipped) without Xvfb or xdotool.
 set -uo pipefail
 
@@ -81,6 +82,18 @@ for kind in comments extracted references previous flags unbroken words continue
   kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
   app_pid=""
 done
+
+# SIGTERM sent as the window with the unbroken megabyte comes up is acted on once it is shown: the
+# program ends within seconds, not after the minutes a layout of it took.
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/unbroken.po" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_for 600 sh -c 'xdotool search --onlyvisible --name "unbroken.po" >/dev/null 2>&1' ||
+  fail "the window with the unbroken megabyte did not appear"
+kill -TERM "$app_pid"
+wait_for 150 sh -c "! kill -0 $app_pid 2>/dev/null" ||
+  fail "SIGTERM did not end the program within 15 s while it showed the unbroken megabyte ($(cpu_seconds) s of CPU)"
+wait "$app_pid" 2>/dev/null
+app_pid=""
 
 echo "session passed: every side pane shows its many lines at once, a message of a megabyte in seconds"
 exit 0
