@@ -302,6 +302,9 @@ void TZelRichEdit::Fit_Wrap_Mode(int From, int Added)
 void TZelRichEdit::Set_Wrap_Anywhere(bool Value)
 {
     const QTextOption::WrapMode Mode = wordWrapMode();
+    // A mode the owner chose meanwhile stays.
+    if (FWrap_Anywhere && Mode != QTextOption::WrapAnywhere)
+        FWrap_Anywhere = false;
     if (Value == FWrap_Anywhere || (Mode != QTextOption::WrapAtWordBoundaryOrAnywhere && !FWrap_Anywhere))
         return;
     FWrap_Anywhere = Value;

@@ -267,7 +267,10 @@ TEST_F(Zel_Rich_Edit, A_Run_Too_Long_For_Any_Line_Wraps_Anywhere_While_It_Lasts)
     EXPECT_EQ(Mode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     EXPECT_EQ(Rich.toPlainText(), Words);
 
+    Rich.SetText(Run);
     Rich.setWordWrapMode(QTextOption::WordWrap);
+    Rich.SetText(Words);
+    EXPECT_EQ(Mode(), QTextOption::WordWrap);
     Rich.SetText(Run);
     EXPECT_EQ(Mode(), QTextOption::WordWrap);
 }
