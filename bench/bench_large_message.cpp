@@ -4,6 +4,7 @@
 // lines give them.
 #include "widget_bench_main.h"
 #include "controls/canvas.h"
+#include "controls/token_wrap_layout.h"
 #include "controls/zel_rich_edit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -34,12 +35,24 @@ void Set_Label(benchmark::State &State, TShape Shape)
     State.SetLabel(Shape == Unbroken ? "unbroken" : Shape == Words ? "words" : "lines");
 }
 
-// One iteration: the text put into a shown editor and laid out (the editor emptied between).
+// Runs of "%s" kept whole, as the message editor keeps its format tokens.
+QList<std::pair<int, int>> Percent_S(const QString &Paragraph)
+{
+    QList<std::pair<int, int>> Runs;
+    for (qsizetype At = Paragraph.indexOf(QLatin1String("%s")); At >= 0; At = Paragraph.indexOf(QLatin1String("%s"), At + 2))
+        Runs.append({int(At), 2});
+    return Runs;
+}
+
+// One iteration: the text put into a shown editor and laid out (the editor emptied between); with
+// a third argument of 1, the message editor's layout that keeps format tokens whole.
 void BM_Editor_Shows_Message(benchmark::State &State)
 {
     const auto Shape = TShape(State.range(0));
     const QString Text = Text_Of(Shape, int(State.range(1)));
     TZelRichEdit Editor;
+    if (State.range(2) == 1)
+        TToken_Wrap_Layout::Install(&Editor, &Percent_S);
     Editor.resize(600, 400);
     Editor.show();
     QCoreApplication::processEvents();
@@ -56,7 +69,7 @@ void BM_Editor_Shows_Message(benchmark::State &State)
     State.SetBytesProcessed(State.iterations() * State.range(1));
 }
 BENCHMARK(BM_Editor_Shows_Message)
-    ->ArgsProduct({{Unbroken, Words, Lines}, {Megabyte / 4, Megabyte}})
+    ->ArgsProduct({{Unbroken, Words, Lines}, {Megabyte / 4, Megabyte}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // One iteration: the editor holding the text made a little wider or narrower and repainted.
