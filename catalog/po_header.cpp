@@ -226,10 +226,8 @@ void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
 {
     if (!Entry.Extracted->isEmpty())
         Header.Extracted = Unquoted_Lines(Entry.Extracted);
-    if (Entry.Comments.isEmpty())
-        Header.Comments = Header_Template().Comments;
-    else
-        Header.Comments = Unquoted_Lines(Entry.Comments);
+    // A header without comments keeps none: the template's lines are for a header made anew.
+    Header.Comments = Unquoted_Lines(Entry.Comments);
 
     // The whole msgstr, keyword line included, cut after every "\n" escape: a header line may be
     // split over several strings, and one string may hold several header lines.

@@ -44,6 +44,14 @@ const QString Empty_Quoted = QStringLiteral("\"\"");
 // Trim_Text(S.mid(From)) as a view.
 QStringView Trimmed_Mid(QStringView S, qsizetype From) { return uCommon::Trim_View(S.sliced(qMin(From, S.size()))); }
 
+// The text of a comment (the line trimmed) after its mark ("#", "#.") and the blank that follows:
+// a comment indented further keeps its indent, as the file has it.
+QStringView Comment_Text(QStringView Line, qsizetype Mark_Length)
+{
+    const QStringView Text = Line.sliced(qMin(Mark_Length, Line.size()));
+    return Text.startsWith(u' ') ? Text.sliced(1) : Text;
+}
+
 // Whether S is exactly one quoted string with nothing around it, so that
 // Add_Quotes(Remove_Quotes(S)) would give S back.
 bool Is_Clean_Quoted(const QString &S) { return S.size() >= 2 && S.front() == u'"' && S.back() == u'"'; }
@@ -194,11 +202,12 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> &Entry, TEntry_S
         if (MsgId_Plain_Text(*Entry).isEmpty()) {
             Parse_Header(Catalog.Header, *Entry);
         } else {
-            // No header in the file: an empty one goes first.
+            // No header in the file: an empty one goes first, with the template's comments.
             TPoEntry header;
             header.Msgid.Value = Empty_Quoted;
             header.Msgstr.Value = Empty_Quoted;
             Parse_Header(Catalog.Header, header);
+            Catalog.Header.Comments = Header_Template().Comments;
             Catalog.Append_Raw(header);
         }
         Set_Content_Defaults(Catalog.Header);
@@ -546,7 +555,7 @@ private:
         case u'.':
             Placed(TEntry_Part::Extracted, e.Extracted.size());
             Make_Room(e.Extracted.Edit(), I, u'.');
-            Append_Item(e.Extracted.Edit(), Text(Trimmed_Mid(Line, 2)));
+            Append_Item(e.Extracted.Edit(), Text(Comment_Text(Line, 2)));
             return;
         case u',':
             for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2).toString()))
@@ -574,7 +583,7 @@ private:
         case u' ':
             Placed(TEntry_Part::Comments, e.Comments.size());
             Make_Room(e.Comments.Edit(), I, u' ');
-            Append_Item(e.Comments, Text(Trimmed_Mid(Line, 2)));
+            Append_Item(e.Comments, Text(Comment_Text(Line, 1)));
             return;
         default: {
             QList<TOtherFlag> &other = e.Extras.Edit().Other_Flags;

@@ -259,8 +259,9 @@ private:
     void Comment_Part(const TPoEntry &E, const QString &Prefix)
     {
         Comments(E, Prefix);
+        // An empty line stays the bare mark, as the GNU tools write it.
         for (const QString &c : E.Extracted)
-            Add(Prefix + QStringLiteral("#. ") + c);
+            Add(Prefix + (c.isEmpty() ? QStringLiteral("#.") : QStringLiteral("#. ") + c));
         for (const QString &r : E.References)
             Add(Prefix + (QelUtil::Is_Blank(r) ? QStringLiteral("#:") : QStringLiteral("#: ") + r));
         Flags_Line(E, Prefix);

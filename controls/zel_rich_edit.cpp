@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextList>
 #include <QTextOption>
 #include <QWheelEvent>
@@ -22,12 +23,31 @@
 using namespace ZelGeneral;
 using namespace Graphics;
 
+namespace {
+// Longer than any line holds: such a run is broken anywhere whatever the wrap mode.
+constexpr int Long_Run = 4096;
+}
+
+int Longest_Unbroken_Run(const QString &Text)
+{
+    if (Text.size() <= Long_Run)
+        return int(Text.size());
+    QTextBoundaryFinder Breaks(QTextBoundaryFinder::Line, Text);
+    int Longest = 0;
+    for (int From = 0, To = 0; (To = int(Breaks.toNextBoundary())) >= 0; From = To)
+        Longest = qMax(Longest, To - From);
+    return Longest;
+}
+
 TZelRichEdit::TZelRichEdit(QWidget *Owner) : QTextEdit(Owner)
 {
     FRtl = Is_Window_Rtl(this);
     FBase_Font = font();
     Apply_Text_Options();
     connect(document(), &QTextDocument::contentsChanged, this, &TZelRichEdit::Contents_Changed);
+    // Before the layout sees the change.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int From, int, int Added) { Fit_Wrap_Mode(From, Added); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int Value) { emit OnVScrollChange(qint16(Value)); });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
@@ -39,7 +59,14 @@ TZelRichEdit::TZelRichEdit(QWidget *Owner) : QTextEdit(Owner)
 
 QString TZelRichEdit::Text() const { return Document_Text(document()); }
 
-void TZelRichEdit::SetText(const QString &Value) { setPlainText(Unify_Line_Breaks(Value)); }
+void TZelRichEdit::SetText(const QString &Value)
+{
+    const QString Text = Unify_Line_Breaks(Value);
+    // Chosen before the text goes in, so it is laid out once.
+    if (Text.size() > Long_Run || FWrap_Anywhere)
+        Set_Wrap_Anywhere(Longest_Unbroken_Run(Text) > Long_Run);
+    setPlainText(Text);
+}
 
 void TZelRichEdit::Lines_Add(const QString &Line)
 {
@@ -249,6 +276,45 @@ void TZelRichEdit::Apply_Zoom_Font()
     FZooming = true;
     setFont(Zoomed);
     FZooming = false;
+}
+
+// Breaking a line at a word boundary searches each line of a run without one to the run's end, so a
+// message of one unbroken megabyte (a data URI, a list of addresses) took minutes to show. A run
+// longer than any line is broken anywhere in either mode; while the text holds one, the editor wraps
+// anywhere, which lays such a text out in time linear in its size.
+void TZelRichEdit::Fit_Wrap_Mode(int From, int Added)
+{
+    const QTextDocument *Doc = document();
+    if (!FWrap_Anywhere && (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere ||
+                            Doc->characterCount() <= Long_Run))
+        return;
+    bool Long = false;
+    if (FWrap_Anywhere) {
+        // Whether a run is left anywhere.
+        for (QTextBlock B = Doc->begin(); B.isValid() && !Long; B = B.next())
+            Long = B.length() > Long_Run && Longest_Unbroken_Run(B.text()) > Long_Run;
+    } else {
+        // Runs end at paragraphs: only those the change touched can hold a new one.
+        const QTextBlock Last = Doc->findBlock(From + Added);
+        for (QTextBlock B = Doc->findBlock(From); B.isValid() && !Long; B = B.next()) {
+            Long = B.length() > Long_Run && Longest_Unbroken_Run(B.text()) > Long_Run;
+            if (B == Last)
+                break;
+        }
+    }
+    Set_Wrap_Anywhere(Long);
+}
+
+void TZelRichEdit::Set_Wrap_Anywhere(bool Value)
+{
+    const QTextOption::WrapMode Mode = wordWrapMode();
+    // A mode the owner chose meanwhile stays.
+    if (FWrap_Anywhere && Mode != QTextOption::WrapAnywhere)
+        FWrap_Anywhere = false;
+    if (Value == FWrap_Anywhere || (Mode != QTextOption::WrapAtWordBoundaryOrAnywhere && !FWrap_Anywhere))
+        return;
+    FWrap_Anywhere = Value;
+    setWordWrapMode(Value ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TZelRichEdit::Contents_Changed()

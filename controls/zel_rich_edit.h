@@ -17,6 +17,9 @@
 
 class QMenu;
 
+// The length of the longest stretch of Text that offers no place to break a line.
+int Longest_Unbroken_Run(const QString &Text);
+
 // One hit of Mark_All.
 struct TLinkItem {
     qint32 Index = 0;  // position of the hit in the list
@@ -163,6 +166,8 @@ protected:
 
 private:
     void Contents_Changed();
+    void Fit_Wrap_Mode(int From, int Added);
+    void Set_Wrap_Anywhere(bool Value);
     void Apply_Text_Options();
     void Apply_Line_Spacing(bool Only_Missing);
     void Apply_Zoom_Font();
@@ -183,6 +188,7 @@ private:
     bool FWantReturns = true;
     bool FPlain_Text = false;
     bool FAuto_Keyboard_Layout = false;
+    bool FWrap_Anywhere = false;  // wrapping anywhere for a run too long to break at words
     float FZoom = 1.0f;
     quint8 FLine_Spacing = 0;
     QFont FBase_Font;       // the font at zoom 1

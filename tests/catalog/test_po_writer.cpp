@@ -180,6 +180,30 @@ TEST(Writer, Saved_File_Shape)
     EXPECT_TRUE(TestSupport::Read_Bytes(file).endsWith("msgstr \"\"\n\"b\"\n"));
 }
 
+TEST(Writer, Comments_Are_Written_As_Read)
+{
+    // A header without comments gets none; indented comments keep their indent, an empty extracted
+    // comment stays the bare mark. A file without a header gets one made from the template,
+    // comments included.
+    const struct {
+        QByteArray Read, Starts, Holds;
+    } Cases[] = {
+        {Header_Text + "msgid \"a\"\nmsgstr \"b\"\n", "msgid \"\"\n", "msgid \"a\""},
+        {"#  Indented title\n#\n" + Header_Text + "#    indented note\n#.   - indented item\n#.\nmsgid \"a\"\nmsgstr \"b\"\n",
+         "#  Indented title\n#\nmsgid \"\"\n", "#    indented note\n#.   - indented item\n#.\nmsgid \"a\""},
+        {"msgid \"a\"\nmsgstr \"b\"\n", "# SOME DESCRIPTIVE TITLE.\n", "msgid \"a\""},
+    };
+    for (const auto &c : Cases) {
+        TPoList catalog;
+        Read(catalog, c.Read);
+        const QString file = PoTest::Temp_Folder() + QStringLiteral("w.po");
+        ASSERT_TRUE(catalog.Save_Copy_As(file));
+        const QByteArray bytes = TestSupport::Read_Bytes(file);
+        EXPECT_TRUE(bytes.startsWith(c.Starts)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(c.Holds)) << bytes.toStdString();
+    }
+}
+
 TEST(Writer, Trailing_Comments_Survive_Repeated_Saves)
 {
     TPoList catalog;
