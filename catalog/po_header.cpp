@@ -204,32 +204,16 @@ const TPoHeader &Header_Template()
     return header;
 }
 
-namespace {
-
-// Each line unquoted; the list itself when no line has quotes to lose, so a header of many
-// comment lines is not copied.
-QStringList Unquoted_Lines(const QStringList &Lines)
-{
-    const auto changes = [](const QString &Line) { return Unquote_Po_View(Line).size() != Line.size(); };
-    if (std::none_of(Lines.cbegin(), Lines.cend(), changes))
-        return Lines;
-    QStringList unquoted;
-    unquoted.reserve(Lines.size());
-    for (const QString &line : Lines)
-        unquoted.append(Unquote_Po_String(line));
-    return unquoted;
-}
-
-}  // namespace
-
 void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
 {
+    // The comments are kept as the file has them: a save writes them back, and a quote at either
+    // end is part of the text ("Translation of "Foo"").
     if (!Entry.Extracted->isEmpty())
-        Header.Extracted = Unquoted_Lines(Entry.Extracted);
+        Header.Extracted = Entry.Extracted;
     if (Entry.Comments.isEmpty())
         Header.Comments = Header_Template().Comments;
     else
-        Header.Comments = Unquoted_Lines(Entry.Comments);
+        Header.Comments = Entry.Comments;
 
     // The whole msgstr, keyword line included, cut after every "\n" escape: a header line may be
     // split over several strings, and one string may hold several header lines.

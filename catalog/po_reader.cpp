@@ -315,8 +315,13 @@ private:
 
     void Complete()
     {
-        if (Has_Data)
+        if (Has_Data) {
+            if (TPoEntry_Extras *extras = Current->Extras.Existing())
+                for (TKept_Lines &kept : extras->Unparsed_Lines)
+                    if (kept.Line == 0)
+                        kept.Line = Current->Source_Line;
             Complete_Entry(Catalog, Current, Store, true);
+        }
         // The record is used again where the store took only its contents.
         if (Current)
             *Current = TPoEntry();
@@ -443,9 +448,6 @@ private:
     {
         Line_Index = I;
         Skip = -1;
-        if (Is_Complete)
-            Complete();
-        Has_Data = true;
         const QStringView stored = Lines[I];
         QStringView line = uCommon::Trim_View(stored);
         Raw = line;
@@ -459,6 +461,11 @@ private:
             line = uCommon::Trim_View(line.sliced(marks));
         else
             marks = 0;
+        // Words right after a translation stay with its entry, kept as they stood.
+        const bool stray = Is_Complete && Is_Stray(line);
+        if (Is_Complete && !stray)
+            Complete();
+        Has_Data = true;
         if (line.size() != stored.size())
             Lines.Set(I, line);
 
@@ -486,6 +493,18 @@ private:
         }
         if (marks > 0 && !Kept)
             Keep(Raw.first(marks), Item, true);
+        // A further form may follow the words.
+        if (stray)
+            Is_Complete = !Next_Starts_Form(I);
+    }
+
+    // Whether a line after the entry's translation is neither blank nor a comment nor a keyword
+    // line (a "#~" prefix counts only in an obsolete entry): words the reader cannot place.
+    bool Is_Stray(QStringView Line) const
+    {
+        if (Current->Obsolete && Line.startsWith(QLatin1String("#~")))
+            Line = Trimmed_Mid(Line, 2);
+        return !Line.isEmpty() && !Is_Keyword_Line(Line);
     }
 
     // Before a list of the entry grows: room for each line up to the entry's next keyword line that
@@ -556,9 +575,10 @@ private:
             return;
         case u'|': {
             QStringList &previous = e.Extras.Edit().Previous;
-            // A previous string's continuation lines (any words up to the next keyword) join it.
-            Make_Room(previous, I,
-                      [](QStringView Line) { return Line.startsWith(u'#') ? Comment_Kind(Line) == u'|' : !Line.isEmpty(); });
+            // A previous string's continuation lines (quoted strings up to the next keyword) join it.
+            Make_Room(previous, I, [](QStringView Line) {
+                return Line.startsWith(u'#') ? Comment_Kind(Line) == u'|' : Line.startsWith(u'"');
+            });
             const qsizetype first = previous.size();
             previous.append(Text(Trimmed_Mid(Line, 2)));
             Collect(previous, I);

@@ -106,11 +106,16 @@ TEST(Header, Item_States_And_Comments)
     EXPECT_EQ(header.Items[Hdr_Project_Id_Version].State, 1);  // the template's value, any case
     EXPECT_EQ(header.Items[Hdr_Language].State, 0);
     EXPECT_EQ(header.Items[Hdr_Mime_Version].State, 2);
-    // No comments: the template's four lines; with comments: those, unquoted.
+    // No comments: the template's four lines; with comments: those as the file has them, quotes
+    // at either end included.
     EXPECT_EQ(header.Comments, Header_Template().Comments);
-    e.Comments = QStringList{QStringLiteral("\"Quoted\""), QStringLiteral("Plain")};
+    const QStringList comments{QStringLiteral("Translation of \"Foo\""), QStringLiteral("\"\""),
+                               QStringLiteral("Line: 3  msgstr \"x\"")};
+    e.Comments = comments;
+    e.Extracted = comments;
     Parse_Header(header, e);
-    EXPECT_EQ(header.Comments, QStringList({QStringLiteral("Quoted"), QStringLiteral("Plain")}));
+    EXPECT_EQ(header.Comments, comments);
+    EXPECT_EQ(header.Extracted, comments);
     // A parse keeps the items the entry does not mention.
     Parse_Header(header, Header_Entry({"Language: de\\n"}));
     EXPECT_EQ(header.Items[Hdr_Mime_Version].Value, QStringLiteral("2.0"));

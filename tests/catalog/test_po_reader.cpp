@@ -270,7 +270,7 @@ TEST(Reader, Keyword_Line_Strings_And_Continuation_Lines)
         PoTest::Temp_File(
             QStringLiteral("k.po"),
             "msgid \"Head \"\n\"tail\"\nmsgid_plural \"\"\n\"p1\"\n\"p2\"\nmsgstr[0] \"x\"\nmsgstr[1] \"y\"\n\n"
-            "msgctxt \"c\"\n\"d\"\nmsgid \"k\"\nmsgstr \"First \"\nunquoted rest\n"));
+            "msgctxt \"c\"\n\"d\"\nmsgid \"k\"\nmsgstr \"First \"\nunquoted rest\n\"quoted again\"\n"));
     ASSERT_EQ(catalog.Count(), 3);
     const TPoEntry &plural = catalog.Entry(1);
     EXPECT_EQ(plural.Msgid.Value, QStringLiteral("\"Head \""));
@@ -279,8 +279,11 @@ TEST(Reader, Keyword_Line_Strings_And_Continuation_Lines)
     const TPoEntry &e = catalog.Entry(2);
     EXPECT_EQ(e.Msgctxt->Value, QStringLiteral("\"\""));
     EXPECT_EQ(e.Msgctxt->Lines, QStringList({QStringLiteral("\"c\""), QStringLiteral("\"d\"")}));
-    EXPECT_EQ(e.Msgstr.Value, QStringLiteral("\"\""));
-    EXPECT_EQ(e.Msgstr.Lines, QStringList({QStringLiteral("\"First \""), QStringLiteral("\"unquoted rest\"")}));
+    // Words that are no string never join the translation: they stay with the entry as they stood.
+    EXPECT_EQ(e.Msgstr.Value, QStringLiteral("\"First \""));
+    EXPECT_TRUE(e.Msgstr.Lines.isEmpty());
+    ASSERT_EQ(e.Extras->Unparsed_Lines.size(), 1);
+    EXPECT_EQ(e.Extras->Unparsed_Lines.first().Text, QStringLiteral("unquoted rest\n\"quoted again\""));
 }
 
 TEST(Reader, A_Comment_Only_Entry_At_The_End_Is_Dropped)
