@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -104,7 +106,22 @@ THeaderItem Raw_Header_Line(const QString &Line)
     return THeaderItem{text, QString(), 0, true};
 }
 
-void Add_Extra_Header_Line(TPoHeader &Header, const QString &Line, bool &Seen_Before)
+// Which fields this parse has read, so that a repeated one keeps its first value, and where each
+// extended field stands in the header: a header of thousands of fields is read in one pass.
+struct TSeen_Fields {
+    std::array<bool, Hdr_Item_Count> Items{};
+    QSet<QString> Extra;
+    QHash<QString, qsizetype> Extra_At;  // name -> index in Header.Extra, of the fields not kept raw
+
+    explicit TSeen_Fields(const TPoHeader &Header)
+    {
+        for (qsizetype i = 0; i < Header.Extra.size(); ++i)
+            if (!Header.Extra[i].Raw && !Extra_At.contains(Header.Extra[i].Name))
+                Extra_At.insert(Header.Extra[i].Name, i);
+    }
+};
+
+void Add_Extra_Header_Line(TPoHeader &Header, const QString &Line, TSeen_Fields &Seen)
 {
     const qsizetype colon = Line.indexOf(u':');
     // A line without a colon (a merge marker, a stray text) goes back as the file had it.
@@ -114,38 +131,20 @@ void Add_Extra_Header_Line(TPoHeader &Header, const QString &Line, bool &Seen_Be
     }
     // The key keeps its spelling.
     const QString key = Line.left(colon);
-    const QString value = Line_Value(Line, colon);
-    for (THeaderItem &item : Header.Extra) {
-        if (!item.Raw && item.Name == key) {
-            // Read before in this header: the first value counts (as for the compiler), the
-            // repeated line is kept as it was. Read in an earlier parse: the new value replaces it.
-            if (Seen_Before)
-                Header.Extra.append(Raw_Header_Line(Line));
-            else
-                item.Value = value;
-            return;
-        }
+    const bool seen_before = Seen.Extra.contains(key);
+    if (!seen_before)
+        Seen.Extra.insert(key);
+    if (const auto at = Seen.Extra_At.constFind(key); at != Seen.Extra_At.cend()) {
+        // Read before in this header: the first value counts (as for the compiler), the repeated
+        // line is kept as it was. Read in an earlier parse: the new value replaces it.
+        if (seen_before)
+            Header.Extra.append(Raw_Header_Line(Line));
+        else
+            Header.Extra[*at].Value = Line_Value(Line, colon);
+        return;
     }
-    Header.Extra.append(THeaderItem{key, value, 0});
-}
-
-// Which fields this parse has read, so that a repeated one keeps its first value.
-struct TSeen_Fields {
-    std::array<bool, Hdr_Item_Count> Items{};
-    QStringList Extra;
-};
-
-void Add_Extra_Header_Line(TPoHeader &Header, const QString &Line, TSeen_Fields &Seen)
-{
-    const qsizetype colon = Line.indexOf(u':');
-    bool seen = false;
-    if (colon >= 0) {
-        const QString key = Line.left(colon);
-        seen = Seen.Extra.contains(key);
-        if (!seen)
-            Seen.Extra.append(key);
-    }
-    Add_Extra_Header_Line(Header, Line, seen);
+    Seen.Extra_At.insert(key, Header.Extra.size());
+    Header.Extra.append(THeaderItem{key, Line_Value(Line, colon), 0});
 }
 
 void Classify_Header_Line(TPoHeader &Header, const QString &Line, TSeen_Fields &Seen)
@@ -220,7 +219,7 @@ void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
     const QString text = Message_Text(Entry.Msgstr);
     // Lines kept whole by an earlier parse of this header are read again from the text.
     Header.Extra.removeIf([](const THeaderItem &Item) { return Item.Raw; });
-    TSeen_Fields seen;
+    TSeen_Fields seen(Header);
     qsizetype start = 0;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != u'\\')

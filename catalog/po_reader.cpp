@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -279,6 +280,7 @@ private:
     TLine_Views &Lines;
     TEntry_Store *Store;      // where the entry records are made; none: each its own
     QStringList Known_Flags;  // a catalog uses a few flags and comment keys; entries share their strings
+    QSet<QString> Entry_Flags;  // the flags of the entry being read, once it has many
     TText_Arena Arena;        // the strings kept from the file
     QString Repair_Buffer;    // a line with its inner quotes escaped, before it is kept
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
@@ -333,6 +335,7 @@ private:
         Seen_Msgctxt = false;
         Place = TPlace();
         First_Kept_Line = 0;
+        Entry_Flags.clear();
     }
 
     bool Current_Has_Msgid_Text() const
@@ -357,6 +360,34 @@ private:
         if (!Rest.isEmpty() && Rest.front() == u'"' && Rest.back() == u'"')
             return Stored_String(Rest);
         return Arena.Make(Quote_Po_String(Rest.toString()));
+    }
+
+    // Add_Flag and Refresh_Review_Flags for a flag read: no flag twice, "fuzzy" first, the review
+    // marks set. An entry of many flags has them looked up in a table, so thousands of flag lines on
+    // one message are read in one pass.
+    void Add_Read_Flag(TPoEntry &E, const QString &Flag)
+    {
+        constexpr qsizetype Few_Flags = 16;
+        QStringList &flags = E.Flags.Edit();
+        if (flags.size() < Few_Flags) {
+            if (flags.contains(Flag))
+                return;
+        } else {
+            if (Entry_Flags.isEmpty())
+                Entry_Flags = QSet<QString>(flags.cbegin(), flags.cend());
+            if (Entry_Flags.contains(Flag))
+                return;
+            Entry_Flags.insert(Flag);
+        }
+        const QString &shared = Shared_Flag(Flag);
+        if (shared == QLatin1String("fuzzy")) {
+            flags.prepend(shared);
+            E.Fuzzy = true;
+            return;
+        }
+        flags.append(shared);
+        E.Approved = E.Approved || shared == QLatin1String("approved");
+        E.Rejected = E.Rejected || shared == QLatin1String("rejected");
     }
 
     const QString &Shared_Flag(const QString &Flag)
@@ -569,8 +600,7 @@ private:
             return;
         case u',':
             for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2).toString()))
-                Add_Flag(e, Shared_Flag(flag));
-            Refresh_Review_Flags(e);
+                Add_Read_Flag(e, flag);
             Placed(TEntry_Part::Flags, 0);
             return;
         case u'|': {
