@@ -206,13 +206,10 @@ const TPoHeader &Header_Template()
 void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
 {
     // The comments are kept as the file has them: a save writes them back, and a quote at either
-    // end is part of the text ("Translation of "Foo"").
+    // end is part of the text ("Translation of "Foo""). A header without comments stays without.
     if (!Entry.Extracted->isEmpty())
         Header.Extracted = Entry.Extracted;
-    if (Entry.Comments.isEmpty())
-        Header.Comments = Header_Template().Comments;
-    else
-        Header.Comments = Entry.Comments;
+    Header.Comments = Entry.Comments;
 
     // The whole msgstr, keyword line included, cut after every "\n" escape: a header line may be
     // split over several strings, and one string may hold several header lines.

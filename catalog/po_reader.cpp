@@ -200,6 +200,8 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> &Entry, TEntry_S
             header.Msgid.Value = Empty_Quoted;
             header.Msgstr.Value = Empty_Quoted;
             Parse_Header(Catalog.Header, header);
+            // A header the file lacked is a new one, with the template's comments.
+            Catalog.Header.Comments = Header_Template().Comments;
             Catalog.Append_Raw(header);
         }
         Set_Content_Defaults(Catalog.Header);

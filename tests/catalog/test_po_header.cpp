@@ -106,9 +106,8 @@ TEST(Header, Item_States_And_Comments)
     EXPECT_EQ(header.Items[Hdr_Project_Id_Version].State, 1);  // the template's value, any case
     EXPECT_EQ(header.Items[Hdr_Language].State, 0);
     EXPECT_EQ(header.Items[Hdr_Mime_Version].State, 2);
-    // No comments: the template's four lines; with comments: those as the file has them, quotes
-    // at either end included.
-    EXPECT_EQ(header.Comments, Header_Template().Comments);
+    // No comments: none; with comments: those as the file has them, quotes at either end included.
+    EXPECT_TRUE(header.Comments.isEmpty());
     const QStringList comments{QStringLiteral("Translation of \"Foo\""), QStringLiteral("\"\""),
                                QStringLiteral("Line: 3  msgstr \"x\"")};
     e.Comments = comments;
@@ -158,7 +157,7 @@ TEST_F(Header_Build, Writes_Every_Field_In_Order_Then_Marker_Generator_And_Extra
     Parse_Header(again, Catalog.Entry(0));
     EXPECT_EQ(again.Items[Hdr_Last_Translator].Value, QStringLiteral("Jo \"JJ\""));
     EXPECT_EQ(Extras(again).last(), QStringLiteral("X-Path=C:\\dir"));
-    EXPECT_EQ(Catalog.Entry(0).Comments, Header_Template().Comments);
+    EXPECT_TRUE(Catalog.Entry(0).Comments.isEmpty()) << "a header without comments gets none";
 }
 
 TEST_F(Header_Build, A_Header_On_The_Keyword_Line_Is_Read_And_Not_Written_Twice)

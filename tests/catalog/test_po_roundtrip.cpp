@@ -331,8 +331,9 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
 }
 
 // Comments are written back as the file has them, quotes at either end included, also above the
-// header and also those a save made of lines it could not place: saved again, in the same session or
-// after opening the file again, a catalog in the writer's layout keeps every byte but the date.
+// header and also those a save made of lines it could not place, and a header without comments gets
+// none: saved again, in the same session or after opening the file again, a catalog in the writer's
+// layout keeps every byte but the date.
 TEST(Round_Trip, Comments_Are_Written_Back_As_Read)
 {
     const QByteArray header = Written_Header();
@@ -346,6 +347,7 @@ TEST(Round_Trip, Comments_Are_Written_Back_As_Read)
         {"quoted header comments",
          QByteArray(header).replace("# Title\n", quoted + extracted) + "msgid \"a\"\nmsgstr \"b\"\n"},
         {"a line comment above the header", line + header + "msgid \"a\"\nmsgstr \"b\"\n"},
+        {"a header without comments", QByteArray(header).remove(0, 8) + "msgid \"a\"\nmsgstr \"b\"\n"},
         {"comments of entries", header + quoted + line + extracted + "msgid \"a\"\nmsgstr \"b\"\n"},
     };
     for (const auto &c : cases) {
