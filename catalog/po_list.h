@@ -317,6 +317,9 @@ struct TPoHeader {
     std::array<THeaderItem, Hdr_Item_Count> Items;
     QList<THeaderItem> Extra;
     QStringList Problems;
+    // The lines of the header as read, in file order: an item's index, or Hdr_Item_Count plus the
+    // index of an Extra item. A save writes them back in this order; empty for a header not read.
+    QList<qint32> Line_Order;
 };
 
 // Statistics of a catalog, refilled by TPoList::Compute_Statistics.

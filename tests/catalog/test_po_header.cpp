@@ -140,12 +140,29 @@ protected:
     }
 };
 
-TEST_F(Header_Build, Writes_Every_Field_In_Order_Then_Marker_Generator_And_Extras)
+// A header read keeps its lines in their order, its generator line naming this program, and the
+// fields it lacks follow in the fixed order. A new header gets every field in the fixed order, then
+// the marker, the generator and the other fields.
+TEST_F(Header_Build, Keeps_The_Order_Read_Else_Writes_Every_Field_In_Order)
 {
     Load_Header({"X-First: 1\\n", "Language: de\\n", "X-Generator: Other 1.0\\n", "X-Accelerator-Marker: &\\n",
                  "X-Path: C:\\\\dir\\n", "Last-Translator: Jo \\\"JJ\\\"\\n"});
     Build_Header(Catalog);
     EXPECT_EQ(Catalog.Entry(0).Msgstr.Value, QStringLiteral("\"\""));
+    EXPECT_EQ(Written(), QStringList({"X-First: 1\\n", "Language: de\\n", "X-Generator: Tarnelo " TARNELO_VERSION "\\n",
+                                      "X-Accelerator-Marker: &\\n", "X-Path: C:\\\\dir\\n",
+                                      "Last-Translator: Jo \\\"JJ\\\"\\n", "Project-Id-Version: \\n",
+                                      "Report-Msgid-Bugs-To: \\n", "POT-Creation-Date: \\n", "PO-Revision-Date: \\n",
+                                      "Language-Team: \\n", "MIME-Version: \\n",
+                                      "Content-Type: text/plain; charset=UTF-8\\n", "Content-Transfer-Encoding: 8bit\\n"}));
+    // Built again, the header read back from its own lines keeps them as they are.
+    const QStringList written = Written();
+    Parse_Header(Catalog.Header, Catalog.Entry(0));
+    Build_Header(Catalog);
+    EXPECT_EQ(Written(), written);
+
+    Catalog.Header.Line_Order.clear();
+    Build_Header(Catalog);
     EXPECT_EQ(Written(),
               QStringList({"Project-Id-Version: \\n", "Report-Msgid-Bugs-To: \\n", "POT-Creation-Date: \\n",
                            "PO-Revision-Date: \\n", "Last-Translator: Jo \\\"JJ\\\"\\n", "Language-Team: \\n",

@@ -364,6 +364,50 @@ TEST(Round_Trip, Comments_Are_Written_Back_As_Read)
     }
 }
 
+// A header is written back in the order the file has: a save changes the revision date and the
+// generator, and adds the fields the header lacks after its own lines, nothing else. Read again, the
+// saved header is saved the same.
+TEST(Round_Trip, A_Header_Keeps_Its_Lines_In_Their_Order)
+{
+    const QByteArray body = "\nmsgid \"a\"\nmsgstr \"b\"\n";
+    const QByteArray other_order =
+        "# German translation.\nmsgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: demo\\n\"\n"
+        "\"Report-Msgid-Bugs-To: \\n\"\n\"POT-Creation-Date: 2026-01-01 10:00+0000\\n\"\n"
+        "\"PO-Revision-Date: 2026-01-02 10:00+0000\\n\"\n\"Last-Translator: Ana <ana@example.org>\\n\"\n"
+        "\"Language-Team: German <de@li.org>\\n\"\n\"MIME-Version: 1.0\\n\"\n"
+        "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n"
+        "\"Plural-Forms: nplurals=2; plural=n != 1;\\n\"\n\"X-Export-Date: 2026-01-03 10:00+0000\\n\"\n"
+        "\"X-Generator: Other 1.0\\n\"\n\"Language: de\\n\"\n";
+    const QByteArray few_fields = "# Title\nmsgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                                  "\"X-Own: 1\\n\"\n\"Language: de\\n\"\n";
+    const struct {
+        const char *Name;
+        QByteArray Text;
+        QByteArray Saved;
+    } cases[] = {
+        {"fields in another order", other_order + body, other_order + body},
+        {"few fields", few_fields + body,
+         few_fields +
+             "\"Project-Id-Version: \\n\"\n\"Report-Msgid-Bugs-To: \\n\"\n\"POT-Creation-Date: \\n\"\n"
+             "\"PO-Revision-Date: \\n\"\n\"Last-Translator: \\n\"\n\"Language-Team: \\n\"\n\"MIME-Version: \\n\"\n"
+             "\"Content-Transfer-Encoding: 8bit\\n\"\n\"X-Generator: \\n\"\n" + body},
+    };
+    static const QRegularExpression generator(QStringLiteral("X-Generator: [^\\\\]*"));
+    const auto text = [](const QByteArray &Bytes) {
+        return QString::fromStdString(Without_Date(Bytes)).replace(generator, QStringLiteral("X-Generator: ")).toStdString();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = PoTest::Temp_File(QStringLiteral("h.po"), c.Text);
+        for (int round = 0; round < 2; ++round) {
+            TPoList catalog;
+            PoTest::Load(catalog, file);
+            ASSERT_TRUE(catalog.Save(nullptr, true));
+            EXPECT_EQ(text(TestSupport::Read_Bytes(file)), text(c.Saved)) << round;
+        }
+    }
+}
+
 TEST(Round_Trip, The_GNU_Tools_Read_Our_Output_Like_Their_Own)
 {
     TARNELO_NEED_TOOL("msgcat");
