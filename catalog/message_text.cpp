@@ -882,19 +882,21 @@ qint64 Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList 
                 // A "#~" keyword line begins the next (obsolete) entry; only a "#~" string line
                 // continues this one and makes it obsolete.
                 const QStringView Rest = uCommon::Trim_View(S.sliced(2));
-                if (Is_Keyword_Line(Rest))
-                    break;
                 if (Rest.isEmpty()) {
                     // A bare marker ends the strings like an empty line.
                     Lines.Set(End, Rest);
                     break;
                 }
+                if (Rest[0] != u'"')
+                    break;
                 Entry.Obsolete = true;
                 Lines.Set(End, S.sliced(2));
                 S = Rest;
             }
         }
-        if (Is_Keyword_Line(S))
+        // Only a quoted string continues the one above; any other line (a keyword, a comment, stray
+        // words) ends it: words that are no string never join a translation.
+        if (S[0] != u'"')
             break;
         if (End - Start <= Found.capacity())
             Found.append(S);

@@ -233,7 +233,8 @@ private:
     // there it reads back as what it is, so a later save leaves it where this one put it.
     void Kept_Lines(const TKept_Lines &K)
     {
-        const QString head = QStringLiteral("# Line: ") + QString::number(Source_Line) + QStringLiteral("  ");
+        const QString head =
+            QStringLiteral("# Line: ") + QString::number(K.Line > 0 ? K.Line : Source_Line) + QStringLiteral("  ");
         For_Each_Line(K.Text, [&](const QString &Line) { Add(head + Line); });
     }
 

@@ -269,7 +269,7 @@ TEST(MessageText, ContinuationLinesOfAnObsoleteEntryStopAtABareMarker)
     Dest.clear();
     TPoEntry Live;
     Collect_Continuation_Lines(Plain, 0, Dest, Live);
-    EXPECT_EQ(Dest, QStringList({R"("quoted")", R"("unquoted part")"}));
+    EXPECT_EQ(Dest, QStringList({R"("quoted")"})) << "words that are no string end the strings";
     EXPECT_FALSE(Live.Obsolete);
 
     QStringList Previous = {R"(msgstr "")", R"("a")", R"(#~| msgid "x")"};
