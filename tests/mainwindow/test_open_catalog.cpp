@@ -227,7 +227,7 @@ TEST_F(Open_Catalog, a_document_with_a_repeated_paragraph_comes_back_whole_after
             // The window manager activates the main window once a start window is gone; the offscreen
             // platform leaves that to the program.
             frm_main->activateWindow();
-            QTRY_VERIFY_WITH_TIMEOUT(frm_main->isActiveWindow(), 60000);
+            ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, 60000));
             Open_Answers = {Txt};
             QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
             ASSERT_TRUE(Po_List);
@@ -815,7 +815,7 @@ TEST_F(Open_Catalog, a_line_that_is_no_message_is_saved_as_a_comment_the_transla
             "msgstr[1] \"%d Dateien\"\n"));
     Run([&] {
         frm_main->activateWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(frm_main->isActiveWindow(), 60000);
+        ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, 60000));
         Options.Verify_On_Open = true;
         Open_Answers = {Po};
         QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
