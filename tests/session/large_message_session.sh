@@ -53,9 +53,11 @@ for kind in comments extracted references previous flags unbroken words continue
         awk -v n="$lines" "BEGIN { for (i = 1; i <= n; i++) print $line }"
         printf 'msgid "Open"\nmsgstr "Ouvrir"\n\nmsgid "Close"\nmsgstr ""\n'; } >"$catalog" ;;
   esac
-  # A megabyte shown is laid out a few times (the scroll bar, the window's size): a few seconds.
-  bound=3 what="$lines lines"
-  case $kind in unbroken | words | continued | text) bound=8 what="a megabyte of text" ;; esac
+  # A megabyte shown is laid out a few times (the scroll bar, the window's size): a few seconds on an
+  # idle machine, up to three times that on one whose every core is busy; the faults this catches
+  # took minutes.
+  bound=6 what="$lines lines"
+  case $kind in unbroken | words | continued | text) bound=20 what="a megabyte of text" ;; esac
 
   QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
   app_pid=$!

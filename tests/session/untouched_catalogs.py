@@ -148,9 +148,16 @@ def check_edit(before, after):
     if a_strings != want:
         problems.append("the typed translation was stored as %r, not %r" % (
             a_strings.get(translation), want[translation]))
-    want_comments = list(b_comments) if b_comments else [""]
+    # A "Line: N" comment the first save made of a line the reader could not place is no line of the
+    # comment pane until the file is read again: the letter ends the comment as shown.
+    def split_kept(comments):
+        kept = [c for c in comments if re.match(r"^Line: \d+  ", c)]
+        return [c for c in comments if c not in kept], kept
+    b_shown, b_kept = split_kept(b_comments)
+    a_shown, a_kept = split_kept(a_comments)
+    want_comments = list(b_shown) if b_shown else [""]
     want_comments[-1] += "Y"
-    if a_comments != want_comments:
+    if a_shown != want_comments or a_kept != b_kept:
         problems.append("the typed comment was stored as %r, not %r" % (a_comments, want_comments))
     if a_others != b_others:
         problems.append("the edited message's other comment lines changed: %r -> %r" % (b_others, a_others))
