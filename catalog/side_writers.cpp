@@ -33,8 +33,8 @@ QString Message_Key(const TPoEntry &E)
 }
 
 // Qualifies: which entries of Source are written. Adjust: changes a copy before it is added.
-// Replace: a message the target holds already (by its key) is replaced by the copy; otherwise one
-// whose source and translation the target holds is left out.
+// A message the target holds already (by its key, obsolete or not) is replaced by the copy, never
+// repeated; without Replace, one whose source and translation the target holds is left as it is.
 bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_Existing, bool Replace,
                      const std::function<bool(const TPoEntry &)> &Qualifies,
                      const std::function<void(TPoEntry &)> &Adjust, QString *Error)
@@ -61,9 +61,8 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     Build_Header(Target);
     TCatalog_Lookup Lookup(Target);
     QHash<QString, qint64> By_Key;
-    if (Replace)
-        for (qint64 i = Target.Count() - 1; i >= 1; --i)
-            By_Key.insert(Message_Key(Target.Entry(i)), i);
+    for (qint64 i = Target.Count() - 1; i >= 1; --i)
+        By_Key.insert(Message_Key(Target.Entry(i)), i);
     bool Added_Plural = false;
     for (qint64 i = 1; i < Source.Count(); ++i) {
         const TPoEntry &E = Source.Entry(i);
@@ -72,17 +71,15 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
         TPoEntry Copy = E;
         Adjust(Copy);
         Added_Plural = Added_Plural || (!Copy.Obsolete && !Copy.Msgstr_Forms.isEmpty());
-        if (Replace) {
-            const QString Key = Message_Key(Copy);
-            if (const auto It = By_Key.constFind(Key); It != By_Key.cend()) {
-                TPoEntry &Kept = Target.Entry(*It);
-                const qint64 Place = Kept.Index;
-                Kept = Copy;
-                Kept.Index = Place;
-                continue;
-            }
-            By_Key.insert(Key, Target.Count());
+        const QString Key = Message_Key(Copy);
+        if (const auto It = By_Key.constFind(Key); It != By_Key.cend()) {
+            TPoEntry &Kept = Target.Entry(*It);
+            const qint64 Place = Kept.Index;
+            Kept = Copy;
+            Kept.Index = Place;
+            continue;
         }
+        By_Key.insert(Key, Target.Count());
         Target.Append_Raw(Copy);
         Lookup.Add(Copy, Target.Count() - 1);
     }
