@@ -76,3 +76,24 @@ install_program() {
   cp "$1" "$work/program/tarnelo" || fail "no program at $1"
   cp "$2" "$work/catalogs/$3" || fail "no catalog at $2"
 }
+
+# Window helpers of the xdotool scripts (each script defines its own `send`, at its own pace).
+# The first shown window whose title matches.
+shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+# The window of that title, shown, made active.
+activate() {
+  local window
+  wait_for 100 sh -c "xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" || fail "no window \"$1\" (line ${BASH_LINENO[0]})"
+  window=$(shown "$1")
+  timeout 60 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
+}
+# A menu item reached from the keyboard, as Alt alone and the arrows reach it.
+menu() { send alt; send "$@" Return; }
+# The start window: the smaller of the shown windows titled as the program.
+smaller_of_two() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    echo "$((WIDTH * HEIGHT)) $id"
+  done | sort -n | head -n1 | cut -d' ' -f2
+}

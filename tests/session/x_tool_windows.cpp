@@ -229,9 +229,15 @@ struct X_Tool_Windows : ::testing::TestWithParam<TLang> {
         // Whatever opened on the way (the question about the memory) is gone.
         ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 60000));
         EXPECT_EQ(Standing(W), "above") << "right after opening";
-        ASSERT_TRUE(Click_Main()) << "no point of the main window's grid lies free of other windows";
-        // The window manager raises the window it activates before it marks it active.
-        ASSERT_TRUE(QTest::qWaitFor(Main_Is_Active, 60000)) << "the click did not activate the main window";
+        // The window manager raises the window it activates before it marks it active. On a loaded
+        // machine it may still be placing the new window when the free point is taken, so a click
+        // that met it is given again at the point free then.
+        bool Active = false;
+        for (int Click = 0; Click < 6 && !Active; ++Click) {
+            ASSERT_TRUE(Click_Main()) << "no point of the main window's grid lies free of other windows";
+            Active = QTest::qWaitFor(Main_Is_Active, 10000);
+        }
+        ASSERT_TRUE(Active) << "the click did not activate the main window";
         EXPECT_TRUE(W->isVisible()) << "the click closed the window";
         EXPECT_EQ(Standing(W), "above") << "after a click into the main window";
     }

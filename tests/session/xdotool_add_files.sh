@@ -21,16 +21,6 @@ project="$work/files/p.sml"
 QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
 app_pid=$!
 send() { xdotool key --clearmodifiers --delay 80 "$@"; }
-shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-# The window of that title, shown, made active.
-activate() {
-  local window
-  wait_for 100 sh -c "xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" || fail "no window \"$1\" (line ${BASH_LINENO[0]})"
-  window=$(shown "$1")
-  timeout 60 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
-}
-# A menu item reached from the keyboard, as Alt alone and the arrows reach it.
-menu() { send alt; send "$@" Return; }
 
 main=$(timeout 60 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
 [ -n "$main" ] || fail "the main window did not appear"
@@ -38,15 +28,7 @@ main=$(timeout 60 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head 
 # machine; Esc closes it.
 two_windows() { [ "$(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null | wc -l)" -ge 2 ]; }
 wait_for 100 two_windows || fail "the start window of a new program folder did not show"
-# The smaller of the two, made active, so the key reaches it however late it came.
-smaller() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    echo "$((WIDTH * HEIGHT)) $id"
-  done | sort -n | head -n1 | cut -d' ' -f2
-}
-timeout 60 xdotool windowactivate --sync "$(smaller)" || fail "the start window did not become active"
+timeout 60 xdotool windowactivate --sync "$(smaller_of_two)" || fail "the start window did not become active"
 send Escape
 wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
   fail "Esc did not close the start window"

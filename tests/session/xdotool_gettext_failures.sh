@@ -46,22 +46,6 @@ write_settings() {
 }
 
 send() { xdotool key --clearmodifiers --delay 80 "$@"; }
-shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-activate() {
-  local window
-  wait_for 100 sh -c "xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" || fail "no window \"$1\" (line ${BASH_LINENO[0]})"
-  window=$(shown "$1")
-  timeout 60 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
-}
-menu() { send alt; send "$@" Return; }
-# The start window: the smaller of the two windows titled as the program.
-smaller_of_two() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    echo "$((WIDTH * HEIGHT)) $id"
-  done | sort -n | head -n1 | cut -d' ' -f2
-}
 running() { kill -0 "$app_pid" 2>/dev/null; }
 
 # Starts the program (under a file-size limit of 8 KB when asked) and runs the manager's command:

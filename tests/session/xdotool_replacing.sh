@@ -22,7 +22,6 @@ install_program "$program" "$catalog" fr.po
 saved="$work/catalogs/fr.po"
 
 send() { xdotool key --clearmodifiers --delay 80 "$@"; }
-shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 box_shown() { [ -n "$(shown "$1")" ]; }
 box_gone() { ! box_shown "$1"; }
 focused_is() { [ "$(xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null)" = "$1" ]; }
