@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QWindow>
 
 using namespace Graphics;
@@ -204,26 +203,8 @@ bool TZelDialog::eventFilter(QObject *Watched, QEvent *Event)
     return QDialog::eventFilter(Watched, Event);
 }
 
-void TZelDialog::Place_Over_Owner()
-{
-    QWidget *Owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    if (Owner == this)
-        Owner = nullptr;
-    QRect Area;
-    if (Owner)
-        Area = Owner->frameGeometry();
-    else if (QScreen *Screen = QGuiApplication::primaryScreen())
-        Area = Screen->availableGeometry();
-    if (Area.isValid())
-        move(Area.center() - QPoint(width() / 2, height() / 2));
-}
-
 void TZelDialog::showEvent(QShowEvent *Event)
 {
-    if (!FPlaced) {
-        Place_Over_Owner();
-        FPlaced = true;
-    }
     QDialog::showEvent(Event);
     FormShow();
 }

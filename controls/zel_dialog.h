@@ -41,11 +41,9 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    void Place_Over_Owner();
     void Place_Close_Icon();
     bool Drag_Move(QMouseEvent *Event);
 
     bool FDragging = false;
     QPoint FDrag_Offset;  // global press point minus the dialog's position
-    bool FPlaced = false;
 };

@@ -734,10 +734,9 @@ QRect Main_Window_Placement(QSize Screen, int Natural_Width, bool Rtl)
 {
     const int Top = 80;
     const int Height = Screen.height() - Top - 100;
-    int Width = Natural_Width;
+    // Never wider than the screen, whichever side it keeps to.
+    const int Width = qMin(Natural_Width, Screen.width() - 10);
     const int Left = Rtl ? Screen.width() - Width - 1 : 1;
-    if (Left + Width > Screen.width())
-        Width = Screen.width() - 10;
     return {Left, Top, Width, Height};
 }
 

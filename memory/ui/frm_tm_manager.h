@@ -67,8 +67,6 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    // Placed over the main window at its first showing; later showings keep the user's place.
-    bool FPlaced = false;
     void Build_Menus();
     void Reset_Grid();
     void Release_TM();

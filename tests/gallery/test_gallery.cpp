@@ -105,39 +105,6 @@ bool Options_Font(QWidget *W)
     return true;
 }
 
-// The plural entry, which already has its two forms: one more asks what to do.
-void Goto_Plural_Entry()
-{
-    for (qint64 I = 1; I < Po_List->Count(); ++I)
-        if (Po_List->Entry(I).Plural) {
-            Goto_Entry(I);
-            break;
-        }
-}
-
-// The removal of selected messages serves an untranslated template only: the gallery's catalog
-// saved as one, opened through File > Open.
-void Open_Template_With_A_Selection()
-{
-    const QString Pot = QFileInfo(Po_List->FileName).absolutePath() + QStringLiteral("/gallery.pot");
-    QFile::remove(Pot);
-    TestSupport::Write_Bytes(Pot, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                                  "msgid \"Open\"\nmsgstr \"\"\n\nmsgid \"Close\"\nmsgstr \"\"\n");
-    Po_List->Set_Modified(false);
-    {
-        uCommon::TOpen_File_Hook_Scope Pick([Pot](const QString &, const QString &, const QString &) { return Pot; });
-        Trigger(frm_main->mnu_Open);
-    }
-    ASSERT_TRUE(Po_List && Po_List->FileName == Pot) << "the template did not open";
-    Po_List->Entry(1).Selected = true;
-}
-
-void Select_Messages()
-{
-    for (qint64 I = 1; I < Po_List->Count(); I += 2)
-        Po_List->Entry(I).Selected = true;
-}
-
 // Runs a command whose open-file dialogs choose the gallery's data file Name.
 void With_File(const char *Name, const std::function<void()> &Command)
 {
@@ -210,9 +177,8 @@ void Add_Gallery_Steps(std::vector<TWindow_Row> &Rows)
     };
     Row("properties").Prepare = PROPERTIES_PAGE("General");
     Row("options").Prepare = OPTIONS_PAGE("General");
-    Row("save_selected").Prepare = Select_Messages;
-    Row("remove_selected").Prepare = Open_Template_With_A_Selection;
-    Row("plural_action").Prepare = Goto_Plural_Entry;
+    for (const char *Name : {"save_selected", "remove_selected", "plural_action"})
+        Row(Name).Prepare = [Name] { Opening::Prepare(Name); };
     Row("language_list_options").Prepare = [] { ASSERT_TRUE(TestSupport::Install_Language_List()); };
     Row("font_dialog").Through = Options_Font;
     // A memory whose path shows in the manager's title.
