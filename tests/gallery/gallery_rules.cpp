@@ -352,10 +352,11 @@ void Check_Paths(QWidget *Window, const QList<TControl> &Controls, QList<TFindin
 {
     auto *Box = qobject_cast<TfrmMsg *>(Window);
     const bool Box_Rtl = Box && (Box->Msg_Flags & uMsgBox::MB_RTLREADING);
-    if (Window->isRightToLeft() || Box_Rtl) {
+    // A box reads in the direction its flags give it, whatever the direction of the application.
+    if (Box ? Box_Rtl : Window->isRightToLeft()) {
         Check_Paths_In(QStringLiteral("window title"), Window->windowTitle(), Out);
         if (Box)
-            Check_Paths_In(QStringLiteral("message"), Box->Msg_Text, Out);
+            Check_Paths_In(QStringLiteral("message"), Box->Shown_Text(), Out);
     }
     for (const TControl &C : Controls)
         if (C.W->isRightToLeft())

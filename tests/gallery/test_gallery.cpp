@@ -29,6 +29,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/opening_windows.h"
 #include "mainwindow/program_run.h"
+#include "production/catalog_update.h"
 #include "foundation/ui/save_file_seam.h"
 #include "memory/ui/frm_tm_manager.h"
 
@@ -198,10 +199,12 @@ const std::vector<TWindow_Row> &Windows()
         Add_Gallery_Steps(All);
         // Further pages and states of the table's windows, and the message boxes.
         const TWindow_Row More[] = {
-            // The side panes opened with More, on the entry with a flag for the attributes pane.
+            // The side panes opened with More, on the entry with a flag for the attributes pane, a
+            // memory loaded for the path of its name.
             {"main_side_panes",
              [] {
                  Goto_Entry(2);
+                 Activate_TM(TestSupport::Data_Path(QStringLiteral("gallery/tm_es.po")));
                  if (!frm_main->scrl_Collaps->isVisible())
                      frm_main->bt_Show_Collaps_Host->click();
              },
@@ -245,6 +248,21 @@ const std::vector<TWindow_Row> &Windows()
                  Po_List->Set_Modified(true);
                  Trigger(frm_main->mnu_Open);
              }},
+            // The update's question about the result file of an earlier update, with its path.
+            {"box_replace_update_result",
+             [] {
+                 With_File("gallery_ref.po", [] { Trigger(frm_main->mnu_Compare); });
+                 frm_Merge->bt_Update->click();
+                 frm_Merge->close();
+             },
+             {},
+             [] {
+                 const QString Result = QFileInfo(Po_List->FileName).absolutePath() + u'/' +
+                                        Merge_Result_Name(Po_List->FileName);
+                 TestSupport::Write_Bytes(Result, "msgid \"\"\nmsgstr \"\"\n");
+             },
+             {},
+             Click_In<Tfrm_Update>(&Tfrm_Update::bt_Update)},
         };
         All.insert(All.end(), std::begin(More), std::end(More));
         return All;
