@@ -20,6 +20,8 @@ public:
     // Places the title across the top with three spaces before its trimmed caption. Descendants
     // that override it call it first.
     virtual void FormShow();
+    // The window's title: the title strip's caption as it reads.
+    QString Title_Text() const;
     // The close mark's hint in the interface language; the descendants' Localize does the rest.
     void Localize_Frame();
     void bt_CancelClick();

@@ -6,6 +6,8 @@
 #include "foundation/ui/file_dialog.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -163,10 +165,26 @@ protected:
     }
 };
 
+// A window of the program's own that Qt knows only as a plain widget (a tool window beside the main
+// window) is a window to a screen reader, as a dialog or a main window is.
+QAccessibleInterface *Plain_Window_Accessible(const QString &class_name, QObject *object)
+{
+    auto *w = qobject_cast<QWidget *>(object);
+    if (!w || !Own_Window(w) || class_name != QLatin1String(w->metaObject()->className()))
+        return nullptr;
+    const QMetaObject *qt_class = w->metaObject();
+    while (qt_class && !QByteArray(qt_class->className()).startsWith('Q'))
+        qt_class = qt_class->superClass();
+    if (qt_class != &QWidget::staticMetaObject)
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Window);
+}
+
 void Install_Window_Handling()
 {
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         app->installEventFilter(new TWindow_Placement(app));
+    QAccessible::installFactory(&Plain_Window_Accessible);
 }
 }
 
@@ -339,6 +357,6 @@ void Set_ListView_Rtl(QWidget *view, bool on)
 }
 }
 
-// Every program with windows places them so, its test programs too.
+// Every program with windows places them so and names them windows, its test programs too.
 static void Install_Window_Handling_At_Start() { uCommon::Install_Window_Handling(); }
 Q_COREAPP_STARTUP_FUNCTION(Install_Window_Handling_At_Start)

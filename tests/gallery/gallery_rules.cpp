@@ -9,6 +9,7 @@
 #include "foundation/ui/msg_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -482,6 +483,21 @@ void Check_Mirror(const TControl &C, const QList<TControl> &Controls, const TPla
                     .arg(A_End)
                     .arg(A.Parent_Width)});
 }
+
+// The window's title, which the window manager shows and a screen reader reads, and the role that
+// tells a screen reader it is a window.
+void Check_Window_Name(QWidget *Window, QList<TFinding> &Out)
+{
+    if (Window->windowTitle().trimmed().isEmpty())
+        Out.append({TRule::Window_Name, QStringLiteral("window"), QStringLiteral("the window has no title")});
+    const QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(Window);
+    const QAccessible::Role Role = Reader ? Reader->role() : QAccessible::NoRole;
+    if (Role != QAccessible::Window && Role != QAccessible::Dialog && Role != QAccessible::AlertMessage)
+        Out.append({TRule::Window_Name, QStringLiteral("window"),
+                    QStringLiteral("a screen reader takes the window for role %1, not a window").arg(int(Role))});
+    else if (Reader->text(QAccessible::Name).trimmed().isEmpty())
+        Out.append({TRule::Window_Name, QStringLiteral("window"), QStringLiteral("a screen reader hears no name")});
+}
 }
 
 QString Rule_Name(TRule Rule)
@@ -517,6 +533,8 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("path-isolation");
     case TRule::Cell_Direction:
         return QStringLiteral("cell-direction");
+    case TRule::Window_Name:
+        return QStringLiteral("window-name");
     }
     return {};
 }
@@ -559,6 +577,7 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
         Check_Cell_Direction(C, Result.Findings);
     }
     Check_Paths(Window, Controls, Result.Findings);
+    Check_Window_Name(Window, Result.Findings);
     for (int I = 0; I < Controls.size(); ++I)
         for (int J = I + 1; J < Controls.size(); ++J) {
             const TControl &A = Controls.at(I), &B = Controls.at(J);
