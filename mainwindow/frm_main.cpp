@@ -477,7 +477,8 @@ void Tfrm_main::Build_Side_Panes()
     pnl_Suggestions = new QWidget(clpCandidates);
     pnl_Suggestions->setObjectName(QStringLiteral("pnl_Suggestions"));
     auto *SL = new QVBoxLayout(pnl_Suggestions);
-    SL->setContentsMargins(0, 0, 0, 0);
+    // Its words keep clear of the pane's frame line, an Arabic word's first letter most of all.
+    SL->setContentsMargins(3, 0, 3, 0);
     g_Sug = new TZelGrid(pnl_Suggestions);
     g_Sug->setObjectName(QStringLiteral("g_Sug"));
     // A candidate is read before it is used: its rows grow to show the whole texts, measured as
