@@ -240,6 +240,13 @@ const std::vector<TWindow_Row> &Windows()
              [] { ASSERT_TRUE(TestSupport::Install_Language_List()); },
              {},
              Click_In<Tfrm_Property>(&Tfrm_Property::bt_Brows_Langs)},
+            // Qt's own input box, asking the name of a new template.
+            {"template_name",
+             [] {
+                 Opening::Open(*Long_Lived_Window("template_editor"));
+                 frm_Array_Generate->mnu_New->trigger();
+                 frm_Array_Generate->close();
+             }},
             // Message boxes: a notice, a yes-or-no question, and the save question with its path.
             {"box_notice", MENU(mnu_Save_Selecte)},
             {"box_question", MENU(mnu_Clear_All_Fuzzy_Translation)},
