@@ -26,19 +26,9 @@ constexpr int Rows_Browsed = 1000;
 void BM_Browse_Rows_With_Arrow_Key(benchmark::State &State)
 {
     QTemporaryDir Dir;
-    const QString File = Write_Bench_Catalog(Dir, Catalog_Entries);
-    if (File.isEmpty()) {
-        State.SkipWithError("cannot write the catalog");
+    auto *Form = Open_Bench_Catalog(State, Dir, Catalog_Entries, true);
+    if (!Form)
         return;
-    }
-    auto *Form = Make_Bench_Window();
-    Connect_Entry_Editing(Form);
-    Open_File(File);
-    QCoreApplication::processEvents();
-    if (!Po_List || Po_List->Count() != Catalog_Entries + 1) {
-        State.SkipWithError("the catalog did not open");
-        return;
-    }
     Form->g->setFocus();
     Goto_Entry(1);
     QCoreApplication::processEvents();

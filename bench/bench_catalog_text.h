@@ -5,6 +5,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/translation_edit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,8 +70,10 @@ inline Tfrm_main *Make_Bench_Window()
 }
 
 // The generated catalog of Catalog_Entries messages written into Dir and open in a shown main
-// window; null, with the benchmark skipped, when it cannot be.
-inline Tfrm_main *Open_Bench_Catalog(benchmark::State &State, const QTemporaryDir &Dir, int Catalog_Entries)
+// window, its editors storing what is typed when Editing; null, with the benchmark skipped, when it
+// cannot be.
+inline Tfrm_main *Open_Bench_Catalog(benchmark::State &State, const QTemporaryDir &Dir, int Catalog_Entries,
+                                     bool Editing = false)
 {
     const QString File = Write_Bench_Catalog(Dir, Catalog_Entries);
     if (File.isEmpty()) {
@@ -78,6 +81,8 @@ inline Tfrm_main *Open_Bench_Catalog(benchmark::State &State, const QTemporaryDi
         return nullptr;
     }
     auto *Form = Make_Bench_Window();
+    if (Editing)
+        Connect_Entry_Editing(Form);
     Open_File(File);
     QCoreApplication::processEvents();
     if (!Po_List || Po_List->Count() != Catalog_Entries + 1) {

@@ -3,7 +3,8 @@
 // program started on the catalog does; BM_Load starts each round with the memory of the previous one
 // handed back to the system. Both report the peak memory as a multiple of the file size: the peak
 // resident size (VmHWM, reset through /proc/self/clear_refs before the load) less the resident size
-// before it.
+// before it. BM_Load_Odd_Shape reads a megabyte of distinct flag lines on one message, or of
+// distinct header fields.
 //   bench_po_io --generate=FILE   writes the catalog and exits (bench/msgcat_roundtrip.sh uses it)
 //   bench_po_io --catalog=FILE    benchmarks that file instead of a freshly generated one
 //   bench_po_io --entries=N       generates N entries instead of 100,000 (with either of the above)
@@ -223,10 +224,45 @@ void BM_Save(benchmark::State &State)
     State.counters["saved_MB"] = double(QFileInfo(target).size()) / (1024.0 * 1024.0);
 }
 
+// A megabyte of one odd shape: distinct flag lines on one message (0), or a header of distinct
+// fields (1). Each flag and field is looked up once, so either reads about as fast as any megabyte.
+QByteArray Odd_Shape(int Shape)
+{
+    QByteArray po = Shape == 0 ? "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                               : "msgid \"\"\nmsgstr \"\"\n";
+    for (int i = 0; po.size() < (1 << 20); ++i) {
+        const QByteArray n = QByteArray::number(i);
+        po += Shape == 0 ? "#, flag-" + n + "\n" : "\"X-Field-" + n + ": " + n + "\\n\"\n";
+    }
+    if (Shape == 0)
+        po += "msgid \"a\"\nmsgstr \"b\"\n";
+    return po;
+}
+
+void BM_Load_Odd_Shape(benchmark::State &State)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shape.po"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(Odd_Shape(int(State.range(0)))) < 0) {
+        State.SkipWithError("cannot write the catalog");
+        return;
+    }
+    out.close();
+    for (auto _ : State) {
+        TPoList catalog;
+        catalog.FileName = file;
+        if (!catalog.Load())
+            State.SkipWithError("load failed");
+        benchmark::DoNotOptimize(catalog.Count());
+    }
+}
+
 BENCHMARK(BM_Load_Fresh_Process)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Load_Reusing_Memory)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Load_Odd_Shape)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 bool Write_File(const QString &Path, const QByteArray &Bytes)
 {

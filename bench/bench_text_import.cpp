@@ -1,6 +1,7 @@
 // Text import of a 100,000-paragraph document (paragraph joining, sentence splitting, repeated
 // texts), of 1 MB of short lines (175,000 lines, all different or a few repeated over and over; time
-// and peak memory as a multiple of the file size) and the imported-text writer over 100,000 rows.
+// and peak memory as a multiple of the file size), opening 4 MB of short repeated lines (import and
+// save) and the imported-text writer over 100,000 rows.
 #include "catalog/po_list.h"
 #include "catalog/text_to_po.h"
 
@@ -72,8 +73,9 @@ qint64 Status_Kb(const char *Field)
 void Reset_Peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Imports the text in a file of its own over and over: time, entries, and the peak of resident memory
-// above what was in use before, as a multiple of the file's size.
-void Measure_Load(benchmark::State &State, const QByteArray &Text)
+// above what was in use before, as a multiple of the file's size. Save: the catalog is also saved, as
+// the program saves a converted document before it opens it.
+void Measure_Load(benchmark::State &State, const QByteArray &Text, bool Save = false)
 {
     QTemporaryDir Folder;
     const QString Name = Folder.filePath(QStringLiteral("document.txt"));
@@ -96,6 +98,10 @@ void Measure_Load(benchmark::State &State, const QByteArray &Text)
         List->FileName = Name;
         List->Load_Text_File(true);
         Entries = List->Count();
+        if (Save) {
+            List->FileName = Folder.filePath(QStringLiteral("document.po"));
+            List->Save(nullptr, true);
+        }
         // Freeing the catalog is no part of the import.
         State.PauseTiming();
         Worst = std::max(Worst, double(Status_Kb("VmHWM:") - Before) / File_Kb);
@@ -110,6 +116,12 @@ void Measure_Load(benchmark::State &State, const QByteArray &Text)
 void BM_Load_Short_Lines(benchmark::State &State)
 {
     Measure_Load(State, Make_Short_Lines(State.range(0), State.range(1)));
+}
+
+// Opening a document of short lines: the import and the save of the catalog it makes.
+void BM_Open_Short_Lines(benchmark::State &State)
+{
+    Measure_Load(State, Make_Short_Lines(State.range(0), State.range(1)), true);
 }
 
 void BM_Load_Text_File(benchmark::State &State) { Measure_Load(State, Make_Document(State.range(0))); }
@@ -132,6 +144,7 @@ void BM_Text_To_Po(benchmark::State &State)
 
 BENCHMARK(BM_Load_Text_File)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Short_Lines)->Args({175000, 0})->Args({175000, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open_Short_Lines)->Args({700000, 1})->Args({700000, 10})->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Text_To_Po)->Arg(100000)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {

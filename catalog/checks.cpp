@@ -9,6 +9,7 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -323,6 +324,28 @@ void Check_All_Translations(TPoList *Catalog)
             Catalog->Entry(i).Error.Edit().Messages_Text = error.Error_Text;
     }
     Catalog->Stat.Warning_Count = Catalog->Check_Warnings.size();
+}
+
+void Relocalize_Warnings(TPoList &Catalog)
+{
+    TCheck_Run run;
+    QHash<qint64, qint64> position;
+    for (qint64 i = 1; i < Catalog.Count(); ++i) {
+        TPoEntry &entry = Catalog.Entry(i);
+        if (entry.Error->Warnings.isEmpty())
+            continue;
+        // The same checks over the same texts give the same findings, in the language now loaded.
+        if (!run.Validate(entry))
+            Clear_Warnings(entry);
+        position.insert(entry.Index, i);
+    }
+    QList<TPoItemError> &list = Catalog.Check_Warnings;
+    for (TPoItemError &item : list)
+        if (const auto at = position.constFind(item.Index); at != position.cend())
+            item = *Catalog.Entry(*at).Error;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const TPoItemError &item) { return item.Warnings.isEmpty(); }),
+               list.end());
+    Catalog.Stat.Warning_Count = list.size();
 }
 
 void Recheck_Entry(TPoList &Catalog, qint64 Index)

@@ -19,6 +19,11 @@ void Clear_Warnings(TPoEntry &Entry);
 // warning count kept in step with it.
 void Recheck_Entry(TPoList &Catalog, qint64 Index);
 
+// Puts the warnings the checks gave into the interface language now loaded: each entry that has
+// some is checked again, and the catalog's own-check list takes their new records. Entries without
+// warnings stay as they are, so nothing is found that was not found before.
+void Relocalize_Warnings(TPoList &Catalog);
+
 // Refills the catalog's own-check list from every live, translated entry without a msgfmt error,
 // and stores its count in the statistics. Nothing happens for a null catalog.
 void Check_All_Translations(TPoList *Catalog);

@@ -482,8 +482,10 @@ bool Word_Document_To_Text(QString &Result, const QString &FileName, QString *Er
                                 QDir::toNativeSeparators(Out_Folder),
                                 Source.absoluteFilePath()};
     uConsole::TConsole_Options Options;
-    // The first run builds the profile, which takes a while on a slow machine.
-    Options.Time_Limit_Ms = 180000;
+    // Timed by its work, not the clock: the first run builds the profile, which takes minutes on a
+    // slow or busy machine, while a converter that hangs spends nothing and is ended within a minute.
+    Options.Cpu_Limit_Ms = 300000;
+    Options.Stall_Limit_Ms = 60000;
     uConsole::TConsole_Result Run;
     QStringList Output;
     if (!uConsole::Run_Console(Program, Arguments, &Output, Options, &Run))

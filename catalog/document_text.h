@@ -18,6 +18,6 @@ bool Rtf_File_To_Text(QString &Result, const QString &FileName, QString *Error =
 QString Office_Program();
 
 // Converts a Word document to text with LibreOffice (a private profile and output folder under the
-// temporary folder, a time limit). False with a message when LibreOffice is missing, fails, runs out
-// of time or produces no text file; Result is then left as it was.
+// temporary folder, a limit on its work). False with a message when LibreOffice is missing, fails,
+// hangs, runs past the limit or produces no text file; Result is then left as it was.
 bool Word_Document_To_Text(QString &Result, const QString &FileName, QString *Error = nullptr);

@@ -221,6 +221,158 @@ QString Display_To_Stored(const QString &Display)
     return S;
 }
 
+namespace {
+
+// Whether the backslash at I starts an escape as Display_To_Stored reads D from its start. Two
+// backslashes are always one escape, so it does when an even number of backslashes stands before it.
+bool Is_Escape_Start(const QString &D, qsizetype I)
+{
+    qsizetype Run = 0;
+    while (I - Run - 1 >= 0 && D.at(I - Run - 1) == u'\\')
+        ++Run;
+    return Run % 2 == 0;
+}
+
+// The last real \n escape that ends at or before End within the line that holds End; -1 when none.
+qsizetype Newline_Escape_Before(const QString &D, qsizetype End)
+{
+    for (qsizetype I = End - 2; I >= 0; --I) {
+        if (D.at(I) == u'\n' || (I + 1 < D.size() && D.at(I + 1) == u'\n'))
+            return -1;
+        if (D.at(I) == u'\\' && D.at(I + 1) == u'n' && Is_Escape_Start(D, I))
+            return I;
+    }
+    return -1;
+}
+
+// The display form of D as Display_To_Stored and Stored_To_Display make it, with Caret carried to
+// the same place.
+QString Canonical_Display(const QString &D, qsizetype &Caret)
+{
+    const qsizetype N = D.size();
+    // The line breaks after the last character that is not one, but for the break of a \n standing
+    // there: storing cuts the last of them and turns the one before it into a blank, whatever
+    // stands before that.
+    qsizetype Tail_Start = N;
+    while (Tail_Start > 0 && D.at(Tail_Start - 1) == u'\n')
+        --Tail_Start;
+    const bool Newline_Before_Tail = Tail_Start < N && Tail_Start >= 2 && D.at(Tail_Start - 1) == u'n' &&
+                                     D.at(Tail_Start - 2) == u'\\' && Is_Escape_Start(D, Tail_Start - 2);
+    const qsizetype Tail_Breaks = N - Tail_Start - (Newline_Before_Tail ? 1 : 0);
+    qsizetype Tail_Seen = 0;
+
+    QString R;
+    R.reserve(N + 8);
+    qsizetype Out = -1;
+    bool Blank_Before = false;  // the last character storing writes is a blank
+    bool Break_Owed = false;    // R ends with a \n whose line break is still to come
+    for (qsizetype I = 0; I < N;) {
+        const QChar C = D.at(I);
+        if (Break_Owed) {
+            Break_Owed = false;
+            if (C == u'\n') {  // the \n's own line break
+                if (Caret == I)
+                    Out = R.size();
+                R += u'\n';
+                ++I;
+                continue;
+            }
+            // A line break given to the \n: the caret there goes on to the new line.
+            R += u'\n';
+        }
+        if (Caret == I)
+            Out = R.size();
+        if (C == u'\n') {
+            ++I;
+            if (I > Tail_Start && ++Tail_Seen >= Tail_Breaks - 1) {
+                if (Tail_Seen == Tail_Breaks - 1)
+                    R += u' ';
+                continue;
+            }
+            // Storing writes the break (a blank stands for it unless one stands before it).
+            if (!Blank_Before)
+                R += u' ';
+            Blank_Before = false;
+            continue;
+        }
+        Blank_Before = C == u' ';
+        if (C == u'\t') {
+            R += QLatin1String("\\t");
+        } else if (C != u'\\') {
+            R += C;
+        } else if (!Is_Valid_Escape(D, I)) {
+            R += QLatin1String("\\\\");
+        } else {
+            const QChar Next = D.at(I + 1);
+            if (Next == u'"') {
+                R += Next;
+            } else {
+                R += C;
+                R += Next;
+            }
+            // Between a backslash and its letter: there still, so a letter typed there changes the escape.
+            if (Caret == I + 1)
+                Out = Next == u'"' ? R.size() : R.size() - 1;
+            Break_Owed = Next == u'n';
+            I += 2;
+            continue;
+        }
+        ++I;
+    }
+    if (Out < 0)
+        Out = R.size();
+    // A \n that ends the text has no line break shown after it.
+    if (R.endsWith(u'\n'))
+        R.chop(1);
+    Caret = qMin(Out, R.size());
+    return R;
+}
+
+}  // namespace
+
+QString Settle_Edited_Display(const QString &Before, const QString &After, qsizetype &Caret)
+{
+    const qsizetype NB = Before.size(), NA = After.size();
+    if (Caret < 0 || Caret > NA)
+        Caret = NA;
+    // The edit: After[Prefix, NA - Suffix) took the place of Before[Prefix, NB - Suffix); of the
+    // places it could have been, the one that ends at the caret, as typing leaves it.
+    qsizetype Suffix = 0;
+    while (Suffix < NB && Suffix < NA && Before.at(NB - 1 - Suffix) == After.at(NA - 1 - Suffix))
+        ++Suffix;
+    Suffix = qMin(Suffix, NA - Caret);
+    qsizetype Prefix = 0;
+    while (Prefix < NB - Suffix && Prefix < NA - Suffix && Before.at(Prefix) == After.at(Prefix))
+        ++Prefix;
+    const QStringView Added = QStringView(After).sliced(Prefix, NA - Suffix - Prefix);
+    const QStringView Removed = QStringView(Before).sliced(Prefix, NB - Suffix - Prefix);
+
+    QString D = After;
+    if (Added.isEmpty() && Removed == u"\n" && Prefix >= 2 && Before.at(Prefix - 1) == u'n' &&
+        Before.at(Prefix - 2) == u'\\' && Is_Escape_Start(Before, Prefix - 2)) {
+        // The line break of a \n went: the \n goes with it, joining the lines.
+        D.remove(Prefix - 2, 2);
+        if (Caret > Prefix - 2)
+            Caret = qMax(Prefix - 2, Caret - 2);
+    } else if (!Added.isEmpty() && !Added.contains(u'\n') && !Removed.contains(u'\n')) {
+        // A backslash just typed starts an escape: the text stays as it is until its letter comes.
+        const qsizetype Typed_End = NA - Suffix;
+        if (Caret == Typed_End && After.at(Caret - 1) == u'\\' && Is_Escape_Start(After, Caret - 1) &&
+            !Is_Valid_Escape(After, Caret - 1))
+            return After;
+        const qsizetype Escape = Newline_Escape_Before(After, Prefix);
+        const qsizetype Line_End = Escape < 0 ? -1 : After.indexOf(u'\n', Typed_End);
+        if (Line_End >= 0) {
+            // Typed where a line ends in \n: it stays on that line, before the \n.
+            const QString Tail = After.mid(Escape + 2, Line_End - Escape - 2);
+            D = After.left(Escape) + Tail + QStringLiteral("\\n") + After.mid(Line_End);
+            if (Caret >= Escape + 2 && Caret <= Line_End)
+                Caret -= 2;
+        }
+    }
+    return Canonical_Display(D, Caret);
+}
+
 bool Has_Newline_Escape(const QString &Stored)
 {
     const qsizetype N = Stored.size();
@@ -730,19 +882,21 @@ qint64 Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList 
                 // A "#~" keyword line begins the next (obsolete) entry; only a "#~" string line
                 // continues this one and makes it obsolete.
                 const QStringView Rest = uCommon::Trim_View(S.sliced(2));
-                if (Is_Keyword_Line(Rest))
-                    break;
                 if (Rest.isEmpty()) {
                     // A bare marker ends the strings like an empty line.
                     Lines.Set(End, Rest);
                     break;
                 }
+                if (Rest[0] != u'"')
+                    break;
                 Entry.Obsolete = true;
                 Lines.Set(End, S.sliced(2));
                 S = Rest;
             }
         }
-        if (Is_Keyword_Line(S))
+        // Only a quoted string continues the one above; any other line (a keyword, a comment, stray
+        // words) ends it: words that are no string never join a translation.
+        if (S[0] != u'"')
             break;
         if (End - Start <= Found.capacity())
             Found.append(S);

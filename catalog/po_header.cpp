@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -104,48 +106,55 @@ THeaderItem Raw_Header_Line(const QString &Line)
     return THeaderItem{text, QString(), 0, true};
 }
 
-void Add_Extra_Header_Line(TPoHeader &Header, const QString &Line, bool &Seen_Before)
+// A line kept as the file had it, in its place.
+void Append_Raw_Line(TPoHeader &Header, const QString &Line)
 {
-    const qsizetype colon = Line.indexOf(u':');
-    // A line without a colon (a merge marker, a stray text) goes back as the file had it.
-    if (colon < 0) {
-        Header.Extra.append(Raw_Header_Line(Line));
-        return;
-    }
-    // The key keeps its spelling.
-    const QString key = Line.left(colon);
-    const QString value = Line_Value(Line, colon);
-    for (THeaderItem &item : Header.Extra) {
-        if (!item.Raw && item.Name == key) {
-            // Read before in this header: the first value counts (as for the compiler), the
-            // repeated line is kept as it was. Read in an earlier parse: the new value replaces it.
-            if (Seen_Before)
-                Header.Extra.append(Raw_Header_Line(Line));
-            else
-                item.Value = value;
-            return;
-        }
-    }
-    Header.Extra.append(THeaderItem{key, value, 0});
+    Header.Line_Order.append(qint32(Hdr_Item_Count + Header.Extra.size()));
+    Header.Extra.append(Raw_Header_Line(Line));
 }
 
-// Which fields this parse has read, so that a repeated one keeps its first value.
+// Which fields this parse has read, so that a repeated one keeps its first value, and where each
+// extended field stands in the header: a header of thousands of fields is read in one pass.
 struct TSeen_Fields {
     std::array<bool, Hdr_Item_Count> Items{};
-    QStringList Extra;
+    QSet<QString> Extra;
+    QHash<QString, qsizetype> Extra_At;  // name -> index in Header.Extra, of the fields not kept raw
+
+    explicit TSeen_Fields(const TPoHeader &Header)
+    {
+        for (qsizetype i = 0; i < Header.Extra.size(); ++i)
+            if (!Header.Extra[i].Raw && !Extra_At.contains(Header.Extra[i].Name))
+                Extra_At.insert(Header.Extra[i].Name, i);
+    }
 };
 
 void Add_Extra_Header_Line(TPoHeader &Header, const QString &Line, TSeen_Fields &Seen)
 {
     const qsizetype colon = Line.indexOf(u':');
-    bool seen = false;
-    if (colon >= 0) {
-        const QString key = Line.left(colon);
-        seen = Seen.Extra.contains(key);
-        if (!seen)
-            Seen.Extra.append(key);
+    // A line without a colon (a merge marker, a stray text) goes back as the file had it.
+    if (colon < 0) {
+        Append_Raw_Line(Header, Line);
+        return;
     }
-    Add_Extra_Header_Line(Header, Line, seen);
+    // The key keeps its spelling.
+    const QString key = Line.left(colon);
+    const bool seen_before = Seen.Extra.contains(key);
+    if (!seen_before)
+        Seen.Extra.insert(key);
+    if (const auto at = Seen.Extra_At.constFind(key); at != Seen.Extra_At.cend()) {
+        // Read before in this header: the first value counts (as for the compiler), the repeated
+        // line is kept as it was. Read in an earlier parse: the new value replaces it.
+        if (seen_before) {
+            Append_Raw_Line(Header, Line);
+        } else {
+            Header.Extra[*at].Value = Line_Value(Line, colon);
+            Header.Line_Order.append(qint32(Hdr_Item_Count + *at));
+        }
+        return;
+    }
+    Seen.Extra_At.insert(key, Header.Extra.size());
+    Header.Line_Order.append(qint32(Hdr_Item_Count + Header.Extra.size()));
+    Header.Extra.append(THeaderItem{key, Line_Value(Line, colon), 0});
 }
 
 void Classify_Header_Line(TPoHeader &Header, const QString &Line, TSeen_Fields &Seen)
@@ -158,10 +167,11 @@ void Classify_Header_Line(TPoHeader &Header, const QString &Line, TSeen_Fields &
             if (!Same_Ascii(key, tpl.Items[index].Name))
                 continue;
             if (Seen.Items[size_t(index)]) {
-                Header.Extra.append(Raw_Header_Line(Line));
+                Append_Raw_Line(Header, Line);
                 return;
             }
             Seen.Items[size_t(index)] = true;
+            Header.Line_Order.append(index);
             THeaderItem &item = Header.Items[index];
             item.Name = tpl.Items[index].Name;
             item.Value = Line_Value(Line, colon);
@@ -204,39 +214,21 @@ const TPoHeader &Header_Template()
     return header;
 }
 
-namespace {
-
-// Each line unquoted; the list itself when no line has quotes to lose, so a header of many
-// comment lines is not copied.
-QStringList Unquoted_Lines(const QStringList &Lines)
-{
-    const auto changes = [](const QString &Line) { return Unquote_Po_View(Line).size() != Line.size(); };
-    if (std::none_of(Lines.cbegin(), Lines.cend(), changes))
-        return Lines;
-    QStringList unquoted;
-    unquoted.reserve(Lines.size());
-    for (const QString &line : Lines)
-        unquoted.append(Unquote_Po_String(line));
-    return unquoted;
-}
-
-}  // namespace
-
 void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
 {
+    // The comments are kept as the file has them: a save writes them back, and a quote at either
+    // end is part of the text ("Translation of "Foo""). A header without comments stays without.
     if (!Entry.Extracted->isEmpty())
-        Header.Extracted = Unquoted_Lines(Entry.Extracted);
-    if (Entry.Comments.isEmpty())
-        Header.Comments = Header_Template().Comments;
-    else
-        Header.Comments = Unquoted_Lines(Entry.Comments);
+        Header.Extracted = Entry.Extracted;
+    Header.Comments = Entry.Comments;
 
     // The whole msgstr, keyword line included, cut after every "\n" escape: a header line may be
     // split over several strings, and one string may hold several header lines.
     const QString text = Message_Text(Entry.Msgstr);
     // Lines kept whole by an earlier parse of this header are read again from the text.
     Header.Extra.removeIf([](const THeaderItem &Item) { return Item.Raw; });
-    TSeen_Fields seen;
+    Header.Line_Order.clear();
+    TSeen_Fields seen(Header);
     qsizetype start = 0;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != u'\\')
@@ -269,28 +261,68 @@ void Build_Header(TPoList &Catalog)
     if (ext == QLatin1String("PO") && header.Items[Hdr_Project_Id_Version].Value == QLatin1String("PACKAGE VERSION"))
         header.Items[Hdr_Project_Id_Version].Value.clear();
 
+    const bool write_original = ext == QLatin1String("POT") && !QelUtil::Is_Blank(Catalog.Source_Text_File);
+    if (write_original)
+        Catalog.Source_Text_File.replace(u'\\', u'/');
+    const auto is_named = [](const THeaderItem &Item, const char *Name) {
+        return !Item.Raw && Same_Ascii(Item.Name, QLatin1String(Name));
+    };
+    // A header read from a file keeps its lines in their order; the fields it lacks follow in the
+    // fixed order (every one is written, also empty, as the compiler's check wants them), then the
+    // marker, the generator and the other fields. A new header is all in the fixed order.
+    std::array<bool, Hdr_Item_Count> item_written{};
+    QList<bool> extra_written(header.Extra.size(), false);
+    bool generator_written = false;
+    bool original_written = false;
     QString text;
-    for (const int index : Write_Order) {
+    const auto write_item = [&](int Index) {
+        item_written[size_t(Index)] = true;
         // An empty Plural-Forms line breaks the readers of compiled catalogs; without one they
         // take the default of two forms.
-        if (index == Hdr_Plural_Forms && QelUtil::Is_Blank(header.Items[index].Value))
-            continue;
-        text += Header_Line(Header_Template().Items[index].Name, header.Items[index].Value);
+        if (Index == Hdr_Plural_Forms && QelUtil::Is_Blank(header.Items[Index].Value))
+            return;
+        text += Header_Line(Header_Template().Items[Index].Name, header.Items[Index].Value);
+    };
+    const auto write_generator = [&] {
+        generator_written = true;
+        text += QStringLiteral("X-Generator: ") + Generator_Name() + Header_Escape_N;
+    };
+    const auto write_original_line = [&] {
+        original_written = true;
+        if (write_original)
+            text += Header_Line(QStringLiteral("X-Original"), Catalog.Source_Text_File);
+    };
+    const auto write_extra = [&](qsizetype Index) {
+        extra_written[Index] = true;
+        const THeaderItem &item = header.Extra[Index];
+        if (is_named(item, "X-Generator"))
+            write_generator();
+        else if (is_named(item, "X-Original"))
+            write_original_line();
+        else
+            text += item.Raw ? item.Name + Header_Escape_N : Header_Line(item.Name, item.Value);
+    };
+    for (const qint32 slot : header.Line_Order) {
+        if (slot < Hdr_Item_Count) {
+            if (!item_written[size_t(slot)])
+                write_item(slot);
+        } else if (slot - Hdr_Item_Count < header.Extra.size() && !extra_written[slot - Hdr_Item_Count]) {
+            write_extra(slot - Hdr_Item_Count);
+        }
     }
+    for (const int index : Write_Order)
+        if (!item_written[size_t(index)])
+            write_item(index);
     // Written back so that a save keeps the marker that the file had.
-    if (!QelUtil::Is_Blank(header.Items[Hdr_Accelerator_Marker].Value))
-        text += Header_Line(Header_Template().Items[Hdr_Accelerator_Marker].Name,
-                            header.Items[Hdr_Accelerator_Marker].Value);
-    if (ext == QLatin1String("POT") && !QelUtil::Is_Blank(Catalog.Source_Text_File)) {
-        Catalog.Source_Text_File.replace(u'\\', u'/');
-        text += Header_Line(QStringLiteral("X-Original"), Catalog.Source_Text_File);
-    }
-    text += QStringLiteral("X-Generator: ") + Generator_Name() + Header_Escape_N;
-    for (const THeaderItem &item : header.Extra) {
-        if (Same_Ascii(item.Name, QStringLiteral("X-Generator")) || Same_Ascii(item.Name, QStringLiteral("X-Original")))
-            continue;
-        text += item.Raw ? item.Name + Header_Escape_N : Header_Line(item.Name, item.Value);
-    }
+    if (!item_written[Hdr_Accelerator_Marker] && !QelUtil::Is_Blank(header.Items[Hdr_Accelerator_Marker].Value))
+        write_item(Hdr_Accelerator_Marker);
+    if (!original_written)
+        write_original_line();
+    if (!generator_written)
+        write_generator();
+    for (qsizetype i = 0; i < header.Extra.size(); ++i)
+        if (!extra_written[i] && !is_named(header.Extra[i], "X-Generator") && !is_named(header.Extra[i], "X-Original"))
+            write_extra(i);
     // The "\n" escapes end every header line, so each stands on a string line of its own.
     const qint64 width = Catalog.Props.Line_Width == 0 ? 820 : Catalog.Props.Line_Width;
     Split_Stored_Text(text, entry.Msgstr, false, width, QStringLiteral("msgstr"));

@@ -212,6 +212,10 @@ struct TKept_Lines {
     // Marks (zero-width no-break spaces) that stood in front of the line that made item Before.
     bool Prefix = false;
     quint32 Before = 0;
+    // The line its comment names: the entry's line in the file it was read from. Fixed when the
+    // entry is read, so a save that moves the entry writes the same comment again (0: the entry's
+    // line at the save).
+    qint64 Line = 0;
     QStringList Lines() const { return Text.split(u'\n'); }
 };
 
@@ -313,6 +317,9 @@ struct TPoHeader {
     std::array<THeaderItem, Hdr_Item_Count> Items;
     QList<THeaderItem> Extra;
     QStringList Problems;
+    // The lines of the header as read, in file order: an item's index, or Hdr_Item_Count plus the
+    // index of an Extra item. A save writes them back in this order; empty for a header not read.
+    QList<qint32> Line_Order;
 };
 
 // Statistics of a catalog, refilled by TPoList::Compute_Statistics.
@@ -515,6 +522,16 @@ public:
     // Statistics (statistics.cpp).
     static void Compute_Statistics(TPoList *Catalog);
     void Compute_Statistics() { Compute_Statistics(this); }
+    // What the counts take from one entry.
+    struct TStat_Share {
+        bool Counted = false;  // a live entry with a msgid
+        bool Translated = false, Fuzzy = false, Approved = false, Rejected = false, Plural = false;
+        qint64 Source_Length = 0;
+    };
+    static TStat_Share Stat_Share(const TPoEntry &Entry);
+    // The counts and percentages follow entry Index from what it was (Before) to what it is now,
+    // without a pass over the catalog; the same as Compute_Statistics when they were right before.
+    void Restate_Entry(const TStat_Share &Before, qint64 Index);
 
     // Language and word count (statistics.cpp).
     void Detect_Language();

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -43,6 +44,14 @@ const QString Empty_Quoted = QStringLiteral("\"\"");
 
 // Trim_Text(S.mid(From)) as a view.
 QStringView Trimmed_Mid(QStringView S, qsizetype From) { return uCommon::Trim_View(S.sliced(qMin(From, S.size()))); }
+
+// The text of a comment (the line trimmed) after its mark ("#", "#.") and the blank that follows:
+// a comment indented further keeps its indent, as the file has it.
+QStringView Comment_Text(QStringView Line, qsizetype Mark_Length)
+{
+    const QStringView Text = Line.sliced(qMin(Mark_Length, Line.size()));
+    return Text.startsWith(u' ') ? Text.sliced(1) : Text;
+}
 
 // Whether S is exactly one quoted string with nothing around it, so that
 // Add_Quotes(Remove_Quotes(S)) would give S back.
@@ -194,11 +203,13 @@ void Complete_Entry(TPoList &Catalog, std::unique_ptr<TPoEntry> &Entry, TEntry_S
         if (MsgId_Plain_Text(*Entry).isEmpty()) {
             Parse_Header(Catalog.Header, *Entry);
         } else {
-            // No header in the file: an empty one goes first.
+            // No header in the file: an empty one goes first, with the template's comments.
             TPoEntry header;
             header.Msgid.Value = Empty_Quoted;
             header.Msgstr.Value = Empty_Quoted;
             Parse_Header(Catalog.Header, header);
+            // A header the file lacked is a new one, with the template's comments.
+            Catalog.Header.Comments = Header_Template().Comments;
             Catalog.Append_Raw(header);
         }
         Set_Content_Defaults(Catalog.Header);
@@ -279,6 +290,7 @@ private:
     TLine_Views &Lines;
     TEntry_Store *Store;      // where the entry records are made; none: each its own
     QStringList Known_Flags;  // a catalog uses a few flags and comment keys; entries share their strings
+    QSet<QString> Entry_Flags;  // the flags of the entry being read, once it has many
     TText_Arena Arena;        // the strings kept from the file
     QString Repair_Buffer;    // a line with its inner quotes escaped, before it is kept
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
@@ -315,8 +327,13 @@ private:
 
     void Complete()
     {
-        if (Has_Data)
+        if (Has_Data) {
+            if (TPoEntry_Extras *extras = Current->Extras.Existing())
+                for (TKept_Lines &kept : extras->Unparsed_Lines)
+                    if (kept.Line == 0)
+                        kept.Line = Current->Source_Line;
             Complete_Entry(Catalog, Current, Store, true);
+        }
         // The record is used again where the store took only its contents.
         if (Current)
             *Current = TPoEntry();
@@ -328,6 +345,7 @@ private:
         Seen_Msgctxt = false;
         Place = TPlace();
         First_Kept_Line = 0;
+        Entry_Flags.clear();
     }
 
     bool Current_Has_Msgid_Text() const
@@ -352,6 +370,34 @@ private:
         if (!Rest.isEmpty() && Rest.front() == u'"' && Rest.back() == u'"')
             return Stored_String(Rest);
         return Arena.Make(Quote_Po_String(Rest.toString()));
+    }
+
+    // Add_Flag and Refresh_Review_Flags for a flag read: no flag twice, "fuzzy" first, the review
+    // marks set. An entry of many flags has them looked up in a table, so thousands of flag lines on
+    // one message are read in one pass.
+    void Add_Read_Flag(TPoEntry &E, const QString &Flag)
+    {
+        constexpr qsizetype Few_Flags = 16;
+        QStringList &flags = E.Flags.Edit();
+        if (flags.size() < Few_Flags) {
+            if (flags.contains(Flag))
+                return;
+        } else {
+            if (Entry_Flags.isEmpty())
+                Entry_Flags = QSet<QString>(flags.cbegin(), flags.cend());
+            if (Entry_Flags.contains(Flag))
+                return;
+            Entry_Flags.insert(Flag);
+        }
+        const QString &shared = Shared_Flag(Flag);
+        if (shared == QLatin1String("fuzzy")) {
+            flags.prepend(shared);
+            E.Fuzzy = true;
+            return;
+        }
+        flags.append(shared);
+        E.Approved = E.Approved || shared == QLatin1String("approved");
+        E.Rejected = E.Rejected || shared == QLatin1String("rejected");
     }
 
     const QString &Shared_Flag(const QString &Flag)
@@ -443,9 +489,6 @@ private:
     {
         Line_Index = I;
         Skip = -1;
-        if (Is_Complete)
-            Complete();
-        Has_Data = true;
         const QStringView stored = Lines[I];
         QStringView line = uCommon::Trim_View(stored);
         Raw = line;
@@ -459,6 +502,11 @@ private:
             line = uCommon::Trim_View(line.sliced(marks));
         else
             marks = 0;
+        // Words right after a translation stay with its entry, kept as they stood.
+        const bool stray = Is_Complete && Is_Stray(line);
+        if (Is_Complete && !stray)
+            Complete();
+        Has_Data = true;
         if (line.size() != stored.size())
             Lines.Set(I, line);
 
@@ -486,6 +534,18 @@ private:
         }
         if (marks > 0 && !Kept)
             Keep(Raw.first(marks), Item, true);
+        // A further form may follow the words.
+        if (stray)
+            Is_Complete = !Next_Starts_Form(I);
+    }
+
+    // Whether a line after the entry's translation is neither blank nor a comment nor a keyword
+    // line (a "#~" prefix counts only in an obsolete entry): words the reader cannot place.
+    bool Is_Stray(QStringView Line) const
+    {
+        if (Current->Obsolete && Line.startsWith(QLatin1String("#~")))
+            Line = Trimmed_Mid(Line, 2);
+        return !Line.isEmpty() && !Is_Keyword_Line(Line);
     }
 
     // Before a list of the entry grows: room for each line up to the entry's next keyword line that
@@ -546,19 +606,19 @@ private:
         case u'.':
             Placed(TEntry_Part::Extracted, e.Extracted.size());
             Make_Room(e.Extracted.Edit(), I, u'.');
-            Append_Item(e.Extracted.Edit(), Text(Trimmed_Mid(Line, 2)));
+            Append_Item(e.Extracted.Edit(), Text(Comment_Text(Line, 2)));
             return;
         case u',':
             for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2).toString()))
-                Add_Flag(e, Shared_Flag(flag));
-            Refresh_Review_Flags(e);
+                Add_Read_Flag(e, flag);
             Placed(TEntry_Part::Flags, 0);
             return;
         case u'|': {
             QStringList &previous = e.Extras.Edit().Previous;
-            // A previous string's continuation lines (any words up to the next keyword) join it.
-            Make_Room(previous, I,
-                      [](QStringView Line) { return Line.startsWith(u'#') ? Comment_Kind(Line) == u'|' : !Line.isEmpty(); });
+            // A previous string's continuation lines (quoted strings up to the next keyword) join it.
+            Make_Room(previous, I, [](QStringView Line) {
+                return Line.startsWith(u'#') ? Comment_Kind(Line) == u'|' : Line.startsWith(u'"');
+            });
             const qsizetype first = previous.size();
             previous.append(Text(Trimmed_Mid(Line, 2)));
             Collect(previous, I);
@@ -574,7 +634,7 @@ private:
         case u' ':
             Placed(TEntry_Part::Comments, e.Comments.size());
             Make_Room(e.Comments.Edit(), I, u' ');
-            Append_Item(e.Comments, Text(Trimmed_Mid(Line, 2)));
+            Append_Item(e.Comments, Text(Comment_Text(Line, 1)));
             return;
         default: {
             QList<TOtherFlag> &other = e.Extras.Edit().Other_Flags;

@@ -233,7 +233,8 @@ private:
     // there it reads back as what it is, so a later save leaves it where this one put it.
     void Kept_Lines(const TKept_Lines &K)
     {
-        const QString head = QStringLiteral("# Line: ") + QString::number(Source_Line) + QStringLiteral("  ");
+        const QString head =
+            QStringLiteral("# Line: ") + QString::number(K.Line > 0 ? K.Line : Source_Line) + QStringLiteral("  ");
         For_Each_Line(K.Text, [&](const QString &Line) { Add(head + Line); });
     }
 
@@ -259,8 +260,9 @@ private:
     void Comment_Part(const TPoEntry &E, const QString &Prefix)
     {
         Comments(E, Prefix);
+        // An empty line stays the bare mark, as the GNU tools write it.
         for (const QString &c : E.Extracted)
-            Add(Prefix + QStringLiteral("#. ") + c);
+            Add(Prefix + (c.isEmpty() ? QStringLiteral("#.") : QStringLiteral("#. ") + c));
         for (const QString &r : E.References)
             Add(Prefix + (QelUtil::Is_Blank(r) ? QStringLiteral("#:") : QStringLiteral("#: ") + r));
         Flags_Line(E, Prefix);

@@ -8,6 +8,7 @@
 #include "foundation/text_utils.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <functional>
 
 namespace {
@@ -22,8 +23,19 @@ bool Same_File(const QString &A, const QString &B)
     return Fa.absoluteFilePath() == Fb.absoluteFilePath();
 }
 
+// msgfmt knows a message by its domain, its context (none differs from an empty one) and its
+// source text: a second message of the same key is a duplicate it rejects.
+QString Message_Key(const TPoEntry &E)
+{
+    const bool Has_Context = !E.Msgctxt->Value.isEmpty() || !E.Msgctxt->Lines.isEmpty();
+    return E.Extras->Domain + u'\x01' + (Has_Context ? u'c' + Message_Text(*E.Msgctxt) : QStringLiteral("-")) +
+           u'\x01' + Message_Text(E.Msgid);
+}
+
 // Qualifies: which entries of Source are written. Adjust: changes a copy before it is added.
-bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_Existing,
+// A message the target holds already (by its key, obsolete or not) is replaced by the copy, never
+// repeated; without Replace, one whose source and translation the target holds is left as it is.
+bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_Existing, bool Replace,
                      const std::function<bool(const TPoEntry &)> &Qualifies,
                      const std::function<void(TPoEntry &)> &Adjust, QString *Error)
 {
@@ -48,14 +60,26 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     Set_Revision_Date(Target);
     Build_Header(Target);
     TCatalog_Lookup Lookup(Target);
+    QHash<QString, qint64> By_Key;
+    for (qint64 i = Target.Count() - 1; i >= 1; --i)
+        By_Key.insert(Message_Key(Target.Entry(i)), i);
     bool Added_Plural = false;
     for (qint64 i = 1; i < Source.Count(); ++i) {
         const TPoEntry &E = Source.Entry(i);
-        if (!Qualifies(E) || Lookup.Find_Pair(MsgId_Text(E), MsgStr_Text(E)) >= 0)
+        if (!Qualifies(E) || (!Replace && Lookup.Find_Pair(MsgId_Text(E), MsgStr_Text(E)) >= 0))
             continue;
         TPoEntry Copy = E;
         Adjust(Copy);
         Added_Plural = Added_Plural || (!Copy.Obsolete && !Copy.Msgstr_Forms.isEmpty());
+        const QString Key = Message_Key(Copy);
+        if (const auto It = By_Key.constFind(Key); It != By_Key.cend()) {
+            TPoEntry &Kept = Target.Entry(*It);
+            const qint64 Place = Kept.Index;
+            Kept = Copy;
+            Kept.Index = Place;
+            continue;
+        }
+        By_Key.insert(Key, Target.Count());
         Target.Append_Raw(Copy);
         Lookup.Add(Copy, Target.Count() - 1);
     }
@@ -75,7 +99,7 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
 bool Save_Obsolete(const TPoList &Source, const QString &FileName, bool AsObsolete, bool Merge, QString *Error)
 {
     return Write_Side_File(
-        Source, FileName, Merge, [](const TPoEntry &E) { return E.Obsolete; },
+        Source, FileName, Merge, false, [](const TPoEntry &E) { return E.Obsolete; },
         [AsObsolete](TPoEntry &Copy) {
             if (!AsObsolete)
                 Copy.Obsolete = false;
@@ -86,5 +110,6 @@ bool Save_Obsolete(const TPoList &Source, const QString &FileName, bool AsObsole
 bool Export_Selected_Messages(const TPoList &Catalog, const QString &FileName, bool AddToExisting, QString *Error)
 {
     return Write_Side_File(
-        Catalog, FileName, AddToExisting, [](const TPoEntry &E) { return E.Selected; }, [](TPoEntry &) {}, Error);
+        Catalog, FileName, AddToExisting, true, [](const TPoEntry &E) { return E.Selected; }, [](TPoEntry &) {},
+        Error);
 }

@@ -12,6 +12,8 @@
 // or write reports through Error and leaves the file as it was.
 bool Save_Obsolete(const TPoList &Source, const QString &FileName, bool AsObsolete, bool Merge,
                    QString *Error = nullptr);
-// The same for the entries of Catalog that carry the selected mark; they are written unchanged.
+// The same for the entries of Catalog that carry the selected mark; they are written unchanged, and
+// one of the same domain, context and source text as a message of the existing file takes that
+// message's place, so no message is ever there twice.
 bool Export_Selected_Messages(const TPoList &Catalog, const QString &FileName, bool AddToExisting,
                               QString *Error = nullptr);

@@ -10,7 +10,67 @@ namespace {
 // Percent of Total, computed in double precision and kept as a float.
 float Percent(qint64 Count, qint64 Total) { return float(double(Count) / double(Total) * 100.0); }
 
+// The percentages from the counts.
+void Set_Percentages(TPoStat &S)
+{
+    S.Translated_Percent = S.Fuzzy_Percent = S.Untranslated_Percent = 0;
+    if (S.Total <= 0)
+        return;
+    if (S.Translated > 0)
+        S.Translated_Percent = Percent(S.Translated - S.Fuzzy, S.Total);
+    S.Fuzzy_Percent = Percent(S.Fuzzy, S.Total);
+    S.Untranslated_Percent = Percent(S.Untranslated, S.Total);
+}
+
+void Add_Share(TPoStat &S, const TPoList::TStat_Share &Share, int Sign)
+{
+    if (!Share.Counted)
+        return;
+    S.Total += Sign;
+    S.Translated += Sign * Share.Translated;
+    S.Fuzzy += Sign * Share.Fuzzy;
+    S.Approved += Sign * Share.Approved;
+    S.Rejected += Sign * Share.Rejected;
+    S.Plural += Sign * Share.Plural;
+    S.Source_Chars += Sign * Share.Source_Length;
+    if (Share.Translated)
+        S.Translated_Source_Chars += Sign * Share.Source_Length;
+}
+
 }  // namespace
+
+TPoList::TStat_Share TPoList::Stat_Share(const TPoEntry &E)
+{
+    TStat_Share Share;
+    Share.Counted = !E.Obsolete && !E.Msgid.Value.isEmpty();
+    Share.Translated = E.Translated;
+    Share.Fuzzy = E.Fuzzy;
+    Share.Approved = E.Approved;
+    Share.Rejected = E.Rejected;
+    Share.Plural = E.Plural;
+    Share.Source_Length = E.Source_Length;
+    return Share;
+}
+
+void TPoList::Restate_Entry(const TStat_Share &Before, qint64 Index)
+{
+    if (Index < 1 || Index >= Count())
+        return;
+    // Counts never made are made whole once.
+    if (Stat.Total == 0 && Stat.Obsolete == 0) {
+        Compute_Statistics();
+        return;
+    }
+    const bool First_Translation = Stat.Translated == 0;
+    Add_Share(Stat, Before, -1);
+    Add_Share(Stat, Stat_Share(Entry(Index)), +1);
+    Stat.Untranslated = Stat.Total - Stat.Translated;
+    Set_Percentages(Stat);
+    Stat.Warning_Count = Check_Warnings.size();
+    // Without a language named, the first translation tells the direction.
+    if (First_Translation && Stat.Translated > 0)
+        Detect_Language();
+}
 
 void TPoList::Compute_Statistics(TPoList *Catalog)
 {
@@ -40,13 +100,9 @@ void TPoList::Compute_Statistics(TPoList *Catalog)
         if (E.Translated)
             S.Translated_Source_Chars += E.Source_Length;
     }
-    if (S.Total > 0) {
+    if (S.Total > 0)
         S.Untranslated = S.Total - S.Translated;
-        if (S.Translated > 0)
-            S.Translated_Percent = Percent(S.Translated - S.Fuzzy, S.Total);
-        S.Fuzzy_Percent = Percent(S.Fuzzy, S.Total);
-        S.Untranslated_Percent = Percent(S.Untranslated, S.Total);
-    }
+    Set_Percentages(S);
     Catalog->Detect_Language();
     S.Language = Catalog->Language_Name;
     S.Loaded_Error_Count = Catalog->Loaded_Errors.size();

@@ -4,6 +4,7 @@
 
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
+#include "catalog/po_entry_store.h"
 #include "catalog/po_header.h"
 #include "catalog/po_reader.h"
 #include "catalog/po_writer.h"
@@ -19,6 +20,7 @@
 
 #include <charconv>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -26,6 +28,9 @@ const QString Empty_Quoted = QStringLiteral("\"\"");
 const QString Crlf = QStringLiteral("\r\n");
 constexpr qsizetype Short_Line = 60;
 constexpr qsizetype Min_Split_Length = 80;
+// Documents from this size on keep their entry records in blocks; a document makes entries far more
+// densely than a catalog file does.
+constexpr qint64 Text_Block_Min_File_Size = Entry_Block_Min_File_Size / 4;
 
 bool Is_Mark(QChar C) { return C == u'!' || C == u'.' || C == u':' || C == u'?'; }
 
@@ -227,7 +232,9 @@ private:
 // the sentences of a line share their reference, and entries share the list of their flags.
 class TText_Importer {
 public:
-    explicit TText_Importer(TPoList &List) : FList(List)
+    // Store: where the entry records are made (a large document has them side by side in blocks);
+    // none: each its own.
+    explicit TText_Importer(TPoList &List, TEntry_Store *Store = nullptr) : FList(List), FStore(Store)
     {
         FKnown.reserve(List.Count());
         for (qint64 i = 1; i < List.Count(); ++i) {
@@ -244,8 +251,12 @@ public:
     // document and is translated on its own.
     void Add(QStringView Text, qsizetype Line, qint64 Blank_Lines, bool Segment)
     {
-        auto Entry = std::make_unique<TPoEntry>();
-        TPoEntry &E = *Entry;
+        // Filled in place, then handed to the catalog: in a record of the store, or as it is.
+        if (!FEntry)
+            FEntry = std::make_unique<TPoEntry>();
+        else
+            *FEntry = TPoEntry();
+        TPoEntry &E = *FEntry;
         // A plain text is its own stored text.
         const bool Plain = Is_Plain_Text(Text);
         if (!Plain)
@@ -295,11 +306,12 @@ public:
             E.Flags = FBlank_Flags;
         }
         Update_Lengths(E);
-        // Built in place: appending a copy would cost a second entry for every line.
+        // Moved, never copied: a copy would cost a second entry for every line.
         E.Index = FList.Count();
-        FList.Entries.push_back(std::move(Entry));
+        const qint64 Index = E.Index;
+        FList.Entries.push_back(FStore ? FStore->Make(std::move(E)) : std::move(FEntry));
         if (Found < 0)
-            Remember(Key, Hash, E.Index);
+            Remember(Key, Hash, Index);
     }
 
 private:
@@ -330,6 +342,8 @@ private:
     }
 
     TPoList &FList;
+    TEntry_Store *FStore;
+    std::unique_ptr<TPoEntry> FEntry;  // the entry being filled
     TText_Arena FArena;
     QHash<size_t, qint64> FKnown;
     QHash<QString, qint64> FCollided;
@@ -371,7 +385,8 @@ namespace {
 // The entries of a document's lines. Lines behind the paragraph being read are forgotten, so a
 // document cut from one text never has a record of every line.
 template <typename TLines>
-void Import_Lines(TPoList &List, TLines &Lines, bool DetectParagraphs, bool SplitSegments)
+void Import_Lines(TPoList &List, TLines &Lines, bool DetectParagraphs, bool SplitSegments,
+                  TEntry_Store *Store = nullptr)
 {
     Set_Extended_Value(List, THeaderItem{QStringLiteral("X-Original"), QFileInfo(List.Source_Text_File).fileName(), 2});
     if (List.Entries.empty()) {
@@ -380,7 +395,7 @@ void Import_Lines(TPoList &List, TLines &Lines, bool DetectParagraphs, bool Spli
         Header.Msgstr.Value = Empty_Quoted;
         List.Append_Raw(Header);
     }
-    TText_Importer Importer(List);
+    TText_Importer Importer(List, Store);
     qint64 Blank_Lines = 0;
     for (qsizetype i = 0; Lines.Has(i); ++i) {
         Lines.Forget_Before(i);
@@ -463,11 +478,18 @@ bool TPoList::Load_Text_File(bool DetectParagraphs, QString *Error)
     if (Lines.Has(0) && Lines[0].startsWith(QChar(0xFEFF)))
         Lines.Set(0, Lines[0].sliced(1));
     Source_Text_File = FileName;
-    const bool Large = Bytes.count('\n') + Decoded.count(u'\n') > Large_File_Lines;
+    const qsizetype Line_Count = Bytes.count('\n') + Decoded.count(u'\n');
+    const bool Large = Line_Count > Large_File_Lines;
     if (Large)
         Show_Progress_Text(Local_Text(QStringLiteral("Loading large file. Please wait")) + u'.');
     Dispose_All_Entries();
-    Import_Lines(*this, Lines, DetectParagraphs, true);
+    // A document can hold an entry for every two bytes: a large one has its records made side by
+    // side in blocks, as a large catalog read from its file has.
+    std::optional<TEntry_Store> Store;
+    if (QFileInfo(FileName).size() >= Text_Block_Min_File_Size)
+        Store.emplace();
+    Entries.reserve(size_t(Line_Count) + 2);
+    Import_Lines(*this, Lines, DetectParagraphs, true, Store ? &*Store : nullptr);
     if (Large)
         Show_Progress_Text(QString());
     Detect_Line_Break(FileName, LineBreak);

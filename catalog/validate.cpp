@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -195,6 +197,16 @@ QString Cut_Short_Reason(const QString &Folder)
 {
     const int why = QStorageInfo(Folder).bytesAvailable() < 4096 ? ENOSPC : EIO;
     return QString::fromLocal8Bit(std::generic_category().message(why));
+}
+
+// Why a program ended by a signal wrote nothing whole, in the system's words. Past the file-size
+// limit that is a file too large, as the program's own writes say it.
+QString Signal_Reason(int signal)
+{
+    if (signal == SIGXFSZ)
+        return QString::fromLocal8Bit(std::generic_category().message(EFBIG));
+    const char *text = ::strsignal(signal);
+    return text ? QString::fromLocal8Bit(text) : QString::number(signal);
 }
 
 // Copies a finished MO file over Target in one step; the old file stays when that fails.
@@ -584,11 +596,13 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
     const QString name = QFileInfo(Catalog.FileName).fileName();
     const QString copy_name = (name.isEmpty() ? QStringLiteral("catalog.po") : name) + u'~';
     const QString copy = work + copy_name;
-    QString error;
-    if (!Catalog.Save_Copy_As(copy, &error))
-        return fail(error);
-
     const QFileInfo target(MoFile);
+    const QString target_path = target.absoluteFilePath();
+    QString error;
+    // The copy is the program's own affair: the message names the MO file that can not be made.
+    if (!Catalog.Save_Copy_As(copy, &error))
+        return fail(error.replace(copy, target_path));
+
     // Absolute paths: a catalog named "-v.po" or "--help.po" is never taken for an option.
     QStringList arguments{QStringLiteral("-c"), copy};
     uConsole::TConsole_Options options = Msgfmt_Options(work);
@@ -607,6 +621,9 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
     }
     if (!started)
         return fail(Missing_Msgfmt_Message());
+    // Ended by the system (a file-size limit while it wrote the MO file): no error of the catalog's.
+    if (result.Signal > 0)
+        return fail(uCommon::Write_Failure_Text(target_path, Signal_Reason(result.Signal)));
     if (result.Exit_Code != 0) {
         // The messages name the catalog, not the copy in the run's folder.
         const QString messages = output.join(u'\n').replace(copy, name.isEmpty() ? copy_name : name);

@@ -263,6 +263,30 @@ QString Fit_Text(const QString &Text, const QFont &Font, QPaintDevice *Device, Q
 }
 }  // namespace
 
+QString Shown_Part(const QString &Text, QSize Room, int Line_Height)
+{
+    // Laying out costs about the length of the text, a megabyte a good part of a second.
+    constexpr qsizetype Whole = 4096;
+    if (Text.size() <= Whole)
+        return Text;
+    // Lines that can show, with one more, and characters a line can hold (half a pixel each and
+    // more), four times over for words wider than the room.
+    const qsizetype Lines = qMax(0, Room.height()) / qMax(1, Line_Height) + 2;
+    const qsizetype Budget = qMax(Whole, 4 * Lines * (2 * qsizetype(qMax(0, Room.width())) + 8));
+    QString Shown;
+    qsizetype From = 0;
+    for (qsizetype Line = 0; Line < Lines && From < Text.size() && Shown.size() < Budget; ++Line) {
+        qsizetype End = Text.indexOf(u'\n', From);
+        if (End < 0)
+            End = Text.size();
+        if (Line > 0)
+            Shown += u'\n';
+        Shown += QStringView(Text).sliced(From, qMin(End - From, Budget - Shown.size()));
+        From = End + 1;
+    }
+    return Shown;
+}
+
 QString Elided_Line(const QString &Line, const QFontMetricsF &Metrics, qreal Width)
 {
     QString Shown = Metrics.elidedText(Line, Qt::ElideRight, Width);
@@ -289,7 +313,11 @@ int TCanvas::Draw_Text(const QString &Text, QRect &R, int Flags)
 {
     TQt_Text_Flags Q = To_Qt_Text_Flags(Flags);
     const QFontMetrics FM(Font, Device());
-    QString T = Normalize_Breaks(Text);
+    const QString Normal = Normalize_Breaks(Text);
+    QString T = Normal;
+    // What lies outside the room is never drawn: a long text is cut to the part that can show.
+    if (FPainter && !(Flags & (DT_CALCRECT | DT_NOCLIP)))
+        T = Shown_Part(T, R.size(), FM.lineSpacing());
     if ((Q.Flags & Qt::TextShowMnemonic) && !Marks_Keep_Shapes(T, Font))
         Q.Flags |= Qt::TextHideMnemonic;
     if (Q.Elide != Qt::ElideNone && !(Q.Flags & Qt::TextWordWrap))
@@ -304,7 +332,7 @@ int TCanvas::Draw_Text(const QString &Text, QRect &R, int Flags)
             FPainter->restore();
         }
         const QString Fitted = Fit_Text(T, Drawn, Device(), R.size(), Q.Flags);
-        if (Fitted != T || T != Normalize_Breaks(Text))
+        if (Fitted != T || T != Normal)
             On_Cut(Text);
         T = Fitted;
     }

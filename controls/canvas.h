@@ -68,6 +68,11 @@ TQt_Text_Flags To_Qt_Text_Flags(int DT_Flags);
 // a letter that takes a wider shape joined to "…" (Arabic) still keeps it within Width.
 QString Elided_Line(const QString &Line, const QFontMetricsF &Metrics, qreal Width);
 
+// The part of Text (line breaks "\n") that a room of Room pixels with lines of Line_Height can show,
+// for a text too long to lay out whole at every paint: the lines below the room and the part of a
+// line far past its width are left out. A text of a few thousand characters comes back whole.
+QString Shown_Part(const QString &Text, QSize Room, int Line_Height);
+
 // A font with the colour its text is drawn in.
 class TFont : public QFont {
 public:

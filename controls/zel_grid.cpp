@@ -949,7 +949,9 @@ int TZelGrid::Cell_Text_Height(int ACol, int ARow)
     Bold.setBold(true);
     const QFontMetrics Metrics(Bold);
     const int Width = std::max<qint64>(1, ColWidths(ACol) - MeasureMargin);
-    const QRect Needed = Metrics.boundingRect(QRect(0, 0, Width, 100), Qt::TextWordWrap, Qt_Breaks(Text));
+    // A row shows from its top (the grid scrolls by rows): no taller than the view it needs measuring.
+    const QString Shown = Shown_Part(Qt_Breaks(Text), QSize(Width, viewport()->height()), Metrics.lineSpacing());
+    const QRect Needed = Metrics.boundingRect(QRect(0, 0, Width, 100), Qt::TextWordWrap, Shown);
     if (Needed.height() <= Height)
         return Height;
     const double Points = Bold.pointSizeF() > 0 ? Bold.pointSizeF() : Bold.pixelSize() * 0.75;
@@ -1458,7 +1460,8 @@ void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRec
     // A line too long for its cell loses its end, marked, whichever edge the text starts from.
     else if (!Text.contains(u'\n') && !Text.contains(u'\r'))
         Flags |= DT_END_ELLIPSIS;
-    Canvas.Draw_Text(Text, Text_Rect, Flags | DT_NOPREFIX);
+    if (Default_Cell_Text)
+        Canvas.Draw_Text(Text, Text_Rect, Flags | DT_NOPREFIX);
     if (Frame_On) {
         Canvas.Pen.Color = Frame_Color;
         Canvas.Pen.Width = Frame_Width;

@@ -310,6 +310,8 @@ public:
     // to right, a catalog's text in the catalog's direction. Qt::LayoutDirectionAuto, or no hook, is
     // the grid's direction.
     std::function<Qt::LayoutDirection(int ACol, int ARow)> Cell_Direction;
+    // False where OnDrawCell draws the data cells' texts itself: the grid only fills those cells.
+    bool Default_Cell_Text = true;
 
     // Per-column state, as long as the column count.
     std::vector<int> ColumnTags;

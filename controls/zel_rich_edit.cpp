@@ -10,14 +10,34 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextList>
 #include <QTextOption>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 using namespace ZelGeneral;
 using namespace Graphics;
+
+namespace {
+// Longer than any line holds: such a run is broken anywhere whatever the wrap mode.
+constexpr int Long_Run = 4096;
+}
+
+int Longest_Unbroken_Run(const QString &Text)
+{
+    if (Text.size() <= Long_Run)
+        return int(Text.size());
+    QTextBoundaryFinder Breaks(QTextBoundaryFinder::Line, Text);
+    int Longest = 0;
+    for (int From = 0, To = 0; (To = int(Breaks.toNextBoundary())) >= 0; From = To)
+        Longest = qMax(Longest, To - From);
+    return Longest;
+}
 
 TZelRichEdit::TZelRichEdit(QWidget *Owner) : QTextEdit(Owner)
 {
@@ -25,6 +45,9 @@ TZelRichEdit::TZelRichEdit(QWidget *Owner) : QTextEdit(Owner)
     FBase_Font = font();
     Apply_Text_Options();
     connect(document(), &QTextDocument::contentsChanged, this, &TZelRichEdit::Contents_Changed);
+    // Before the layout sees the change.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int From, int, int Added) { Fit_Wrap_Mode(From, Added); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int Value) { emit OnVScrollChange(qint16(Value)); });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
@@ -36,7 +59,14 @@ TZelRichEdit::TZelRichEdit(QWidget *Owner) : QTextEdit(Owner)
 
 QString TZelRichEdit::Text() const { return Document_Text(document()); }
 
-void TZelRichEdit::SetText(const QString &Value) { setPlainText(Unify_Line_Breaks(Value)); }
+void TZelRichEdit::SetText(const QString &Value)
+{
+    const QString Text = Unify_Line_Breaks(Value);
+    // Chosen before the text goes in, so it is laid out once.
+    if (Text.size() > Long_Run || FWrap_Anywhere)
+        Set_Wrap_Anywhere(Longest_Unbroken_Run(Text) > Long_Run);
+    setPlainText(Text);
+}
 
 void TZelRichEdit::Lines_Add(const QString &Line)
 {
@@ -101,8 +131,11 @@ void TZelRichEdit::Begin_Update()
 
 void TZelRichEdit::End_Update()
 {
-    if (FUpdate_Depth > 0 && --FUpdate_Depth == 0)
+    if (FUpdate_Depth > 0 && --FUpdate_Depth == 0) {
+        if (FHighlights_Due)
+            Show_Highlights();
         setUpdatesEnabled(true);
+    }
 }
 
 QString TZelRichEdit::LocalName() const { return Keyboard_Language_Name(); }
@@ -245,6 +278,45 @@ void TZelRichEdit::Apply_Zoom_Font()
     FZooming = false;
 }
 
+// Breaking a line at a word boundary searches each line of a run without one to the run's end, so a
+// message of one unbroken megabyte (a data URI, a list of addresses) took minutes to show. A run
+// longer than any line is broken anywhere in either mode; while the text holds one, the editor wraps
+// anywhere, which lays such a text out in time linear in its size.
+void TZelRichEdit::Fit_Wrap_Mode(int From, int Added)
+{
+    const QTextDocument *Doc = document();
+    if (!FWrap_Anywhere && (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere ||
+                            Doc->characterCount() <= Long_Run))
+        return;
+    bool Long = false;
+    if (FWrap_Anywhere) {
+        // Whether a run is left anywhere.
+        for (QTextBlock B = Doc->begin(); B.isValid() && !Long; B = B.next())
+            Long = B.length() > Long_Run && Longest_Unbroken_Run(B.text()) > Long_Run;
+    } else {
+        // Runs end at paragraphs: only those the change touched can hold a new one.
+        const QTextBlock Last = Doc->findBlock(From + Added);
+        for (QTextBlock B = Doc->findBlock(From); B.isValid() && !Long; B = B.next()) {
+            Long = B.length() > Long_Run && Longest_Unbroken_Run(B.text()) > Long_Run;
+            if (B == Last)
+                break;
+        }
+    }
+    Set_Wrap_Anywhere(Long);
+}
+
+void TZelRichEdit::Set_Wrap_Anywhere(bool Value)
+{
+    const QTextOption::WrapMode Mode = wordWrapMode();
+    // A mode the owner chose meanwhile stays.
+    if (FWrap_Anywhere && Mode != QTextOption::WrapAnywhere)
+        FWrap_Anywhere = false;
+    if (Value == FWrap_Anywhere || (Mode != QTextOption::WrapAtWordBoundaryOrAnywhere && !FWrap_Anywhere))
+        return;
+    FWrap_Anywhere = Value;
+    setWordWrapMode(Value ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 void TZelRichEdit::Contents_Changed()
 {
     if (FIn_Change)
@@ -267,6 +339,19 @@ void TZelRichEdit::Contents_Changed()
             SetSelStart(Start);
         }
     }
+    if (FSettler) {
+        const auto With_Lf = [](QString S) {
+            S.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            return S;
+        };
+        const QString Now = With_Lf(Text());
+        qsizetype Caret = textCursor().position();
+        const QString Settled = FSettler(With_Lf(FLast_Text), Now, Caret);
+        if (Settled != Now) {
+            Replace_Text_Joined(this, Settled);
+            SetSelStart(int(Caret));
+        }
+    }
     FIn_Change = false;
     Apply_Line_Spacing(true);
     FLast_Text = Text();
@@ -283,6 +368,65 @@ QPoint TZelRichEdit::Caret_Point() const
 int TZelRichEdit::Char_At_Point(const QPoint &Point) const { return cursorForPosition(Point).position(); }
 
 int TZelRichEdit::Line_At_Point(const QPoint &Point) const { return cursorForPosition(Point).blockNumber(); }
+
+namespace {
+// Marks are drawn one over the other, and each draws its text again, in its own colour or the
+// plain one: a background laid on a coloured text would hide that colour. So they are drawn as
+// character formats would combine: each stretch of text in the formats of all marks on it merged
+// in order, a later mark winning only in what it sets.
+QList<QTextEdit::ExtraSelection> Combined_Marks(QTextDocument *Document, const QList<QTextEdit::ExtraSelection> &Marks)
+{
+    QList<QTextEdit::ExtraSelection> Result, Whole_Lines;
+    std::vector<std::pair<int, int>> Edges;  // place, then the mark's number + 1 (negated at its end)
+    Edges.reserve(size_t(Marks.size()) * 2);
+    for (qsizetype I = 0; I < Marks.size(); ++I) {
+        const QTextCursor &C = Marks[I].cursor;
+        if (!C.hasSelection()) {
+            Whole_Lines.append(Marks[I]);
+            continue;
+        }
+        Edges.emplace_back(C.selectionStart(), int(I + 1));
+        Edges.emplace_back(C.selectionEnd(), -int(I + 1));
+    }
+    std::sort(Edges.begin(), Edges.end(),
+              [](const auto &A, const auto &B) { return A.first < B.first; });
+    std::set<int> Open;
+    for (size_t E = 0; E < Edges.size();) {
+        const int At = Edges[E].first;
+        for (; E < Edges.size() && Edges[E].first == At; ++E) {
+            if (Edges[E].second > 0)
+                Open.insert(Edges[E].second - 1);
+            else
+                Open.erase(-Edges[E].second - 1);
+        }
+        if (Open.empty() || E == Edges.size())
+            continue;
+        QTextCharFormat Format;
+        for (const int I : Open)
+            Format.merge(Marks[I].format);
+        const int To = Edges[E].first;
+        if (!Result.isEmpty() && Result.last().cursor.selectionEnd() == At && Result.last().format == Format) {
+            Result.last().cursor.setPosition(To, QTextCursor::KeepAnchor);
+            continue;
+        }
+        QTextCursor Stretch(Document);
+        Stretch.setPosition(At);
+        Stretch.setPosition(To, QTextCursor::KeepAnchor);
+        Result.append({Stretch, Format});
+    }
+    return Result + Whole_Lines;
+}
+}
+
+void TZelRichEdit::Show_Highlights()
+{
+    if (FUpdate_Depth > 0) {
+        FHighlights_Due = true;
+        return;
+    }
+    FHighlights_Due = false;
+    setExtraSelections(Combined_Marks(document(), FHighlights));
+}
 
 // Highlights whose text was replaced have shrunk to nothing; drop them so the list does not grow
 // with every text shown.
@@ -322,7 +466,7 @@ void TZelRichEdit::Highlight_Range(int Start, int Length, TColor Color)
     Format.setBackground(fromTColor(Color, palette()));
     Prune_Highlights();
     FHighlights.append({Cursor, Format});
-    setExtraSelections(FHighlights);
+    Show_Highlights();
 }
 
 void TZelRichEdit::Highlight_All(const QString &Text, TColor Color)
@@ -330,7 +474,7 @@ void TZelRichEdit::Highlight_All(const QString &Text, TColor Color)
     QTextCharFormat Format;
     Format.setBackground(fromTColor(Color, palette()));
     Add_Occurrences(Text, Format, nullptr);
-    setExtraSelections(FHighlights);
+    Show_Highlights();
 }
 
 void TZelRichEdit::Mark_All(TLinkItem_List &Hits, const QString &Text, TColor Color)
@@ -338,13 +482,13 @@ void TZelRichEdit::Mark_All(TLinkItem_List &Hits, const QString &Text, TColor Co
     QTextCharFormat Format;
     Format.setForeground(fromTColor(Color, palette()));
     Add_Occurrences(Text, Format, &Hits);
-    setExtraSelections(FHighlights);
+    Show_Highlights();
 }
 
 void TZelRichEdit::Clear_Highlights()
 {
     FHighlights.clear();
-    setExtraSelections(FHighlights);
+    Show_Highlights();
 }
 
 void TZelRichEdit::Copy() { Edit_Copy(this); }

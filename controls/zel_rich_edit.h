@@ -13,7 +13,12 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include <functional>
+
 class QMenu;
+
+// The length of the longest stretch of Text that offers no place to break a line.
+int Longest_Unbroken_Run(const QString &Text);
 
 // One hit of Mark_All.
 struct TLinkItem {
@@ -114,6 +119,11 @@ public:
 
     virtual ZelGeneral::TText_Filter Text_Filter() const;
 
+    // Reworks each change of the text before it is told: Before and After are the texts (LF line
+    // breaks) before and after it, Caret a place in After that the settler carries into its result.
+    using TSettler = std::function<QString(const QString &Before, const QString &After, qsizetype &Caret)>;
+    void SetSettler(TSettler Settler) { FSettler = std::move(Settler); }
+
 signals:
     void OnChange();
     void OnEnter();
@@ -156,12 +166,16 @@ protected:
 
 private:
     void Contents_Changed();
+    void Fit_Wrap_Mode(int From, int Added);
+    void Set_Wrap_Anywhere(bool Value);
     void Apply_Text_Options();
     void Apply_Line_Spacing(bool Only_Missing);
     void Apply_Zoom_Font();
     void Paste_Text(const QString &Text);
     void Filter_Now();
     void Prune_Highlights();
+    // The marks drawn: at once, or at the last End_Update.
+    void Show_Highlights();
     void Add_Occurrences(const QString &Text, const QTextCharFormat &Format, TLinkItem_List *Hits);
 
     bool FRtl = false;
@@ -174,12 +188,15 @@ private:
     bool FWantReturns = true;
     bool FPlain_Text = false;
     bool FAuto_Keyboard_Layout = false;
+    bool FWrap_Anywhere = false;  // wrapping anywhere for a run too long to break at words
     float FZoom = 1.0f;
     quint8 FLine_Spacing = 0;
     QFont FBase_Font;       // the font at zoom 1
     bool FZooming = false;  // our own font change
     bool FIn_Change = false;
     int FUpdate_Depth = 0;
+    bool FHighlights_Due = false;  // marks changed while updates were suspended
     QString FLast_Text;
+    TSettler FSettler;
     QList<QTextEdit::ExtraSelection> FHighlights;
 };

@@ -6,6 +6,7 @@
 #include "catalog/checks.h"
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
+#include "catalog/po_header.h"
 #include "foundation/file_utils.h"
 #include "foundation/text_utils.h"
 
@@ -248,15 +249,19 @@ qint64 Replace_All(TPoList &List, const QStringList &Hits, const QString &Find, 
     return Changed;
 }
 
-bool Store_Found_Translation(TPoList &List, qint64 Index, const QString &Text)
+TStore_Result Store_Found_Translation(TPoList &List, qint64 Index, const QString &Text)
 {
     if (Index < 1 || Index >= List.Count())
-        return false;
+        return TStore_Result::No_Entry;
     TPoEntry &E = List.Entry(Index);
     // Bare quotes and stray backslashes are escaped, so the catalog stays readable.
     const QString Value = u'"' + Display_To_Stored(Text) + u'"';
     TPoMessage *Target = &E.Msgstr;
     if (Is_Plural_Entry(E)) {
+        // The singular's text in every form would be a wrong translation counted as done, and only
+        // the first form filled is a message msgfmt rejects.
+        if (std::max<qint64>(E.Msgstr_Forms.size(), Header_NPlurals(List)) > 1)
+            return TStore_Result::Plural;
         if (E.Msgstr_Forms.isEmpty())
             E.Msgstr_Forms.append(TPoMessage{QStringLiteral("\"\""), {}, false});
         Target = &E.Msgstr_Forms.first();
@@ -268,7 +273,7 @@ bool Store_Found_Translation(TPoList &List, qint64 Index, const QString &Text)
     E.Edited = true;
     Translation_Length(E);
     Recheck_Entry(List, Index);
-    return true;
+    return TStore_Result::Stored;
 }
 
 }  // namespace uFind

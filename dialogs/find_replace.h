@@ -33,10 +33,15 @@ bool Replace_In_Entry(TPoList &List, qint64 Index, const QString &Find, const QS
 // Replace_In_Entry over every listed index that exists; the number of entries changed.
 qint64 Replace_All(TPoList &List, const QStringList &Hits, const QString &Find, const QString &Replace, quint8 Options);
 
-// Gives the entry the translation Text (display form) as one unwrapped string: msgstr, or msgstr[0]
-// of a plural entry. Continuation lines go; the fuzzy mark and the other plural forms stay; the
-// entry is marked changed and its translated mark follows the new text. False for a bad index.
-bool Store_Found_Translation(TPoList &List, qint64 Index, const QString &Text);
+enum class TStore_Result {
+    Stored,
+    Plural,   // a message of several plural forms: one text can not give them all; left as it was
+    No_Entry  // a bad index
+};
+// Gives the entry the translation Text (display form) as one unwrapped string: msgstr, or the one
+// form of a plural entry in a catalog of one plural form. Continuation lines go; the fuzzy mark
+// stays; the entry is marked changed and its translated mark follows the new text.
+TStore_Result Store_Found_Translation(TPoList &List, qint64 Index, const QString &Text);
 }  // namespace uFind
 
 // The search state of a find dialog: the hits as entry index texts, the text searched, the

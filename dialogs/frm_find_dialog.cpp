@@ -216,11 +216,22 @@ void TFind_Dialog::bt_FindAllClick()
     for (qint64 k = 0; k < Count; ++k)
         Fill_Result_Row(int(k + 1), QelUtil::Str_To_Int_Def(Find.Results.at(k)));
     FSelecting = false;
+    FFound_Count = Count;
     StatusBar->showMessage(Found_Text(Count));
     g->setVisible(true);
     if (height() < 250)
         resize(width(), 380);
     bt_FindNextClick();
+}
+
+void TFind_Dialog::Localize_Content()
+{
+    // The titles stand once a Find All has set them; they stay when the hits are forgotten.
+    const QStringList Titles = Result_Titles();
+    if (g->ColCount() == Titles.size() + 1 && !g->Cells(1, 0).isEmpty())
+        g->Set_Titles(QStringList{QString()} + Titles);
+    if (FFound_Count >= 0)
+        StatusBar->showMessage(Found_Text(FFound_Count));
 }
 
 void TFind_Dialog::bt_FindNextClick()
@@ -273,6 +284,7 @@ void TFind_Dialog::Forget_Hits()
     g->SetRowCount(2);
     g->Clear_Cells();
     FSelecting = false;
+    FFound_Count = -1;
     StatusBar->clearMessage();
 }
 

@@ -38,6 +38,8 @@ public:
 
     // Shows the dialog beside the main window (not modal).
     void Show();
+    // The result grid's titles and the status line's count in the interface language now loaded.
+    void Localize_Content();
     int ShowModal();
     void bt_FindAllClick();
     void bt_FindNextClick();
@@ -80,4 +82,6 @@ private:
     void Forget_Hits();
 
     bool FSelecting = false;
+    // The number of hits the status line counts; -1 while it counts none.
+    qint64 FFound_Count = -1;
 };

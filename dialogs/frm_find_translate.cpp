@@ -4,6 +4,7 @@
 #include "catalog/message_text.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
+#include "foundation/ui/msg_box.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
 #include "workspace/workspace_state.h"
@@ -125,12 +126,28 @@ void Tfrm_FindAndTranslate::bt_TranslateClick()
         return;
     Ensure_Search();
     const qint64 Index = Find.Hit_Index();
-    if (Index > 0 && Index < Po_List->Count() && Index == Current_Index &&
-        uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text())) {
-        Refresh_After_Entry_Change(Index);
-        Show_Translated(Index, LocateInGrid(Index));
+    if (Index > 0 && Index < Po_List->Count() && Index == Current_Index) {
+        switch (uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text())) {
+        case uFind::TStore_Result::Stored:
+            Refresh_After_Entry_Change(Index);
+            Show_Translated(Index, LocateInGrid(Index));
+            break;
+        case uFind::TStore_Result::Plural:
+            Say_Plurals_Left(1);
+            break;
+        case uFind::TStore_Result::No_Entry:
+            break;
+        }
     }
     bt_FindNextClick();
+}
+
+void Tfrm_FindAndTranslate::Say_Plurals_Left(qint64 Count)
+{
+    Show_Info_Bidi(Local_Text_Fmt(QStringLiteral("Plural messages left as they were: %*|Each of their forms is "
+                                                 "translated in the main window."),
+                                  {QString::number(Count)}),
+                   Localization.Is_Rtl);
 }
 
 void Tfrm_FindAndTranslate::bt_TranslateAllClick()
@@ -144,10 +161,17 @@ void Tfrm_FindAndTranslate::bt_TranslateAllClick()
     QHash<qint64, int> Rows;
     for (int Row = 1; Row < g->RowCount(); ++Row)
         Rows.insert(QelUtil::Str_To_Int_Def(g->Cells(Col_Id, Row)), Row);
+    qint64 Plurals = 0;
     for (const QString &Hit : std::as_const(Find.Results)) {
         const qint64 Index = QelUtil::Str_To_Int_Def(Hit);
-        if (uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text()))
+        const uFind::TStore_Result Result = uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text());
+        if (Result == uFind::TStore_Result::Stored)
             Show_Translated(Index, Rows.value(Index, -1));
+        else if (Result == uFind::TStore_Result::Plural)
+            ++Plurals;
     }
-    Refresh_After_Bulk_Change();
+    if (Plurals < Find.Results.size())
+        Refresh_After_Bulk_Change();
+    if (Plurals > 0)
+        Say_Plurals_Left(Plurals);
 }

@@ -27,4 +27,6 @@ protected:
 
 private:
     void Show_Translated(qint64 Index, qint64 Row);
+    // A box with the number of plural messages a text did not translate.
+    void Say_Plurals_Left(qint64 Count);
 };

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -24,6 +25,36 @@
 namespace {
 // Each code and plural node remembers its key, so the details are read by name.
 constexpr int Key_Role = Qt::UserRole + 1;
+// The root and each language node keep their English name: the node shows it in the interface
+// language, and callers get and give the English one.
+constexpr int English_Role = Qt::UserRole + 2;
+
+QString English_Of(const QTreeWidgetItem *Node) { return Node->data(0, English_Role).toString(); }
+
+// A node's text in the interface language. The root is the list file's top node, which is named
+// "languages" in some letter case.
+QString Shown_Text(const QTreeWidgetItem *Node)
+{
+    return Node->parent() ? Lang_List.Local_Name(English_Of(Node)) : Local_Text(QStringLiteral("languages"));
+}
+
+// Rows tall enough for the ink of their text: Arabic letters come from another face, whose line is
+// lower than the view's and whose marks rise above it.
+class TInk_Row_Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
+        // Never lower than the view's own line, and with 2 pixels above and below the ink.
+        const QFontMetrics FM(Option.font);
+        const int Ink = FM.tightBoundingRect(Index.data(Qt::DisplayRole).toString()).height();
+        Size.setHeight(std::max({Size.height(), FM.height(), Ink + 4}));
+        return Size;
+    }
+};
 
 QString Key_Text(QTreeWidgetItem *Language, const QString &Key)
 {
@@ -56,6 +87,7 @@ Tfrm_Language_List::Tfrm_Language_List(QWidget *Owner) : QDialog(Owner)
     trv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     trv->setIndentation(19);
     trv->setMouseTracking(true);  // hot tracking
+    trv->setItemDelegate(new TInk_Row_Delegate(trv));
 
     pnl_Butt = Named(new QWidget(this), "pnl_Butt");
     pnl_Butt->setAutoFillBackground(true);
@@ -156,6 +188,13 @@ void Tfrm_Language_List::Localize()
     lbl_Default->setToolTip(Older_Hint);
     bt_Select->setText(Local_Text(QStringLiteral("Select and close")));
     bt_Close->setText(Local_Text(QStringLiteral("&Cancel")));
+    if (QTreeWidgetItem *Root = trv->topLevelItem(0)) {
+        const QSignalBlocker Quiet(trv);
+        Root->setText(0, Shown_Text(Root));
+        for (int I = 0; I < Root->childCount(); ++I)
+            Root->child(I)->setText(0, Shown_Text(Root->child(I)));
+        trvChange(trv->currentItem());
+    }
 }
 
 void Tfrm_Language_List::Load_Languages()
@@ -176,13 +215,17 @@ void Tfrm_Language_List::Load_Languages()
     }
     const QSignalBlocker Quiet(trv);
     trv->clear();
-    auto *Root = new QTreeWidgetItem(trv, {Local_Text(File.Root_Name)});
+    auto *Root = new QTreeWidgetItem(trv);
+    Root->setData(0, English_Role, File.Root_Name);
+    Root->setText(0, Shown_Text(Root));
     const std::pair<std::optional<QString> uLanguage_List::TLanguage_Entry::*, const char *> Keys[] = {
         {&uLanguage_List::TLanguage_Entry::Code2, "Code 2"},
         {&uLanguage_List::TLanguage_Entry::Code1, "Code 1"},
         {&uLanguage_List::TLanguage_Entry::Plural, "Plural"}};
     for (const uLanguage_List::TLanguage_Entry &Language : File.Languages) {
-        auto *Node = new QTreeWidgetItem(Root, {Language.Name});
+        auto *Node = new QTreeWidgetItem(Root);
+        Node->setData(0, English_Role, Language.Name);
+        Node->setText(0, Shown_Text(Node));
         for (const auto &[Field, Key] : Keys) {
             if (!(Language.*Field))
                 continue;
@@ -211,7 +254,7 @@ void Tfrm_Language_List::Set_Language(const QString &Text)
     if (Text.trimmed().isEmpty())
         return;
     for (QTreeWidgetItem *Node : Nodes_In_Order()) {
-        if (Node->text(0) == Text) {
+        if (Node->text(0) == Text || (Node->data(0, English_Role).isValid() && English_Of(Node) == Text)) {
             trv->setCurrentItem(Node);
             trv->scrollToItem(Node, QAbstractItemView::PositionAtTop);
             return;
@@ -225,12 +268,12 @@ void Tfrm_Language_List::trvChange(QTreeWidgetItem *Node)
     if (Node && Node != trv->topLevelItem(0)) {
         // A code or plural node stands for its language.
         QTreeWidgetItem *Language = Node->data(0, Key_Role).isValid() ? Node->parent() : Node;
-        Selection.Name = Language->text(0);
+        Selection.Name = English_Of(Language);
         Selection.Code2 = Key_Text(Language, QStringLiteral("Code 2"));
         Selection.Code1 = Key_Text(Language, QStringLiteral("Code 1"));
         Selection.Plural = Key_Text(Language, QStringLiteral("Plural"));
     }
-    txt_Lang_Name->setText(Selection.Name);
+    txt_Lang_Name->setText(Node && !Selection.Name.isEmpty() ? Lang_List.Local_Name(Selection.Name) : QString());
     txt_Code2->setText(Selection.Code2);
     txt_Code1->setText(Selection.Code1);
     txt_Plural->setPlainText(Selection.Plural);
@@ -243,8 +286,11 @@ void Tfrm_Language_List::Find_Language_Node(const QString &Text, bool From_Next)
     const QList<QTreeWidgetItem *> Nodes = Nodes_In_Order();
     QStringList Texts;
     Texts.reserve(Nodes.size());
+    // A language is found by the name it shows and by its English name.
     for (const QTreeWidgetItem *Node : Nodes)
-        Texts.append(Node->text(0));
+        Texts.append(Node->parent() && !Node->data(0, Key_Role).isValid() && English_Of(Node) != Node->text(0)
+                         ? Node->text(0) + u'\n' + English_Of(Node)
+                         : Node->text(0));
     const qint64 Now = Nodes.indexOf(trv->currentItem());
     const qint64 Hit = uLanguage_List::Find_Node(Texts, Now, Text, From_Next);
     if (Hit >= 0 && Hit != Now)

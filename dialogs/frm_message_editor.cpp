@@ -299,9 +299,11 @@ void Tfrm_Message_Editor::bt_SaveClick()
     if (!Is_Live(Index) || Po_List->Entry(Index).Obsolete)
         return;
     Applied_Text = txt_Msg->Text();
+    // Storing the translation brings the counts up to date; the status bar shows them at once.
     Main_Window().Set_Translation(Index, 0, Applied_Text);
     Po_List->Set_Modified(true);
     Main_Window().Refresh_Grid_Translation_Cell(Index);
+    Main_Window().Update_Status_Bar();
     if (Index == Current_Index && Main_Window().Exists()) {
         // The main editors show the stored text, so that no stale text of theirs is written back.
         const qint64 Keep_Tab = Plural_Tab;
@@ -320,10 +322,29 @@ void Tfrm_Message_Editor::Apply_And_Save()
     Main_Window().Save_Catalog();
 }
 
-bool Tfrm_Message_Editor::Settle_Changes()
+bool Tfrm_Message_Editor::Open_Message(qint64 I)
+{
+    if (!Is_Live(I))
+        return false;
+    const bool Same_Entry = I == Index && Has_Unapplied_Text();
+    const bool Settled = Same_Entry || Settle_Changes();
+    Show();
+    if (!Settled)
+        return false;
+    if (!Same_Entry)
+        Load_Message(I);
+    return true;
+}
+
+bool Tfrm_Message_Editor::Has_Unapplied_Text() const
 {
     // A closed window has nothing to settle: closing it asked already.
-    if (!isVisible() || !Po_List || Index < 0 || txt_Msg->Text() == Applied_Text)
+    return isVisible() && Po_List && Index >= 0 && txt_Msg->Text() != Applied_Text;
+}
+
+bool Tfrm_Message_Editor::Settle_Changes()
+{
+    if (!Has_Unapplied_Text())
         return true;
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     const int Answer = Ask_Yes_No_Cancel_Buttons(Local_Text(QStringLiteral("Apply changes?")),

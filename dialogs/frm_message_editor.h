@@ -74,6 +74,13 @@ public:
     void Localize();
     void FormShow();
 
+    // The main window's message-editor command: shows the window with entry I. Text typed and not
+    // applied stays when I is the entry the window holds; before another entry is loaded it is asked
+    // about as stepping asks. False when the user cancels (the window keeps its entry and text).
+    bool Open_Message(qint64 I);
+
+    // The window is shown with text typed and not applied.
+    bool Has_Unapplied_Text() const;
     // While the window is shown, asks about text typed and not applied ("Apply changes?") and
     // applies it on request; false when the user cancels. Before the catalog is replaced or closed.
     bool Settle_Changes();

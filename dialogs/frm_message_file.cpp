@@ -62,6 +62,13 @@ int TMessage_File_Form::ShowModal() { return uDialogs::Exec_Modal(this); }
 void TMessage_File_Form::FormShow()
 {
     TZelDialog::FormShow();
+    // A name chosen beside another catalog is no target for this one: its messages would land in
+    // the other catalog's file.
+    const QString Catalog = Po_List ? Po_List->FileName : QString();
+    if (Catalog != FFor_Catalog) {
+        FFor_Catalog = Catalog;
+        Set_File_Name(QString());
+    }
     if (!File_Name.trimmed().isEmpty())
         return;
     if (!txt_FileName->text().trimmed().isEmpty()) {

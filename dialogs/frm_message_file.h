@@ -15,7 +15,7 @@ class QPushButton;
 class TMessage_File_Form : public TZelDialog {
     Q_OBJECT
 public:
-    // The target file; kept for the whole run and proposed again until the user clears it.
+    // The target file; proposed again while the same catalog is open, until the user clears it.
     QString File_Name;
     // File_Name came from the browse dialog, which asked about replacing it already.
     bool Name_From_Browse = false;
@@ -52,5 +52,6 @@ protected:
 
 private:
     QString FSuffix;
+    QString FFor_Catalog;  // the catalog File_Name was proposed or chosen for
     bool FSetting_Name = false;
 };

@@ -214,7 +214,7 @@ void TfrmShow_Verify::Localize()
                              Local_Text(QStringLiteral("Index")), Local_Text(QStringLiteral("Errors / Warnings"))});
 }
 
-void TfrmShow_Verify::Clear_Results()
+void TfrmShow_Verify::Clear_Grid()
 {
     FRows_Listed = false;
     gErrors->SetColCount(4);
@@ -222,12 +222,29 @@ void TfrmShow_Verify::Clear_Results()
     gErrors->SetFixedRows(1);
     gErrors->Clear_Cells();
     gErrors->Set_Col_Widths({30, 60, 60, 400});
-    txt_v1->clear();
-    txt_v2->clear();
-    FLoaded_Line_Entry.clear();
     Localize();
     gErrors->Widen_Col_To_Texts(Col_Order);
     gErrors->Widen_Col_To_Texts(Col_Index);
+}
+
+void TfrmShow_Verify::Clear_Results()
+{
+    Clear_Grid();
+    txt_v1->clear();
+    txt_v2->clear();
+    FLoaded_Line_Entry.clear();
+}
+
+void TfrmShow_Verify::Localize_Content()
+{
+    // The listed findings are the catalog's, whose texts the checks gave in the language now loaded;
+    // msgfmt's output stays as msgfmt wrote it.
+    if (!FRows_Listed || !Po_List)
+        return;
+    const int Row = gErrors->Row();
+    Fill_Errors_Grid();
+    if (Row > 0 && Row < gErrors->RowCount())
+        gErrors->SetRow(Row);
 }
 
 void TfrmShow_Verify::Show_Results(bool Reverify, qint64 Tab)
@@ -259,7 +276,7 @@ void TfrmShow_Verify::Show_Results(bool Reverify, qint64 Tab)
 
 void TfrmShow_Verify::Fill_Errors_Grid()
 {
-    Clear_Results();
+    Clear_Grid();
     const QList<TVerify_Row> Rows = Verify_Report_Rows(*Po_List, Local_Text(QStringLiteral("Header")));
     FRows_Listed = !Rows.isEmpty();
     if (!FRows_Listed)

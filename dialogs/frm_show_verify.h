@@ -49,6 +49,8 @@ public:
     // Empties the grid and both outputs (another catalog was opened).
     void Clear_Results();
     void Localize();
+    // The listed findings again from the catalog, in the interface language now loaded.
+    void Localize_Content();
 
     void bt_ValidateClick();
     void gErrorsDblClick();
@@ -62,6 +64,7 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    void Clear_Grid();
     void Fill_Errors_Grid();
     void Set_Output(QPlainTextEdit *Memo, const TPoLines &Output, QList<qint64> *Line_Entry);
     // The line number msgfmt gives in the memo's caret line for the catalog file; 0 when none.

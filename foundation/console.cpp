@@ -2,6 +2,7 @@
 #include "foundation/console.h"
 
 #include "foundation/app_path.h"
+#include "foundation/process_tree.h"
 #include "foundation/text_utils.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,56 @@ private:
     qint64 m_total = 0;
     QByteArray m_kept;
 };
+
+// When a run is over its time: by the clock, or by the work of the program and of the programs it
+// started (TConsole_Options::Cpu_Limit_Ms).
+class Run_Limit {
+public:
+    Run_Limit(const TConsole_Options &options, qint64 pid) : m_options(options), m_pid(pid)
+    {
+        m_clock.start();
+        m_last_look.start();
+    }
+
+    bool over(qint64 bytes_read)
+    {
+        if (m_options.Cpu_Limit_Ms <= 0)
+            return m_clock.elapsed() >= m_options.Time_Limit_Ms;
+        // Reading the process table costs a little, and processor time moves in ticks.
+        if (m_last_look.elapsed() < 1000)
+            return false;
+        m_last_look.start();
+        const qint64 cpu_ms = uProcess_Tree::Tree_Usage(m_pid).Cpu_Ms;
+        // Work is a share of the processor that even a heavily loaded machine gives each program,
+        // and far above what a program waiting on nothing spends; output counts too.
+        if (cpu_ms - m_cpu_at_work >= stall_share_ms() || bytes_read > m_bytes_at_work) {
+            m_cpu_at_work = cpu_ms;
+            m_bytes_at_work = bytes_read;
+            m_clock.start();
+        }
+        return cpu_ms >= m_options.Cpu_Limit_Ms || m_clock.elapsed() >= m_options.Stall_Limit_Ms;
+    }
+
+private:
+    qint64 stall_share_ms() const { return qMax<qint64>(m_options.Stall_Limit_Ms / 120, 10); }
+
+    const TConsole_Options &m_options;
+    qint64 m_pid;
+    // By the clock: since the start. By the work: since the program last did some.
+    QElapsedTimer m_clock;
+    QElapsedTimer m_last_look;
+    qint64 m_cpu_at_work = 0;
+    qint64 m_bytes_at_work = 0;
+};
+
+// Ends the program and what it started: a launcher ended alone would leave its worker running.
+void end_tree(QProcess &process)
+{
+    const QList<qint64> descendants = uProcess_Tree::Tree_Usage(process.processId()).Descendants;
+    process.kill();
+    for (const qint64 pid : descendants)
+        ::kill(pid_t(pid), SIGKILL);
+}
 }
 
 bool Run_Console(const QString &program, const QStringList &arguments, QStringList *output,
@@ -128,8 +179,7 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     const Child_Registration registration(&process);
 
     Output_Sink sink(options.Capture_Limit);
-    QElapsedTimer clock;
-    clock.start();
+    Run_Limit limit(options, process.processId());
     for (;;) {
         const bool ended = process.waitForFinished(100) || process.state() == QProcess::NotRunning;
         sink.take(process.readAll());
@@ -138,9 +188,9 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
         // Only the interface thread has a window to keep painted.
         if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (process.state() != QProcess::NotRunning && clock.elapsed() >= options.Time_Limit_Ms) {
+        if (process.state() != QProcess::NotRunning && limit.over(sink.total())) {
             outcome.Timed_Out = true;
-            process.kill();
+            end_tree(process);
             process.waitForFinished(5000);
             sink.take(process.readAll());
             break;
@@ -149,6 +199,8 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     outcome.Bytes_Read = sink.total();
     if (!outcome.Timed_Out && process.exitStatus() == QProcess::NormalExit)
         outcome.Exit_Code = process.exitCode();
+    else if (!outcome.Timed_Out)
+        outcome.Signal = process.exitCode();  // after a crash: the signal that ended it
     if (output)
         Append_Output_Lines(*output, sink.text());
     return true;

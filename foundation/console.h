@@ -16,6 +16,12 @@ inline constexpr qint64 Default_Capture_Limit = 500000;
 
 struct TConsole_Options {
     int Time_Limit_Ms = Default_Time_Limit_Ms;
+    // Above 0: the program is timed by its work, not by the clock (Time_Limit_Ms is then unused).
+    // It is ended once it and the programs it started have spent this much processor time, or have
+    // spent next to none for Stall_Limit_Ms, so a slow or busy machine stretches the run without
+    // ending it while a program that hangs or spins is still ended.
+    int Cpu_Limit_Ms = 0;
+    int Stall_Limit_Ms = 60000;
     // Bytes kept; output beyond this is still read (so the program never blocks) but dropped.
     qint64 Capture_Limit = Default_Capture_Limit;
     // Empty: the program's own environment.
@@ -32,6 +38,9 @@ struct TConsole_Result {
     bool Timed_Out = false;
     // The program's exit code; -1 when it crashed, was ended or did not start.
     int Exit_Code = -1;
+    // The signal that ended the program (a file-size limit, a crash); 0 when it exited by itself,
+    // timed out or did not start.
+    int Signal = 0;
     // Everything the program wrote, kept or dropped.
     qint64 Bytes_Read = 0;
 };
@@ -39,7 +48,8 @@ struct TConsole_Result {
 // Runs program with arguments (never through a shell), with no standard input and with standard
 // output and error merged (unless the options send the output to a file). When output is given, the captured text's lines are appended to it.
 // Returns true when the program started, whatever it did afterwards; at the time limit the program
-// is ended. False when it could not be started (output is then untouched).
+// and the programs it started are ended. False when it could not be started (output is then
+// untouched).
 bool Run_Console(const QString &program, const QStringList &arguments, QStringList *output,
                  const TConsole_Options &options = {}, TConsole_Result *result = nullptr);
 // A command line the user typed: split like a shell would split words (quotes group, nothing is

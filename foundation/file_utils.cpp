@@ -162,8 +162,9 @@ QString Write_Failure_Text(const QString &FileName, const QString &Reason)
 
 QString Read_Only_Text(const QString &FileName)
 {
+    // Laid out as every failed write, with the system's words for a place that may not be written.
     return uLocal::Local_Text(QStringLiteral("Folder or file is Read-only.|Can not save the file:")) + u'\n' +
-           uLocal::Ltr_Isolate(FileName);
+           uLocal::Ltr_Isolate(FileName) + u'\n' + system_text(EACCES);
 }
 
 void Survive_File_Size_Limit()

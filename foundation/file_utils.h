@@ -29,7 +29,9 @@ bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason = nullp
 // The one wording of a write that failed: "Can not save the file:", the file's name and the
 // system's reason (as Write_File gives it), one to a line.
 QString Write_Failure_Text(const QString &FileName, const QString &Reason);
-// A save refused before writing because the file or its folder is read-only.
+// A save refused before writing because the file or its folder is read-only: the heading
+// "Folder or file is Read-only.", then the file's name and the system's reason as
+// Write_Failure_Text has them.
 QString Read_Only_Text(const QString &FileName);
 // A write past the file-size limit (ulimit -f) then fails with the system's "File too large" like
 // any other failed write, instead of SIGXFSZ ending the program with the user's work. The programs

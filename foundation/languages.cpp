@@ -1,7 +1,9 @@
-// The ISO language list: loading list/iso_langs.sml and finding a language from a code or a free text.
+// The ISO language list: loading list/iso_langs.sml, finding a language from a code or a free text,
+// and naming it in the interface language.
 #include "foundation/languages.h"
 
 #include "foundation/app_path.h"
+#include "foundation/local_text.h"
 #include "foundation/sml_document.h"
 #include "foundation/state_file.h"
 #include "foundation/text_utils.h"
@@ -29,7 +31,24 @@ QStringList Words_Of(const QString &Text)
     return words;
 }
 
-bool Read_List(const QString &FileName, QList<TLanguag_Iso> &Items, QHash<QString, QString> &Regions)
+using TNames = TLangList::TLocal_Names;
+
+// "Arabic name = ..." below a language, region or variant: its name in the interface language
+// "Arabic", kept under the English name Name.
+void Read_Local_Names(const uParser::TNode &Node, const QString &Name, QHash<QString, TNames> &Local_Names,
+                      QHash<QString, QString> TNames::*Kind)
+{
+    static const QString suffix = QStringLiteral(" NAME");
+    for (const uParser::TNode &child : Node.Nodes) {
+        const QString key = Upper_Text(uCommon::Trim_Text(child.Name));
+        const QString value = uCommon::Trim_Text(child.Value);
+        if (key.size() > suffix.size() && key.endsWith(suffix) && !value.isEmpty())
+            (Local_Names[key.chopped(suffix.size())].*Kind).insert(Name, value);
+    }
+}
+
+bool Read_List(const QString &FileName, QList<TLanguag_Iso> &Items, QHash<QString, QString> &Regions,
+               QHash<QString, TNames> &Local_Names)
 {
     TDataTree tree;
     const bool read = tree.Load_From_File(FileName, Max_List_Bytes);
@@ -49,12 +68,28 @@ bool Read_List(const QString &FileName, QList<TLanguag_Iso> &Items, QHash<QStrin
         language.Plural = node.Child(QStringLiteral("Plural")).Value;
         language.RTL = node.Child(QStringLiteral("RTL")).As_Boolean();
         Items.append(language);
+        Read_Local_Names(node, Upper_Text(node.Name), Local_Names, &TNames::Languages);
     }
-    // Region names by ISO 3166 code, for "ll_CC" locales.
-    for (const uParser::TNode &top : tree.Root.Nodes)
-        if (Upper_Text(top.Name) == Upper_Text(QStringLiteral("regions")))
-            for (const uParser::TNode &node : top.Nodes)
+    // Region names by ISO 3166 code, for "ll_CC" locales; variants for "ll@variant" ones.
+    for (const uParser::TNode &top : tree.Root.Nodes) {
+        const QString kind = Upper_Text(top.Name);
+        if (kind == Upper_Text(QStringLiteral("regions")))
+            for (const uParser::TNode &node : top.Nodes) {
                 Regions.insert(Upper_Text(node.Name), node.Value);
+                Read_Local_Names(node, Upper_Text(node.Value), Local_Names, &TNames::Regions);
+            }
+        if (kind == Upper_Text(QStringLiteral("variants")))
+            for (const uParser::TNode &node : top.Nodes)
+                Read_Local_Names(node, Upper_Text(node.Name), Local_Names, &TNames::Variants);
+    }
+    // A locale's name starts with the language's first name ("Spanish" of "Spanish; Castilian").
+    for (TNames &local : Local_Names)
+        for (const TLanguag_Iso &language : std::as_const(Items)) {
+            const QString whole = Upper_Text(language.Name);
+            const QString first = uCommon::Trim_Text(whole.section(u';', 0, 0));
+            if (first != whole && local.Languages.contains(whole) && !local.Languages.contains(first))
+                local.Languages.insert(first, local.Languages.value(whole));
+        }
     return true;
 }
 
@@ -69,11 +104,14 @@ bool TLangList::Load_From_File(const QString &FileName)
     FLoaded = true;
     FItems.clear();
     FRegions.clear();
+    FLocal_Names.clear();
     QList<TLanguag_Iso> items;
     QHash<QString, QString> regions;
-    const bool ok = Read_List(FileName, items, regions);
+    QHash<QString, TLocal_Names> local_names;
+    const bool ok = Read_List(FileName, items, regions, local_names);
     FItems = items;
     FRegions = regions;
+    FLocal_Names = local_names;
     return ok;
 }
 
@@ -133,6 +171,36 @@ TLanguag_Iso TLangList::Find_Locale(const QString &Text) const
         return result;
     }
     return TLanguag_Iso();
+}
+
+QString TLangList::Local_Name(const QString &Name) const
+{
+    Ensure_Loaded();
+    const auto names = FLocal_Names.constFind(Upper_Text(uCommon::Trim_Text(Localization.Target_Language.Target_Lang)));
+    if (names == FLocal_Names.cend() || uCommon::Is_Blank(Name))
+        return Name;
+    const auto in = [](const QHash<QString, QString> &Names, const QString &English) {
+        return Names.value(Upper_Text(uCommon::Trim_Text(English)), English);
+    };
+    if (const auto whole = names->Languages.constFind(Upper_Text(uCommon::Trim_Text(Name)));
+        whole != names->Languages.cend())
+        return *whole;
+    // A locale: "Language (Region)", "Language (Variant)" or "Language (Region, Variant)". A region's
+    // own name may hold a comma or brackets ("Falkland Islands (Malvinas)").
+    const qsizetype open = Name.indexOf(QStringLiteral(" ("));
+    if (open <= 0 || !Name.endsWith(u')'))
+        return Name;
+    const QString parts = Name.mid(open + 2, Name.size() - open - 3);
+    QStringList local;
+    if (names->Regions.contains(Upper_Text(parts))) {
+        local << in(names->Regions, parts);
+    } else if (const qsizetype comma = parts.lastIndexOf(QStringLiteral(", ")); comma > 0) {
+        local << in(names->Regions, parts.left(comma)) << in(names->Variants, parts.mid(comma + 2));
+    } else {
+        local << in(names->Variants, parts);
+    }
+    return in(names->Languages, Name.left(open)) + QStringLiteral(" (") + local.join(Local_Text(QStringLiteral(", "))) +
+           u')';
 }
 
 TLanguag_Iso TLangList::Find_Language(const QString &Text) const

@@ -1,5 +1,5 @@
 // The ISO languages the program knows, with their codes, plural forms and writing direction,
-// read from list/iso_langs.sml in the program folder.
+// read from list/iso_langs.sml in the program folder, and their names in the interface languages.
 #pragma once
 #include <QHash>
 #include <QList>
@@ -46,9 +46,21 @@ public:
     // named "Portuguese (Brazil)", "Serbian (Latin)"; an empty record for any other text.
     TLanguag_Iso Find_Locale(const QString &Text) const;
 
+    // Name, as this list names a language ("French") or a locale ("Portuguese (Brazil)",
+    // "Serbian (Latin)"), in the interface language, for showing it. A part the list has no name for
+    // in that language stays in English; so does everything in an interface without such names.
+    // What is stored and matched stays the English name.
+    QString Local_Name(const QString &Name) const;
+
+    // English names in upper case -> names in one interface language.
+    struct TLocal_Names {
+        QHash<QString, QString> Languages, Regions, Variants;
+    };
+
 private:
     void Ensure_Loaded() const;
     mutable QHash<QString, QString> FRegions;  // ISO 3166 code -> region name
+    mutable QHash<QString, TLocal_Names> FLocal_Names;  // by the interface language's name in upper case
     mutable QList<TLanguag_Iso> FItems;
     mutable bool FLoaded = false;
 };

@@ -143,6 +143,17 @@ QString Local_Text_Plural(const QString &Source, int Count)
     return result;
 }
 
+bool Has_Plural_Form(const QString &Source)
+{
+    if (Is_Blank(Source))
+        return false;
+    const QString key = key_of(Source);
+    for (const TTransUnit &unit : std::as_const(Localization.Units))
+        if (key_of(unit.Source) == key)
+            return !Is_Blank(unit.Target_P);
+    return false;
+}
+
 QString Local_Text_Fmt(const QString &Source, const QStringList &Args)
 {
     QString result = initial_text(Source);

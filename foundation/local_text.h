@@ -57,6 +57,8 @@ QString Local_Text(const QString &Source);
 QString Local_Text_Ctx(const QString &Source, const QString &Context);
 // Count above 1 takes the unit's plural target.
 QString Local_Text_Plural(const QString &Source, int Count);
+// The unit Local_Text_Plural reads for Source has a plural target.
+bool Has_Plural_Form(const QString &Source);
 // Each argument fills the next "%s" (written "%*" in code); an argument with no place left goes in front.
 QString Local_Text_Fmt(const QString &Source, const QStringList &Args);
 // A path, file name, command, code or tool output placed into an interface text: in a right-to-left

@@ -434,14 +434,22 @@ QString TDataTree::To_Text() const
 
 bool TDataTree::Save_To_File()
 {
-    Error.clear();
+    if (Save_To_File(Error))
+        return true;
+    if (!Error.isEmpty())
+        Report(Error, QStringLiteral("Save Failed"));
+    return false;
+}
+
+bool TDataTree::Save_To_File(QString &Message)
+{
+    Message.clear();
     if (uCommon::Is_Blank(FileName))
         return false;
     QString reason;
     if (uCommon::Write_File(FileName, QByteArray("\xEF\xBB\xBF") + To_Text().toUtf8(), &reason))
         return true;
-    Error = uCommon::Write_Failure_Text(FileName, reason);
-    Report(Error, QStringLiteral("Save Failed"));
+    Message = uCommon::Write_Failure_Text(FileName, reason);
     return false;
 }
 

@@ -59,6 +59,9 @@ public:
     // False when FileName is blank, or when writing failed (reported through the error hook;
     // the file that was there stays as it was).
     bool Save_To_File();
+    // The same without telling anyone: a failure's message goes to Message, for a caller that
+    // tells the user itself.
+    bool Save_To_File(QString &Message);
     // The first node of that name (letter case ignored), depth first below Root; empty when none.
     TNode Find_Node(const QString &Name) const;
 

@@ -1,6 +1,7 @@
 // Application start-up localization and the re-localization of open windows.
 #include "mainwindow/app_local.h"
 
+#include "catalog/checks.h"
 #include "catalog/temp_files.h"
 
 #include "foundation/app_path.h"
@@ -38,6 +39,9 @@ void Initialize_App()
 
 void Localize_Open_Forms()
 {
+    // The catalog's check findings first: the windows show them.
+    if (Po_List)
+        Relocalize_Warnings(*Po_List);
     // Every window that exists, shown or hidden: one left open beside the main window switches with
     // it, and a hidden one shows the new language also where its showing does not localize it.
     for (const TLong_Lived_Window &Window : Long_Lived_Windows())

@@ -1,6 +1,7 @@
 // The Catalog menu's whole-catalog commands and the selection commands of the main window.
 #include "mainwindow/catalog_commands.h"
 
+#include "dialogs/frm_message_editor.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 #include "workspace/catalog_events.h"
@@ -10,6 +11,8 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
+
+#include <functional>
 
 namespace {
 QString Confirm_Text(const QString &Statement)
@@ -34,6 +37,20 @@ void Refresh_Statistics()
 {
     Po_List->Compute_Statistics();
     Update_Status_Bar();
+}
+
+// Before a command removes the entries Removed tells: when the message editor's entry is one of
+// them or stands after one, it moves away from under the editor, so text typed there is applied or
+// dropped on the user's word first. False for Cancel.
+bool Settle_Message_Editor(const std::function<bool(const TPoEntry &)> &Removed)
+{
+    if (!frm_Message_Editor || !frm_Message_Editor->Has_Unapplied_Text() || !Po_List)
+        return true;
+    const qint64 Last = qMin(frm_Message_Editor->Index, Po_List->Count() - 1);
+    for (qint64 i = 1; i <= Last; ++i)
+        if (Removed(Po_List->Entry(i)))
+            return frm_Message_Editor->Settle_Changes();
+    return true;
 }
 
 // The editors show the current entry again, so a pane filled before the command (a comment editor
@@ -80,6 +97,9 @@ bool Run_Catalog_Command(TCatalog_Command Command)
 {
     const TCatalog_Question Question = Catalog_Command_Question(Command);
     if (Warn_Yes_No_Bidi(Question.Text, Question.Caption, Localization.Is_Rtl) != uMsgBox::IDYES || !Po_List)
+        return false;
+    if (Command == TCatalog_Command::Remove_Obsolete &&
+        (!Settle_Message_Editor([](const TPoEntry &E) { return E.Obsolete; }) || !Po_List))
         return false;
 
     bool Refilter = false;
@@ -168,7 +188,7 @@ void Remove_Selected_Messages()
                        Localization.Is_Rtl);
         return;
     }
-    if (!frm_Message_Remove)
+    if (!frm_Message_Remove || !Settle_Message_Editor([](const TPoEntry &E) { return E.Selected; }) || !Po_List)
         return;
     frm_Message_Remove->ShowModal();
     if (!frm_Message_Remove->Removed)

@@ -28,6 +28,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTextBlock>
 
 namespace {
@@ -99,19 +100,27 @@ private:
 // the hint shows the form under the mouse.
 class TPane_Mouse_Filter : public QObject {
 public:
-    TPane_Mouse_Filter(Tfrm_main *Form) : QObject(Form), FForm(Form) {}
+    TPane_Mouse_Filter(Tfrm_main *Form)
+        : QObject(Form), FForm(Form), FReferences(Form->txtReference->viewport()),
+          FCheck_Messages(Form->txtItemError->viewport())
+    {
+    }
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
         Tfrm_main *F = FForm;
-        if (Watched == F->txtReference->viewport()) {
+        // While the window is taken apart, its panes go before the widgets still watched: the
+        // panes are told apart without reaching into them.
+        if (!FReferences || !FCheck_Messages)
+            return false;
+        if (Watched == FReferences) {
             auto *M = static_cast<QMouseEvent *>(Event);
             if (Event->type() == QEvent::MouseMove)
                 Reference_Mouse_Move(M->position().toPoint());
             else if (Event->type() == QEvent::MouseButtonPress)
                 Reference_Mouse_Down(M->position().toPoint());
-        } else if (Watched == F->txtItemError->viewport() && Event->type() == QEvent::MouseButtonDblClick) {
+        } else if (Watched == FCheck_Messages && Event->type() == QEvent::MouseButtonDblClick) {
             QMetaObject::invokeMethod(
                 this,
                 [F] {
@@ -138,9 +147,9 @@ protected:
 private:
     void lbl_Active_TMDblClick()
     {
-        // With a memory loaded the user picks another; else the one of the options when it exists.
+        // With a memory loaded the user picks another; else the file of the options when it exists.
         const QString Path = QDir(Foundation::Get_App_Path()).absoluteFilePath(Options.TM.Active_TM.Path);
-        if (!TM_Catalog && !Options.TM.Active_TM.Path.isEmpty() && QFileInfo::exists(Path))
+        if (!TM_Catalog && !Options.TM.Active_TM.Path.isEmpty() && QFileInfo(Path).isFile())
             Activate_TM(Path);
         else
             FForm->mnu_TM_Load->trigger();
@@ -176,6 +185,7 @@ private:
     }
 
     Tfrm_main *FForm;
+    QPointer<QWidget> FReferences, FCheck_Messages;
     bool FHand = false;
 };
 
@@ -300,10 +310,6 @@ void Connect_Editor_Events(Tfrm_main *F)
     }
     for (TZelRichEdit *Source : {F->txtMsgId, F->txtMsgId_Plural})
         QObject::connect(Source, &TZelRichEdit::OnEnter, F, [Source] { Show_Caret_Position(Source); });
-    QObject::connect(F->txtComments, &TZelRichEdit::OnPaste, F, [](const QString &) {
-        if (Current_Live())
-            Store_Editor_Comment();
-    });
 
     auto *Drops = new TEditor_Drop_Filter(F);
     F->txtMsgStr->viewport()->installEventFilter(Drops);

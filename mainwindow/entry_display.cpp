@@ -480,5 +480,5 @@ void Show_Caret_Position(TZelRichEdit *Editor)
         return;
     const int Line = Editor->GetCurLine() + 1;
     const int Col = Editor->GetCurCol() + 1;
-    frm_main->StatusBar1->Set_Panel_Text(Panel_Caret, Caret_Text(Line, Col));
+    frm_main->StatusBar1->Set_Panel_Made(Panel_Caret, [Line, Col] { return Caret_Text(Line, Col); });
 }

@@ -27,6 +27,7 @@ void TFileMonitor::SetFileName(const QString &FileName, const TStamp &Known)
 {
     FFileName = FileName;
     FKnown = Known;
+    FSeen_Hash = Known.Hash;
     FFileTime = GetFileTime();
 }
 
@@ -35,7 +36,14 @@ void TFileMonitor::Reset(const QByteArray &Written_Hash)
     FKnown = Stamp_Of(FFileName);
     if (FKnown.Size >= 0)
         FKnown.Hash = Written_Hash.isEmpty() ? uCommon::File_Content_Hash(FFileName) : Written_Hash;
+    FSeen_Hash = FKnown.Hash;
     FFileTime = FKnown.Time;
+}
+
+void TFileMonitor::Mark_Seen()
+{
+    FFileTime = GetFileTime();
+    FSeen_Hash = FFileTime != 0 ? uCommon::File_Content_Hash(FFileName) : QByteArray();
 }
 
 bool TFileMonitor::Changed_Since_Reset() const
@@ -43,14 +51,17 @@ bool TFileMonitor::Changed_Since_Reset() const
     if (FFileName.trimmed().isEmpty())
         return false;
     const TStamp Now = Stamp_Of(FFileName);
-    if (Now.Time != FKnown.Time || Now.Size != FKnown.Size)
+    if (Now.Size != FKnown.Size)
         return true;
-    if (Now.Size < 0 || FKnown.Hash.isEmpty())
+    if (Now.Size < 0)
         return false;
-    // A copy that kept the size and time (cp -p, a sync tool) shows only in the bytes. A file that
-    // cannot be read now tells nothing.
+    if (FKnown.Hash.isEmpty())
+        return Now.Time != FKnown.Time;
+    // A copy that kept the size and time (cp -p, a sync tool) shows only in the bytes, and a new
+    // time over the same bytes (touch, a checkout) is no change. A file that cannot be read now
+    // has only its time to tell.
     const QByteArray Hash = uCommon::File_Content_Hash(FFileName);
-    return !Hash.isEmpty() && Hash != FKnown.Hash;
+    return Hash.isEmpty() ? Now.Time != FKnown.Time : Hash != FKnown.Hash;
 }
 
 TFileMonitor::TStamp TFileMonitor::Stamp_Of(const QString &FileName)
@@ -73,6 +84,11 @@ void TFileMonitor::TimerTick()
     if (Time == FFileTime)
         return;
     FFileTime = Time;
+    // Only a new time is read for its bytes: the poll stays a stat while nothing happens.
+    const QByteArray Hash = Time != 0 ? uCommon::File_Content_Hash(FFileName) : QByteArray();
+    if (!Hash.isEmpty() && Hash == FSeen_Hash)
+        return;
+    FSeen_Hash = Hash;
     if (FOnChange)
         FOnChange(this);
 }

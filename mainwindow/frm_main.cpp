@@ -2,6 +2,7 @@
 // placement, first activation, dropped files, resizing, closing and the reload question.
 #include "mainwindow/frm_main.h"
 
+#include "dialogs/frm_message_editor.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
@@ -163,10 +164,6 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
         if (!Grid_Rebuilding)
             Select_Grid_Row(ARow);
     };
-    // An undo, cut or delete through the editor's own commands is stored like typing.
-    connect(txtMsgStr, &TZelRichEdit::OnUndo, this, [] { Store_Editor_Translation(); });
-    connect(txtMsgStr, &TZelRichEdit::OnCut, this, [] { Store_Editor_Translation(); });
-    connect(txtMsgStr, &TZelRichEdit::OnClear, this, [] { Store_Editor_Translation(); });
     File_Monitor = std::make_unique<TFileMonitor>();
     File_Monitor->SetOnChange([this](TFileMonitor *) { File_Monitor_Change(); });
     connect(File_Monitor->Timer(), &QTimer::timeout, this, [this] { Offer_Pending_File_Change(); });
@@ -963,7 +960,8 @@ void Tfrm_main::Reload_Catalog()
     // A catalog without a file, or whose file is gone, has nothing to reload from: keep it.
     if (Po_List->FileName.trimmed().isEmpty() || Current_File.trimmed().isEmpty() || !QFileInfo::exists(Current_File))
         return;
-    if (Po_List->Modified) {
+    // Text typed in the message editor and not applied is a change the reload loses too.
+    if (Po_List->Modified || (frm_Message_Editor && frm_Message_Editor->Has_Unapplied_Text())) {
         QApplication::beep();
         if (Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Reload cataloge from last saved copy and lose all changes?")),
                             Local_Text(QStringLiteral("Reload catalog")), Localization.Is_Rtl) != uMsgBox::IDYES)

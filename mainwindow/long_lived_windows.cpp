@@ -1,6 +1,7 @@
-// The table of the long-lived windows: each with the command that opens it and the procedure that
-// puts it into the interface language. The language switch, the window gallery and the session
-// tests all walk it, so a window added to it is switched, photographed and checked.
+// The table of the long-lived windows: each with how it is made, the window it belongs to, the
+// command that opens it and the procedure that puts it into the interface language. The program
+// block, the language switch, the window gallery and the session tests all walk it, so a window
+// added to it is made, freed, kept above its owner, switched, photographed and checked.
 #include "mainwindow/long_lived_windows.h"
 
 #include "controls/frm_font_dialog.h"
@@ -34,106 +35,113 @@ void Add_Plural()
         Add->trigger();
 }
 
-// The window's own localization, then that of the base dialog's frame where it has one.
+// The window's own localization, then that of the base dialog's frame where it has one, then what
+// the window made from the catalog or its files where it shows some (results, titles, counts).
 template <class T>
 void Localize_Window(T *Form)
 {
     Form->Localize();
     if constexpr (std::is_base_of_v<TZelDialog, T>)
         Form->Localize_Frame();
+    if constexpr (requires { Form->Localize_Content(); })
+        Form->Localize_Content();
 }
 
-#define FORM(Global) []() -> QWidget * { return Global; }
+// Makes, frees and gives the window of a global. The global names the window until its destructor
+// has run, as while it lived.
+#define WINDOW(Global)                                                                                  \
+    [] { Global = new std::remove_pointer_t<decltype(Global)>(); }, [] { delete Global; Global = nullptr; }, \
+        []() -> QWidget * { return Global; }
 #define LOCALIZE(Global) [] { Localize_Window(Global); }
 #define MENU(Item) [] { frm_main->Item->trigger(); }
 
 using P = TWindow_Place;
 
-// The main window, the options and the xgettext manager first, as they carry texts beyond their
-// dialogs; then the others in the order the program makes them.
+// The main window first, as every other window may look at it while it is made; the options and the
+// xgettext manager next, as they carry texts beyond their dialogs; an owner before its windows.
 const std::vector<TLong_Lived_Window> Table = {
-    {"main", P::Main, FORM(frm_main), nullptr, [] {}, LOCALIZE(frm_main)},
-    {"options", P::Modal, FORM(frm_Options), nullptr, MENU(mnu_Options), LOCALIZE(frm_Options)},
-    {"xgettext_manager", P::Beside, FORM(frm_GetText_Manager), nullptr, MENU(mnu_New_From_Source),
+    {"main", P::Main, WINDOW(frm_main), nullptr, nullptr, [] {}, LOCALIZE(frm_main)},
+    {"options", P::Modal, WINDOW(frm_Options), nullptr, nullptr, MENU(mnu_Options), LOCALIZE(frm_Options)},
+    {"xgettext_manager", P::Beside, WINDOW(frm_GetText_Manager), "main", nullptr, MENU(mnu_New_From_Source),
      LOCALIZE(frm_GetText_Manager)},
     // A developer's window of source code and translation units, in English in any language.
-    {"local_test", P::Beside, FORM(frm_Local_Test), nullptr, Local_Test_Gesture, nullptr},
-    {"start", P::Modal, FORM(frm_Intro), nullptr, MENU(mnu_Show_Intro), LOCALIZE(frm_Intro)},
-    {"properties", P::Modal, FORM(frm_Property), nullptr, MENU(mnu_Properties), LOCALIZE(frm_Property)},
-    {"find_in_files", P::Beside, FORM(frm_Find_List), nullptr, MENU(mnu_Find_In_files),
+    {"local_test", P::Beside, WINDOW(frm_Local_Test), "main", nullptr, Local_Test_Gesture, nullptr},
+    {"start", P::Modal, WINDOW(frm_Intro), nullptr, nullptr, MENU(mnu_Show_Intro), LOCALIZE(frm_Intro)},
+    {"properties", P::Modal, WINDOW(frm_Property), nullptr, nullptr, MENU(mnu_Properties), LOCALIZE(frm_Property)},
+    {"find_in_files", P::Beside, WINDOW(frm_Find_List), "main", nullptr, MENU(mnu_Find_In_files),
      LOCALIZE(frm_Find_List)},
-    {"suggestions", P::Beside, FORM(frm_MT), nullptr, MENU(mnu_Translation_Suggest), LOCALIZE(frm_MT)},
-    {"verification", P::Beside, FORM(frmShow_Verify), nullptr, MENU(mnu_Compile), LOCALIZE(frmShow_Verify)},
-    {"source_view", P::Beside, FORM(frm_View_Source), nullptr, MENU(mnu_View_Po_Source),
+    {"suggestions", P::Beside, WINDOW(frm_MT), "main", nullptr, MENU(mnu_Translation_Suggest), LOCALIZE(frm_MT)},
+    {"verification", P::Beside, WINDOW(frmShow_Verify), "main", nullptr, MENU(mnu_Compile), LOCALIZE(frmShow_Verify)},
+    {"source_view", P::Beside, WINDOW(frm_View_Source), "main", nullptr, MENU(mnu_View_Po_Source),
      LOCALIZE(frm_View_Source)},
-    {"pretty_text", P::Beside, FORM(frm_Pretty_Text), nullptr, MENU(mnu_Prity_Text_View),
+    {"pretty_text", P::Beside, WINDOW(frm_Pretty_Text), "main", nullptr, MENU(mnu_Prity_Text_View),
      LOCALIZE(frm_Pretty_Text)},
-    {"update", P::Beside, FORM(frm_Merge), nullptr, MENU(mnu_Compare), LOCALIZE(frm_Merge)},
-    {"about", P::Beside, FORM(frm_About), nullptr, MENU(mnu_About), LOCALIZE(frm_About)},
-    {"plural_action", P::Modal, FORM(frm_Plural_Action_Option), nullptr, Add_Plural,
+    {"update", P::Beside, WINDOW(frm_Merge), "main", nullptr, MENU(mnu_Compare), LOCALIZE(frm_Merge)},
+    {"about", P::Beside, WINDOW(frm_About), "main", nullptr, MENU(mnu_About), LOCALIZE(frm_About)},
+    {"plural_action", P::Modal, WINDOW(frm_Plural_Action_Option), nullptr, nullptr, Add_Plural,
      LOCALIZE(frm_Plural_Action_Option)},
-    {"result_view", P::Beside, FORM(frm_View_Result), nullptr, MENU(mnu_View_Result),
+    {"result_view", P::Beside, WINDOW(frm_View_Result), "main", nullptr, MENU(mnu_View_Result),
      LOCALIZE(frm_View_Result)},
-    {"columns", P::Transient, FORM(frmColumns_To_Show), nullptr, MENU(mnu_Show_Colomns),
+    {"columns", P::Transient, WINDOW(frmColumns_To_Show), nullptr, nullptr, MENU(mnu_Show_Colomns),
      LOCALIZE(frmColumns_To_Show)},
-    {"find_translate", P::Beside, FORM(frm_FindAndTranslate), nullptr, MENU(mnu_Find_And_Translate),
+    {"find_translate", P::Beside, WINDOW(frm_FindAndTranslate), "main", nullptr, MENU(mnu_Find_And_Translate),
      LOCALIZE(frm_FindAndTranslate)},
-    {"find_replace", P::Beside, FORM(frm_FindAndReplace), nullptr, MENU(mnu_Find_And_Replace),
+    {"find_replace", P::Beside, WINDOW(frm_FindAndReplace), "main", nullptr, MENU(mnu_Find_And_Replace),
      LOCALIZE(frm_FindAndReplace)},
-    {"message_editor", P::Beside, FORM(frm_Message_Editor), nullptr, MENU(mnu_Message_Editor),
+    {"message_editor", P::Beside, WINDOW(frm_Message_Editor), "main", nullptr, MENU(mnu_Message_Editor),
      LOCALIZE(frm_Message_Editor)},
-    {"recent_files", P::Beside, FORM(frm_Recent_Files_Manage), nullptr, MENU(mnu_Manage_Recent),
+    {"recent_files", P::Beside, WINDOW(frm_Recent_Files_Manage), "main", nullptr, MENU(mnu_Manage_Recent),
      LOCALIZE(frm_Recent_Files_Manage)},
-    {"project_manager", P::Beside, FORM(frm_Project_Files_Manage), nullptr, MENU(mnu_Project_Manager),
+    {"project_manager", P::Beside, WINDOW(frm_Project_Files_Manage), "main", nullptr, MENU(mnu_Project_Manager),
      LOCALIZE(frm_Project_Files_Manage)},
-    {"tm_manager", P::Beside, FORM(frm_TM_Manager), nullptr, MENU(mnu_TM_Manager_Show),
+    {"tm_manager", P::Beside, WINDOW(frm_TM_Manager), "main", nullptr, MENU(mnu_TM_Manager_Show),
      LOCALIZE(frm_TM_Manager)},
-    {"keyword_picker", P::Beside, FORM(frm_Keywords_Select), "xgettext_manager",
+    {"keyword_picker", P::Beside, WINDOW(frm_Keywords_Select), "xgettext_manager", "xgettext_manager",
      [] { frm_GetText_Manager->bt_Select_Keyword->click(); }, LOCALIZE(frm_Keywords_Select)},
-    {"extension_picker", P::Modal, FORM(frm_Extension_Select), "xgettext_manager",
+    {"extension_picker", P::Modal, WINDOW(frm_Extension_Select), nullptr, "xgettext_manager",
      [] { frm_GetText_Manager->bt_Select_Extension->click(); }, LOCALIZE(frm_Extension_Select)},
-    {"new_catalog", P::Modal, FORM(frm_New_Catalog), nullptr, MENU(mnu_New_From_Template),
+    {"new_catalog", P::Modal, WINDOW(frm_New_Catalog), nullptr, nullptr, MENU(mnu_New_From_Template),
      LOCALIZE(frm_New_Catalog)},
-    {"language_list_options", P::Modal, FORM(frm_Language_List), "options",
+    {"language_list_options", P::Modal, WINDOW(frm_Language_List), nullptr, "options",
      [] { frm_Options->bt_Brows_Langs->click(); }, LOCALIZE(frm_Language_List)},
-    {"font_dialog", P::Modal, FORM(frm_Font_Dialog), "options",
+    {"font_dialog", P::Modal, WINDOW(frm_Font_Dialog), nullptr, "options",
      [] { frm_Options->fram_Grid_Font->SpeedButton1->click(); }, LOCALIZE(frm_Font_Dialog)},
     // The tip comes by itself over a marked cell of the grid, its text and direction from the catalog.
-    {"tip", P::Transient, FORM(frm_TipWindow), nullptr, nullptr, nullptr},
-    {"segments", P::Beside, FORM(frm_HTML_Segments), nullptr, MENU(mnu_Message_Segments),
+    {"tip", P::Transient, WINDOW(frm_TipWindow), nullptr, nullptr, nullptr, nullptr},
+    {"segments", P::Beside, WINDOW(frm_HTML_Segments), "main", nullptr, MENU(mnu_Message_Segments),
      LOCALIZE(frm_HTML_Segments)},
-    {"reference_list", P::Modal, FORM(frm_Reference_List), nullptr, MENU(mnu_View_Reference),
+    {"reference_list", P::Modal, WINDOW(frm_Reference_List), nullptr, nullptr, MENU(mnu_View_Reference),
      LOCALIZE(frm_Reference_List)},
-    {"domain_list", P::Modal, FORM(frm_Domain_List), nullptr, MENU(mnu_View_Domain),
+    {"domain_list", P::Modal, WINDOW(frm_Domain_List), nullptr, nullptr, MENU(mnu_View_Domain),
      LOCALIZE(frm_Domain_List)},
-    {"template_editor", P::Beside, FORM(frm_Array_Generate), nullptr, MENU(mnu_Template_Editor),
+    {"template_editor", P::Beside, WINDOW(frm_Array_Generate), "main", nullptr, MENU(mnu_Template_Editor),
      LOCALIZE(frm_Array_Generate)},
-    {"escape_characters", P::Beside, FORM(frm_Escape_Manage), "template_editor",
+    {"escape_characters", P::Beside, WINDOW(frm_Escape_Manage), "template_editor", "template_editor",
      [] { frm_Array_Generate->bt_Show_Escape->click(); }, LOCALIZE(frm_Escape_Manage)},
-    {"save_selected", P::Modal, FORM(frm_Message_Save), nullptr, MENU(mnu_Save_Selecte),
+    {"save_selected", P::Modal, WINDOW(frm_Message_Save), nullptr, nullptr, MENU(mnu_Save_Selecte),
      LOCALIZE(frm_Message_Save)},
-    {"line_wrapping", P::Modal, FORM(frm_Line_Wrapping), nullptr, MENU(mnu_Set_String_Wrapping),
+    {"line_wrapping", P::Modal, WINDOW(frm_Line_Wrapping), nullptr, nullptr, MENU(mnu_Set_String_Wrapping),
      LOCALIZE(frm_Line_Wrapping)},
-    {"remove_selected", P::Modal, FORM(frm_Message_Remove), nullptr, MENU(mnu_Remove_Message),
+    {"remove_selected", P::Modal, WINDOW(frm_Message_Remove), nullptr, nullptr, MENU(mnu_Remove_Message),
      LOCALIZE(frm_Message_Remove)},
-    {"text_export_options", P::Modal, FORM(frm_Save_Option), nullptr, MENU(mnu_Save_As_Text),
+    {"text_export_options", P::Modal, WINDOW(frm_Save_Option), nullptr, nullptr, MENU(mnu_Save_As_Text),
      LOCALIZE(frm_Save_Option)},
-    {"batch_copy", P::Modal, FORM(frm_Batch_Copy_Option), nullptr, MENU(mnu_Copy_All_to_Translations),
+    {"batch_copy", P::Modal, WINDOW(frm_Batch_Copy_Option), nullptr, nullptr, MENU(mnu_Copy_All_to_Translations),
      LOCALIZE(frm_Batch_Copy_Option)},
-    {"goto", P::Beside, FORM(frm_GoTo), nullptr, MENU(mnu_GoTo), LOCALIZE(frm_GoTo)},
-    {"keyword_filter", P::Beside, FORM(frm_Keyword_Filter), nullptr, MENU(mnu_View_Keyword),
+    {"goto", P::Beside, WINDOW(frm_GoTo), "main", nullptr, MENU(mnu_GoTo), LOCALIZE(frm_GoTo)},
+    {"keyword_filter", P::Beside, WINDOW(frm_Keyword_Filter), "main", nullptr, MENU(mnu_View_Keyword),
      LOCALIZE(frm_Keyword_Filter)},
     // The start window's "Update a catalog file".
-    {"update_and_merge", P::Modal, FORM(frm_Merg_Select_File), "start", [] { Update_And_Merge(); },
+    {"update_and_merge", P::Modal, WINDOW(frm_Merg_Select_File), nullptr, "start", [] { Update_And_Merge(); },
      LOCALIZE(frm_Merg_Select_File)},
-    {"save_obsolete", P::Beside, FORM(frm_Obsolet_Save), nullptr, MENU(mnu_Copy_Obsolet_To_File),
+    {"save_obsolete", P::Beside, WINDOW(frm_Obsolet_Save), "main", nullptr, MENU(mnu_Copy_Obsolet_To_File),
      LOCALIZE(frm_Obsolet_Save)},
-    {"tm_new", P::Modal, FORM(frm_TM_New), "tm_manager", [] { frm_TM_Manager->mnu_New->trigger(); },
+    {"tm_new", P::Modal, WINDOW(frm_TM_New), nullptr, "tm_manager", [] { frm_TM_Manager->mnu_New->trigger(); },
      LOCALIZE(frm_TM_New)},
     // The update window's Update button, once a reference catalog is compared.
-    {"update_options", P::Modal, FORM(frm_Update), "update", [] { frm_Merge->bt_Update->click(); },
+    {"update_options", P::Modal, WINDOW(frm_Update), nullptr, "update", [] { frm_Merge->bt_Update->click(); },
      LOCALIZE(frm_Update)},
-    {"import_text", P::Beside, FORM(frm_Import_Text), nullptr, MENU(mnu_Import_Delimited_Text),
+    {"import_text", P::Beside, WINDOW(frm_Import_Text), "main", nullptr, MENU(mnu_Import_Delimited_Text),
      LOCALIZE(frm_Import_Text)},
 };
 }

@@ -114,15 +114,23 @@ enum class TWindow_Place {
 struct TLong_Lived_Window {
     const char *Name;
     TWindow_Place Place;
+    // Makes the window into its global, and frees it and empties the global; the program block
+    // makes every window once, in the table's order, and frees them the other way round.
+    void (*Make)();
+    void (*Free)();
     // The window; null while it does not exist.
     QWidget *(*Form)();
+    // The row whose window this one belongs to, which the window manager keeps it above; null
+    // for a window that belongs to none. It comes before this row, so it is freed after it.
+    const char *Owner;
     // The window that holds the command: the name of another row, or null for the main window.
     const char *Through;
     // The user's command that opens the window, run once its Through window shows; null for a
     // window that comes by itself (the tip over the grid).
     void (*Command)();
-    // Applies the current interface language to the window; null for a window whose texts are
-    // English whatever the language.
+    // Applies the current interface language to the window, and to what it shows that it made
+    // from the catalog or its files; null for a window whose texts are English whatever the
+    // language.
     void (*Localize)();
 };
 

@@ -177,12 +177,11 @@ void Translation_Key_Up(int *Key, Qt::KeyboardModifiers Shift)
     }
     if ((Shift & Qt::ControlModifier) && (Shift & Qt::ShiftModifier)) {
         if (const TMain_Key *Row = Token_Row(*Key)) {
-            const QString Token = QString::fromLatin1(Row->Inserts);
+            // Typed at the caret like any text: the change event settles and stores it.
             TZelRichEdit *E = F->txtMsgStr;
-            const int Caret = E->SelStart();
-            E->SetText(Insert_Token(E->toPlainText(), Caret, Token));
-            E->SetSelStart(Caret + int(Token.size()));
-            Store_Editor_Translation();
+            E->SetSelStart(E->SelStart());
+            Updating_Editors = false;
+            E->insertPlainText(QString::fromLatin1(Row->Inserts));
             return;
         }
     }
@@ -192,10 +191,7 @@ void Translation_Key_Up(int *Key, Qt::KeyboardModifiers Shift)
         *Key = 0;
         return;
     }
-    if ((Is_Control_Key(*Key) && *Key != Qt::Key_Backspace && *Key != Qt::Key_Return) || *Key == Qt::Key_PageUp ||
-        *Key == Qt::Key_PageDown || Is_Caret_Key(*Key))
-        return;
-    Store_Editor_Translation();
+    // What a key changed was stored by the change event, once; a key that changed nothing stores nothing.
 }
 
 // txtCommentsKeyDown, txtCommentsKeyPress, txtCommentsKeyUp (both comment panes)
@@ -219,21 +215,11 @@ void Comments_Key_Press(QChar *Key)
         *Key = QChar(0);
 }
 
+// The comment is stored by its change event, only when a key changed it (an undo included).
 void Comments_Key_Up(int *Key, Qt::KeyboardModifiers Shift)
 {
-    if (Is_Function_Key(*Key))
-        return;
-    const bool Modifier_Key = *Key == Qt::Key_Shift || *Key == Qt::Key_Control || *Key == Qt::Key_Alt;
-    if (Modifier_Key && !(Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-        return;
-    if (Shift & Qt::ControlModifier) {
-        if (*Key == Qt::Key_Tab || *Key == Qt::Key_Backtab)
-            *Key = 0;
-        else if (*Key == Qt::Key_Z)  // the editor has undone the change itself
-            Store_Editor_Comment();
-        return;
-    }
-    Store_Editor_Comment();
+    if ((Shift & Qt::ControlModifier) && (*Key == Qt::Key_Tab || *Key == Qt::Key_Backtab))
+        *Key = 0;
 }
 
 void Cycle_Plural_Tab(bool Back)
@@ -406,12 +392,6 @@ int Digit_Row_Key(const QKeyEvent &Event)
     if (Event.key() >= Qt::Key_0 && Event.key() <= Qt::Key_9)
         return Event.key() - Qt::Key_0;
     return -1;
-}
-
-QString Insert_Token(const QString &Text, int Caret, const QString &Token)
-{
-    const int At = qBound(0, Caret, int(Text.size()));
-    return Text.left(At) + Token + Text.mid(At);
 }
 
 TMain_Key_Filter::TMain_Key_Filter(Tfrm_main *Form) : QObject(Form), FForm(Form) {}

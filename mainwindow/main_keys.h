@@ -48,9 +48,6 @@ void Select_Previous_Row();
 // a symbol that depends on the layout), else Key_0..Key_9; -1 for any other key.
 int Digit_Row_Key(const QKeyEvent &Event);
 
-// Text Token put in after the first Caret characters of Text.
-QString Insert_Token(const QString &Text, int Caret, const QString &Token);
-
 // The form-wide keys (the form's key preview): installed on the application, acting only on the
 // main window's own widgets; a key that propagates to parent widgets is handled once.
 class TMain_Key_Filter : public QObject {

@@ -182,8 +182,7 @@ void Show_In_Message_Editor()
 {
     if (!Po_List || Current_Index < 1 || !frm_Message_Editor)
         return;
-    frm_Message_Editor->Show();
-    frm_Message_Editor->Load_Message(Current_Index);
+    frm_Message_Editor->Open_Message(Current_Index);
 }
 
 void Show_In_Segment_Editor()

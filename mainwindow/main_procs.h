@@ -31,6 +31,9 @@ private:
 bool Open_File_Dialog();
 // Opens any supported file by its extension.
 void Open_File(const QString &FileName);
+// Opens FileName as a PO catalog whatever its extension (a catalog just saved under a name the user
+// chose, c.po.bak).
+void Open_Catalog_File(const QString &FileName);
 // Asks to save the open catalog, loads Current_File and shows it. False when nothing was loaded
 // because the file does not exist or the user kept the open catalog; Current_File then names that
 // catalog again.
@@ -70,7 +73,8 @@ void Store_Editor_Translation();
 bool Save_Catalog();
 // Kind "PO", "POT", "CSV", "TXT" or "MO"; False when nothing was written. Kind "POT" (the export)
 // writes a template beside the open catalog; a template name chosen under another kind becomes the
-// open catalog, after a warning that its translations go.
+// open catalog, after a warning that its translations go. A name with none of the five extensions
+// is written as Kind.
 bool Save_As(const QString &Kind);
 void Clear_Bookmarks();
 // Selects the entry that stands at that line of the catalog file.

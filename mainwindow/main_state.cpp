@@ -12,6 +12,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/long_lived_windows.h"
+#include "memory/translation_memory.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -136,7 +137,8 @@ void Init_Main_Window()
     // The stored memory path is relative to the program folder.
     const TActive_TM &Tm = Options.TM.Active_TM;
     const QString Tm_Path = QDir(Foundation::Get_App_Path()).absoluteFilePath(Tm.Path);
-    if (Tm.Load_On_Start && !Tm.Path.isEmpty() && QFileInfo::exists(Tm_Path))
+    // The default path names the memory folder: a folder is no memory, and loads nothing.
+    if (Tm.Load_On_Start && !Tm.Path.isEmpty() && QFileInfo(Tm_Path).isFile())
         Activate_TM(Tm_Path);
 
     const QString Last = Options.Application.Last_Opened_File;
@@ -186,6 +188,8 @@ void Offer_Tifinagh_Font()
 void Reset_Main_State()
 {
     Po_List.reset();
+    TM_Catalog.reset();
+    TM_Catalog_State = TTM_File_State();
     emit Catalog_Events().Catalog_Replaced();
     Current_File.clear();
     Current_Index = -1;

@@ -94,6 +94,14 @@ public:
     void Find_And_Remember(const QString &Text) override { ::Find_And_Remember(Text); }
     bool Load_Current_File() override { return ::Load_Current_File(); }
     void Open_File(const QString &FileName) override { ::Open_File(FileName); }
+    bool Replace_Catalog(const std::function<void()> &Replace) override
+    {
+        const TReplace_Question Asked;
+        if (!Asked)
+            return false;
+        Replace();
+        return true;
+    }
     bool Save_Catalog() override { return ::Save_Catalog(); }
     bool Save_As(const QString &Kind) override { return ::Save_As(Kind); }
     void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow) override

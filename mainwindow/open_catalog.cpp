@@ -195,11 +195,14 @@ TLoad_Result Load_Current_File_Result()
         Current_File = Po_List ? Po_List->FileName : Current_File;
         return TLoad_Result::Missing;
     }
+    const QString Wanted = Current_File;
     const TReplace_Question Asked;
     if (!Asked) {
         Current_File = Po_List ? Po_List->FileName : QString();
         return TLoad_Result::Kept;
     }
+    // A Save As in the question opens the file it saved; the file asked for is opened all the same.
+    Current_File = Wanted;
     View_Option.Hide_Obsolete = true;
     const TLoad_Result Result = Load_Catalog_Reported();
     Update_Caption();
@@ -354,10 +357,13 @@ bool Confirm_Save_Changes()
         frm_main->activateWindow();
     }
     QApplication::beep();
+    // The open catalog's own name: a caller replacing it may already have set Current_File to the
+    // file it is about to open.
+    const QString Open_Name = Po_List->FileName;
     const QString Text =
-        uCommon::Is_Blank(Current_File)
+        uCommon::Is_Blank(Open_Name)
             ? Local_Text(QStringLiteral("Do you want to save the catalog?"))
-            : Local_Text_Fmt(QStringLiteral("Do you want to save the changes to:|%*"), {Ltr_Isolate(Current_File)});
+            : Local_Text_Fmt(QStringLiteral("Do you want to save the changes to:|%*"), {Ltr_Isolate(Open_Name)});
     const int Answer =
         Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Save File")),
                                    Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")), Localization.Is_Rtl);
@@ -388,13 +394,15 @@ bool Open_File_Dialog()
     return true;
 }
 
-void Open_File(const QString &Name)
+namespace {
+// As_Catalog: read as a PO catalog whatever the extension.
+void Open_Any_File(const QString &Name, bool As_Catalog)
 {
     if (uCommon::Is_Blank(Name))
         return;
     if (App_Busy()) {
         // Another load, fill or verification is pumping events: open once it has finished.
-        Run_When_Idle([Name] { Open_File(Name); });
+        Run_When_Idle([Name, As_Catalog] { Open_Any_File(Name, As_Catalog); });
         return;
     }
     const QString FileName = QFileInfo(Name).absoluteFilePath();
@@ -408,7 +416,7 @@ void Open_File(const QString &Name)
     if (!Asked)
         return;
     const QString Ext = Upper_Extension(FileName);
-    const bool Is_Catalog = Is_Catalog_Extension(Ext);
+    const bool Is_Catalog = As_Catalog || Is_Catalog_Extension(Ext);
 
     QString New_File = FileName;
     if (!Is_Catalog) {
@@ -445,6 +453,11 @@ void Open_File(const QString &Name)
     }
     Delete_Temp_Files();
 }
+}  // namespace
+
+void Open_File(const QString &FileName) { Open_Any_File(FileName, false); }
+
+void Open_Catalog_File(const QString &FileName) { Open_Any_File(FileName, true); }
 
 bool Load_Current_File()
 {

@@ -6,7 +6,7 @@
 #include "catalog/recent_files.h"
 #include "catalog/validate.h"
 #include "controls/accel_marks.h"
-#include "controls/frm_font_dialog.h"
+#include "foundation/app_path.h"
 #include "foundation/file_utils.h"
 #include "foundation/languages.h"
 #include "foundation/local_text.h"
@@ -24,21 +24,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QSettings>
 
 #include <memory>
 #include <vector>
 
 namespace {
-// The forms in creation order; the application owns them until the message loop ends.
-std::vector<std::unique_ptr<QWidget>> Forms;
-
-template <class T>
-void Create_Form(T *&Global)
-{
-    Global = new T();
-    Forms.emplace_back(Global);
-}
-
 // A window owned by another is a dialog to the window system: X11 window managers keep only
 // dialog and tool windows above their owner (WM_TRANSIENT_FOR), never a plain window. A plain
 // window keeps its title bar and its minimize and maximize buttons.
@@ -50,123 +41,47 @@ Qt::WindowFlags Owned_Window_Flags(Qt::WindowFlags Flags)
            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 }
 
-// The windows that stay open beside the main window, without being modal, belong to it, so the
-// window manager keeps them above it when the main window is clicked.
-void Keep_Above_Main_Window()
+// The windows that stay open beside another, without being modal, belong to it, so the window
+// manager keeps them above it when it is clicked.
+void Keep_Above_Owners()
 {
-    for (QWidget *W : std::initializer_list<QWidget *>{
-             frm_Find_List, frm_MT, frmShow_Verify, frm_View_Source, frm_Pretty_Text, frm_Merge, frm_View_Result,
-             frm_FindAndTranslate, frm_FindAndReplace, frm_Message_Editor, frm_Recent_Files_Manage,
-             frm_Project_Files_Manage, frm_TM_Manager, frm_GetText_Manager, frm_HTML_Segments, frm_Array_Generate,
-             frm_GoTo, frm_Keyword_Filter, frm_Import_Text, frm_Obsolet_Save, frm_Local_Test})
-        if (W)
-            W->setParent(frm_main, Owned_Window_Flags(W->windowFlags()));
+    for (const TLong_Lived_Window &Row : Long_Lived_Windows()) {
+        const TLong_Lived_Window *Owner = Row.Owner ? Long_Lived_Window(Row.Owner) : nullptr;
+        QWidget *W = Row.Form();
+        if (Owner && Owner->Form() && W)
+            W->setParent(Owner->Form(), Owned_Window_Flags(W->windowFlags()));
+    }
 }
 
 void Create_Forms()
 {
-    Create_Form(frm_main);
-    Create_Form(frm_Local_Test);
-    Create_Form(frm_Intro);
-    Create_Form(frm_Property);
-    Create_Form(frm_Find_List);
-    Create_Form(frm_MT);
-    Create_Form(frmShow_Verify);
-    Create_Form(frm_View_Source);
-    Create_Form(frm_Pretty_Text);
-    Create_Form(frm_Merge);
-    Create_Form(frm_About);
-    Create_Form(frm_Plural_Action_Option);
-    Create_Form(frm_View_Result);
-    Create_Form(frmColumns_To_Show);
-    Create_Form(frm_FindAndTranslate);
-    Create_Form(frm_FindAndReplace);
-    Create_Form(frm_Message_Editor);
-    Create_Form(frm_Recent_Files_Manage);
-    Create_Form(frm_Project_Files_Manage);
-    Create_Form(frm_TM_Manager);
-    Create_Form(frm_Options);
-    Create_Form(frm_Keywords_Select);
-    Create_Form(frm_Extension_Select);
-    Create_Form(frm_GetText_Manager);
-    Create_Form(frm_New_Catalog);
-    Create_Form(frm_Language_List);
-    Create_Form(frm_Font_Dialog);
-    Create_Form(frm_TipWindow);
-    Create_Form(frm_HTML_Segments);
-    Create_Form(frm_Reference_List);
-    Create_Form(frm_Domain_List);
-    Create_Form(frm_Array_Generate);
-    Create_Form(frm_Escape_Manage);
-    Create_Form(frm_Message_Save);
-    Create_Form(frm_Line_Wrapping);
-    Create_Form(frm_Message_Remove);
-    Create_Form(frm_Save_Option);
-    Create_Form(frm_Batch_Copy_Option);
-    Create_Form(frm_GoTo);
-    Create_Form(frm_Keyword_Filter);
-    Create_Form(frm_Merg_Select_File);
-    Create_Form(frm_Obsolet_Save);
-    Create_Form(frm_TM_New);
-    Create_Form(frm_Update);
-    Create_Form(frm_Import_Text);
-    Keep_Above_Main_Window();
+    for (const TLong_Lived_Window &Row : Long_Lived_Windows())
+        Row.Make();
+    Keep_Above_Owners();
 }
 
-// Frees the forms, the last created first, and clears their globals.
+// Frees the forms, the last made first, each global emptied as its window goes: a window owned by
+// another goes before its owner.
 void Free_Forms()
 {
-    while (!Forms.empty())
-        Forms.pop_back();
-    frm_main = nullptr;
-    frm_Font_Dialog = nullptr;
-    frm_Local_Test = nullptr;
-    frm_Intro = nullptr;
-    frm_Property = nullptr;
-    frm_Find_List = nullptr;
-    frm_MT = nullptr;
-    frmShow_Verify = nullptr;
-    frm_View_Source = nullptr;
-    frm_Pretty_Text = nullptr;
-    frm_Merge = nullptr;
-    frm_About = nullptr;
-    frm_Plural_Action_Option = nullptr;
-    frm_View_Result = nullptr;
-    frmColumns_To_Show = nullptr;
-    frm_FindAndTranslate = nullptr;
-    frm_FindAndReplace = nullptr;
-    frm_Message_Editor = nullptr;
-    frm_Recent_Files_Manage = nullptr;
-    frm_Project_Files_Manage = nullptr;
-    frm_TM_Manager = nullptr;
-    frm_Options = nullptr;
-    frm_Keywords_Select = nullptr;
-    frm_Extension_Select = nullptr;
-    frm_GetText_Manager = nullptr;
-    frm_New_Catalog = nullptr;
-    frm_Language_List = nullptr;
-    frm_TipWindow = nullptr;
-    frm_HTML_Segments = nullptr;
-    frm_Reference_List = nullptr;
-    frm_Domain_List = nullptr;
-    frm_Array_Generate = nullptr;
-    frm_Escape_Manage = nullptr;
-    frm_Message_Save = nullptr;
-    frm_Line_Wrapping = nullptr;
-    frm_Message_Remove = nullptr;
-    frm_Save_Option = nullptr;
-    frm_Batch_Copy_Option = nullptr;
-    frm_GoTo = nullptr;
-    frm_Keyword_Filter = nullptr;
-    frm_Merg_Select_File = nullptr;
-    frm_Obsolet_Save = nullptr;
-    frm_TM_New = nullptr;
-    frm_Update = nullptr;
-    frm_Import_Text = nullptr;
+    const std::vector<TLong_Lived_Window> &Rows = Long_Lived_Windows();
+    for (auto Row = Rows.rbegin(); Row != Rows.rend(); ++Row)
+        Row->Free();
+}
+
+// Qt's own dialogs keep their state (the file dialog's recent folders, sizes and columns) in a
+// settings file of the user's; it lives in user/ beside the program's other settings, not in the
+// home folder.
+void Keep_Qt_Settings_In_Program_Folder()
+{
+    const QString Folder = Foundation::Get_App_Path() + QStringLiteral("user");
+    for (const QSettings::Format Format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(Format, QSettings::UserScope, Folder);
 }
 
 void Units_Start_Up()
 {
+    Keep_Qt_Settings_In_Program_Folder();
     uParser::Set_Error_Report(
         [](const QString &Text, const QString &Caption) { uMsgBox::Show_System_Error(Text, Caption); });
     uMsgBox::Install_Local_Error_Reporter();

@@ -10,6 +10,7 @@
 #include "mainwindow/file_monitor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/menu_table.h"
 #include "mainwindow/status_bar.h"
 #include "mainwindow/long_lived_windows.h"
 
@@ -52,11 +53,36 @@ void Say_No_Translations()
     Show_Info_Bidi(Local_Text(QStringLiteral("Catalog has no translations")) + u'.', Localization.Is_Rtl);
 }
 
+bool Same_Name(const QString &A, const QString &B)
+{
+    return !A.trimmed().isEmpty() && !B.trimmed().isEmpty() &&
+           QFileInfo(A).absoluteFilePath() == QFileInfo(B).absoluteFilePath();
+}
+
 // Written_Hash: the hash of the bytes the save just wrote; empty reads the file for it.
 void Reset_Monitor(const QByteArray &Written_Hash = {})
 {
     if (frm_main && frm_main->File_Monitor)
         frm_main->File_Monitor->Reset(Written_Hash);
+}
+
+// After the program wrote FileName: when that is the watched file, the write is its own and no
+// other program's.
+void Reset_Monitor_After_Write(const QString &FileName, const QByteArray &Written_Hash)
+{
+    if (frm_main && frm_main->File_Monitor && Same_Name(frm_main->File_Monitor->FileName(), FileName))
+        Reset_Monitor(Written_Hash);
+}
+
+// An export is another kind of file: it never takes the place of the open catalog's own file.
+bool Export_Allowed(const QString &FileName)
+{
+    if (!Same_Name(FileName, Po_List->FileName))
+        return true;
+    Show_Warning_Bidi(Local_Text(QStringLiteral("An export can not replace the open catalog's file.")) + u'|' +
+                          Ltr_Isolate(FileName),
+                      Localization.Is_Rtl);
+    return false;
 }
 
 // Before a write over the catalog's own file: when another program changed it since the load or the
@@ -157,6 +183,14 @@ bool Write_Template(const QString &FileName)
         Show_Error(Error);
         return false;
     }
+    Reset_Monitor_After_Write(FileName, Copy.File_Hash);
+    // Written over the open catalog's own file, the template holds none of its translations,
+    // comments or obsolete messages: the window's copy is the only one left of them.
+    if (Same_Name(FileName, Po_List->FileName)) {
+        Po_List->Compute_Statistics();
+        if (Po_List->Stat.Translated + Po_List->Stat.Fuzzy + Po_List->Stat.Obsolete > 0)
+            Po_List->Set_Modified(true);
+    }
     return true;
 }
 
@@ -177,7 +211,8 @@ bool Save_As_Po(const QString &FileName)
         return false;
     }
     Compile_Mo_Beside(FileName);
-    Open_File(FileName);
+    // Reloaded as the catalog it was saved as, whatever extension the name has.
+    Open_Catalog_File(FileName);
     return true;
 }
 
@@ -199,30 +234,49 @@ bool Save_As_Pot(const QString &FileName)
 
 }  // namespace
 
+namespace {
+struct TFile_Kind {
+    const char *Kind;
+    const char *Extension;
+    const char *Name;  // the file type's name, looked up in the interface language
+};
+// In the order of the Save As dialog's filters.
+constexpr TFile_Kind File_Kinds[] = {
+    {"PO", ".po", Local_Text_Noop("GNU Gettext Catalog Files")},
+    {"CSV", ".csv", Local_Text_Noop("CSV (Comma delimited)")},
+    {"TXT", ".txt", Local_Text_Noop("Text Files")},
+    {"POT", ".pot", Local_Text_Noop("GNU Gettext Catalog Template Files")},
+    {"MO", ".mo", Local_Text_Noop("Machine Object File")},
+};
+
+QString Kind_Filter(const TFile_Kind &K)
+{
+    const QString Pattern = u'*' + QLatin1String(K.Extension);
+    return Local_Text(QLatin1String(K.Name)) + QStringLiteral(" (") + Pattern + QStringLiteral(")|") + Pattern;
+}
+
+// The export dialog's one filter for a kind of file.
+QString Export_Filter(const char *Kind)
+{
+    for (const TFile_Kind &K : File_Kinds)
+        if (qstrcmp(K.Kind, Kind) == 0)
+            return Kind_Filter(K);
+    return {};
+}
+}
+
 TSave_Kind Save_Kind(const QString &Kind)
 {
-    struct TEntry {
-        const char *Kind;
-        const char *Extension;
-        const char *Filter;
-    };
-    static const TEntry Kinds[] = {
-        {"PO", ".po", "GNU Gettext Catalog Files (*.po)|*.po"},
-        {"CSV", ".csv", "CSV (Comma delimited) Files(*.csv)|*.csv"},
-        {"TXT", ".txt", "Text Files (*.txt)|*.txt"},
-        {"POT", ".pot", "GNU Gettext Catalog Template Files (*.pot)|*.pot"},
-        {"MO", ".mo", "Machine Object File (*.mo)|*.mo"},
-    };
     TSave_Kind Result;
     const QString Wanted = Kind.toUpper();
     QStringList Others;
-    for (int i = 0; i < int(std::size(Kinds)); ++i) {
-        if (Wanted == QLatin1String(Kinds[i].Kind)) {
+    for (int i = 0; i < int(std::size(File_Kinds)); ++i) {
+        if (Wanted == QLatin1String(File_Kinds[i].Kind)) {
             Result.Filter_Index = i + 1;
-            Result.Extension = QLatin1String(Kinds[i].Extension);
-            Result.Filter = QLatin1String(Kinds[i].Filter);
+            Result.Extension = QLatin1String(File_Kinds[i].Extension);
+            Result.Filter = Kind_Filter(File_Kinds[i]);
         } else {
-            Others.append(QLatin1String(Kinds[i].Filter));
+            Others.append(Kind_Filter(File_Kinds[i]));
         }
     }
     if (Result.Filter_Index == 0)
@@ -270,19 +324,18 @@ bool Save_As(const QString &Kind)
     const TSave_Kind K = Save_Kind(Kind);
     if (K.Filter_Index == 0)
         return false;
-    const QString Kept_Current = Current_File;
     if (K.Extension == QLatin1String(".mo") && !Has_Translations()) {
         Say_No_Translations();
         return false;
     }
-    // A converted document suggests its own name and folder.
-    if (Po_List->Converted)
-        Current_File = Po_List->Source_Text_File;
+    // The open catalog's own name is the starting point, a converted document's is the document's.
+    // Current_File may already name a file about to replace the catalog.
+    const QString Start = Po_List->Converted ? Po_List->Source_Text_File : Po_List->FileName;
     TFile_Dialog &Dialog = frm_main->dlgSave;
     const QString Kept_Filter = Dialog.Filter;
     const QString Kept_Ext = Dialog.DefaultExt;
-    Dialog.InitialDir = Folder_Of(Current_File);
-    const QString Base = QFileInfo(Current_File).completeBaseName();
+    Dialog.InitialDir = Folder_Of(Start);
+    const QString Base = QFileInfo(Start).completeBaseName();
     Dialog.FileName = Base.isEmpty() ? QString() : Base + K.Extension;
     Dialog.FilterIndex = K.Filter_Index;
     Dialog.Filter = K.Filter;
@@ -290,37 +343,34 @@ bool Save_As(const QString &Kind)
     const bool Chosen = Dialog.Execute(frm_main);
     Dialog.Filter = Kept_Filter;
     Dialog.DefaultExt = Kept_Ext;
-    if (!Chosen) {
-        Current_File = Kept_Current;
+    if (!Chosen)
         return false;
-    }
     const QString Name = Dialog.FileName;
-    const QString Ext = Upper_Suffix(Name);
+    // The typed extension chooses among the five forms; any other name (c.po.bak) is written in the
+    // form the command writes.
+    QString Ext = Upper_Suffix(Name);
+    if (Save_Kind(Ext.mid(1)).Filter_Index == 0)
+        Ext = K.Extension.toUpper();
     const bool Was_Converted = Po_List->Converted;
     bool Done = false;
     if (Ext == QLatin1String(".PO")) {
         Po_List->Converted = false;
         Done = Save_As_Po(Name);
     } else if (Ext == QLatin1String(".POT") && K.Extension != QLatin1String(".pot")) {
-        Current_File = Kept_Current;
         Done = Save_As_Pot(Name);
-    } else {
+    } else if (Ext == QLatin1String(".POT")) {
         // The other forms are exports, the template of File > Export too: the open catalog keeps its
         // name and its translations, so there is nothing to warn about.
-        Current_File = Kept_Current;
-        if (Ext == QLatin1String(".POT"))
-            Done = Write_Template(Name);
-        else if (Ext == QLatin1String(".CSV"))
-            Done = Save_As_Csv(Name);
-        else if (Ext == QLatin1String(".TXT"))
-            Done = Save_As_Text(Name);
-        else if (Ext == QLatin1String(".MO"))
-            Done = Save_As_Mo(Name);
+        Done = Write_Template(Name);
+    } else if (Ext == QLatin1String(".CSV")) {
+        Done = Save_As_Csv(Name);
+    } else if (Ext == QLatin1String(".TXT")) {
+        Done = Save_As_Text(Name);
+    } else if (Ext == QLatin1String(".MO")) {
+        Done = Save_As_Mo(Name);
     }
-    if (!Done && Po_List) {
+    if (!Done && Po_List)
         Po_List->Converted = Was_Converted;
-        Current_File = Kept_Current;
-    }
     return Done;
 }
 
@@ -334,11 +384,11 @@ bool Save_As_Mo(const QString &FileName)
     }
     QString Name = FileName;
     if (Name.isEmpty()) {
-        Name = Ask_Export_Name(QStringLiteral("Machine Object File (*.mo)|*.mo"), QStringLiteral(".mo"), Current_File);
+        Name = Ask_Export_Name(Export_Filter("MO"), QStringLiteral(".mo"), Current_File);
         if (Name.isEmpty())
             return false;
     }
-    if (Upper_Suffix(Name) != QLatin1String(".MO"))
+    if (!Export_Allowed(Name))
         return false;
     QString Message;
     if (!Compile_Mo_File(*Po_List, Name, &Message)) {
@@ -355,12 +405,11 @@ bool Save_As_Csv(const QString &FileName)
         return false;
     QString Name = FileName;
     if (Name.isEmpty()) {
-        Name = Ask_Export_Name(QStringLiteral("CSV (Comma delimited) Files(*.csv)|*.csv"), QStringLiteral(".csv"),
-                               Current_File);
+        Name = Ask_Export_Name(Export_Filter("CSV"), QStringLiteral(".csv"), Current_File);
         if (Name.isEmpty())
             return false;
     }
-    if (Upper_Suffix(Name) != QLatin1String(".CSV"))
+    if (!Export_Allowed(Name))
         return false;
     TZelGrid *G = frm_main->g;
     // The export switches the grid to commas; the grid keeps its own delimiter for the clipboard.
@@ -380,11 +429,11 @@ bool Save_As_Text(const QString &FileName)
         return false;
     QString Name = FileName;
     if (Name.isEmpty()) {
-        Name = Ask_Export_Name(QStringLiteral("Text Files (*.txt)|*.txt"), QStringLiteral(".txt"), Current_File);
+        Name = Ask_Export_Name(Export_Filter("TXT"), QStringLiteral(".txt"), Current_File);
         if (Name.isEmpty())
             return false;
     }
-    if (Upper_Suffix(Name) != QLatin1String(".TXT"))
+    if (!Export_Allowed(Name))
         return false;
     frm_Save_Option->Options = TSave_Text_Option{2, 1, 1};
     frm_Save_Option->ShowModal();
@@ -403,8 +452,7 @@ bool Create_Pot()
     if (!Po_List || !frm_main)
         return false;
     const QString Suggested = With_Extension(Po_List->FileName, QStringLiteral(".pot"));
-    const QString Name =
-        Ask_Export_Name(QStringLiteral("Portable Object Template (*.pot)|*.pot"), QStringLiteral(".pot"), Suggested);
+    const QString Name = Ask_Export_Name(Export_Filter("POT"), QStringLiteral(".pot"), Suggested);
     if (Name.isEmpty())
         return false;
     return Write_Template(Name);

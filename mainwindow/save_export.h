@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// Exports; an empty FileName asks for one. A name whose extension is not the export's own writes
-// nothing. False when nothing was written (cancelled, refused or failed).
+// Exports; an empty FileName asks for one. The export's kind is written whatever extension the name
+// has; the open catalog's own file is refused with a message. False when nothing was written
+// (cancelled, refused or failed).
 bool Save_As_Mo(const QString &FileName = QString());
 bool Save_As_Csv(const QString &FileName = QString());
 bool Save_As_Text(const QString &FileName = QString());

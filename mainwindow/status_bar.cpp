@@ -6,11 +6,13 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
+#include "mainwindow/entry_display.h"
 #include "mainwindow/frm_main.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 
 TStatus_Bar::TStatus_Bar(QWidget *Owner) : QWidget(Owner) { setAutoFillBackground(true); }
 
@@ -21,23 +23,28 @@ QString TStatus_Bar::Panel_Text(int Panel) const
 
 void TStatus_Bar::Set_Panel_Local(int Panel, const QString &Source)
 {
-    Set_Panel_Text(Panel, Local_Text(Source));
+    Set_Panel_Made(Panel, [Source] { return Local_Text(Source); });
+}
+
+void TStatus_Bar::Set_Panel_Made(int Panel, std::function<QString()> Make)
+{
+    Set_Panel_Text(Panel, Make());
     if (Panel >= 0 && Panel < Status_Panel_Count)
-        FSource[size_t(Panel)] = Source;
+        FMake[size_t(Panel)] = std::move(Make);
 }
 
 void TStatus_Bar::Localize()
 {
     for (int Panel = 0; Panel < Status_Panel_Count; ++Panel)
-        if (!FSource[size_t(Panel)].isEmpty())
-            Set_Panel_Local(Panel, FSource[size_t(Panel)]);
+        if (FMake[size_t(Panel)])
+            Set_Panel_Made(Panel, FMake[size_t(Panel)]);
 }
 
 void TStatus_Bar::Set_Panel_Text(int Panel, const QString &Text)
 {
     if (Panel < 0 || Panel >= Status_Panel_Count)
         return;
-    FSource[size_t(Panel)].clear();
+    FMake[size_t(Panel)] = nullptr;
     if (FText[size_t(Panel)] == Text)
         return;
     FText[size_t(Panel)] = Text;
@@ -154,9 +161,14 @@ QString Count_Words(qsizetype Count, const QString &One, const QString &More)
     return QString::number(Count) + u' ' + (Count >= 2 ? More : One);
 }
 
+// The language file's own plural form of "warning" where its unit has one; the unit "warnings"
+// stands in where it has none, as in English, whose file carries no plural forms.
 QString Warnings_Text(qsizetype Count)
 {
-    return Count_Words(Count, Local_Text(QStringLiteral("warning")), Local_Text(QStringLiteral("warnings")));
+    const QString Warning = QStringLiteral("warning");
+    if (Count >= 2 && uLocal::Has_Plural_Form(Warning))
+        return QString::number(Count) + u' ' + Local_Text_Plural(Warning, int(qMin<qsizetype>(Count, INT_MAX)));
+    return Count_Words(Count, Local_Text(Warning), Local_Text(QStringLiteral("warnings")));
 }
 
 QString Count_Text(const QList<TPoItemError> &List, const QString &Label, const QString &Verified_Text, bool Verified,
@@ -258,6 +270,20 @@ void Update_Status_Bar()
     frm_main->lbl_Percentage->SetCaption(T.Percentage);
 }
 
+namespace {
+// New verdicts: the check box of the entry shown and the grid's rows show them at once, not only
+// when another row is chosen.
+void Show_New_Verdicts(const TPoList *Catalog)
+{
+    if (!frm_main || Po_List.get() != Catalog)
+        return;
+    const qint64 Shown = frm_main->txtMsgStr->property("Tag").toLongLong();
+    if (Shown >= 1 && Shown == Current_Index && Shown < Catalog->Count())
+        Show_Entry_Errors(Catalog->Entry(Shown));
+    frm_main->g->viewport()->update();
+}
+}
+
 bool Verify_Open_Catalog()
 {
     // Catalogs of this many entries or more skip verification when the options ask for it.
@@ -273,6 +299,7 @@ bool Verify_Open_Catalog()
         Catalog->Clear_Error_Lists();
         Catalog->Verified = false;
         Process_Messages();
+        Show_New_Verdicts(Catalog);
         return Po_List.get() == Catalog;
     }
     Bar->Set_Panel_Text(Panel_Source_Check, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
@@ -288,6 +315,7 @@ bool Verify_Open_Catalog()
         Bar->Set_Panel_Local(Panel_Loaded_Check, QStringLiteral("Not verified"));
     else
         Catalog->Verified = true;
+    Show_New_Verdicts(Catalog);
     return Po_List.get() == Catalog;
 }
 

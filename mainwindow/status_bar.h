@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 inline constexpr int Status_Panel_Count = Panel_Warnings + 1;
 
@@ -24,7 +25,9 @@ public:
     void Set_Panel_Text(int Panel, const QString &Text);
     // The translation of an English source text, looked up again by Localize.
     void Set_Panel_Local(int Panel, const QString &Source);
-    // The panels set from a source text take it in the interface language now loaded.
+    // The text Make gives, made again by Localize.
+    void Set_Panel_Made(int Panel, std::function<QString()> Make);
+    // The panels set from a source text or a maker take it in the interface language now loaded.
     void Localize();
     int Panel_Width(int Panel) const;
     void Set_Panel_Width(int Panel, int Width);
@@ -44,7 +47,7 @@ private:
     // The drawn widths of the panels in the bar's width, the last one taking what is left.
     std::array<int, Status_Panel_Count> Shown_Widths() const;
     std::array<QString, Status_Panel_Count> FText;
-    std::array<QString, Status_Panel_Count> FSource;  // the English source of a panel's text, if any
+    std::array<std::function<QString()>, Status_Panel_Count> FMake;  // what makes a panel's text, if anything
     std::array<int, Status_Panel_Count> FWidth{30, 200, 80, 450, 140, 120, 50, 120};
 };
 

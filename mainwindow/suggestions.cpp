@@ -176,6 +176,9 @@ void Use_Candidate(bool Insert)
     }
     if (!Suggestion.isEmpty()) {
         const QString Text = Tab >= 0 && Tab < Forms.size() ? Forms[Tab] : Suggestion;
+        // Stored once, below.
+        const bool Was_Updating = Updating_Editors;
+        Updating_Editors = true;
         if (Insert) {
             int Caret = 0;
             E->SetText(Insert_Suggestion(E->toPlainText(), E->SelStart(), Text, Caret));
@@ -183,6 +186,7 @@ void Use_Candidate(bool Insert)
         } else {
             E->SetText(Text);
         }
+        Updating_Editors = Was_Updating;
     }
     // The shown form last: it stores the editor's text and shows the entry's check results.
     Store_Editor_Translation();

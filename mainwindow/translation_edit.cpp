@@ -26,20 +26,9 @@
 
 namespace {
 
-// Catalogs from this size on are not recounted at every keystroke.
-constexpr qint64 Recount_Limit = 50000;
-
 bool Is_Live_Entry(qint64 Index)
 {
     return Po_List && Index >= 1 && Index < Po_List->Count() && !Po_List->Entry(Index).Obsolete;
-}
-
-void Recount_Small_Catalog()
-{
-    if (Po_List && Po_List->Count() < Recount_Limit) {
-        Po_List->Compute_Statistics();
-        Update_Status_Bar();
-    }
 }
 
 void Repaint_Grid()
@@ -86,6 +75,7 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     TPoEntry &E = Po_List->Entry(Index);
     if (E.Obsolete)
         return;
+    const TPoList::TStat_Share Counted_Before = TPoList::Stat_Share(E);
     bool NoWrap = false;
     qint64 Width = 80;
     const qint64 Line_Width = Po_List->Props.Line_Width;
@@ -115,6 +105,8 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     // The check warnings describe the text as it stands now, never a text retyped since.
     Recheck_Entry(*Po_List, Index);
     Set_Fuzzy(E, false);
+    // The counts follow this entry alone: a keystroke costs the same in a catalog of any size.
+    Po_List->Restate_Entry(Counted_Before, Index);
 }
 
 void Store_Translation_Text()
@@ -138,7 +130,7 @@ void Store_Editor_Translation()
         return;
     Warn_Pending = true;
     Store_Translation_Text();
-    Recount_Small_Catalog();
+    Update_Status_Bar();
 }
 
 void Set_Translation_From_Grid(qint64 Index, const QString &Text)
@@ -147,7 +139,7 @@ void Set_Translation_From_Grid(qint64 Index, const QString &Text)
         return;
     Set_Translation(Index, 0, Text);
     Po_List->Set_Modified(true);
-    Recount_Small_Catalog();
+    Update_Status_Bar();
     // The editors show the stored text, never a stale one that a later keystroke would write back.
     if (Index == Current_Index) {
         const qint64 Keep_Tab = Plural_Tab;
@@ -174,16 +166,20 @@ void Set_Entry_Comment(qint64 Index, const QString &Text)
 {
     if (!Is_Live_Entry(Index))
         return;
+    // One comment line for each line the translator sees, without the blanks that end it; empty
+    // lines at the end are no part of it.
+    QStringList Lines = QString(Text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n').split(u'\n');
+    for (QString &Line : Lines) {
+        qsizetype End = Line.size();
+        while (End > 0 && Line.at(End - 1).isSpace())
+            --End;
+        Line.truncate(End);
+    }
+    while (!Lines.isEmpty() && Lines.last().isEmpty())
+        Lines.removeLast();
     TPoEntry &E = Po_List->Entry(Index);
     E.Comments.clear();
-    QString S = Text;
-    S.replace(QLatin1String("\\n\r\n"), QLatin1String("\\n"));
-    S.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    S.replace(u'\r', u' ');
-    S.replace(u'\n', u' ');
-    if (QelUtil::Is_Blank(S))
-        return;
-    for (const QString &Line : uCommon::Wrap_Text(S, 78))
+    for (const QString &Line : Lines)
         E.Comments.append(Line);
 }
 
@@ -195,7 +191,7 @@ void Refresh_After_Review(qint64 Index)
     Updating_Editors = false;
     Po_List->Set_Modified(true);
     Repaint_Grid();
-    Recount_Small_Catalog();
+    Update_Status_Bar();
 }
 
 namespace {
@@ -214,10 +210,12 @@ void Set_Entry_Fuzzy(qint64 Index, bool Value)
     TPoEntry *E = Reviewable_Entry(Index);
     if (!E)
         return;
+    const TPoList::TStat_Share Counted_Before = TPoList::Stat_Share(*E);
     Set_Fuzzy(*E, Value);
     if (Value)
         Set_Approved(*E, false);
     E->Modified = true;
+    Po_List->Restate_Entry(Counted_Before, Index);
     Refresh_After_Review(Index);
 }
 
@@ -226,12 +224,14 @@ void Set_Entry_Approved(qint64 Index, bool Value)
     TPoEntry *E = Reviewable_Entry(Index);
     if (!E)
         return;
+    const TPoList::TStat_Share Counted_Before = TPoList::Stat_Share(*E);
     Set_Approved(*E, Value);
     if (Value) {
         Set_Fuzzy(*E, false);
         Set_Rejected(*E, false);
     }
     E->Modified = true;
+    Po_List->Restate_Entry(Counted_Before, Index);
     Refresh_After_Review(Index);
 }
 
@@ -240,10 +240,12 @@ void Set_Entry_Rejected(qint64 Index, bool Value)
     TPoEntry *E = Reviewable_Entry(Index);
     if (!E)
         return;
+    const TPoList::TStat_Share Counted_Before = TPoList::Stat_Share(*E);
     Set_Rejected(*E, Value);
     if (Value)
         Set_Approved(*E, false);
     E->Modified = true;
+    Po_List->Restate_Entry(Counted_Before, Index);
     Refresh_After_Review(Index);
 }
 
@@ -486,6 +488,13 @@ void Connect_Entry_Editing(Tfrm_main *Form)
         return;
     Form->setProperty("Entry_Editing_Connected", true);
 
+    // Every change of the text is stored once, by its change event; keys that change nothing store
+    // nothing. The editor shows what it stores: an edit settles at once into that display form.
+    Form->txtMsgStr->SetSettler([](const QString &Before, const QString &After, qsizetype &Caret) {
+        if (Updating_Editors || !Is_Live_Entry(Current_Index))
+            return After;
+        return Settle_Edited_Display(Before, After, Caret);
+    });
     QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnChange, Form, [] {
         if (!Updating_Editors && Is_Live_Entry(Current_Index))
             Store_Editor_Translation();

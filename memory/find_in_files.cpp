@@ -92,9 +92,12 @@ QStringList Project_File_List(const QString &Project_File, QString *Error)
 {
     QStringList Paths;
     TProject::TLoad_Result Result = TProject::TLoad_Result::Loaded;
-    TProject::CreateFromFile(Project_File, &Result).ListFiles(Paths);
+    const TProject Project = TProject::CreateFromFile(Project_File, &Result);
+    Project.ListFiles(Paths);
     if (Error)
-        *Error = Result == TProject::TLoad_Result::Not_A_Project ? Not_A_Project_Message(Project_File) : QString();
+        *Error = Result == TProject::TLoad_Result::Not_A_Project
+                     ? Not_A_Project_Message(Project_File, Project.Kept_As)
+                     : QString();
     Paths.removeAll(QString());
     return Paths;
 }

@@ -101,9 +101,13 @@ const uParser::TNode *Last_Child(const uParser::TNode &Node, const QString &Name
 }
 }  // namespace
 
-QString Not_A_Project_Message(const QString &FileName)
+QString Not_A_Project_Message(const QString &FileName, const QString &Kept_As)
 {
-    return Local_Text_Fmt(QStringLiteral("The file is not a project file:|%*"), {FileName});
+    QString Text = Local_Text_Fmt(QStringLiteral("The file is not a project file:|%*"), {FileName});
+    if (!Kept_As.isEmpty())
+        Text += QStringLiteral("\n\n") +
+                Local_Text_Fmt(QStringLiteral("The file as it was is kept as %*."), {QFileInfo(Kept_As).fileName()});
+    return Text;
 }
 
 QString Default_Project_File() { return Foundation::Get_App_Path() + QStringLiteral("projects/default.sml"); }
@@ -128,10 +132,16 @@ TProject TProject::CreateFromFile(const QString &Name, TLoad_Result *Result)
 TProject::TLoad_Result TProject::Load()
 {
     Files.clear();
+    Kept_As.clear();
     if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
         return TLoad_Result::Missing;
-    if (!Starts_As_Project(FileName))
+    // The next change of the project writes a project file in its place: the file goes aside first.
+    const auto Foreign = [this] {
+        Kept_As = Foundation::Keep_Damaged_Copy(FileName);
         return TLoad_Result::Not_A_Project;
+    };
+    if (!Starts_As_Project(FileName))
+        return Foreign();
     uParser::TDataTree Tree;
     // The read error has been reported by the reader.
     if (!Tree.Load_From_File(FileName, Max_Project_Bytes))
@@ -140,12 +150,12 @@ TProject::TLoad_Result TProject::Load()
     Foundation::Report_Damaged_File(FileName, Tree.Damage);
     const uParser::TNode *Root = First_Named(Tree.Root, uCommon::Upper_Text(QStringLiteral("Project")));
     if (!Root || Root->Name != QLatin1String("Project"))
-        return TLoad_Result::Not_A_Project;
+        return Foreign();
     if (const QString Date = Root->Child(QStringLiteral("Last Update")).Value.trimmed(); !Date.isEmpty())
         LastUpdate = uCommon::Str_To_Date(Date);
     const uParser::TNode *List = Last_Child(*Root, QStringLiteral("Files"));
     if (!List)
-        return TLoad_Result::Not_A_Project;
+        return Foreign();
     const QString Folder = QFileInfo(FileName).absolutePath();
     Files.reserve(std::count_if(List->Nodes.cbegin(), List->Nodes.cend(),
                                 [](const uParser::TNode &Node) { return Node.Name == QLatin1String("File"); }));
@@ -195,14 +205,20 @@ bool TProject::Save(QString *Error)
         List.Add_Node(File);
     }
     Root.Add_Node(List);
-    if (uCommon::Is_Blank(FileName))
+    const bool Unnamed = uCommon::Is_Blank(FileName);
+    if (Unnamed)
         FileName = Default_Project_File();
     uParser::TDataTree Tree;
     Tree.FileName = FileName;
     Tree.Root.Add_Node(Root);
-    const bool Ok = Tree.Save_To_File();
+    // The caller tells about a failure, once.
+    QString Message;
+    const bool Ok = Tree.Save_To_File(Message);
     if (Error)
-        *Error = Ok ? QString() : Tree.Error;
+        *Error = Message;
+    // A name whose file was never written is no project's name.
+    if (!Ok && Unnamed)
+        FileName.clear();
     return Ok;
 }
 

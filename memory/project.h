@@ -42,8 +42,9 @@ QString Project_Full_Path(const QString &Name);
 // few times its size.
 inline constexpr qint64 Max_Project_Bytes = qint64(16) << 20;
 
-// The message about a file that is no project (TProject::TLoad_Result::Not_A_Project).
-QString Not_A_Project_Message(const QString &FileName);
+// The message about a file that is no project (TProject::TLoad_Result::Not_A_Project), with the
+// name of its copy when one was kept.
+QString Not_A_Project_Message(const QString &FileName, const QString &Kept_As = QString());
 
 class TProject {
 public:
@@ -52,6 +53,8 @@ public:
     double LastUpdate = 0;  // days since 1899-12-30; read, never shown
     QList<TFileStat> Files;
     QString FileName;
+    // Where Load copied a file that is no project, before a save can write over it; empty if none.
+    QString Kept_As;
 
     TProject() = default;
     // Loads FileName; a missing or foreign file leaves the project empty (see Load_Result).
@@ -60,10 +63,12 @@ public:
     // Reads FileName. A missing or unreadable file leaves an empty file list, so records of another
     // project never show up (or get saved) under this name. A damaged file gives the records that
     // could be read; it is copied aside and reported once (Foundation::Report_Damaged_File). A file
-    // that does not begin as a project is read no further (Not_A_Project; the caller tells).
+    // that does not begin as a project is read no further and copied aside into Kept_As
+    // (Not_A_Project; the caller tells).
     TLoad_Result Load();
-    // Writes every record not marked removed; a blank FileName becomes Default_Project_File(). False
-    // (with Error) when writing failed; the file that was there stays as it was.
+    // Writes every record not marked removed; a blank FileName becomes Default_Project_File(), and
+    // stays blank when that file could not be written. False (with Error, and no message shown) when
+    // writing failed; the file that was there stays as it was.
     bool Save(QString *Error = nullptr);
     // Recomputes every record from its file (several files at once, see Compute_File_Stats); the
     // list keeps its order, length and removed marks.

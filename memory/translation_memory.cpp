@@ -293,6 +293,15 @@ void Refresh_From_File(TPoList &TM, TTM_File_State *State)
 bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, QString *Error)
 {
     State = State_For(&TM, State);
+    // A folder reads as an empty memory, which would take every entry added and never be saved.
+    if (QFileInfo(FileName).isDir()) {
+        if (State)
+            *State = TTM_File_State();
+        if (Error)
+            *Error = Local_Text_Fmt(QStringLiteral("A folder is not a translation memory: choose a file.|%*"),
+                                    {FileName});
+        return false;
+    }
     if (!Within_Bound(FileName)) {
         if (State)
             *State = TTM_File_State();

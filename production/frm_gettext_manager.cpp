@@ -1342,8 +1342,11 @@ void Tfrm_GetText_Manager::Run_Command()
     case TGetText_Runner::Failed:
     case TGetText_Runner::Not_Found:
     case TGetText_Runner::Read_Only:
+        // The output box holds xgettext's own lines already; the box shows the last of them.
         Append_Output(QString(Report.Message).replace(u'|', u'\n') + u'\n');
-        Show_Warning_Bidi(Report.Message, Localization.Is_Rtl);
+        Show_Warning_Bidi(Report.Details.isEmpty() ? Report.Message
+                                                   : Report.Message + QStringLiteral("\n\n") + Report.Details,
+                          Localization.Is_Rtl);
         break;
     default:
         break;

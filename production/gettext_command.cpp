@@ -17,8 +17,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -261,8 +265,14 @@ QString Expected_Output_File(const QStringList &Arguments, const QString &Workin
             Folder = A.mid(13);
         else if (A.startsWith(QStringLiteral("--default-domain=")))
             Domain = A.mid(17);
-        else if (A == u"-o" || A == u"-p" || A == u"-d") {
-            (A == u"-o" ? Output : A == u"-p" ? Folder : Domain) = Next;
+        else if (A == u"-o" || A == u"--output") {
+            Output = Next;
+            ++i;
+        } else if (A == u"-p" || A == u"--output-dir") {
+            Folder = Next;
+            ++i;
+        } else if (A == u"-d" || A == u"--default-domain") {
+            Domain = Next;
             ++i;
         } else if (A.size() > 2 && (A.startsWith(u"-o") || A.startsWith(u"-p") || A.startsWith(u"-d")) &&
                    !A.startsWith(u"--"))
@@ -274,22 +284,22 @@ QString Expected_Output_File(const QStringList &Arguments, const QString &Workin
     return QDir::cleanPath(Base.absoluteFilePath(Output.isEmpty() ? Domain + QStringLiteral(".po") : Output));
 }
 
-namespace {
-// One run at a time, and the folder is this process's own: one name serves.
-QString Backup_File_Name() { return Temp_Folder() + QStringLiteral("xgettext_output_backup"); }
-
-// A free name for an earlier output that could not be put back, in "~temp/" itself: only the
-// process folders below it are cleaned away.
-QString Kept_Output_Name(const QString &Output)
+QStringList With_Output_File(const QStringList &Arguments, const QString &Output)
 {
-    const QString Base = QDir::cleanPath(Temp_Folder() + QStringLiteral("..")) + u'/' + QFileInfo(Output).fileName() +
-                         QStringLiteral(".earlier");
-    QString Name = Base;
-    for (int N = 2; QFileInfo::exists(Name); ++N)
-        Name = Base + u'.' + QString::number(N);
-    return Name;
+    QStringList Kept;
+    for (qsizetype i = 0; i < Arguments.size(); ++i) {
+        const QString &A = Arguments[i];
+        if (A == u"-o" || A == u"-p" || A == u"--output" || A == u"--output-dir")
+            ++i;
+        else if (!A.startsWith(QStringLiteral("--output=")) && !A.startsWith(QStringLiteral("--output-dir=")) &&
+                 !(A.size() > 2 && (A.startsWith(u"-o") || A.startsWith(u"-p")) && !A.startsWith(u"--")))
+            Kept.append(A);
+    }
+    Kept.append(QStringLiteral("--output=") + Output);
+    return Kept;
 }
 
+namespace {
 // Renames From over To in one step, replacing To; false when they are on different disks or the
 // rename fails otherwise. Nothing is copied.
 bool Move_Over(const QString &From, const QString &To)
@@ -305,71 +315,84 @@ bool Fail_With(const QString &Message, QString *Error)
         *Error = Message;
     return false;
 }
-}
 
-TOutput_Backup::~TOutput_Backup()
-{
-    if (!FName.isEmpty())
-        QFile::remove(FName);
-}
+// The file xgettext writes in a run: a name of its own beside the output, so that a run cut short
+// (a full disk, a size limit, a crash) never cuts the output, and the finished file takes the
+// output's place in one step. Whatever is left of it goes with its holder.
+class TRun_Output {
+public:
+    TRun_Output() = default;
+    TRun_Output(const TRun_Output &) = delete;
+    TRun_Output &operator=(const TRun_Output &) = delete;
+    ~TRun_Output()
+    {
+        if (!FName.isEmpty())
+            QFile::remove(FName);
+    }
 
-bool TOutput_Backup::Take(const QString &Output_File, QString *Error)
-{
-    const QString Name = Backup_File_Name();
-    QFile::remove(Name);
-    // Moved in one step where both are on one disk; else copied whole first, and only then the
-    // output goes.
-    if (!Move_Over(Output_File, Name)) {
-        QString Reason;
-        if (!uCommon::Copy_File(Output_File, Name, &Reason))
-            return Fail_With(uCommon::Write_Failure_Text(Name, Reason), Error);
-        QFile Output(Output_File);
-        if (!Output.remove()) {
-            QFile::remove(Name);
-            return Fail_With(uCommon::Write_Failure_Text(Output_File, Output.errorString()), Error);
+    // A free name beside Output; with Join, the output copied there for xgettext to join with.
+    bool Prepare(const QString &Output, bool Join, QString *Error)
+    {
+        const QFileInfo Info(Output);
+        // A link stays a link: the file it leads to is the one replaced.
+        FOutput = Info.isSymLink() && !Info.canonicalFilePath().isEmpty() ? Info.canonicalFilePath() : Output;
+        const QFileInfo Real(FOutput);
+        {
+            QTemporaryFile Reserve(Real.absolutePath() + QStringLiteral("/.") + Real.fileName() +
+                                   QStringLiteral(".XXXXXX"));
+            if (!Reserve.open())
+                return Fail_With(uCommon::Write_Failure_Text(Output, Reserve.errorString()), Error);
+            FName = Reserve.fileName();
         }
-    }
-    FOutput = Output_File;
-    FName = Name;
-    FHeld.setFileName(Name);
-    // Without the open file a clean-up of the temporary folder could take the only copy.
-    if (!FHeld.open(QIODevice::ReadOnly)) {
-        const QString Reason = FHeld.errorString();
-        QString Back;
-        Restore(&Back);
-        return Fail_With(uCommon::Write_Failure_Text(Name, Reason) + (Back.isEmpty() ? QString() : u'\n' + Back),
-                         Error);
-    }
-    return true;
-}
-
-bool TOutput_Backup::Restore(QString *Error)
-{
-    if (FName.isEmpty())
+        QString Reason;
+        if (Join && Real.isFile() && !uCommon::Copy_File(FOutput, FName, &Reason))
+            return Fail_With(uCommon::Write_Failure_Text(Output, Reason), Error);
         return true;
-    const auto Done = [this] {
-        FHeld.close();
+    }
+    const QString &Name() const { return FName; }
+    bool Written() const { return QFileInfo(FName).isFile(); }
+    // xgettext ends well also when the disk took only part of what it wrote: a file written onto a
+    // disk left without room, or one that stops inside a line, is taken as cut short. Reason: the
+    // system's words for it.
+    bool Cut_Short(QString &Reason) const
+    {
+        int Why = 0;
+        QFile File(FName);
+        if (QStorageInfo(QFileInfo(FName).absolutePath()).bytesAvailable() < 4096)
+            Why = ENOSPC;
+        else if (!File.open(QIODevice::ReadOnly) || (File.size() > 0 && (!File.seek(File.size() - 1) ||
+                                                                           File.read(1) != QByteArrayLiteral("\n"))))
+            Why = EIO;
+        if (Why != 0)
+            Reason = QString::fromLocal8Bit(std::generic_category().message(Why));
+        return Why != 0;
+    }
+    // The run's file in the output's place, with the output's permissions.
+    bool Commit(QString *Error)
+    {
+        if (QFileInfo::exists(FOutput))
+            QFile::setPermissions(FName, QFile::permissions(FOutput));
+        QString Reason;
+        if (!Move_Over(FName, FOutput) && !uCommon::Copy_File(FName, FOutput, &Reason))
+            return Fail_With(uCommon::Write_Failure_Text(FOutput, Reason), Error);
         QFile::remove(FName);
         FName.clear();
         return true;
-    };
-    // In one step over whatever the run left there: moved back where both are on one disk, else
-    // written from the open file (the temporary folder may have been cleaned while the run went on).
-    if (Move_Over(FName, FOutput))
-        return Done();
-    QString Reason;
-    if (!FHeld.isOpen() || !FHeld.seek(0))
-        Reason = FHeld.errorString();
-    else if (uCommon::Copy_File(FHeld, FOutput, &Reason))
-        return Done();
-    QString Message = uCommon::Write_Failure_Text(FOutput, Reason);
-    // Kept where the user can take it; a move within "~temp/" needs no room.
-    const QString Kept = Kept_Output_Name(FOutput);
-    if (Move_Over(FName, Kept) || (FHeld.isOpen() && FHeld.seek(0) && uCommon::Copy_File(FHeld, Kept))) {
-        Message += u'\n' + Local_Text_Fmt(QStringLiteral("The earlier output is kept as %*."), {Ltr_Isolate(Kept)});
-        Done();
     }
-    return Fail_With(Message, Error);
+
+private:
+    QString FOutput, FName;
+};
+
+// The system's name of a signal ("File size limit exceeded").
+QString Signal_Text(int Signal)
+{
+    const char *Text = Signal > 0 ? ::strsignal(Signal) : nullptr;
+    return Text ? QString::fromLocal8Bit(Text) : QString::number(Signal);
+}
+
+// The lines of xgettext's output a message box shows.
+constexpr qsizetype Shown_Lines = 12;
 }
 
 bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Error)
@@ -403,14 +426,34 @@ void TGetText_Runner::Cancel()
     FProcess->kill();
 }
 
-TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, const QStringList &Arguments,
-                                                        const QString &Folder, int &Exit_Code, QString &Reason)
+void TGetText_Runner::Pass_Output(const QString &Text, bool Last)
 {
-    Exit_Code = -1;
-    QStringList Shown{Quote_If_Needed(Program)};
-    for (const QString &A : Arguments)
-        Shown.append(Quote_If_Needed(A));
-    emit Output(QStringLiteral("$ ") + Shown.join(u' ') + u'\n');
+    FPending += Text;
+    const qsizetype End = Last ? FPending.size() : FPending.lastIndexOf(u'\n') + 1;
+    if (End <= 0)
+        return;
+    QString Whole = FPending.left(End);
+    FPending.remove(0, End);
+    // The user knows the output by its own name, not by the run's file beside it.
+    if (!FRun_Output.isEmpty())
+        Whole.replace(FRun_Output, FOutput_File);
+    for (const QString &Line : Whole.split(u'\n', Qt::SkipEmptyParts))
+        FLast_Lines.append(Line);
+    if (FLast_Lines.size() > Shown_Lines)
+        FLast_Lines.remove(0, FLast_Lines.size() - Shown_Lines);
+    emit Output(Whole);
+}
+
+TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, const QStringList &Arguments,
+                                                        const QStringList &Shown, const QString &Folder,
+                                                        TReport &Report, QString &Reason)
+{
+    Report.Exit_Code = -1;
+    Report.Signal = 0;
+    QStringList Words{Quote_If_Needed(Program)};
+    for (const QString &A : Shown)
+        Words.append(Quote_If_Needed(A));
+    emit Output(QStringLiteral("$ ") + Words.join(u' ') + u'\n');
 
     auto *Process = new QProcess(this);
     Process->setProgram(Program);
@@ -419,10 +462,10 @@ TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, 
     Process->setProcessChannelMode(QProcess::MergedChannels);
     Process->setStandardInputFile(QProcess::nullDevice());
     auto Decoder = std::make_shared<QStringDecoder>(QStringDecoder::Utf8);
+    FPending.clear();
+    FLast_Lines.clear();
     connect(Process, &QProcess::readyReadStandardOutput, this, [this, Process, Decoder] {
-        const QString Text = Decoder->decode(Process->readAllStandardOutput());
-        if (!Text.isEmpty())
-            emit Output(Text);
+        Pass_Output(Decoder->decode(Process->readAllStandardOutput()), false);
     });
     Process->start(QIODevice::ReadOnly);
     if (!Process->waitForStarted(-1)) {
@@ -439,11 +482,12 @@ TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, 
         Loop.exec();
     }
     Process->waitForFinished(5000);
-    const QString Rest = Decoder->decode(Process->readAllStandardOutput());
-    if (!Rest.isEmpty())
-        emit Output(Rest);
+    Pass_Output(Decoder->decode(Process->readAllStandardOutput()), true);
+    // After a crash the exit code is the signal that ended the program.
     if (Process->exitStatus() == QProcess::NormalExit)
-        Exit_Code = Process->exitCode();
+        Report.Exit_Code = Process->exitCode();
+    else
+        Report.Signal = Process->exitCode();
     FProcess = nullptr;
     Process->deleteLater();
     emit Running_Changed(false);
@@ -487,7 +531,7 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
     Report.Output_File = Expected_Output_File(Words, Folder);
     const bool Join = Words.contains(Settings.Join_Existing.Key) || Words.contains(QStringLiteral("-j"));
 
-    TOutput_Backup Backup;
+    TRun_Output Run_Output;
     if (!Report.Output_File.isEmpty()) {
         const QFileInfo Out(Report.Output_File);
         const QString Out_Folder = Out.absolutePath();
@@ -498,11 +542,16 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
             Report.Message = uCommon::Read_Only_Text(Report.Output_File);
             return Report;
         }
-        if (Out.exists() && !Join && !Backup.Take(Report.Output_File, &Report.Message)) {
+        if (!Run_Output.Prepare(Report.Output_File, Join, &Report.Message)) {
             Report.Status = Read_Only;
             return Report;
         }
     }
+    FRun_Output = Run_Output.Name();
+    FOutput_File = Report.Output_File;
+    const auto Run_Arguments = [&](const QStringList &Arguments) {
+        return FRun_Output.isEmpty() ? Arguments : With_Output_File(Arguments, FRun_Output);
+    };
 
     for (QString File : Unpassable_Files(Settings.InputFiles.Files))
         emit Output(Local_Text_Fmt(QStringLiteral("File left out, a line break in its name can not be passed: %*"),
@@ -511,50 +560,61 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
                                         .replace(u'\r', u'\u21B5')}) +
                     u'\n');
     FCancelled = false;
-    int Exit_Code = -1;
     QString Reason;
-    TStart Start = Start_And_Wait(Program, Words, Folder, Exit_Code, Reason);
+    TStart Start = Start_And_Wait(Program, Run_Arguments(Words), Words, Folder, Report, Reason);
     // A command too long for the system: the files go through a list file for this run only. The
     // settings keep naming the files, so the next command (and a saved one) is built as before.
     if (Start == Start_Failed && !Settings.InputFiles.Files.isEmpty() && !Is_Set(Settings.FilesFrom.FileName)) {
         TGetText With_List = Settings;
         QString Error;
         if (Write_File_List(With_List, Included_Files, &Error)) {
-            Start = Start_And_Wait(Program, GetText_Arguments(With_List), Folder, Exit_Code, Reason);
+            const QStringList Arguments = GetText_Arguments(With_List);
+            Start = Start_And_Wait(Program, Run_Arguments(Arguments), Arguments, Folder, Report, Reason);
             QFile::remove(With_List.FilesFrom.FileName);
         } else {
             Reason += u'\n' + Error.replace(u'|', u'\n');
         }
     }
-    Report.Exit_Code = Exit_Code;
-    const bool Written = !Report.Output_File.isEmpty() && QFileInfo::exists(Report.Output_File);
+    FRun_Output.clear();
+    FOutput_File.clear();
+    const QString Program_Name = QFileInfo(Program).fileName();
     if (Start == Start_Failed) {
         Report.Status = Not_Found;
         Report.Message =
             Local_Text_Fmt(QStringLiteral("%* could not be started."), {Ltr_Isolate(Program)}) + u'|' + Reason;
-    } else {
-        emit Output(Local_Text_Fmt(QStringLiteral("Exit code: %*"), {QString::number(Exit_Code)}) + u'\n');
-        if (FCancelled) {
-            Report.Status = Cancelled;
-            Report.Message = Local_Text(QStringLiteral("The run was cancelled.|No output file was written."));
-        } else if (Report.Output_File.isEmpty() ? Exit_Code == 0 : Written && (!Join || Exit_Code == 0)) {
-            Report.Status = Done;
-        } else if (Exit_Code == 0) {
-            Report.Status = No_Strings;
-            Report.Message = Local_Text(
-                QStringLiteral("No translatable strings were found in the source files.|No output file was written."));
-        } else {
-            Report.Status = Failed;
-            Report.Message = Local_Text_Fmt(QStringLiteral("%* reported errors.|No output file was written."),
-                                            {QFileInfo(Program).fileName()});
-        }
+        return Report;
     }
-    // Without a new output the earlier one goes back; when it cannot, the user learns why and where
-    // it is kept.
-    QString Restore_Error;
-    if (Report.Status != Done && !Backup.Restore(&Restore_Error)) {
+    if (Report.Signal == 0)
+        emit Output(Local_Text_Fmt(QStringLiteral("Exit code: %*"), {QString::number(Report.Exit_Code)}) + u'\n');
+    if (FCancelled) {
+        Report.Status = Cancelled;
+        Report.Message = Local_Text(QStringLiteral("The run was cancelled.|No output file was written."));
+    } else if (Report.Signal != 0) {
+        // Ended by the system (a file-size limit, no memory): what it wrote is cut short.
+        const QString Why = Signal_Text(Report.Signal);
+        emit Output(Why + u'\n');
+        Report.Status = Failed;
+        Report.Message = Local_Text_Fmt(QStringLiteral("%* was stopped: %*.|No output file was written."),
+                                        {Program_Name, Why});
+        Report.Details = FLast_Lines.join(u'\n');
+    } else if (Report.Exit_Code != 0) {
+        Report.Status = Failed;
+        Report.Message =
+            Local_Text_Fmt(QStringLiteral("%* reported errors.|No output file was written."), {Program_Name});
+        Report.Details = FLast_Lines.join(u'\n');
+    } else if (Report.Output_File.isEmpty()) {
+        Report.Status = Done;
+    } else if (!Run_Output.Written()) {
+        Report.Status = No_Strings;
+        Report.Message = Local_Text(
+            QStringLiteral("No translatable strings were found in the source files.|No output file was written."));
+    } else if (QString Reason; Run_Output.Cut_Short(Reason)) {
+        Report.Status = Failed;
+        Report.Message = uCommon::Write_Failure_Text(Report.Output_File, Reason);
+    } else if (Run_Output.Commit(&Report.Message)) {
+        Report.Status = Done;
+    } else {
         Report.Status = Read_Only;
-        Report.Message += QStringLiteral("\n\n") + Restore_Error;
     }
     return Report;
 }

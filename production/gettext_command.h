@@ -3,7 +3,6 @@
 #pragma once
 #include "production/gettext_settings.h"
 
-#include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -46,29 +45,8 @@ QStringList Unpassable_Files(const QStringList &Files);
 // to the output folder when one is given), else the domain's ".po" file ("messages.po") in the
 // output folder. Empty when the output goes to standard output.
 QString Expected_Output_File(const QStringList &Arguments, const QString &Working_Folder);
-// The earlier output of a run, moved into this process's temporary folder (never beside the output,
-// where a file of the user's may have any name) and put back when the run writes no new output.
-// Both moves write through uCommon::Copy_File, so a file is replaced whole or not at all. The
-// backup is kept open meanwhile, so a clean-up of the temporary folder cannot take it away. A
-// backup not put back is deleted with its holder.
-class TOutput_Backup {
-public:
-    TOutput_Backup() = default;
-    TOutput_Backup(const TOutput_Backup &) = delete;
-    TOutput_Backup &operator=(const TOutput_Backup &) = delete;
-    ~TOutput_Backup();
-    // Moves Output_File aside: copied first, then removed. False with what failed, and the output
-    // where it was, when either step fails.
-    bool Take(const QString &Output_File, QString *Error = nullptr);
-    // The earlier output back under its name in one step, in place of whatever the run left there.
-    // False with what failed when it cannot be written; the earlier output is then kept in "~temp/"
-    // beside the process folders, which the clean-up at exit leaves, and the message names it.
-    bool Restore(QString *Error = nullptr);
-
-private:
-    QString FOutput, FName;
-    QFile FHeld;
-};
+// The arguments with every output file and output folder left out and "--output=Output" added.
+QStringList With_Output_File(const QStringList &Arguments, const QString &Output);
 
 // The included files written one per line to ~temp/<pid>/temp_list.txt (deleted at exit); G then
 // names that list instead of the single files. A run that falls back to the list gives it a copy of
@@ -82,19 +60,21 @@ public:
     enum TStatus {
         Done,        // a new output file was written
         No_Strings,  // xgettext ended well but found nothing to write
-        Failed,      // xgettext reported an error
+        Failed,      // xgettext reported an error, was stopped, or its output was cut short
         Not_Found,   // the program could not be started
         Cancelled,
         Declined,   // the user did not run a command with a problem
         Blank,      // no command
-        Read_Only,  // the output can not be replaced, or the earlier one not put back
+        Read_Only,  // the output can not be written in its place
         Busy        // a run is still going
     };
     struct TReport {
         TStatus Status = Blank;
         QString Output_File;  // the file the run writes to
         QString Message;      // why there is no new output, in the program's words
-        int Exit_Code = -1;
+        QString Details;      // the last lines xgettext wrote, when it failed
+        int Exit_Code = -1;   // -1 when it did not end by itself
+        int Signal = 0;       // the signal that ended it
     };
 
     // Asked with the problem text; true runs the command anyway. Unset: never run with a problem.
@@ -103,10 +83,11 @@ public:
     explicit TGetText_Runner(QObject *Parent = nullptr) : QObject(Parent) {}
     ~TGetText_Runner() override;
 
-    // Runs Command_Text (as shown and maybe edited in the command box). An existing output is moved
-    // aside first and moved back whenever the run writes no new output. Settings is validated. A
-    // command too long to start is run once more with the files in a list (Included_Files), for that
-    // run only: Settings keep their files.
+    // Runs Command_Text (as shown and maybe edited in the command box). xgettext writes a file of
+    // its own beside the output (with "Join with existing file" a copy of the output), which takes
+    // the output's place only when xgettext ended by itself with exit code 0: a failed run leaves
+    // the earlier output as it was. Settings is validated. A command too long to start is run once
+    // more with the files in a list (Included_Files), for that run only: Settings keep their files.
     TReport Run(TGetText &Settings, const QString &Command_Text, const QStringList &Included_Files);
     void Cancel();
     bool Running() const { return FProcess != nullptr; }
@@ -118,9 +99,14 @@ signals:
 
 private:
     enum TStart { Started, Start_Failed };
-    // Reason: why the program could not be started.
-    TStart Start_And_Wait(const QString &Program, const QStringList &Arguments, const QString &Folder, int &Exit_Code,
-                          QString &Reason);
+    // Shown: the arguments as the user named them. Reason: why the program could not be started.
+    TStart Start_And_Wait(const QString &Program, const QStringList &Arguments, const QStringList &Shown,
+                          const QString &Folder, TReport &Report, QString &Reason);
+    // What the program writes, a line at a time, with its own output file named as the user's.
+    void Pass_Output(const QString &Text, bool Last);
     QPointer<QProcess> FProcess;
     bool FCancelled = false;
+    QString FRun_Output, FOutput_File;  // names swapped in what the program writes
+    QString FPending;                   // written, not yet a whole line
+    QStringList FLast_Lines;            // the last lines the program wrote
 };

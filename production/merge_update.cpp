@@ -64,17 +64,21 @@ bool Start_Update(QWidget *Window)
                          Local_Text(QStringLiteral("Update from file")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return false;
 
-    Apply_Update(*Po_List, *Merge_Reference, Options);
-    Merge_Reference->Set_FileName(Result);
-    Set_Creation_Date(*Merge_Reference);
-    QString Error;
-    if (!Merge_Reference->Save(nullptr, true, &Error)) {
-        Show_Error(Error);
-        return true;
-    }
-    // The result replaces the base in the main window, which offers the base's own unsaved changes
-    // for saving first; Cancel keeps the base open.
-    Current_File = Result;
-    Main_Window().Load_Current_File();
-    return true;
+    // The result replaces the base in the main window. The base's unsaved changes (and the text
+    // typed in the message editor) are settled first, so the update is built from the catalog as
+    // the user left it; Cancel keeps the base open and writes nothing.
+    return Main_Window().Replace_Catalog([&] {
+        if (!Po_List || !Merge_Reference)
+            return;
+        Apply_Update(*Po_List, *Merge_Reference, Options);
+        Merge_Reference->Set_FileName(Result);
+        Set_Creation_Date(*Merge_Reference);
+        QString Error;
+        if (!Merge_Reference->Save(nullptr, true, &Error)) {
+            Show_Error(Error);
+            return;
+        }
+        Current_File = Result;
+        Main_Window().Load_Current_File();
+    });
 }

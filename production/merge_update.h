@@ -5,6 +5,6 @@
 class QWidget;
 
 // True when the update ran (the result was saved or its save failed and was reported); False when
-// nothing changed (no reference, a cancelled dialog, a refused name, or an existing file of that
-// name that the user keeps).
+// nothing changed (no reference, a cancelled dialog, a refused name, an existing file of that name
+// that the user keeps, or Cancel in the save question of the open catalog).
 bool Start_Update(QWidget *Window);

@@ -49,6 +49,7 @@ void TMain_Window_Services::Set_Find_Text(const QString &) {}
 void TMain_Window_Services::Find_And_Remember(const QString &) {}
 bool TMain_Window_Services::Load_Current_File() { return false; }
 void TMain_Window_Services::Open_File(const QString &) {}
+bool TMain_Window_Services::Replace_Catalog(const std::function<void()> &) { return false; }
 bool TMain_Window_Services::Save_Catalog() { return false; }
 bool TMain_Window_Services::Save_As(const QString &) { return false; }
 void TMain_Window_Services::Open_Catalog_At_Line(const QString &, qint64, bool) {}

@@ -103,6 +103,10 @@ public:
     virtual bool Load_Current_File();
     // Opens any supported file by its extension.
     virtual void Open_File(const QString &FileName);
+    // Before a command builds what replaces the open catalog: the save question (text typed in the
+    // message editor asked about first). Replace runs only when the user goes on, after the answer
+    // was carried out, and the loads it makes ask nothing more. False when the user kept the catalog.
+    virtual bool Replace_Catalog(const std::function<void()> &Replace);
     // Saves the open catalog as the File menu's Save does (an unnamed one through Save As); False
     // when nothing was written.
     virtual bool Save_Catalog();

@@ -6,6 +6,7 @@
 #include "dialogs/chart_stat.h"
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
+#include "foundation/languages.h"
 #include "foundation/launcher.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
@@ -170,6 +171,7 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
     g->SetAllowRowDelete(false);
     g->SetFixedColor(TColor(0xF7F7F7));
     g->SetSelectColor(TColor(0xFBF3E5));
+    g->Default_Cell_Text = false;  // Draw_Cell draws every data cell
     FL->addWidget(g, 1);
     auto *PathRow = new QHBoxLayout();
     // Room from the splitter, so the caption's first letter does not touch it.
@@ -370,6 +372,17 @@ void Tfrm_Project_Files_Manage::Localize()
     Localize_Titles();
 }
 
+void Tfrm_Project_Files_Manage::Localize_Content()
+{
+    if (!isVisible())
+        return;
+    Update_Totals();
+    const int Col = Col_Of("Language");
+    for (int Row = 1; Col >= 0 && Row < g->RowCount(); ++Row)
+        if (const qint64 Index = Record_Of(Row); Index >= 0)
+            g->SetCells(Col, Row, Lang_List.Local_Name(Project.Files[Index].Language));
+}
+
 void Tfrm_Project_Files_Manage::Localize_Titles()
 {
     // Every column is found by its title before any title changes: the user may have moved them.
@@ -440,7 +453,8 @@ void Tfrm_Project_Files_Manage::Fill_Row(int Row, qint64 Index, const TFileStat 
             g->SetCells(C, Row, Text);
     };
     g->SetCells(0, Row, QString::number(Index));
-    Put("Language", S.Language);
+    // The project keeps the English name; the column names it in the interface language.
+    Put("Language", Lang_List.Local_Name(S.Language));
     Put("Folder", S.Path);
     Put("File Name", QFileInfo(S.Path).fileName());
     Put("Graph", QString());
@@ -479,7 +493,7 @@ void Tfrm_Project_Files_Manage::Load_Project(const QString &FileName)
     if (Result == TProject::TLoad_Result::Missing)
         uMsgBox::Show_Warning_Bidi(QStringLiteral("File not found.|") + FileName, Localization.Is_Rtl);
     else if (Result == TProject::TLoad_Result::Not_A_Project)
-        uMsgBox::Show_Warning_Bidi(Not_A_Project_Message(FileName), Localization.Is_Rtl);
+        uMsgBox::Show_Warning_Bidi(Not_A_Project_Message(FileName, Project.Kept_As), Localization.Is_Rtl);
     Fill_Grid();
 }
 
@@ -604,12 +618,14 @@ void Tfrm_Project_Files_Manage::Draw_Cell(int ACol, int ARow, const QRect &Rect,
         F.setBold(Bold);
         Canvas.Font = TFont(F, Color);
         Canvas.Brush.Style = bsClear;
-        QRect Box = R;
+        // Centred as in R, clipped to the row: Arabic letters come from another face, whose marks
+        // rise above R.
+        QRect Box(QPoint(R.left(), Rect.top() + 1), QPoint(R.right(), Rect.bottom()));
         Canvas.Draw_Text(S, Box, Flags | DT_SINGLELINE | DT_VCENTER);
     };
     const QString Cell = g->Cells(ACol, ARow);
     if (Is("Language")) {
-        Text(Cell, clNavy, DT_LEFT, true);
+        Text(Cell, clNavy, g->isRightToLeft() ? DT_RIGHT | DT_RTLREADING : DT_LEFT, true);
     } else if (Is("Folder")) {
         QString Folder = Folder_Of(Cell);
         const bool Same = ARow >= 2 && Folder_Of(g->Cells(ACol, ARow - 1)) == Folder;
@@ -674,7 +690,7 @@ void Tfrm_Project_Files_Manage::Draw_Cell(int ACol, int ARow, const QRect &Rect,
     }
 }
 
-void Tfrm_Project_Files_Manage::Save_Project()
+bool Tfrm_Project_Files_Manage::Save_Project()
 {
     QString Error;
     if (uCommon::Is_Blank(Project.FileName))
@@ -682,7 +698,7 @@ void Tfrm_Project_Files_Manage::Save_Project()
     const bool Was_Unnamed = uCommon::Is_Blank(Project.FileName);
     if (!Project.Save(&Error)) {
         uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
-        return;
+        return false;
     }
     txt_Project_Path->setText(Project.FileName);
     if (Was_Unnamed) {
@@ -692,6 +708,7 @@ void Tfrm_Project_Files_Manage::Save_Project()
         if (!Found.isEmpty())
             lst_Projects->setCurrentItem(Found.first());
     }
+    return true;
 }
 
 void Tfrm_Project_Files_Manage::Add_File(const QString &FileName)
@@ -747,9 +764,10 @@ void Tfrm_Project_Files_Manage::Add_Files(const QStringList &Names)
     Select_Row(1);
     Check_Missing_Files();
     Update_Totals();
-    if (uCommon::Is_Blank(Project.FileName))
-        New_Project();
-    Save_Project();
+    // Naming the project saves it; a name not given leaves the default project file.
+    const TNamed Named = uCommon::Is_Blank(Project.FileName) ? Name_Project() : TNamed::Cancelled;
+    if (Named == TNamed::Cancelled)
+        Save_Project();
     Update_Totals();
 }
 
@@ -812,7 +830,9 @@ void Tfrm_Project_Files_Manage::dropEvent(QDropEvent *Event)
         Add_Dropped(Names);
 }
 
-bool Tfrm_Project_Files_Manage::New_Project()
+bool Tfrm_Project_Files_Manage::New_Project() { return Name_Project() == TNamed::Named; }
+
+Tfrm_Project_Files_Manage::TNamed Tfrm_Project_Files_Manage::Name_Project()
 {
     const QString Folder = Foundation::Get_App_Path() + QStringLiteral("projects");
     QDir().mkpath(Folder);
@@ -822,7 +842,7 @@ bool Tfrm_Project_Files_Manage::New_Project()
     Dialog.InitialDir = Folder;
     Dialog.Title = Local_Text(QStringLiteral("New Project"));
     if (!Dialog.Execute(this) || uCommon::Is_Blank(Dialog.FileName))
-        return false;
+        return TNamed::Cancelled;
     QString Name = Dialog.FileName;
     if (QFileInfo(Name).suffix().isEmpty())
         Name += QStringLiteral(".sml");
@@ -852,8 +872,10 @@ bool Tfrm_Project_Files_Manage::New_Project()
             Update_Totals();
             Check_Missing_Files();
         }
-        return true;
+        return TNamed::Named;
     }
+    // The window keeps showing what it showed when the new project can not be written.
+    const TProject Before = Project;
     if (QFileInfo::exists(Name) && Keep) {
         // The kept files join the records already stored in that project.
         TProject Existing = TProject::CreateFromFile(Name);
@@ -865,14 +887,17 @@ bool Tfrm_Project_Files_Manage::New_Project()
     Project.FileName = Name;
     if (!Keep)
         Project.Files.clear();
-    Save_Project();
+    if (!Save_Project()) {
+        Project = Before;
+        return TNamed::Failed;
+    }
     Fill_Projects_List();
     Select_Item(Name);
     txt_Project_Path->setText(Project.FileName);
     Fill_Grid();
     Update_Totals();
     Check_Missing_Files();
-    return true;
+    return TNamed::Named;
 }
 
 void Tfrm_Project_Files_Manage::Remove_File()

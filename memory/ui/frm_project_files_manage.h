@@ -48,6 +48,8 @@ public:
 
     void Show();
     void Localize();
+    // The chart's captions in the interface language now loaded; a hidden window draws it when shown.
+    void Localize_Content();
     void Setup_Grid();
     // The grid's column titles in the interface language, each column in its place.
     void Localize_Titles();
@@ -98,7 +100,11 @@ private:
     void Show_Progress(qint64 Done, qint64 Count);
     // The statistics of the files, computed at once with the progress bar shown.
     QList<TFileStat> Compute_Stats(const QStringList &Files);
-    void Save_Project();
+    // False (the user told) when the project file could not be written.
+    bool Save_Project();
+    enum class TNamed { Named, Cancelled, Failed };
+    // New_Project, telling a name not given from a project that could not be written.
+    TNamed Name_Project();
     void Select_Row(int Row);
     QString Project_File_At(int Index) const;
     QString Selected_File() const;

@@ -193,12 +193,21 @@ void Tfrm_TM_Manager::Update_Caption()
     setWindowTitle(Caption);
 }
 
+void Tfrm_TM_Manager::Set_Grid_Titles()
+{
+    // Placeholders until a memory is listed.
+    const QString Source = TM ? Local_Text(QStringLiteral("Source")) : Local_Text(QStringLiteral("Lang1"));
+    const QString Target = TM ? Local_Text(QStringLiteral("Target")) : Local_Text(QStringLiteral("Lang2"));
+    g->Set_Titles({QString(), Local_Text(QStringLiteral("Id")), Source, Target});
+}
+
+void Tfrm_TM_Manager::Localize_Content() { Set_Grid_Titles(); }
+
 void Tfrm_TM_Manager::Reset_Grid()
 {
     g->Clear_Cells();
     g->SetRowCount(2);
-    // Placeholders until a memory is listed.
-    g->Set_Titles({QString(), QStringLiteral("Id"), QStringLiteral("Lang1"), QStringLiteral("Lang2")});
+    Set_Grid_Titles();
     g->Set_Col_Widths({55, 55, 400, 400});
     g->SetDefaultRowHeight(24);
 }
@@ -216,6 +225,8 @@ void Tfrm_TM_Manager::Open()
 {
     // The main window's command may come while an add runs; the open memory stays until it ends.
     if (FAdding)
+        return;
+    if (!Let_Go_Of_Unsaved())
         return;
     TFile_Dialog Dialog(TFile_Dialog::Open, QStringLiteral(".po"),
                         Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po"));
@@ -253,8 +264,7 @@ void Tfrm_TM_Manager::Fill_Grid()
 {
     g->Clear_Cells();
     g->SetRowCount(2);
-    g->Set_Titles({QString(), Local_Text(QStringLiteral("Id")), Local_Text(QStringLiteral("Source")),
-                   Local_Text(QStringLiteral("Target"))});
+    Set_Grid_Titles();
     g->Set_Col_Widths({55, 55, 400, 400});
     if (!TM)
         return;
@@ -291,7 +301,7 @@ bool Tfrm_TM_Manager::Save()
 
 void Tfrm_TM_Manager::New_TM()
 {
-    if (FAdding || !frm_TM_New)
+    if (FAdding || !frm_TM_New || !Let_Go_Of_Unsaved())
         return;
     frm_TM_New->ShowModal();
     if (!frm_TM_New->Confirmed)
@@ -411,6 +421,7 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
         return;
     FAdding = true;
     Stop = false;
+    bool Saved = false;
     menuBar()->setEnabled(false);
     g->setEnabled(false);
     // Esc reaches the window whichever control has the focus.
@@ -425,7 +436,7 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
             return !Stop;
         });
         // One save for the whole add, with what was added before any stop.
-        Save_To_File();
+        Saved = Save_To_File();
     }
     qApp->removeEventFilter(this);
     Stop = false;
@@ -435,8 +446,11 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
     statusBar()->clearMessage();
     if (FClose_Pending) {
         FClose_Pending = false;
-        Release_TM();
-        return;
+        // A failed save has said why; the window stays with the entries it could not write.
+        if (Saved) {
+            close();
+            return;
+        }
     }
     uCommon::Trim_Working_Set();
     Fill_Grid();
@@ -474,13 +488,28 @@ bool Tfrm_TM_Manager::eventFilter(QObject *Watched, QEvent *Event)
     return QMainWindow::eventFilter(Watched, Event);
 }
 
+bool Tfrm_TM_Manager::Let_Go_Of_Unsaved()
+{
+    if (!TM || !TM->Modified)
+        return true;
+    return Warn_Yes_No_Bidi(Local_Text(QStringLiteral("The translation memory holds entries that could not be "
+                                                      "saved.|Close it and lose them?")) +
+                                u'\n' + Ltr_Isolate(TM->FileName),
+                            Local_Text(QStringLiteral("Translation Memory Manager")), Localization.Is_Rtl) ==
+           uMsgBox::IDYES;
+}
+
 void Tfrm_TM_Manager::closeEvent(QCloseEvent *Event)
 {
     if (FAdding) {
-        // The add loop stops, saves what it added, and then lets the memory go.
+        // The add loop stops and saves what it added; the window closes once that is written.
         Stop = true;
         FClose_Pending = true;
-        QMainWindow::closeEvent(Event);
+        Event->ignore();
+        return;
+    }
+    if (!Let_Go_Of_Unsaved()) {
+        Event->ignore();
         return;
     }
     QMainWindow::closeEvent(Event);

@@ -44,6 +44,8 @@ public:
 
     void Show();
     void Localize();
+    // The grid's titles in the interface language now loaded.
+    void Localize_Content();
     // Chooses a memory file in the memory folder and opens it.
     void Open();
     void Open_TM(const QString &FileName);
@@ -69,6 +71,8 @@ protected:
 private:
     void Build_Menus();
     void Reset_Grid();
+    // "Id", "Source", "Target" for a listed memory, placeholders before one is.
+    void Set_Grid_Titles();
     void Release_TM();
     void Enable_Items();
     bool Save_To_File();
@@ -76,4 +80,6 @@ private:
     TTM_File_State FState;
     bool FAdding = false;
     bool FClose_Pending = false;
+    // True when no entries wait to be saved, or the user lets them go.
+    bool Let_Go_Of_Unsaved();
 };

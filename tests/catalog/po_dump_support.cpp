@@ -135,7 +135,7 @@ TTool_Result Run_Tool(const QString &Program, const QStringList &Arguments)
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(Program, Arguments);
-    result.Started = process.waitForStarted(10000);
+    result.Started = process.waitForStarted(30000);
     if (!result.Started)
         return result;
     process.waitForFinished(60000);

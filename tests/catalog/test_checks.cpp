@@ -3,7 +3,11 @@
 #include "catalog/checks.h"
 
 #include "entry_builder.h"
+#include "foundation/local_text.h"
 #include "foundation/options.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +216,35 @@ TEST_F(Checks, RecheckEntryKeepsTheOwnCheckListInStep)
     ASSERT_EQ(list.Check_Warnings.size(), 2);
     EXPECT_EQ(list.Check_Warnings[0].Index, 2) << "in entry order";
     EXPECT_EQ(list.Stat.Warning_Count, 2);
+}
+
+// Another interface language: the findings read in it, and nothing is found that was not found.
+TEST_F(Checks, RelocalizeWarningsRetellsTheFindingsInTheLanguageLoaded)
+{
+    Options.Punctuations_Check = false;
+    TPoList list;
+    Fill(list, {Entry("1 file", "un fichier"), Entry("Open.", "Ouvrir")});
+    Check_All_Translations(&list);
+    ASSERT_EQ(list.Check_Warnings.size(), 1);
+    Options.Punctuations_Check = true;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("de.local"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("sml\n  localization\n    translations\n      unit\n        source = Different number sets\n"
+              "        target = Andere Zahlen\n");
+    out.close();
+    ASSERT_TRUE(Apply_Localization(file));
+    Relocalize_Warnings(list);
+    uLocal::Reset_Local();
+
+    EXPECT_EQ(list.Entry(1).Error->Warnings, QStringList{"Andere Zahlen "});
+    EXPECT_EQ(list.Entry(1).Error->Warning_Text, QStringLiteral("(1) Andere Zahlen ."));
+    ASSERT_EQ(list.Check_Warnings.size(), 1);
+    EXPECT_EQ(list.Check_Warnings[0].Warnings, list.Entry(1).Error->Warnings);
+    EXPECT_TRUE(list.Entry(2).Error->Warnings.isEmpty()) << "a message without findings was checked";
+    EXPECT_EQ(list.Stat.Warning_Count, 1);
 }
 
 TEST(FormatTokens, DistinctTokensInEditorOrder)

@@ -202,7 +202,7 @@ TEST(CompactStore, ManyShortLinesCostLittleMoreThanTheirText)
         {"comments after the last message", header + QByteArray("#\n").repeated(lines)},
         {"empty lines", header + QByteArray("\r\n").repeated(lines)},
         {"empty strings", "msgid \"a\"\nmsgstr \"\"\n" + QByteArray("\"\"\n").repeated(lines * 2 / 3)},
-        // Continuation lines of a letter each are quoted, a lone quote is escaped too.
+        // Letters after a string are kept as lines of their entry; a lone quote is a string, escaped.
         {"letters after a translation", "msgid \"a\"\nmsgstr \"b\"\n" + QByteArray("y\n").repeated(lines)},
         {"lone quotes after a msgid", "msgid \"a\"\n" + QByteArray("\"\n").repeated(lines) + "msgstr \"b\"\n"},
         {"letters after a context, an empty msgid, a plural and a form",

@@ -143,7 +143,7 @@ TEST(DocumentText, WordDocumentsComeBackAsTheirText)
     const QString Source = Folder + QStringLiteral("letter.txt");
     ASSERT_TRUE(TestSupport::Write_Bytes(Source, Known.toUtf8()));
     uConsole::TConsole_Options Options;
-    Options.Time_Limit_Ms = 180000;
+    Options.Cpu_Limit_Ms = 300000;
     // The converter's own profile, so that LibreOffice sets up one profile for the whole test.
     const QString Profile =
         QStringLiteral("-env:UserInstallation=") +

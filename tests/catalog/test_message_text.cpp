@@ -71,6 +71,78 @@ TEST(MessageText, TypedTextIsStoredAsValidEscapedText)
     }
 }
 
+// Texts with "|" for the caret; line breaks are LF, as an editor hands them over.
+QString Settled(const QString &Before, const QString &After_With_Caret)
+{
+    QString After = After_With_Caret;
+    qsizetype Caret = After.indexOf(u'|');
+    After.remove(Caret, 1);
+    QString R = Settle_Edited_Display(Before, After, Caret);
+    return R.insert(Caret, u'|');
+}
+
+// An edit in an editor that shows what it stores: the text becomes what storing makes of it at
+// once, and the caret stays where the typing goes on.
+TEST(MessageText, AnEditSettlesIntoWhatStoringMakesOfIt)
+{
+    const struct {
+        const char *Name;
+        QString Before, After, Settled;
+    } Cases[] = {
+        {"typed where a line ends in \\n: before the \\n", "a\\n\nb", "a\\nX|\nb", "aX|\\n\nb"},
+        {"typed at the start of the next line", "a\\n\nb", "a\\n\nX|b", "a\\n\nX|b"},
+        {"a backslash typed waits for its letter", "a\\n\nb", "a\\n\\|\nb", "a\\n\\|\nb"},
+        {"its letter then goes on the line", "a\\n\\\nb", "a\\n\\t|\nb", "a\\t|\\n\nb"},
+        {"Return inside a line: a blank", "abcd", "ab\n|cd", "ab |cd"},
+        {"Return after a blank: nothing", "ab cd", "ab \n|cd", "ab |cd"},
+        {"Return at the end: cut", "ab", "ab\n|", "ab|"},
+        {"two Returns at the end: one blank", "ab", "ab\n\n|", "ab |"},
+        {"Return where a line ends in \\n", "a\\n\nb", "a\\n\n\n|b", "a\\n\n |b"},
+        {"the break of a \\n deleted takes the \\n", "a\\n\nb", "a\\n|b", "a|b"},
+        {"the n of a \\n deleted: the lone backslash as stored", "a\\n\nb", "a\\|\nb", "a\\\\| b"},
+        {"a \\n typed inside a line breaks it", "a\\b", "a\\n|b", "a\\n\n|b"},
+        {"a \\n typed at the end shows no break yet", "ab", "ab\\n|", "ab\\n|"},
+        {"a backslash typed before n makes a \\n", "anb", "a\\|nb", "a\\|n\nb"},
+        {"a tab shows as its escape", "ab", "a\t|b", "a\\t|b"},
+        {"an escaped quote shows as the quote", "a", "a\\\"|", "a\"|"},
+        {"a text of blanks stays", "", "  |", "  |"},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(Settled(C.Before, C.After), C.Settled);
+    }
+}
+
+// Every short text settles into the display form of what storing makes of it, and storing it
+// gives what storing the text gave.
+TEST(MessageText, ASettledTextIsTheDisplayOfItsStoredText)
+{
+    const QString Alphabet = QStringLiteral("a \\n\"\t\n");
+    const auto Crlf = [](QString S) { return S.replace(u'\n', QLatin1String("\r\n")); };
+    QStringList Texts{QString()};
+    for (int Length = 1; Length <= 6; ++Length) {
+        QStringList Longer;
+        for (const QString &T : Texts)
+            if (T.size() == Length - 1)
+                for (const QChar C : Alphabet)
+                    Longer.append(T + C);
+        Texts += Longer;
+    }
+    for (const QString &D : Texts) {
+        qsizetype Caret = D.size();
+        const QString R = Settle_Edited_Display(D, D, Caret);
+        const QString Stored = Display_To_Stored(Crlf(D));
+        QString Shown = Stored_To_Display(Stored);
+        if (Shown.endsWith(QLatin1String("\r\n")))
+            Shown.chop(2);
+        ASSERT_EQ(Crlf(R), Shown) << qPrintable(D);
+        ASSERT_EQ(Display_To_Stored(Crlf(R)), Stored) << qPrintable(D);
+        ASSERT_LE(Caret, R.size());
+        qsizetype Again = R.size();
+        ASSERT_EQ(Settle_Edited_Display(R, R, Again), R) << qPrintable(D);
+    }
+}
+
 // An edited message shown and stored again keeps its text, whatever its split.
 TEST(MessageText, MultiLineMessageAndPluralFormSurviveAnEditCycle)
 {
@@ -197,7 +269,7 @@ TEST(MessageText, ContinuationLinesOfAnObsoleteEntryStopAtABareMarker)
     Dest.clear();
     TPoEntry Live;
     Collect_Continuation_Lines(Plain, 0, Dest, Live);
-    EXPECT_EQ(Dest, QStringList({R"("quoted")", R"("unquoted part")"}));
+    EXPECT_EQ(Dest, QStringList({R"("quoted")"})) << "words that are no string end the strings";
     EXPECT_FALSE(Live.Obsolete);
 
     QStringList Previous = {R"(msgstr "")", R"("a")", R"(#~| msgid "x")"};

@@ -106,11 +106,15 @@ TEST(Header, Item_States_And_Comments)
     EXPECT_EQ(header.Items[Hdr_Project_Id_Version].State, 1);  // the template's value, any case
     EXPECT_EQ(header.Items[Hdr_Language].State, 0);
     EXPECT_EQ(header.Items[Hdr_Mime_Version].State, 2);
-    // No comments: the template's four lines; with comments: those, unquoted.
-    EXPECT_EQ(header.Comments, Header_Template().Comments);
-    e.Comments = QStringList{QStringLiteral("\"Quoted\""), QStringLiteral("Plain")};
+    // No comments: none; with comments: those as the file has them, quotes at either end included.
+    EXPECT_TRUE(header.Comments.isEmpty());
+    const QStringList comments{QStringLiteral("Translation of \"Foo\""), QStringLiteral("\"\""),
+                               QStringLiteral("Line: 3  msgstr \"x\"")};
+    e.Comments = comments;
+    e.Extracted = comments;
     Parse_Header(header, e);
-    EXPECT_EQ(header.Comments, QStringList({QStringLiteral("Quoted"), QStringLiteral("Plain")}));
+    EXPECT_EQ(header.Comments, comments);
+    EXPECT_EQ(header.Extracted, comments);
     // A parse keeps the items the entry does not mention.
     Parse_Header(header, Header_Entry({"Language: de\\n"}));
     EXPECT_EQ(header.Items[Hdr_Mime_Version].Value, QStringLiteral("2.0"));
@@ -136,12 +140,29 @@ protected:
     }
 };
 
-TEST_F(Header_Build, Writes_Every_Field_In_Order_Then_Marker_Generator_And_Extras)
+// A header read keeps its lines in their order, its generator line naming this program, and the
+// fields it lacks follow in the fixed order. A new header gets every field in the fixed order, then
+// the marker, the generator and the other fields.
+TEST_F(Header_Build, Keeps_The_Order_Read_Else_Writes_Every_Field_In_Order)
 {
     Load_Header({"X-First: 1\\n", "Language: de\\n", "X-Generator: Other 1.0\\n", "X-Accelerator-Marker: &\\n",
                  "X-Path: C:\\\\dir\\n", "Last-Translator: Jo \\\"JJ\\\"\\n"});
     Build_Header(Catalog);
     EXPECT_EQ(Catalog.Entry(0).Msgstr.Value, QStringLiteral("\"\""));
+    EXPECT_EQ(Written(), QStringList({"X-First: 1\\n", "Language: de\\n", "X-Generator: Tarnelo " TARNELO_VERSION "\\n",
+                                      "X-Accelerator-Marker: &\\n", "X-Path: C:\\\\dir\\n",
+                                      "Last-Translator: Jo \\\"JJ\\\"\\n", "Project-Id-Version: \\n",
+                                      "Report-Msgid-Bugs-To: \\n", "POT-Creation-Date: \\n", "PO-Revision-Date: \\n",
+                                      "Language-Team: \\n", "MIME-Version: \\n",
+                                      "Content-Type: text/plain; charset=UTF-8\\n", "Content-Transfer-Encoding: 8bit\\n"}));
+    // Built again, the header read back from its own lines keeps them as they are.
+    const QStringList written = Written();
+    Parse_Header(Catalog.Header, Catalog.Entry(0));
+    Build_Header(Catalog);
+    EXPECT_EQ(Written(), written);
+
+    Catalog.Header.Line_Order.clear();
+    Build_Header(Catalog);
     EXPECT_EQ(Written(),
               QStringList({"Project-Id-Version: \\n", "Report-Msgid-Bugs-To: \\n", "POT-Creation-Date: \\n",
                            "PO-Revision-Date: \\n", "Last-Translator: Jo \\\"JJ\\\"\\n", "Language-Team: \\n",
@@ -153,7 +174,7 @@ TEST_F(Header_Build, Writes_Every_Field_In_Order_Then_Marker_Generator_And_Extra
     Parse_Header(again, Catalog.Entry(0));
     EXPECT_EQ(again.Items[Hdr_Last_Translator].Value, QStringLiteral("Jo \"JJ\""));
     EXPECT_EQ(Extras(again).last(), QStringLiteral("X-Path=C:\\dir"));
-    EXPECT_EQ(Catalog.Entry(0).Comments, Header_Template().Comments);
+    EXPECT_TRUE(Catalog.Entry(0).Comments.isEmpty()) << "a header without comments gets none";
 }
 
 TEST_F(Header_Build, A_Header_On_The_Keyword_Line_Is_Read_And_Not_Written_Twice)

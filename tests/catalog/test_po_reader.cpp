@@ -11,6 +11,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 
 struct TFixture_Case {
@@ -270,7 +272,7 @@ TEST(Reader, Keyword_Line_Strings_And_Continuation_Lines)
         PoTest::Temp_File(
             QStringLiteral("k.po"),
             "msgid \"Head \"\n\"tail\"\nmsgid_plural \"\"\n\"p1\"\n\"p2\"\nmsgstr[0] \"x\"\nmsgstr[1] \"y\"\n\n"
-            "msgctxt \"c\"\n\"d\"\nmsgid \"k\"\nmsgstr \"First \"\nunquoted rest\n"));
+            "msgctxt \"c\"\n\"d\"\nmsgid \"k\"\nmsgstr \"First \"\nunquoted rest\n\"quoted again\"\n"));
     ASSERT_EQ(catalog.Count(), 3);
     const TPoEntry &plural = catalog.Entry(1);
     EXPECT_EQ(plural.Msgid.Value, QStringLiteral("\"Head \""));
@@ -279,8 +281,11 @@ TEST(Reader, Keyword_Line_Strings_And_Continuation_Lines)
     const TPoEntry &e = catalog.Entry(2);
     EXPECT_EQ(e.Msgctxt->Value, QStringLiteral("\"\""));
     EXPECT_EQ(e.Msgctxt->Lines, QStringList({QStringLiteral("\"c\""), QStringLiteral("\"d\"")}));
-    EXPECT_EQ(e.Msgstr.Value, QStringLiteral("\"\""));
-    EXPECT_EQ(e.Msgstr.Lines, QStringList({QStringLiteral("\"First \""), QStringLiteral("\"unquoted rest\"")}));
+    // Words that are no string never join the translation: they stay with the entry as they stood.
+    EXPECT_EQ(e.Msgstr.Value, QStringLiteral("\"First \""));
+    EXPECT_TRUE(e.Msgstr.Lines.isEmpty());
+    ASSERT_EQ(e.Extras->Unparsed_Lines.size(), 1);
+    EXPECT_EQ(e.Extras->Unparsed_Lines.first().Text, QStringLiteral("unquoted rest\n\"quoted again\""));
 }
 
 TEST(Reader, A_Comment_Only_Entry_At_The_End_Is_Dropped)
@@ -298,6 +303,56 @@ TEST(Reader, Fuzzy_Untranslated_Entries_Lose_The_Mark)
     ASSERT_EQ(catalog.Count(), 2);
     EXPECT_FALSE(catalog.Entry(1).Fuzzy);
     EXPECT_EQ(catalog.Entry(1).Flags, QStringList{QStringLiteral("c-format")});
+}
+
+double Thread_Cpu_Seconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// A message may carry thousands of flag lines and a header thousands of fields: each flag and field
+// is looked up once, so a megabyte of them reads in well under a second (a loose bound, for a loaded
+// machine). Every flag and field is kept once, "fuzzy" first, the review marks follow the flags, and
+// a field given twice keeps its first value and its second line as written.
+TEST(Reader, Many_Flags_And_Header_Fields_Read_In_One_Pass)
+{
+    const int count = 90000;
+    QByteArray flags = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    QByteArray fields = "msgid \"\"\nmsgstr \"\"\n\"X-Twice: first\\n\"\n";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        flags += "#, f" + n + (i == count / 2 ? ", approved, fuzzy, f0" : "") + "\n";
+        fields += "\"X-F" + n + ": " + n + "\\n\"\n";
+    }
+    flags += "msgid \"a\"\nmsgstr \"b\"\n";
+    fields += "\"X-Twice: second\\n\"\n\nmsgid \"a\"\nmsgstr \"b\"\n";
+
+    TPoList flagged;
+    double start = Thread_Cpu_Seconds();
+    PoTest::Load(flagged, PoTest::Temp_File(QStringLiteral("flags.po"), flags));
+    EXPECT_LT(Thread_Cpu_Seconds() - start, 3.0) << "flags read in one pass";
+    ASSERT_EQ(flagged.Count(), 2);
+    const TPoEntry &e = flagged.Entry(1);
+    ASSERT_EQ(e.Flags.size(), count + 2);
+    EXPECT_EQ(e.Flags.first(), QStringLiteral("fuzzy"));
+    EXPECT_EQ(e.Flags.at(1), QStringLiteral("f0"));
+    EXPECT_EQ(e.Flags.last(), QStringLiteral("f%1").arg(count - 1));
+    EXPECT_TRUE(e.Fuzzy);
+    EXPECT_TRUE(e.Approved);
+    EXPECT_FALSE(e.Rejected);
+
+    TPoList headed;
+    start = Thread_Cpu_Seconds();
+    PoTest::Load(headed, PoTest::Temp_File(QStringLiteral("fields.po"), fields));
+    EXPECT_LT(Thread_Cpu_Seconds() - start, 3.0) << "header fields read in one pass";
+    const QList<THeaderItem> &extra = headed.Header.Extra;
+    ASSERT_EQ(extra.size(), count + 2);
+    EXPECT_EQ(extra.first().Name + u'=' + extra.first().Value, QStringLiteral("X-Twice=first"));
+    EXPECT_EQ(extra.at(count).Name + u'=' + extra.at(count).Value, QStringLiteral("X-F%1=%1").arg(count - 1));
+    EXPECT_TRUE(extra.last().Raw);
+    EXPECT_EQ(extra.last().Name, QStringLiteral("X-Twice: second"));
 }
 
 TEST(Reader, Split_At_Commas)

@@ -8,9 +8,10 @@
 #include "catalog/validate.h"
 #include "common/test_support.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -92,10 +93,10 @@ TEST(Real_World, A_Plural_Count_Out_Of_Range_Is_Reported_And_The_Forms_Kept)
     for (const char *name : {"nplurals_huge.po", "nplurals_million.po"}) {
         SCOPED_TRACE(name);
         TPoList catalog;
-        QElapsedTimer timer;
-        timer.start();
+        // Processor time, which a busy machine does not stretch as it does the clock's.
+        const std::clock_t start = std::clock();
         const QByteArray bytes = Save_Fixture(name, catalog);
-        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
         EXPECT_EQ(Header_NPlurals(catalog), 0);
         ASSERT_EQ(catalog.Count(), 3);
         EXPECT_EQ(catalog.Entry(1).Msgstr_Forms.size(), 2);

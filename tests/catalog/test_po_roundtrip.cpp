@@ -178,23 +178,37 @@ TEST(Round_Trip, A_Catalog_In_GNU_Layout_Is_Written_Back_Unchanged_After_The_Hea
         EXPECT_TRUE(after.left(body_after).contains(line)) << line;
 }
 
-// Lines the reader keeps without placing them (a second byte-order mark in front of a line, a string
-// given twice, words that are no PO) are written back as comments of their entry, "# Line: ", the
-// entry's line and the text: where they stood when that was among the translator comments, else
-// right after them, since a comment among the strings would end the entry. Nothing else moves, msgfmt
-// accepts the saved file, the comments stay through msgcat, and the file read again is saved the same.
-TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
+// The writer's own header entry with its comment "# Title" and the blank line after it, as a save of
+// a file lays it out.
+QByteArray Written_Header()
 {
-    // The writer's own header, as a save of a file lays it out.
     TPoList blank;
     PoTest::Load(blank,
                  PoTest::Temp_File(QStringLiteral("h.po"),
                                    "# Title\n#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
                                    "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\nmsgid \"a\"\nmsgstr \"b\"\n"));
     const QString header_file = PoTest::Temp_Folder() + QStringLiteral("h.po");
-    ASSERT_TRUE(blank.Save_Copy_As(header_file));
+    EXPECT_TRUE(blank.Save_Copy_As(header_file));
     QByteArray header = TestSupport::Read_Bytes(header_file);
     header.truncate(header.indexOf("\n\n") + 2);
+    return header;
+}
+
+std::string Without_Date(const QByteArray &Bytes)
+{
+    static const QRegularExpression date(QStringLiteral("PO-Revision-Date: [^\\\\]*"));
+    return QString::fromUtf8(Bytes).remove(date).toStdString();
+}
+
+// Lines the reader keeps without placing them (a second byte-order mark in front of a line, a string
+// given twice, words that are no PO) are written back as comments of their entry, "# Line: ", the
+// entry's line and the text: where they stood when that was among the translator comments, else
+// right after them, since a comment among the strings would end the entry. Words never join a
+// string, not even right after a translation. Nothing else moves, msgfmt accepts the saved file, the
+// comments stay through msgcat, and the file read again, or saved again, is saved the same.
+TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
+{
+    const QByteArray header = Written_Header();
     const QByteArray mark = "\xEF\xBB\xBF";
     const QByteArray entry = "# note\n#: a.c:1\nmsgid \"a\"\nmsgstr \"b\"\n";
     const QByteArray plural = "msgid \"one\"\nmsgid_plural \"many\"\nmsgstr[0] \"eins\"\n";
@@ -255,9 +269,33 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
         });
     add("words and comments after the last entry", header + entry + "\n# closing\nlast words\n",
         [&](const QByteArray &T) { return header + entry + "\n# closing\n" + kept(T, "last words", "last words"); });
+    add("words after a translation", header + "msgid \"h\"\nmsgstr \"Hallo\"\nthis is a stray line\n\n" + entry,
+        [&](const QByteArray &T) {
+            return header + kept(T, "msgid \"h\"", "this is a stray line") + "msgid \"h\"\nmsgstr \"Hallo\"\n\n" +
+                   entry;
+        });
+    add("words and a string after a translation",
+        header + "msgid \"h\"\nmsgstr \"\"\n\"Hal\"\n\"lo\"\nwords\n\"more\"\n\n" + entry, [&](const QByteArray &T) {
+            return header + kept(T, "msgid \"h\"", "words") + kept(T, "msgid \"h\"", "\"more\"") +
+                   "msgid \"h\"\nmsgstr \"\"\n\"Hal\"\n\"lo\"\n\n" + entry;
+        });
+    add("words between two forms", header + plural + "stray\nmsgstr[1] \"zwei\"\n\n" + entry,
+        [&](const QByteArray &T) {
+            return header + kept(T, "msgid \"one\"", "stray") + plural + "msgstr[1] \"zwei\"\n\n" + entry;
+        });
+    add("words after a msgid", header + "msgid \"c\"\nloose words\nmsgstr \"d\"\n\n" + entry,
+        [&](const QByteArray &T) {
+            return header + kept(T, "msgid \"c\"", "loose words") + "msgid \"c\"\nmsgstr \"d\"\n\n" + entry;
+        });
+    add("words after an obsolete translation", header + entry + "\n#~ msgid \"o\"\n#~ msgstr \"p\"\n#~ more words\n",
+        [&](const QByteArray &T) {
+            return header + entry + "\n" + kept(T, "#~ msgid", "#~ more words") + "#~ msgid \"o\"\n#~ msgstr \"p\"\n";
+        });
+    add("words after the header's fields", header.chopped(1) + "header words\n\n" + entry, [&](const QByteArray &T) {
+        return QByteArray(header).replace("# Title\n", "# Title\n" + kept(T, "msgid \"\"", "header words")) + entry;
+    });
 
-    static const QRegularExpression date(QStringLiteral("PO-Revision-Date: [^\\\\]*"));
-    const auto text = [](const QByteArray &Bytes) { return QString::fromUtf8(Bytes).remove(date).toStdString(); };
+    const auto text = Without_Date;
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
         const QString file = PoTest::Temp_File(QStringLiteral("kept.po"), c.Text);
@@ -284,6 +322,89 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
         const QString twice = PoTest::Temp_Folder() + QStringLiteral("kept.po");
         ASSERT_TRUE(again.Save_Copy_As(twice));
         EXPECT_EQ(text(TestSupport::Read_Bytes(twice)), text(bytes));
+        // Saved over its own file twice, as the program saves, the catalog writes the same comments,
+        // though the first save moved its messages.
+        ASSERT_TRUE(catalog.Save(nullptr, true));
+        ASSERT_TRUE(catalog.Save(nullptr, true));
+        EXPECT_EQ(text(TestSupport::Read_Bytes(file)), text(bytes));
+    }
+}
+
+// Comments are written back as the file has them, quotes at either end included, also above the
+// header and also those a save made of lines it could not place, and a header without comments gets
+// none: saved again, in the same session or after opening the file again, a catalog in the writer's
+// layout keeps every byte but the date.
+TEST(Round_Trip, Comments_Are_Written_Back_As_Read)
+{
+    const QByteArray header = Written_Header();
+    const QByteArray quoted = "# Translation of \"Foo\"\n# \"\"\n# \"\n";
+    const QByteArray extracted = "#. \"extracted\"\n";
+    const QByteArray line = "# Line: 3  msgstr \"x\"\n";
+    const struct {
+        const char *Name;
+        QByteArray Text;
+    } cases[] = {
+        {"quoted header comments",
+         QByteArray(header).replace("# Title\n", quoted + extracted) + "msgid \"a\"\nmsgstr \"b\"\n"},
+        {"a line comment above the header", line + header + "msgid \"a\"\nmsgstr \"b\"\n"},
+        {"a header without comments", QByteArray(header).remove(0, 8) + "msgid \"a\"\nmsgstr \"b\"\n"},
+        {"comments of entries", header + quoted + line + extracted + "msgid \"a\"\nmsgstr \"b\"\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = PoTest::Temp_File(QStringLiteral("c.po"), c.Text);
+        for (int round = 0; round < 3; ++round) {
+            TPoList catalog;
+            PoTest::Load(catalog, file);
+            ASSERT_TRUE(catalog.Save(nullptr, true));
+            EXPECT_EQ(Without_Date(TestSupport::Read_Bytes(file)), Without_Date(c.Text)) << round;
+            ASSERT_TRUE(catalog.Save(nullptr, true));
+            EXPECT_EQ(Without_Date(TestSupport::Read_Bytes(file)), Without_Date(c.Text)) << round;
+        }
+    }
+}
+
+// A header is written back in the order the file has: a save changes the revision date and the
+// generator, and adds the fields the header lacks after its own lines, nothing else. Read again, the
+// saved header is saved the same.
+TEST(Round_Trip, A_Header_Keeps_Its_Lines_In_Their_Order)
+{
+    const QByteArray body = "\nmsgid \"a\"\nmsgstr \"b\"\n";
+    const QByteArray other_order =
+        "# German translation.\nmsgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: demo\\n\"\n"
+        "\"Report-Msgid-Bugs-To: \\n\"\n\"POT-Creation-Date: 2026-01-01 10:00+0000\\n\"\n"
+        "\"PO-Revision-Date: 2026-01-02 10:00+0000\\n\"\n\"Last-Translator: Ana <ana@example.org>\\n\"\n"
+        "\"Language-Team: German <de@li.org>\\n\"\n\"MIME-Version: 1.0\\n\"\n"
+        "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n"
+        "\"Plural-Forms: nplurals=2; plural=n != 1;\\n\"\n\"X-Export-Date: 2026-01-03 10:00+0000\\n\"\n"
+        "\"X-Generator: Other 1.0\\n\"\n\"Language: de\\n\"\n";
+    const QByteArray few_fields = "# Title\nmsgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                                  "\"X-Own: 1\\n\"\n\"Language: de\\n\"\n";
+    const struct {
+        const char *Name;
+        QByteArray Text;
+        QByteArray Saved;
+    } cases[] = {
+        {"fields in another order", other_order + body, other_order + body},
+        {"few fields", few_fields + body,
+         few_fields +
+             "\"Project-Id-Version: \\n\"\n\"Report-Msgid-Bugs-To: \\n\"\n\"POT-Creation-Date: \\n\"\n"
+             "\"PO-Revision-Date: \\n\"\n\"Last-Translator: \\n\"\n\"Language-Team: \\n\"\n\"MIME-Version: \\n\"\n"
+             "\"Content-Transfer-Encoding: 8bit\\n\"\n\"X-Generator: \\n\"\n" + body},
+    };
+    static const QRegularExpression generator(QStringLiteral("X-Generator: [^\\\\]*"));
+    const auto text = [](const QByteArray &Bytes) {
+        return QString::fromStdString(Without_Date(Bytes)).replace(generator, QStringLiteral("X-Generator: ")).toStdString();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = PoTest::Temp_File(QStringLiteral("h.po"), c.Text);
+        for (int round = 0; round < 2; ++round) {
+            TPoList catalog;
+            PoTest::Load(catalog, file);
+            ASSERT_TRUE(catalog.Save(nullptr, true));
+            EXPECT_EQ(text(TestSupport::Read_Bytes(file)), text(c.Saved)) << round;
+        }
     }
 }
 

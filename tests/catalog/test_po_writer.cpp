@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <system_error>
+
 namespace {
 
 TPoMessage Msg(const QString &Value, const QStringList &Lines = {})
@@ -178,6 +180,30 @@ TEST(Writer, Saved_File_Shape)
     EXPECT_TRUE(TestSupport::Read_Bytes(file).endsWith("msgstr \"\"\n\"b\"\n"));
 }
 
+TEST(Writer, Comments_Are_Written_As_Read)
+{
+    // A header without comments gets none; indented comments keep their indent, an empty extracted
+    // comment stays the bare mark. A file without a header gets one made from the template,
+    // comments included.
+    const struct {
+        QByteArray Read, Starts, Holds;
+    } Cases[] = {
+        {Header_Text + "msgid \"a\"\nmsgstr \"b\"\n", "msgid \"\"\n", "msgid \"a\""},
+        {"#  Indented title\n#\n" + Header_Text + "#    indented note\n#.   - indented item\n#.\nmsgid \"a\"\nmsgstr \"b\"\n",
+         "#  Indented title\n#\nmsgid \"\"\n", "#    indented note\n#.   - indented item\n#.\nmsgid \"a\""},
+        {"msgid \"a\"\nmsgstr \"b\"\n", "# SOME DESCRIPTIVE TITLE.\n", "msgid \"a\""},
+    };
+    for (const auto &c : Cases) {
+        TPoList catalog;
+        Read(catalog, c.Read);
+        const QString file = PoTest::Temp_Folder() + QStringLiteral("w.po");
+        ASSERT_TRUE(catalog.Save_Copy_As(file));
+        const QByteArray bytes = TestSupport::Read_Bytes(file);
+        EXPECT_TRUE(bytes.startsWith(c.Starts)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(c.Holds)) << bytes.toStdString();
+    }
+}
+
 TEST(Writer, Trailing_Comments_Survive_Repeated_Saves)
 {
     TPoList catalog;
@@ -260,8 +286,9 @@ TEST_F(Saving, Read_Only_File_Or_Folder_Is_Refused_And_Nothing_Changes)
         QFile::setPermissions(folder, c.Folder);
         QString error;
         EXPECT_FALSE(Catalog.Save(nullptr, true, &error));
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Folder or file is Read-only.|Can not save the file:\n")));
-        EXPECT_TRUE(error.endsWith(Catalog.FileName));
+        // Worded as every failed write: the file's name and the system's reason, under the heading.
+        EXPECT_EQ(error, QStringLiteral("Folder or file is Read-only.|Can not save the file:\n") + Catalog.FileName +
+                             u'\n' + QString::fromLocal8Bit(std::generic_category().message(EACCES)));
         EXPECT_TRUE(Catalog.Modified);
         EXPECT_TRUE(Catalog.Entry(1).Modified);
         EXPECT_EQ(Changes, 0);

@@ -93,6 +93,27 @@ TEST(SideWriters, MergeKeepsTheTargetAndAddsOnlyNewPairs)
     TestSupport::Expect_Msgfmt_Accepts(File);
 }
 
+// A message the file holds with another translation is replaced: a second copy of its source text,
+// obsolete or not, is a duplicate msgfmt rejects.
+TEST(SideWriters, MergeReplacesAMessageTheFileHoldsWithAnotherTranslation)
+{
+    TPoList Source;
+    Load_Source(Source);
+    for (const char *Old_Two : {"msgid \"Old two\"\nmsgstr \"Autre\"\n", "#~ msgid \"Old two\"\n#~ msgstr \"Autre\"\n"}) {
+        const QString File = PoTest::Temp_File(
+            QStringLiteral("earlier.po"), TestSupport::Read_Bytes(Target_Copy()) + "\n" + QByteArray(Old_Two) +
+                                              "\nmsgid \"Last\"\nmsgstr \"Dernier\"\n");
+        for (int Run = 0; Run < 2; ++Run) {
+            QString Error;
+            ASSERT_TRUE(Save_Obsolete(Source, File, true, true, &Error)) << Error.toStdString();
+            // Obsolete messages are written after the others.
+            EXPECT_EQ(Messages(File),
+                      QStringList({"Old one = Ancien", "Kept=Garde", "Last=Dernier", "~Old two=Ancien deux"}));
+            TestSupport::Expect_Msgfmt_Accepts(File);
+        }
+    }
+}
+
 TEST(SideWriters, ExportSelectedReplacesOrAddsToTheFile)
 {
     TPoList Source;

@@ -79,6 +79,47 @@ TEST(Statistics, CountsAndPercentages)
     }
 }
 
+// One entry changed and restated gives the figures a whole count gives.
+TEST(Statistics, AnEntryRestatedCountsAsAWholeCount)
+{
+    const struct {
+        const char *Name;
+        std::function<void(TPoEntry &)> Change;
+    } Cases[] = {
+        {"translated", [](TPoEntry &E) { E.Translated = true; }},
+        {"untranslated", [](TPoEntry &E) { E.Translated = false; }},
+        {"fuzzy cleared", [](TPoEntry &E) { E.Fuzzy = false; }},
+        {"fuzzy set", [](TPoEntry &E) { E.Fuzzy = true; }},
+        {"approved and rejected", [](TPoEntry &E) { E.Approved = E.Rejected = true; }},
+        {"made obsolete", [](TPoEntry &E) { E.Obsolete = true; }},
+    };
+    for (const auto &C : Cases) {
+        for (qint64 Index : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(C.Name) + " on entry " + std::to_string(Index));
+            TPoList List;
+            Fill(List, {Live("open", "ouvrir"), Live("close", "fermez", {"fuzzy"}), Live("quit", ""), Obsolete("old")});
+            List.Compute_Statistics();
+            const TPoList::TStat_Share Before = TPoList::Stat_Share(List.Entry(Index));
+            C.Change(List.Entry(Index));
+            List.Restate_Entry(Before, Index);
+            const TPoStat Restated = List.Stat;
+            List.Compute_Statistics();
+            const TPoStat &S = List.Stat;
+            EXPECT_EQ(Restated.Total, S.Total);
+            EXPECT_EQ(Restated.Translated, S.Translated);
+            EXPECT_EQ(Restated.Untranslated, S.Untranslated);
+            EXPECT_EQ(Restated.Fuzzy, S.Fuzzy);
+            EXPECT_EQ(Restated.Approved, S.Approved);
+            EXPECT_EQ(Restated.Rejected, S.Rejected);
+            EXPECT_EQ(Restated.Source_Chars, S.Source_Chars);
+            EXPECT_EQ(Restated.Translated_Source_Chars, S.Translated_Source_Chars);
+            EXPECT_FLOAT_EQ(Restated.Translated_Percent, S.Translated_Percent);
+            EXPECT_FLOAT_EQ(Restated.Fuzzy_Percent, S.Fuzzy_Percent);
+            EXPECT_FLOAT_EQ(Restated.Untranslated_Percent, S.Untranslated_Percent);
+        }
+    }
+}
+
 TEST(Statistics, HeaderOnlyOrNoCatalogKeepsThePreviousFigures)
 {
     TPoList::Compute_Statistics(nullptr);

@@ -22,8 +22,11 @@
 
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -536,6 +539,48 @@ TEST_F(Validate, AFullDiskLeavesNoPartialMoAndSaysWhy)
         EXPECT_TRUE(TestSupport::Read_Bytes(mo).startsWith("\xde\x12\x04\x95"));
         for (const QString &name : QDir(QFileInfo(mo).path()).entryList({"*.mo"}))
             QFile::remove(QFileInfo(mo).path() + u'/' + name);
+    }
+}
+
+// Under a file-size limit (ulimit -f) the message names the MO file that can not be made, with the
+// system's reason: never the program's temporary copy of the catalog, and never errors of a
+// catalog that has none, whether the copy or msgfmt's MO file meets the limit.
+TEST_F(Validate, AFileSizeLimitIsNamedAsAFailedWriteOfTheMoFile)
+{
+    // Short messages: the MO file is larger than the catalog.
+    QByteArray Text = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+    for (int i = 1; i <= 1500; ++i)
+        Text += "msgid \"" + QByteArray::number(i) + "\"\nmsgstr \"x\"\n\n";
+    ASSERT_TRUE(TestSupport::Write_Bytes(In_Dir("short.po"), Text));
+    auto list = Load_Copy("short.po");
+    ASSERT_TRUE(list->Save_Copy_As(In_Dir("measure.po~")));
+    const QString mo = In_Dir("out.mo");
+    ASSERT_TRUE(Compile_Mo_File(*list, mo));
+    const qint64 Copy_Size = QFileInfo(In_Dir("measure.po~")).size(), Mo_Size = QFileInfo(mo).size();
+    ASSERT_GT(Mo_Size, Copy_Size + 1024);
+    ASSERT_TRUE(TestSupport::Write_Bytes(mo, "old"));
+
+    const struct {
+        const char *What;
+        qint64 Limit;
+    } Cases[] = {{"the copy meets the limit", 4096}, {"msgfmt's MO file meets the limit", Copy_Size + 512}};
+    const QString Expected = uCommon::Write_Failure_Text(
+        mo, QString::fromLocal8Bit(std::generic_category().message(EFBIG)));
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.What);
+        uCommon::Survive_File_Size_Limit();
+        rlimit Kept{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Kept), 0);
+        rlimit Limit = Kept;
+        Limit.rlim_cur = rlim_t(C.Limit);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Limit), 0);
+        QString message;
+        const bool Compiled = Compile_Mo_File(*list, mo, &message);
+        ::setrlimit(RLIMIT_FSIZE, &Kept);
+        EXPECT_FALSE(Compiled);
+        EXPECT_EQ(message, Expected);
+        EXPECT_EQ(TestSupport::Read_Bytes(mo), QByteArray("old"));
+        EXPECT_TRUE(QDir(Temp_Folder()).isEmpty()) << "no copy or MO left behind";
     }
 }
 

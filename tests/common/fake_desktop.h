@@ -26,7 +26,7 @@ public:
         Bus.setArguments(
             {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         Bus.start();
-        if (Bus.waitForStarted() && Bus.waitForReadyRead(10000))
+        if (Bus.waitForStarted() && Bus.waitForReadyRead(30000))
             Address = QString::fromUtf8(Bus.readLine()).trimmed();
         if (!Address.isEmpty())
             qputenv("DBUS_SESSION_BUS_ADDRESS", Address.toUtf8());

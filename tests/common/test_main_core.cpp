@@ -7,6 +7,7 @@
 
 int main(int argc, char **argv)
 {
+    TestSupport::Use_Own_Home();
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     return TestSupport::Run_All_Tests();

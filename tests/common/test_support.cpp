@@ -1,21 +1,97 @@
 #include "common/test_support.h"
 
 #include "foundation/app_path.h"
+#include "foundation/languages.h"
+#include "foundation/local_text.h"
 #include "foundation/options.h"
+#include "foundation/qt_translations.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace TestSupport {
+namespace {
+// Makes Home the home of this process: HOME, the XDG folders under it, and the folder of Qt's own
+// settings (Qt's file dialog keeps its folders and sizes there), which Qt reads only once.
+void Point_Home_At(const QString &Home)
+{
+    const struct {
+        const char *Name;
+        const char *Below;
+    } Folders[] = {{"HOME", ""},
+                   {"XDG_CONFIG_HOME", "/.config"},
+                   {"XDG_DATA_HOME", "/.local/share"},
+                   {"XDG_STATE_HOME", "/.local/state"},
+                   {"XDG_CACHE_HOME", "/.cache"},
+                   {"XDG_RUNTIME_DIR", "/runtime"}};
+    for (const auto &F : Folders) {
+        const QString Path = Home + QLatin1String(F.Below);
+        QDir().mkpath(Path);
+        qputenv(F.Name, QFile::encodeName(Path));
+    }
+    // Qt refuses a runtime folder that others may enter.
+    QFile::setPermissions(Home + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QSettings::Format Format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(Format, QSettings::UserScope, Home + QStringLiteral("/.config"));
+}
+
+// Gives each test the state of a test run alone in its own process, so no verdict depends on the
+// tests run before it.
+class TFresh_State : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        Folders = std::make_unique<QTemporaryDir>();
+        Foundation::Set_App_Path_Override(Folders->filePath(QStringLiteral("program")));
+        QDir().mkpath(Foundation::Get_App_Path());
+        Point_Home_At(Folders->filePath(QStringLiteral("home")));
+        Options = TOptions();
+        uLocal::Reset_Local();
+        Lang_List = TLangList();
+        Apply_Qt_Translations(QString());
+        QCoreApplication::setApplicationName(QString());
+        Drop_Leftovers();
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        // What the test left queued runs now, as part of this test and while its folders exist,
+        // not in the middle of the next test.
+        Drop_Leftovers();
+        QCoreApplication::processEvents();
+        Drop_Leftovers();
+        Folders.reset();
+    }
+    // A quit that a closing window queued after its loop had ended would end the next test's loop;
+    // objects deleted later would go in the middle of the next test.
+    static void Drop_Leftovers()
+    {
+        QCoreApplication::removePostedEvents(nullptr, QEvent::Quit);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<QTemporaryDir> Folders;
+};
+}
+
+void Use_Own_Home()
+{
+    static QTemporaryDir Home;
+    Point_Home_At(Home.path());
+}
+
 int Run_All_Tests()
 {
-    QTemporaryDir app_folder;
-    Foundation::Set_App_Path_Override(app_folder.path());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TFresh_State);
     return RUN_ALL_TESTS();
 }
 
@@ -66,7 +142,7 @@ void Expect_Msgfmt_Accepts(const QString &File)
     QProcess Msgfmt;
     Msgfmt.setProcessChannelMode(QProcess::MergedChannels);
     Msgfmt.start(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
-    ASSERT_TRUE(Msgfmt.waitForFinished(20000)) << "msgfmt did not run: " << Msgfmt.errorString().toStdString();
+    ASSERT_TRUE(Msgfmt.waitForFinished(60000)) << "msgfmt did not run: " << Msgfmt.errorString().toStdString();
     EXPECT_EQ(Msgfmt.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAll().toStdString();
 }

@@ -3,10 +3,16 @@
 #include <QString>
 
 namespace TestSupport {
-// Runs every test with a fresh temporary folder as the program folder, so no test writes beside the
-// real program or into the source tree; call it from main once the application object exists.
+// Points HOME and the XDG folders at a temporary home, so nothing of the user's settings reaches a
+// test and no test writes into the user's home; call it first in main, before the application
+// object reads any of them.
+void Use_Own_Home();
+// Runs every test as if it ran alone: each starts with a fresh temporary program folder and home
+// (see Use_Own_Home), the default options and interface language, and nothing that the test before
+// left queued. No test writes beside the real program or into the source tree; call it from main
+// once the application object exists.
 int Run_All_Tests();
-// The temporary folder every test program uses as the program folder (ends with "/").
+// The temporary folder the running test uses as the program folder (ends with "/").
 QString App_Folder();
 // Path of a fixture under tests/data.
 QString Data_Path(const QString &relative);

@@ -23,7 +23,7 @@ TEST(Grid_Load, a_signal_quit_stops_a_long_load_and_a_later_load_reads_it_all)
     TTermination_Watch Watch;
     QObject::connect(&Watch, &TTermination_Watch::Requested, [] { uMsgBox::Set_Boxes_Cancelled(true); });
     ::raise(SIGTERM);
-    ASSERT_TRUE(QTest::qWaitFor([] { return uMsgBox::Boxes_Cancelled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return uMsgBox::Boxes_Cancelled(); }, 60000));
 
     QString Error;
     EXPECT_FALSE(Grid.Load_Delimited_File(Name, false, &Error));

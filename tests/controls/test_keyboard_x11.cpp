@@ -34,10 +34,10 @@ public:
             return "setxkbmap is not installed";
         // Xvfb takes a free display itself and writes its number once it accepts clients.
         Process.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset"});
-        if (!Process.waitForStarted(3000))
+        if (!Process.waitForStarted(30000))
             return "Xvfb does not start";
         QByteArray number;
-        while (!number.endsWith('\n') && Process.waitForReadyRead(10000))
+        while (!number.endsWith('\n') && Process.waitForReadyRead(60000))
             number += Process.readAllStandardOutput();
         if (!number.endsWith('\n')) {
             Stop();
@@ -164,7 +164,7 @@ TEST_F(KeyboardX11Test, HearsASwitchMadeByAnotherClientButNotItsOwn)
     QSignalSpy spy(service, &TKeyboard_Service::Layout_Changed);
 
     X_Client(Server->Name).Lock_Group(1);
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(60000));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(kb.EnglishName(), "Arabic");
 

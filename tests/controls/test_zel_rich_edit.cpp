@@ -240,3 +240,37 @@ TEST_F(Zel_Rich_Edit, Key_And_Wheel_Handlers_Come_First)
 }
 
 }  // namespace
+
+// A run with no place to break a line, longer than any line, is laid out breaking anywhere (at
+// words, each of its lines searched to its end: a megabyte took minutes); the editor goes back to
+// words once no such run is left, by a new text or by an edit, and leaves a mode its owner chose.
+TEST_F(Zel_Rich_Edit, A_Run_Too_Long_For_Any_Line_Wraps_Anywhere_While_It_Lasts)
+{
+    const QString Run = QStringLiteral("aB3x").repeated(2000);
+    const QString Words = QStringLiteral("word ").repeated(2000);
+    const auto Mode = [this] { return Rich.wordWrapMode(); };
+    Rich.SetText(Words);
+    EXPECT_EQ(Mode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Rich.SetText(QStringLiteral("Data: ") + Run + QStringLiteral("\nmore words"));
+    EXPECT_EQ(Mode(), QTextOption::WrapAnywhere);
+    Rich.SetText(Words);
+    EXPECT_EQ(Mode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    // Pasted into a paragraph, then cut out again.
+    Rich.SetSelStart(5);
+    Rich.SetSelText(Run);
+    EXPECT_EQ(Mode(), QTextOption::WrapAnywhere);
+    QTextCursor Cursor(Rich.document());
+    Cursor.setPosition(5);
+    Cursor.setPosition(5 + int(Run.size()), QTextCursor::KeepAnchor);
+    Cursor.removeSelectedText();
+    EXPECT_EQ(Mode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(Rich.toPlainText(), Words);
+
+    Rich.SetText(Run);
+    Rich.setWordWrapMode(QTextOption::WordWrap);
+    Rich.SetText(Words);
+    EXPECT_EQ(Mode(), QTextOption::WordWrap);
+    Rich.SetText(Run);
+    EXPECT_EQ(Mode(), QTextOption::WordWrap);
+}

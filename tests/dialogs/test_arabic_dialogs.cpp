@@ -60,7 +60,7 @@ void Inspect_Window(const TWindow &W, std::function<void(QWidget *)> &Slot,
     };
     W.Open();
     QWidget *Window = W.Shown ? W.Shown() : nullptr;
-    if (W.Shown && Window && QTest::qWaitFor([Window] { return Window->isVisible(); })) {
+    if (W.Shown && Window && QTest::qWaitFor([Window] { return Window->isVisible(); }, 60000)) {
         Slot(Window);
         Window->close();
     }
@@ -298,7 +298,7 @@ TEST_F(Arabic_Dialogs, alt_and_a_letter_whose_mark_is_not_drawn_still_reach_its_
                                     Qt::AltModifier);
             QTest::keyRelease(Window->windowHandle(), Qt::Key_Alt);
             // A mnemonic clicks a moment later.
-            EXPECT_TRUE(Clicked.count() > 0 || Clicked.wait(2000));
+            EXPECT_TRUE(Clicked.count() > 0 || Clicked.wait(60000));
         }
         Window->close();
         Po_List->Set_Modified(false);

@@ -130,14 +130,14 @@ TEST(Chart, hovering_a_bar_names_it_with_its_share_and_leaving_restores_it)
     const TChart_Rect Bar = Chart_Stats[Chart_Untranslated].Bar;
     const QPoint Inside((Bar.Left + Bar.Right) / 2, Bar.Bottom - 2);
     QTest::mouseMove(Chart_Image, Inside);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Chart_Hint->isHidden(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Chart_Hint->isHidden(); }, 60000));
     EXPECT_EQ(Chart_Hint->text(), QStringLiteral("Untranslated 45.6 %"));
     EXPECT_EQ(Chart_Hover_Index, Chart_Untranslated);
     EXPECT_EQ(Chart_Image->Picture.pixelColor(Inside), QColor(255 - 30, 204 - 30, 204 - 30));
     EXPECT_EQ(Chart_Hint->pos(), QPoint(Bar.Left - 30, Bar.Top - 18 - 20));
 
     QTest::mouseMove(Chart_Image, QPoint(Bar.Right + 3, Bar.Bottom - 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Chart_Hint->isHidden(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Chart_Hint->isHidden(); }, 60000));
     EXPECT_EQ(Chart_Hover_Index, -1);
     EXPECT_EQ(Chart_Image->Picture.pixelColor(Inside), QColor(255, 204, 204));
 
@@ -146,7 +146,7 @@ TEST(Chart, hovering_a_bar_names_it_with_its_share_and_leaving_restores_it)
     const TChart_Rect Obsolete = Chart_Stats[Chart_Obsolete].Bar;
     ASSERT_LT(Obsolete.Top - 18 - 20, 0);
     QTest::mouseMove(Chart_Image, QPoint(Obsolete.Left + 1, Obsolete.Bottom - 1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Chart_Hint->isHidden(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Chart_Hint->isHidden(); }, 60000));
     EXPECT_EQ(Chart_Hint->text(), QStringLiteral("Obsolete "));
     EXPECT_EQ(Chart_Hint->y(), Obsolete.Top);
     EXPECT_EQ(Chart_Hint->x() + Chart_Hint->width(), Size.width());

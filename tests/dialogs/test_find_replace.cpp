@@ -2,6 +2,7 @@
 // which entries each search lists, what the stored strings become, and that the saved catalog is
 // accepted by msgfmt and reads back through msgunfmt with exactly the expected texts.
 #include "catalog/message_text.h"
+#include "catalog/po_header.h"
 #include "common/test_support.h"
 #include "dialogs/find_replace.h"
 
@@ -198,30 +199,36 @@ TEST(Find_In_Sources, matches_whole_source_texts_only)
     }
 }
 
-TEST(Store_Found_Translation, writes_one_valid_string_to_msgstr_or_the_first_plural_form)
+TEST(Store_Found_Translation, writes_one_valid_string_and_leaves_a_message_of_several_plural_forms)
 {
+    using uFind::TStore_Result;
     QTemporaryDir Dir;
     auto List = Load_Fixture();
-    ASSERT_TRUE(uFind::Store_Found_Translation(*List, 2, QStringLiteral("Kurz \"und\" gut\\")));
-    ASSERT_TRUE(uFind::Store_Found_Translation(*List, 12, QStringLiteral("%d Stück")));
-    ASSERT_TRUE(uFind::Store_Found_Translation(*List, 11, QStringLiteral("Sichern")));
-    EXPECT_FALSE(uFind::Store_Found_Translation(*List, 99, QStringLiteral("x")));
+    ASSERT_EQ(uFind::Store_Found_Translation(*List, 2, QStringLiteral("Kurz \"und\" gut\\")), TStore_Result::Stored);
+    EXPECT_EQ(uFind::Store_Found_Translation(*List, 12, QStringLiteral("%d Stück")), TStore_Result::Plural);
+    ASSERT_EQ(uFind::Store_Found_Translation(*List, 11, QStringLiteral("Sichern")), TStore_Result::Stored);
+    EXPECT_EQ(uFind::Store_Found_Translation(*List, 99, QStringLiteral("x")), TStore_Result::No_Entry);
 
     const TPoEntry &Long = List->Entry(2);
     EXPECT_EQ(Long.Msgstr.Value, QStringLiteral("\"Kurz \\\"und\\\" gut\\\\\""));
     EXPECT_TRUE(Long.Msgstr.Lines.isEmpty());  // the continuation lines are gone
     EXPECT_TRUE(Long.Modified && Long.Translated);
     const TPoEntry &Plural = List->Entry(12);
-    EXPECT_EQ(Plural.Msgstr_Forms.at(0).Value, QStringLiteral("\"%d Stück\""));
-    EXPECT_EQ(Plural.Msgstr_Forms.at(1).Value, QStringLiteral("\"\""));
-    EXPECT_TRUE(Plural.Translated);
+    EXPECT_EQ(Plural.Msgstr_Forms.at(0).Value, QStringLiteral("\"\""));
+    EXPECT_FALSE(Plural.Translated || Plural.Modified);
     EXPECT_TRUE(List->Entry(11).Fuzzy);  // the fuzzy mark stays
 
     const auto Saved = Saved_And_Compiled(*List, Dir.path());
     EXPECT_EQ(Saved.value(QStringLiteral("Save the file now and close every window that shows it")),
               QStringList{QStringLiteral("Kurz \\\"und\\\" gut\\\\")});
-    // msgunfmt leaves out untranslated forms only when all are empty; form 1 is still empty here.
-    EXPECT_EQ(Saved.value(QStringLiteral("%d item")).value(0), QStringLiteral("%d Stück"));
+    EXPECT_FALSE(Saved.contains(QStringLiteral("%d item")));
+
+    // In a catalog of one plural form the text is the whole translation.
+    List->Header.Items[Hdr_NPlurals].Value = QStringLiteral("1");
+    List->Entry(12).Msgstr_Forms.Edit().resize(1);
+    ASSERT_EQ(uFind::Store_Found_Translation(*List, 12, QStringLiteral("%d Stück")), TStore_Result::Stored);
+    EXPECT_EQ(Plural.Msgstr_Forms.at(0).Value, QStringLiteral("\"%d Stück\""));
+    EXPECT_TRUE(Plural.Translated);
 }
 
 TEST(Find_Record, seek_wraps_to_the_first_hit_and_a_replaced_catalog_leaves_no_hit)

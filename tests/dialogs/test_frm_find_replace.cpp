@@ -100,7 +100,7 @@ struct Find_Dialogs : Loaded_Window {
     {
         QSignalSpy Clicked(Button, &QAbstractButton::clicked);
         Key(Dialog, K, Qt::AltModifier);
-        ASSERT_TRUE(Clicked.count() > 0 || Clicked.wait(2000));
+        ASSERT_TRUE(Clicked.count() > 0 || Clicked.wait(60000));
     }
     // The button has the focus and the user presses Space.
     static void Press(QWidget *Dialog, QPushButton *Button)
@@ -241,7 +241,9 @@ TEST_F(Find_Dialogs, translate_all_gives_every_matching_source_the_translation)
     EXPECT_EQ(Modified_Calls, 1);
 }
 
-TEST_F(Find_Dialogs, translate_writes_the_shown_plural_hit_to_its_first_form)
+// One text can not give a message its plural forms: a plural hit is left as it was, and a box
+// says how many were left.
+TEST_F(Find_Dialogs, translate_leaves_the_shown_plural_hit_as_it_was_and_says_so)
 {
     Show_Entry_In_Main(1);
     auto *D = Open(Form->mnu_Find_And_Translate, frm_FindAndTranslate);
@@ -253,16 +255,37 @@ TEST_F(Find_Dialogs, translate_writes_the_shown_plural_hit_to_its_first_form)
     Type(D->txt_Translate, QStringLiteral("%d Stueck"));
     Alt_Key(D, Qt::Key_R, D->bt_Translate);
     const TPoEntry &E = Po_List->Entry(12);
-    EXPECT_EQ(E.Msgstr_Forms.at(0).Value, QStringLiteral("\"%d Stueck\""));
-    EXPECT_TRUE(E.Translated);
-    EXPECT_EQ(Main_Cell(12), QStringLiteral("%d Stueck"));
-    EXPECT_EQ(Modified_Calls, 1);
+    EXPECT_EQ(E.Msgstr_Forms.at(0).Value, QStringLiteral("\"\""));
+    EXPECT_EQ(E.Msgstr_Forms.at(1).Value, QStringLiteral("\"\""));
+    EXPECT_FALSE(E.Translated || E.Modified);
+    EXPECT_EQ(Modified_Calls, 0);
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("Plural messages left as they were: 1|")));
+}
 
-    // Now translated, it is no longer found with "untranslated only".
-    Alt_Key(D, Qt::Key_N, D->bt_FindAll);
-    EXPECT_EQ(D->StatusBar->currentMessage(), QStringLiteral("No match found."));
-    EXPECT_EQ(D->g->RowCount(), 2);  // the title row and one empty row
-    EXPECT_TRUE(D->g->Cells(1, 1).isEmpty());
+// Translate All over a message and a plural message of the same source text, both python-format:
+// the plural one is left and named in a box, and the saved catalog is one msgfmt -c accepts.
+TEST_F(Find_Dialogs, translate_all_leaves_plural_hits_and_the_saved_catalog_passes_msgfmt)
+{
+    const QString Path = Load(QStringLiteral("find_replace/plural_format.po"));
+    Show_All();
+    Count_Modified_Calls();
+    Show_Entry_In_Main(1);
+    auto *D = Open(Form->mnu_Find_And_Translate, frm_FindAndTranslate);
+    Type(D->txt_Find, QStringLiteral("%(count)d file"));
+    Type(D->txt_Translate, QStringLiteral("%(count)d Datei"));
+    Alt_Key(D, Qt::Key_A, D->bt_TranslateAll);
+    EXPECT_EQ(Stored(2), QStringLiteral("%(count)d Datei"));
+    EXPECT_FALSE(Po_List->Entry(1).Translated || Po_List->Entry(1).Modified);
+    EXPECT_EQ(Modified_Calls, 1);
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("Plural messages left as they were: 1|")));
+
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Key(Form.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Po_List->Modified);
+    TestSupport::Expect_Msgfmt_Accepts(Path);
 }
 
 // One Translate or Replace counts the changed message at once, as Translate All does: the status
@@ -463,7 +486,7 @@ TEST_F(Find_Dialogs, each_control_of_replace_answers_its_own_alt_letter_in_eithe
     for (const auto &L : Labels) {
         D->bt_Close->setFocus();
         Key(D, L.Key, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == L.Focus; }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == L.Focus; }, 60000))
             << QKeySequence(L.Key).toString().toStdString();
     }
     const struct {

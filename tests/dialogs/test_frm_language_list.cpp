@@ -156,7 +156,7 @@ TEST(Language_List_File, a_missing_or_foreign_file_keeps_the_tree)
     Tfrm_Language_List F;
     F.Load_Languages();
     const int Nodes = F.trv->topLevelItem(0)->childCount();
-    ASSERT_EQ(Nodes, 5);
+    ASSERT_EQ(Nodes, 6);
 
     Install_List(QStringLiteral("not_a_list.sml"));
     F.Load_Languages();
@@ -205,4 +205,51 @@ TEST(Language_List_Find, wraps_and_stays_when_nothing_matches)
         EXPECT_EQ(uLanguage_List::Find_Node(Texts, C.Selected, QString::fromLatin1(C.Text), C.Next), C.Expected)
             << C.Selected << " " << C.Text;
     EXPECT_EQ(uLanguage_List::Find_Node({QStringLiteral("x")}, 0, QStringLiteral("x"), true), 0);
+}
+
+// In an Arabic interface each language shows its Arabic name, where the list has one, and is still
+// found by its English name; callers give and get the English name, which is what catalogs and
+// options keep. A switch back to English names them in English again.
+TEST(Language_List_Arabic, shows_arabic_names_and_hands_back_the_english_ones)
+{
+    Install_List(QStringLiteral("iso_langs.sml"));
+    Lang_List.Load();  // as at the program's start
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local")));
+    struct TEnglish_Again {
+        ~TEnglish_Again() { Apply_Localization(QString()); }
+    } English_Again;
+    Tfrm_Language_List F;
+    F.Load_Languages();
+    const auto Languages_Shown = [&F] {
+        QStringList Out{F.trv->topLevelItem(0)->text(0)};
+        for (int I = 0; I < F.trv->topLevelItem(0)->childCount(); ++I)
+            Out << F.trv->topLevelItem(0)->child(I)->text(0);
+        return Out.join(u'|');
+    };
+    EXPECT_EQ(Languages_Shown(), QStringLiteral("اللغات|الأينوية|العربية|الأراغونية|الفرنسية|الألمانية|Klingon"));
+
+    F.Set_Language(QStringLiteral("French"));  // the options give the English name
+    EXPECT_EQ(F.Selection.Name, QStringLiteral("French"));
+    TModal_Answer_Scope Pick([&](QDialog *) {
+        EXPECT_EQ(F.txt_Lang_Name->text(), QStringLiteral("الفرنسية"));
+        F.txt_Find->setFocus();
+        for (const QChar C : QStringLiteral("germ"))
+            QTest::keyClick(F.windowHandle(), C.toLatin1());
+        EXPECT_EQ(F.trv->currentItem()->text(0), QStringLiteral("الألمانية"));
+        F.txt_Find->clear();
+        for (const QChar C : QStringLiteral("الأرا"))  // on an Arabic keyboard
+            QTest::sendKeyEvent(QTest::Click, F.windowHandle(), Qt::Key_unknown, QString(C), Qt::NoModifier);
+        EXPECT_EQ(F.trv->currentItem()->text(0), QStringLiteral("الأراغونية"));
+        EXPECT_EQ(F.txt_Lang_Name->text(), QStringLiteral("الأراغونية"));
+        F.bt_Select->click();
+    });
+    ASSERT_EQ(F.ShowModal(), QDialog::Accepted);
+    EXPECT_EQ(F.Selection.Name, QStringLiteral("Aragonese"));
+    EXPECT_EQ(F.Selection.Code2, QStringLiteral("arg"));
+
+    Apply_Localization(QString());
+    F.Localize();
+    EXPECT_EQ(Languages_Shown(), QStringLiteral("languages|Ainu|Arabic|Aragonese|French|German|Klingon"));
+    EXPECT_EQ(F.txt_Lang_Name->text(), QStringLiteral("Aragonese"));
 }

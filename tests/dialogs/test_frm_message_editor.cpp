@@ -4,10 +4,14 @@
 #include "catalog/message_text.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_message_editor.h"
+#include "dialogs/frm_message_remove.h"
+#include "dialogs/modal_seam.h"
 #include "foundation/ui/open_file_seam.h"
 #include "mainwindow/edit_window.h"
 #include "mainwindow/entry_display.h"
+#include "mainwindow/ink.h"
 #include "mainwindow/main_menu.h"
+#include "mainwindow/status_bar.h"
 
 #include <QProcess>
 #include <QWindow>
@@ -16,9 +20,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QTextLayout>
 #include <QToolButton>
 
+#include <deque>
 #include <functional>
 
 namespace {
@@ -255,6 +261,193 @@ TEST_F(Editor_Window, typed_text_is_settled_before_the_catalog_is_replaced_or_cl
     }
 }
 
+namespace {
+// A click on a cell of the main grid, through the window as the mouse gives it.
+void Click_Cell(Tfrm_main *Form, int Col, int Row)
+{
+    const QRect Cell = Form->g->CellRect(Col, Row);
+    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, Form->g->mapTo(Form, Cell.center()));
+}
+
+// Text typed in the message editor on entry Index ("Zu") and left there while the user goes back to
+// the main window and clicks its current row.
+void Type_In_Editor_And_Go_Back(Tfrm_main *Form, qint64 Index)
+{
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+    Edit_Window::Select(Index);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Message_Editor));
+    ASSERT_EQ(frm_Message_Editor->Index, Index);
+    frm_Message_Editor->txt_Msg->setFocus();
+    for (const char C : {'Z', 'u'})
+        QTest::keyClick(frm_Message_Editor->windowHandle(), C);
+    ASSERT_EQ(frm_Message_Editor->txt_Msg->Text(), QStringLiteral("Zu"));
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+    Click_Cell(Form, 2, Form->g->Row());
+    ASSERT_EQ(Current_Index, Index);
+}
+
+QString Msgstr_Of(const QString &Msgid)
+{
+    for (qint64 I = 1; Po_List && I < Po_List->Count(); ++I)
+        if (MsgId_Text(Po_List->Entry(I)) == Msgid)
+            return MsgStr_Text(Po_List->Entry(I));
+    return QStringLiteral("(gone)");
+}
+}  // namespace
+
+// The editor's own paths never drop typed text unasked. Ctrl+D on another row and removing a
+// message before the editor's entry ask "Apply changes?": Cancel keeps the text and the catalog,
+// Apply stores the text and goes on. Ctrl+D on the editor's own row keeps the text and asks nothing.
+TEST_F(Editor_Window, ctrl_d_elsewhere_and_renumbering_ask_about_typed_text_first)
+{
+    // A template: its first message is selected and removed, the editor holds the third.
+    const QString Template = Dir.filePath(QStringLiteral("t.pot"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Template, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                                   "msgid \"One\"\nmsgstr \"\"\n\nmsgid \"Two\"\nmsgstr \"\"\n\n"
+                                                   "msgid \"Three\"\nmsgstr \"\"\n"));
+    frm_Message_Remove = new Tfrm_Message_Remove(Form.get());
+    QStringList Dialogs;
+    const uDialogs::TModal_Answer_Scope Remove_Answer([&](QDialog *D) {
+        Dialogs.append(D->objectName());
+        if (D == frm_Message_Remove)
+            QTest::mouseClick(frm_Message_Remove->bt_Save, Qt::LeftButton);
+    });
+    const struct Way {
+        const char *Name;
+        QString Catalog;
+        qint64 Typed_Entry;
+        QString Typed_Msgid;
+        std::function<void()> Take;
+        QString Msgid_After;  // the entry the editor holds once the user went on
+        int Removed;
+    } Ways[] = {
+        {"Ctrl+D on another row", Path, 4, QStringLiteral("Close"),
+         [this] {
+             Click_Cell(Form.get(), 2, int(Grid_Row_Of_Entry(1)));
+             ASSERT_EQ(Current_Index, 1);
+             QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+         },
+         QStringLiteral("Open"), 0},
+        {"removing a message before it", Template, 3, QStringLiteral("Three"),
+         [this] {
+             // The row header of the first message selects it; its row is not the current one.
+             Click_Cell(Form.get(), 0, int(Grid_Row_Of_Entry(1)));
+             ASSERT_TRUE(Po_List->Entry(1).Selected);
+             emit Form->mnu_Catalog_Mangment->aboutToShow();
+             Form->mnu_Remove_Message->trigger();
+         },
+         QString(), 1},
+    };
+    for (const Way &W : Ways) {
+        for (const int A : {uMsgBox::IDCANCEL, uMsgBox::IDYES}) {
+            SCOPED_TRACE(std::string(W.Name) + (A == uMsgBox::IDYES ? ", Apply" : ", Cancel"));
+            Current_File = W.Catalog;
+            Load_Catalog();
+            ASSERT_TRUE(Po_List);
+            const qint64 Count = Po_List->Count();
+            Type_In_Editor_And_Go_Back(Form.get(), W.Typed_Entry);
+            Asked.clear();
+            Dialogs.clear();
+            Answer = A;
+            W.Take();
+            EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+            if (A == uMsgBox::IDCANCEL) {
+                EXPECT_TRUE(Dialogs.isEmpty());
+                EXPECT_EQ(Po_List->Count(), Count);
+                EXPECT_EQ(M()->Index, W.Typed_Entry);
+                EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zu"));
+                EXPECT_TRUE(Msgstr_Of(W.Typed_Msgid).isEmpty());
+            } else {
+                EXPECT_EQ(Msgstr_Of(W.Typed_Msgid), QStringLiteral("Zu"));
+                EXPECT_EQ(Po_List->Count(), Count - W.Removed);
+                if (!W.Msgid_After.isEmpty()) {
+                    ASSERT_GE(M()->Index, 1);
+                    EXPECT_EQ(MsgId_Text(Po_List->Entry(M()->Index)), W.Msgid_After);
+                }
+            }
+            M()->hide();
+        }
+    }
+
+    // Its own row: the editor comes back with the text as typed.
+    Current_File = Path;
+    Load_Catalog();
+    Type_In_Editor_And_Go_Back(Form.get(), 4);
+    Asked.clear();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(Asked.isEmpty());
+    EXPECT_TRUE(M()->isVisible());
+    EXPECT_EQ(M()->Index, 4);
+    EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zu"));
+    delete frm_Message_Remove;
+    frm_Message_Remove = nullptr;
+}
+
+// Reverting to the saved file and reloading it after another program changed it lose the text
+// typed in the message editor as they lose the catalog's changes: they ask first, also when the
+// catalog itself is unchanged. No keeps the text; Yes reloads.
+TEST_F(Editor_Window, revert_and_reload_ask_before_they_lose_typed_text)
+{
+    std::deque<int> Answers;
+    Boxes.reset();
+    Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([&](const uMsgBox::TMsg_Request &R) {
+        Asked.append(R.Text);
+        const int A = Answers.empty() ? uMsgBox::IDCANCEL : Answers.front();
+        if (!Answers.empty())
+            Answers.pop_front();
+        return A;
+    });
+    const QString Lose = QStringLiteral("Reload cataloge from last saved copy and lose all changes?");
+    const struct Way {
+        const char *Name;
+        std::deque<int> Before;  // the answers to the questions before the one about the changes
+        std::function<void()> Take;
+        QStringList Asked_First;
+    } Ways[] = {
+        {"File > Revert to Saved", {}, [this] { Form->mnu_Revert->trigger(); }, {}},
+        {"Reload after another program's change",
+         {uMsgBox::IDYES},
+         [this] {
+             Form->File_Monitor->Timer()->setInterval(50);
+             QByteArray Theirs = TestSupport::Read_Bytes(Path);
+             Theirs.replace("\"Offnen\"", "\"Oeffnen\"");
+             ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs));
+             ASSERT_TRUE(QTest::qWaitFor([this] { return Asked.size() >= 2; }, 60000))
+                 << Asked.join(u'\n').toStdString();
+         },
+         {QStringLiteral("modified by another program")}},
+    };
+    for (const Way &W : Ways) {
+        for (const int A : {uMsgBox::IDNO, uMsgBox::IDYES}) {
+            SCOPED_TRACE(std::string(W.Name) + (A == uMsgBox::IDYES ? ", Yes" : ", No"));
+            Path = Load(QStringLiteral("dialogs/views.po"));
+            Type_In_Editor_And_Go_Back(Form.get(), 4);
+            ASSERT_FALSE(Po_List->Modified);
+            TPoList *Typed = Po_List.get();
+            Asked.clear();
+            Answers = W.Before;
+            Answers.push_back(A);
+            W.Take();
+            ASSERT_EQ(Asked.size(), W.Asked_First.size() + 1) << Asked.join(u'\n').toStdString();
+            for (int I = 0; I < W.Asked_First.size(); ++I)
+                EXPECT_TRUE(Asked[I].contains(W.Asked_First[I])) << Asked[I].toStdString();
+            EXPECT_EQ(Asked.last(), Lose);
+            if (A == uMsgBox::IDNO) {
+                EXPECT_EQ(Po_List.get(), Typed);
+                EXPECT_EQ(M()->Index, 4);
+                EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zu"));
+            } else {
+                EXPECT_NE(Po_List.get(), Typed);
+            }
+            Form->File_Monitor->Timer()->setInterval(1000);
+            M()->hide();
+        }
+    }
+}
+
 // Ctrl+S in the message editor, as in the main window: the typed translation is applied and the
 // catalog saved, with no question.
 TEST_F(Editor_Window, ctrl_s_applies_the_translation_and_saves_the_catalog)
@@ -320,7 +513,7 @@ TEST_F(Editor_Window, sized_down_to_its_design_it_keeps_close_and_the_status_ins
     ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
     EXPECT_LE(M()->minimumSizeHint().width(), 703);
     M()->resize(703, 566);
-    ASSERT_TRUE(QTest::qWaitFor([] { return M()->width() == 703; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return M()->width() == 703; }, 60000));
     const QRect Close(M()->bt_Close->mapTo(M(), QPoint(0, 0)), M()->bt_Close->size());
     EXPECT_TRUE(M()->rect().contains(Close));
     for (QLabel *Panel : M()->Status_Panels)
@@ -363,4 +556,37 @@ TEST_F(Editor_Window, a_wrapped_line_never_ends_inside_a_format_token)
     EXPECT_GE(Wrapped, 3) << "the panes never wrapped";
     EXPECT_EQ(M()->txt_Id->Text(), Source);
     EXPECT_EQ(M()->txt_Msg->Text(), Translation);
+}
+
+// A format token is drawn blue in both panes, as the user sees it.
+TEST_F(Editor_Window, format_tokens_are_drawn_blue_in_both_panes)
+{
+    Po_List->Entry(1).Msgstr.Value = QStringLiteral("\"Ouvrir %s\"");
+    Po_List->Entry(1).Msgid.Value = QStringLiteral("\"Open %s\"");
+    Open(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+    for (TZelRichEdit *Pane : {M()->txt_Id, M()->txt_Msg}) {
+        SCOPED_TRACE(Pane->objectName().toStdString());
+        const int At = int(Pane->toPlainText().indexOf(QLatin1String("%s")));
+        ASSERT_GE(At, 0);
+        const TInk Token = Ink_Of(Pane, At, 2);
+        ASSERT_GT(Token.Inked, 10);
+        EXPECT_GT(Token.Blue, Token.Inked / 2);
+    }
+}
+
+// Apply brings the counts and the percentage up to date at once, not at the next save.
+TEST_F(Editor_Window, apply_brings_the_counts_and_the_percentage_up_to_date)
+{
+    Open(4);  // Close, untranslated
+    const qint64 Untranslated = Po_List->Stat.Untranslated;
+    const QString Percentage = frm_main->lbl_Percentage->Caption();
+    Type("Fermer");
+    M()->bt_Save->click();
+    EXPECT_EQ(Po_List->Stat.Untranslated, Untranslated - 1);
+    EXPECT_NE(frm_main->lbl_Percentage->Caption(), Percentage);
+    const TPoStat Applied = Po_List->Stat;
+    Po_List->Compute_Statistics();
+    EXPECT_EQ(Applied.Translated_Percent, Po_List->Stat.Translated_Percent);
+    EXPECT_EQ(frm_main->lbl_Percentage->Caption(), Status_Texts(*Po_List, false).Percentage);
 }

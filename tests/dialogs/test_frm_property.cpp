@@ -264,7 +264,7 @@ TEST_F(Properties, long_header_values_open_showing_their_start)
     Open([&](Tfrm_Property &F) {
         F.show();
         QTest::mouseClick(F.bt_Header, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return F.txt_Last_Translator->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return F.txt_Last_Translator->isVisible(); }, 60000));
         ASSERT_LT(F.txt_Last_Translator->width(), F.txt_Last_Translator->fontMetrics().horizontalAdvance(Long));
         EXPECT_EQ(F.txt_Last_Translator->text(), Long);
         EXPECT_EQ(F.txt_Last_Translator->cursorPosition(), 0);

@@ -133,6 +133,51 @@ TEST_F(Message_Dialogs, save_selected_writes_the_header_and_exactly_the_selected
     EXPECT_EQ(Read(Target)->Count(), 6);
 }
 
+// Saved twice with "Add to existing file", a message whose translation changed in between takes
+// its old copy's place (msgfmt rejects a message twice); another catalog proposes its own file.
+TEST_F(Message_Dialogs, save_selected_again_replaces_a_changed_message_and_follows_the_open_catalog)
+{
+    Load(QStringLiteral("message_dialogs/catalog.po"));
+    const QString Target = Dir.filePath(QStringLiteral("catalog_Messages.po"));
+    const auto Save_Selected = [&](const QString &Expected_Proposal) {
+        TModal_Answer_Scope Answer([&](QDialog *D) {
+            auto *F = static_cast<Tfrm_Message_Save *>(D);
+            EXPECT_EQ(F->txt_FileName->text(), Expected_Proposal);
+            EXPECT_TRUE(F->chk_Merg->isChecked());
+            QTest::mouseClick(F->bt_Save, Qt::LeftButton);
+        });
+        Form->mnu_Save_Selecte->trigger();
+    };
+    Select_Entries({3, 4, 5});
+    Save_Selected(Target);
+    ASSERT_EQ(Msgfmt_Check(Target), QString());
+
+    // The translator changes two of them and saves the selection again.
+    Select(5);
+    Form->txtMsgStr->setFocus();
+    QTest::keyClick(Form->txtMsgStr, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Form->txtMsgStr, QStringLiteral("Fermer le programme"));
+    Select(4);
+    Form->txtMsgStr->setFocus();
+    QTest::keyClick(Form->txtMsgStr, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(Form->txtMsgStr, QStringLiteral(" !"));
+    Select(1);
+    Save_Selected(Target);
+    EXPECT_EQ(Msgfmt_Check(Target), QString());
+    const auto Written = Read(Target);
+    ASSERT_EQ(Written->Count(), 4);
+    for (qint64 i = 1; i <= 3; ++i)
+        EXPECT_EQ(Parts(Written->Entry(i)), Parts(Po_List->Entry(i + 2))) << i;
+
+    // Another catalog: its own file is proposed, and the first catalog's file stays as it was.
+    const QByteArray First_File = TestSupport::Read_Bytes(Target);
+    Load(QStringLiteral("message_dialogs/catalog.po"), QStringLiteral("other.po"));
+    Select_Entries({1});
+    Save_Selected(Dir.filePath(QStringLiteral("other_Messages.po")));
+    EXPECT_EQ(TestSupport::Read_Bytes(Target), First_File);
+    EXPECT_EQ(Read(Dir.filePath(QStringLiteral("other_Messages.po")))->Count(), 2);
+}
+
 TEST_F(Message_Dialogs, save_selected_asks_before_replacing_and_refuses_the_catalogs_own_file)
 {
     const QString Catalog_File = Load(QStringLiteral("message_dialogs/catalog.po"));

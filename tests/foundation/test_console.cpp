@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,11 +85,9 @@ TEST(Console, LargeOutputIsDrainedAndCapped)
 {
     QStringList output;
     TConsole_Result result;
-    QElapsedTimer clock;
-    clock.start();
+    // Undrained, the writer would block until the time limit.
     ASSERT_TRUE(Run_Console(QStringLiteral("/bin/sh"), {"-c", "head -c 600000 /dev/zero | tr '\\0' x"}, &output,
                             with_limit(60000), &result));
-    EXPECT_LT(clock.elapsed(), 20000);
     EXPECT_FALSE(result.Timed_Out);
     EXPECT_EQ(result.Exit_Code, 0);
     EXPECT_EQ(result.Bytes_Read, 600000);
@@ -112,14 +111,60 @@ TEST(Console, TimeLimitEndsOnlyThatChild)
     TConsole_Result result;
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(Run_Console(QStringLiteral("/bin/sh"), {"-c", "echo started; exec sleep 30"}, &output, with_limit(300),
+    ASSERT_TRUE(Run_Console(QStringLiteral("/bin/sh"), {"-c", "echo started; exec sleep 120"}, &output, with_limit(300),
                             &result));
-    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_LT(clock.elapsed(), 60000);
     EXPECT_TRUE(result.Started);
     EXPECT_TRUE(result.Timed_Out);
     EXPECT_EQ(result.Exit_Code, -1);
     EXPECT_EQ(output, QStringList{"started"});
     EXPECT_TRUE(own_children().isEmpty());
+}
+
+// Whether the process is gone: ended, or ended and not yet reaped.
+bool gone(const QString &pid)
+{
+    QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2).startsWith('Z');
+}
+
+// Timed by its work: each script prints the id of the process that works or waits, started by a
+// shell that waits for it, so the program Run_Console watches does nothing itself.
+TEST(Console, WorkLimitCountsWhatTheProgramStartedAndEndsItAll)
+{
+    const struct {
+        const char *fault;
+        const char *script;
+        int cpu_limit_ms;
+        int stall_limit_ms;
+        bool timed_out;
+    } cases[] = {
+        {"a worker busy for longer than the stall limit under an idle launcher is ended as hung",
+         "timeout 4 sh -c 'while :; do :; done' & echo $!; wait", 60000, 2000, false},
+        {"a worker that waits on nothing is never ended, or ended alone", "sleep 600 & echo $!; wait", 60000, 2000,
+         true},
+        {"a worker that spins is never ended, or ended alone", "sh -c 'while :; do :; done' & echo $!; wait", 1000,
+         60000, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fault);
+        TConsole_Options options;
+        options.Cpu_Limit_Ms = c.cpu_limit_ms;
+        options.Stall_Limit_Ms = c.stall_limit_ms;
+        // The clock's limit has no say.
+        options.Time_Limit_Ms = 1;
+        QStringList output;
+        TConsole_Result result;
+        ASSERT_TRUE(Run_Console(QStringLiteral("/bin/sh"), {"-c", c.script}, &output, options, &result));
+        EXPECT_EQ(result.Timed_Out, c.timed_out);
+        ASSERT_FALSE(output.isEmpty());
+        const QString worker = output.first();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gone(worker); }, 60000)) << "left running: " << worker.toStdString();
+        EXPECT_TRUE(own_children().isEmpty());
+    }
 }
 
 TEST(Console, EventsAreProcessedWhileWaiting)

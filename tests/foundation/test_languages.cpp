@@ -2,10 +2,14 @@
 #include "foundation/languages.h"
 
 #include "common/test_support.h"
+#include "foundation/local_text.h"
+#include "foundation/sml_document.h"
 #include "foundation/state_file.h"
 #include "foundation/text_utils.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 void PrintTo(const QString &Text, std::ostream *Out) { *Out << '"' << Text.toStdString() << '"'; }
@@ -190,5 +194,82 @@ TEST(Languages, ProgramListIsWellFormed)
         seen << language.Code2;
         // Every language is found again by its own codes.
         EXPECT_EQ(list.Find_Language(language.Code2).Code2, language.Code2) << language.Name.toStdString();
+    }
+}
+
+namespace {
+// The built-in Arabic interface for the life of the scope.
+struct TArabic_Interface {
+    TArabic_Interface()
+    {
+        EXPECT_TRUE(u_Localize::Extract_Local_Files(true));
+        EXPECT_TRUE(Apply_Localization(TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local")));
+    }
+    ~TArabic_Interface() { Apply_Localization(QString()); }
+};
+}  // namespace
+
+// The name a catalog's language gets, shown in an Arabic interface; stored and detected in English.
+TEST(Languages, AnArabicInterfaceShowsLanguagesAndLocalesByTheirArabicNames)
+{
+    TLangList list;
+    ASSERT_TRUE(list.Load_From_File(Program_List()));
+    struct Case {
+        const char *Code;
+        const char *Shown;
+    };
+    const Case cases[] = {
+        {"fr", "الفرنسية"},
+        {"es", "الإسبانية"},  // "Spanish; Castilian"
+        {"pt_BR", "البرتغالية (البرازيل)"},
+        {"sr@latin", "الصربية (بالحروف اللاتينية)"},
+        {"ca_ES@valencia", "الكتالانية (إسبانيا، فالنسيا)"},  // the first name, and the Arabic comma
+        {"en_FK", "الإنجليزية (جزر فولكلاند (مالفيناس))"},  // a region named with brackets
+        {"de_AT.UTF-8", "الألمانية (النّمسا)"},
+        {"es_419", "الإسبانية (419)"},  // what the list does not name stays as it is
+        {"tlh", "tlh"},
+        {"", ""},
+    };
+    {
+        const TArabic_Interface arabic;
+        ASSERT_TRUE(Localization.Is_Rtl);
+        for (const Case &c : cases)
+            EXPECT_EQ(list.Local_Name(list.Get_Language_Name(QString::fromUtf8(c.Code))), QString::fromUtf8(c.Shown))
+                << c.Code;
+        EXPECT_EQ(list.Local_Name(QStringLiteral("Klingon (Brazil)")), QStringLiteral("Klingon (البرازيل)"));
+        // Detection and the names of codes stay English.
+        EXPECT_EQ(list.Get_Language_Name(QStringLiteral("pt_BR")), u"Portuguese (Brazil)");
+        EXPECT_EQ(list.Find_Language(QStringLiteral("FRENCH")).Name, u"French");
+        EXPECT_EQ(list.Find_Language(QStringLiteral("الفرنسية")), TLanguag_Iso());
+    }
+    // English, and a list without Arabic names, show the English names.
+    EXPECT_EQ(list.Local_Name(QStringLiteral("Portuguese (Brazil)")), u"Portuguese (Brazil)");
+    const TArabic_Interface arabic;
+    EXPECT_EQ(Small_List().Local_Name(QStringLiteral("Portuguese (Brazil)")), u"Portuguese (Brazil)");
+}
+
+TEST(Languages, EveryLanguageRegionAndVariantOfTheProgramListHasAnArabicName)
+{
+    TLangList list;
+    ASSERT_TRUE(list.Load_From_File(Program_List()));
+    TDataTree tree;
+    ASSERT_TRUE(tree.Load_From_File(Program_List()));
+    const TArabic_Interface arabic;
+    const auto arabic_letters = [](const QString &Text) {
+        return std::all_of(Text.cbegin(), Text.cend(), [](QChar C) {
+            return C.script() == QChar::Script_Arabic || C.script() == QChar::Script_Common ||
+                   C.script() == QChar::Script_Inherited;
+        });
+    };
+    for (const TLanguag_Iso &language : list.Items())
+        EXPECT_TRUE(arabic_letters(list.Local_Name(language.Name))) << language.Name.toStdString();
+    for (const uParser::TNode &top : tree.Root.Nodes) {
+        const bool regions = top.Name == u"regions", variants = top.Name == u"variants";
+        for (const uParser::TNode &node : top.Nodes) {
+            if (!regions && !variants)
+                continue;
+            const QString name = QStringLiteral("Welsh (") + (regions ? node.Value : node.Name) + u')';
+            EXPECT_TRUE(arabic_letters(list.Local_Name(name))) << name.toStdString();
+        }
     }
 }

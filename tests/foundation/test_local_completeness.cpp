@@ -516,6 +516,37 @@ QStringList targets_of(const uLocal::TTransUnit &unit)
 }
 }
 
+namespace {
+// A "&" that marks the next character as the accelerator; "&&" writes the character itself.
+bool has_accelerator(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (text.at(i + 1) != u'&')
+            return true;
+        ++i;
+    }
+    return false;
+}
+}
+
+// A caption whose English gives the keyboard a letter keeps one in Arabic.
+TEST(LocalCompleteness, EveryArabicCaptionKeepsTheAcceleratorOfItsEnglish)
+{
+    const QList<uLocal::TTransUnit> arabic = built_in_units("tarnelo.arabic.local");
+    ASSERT_FALSE(arabic.isEmpty());
+    int checked = 0;
+    for (const uLocal::TTransUnit &unit : arabic) {
+        if (!has_accelerator(unit.Source))
+            continue;
+        ++checked;
+        for (const QString &target : targets_of(unit))
+            EXPECT_TRUE(has_accelerator(target)) << unit.Source.toStdString() << ": " << target.toStdString();
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST(LocalCompleteness, NoArabicAcceleratorSplitsTheJoiningOfAWord)
 {
     const QList<uLocal::TTransUnit> arabic = built_in_units("tarnelo.arabic.local");

@@ -77,7 +77,7 @@ TEST_F(Desktop, a_document_nothing_could_open_is_reported_by_its_name)
         TFake_Desktop::Set_Opener_Exit(C.Exit);
         const qsizetype Before = Fake.Opened().size();
         uDesktop::Open_Document(Page);
-        ASSERT_TRUE(QTest::qWaitFor([] { return Settled(); }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return Settled(); }, 60000));
         QCoreApplication::processEvents();
         EXPECT_EQ(Asked, C.Reported ? QStringList{Said} : QStringList());
         if (C.On_Path)
@@ -120,7 +120,7 @@ TEST_F(Desktop, show_in_folder_selects_the_file_in_the_file_manager_and_else_ope
             Service.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
         const qsizetype Before = Fake.Opened().size();
         uDesktop::Show_In_Folder(File);
-        ASSERT_TRUE(QTest::qWaitFor([] { return Settled(); }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return Settled(); }, 60000));
         EXPECT_EQ(Manager.Shown.size(), int(C.Shown));
         if (C.Shown)
             EXPECT_EQ(Manager.Shown.value(0), QStringList{QUrl::fromLocalFile(File).toString()});

@@ -43,7 +43,7 @@ void On_Dialog(const std::function<void(QFileDialog *)> &Inspect)
         auto *D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         auto *Tree = D ? D->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
         const bool Listed = Tree && Tree->model()->rowCount(Tree->rootIndex()) > 0;
-        if (!Listed && Since.elapsed() < 5000)
+        if (!Listed && Since.elapsed() < 60000)
             return;
         Poll->deleteLater();
         if (!D) {

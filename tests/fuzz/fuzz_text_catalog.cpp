@@ -11,18 +11,38 @@
 #include <cstdint>
 #include <cstdlib>
 
-// What an entry may cost besides the document's own text: its record, its reference (the
-// document's path and line), the context of a repeat and its lines in the saved catalog, some 600
-// bytes all told; and the time that takes, some 4 to 8 microseconds (most of it first touches of
+// What an entry may cost besides the document's own text is what it needs: its record and its place
+// in the list, its reference (a list of one, and the document's path and a line number), a repeat's
+// context (a string record and "duplicate :" with three numbers), each allocation with its header,
+// and its lines in the saved catalog (the path again, the context and the strings, in a buffer that
+// grows by doubling). The time that takes is some 4 to 8 microseconds (most of it first touches of
 // fresh memory), with room for a loaded machine.
-static constexpr size_t Entry_Bytes = 3 * sizeof(TPoEntry);
+static size_t Entry_Bytes(size_t Name_Size)
+{
+    const size_t record = sizeof(TPoEntry) + 16 + sizeof(void *);
+    const size_t reference = 16 + sizeof(QString) + 8 + 2 * (Name_Size + 8);
+    const size_t context = sizeof(TPoMessage) + 8 + 2 * 36;
+    const size_t saved = 2 * (Name_Size + 72);
+    return record + reference + context + saved;
+}
 static constexpr double Entry_Seconds = 16e-6;
+
+static QTemporaryDir &Folder()
+{
+    static QTemporaryDir Folder;
+    return Folder;
+}
+
+static const QString &Document_Name()
+{
+    static const QString Name = Folder().filePath(QStringLiteral("fuzz.txt"));
+    return Name;
+}
 
 static size_t Read_Input(const uint8_t *Data, size_t Size)
 {
-    static QTemporaryDir Folder;
-    static const QString Name = Folder.filePath(QStringLiteral("fuzz.txt"));
-    static const QString Saved = Folder.filePath(QStringLiteral("fuzz.po"));
+    const QString &Name = Document_Name();
+    static const QString Saved = Folder().filePath(QStringLiteral("fuzz.po"));
     {
         QFile File(Name);
         if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -41,6 +61,7 @@ static size_t Read_Input(const uint8_t *Data, size_t Size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {
-    FuzzBudget::Run_Within_Record_Budget(Size, Entry_Bytes, Entry_Seconds, [&] { return Read_Input(Data, Size); });
+    static const size_t Bytes_Each = Entry_Bytes(size_t(Document_Name().size()));
+    FuzzBudget::Run_Within_Record_Budget(Size, Bytes_Each, Entry_Seconds, [&] { return Read_Input(Data, Size); });
     return 0;
 }

@@ -1,5 +1,6 @@
 // Entry of the gallery: an offscreen application on one 1600x1000 screen (the size the windows were
-// judged on), the program folder a fresh temporary folder.
+// judged on), each test with a fresh temporary program folder and home.
+#include "common/window_state.h"
 #include "common/test_support.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    TestSupport::Use_Own_Home();
     QTemporaryDir Config_Dir;
     const QByteArray Platform = qgetenv("QT_QPA_PLATFORM");
     if (Platform.isEmpty() || Platform == "offscreen") {
@@ -18,5 +20,7 @@ int main(int argc, char **argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    const TestSupport::TModal_Watch Unanswered(std::chrono::seconds(15));
+    TestSupport::Reset_Window_State_For_Each_Test();
     return TestSupport::Run_All_Tests();
 }

@@ -253,7 +253,10 @@ void Check_Grid_Row(const TControl &C, QList<TFinding> &Out)
     const QImage Image = G->grab().toImage();
     QStringList Blank;
     for (int Col = 0; Col < G->ColCount(); ++Col) {
-        const QRect Cell = G->CellRect(Col, Row);
+        QRect Cell = G->CellRect(Col, Row);
+        // A column scrolled out of sight shows its text once scrolled to.
+        if (Col >= G->FixedCols())
+            Cell = Cell.intersected(G->viewport()->geometry());
         if (Cell.width() <= 4 || G->Cells(Col, Row).trimmed().isEmpty())
             continue;
         if (Ink_Pixels(Image, Cell) < 4)

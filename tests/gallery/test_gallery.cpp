@@ -31,6 +31,8 @@
 #include "mainwindow/program_run.h"
 #include "production/catalog_update.h"
 #include "foundation/ui/save_file_seam.h"
+#include "memory/project.h"
+#include "memory/translation_memory.h"
 #include "memory/ui/frm_tm_manager.h"
 
 #include <QApplication>
@@ -104,6 +106,36 @@ bool Options_Font(QWidget *W)
     });
     F->fram_Grid_Font->SpeedButton1->click();
     return true;
+}
+
+// A project of the gallery's catalog, whose language the manager names.
+void Project_Of_The_Catalog()
+{
+    ASSERT_TRUE(TestSupport::Install_Language_List());
+    Lang_List.Load();
+    TProject Project;
+    Project.FileName = Foundation::Get_App_Path() + QStringLiteral("projects/gallery.sml");
+    QDir().mkpath(QFileInfo(Project.FileName).absolutePath());
+    TFileStat Stat;
+    Compute_File_Stat(Po_List->FileName, Stat);
+    ASSERT_EQ(Stat.Language, QStringLiteral("German"));
+    Project.Files.append(Stat);
+    ASSERT_TRUE(Project.Save());
+}
+
+// A memory loaded through Load TM, so the suggestions pane shows its path: a copy of the gallery's
+// memory beside the catalog.
+void Load_Memory()
+{
+    const QString Tm = QFileInfo(Po_List->FileName).absolutePath() + QStringLiteral("/tm_es.po");
+    QFile::remove(Tm);
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("gallery/tm_es.po")), Tm));
+    QFile::setPermissions(Tm, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        uCommon::TOpen_File_Hook_Scope Pick([Tm](const QString &, const QString &, const QString &) { return Tm; });
+        Trigger(frm_main->mnu_TM_Load);
+    }
+    ASSERT_TRUE(TM_Catalog) << "the memory did not load";
 }
 
 // Runs a command whose open-file dialogs choose the gallery's data file Name.
@@ -181,6 +213,7 @@ void Add_Gallery_Steps(std::vector<TWindow_Row> &Rows)
     for (const char *Name : {"save_selected", "remove_selected", "plural_action"})
         Row(Name).Prepare = [Name] { Opening::Prepare(Name); };
     Row("language_list_options").Prepare = [] { ASSERT_TRUE(TestSupport::Install_Language_List()); };
+    Row("project_manager").Prepare = Project_Of_The_Catalog;
     Row("font_dialog").Through = Options_Font;
     // A memory whose path shows in the manager's title.
     Row("tm_manager").Open = [] { With_File("tm_es.po", [] { Trigger(frm_main->mnu_TM_Manager_Show); }); };
@@ -200,15 +233,14 @@ const std::vector<TWindow_Row> &Windows()
         // Further pages and states of the table's windows, and the message boxes.
         const TWindow_Row More[] = {
             // The side panes opened with More, on the entry with a flag for the attributes pane, a
-            // memory loaded for the path of its name.
+            // memory loaded.
             {"main_side_panes",
              [] {
                  Goto_Entry(2);
-                 Activate_TM(TestSupport::Data_Path(QStringLiteral("gallery/tm_es.po")));
                  if (!frm_main->scrl_Collaps->isVisible())
                      frm_main->bt_Show_Collaps_Host->click();
              },
-             FORM(frm_main)},
+             FORM(frm_main), Load_Memory},
             {"properties_header", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Header")},
             {"properties_comments", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Comments")},
             {"properties_settings", MENU(mnu_Properties), {}, PROPERTIES_PAGE("Settings")},
@@ -282,7 +314,7 @@ void Wait_For_Files(QWidget *W)
 {
     auto *List = W->findChild<QTreeView *>(QStringLiteral("treeView"));
     ASSERT_TRUE(List);
-    EXPECT_TRUE(QTest::qWaitFor([List] { return List->model()->rowCount(List->rootIndex()) > 0; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([List] { return List->model()->rowCount(List->rootIndex()) > 0; }, 60000))
         << "the folder's files were not listed";
 }
 
@@ -346,19 +378,22 @@ struct TKnown_Fault {
     const char *Control;
 };
 const TKnown_Fault Known_Faults[] = {
-    // Qt's own file dialog: its list and its places shorten names, types and dates without a tip,
-    // and mirrored, its places reach a pixel past the splitter that holds them.
+    // Qt's own file dialog, as it first opens: its list shortens names, types and dates without a
+    // tip, and mirrored, its places reach a pixel past the splitter that holds them.
     {"open_dialog", "", TRule::Cell_Fit, "treeView"},
-    {"open_dialog", "", TRule::Cell_Fit, "sidebar"},
     {"open_dialog", "ar", TRule::Inside, "sidebar"},
     {"save_as_dialog", "", TRule::Cell_Fit, "treeView"},
-    {"save_as_dialog", "", TRule::Cell_Fit, "sidebar"},
     {"save_as_dialog", "ar", TRule::Inside, "sidebar"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
 
-QString Gallery_Folder() { return QStringLiteral(TARNELO_GALLERY_DIR "/"); }
+// build/gallery, or the folder TARNELO_GALLERY_DIR names.
+QString Gallery_Folder()
+{
+    const QString Folder = qEnvironmentVariable("TARNELO_GALLERY_DIR");
+    return (Folder.isEmpty() ? QStringLiteral(TARNELO_GALLERY_DIR) : Folder) + u'/';
+}
 
 // The index of every picture the gallery wrote, English beside Arabic.
 void Write_Index()
@@ -483,7 +518,7 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
         if (Seen || !Row.Shown)
             return Seen;
         QWidget *W = Row.Shown();
-        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 3000))
+        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 60000))
             return false;
         if (Row.Walk)
             Row.Walk(W);

@@ -55,6 +55,9 @@ struct Catalog_Window : ::testing::Test {
         QFile::remove(Copy);
         ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/commands/") + Name), Copy));
         QFile::setPermissions(Copy, QFile::ReadOwner | QFile::WriteOwner);
+        // The last case's changes are dropped, not saved over the fresh copy.
+        if (Po_List)
+            Po_List->Set_Modified(false);
         Open_File(Copy);
         ASSERT_TRUE(Po_List);
         ASSERT_FALSE(Po_List->Modified);

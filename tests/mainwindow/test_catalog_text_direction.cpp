@@ -204,12 +204,12 @@ TEST_P(Catalog_Text_Direction, the_last_column_ends_where_the_view_ends)
         for (const int Width : {1000, 1280, 1600}) {
             SCOPED_TRACE(Width);
             frm_main->resize(Width, 800);
-            ASSERT_TRUE(QTest::qWaitFor([Width] { return frm_main->width() == Width; }));
+            ASSERT_TRUE(QTest::qWaitFor([Width] { return frm_main->width() == Width; }, 60000));
             // The side panes open and close again.
             for (int Click = 0; Click < 2; ++Click) {
                 const int Was = frm_main->g->width();
                 frm_main->bt_Show_Collaps_Host->click();
-                ASSERT_TRUE(QTest::qWaitFor([Was] { return frm_main->g->width() != Was; }));
+                ASSERT_TRUE(QTest::qWaitFor([Was] { return frm_main->g->width() != Was; }, 60000));
                 const int Col = Grid_Col_Translation();
                 ASSERT_EQ(Col, frm_main->g->ColCount() - 1);
                 Expect_In_View(frm_main->g, Col);

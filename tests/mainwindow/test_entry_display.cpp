@@ -2,6 +2,7 @@
 // plural tabs, the colour marks on tokens, blanks, punctuation and context prefixes, the check box,
 // and the display form that editing stores back unchanged.
 #include "edit_window.h"
+#include "ink.h"
 
 #include "catalog/message_text.h"
 #include "foundation/app_path.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/status_bar.h"
 
 #include <QTabBar>
+#include <QTest>
 #include <QTextBlock>
 
 namespace {
@@ -227,4 +229,20 @@ TEST_F(Entry_Display, direction_and_wrapping_switches_keep_the_text_its_marks_an
     EXPECT_FALSE(Updating_Editors);
     EXPECT_FALSE(Po_List->Modified);
     EXPECT_FALSE(Po_List->Entry(1).Modified);
+}
+
+// A format token is drawn blue as the user sees it: its white mark does not paint over the blue.
+TEST_F(Entry_Display, format_tokens_are_drawn_blue_in_both_editors)
+{
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Select(1);  // Close %s, Fermer %s
+    for (TZelRichEdit *Editor : {frm_main->txtMsgId, frm_main->txtMsgStr}) {
+        SCOPED_TRACE(Editor->objectName().toStdString());
+        const int At = int(Editor->toPlainText().indexOf(QLatin1String("%s")));
+        const TInk Token = Ink_Of(Editor, At, 2);
+        ASSERT_GT(Token.Inked, 10);
+        EXPECT_GT(Token.Blue, Token.Inked / 2);
+        EXPECT_EQ(Ink_Of(Editor, 0, 5).Blue, 0) << "the words around it keep their colour";
+    }
 }

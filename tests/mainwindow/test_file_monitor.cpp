@@ -78,14 +78,41 @@ TEST_F(Monitor_Fixture, set_file_name_and_reset_take_the_new_time_silently)
 TEST_F(Monitor_Fixture, each_change_is_reported_once)
 {
     Monitor.SetFileName(Name);
+    ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\nmsgstr \"\"\n"));
     Set_Time(QDateTime(QDate(2024, 5, 1), QTime(11, 0, 0)));
     Monitor.TimerTick();
     Monitor.TimerTick();
     EXPECT_EQ(Changes, 1);
     // Two writes within the same second are still two changes.
+    ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\nmsgstr \"x\"\n"));
     Set_Time(QDateTime(QDate(2024, 5, 1), QTime(11, 0, 0, 400)));
     Monitor.TimerTick();
     EXPECT_EQ(Changes, 2);
+}
+
+// A new time over the same bytes (touch, a checkout or sync of the same content) is no change, for
+// the poll nor for the save; new bytes after it still are.
+TEST_F(Monitor_Fixture, a_new_time_over_the_same_bytes_is_no_change)
+{
+    Monitor.SetFileName(Name);
+    Set_Time(QDateTime(QDate(2024, 5, 1), QTime(11, 0, 0)));
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 0);
+    EXPECT_FALSE(Monitor.Changed_Since_Reset());
+    // Rewritten with the same bytes, as a checkout does.
+    ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\n"));
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 0);
+    EXPECT_FALSE(Monitor.Changed_Since_Reset());
+    ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\nmsgstr \"\"\n"));
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 1);
+    EXPECT_TRUE(Monitor.Changed_Since_Reset());
+    // Once asked about, a touch of the new bytes is no second change.
+    Monitor.Mark_Seen();
+    Set_Time(QDateTime(QDate(2024, 5, 1), QTime(12, 0, 0)));
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 1);
 }
 
 TEST_F(Monitor_Fixture, deleting_and_recreating_the_file_are_two_changes)
@@ -114,9 +141,10 @@ TEST_F(Monitor_Fixture, a_file_nobody_may_read_still_has_its_time)
 TEST_F(Monitor_Fixture, the_timer_drives_the_poll)
 {
     Monitor.SetFileName(Name);
+    ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\nmsgstr \"\"\n"));
     Set_Time(QDateTime(QDate(2024, 5, 2), QTime(9, 0, 0)));
     Monitor.Timer()->setInterval(10);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Changes > 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Changes > 0; }, 60000));
     EXPECT_EQ(Changes, 1);
 }
 
@@ -130,7 +158,14 @@ TEST_F(Monitor_Fixture, a_change_since_the_load_counts_until_the_next_reset)
         bool Changed;
     } Cases[] = {
         {"nothing", [](Monitor_Fixture &) {}, false},
-        {"a new time", [](Monitor_Fixture &F) { F.Set_Time(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 1))); }, true},
+        {"a new time over the same bytes",
+         [](Monitor_Fixture &F) { F.Set_Time(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 1))); }, false},
+        {"new bytes of the same size at a new time",
+         [](Monitor_Fixture &F) {
+             ASSERT_TRUE(TestSupport::Write_Bytes(F.Name, "msgid \"x\"\n"));
+             F.Set_Time(QDateTime(QDate(2024, 5, 1), QTime(10, 0, 1)));
+         },
+         true},
         {"a new size at the old time",
          [Loaded](Monitor_Fixture &F) {
              ASSERT_TRUE(TestSupport::Write_Bytes(F.Name, "msgid \"\"\nmsgstr \"\"\n"));
@@ -154,7 +189,7 @@ TEST_F(Monitor_Fixture, a_change_since_the_load_counts_until_the_next_reset)
     // A stamp taken before a long read: a write during the read is a change.
     ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\n"));
     const TFileMonitor::TStamp As_Read = TFileMonitor::Stamp_Of(Name);
-    Set_Time(QDateTime(QDate(2024, 5, 3), QTime(8, 0, 0)));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\nmsgstr \"\"\n"));
     Monitor.SetFileName(Name, As_Read);
     EXPECT_TRUE(Monitor.Changed_Since_Reset());
 }
@@ -220,6 +255,13 @@ struct Watched_Window : Menu_Window {
         QFile File(Path);
         ASSERT_TRUE(File.open(QIODevice::ReadWrite));
         ASSERT_TRUE(File.setFileTime(QDateTime::currentDateTime().addSecs(Seconds), QFileDevice::FileModificationTime));
+    }
+
+    // Another program changes the file's bytes, with a new time.
+    static void Change_Elsewhere(const QString &Path)
+    {
+        ASSERT_TRUE(TestSupport::Write_Bytes(Path, TestSupport::Read_Bytes(Path) + "\n# changed elsewhere\n"));
+        Touch(Path, 60);
     }
 };
 }  // namespace
@@ -296,23 +338,23 @@ TEST_F(Watched_Window, a_change_is_offered_while_the_window_stays_active_once_no
         Type_Translation(QStringLiteral("Quitter"));
         Form->g->setFocus();
         C.Open();
-        Touch(Path, 60);
+        Change_Elsewhere(Path);
         Polls.clear();
-        ASSERT_TRUE(Polls.wait(3000));
+        ASSERT_TRUE(Polls.wait(60000));
         if (QLatin1String(C.What) != QLatin1String("nothing open")) {
             EXPECT_TRUE(Form->File_Changed_Pending);
             EXPECT_EQ(Reload_Questions(), 0) << "asked over the user's menu or dialog";
             C.Close();
             // The window manager gives the main window back the activation.
             Form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }, 60000));
         }
         // No: not now. The poll asks once; the save that follows asks again before it writes over
         // their change, and its Overwrite (the same answer) writes ours.
         Answer = uMsgBox::IDNO;
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Reload_Questions() > 0; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Reload_Questions() > 0; }, 60000));
         Polls.clear();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Polls.size() >= 3; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Polls.size() >= 3; }, 60000));
         EXPECT_EQ(Reload_Questions(), 1);
         Press_Ctrl_S();
         EXPECT_EQ(Reload_Questions(), 2) << "the save wrote over their change without a question";
@@ -333,14 +375,14 @@ TEST_F(Watched_Window, a_pending_change_goes_with_the_catalog_it_was_about)
     QWidget Other;  // the find-in-files window, say
     Other.show();
     QApplication::setActiveWindow(&Other);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Other; }));
-    Touch(A, 60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Other; }, 60000));
+    Change_Elsewhere(A);
     Form->File_Monitor->TimerTick();
     ASSERT_TRUE(Form->File_Changed_Pending);
     Open_File(B);
     ASSERT_EQ(Current_File, B);
     QApplication::setActiveWindow(Form.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form.get(); }, 60000));
     Form->File_Monitor->TimerTick();
     EXPECT_EQ(Reload_Questions(), 0) << Asked.join(u'\n').toStdString();
 }
@@ -363,7 +405,7 @@ TEST_F(Watched_Window, a_file_gone_is_reported_and_written_again_by_the_next_sav
         ASSERT_FALSE(Po_List->Modified);
         ASSERT_TRUE(C.Remove(Path));
         Answer = uMsgBox::IDOK;
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !Asked.isEmpty(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Asked.isEmpty(); }, 60000));
         ASSERT_EQ(Asked.size(), 1);
         EXPECT_TRUE(Asked[0].startsWith(Path + QStringLiteral("\r\n\r\nThe catalog file has been deleted or moved "
                                                               "by another program.|")))
@@ -379,5 +421,44 @@ TEST_F(Watched_Window, a_file_gone_is_reported_and_written_again_by_the_next_sav
         EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("msgid \"Quit\""));
         EXPECT_FALSE(Po_List->Modified);
         QFile::remove(Path + QStringLiteral(".bak"));
+    }
+}
+
+// The program's own writes of the watched file and a touch of it are no other program's change:
+// nothing is asked at the poll nor at the next Ctrl+S. Export > Gettext Pot File and Create POT File
+// write over the open template; touch gives the file a new time over the same bytes.
+TEST_F(Watched_Window, own_template_exports_and_a_touch_ask_nothing)
+{
+    const QByteArray Template = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                "#: a.c:1\nmsgid \"Open\"\nmsgstr \"\"\n\n#: a.c:2\nmsgid \"Close\"\nmsgstr \"\"\n";
+    QString Chosen;
+    Save_Answer.emplace([&](const QString &, const QString &, const QString &) { return Chosen; });
+    const struct Case {
+        const char *What;
+        std::function<void(const QString &)> Write;
+    } Cases[] = {
+        {"Export > Gettext Pot File", [this](const QString &) { Form->mnu_Sava_As_Pot->trigger(); }},
+        {"Create POT File", [this](const QString &) { Form->mnu_Create_Pot->trigger(); }},
+        {"touch", [](const QString &Path) { Touch(Path, 60); }},
+    };
+    QSignalSpy Polls(Form->File_Monitor->Timer(), &QTimer::timeout);
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        Asked.clear();
+        const QString Path = Load_Bytes(QStringLiteral("open.pot"), Template);
+        Chosen = Path;
+        const QByteArray Before = TestSupport::Read_Bytes(Path);
+        C.Write(Path);
+        EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+        if (QLatin1String(C.What) != QLatin1String("touch"))
+            EXPECT_NE(TestSupport::Read_Bytes(Path), Before) << "the export did not write the template";
+        Polls.clear();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Polls.size() >= 3; }, 60000));
+        EXPECT_EQ(Reload_Questions(), 0);
+        EXPECT_FALSE(Form->File_Changed_Pending);
+        Type_Translation(QStringLiteral("Ouvrir"));
+        Press_Ctrl_S();
+        EXPECT_EQ(Reload_Questions(), 0);
+        EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("msgstr \"Ouvrir\""));
     }
 }

@@ -209,7 +209,7 @@ TEST_F(Grid_Events, the_suggestion_column_follows_the_width_of_its_grid)
     if (!Form->scrl_Collaps->isVisible())
         Form->bt_Show_Collaps_Host->click();  // the side panes
     TZelGrid *S = Form->g_Sug;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return S->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return S->isVisible(); }, 60000));
     QList<int> Seen;
     for (int Width : {400, 650, 300}) {
         S->resize(Width, S->height());

@@ -1,7 +1,8 @@
 // A change of the interface language while the program runs, made in Tools > Options as the user
 // makes it, leaves the main window as a start in that language shows it: every caption and its
-// direction, the status panels with their colours, the editors' directions, the menus' texts and
-// the picture of the window. The windows open beside it switch with it.
+// direction, the status panels with their colours, the editors' directions, the problem shown under
+// the translation, the menus' texts and the picture of the window. The windows open beside it switch
+// with it, with what they show.
 #include "catalog/message_text.h"
 #include "common/test_support.h"
 #include "dialogs/frm_options.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +71,8 @@ QMap<QString, QString> Window_State(Tfrm_main *F)
             Text = B->text() + QStringLiteral(" checked=") + QString::number(B->isChecked());
         else if (auto *E = qobject_cast<TZelRichEdit *>(W))
             Text = E->toPlainText();
+        else if (auto *M = qobject_cast<QPlainTextEdit *>(W))
+            Text = M->toPlainText();
         State[W->objectName()] = Text + QStringLiteral(" dir=") + QString::number(W->layoutDirection()) +
                                  QStringLiteral(" shown=") + QString::number(W->isVisibleTo(F));
         if (!W->toolTip().isEmpty())
@@ -152,19 +156,28 @@ TEST_F(Live_Language, switching_to_arabic_in_the_options_shows_what_a_start_in_a
 
     QMap<QString, QString> Live, Started;
     QImage Live_Picture, Started_Picture;
-    const auto Look = [](QMap<QString, QString> &State, QImage &Image) {
+    // The message whose punctuation the checks find different, its problem shown under the
+    // translation, and the caret's place in its source in the status bar.
+    const auto Show_Problem = [] {
         ASSERT_TRUE(Po_List && !Po_List->Props.Rtl);
-        Goto_Entry(1);
-        ASSERT_EQ(frm_main->txtMsgStr->toPlainText(), QStringLiteral("Kirguís (KG)."));
+        Goto_Entry(Po_List->Count() - 1);
+        ASSERT_EQ(frm_main->txtMsgStr->toPlainText(), QStringLiteral("¡Guardado!"));
+        ASSERT_TRUE(frm_main->txtItemError->isVisibleTo(frm_main)) << "no problem shown";
+        QTest::mouseClick(frm_main->txtMsgId->viewport(), Qt::LeftButton);
+        ASSERT_FALSE(frm_main->StatusBar1->Panel_Text(Panel_Caret).isEmpty());
+    };
+    const auto Look = [](QMap<QString, QString> &State, QImage &Image) {
         Image = Picture(frm_main);
         State = Window_State(frm_main);
     };
     int Result = -1;
     ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
-        // The recent files are listed and the catalog marked modified in English first.
+        // The recent files are listed, the catalog marked modified and its problem shown in English
+        // first.
         QMap<QString, QString> English;
         Menu_Texts(frm_main->mnu_File, QString(), English);
         Po_List->Set_Modified(true);
+        Show_Problem();
         Choose_Language_In_Options(QStringLiteral("Arabic"));
         ASSERT_TRUE(Localization.Is_Rtl);
         Look(Live, Live_Picture);
@@ -174,6 +187,7 @@ TEST_F(Live_Language, switching_to_arabic_in_the_options_shows_what_a_start_in_a
     ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
         ASSERT_TRUE(Localization.Is_Rtl);
         Po_List->Set_Modified(true);
+        Show_Problem();
         Look(Started, Started_Picture);
     }));
 
@@ -207,8 +221,9 @@ TEST_F(Live_Language, windows_open_beside_the_main_window_switch_with_it)
     });
 }
 
-// Every window the program makes is in the table that the language switch, the gallery and these
-// tests walk, so none is left behind; each of them takes a switch with no catalog open.
+// Every window the program makes is in the table that the program block, the language switch, the
+// gallery and these tests walk, so none is left behind: each belongs to the window it stays open
+// beside, takes a switch with no catalog open, and goes with the program block.
 TEST_F(Live_Language, the_table_of_long_lived_windows_holds_every_window_the_program_makes)
 {
     int Result = -1;
@@ -219,6 +234,15 @@ TEST_F(Live_Language, the_table_of_long_lived_windows_holds_every_window_the_pro
             EXPECT_TRUE(Listed.insert(Row.Form()).second) << Row.Name << " is listed twice";
             EXPECT_TRUE(!Row.Through || Long_Lived_Window(Row.Through)) << Row.Name;
             EXPECT_TRUE(Row.Command || Row.Place == TWindow_Place::Transient) << Row.Name << " has no command";
+            // What stays open beside another window belongs to it, so the window manager keeps it
+            // above; an owner is listed first, so it is made before and freed after what it owns.
+            const TLong_Lived_Window *Owner = Row.Owner ? Long_Lived_Window(Row.Owner) : nullptr;
+            EXPECT_EQ(Owner != nullptr, Row.Place == TWindow_Place::Beside) << Row.Name;
+            if (Owner && Row.Form()) {
+                EXPECT_TRUE(Listed.count(Owner->Form())) << Row.Name << " is listed before its owner";
+                EXPECT_EQ(Row.Form()->parentWidget(), Owner->Form()) << Row.Name << " does not belong to " << Row.Owner;
+                EXPECT_FALSE(Row.Form()->isModal()) << Row.Name;
+            }
         }
         // A window of its own or the main window's; the dialogs that another window owns are its parts.
         for (QWidget *W : QApplication::topLevelWidgets()) {
@@ -241,6 +265,8 @@ TEST_F(Live_Language, the_table_of_long_lived_windows_holds_every_window_the_pro
         EXPECT_EQ(Boxes_Shown, 0) << "the switch asked or told something";
         EXPECT_EQ(frm_Merge->layoutDirection(), Qt::RightToLeft) << "a hidden window kept its direction";
     }));
+    for (const TLong_Lived_Window &Row : Long_Lived_Windows())
+        EXPECT_FALSE(Row.Form()) << Row.Name << " outlives the program block";
 }
 
 // A message translated under the view of untranslated messages stays listed until the list is

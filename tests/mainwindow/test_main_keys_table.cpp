@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -144,10 +146,12 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
         };
     };
     auto Caret_At_Start = [F] { F->txtMsgStr->SetSelStart(0); };
-    auto Token = [F](const QString &Text) {
-        return [F, Text] {
-            EXPECT_EQ(F->txtMsgStr->toPlainText(), Text + QStringLiteral("Drukuj"));
-            EXPECT_EQ(F->txtMsgStr->SelStart(), 2);
+    // Shown: the token as the editor shows it (a \n ends its line), the caret right after that.
+    auto Token = [F](const QString &Text, const QString &Shown = QString()) {
+        return [F, Text, Shown] {
+            const QString Token_Shown = Shown.isEmpty() ? Text : Shown;
+            EXPECT_EQ(F->txtMsgStr->toPlainText(), Token_Shown + QStringLiteral("Drukuj"));
+            EXPECT_EQ(F->txtMsgStr->SelStart(), Token_Shown.size());
             EXPECT_EQ(Stored(4), Text + QStringLiteral("Drukuj"));
         };
     };
@@ -274,7 +278,8 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
         {"Ctrl+A selects the translation", 4, Str, Qt::Key_A, Ctrl, Nothing, Selected_Text(F->txtMsgStr, "Drukuj")},
         {"Ctrl+Shift+S inserts %s", 4, Str, Qt::Key_S, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("%s"))},
         {"Ctrl+Shift+D inserts %d", 4, Str, Qt::Key_D, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("%d"))},
-        {"Ctrl+Shift+N inserts \\n", 4, Str, Qt::Key_N, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("\\n"))},
+        {"Ctrl+Shift+N inserts \\n", 4, Str, Qt::Key_N, Ctrl_Sh, Caret_At_Start,
+         Token(QStringLiteral("\\n"), QStringLiteral("\\n\n"))},
         {"Ctrl+Shift+H inserts <>", 4, Str, Qt::Key_H, Ctrl_Sh, Caret_At_Start, Token(QStringLiteral("<>"))},
         {"Ctrl+I offers the source's tokens", 3, Str, Qt::Key_I, Ctrl, Nothing, [F] {
              EXPECT_TRUE(F->pop_Str_Insert->isVisible());
@@ -463,14 +468,26 @@ TEST_F(All_Keys, ctrl_s_shows_the_save_glyph_for_about_half_a_second)
     Form->txtMsgStr->SetText(QStringLiteral("Otwieraj"));
     Store_Editor_Translation();
     Form->g->setFocus();
+    // The button as it shows, looked at all along: a loaded machine may spend the half second
+    // inside the save itself.
     QElapsedTimer Clock;
+    QImage Shown;
+    qint64 Back = -1;
+    QTimer Look;
+    QObject::connect(&Look, &QTimer::timeout, [&] {
+        const bool Saving = Button->icon().cacheKey() != Idle;
+        if (Saving && Shown.isNull())
+            Shown = Button->icon().pixmap(16, 16).toImage();
+        else if (!Saving && !Shown.isNull() && Back < 0)
+            Back = Clock.elapsed();
+    });
+    Look.start(5);
     Clock.start();
     QTest::keyClick(Form->windowHandle(), Qt::Key_S, Ctrl);
     ASSERT_FALSE(Po_List->Modified);
-    EXPECT_NE(Button->icon().cacheKey(), Idle);
-    EXPECT_EQ(Button->icon().pixmap(16, 16).toImage(), Form->Image2->pixmap().toImage());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Button->icon().cacheKey() == Idle; }, 5000));
-    EXPECT_GE(Clock.elapsed(), 450);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Back >= 0; }, 60000)) << "the save glyph did not come and go";
+    EXPECT_EQ(Shown, Form->Image2->pixmap().toImage());
+    EXPECT_GE(Back, 450);
 }
 
 // Ctrl+S is taken by the menu before the editor sees the press; the letter's release, when Ctrl is

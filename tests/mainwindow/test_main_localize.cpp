@@ -424,8 +424,9 @@ TEST_F(Main_Localize, TheSaveQuestionKeepsItsPathLeftToRightInArabic)
         return uMsgBox::IDCANCEL;
     });
     Po_List = std::make_unique<TPoList>();
-    Po_List->Modified = true;
     Current_File = QStringLiteral("/home/user/po/de.po");
+    Po_List->FileName = Current_File;
+    Po_List->Modified = true;
     for (const bool Arabic : {false, true}) {
         if (Arabic)
             Localize_In(Arabic_File());

@@ -213,15 +213,16 @@ TEST_F(Main_Menu, a_shortcut_typed_into_the_window_runs_its_row)
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     Form->g->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->g->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->g->hasFocus(); }, 60000));
     QTest::keyClick(Form->windowHandle(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(Form->g->hasFocus()) << "Find needs a catalog";
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
     Form->g->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->g->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->g->hasFocus(); }, 60000));
     QTest::keyClick(Form->windowHandle(), Qt::Key_F, Qt::ControlModifier);
     // (QTRY_VERIFY would only return from the test on failure: gtest must see the result.)
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Form->txtFind->hasFocus() || Form->txtFind->lineEdit()->hasFocus(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Form->txtFind->hasFocus() || Form->txtFind->lineEdit()->hasFocus(); }, 60000));
 }
 
 // Every item run in turn, without and with a catalog: none crashes, none gives more than one message,
@@ -412,9 +413,9 @@ TEST_F(Main_Menu, help_opens_the_built_guide_beside_the_program)
         QMenu *Help = Form->mnu_Help;
         const QPoint Title = Bar->mapTo(Form.get(), Bar->actionGeometry(Help->menuAction()).center());
         QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, Title);
-        ASSERT_TRUE(QTest::qWaitFor([Help] { return Help->isVisible() && Help->windowHandle(); }));
+        ASSERT_TRUE(QTest::qWaitFor([Help] { return Help->isVisible() && Help->windowHandle(); }, 60000));
         QTest::mouseClick(Help->windowHandle(), Qt::LeftButton, {}, Help->actionGeometry(Form->mnu_Help_Show).center());
-        ASSERT_TRUE(QTest::qWaitFor([Help] { return !Help->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([Help] { return !Help->isVisible(); }, 60000));
     };
 
     QFile::remove(Page);

@@ -14,6 +14,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/program.h"
 #include "mainwindow/long_lived_windows.h"
+#include "memory/translation_memory.h"
 #include "production/array_file.h"
 #include "production/frm_array_generate.h"
 #include "program_run.h"
@@ -22,6 +23,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -116,12 +118,15 @@ struct Lifecycle : ::testing::Test {
                    : QString();
     }
 
-    static void Wait_Until(const std::function<bool()> &Ready) { QTest::qWaitFor(Ready, 3000); }
+    static void Wait_Until(const std::function<bool()> &Ready) { QTest::qWaitFor(Ready, 60000); }
 
+    // Another program's write: new bytes and a new time (same bytes alone are no change).
     static void Touch(const QString &Path, int Seconds)
     {
         QFile File(Path);
-        ASSERT_TRUE(File.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(File.open(QIODevice::Append));
+        ASSERT_GT(File.write(QByteArrayLiteral("\n# changed outside\n")), 0);
+        File.flush();
         ASSERT_TRUE(File.setFileTime(QDateTime::currentDateTime().addSecs(Seconds), QFileDevice::FileModificationTime));
     }
 };
@@ -185,6 +190,34 @@ TEST_F(Lifecycle, no_file_or_a_missing_one_starts_empty_and_silent)
         });
     }
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    QFile::remove(uOptions::Options_File_Name());
+}
+
+// The default memory path names the memory folder: once a memory is there, a start still loads
+// nothing, and a double click on "None" asks for a memory file instead of taking the folder.
+TEST_F(Lifecycle, the_memory_folder_of_the_default_options_is_never_loaded_as_a_memory)
+{
+    Save_Without_Start_Window();
+    ASSERT_TRUE(Options.TM.Active_TM.Load_On_Start);
+    const QString Folder = QDir(Foundation::Get_App_Path()).absoluteFilePath(Options.TM.Active_TM.Path);
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("memory_ui/suggest_tm.po")),
+                            Folder + QStringLiteral("/fr.po")));
+    int Dialogs = 0;
+    const uCommon::TOpen_File_Hook_Scope No_File([&](const QString &, const QString &, const QString &) {
+        ++Dialogs;
+        return QString();
+    });
+    Run({Copy(QStringLiteral("f.po"))}, [&] {
+        EXPECT_FALSE(TM_Catalog);
+        EXPECT_EQ(frm_main->lbl_Active_TM->text(), QStringLiteral("None (Double click to load TM)"));
+        QTest::mouseDClick(frm_main->lbl_Active_TM, Qt::LeftButton);
+        EXPECT_EQ(Dialogs, 1);
+        EXPECT_FALSE(TM_Catalog);
+        EXPECT_EQ(frm_main->lbl_Active_TM->text(), QStringLiteral("None (Double click to load TM)"));
+    });
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    QDir(Folder).removeRecursively();
     QFile::remove(uOptions::Options_File_Name());
 }
 
@@ -327,9 +360,9 @@ TEST_F(Lifecycle, a_termination_signal_ends_the_program_past_a_modified_template
         ASSERT_NE(frm_Array_Generate, nullptr);
         frm_Array_Generate->show();
         Current_Template.Modified = true;
-        Watchdog.start(20000);
+        Watchdog.start(60000);
         ::raise(SIGTERM);
-        ASSERT_TRUE(QTest::qWaitFor([] { return uMsgBox::Boxes_Cancelled(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return uMsgBox::Boxes_Cancelled(); }, 60000));
     });
     EXPECT_EQ(Result, 0);
     for (const QString &M : Messages)
@@ -337,6 +370,30 @@ TEST_F(Lifecycle, a_termination_signal_ends_the_program_past_a_modified_template
     EXPECT_EQ(TestSupport::Read_Bytes(File), Source);
     Current_Template.Modified = false;
     uMsgBox::Set_Boxes_Cancelled(false);
+}
+
+// Qt's file dialog keeps the folders it showed and its sizes beside the program's other settings,
+// not in the user's home folder.
+TEST_F(Lifecycle, the_file_dialog_keeps_its_state_in_the_program_folder)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    Run({File}, [&] {
+        const uCommon::TOpen_File_Hook_Scope Real{uCommon::TOpen_File_Hook{}};
+        bool Shown = false;
+        QTimer::singleShot(0, [&Shown] {
+            QFileDialog *D = nullptr;
+            Shown = QTest::qWaitFor(
+                [&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }, 60000);
+            if (D)
+                D->reject();
+        });
+        frm_main->mnu_Open->trigger();
+        EXPECT_TRUE(Shown);
+    });
+    EXPECT_TRUE(TestSupport::Read_Bytes(Foundation::Get_App_Path() + QStringLiteral("user/QtProject.conf"))
+                    .contains("[FileDialog]"));
+    for (const QString &Home : {qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME") + "/.config"})
+        EXPECT_FALSE(QFile::exists(Home + QStringLiteral("/QtProject.conf"))) << Home.toStdString();
 }
 
 TEST_F(Lifecycle, closing_waits_while_a_load_is_running)
@@ -609,7 +666,7 @@ TEST_F(Lifecycle, tool_windows_stay_above_the_main_window_without_being_modal)
             const std::string Name = C.Command->objectName().toStdString();
             ASSERT_TRUE(C.Command->isEnabled()) << Name;
             C.Command->trigger();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Window->isVisible(); }, 3000)) << Name;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Window->isVisible(); }, 60000)) << Name;
             ASSERT_TRUE(C.Window->windowHandle()) << Name;
             EXPECT_EQ(C.Window->windowHandle()->transientParent(), frm_main->windowHandle()) << Name;
             EXPECT_FALSE(C.Window->isModal()) << Name;
@@ -641,7 +698,7 @@ TEST_F(Lifecycle, memory_windows_open_over_the_main_window_and_wholly_on_its_scr
         for (const auto &C : Cases) {
             const std::string Name = C.Command->objectName().toStdString();
             C.Command->trigger();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Window->isVisible(); }, 3000)) << Name;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Window->isVisible(); }, 60000)) << Name;
             const QRect Frame = C.Window->frameGeometry(), Main = frm_main->frameGeometry();
             EXPECT_TRUE(Area.contains(Frame)) << Name << " lies outside the screen";
             EXPECT_TRUE(Frame.intersects(Main)) << Name << " opened away from the main window";

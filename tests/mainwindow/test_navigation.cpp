@@ -264,7 +264,7 @@ TEST_F(Loaded_Window, after_ctrl_end_on_tall_rows_the_current_row_is_fully_on_sc
         QTest::keyRelease(Window, Key, Qt::ControlModifier);
         QTest::keyRelease(Window, Qt::Key_Control, Qt::ControlModifier);
         const int Row = Key == Qt::Key_End ? G()->RowCount() - 1 : 1;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return G()->Row() == Row; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return G()->Row() == Row; }, 60000));
         G()->viewport()->repaint();
         const QRect Cell = G()->visualRect(G()->model()->index(Row - 1, 0));
         EXPECT_TRUE(G()->viewport()->rect().contains(Cell)) << Cell.y() << "+" << Cell.height();

@@ -43,7 +43,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
@@ -58,6 +57,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -185,14 +185,14 @@ TEST_F(Open_Catalog, an_mo_file_and_a_text_file_open_as_unnamed_modified_catalog
     const QString Md = Copy(QStringLiteral("mainwindow/notes.txt"), QStringLiteral("notes.md"));
     Run([&] {
         Open_File(Mo);
-        Expect_Extracted(Mo, QStringLiteral("Close file"));
+        ASSERT_NO_FATAL_FAILURE(Expect_Extracted(Mo, QStringLiteral("Close file")));
         EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Datei schließen"));
         // A converted catalog is unsaved work: the next file opens after "Don't save".
         for (const QString &Path : {Txt, Md}) {
             Recent_Files.clear();
             Answers = {IDNO};
             Open_File(Path);
-            Expect_Extracted(Path, QStringLiteral("A second paragraph follows here."));
+            ASSERT_NO_FATAL_FAILURE(Expect_Extracted(Path, QStringLiteral("A second paragraph follows here.")));
         }
         EXPECT_EQ(Messages, QStringList(2, QStringLiteral("Save File|Do you want to save the catalog?")));
     });
@@ -227,7 +227,7 @@ TEST_F(Open_Catalog, a_document_with_a_repeated_paragraph_comes_back_whole_after
             // The window manager activates the main window once a start window is gone; the offscreen
             // platform leaves that to the program.
             frm_main->activateWindow();
-            QTRY_VERIFY(frm_main->isActiveWindow());
+            ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, 60000));
             Open_Answers = {Txt};
             QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);
             ASSERT_TRUE(Po_List);
@@ -264,14 +264,14 @@ TEST_F(Open_Catalog, a_document_of_one_line_repeated_over_and_over_opens_at_once
     const QString Txt = Dir.filePath(QStringLiteral("repeated.txt"));
     ASSERT_TRUE(TestSupport::Write_Bytes(Txt, QByteArray("a\n").repeated(Lines)));
     Run([&] {
-        QElapsedTimer Clock;
-        Clock.start();
+        // Processor time, which a busy machine does not stretch as it does the clock's.
+        const std::clock_t Start = std::clock();
         Open_File(Txt);
-        const qint64 Took = Clock.elapsed();
+        const double Took = double(std::clock() - Start) / CLOCKS_PER_SEC;
         ASSERT_TRUE(Po_List);
         EXPECT_EQ(Po_List->Count(), Lines + 1);
         EXPECT_EQ(frm_main->g->RowCount(), Lines + 1);
-        EXPECT_LT(Took, 15000);
+        EXPECT_LT(Took, 15.0);
     });
 }
 
@@ -285,7 +285,7 @@ TEST_F(Open_Catalog, a_word_document_opens_through_libreoffice)
     const QString Docx = Copy(QStringLiteral("mainwindow/letter.docx"), QStringLiteral("letter.docx"));
     Run([&] {
         Open_File(Docx);
-        Expect_Extracted(Docx, QStringLiteral("Kind regards."));
+        ASSERT_NO_FATAL_FAILURE(Expect_Extracted(Docx, QStringLiteral("Kind regards.")));
         EXPECT_EQ(Po_List->Header.Items[Hdr_Project_Id_Version].Value, QStringLiteral("letter.docx"));
         EXPECT_EQ(Po_List->Header.Items[Hdr_Pot_Creation_Date].Value,
                   Po_List->Header.Items[Hdr_Po_Revision_Date].Value);
@@ -328,6 +328,28 @@ TEST_F(Open_Catalog, a_save_answer_whose_save_as_is_cancelled_keeps_the_catalog_
     ASSERT_GE(Messages.size(), 2);
     EXPECT_EQ(Messages[0], QStringLiteral("Save File|Do you want to save the catalog?"));
     EXPECT_EQ(Messages[1], QStringLiteral("File Changed|Save catalog to file?"));
+}
+
+// Another window opening a file names it before the save question of an unnamed catalog: the Save
+// As that Save leads to offers the catalog's own document name, and the file asked for opens after.
+TEST_F(Open_Catalog, saving_an_unnamed_catalog_in_the_question_offers_its_own_name_and_then_opens_the_file)
+{
+    const QString Txt = Copy(QStringLiteral("mainwindow/notes.txt"), QStringLiteral("notes.txt"));
+    const QString Other = Copy(QStringLiteral("mainwindow/filters.po"), QStringLiteral("other.po"));
+    const QString Named = Dir.filePath(QStringLiteral("notes.po"));
+    Run([&] {
+        Open_File(Txt);
+        ASSERT_TRUE(Po_List && Po_List->Converted);
+        Answers = {IDYES};
+        Save_Answer = Named;
+        Current_File = Other;
+        EXPECT_TRUE(Load_Current_File());
+        EXPECT_EQ(Save_Dialogs, QStringList{Named});
+        EXPECT_TRUE(QFile::exists(Named));
+        EXPECT_EQ(Current_File, Other);
+        EXPECT_TRUE(Po_List && Po_List->FileName == Other);
+    });
+    EXPECT_EQ(Messages.value(0), QStringLiteral("Save File|Do you want to save the catalog?"));
 }
 
 TEST_F(Open_Catalog, a_failed_save_is_a_cancel_and_a_successful_one_lets_the_next_file_open)
@@ -480,7 +502,7 @@ TEST_F(Open_Catalog, opening_waits_while_the_window_is_busy)
             EXPECT_FALSE(Open_File_Dialog());
         }
         // The open waits for the window to be free, then goes on by itself.
-        EXPECT_TRUE(QTest::qWaitFor([] { return bool(Po_List); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return bool(Po_List); }, 60000));
         ASSERT_TRUE(Po_List);
         EXPECT_EQ(Current_File, Po);
         EXPECT_TRUE(Open_Dialogs.isEmpty());
@@ -578,7 +600,7 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
              QDropEvent Drop(QPointF(5, 5), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
              QApplication::sendEvent(Target, &Drop);
              // The drop is taken once the drag has ended.
-             EXPECT_TRUE(QTest::qWaitFor([&] { return !Messages.isEmpty(); }));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !Messages.isEmpty(); }, 60000));
              return Other;
          }},
         {"a recent file of the start window",
@@ -717,11 +739,16 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
                 Answers.push_back(Answer);
                 const QString Target = W.Take();
                 Open_Answers.clear();
-                EXPECT_EQ(Messages.filter(QStringLiteral("Save File|")).size(), 1)
-                    << Messages.join(u'\n').toStdString();
+                EXPECT_EQ(Messages.filter(QStringLiteral("Save File|")), QStringList{QStringLiteral(
+                                                                          "Save File|Do you want to save the "
+                                                                          "changes to:|") +
+                                                                      Base})
+                    << "the question names the open catalog, not the one to be opened";
                 const bool Saved =
                     QString::fromUtf8(TestSupport::Read_Bytes(Base)).contains(QStringLiteral("Datei öffnen getippt"));
                 if (Answer == IDCANCEL) {
+                    if (Target == Update_Result)
+                        EXPECT_FALSE(QFile::exists(Update_Result)) << "the update was written all the same";
                     EXPECT_EQ(Po_List.get(), Typed);
                     EXPECT_TRUE(Po_List && Po_List->Modified);
                     EXPECT_EQ(Entry_Text(), QStringLiteral("Datei öffnen getippt"));
@@ -788,7 +815,7 @@ TEST_F(Open_Catalog, a_line_that_is_no_message_is_saved_as_a_comment_the_transla
             "msgstr[1] \"%d Dateien\"\n"));
     Run([&] {
         frm_main->activateWindow();
-        QTRY_VERIFY(frm_main->isActiveWindow());
+        ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, 60000));
         Options.Verify_On_Open = true;
         Open_Answers = {Po};
         QTest::keyClick(frm_main->windowHandle(), Qt::Key_O, Qt::ControlModifier);

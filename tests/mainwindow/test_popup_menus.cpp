@@ -220,7 +220,7 @@ struct Grid_Popup : Menu_Window {
         const QRect Cell = Form->g->CellRect(1, Row);
         const QPoint At = Form->g->mapTo(Form.get(), Cell.center());
         QTest::mouseClick(Form->windowHandle(), Qt::RightButton, {}, At);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->pop_g->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->pop_g->isVisible(); }, 60000));
     }
 };
 }  // namespace

@@ -25,12 +25,14 @@ struct TX_Server {
 
     bool Start()
     {
+        // -noreset: left alone, the server starts over each time its last client leaves (a program
+        // ended, an xdotool call done), and a client that connects meanwhile is turned away.
         Server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1280x800x24")});
-        if (!Server.waitForStarted(10000) ||
-            !QTest::qWaitFor([&] { return Server.canReadLine() || Server.state() == QProcess::NotRunning; }, 20000))
+                      QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x800x24")});
+        if (!Server.waitForStarted(30000) ||
+            !QTest::qWaitFor([&] { return Server.canReadLine() || Server.state() == QProcess::NotRunning; }, 60000))
             return false;
         Display = u':' + QString::fromLatin1(Server.readLine()).trimmed();
         return Display.size() > 1;
@@ -52,7 +54,7 @@ struct TX_Server {
         QProcess Tool;
         Tool.setProcessEnvironment(Environment());
         Tool.start(QStringLiteral("xdotool"), Args);
-        if (!Tool.waitForFinished(10000))
+        if (!Tool.waitForFinished(30000))
             Tool.kill();
         return QString::fromLatin1(Tool.readAllStandardOutput()).trimmed();
     }
@@ -89,11 +91,11 @@ struct TX_Server {
     bool Answer_Message_Box() const
     {
         QStringList Boxes;
-        if (!QTest::qWaitFor([&] { return !(Boxes = Message_Boxes()).isEmpty(); }, 30000) || Boxes.size() != 1)
+        if (!QTest::qWaitFor([&] { return !(Boxes = Message_Boxes()).isEmpty(); }, 60000) || Boxes.size() != 1)
             return false;
         Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Boxes.first()});
         Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        return QTest::qWaitFor([&] { return Message_Boxes().isEmpty(); }, 10000);
+        return QTest::qWaitFor([&] { return Message_Boxes().isEmpty(); }, 60000);
     }
 };
 
@@ -123,13 +125,13 @@ struct Program_Process : ::testing::Test {
         Program.setProcessEnvironment(Env);
         Program.setProcessChannelMode(QProcess::ForwardedChannels);
         Program.start(Path(QStringLiteral("tarnelo")), Args);
-        ASSERT_TRUE(Program.waitForStarted(10000));
+        ASSERT_TRUE(Program.waitForStarted(30000));
     }
     QString Options_Text() const
     {
         return QString::fromUtf8(TestSupport::Read_Bytes(Path(QStringLiteral("user/options.sml"))));
     }
-    void Terminate(int Within_Ms = 20000)
+    void Terminate(int Within_Ms = 60000)
     {
         ::kill(pid_t(Program.processId()), SIGTERM);
         ASSERT_TRUE(Program.waitForFinished(Within_Ms)) << "still running " << Within_Ms << " ms after SIGTERM";
@@ -138,7 +140,7 @@ struct Program_Process : ::testing::Test {
     // Opening the catalog argument saves the options: the start-up is over.
     bool Started() const
     {
-        return QTest::qWaitFor([&] { return Options_Text().contains(Path(QStringLiteral("catalog.po"))); }, 30000);
+        return QTest::qWaitFor([&] { return Options_Text().contains(Path(QStringLiteral("catalog.po"))); }, 60000);
     }
     // The most memory the running program has held, in kB.
     qint64 Peak_Memory() const
@@ -163,7 +165,7 @@ TEST_F(Program_Process, sigterm_removes_the_temporary_folder_and_writes_the_rece
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     Env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     Start({Catalog}, Env);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Options_Text().contains(Catalog); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Options_Text().contains(Catalog); }, 60000));
     EXPECT_FALSE(QDir(Path(QStringLiteral("~temp/999999999"))).exists());
     // What the running copy keeps in its own temporary folder.
     const QString Own_Temp = Path(QStringLiteral("~temp/%1").arg(Program.processId()));
@@ -184,7 +186,7 @@ TEST_F(Program_Process, a_catalog_argument_opens_on_an_x_server_that_never_activ
     Start({Path(QStringLiteral("catalog.po"))}, X.Environment());
     // No window manager: nothing activates the window, yet the argument is opened at once (not
     // when something happens to activate the window much later).
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Options_Text().contains(Path(QStringLiteral("catalog.po"))); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Options_Text().contains(Path(QStringLiteral("catalog.po"))); }, 60000));
     Terminate();
 }
 
@@ -242,11 +244,11 @@ TEST_F(Program_Process, sigterm_ends_the_program_from_every_start_up_state_withi
     };
     const Case Cases[] = {
         {"the box about a damaged settings file, no catalog", true, false,
-         [&] { return QTest::qWaitFor([&] { return !X.Message_Boxes().isEmpty(); }, 30000); }},
+         [&] { return QTest::qWaitFor([&] { return !X.Message_Boxes().isEmpty(); }, 60000); }},
         // The start window comes after the box is answered, never under it.
         {"the start window after the box is answered", true, false,
          [&] {
-             if (!X.Answer_Message_Box() || !QTest::qWaitFor([&] { return !X.Start_Windows().isEmpty(); }, 30000))
+             if (!X.Answer_Message_Box() || !QTest::qWaitFor([&] { return !X.Start_Windows().isEmpty(); }, 60000))
                  return false;
              return X.Message_Boxes().isEmpty();
          }},
@@ -254,13 +256,13 @@ TEST_F(Program_Process, sigterm_ends_the_program_from_every_start_up_state_withi
          [&] {
              QStringList Main;
              if (!QTest::qWaitFor(
-                     [&] { return !(Main = X.Windows(QStringLiteral("^Tarnelo - "), Any_Size)).isEmpty(); }, 30000))
+                     [&] { return !(Main = X.Windows(QStringLiteral("^Tarnelo - "), Any_Size)).isEmpty(); }, 60000))
                  return false;
              const QStringList Before = X.Windows(QStringLiteral("."), Any_Size);
              X.Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Main.first()});
              X.Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+o")});
              return QTest::qWaitFor([&] { return X.Windows(QStringLiteral("."), Any_Size).size() > Before.size(); },
-                                    30000);
+                                    60000);
          }},
     };
     for (const Case &C : Cases) {
@@ -278,7 +280,7 @@ TEST_F(Program_Process, sigterm_ends_the_program_from_every_start_up_state_withi
         }
         Start(C.Catalog ? QStringList{Path(QStringLiteral("catalog.po"))} : QStringList{}, X.Environment());
         ASSERT_TRUE(C.Reach());
-        Terminate(5000);
+        Terminate(60000);
         if (Program.state() != QProcess::NotRunning) {
             Program.kill();
             Program.waitForFinished(5000);

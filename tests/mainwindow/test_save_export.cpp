@@ -9,6 +9,7 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "dialogs/modal_seam.h"
+#include "mainwindow/cell_style.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/save_export.h"
 #include "mainwindow/long_lived_windows.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -47,6 +49,16 @@ struct Save_Export : Edit_Window {
 
     static QString Status(int Panel) { return frm_main->StatusBar1->Panel_Text(Panel); }
 
+    // What the window shows of a row: its pixels as last painted, not a fresh drawing.
+    static QColor Shown_Translation_Cell(qint64 Entry)
+    {
+        TZelGrid *G = frm_main->g;
+        const QRect Cell = G->CellRect(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(Entry)));
+        const QPoint At = G->mapTo(frm_main, QPoint(Cell.right() - 3, Cell.center().y()));
+        const QImage Shown = frm_main->screen()->grabWindow(frm_main->winId()).toImage();
+        return Shown.pixelColor(At * Shown.devicePixelRatio());
+    }
+
     // Replaces the translation editor's text by typing, as the user would.
     static void Type_Translation(const QString &Text)
     {
@@ -61,7 +73,7 @@ struct Save_Export : Edit_Window {
     {
         QProcess P;
         P.start(QStringLiteral("msgunfmt"), {MoFile});
-        P.waitForFinished(20000);
+        P.waitForFinished(60000);
         return QString::fromUtf8(P.readAllStandardOutput());
     }
 };
@@ -282,6 +294,51 @@ TEST_F(Save_Export, mo_needs_a_translation_before_any_dialog_and_compiles_the_ca
         EXPECT_TRUE(Round.contains(QString::fromUtf8(Expected))) << Expected << "\n" << Round.toStdString();
 }
 
+// The save and export dialogs name their file types in the interface language; the patterns stay.
+TEST_F(Save_Export, the_save_and_export_dialogs_name_their_file_types_in_the_interface_language)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    QStringList Filters;
+    Save_Answer.emplace([&Filters](const QString &, const QString &, const QString &Filter) {
+        Filters.append(Filter);
+        return QString();
+    });
+    const auto Dialogs = [&Filters] {
+        Filters.clear();
+        for (QAction *Command : {frm_main->mnu_Save_As, frm_main->mnu_Save_As_Mo, frm_main->mnu_Sava_As_Pot,
+                                 frm_main->mnu_Save_As_CSV, frm_main->mnu_Save_As_Text})
+            Command->trigger();
+        return Filters;
+    };
+    const QStringList English = Dialogs();
+    const QString Arabic_File = TestSupport::App_Folder() + QStringLiteral("filters_arabic.local");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Arabic_File,
+                                         u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    ASSERT_TRUE(Apply_Localization(Arabic_File));
+    const QStringList Arabic = Dialogs();
+    uLocal::Reset_Local();
+    ASSERT_EQ(English.size(), 5);
+    ASSERT_EQ(Arabic.size(), English.size());
+    static const QRegularExpression Patterns(QStringLiteral("\\([^()]*\\)(?=;;|$)"));
+    const auto Patterns_Of = [](const QString &Filter) {
+        QStringList Found;
+        for (auto It = Patterns.globalMatch(Filter); It.hasNext();)
+            Found << It.next().captured();
+        return Found;
+    };
+    for (qsizetype I = 0; I < English.size(); ++I) {
+        SCOPED_TRACE(English.at(I).toStdString());
+        EXPECT_FALSE(Patterns_Of(English.at(I)).isEmpty());
+        EXPECT_EQ(Patterns_Of(Arabic.at(I)), Patterns_Of(English.at(I)));
+        // Every file type's name is the Arabic one, not the English left in place.
+        const QStringList English_Types = English.at(I).split(QStringLiteral(";;"));
+        const QStringList Arabic_Types = Arabic.at(I).split(QStringLiteral(";;"));
+        ASSERT_EQ(Arabic_Types.size(), English_Types.size());
+        for (qsizetype T = 0; T < English_Types.size(); ++T)
+            EXPECT_NE(Arabic_Types.at(T), English_Types.at(T));
+    }
+}
+
 // The real save dialog, answered with the keyboard: the file written is the name the dialog showed
 // or the user typed, a double quote included (Qt's own dialog reads one as a list of quoted names).
 TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
@@ -308,7 +365,8 @@ TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
         bool Typed = false;
         QTimer::singleShot(0, [&] {
             QFileDialog *D = nullptr;
-            if (!QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }))
+            if (!QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); },
+                                 60000))
                 return;
             D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setFocus();
             if (*C.Typed) {
@@ -320,10 +378,12 @@ TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
             // Yes to the question whether to replace a file that is there, while the dialog asks it.
             QTimer::singleShot(0, [Dialog = QPointer<QFileDialog>(D)] {
                 QMessageBox *Box = nullptr;
-                QTest::qWaitFor([&] {
-                    Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                    return Box || !Dialog || !Dialog->isVisible();
-                });
+                QTest::qWaitFor(
+                    [&] {
+                        Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                        return Box || !Dialog || !Dialog->isVisible();
+                    },
+                    60000);
                 if (Box)
                     QTest::keyClick(Box->windowHandle(), Qt::Key_Y);
             });
@@ -334,7 +394,7 @@ TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
             if (auto *Box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                 Box->reject();
         });
-        Watchdog.start(8000);
+        Watchdog.start(60000);
         EXPECT_TRUE(C.Save());
         Watchdog.stop();
         EXPECT_TRUE(Typed);
@@ -357,9 +417,66 @@ TEST_F(Save_Export, csv_export_under_a_filter_holds_only_the_filtered_rows)
     EXPECT_TRUE(Text.contains(QStringLiteral("Ouvrir")));
     EXPECT_FALSE(Text.contains(QStringLiteral("Quit")));
     EXPECT_FALSE(Text.contains(Col_Message));
-    // A name with another extension writes nothing.
-    EXPECT_FALSE(Save_As_Csv(Dir.filePath(QStringLiteral("rows.txt"))));
-    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("rows.txt"))));
+}
+
+// A name whose extension is none of the command's own gets what the command writes: File > Save As
+// c.po.bak saves the catalog and opens it as one, an export to c.txt as CSV writes CSV into it. An
+// export never takes the place of the open catalog's own file: that is refused and said.
+TEST_F(Save_Export, a_name_with_another_extension_gets_what_the_command_writes)
+{
+    Connect_Menu_Commands(frm_main);
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const struct Case {
+        const char *What;
+        QAction *Command;
+        const char *Name;
+        std::function<void(const QString &Written)> Check;
+    } Cases[] = {
+        {"Export > CSV File", frm_main->mnu_Save_As_CSV, "c.txt",
+         [&](const QString &Written) {
+             const QString Text = QString::fromUtf8(TestSupport::Read_Bytes(Written));
+             EXPECT_TRUE(Text.contains(QStringLiteral("Open,Ouvrir"))) << Text.toStdString();
+             EXPECT_EQ(Po_List->FileName, Path);
+         }},
+        {"Export > Gettext Mo File", frm_main->mnu_Save_As_Mo, "c.bin",
+         [&](const QString &Written) {
+             EXPECT_TRUE(Msgunfmt(Written).contains(QStringLiteral("msgid \"Open\"\nmsgstr \"Ouvrir\"")));
+             EXPECT_EQ(Po_List->FileName, Path);
+         }},
+        {"File > Save As", frm_main->mnu_Save_As, "c.po.bak",
+         [&](const QString &Written) {
+             EXPECT_TRUE(TestSupport::Read_Bytes(Written).contains("msgid \"Open\"\nmsgstr \"Ouvrir\""));
+             // Opened as the catalog it was saved as, not as a text document.
+             ASSERT_TRUE(Po_List);
+             EXPECT_EQ(Po_List->FileName, Written);
+             EXPECT_EQ(Current_File, Written);
+             EXPECT_FALSE(Po_List->Converted);
+             EXPECT_FALSE(Po_List->Modified);
+             EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Ouvrir"));
+             EXPECT_EQ(frm_main->File_Monitor->FileName(), Written);
+         }},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.What);
+        Asked.clear();
+        Chosen = Dir.filePath(QLatin1String(C.Name));
+        C.Command->trigger();
+        EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+        ASSERT_TRUE(QFile::exists(Chosen));
+        C.Check(Chosen);
+    }
+
+    // The open catalog's own file is no place for an export.
+    const QString Own = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const QByteArray On_Disk = TestSupport::Read_Bytes(Own);
+    for (QAction *Export : {frm_main->mnu_Save_As_CSV, frm_main->mnu_Save_As_Mo, frm_main->mnu_Save_As_Text}) {
+        SCOPED_TRACE(Export->objectName().toStdString());
+        Asked.clear();
+        Chosen = Own;
+        Export->trigger();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("An export can not replace the open catalog's file.|") + Own});
+        EXPECT_EQ(TestSupport::Read_Bytes(Own), On_Disk);
+    }
 }
 
 TEST_F(Save_Export, a_template_is_written_from_a_copy_and_the_open_catalog_keeps_its_translations)
@@ -488,7 +605,7 @@ TEST_F(Save_Export, a_typed_tab_is_saved_as_its_escape_and_reads_back_as_typed)
     QProcess Msgfmt;
     Msgfmt.start(QStringLiteral("msgfmt"),
                  {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
-    ASSERT_TRUE(Msgfmt.waitForFinished(20000));
+    ASSERT_TRUE(Msgfmt.waitForFinished(60000));
     EXPECT_EQ(Msgfmt.exitCode(), 0);
 }
 
@@ -586,4 +703,45 @@ TEST_F(Save_Export, an_export_onto_a_full_disk_keeps_the_old_file_and_says_why)
         EXPECT_GT(QFileInfo(Name).size(), 3);
         QFile::remove(Name);
     }
+}
+
+// A msgfmt error mended by typing and saved: the red box and the red row go with it, as the
+// status bar's verdict says.
+TEST_F(Save_Export, a_mended_msgfmt_error_leaves_the_box_and_the_row_once_saved)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    Connect_Menu_Commands(Form.get());
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    // After the first activation, which reads the options.
+    Options.Verify_On_Open = true;
+    Load(QStringLiteral("mainwindow/edit/verdict.po"));
+    Select(1);
+    TZelMemo *Box = frm_main->txtItemError;
+    ASSERT_TRUE(Po_List->Entry(1).Error->Has_Error);
+    ASSERT_FALSE(Box->isHidden());
+    Select(2);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Shown_Translation_Cell(1) == Graphics::fromTColor(Cell_Colors::Error_Back); }))
+        << Shown_Translation_Cell(1).name().toStdString();
+    Select(1);
+    // The current row shows the error in its own shade.
+    ASSERT_TRUE(QTest::qWaitFor([] { return Shown_Translation_Cell(1) != Graphics::fromTColor(Cell_Colors::Error_Back); }));
+    const QColor Current_With_Error = Shown_Translation_Cell(1);
+
+    QWindow *W = frm_main->windowHandle();
+    frm_main->txtMsgStr->setFocus();
+    QTest::keyClick(W, Qt::Key_Home);
+    QTest::keyClick(W, Qt::Key_Delete);
+    QTest::keyClick(W, Qt::Key_Delete);
+    QTest::keyClick(W, '%');
+    QTest::keyClick(W, 'd');
+    QTest::keyClick(W, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Po_List->Modified);
+    ASSERT_TRUE(TestSupport::Read_Bytes(Po_List->FileName).contains("msgstr \"%d fichiers copi"));
+    EXPECT_EQ(Status(Panel_Loaded_Check), QStringLiteral("Loaded: Verified"));
+    EXPECT_FALSE(Po_List->Entry(1).Error->Has_Error);
+    EXPECT_TRUE(Box->isHidden()) << Box->Text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown_Translation_Cell(1) != Current_With_Error; }))
+        << "the row still shows the error";
 }

@@ -63,11 +63,11 @@ TEST_P(Side_Panes, as_placed_on_a_1280_by_800_screen_every_pane_shows_whole_with
             Switch_To_Arabic();
         const QRect Place = Main_Window_Placement(QSize(1280, 800), 1280, Arabic);
         frm_main->setGeometry(Place);
-        ASSERT_TRUE(QTest::qWaitFor([Place] { return frm_main->size() == Place.size(); }));
+        ASSERT_TRUE(QTest::qWaitFor([Place] { return frm_main->size() == Place.size(); }, 60000));
         if (!frm_main->scrl_Collaps->isVisible())
             QTest::mouseClick(frm_main->bt_Show_Collaps_Host, Qt::LeftButton);
         QScrollArea *Host = frm_main->scrl_Collaps;
-        ASSERT_TRUE(QTest::qWaitFor([Host] { return Host->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([Host] { return Host->isVisible(); }, 60000));
         // The entry with a flag, so the attributes pane has a caption.
         Goto_Entry(2);
         QCoreApplication::processEvents();

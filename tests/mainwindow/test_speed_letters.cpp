@@ -152,11 +152,11 @@ TEST_F(Speed_Letters, the_filtered_label_has_a_place_kept_so_nothing_on_the_tool
     };
     const QList<QRect> Unfiltered = Places();
     Press(Form->lbl_Fuzzy, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->lbl_Filtered->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->lbl_Filtered->isVisible(); }, 60000));
     QCoreApplication::processEvents();
     EXPECT_EQ(Places(), Unfiltered) << "a second click must land on the same button";
     QTest::mouseDClick(Form->lbl_Filtered, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->lbl_Filtered->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->lbl_Filtered->isVisible(); }, 60000));
     QCoreApplication::processEvents();
     EXPECT_EQ(Places(), Unfiltered);
 }

@@ -80,20 +80,62 @@ TEST(Status_Texts, counts_warnings_and_percentage)
     EXPECT_EQ(Status_Texts(L, false).Counts, QStringLiteral("Total: 10"));
     EXPECT_EQ(Status_Texts(L, false).Percentage, QStringLiteral("30.00%"));
     EXPECT_EQ(Status_Texts(L, false).Warnings, QString());
-    // More than one warning reads in the plural in English: built in, and from its language file.
+    uLocal::Reset_Local();
+}
+
+// More than one warning reads in the plural: the language file's own plural form of "warning"
+// where its unit has one, else the unit "warnings"; English, built in or from its file, has neither.
+TEST(Status_Texts, warnings_take_the_plural_form_of_the_language_file)
+{
     QTemporaryDir Dir;
+    const auto Language_File = [&Dir](const char *Name, const QByteArray &Units) {
+        const QString File = Dir.filePath(QLatin1String(Name));
+        EXPECT_TRUE(TestSupport::Write_Bytes(File, "sml = version=\"0.1\" encoding=\"utf-8\"\n"
+                                                   "  localization\n"
+                                                   "    header\n"
+                                                   "      target_lang = German\n"
+                                                   "    translations\n" +
+                                                       Units));
+        return File;
+    };
     const QString English = Dir.filePath(QStringLiteral("tarnelo.english.local"));
     ASSERT_TRUE(
         TestSupport::Write_Bytes(English, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.english.local"))));
-    for (const bool From_File : {false, true}) {
-        SCOPED_TRACE(From_File ? "the English file" : "built in");
-        if (From_File) {
-            ASSERT_TRUE(Apply_Localization(English));
+    const struct {
+        const char *Name;
+        QString File;  // empty: built in
+        const char *One;
+        const char *Nine;
+    } Cases[] = {
+        {"English built in", QString(), "1 warning", "9 warnings"},
+        {"the English file", English, "1 warning", "9 warnings"},
+        {"a plural form of its own", Language_File("plural.local", "      unit\n"
+                                                                   "        source = warning\n"
+                                                                   "        target = Warnung\n"
+                                                                   "        target_p = Warnungen\n"
+                                                                   "      unit\n"
+                                                                   "        source = warnings\n"
+                                                                   "        target = Hinweise\n"),
+         "1 Warnung", "9 Warnungen"},
+        {"no plural form", Language_File("no_plural.local", "      unit\n"
+                                                           "        source = warning\n"
+                                                           "        target = Warnung\n"
+                                                           "      unit\n"
+                                                           "        source = warnings\n"
+                                                           "        target = Hinweise\n"),
+         "1 Warnung", "9 Hinweise"},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        uLocal::Reset_Local();
+        if (!C.File.isEmpty()) {
+            ASSERT_TRUE(Apply_Localization(C.File));
         }
-        L.Check_Warnings = Errors(9);
-        EXPECT_EQ(Status_Texts(L, false).Warnings, QStringLiteral("9 warnings"));
+        TPoList L;
         L.Check_Warnings = Errors(1);
-        EXPECT_EQ(Status_Texts(L, false).Warnings, QStringLiteral("1 warning"));
+        EXPECT_EQ(Status_Texts(L, false).Warnings, QString::fromUtf8(C.One));
+        L.Check_Warnings = Errors(9);
+        EXPECT_EQ(Status_Texts(L, false).Warnings, QString::fromUtf8(C.Nine));
     }
     uLocal::Reset_Local();
 }

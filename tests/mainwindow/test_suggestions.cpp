@@ -288,7 +288,7 @@ struct Shown_Candidates : Loaded_Window {
         Form->clpCandidates->SetCollapse(false);
         if (!Form->scrl_Collaps->isVisible())
             Form->bt_Show_Collaps_Host->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return S()->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return S()->isVisible(); }, 60000));
         Path = Load(QStringLiteral("mainwindow/commands/candidates.po"));
         const QString Tm = Dir.filePath(QStringLiteral("tm.po"));
         ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("mainwindow/commands/candidates_tm.po")), Tm));
@@ -339,7 +339,7 @@ TEST_F(Shown_Candidates, a_double_clicked_candidate_inserts_the_memory_s_transla
     for (const Case &C : Cases) {
         Select_Entry(C.Entry);
         const QString Stored = QString::fromUtf8(C.Stored);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !S()->Cells(1, 1).isEmpty(); })) << C.Stored;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !S()->Cells(1, 1).isEmpty(); }, 60000)) << C.Stored;
         // The candidate shows the translation it inserts, and all of it.
         EXPECT_EQ(S()->Cells(1, 1).toStdString(), Stored_To_Display(Stored).toStdString());
         S()->viewport()->repaint();
@@ -373,7 +373,7 @@ bool Msgfmt_Accepts(const QString &File)
     QProcess Msgfmt;
     Msgfmt.start(QStringLiteral("msgfmt"),
                  {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
-    return Msgfmt.waitForFinished(10000) && Msgfmt.exitStatus() == QProcess::NormalExit && Msgfmt.exitCode() == 0;
+    return Msgfmt.waitForFinished(60000) && Msgfmt.exitStatus() == QProcess::NormalExit && Msgfmt.exitCode() == 0;
 }
 }  // namespace
 
@@ -431,7 +431,7 @@ TEST_F(Shown_Candidates, a_plural_candidate_fills_its_forms_and_a_save_shows_msg
         Activate_TM(C.Memory);
         ASSERT_TRUE(TM_Catalog);
         Select_Entry(2);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !S()->Cells(1, 1).isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !S()->Cells(1, 1).isEmpty(); }, 60000));
         C.Use();
         const TPoEntry &E = Po_List->Entry(2);
         EXPECT_EQ(Plural_Text(E, 0), QStringLiteral("%(count)d fichier supprimé"));
@@ -443,7 +443,7 @@ TEST_F(Shown_Candidates, a_plural_candidate_fills_its_forms_and_a_save_shows_msg
 
         Form->g->setFocus();
         QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitFor([] { return Po_List && !Po_List->Modified; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return Po_List && !Po_List->Modified; }, 60000));
         EXPECT_EQ(Msgfmt_Accepts(Path), Whole);
         const QString Verdict = Form->StatusBar1->Panel_Text(4);
         if (Whole) {

@@ -10,6 +10,7 @@
 #include "dialogs/modal_seam.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/main_procs.h"
+#include "mainwindow/status_bar.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,6 +29,24 @@ struct Translation_Edit : Edit_Window {
         Str()->SetSelStart(0);
         QTest::keyClicks(Str(), QStringLiteral("x"));
         QTest::keyClick(Str(), Qt::Key_Backspace);
+    }
+
+    // The window shown and active, so that keys reach it as the window system delivers them.
+    void Show_Window()
+    {
+        Form->show();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+    // A key as the window system delivers it: to the shown window, which hands it to its focus.
+    static void Key(Qt::Key K, Qt::KeyboardModifiers Mods = Qt::NoModifier)
+    {
+        QTest::keyClick(frm_main->windowHandle(), K, Mods);
+    }
+    static void Type(const QString &Text)
+    {
+        for (const QChar C : Text)
+            QTest::keyClick(frm_main->windowHandle(), char(C.unicode()));
     }
 
     static QStringList Forms(qint64 Index)
@@ -75,6 +94,140 @@ TEST_F(Translation_Edit, the_editor_shows_the_display_form_and_stores_typed_quot
     EXPECT_EQ(Message_Text(Po_List->Entry(1).Msgstr), QStringLiteral("a \\\"b\\\" c\\nd"));
     EXPECT_EQ(frm_main->g->Cells(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(1))),
               QStringLiteral("a \"b\" c\\n\r\nd"));
+}
+
+// After every key the translation editor shows exactly what the catalog stores: text typed where a
+// line ends stays on that line, and a line break that storing turns into a blank shows as that blank.
+TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_every_key)
+{
+    Show_Window();
+    Load(QStringLiteral("mainwindow/edit/lines.po"));
+    const Qt::Key Start_Of_Text = Qt::Key_unknown;
+    const struct {
+        const char *Name;
+        const char *Stored;  // the translation before, as the file has it
+        Qt::Key Place;       // Home/End of the first line, or the start of the text
+        int Down;            // lines down after that
+        const char *Typed;   // characters; \r is Return, \b Backspace, \x7f Delete
+        const char *Shown;   // the editor's text after the keys (CR LF between lines)
+        const char *Stored_After;
+    } Cases[] = {
+        {"End of a line ending in \\n, then a letter", "a\\nb", Qt::Key_End, 0, "X", "aX\\n\r\nb", "aX\\nb"},
+        {"End of a line ending in \\n, then a word", "a\\nb", Qt::Key_End, 0, "XY", "aXY\\n\r\nb", "aXY\\nb"},
+        {"an escape typed where a line ends", "a\\nb", Qt::Key_End, 0, "\\t", "a\\t\\n\r\nb", "a\\t\\nb"},
+        {"Return inside a line is the blank it is stored as", "ab", Qt::Key_End, 0, "\r", "ab", "ab"},
+        {"Return between words", "ab cd", Qt::Key_Home, 0, "xy\r", "xy ab cd", "xy ab cd"},
+        {"Return where a line ends in \\n", "a\\nb", Qt::Key_End, 0, "\r", "a\\n\r\n b", "a\\n b"},
+        {"Backspace at the start of a line takes its \\n with it", "a\\nb", Qt::Key_Home, 1, "\b", "ab", "ab"},
+        {"Delete where a line ends in \\n", "a\\nb", Qt::Key_End, 0, "\x7f", "ab", "ab"},
+        {"Backspace over the n of \\n", "a\\nb", Qt::Key_End, 0, "\b", "a\\\\ b", "a\\\\ b"},
+        {"a \\n typed inside a line breaks it there", "ab", Qt::Key_Home, 0, "a\\nX", "a\\n\r\nXab", "a\\nXab"},
+        {"a \\n typed at the end, then text", "ab", Qt::Key_End, 0, "\\nc", "ab\\n\r\nc", "ab\\nc"},
+        {"typing at the start of the second line", "a\\nb", Qt::Key_Home, 1, "X", "a\\n\r\nXb", "a\\nXb"},
+        {"Home on the first line", "a\\nb", Start_Of_Text, 0, "X", "Xa\\n\r\nb", "Xa\\nb"},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TPoEntry &E = Po_List->Entry(1);
+        E.Msgstr.Value = u'"' + QString::fromLatin1(C.Stored) + u'"';
+        E.Msgstr.Lines.clear();
+        Reshow_Entry(1);
+        Str()->setFocus();
+        Str()->moveCursor(QTextCursor::Start);
+        if (C.Place != Start_Of_Text)
+            Key(C.Place);
+        for (int i = 0; i < C.Down; ++i)
+            Key(Qt::Key_Down);
+        for (const char *P = C.Typed; *P; ++P) {
+            if (*P == '\r')
+                Key(Qt::Key_Return);
+            else if (*P == '\b')
+                Key(Qt::Key_Backspace);
+            else if (*P == '\x7f')
+                Key(Qt::Key_Delete);
+            else
+                QTest::keyClick(frm_main->windowHandle(), *P);
+            // At every key, not only when the row is left; a backslash waits for its letter.
+            if (*P != '\\')
+                EXPECT_EQ(Str()->Text(), Message_Display_Text(E.Msgstr)) << "after " << *P;
+        }
+        EXPECT_EQ(Str()->Text(), QString::fromLatin1(C.Shown));
+        EXPECT_EQ(Message_Text(E.Msgstr), QString::fromLatin1(C.Stored_After));
+    }
+}
+
+// A key is stored once, by the change it makes: a key that changes nothing stores nothing, so it
+// never clears a fuzzy mark or marks the catalog modified.
+TEST_F(Translation_Edit, each_key_is_stored_once_and_a_key_that_changes_nothing_not_at_all)
+{
+    Show_Window();
+    Load(QStringLiteral("mainwindow/edit/lines.po"));
+    Select(2);  // "Fermez", fuzzy
+    int Stores = 0;
+    const auto Told = Po_List->OnChange;
+    Po_List->OnChange = [&Stores, Told](TPoList *Catalog) {
+        ++Stores;
+        Told(Catalog);
+    };
+    Str()->setFocus();
+    Str()->moveCursor(QTextCursor::Start);
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_End);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Insert);
+    Key(Qt::Key_Insert);
+    EXPECT_EQ(Stores, 0);
+    EXPECT_TRUE(Po_List->Entry(2).Fuzzy);
+    EXPECT_FALSE(Po_List->Modified);
+    Type(QStringLiteral("r"));
+    EXPECT_EQ(Stores, 1);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Stores, 2);
+    EXPECT_EQ(Message_Text(Po_List->Entry(2).Msgstr), QStringLiteral("Fermez"));
+    EXPECT_FALSE(Po_List->Entry(2).Fuzzy);
+}
+
+// The counts and the percentage follow each stored key, in a catalog of 50,000 messages too,
+// without a pass over the whole catalog.
+TEST_F(Translation_Edit, the_counts_follow_every_stored_key_in_a_large_catalog)
+{
+    Show_Window();
+    Options.Verify_On_Open = false;
+    const QString Path = Dir.filePath(QStringLiteral("large.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Basic_Catalog_With(50000)));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    const TPoStat Loaded = Po_List->Stat;
+    const auto Expect_Counts_As_Computed = [] {
+        const TPoStat Kept = Po_List->Stat;
+        Po_List->Compute_Statistics();
+        EXPECT_EQ(Kept.Translated, Po_List->Stat.Translated);
+        EXPECT_EQ(Kept.Untranslated, Po_List->Stat.Untranslated);
+        EXPECT_EQ(Kept.Fuzzy, Po_List->Stat.Fuzzy);
+        EXPECT_EQ(Kept.Translated_Source_Chars, Po_List->Stat.Translated_Source_Chars);
+        EXPECT_EQ(Kept.Translated_Percent, Po_List->Stat.Translated_Percent);
+        EXPECT_EQ(frm_main->lbl_Percentage->Caption(), Status_Texts(*Po_List, false).Percentage);
+    };
+    Select(3);  // "Quit", untranslated
+    Str()->setFocus();
+    Type(QStringLiteral("Q"));
+    EXPECT_EQ(Po_List->Stat.Untranslated, Loaded.Untranslated - 1);
+    Expect_Counts_As_Computed();
+    Select(2);  // "Fermez", fuzzy
+    Str()->setFocus();
+    Type(QStringLiteral("!"));
+    EXPECT_EQ(Po_List->Stat.Fuzzy, Loaded.Fuzzy - 1);
+    Expect_Counts_As_Computed();
+    Key(Qt::Key_Z, Qt::AltModifier);  // fuzzy again
+    EXPECT_EQ(Po_List->Stat.Fuzzy, Loaded.Fuzzy);
+    Expect_Counts_As_Computed();
+    Select(3);
+    Str()->setFocus();
+    Key(Qt::Key_End);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Po_List->Stat.Untranslated, Loaded.Untranslated);
+    Expect_Counts_As_Computed();
 }
 
 TEST_F(Translation_Edit, a_plural_tab_stores_its_own_form_only)
@@ -202,21 +355,43 @@ TEST_F(Translation_Edit, the_grid_editor_stores_form_0_marks_the_catalog_and_ref
     EXPECT_EQ(Str()->Text(), QStringLiteral("%d plik\u00A0nowy"));
 }
 
-TEST_F(Translation_Edit, a_typed_comment_becomes_wrapped_comment_lines)
+TEST_F(Translation_Edit, caret_keys_leave_a_comment_of_several_lines_and_each_typed_line_is_one_comment_line)
 {
-    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Show_Window();
+    const QString Path = Load(QStringLiteral("mainwindow/edit/lines.po"));
+    const QByteArray Before = TestSupport::Read_Bytes(Path);
     Select(1);
-    frm_main->txtComments->SetText(QStringLiteral("first\r\nsecond\\n\r\nthird"));
-    // Lines break after a \n escape.
-    EXPECT_EQ(Po_List->Entry(1).Comments, (QStringList{QStringLiteral("first second\\n"), QStringLiteral("third")}));
-    EXPECT_TRUE(Po_List->Modified);
+    TZelRichEdit *Notes = frm_main->txtComments;
+    ASSERT_EQ(Notes->Text(), QStringLiteral("Translators: keep it short.\r\n- the first line is a title\r\n"
+                                            "- the second line is a hint"));
+    Notes->setFocus();
+    for (const Qt::Key K : {Qt::Key_End, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_Up, Qt::Key_Right,
+                            Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Left})
+        Key(K);
+    Key(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_FALSE(Po_List->Modified) << "a caret key counts as an edit";
+    EXPECT_FALSE(Po_List->Entry(1).Modified);
+    ASSERT_TRUE(Save_Catalog());
+    EXPECT_EQ(Masked(TestSupport::Read_Bytes(Path)).toStdString(), Masked(Before).toStdString());
 
-    const QString Long = QStringLiteral("word ").repeated(30);
-    Set_Entry_Comment(1, Long);
-    ASSERT_GT(Po_List->Entry(1).Comments.size(), 1);
-    for (const QString &Line : Po_List->Entry(1).Comments)
-        EXPECT_LE(Line.size(), 78);
-    EXPECT_EQ(Po_List->Entry(1).Comments.join(QString()), Long);
+    // Return starts a new comment line; every line stays one "#" line, as typed.
+    Key(Qt::Key_End, Qt::ControlModifier);
+    Key(Qt::Key_Return);
+    Type(QStringLiteral("- a third line"));
+    EXPECT_EQ(Po_List->Entry(1).Comments,
+              (QStringList{QStringLiteral("Translators: keep it short."), QStringLiteral("- the first line is a title"),
+                           QStringLiteral("- the second line is a hint"), QStringLiteral("- a third line")}));
+    EXPECT_TRUE(Po_List->Modified);
+    ASSERT_TRUE(Save_Catalog());
+    const QByteArray After = TestSupport::Read_Bytes(Path);
+    EXPECT_TRUE(After.contains("# Translators: keep it short.\n# - the first line is a title\n"
+                               "# - the second line is a hint\n# - a third line\n#: src/main.c:10\n"))
+        << After.toStdString();
+    // An empty last line and blanks at line ends are no part of the comment.
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Po_List->Entry(1).Comments.size(), 4);
+    EXPECT_EQ(Po_List->Entry(1).Comments.last(), QStringLiteral("- a third line"));
 }
 
 TEST_F(Translation_Edit, review_marks_exclude_each_other_and_need_a_translation)

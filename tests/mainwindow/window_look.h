@@ -1,11 +1,12 @@
 // What a window shows, control by control, to set one window beside the same window of another run:
-// its title, every control's text, hint and direction, the texts of its menus, and the column titles
-// and cells of its grids, lists and trees.
+// its title, every control's text, hint and direction, the texts of its menus, the column titles
+// and cells of its grids, lists and trees, its status line and its charts.
 #pragma once
 #include "controls/collapse_panel.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_label.h"
 #include "controls/zel_panel.h"
+#include "dialogs/chart_stat.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
@@ -103,6 +105,11 @@ inline QString Text_Of(const QWidget *W)
     }
     if (const auto *V = qobject_cast<const QAbstractItemView *>(W))
         return View_Cells(V);
+    if (const auto *S = qobject_cast<const QStatusBar *>(W))
+        return S->currentMessage();
+    // A picture drawn with words in it (the chart's captions), by its pixels.
+    if (const auto *C = qobject_cast<const TChart_Image *>(W))
+        return QStringLiteral("picture ") + QString::number(qHashBits(C->Picture.constBits(), size_t(C->Picture.sizeInBytes())));
     return {};
 }
 

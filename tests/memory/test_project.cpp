@@ -283,6 +283,11 @@ TEST(Project_File, reads_keys_in_any_case_but_only_exact_file_nodes_and_empties_
         Project.FileName = File;
         EXPECT_EQ(Project.Load(), C.Result);
         EXPECT_TRUE(Project.Files.isEmpty());
+        // A file that is no project goes aside before a save can write a project over it.
+        if (C.Result == TProject::TLoad_Result::Not_A_Project) {
+            EXPECT_EQ(Project.Kept_As, File + ".bad");
+            EXPECT_EQ(TestSupport::Read_Bytes(File + ".bad"), C.Bytes);
+        }
     }
     // A file that cannot be read (this one fails at its first byte): the reader has told why, and
     // the project manager adds no "not found" of its own.
@@ -296,7 +301,8 @@ TEST(Project_File, reads_keys_in_any_case_but_only_exact_file_nodes_and_empties_
     EXPECT_EQ(Project_File_List(Name, &Error), QStringList({"/a.po"}));
     EXPECT_TRUE(Error.isEmpty());
     EXPECT_TRUE(Project_File_List(Dir.filePath("not a project.sml"), &Error).isEmpty());
-    EXPECT_EQ(Error, "The file is not a project file:|" + Dir.filePath("not a project.sml"));
+    EXPECT_EQ(Error, "The file is not a project file:|" + Dir.filePath("not a project.sml") +
+                         "\n\nThe file as it was is kept as not a project.sml.bad.");
     // Comments and blank lines before the top node are no other text.
     ASSERT_TRUE(
         TestSupport::Write_Bytes(Name, "~ my projects\n\nProject\n  Files\n    File = a.po\n      Path = /a.po\n"));

@@ -45,7 +45,7 @@ TEST(Write_Delimited_Rows, csv_and_tab_files_read_back_to_the_same_fields)
                                                  "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
                                                  "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))",
                                                  Name, QString(Delimiter)});
-        ASSERT_TRUE(Python.waitForFinished(10000));
+        ASSERT_TRUE(Python.waitForFinished(60000));
         QStringList Read_Back;
         const QByteArray Output = Python.readAllStandardOutput();
         QString Expected = "[";

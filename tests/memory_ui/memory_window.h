@@ -78,7 +78,8 @@ struct Memory_Window : Menu_Window {
         auto Sent = std::make_shared<bool>(false);
         QTimer::singleShot(0, [Typed, Sent] {
             QFileDialog *D = nullptr;
-            if (!QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }))
+            if (!QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); },
+                                 60000))
                 return;
             D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setFocus();
             for (const QChar C : Typed)
@@ -87,10 +88,12 @@ struct Memory_Window : Menu_Window {
             // A box the dialog shows (a file not found) is closed with the dialog behind it.
             QTimer::singleShot(0, [Dialog = QPointer<QFileDialog>(D)] {
                 QDialog *Box = nullptr;
-                (void)QTest::qWaitFor([&] {
-                    Box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-                    return !Dialog || !Dialog->isVisible() || (Box && Box != Dialog);
-                });
+                (void)QTest::qWaitFor(
+                    [&] {
+                        Box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                        return !Dialog || !Dialog->isVisible() || (Box && Box != Dialog);
+                    },
+                    60000);
                 if (Box && Box != Dialog && Dialog && Dialog->isVisible()) {
                     Box->reject();
                     QTimer::singleShot(0, Dialog, [Dialog] { Dialog->reject(); });

@@ -207,7 +207,7 @@ TEST_F(Suggestion_Window, the_question_about_a_missing_memory_opens_over_the_sug
     const QRect Area = frm_MT->screen()->availableGeometry();
     const QPoint Corner = Area.topLeft() + QPoint(10, 10);
     frm_MT->move(Corner);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frm_MT->frameGeometry().topLeft() == Corner; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm_MT->frameGeometry().topLeft() == Corner; }, 60000));
     Owner = nullptr;
     QTest::mouseClick(frm_MT->btRefresh, Qt::LeftButton);
     ASSERT_FALSE(Box.isEmpty()) << "no question";

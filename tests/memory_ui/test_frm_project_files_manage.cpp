@@ -5,7 +5,11 @@
 
 #include "dialogs/chart_stat.h"
 #include "foundation/app_path.h"
+#include "foundation/languages.h"
+#include "foundation/local_text.h"
+#include "foundation/sml_document.h"
 #include "foundation/ui/file_dialog.h"
+#include "mainwindow/app_local.h"
 #include "mainwindow/main_state.h"
 #include "memory/ui/frm_project_files_manage.h"
 
@@ -20,6 +24,8 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+
+inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toStdString() << '"'; }
 
 namespace {
 QByteArray Catalog(int Translated, int Fuzzy, int Untranslated)
@@ -234,6 +240,61 @@ TEST_F(Project_Window, files_added_to_an_unnamed_project_are_kept_or_let_go_on_a
         EXPECT_EQ(W()->Project.FileName, Name);
         EXPECT_EQ(TProject::CreateFromFile(Name).Files.size(), Reply == uMsgBox::IDYES ? 1 : 0);
     }
+}
+
+// A file the reader takes for no project (its first line damaged) is copied aside as ".bad" when it
+// is shown, so the next change, which writes a project in its place, loses none of its records.
+TEST_F(Project_Window, a_file_that_is_no_project_is_kept_aside_before_a_change_writes_over_it)
+{
+    const QString A = Write("a.po", Catalog(1, 0, 0)), B = Write("b.po", Catalog(0, 1, 0));
+    TProject P;
+    P.FileName = Projects + "/damaged.sml";
+    P.Files.append(TFileStat());
+    Compute_File_Stat(A, P.Files[0]);
+    ASSERT_TRUE(P.Save());
+    QByteArray Damaged = TestSupport::Read_Bytes(P.FileName);
+    Damaged.replace(Damaged.indexOf("Project"), 7, "Projekt");
+    ASSERT_TRUE(TestSupport::Write_Bytes(P.FileName, Damaged));
+
+    Open_Window();
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_EQ(Asked[0], "The file is not a project file:|" + P.FileName +
+                            "\n\nThe file as it was is kept as damaged.sml.bad.");
+    EXPECT_EQ(TestSupport::Read_Bytes(P.FileName + ".bad"), Damaged);
+    File_Answers = {B};
+    W()->mnu_Add_Files->trigger();
+    QStringList Saved;
+    TProject::CreateFromFile(P.FileName).ListFiles(Saved);
+    EXPECT_EQ(Saved, QStringList({B}));
+    EXPECT_EQ(TestSupport::Read_Bytes(P.FileName + ".bad"), Damaged);
+    EXPECT_EQ(W()->lst_Projects->count(), 1) << "the copy is no project of the list";
+}
+
+// A project file that can not be written: one message in the program's box, however many saves the
+// command would make, and the window goes on showing the project it had, not one without a file.
+TEST_F(Project_Window, a_project_that_can_not_be_written_is_told_once_and_never_shown_as_saved)
+{
+    uParser::Set_Error_Report(
+        [](const QString &Text, const QString &Caption) { uMsgBox::Show_System_Error(Text, Caption); });
+    const QString A = Write("a.po", Catalog(1, 0, 0));
+    // A file where the project's folder should be.
+    Write("blocker", "a file, not a folder");
+    const QString Name = Dir.filePath("blocker/new.sml");
+    Open_Window();
+    Save_Answer.emplace([&](const QString &, const QString &, const QString &) { return Name; });
+    File_Answers = {A};
+    Answer = uMsgBox::IDYES;  // keep the added file in the new project
+    Asked.clear();
+    W()->mnu_Add_Files->trigger();
+    uParser::Set_Error_Report(nullptr);
+    ASSERT_EQ(Asked.size(), 2) << Asked.join("\n").toStdString();
+    EXPECT_TRUE(Asked[0].startsWith("Keep the added files in the project?"));
+    EXPECT_TRUE(Asked[1].startsWith("Can not save the file:\n" + Name + "\n")) << Asked[1].toStdString();
+    EXPECT_TRUE(W()->Project.FileName.isEmpty());
+    EXPECT_TRUE(W()->txt_Project_Path->text().isEmpty());
+    EXPECT_EQ(Files_Shown(), QStringList({A}));
+    EXPECT_EQ(W()->lst_Projects->count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(Name));
 }
 
 // Add Files through Qt's own dialog, answered with the keyboard: two files chosen at once (the name
@@ -460,4 +521,57 @@ TEST_F(Project_Window, msgfmt_s_warnings_are_counted_as_warnings_not_errors)
     EXPECT_EQ(Cell("Warnings", 1), "3");
     EXPECT_EQ(Cell("Errors", 2), "1");
     EXPECT_EQ(Cell("Warnings", 2), "4");
+}
+
+// The language column names each catalog's language in the interface language, also after the
+// language changes while the window is open; the project keeps the English names it detects.
+TEST_F(Project_Window, an_arabic_interface_shows_the_languages_by_their_arabic_names)
+{
+    ASSERT_TRUE(Lang_List.Load_From_File(TestSupport::Data_Path(QStringLiteral("../../list/iso_langs.sml"))));
+    struct TRestore {
+        ~TRestore()
+        {
+            Apply_Localization(QString());
+            Lang_List.Load();
+        }
+    } Restore;
+    const auto Language = [](const char *Code) {
+        return Catalog(1, 0, 1).replace("Language: fr", QByteArray("Language: ") + Code);
+    };
+    TProject P;
+    P.FileName = Projects + "/p.sml";
+    for (const char *Code : {"fr", "pt_BR"}) {
+        TFileStat S;
+        Compute_File_Stat(Write(QLatin1String(Code) + QStringLiteral(".po"), Language(Code)), S);
+        P.Files.append(S);
+    }
+    ASSERT_TRUE(P.Save());
+    const auto Languages_Shown = [] {
+        QStringList Out;
+        for (int R = 1; R < W()->g->RowCount(); ++R)
+            Out << Cell("Language", R);
+        return Out;
+    };
+    Open_Window();
+    EXPECT_EQ(Languages_Shown(), QStringList({"French", "Portuguese (Brazil)"}));
+
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Localize_Open_Forms();
+    EXPECT_EQ(Languages_Shown(), QStringList({"الفرنسية", "البرتغالية (البرازيل)"}));
+    // A file added in Arabic too; what the project keeps is English.
+    File_Answers = {Write("de.po", Language("de"))};
+    W()->mnu_Add_Files->trigger();
+    EXPECT_EQ(Languages_Shown(), QStringList({"الفرنسية", "البرتغالية (البرازيل)", "الألمانية"}));
+    QStringList Kept;
+    for (const TFileStat &S : TProject::CreateFromFile(P.FileName).Files)
+        Kept << S.Language;
+    EXPECT_EQ(Kept, QStringList({"French", "Portuguese (Brazil)", "German"}));
+    W()->close();
+    Open_Window();
+    EXPECT_EQ(Languages_Shown(), QStringList({"الفرنسية", "البرتغالية (البرازيل)", "الألمانية"}));
+
+    Apply_Localization(QString());
+    Localize_Open_Forms();
+    EXPECT_EQ(Languages_Shown(), QStringList({"French", "Portuguese (Brazil)", "German"}));
 }

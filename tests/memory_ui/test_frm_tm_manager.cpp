@@ -3,6 +3,8 @@
 // and folders with Esc and close part-way, removing items, and saving as PO, CSV and text.
 #include "memory_window.h"
 
+#include "common/small_disk.h"
+
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "foundation/app_path.h"
@@ -143,7 +145,7 @@ TEST_F(Memory_Manager, a_new_memory_takes_the_language_from_the_list_and_is_writ
     EXPECT_EQ(Saved.Header.Items[Hdr_Plural_Forms].Value, "nplurals=2; plural=(n != 1);");
     QProcess Msgfmt;
     Msgfmt.start(QStringLiteral("msgfmt"), {"-c", "-o", "/dev/null", File});
-    ASSERT_TRUE(Msgfmt.waitForFinished(10000));
+    ASSERT_TRUE(Msgfmt.waitForFinished(60000));
     EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
     QFile::remove(File);
 }
@@ -250,7 +252,7 @@ TEST_F(Memory_Manager, a_new_memory_keeps_the_messages_of_one_of_that_name_and_g
         EXPECT_EQ(Value(Hdr_Language), "de");
         QProcess Msgfmt;
         Msgfmt.start(QStringLiteral("msgfmt"), {"-c", "-o", "/dev/null", File});
-        ASSERT_TRUE(Msgfmt.waitForFinished(10000));
+        ASSERT_TRUE(Msgfmt.waitForFinished(60000));
         EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
         QFile::remove(File);
     }
@@ -334,6 +336,38 @@ TEST_F(Memory_Manager, closing_the_manager_during_an_add_stops_it_saves_and_lets
     EXPECT_EQ(Saved_Pairs(Memory_File).size(), 3 + 4);
 }
 
+// Entries added while the memory can not be written stay in the window: closing it asks before
+// they are lost, and once there is room Save writes them.
+TEST_F(Memory_Manager, closing_after_a_failed_save_asks_before_the_added_entries_are_lost)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    Memory_File = Disk.Folder() + QStringLiteral("tm.po");
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("memory_ui/suggest_tm.po")), Memory_File));
+    Open_Manager();
+    File_Answers = Make_Catalogs(Dir.filePath("in"), 1, 50);
+    const QByteArray Before = TestSupport::Read_Bytes(Memory_File);
+    ASSERT_TRUE(Disk.Leave_Room(0));
+    Asked.clear();
+    M()->mnu_Add_Files->trigger();
+    Disk.Make_Room();
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked[0].startsWith("Can not save the file:\n" + Memory_File)) << Asked[0].toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(Memory_File), Before);
+
+    Answer = uMsgBox::IDNO;
+    M()->close();
+    ASSERT_EQ(Asked.size(), 2);
+    EXPECT_TRUE(Asked[1].startsWith("The translation memory holds entries that could not be saved.|"));
+    EXPECT_TRUE(M()->isVisible());
+    ASSERT_TRUE(M()->TM);
+    M()->mnu_Save->trigger();
+    EXPECT_EQ(Saved_Pairs(Memory_File).size(), 3 + 50);
+    M()->close();
+    EXPECT_EQ(Asked.size(), 2);
+    EXPECT_FALSE(M()->isVisible());
+}
+
 TEST_F(Memory_Manager, remove_item_from_the_popup_asks_with_the_source_and_saves_without_it)
 {
     Open_Manager();
@@ -384,7 +418,7 @@ TEST_F(Memory_Manager, save_as_writes_po_that_msgfmt_accepts_and_csv_and_text_th
     EXPECT_EQ(M()->TM->FileName, Dir.filePath("copy.PO"));
     QProcess Msgfmt;
     Msgfmt.start(QStringLiteral("msgfmt"), {"-c", "-o", "/dev/null", Dir.filePath("copy.PO")});
-    ASSERT_TRUE(Msgfmt.waitForFinished(10000));
+    ASSERT_TRUE(Msgfmt.waitForFinished(60000));
     EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAllStandardError().toStdString();
     EXPECT_EQ(Saved_Pairs(Dir.filePath("copy.PO")).size(), Expected.size());
 
@@ -396,7 +430,7 @@ TEST_F(Memory_Manager, save_as_writes_po_that_msgfmt_accepts_and_csv_and_text_th
                                                  "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
                                                  "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))",
                                                  Dir.filePath(Name), Delimiter});
-        ASSERT_TRUE(Python.waitForFinished(10000));
+        ASSERT_TRUE(Python.waitForFinished(60000));
         QList<QStringList> Rows;
         for (const QJsonValue &Row : QJsonDocument::fromJson(Python.readAllStandardOutput()).array())
             Rows.append(Row.toVariant().toStringList());
@@ -449,6 +483,30 @@ TEST_F(Memory_Manager, the_file_dialogs_name_their_types_in_the_interface_langua
     for (const QString &F : Filters)
         EXPECT_FALSE(F.contains(QStringLiteral("Catalogs")) || F.contains(QStringLiteral("(*.po) (*.po)")))
             << F.toStdString();
+}
+
+// Before a memory is listed, the columns carry placeholder titles, in the interface language too.
+TEST_F(Memory_Manager, the_placeholder_titles_read_in_the_interface_language)
+{
+    const auto Titles = [this] {
+        Open_Answers = {};
+        Form->mnu_TM_Manager_Show->trigger();
+        EXPECT_TRUE(M()->isVisible() && !M()->TM);
+        const QStringList Shown = M()->g->Rows(0).mid(1);
+        M()->close();
+        return Shown;
+    };
+    const QStringList English = Titles();
+    EXPECT_EQ(English, QStringList({"Id", "Lang1", "Lang2"}));
+    const QString Arabic = TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local");
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(Arabic, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    ASSERT_TRUE(Load_Local_File(Arabic));
+    const QStringList Shown = Titles();
+    uLocal::Reset_Local();
+    ASSERT_EQ(Shown.size(), English.size());
+    for (qsizetype I = 0; I < English.size(); ++I)
+        EXPECT_NE(Shown.at(I), English.at(I)) << English.at(I).toStdString() << " is left in English";
 }
 
 // In Arabic the new-memory dialog mirrors its own controls; its title strip stays in its place across

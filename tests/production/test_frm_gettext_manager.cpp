@@ -729,7 +729,7 @@ TEST_F(Manager_Window, listed_files_show_folder_and_name_in_two_tones_and_locate
         M->mnu_Files->hide();
         const QString Folder = QUrl::fromLocalFile(QFileInfo(Source + QStringLiteral("/sub")).absoluteFilePath())
                                    .toString(QUrl::FullyEncoded);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Desktop.Opened().contains(Folder); }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Desktop.Opened().contains(Folder); }, 60000))
             << Desktop.Opened().join(u' ').toStdString();
     }
 

@@ -234,7 +234,7 @@ TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu
     QTest::mousePress(G->viewport(), Qt::RightButton, {}, At);
     QContextMenuEvent Menu(QContextMenuEvent::Mouse, At, G->viewport()->mapToGlobal(At));
     QApplication::sendEvent(G->viewport(), &Menu);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frm_Merge->pop_g->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm_Merge->pop_g->isVisible(); }, 60000));
     EXPECT_EQ(G->Row(), Row);
     EXPECT_TRUE(frm_Merge->mnu_Add_To_Catalog->isEnabled());
     EXPECT_FALSE(frm_Merge->mnu_Str_Update->isEnabled());
@@ -253,7 +253,7 @@ TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu
     Click(G, 2, Row_Of(G, "Save all"));
     const qint64 Save_Base = G->Cells(4, G->Row()).toLongLong();
     frm_Merge->pop_g->popup(QPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frm_Merge->pop_g->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm_Merge->pop_g->isVisible(); }, 60000));
     EXPECT_TRUE(frm_Merge->mnu_Id_Update->isEnabled());
     frm_Merge->pop_g->close();
     frm_Merge->mnu_Id_Update->trigger();
@@ -429,7 +429,7 @@ TEST_F(Merge_Window, in_arabic_the_status_column_shows_each_whole_status_name)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Merge));
     // Wide enough for every column.
     frm_Merge->resize(1300, frm_Merge->height());
-    ASSERT_TRUE(QTest::qWaitFor([G] { return G->viewport()->width() > 1000; }));
+    ASSERT_TRUE(QTest::qWaitFor([G] { return G->viewport()->width() > 1000; }, 60000));
     const QImage Image = G->viewport()->grab().toImage();
     int Checked = 0;
     for (int R = 1; R < G->RowCount(); ++R) {

@@ -1,5 +1,5 @@
 // xgettext's settings turned into arguments and command text, the checks before a run, and real
-// runs of xgettext over small source trees, with an earlier output kept safe whenever a run fails.
+// runs of xgettext over small source trees, with an earlier output kept whole whenever a run fails.
 #include "common/small_disk.h"
 #include "common/test_support.h"
 #include "catalog/temp_files.h"
@@ -16,6 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace {
 TGetText Defaults()
@@ -460,7 +464,7 @@ TEST_F(Real_Run, cancel_ends_the_running_program_and_a_second_run_waits_its_turn
     EXPECT_EQ(TestSupport::Read_Bytes(G.Output.FileName), Earlier);
 }
 
-TEST_F(Real_Run, the_earlier_output_is_kept_aside_in_the_temporary_folder_not_beside_it)
+TEST_F(Real_Run, a_run_leaves_no_file_beside_the_output_nor_in_the_temporary_folder)
 {
     Use("c", "C", {"main.c"});
     const QByteArray Earlier("# an earlier template\n"), Users("the user's own notes\n");
@@ -490,47 +494,89 @@ TEST_F(Real_Run, the_earlier_output_is_kept_aside_in_the_temporary_folder_not_be
     EXPECT_TRUE(QDir(Temp_Folder()).entryList(QDir::Files).isEmpty());
 }
 
-// The earlier output goes back whole, also from another disk; when its disk has no room left for
-// it, it stays whole where the message says (the clean-up at exit leaves it): a failed run never
-// just loses it.
-TEST_F(Real_Run, an_earlier_output_that_cannot_go_back_is_kept_and_named)
+// A run cut short by the system (the disk fills while xgettext writes, a file-size limit ends it)
+// leaves the earlier output byte for byte, also when xgettext joins with it, and says why in
+// xgettext's or the system's words; nothing is left beside the output.
+TEST_F(Real_Run, a_run_cut_short_keeps_the_earlier_output_whole_and_says_why)
 {
     TestSupport::TSmall_Disk Disk;
     ASSERT_TRUE(Disk.Valid());
-    if (!Disk.Mounted())
-        GTEST_SKIP() << "the output needs a disk of its own";
-    Use("c", "C", {"main.c"});
-    const QString Output = Disk.Folder() + QStringLiteral("result.pot");
-    G.Output.FileName = Output;
-    G.InputFiles.Files = {"missing.c"};
-    const QByteArray Earlier("# an earlier template\nmsgid \"\"\nmsgstr \"\"\n");
-    ASSERT_TRUE(TestSupport::Write_Bytes(Output, Earlier));
+    // A source of 600 messages: its template is some 25 KB.
+    Source = Dir.filePath(QStringLiteral("big"));
+    QDir().mkpath(Source);
+    QByteArray Code("#include <libintl.h>\nvoid f(void) {\n");
+    for (int i = 1; i <= 600; ++i)
+        Code += "  gettext(\"Message number " + QByteArray::number(i) + " of the program\");\n";
+    ASSERT_TRUE(TestSupport::Write_Bytes(Source + QStringLiteral("/big.c"), Code + "}\n"));
+    G.Directories.Files = {Source};
+    G.InputFiles.Files = {QStringLiteral("big.c")};
+    const QByteArray Earlier("# an earlier template\nmsgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; "
+                             "charset=UTF-8\\n\"\n\nmsgid \"Kept\"\nmsgstr \"\"\n");
 
-    auto Report = Run();
-    EXPECT_EQ(Report.Status, TGetText_Runner::Failed);
-    EXPECT_EQ(TestSupport::Read_Bytes(Output), Earlier);
-    EXPECT_EQ(Disk.Names(), QStringList{"result.pot"});
+    const struct {
+        const char *What;
+        bool Join;
+        bool Size_Limit;  // else the disk fills while xgettext runs
+    } Cases[] = {{"full disk", false, false},
+                 {"full disk, joined", true, false},
+                 {"size limit", false, true},
+                 {"size limit, joined", true, true}};
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.What);
+        if (!C.Size_Limit && !Disk.Mounted())
+            continue;  // without a disk of its own the limit stands in for the room: the cases below
+        const QString Output = (C.Size_Limit ? Out : Disk.Folder()) + QStringLiteral("/result.pot");
+        Disk.Make_Room();
+        ASSERT_TRUE(TestSupport::Write_Bytes(Output, Earlier));
+        G.Output.FileName = QDir::cleanPath(Output);
+        G.Join_Existing.On = C.Join;
+        Shown.clear();
+        rlimit Kept{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Kept), 0);
+        // Room for a copy of the earlier output, not for the new one.
+        if (!C.Size_Limit)
+            ASSERT_TRUE(Disk.Leave_Room(4096));
+        if (C.Size_Limit) {
+            // Started under the limit, as from a shell with "ulimit -f 8"; this process survives it.
+            rlimit Limit = Kept;
+            Limit.rlim_cur = 8192;
+            uCommon::Survive_File_Size_Limit();
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Limit), 0);
+        }
+        const auto Report = Run();
+        ::setrlimit(RLIMIT_FSIZE, &Kept);
+        Disk.Make_Room();
 
-    // The disk fills while xgettext runs.
-    bool Filled = false;
-    const auto Fill = QObject::connect(&Runner, &TGetText_Runner::Running_Changed, [&](bool Running) {
-        if (Running)
-            Filled = Disk.Leave_Room(0);
-    });
-    Report = Run();
-    QObject::disconnect(Fill);
-    Disk.Make_Room();
-    ASSERT_TRUE(Filled);
-    const QString Kept = Foundation::Get_App_Path() + QStringLiteral("~temp/result.pot.earlier");
-    EXPECT_EQ(Report.Status, TGetText_Runner::Read_Only);
-    EXPECT_TRUE(Report.Message.contains(QStringLiteral("reported errors.|No output file was written.\n\n")))
-        << Report.Message.toStdString();
-    EXPECT_TRUE(Report.Message.endsWith(QStringLiteral("Can not save the file:\n") + Output + u'\n' +
-                                        Disk.Full_Reason() + QStringLiteral("\nThe earlier output is kept as ") +
-                                        Kept + u'.'))
-        << Report.Message.toStdString();
-    EXPECT_TRUE(Disk.Names().isEmpty()) << "no cut file in the output's place";
-    Delete_Temp_Files();
-    EXPECT_EQ(TestSupport::Read_Bytes(Kept), Earlier);
-    QFile::remove(Kept);
+        EXPECT_EQ(Report.Status, TGetText_Runner::Failed) << Shown.toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(G.Output.FileName), Earlier);
+        EXPECT_EQ(QDir(QFileInfo(G.Output.FileName).absolutePath())
+                      .entryList(QDir::Files | QDir::Hidden)
+                      .filter(QStringLiteral("result")),
+                  QStringList{"result.pot"});
+        const QString Said = Report.Message + u'\n' + Report.Details;
+        if (C.Size_Limit) {
+            EXPECT_EQ(Report.Signal, SIGXFSZ);
+            EXPECT_TRUE(Said.startsWith(QStringLiteral("xgettext was stopped: ") +
+                                        QString::fromLocal8Bit(::strsignal(SIGXFSZ)) +
+                                        QStringLiteral(".|No output file was written.")))
+                << Said.toStdString();
+        } else {
+            // Some xgettext versions say so, others end well with a cut file: either way the
+            // message names the output, never the run's own file beside it, and the full disk.
+            EXPECT_TRUE(Said.contains(Disk.Full_Reason())) << Said.toStdString();
+            EXPECT_TRUE(Said.contains(G.Output.FileName)) << Said.toStdString();
+            EXPECT_FALSE(Said.contains(QStringLiteral("/.result.pot."))) << Said.toStdString();
+            EXPECT_FALSE(Shown.contains(QStringLiteral("/.result.pot."))) << Shown.toStdString();
+        }
+    }
+
+    // The same run with room: the new template takes the earlier one's place, its permissions kept.
+    G.Output.FileName = Out + QStringLiteral("/result.pot");
+    G.Join_Existing.On = false;
+    QFile::setPermissions(G.Output.FileName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done) << Shown.toStdString();
+    EXPECT_EQ(Result().count(QStringLiteral("msgid \"Message number ")), 600);
+    EXPECT_EQ(QFile::permissions(G.Output.FileName) & 0x7077,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(QDir(Out).entryList(QDir::Files | QDir::Hidden), QStringList{"result.pot"});
 }

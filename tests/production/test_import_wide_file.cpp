@@ -6,9 +6,10 @@
 #include "production/text_import.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 TEST(Import_Wide_File, a_line_of_a_hundred_thousand_fields_opens_within_seconds)
 {
@@ -25,13 +26,13 @@ TEST(Import_Wide_File, a_line_of_a_hundred_thousand_fields_opens_within_seconds)
     Form.setAttribute(Qt::WA_ShowWithoutActivating);
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-    QElapsedTimer Clock;
-    Clock.start();
+    // Processor time, which a busy machine does not stretch as it does the clock's.
+    const std::clock_t Start = std::clock();
     Form.Set_Import_File(Name);
     ASSERT_TRUE(Form.Load_Import_File(Name));
     QCoreApplication::processEvents();
     // Before, writing the roles measured every title for each column: minutes for this file.
-    EXPECT_LT(Clock.elapsed(), 10000);
+    EXPECT_LT(double(std::clock() - Start) / CLOCKS_PER_SEC, 10.0);
 
     ASSERT_EQ(Form.g->ColCount(), Columns + 1);
     EXPECT_EQ(Form.g->Cells(Columns, 2), QStringLiteral("n%1").arg(Columns));

@@ -1,9 +1,13 @@
 // "Start update" with a real main window: the options dialog answered through the modal seam, the
 // result saved beside the base catalog and opened, and the cases that must change nothing.
 #include "common/test_support.h"
+#include "dialogs/frm_message_editor.h"
+#include "mainwindow/long_lived_windows.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/ui/file_dialog.h"
 #include "foundation/ui/save_file_seam.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/translation_edit.h"
 #include "mainwindow/window_fixture.h"
 #include "production/catalog_compare.h"
 #include "production/catalog_text.h"
@@ -15,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QWindow>
 
 using namespace Production_Test;
 using uDialogs::TModal_Answer_Scope;
@@ -143,4 +149,73 @@ TEST_F(Merge_Update, an_unnamed_base_is_named_first)
     }
     EXPECT_EQ(Suggested, "named.mrg.po");
     EXPECT_EQ(Current_File, Dir.filePath("named.mrg.po"));
+}
+
+// The open catalog is settled before the update is built from it: text typed in the message editor
+// is asked about and the base's save question answered first, so what the user applies and saves
+// is in the result too, and Cancel in either question writes nothing.
+TEST_F(Merge_Update, the_base_is_settled_before_the_update_is_built_from_it)
+{
+    Connect_Entry_Editing(Form.get());
+    Connect_Menu_Commands(Form.get());
+    frm_Message_Editor = new Tfrm_Message_Editor();
+    Form->show();
+    const QString Result = Dir.filePath("de.mrg.po");
+    const TModal_Answer_Scope Options([&](QDialog *) { frm_Update->bt_Update->click(); });
+    const struct Case {
+        const char *Name;
+        bool Typed;  // in the message editor; else typed in the main window's editor
+        int Answer;
+    } Cases[] = {
+        {"typed in the message editor, cancelled", true, uMsgBox::IDCANCEL},
+        {"typed in the main window, cancelled", false, uMsgBox::IDCANCEL},
+        {"typed in the message editor, applied and saved", true, uMsgBox::IDYES},
+    };
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QFile::remove(Result);
+        Load("catalog_compare/base.po", "de.po");
+        Compare_Catalogs(*Po_List, *Merge_Reference);
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        // "Open file", identical in the reference: the result takes its translation.
+        Goto_Entry(1);
+        if (Current_Index != 1)
+            Select_Grid_Row(Grid_Row_Of_Entry(1));
+        ASSERT_EQ(Current_Index, 1);
+        QWindow *Typing = Form->windowHandle();
+        if (C.Typed) {
+            QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Message_Editor));
+            frm_Message_Editor->txt_Msg->setFocus();
+            Typing = frm_Message_Editor->windowHandle();
+        } else {
+            Form->txtMsgStr->setFocus();
+        }
+        if (C.Typed)
+            QTest::keyClick(Typing, Qt::Key_A, Qt::ControlModifier);
+        for (const char Ch : {'N', 'e', 'u'})
+            QTest::keyClick(Typing, Ch);
+        Asked.clear();
+        Answer = C.Answer;
+        EXPECT_EQ(Start_Update(nullptr), C.Answer == uMsgBox::IDYES);
+        ASSERT_FALSE(Asked.isEmpty());
+        EXPECT_EQ(Asked.first(), C.Typed ? QStringLiteral("Apply changes?")
+                                         : QStringLiteral("Do you want to save the changes to:|") + Base_Path);
+        if (C.Answer == uMsgBox::IDCANCEL) {
+            EXPECT_FALSE(QFile::exists(Result));
+            EXPECT_EQ(Po_List->FileName, Base_Path);
+            EXPECT_EQ(TestSupport::Read_Bytes(Base_Path), Base_Bytes);
+            EXPECT_EQ(Merge_Reference->Count(), 9);
+        } else {
+            EXPECT_EQ(Asked.size(), 2);
+            EXPECT_EQ(Current_File, Result);
+            EXPECT_TRUE(TestSupport::Read_Bytes(Base_Path).contains("msgid \"Open file\"\nmsgstr \"Neu\""));
+            const QByteArray Merged = TestSupport::Read_Bytes(Result);
+            EXPECT_TRUE(Merged.contains("msgid \"Open file\"\nmsgstr \"Neu\"")) << Merged.constData();
+        }
+        frm_Message_Editor->hide();
+    }
+    delete frm_Message_Editor;
+    frm_Message_Editor = nullptr;
 }

@@ -73,11 +73,11 @@ struct Template_Editor_Window : Window_Fixture_Base {
     static void Template_Menu(int Downs)
     {
         QTest::mouseClick(W()->bt_Menu, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return W()->pop_Templates->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return W()->pop_Templates->isVisible(); }, 60000));
         for (int I = 0; I < Downs; ++I)
             QTest::keyClick(W()->pop_Templates->windowHandle(), Qt::Key_Down);
         QTest::keyClick(W()->pop_Templates->windowHandle(), Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->pop_Templates->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->pop_Templates->isVisible(); }, 60000));
     }
     static QStringList Rows()
     {
@@ -181,7 +181,7 @@ TEST_F(Template_Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_
     EXPECT_TRUE(W()->isVisible());
     Answer = uMsgBox::IDYES;  // Save
     QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }, 60000));
     QString Text;
     ASSERT_TRUE(Read_Template_Text(Templates_Folder() + QStringLiteral("tabs.tml"), Text));
     EXPECT_EQ(Text.section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Extension: txts"));
@@ -256,7 +256,7 @@ TEST_F(Template_Editor_Window, the_editor_first_stands_at_the_screen_corner_and_
     // Moved by the user, it opens where it was left.
     W()->move(Area.topLeft() + QPoint(100, 50));
     W()->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }, 60000));
     Open_Editor();
     EXPECT_EQ(W()->pos(), Area.topLeft() + QPoint(100, 50));
 

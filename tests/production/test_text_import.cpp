@@ -173,12 +173,12 @@ struct Import_Window : Window_Fixture_Base {
         QWidget *Header = G->horizontalHeader()->viewport();
         const QPoint P = Header->mapFrom(G, G->CellRect(Column, 0).center());
         QTest::mouseClick(Header, Qt::RightButton, {}, P);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return W()->pop_Fields->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return W()->pop_Fields->isVisible(); }, 60000));
         QWindow *Menu = W()->pop_Fields->windowHandle();
         for (int I = 0; I <= Item; ++I)
             QTest::keyClick(Menu, Qt::Key_Down);
         QTest::keyClick(Menu, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->pop_Fields->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->pop_Fields->isVisible(); }, 60000));
     }
     QString Role_Row() const
     {

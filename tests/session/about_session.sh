@@ -15,7 +15,7 @@ install_program "$program" "$catalog" about.po
 QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/about.po" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-main=$(timeout 30 xdotool search --sync --onlyvisible --name "about.po" | head -n1)
+main=$(timeout 60 xdotool search --sync --onlyvisible --name "about.po" | head -n1)
 [ -n "$main" ] || fail "the main window with the catalog did not appear"
 has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q "Icon ("; }
 wait_for 50 has_icon "$main" || fail "the main window has no icon"

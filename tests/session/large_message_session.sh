@@ -4,6 +4,10 @@
 # kind each) and flags (10,000). The program shows the message on opening; it must then be at rest
 # having spent at most a few seconds of CPU (a pane filled a line at a time took 45 s for 20,000
 # comment lines). CPU time, not the clock, is measured, so a busy machine does not make it fail.
+# Then a first message of a megabyte: one line without a place to break it (a data URI, a list of
+# addresses; it took three minutes), one line of words, a megabyte of continuation lines, and a
+# text file of one such unbroken line. Showing it costs about its size: a few seconds; SIGTERM sent
+# meanwhile ends the program once it is shown.
 # Usage: large_message_session.sh <built tarnelo>. Exits 77 (skipped) without Xvfb or xdotool.
 set -uo pipefail
 
@@ -17,12 +21,16 @@ cp "$program" "$work/program/tarnelo" || fail "no program at $program"
 # The whole program's CPU time so far, in seconds, from /proc (all its threads).
 ticks=$(getconf CLK_TCK)
 cpu_seconds() { awk -v t="$ticks" '{ sub(/^.*\) /, ""); printf "%.2f", ($12 + $13) / t }' "/proc/$app_pid/stat"; }
-bound=3
+
+header='msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
+# A megabyte of text in awk: Unit repeated to that length.
+megabyte() { awk -v u="$1" 'BEGIN { s = u; while (length(s) < 1048576) s = s s; printf "%s", substr(s, 1, 1048576) }'; }
 
 # kind: the comment line written for line number i (awk), as the PO file holds it. Flags are fewer:
 # the reader weeds out repeated flags one by one against the others.
-for kind in comments extracted references previous flags; do
+for kind in comments extracted references previous flags unbroken words continued text; do
   lines=20000
+  catalog="$work/catalogs/$kind.po"
   case $kind in
     comments) line='"# checked by reviewer " i' ;;
     extracted) line='"#. shown in dialog " i' ;;
@@ -30,25 +38,39 @@ for kind in comments extracted references previous flags; do
     previous) line='"#| msgid \"Old text " i "\""' ;;
     flags) line='"#, flag-" i' lines=10000 ;;
   esac
-  catalog="$work/catalogs/$kind.po"
-  {
-    printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
-    awk -v n="$lines" "BEGIN { for (i = 1; i <= n; i++) print $line }"
-    printf 'msgid "Open"\nmsgstr "Ouvrir"\n\nmsgid "Close"\nmsgstr ""\n'
-  } >"$catalog"
+  case $kind in
+    unbroken | words)
+      unit=aB3x; [ "$kind" = words ] && unit='word '
+      { printf "$header"; printf 'msgid "'; megabyte "$unit"; printf '"\nmsgstr ""\n'; } >"$catalog" ;;
+    continued)
+      { printf "$header"; printf 'msgid ""\n'; awk 'BEGIN { for (i = 0; i < 15000; i++) print "\"a line of words, one of many in the message, number " i "\\n\"" }'
+        printf 'msgstr ""\n'; } >"$catalog" ;;
+    text)
+      catalog="$work/catalogs/$kind.txt"
+      megabyte aB3x >"$catalog" ;;
+    *)
+      { printf "$header"
+        awk -v n="$lines" "BEGIN { for (i = 1; i <= n; i++) print $line }"
+        printf 'msgid "Open"\nmsgstr "Ouvrir"\n\nmsgid "Close"\nmsgstr ""\n'; } >"$catalog" ;;
+  esac
+  # A megabyte shown is laid out a few times (the scroll bar, the window's size): a few seconds on an
+  # idle machine, up to three times that on one whose every core is busy; the faults this catches
+  # took minutes.
+  bound=6 what="$lines lines"
+  case $kind in unbroken | words | continued | text) bound=20 what="a megabyte of text" ;; esac
 
   QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
   app_pid=$!
   # Shown and at rest: the window with the catalog is up and less than 0.05 s of CPU went over a
   # second (the file monitor's poll stays below it). Over the bound at any time fails at once.
   last=-1 rested=0 shown=0
-  for ((i = 0; i < 120; i++)); do
+  for ((i = 0; i < 300; i++)); do
     kill -0 "$app_pid" 2>/dev/null || fail "$kind: the program ended"
     now=$(cpu_seconds)
     awk -v a="$now" -v b="$bound" 'BEGIN { exit !(a > b) }' &&
-      fail "$kind: showing a message with $lines lines took more than $bound s of CPU ($now s and counting)"
+      fail "$kind: showing a message with $what took more than $bound s of CPU ($now s and counting)"
     if [ "$shown" = 0 ]; then
-      xdotool search --onlyvisible --name "$kind.po" >/dev/null 2>&1 && shown=1
+      xdotool search --onlyvisible --name "$(basename "$catalog")" >/dev/null 2>&1 && shown=1
     elif awk -v a="$now" -v b="$last" 'BEGIN { exit !(b >= 0 && a - b < 0.05) }'; then
       rested=1
       break
@@ -58,10 +80,22 @@ for kind in comments extracted references previous flags; do
   done
   [ "$shown" = 1 ] || fail "$kind: the main window with the catalog did not appear"
   [ "$rested" = 1 ] || fail "$kind: the program did not come to rest ($now s of CPU)"
-  echo "$kind: $lines lines shown, $now s of CPU in all"
+  echo "$kind: $what shown, $now s of CPU in all"
   kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
   app_pid=""
 done
 
-echo "session passed: every side pane shows its many lines at once"
+# SIGTERM sent as the window with the unbroken megabyte comes up is acted on once it is shown: the
+# program ends within seconds, not after the minutes a layout of it took.
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/unbroken.po" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_for 600 sh -c 'xdotool search --onlyvisible --name "unbroken.po" >/dev/null 2>&1' ||
+  fail "the window with the unbroken megabyte did not appear"
+kill -TERM "$app_pid"
+wait_for 150 sh -c "! kill -0 $app_pid 2>/dev/null" ||
+  fail "SIGTERM did not end the program within 15 s while it showed the unbroken megabyte ($(cpu_seconds) s of CPU)"
+wait "$app_pid" 2>/dev/null
+app_pid=""
+
+echo "session passed: every side pane shows its many lines at once, a message of a megabyte in seconds"
 exit 0

@@ -29,17 +29,17 @@ struct X_Full_Disk : Edit_Window {
         Form->resize(1000, 700);
         Form->move(0, 0);
         Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get(), 60000));
         // No window manager runs: the window takes the keyboard focus itself.
         Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(Form->winId())});
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == Form->windowHandle(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == Form->windowHandle(); }, 60000));
     }
     // xdotool's commands, run while this program goes on handling what the server sends it.
     static void Xdotool(const QStringList &Args)
     {
         QProcess Tool;
         Tool.start(QStringLiteral("xdotool"), Args);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Tool.state() == QProcess::NotRunning; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Tool.state() == QProcess::NotRunning; }, 60000));
         ASSERT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
     }
     static void Key(const QString &Keys)
@@ -65,11 +65,11 @@ TEST_F(X_Full_Disk, ctrl_s_keeps_the_old_catalog_says_why_and_saves_once_there_i
     Select(3);
     frm_main->txtMsgStr->setFocus();
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("Quitter")});
-    ASSERT_TRUE(QTest::qWaitFor([] { return Po_List->Modified; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Po_List->Modified; }, 60000));
 
     ASSERT_TRUE(Disk.Leave_Room(8192));
     Key(QStringLiteral("ctrl+s"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Bodies.isEmpty(); })) << "no box";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Bodies.isEmpty(); }, 60000)) << "no box";
     EXPECT_EQ(Bodies.size(), 1);
     EXPECT_TRUE(Bodies.first().contains(Disk.Full_Reason())) << Bodies.first().toStdString();
     EXPECT_TRUE(Bodies.first().contains(Path)) << Bodies.first().toStdString();
@@ -80,7 +80,7 @@ TEST_F(X_Full_Disk, ctrl_s_keeps_the_old_catalog_says_why_and_saves_once_there_i
 
     Disk.Make_Room();
     Key(QStringLiteral("ctrl+s"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Po_List->Modified; })) << "the second Ctrl+S did not save";
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Po_List->Modified; }, 60000)) << "the second Ctrl+S did not save";
     EXPECT_EQ(Bodies.size(), 1);
     EXPECT_EQ(Status(), QStringLiteral("Saved"));
     const QByteArray After = TestSupport::Read_Bytes(Path);

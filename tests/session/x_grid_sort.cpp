@@ -30,7 +30,7 @@ struct X_Grid_Sort : Sort_Window {
     {
         QProcess Tool;
         Tool.start(QStringLiteral("xdotool"), Args);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Tool.state() == QProcess::NotRunning; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Tool.state() == QProcess::NotRunning; }, 60000));
         ASSERT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
     }
     // No --sync: it waits for a move that never comes when the pointer stands there already.
@@ -41,7 +41,7 @@ struct X_Grid_Sort : Sort_Window {
     static void Click(QPoint P) { Xdotool(Move_To(P) << QStringLiteral("click") << QStringLiteral("1")); }
     static bool Order_Becomes(const std::vector<qint64> &Expected)
     {
-        return QTest::qWaitFor([&] { return Order() == Expected; }, 5000);
+        return QTest::qWaitFor([&] { return Order() == Expected; }, 60000);
     }
 };
 }  // namespace
@@ -67,7 +67,7 @@ TEST_F(X_Grid_Sort, a_dragged_title_moves_its_column_and_sorts_nothing)
     for (int Step = 1; Step <= 10; ++Step)
         Drag << Move_To(From + (To - From) * Step / 10);
     Xdotool(Drag << QStringLiteral("mouseup") << QStringLiteral("1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid_Col_Source() == Translation; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid_Col_Source() == Translation; }, 60000));
     EXPECT_EQ(Grid_Col_Translation(), Source);
     EXPECT_EQ(Order(), (std::vector<qint64>{1, 2, 3, 4}));
 }

@@ -2,6 +2,12 @@
 # the helpers to wait and to fail. Sourced by each script after `set -uo pipefail`.
 
 work=$(mktemp -d)
+# A home of the session's own: nothing of the user's settings reaches the programs, and they write
+# nothing into the user's home.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+  XDG_STATE_HOME="$work/home/.local/state" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 xvfb_pid=""
 wm_pid=""
 app_pid=""
@@ -32,11 +38,13 @@ need_tools() {
   done
 }
 
-# Polls a condition for at most the given number of tenths of a second.
+# Polls a condition for at most the given number of tenths of a second, as an idle machine takes;
+# a loaded one (a whole test suite in parallel beside other work) is given ten times that. A
+# condition met returns at once, so the bound costs nothing.
 wait_for() {
   local tenths=$1 i
   shift
-  for ((i = 0; i < tenths; i++)); do
+  for ((i = 0; i < tenths * 10; i++)); do
     "$@" && return 0
     sleep 0.1
   done
@@ -45,7 +53,9 @@ wait_for() {
 
 # An X server of the given screen size (WIDTHxHEIGHT) on a display it picks itself, exported.
 start_x() {
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1x24" 3>"$work/display" 2>"$work/xvfb.log" &
+  # -noreset: left alone, the server starts over each time its last client leaves (an xdotool call
+  # done), and a client that connects meanwhile is turned away.
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$1x24" 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_for 200 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n1 "$work/display")"
@@ -53,7 +63,7 @@ start_x() {
 
 # The window manager stacks and activates the windows, as on a desktop.
 start_wm() {
-  HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!
   wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
     fail "the window manager did not start"

@@ -39,7 +39,7 @@ QByteArray Run_Tool(const QString &Tool, const QStringList &Args)
 {
     QProcess P;
     P.start(Tool, Args);
-    if (!QTest::qWaitFor([&] { return P.state() == QProcess::NotRunning; }, 10000)) {
+    if (!QTest::qWaitFor([&] { return P.state() == QProcess::NotRunning; }, 60000)) {
         ADD_FAILURE() << Tool.toStdString() << " did not end";
         return {};
     }
@@ -152,7 +152,7 @@ void Suggestions_Answered_No()
         const QList<WId> Active = Root_Windows("_NET_ACTIVE_WINDOW");
         return !Active.isEmpty() && Active.first() == frm_MT->winId();
     };
-    EXPECT_TRUE(QTest::qWaitFor(Suggestions_Active, 5000)) << "after No the suggestion window is not active";
+    EXPECT_TRUE(QTest::qWaitFor(Suggestions_Active, 60000)) << "after No the suggestion window is not active";
 }
 
 struct TWindow_Row {
@@ -224,14 +224,14 @@ struct X_Tool_Windows : ::testing::TestWithParam<TLang> {
     // Clicks into the main window and tells where the window stands then.
     static void Click_Main_Beside(const QWidget *W)
     {
-        ASSERT_TRUE(QTest::qWaitFor([W] { return Stacking().contains(W->winId()); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([W] { return Stacking().contains(W->winId()); }, 60000))
             << "the window manager never took the window";
         // Whatever opened on the way (the question about the memory) is gone.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 60000));
         EXPECT_EQ(Standing(W), "above") << "right after opening";
         ASSERT_TRUE(Click_Main()) << "no point of the main window's grid lies free of other windows";
         // The window manager raises the window it activates before it marks it active.
-        ASSERT_TRUE(QTest::qWaitFor(Main_Is_Active, 5000)) << "the click did not activate the main window";
+        ASSERT_TRUE(QTest::qWaitFor(Main_Is_Active, 60000)) << "the click did not activate the main window";
         EXPECT_TRUE(W->isVisible()) << "the click closed the window";
         EXPECT_EQ(Standing(W), "above") << "after a click into the main window";
     }
@@ -244,17 +244,17 @@ struct X_Tool_Windows : ::testing::TestWithParam<TLang> {
         // The main window active first, as the translator works in it.
         if (!Main_Is_Active())
             Run_Tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(Main)});
-        ASSERT_TRUE(QTest::qWaitFor(Main_Is_Active, 5000)) << "the main window was not active to begin with";
+        ASSERT_TRUE(QTest::qWaitFor(Main_Is_Active, 60000)) << "the main window was not active to begin with";
         Row.Open();
         QWidget *W = Row.Shown();
-        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 5000))
+        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 60000))
             ADD_FAILURE() << "did not open";
         else
             Click_Main_Beside(W);
         for (QWidget *Other : QApplication::topLevelWidgets())
             if (Other != frm_main && Other->isVisible())
                 Other->close();
-        QTest::qWaitFor([] { return Stacking().size() == 1; }, 5000);
+        QTest::qWaitFor([] { return Stacking().size() == 1; }, 60000);
     }
 };
 

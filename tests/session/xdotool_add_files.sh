@@ -10,7 +10,7 @@ source "$(dirname "$0")/x_lib.sh"
 need_tools Xvfb xdotool openbox
 start_x 1280x800
 start_wm
-mkdir -p "$work/program" "$work/files" "$work/home"
+mkdir -p "$work/program" "$work/files"
 cp "$program" "$work/program/tarnelo" || fail "no program at $program"
 for name in a b; do
   printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\nmsgid "One"\nmsgstr "Un"\n' \
@@ -18,7 +18,7 @@ for name in a b; do
 done
 project="$work/files/p.sml"
 
-HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
 app_pid=$!
 send() { xdotool key --clearmodifiers --delay 80 "$@"; }
 shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
@@ -27,20 +27,29 @@ activate() {
   local window
   wait_for 100 sh -c "xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" || fail "no window \"$1\" (line ${BASH_LINENO[0]})"
   window=$(shown "$1")
-  timeout 10 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
+  timeout 60 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
 }
 # A menu item reached from the keyboard, as Alt alone and the arrows reach it.
 menu() { send alt; send "$@" Return; }
 
-main=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
+main=$(timeout 60 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
 [ -n "$main" ] || fail "the main window did not appear"
-# A new program folder shows the start window beside the main window; Esc closes it.
+# A new program folder shows the start window beside the main window, however late on a loaded
+# machine; Esc closes it.
 two_windows() { [ "$(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null | wc -l)" -ge 2 ]; }
-if wait_for 50 two_windows; then
-  send Escape
-  wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
-    fail "Esc did not close the start window"
-fi
+wait_for 100 two_windows || fail "the start window of a new program folder did not show"
+# The smaller of the two, made active, so the key reaches it however late it came.
+smaller() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    echo "$((WIDTH * HEIGHT)) $id"
+  done | sort -n | head -n1 | cut -d' ' -f2
+}
+timeout 60 xdotool windowactivate --sync "$(smaller)" || fail "the start window did not become active"
+send Escape
+wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
+  fail "Esc did not close the start window"
 activate "^Tarnelo$"
 menu Right Right Right Right Down Down  # Tools > Project Manager
 activate "^Project Manager$"

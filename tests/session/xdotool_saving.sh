@@ -29,13 +29,13 @@ start() {
   local title=$1
   QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
   app_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | head -n1)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name "$title" | head -n1)
   [ -n "$window" ] || fail "no window named $title appeared"
   refocus
 }
 # No window manager runs: the window takes the keyboard focus itself, also back from a closed box.
 refocus() {
-  timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus (line ${BASH_LINENO[0]})"
+  timeout 60 xdotool windowfocus --sync "$window" || fail "the window did not take the focus (line ${BASH_LINENO[0]})"
   wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" ||
     fail "the focus did not arrive (line ${BASH_LINENO[0]}): $(xdotool getwindowfocus) is not $window; shown: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do echo -n "$w=$(xdotool getwindowname "$w") "; done)"
 }
@@ -119,8 +119,8 @@ wait_for 50 box_shown "^Reload file$" || fail "a change while the window stays a
 send Escape
 wait_for 50 sh -c '! xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1' || fail "Esc did not answer No"
 refocus
-# Two polls and more: the answered change is not offered again.
-wait_for 25 box_shown "^Reload file$" && fail "the poll asked again about the change the user had answered"
+# Two polls and more (8 s): the answered change is not offered again.
+wait_for 8 box_shown "^Reload file$" && fail "the poll asked again about the change the user had answered"
 send ctrl+s
 wait_for 50 box_shown "^Reload file$" || fail "Ctrl+S after No wrote over the other program's change without a question"
 [ "$(cksum <"$saved")" = "$theirs" ] || fail "the other program's change is gone before the answer"
@@ -171,7 +171,7 @@ QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
 app_pid=$!
 wait_for 300 start_box_shown || fail "no message box for the damaged options file"
 start_window_shown && fail "the start window opened under the box"
-timeout 10 xdotool windowfocus --sync "$(titled_program box)" && xdotool key Return
+timeout 60 xdotool windowfocus --sync "$(titled_program box)" && xdotool key Return
 wait_for 300 start_window_shown || fail "the start window did not come after the box"
 start_box_shown && fail "the box is still open under the start window"
 terminate "with the start window open"

@@ -18,10 +18,10 @@ before=$(stat -c %Y.%s "$saved")
 QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "session.po" | head -n1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "session.po" | head -n1)
 [ -n "$window" ] || fail "the main window with the catalog did not appear"
 # No window manager runs: the window takes the keyboard focus itself.
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+timeout 60 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" || fail "the focus did not arrive"
 
 send() { xdotool key --clearmodifiers --delay 60 "$@"; }

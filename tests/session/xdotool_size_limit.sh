@@ -28,11 +28,11 @@ before=$(cksum <"$saved")
 ( ulimit -S -f 8 && exec env QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" ) >"$work/app.log" 2>&1 &
 app_pid=$!
 running() { kill -0 "$app_pid" 2>/dev/null; }
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "limit.po" | head -n1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "limit.po" | head -n1)
 [ -n "$window" ] || { running || fail "the program ended while it opened the catalog"; fail "no window with the catalog"; }
 # No window manager runs: the window takes the keyboard focus itself, also back from a closed box.
 refocus() {
-  timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus (line ${BASH_LINENO[0]})"
+  timeout 60 xdotool windowfocus --sync "$window" || fail "the window did not take the focus (line ${BASH_LINENO[0]})"
   wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" || fail "the focus did not arrive (line ${BASH_LINENO[0]})"
 }
 send() { xdotool key --clearmodifiers --delay 60 "$@"; }

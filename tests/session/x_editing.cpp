@@ -1,0 +1,115 @@
+// Editing the current message with keys from a real X server (xdotool), run by under_x.sh: caret
+// keys in the translator comments of several lines change nothing, so a save keeps them byte for
+// byte, and Return there starts a comment line of its own; in the translation, text typed where a
+// line ends in \n stays on that line, shown and stored alike.
+#include "mainwindow/edit_window.h"
+
+#include "catalog/message_text.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+struct X_Editing : Edit_Window {
+    QString Path;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by tests/session/under_x.sh";
+        TARNELO_NEED_TOOL("xdotool");
+        Edit_Window::SetUp();
+        Form->resize(1000, 700);
+        Form->move(0, 0);
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        // No window manager runs: the window takes the keyboard focus itself.
+        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(Form->winId())});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == Form->windowHandle(); }));
+        Path = Load(QStringLiteral("mainwindow/edit/lines.po"));
+        Select(1);
+    }
+    // xdotool's commands, run while this program goes on handling what the server sends it.
+    static void Xdotool(const QStringList &Args)
+    {
+        QProcess Tool;
+        Tool.start(QStringLiteral("xdotool"), Args);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Tool.state() == QProcess::NotRunning; }, 10000));
+        ASSERT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
+    }
+    static void Keys(const QStringList &Names)
+    {
+        Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                            QStringLiteral("60")} +
+                Names);
+    }
+    static void Type(const QString &Text)
+    {
+        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), Text});
+    }
+    static void Click(QWidget *W, QPoint At)
+    {
+        const QPoint P = W->mapToGlobal(At);
+        Xdotool({QStringLiteral("mousemove"), QString::number(P.x()), QString::number(P.y()), QStringLiteral("click"),
+                 QStringLiteral("1")});
+    }
+    // Each save writes a new file in the old one's place.
+    ino_t Inode() const
+    {
+        struct stat S {};
+        return ::stat(Path.toLocal8Bit().constData(), &S) == 0 ? S.st_ino : 0;
+    }
+    void Save_With_Ctrl_S()
+    {
+        const ino_t Before = Inode();
+        Keys({QStringLiteral("ctrl+s")});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Inode() != Before; })) << "Ctrl+S wrote nothing";
+    }
+};
+}  // namespace
+
+TEST_F(X_Editing, caret_keys_in_a_comment_of_three_lines_keep_it_byte_for_byte_and_return_starts_a_line)
+{
+    const QByteArray Before = TestSupport::Read_Bytes(Path);
+    // The side panes shown, the translator comments clicked into, as a translator does.
+    Click(Form->bt_Show_Collaps_Host, Form->bt_Show_Collaps_Host->rect().center());
+    TZelRichEdit *Notes = Form->txtComments;
+    ASSERT_TRUE(QTest::qWaitFor([Notes] { return Notes->isVisible(); }));
+    Click(Notes->viewport(), QPoint(4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([Notes] { return Notes->hasFocus(); }));
+    Keys({QStringLiteral("End"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Up"),
+          QStringLiteral("Home"), QStringLiteral("Right"), QStringLiteral("End")});
+    ASSERT_TRUE(QTest::qWaitFor([Notes] { return Notes->GetCurLine() == 1 && Notes->GetCurCol() == 27; }))
+        << Notes->GetCurLine() << ":" << Notes->GetCurCol();
+    EXPECT_FALSE(Po_List->Modified) << "a caret key counts as an edit";
+    Save_With_Ctrl_S();
+    EXPECT_EQ(Masked(TestSupport::Read_Bytes(Path)).toStdString(), Masked(Before).toStdString());
+
+    Keys({QStringLiteral("ctrl+End"), QStringLiteral("Return"), QStringLiteral("minus")});
+    Type(QStringLiteral(" a third line"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Po_List->Entry(1).Comments.size() == 4; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Po_List->Entry(1).Comments.last() == QStringLiteral("- a third line"); }));
+    Save_With_Ctrl_S();
+    const QByteArray After = TestSupport::Read_Bytes(Path);
+    EXPECT_TRUE(After.contains("# Translators: keep it short.\n# - the first line is a title\n"
+                               "# - the second line is a hint\n# - a third line\n#: src/main.c:10\n"))
+        << After.toStdString();
+}
+
+TEST_F(X_Editing, text_typed_where_a_line_ends_in_newline_stays_on_that_line_shown_and_stored)
+{
+    TZelRichEdit *Str = Form->txtMsgStr;
+    ASSERT_EQ(Str->Text(), QStringLiteral("a\\n\r\nb"));
+    Keys({QStringLiteral("ctrl+t"), QStringLiteral("ctrl+Home"), QStringLiteral("End")});
+    Type(QStringLiteral("XY"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Message_Text(Po_List->Entry(1).Msgstr) == QStringLiteral("aXY\\nb"); }))
+        << Message_Text(Po_List->Entry(1).Msgstr).toStdString();
+    EXPECT_EQ(Str->Text(), QStringLiteral("aXY\\n\r\nb"));
+    // Return inside a line is the blank it is stored as, shown at once.
+    Keys({QStringLiteral("Left"), QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([] { return Message_Text(Po_List->Entry(1).Msgstr) == QStringLiteral("aX Y\\nb"); }))
+        << Message_Text(Po_List->Entry(1).Msgstr).toStdString();
+    EXPECT_EQ(Str->Text(), QStringLiteral("aX Y\\n\r\nb"));
+}
