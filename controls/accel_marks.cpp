@@ -89,6 +89,8 @@ bool Marks_Keep_Shapes(const QString &Text, const QFont &Font)
 int TMark_Style::styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
                            QStyleHintReturn *Return) const
 {
+    if (Hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
     const int Base = QProxyStyle::styleHint(Hint, Option, Widget, Return);
     if (Hint != SH_UnderlineShortcut || !Base)
         return Base;

@@ -13,7 +13,9 @@ namespace Graphics {
 bool Marks_Keep_Shapes(const QString &Text, const QFont &Font);
 
 // The program's style: the system's own, but a caption's mark is underlined only where the
-// underline keeps the caption's letters whole.
+// underline keeps the caption's letters whole, and the buttons of Qt's own dialogs carry no picture,
+// as the program's own buttons do not (beside a picture an Arabic caption is pressed against its
+// button's border).
 class TMark_Style : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

@@ -71,9 +71,12 @@ Tfram_Font::Tfram_Font(QWidget *Owner) : QWidget(Owner)
 void Tfram_Font::Localize()
 {
     grb_Font->setTitle(Local_Text(Caption));
-    cmb_Fonts->setToolTip(Local_Text(QStringLiteral("Font face")));
-    cmb_Charset->setToolTip(Local_Text(QStringLiteral("Font script")));
-    cmb_Size->setToolTip(Local_Text(QStringLiteral("Font size")));
+    // Without labels of their own, the boxes are named by their hints, not all three by the group.
+    for (QComboBox *Box : {cmb_Fonts, cmb_Charset, cmb_Size}) {
+        const char *Hint = Box == cmb_Fonts ? "Font face" : Box == cmb_Charset ? "Font script" : "Font size";
+        Box->setToolTip(Local_Text(QString::fromLatin1(Hint)));
+        Box->setAccessibleName(Box->toolTip());
+    }
     SpeedButton1->setToolTip(Local_Text(QStringLiteral("Font dialog")));
 }
 

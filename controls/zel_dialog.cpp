@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QWindow>
 
 using namespace Graphics;
@@ -71,6 +70,8 @@ TZelDialog::TZelDialog(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     lbl_Title->SetBorderColor(clGray);
     lbl_Title->SetBorderWidth(1);
     lbl_Title->installEventFilter(this);
+    // The title strip names the window, to the window manager and to a screen reader alike.
+    connect(lbl_Title, &TZelLabel::OnCaptionChange, this, [this] { setWindowTitle(Title_Text()); });
 
     // The close mark is part of the title strip and keeps to its end edge in either direction. The
     // strip's layout places it, so a descendant that mirrors its hand-placed controls leaves it alone.
@@ -117,6 +118,16 @@ void TZelDialog::FormShow()
     lbl_Title->SetCaption(QStringLiteral("   ") + lbl_Title->Caption().trimmed());
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
     Localize_Frame();
+}
+
+QString TZelDialog::Title_Text() const
+{
+    QString Text = lbl_Title->Caption().trimmed();
+    // An accelerator mark shows nothing in a title; a doubled one shows itself.
+    Text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    Text.remove(u'&');
+    Text.replace(u'\x01', u'&');
+    return Text;
 }
 
 void TZelDialog::Localize_Frame() { lbl_Close_Icon->setToolTip(Local_Text(QStringLiteral("Close"))); }
@@ -204,26 +215,8 @@ bool TZelDialog::eventFilter(QObject *Watched, QEvent *Event)
     return QDialog::eventFilter(Watched, Event);
 }
 
-void TZelDialog::Place_Over_Owner()
-{
-    QWidget *Owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    if (Owner == this)
-        Owner = nullptr;
-    QRect Area;
-    if (Owner)
-        Area = Owner->frameGeometry();
-    else if (QScreen *Screen = QGuiApplication::primaryScreen())
-        Area = Screen->availableGeometry();
-    if (Area.isValid())
-        move(Area.center() - QPoint(width() / 2, height() / 2));
-}
-
 void TZelDialog::showEvent(QShowEvent *Event)
 {
-    if (!FPlaced) {
-        Place_Over_Owner();
-        FPlaced = true;
-    }
     QDialog::showEvent(Event);
     FormShow();
 }

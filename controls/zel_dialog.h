@@ -20,6 +20,8 @@ public:
     // Places the title across the top with three spaces before its trimmed caption. Descendants
     // that override it call it first.
     virtual void FormShow();
+    // The window's title: the title strip's caption as it reads.
+    QString Title_Text() const;
     // The close mark's hint in the interface language; the descendants' Localize does the rest.
     void Localize_Frame();
     void bt_CancelClick();
@@ -41,11 +43,9 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    void Place_Over_Owner();
     void Place_Close_Icon();
     bool Drag_Move(QMouseEvent *Event);
 
     bool FDragging = false;
     QPoint FDrag_Offset;  // global press point minus the dialog's position
-    bool FPlaced = false;
 };

@@ -97,6 +97,21 @@ bool First_Char_Is_Rtl(const QString &Text)
     return false;
 }
 
+bool First_Strong_Is_Rtl(const QString &Text)
+{
+    for (const QChar C : Text)
+        switch (C.direction()) {
+        case QChar::DirL:
+            return false;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return true;
+        default:
+            break;
+        }
+    return false;
+}
+
 QString Sql_Quote(const QString &Text)
 {
     static const QString Special = QStringLiteral("\"%'*,-;<=>");

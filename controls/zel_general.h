@@ -37,6 +37,9 @@ bool Is_Rtl_Char(QChar C);
 // Is_Rtl_Char of the first character that is not one of ! # $ % ( ) * + - = [ ] ^ @.
 bool First_Char_Is_Rtl(const QString &Text);
 bool Is_Direction_Neutral_Char(QChar C);
+// Whether the text's first strong letter reads right to left, as the text's own direction is found:
+// numbers, punctuation and blanks before it decide nothing; false without one.
+bool First_Strong_Is_Rtl(const QString &Text);
 
 // An SQL string literal; quotes and operator characters become CHAR(n) pieces.
 QString Sql_Quote(const QString &Text);

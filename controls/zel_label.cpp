@@ -18,6 +18,7 @@ void TZelLabel::SetCaption(const QString &Value)
         return;
     FCaption = Value;
     Changed();
+    emit OnCaptionChange();
 }
 
 void TZelLabel::SetColor(TColor Value)

@@ -51,6 +51,7 @@ public:
 
 signals:
     void OnClick();
+    void OnCaptionChange();
     void OnMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void OnMouseEnter();
     void OnMouseLeave();

@@ -329,7 +329,7 @@ void TZelRichEdit::Contents_Changed()
     }
     FIn_Change = true;
     if (FAutoBiDI && !T.isEmpty() && !Is_Direction_Neutral_Char(T[0]))
-        SetRightToLeft(First_Char_Is_Rtl(T));
+        SetRightToLeft(First_Strong_Is_Rtl(T));
     const TText_Filter Filter = Text_Filter();
     if (Filter_Active(Filter)) {
         const int Start = SelStart();

@@ -187,12 +187,12 @@ inline TText_Filter Typing_Filter(bool No_Kashida, bool No_Space)
     return Filter;
 }
 
-// With AutoBiDI the first strong character of the text sets the direction.
+// With AutoBiDI the first strong letter of the text sets the direction.
 template <class TEdit>
 void Follow_First_Char(TEdit *Edit, const QString &Text)
 {
     if (Edit->AutoBiDI() && !Text.isEmpty())
-        Edit->SetRightToLeft(First_Char_Is_Rtl(Text));
+        Edit->SetRightToLeft(First_Strong_Is_Rtl(Text));
 }
 
 // With copying blocked a copy empties the clipboard, so nothing older is pasted in its place.

@@ -191,7 +191,8 @@ void Tfrm_HTML_Segments::Localize()
 {
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    g->setLayoutDirection(Qt::LeftToRight);
+    // The grid mirrors with the window; each cell lays its text out in the text's own direction.
+    g->setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("Tagged Text Editor")));
     btUp->setToolTip(Local_Text(QStringLiteral("Move segment up")));
     btDown->setToolTip(Local_Text(QStringLiteral("Move segment down")));

@@ -73,8 +73,6 @@ void Tfrm_Keyword_Filter::Localize()
     setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
                                                                                         : Qt::LeftToRight);
     lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Filter by Keyword")));
-    // The title strip is drawn by the dialog; the window system and screen readers read this one.
-    setWindowTitle(Local_Text(QStringLiteral("Filter by Keyword")));
     lbl_Keyword->setText(Local_Text(QStringLiteral("Keyword")) + u':');
     txt_Keyword->setPlaceholderText(Local_Text(QStringLiteral("Enter a keyword")));
     chk_Life->setText(Local_Text(QStringLiteral("Filter while typing")));

@@ -169,7 +169,6 @@ void Tfrm_Language_List::FormShow()
     if (!Loaded)
         Load_Languages();
     trv->setFocus();
-    QelUtil::Fit_Form_On_Screen(this);
 }
 
 void Tfrm_Language_List::Localize()

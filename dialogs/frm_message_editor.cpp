@@ -225,7 +225,6 @@ void Tfrm_Message_Editor::FormShow()
     txt_Msg->SetAutoKeyboardLayout(false);
     Highlight_Tags = true;
     Highlight_Punct = false;
-    QelUtil::Fit_Form_On_Screen(this);
     txt_Msg->setFocus();
 }
 

@@ -269,8 +269,6 @@ void Tfrm_Batch_Copy_Option::Localize()
 {
     setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
     lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Copy Options")));
-    // The title strip is drawn by the dialog; the window system and screen readers read this one.
-    setWindowTitle(Local_Text(QStringLiteral("Copy Options")));
     lbl_Help->setText(Local_Text(QStringLiteral("This will copy all original text to translations")) + u'.');
     lbl_Copy_Options->setText(Local_Text(QStringLiteral("Copy options")) + u':');
     rb_Untranslated_Only->setText(Local_Text(QStringLiteral("Copy untranslated only")));

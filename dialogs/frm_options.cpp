@@ -56,8 +56,10 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
     setObjectName(QStringLiteral("frm_Options"));
     auto Line = [](QWidget *Parent) { return new QLineEdit(Parent); };
     auto Box = [](QWidget *Parent) { return new QCheckBox(Parent); };
-    auto Label = [this](QWidget *Parent) {
+    // A label names the field beside it, to a screen reader too.
+    auto Label = [this](QWidget *Parent, QWidget *Field = nullptr) {
         auto *L = new QLabel(Parent);
+        L->setBuddy(Field);
         FLabels.append(L);
         return L;
     };
@@ -128,7 +130,7 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         QWidget *Rows[] = {txt_Translator_Name, txt_Translator_Email,  txt_Language,   txt_Lang_Code,
                            txt_Lang_Team,       txt_Lang_Team_Address, txt_Plural_Form};
         for (int i = 0; i < 7; ++i) {
-            F->addWidget(Label(G), i, 0);
+            F->addWidget(Label(G, Rows[i]), i, 0);
             F->addWidget(Rows[i], i, 1);
         }
         F->addWidget(bt_Brows_Langs, 2, 2);
@@ -136,7 +138,7 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         auto *D = Group(pnl_Profile_Host, Page);
         auto *DF = new QGridLayout(D);
         txt_Developer_Email = Line(D);
-        DF->addWidget(Label(D), 0, 0);
+        DF->addWidget(Label(D, txt_Developer_Email), 0, 0);
         DF->addWidget(txt_Developer_Email, 0, 1);
         Page->addStretch();
         for (QWidget *W : {static_cast<QWidget *>(txt_Translator_Email), static_cast<QWidget *>(txt_Lang_Code),
@@ -228,10 +230,10 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         }
         lbl_Show_Editors_Params->setMenu(pop_Editors_Params);
         lbl_Show_Editors_Params->setPopupMode(QToolButton::InstantPopup);
-        EL->addWidget(Label(E), 0, 0);
+        EL->addWidget(Label(E, txt_Editor_Path), 0, 0);
         EL->addWidget(txt_Editor_Path, 0, 1);
         EL->addWidget(bt_Brows, 0, 2);
-        EL->addWidget(Label(E), 1, 0);
+        EL->addWidget(Label(E, txt_Editor_Params), 1, 0);
         EL->addWidget(txt_Editor_Params, 1, 1);
         EL->addWidget(lbl_Show_Editors_Params, 1, 2);
 
@@ -241,7 +243,7 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         bt_Brows_TM = new QPushButton(T);
         bt_Brows_TM->setAutoDefault(false);
         chk_Load_On_Start = Box(T);
-        TL->addWidget(Label(T), 0, 0);
+        TL->addWidget(Label(T, txt_Active_TM), 0, 0);
         TL->addWidget(txt_Active_TM, 0, 1);
         TL->addWidget(bt_Brows_TM, 0, 2);
         TL->addWidget(chk_Load_On_Start, 1, 1);
@@ -254,6 +256,7 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         for (int Type = 0; Type < 3; ++Type) {
             auto *Ext = new QLabel(uRegister::File_Types().at(Type).Ext, A);
             auto *Text = new QLineEdit(A);
+            Ext->setBuddy(Text);
             Text->setReadOnly(true);
             Text->setLayoutDirection(Qt::LeftToRight);
             auto *Check = new QCheckBox(A);
@@ -278,13 +281,13 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
 
         auto *Other = new QGridLayout;
         cmb_Keyboard = new QComboBox(pnl_General_Host);
-        auto *Keyboard_Label = Label(pnl_General_Host);
+        auto *Keyboard_Label = Label(pnl_General_Host, cmb_Keyboard);
         cmb_Keyboard->setVisible(false);
         Keyboard_Label->setVisible(false);
         lst_Languages = new QComboBox(pnl_General_Host);
         Other->addWidget(Keyboard_Label, 0, 0);
         Other->addWidget(cmb_Keyboard, 0, 1);
-        Other->addWidget(Label(pnl_General_Host), 1, 0);
+        Other->addWidget(Label(pnl_General_Host, lst_Languages), 1, 0);
         Other->addWidget(lst_Languages, 1, 1);
         Page->addLayout(Other);
         Page->addStretch();
@@ -330,7 +333,6 @@ void Tfrm_Options::FormShow()
     Load_Options();
     Show_Page(Last_Page.isEmpty() ? QStringLiteral("General") : Last_Page);
     adjustSize();
-    uCommon::Fit_Form_On_Screen(this);
 }
 
 void Tfrm_Options::Localize()

@@ -122,7 +122,6 @@ void Tfrm_Pretty_Text::FormShow()
     }
     txt_Id->SetAutoKeyboardLayout(false);
     txt_Str->SetAutoKeyboardLayout(false);
-    QelUtil::Fit_Form_On_Screen(this);
 }
 
 void Tfrm_Pretty_Text::Localize()

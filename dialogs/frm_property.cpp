@@ -5,6 +5,7 @@
 #include "catalog/validate.h"
 #include "controls/clipboard_seam.h"
 #include "controls/keyboard_layout.h"
+#include "controls/page_scroll_area.h"
 #include "controls/zel_grid.h"
 #include "dialogs/chart_stat.h"
 #include "dialogs/frm_language_list.h"
@@ -122,7 +123,9 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     btOk->setDefault(true);
     auto *Body = new QHBoxLayout();
     Body->addWidget(pnl_Buttons_Host);
-    Body->addWidget(pnl_Host, 1);
+    // The header page's many fields scroll on a screen too short for them (a large text scale).
+    constexpr int Frame_And_Buttons = 110;
+    Body->addWidget(Named(new TPage_Scroll_Area(pnl_Host, Frame_And_Buttons, this), "scr_Page"), 1);
     auto *Bottom = new QHBoxLayout();
     Bottom->addStretch(1);
     Bottom->addWidget(btOk);
@@ -533,7 +536,6 @@ void Tfrm_Property::FormShow()
     Show_Page(Name);
     FShown_Fields = Fields();
     FShown_Comments = Comment_Rows();
-    QelUtil::Fit_Form_On_Screen(this);
 }
 
 void Tfrm_Property::Fill_General_Statistics()

@@ -181,7 +181,6 @@ void TfrmShow_Verify::Show()
 void TfrmShow_Verify::showEvent(QShowEvent *Event)
 {
     QDialog::showEvent(Event);
-    QelUtil::Fit_Form_On_Screen(this);
     Localize();
 }
 

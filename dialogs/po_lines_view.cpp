@@ -143,7 +143,6 @@ void TPo_Lines_View::showEvent(QShowEvent *Event)
 {
     QDialog::showEvent(Event);
     chk_Show_In_RtoL->setVisible(Po_List && Po_List->Props.Rtl);
-    QelUtil::Fit_Form_On_Screen(this);
     Localize();
 }
 

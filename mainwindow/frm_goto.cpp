@@ -72,8 +72,6 @@ void Tfrm_GoTo::Localize()
     setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
                                                                                         : Qt::LeftToRight);
     lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Go to")));
-    // The title strip is drawn by the dialog; the window system and screen readers read this one.
-    setWindowTitle(Local_Text(QStringLiteral("Go to")));
     lbl_Goto->setText(Local_Text(QStringLiteral("Go to")) + u':');
     rb_Index->setText(Local_Text(QStringLiteral("&Index number")));
     rb_Line->setText(Local_Text(QStringLiteral("&Line number")));

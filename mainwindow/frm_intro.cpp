@@ -323,8 +323,10 @@ void Tfrm_Intro::FormShow()
     }
 
     const QScreen *S = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (S)
-        setGeometry(Intro_Keep_On_Area(geometry(), S->availableGeometry().size()));
+    // Moved only when off the area: unmoved, it opens over the main window as every dialog does.
+    if (const QRect Kept = S ? Intro_Keep_On_Area(geometry(), S->availableGeometry().size()) : geometry();
+        Kept != geometry())
+        setGeometry(Kept);
 }
 
 void Tfrm_Intro::Localize()

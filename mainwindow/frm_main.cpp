@@ -67,12 +67,25 @@ TZelLabel *New_Letter(QWidget *Owner, const QString &Name, const QString &Captio
     return L;
 }
 
+// The path a label shows, whole, and the text it shows for it.
+constexpr const char *Shown_Path = "tarnelo_shown_path";
+constexpr const char *Shown_Text = "tarnelo_shown_text";
+
 // A label that wraps its words but asks for the height of its own size hint at any width: the
 // side panes share the height among themselves, without asking for more as they narrow.
 class TWrapped_Label : public QLabel {
 public:
     using QLabel::QLabel;
     bool hasHeightForWidth() const override { return false; }
+
+protected:
+    // A path it shows is shortened again to the new width.
+    void resizeEvent(QResizeEvent *Event) override
+    {
+        QLabel::resizeEvent(Event);
+        if (const QString Path = property(Shown_Path).toString(); !Path.isEmpty() && text() == property(Shown_Text))
+            Show_Path_On_Label(this, Path);
+    }
 };
 
 // A side pane's editor shrinks to two lines of text, no further; the candidates' list keeps room
@@ -474,7 +487,8 @@ void Tfrm_main::Build_Side_Panes()
     pnl_Suggestions = new QWidget(clpCandidates);
     pnl_Suggestions->setObjectName(QStringLiteral("pnl_Suggestions"));
     auto *SL = new QVBoxLayout(pnl_Suggestions);
-    SL->setContentsMargins(0, 0, 0, 0);
+    // Its words keep clear of the pane's frame line, an Arabic word's first letter most of all.
+    SL->setContentsMargins(3, 0, 3, 0);
     g_Sug = new TZelGrid(pnl_Suggestions);
     g_Sug->setObjectName(QStringLiteral("g_Sug"));
     // A candidate is read before it is used: its rows grow to show the whole texts, measured as
@@ -727,14 +741,24 @@ void Tfrm_main::Swap_Horz_Click()
     splt->insertWidget(1, pnl_MsgStr_Host);
 }
 
+void Show_Path_On_Label(QLabel *Label, const QString &Path)
+{
+    Label->setProperty(Shown_Path, Path);
+    Label->setToolTip(Path);
+    const QString Shown = Label->fontMetrics().elidedText(Path, Qt::ElideMiddle, qMax(Label->width() - 4, 40));
+    const QString Text = Ltr_Isolate(Shown);
+    Label->setProperty(Shown_Text, Text);
+    if (Label->text() != Text)
+        Label->setText(Text);
+}
+
 QRect Main_Window_Placement(QSize Screen, int Natural_Width, bool Rtl)
 {
     const int Top = 80;
     const int Height = Screen.height() - Top - 100;
-    int Width = Natural_Width;
+    // Never wider than the screen, whichever side it keeps to.
+    const int Width = qMin(Natural_Width, Screen.width() - 10);
     const int Left = Rtl ? Screen.width() - Width - 1 : 1;
-    if (Left + Width > Screen.width())
-        Width = Screen.width() - 10;
     return {Left, Top, Width, Height};
 }
 

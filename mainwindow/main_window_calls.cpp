@@ -1,4 +1,5 @@
 // What the other windows ask of the main window, answered by its procedures and widgets.
+#include "foundation/ui/form_utils.h"
 #include "mainwindow/main_window_calls.h"
 
 #include "controls/charsets.h"
@@ -28,7 +29,7 @@ namespace {
 class TMain_Window_Calls : public TMain_Window_Services {
 public:
     bool Exists() const override { return frm_main != nullptr; }
-    QRect Frame_Geometry() const override { return frm_main ? frm_main->frameGeometry() : QRect(); }
+    QRect Frame_Geometry() const override { return frm_main ? uCommon::Outer_Rect(frm_main) : QRect(); }
     QRect Geometry() const override { return frm_main ? frm_main->geometry() : QRect(); }
     QWindow *Window_Handle() const override { return frm_main ? frm_main->windowHandle() : nullptr; }
     void Show_Entry(qint64 Index) override { ::Show_Entry(Index); }

@@ -206,7 +206,8 @@ void Activate_TM(const QString &FileName)
     QPalette Palette = frm_main->lbl_Active_TM->palette();
     Palette.setColor(QPalette::WindowText, Graphics::fromTColor(0xFF0000));
     frm_main->lbl_Active_TM->setPalette(Palette);
-    frm_main->lbl_Active_TM->setText(FileName);
+    // A path in a right-to-left pane keeps its slashes where a path has them, and on one line.
+    Show_Path_On_Label(frm_main->lbl_Active_TM, FileName);
 }
 
 bool Add_Current_Entry_To_TM()

@@ -196,7 +196,6 @@ void Tfrm_Array_Generate::showEvent(QShowEvent *Event)
         const QScreen *Screen = Main && Main->screen() ? Main->screen() : screen();
         move(Screen->availableGeometry().topLeft() + QPoint(20, 10));
     }
-    QelUtil::Fit_Form_On_Screen(this);
     Init_Expressions();
     Fill_Template_List();
     Preview_Template();

@@ -34,7 +34,6 @@ Tfrm_Extension_Select::Tfrm_Extension_Select(QWidget *Owner) : QDialog(Owner)
 int Tfrm_Extension_Select::ShowModal()
 {
     Fill_Tree();
-    uCommon::Fit_Form_On_Screen(this);
     Localize();
     return uDialogs::Exec_Modal(this);
 }

@@ -737,19 +737,6 @@ void Tfrm_GetText_Manager::Show()
     activateWindow();
 }
 
-void Tfrm_GetText_Manager::showEvent(QShowEvent *Event)
-{
-    QWidget::showEvent(Event);
-    if (Event->spontaneous())
-        return;
-    if (!std::exchange(Placed, true) && Main_Window().Exists()) {
-        QRect Frame = frameGeometry();
-        Frame.moveCenter(Main_Window().Frame_Geometry().center());
-        move(Frame.topLeft());
-    }
-    QelUtil::Fit_Form_On_Screen(this);
-}
-
 void Tfrm_GetText_Manager::Fill_Parsers_Combo()
 {
     cmb_Parsers->clear();

@@ -44,7 +44,6 @@ public:
     bool Defaults_Loaded = false;
     QString Output_To_Open;
     bool Loading = false;
-    bool Placed = false;  // set at the first showing, which centres the window on the main window
 
     // Side buttons and pages.
     QPushButton *bt_Source, *bt_Parser, *bt_Build, *bt_Options, *bt_Help, *bt_Close;
@@ -136,7 +135,6 @@ protected:
     void dragEnterEvent(QDragEnterEvent *Event) override;
     void dropEvent(QDropEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
-    void showEvent(QShowEvent *Event) override;
 
 private:
     void Build_Source_Page();

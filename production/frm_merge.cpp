@@ -354,15 +354,6 @@ void Tfrm_Merge::FormShow()
         Load_Reference(Reference_File);
     else
         Show_Warning(Local_Text(QStringLiteral("The file not exists")) + QStringLiteral(" :|") + Reference_File);
-    if (const QScreen *S = screen()) {
-        const QRect Work = S->availableGeometry();
-        QRect R = frameGeometry();
-        if (R.width() > Work.width() - 10 || R.height() > Work.height() - 10)
-            resize(std::min(width(), Work.width() - 10), std::min(height(), Work.height() - 10));
-        R = frameGeometry();
-        move(std::max(Work.left(), std::min(R.left(), Work.right() - R.width() - 5)),
-             std::max(Work.top(), std::min(R.top(), Work.bottom() - R.height() - 5)));
-    }
 }
 
 void Tfrm_Merge::Drop_Comparison()

@@ -20,14 +20,16 @@ namespace {
 TSave_File_Hook Save_Hook;
 
 // The dialog's own styles stand over Qt's plain style, not over the program's: they leave the
-// question whether a caption's mark is underlined to the program's style, so an Arabic word keeps
-// its letters joined there as everywhere else.
+// question whether a caption's mark is underlined, and whether its buttons carry pictures, to the
+// program's style, so an Arabic word keeps its letters joined there and clear of the button's
+// border as everywhere else.
 class TDialog_Style : public QProxyStyle {
 public:
     int styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
                   QStyleHintReturn *Return) const override
     {
-        if (Hint == SH_UnderlineShortcut && QApplication::style() != this)
+        if ((Hint == SH_UnderlineShortcut || Hint == SH_DialogButtonBox_ButtonsHaveIcons) &&
+            QApplication::style() != this)
             return QApplication::style()->styleHint(Hint, Option, Widget, Return);
         return QProxyStyle::styleHint(Hint, Option, Widget, Return);
     }

@@ -6,13 +6,19 @@
 #include "foundation/ui/file_dialog.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace uCommon {
@@ -44,23 +50,158 @@ QRect Fit_Rect_In_Area(const QRect &form, const QRect &area)
     return QRect(area.left() + left, area.top() + top, width, height);
 }
 
+namespace {
+// A frame the window manager has drawn: none until it has, and no width that is not a frame's
+// (while a window is being framed, the window system may report a passing one).
+bool Plausible(const QMargins &m)
+{
+    constexpr int widest = 100;
+    return m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && m.left() <= widest &&
+           m.top() <= widest && m.right() <= widest && m.bottom() <= widest;
+}
+
+QMargins Frame_Of(const QWidget *w)
+{
+    const QRect inner = w->geometry(), outer = w->frameGeometry();
+    const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
+    return Plausible(m) ? m : QMargins();
+}
+
+// The frame the window manager puts around the form: its own once it has one, else that of another
+// framed window, which the same window manager draws alike.
+QMargins Frame_Margins(const QWidget *form)
+{
+    if (form->windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    const QMargins own = Frame_Of(form);
+    if (!own.isNull())
+        return own;
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == form || !w->isVisible() || w->windowFlags() & Qt::FramelessWindowHint || !w->windowHandle())
+            continue;
+        if (const QMargins m = w->windowHandle()->frameMargins(); !m.isNull() && Plausible(m))
+            return m;
+    }
+    return {};
+}
+
+QScreen *Screen_Of(const QWidget *form)
+{
+    return form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+}
+
+// Gives the form the outer rectangle wanted, fitted into the area; a form whose layout needs more
+// than the area keeps its top left corner in it.
+void Put_Outer(QWidget *form, const QRect &wanted, const QRect &area)
+{
+    const QMargins frame = Frame_Margins(form);
+    const QRect fitted = Fit_Rect_In_Area(wanted, area);
+    form->resize(fitted.marginsRemoved(frame).size());
+    const QRect outer(fitted.topLeft(), form->size().grownBy(frame));
+    const QRect kept = Fit_Rect_In_Area(outer, area);
+    // Before the window manager has framed a window that exists, its position is that of its inside.
+    const bool frame_unknown = Frame_Of(form).isNull() && form->testAttribute(Qt::WA_WState_Created);
+    form->move(kept.topLeft() + (frame_unknown ? QPoint(frame.left(), frame.top()) : QPoint()));
+}
+
+// A window of its own: not a menu, a tip or a pop-up, which stand at what they belong to.
+bool Own_Window(const QWidget *w)
+{
+    if (!w->isWindow())
+        return false;
+    switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A window the program places: its own window, unless the user has given it the whole screen.
+bool Placed_By_The_Program(const QWidget *w)
+{
+    return Own_Window(w) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+// The windows last active, the latest first.
+QList<QPointer<QWidget>> &Activated()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// Places every window of the program as it shows, after its own show handling (which may size it)
+// and before the window system maps it: over its owner the first time unless its code placed it,
+// and always wholly on its screen, never larger than the work area. Keeps the order in which the
+// windows were active, for a window that opens while none is.
+class TWindow_Placement : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (Own_Window(w)) {
+                Activated().removeAll(w);
+                Activated().removeAll(nullptr);
+                Activated().prepend(w);
+            }
+        }
+        if (event->type() != QEvent::Show || !watched->isWindowType())
+            return false;
+        const auto *window = static_cast<QWindow *>(watched);
+        const QWidgetList forms = QApplication::topLevelWidgets();
+        const auto form = std::find_if(forms.cbegin(), forms.cend(),
+                                       [window](const QWidget *w) { return w->windowHandle() == window; });
+        if (form != forms.cend())
+            Place_Window(*form);
+        return false;
+    }
+};
+
+// A window of the program's own that Qt knows only as a plain widget (a tool window beside the main
+// window) is a window to a screen reader, as a dialog or a main window is.
+QAccessibleInterface *Plain_Window_Accessible(const QString &class_name, QObject *object)
+{
+    auto *w = qobject_cast<QWidget *>(object);
+    if (!w || !Own_Window(w) || class_name != QLatin1String(w->metaObject()->className()))
+        return nullptr;
+    const QMetaObject *qt_class = w->metaObject();
+    while (qt_class && !QByteArray(qt_class->className()).startsWith('Q'))
+        qt_class = qt_class->superClass();
+    if (qt_class != &QWidget::staticMetaObject)
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Window);
+}
+
+void Install_Window_Handling()
+{
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        app->installEventFilter(new TWindow_Placement(app));
+    QAccessible::installFactory(&Plain_Window_Accessible);
+}
+}
+
+QRect Outer_Rect(const QWidget *form)
+{
+    return Frame_Of(form).isNull() ? form->geometry().marginsAdded(Frame_Margins(form)) : form->frameGeometry();
+}
+
 void Fit_Form_On_Screen(QWidget *form)
 {
     if (!form)
         return;
-    QScreen *screen = form->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect outer = form->frameGeometry();
-    const QRect fitted = Fit_Rect_In_Area(outer, screen->availableGeometry());
-    if (fitted == outer)
-        return;
-    // The frame adds a fixed border around the client size.
-    const QSize frame = outer.size() - form->size();
-    form->resize(fitted.size() - frame);
-    form->move(fitted.topLeft());
+    if (const QScreen *screen = Screen_Of(form)) {
+        const QRect outer = Outer_Rect(form);
+        if (Fit_Rect_In_Area(outer, screen->availableGeometry()) != outer)
+            Put_Outer(form, outer, screen->availableGeometry());
+    }
 }
 
 void Fit_To_Layout(QWidget *form, int least_width)
@@ -82,34 +223,48 @@ void Place_Over_Owner(QWidget *form, const QWidget *owner)
         Fit_Form_On_Screen(form);
         return;
     }
-    QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const auto frame_of = [](const QWidget *w) {
-        const QRect inner = w->geometry(), outer = w->frameGeometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
-    };
-    // A window not shown yet has no frame: the owner's, drawn by the same window manager, stands for it.
-    QMargins frame = frame_of(form);
-    if (frame.isNull())
-        frame = frame_of(owner);
-    QRect outer = QRect(QPoint(), form->size()).marginsAdded(frame);
-    outer.moveCenter(owner->frameGeometry().center());
-    const QRect fitted = Fit_Rect_In_Area(outer, screen->availableGeometry());
-    form->resize(fitted.marginsRemoved(frame).size());
-    // A window's position is its frame's.
-    form->move(fitted.topLeft());
+    QRect outer = Outer_Rect(form);
+    outer.moveCenter(Outer_Rect(owner).center());
+    Put_Outer(form, outer, screen->availableGeometry());
 }
 
-void Place_Before_Showing(QWidget *form, bool &placed)
+QWidget *Working_Window(const QWidget *besides)
 {
-    if (!form || form->isVisible())
+    if (QWidget *active = QApplication::activeWindow(); active && active != besides && active->isVisible())
+        return active;
+    for (const QPointer<QWidget> &w : std::as_const(Activated()))
+        if (w && w != besides && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QWidget *Owner_Window(const QWidget *form)
+{
+    if (!form)
+        return nullptr;
+    if (const QWidget *parent = form->parentWidget())
+        return parent->window();
+    if (const QWindow *transient = form->windowHandle() ? form->windowHandle()->transientParent() : nullptr)
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == transient)
+                return w;
+    return Working_Window(form);
+}
+
+void Place_Window(QWidget *form)
+{
+    if (!form || !Placed_By_The_Program(form))
         return;
-    if (std::exchange(placed, true))
-        Fit_Form_On_Screen(form);
+    static const char *const placed_once = "tarnelo_placed_once";
+    const bool first = !form->property(placed_once).toBool();
+    form->setProperty(placed_once, true);
+    if (first && !form->testAttribute(Qt::WA_Moved))
+        Place_Over_Owner(form, Owner_Window(form));
     else
-        Place_Over_Owner(form, form->parentWidget());
+        Fit_Form_On_Screen(form);
 }
 
 QHBoxLayout *End_Buttons(std::initializer_list<QWidget *> buttons)
@@ -201,3 +356,7 @@ void Set_ListView_Rtl(QWidget *view, bool on)
     view->update();
 }
 }
+
+// Every program with windows places them so and names them windows, its test programs too.
+static void Install_Window_Handling_At_Start() { uCommon::Install_Window_Handling(); }
+Q_COREAPP_STARTUP_FUNCTION(Install_Window_Handling_At_Start)

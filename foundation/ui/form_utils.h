@@ -32,18 +32,29 @@ namespace uCommon {
 // The form's outer rectangle moved, and shrunk when needed, to lie inside the work area; a form
 // larger than the area ends at its top left, 10 pixels smaller than it each way.
 QRect Fit_Rect_In_Area(const QRect &form, const QRect &area);
-// Applies Fit_Rect_In_Area to a form against availableGeometry() of the screen that shows it.
+// The form's outer rectangle, its frame counted even before the window manager has drawn it (and
+// never the passing frame the window system may report while it draws it).
+QRect Outer_Rect(const QWidget *form);
+// Applies Fit_Rect_In_Area to a form's outer rectangle (its frame counted) against the work area of
+// the screen that shows it.
 void Fit_Form_On_Screen(QWidget *form);
 // Sizes a form to what its layout asks for, at least least_width wide; texts that wrap are measured
 // at the width taken. For forms whose texts change with the interface language.
 void Fit_To_Layout(QWidget *form, int least_width);
-// Centres a form over its owner and fits it on the owner's screen, so a window opened from another
-// opens above it and wholly on its screen whatever the window manager would choose; without a shown
-// owner the form is only fitted on its screen.
+// Centres a form over its owner and fits it on the owner's screen; without a shown owner the form
+// is only fitted on its screen.
 void Place_Over_Owner(QWidget *form, const QWidget *owner);
-// Before a form shows: over its parent the first time (Placed false, then set), later where the
-// user left it, fitted on its screen. Nothing while it is shown already.
-void Place_Before_Showing(QWidget *form, bool &placed);
+// The window the user works in: the active one, else the last active one still shown; never
+// besides itself.
+QWidget *Working_Window(const QWidget *besides = nullptr);
+// The window a form opens over: its parent's window, else the window it is transient for, else the
+// window the user works in.
+QWidget *Owner_Window(const QWidget *form);
+// The placing of every window as it shows, done for all of them by an application event filter
+// that each program with windows gets at its start: the first time over its owner (unless its own
+// code placed it), later where it was left; always wholly on its screen, never larger than the work
+// area. Menus, tips and pop-ups are left where they stand.
+void Place_Window(QWidget *form);
 // A row of buttons standing together at the end edge (the right, or the left right to left).
 QHBoxLayout *End_Buttons(std::initializer_list<QWidget *> buttons);
 

@@ -2,6 +2,8 @@
 #include "foundation/ui/frm_msg.h"
 #include "foundation/text_utils.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -29,6 +31,59 @@ QString plain_breaks(QString text)
     return text;
 }
 
+bool starts_a_path(QStringView text)
+{
+    return text.startsWith(u'/') || text.startsWith(u"~/") || text.startsWith(u"./") || text.startsWith(u"../");
+}
+
+QString isolated(QStringView text) { return QChar(0x2066) + text.toString() + QChar(0x2069); }
+
+// A line of a right-to-left box with its paths set apart as left to right, so their slashes and
+// dots stay where a path has them: a line that is a path (a file named under a question) whole,
+// blanks and all, and in a sentence each word that is one, without the punctuation around it. A
+// line its caller has set apart already stays as it is.
+QString set_line_paths_apart(const QString &line)
+{
+    if (std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; }))
+        return line;
+    const QString trimmed = line.trimmed();
+    if (starts_a_path(trimmed)) {
+        const qsizetype start = line.indexOf(trimmed);
+        return line.left(start) + isolated(trimmed) + line.mid(start + trimmed.size());
+    }
+    static const QString opening = QStringLiteral("\"'(["), closing = QStringLiteral("\"').,:;!?]");
+    QString out;
+    for (qsizetype i = 0; i < line.size();) {
+        if (line.at(i).isSpace()) {
+            out += line.at(i++);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < line.size() && !line.at(end).isSpace())
+            ++end;
+        qsizetype first = i, last = end;
+        while (first < last && opening.contains(line.at(first)))
+            ++first;
+        while (last > first && closing.contains(line.at(last - 1)))
+            --last;
+        const QStringView core = QStringView(line).mid(first, last - first);
+        if (core.count(u'/') >= 2 || (core.contains(u'/') && starts_a_path(core)))
+            out += line.mid(i, first - i) + isolated(core) + line.mid(last, end - last);
+        else
+            out += line.mid(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
+QString set_paths_apart(const QString &text)
+{
+    QStringList lines = plain_breaks(text).split(u'\n');
+    for (QString &line : lines)
+        line = set_line_paths_apart(line);
+    return lines.join(u'\n');
+}
+
 QPixmap close_picture(bool highlighted)
 {
     QPixmap pixmap(31, 20);
@@ -39,6 +94,53 @@ QPixmap close_picture(bool highlighted)
     painter.drawLine(QPointF(11.5, 5.5), QPointF(19.5, 13.5));
     painter.drawLine(QPointF(19.5, 5.5), QPointF(11.5, 13.5));
     return pixmap;
+}
+
+// The box to a screen reader: an alert named by its caption whose text is the box's text, as Qt's
+// own boxes are, with the buttons it shows and nothing it keeps hidden or only paints.
+class TMsg_Accessible : public QAccessibleWidget {
+public:
+    explicit TMsg_Accessible(TfrmMsg *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *box = static_cast<const TfrmMsg *>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return box->Msg_Caption.isEmpty() ? box->Shown_Text() : box->Msg_Caption;
+        case QAccessible::Description:
+        case QAccessible::Value:
+            return box->Shown_Text();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return int(Shown().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = Shown();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(Shown().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QWidget *> Shown() const
+    {
+        QList<QWidget *> shown;
+        for (QPushButton *button : widget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+            if (button->isVisibleTo(widget()))
+                shown << button;
+        return shown;
+    }
+};
+
+QAccessibleInterface *msg_accessible(const QString &class_name, QObject *object)
+{
+    auto *box = qobject_cast<TfrmMsg *>(object);
+    return box && class_name == QLatin1String("TfrmMsg") ? new TMsg_Accessible(box) : nullptr;
 }
 }
 
@@ -65,6 +167,8 @@ void TMsg_Image::leaveEvent(QEvent *event)
 
 TfrmMsg::TfrmMsg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    static const bool accessible = (QAccessible::installFactory(&msg_accessible), true);
+    Q_UNUSED(accessible);
     setWindowOpacity(240.0 / 255.0);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -260,6 +364,11 @@ void TfrmMsg::Prepare(const QString &Text, const QString &Caption, quint32 Flags
         Msg_Title = Msg_Text.left(bar);
         Msg_Body = Msg_Text.mid(bar + 1);
     }
+    // Whoever calls, a path reads as a path in a right-to-left box.
+    if (Flags & flag_rtl_reading) {
+        Msg_Title = set_paths_apart(Msg_Title);
+        Msg_Body = set_paths_apart(Msg_Body);
+    }
 
     if ((Flags & 0x40) == 0x40)
         imgIcon->setPixmap(pic_Info);
@@ -309,8 +418,8 @@ void TfrmMsg::Prepare(const QString &Text, const QString &Caption, quint32 Flags
     };
     widen(Msg_Title, Heading_Font());
     widen(Msg_Body, Body_Font());
-    // The box never grows past the screen it opens on; long lines (a path, a command) wrap.
-    const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    // The box never grows past the screen it opens on (its owner's); long lines (a path, a command) wrap.
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen && width > screen->availableGeometry().width() - 40) {
@@ -332,6 +441,15 @@ void TfrmMsg::Prepare(const QString &Text, const QString &Caption, quint32 Flags
     const QList<QPushButton *> buttons = Set_Buttons();
     if (Current_Button >= 1 && Current_Button <= buttons.size())
         buttons.at(Current_Button - 1)->setFocus();
+}
+
+QString TfrmMsg::Shown_Text() const
+{
+    if (Msg_Title.isEmpty())
+        return plain_breaks(Msg_Body);
+    if (Msg_Body.isEmpty())
+        return plain_breaks(Msg_Title);
+    return plain_breaks(Msg_Title) + u'\n' + plain_breaks(Msg_Body);
 }
 
 int TfrmMsg::Paint_Texts(QPainter *Painter)

@@ -45,6 +45,8 @@ public:
     // The answer of Esc: Cancel where the set has it, else No, else Ok; 0 (no answer) for
     // Abort/Retry/Ignore, which has nothing to fall back on.
     static int Escape_Code(quint32 Flags);
+    // The heading and the body as the box shows them, one under the other.
+    QString Shown_Text() const;
     // Closes the box with the answer of Esc (a quit that waits for no one).
     void Cancel();
 

@@ -1,6 +1,7 @@
 // The message box calls: one modal TfrmMsg per call, or the test answerer when one is set.
 #include "foundation/ui/msg_box.h"
 #include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
 #include "foundation/ui/frm_msg.h"
 
 #include <QApplication>
@@ -49,30 +50,6 @@ QString app_title()
     return title.isEmpty() ? QStringLiteral("Tarnelo") : title;
 }
 
-void centre_on_screen(QWidget &form)
-{
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    form.move(area.left() + (area.width() - form.width()) / 2, area.top() + (area.height() - form.height()) / 2);
-}
-
-// Centred over the window the question is about, kept on that window's screen.
-void centre_over(QWidget &form, const QWidget &owner)
-{
-    QRect place(QPoint(), form.size());
-    place.moveCenter(owner.frameGeometry().center());
-    if (const QScreen *screen = owner.screen()) {
-        const QRect area = screen->availableGeometry();
-        place.moveLeft(qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width() + 1)));
-        place.moveTop(qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - place.height() + 1)));
-    }
-    form.move(place.topLeft());
-}
-
 int run_box(const QString &text, const QString &caption, quint32 flags, const QString &buttons, bool to_front,
             QWidget *owner = nullptr)
 {
@@ -84,16 +61,15 @@ int run_box(const QString &text, const QString &caption, quint32 flags, const QS
     if (owner && !owner->isVisible())
         owner = nullptr;
     try {
-        auto form = std::make_unique<TfrmMsg>(owner ? owner->window() : QApplication::activeWindow());
+        // Owned by the window it is about, and placed over it as every window is, already here for
+        // an answerer that looks at it.
+        auto form = std::make_unique<TfrmMsg>(owner ? owner->window() : uCommon::Working_Window());
         form->Prepare(text, caption, flags, buttons);
-        if (owner)
-            centre_over(*form, *owner->window());
-        else
-            centre_on_screen(*form);
+        uCommon::Place_Window(form.get());
         if (answerer())
             return answerer()(TMsg_Request{text, caption, flags, buttons, form.get()});
         if (to_front) {
-            if (QWidget *popup = owner ? owner->window() : QApplication::activeWindow();
+            if (QWidget *popup = form->parentWidget();
                 popup && popup->isVisible() && popup->isEnabled())
                 popup->raise();
             form->raise();

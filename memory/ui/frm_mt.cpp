@@ -153,7 +153,6 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
 
 void Tfrm_MT::Show()
 {
-    uCommon::Place_Before_Showing(this, FPlaced);
     show();
     raise();
 }

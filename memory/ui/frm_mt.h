@@ -51,8 +51,6 @@ protected:
     void showEvent(QShowEvent *Event) override;
 
 private:
-    // Placed over the main window at its first showing; later showings keep the user's place.
-    bool FPlaced = false;
     void Form_Show();
     void Clear_List();
     // The entry index of grid row Row when it still belongs to the open catalog; 0 otherwise.

@@ -262,7 +262,6 @@ void Tfrm_Recent_Files_Manage::showEvent(QShowEvent *Event)
     Check_Missing_Files();
     if (lst->count() > 0)
         Select_Row(0);
-    QelUtil::Fit_Form_On_Screen(this);
     lst->setFocus();
 }
 

@@ -151,7 +151,6 @@ void Tfrm_TM_Manager::Enable_Items()
 
 void Tfrm_TM_Manager::Show()
 {
-    uCommon::Place_Before_Showing(this, FPlaced);
     show();
     raise();
 }

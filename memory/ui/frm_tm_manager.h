@@ -69,8 +69,6 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    // Placed over the main window at its first showing; later showings keep the user's place.
-    bool FPlaced = false;
     void Build_Menus();
     void Reset_Grid();
     // "Id", "Source", "Target" for a listed memory, placeholders before one is.

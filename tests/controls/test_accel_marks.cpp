@@ -159,6 +159,26 @@ TEST_F(Accel_Marks, the_buttons_of_qt_s_own_file_dialog_keep_an_arabic_word_whol
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
+// Over a system style that gives dialog buttons pictures, the program's style gives them none, as
+// its own buttons have none: beside a picture an Arabic caption is pressed against its border.
+TEST(Dialog_Buttons, qt_s_own_dialog_buttons_carry_no_picture)
+{
+    struct TPictures_Style : QProxyStyle {
+        int styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
+                      QStyleHintReturn *Return) const override
+        {
+            return Hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1
+                                                                : QProxyStyle::styleHint(Hint, Option, Widget, Return);
+        }
+    };
+    Graphics::TMark_Style Style(new TPictures_Style);
+    QDialogButtonBox Box;
+    Box.setStyle(&Style);
+    Box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    for (const QAbstractButton *B : Box.buttons())
+        EXPECT_TRUE(B->icon().isNull()) << B->text().toStdString();
+}
+
 TEST_F(Accel_Marks, the_style_stays_one_when_put_on_again)
 {
     QStyle *Style = QApplication::style();

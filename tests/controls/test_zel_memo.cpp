@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -168,6 +169,36 @@ TEST_F(Zel_Memo, Direction_Follows_The_First_Letter_And_Reaches_The_Document)
     Memo.SetAutoBiDI(false);
     Memo.setLayoutDirection(Qt::LeftToRight);
     EXPECT_FALSE(Memo.RightToLeft());
+}
+
+// The first strong letter sets the direction, past numbers and punctuation of any kind: a check's
+// numbered Arabic message reads right to left, its number at the right, and msgfmt's English left
+// to right.
+TEST(Zel_Memo_Direction, The_First_Strong_Letter_Sets_The_Direction)
+{
+    const struct {
+        QString Text;
+        bool Rtl;
+    } Cases[] = {
+        {QStringLiteral("(1) صيغة جمع فارغة."), true},
+        {QStringLiteral("12: فارغة"), true},
+        {QStringLiteral("(1) msgfmt: 'msgstr' is not a valid C format string"), false},
+        {QStringLiteral("١. fuzzy"), false},
+    };
+    for (const auto &C : Cases) {
+        TZelMemo Memo;
+        Memo.SetAutoBiDI(true);
+        Memo.resize(400, 60);
+        Memo.SetText(C.Text);
+        Memo.show();
+        EXPECT_EQ(Memo.RightToLeft(), C.Rtl) << C.Text.toStdString();
+        // Laid out so: the text's first character stands at the right of its last, or at the left.
+        QTextCursor At(Memo.document());
+        const int First = Memo.cursorRect(At).x();
+        At.movePosition(QTextCursor::EndOfBlock);
+        const int Last = Memo.cursorRect(At).x();
+        EXPECT_EQ(First > Last, C.Rtl) << C.Text.toStdString() << ": first at " << First << ", end at " << Last;
+    }
 }
 
 TEST_F(Zel_Memo, Without_Want_Returns_Enter_Adds_No_Line)

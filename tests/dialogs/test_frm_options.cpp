@@ -11,6 +11,7 @@
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/window_fixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -469,4 +470,30 @@ TEST_F(Options_Dialog, an_oversized_defaults_list_is_refused_and_left_as_it_is)
     EXPECT_TRUE(Error.contains(QLatin1String("too large"))) << Error.toStdString();
     EXPECT_EQ(TestSupport::Read_Bytes(Mimeapps()), Huge);
     EXPECT_EQ(uRegister::Get_Associated_Command(QStringLiteral(".po")), QString());
+}
+
+// A screen reader names each field of every page by the label beside it (or its own words where it
+// has no label), not by the group the field stands in.
+TEST_F(Options_Dialog, a_screen_reader_names_each_field_by_its_label)
+{
+    Open([](Tfrm_Options *F) {
+        QStringList Groups;
+        for (const QGroupBox *G : F->findChildren<QGroupBox *>())
+            Groups << G->title();
+        QList<QWidget *> Fields;
+        for (QWidget *W : F->pnl_Host->findChildren<QWidget *>())
+            if ((qobject_cast<QLineEdit *>(W) && !qobject_cast<QComboBox *>(W->parentWidget())) ||
+                qobject_cast<QComboBox *>(W) || qobject_cast<QPlainTextEdit *>(W))
+                Fields << W;
+        ASSERT_GE(Fields.size(), 10);
+        for (QWidget *W : std::as_const(Fields)) {
+            if (W->isHidden())
+                continue;
+            const QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(W);
+            ASSERT_TRUE(Reader);
+            const QString Name = Reader->text(QAccessible::Name);
+            EXPECT_FALSE(Name.trimmed().isEmpty() || Groups.contains(Name))
+                << W->objectName().toStdString() << " is named " << Name.toStdString();
+        }
+    });
 }

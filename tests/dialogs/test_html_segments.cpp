@@ -6,6 +6,7 @@
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_html_segments.h"
 #include "dialogs/html_segments.h"
+#include "foundation/local_text.h"
 #include "workspace/catalog_events.h"
 #include "mainwindow/edit_window.h"
 #include "mainwindow/main_menu.h"
@@ -262,4 +263,23 @@ TEST_F(Segments_Window, apply_stores_into_its_own_entry_and_never_into_another_c
     for (qint64 i = 1; i < Po_List->Count(); ++i)
         EXPECT_FALSE(Message_Text(Segment_Translation_Message(Po_List->Entry(i))).contains(QStringLiteral("stale")));
     EXPECT_FALSE(Po_List->Modified);
+}
+
+// In a right-to-left interface the grid mirrors with its window: the row marks at the right, then
+// the source, then the translation.
+TEST_F(Segments_Window, a_right_to_left_interface_mirrors_the_grid)
+{
+    Select(1);
+    Form->mnu_Message_Segments->trigger();
+    ASSERT_TRUE(W()->isVisible());
+    Localization.Target_Language.Orientation = QStringLiteral("rtl");
+    W()->Localize();
+    EXPECT_TRUE(G()->isRightToLeft());
+    const int Marks = G()->CellRect(0, 1).left(), Source = G()->CellRect(1, 1).left(),
+              Translation = G()->CellRect(2, 1).left();
+    EXPECT_TRUE(Marks > Source && Source > Translation)
+        << "row marks at " << Marks << ", source at " << Source << ", translation at " << Translation;
+    uLocal::Reset_Local();
+    W()->Localize();
+    EXPECT_FALSE(G()->isRightToLeft());
 }

@@ -3,6 +3,7 @@
 #include "foundation/ui/msg_box.h"
 #include "foundation/local_text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -505,4 +506,78 @@ TEST(MsgBox, ARightToLeftInterfaceMirrorsEveryBoxAndKeepsItOnTheScreen)
         EXPECT_NE(seen.Caption, QStringLiteral("Error")) << c.name;
     }
     uLocal::Reset_Local();
+}
+
+// A screen reader hears the box as an alert named by its caption that says its text, and is offered
+// the buttons the box shows, not the ones it keeps hidden.
+TEST(MsgBox, AScreenReaderHearsTheTextAndTheShownButtons)
+{
+    const struct {
+        const char *name;
+        std::function<void()> call;
+        QString caption, text;
+        QStringList buttons;
+    } cases[] = {
+        {"error", [] { Show_Error(QStringLiteral("Can not save the file:|/tmp/x.po")); }, QStringLiteral("Error"),
+         QStringLiteral("Can not save the file:\n/tmp/x.po"), {QStringLiteral("Ok")}},
+        {"question", [] { Ask_Yes_No(QStringLiteral("Remove all comments?"), QStringLiteral("Comments")); },
+         QStringLiteral("Comments"), QStringLiteral("Remove all comments?"), {QStringLiteral("Yes"), QStringLiteral("No")}},
+    };
+    for (const auto &c : cases) {
+        bool seen = false;
+        TMsg_Box_Answer_Scope scope([&](const TMsg_Request &r) {
+            seen = true;
+            r.Form->show();
+            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(r.Form);
+            EXPECT_TRUE(box && box->role() == QAccessible::AlertMessage) << c.name;
+            if (!box)
+                return IDOK;
+            EXPECT_EQ(box->text(QAccessible::Name).toStdString(), c.caption.toStdString()) << c.name;
+            EXPECT_EQ(box->text(QAccessible::Description).toStdString(), c.text.toStdString()) << c.name;
+            QStringList offered;
+            for (int i = 0; i < box->childCount(); ++i)
+                offered << box->child(i)->text(QAccessible::Name).remove(u'&');
+            EXPECT_EQ(offered.join(u'|').toStdString(), c.buttons.join(u'|').toStdString()) << c.name;
+            r.Form->hide();
+            return IDOK;
+        });
+        c.call();
+        EXPECT_TRUE(seen) << c.name;
+    }
+}
+
+// A right-to-left box sets every path it shows apart as left to right, whoever wrote the text: a
+// line that is a path whole, a path in a sentence without its punctuation; a left-to-right box and
+// a path already set apart stay as they are.
+TEST(MsgBox, ARightToLeftBoxSetsItsPathsApart)
+{
+    const QString I = QStringLiteral("\u2066"), P = QStringLiteral("\u2069");
+    const struct {
+        const char *name;
+        QString text;
+        bool rtl;
+        QString title, body;
+    } cases[] = {
+        {"a file under a question", QStringLiteral("الملف موجود. أتريد استبداله؟|/x/c.mrg.po"), true,
+         QStringLiteral("الملف موجود. أتريد استبداله؟"), I + QStringLiteral("/x/c.mrg.po") + P},
+        {"a folder with blanks", QStringLiteral("|  /home/my files/a.po"), true, {},
+         QStringLiteral("  ") + I + QStringLiteral("/home/my files/a.po") + P},
+        {"a path in a sentence", QStringLiteral("تعذر حفظ (/tmp/x/a.po). حاول"), true, {},
+         QStringLiteral("تعذر حفظ (") + I + QStringLiteral("/tmp/x/a.po") + P + QStringLiteral("). حاول")},
+        {"a reference in the heading", QStringLiteral("src/ui/main.c:12|نص"), true,
+         I + QStringLiteral("src/ui/main.c:12") + P, QStringLiteral("نص")},
+        {"words with one slash", QStringLiteral("نعم/لا"), true, {}, QStringLiteral("نعم/لا")},
+        {"set apart already", QStringLiteral("|") + I + QStringLiteral("/x/y.po") + P, true, {},
+         I + QStringLiteral("/x/y.po") + P},
+        {"left to right", QStringLiteral("Can not save|/x/c.po"), false, QStringLiteral("Can not save"),
+         QStringLiteral("/x/c.po")},
+    };
+    for (const auto &c : cases) {
+        TMsg_Box_Answer_Scope scope([&](const TMsg_Request &r) {
+            EXPECT_EQ(r.Form->Msg_Title.toStdString(), c.title.toStdString()) << c.name;
+            EXPECT_EQ(r.Form->Msg_Body.toStdString(), c.body.toStdString()) << c.name;
+            return IDOK;
+        });
+        Show_Warning_Bidi(c.text, c.rtl);
+    }
 }

@@ -4,6 +4,8 @@
 // keys pair with the wrong words.
 #include "gallery/gallery_labels.h"
 
+#include "controls/zel_panel.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -79,14 +81,17 @@ int Start_Gap(const QLabel *L)
 
 // The room beyond the label's start edge up to an edge the eye sees: 0 when, through every
 // container between, the edge lies on its window's edge; a splitter handle's width when it lies
-// beside the handle. Null when the label starts inside its window, with a control or a margin
-// before it.
+// beside the handle; inside a framed pane, the room up to the pane's frame line. Null when the
+// label starts inside its window, with a control or a margin before it.
 std::optional<int> Room_Beyond_Start(const QLabel *L)
 {
     const bool Right = L->text().isRightToLeft();
     for (const QWidget *W = L; !W->isWindow(); W = W->parentWidget()) {
         const QWidget *P = W->parentWidget();
-        if (Right ? W->geometry().right() == P->width() - 1 : W->x() == 0)
+        const int Offset = Right ? P->width() - 1 - W->geometry().right() : W->x();
+        if (const auto *Pane = dynamic_cast<const TZelPanel *>(P); Pane && Pane->BorderStyle() == bsSingle)
+            return Offset - 1;
+        if (Offset == 0)
             continue;
         if (const auto *Splitter = qobject_cast<const QSplitter *>(P))
             return Splitter->handleWidth();

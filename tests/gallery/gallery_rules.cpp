@@ -9,6 +9,7 @@
 #include "foundation/ui/msg_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -355,10 +356,11 @@ void Check_Paths(QWidget *Window, const QList<TControl> &Controls, QList<TFindin
 {
     auto *Box = qobject_cast<TfrmMsg *>(Window);
     const bool Box_Rtl = Box && (Box->Msg_Flags & uMsgBox::MB_RTLREADING);
-    if (Window->isRightToLeft() || Box_Rtl) {
+    // A box reads in the direction its flags give it, whatever the direction of the application.
+    if (Box ? Box_Rtl : Window->isRightToLeft()) {
         Check_Paths_In(QStringLiteral("window title"), Window->windowTitle(), Out);
         if (Box)
-            Check_Paths_In(QStringLiteral("message"), Box->Msg_Text, Out);
+            Check_Paths_In(QStringLiteral("message"), Box->Shown_Text(), Out);
     }
     for (const TControl &C : Controls)
         if (C.W->isRightToLeft())
@@ -484,6 +486,21 @@ void Check_Mirror(const TControl &C, const QList<TControl> &Controls, const TPla
                     .arg(A_End)
                     .arg(A.Parent_Width)});
 }
+
+// The window's title, which the window manager shows and a screen reader reads, and the role that
+// tells a screen reader it is a window.
+void Check_Window_Name(QWidget *Window, QList<TFinding> &Out)
+{
+    if (Window->windowTitle().trimmed().isEmpty())
+        Out.append({TRule::Window_Name, QStringLiteral("window"), QStringLiteral("the window has no title")});
+    const QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(Window);
+    const QAccessible::Role Role = Reader ? Reader->role() : QAccessible::NoRole;
+    if (Role != QAccessible::Window && Role != QAccessible::Dialog && Role != QAccessible::AlertMessage)
+        Out.append({TRule::Window_Name, QStringLiteral("window"),
+                    QStringLiteral("a screen reader takes the window for role %1, not a window").arg(int(Role))});
+    else if (Reader->text(QAccessible::Name).trimmed().isEmpty())
+        Out.append({TRule::Window_Name, QStringLiteral("window"), QStringLiteral("a screen reader hears no name")});
+}
 }
 
 QString Rule_Name(TRule Rule)
@@ -519,6 +536,8 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("path-isolation");
     case TRule::Cell_Direction:
         return QStringLiteral("cell-direction");
+    case TRule::Window_Name:
+        return QStringLiteral("window-name");
     }
     return {};
 }
@@ -561,6 +580,7 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
         Check_Cell_Direction(C, Result.Findings);
     }
     Check_Paths(Window, Controls, Result.Findings);
+    Check_Window_Name(Window, Result.Findings);
     for (int I = 0; I < Controls.size(); ++I)
         for (int J = I + 1; J < Controls.size(); ++J) {
             const TControl &A = Controls.at(I), &B = Controls.at(J);

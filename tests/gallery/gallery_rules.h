@@ -3,7 +3,8 @@
 // and is not smaller than its layout needs, labels whose text runs under no control placed on them, and grids whose selected row shows its text and whose rows
 // on screen are tall enough for a whole line of the font they are drawn in. In a right-to-left
 // window, every path its title, labels and messages show is set apart as left to right, and a
-// grid's Latin text is laid out left to right.
+// grid's Latin text is laid out left to right. Every window has a title and is a window to a screen
+// reader.
 #pragma once
 #include <QList>
 #include <QMap>
@@ -28,7 +29,8 @@ enum class TRule {
     Path_Isolation,
     Cell_Direction,
     Text_Cut,
-    Reading_Order
+    Reading_Order,
+    Window_Name
 };
 QString Rule_Name(TRule Rule);
 

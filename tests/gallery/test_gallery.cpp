@@ -29,6 +29,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/opening_windows.h"
 #include "mainwindow/program_run.h"
+#include "production/catalog_update.h"
 #include "foundation/ui/save_file_seam.h"
 #include "memory/project.h"
 #include "memory/translation_memory.h"
@@ -107,16 +108,6 @@ bool Options_Font(QWidget *W)
     return true;
 }
 
-// The plural entry, which already has its two forms: one more asks what to do.
-void Goto_Plural_Entry()
-{
-    for (qint64 I = 1; I < Po_List->Count(); ++I)
-        if (Po_List->Entry(I).Plural) {
-            Goto_Entry(I);
-            break;
-        }
-}
-
 // A project of the gallery's catalog, whose language the manager names.
 void Project_Of_The_Catalog()
 {
@@ -132,23 +123,6 @@ void Project_Of_The_Catalog()
     ASSERT_TRUE(Project.Save());
 }
 
-// The removal of selected messages serves an untranslated template only: the gallery's catalog
-// saved as one, opened through File > Open.
-void Open_Template_With_A_Selection()
-{
-    const QString Pot = QFileInfo(Po_List->FileName).absolutePath() + QStringLiteral("/gallery.pot");
-    QFile::remove(Pot);
-    TestSupport::Write_Bytes(Pot, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                                  "msgid \"Open\"\nmsgstr \"\"\n\nmsgid \"Close\"\nmsgstr \"\"\n");
-    Po_List->Set_Modified(false);
-    {
-        uCommon::TOpen_File_Hook_Scope Pick([Pot](const QString &, const QString &, const QString &) { return Pot; });
-        Trigger(frm_main->mnu_Open);
-    }
-    ASSERT_TRUE(Po_List && Po_List->FileName == Pot) << "the template did not open";
-    Po_List->Entry(1).Selected = true;
-}
-
 // A memory loaded through Load TM, so the suggestions pane shows its path: a copy of the gallery's
 // memory beside the catalog.
 void Load_Memory()
@@ -162,12 +136,6 @@ void Load_Memory()
         Trigger(frm_main->mnu_TM_Load);
     }
     ASSERT_TRUE(TM_Catalog) << "the memory did not load";
-}
-
-void Select_Messages()
-{
-    for (qint64 I = 1; I < Po_List->Count(); I += 2)
-        Po_List->Entry(I).Selected = true;
 }
 
 // Runs a command whose open-file dialogs choose the gallery's data file Name.
@@ -242,9 +210,8 @@ void Add_Gallery_Steps(std::vector<TWindow_Row> &Rows)
     };
     Row("properties").Prepare = PROPERTIES_PAGE("General");
     Row("options").Prepare = OPTIONS_PAGE("General");
-    Row("save_selected").Prepare = Select_Messages;
-    Row("remove_selected").Prepare = Open_Template_With_A_Selection;
-    Row("plural_action").Prepare = Goto_Plural_Entry;
+    for (const char *Name : {"save_selected", "remove_selected", "plural_action"})
+        Row(Name).Prepare = [Name] { Opening::Prepare(Name); };
     Row("language_list_options").Prepare = [] { ASSERT_TRUE(TestSupport::Install_Language_List()); };
     Row("project_manager").Prepare = Project_Of_The_Catalog;
     Row("font_dialog").Through = Options_Font;
@@ -305,6 +272,13 @@ const std::vector<TWindow_Row> &Windows()
              [] { ASSERT_TRUE(TestSupport::Install_Language_List()); },
              {},
              Click_In<Tfrm_Property>(&Tfrm_Property::bt_Brows_Langs)},
+            // Qt's own input box, asking the name of a new template.
+            {"template_name",
+             [] {
+                 Opening::Open(*Long_Lived_Window("template_editor"));
+                 frm_Array_Generate->mnu_New->trigger();
+                 frm_Array_Generate->close();
+             }},
             // Message boxes: a notice, a yes-or-no question, and the save question with its path.
             {"box_notice", MENU(mnu_Save_Selecte)},
             {"box_question", MENU(mnu_Clear_All_Fuzzy_Translation)},
@@ -313,6 +287,21 @@ const std::vector<TWindow_Row> &Windows()
                  Po_List->Set_Modified(true);
                  Trigger(frm_main->mnu_Open);
              }},
+            // The update's question about the result file of an earlier update, with its path.
+            {"box_replace_update_result",
+             [] {
+                 With_File("gallery_ref.po", [] { Trigger(frm_main->mnu_Compare); });
+                 frm_Merge->bt_Update->click();
+                 frm_Merge->close();
+             },
+             {},
+             [] {
+                 const QString Result = QFileInfo(Po_List->FileName).absolutePath() + u'/' +
+                                        Merge_Result_Name(Po_List->FileName);
+                 TestSupport::Write_Bytes(Result, "msgid \"\"\nmsgstr \"\"\n");
+             },
+             {},
+             Click_In<Tfrm_Update>(&Tfrm_Update::bt_Update)},
         };
         All.insert(All.end(), std::begin(More), std::end(More));
         return All;
@@ -395,8 +384,6 @@ const TKnown_Fault Known_Faults[] = {
     {"open_dialog", "ar", TRule::Inside, "sidebar"},
     {"save_as_dialog", "", TRule::Cell_Fit, "treeView"},
     {"save_as_dialog", "ar", TRule::Inside, "sidebar"},
-    // The suggestions pane shows the loaded memory's path in the reading order of Arabic.
-    {"main_side_panes", "ar", TRule::Path_Isolation, "lbl_Active_TM"},
 };
 
 QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }

@@ -6,7 +6,10 @@
 #include "foundation/app_path.h"
 #include "foundation/ui/open_file_seam.h"
 #include "foundation/ui/save_file_seam.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/long_lived_windows.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +61,53 @@ struct TAnswers {
             Install_Parser_List();
     }
 };
+
+// The plural entry, which already has its two forms: one more asks what to do.
+inline void Goto_Plural_Entry()
+{
+    for (qint64 I = 1; I < Po_List->Count(); ++I)
+        if (Po_List->Entry(I).Plural) {
+            Goto_Entry(I);
+            break;
+        }
+}
+
+inline void Select_Messages()
+{
+    for (qint64 I = 1; I < Po_List->Count(); I += 2)
+        Po_List->Entry(I).Selected = true;
+}
+
+// The removal of selected messages serves an untranslated template only: the open catalog saved as
+// one beside it, opened through File > Open.
+inline void Open_Template_With_A_Selection()
+{
+    const QString Pot = QFileInfo(Po_List->FileName).absolutePath() + QStringLiteral("/gallery.pot");
+    QFile::remove(Pot);
+    TestSupport::Write_Bytes(Pot, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                  "msgid \"Open\"\nmsgstr \"\"\n\nmsgid \"Close\"\nmsgstr \"\"\n");
+    Po_List->Set_Modified(false);
+    {
+        uCommon::TOpen_File_Hook_Scope Pick([Pot](const QString &, const QString &, const QString &) { return Pot; });
+        ASSERT_TRUE(frm_main->mnu_Open->isEnabled());
+        frm_main->mnu_Open->trigger();
+    }
+    ASSERT_TRUE(Po_List && Po_List->FileName == Pot) << "the template did not open";
+    Po_List->Entry(1).Selected = true;
+}
+
+// What the catalog must hold before the command of window Name opens it (the gallery's catalog
+// open): a plural message with all its forms, selected messages, a template with a selection.
+inline void Prepare(const char *Name)
+{
+    const QString Row = QLatin1String(Name);
+    if (Row == QLatin1String("plural_action"))
+        Goto_Plural_Entry();
+    else if (Row == QLatin1String("save_selected"))
+        Select_Messages();
+    else if (Row == QLatin1String("remove_selected"))
+        Open_Template_With_A_Selection();
+}
 
 // Runs the commands on the way to Row's window, the holders' first; every holder is one that stays
 // open beside the main window (a command inside a modal dialog comes through the modal seam).

@@ -635,6 +635,7 @@ TEST(Placement, the_window_fits_the_screen_at_the_side_of_the_reading_direction)
         {"left to right", {1920, 1080}, 1200, false, {1, 80, 1200, 900}},
         {"right to left ends one pixel before the right edge", {1920, 1080}, 1200, true, {719, 80, 1200, 900}},
         {"too wide", {1024, 768}, 1100, false, {1, 80, 1014, 588}},
+        {"too wide right to left", {960, 540}, 1007, true, {9, 80, 950, 360}},
     };
     for (const Case &C : Cases)
         EXPECT_EQ(Main_Window_Placement(C.Screen, C.Natural, C.Rtl), C.Expected) << C.Name;

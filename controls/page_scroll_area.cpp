@@ -1,0 +1,39 @@
+// The page area that scrolls only on a screen too short for its page.
+#include "controls/page_scroll_area.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+TPage_Scroll_Area::TPage_Scroll_Area(QWidget *Page, int Reserve, QWidget *Parent)
+    : QScrollArea(Parent), FReserve(Reserve)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The window's own background shows through, as without the area.
+    viewport()->setAutoFillBackground(false);
+    setWidget(Page);
+    Page->setAutoFillBackground(false);
+}
+
+QSize TPage_Scroll_Area::Bounded(QSize Page) const
+{
+    const QScreen *S = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int Room = S ? S->availableGeometry().height() - FReserve : Page.height();
+    if (Page.height() <= Room)
+        return Page;
+    // Short of room: the page scrolls, beside its scroll bar.
+    return {Page.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), qMax(0, Room)};
+}
+
+QSize TPage_Scroll_Area::sizeHint() const
+{
+    return widget() ? Bounded(widget()->sizeHint().expandedTo(widget()->minimumSizeHint())) : QScrollArea::sizeHint();
+}
+
+QSize TPage_Scroll_Area::minimumSizeHint() const
+{
+    return widget() ? Bounded(widget()->minimumSizeHint()) : QScrollArea::minimumSizeHint();
+}

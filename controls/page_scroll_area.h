@@ -1,0 +1,19 @@
+// A window's page area that fits the screen: it asks for its page's whole size where the screen has
+// room for it, and where it has not, for no more height than the screen's work area less what the
+// rest of the window takes; the page then scrolls and the window still opens wholly on the screen.
+#pragma once
+#include <QScrollArea>
+
+class TPage_Scroll_Area : public QScrollArea {
+public:
+    // Reserve: the height the window needs besides the page (its frame, buttons and margins).
+    TPage_Scroll_Area(QWidget *Page, int Reserve, QWidget *Parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize Bounded(QSize Page) const;
+
+    int FReserve;
+};
