@@ -365,11 +365,12 @@ private:
     bool FAsking_File_Change = false;
 };
 
-// Where the main window goes on a screen of that size: Top 80, height to 100 pixels above the bottom,
-// at the left edge, or at the right edge for a right-to-left interface, and never wider than the screen.
 // Shows a path on one line of a narrow label, set apart as left to right and shortened in its
 // middle where the label is too narrow for it, the whole path as its hint.
 void Show_Path_On_Label(QLabel *Label, const QString &Path);
+
+// Where the main window goes on a screen of that size: Top 80, height to 100 pixels above the bottom,
+// at the left edge, or at the right edge for a right-to-left interface, and never wider than the screen.
 QRect Main_Window_Placement(QSize Screen, int Natural_Width, bool Rtl);
 
 // The one main window.

@@ -178,7 +178,9 @@ TEST_F(Suggestion_Window, memory_and_catalog_suggestions_fill_the_grid_and_switc
 
     Activate_TM(Tm_File);
     ASSERT_TRUE(TM_Catalog);
-    EXPECT_EQ(Window->lbl_Active_TM->text(), Tm_File);
+    // The pane names the memory on one line, shortened in the middle where it is narrow.
+    EXPECT_EQ(Window->lbl_Active_TM->toolTip(), Tm_File);
+    EXPECT_TRUE(Window->lbl_Active_TM->text().endsWith(QStringLiteral("/tm.po"))) << Window->lbl_Active_TM->text().toStdString();
     Lookup_TM_Suggestions();  // File=Fichier is in both and listed once
     EXPECT_EQ(Grid(), (QStringList{QStringLiteral("Open file=Ouvrir le fichier"), QStringLiteral("File=Fichier"),
                                    QStringLiteral("=")}));
