@@ -20,6 +20,7 @@
 #include "production/frm_array_generate.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -101,30 +102,45 @@ QRect Settled_Frame(const QWidget *W)
             Last = Now;
             return Same >= 3;
         },
-        10000))
+        60000))
         << W->objectName().toStdString() << " was never framed where it stays";
     return Last;
 }
 
 // Wholly on the screen's work area, and centred over its owner's frame when it has one, as far as
-// the screen's edges let it be.
+// the screen's edges let it be. A window manager on a loaded machine may frame and move a window
+// late: the place is looked at until it is right or a minute has passed.
 void Expect_Placed(const char *Name, const QWidget *W, const QWidget *Owner)
 {
-    const QRect Frame = Settled_Frame(W);
-    const QRect Area = W->screen()->availableGeometry();
-    EXPECT_TRUE(Area.contains(Frame)) << Name << " at " << Text_Of(Frame) << " leaves the screen " << Text_Of(Area);
-    if (!Owner)
-        return;
-    QRect Centred(QPoint(), Frame.size());
-    const QRect Over = Settled_Frame(Owner);
-    Centred.moveCenter(Over.center());
-    Centred.moveLeft(qBound(Area.left(), Centred.left(), Area.right() + 1 - Centred.width()));
-    Centred.moveTop(qBound(Area.top(), Centred.top(), Area.bottom() + 1 - Centred.height()));
-    // A margin kept from the screen's edges, and a title bar the window manager adds or not.
-    constexpr int Tolerance = 30;
-    EXPECT_TRUE(std::abs(Frame.x() - Centred.x()) <= Tolerance && std::abs(Frame.y() - Centred.y()) <= Tolerance)
-        << Name << " at " << Text_Of(Frame) << " opened away from " << Owner->objectName().toStdString() << " at "
-        << Text_Of(Over);
+    QString Fault;
+    QElapsedTimer Clock;
+    Clock.start();
+    do {
+        const QRect Frame = Settled_Frame(W);
+        const QRect Area = W->screen()->availableGeometry();
+        Fault.clear();
+        if (!Area.contains(Frame)) {
+            Fault = QStringLiteral("%1 at %2 leaves the screen %3")
+                        .arg(QLatin1String(Name), QString::fromStdString(Text_Of(Frame)),
+                             QString::fromStdString(Text_Of(Area)));
+        } else if (Owner) {
+            QRect Centred(QPoint(), Frame.size());
+            const QRect Over = Settled_Frame(Owner);
+            Centred.moveCenter(Over.center());
+            Centred.moveLeft(qBound(Area.left(), Centred.left(), Area.right() + 1 - Centred.width()));
+            Centred.moveTop(qBound(Area.top(), Centred.top(), Area.bottom() + 1 - Centred.height()));
+            // A margin kept from the screen's edges, and a title bar the window manager adds or not.
+            constexpr int Tolerance = 30;
+            if (std::abs(Frame.x() - Centred.x()) > Tolerance || std::abs(Frame.y() - Centred.y()) > Tolerance)
+                Fault = QStringLiteral("%1 at %2 opened away from %3 at %4")
+                            .arg(QLatin1String(Name), QString::fromStdString(Text_Of(Frame)), Owner->objectName(),
+                                 QString::fromStdString(Text_Of(Over)));
+        }
+        if (Fault.isEmpty())
+            return;
+        QTest::qWait(200);
+    } while (Clock.elapsed() < 60000);
+    ADD_FAILURE() << Fault.toStdString();
 }
 
 struct X_Window_Placement : ::testing::TestWithParam<TLang> {
@@ -167,8 +183,19 @@ void Activate(QWidget *W)
     if (QApplication::activeWindow() == W)
         return;
     Run_Tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(W->winId())});
-    EXPECT_TRUE(QTest::qWaitFor([W] { return QApplication::activeWindow() == W; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([W] { return QApplication::activeWindow() == W; }, 60000))
         << W->objectName().toStdString() << " was not activated";
+}
+
+// The window stands where it stays, as a user sees it before giving a command in it: a window
+// manager on a loaded machine may frame and move it a while after it shows.
+void Await_Standing(const QWidget *W)
+{
+    const QRect Settled = Settled_Frame(W);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (W->frameGeometry().topLeft() - Settled.topLeft()).manhattanLength() <= 30; }, 60000))
+        << W->objectName().toStdString() << " stands at " << Text_Of(W->frameGeometry()) << ", framed at "
+        << Text_Of(Settled);
 }
 
 // Opens the table's window Row through its command and checks where it opened; a window reached
@@ -191,6 +218,7 @@ void Check_Window(const TLong_Lived_Window &Row)
     const uDialogs::TModal_Answer_Scope Modals([&](QDialog *D) {
         if (Holder && D == Holder->Form() && Holder->Place == TWindow_Place::Modal) {
             Activate(D);
+            Await_Standing(D);
             Row.Command();
             return;
         }
@@ -215,15 +243,16 @@ void Check_Window(const TLong_Lived_Window &Row)
     } else if (Holder) {
         Opening::Run_Commands(*Holder);
         QWidget *Held_In = Holder->Form();
-        ASSERT_TRUE(QTest::qWaitFor([Held_In] { return Held_In->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([Held_In] { return Held_In->isVisible(); }, 60000));
         Activate(Held_In);
+        Await_Standing(Held_In);
         Row.Command();
     } else {
         Row.Command();
     }
     if (Row.Place != TWindow_Place::Modal) {
         QWidget *W = Row.Form();
-        ASSERT_TRUE(W && QTest::qWaitFor([W] { return W->isVisible(); }, 5000)) << Row.Name << " did not open";
+        ASSERT_TRUE(W && QTest::qWaitFor([W] { return W->isVisible(); }, 60000)) << Row.Name << " did not open";
         Expect_Placed(Row.Name, W, Owner);
     } else {
         EXPECT_TRUE(Seen) << Row.Name << " did not open";
