@@ -97,3 +97,15 @@ smaller_of_two() {
     echo "$((WIDTH * HEIGHT)) $id"
   done | sort -n | head -n1 | cut -d' ' -f2
 }
+# The main window up with the start window a fresh program folder shows beside it (however late on
+# a loaded machine), and the start window closed with Esc; `main` is the main window.
+close_start_window() {
+  main=$(timeout 60 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
+  [ -n "$main" ] || fail "the main window did not appear"
+  wait_for 100 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -ge 2 ]' ||
+    fail "the start window did not show"
+  timeout 60 xdotool windowactivate --sync "$(smaller_of_two)" || fail "the start window did not become active"
+  send Escape
+  wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
+    fail "Esc did not close the start window"
+}

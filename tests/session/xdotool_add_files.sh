@@ -22,16 +22,7 @@ QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
 app_pid=$!
 send() { xdotool key --clearmodifiers --delay 80 "$@"; }
 
-main=$(timeout 60 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
-[ -n "$main" ] || fail "the main window did not appear"
-# A new program folder shows the start window beside the main window, however late on a loaded
-# machine; Esc closes it.
-two_windows() { [ "$(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null | wc -l)" -ge 2 ]; }
-wait_for 100 two_windows || fail "the start window of a new program folder did not show"
-timeout 60 xdotool windowactivate --sync "$(smaller_of_two)" || fail "the start window did not become active"
-send Escape
-wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
-  fail "Esc did not close the start window"
+close_start_window
 activate "^Tarnelo$"
 menu Right Right Right Right Down Down  # Tools > Project Manager
 activate "^Project Manager$"

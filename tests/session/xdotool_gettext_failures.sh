@@ -58,16 +58,8 @@ run_extraction() {
     HOME="$work/home" QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
   fi
   app_pid=$!
-  main=$(timeout 60 xdotool search --sync --onlyvisible --name "^Tarnelo$" | head -n1)
-  [ -n "$main" ] || fail "the main window did not appear"
-  # The options are never saved (the program is killed), so the start window shows each time,
-  # however late on a loaded machine; made active, it takes the Esc that closes it.
-  two_windows() { [ "$(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null | wc -l)" -ge 2 ]; }
-  wait_for 100 two_windows || fail "the start window did not show"
-  timeout 60 xdotool windowactivate --sync "$(smaller_of_two)" || fail "the start window did not become active"
-  send Escape
-  wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
-    fail "Esc did not close the start window"
+  # The options are never saved (the program is killed), so the start window shows each time.
+  close_start_window
   activate "^Tarnelo$"
   menu Down Down  # File > New from Source Code Files
   activate "xgettext Command Manager"
