@@ -124,8 +124,10 @@ void Localize_Controls(Tfrm_main *F)
     F->bt_TM->SetCaption(Four + Local_Text(QStringLiteral("Translation candidates")));
     F->lbl_Trig_Fuzzy->SetCaption(Local_Text(QStringLiteral("Ready")));
     F->lbl_Active_TM_Label->setText(Local_Text(QStringLiteral("Active TM")));
-    if (!TM_Catalog)  // a loaded memory keeps its name
+    if (!TM_Catalog)
         F->lbl_Active_TM->setText(Local_Text(QStringLiteral("None (Double click to load TM)")));
+    else if (const QString Path = F->lbl_Active_TM->toolTip(); !Path.isEmpty())
+        Show_Path_On_Label(F->lbl_Active_TM, Path);  // set apart for the new direction
 
     // Words that stand where the tool buttons would show pictures.
     F->bt_Save->setText(Local_Text(QStringLiteral("Save")));

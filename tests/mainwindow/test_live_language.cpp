@@ -156,10 +156,12 @@ TEST_F(Live_Language, switching_to_arabic_in_the_options_shows_what_a_start_in_a
 
     QMap<QString, QString> Live, Started;
     QImage Live_Picture, Started_Picture;
-    // The message whose punctuation the checks find different, its problem shown under the
-    // translation, and the caret's place in its source in the status bar.
+    // A memory loaded, its path named in the side panes; the message whose punctuation the checks
+    // find different, its problem shown under the translation, and the caret's place in its source
+    // in the status bar.
     const auto Show_Problem = [] {
         ASSERT_TRUE(Po_List && !Po_List->Props.Rtl);
+        Activate_TM(TestSupport::Data_Path(QStringLiteral("gallery/tm_es.po")));
         Goto_Entry(Po_List->Count() - 1);
         ASSERT_EQ(frm_main->txtMsgStr->toPlainText(), QStringLiteral("¡Guardado!"));
         ASSERT_TRUE(frm_main->txtItemError->isVisibleTo(frm_main)) << "no problem shown";
