@@ -93,22 +93,37 @@ TEST(SideWriters, MergeKeepsTheTargetAndAddsOnlyNewPairs)
     TestSupport::Expect_Msgfmt_Accepts(File);
 }
 
-// A message the file holds with another translation is replaced: a second copy of its source text,
-// obsolete or not, is a duplicate msgfmt rejects.
-TEST(SideWriters, MergeReplacesAMessageTheFileHoldsWithAnotherTranslation)
+// A message the file holds with another translation keeps it: an old obsolete copy brings nothing
+// the file lacks, and a second copy of its source text, obsolete or not, is a duplicate msgfmt
+// rejects.
+TEST(SideWriters, MergeKeepsAMessageTheFileHoldsWithAnotherTranslation)
 {
     TPoList Source;
     Load_Source(Source);
-    for (const char *Old_Two : {"msgid \"Old two\"\nmsgstr \"Autre\"\n", "#~ msgid \"Old two\"\n#~ msgstr \"Autre\"\n"}) {
+    struct TCase {
+        const char *Old_Two;
+        QStringList Expected;
+    } Cases[] = {
+        {"# note\nmsgid \"Old two\"\nmsgstr \"Autre\"\n",
+         {"Old one = Ancien", "Kept=Garde", "Old two=Autre", "Last=Dernier"}},
+        // Obsolete messages are written after the others.
+        {"# note\n#~ msgid \"Old two\"\n#~ msgstr \"Autre\"\n",
+         {"Old one = Ancien", "Kept=Garde", "Last=Dernier", "~Old two=Autre"}},
+    };
+    for (const TCase &C : Cases) {
         const QString File = PoTest::Temp_File(
-            QStringLiteral("earlier.po"), TestSupport::Read_Bytes(Target_Copy()) + "\n" + QByteArray(Old_Two) +
+            QStringLiteral("earlier.po"), TestSupport::Read_Bytes(Target_Copy()) + "\n" + QByteArray(C.Old_Two) +
                                               "\nmsgid \"Last\"\nmsgstr \"Dernier\"\n");
         for (int Run = 0; Run < 2; ++Run) {
             QString Error;
             ASSERT_TRUE(Save_Obsolete(Source, File, true, true, &Error)) << Error.toStdString();
-            // Obsolete messages are written after the others.
-            EXPECT_EQ(Messages(File),
-                      QStringList({"Old one = Ancien", "Kept=Garde", "Last=Dernier", "~Old two=Ancien deux"}));
+            EXPECT_EQ(Messages(File), C.Expected);
+            TPoList Written;
+            PoTest::Load(Written, File);
+            for (qint64 i = 1; i < Written.Count(); ++i)
+                if (MsgId_Text(Written.Entry(i)) == QLatin1String("Old two")) {
+                    EXPECT_EQ(Written.Entry(i).Comments->join(u'|'), QStringLiteral("note")) << "its comment stays";
+                }
             TestSupport::Expect_Msgfmt_Accepts(File);
         }
     }
