@@ -2,6 +2,7 @@
 #include "catalog/side_writers.h"
 
 #include "catalog/catalog_index.h"
+#include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "foundation/local_text.h"
@@ -32,13 +33,58 @@ QString Message_Key(const TPoEntry &E)
            u'\x01' + Message_Text(E.Msgid);
 }
 
+// How much of a message a file would lose with it, least first: an obsolete message without a
+// translation, a live one without, an obsolete translation, a fuzzy live one, a sure live one.
+int Worth(const TPoEntry &E)
+{
+    const bool Has_Translation = Is_Translated(E);
+    if (E.Obsolete)
+        return Has_Translation ? 2 : 0;
+    if (!Has_Translation)
+        return 1;
+    return E.Fuzzy ? 3 : 4;
+}
+
+QStringList Translation_Of(const TPoEntry &E)
+{
+    QStringList Texts{Message_Text(E.Msgstr)};
+    for (const TPoMessage &Form : *E.Msgstr_Forms)
+        Texts += Message_Text(Form);
+    return Texts;
+}
+
+bool Same_Message(const TPoEntry &A, const TPoEntry &B)
+{
+    return A.Obsolete == B.Obsolete && A.Fuzzy == B.Fuzzy && Translation_Of(A) == Translation_Of(B);
+}
+
+// The one rule of every merge: Copy (as it is to be written; Was_Obsolete when it is an obsolete
+// message of the catalog) takes the place of Held, the file's message of the same key, only when it
+// brings what Held lacks: a translation where it has none, or a newer live translation.
+bool Copy_Replaces(const TPoEntry &Held, const TPoEntry &Copy, bool Was_Obsolete)
+{
+    // Written obsolete, the copy would take a live message out of the file's catalog.
+    if (Copy.Obsolete && !Held.Obsolete)
+        return false;
+    const int Has = Worth(Held), Brings = Worth(Copy);
+    // An old translation made live again is not newer than one the file uses.
+    if (Was_Obsolete && !Held.Obsolete && Has >= 3)
+        return false;
+    if (Brings != Has)
+        return Brings > Has;
+    return Brings >= 3 && !Was_Obsolete && Translation_Of(Held) != Translation_Of(Copy);
+}
+
 // Qualifies: which entries of Source are written. Adjust: changes a copy before it is added.
-// A message the target holds already (by its key, obsolete or not) is replaced by the copy, never
-// repeated; without Replace, one whose source and translation the target holds is left as it is.
+// A message the target holds already (by its key, obsolete or not) is never repeated: the copy
+// takes its place by Copy_Replaces, or it stays and counts in Kept when the copy differs. Without
+// Replace, one whose source and translation the target holds is left out first.
 bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_Existing, bool Replace,
                      const std::function<bool(const TPoEntry &)> &Qualifies,
-                     const std::function<void(TPoEntry &)> &Adjust, QString *Error)
+                     const std::function<void(TPoEntry &)> &Adjust, QString *Error, qint64 *Kept)
 {
+    if (Kept)
+        *Kept = 0;
     // Writing into the open catalog's file would replace it behind the editor's back.
     if (Same_File(FileName, Source.FileName)) {
         if (Error)
@@ -63,6 +109,7 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     QHash<QString, qint64> By_Key;
     for (qint64 i = Target.Count() - 1; i >= 1; --i)
         By_Key.insert(Message_Key(Target.Entry(i)), i);
+    qint64 Kept_Count = 0;
     bool Added_Plural = false;
     for (qint64 i = 1; i < Source.Count(); ++i) {
         const TPoEntry &E = Source.Entry(i);
@@ -70,15 +117,20 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
             continue;
         TPoEntry Copy = E;
         Adjust(Copy);
-        Added_Plural = Added_Plural || (!Copy.Obsolete && !Copy.Msgstr_Forms.isEmpty());
         const QString Key = Message_Key(Copy);
         if (const auto It = By_Key.constFind(Key); It != By_Key.cend()) {
-            TPoEntry &Kept = Target.Entry(*It);
-            const qint64 Place = Kept.Index;
-            Kept = Copy;
-            Kept.Index = Place;
+            TPoEntry &Held = Target.Entry(*It);
+            if (Copy_Replaces(Held, Copy, E.Obsolete)) {
+                Added_Plural = Added_Plural || (!Copy.Obsolete && !Copy.Msgstr_Forms.isEmpty());
+                const qint64 Place = Held.Index;
+                Held = Copy;
+                Held.Index = Place;
+            } else if (!Same_Message(Held, Copy)) {
+                ++Kept_Count;
+            }
             continue;
         }
+        Added_Plural = Added_Plural || (!Copy.Obsolete && !Copy.Msgstr_Forms.isEmpty());
         By_Key.insert(Key, Target.Count());
         Target.Append_Raw(Copy);
         Lookup.Add(Copy, Target.Count() - 1);
@@ -91,12 +143,19 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
             Items[Item] = Source.Header.Items[Item];
         Build_Header(Target);
     }
-    return Target.Save(nullptr, true, Error);
+    // A copy added or made live after the file's obsolete messages is written before them.
+    Target.Move_Obsolete_To_End();
+    if (!Target.Save(nullptr, true, Error))
+        return false;
+    if (Kept)
+        *Kept = Kept_Count;
+    return true;
 }
 
 }  // namespace
 
-bool Save_Obsolete(const TPoList &Source, const QString &FileName, bool AsObsolete, bool Merge, QString *Error)
+bool Save_Obsolete(const TPoList &Source, const QString &FileName, bool AsObsolete, bool Merge, QString *Error,
+                   qint64 *Kept)
 {
     return Write_Side_File(
         Source, FileName, Merge, false, [](const TPoEntry &E) { return E.Obsolete; },
@@ -104,12 +163,13 @@ bool Save_Obsolete(const TPoList &Source, const QString &FileName, bool AsObsole
             if (!AsObsolete)
                 Copy.Obsolete = false;
         },
-        Error);
+        Error, Kept);
 }
 
-bool Export_Selected_Messages(const TPoList &Catalog, const QString &FileName, bool AddToExisting, QString *Error)
+bool Export_Selected_Messages(const TPoList &Catalog, const QString &FileName, bool AddToExisting, QString *Error,
+                              qint64 *Kept)
 {
     return Write_Side_File(
         Catalog, FileName, AddToExisting, true, [](const TPoEntry &E) { return E.Selected; }, [](TPoEntry &) {},
-        Error);
+        Error, Kept);
 }

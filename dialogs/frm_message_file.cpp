@@ -144,3 +144,13 @@ bool TMessage_File_Form::Target_Accepted(bool Skip_Replace_Question)
     }
     return true;
 }
+
+void TMessage_File_Form::Report_Kept(qint64 Kept)
+{
+    if (Kept > 0)
+        Show_Info_Bidi(Local_Text_Fmt(QStringLiteral("Messages kept as the existing file had them: %*|A copy takes the "
+                                                     "place of a message there only when it brings a translation "
+                                                     "the message lacks, or a newer one."),
+                                      {QString::number(Kept)}),
+                       Localization.Is_Rtl);
+}

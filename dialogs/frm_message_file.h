@@ -33,6 +33,8 @@ public:
     void Set_File_Name(const QString &Name);
     void bt_BrowsClick();
     void txt_FileNameChange();
+    // Tells how many messages of the existing file were kept as they were, when there are any.
+    static void Report_Kept(qint64 Kept);
 
 protected:
     // Suffix: what the proposed name adds to the catalog's base name ("_Messages").

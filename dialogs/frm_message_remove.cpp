@@ -43,6 +43,7 @@ void Tfrm_Message_Remove::FormShow()
     Localize();
     TMessage_File_Form::FormShow();
     Removed = false;
+    Kept = 0;
     chk_Save_RemovedClick();
 }
 
@@ -69,12 +70,13 @@ void Tfrm_Message_Remove::bt_SaveClick()
 {
     if (!Po_List)
         return;
+    Kept = 0;
     if (chk_Save_Removed->isChecked()) {
         if (!Target_Accepted(chk_Merg->isChecked()))
             return;
         // Nothing is removed unless the removed messages are safely in their file.
         QString Error;
-        if (!Export_Selected_Messages(*Po_List, File_Name, chk_Merg->isChecked(), &Error)) {
+        if (!Export_Selected_Messages(*Po_List, File_Name, chk_Merg->isChecked(), &Error, &Kept)) {
             Show_Error(Error);
             return;
         }

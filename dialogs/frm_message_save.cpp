@@ -41,9 +41,11 @@ void Tfrm_Message_Save::bt_SaveClick()
     if (!Po_List || !Target_Accepted(chk_Merg->isChecked()))
         return;
     QString Error;
-    if (!Export_Selected_Messages(*Po_List, File_Name, chk_Merg->isChecked(), &Error)) {
+    qint64 Kept = 0;
+    if (!Export_Selected_Messages(*Po_List, File_Name, chk_Merg->isChecked(), &Error, &Kept)) {
         Show_Error(Error);
         return;
     }
     accept();
+    Report_Kept(Kept);
 }

@@ -60,12 +60,16 @@ void Tfrm_Obsolet_Save::bt_SaveClick()
         close();
         return;
     }
-    if (!Target_Accepted(Name_From_Browse))
+    // A merge replaces no file: only a whole replacement is asked about.
+    if (!Target_Accepted(Name_From_Browse || chk_Merg->isChecked()))
         return;
     QString Error;
-    if (!Save_Obsolete(*Po_List, File_Name, !rb_As_Non_Obsolete->isChecked(), chk_Merg->isChecked(), &Error)) {
+    qint64 Kept = 0;
+    if (!Save_Obsolete(*Po_List, File_Name, !rb_As_Non_Obsolete->isChecked(), chk_Merg->isChecked(), &Error,
+                       &Kept)) {
         Show_Error(Error);
         return;
     }
     accept();
+    Report_Kept(Kept);
 }

@@ -197,6 +197,8 @@ void Remove_Selected_Messages()
     Apply_View_Filter();
     Repaint_Grid();
     Refresh_Statistics();
+    // Told once the grid shows the catalog without the removed messages.
+    TMessage_File_Form::Report_Kept(frm_Message_Remove->Kept);
 }
 
 void Save_Selected_Messages()
