@@ -153,6 +153,27 @@ TEST(SideWriters, ExportSelectedReplacesOrAddsToTheFile)
     EXPECT_EQ(Messages(Existing).size(), 4);
 }
 
+// Kept counts the file's own messages that stayed though a copy differed, not a second copy of the
+// catalog's that gave way to its first.
+TEST(SideWriters, KeptCountsTheMessagesTheFileKeptOverADifferingCopy)
+{
+    TPoList Source;
+    Source.FileName = PoTest::Temp_File(
+        QStringLiteral("twice.po"), "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                    "msgid \"Kept\"\nmsgstr \"\"\n\nmsgid \"Dup\"\nmsgstr \"Un\"\n\n"
+                                    "#~ msgid \"Dup\"\n#~ msgstr \"Deux\"\n");
+    PoTest::Load(Source, Source.FileName);
+    ASSERT_EQ(Source.Count(), 4);
+    for (qint64 i = 1; i < Source.Count(); ++i)
+        Source.Entry(i).Selected = true;
+    const QString File = Target_Copy();
+    qint64 Kept = -1;
+    ASSERT_TRUE(Export_Selected_Messages(Source, File, true, nullptr, &Kept));
+    EXPECT_EQ(Messages(File), QStringList({"Old one = Ancien", "Kept=Garde", "Dup=Un"}));
+    EXPECT_EQ(Kept, 1);
+    TestSupport::Expect_Msgfmt_Accepts(File);
+}
+
 TEST(SideWriters, TheOpenCatalogsOwnFileIsRefused)
 {
     TPoList Source;
