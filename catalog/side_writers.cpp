@@ -109,6 +109,7 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     QHash<QString, qint64> By_Key;
     for (qint64 i = Target.Count() - 1; i >= 1; --i)
         By_Key.insert(Message_Key(Target.Entry(i)), i);
+    const qint64 Held_Before = Target.Count();  // the file's own messages, before any copy
     qint64 Kept_Count = 0;
     bool Added_Plural = false;
     for (qint64 i = 1; i < Source.Count(); ++i) {
@@ -125,7 +126,7 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
                 const qint64 Place = Held.Index;
                 Held = Copy;
                 Held.Index = Place;
-            } else if (!Same_Message(Held, Copy)) {
+            } else if (*It < Held_Before && !Same_Message(Held, Copy)) {
                 ++Kept_Count;
             }
             continue;
