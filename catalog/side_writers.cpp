@@ -171,6 +171,6 @@ bool Export_Selected_Messages(const TPoList &Catalog, const QString &FileName, b
                               qint64 *Kept)
 {
     return Write_Side_File(
-        Catalog, FileName, AddToExisting, true, [](const TPoEntry &E) { return E.Selected; }, [](TPoEntry &) {},
-        Error, Kept);
+        Catalog, FileName, AddToExisting, true, [](const TPoEntry &E) { return E.Selected; }, [](TPoEntry &) {}, Error,
+        Kept);
 }

@@ -65,8 +65,7 @@ void Tfrm_Obsolet_Save::bt_SaveClick()
         return;
     QString Error;
     qint64 Kept = 0;
-    if (!Save_Obsolete(*Po_List, File_Name, !rb_As_Non_Obsolete->isChecked(), chk_Merg->isChecked(), &Error,
-                       &Kept)) {
+    if (!Save_Obsolete(*Po_List, File_Name, !rb_As_Non_Obsolete->isChecked(), chk_Merg->isChecked(), &Error, &Kept)) {
         Show_Error(Error);
         return;
     }

@@ -111,9 +111,9 @@ TEST(SideWriters, MergeKeepsAMessageTheFileHoldsWithAnotherTranslation)
          {"Old one = Ancien", "Kept=Garde", "Last=Dernier", "~Old two=Autre"}},
     };
     for (const TCase &C : Cases) {
-        const QString File = PoTest::Temp_File(
-            QStringLiteral("earlier.po"), TestSupport::Read_Bytes(Target_Copy()) + "\n" + QByteArray(C.Old_Two) +
-                                              "\nmsgid \"Last\"\nmsgstr \"Dernier\"\n");
+        const QString File = PoTest::Temp_File(QStringLiteral("earlier.po"),
+                                               TestSupport::Read_Bytes(Target_Copy()) + "\n" + QByteArray(C.Old_Two) +
+                                                   "\nmsgid \"Last\"\nmsgstr \"Dernier\"\n");
         for (int Run = 0; Run < 2; ++Run) {
             QString Error;
             ASSERT_TRUE(Save_Obsolete(Source, File, true, true, &Error)) << Error.toStdString();
@@ -158,10 +158,10 @@ TEST(SideWriters, ExportSelectedReplacesOrAddsToTheFile)
 TEST(SideWriters, KeptCountsTheMessagesTheFileKeptOverADifferingCopy)
 {
     TPoList Source;
-    Source.FileName = PoTest::Temp_File(
-        QStringLiteral("twice.po"), "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                                    "msgid \"Kept\"\nmsgstr \"\"\n\nmsgid \"Dup\"\nmsgstr \"Un\"\n\n"
-                                    "#~ msgid \"Dup\"\n#~ msgstr \"Deux\"\n");
+    Source.FileName = PoTest::Temp_File(QStringLiteral("twice.po"),
+                                        "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                        "msgid \"Kept\"\nmsgstr \"\"\n\nmsgid \"Dup\"\nmsgstr \"Un\"\n\n"
+                                        "#~ msgid \"Dup\"\n#~ msgstr \"Deux\"\n");
     PoTest::Load(Source, Source.FileName);
     ASSERT_EQ(Source.Count(), 4);
     for (qint64 i = 1; i < Source.Count(); ++i)

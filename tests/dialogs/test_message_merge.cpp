@@ -29,12 +29,18 @@ enum class TState { Translated, Fuzzy, Untranslated, Obsolete, Obsolete_Untransl
 const char *State_Name(TState S)
 {
     switch (S) {
-    case TState::Translated: return "translated";
-    case TState::Fuzzy: return "fuzzy";
-    case TState::Untranslated: return "untranslated";
-    case TState::Obsolete: return "obsolete";
-    case TState::Obsolete_Untranslated: return "obsolete untranslated";
-    case TState::Absent: break;
+    case TState::Translated:
+        return "translated";
+    case TState::Fuzzy:
+        return "fuzzy";
+    case TState::Untranslated:
+        return "untranslated";
+    case TState::Obsolete:
+        return "obsolete";
+    case TState::Obsolete_Untranslated:
+        return "obsolete untranslated";
+    case TState::Absent:
+        break;
     }
     return "absent";
 }
@@ -64,10 +70,14 @@ const QByteArray Header = "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: demo 1
 QByteArray Text_Of(TState S, bool In_Target)
 {
     switch (S) {
-    case TState::Translated: return In_Target ? "Target" : "Copy";
-    case TState::Fuzzy: return In_Target ? "Target guess" : "Copy guess";
-    case TState::Obsolete: return In_Target ? "Target old" : "Copy old";
-    default: return {};
+    case TState::Translated:
+        return In_Target ? "Target" : "Copy";
+    case TState::Fuzzy:
+        return In_Target ? "Target guess" : "Copy guess";
+    case TState::Obsolete:
+        return In_Target ? "Target old" : "Copy old";
+    default:
+        return {};
     }
 }
 
@@ -96,15 +106,11 @@ const TState Copy_States[] = {TState::Translated, TState::Fuzzy, TState::Untrans
 const TState Target_States[] = {TState::Translated, TState::Untranslated, TState::Fuzzy, TState::Obsolete,
                                 TState::Absent};
 
-QByteArray Key(TState Target, TState Copy)
-{
-    return QByteArray(State_Name(Target)) + " / " + State_Name(Copy);
-}
+QByteArray Key(TState Target, TState Copy) { return QByteArray(State_Name(Target)) + " / " + State_Name(Copy); }
 
 // The four ways the commands write their copies.
 enum TCommand { Save_Selected, Remove_Selected, Obsolete_As_Obsolete, Obsolete_As_Live, Command_Count };
-const char *Command_Name[] = {"Save Selected", "Remove Selected", "Save Obsolete as obsolete",
-                              "Save Obsolete as live"};
+const char *Command_Name[] = {"Save Selected", "Remove Selected", "Save Obsolete as obsolete", "Save Obsolete as live"};
 
 // Remove Selected works on a template without translations: its copies are untranslated.
 bool In_Catalog(TCommand Command, TState Copy)
@@ -284,17 +290,17 @@ TEST_F(Message_Merge, a_copy_replaces_the_files_message_only_when_it_brings_what
         Open_Catalog(TCommand(Command));
         const QString Target = Write_Target();
         Asked.clear();
-        ASSERT_TRUE(Run(TCommand(Command), Target)) << "no question stops a merge: "
-                                                    << Asked.join(u'\n').toStdString();
+        ASSERT_TRUE(Run(TCommand(Command), Target)) << "no question stops a merge: " << Asked.join(u'\n').toStdString();
         const auto Written = Messages(Target);
         int Expected_Kept = 0;
         for (const TCase &C : Cases) {
             const std::string Id = Key(C.Target, C.Copy).toStdString();
             const char Outcome = C.Outcome[Command];
             Expected_Kept += Outcome == 'K';
-            const std::string Expected = (Outcome == 'R' || Outcome == 'A'
-                                         ? Describe(C.Copy, false, Command == Obsolete_As_Live)
-                                         : Describe(C.Target, true)).toStdString();
+            const std::string Expected =
+                (Outcome == 'R' || Outcome == 'A' ? Describe(C.Copy, false, Command == Obsolete_As_Live)
+                                                  : Describe(C.Target, true))
+                    .toStdString();
             const auto Found = Written.find(Id);
             EXPECT_EQ(Found == Written.end() ? std::string() : Found->second, Expected) << Id << " (" << Outcome << ')';
         }
