@@ -6,6 +6,7 @@
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "workspace/workspace_state.h"
+#include "workspace/write_door.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -60,7 +61,7 @@ void Tfrm_Obsolet_Save::bt_SaveClick()
         close();
         return;
     }
-    if (!Target_Accepted(Name_From_Browse))
+    if (!Target_Accepted(Name_From_Browse) || !Write_Door_Allows(File_Name, uWrite_Door::TKind::Other))
         return;
     QString Error;
     if (!Save_Obsolete(*Po_List, File_Name, !rb_As_Non_Obsolete->isChecked(), chk_Merg->isChecked(), &Error)) {
