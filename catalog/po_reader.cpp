@@ -798,9 +798,10 @@ bool Starts_As_Catalog(QByteArrayView Bytes)
     Bytes = Bytes.first(std::min(Bytes.size(), Catalog_Sniff_Bytes));
     if (Bytes.startsWith("\xEF\xBB\xBF"))
         Bytes = Bytes.sliced(3);
-    // A keyword is followed by a blank or the opening quote of its string.
+    // A keyword is followed by the opening quote of its string, blanks between (a sentence that
+    // begins with the word is no catalog).
     const auto Keyword = [](QByteArrayView Line, QByteArrayView Word) {
-        return Line.startsWith(Word) && Line.size() > Word.size() &&
+        return Line.startsWith(Word) && Line.sliced(Word.size()).trimmed().startsWith('"') &&
                (Line[Word.size()] == ' ' || Line[Word.size()] == '\t' || Line[Word.size()] == '"');
     };
     while (!Bytes.isEmpty()) {
