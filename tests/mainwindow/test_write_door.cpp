@@ -13,6 +13,7 @@
 #include "mainwindow/file_monitor.h"
 #include "mainwindow/main_menu.h"
 #include "memory/translation_memory.h"
+#include "memory/ui/frm_project_files_manage.h"
 #include "memory/ui/frm_tm_manager.h"
 #include "production/array_file.h"
 #include "production/frm_array_generate.h"
@@ -59,8 +60,8 @@ struct Write_Door : Edit_Window {
         Current_Template = TExpressTemplate();
         Edit_Window::TearDown();
     }
-    static constexpr const char *Windows[] = {"template_editor", "save_selected", "remove_selected", "save_obsolete",
-                                              "tm_manager"};
+    static constexpr const char *Windows[] = {"template_editor", "save_selected", "remove_selected",
+                                              "save_obsolete",   "tm_manager",    "project_manager"};
 
     // Two memories beside the catalog: the main window's, and the one the manager has open.
     void Open_Memories()
@@ -235,6 +236,17 @@ TEST_F(Write_Door, every_writer_keeps_to_its_own_kind_of_file_and_what_it_wrote_
          [] {
              Po_List->Entry(2).Selected = true;
              frm_main->mnu_Remove_Message->trigger();
+         }},
+        {"Project Manager > New Project",
+         "mainwindow/edit/basic.po",
+         ".sml",
+         "c.project",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Document,
+         [] {
+             frm_main->mnu_Project_Manager->trigger();
+             frm_Project_Files_Manage->mnu_New_Project->trigger();
+             frm_Project_Files_Manage->hide();
          }},
         {"Memory manager > Save As",
          "mainwindow/edit/basic.po",
