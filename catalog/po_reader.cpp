@@ -793,6 +793,42 @@ bool Read_Failed(const QString &FileName, const QString &Why, QString *Error)
 
 }  // namespace
 
+bool Starts_As_Catalog(QByteArrayView Bytes)
+{
+    Bytes = Bytes.first(std::min(Bytes.size(), Catalog_Sniff_Bytes));
+    if (Bytes.startsWith("\xEF\xBB\xBF"))
+        Bytes = Bytes.sliced(3);
+    // A keyword is followed by the opening quote of its string, blanks between (a sentence that
+    // begins with the word is no catalog).
+    const auto Keyword = [](QByteArrayView Line, QByteArrayView Word) {
+        return Line.startsWith(Word) && Line.sliced(Word.size()).trimmed().startsWith('"') &&
+               (Line[Word.size()] == ' ' || Line[Word.size()] == '\t' || Line[Word.size()] == '"');
+    };
+    while (!Bytes.isEmpty()) {
+        const qsizetype End = Bytes.indexOf('\n');
+        QByteArrayView Line = (End < 0 ? Bytes : Bytes.first(End)).trimmed();
+        Bytes = End < 0 ? QByteArrayView() : Bytes.sliced(End + 1);
+        if (Line.startsWith("#~")) {
+            const QByteArrayView Obsolete = Line.sliced(2).trimmed();
+            if (Keyword(Obsolete, "msgid") || Keyword(Obsolete, "msgctxt"))
+                return true;
+            continue;
+        }
+        if (Line.isEmpty() || Line.startsWith('#'))
+            continue;
+        return Keyword(Line, "msgid") || Keyword(Line, "msgctxt") || Keyword(Line, "domain");
+    }
+    return false;
+}
+
+bool File_Starts_As_Catalog(const QString &FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        return false;
+    return Starts_As_Catalog(File.read(Catalog_Sniff_Bytes));
+}
+
 bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error)
 {
     QFile file(FileName);

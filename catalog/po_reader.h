@@ -2,6 +2,7 @@
 // Load_From_File, Parse_Po_Lines, Add_Parsed_Entry, Check_Parsed_Entry in po_reader.cpp).
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,15 @@ bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error
 
 // Reads a file's bytes whole. False with a message naming the file when it cannot be read.
 bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error = nullptr);
+
+// How much of a file's start is looked at to tell whether it is a catalog.
+inline constexpr qsizetype Catalog_Sniff_Bytes = 64 * 1024;
+// True when Bytes begin as a PO catalog does: after a byte-order mark, blank lines and comment
+// lines, the first line names a message (msgid, msgctxt, a domain, or an obsolete message). Only the
+// first Catalog_Sniff_Bytes are looked at.
+bool Starts_As_Catalog(QByteArrayView Bytes);
+// The same for the start of a file; False when it cannot be read.
+bool File_Starts_As_Catalog(const QString &FileName);
 
 // Flags of a "#," line: every comma ends an item, items are trimmed, the last one is added only
 // when it is not empty.

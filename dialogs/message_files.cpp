@@ -1,6 +1,8 @@
 // Target names of the message-copying dialogs.
 #include "dialogs/message_files.h"
 
+#include "foundation/write_door.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,12 +15,4 @@ QString Default_Message_File(const QString &Catalog_File, const QString &Suffix)
     return Info.dir().filePath(Info.completeBaseName() + Suffix + Extension);
 }
 
-bool Is_Same_File(const QString &A, const QString &B)
-{
-    if (A.trimmed().isEmpty() || B.trimmed().isEmpty())
-        return false;
-    const QFileInfo Fa(A), Fb(B);
-    if (Fa.exists() && Fb.exists())
-        return Fa.canonicalFilePath() == Fb.canonicalFilePath();
-    return Fa.absoluteFilePath() == Fb.absoluteFilePath();
-}
+bool Is_Same_File(const QString &A, const QString &B) { return uWrite_Door::Same_File(A, B); }

@@ -3,10 +3,12 @@
 #include "mainwindow/main_window_calls.h"
 
 #include "controls/charsets.h"
+#include "foundation/write_door.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/catalog_commands.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/external_editor.h"
+#include "mainwindow/file_monitor.h"
 #include "mainwindow/find_in_grid.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
@@ -19,6 +21,9 @@
 #include "mainwindow/program.h"
 #include "mainwindow/status_bar.h"
 #include "mainwindow/translation_edit.h"
+#include "memory/translation_memory.h"
+#include "memory/ui/frm_tm_manager.h"
+#include "workspace/window_instances.h"
 
 #include <QWindow>
 
@@ -112,6 +117,20 @@ public:
     {
         if (frm_main)
             frm_main->Recent_Menu_Dirty = true;
+    }
+    QStringList Open_Memory_Files() const override
+    {
+        QStringList Files;
+        if (TM_Catalog)
+            Files.append(TM_Catalog->FileName);
+        if (frm_TM_Manager && frm_TM_Manager->TM)
+            Files.append(frm_TM_Manager->TM->FileName);
+        return Files;
+    }
+    void Own_File_Written(const QString &FileName, const QByteArray &Written_Hash) override
+    {
+        if (frm_main && frm_main->File_Monitor && uWrite_Door::Same_File(frm_main->File_Monitor->FileName(), FileName))
+            frm_main->File_Monitor->Reset(Written_Hash);
     }
     void Activate_TM(const QString &FileName) override { ::Activate_TM(FileName); }
     void Load_TM_From_Dialog() override { ::Load_TM_From_Dialog(); }

@@ -5,6 +5,7 @@
 #include "catalog/checks.h"
 #include "catalog/document_text.h"
 #include "catalog/po_header.h"
+#include "catalog/po_reader.h"
 #include "catalog/recent_files.h"
 #include "catalog/temp_files.h"
 #include "catalog/text_to_po.h"
@@ -36,6 +37,33 @@
 namespace {
 
 bool Is_Catalog_Extension(const QString &Ext) { return Ext == QLatin1String(".PO") || Ext == QLatin1String(".POT"); }
+
+// Files that are documents (or a compiled catalog) by their extension, whatever they hold.
+bool Is_Document_Extension(const QString &Ext)
+{
+    for (const char *Document : {".MO", ".TXT", ".RTF", ".DOC", ".DOCX"})
+        if (Ext == QLatin1String(Document))
+            return true;
+    return false;
+}
+
+// A catalog by its name, or under any other name by what it holds (a Save As to c.po.bak).
+bool Is_Catalog_File(const QString &FileName, const QString &Ext)
+{
+    if (Is_Catalog_Extension(Ext))
+        return true;
+    return !Is_Document_Extension(Ext) && File_Starts_As_Catalog(FileName);
+}
+
+// A compiled catalog under another name (an export to c.bin) is known by its magic number.
+bool Starts_As_Mo(const QString &FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray Magic = File.read(4);
+    return Magic == QByteArray("\xDE\x12\x04\x95", 4) || Magic == QByteArray("\x95\x04\x12\xDE", 4);
+}
 
 QString Upper_Extension(const QString &FileName)
 {
@@ -415,8 +443,10 @@ void Open_Any_File(const QString &Name, bool As_Catalog)
     const TReplace_Question Asked;
     if (!Asked)
         return;
-    const QString Ext = Upper_Extension(FileName);
-    const bool Is_Catalog = As_Catalog || Is_Catalog_Extension(Ext);
+    const bool Is_Catalog = As_Catalog || Is_Catalog_File(FileName, Upper_Extension(FileName));
+    const QString Ext = !Is_Catalog && !Is_Document_Extension(Upper_Extension(FileName)) && Starts_As_Mo(FileName)
+                            ? QStringLiteral(".MO")
+                            : Upper_Extension(FileName);
 
     QString New_File = FileName;
     if (!Is_Catalog) {

@@ -13,6 +13,7 @@
 #include "mainwindow/menu_table.h"
 #include "mainwindow/status_bar.h"
 #include "mainwindow/long_lived_windows.h"
+#include "workspace/write_door.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -53,36 +54,11 @@ void Say_No_Translations()
     Show_Info_Bidi(Local_Text(QStringLiteral("Catalog has no translations")) + u'.', Localization.Is_Rtl);
 }
 
-bool Same_Name(const QString &A, const QString &B)
-{
-    return !A.trimmed().isEmpty() && !B.trimmed().isEmpty() &&
-           QFileInfo(A).absoluteFilePath() == QFileInfo(B).absoluteFilePath();
-}
-
 // Written_Hash: the hash of the bytes the save just wrote; empty reads the file for it.
 void Reset_Monitor(const QByteArray &Written_Hash = {})
 {
     if (frm_main && frm_main->File_Monitor)
         frm_main->File_Monitor->Reset(Written_Hash);
-}
-
-// After the program wrote FileName: when that is the watched file, the write is its own and no
-// other program's.
-void Reset_Monitor_After_Write(const QString &FileName, const QByteArray &Written_Hash)
-{
-    if (frm_main && frm_main->File_Monitor && Same_Name(frm_main->File_Monitor->FileName(), FileName))
-        Reset_Monitor(Written_Hash);
-}
-
-// An export is another kind of file: it never takes the place of the open catalog's own file.
-bool Export_Allowed(const QString &FileName)
-{
-    if (!Same_Name(FileName, Po_List->FileName))
-        return true;
-    Show_Warning_Bidi(Local_Text(QStringLiteral("An export can not replace the open catalog's file.")) + u'|' +
-                          Ltr_Isolate(FileName),
-                      Localization.Is_Rtl);
-    return false;
 }
 
 // Before a write over the catalog's own file: when another program changed it since the load or the
@@ -92,8 +68,7 @@ bool Outside_Change_Allows_Save(const QString &FileName)
     if (!frm_main || !frm_main->File_Monitor)
         return true;
     TFileMonitor &Monitor = *frm_main->File_Monitor;
-    if (QFileInfo(Monitor.FileName()).absoluteFilePath() != QFileInfo(FileName).absoluteFilePath() ||
-        !Monitor.Changed_Since_Reset())
+    if (!uWrite_Door::Same_File(Monitor.FileName(), FileName) || !Monitor.Changed_Since_Reset())
         return true;
     // A file another program deleted or moved away has nothing to reload: the save writes it again.
     if (!QFileInfo::exists(FileName)) {
@@ -168,10 +143,10 @@ QString Ask_Export_Name(const QString &Filter, const QString &Extension, const Q
 }
 
 // A template of the open catalog written from a copy, so the open catalog keeps its translations
-// whether the write succeeds or not.
-bool Write_Template(const QString &FileName)
+// whether the write succeeds or not. Kind: Catalog when the template is to become the open catalog.
+bool Write_Template(const QString &FileName, uWrite_Door::TKind Kind = uWrite_Door::TKind::Other)
 {
-    if (!Outside_Change_Allows_Save(FileName))
+    if (!Write_Door_Allows(FileName, Kind) || !Outside_Change_Allows_Save(FileName))
         return false;
     TPoList Copy;
     Copy.Append_Entries_From(*Po_List);
@@ -183,10 +158,10 @@ bool Write_Template(const QString &FileName)
         Show_Error(Error);
         return false;
     }
-    Reset_Monitor_After_Write(FileName, Copy.File_Hash);
+    Write_Door_Written(FileName, Copy.File_Hash);
     // Written over the open catalog's own file, the template holds none of its translations,
     // comments or obsolete messages: the window's copy is the only one left of them.
-    if (Same_Name(FileName, Po_List->FileName)) {
+    if (uWrite_Door::Same_File(FileName, Po_List->FileName)) {
         Po_List->Compute_Statistics();
         if (Po_List->Stat.Translated + Po_List->Stat.Fuzzy + Po_List->Stat.Obsolete > 0)
             Po_List->Set_Modified(true);
@@ -196,7 +171,7 @@ bool Write_Template(const QString &FileName)
 
 bool Save_As_Po(const QString &FileName)
 {
-    if (!Outside_Change_Allows_Save(FileName))
+    if (!Write_Door_Allows(FileName, uWrite_Door::TKind::Catalog) || !Outside_Change_Allows_Save(FileName))
         return false;
     const QString Old_Name = Po_List->FileName;
     const QString Old_Current = Current_File;
@@ -226,7 +201,7 @@ bool Save_As_Pot(const QString &FileName)
                 QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to proceed?")),
             Local_Text(QStringLiteral("Save As Template")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return false;
-    if (!Write_Template(FileName))
+    if (!Write_Template(FileName, uWrite_Door::TKind::Catalog))
         return false;
     Open_File(FileName);
     return true;
@@ -294,7 +269,8 @@ bool Save_Catalog()
         Reset_Monitor();
         return Saved;
     }
-    if (!Outside_Change_Allows_Save(Po_List->FileName))
+    if (!Write_Door_Allows(Po_List->FileName, uWrite_Door::TKind::Catalog) ||
+        !Outside_Change_Allows_Save(Po_List->FileName))
         return false;
     Show_Save_Glyph();
     Process_Messages();
@@ -388,7 +364,7 @@ bool Save_As_Mo(const QString &FileName)
         if (Name.isEmpty())
             return false;
     }
-    if (!Export_Allowed(Name))
+    if (!Write_Door_Allows(Name, uWrite_Door::TKind::Other))
         return false;
     QString Message;
     if (!Compile_Mo_File(*Po_List, Name, &Message)) {
@@ -396,6 +372,7 @@ bool Save_As_Mo(const QString &FileName)
             Show_Error(Message);
         return false;
     }
+    Write_Door_Written(Name);
     return true;
 }
 
@@ -409,7 +386,7 @@ bool Save_As_Csv(const QString &FileName)
         if (Name.isEmpty())
             return false;
     }
-    if (!Export_Allowed(Name))
+    if (!Write_Door_Allows(Name, uWrite_Door::TKind::Other))
         return false;
     TZelGrid *G = frm_main->g;
     // The export switches the grid to commas; the grid keeps its own delimiter for the clipboard.
@@ -420,6 +397,8 @@ bool Save_As_Csv(const QString &FileName)
     G->SetFieldDelimiter(Kept_Delimiter);
     if (!Saved)
         Show_Error(Error);
+    else
+        Write_Door_Written(Name);
     return Saved;
 }
 
@@ -433,7 +412,7 @@ bool Save_As_Text(const QString &FileName)
         if (Name.isEmpty())
             return false;
     }
-    if (!Export_Allowed(Name))
+    if (!Write_Door_Allows(Name, uWrite_Door::TKind::Other))
         return false;
     frm_Save_Option->Options = TSave_Text_Option{2, 1, 1};
     frm_Save_Option->ShowModal();
@@ -444,6 +423,7 @@ bool Save_As_Text(const QString &FileName)
         Show_Error(Error);
         return false;
     }
+    Write_Door_Written(Name);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "production/frm_extension_select.h"
 #include "production/frm_keywords_select.h"
 #include "production/parser_files.h"
+#include "workspace/write_door.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1332,6 +1333,7 @@ void Tfrm_GetText_Manager::Run_Command()
     }
     switch (Report.Status) {
     case TGetText_Runner::Done:
+        Write_Door_Written(Report.Output_File);
         Finish_Run(Report.Output_File);
         break;
     case TGetText_Runner::No_Strings:

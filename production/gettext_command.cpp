@@ -9,6 +9,7 @@
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
+#include "workspace/write_door.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -529,6 +530,11 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
             break;
         }
     Report.Output_File = Expected_Output_File(Words, Folder);
+    // The template never takes the place of the open catalog or memory; the door said why.
+    if (!Report.Output_File.isEmpty() && !Write_Door_Allows(Report.Output_File, uWrite_Door::TKind::Other)) {
+        Report.Status = Declined;
+        return Report;
+    }
     const bool Join = Words.contains(Settings.Join_Existing.Key) || Words.contains(QStringLiteral("-j"));
 
     TRun_Output Run_Output;

@@ -7,6 +7,7 @@
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
 #include "workspace/workspace_state.h"
+#include "workspace/write_door.h"
 #include "production/catalog_compare.h"
 #include "production/catalog_update.h"
 #include "production/frm_update.h"
@@ -14,21 +15,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QWidget>
-
-namespace {
-
-bool Same_File(const QString &A, const QString &B)
-{
-    if (A.isEmpty() || B.isEmpty())
-        return false;
-    const QFileInfo FA(A), FB(B);
-    const QString CA = FA.canonicalFilePath(), CB = FB.canonicalFilePath();
-    if (!CA.isEmpty() && !CB.isEmpty())
-        return CA == CB;
-    return FA.absoluteFilePath() == FB.absoluteFilePath();
-}
-
-}  // namespace
 
 bool Start_Update(QWidget *Window)
 {
@@ -51,12 +37,14 @@ bool Start_Update(QWidget *Window)
     if (Result.isEmpty())
         return false;
     // The update writes a new file; it never replaces either catalog it was made from.
-    if (Same_File(Result, Base_File) || Same_File(Result, Merge_Reference->FileName)) {
+    if (uWrite_Door::Same_File(Result, Base_File) || uWrite_Door::Same_File(Result, Merge_Reference->FileName)) {
         Show_Warning(
             Local_Text(QStringLiteral("The updated catalog can not replace the base or the reference catalog.")) +
             u'|' + Result);
         return false;
     }
+    if (!Write_Door_Allows(Result, uWrite_Door::TKind::Catalog))
+        return false;
 
     // A result of an earlier update may hold edits made since: it is replaced only on Yes.
     if (QFileInfo::exists(Result) &&
@@ -78,6 +66,7 @@ bool Start_Update(QWidget *Window)
             Show_Error(Error);
             return;
         }
+        Write_Door_Written(Result, Merge_Reference->File_Hash);
         Current_File = Result;
         Main_Window().Load_Current_File();
     });

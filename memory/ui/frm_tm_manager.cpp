@@ -17,6 +17,7 @@
 #include "memory/tm_files.h"
 #include "memory/ui/file_choice.h"
 #include "memory/ui/frm_tm_new.h"
+#include "workspace/write_door.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -281,6 +282,8 @@ void Tfrm_TM_Manager::Fill_Grid()
 
 bool Tfrm_TM_Manager::Save_To_File()
 {
+    if (!Write_Door_Allows(TM->FileName, uWrite_Door::TKind::Memory))
+        return false;
     TM->Delete_Marked();
     Ensure_Header_Entry(*TM);
     QString Error;
@@ -289,6 +292,7 @@ bool Tfrm_TM_Manager::Save_To_File()
         return false;
     }
     TM->Set_Modified(false);
+    Write_Door_Written(TM->FileName);
     return true;
 }
 
@@ -366,13 +370,28 @@ void Tfrm_TM_Manager::Save_As()
     const QString Name = Dialog.FileName;
     const QString Ext = QFileInfo(Name).suffix().toUpper();
     QString Error;
-    if (Ext == QLatin1String("PO")) {
+    // A compiled catalog or a document is read as that, never as a memory: nothing is written there.
+    for (const char *Other : {"MO", "RTF", "DOC", "DOCX"})
+        if (Ext == QLatin1String(Other)) {
+            Show_Warning_Bidi(
+                Local_Text(QStringLiteral("A translation memory can not be saved as this kind of file.")) + u'|' +
+                    Ltr_Isolate(Name),
+                Localization.Is_Rtl);
+            return;
+        }
+    // Any other name but a CSV or text one (mem.po.bak too) gets the memory itself.
+    if (Ext != QLatin1String("CSV") && Ext != QLatin1String("TXT")) {
+        const QString Old_Name = TM->FileName;
         TM->Set_FileName(Name);
-        if (Save_To_File())
-            Update_Caption();
+        if (!Save_To_File()) {
+            // Nothing was written: the memory stays the one of its own file.
+            TM->Set_FileName(Old_Name);
+            return;
+        }
+        Update_Caption();
         return;
     }
-    if (Ext != QLatin1String("CSV") && Ext != QLatin1String("TXT"))
+    if (!Write_Door_Allows(Name, uWrite_Door::TKind::Other))
         return;
     // The rows as listed, in the grid's order.
     QList<QStringList> Rows;
@@ -384,6 +403,8 @@ void Tfrm_TM_Manager::Save_As()
             Rows.append({g->Cells(Col_Id, Row), g->Cells(Col_Source, Row), g->Cells(Col_Target, Row)});
     if (!Write_Delimited_Rows(Name, Rows, Csv ? QChar(u',') : QChar(u'\t'), &Error))
         Show_Error(Error);
+    else
+        Write_Door_Written(Name);
 }
 
 void Tfrm_TM_Manager::Add_Files()

@@ -100,6 +100,34 @@ TEST(Reader, As_Text_Reads_Only_Txt_Files)
     }
 }
 
+// A file under another name (c.po.bak) opens as a catalog when it begins as one: its first line
+// past comments and blank lines names a message with its string.
+TEST(Reader, A_Catalog_Is_Known_By_How_It_Begins)
+{
+    const struct {
+        const char *Bytes;
+        bool Catalog;
+    } Cases[] = {
+        {"msgid \"\"\nmsgstr \"\"\n", true},
+        {"\xEF\xBB\xBF# Title\r\n#, fuzzy\r\n\r\nmsgid \"\"\r\n", true},
+        {"#. note\n#: a.c:1\nmsgctxt \"menu\"\nmsgid \"Open\"\n", true},
+        {"domain \"app\"\nmsgid \"a\"\n", true},
+        {"# only obsolete\n#~ msgid \"Old\"\n#~ msgstr \"Vieux\"\n", true},
+        {"msgid\t\"x\"\n", true},
+        {"", false},
+        {"# a comment and nothing else\n", false},
+        {"msgid is the source text of a message.\n", false},
+        {"msgidx \"a\"\n", false},
+        {"Open,Ouvrir\nmsgid \"a\"\n", false},
+        {"1\tOpen\tOuvrir\n", false},
+    };
+    for (const auto &C : Cases)
+        EXPECT_EQ(Starts_As_Catalog(QByteArrayView(C.Bytes)), C.Catalog) << C.Bytes;
+    // Only the start is looked at.
+    const QByteArray Late = QByteArray(Catalog_Sniff_Bytes, '\n') + "msgid \"\"\n";
+    EXPECT_FALSE(Starts_As_Catalog(Late));
+}
+
 TEST(Reader, Empty_And_Blank_Files_Give_No_Entries)
 {
     for (const QByteArray &bytes : {QByteArray(), QByteArray("\n\n  \r\n\t\n"), QByteArray("\xEF\xBB\xBF")}) {

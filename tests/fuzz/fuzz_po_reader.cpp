@@ -2,6 +2,7 @@
 // the reader cannot place is kept, and saved as a comment that names its line number, so each such
 // line has room for its record and that comment besides the file's own allowance.
 #include "catalog/po_list.h"
+#include "catalog/po_reader.h"
 #include "fuzz_budget.h"
 
 #include <QFile>
@@ -44,6 +45,8 @@ static size_t Read_Input(const uint8_t *Data, size_t Size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {
+    // The look at a file's start that decides whether it opens as a catalog.
+    (void)Starts_As_Catalog(QByteArrayView(reinterpret_cast<const char *>(Data), qsizetype(Size)));
     FuzzBudget::Run_Within_Record_Budget(Size, Kept_Line_Bytes, Kept_Line_Seconds,
                                          [&] { return Read_Input(Data, Size); });
     return 0;

@@ -412,9 +412,13 @@ TEST_F(Memory_Manager, save_as_writes_po_that_msgfmt_accepts_and_csv_and_text_th
                 << Suggested.toStdString();
             return Path;
         });
+        Asked.clear();
         M()->mnu_SaveAs->trigger();
     }
+    // A document's name gets no memory, and is told so.
     EXPECT_FALSE(QFile::exists(Dir.filePath("pairs.doc")));
+    EXPECT_EQ(Asked, QStringList{QStringLiteral("A translation memory can not be saved as this kind of file.|") +
+                                 Dir.filePath("pairs.doc")});
     EXPECT_EQ(M()->TM->FileName, Dir.filePath("copy.PO"));
     QProcess Msgfmt;
     Msgfmt.start(QStringLiteral("msgfmt"), {"-c", "-o", "/dev/null", Dir.filePath("copy.PO")});

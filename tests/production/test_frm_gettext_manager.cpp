@@ -15,6 +15,7 @@
 #include "foundation/ui/save_file_seam.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/window_fixture.h"
+#include "memory/translation_memory.h"
 #include "production/frm_extension_select.h"
 #include "production/frm_gettext_manager.h"
 #include "production/frm_keywords_select.h"
@@ -525,6 +526,48 @@ TEST_F(Manager_Window, an_empty_package_name_stays_empty_through_runs_and_the_sa
     }
     M->mnu_Set_Default->trigger();
     EXPECT_FALSE(TestSupport::Read_Bytes(Default_Parser_File()).contains("Package Name"));
+}
+
+// The template never takes the place of the open catalog or the open memory, whatever name reaches
+// them: nothing runs, the files keep their bytes and the refusal is said. Another name is written.
+TEST_F(Manager_Window, the_template_never_replaces_the_open_catalog_or_memory)
+{
+    TARNELO_NEED_TOOL("xgettext");
+    const QString Catalog = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    const QString Memory = Dir.filePath(QStringLiteral("memory.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Memory, "msgid \"\"\nmsgstr \"\"\n\nmsgid \"Save\"\nmsgstr \"Enregistrer\"\n"));
+    ASSERT_TRUE(Load_TM(Memory));
+    const struct Forget_Memory {
+        ~Forget_Memory() { TM_Catalog.reset(); }
+    } Forget;
+    const QString Link = Dir.filePath(QStringLiteral("link.pot"));
+    const QString Hard = Dir.filePath(QStringLiteral("hard.pot"));
+    ASSERT_TRUE(QFile::link(Catalog, Link));
+    ASSERT_EQ(::link(QFile::encodeName(Catalog).constData(), QFile::encodeName(Hard).constData()), 0);
+    const QByteArray Catalog_Bytes = TestSupport::Read_Bytes(Catalog);
+    const QByteArray Memory_Bytes = TestSupport::Read_Bytes(Memory);
+
+    Tfrm_GetText_Manager *M = Open();
+    Type(M->txt_Base_Folder, Source);
+    Key(M->txt_Extension, Qt::Key_Return);
+    QTest::mousePress(M->bt_Build, Qt::LeftButton);
+    for (const QString &Output : {Catalog, Link, Hard, Memory}) {
+        SCOPED_TRACE(Output.toStdString());
+        Asked.clear();
+        Type(M->txt_Output, Output);
+        QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
+        EXPECT_EQ(TestSupport::Read_Bytes(Catalog), Catalog_Bytes);
+        EXPECT_EQ(TestSupport::Read_Bytes(Memory), Memory_Bytes);
+        EXPECT_EQ(Asked.size(), 1) << Asked.join(u'\n').toStdString();
+        EXPECT_TRUE(Asked.join(u'\n').contains(QStringLiteral("can not replace the open")))
+            << Asked.join(u'\n').toStdString();
+        EXPECT_TRUE(Launched.isEmpty());
+    }
+    const QString Pot = Dir.filePath(QStringLiteral("app.pot.new"));
+    Type(M->txt_Output, Pot);
+    QTest::mouseClick(M->bt_Command_Run, Qt::LeftButton);
+    EXPECT_TRUE(TestSupport::Read_Bytes(Pot).contains("msgid \"Hello, world\""))
+        << M->txtOutput->toPlainText().toStdString();
 }
 
 TEST_F(Manager_Window, a_source_file_with_a_line_break_in_its_name_is_named_and_the_rest_is_read)

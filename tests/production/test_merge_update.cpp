@@ -9,6 +9,7 @@
 #include "mainwindow/main_menu.h"
 #include "mainwindow/translation_edit.h"
 #include "mainwindow/window_fixture.h"
+#include "memory/translation_memory.h"
 #include "production/catalog_compare.h"
 #include "production/catalog_text.h"
 #include "production/frm_update.h"
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWindow>
+
+#include <unistd.h>
 
 using namespace Production_Test;
 using uDialogs::TModal_Answer_Scope;
@@ -104,7 +107,20 @@ TEST_F(Merge_Update, cancel_and_names_of_the_inputs_change_nothing)
         {"cancelled", "", false},
         {"the base's own name", "de.po", true},
         {"the reference's name", "sample.pot", true},
+        {"a symbolic link to the reference", "link.pot", true},
+        {"a hard link to the base", "hard.po", true},
+        {"the open memory", "memory.po", true},
     };
+    ASSERT_TRUE(QFile::link(Ref_Path, Dir.filePath("link.pot")));
+    ASSERT_EQ(::link(QFile::encodeName(Base_Path).constData(), QFile::encodeName(Dir.filePath("hard.po")).constData()),
+              0);
+    const QString Memory = Dir.filePath("memory.po");
+    const QByteArray Memory_Bytes = "msgid \"\"\nmsgstr \"\"\n\nmsgid \"Save\"\nmsgstr \"Speichern\"\n";
+    ASSERT_TRUE(TestSupport::Write_Bytes(Memory, Memory_Bytes));
+    ASSERT_TRUE(Load_TM(Memory));
+    const struct Forget_Memory {
+        ~Forget_Memory() { TM_Catalog.reset(); }
+    } Forget;
     for (const auto &C : Cases) {
         SCOPED_TRACE(C.Name);
         Asked.clear();
@@ -121,8 +137,9 @@ TEST_F(Merge_Update, cancel_and_names_of_the_inputs_change_nothing)
         EXPECT_EQ(Po_List->FileName, Base_Path);
         EXPECT_EQ(Merge_Reference->Count(), 9);
         Inputs_Unchanged();
+        EXPECT_EQ(TestSupport::Read_Bytes(Memory), Memory_Bytes);
     }
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 5);
 }
 
 TEST_F(Merge_Update, an_unnamed_base_is_named_first)

@@ -1,0 +1,322 @@
+// Every command that writes a file under a name the user chose, through its menu item or window
+// with the file dialog answered: the open catalog's file, reached by its name, a symbolic link or a
+// hard link, and the open translation memory's file take only a write of their own kind; the open
+// catalog's bytes stay as they were when a write is refused, the file monitor calls none of the
+// program's own writes another program's, and what was written opens again as what it is.
+#include "edit_window.h"
+
+#include "catalog/message_text.h"
+#include "dialogs/frm_message_remove.h"
+#include "dialogs/frm_message_save.h"
+#include "dialogs/frm_obsolet_save.h"
+#include "dialogs/modal_seam.h"
+#include "mainwindow/file_monitor.h"
+#include "mainwindow/main_menu.h"
+#include "memory/translation_memory.h"
+#include "memory/ui/frm_project_files_manage.h"
+#include "memory/ui/frm_tm_manager.h"
+#include "production/array_file.h"
+#include "production/frm_array_generate.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+// Where a command is told to write.
+enum TTarget { By_Name, By_Symbolic_Link, By_Hard_Link, Open_Memory, Other_Extension };
+constexpr const char *Target_Names[] = {"the catalog by name", "a symbolic link to the catalog",
+                                        "a hard link to the catalog", "the open memory", "another extension"};
+
+// What becomes of the write, and what the written file opens as.
+enum TOutcome { Refused, Written };
+enum TReopens { As_Catalog, As_Document, As_Compiled };
+
+struct Write_Door : Edit_Window {
+    QString Memory_File;   // the main window's active memory
+    QString Manager_File;  // the memory the memory manager holds
+    QString Target;        // the name the next save dialog and the next dialog's name field get
+
+    void SetUp() override
+    {
+        Edit_Window::SetUp();
+        Connect_Menu_Commands(frm_main);
+        for (const char *Name : Windows)
+            Long_Lived_Window(Name)->Make();
+        Save_Answer.emplace([this](const QString &, const QString &, const QString &) { return Target; });
+    }
+    void TearDown() override
+    {
+        for (auto Name = std::rbegin(Windows); Name != std::rend(Windows); ++Name)
+            Long_Lived_Window(*Name)->Free();
+        TM_Catalog.reset();
+        TM_Catalog_State = TTM_File_State();
+        Current_Template = TExpressTemplate();
+        Edit_Window::TearDown();
+    }
+    static constexpr const char *Windows[] = {"template_editor", "save_selected", "remove_selected",
+                                              "save_obsolete",   "tm_manager",    "project_manager"};
+
+    // Two memories beside the catalog: the main window's, and the one the manager has open.
+    void Open_Memories()
+    {
+        const QByteArray Memory = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                  "msgid \"Save\"\nmsgstr \"Enregistrer\"\n";
+        Memory_File = Dir.filePath(QStringLiteral("memory.po"));
+        Manager_File = Dir.filePath(QStringLiteral("manager.po"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(Memory_File, Memory));
+        ASSERT_TRUE(TestSupport::Write_Bytes(Manager_File, QByteArray(Memory).replace("Save", "Load")));
+        ASSERT_TRUE(Load_TM(Memory_File));
+        frm_TM_Manager->Open_TM(Manager_File);
+        ASSERT_TRUE(frm_TM_Manager->TM);
+    }
+
+    // The name of a target, with the command's extension where the name is the command's to choose.
+    QString Target_Name(TTarget Which, const QString &Catalog, const char *Extension, const char *Other_Name)
+    {
+        switch (Which) {
+        case By_Name:
+            return Catalog;
+        case By_Symbolic_Link: {
+            const QString Link = Dir.filePath(QStringLiteral("link") + QLatin1String(Extension));
+            EXPECT_TRUE(QFile::link(Catalog, Link));
+            return Link;
+        }
+        case By_Hard_Link: {
+            const QString Hard = Dir.filePath(QStringLiteral("hard") + QLatin1String(Extension));
+            EXPECT_EQ(::link(QFile::encodeName(Catalog).constData(), QFile::encodeName(Hard).constData()), 0);
+            return Hard;
+        }
+        case Open_Memory:
+            return Memory_File;
+        case Other_Extension:
+            return Dir.filePath(QLatin1String(Other_Name));
+        }
+        return {};
+    }
+
+    // Answers the modal dialogs the commands show: the text export's options, the two message
+    // dialogs with the target typed as their file name. A refused dialog is closed.
+    void Answer_Dialog(QDialog *D)
+    {
+        if (D == frm_Save_Option) {
+            frm_Save_Option->bt_Ok->click();
+            return;
+        }
+        auto *F = dynamic_cast<TMessage_File_Form *>(D);
+        if (!F) {
+            D->reject();
+            return;
+        }
+        if (F == frm_Message_Remove && !frm_Message_Remove->chk_Save_Removed->isChecked())
+            QTest::mouseClick(frm_Message_Remove->chk_Save_Removed, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(8, frm_Message_Remove->chk_Save_Removed->height() / 2));
+        Type_Name(F, Target);
+        QTest::mouseClick(F->bt_Save, Qt::LeftButton);
+        if (F->isVisible())
+            F->reject();
+    }
+
+    static void Type_Name(TMessage_File_Form *F, const QString &Name)
+    {
+        QTest::mouseClick(F->txt_FileName, Qt::LeftButton);
+        F->txt_FileName->selectAll();
+        QTest::keyClick(F->txt_FileName, Qt::Key_Delete);
+        QTest::keyClicks(F->txt_FileName, Name);
+    }
+};
+
+struct TWriter {
+    const char *Name;
+    const char *Fixture;        // the open catalog
+    const char *Extension;      // of the links' names
+    const char *Other_Name;     // a name with an extension not the command's own
+    TOutcome Outcome[5];        // for each target, in the order of TTarget
+    TReopens Reopens;           // what the written file opens as
+    std::function<void()> Run;  // the command, as the user gives it
+};
+
+}  // namespace
+
+TEST_F(Write_Door, every_writer_keeps_to_its_own_kind_of_file_and_what_it_wrote_opens_as_what_it_is)
+{
+    uDialogs::TModal_Answer_Scope Dialogs([this](QDialog *D) { Answer_Dialog(D); });
+    const auto Menu = [](QAction *Tfrm_main::*Item) { return [Item] { (frm_main->*Item)->trigger(); }; };
+    // Written over a catalog, a catalog reached by a link is the catalog: it is saved in place.
+    const TWriter Writers[] = {
+        {"File > Save As",
+         "mainwindow/edit/basic.po",
+         ".po",
+         "c.po.bak",
+         {Written, Written, Written, Refused, Written},
+         As_Catalog,
+         Menu(&Tfrm_main::mnu_Save_As)},
+        {"Export > Gettext Mo File",
+         "mainwindow/edit/basic.po",
+         ".mo",
+         "c.bin",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Compiled,
+         Menu(&Tfrm_main::mnu_Save_As_Mo)},
+        {"Export > Gettext Pot File",
+         "mainwindow/edit/basic.po",
+         ".pot",
+         "c.pot.bak",
+         // The catalog's own .po name asks for the catalog itself (the typed extension chooses).
+         {Written, Refused, Refused, Refused, Written},
+         As_Catalog,
+         Menu(&Tfrm_main::mnu_Sava_As_Pot)},
+        {"Export > CSV File",
+         "mainwindow/edit/basic.po",
+         ".csv",
+         "c.bak",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Document,
+         Menu(&Tfrm_main::mnu_Save_As_CSV)},
+        {"Export > Text File",
+         "mainwindow/edit/basic.po",
+         ".txt",
+         "c.bak",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Document,
+         Menu(&Tfrm_main::mnu_Save_As_Text)},
+        {"Export > Using Template",
+         "mainwindow/edit/basic.po",
+         ".tsv",
+         "c.bak",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Document,
+         [] {
+             Current_Template.Loop_Block = QStringLiteral("%counter%\t%source%\t%translation%");
+             frm_main->mnu_Array_File->trigger();
+             QTest::mouseClick(frm_Array_Generate->bt_Generate, Qt::LeftButton);
+             frm_Array_Generate->hide();
+         }},
+        {"Catalog > Create POT File",
+         "mainwindow/edit/basic.po",
+         ".pot",
+         "c.pot.bak",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Catalog,
+         Menu(&Tfrm_main::mnu_Create_Pot)},
+        {"Save Selected Messages",
+         "mainwindow/edit/basic.po",
+         ".po",
+         "c.sel",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Catalog,
+         [] {
+             Po_List->Entry(1).Selected = true;
+             frm_main->mnu_Save_Selecte->trigger();
+         }},
+        {"Save Obsolete Messages",
+         "mainwindow/edit/basic.po",
+         ".po",
+         "c.old",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Catalog,
+         [this] {
+             frm_main->mnu_Copy_Obsolet_To_File->trigger();
+             Type_Name(frm_Obsolet_Save, Target);
+             QTest::mouseClick(frm_Obsolet_Save->bt_Save, Qt::LeftButton);
+             frm_Obsolet_Save->close();
+         }},
+        {"Remove Selected Messages, saved",
+         "message_dialogs/template.pot",
+         ".pot",
+         "c.removed",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Catalog,
+         [] {
+             Po_List->Entry(2).Selected = true;
+             frm_main->mnu_Remove_Message->trigger();
+         }},
+        {"Project Manager > New Project",
+         "mainwindow/edit/basic.po",
+         ".sml",
+         "c.project",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Document,
+         [] {
+             frm_main->mnu_Project_Manager->trigger();
+             frm_Project_Files_Manage->mnu_New_Project->trigger();
+             frm_Project_Files_Manage->hide();
+         }},
+        {"Memory manager > Save As",
+         "mainwindow/edit/basic.po",
+         ".po",
+         "memory.po.bak",
+         {Refused, Refused, Refused, Written, Written},
+         As_Catalog,
+         [] { frm_TM_Manager->mnu_SaveAs->trigger(); }},
+    };
+    for (const TWriter &W : Writers) {
+        for (int T = By_Name; T <= Other_Extension; ++T) {
+            SCOPED_TRACE(std::string(W.Name) + " over " + Target_Names[T]);
+            // Each case on its own: a fault ends that case, not the table.
+            [&] {
+                for (const QString &Left : QDir(Dir.path()).entryList(QDir::Files | QDir::System))
+                    QFile::remove(Dir.filePath(Left));
+                const QString Catalog = Load(QLatin1String(W.Fixture), QFileInfo(QLatin1String(W.Fixture)).fileName());
+                ASSERT_TRUE(Po_List);
+                Open_Memories();
+                Target = Target_Name(TTarget(T), Catalog, W.Extension, W.Other_Name);
+                const QByteArray Catalog_Bytes = TestSupport::Read_Bytes(Catalog);
+                const QByteArray Memory_Bytes = TestSupport::Read_Bytes(Memory_File);
+                const QByteArray Target_Bytes = TestSupport::Read_Bytes(Target);
+                Asked.clear();
+
+                W.Run();
+                frm_main->File_Monitor->TimerTick();
+                for (const QString &Text : std::as_const(Asked))
+                    EXPECT_FALSE(Text.contains(QStringLiteral("modified by another program"))) << Text.toStdString();
+                if (W.Outcome[T] == Refused) {
+                    EXPECT_EQ(TestSupport::Read_Bytes(Catalog), Catalog_Bytes);
+                    EXPECT_EQ(TestSupport::Read_Bytes(Memory_File), Memory_Bytes);
+                    ASSERT_FALSE(Asked.isEmpty()) << "a refusal is said";
+                    EXPECT_TRUE(Asked.last().contains(QStringLiteral("can not replace")) ||
+                                Asked.last().contains(QStringLiteral("is the same as catalog file name")))
+                        << Asked.last().toStdString();
+                    ASSERT_TRUE(Po_List);
+                    EXPECT_EQ(Po_List->FileName, Catalog) << "the open catalog stays open";
+                    EXPECT_EQ(frm_TM_Manager->TM->FileName, Manager_File) << "the manager keeps its memory";
+                    return;
+                }
+                EXPECT_TRUE(QFileInfo(Target).isFile());
+                if (T > By_Hard_Link)
+                    EXPECT_NE(TestSupport::Read_Bytes(Target), Target_Bytes) << "the file was written";
+                if (T == Open_Memory)
+                    EXPECT_TRUE(TestSupport::Read_Bytes(Memory_File).contains("msgid \"Load\"")) << "the memory saved";
+                else
+                    EXPECT_EQ(TestSupport::Read_Bytes(Memory_File), Memory_Bytes);
+                // Opened again as the user does: recent files, Ctrl+O and the command line all open a file
+                // this way.
+                Open_File(Target);
+                ASSERT_TRUE(Po_List);
+                switch (W.Reopens) {
+                case As_Catalog:
+                    EXPECT_FALSE(Po_List->Converted);
+                    EXPECT_EQ(QFileInfo(Po_List->FileName), QFileInfo(Target));
+                    break;
+                case As_Document:
+                    EXPECT_TRUE(Po_List->Converted);
+                    break;
+                case As_Compiled: {
+                    EXPECT_TRUE(Po_List->Converted);
+                    bool Found = false;
+                    for (qint64 I = 1; I < Po_List->Count(); ++I)
+                        Found = Found || MsgStr_Text(Po_List->Entry(I)) == QStringLiteral("Ouvrir");
+                    EXPECT_TRUE(Found) << "the compiled catalog's messages";
+                    break;
+                }
+                }
+            }();
+        }
+    }
+}
