@@ -231,6 +231,52 @@ TEST_F(Translation_Edit, a_message_too_long_to_edit_in_place_shows_its_beginning
     EXPECT_EQ(Message_Text(Po_List->Entry(1).Msgstr), QStringLiteral("Courts"));
 }
 
+// Keys into a long translation leave its grid cell alone while they come (laying it out cost more
+// than the key); the cell shows the typed text once the typing pauses. A short one follows each key.
+TEST_F(Translation_Edit, a_long_translation_cell_follows_the_typing_once_it_pauses)
+{
+    Show_Window();
+    Options.Verify_On_Open = false;
+    const QByteArray Long = QByteArray("word ").repeated(2000);
+    const QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                            "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long\"\nmsgstr \"" + Long + "\"\n";
+    const QString Path = Dir.filePath(QStringLiteral("long.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    TZelGrid *G = frm_main->g;
+    int Drawn = 0;
+    const zelGrid::TDrawCellEvent Draw = G->OnDrawCell;
+    G->OnDrawCell = [&Drawn, Draw](QObject *Sender, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState State) {
+        if (ACol == Grid_Col_Translation())
+            ++Drawn;
+        Draw(Sender, ACol, ARow, Rect, State);
+    };
+    const auto Typed_Draws = [&Drawn](const QString &Keys) {
+        QCoreApplication::processEvents();
+        Drawn = 0;
+        for (const QChar C : Keys) {
+            Type(QString(C));
+            QCoreApplication::processEvents();
+        }
+        return Drawn;
+    };
+
+    Select(2);
+    Str()->setFocus();
+    Str()->moveCursor(QTextCursor::End);
+    EXPECT_EQ(Typed_Draws(QStringLiteral("abc")), 0);
+    EXPECT_TRUE(Message_Text(Po_List->Entry(2).Msgstr).endsWith(QStringLiteral("word abc")));
+    QTRY_VERIFY_WITH_TIMEOUT(Drawn > 0, 5000);
+
+    Select(1);
+    Str()->setFocus();
+    Str()->moveCursor(QTextCursor::End);
+    EXPECT_GT(Typed_Draws(QStringLiteral("s")), 0);
+    G->OnDrawCell = Draw;
+}
+
 // The counts and the percentage follow each stored key, in a catalog of 50,000 messages too,
 // without a pass over the whole catalog.
 TEST_F(Translation_Edit, the_counts_follow_every_stored_key_in_a_large_catalog)
