@@ -1,5 +1,7 @@
-// Typing a translation in the real main window (offscreen), one key per iteration, in a catalog of
-// 45,000 entries: each key is stored into the catalog and the counts and status bar follow it.
+// Typing a translation in the real main window (offscreen), one key per iteration: a short
+// translation in a catalog of 45,000 entries (each key is stored into the catalog and the counts
+// and status bar follow it), and the end of a translation of 64 KB, one line of words, beside plain
+// Qt editors holding the same text, which is what the editor itself must do.
 #include "widget_bench_main.h"
 #include "bench_catalog_text.h"
 #include "mainwindow/frm_main.h"
@@ -8,14 +10,36 @@
 #include "mainwindow/translation_edit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int Catalog_Entries = 45000;
+constexpr int Long_Translation = 64 * 1024;
+
+// One line of words of the given length, as one long translation is.
+QString Long_Text(int Size)
+{
+    QString Text = QStringLiteral("word ").repeated(Size / 5 + 1);
+    Text.truncate(Size);
+    return Text;
+}
+
+void Type_A(QWidget *Widget)
+{
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(Widget, &Press);
+    QApplication::sendEvent(Widget, &Release);
+    // What a real key leaves for the event loop (a repaint, a queued check) is paid with it.
+    QCoreApplication::processEvents();
+}
 
 void BM_Type_Into_Translation(benchmark::State &State)
 {
@@ -45,6 +69,67 @@ void BM_Type_Into_Translation(benchmark::State &State)
     Foundation::Set_App_Path_Override(QString());
 }
 BENCHMARK(BM_Type_Into_Translation)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+// One iteration: a key at the end of a translation of 64 KB (a catalog of a few entries), in the
+// main window shown at its size.
+void BM_Type_At_End_Of_Long_Translation(benchmark::State &State)
+{
+    QTemporaryDir Dir;
+    Foundation::Set_App_Path_Override(Dir.path());
+    const QString File = Dir.filePath(QStringLiteral("long.po"));
+    {
+        QFile Out(File);
+        QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                          "msgid \"Short\"\nmsgstr \"Court\"\n\n";
+        Text += "msgid \"A long text\"\nmsgstr \"" + Long_Text(Long_Translation).toUtf8() + "\"\n";
+        if (!Out.open(QIODevice::WriteOnly) || Out.write(Text) < 0) {
+            State.SkipWithError("cannot write the catalog");
+            return;
+        }
+    }
+    auto *Form = Make_Bench_Window();
+    Connect_Entry_Editing(Form);
+    Open_File(File);
+    QCoreApplication::processEvents();
+    if (!Po_List || Po_List->Count() != 3) {
+        State.SkipWithError("the catalog did not open");
+        return;
+    }
+    Goto_Entry(2);
+    QCoreApplication::processEvents();
+    Form->txtMsgStr->setFocus();
+    Form->txtMsgStr->moveCursor(QTextCursor::End);
+    int Keys = 0;
+    for (auto _ : State) {
+        Type_A(Form->txtMsgStr);
+        ++Keys;
+    }
+    if (!Po_List->Modified || Po_List->Entry(2).Msgstr.Value.count(u'a') < Keys)
+        State.SkipWithError("the keys were not stored");
+    Po_List.reset();
+    delete Form;
+    Reset_Main_State();
+    Foundation::Set_App_Path_Override(QString());
+}
+BENCHMARK(BM_Type_At_End_Of_Long_Translation)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The reference: the same key at the end of the same text in Qt's own editors, of the main
+// window's translation editor's size.
+template <class TEditor>
+void BM_Type_At_End_Of_Plain_Editor(benchmark::State &State)
+{
+    TEditor Editor;
+    Editor.resize(700, 200);
+    Editor.show();
+    Editor.setPlainText(Long_Text(Long_Translation));
+    Editor.setFocus();
+    Editor.moveCursor(QTextCursor::End);
+    QCoreApplication::processEvents();
+    for (auto _ : State)
+        Type_A(&Editor);
+}
+BENCHMARK(BM_Type_At_End_Of_Plain_Editor<QTextEdit>)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_Type_At_End_Of_Plain_Editor<QPlainTextEdit>)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
 

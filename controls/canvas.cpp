@@ -269,10 +269,11 @@ QString Shown_Part(const QString &Text, QSize Room, int Line_Height)
     constexpr qsizetype Whole = 4096;
     if (Text.size() <= Whole)
         return Text;
-    // Lines that can show, with one more, and characters a line can hold (half a pixel each and
-    // more), four times over for words wider than the room.
+    // Lines that can show, with one more, and characters a line can hold (two pixels each and a
+    // few more), twice over for words wider than the room. A row as tall as the view shows a few
+    // thousand characters; laying out more is paid at every key typed into it.
     const qsizetype Lines = qMax(0, Room.height()) / qMax(1, Line_Height) + 2;
-    const qsizetype Budget = qMax(Whole, 4 * Lines * (2 * qsizetype(qMax(0, Room.width())) + 8));
+    const qsizetype Budget = qMax(Whole, 2 * Lines * (qsizetype(qMax(0, Room.width())) / 2 + 8));
     QString Shown;
     qsizetype From = 0;
     for (qsizetype Line = 0; Line < Lines && From < Text.size() && Shown.size() < Budget; ++Line) {

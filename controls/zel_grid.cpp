@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace zelGrid {
 
@@ -345,6 +346,12 @@ TZelGrid::TZelGrid(QWidget *Owner) : QTableView(Owner)
     Compute_Shades();
     FSelect_Color = Lighter_Color(clHighlight, 68);
     FMeasure_Canvas = std::make_unique<TCanvas>();
+    FRefresh_Soon.setSingleShot(true);
+    FRefresh_Soon.setInterval(250);
+    connect(&FRefresh_Soon, &QTimer::timeout, this, [this] {
+        for (const int Row : std::exchange(FRows_Due, {}))
+            Refresh_Row(Row);
+    });
     Update_Options();
     Update_Header_Geometry();
 }
@@ -1161,6 +1168,12 @@ void TZelGrid::Refresh_Row(int ARow)
     const int H = FRow_Header->sectionSize(Section);
     viewport()->update(QRect(0, Y, viewport()->width(), H));
     FRow_Header->viewport()->update(QRect(0, Y, FRow_Header->width(), H));
+}
+
+void TZelGrid::Refresh_Row_Soon(int ARow)
+{
+    FRows_Due.insert(ARow);
+    FRefresh_Soon.start();
 }
 
 void TZelGrid::Swap_Cells(TGridCoord Cell1, TGridCoord Cell2)

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -344,6 +345,9 @@ public:
     void Remove_Row(int ARow);
     void InsertRowAt(int ARow);
     void Refresh_Row(int ARow);
+    // Refresh_Row once the calls stop coming for a moment: a row whose long text is typed into is
+    // laid out again when the typing pauses, not at every key.
+    void Refresh_Row_Soon(int ARow);
     // The column, and the row, of the cell at a grid client point; -1 outside the cells.
     int Col_At_Pos(int X, int Y) const;
     int Row_At_Pos(int X, int Y) const;
@@ -408,6 +412,8 @@ protected:
     bool focusNextPrevChild(bool Next) override;
 
 private:
+    QTimer FRefresh_Soon;
+    QSet<int> FRows_Due;  // rows Refresh_Row_Soon waits to refresh
     friend class TZelGridHeader;
     friend class TZelGridDelegate;
     friend class TGridEditor;

@@ -13,10 +13,12 @@
 #include <QTextBoundaryFinder>
 #include <QTextList>
 #include <QTextOption>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -45,11 +47,20 @@ TZelRichEdit::TZelRichEdit(QWidget *Owner) : QTextEdit(Owner)
     FBase_Font = font();
     Apply_Text_Options();
     connect(document(), &QTextDocument::contentsChanged, this, &TZelRichEdit::Contents_Changed);
+    FWrap_Check.setSingleShot(true);
+    FWrap_Check.setInterval(300);
+    connect(&FWrap_Check, &QTimer::timeout, this, &TZelRichEdit::Check_Wrap_Mode);
     // Before the layout sees the change.
     connect(document(), &QTextDocument::contentsChange, this,
-            [this](int From, int, int Added) { Fit_Wrap_Mode(From, Added); });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int Value) { emit OnVScrollChange(qint16(Value)); });
+            [this](int From, int Removed, int Added) {
+                Shift_Marks(From, Removed, Added);
+                Fit_Wrap_Mode(From, Removed, Added);
+            });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int Value) {
+        Follow_View();
+        emit OnVScrollChange(qint16(Value));
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Follow_View(); });
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this](const QSizeF &Size) {
                 const int Frame = 2 * frameWidth();
@@ -63,9 +74,12 @@ void TZelRichEdit::SetText(const QString &Value)
 {
     const QString Text = Unify_Line_Breaks(Value);
     // Chosen before the text goes in, so it is laid out once.
+    FWrap_Check.stop();
     if (Text.size() > Long_Run || FWrap_Anywhere)
         Set_Wrap_Anywhere(Longest_Unbroken_Run(Text) > Long_Run);
+    FSetting_Text = true;
     setPlainText(Text);
+    FSetting_Text = false;
 }
 
 void TZelRichEdit::Lines_Add(const QString &Line)
@@ -136,6 +150,18 @@ void TZelRichEdit::End_Update()
             Show_Highlights();
         setUpdatesEnabled(true);
     }
+}
+
+void TZelRichEdit::SetLocked(bool Value)
+{
+    if (Value == FLocked)
+        return;
+    if (Value)
+        FWanted_Read_Only = isReadOnly();
+    FLocked = Value;
+    FLocking = true;
+    setReadOnly(Value || FWanted_Read_Only);
+    FLocking = false;
 }
 
 QString TZelRichEdit::LocalName() const { return Keyboard_Language_Name(); }
@@ -282,26 +308,42 @@ void TZelRichEdit::Apply_Zoom_Font()
 // message of one unbroken megabyte (a data URI, a list of addresses) took minutes to show. A run
 // longer than any line is broken anywhere in either mode; while the text holds one, the editor wraps
 // anywhere, which lays such a text out in time linear in its size.
-void TZelRichEdit::Fit_Wrap_Mode(int From, int Added)
+void TZelRichEdit::Fit_Wrap_Mode(int From, int Removed, int Added)
 {
     const QTextDocument *Doc = document();
-    if (!FWrap_Anywhere && (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere ||
-                            Doc->characterCount() <= Long_Run))
+    if (FSetting_Text || (!FWrap_Anywhere && (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere ||
+                                              Doc->characterCount() <= Long_Run)))
         return;
+    // A run that the change made or ended crosses it, and lies whole within a run's length of it:
+    // only that stretch is looked at, not the whole paragraph, so a key costs the same in any text.
     bool Long = false;
-    if (FWrap_Anywhere) {
-        // Whether a run is left anywhere.
-        for (QTextBlock B = Doc->begin(); B.isValid() && !Long; B = B.next())
-            Long = B.length() > Long_Run && Longest_Unbroken_Run(B.text()) > Long_Run;
-    } else {
-        // Runs end at paragraphs: only those the change touched can hold a new one.
-        const QTextBlock Last = Doc->findBlock(From + Added);
-        for (QTextBlock B = Doc->findBlock(From); B.isValid() && !Long; B = B.next()) {
-            Long = B.length() > Long_Run && Longest_Unbroken_Run(B.text()) > Long_Run;
-            if (B == Last)
-                break;
+    const QTextBlock Last = Doc->findBlock(From + Added);
+    for (QTextBlock B = Doc->findBlock(From); B.isValid() && !Long; B = B.next()) {
+        if (B.length() > Long_Run) {
+            const int Start = qMax(0, From - B.position() - Long_Run - 1);
+            const int End = qMin(B.length(), From + Added - B.position() + Long_Run + 1);
+            Long = Longest_Unbroken_Run(B.text().mid(Start, End - Start)) > Long_Run;
         }
+        if (B == Last)
+            break;
     }
+    if (Long || !FWrap_Anywhere) {
+        FWrap_Check.stop();
+        Set_Wrap_Anywhere(Long);
+        return;
+    }
+    // Whether a run is left elsewhere: at once after a large cut, otherwise once the typing pauses.
+    if (Removed > Long_Run)
+        Check_Wrap_Mode();
+    else
+        FWrap_Check.start();
+}
+
+void TZelRichEdit::Check_Wrap_Mode()
+{
+    bool Long = false;
+    for (QTextBlock B = document()->begin(); B.isValid() && !Long; B = B.next())
+        Long = B.length() > Long_Run && Longest_Unbroken_Run(B.text()) > Long_Run;
     Set_Wrap_Anywhere(Long);
 }
 
@@ -370,26 +412,32 @@ int TZelRichEdit::Char_At_Point(const QPoint &Point) const { return cursorForPos
 int TZelRichEdit::Line_At_Point(const QPoint &Point) const { return cursorForPosition(Point).blockNumber(); }
 
 namespace {
+// More marks than these (a token on every line of a long message) are drawn only near the view:
+// the editor goes through all its extra selections whenever it paints or its text changes.
+constexpr size_t Drawn_Marks = 2000;
+// Characters drawn beyond the corners of the view, so that a small scroll finds them in place.
+constexpr int View_Margin = 2048;
+
+struct TSpan {
+    int Start;
+    int End;
+    const QTextCharFormat *Format;
+};
+
 // Marks are drawn one over the other, and each draws its text again, in its own colour or the
 // plain one: a background laid on a coloured text would hide that colour. So they are drawn as
 // character formats would combine: each stretch of text in the formats of all marks on it merged
 // in order, a later mark winning only in what it sets.
-QList<QTextEdit::ExtraSelection> Combined_Marks(QTextDocument *Document, const QList<QTextEdit::ExtraSelection> &Marks)
+QList<QTextEdit::ExtraSelection> Combined_Marks(QTextDocument *Document, const std::vector<TSpan> &Marks)
 {
-    QList<QTextEdit::ExtraSelection> Result, Whole_Lines;
+    QList<QTextEdit::ExtraSelection> Result;
     std::vector<std::pair<int, int>> Edges;  // place, then the mark's number + 1 (negated at its end)
-    Edges.reserve(size_t(Marks.size()) * 2);
-    for (qsizetype I = 0; I < Marks.size(); ++I) {
-        const QTextCursor &C = Marks[I].cursor;
-        if (!C.hasSelection()) {
-            Whole_Lines.append(Marks[I]);
-            continue;
-        }
-        Edges.emplace_back(C.selectionStart(), int(I + 1));
-        Edges.emplace_back(C.selectionEnd(), -int(I + 1));
+    Edges.reserve(Marks.size() * 2);
+    for (size_t I = 0; I < Marks.size(); ++I) {
+        Edges.emplace_back(Marks[I].Start, int(I + 1));
+        Edges.emplace_back(Marks[I].End, -int(I + 1));
     }
-    std::sort(Edges.begin(), Edges.end(),
-              [](const auto &A, const auto &B) { return A.first < B.first; });
+    std::stable_sort(Edges.begin(), Edges.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
     std::set<int> Open;
     for (size_t E = 0; E < Edges.size();) {
         const int At = Edges[E].first;
@@ -403,7 +451,7 @@ QList<QTextEdit::ExtraSelection> Combined_Marks(QTextDocument *Document, const Q
             continue;
         QTextCharFormat Format;
         for (const int I : Open)
-            Format.merge(Marks[I].format);
+            Format.merge(*Marks[size_t(I)].Format);
         const int To = Edges[E].first;
         if (!Result.isEmpty() && Result.last().cursor.selectionEnd() == At && Result.last().format == Format) {
             Result.last().cursor.setPosition(To, QTextCursor::KeepAnchor);
@@ -414,7 +462,7 @@ QList<QTextEdit::ExtraSelection> Combined_Marks(QTextDocument *Document, const Q
         Stretch.setPosition(To, QTextCursor::KeepAnchor);
         Result.append({Stretch, Format});
     }
-    return Result + Whole_Lines;
+    return Result;
 }
 }
 
@@ -425,53 +473,129 @@ void TZelRichEdit::Show_Highlights()
         return;
     }
     FHighlights_Due = false;
-    setExtraSelections(Combined_Marks(document(), FHighlights));
+    int Low = 0, High = std::numeric_limits<int>::max();
+    if (FMarks.size() > Drawn_Marks) {
+        const QRect View = viewport()->rect();
+        Low = High = cursorForPosition(View.topLeft()).position();
+        for (const QPoint &Corner : {View.topRight(), View.bottomLeft(), View.bottomRight()}) {
+            const int At = cursorForPosition(Corner).position();
+            Low = std::min(Low, At);
+            High = std::max(High, At);
+        }
+        Low -= View_Margin;
+        High += View_Margin;
+    }
+    std::vector<TSpan> Near;
+    for (const TMark &M : FMarks)
+        if (M.End > M.Start && M.End >= Low && M.Start <= High)
+            Near.push_back({M.Start, M.End, &FFormats[M.Format]});
+    setExtraSelections(Combined_Marks(document(), Near));
+}
+
+void TZelRichEdit::Follow_View()
+{
+    if (FMarks.size() <= Drawn_Marks || FView_Due)
+        return;
+    FView_Due = true;
+    QTimer::singleShot(0, this, [this] {
+        FView_Due = false;
+        Show_Highlights();
+    });
+}
+
+QList<QTextEdit::ExtraSelection> TZelRichEdit::Highlights() const
+{
+    QList<QTextEdit::ExtraSelection> Result;
+    Result.reserve(qsizetype(FMarks.size()));
+    for (const TMark &M : FMarks) {
+        QTextCursor Cursor(document());
+        Cursor.setPosition(M.Start);
+        Cursor.setPosition(M.End, QTextCursor::KeepAnchor);
+        Result.append({Cursor, FFormats[M.Format]});
+    }
+    return Result;
+}
+
+void TZelRichEdit::Shift_Marks(int From, int Removed, int Added)
+{
+    if (FMarks.empty())
+        return;
+    const auto Moved = [&](int At) { return At < From ? At : At >= From + Removed ? At + Added - Removed : From; };
+    for (TMark &M : FMarks) {
+        M.Start = Moved(M.Start);
+        M.End = Moved(M.End);
+    }
+    Follow_View();
 }
 
 // Highlights whose text was replaced have shrunk to nothing; drop them so the list does not grow
 // with every text shown.
 void TZelRichEdit::Prune_Highlights()
 {
-    FHighlights.removeIf([](const QTextEdit::ExtraSelection &S) { return !S.cursor.hasSelection(); });
+    std::erase_if(FMarks, [](const TMark &M) { return M.End <= M.Start; });
+    if (FMarks.empty())
+        FFormats.clear();
 }
 
+void TZelRichEdit::Add_Mark(int Start, int End, const QTextCharFormat &Format)
+{
+    qsizetype Index = FFormats.indexOf(Format);
+    if (Index < 0) {
+        Index = FFormats.size();
+        FFormats.append(Format);
+    }
+    FMarks.push_back({Start, End, int(Index)});
+}
+
+// One pass over the text; hits that touch (a line of "\n" tokens) become one mark.
 void TZelRichEdit::Add_Occurrences(const QString &Text, const QTextCharFormat &Format, TLinkItem_List *Hits)
 {
     Prune_Highlights();
     if (Text.isEmpty())
         return;
     const QString Needle = To_Raw_Text(Text);
-    QTextCursor Hit = document()->find(Needle, 0);
-    while (!Hit.isNull()) {
+    const QString Raw = document()->toRawText();
+    const size_t First = FMarks.size();
+    for (qsizetype At = Raw.indexOf(Needle, 0, Qt::CaseInsensitive); At >= 0;
+         At = Raw.indexOf(Needle, At + Needle.size(), Qt::CaseInsensitive)) {
+        const int Start = int(At), End = int(At + Needle.size());
         if (Hits) {
             TLinkItem Item;
             Item.Index = qint32(Hits->size());
             Item.Text = Text;
-            Item.Start = Hit.selectionStart();
-            Item.Length = Hit.selectionEnd() - Hit.selectionStart();
+            Item.Start = Start;
+            Item.Length = End - Start;
             Hits->append(Item);
         }
-        FHighlights.append({Hit, Format});
-        Hit = document()->find(Needle, Hit.selectionEnd());
+        if (FMarks.size() > First && FMarks.back().End == Start)
+            FMarks.back().End = End;
+        else
+            Add_Mark(Start, End, Format);
     }
 }
 
 void TZelRichEdit::Highlight_Range(int Start, int Length, TColor Color)
 {
-    QTextCursor Cursor(document());
     const int End = qBound(0, Start + Length, Edit_Length(this));
-    Cursor.setPosition(qBound(0, Start, End));
-    Cursor.setPosition(End, QTextCursor::KeepAnchor);
     QTextCharFormat Format;
     Format.setBackground(fromTColor(Color, palette()));
     Prune_Highlights();
-    FHighlights.append({Cursor, Format});
+    Add_Mark(qBound(0, Start, End), End, Format);
     Show_Highlights();
 }
 
 void TZelRichEdit::Highlight_All(const QString &Text, TColor Color)
 {
     QTextCharFormat Format;
+    Format.setBackground(fromTColor(Color, palette()));
+    Add_Occurrences(Text, Format, nullptr);
+    Show_Highlights();
+}
+
+void TZelRichEdit::Highlight_All(const QString &Text, TColor Color, TColor Text_Color)
+{
+    QTextCharFormat Format;
+    Format.setForeground(fromTColor(Text_Color, palette()));
     Format.setBackground(fromTColor(Color, palette()));
     Add_Occurrences(Text, Format, nullptr);
     Show_Highlights();
@@ -487,7 +611,8 @@ void TZelRichEdit::Mark_All(TLinkItem_List &Hits, const QString &Text, TColor Co
 
 void TZelRichEdit::Clear_Highlights()
 {
-    FHighlights.clear();
+    FMarks.clear();
+    FFormats.clear();
     Show_Highlights();
 }
 
@@ -611,10 +736,21 @@ void TZelRichEdit::focusOutEvent(QFocusEvent *Event)
     emit OnExit();
 }
 
+void TZelRichEdit::resizeEvent(QResizeEvent *Event)
+{
+    QTextEdit::resizeEvent(Event);
+    Follow_View();
+}
+
 void TZelRichEdit::changeEvent(QEvent *Event)
 {
     QTextEdit::changeEvent(Event);
-    if (Event->type() == QEvent::LayoutDirectionChange) {
+    if (Event->type() == QEvent::ReadOnlyChange && FLocked && !FLocking) {
+        FWanted_Read_Only = isReadOnly();
+        FLocking = true;
+        setReadOnly(true);
+        FLocking = false;
+    } else if (Event->type() == QEvent::LayoutDirectionChange) {
         Apply_Text_Options();
         FRtl = layoutDirection() == Qt::RightToLeft;
         emit OnBIDIChange();

@@ -12,8 +12,10 @@
 #include <QList>
 #include <QTextCharFormat>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <functional>
+#include <vector>
 
 class QMenu;
 
@@ -83,6 +85,10 @@ public:
     bool AutoKeyboardLayout() const { return FAuto_Keyboard_Layout; }
     void SetAutoKeyboardLayout(bool Value) { FAuto_Keyboard_Layout = Value; }
     QString LocalName() const;
+    // Read-only while locked, whatever setReadOnly is told meanwhile; unlocked, the editor takes
+    // the state it was last told.
+    bool Locked() const { return FLocked; }
+    void SetLocked(bool Value);
 
     // The zoom factor (1.0 at creation), stored as the ratio actually applied on a 16384 scale.
     float Zoom() const { return FZoom; }
@@ -103,12 +109,16 @@ public:
 
     void Highlight_Range(int Start, int Length, Graphics::TColor Color);
     // Background colour on every occurrence (letter case ignored); an empty text finds nothing.
+    // Occurrences that touch are one mark.
     void Highlight_All(const QString &Text, Graphics::TColor Color);
+    // The same with the text of each occurrence in Text_Color too.
+    void Highlight_All(const QString &Text, Graphics::TColor Color, Graphics::TColor Text_Color);
     // Text colour on every occurrence, one item appended to Hits per hit, numbered on.
     void Mark_All(TLinkItem_List &Hits, const QString &Text, Graphics::TColor Color);
     void Clear_Highlights();
-    // The highlights and marks now shown (tests and painting helpers read them).
-    QList<QTextEdit::ExtraSelection> Highlights() const { return FHighlights; }
+    // The highlights and marks held, in the order they were made (tests and painting helpers read
+    // them). Of a great many, only those near the view are drawn.
+    QList<QTextEdit::ExtraSelection> Highlights() const;
 
     void Copy();
     void Cut();
@@ -160,14 +170,16 @@ protected:
     void focusInEvent(QFocusEvent *Event) override;
     void focusOutEvent(QFocusEvent *Event) override;
     void changeEvent(QEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
     bool canInsertFromMimeData(const QMimeData *Source) const override;
     void insertFromMimeData(const QMimeData *Source) override;
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
     void Contents_Changed();
-    void Fit_Wrap_Mode(int From, int Added);
+    void Fit_Wrap_Mode(int From, int Removed, int Added);
     void Set_Wrap_Anywhere(bool Value);
+    void Check_Wrap_Mode();
     void Apply_Text_Options();
     void Apply_Line_Spacing(bool Only_Missing);
     void Apply_Zoom_Font();
@@ -176,7 +188,12 @@ private:
     void Prune_Highlights();
     // The marks drawn: at once, or at the last End_Update.
     void Show_Highlights();
+    // Marks near the view drawn again once the view has moved (only while they are too many to draw).
+    void Follow_View();
     void Add_Occurrences(const QString &Text, const QTextCharFormat &Format, TLinkItem_List *Hits);
+    void Add_Mark(int Start, int End, const QTextCharFormat &Format);
+    // Marks follow an edit as a cursor's selection would.
+    void Shift_Marks(int From, int Removed, int Added);
 
     bool FRtl = false;
     bool FAutoBiDI = false;
@@ -188,7 +205,12 @@ private:
     bool FWantReturns = true;
     bool FPlain_Text = false;
     bool FAuto_Keyboard_Layout = false;
-    bool FWrap_Anywhere = false;  // wrapping anywhere for a run too long to break at words
+    bool FLocked = false;
+    bool FWanted_Read_Only = false;  // the state asked for while locked
+    bool FLocking = false;           // our own setReadOnly
+    bool FWrap_Anywhere = false;
+    bool FSetting_Text = false;  // SetText chose the wrap mode for the whole text
+    QTimer FWrap_Check;          // whether a long run is left, once typing pauses  // wrapping anywhere for a run too long to break at words
     float FZoom = 1.0f;
     quint8 FLine_Spacing = 0;
     QFont FBase_Font;       // the font at zoom 1
@@ -198,5 +220,13 @@ private:
     bool FHighlights_Due = false;  // marks changed while updates were suspended
     QString FLast_Text;
     TSettler FSettler;
-    QList<QTextEdit::ExtraSelection> FHighlights;
+    // A highlight or mark: a stretch of the document and the format it is drawn in.
+    struct TMark {
+        int Start = 0;
+        int End = 0;
+        int Format = 0;  // in FFormats
+    };
+    std::vector<TMark> FMarks;
+    QList<QTextCharFormat> FFormats;
+    bool FView_Due = false;  // a Follow_View is queued
 };

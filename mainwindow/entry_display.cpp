@@ -29,6 +29,29 @@ namespace {
 
 const QString Blank = QStringLiteral(" ");
 
+// A message longer than this is no longer edited in place: the editor lays out and marks every
+// line of it, and a text of this size is read, not typed into.
+constexpr qsizetype Editable_Size = 128 * 1024;
+// What such a message shows of its beginning, at most.
+constexpr qsizetype Shown_Size = 32 * 1024;
+constexpr qsizetype Shown_Lines = 1000;
+
+// The beginning of Text shown in place of a text too long to edit here: whole lines where it has
+// lines.
+QString Beginning_Of(const QString &Text)
+{
+    qsizetype End = qMin(Text.size(), Shown_Size);
+    qsizetype Line_End = -1;
+    for (qsizetype At = 0, Lines = 0; Lines < Shown_Lines && (At = Text.indexOf(u'\n', At)) >= 0 && At < End;
+         ++At, ++Lines)
+        Line_End = At;
+    if (Line_End > 0)
+        End = Line_End;
+    if (End > 0 && Text[End - 1] == u'\r')
+        --End;
+    return Text.left(End);
+}
+
 // One line of a side pane; a line without a colour takes the pane's text colour.
 struct TPane_Line {
     QString Text;
@@ -46,10 +69,29 @@ private:
     std::optional<Graphics::TColor> FColor;
 };
 
-void Fill_Pane(TZelRichEdit *Pane, const QList<TPane_Line> &Lines)
+// The lines of a pane too long to edit in place that it shows: its first ones.
+qsizetype Lines_Shown(const QList<TPane_Line> &Lines)
+{
+    qsizetype Size = 0;
+    for (const TPane_Line &Line : Lines)
+        Size += Line.Text.size() + 1;
+    if (Size <= Editable_Size)
+        return Lines.size();
+    qsizetype Count = 0;
+    for (Size = 0; Count < Lines.size() && Count < Shown_Lines && Size < Shown_Size; ++Count)
+        Size += Lines[Count].Text.size() + 1;
+    return Count;
+}
+
+void Fill_Pane(TZelRichEdit *Pane, const QList<TPane_Line> &All_Lines)
 {
     Pane->Clear_Highlights();
-    Pane->SetText(QString());
+    const QList<TPane_Line> Lines = All_Lines.first(Lines_Shown(All_Lines));
+    Show_Editor_Text(Pane, QString());
+    if (Lines.size() < All_Lines.size()) {
+        Pane->setProperty("Shown_In_Part", true);
+        Pane->SetLocked(true);
+    }
     // Filling is no edit: an undo in the pane must stop at the text shown, never empty it.
     Pane->document()->setUndoRedoEnabled(false);
     QTextCursor Cursor(Pane->document());
@@ -199,6 +241,24 @@ bool Has_Punctuation_Warning(const TPoEntry &E)
 
 }  // namespace
 
+bool Shown_In_Part(const TZelRichEdit *Editor) { return Editor && Editor->property("Shown_In_Part").toBool(); }
+
+void Show_Editor_Text(TZelRichEdit *Editor, const QString &Text)
+{
+    const bool Part = Text.size() > Editable_Size;
+    if (Part != Shown_In_Part(Editor)) {
+        Editor->setProperty("Shown_In_Part", Part);
+        Editor->SetLocked(Part);
+    }
+    Editor->SetText(Part ? Beginning_Of(Text) : Text);
+}
+
+QString Part_Shown_Note()
+{
+    return Local_Text(QStringLiteral("This message is too long to edit here; only its beginning is shown. "
+                                     "Edit it in the Message Editor or in an external editor."));
+}
+
 void Get_Entry(TPoEntry &Entry, qint64 Index)
 {
     if (!Po_List || Index < 0 || Index >= Po_List->Count()) {
@@ -233,7 +293,7 @@ void Clear_Editors()
          {frm_main->txtMsgId, frm_main->txtMsgStr, frm_main->txtMsgId_Plural, frm_main->txtReference, frm_main->txtFlag,
           frm_main->txtComments, frm_main->txt_Comments_Auto}) {
         Edit->Clear_Highlights();
-        Edit->SetText(QString());
+        Show_Editor_Text(Edit, QString());
     }
     frm_main->txtItemError->SetText(QString());
     {
@@ -266,14 +326,14 @@ void Show_Entry(qint64 Index)
     Id->Begin_Update();
     Str->Begin_Update();
 
-    Id->SetText(Editor_Text(E.Msgid));
+    Show_Editor_Text(Id, Editor_Text(E.Msgid));
     Caret_To_Start(Id);
     if (!Plural_Source) {
         frm_main->tab_MsgId->hide();
         Id_Plural->hide();
         Id->show();
     } else {
-        Id_Plural->SetText(Editor_Text(E.Msgid_Plural));
+        Show_Editor_Text(Id_Plural, Editor_Text(E.Msgid_Plural));
         Caret_To_Start(Id_Plural);
         const QSignalBlocker Quiet(frm_main->tab_MsgId);
         frm_main->tab_MsgId->setCurrentIndex(0);
@@ -285,11 +345,11 @@ void Show_Entry(qint64 Index)
 
     if (E.Msgstr_Forms.isEmpty()) {
         frm_main->tab_MsgStr->hide();
-        Str->SetText(Editor_Text(E.Msgstr));
+        Show_Editor_Text(Str, Editor_Text(E.Msgstr));
     } else {
         Fill_Tabs(E.Msgstr_Forms.size());
         frm_main->tab_MsgStr->show();
-        Str->SetText(Editor_Text(E.Msgstr_Forms.first()));
+        Show_Editor_Text(Str, Editor_Text(E.Msgstr_Forms.first()));
     }
     Caret_To_Start(Str);
     Highlight_Tokens_And_Spaces(Str);
@@ -333,6 +393,12 @@ void Show_Entry_Errors(const TPoEntry &Entry)
         Box->SetText(Entry.Error->Warning_Text);
         Set_Memo_Back(Box, Warning_Back);
     }
+    const auto In_Part = [](auto... Editors) { return (Shown_In_Part(Editors) || ...); };
+    if (In_Part(frm_main->txtMsgStr, frm_main->txtMsgId, frm_main->txtMsgId_Plural, frm_main->txtComments,
+                frm_main->txt_Comments_Auto, frm_main->txtReference, frm_main->txtFlag)) {
+        const QString Checks = Box->Text();
+        Box->SetText(Part_Shown_Note() + (QelUtil::Not_Blank(Checks) ? QStringLiteral("\r\n") + Checks : QString()));
+    }
     // The layout gives the translation editor the rest of its pane.
     if (QelUtil::Not_Blank(Box->Text())) {
         Box->show();
@@ -353,7 +419,7 @@ void Show_Plural_Translation(qint64 N)
     Get_Entry(E, Idx);
     Updating_Editors = true;
     Str->Clear_Highlights();
-    Str->SetText(N >= 0 && N < E.Msgstr_Forms.size() ? Editor_Text(E.Msgstr_Forms[N]) : QString());
+    Show_Editor_Text(Str, N >= 0 && N < E.Msgstr_Forms.size() ? Editor_Text(E.Msgstr_Forms[N]) : QString());
     if (Has_Punctuation_Warning(E))
         Highlight_Punctuation(Str);
     Highlight_Tokens_And_Spaces(Str);
@@ -365,11 +431,8 @@ void Highlight_Tokens_And_Spaces(TZelRichEdit *Editor)
     QStringList Tokens;
     Format_Tokens(Text, Tokens);
     Editor->Begin_Update();
-    for (const QString &Token : Tokens) {
-        TLinkItem_List Hits;
-        Editor->Mark_All(Hits, Token, Token_Text);
-        Editor->Highlight_All(Token, Token_Back);
-    }
+    for (const QString &Token : Tokens)
+        Editor->Highlight_All(Token, Token_Back, Token_Text);
     if (Text.contains(QLatin1String("  ")))
         Editor->Highlight_All(QStringLiteral("  "), Blank_Back);
     if (!Text.isEmpty()) {
@@ -416,8 +479,11 @@ void Highlight_Punctuation_Differences(TZelRichEdit *Source, TZelRichEdit *Trans
                 D.append(A[i]);
         return D;
     };
-    const QStringList DA = Differences(LA, LB);
-    const QStringList DB = Differences(LB, LA);
+    // Each mark is looked for once, however often it differs.
+    QStringList DA = Differences(LA, LB);
+    QStringList DB = Differences(LB, LA);
+    DA.removeDuplicates();
+    DB.removeDuplicates();
     for (const QString &Mark : DA)
         Source->Highlight_All(Mark, Punctuation_Back);
     for (const QString &Mark : DB)

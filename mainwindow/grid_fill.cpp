@@ -24,6 +24,10 @@ TZelGrid *Grid() { return frm_main ? frm_main->g : nullptr; }
 
 // The display text of a message. A one-line string without escapes shows as it is stored, so most
 // cells of a large catalog take one copy instead of the full conversion.
+namespace {
+constexpr qsizetype Long_Cell_Text = 4096;
+}
+
 QString Cell_Display_Text(const TPoMessage &Msg)
 {
     if (Msg.Lines.isEmpty() && !Msg.Value.contains(u'\\'))
@@ -259,8 +263,24 @@ void Refresh_Grid_Translation_Cell(qint64 Index)
     if (!Po_List || !G || Index < 0 || Index >= Po_List->Count() || G->EditorMode())
         return;
     const qint64 Row = Grid_Row_Of_Entry(Index);
-    if (Row >= 0)
-        Set_Grid_Translation_Cell(Po_List->Entry(Index), Row);
+    if (Row < 0)
+        return;
+    const TPoEntry &Entry = Po_List->Entry(Index);
+    // Laying out a long translation's cell costs more than the key typed into it: the cell follows
+    // once the typing pauses.
+    const auto Size_Of = [](const TPoMessage &Msg) {
+        qsizetype Size = Msg.Value.size();
+        for (const QString &Line : *Msg.Lines)
+            Size += Line.size();
+        return Size;
+    };
+    qsizetype Size = Size_Of(Entry.Msgstr);
+    if (!Entry.Msgstr_Forms.isEmpty())
+        Size = qMax(Size, Size_Of(Entry.Msgstr_Forms.first()));
+    if (Size > Long_Cell_Text && G->Row_Key(int(Row)) >= 0)
+        G->Refresh_Row_Soon(int(Row));
+    else
+        Set_Grid_Translation_Cell(Entry, Row);
 }
 
 void Apply_View_Filter()

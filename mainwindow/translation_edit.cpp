@@ -114,8 +114,9 @@ void Store_Translation_Text()
     if (!Po_List || !frm_main || Current_Index < 1)
         return;
     const qint64 Index = Shown_Entry();
-    // The header entry is never written from the editor.
-    if (Index < 1 || Index >= Po_List->Count())
+    // The header entry is never written from the editor, nor a message from the beginning of it
+    // that the editor shows.
+    if (Index < 1 || Index >= Po_List->Count() || Shown_In_Part(frm_main->txtMsgStr))
         return;
     Set_Translation(Index, Plural_Tab, frm_main->txtMsgStr->Text());
     Po_List->Set_Modified(true);
@@ -156,7 +157,8 @@ void Set_Translation_From_Grid(qint64 Index, const QString &Text)
 
 void Store_Editor_Comment()
 {
-    if (!Po_List || !frm_main || !Is_Live_Entry(Current_Index))
+    // Comments shown in part are never written back from their beginning.
+    if (!Po_List || !frm_main || !Is_Live_Entry(Current_Index) || Shown_In_Part(frm_main->txtComments))
         return;
     Set_Entry_Comment(Current_Index, frm_main->txtComments->Text());
     Po_List->Set_Modified(true);

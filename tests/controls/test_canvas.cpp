@@ -156,3 +156,24 @@ TEST(Canvas, Text_At_A_Point_Reads_Left_To_Right)
 }
 
 }  // namespace
+
+// A cell draws the part of a long text it can show, and no more: a row as tall as the view, with
+// its text laid out again at every key typed into it, gets a few thousand characters of a long
+// translation, and they still fill it (a run without a place to break, one line across it).
+TEST(Canvas, A_Long_Text_Is_Cut_To_What_Its_Room_Shows)
+{
+    const QFontMetrics Metrics{QFont()};
+    const QSize Room(400, 400);
+    for (const QString &Unit : {QStringLiteral("word "), QStringLiteral("x\\n\n"), QStringLiteral("aB3x")}) {
+        SCOPED_TRACE(Unit.toStdString());
+        const QString Text = Unit.repeated(64 * 1024 / int(Unit.size()));
+        const QString Shown = Shown_Part(Text, Room, Metrics.lineSpacing());
+        EXPECT_LT(Shown.size(), 16 * 1024);
+        EXPECT_TRUE(Text.startsWith(Shown));
+        const QRect Needed = Metrics.boundingRect(QRect(QPoint(0, 0), Room), Qt::TextWordWrap, Shown);
+        if (Unit == QStringLiteral("aB3x"))
+            EXPECT_GE(Needed.width(), Room.width());
+        else
+            EXPECT_GE(Needed.height(), Room.height());
+    }
+}

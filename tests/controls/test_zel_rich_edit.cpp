@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -66,6 +67,65 @@ TEST_F(Zel_Rich_Edit, Highlighting_Leaves_The_Text_Unmodified)
     Rich.Mark_All(None, QString(), clRed);
     EXPECT_TRUE(Rich.Highlights().isEmpty());
     EXPECT_TRUE(None.isEmpty());
+}
+
+// Marks cost what the text shows, not one record per hit: hits that touch are one mark, and of a
+// great many marks the editor is given only those near its view, which follow it as it scrolls.
+TEST_F(Zel_Rich_Edit, Many_Hits_Make_Few_Marks_And_Only_Those_Near_The_View_Are_Drawn)
+{
+    Rich.resize(300, 200);
+    Rich.show();
+    Rich.SetText(QStringLiteral("\\n").repeated(8192));  // 16 KB of "\n" tokens
+    Rich.Highlight_All(QStringLiteral("\\n"), clYellow);
+    ASSERT_EQ(Rich.Highlights().size(), 1);
+    EXPECT_EQ(Rich.Highlights()[0].cursor.selectedText().size(), 16384);
+    EXPECT_EQ(Rich.extraSelections().size(), 1);
+
+    // A token on each of 4,096 lines: all held, few drawn.
+    Rich.Clear_Highlights();
+    Rich.SetText(QStringLiteral("x\\n\n").repeated(4096));
+    TLinkItem_List Hits;
+    Rich.Mark_All(Hits, QStringLiteral("\\n"), clRed);
+    EXPECT_EQ(Hits.size(), 4096);
+    EXPECT_EQ(Rich.Highlights().size(), 4096);
+    const auto Drawn_Lines = [this] {
+        QList<int> Lines;
+        for (const QTextEdit::ExtraSelection &S : Rich.extraSelections())
+            Lines.append(S.cursor.block().blockNumber());
+        return Lines;
+    };
+    EXPECT_LT(Drawn_Lines().size(), 1500);
+    EXPECT_TRUE(Drawn_Lines().contains(0));
+    EXPECT_FALSE(Drawn_Lines().contains(4095));
+    Rich.verticalScrollBar()->setValue(Rich.verticalScrollBar()->maximum());
+    QTRY_VERIFY_WITH_TIMEOUT(Drawn_Lines().contains(4095), 5000);
+    EXPECT_FALSE(Drawn_Lines().contains(0));
+    EXPECT_LT(Drawn_Lines().size(), 1500);
+
+    // Marks follow an edit as the text moves under them.
+    Rich.Clear_Highlights();
+    Rich.SetText(QStringLiteral("ab %s cd"));
+    Rich.Highlight_All(QStringLiteral("%s"), clYellow);
+    QTextCursor Cursor(Rich.document());
+    Cursor.insertText(QStringLiteral("12"));
+    ASSERT_EQ(Rich.Highlights().size(), 1);
+    EXPECT_EQ(Rich.Highlights()[0].cursor.selectedText(), QStringLiteral("%s"));
+    EXPECT_EQ(Rich.extraSelections()[0].cursor.selectedText(), QStringLiteral("%s"));
+}
+
+// Locked, the editor stays read-only whatever it is told, and unlocked takes what it was last told.
+TEST_F(Zel_Rich_Edit, A_Locked_Editor_Stays_Read_Only)
+{
+    Rich.SetLocked(true);
+    EXPECT_TRUE(Rich.isReadOnly());
+    Rich.setReadOnly(false);
+    EXPECT_TRUE(Rich.isReadOnly());
+    Rich.SetLocked(false);
+    EXPECT_FALSE(Rich.isReadOnly());
+    Rich.setReadOnly(true);
+    Rich.SetLocked(true);
+    Rich.SetLocked(false);
+    EXPECT_TRUE(Rich.isReadOnly());
 }
 
 TEST_F(Zel_Rich_Edit, Mark_All_Appends_And_Numbers_On)

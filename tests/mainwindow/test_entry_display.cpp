@@ -6,6 +6,7 @@
 
 #include "catalog/message_text.h"
 #include "foundation/app_path.h"
+#include "controls/zel_rich_edit.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/status_bar.h"
@@ -167,6 +168,19 @@ TEST_F(Entry_Display, clearing_empties_every_editor_and_hides_the_tabs)
     // Out of range shows nothing.
     Show_Entry(Po_List->Count());
     EXPECT_TRUE(frm_main->txtMsgId->Text().isEmpty());
+}
+
+// A mark that differs many times over is looked for once: its hits, side by side, are one mark.
+TEST(Punctuation_Differences, a_mark_differing_many_times_is_one_mark)
+{
+    TZelRichEdit Source, Translation;
+    Source.SetText(QStringLiteral(".").repeated(300) + QStringLiteral("a"));
+    Translation.SetText(QStringLiteral(",").repeated(300) + QStringLiteral("b"));
+    Highlight_Punctuation_Differences(&Source, &Translation);
+    ASSERT_EQ(Source.Highlights().size(), 1);
+    EXPECT_EQ(Source.Highlights()[0].cursor.selectedText(), QStringLiteral(".").repeated(300));
+    ASSERT_EQ(Translation.Highlights().size(), 1);
+    EXPECT_EQ(Translation.Highlights()[0].cursor.selectedText(), QStringLiteral(",").repeated(300));
 }
 
 TEST(Unescape_Po_Text, quote_pairs_go_and_escaped_quotes_before_backslash_pairs)

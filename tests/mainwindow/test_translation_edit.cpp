@@ -187,6 +187,96 @@ TEST_F(Translation_Edit, each_key_is_stored_once_and_a_key_that_changes_nothing_
     EXPECT_FALSE(Po_List->Entry(2).Fuzzy);
 }
 
+// A message too long to edit in place (a licence, a generated list) shows its beginning, read-only
+// whatever the editor's own handlers tell it, with a word saying why and where to edit it; keys
+// change nothing of it. The next message is edited as before.
+TEST_F(Translation_Edit, a_message_too_long_to_edit_in_place_shows_its_beginning_read_only_and_stays_unmodified)
+{
+    Show_Window();
+    Options.Verify_On_Open = false;
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                      "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long\"\nmsgstr \"\"\n";
+    for (int I = 0; I < 60000; ++I)
+        Text += "\"line " + QByteArray::number(I) + "\\n\"\n";
+    const QString Path = Dir.filePath(QStringLiteral("long.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    const QString Stored = Message_Text(Po_List->Entry(2).Msgstr);
+
+    Select(2);
+    EXPECT_TRUE(Str()->isReadOnly());
+    EXPECT_TRUE(Shown_In_Part(Str()));
+    EXPECT_TRUE(Str()->Text().startsWith(QStringLiteral("line 0\\n\r\nline 1\\n\r\n")));
+    EXPECT_LT(Str()->Text().size(), 40000);
+    EXPECT_FALSE(frm_main->txtItemError->isHidden());
+    EXPECT_TRUE(frm_main->txtItemError->Text().startsWith(Part_Shown_Note()));
+    Str()->setFocus();  // its handler makes a live entry's editor editable
+    EXPECT_TRUE(Str()->isReadOnly());
+    Str()->moveCursor(QTextCursor::End);
+    Type(QStringLiteral("ab"));
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Message_Text(Po_List->Entry(2).Msgstr), Stored);
+    EXPECT_FALSE(Po_List->Modified);
+
+    Select(1);
+    EXPECT_FALSE(Str()->isReadOnly());
+    EXPECT_FALSE(Shown_In_Part(Str()));
+    EXPECT_TRUE(frm_main->txtItemError->isHidden());
+    Str()->setFocus();
+    Str()->moveCursor(QTextCursor::End);
+    Type(QStringLiteral("s"));
+    EXPECT_EQ(Message_Text(Po_List->Entry(1).Msgstr), QStringLiteral("Courts"));
+}
+
+// Keys into a long translation leave its grid cell alone while they come (laying it out cost more
+// than the key); the cell shows the typed text once the typing pauses. A short one follows each key.
+TEST_F(Translation_Edit, a_long_translation_cell_follows_the_typing_once_it_pauses)
+{
+    Show_Window();
+    Options.Verify_On_Open = false;
+    const QByteArray Long = QByteArray("word ").repeated(2000);
+    const QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                            "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long\"\nmsgstr \"" + Long + "\"\n";
+    const QString Path = Dir.filePath(QStringLiteral("long.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    TZelGrid *G = frm_main->g;
+    int Drawn = 0;
+    const zelGrid::TDrawCellEvent Draw = G->OnDrawCell;
+    G->OnDrawCell = [&Drawn, Draw](QObject *Sender, int ACol, int ARow, const QRect &Rect, zelGrid::TGridDrawState State) {
+        if (ACol == Grid_Col_Translation())
+            ++Drawn;
+        Draw(Sender, ACol, ARow, Rect, State);
+    };
+    const auto Typed_Draws = [&Drawn](const QString &Keys) {
+        QCoreApplication::processEvents();
+        Drawn = 0;
+        for (const QChar C : Keys) {
+            Type(QString(C));
+            QCoreApplication::processEvents();
+        }
+        return Drawn;
+    };
+
+    Select(2);
+    Str()->setFocus();
+    Str()->moveCursor(QTextCursor::End);
+    EXPECT_EQ(Typed_Draws(QStringLiteral("abc")), 0);
+    EXPECT_TRUE(Message_Text(Po_List->Entry(2).Msgstr).endsWith(QStringLiteral("word abc")));
+    QTRY_VERIFY_WITH_TIMEOUT(Drawn > 0, 5000);
+
+    Select(1);
+    Str()->setFocus();
+    Str()->moveCursor(QTextCursor::End);
+    EXPECT_GT(Typed_Draws(QStringLiteral("s")), 0);
+    G->OnDrawCell = Draw;
+}
+
 // The counts and the percentage follow each stored key, in a catalog of 50,000 messages too,
 // without a pass over the whole catalog.
 TEST_F(Translation_Edit, the_counts_follow_every_stored_key_in_a_large_catalog)

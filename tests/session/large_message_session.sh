@@ -6,8 +6,9 @@
 # comment lines). CPU time, not the clock, is measured, so a busy machine does not make it fail.
 # Then a first message of a megabyte: one line without a place to break it (a data URI, a list of
 # addresses; it took three minutes), one line of words, a megabyte of continuation lines, and a
-# text file of one such unbroken line. Showing it costs about its size: a few seconds; SIGTERM sent
-# meanwhile ends the program once it is shown.
+# text file of one such unbroken line, and a translation of a megabyte of short lines ("x\n" a
+# line) and of "\n" alone (it took minutes and gigabytes: a mark for every token). Showing it costs
+# about its size: a few seconds; SIGTERM sent meanwhile ends the program once it is shown.
 # Usage: large_message_session.sh <built tarnelo>. Exits 77 (skipped) without Xvfb or xdotool.
 set -uo pipefail
 
@@ -28,7 +29,7 @@ megabyte() { awk -v u="$1" 'BEGIN { s = u; while (length(s) < 1048576) s = s s; 
 
 # kind: the comment line written for line number i (awk), as the PO file holds it. Flags are fewer:
 # the reader weeds out repeated flags one by one against the others.
-for kind in comments extracted references previous flags unbroken words continued text; do
+for kind in comments extracted references previous flags unbroken words continued text short_lines newlines; do
   lines=20000
   catalog="$work/catalogs/$kind.po"
   case $kind in
@@ -48,6 +49,10 @@ for kind in comments extracted references previous flags unbroken words continue
     text)
       catalog="$work/catalogs/$kind.txt"
       megabyte aB3x >"$catalog" ;;
+    short_lines)
+      { printf "$header"; printf 'msgid "Lines"\nmsgstr ""\n'; awk 'BEGIN { for (i = 0; i < 349525; i++) print "\"x\\n\"" }'; } >"$catalog" ;;
+    newlines)
+      { printf "$header"; printf 'msgid "Lines"\nmsgstr "'; megabyte '\\n'; printf '"\n'; } >"$catalog" ;;
     *)
       { printf "$header"
         awk -v n="$lines" "BEGIN { for (i = 1; i <= n; i++) print $line }"
@@ -57,7 +62,7 @@ for kind in comments extracted references previous flags unbroken words continue
   # idle machine, up to three times that on one whose every core is busy; the faults this catches
   # took minutes.
   bound=6 what="$lines lines"
-  case $kind in unbroken | words | continued | text) bound=20 what="a megabyte of text" ;; esac
+  case $kind in unbroken | words | continued | text | short_lines | newlines) bound=20 what="a megabyte of text" ;; esac
 
   QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
   app_pid=$!
