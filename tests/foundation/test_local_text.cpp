@@ -222,6 +222,22 @@ namespace {
 // The accelerator marks of an interface text: every "&" but the doubled ones, which show an "&".
 qsizetype accelerator_marks(QString text) { return text.remove(QStringLiteral("&&")).count(u'&'); }
 
+// A mark stands between two letters that join: the one before joins the one after.
+bool mark_cuts_a_word(const QString &text)
+{
+    const auto joins_after = [](QChar c) {
+        return c.joiningType() == QChar::Joining_Dual || c.joiningType() == QChar::Joining_Causing;
+    };
+    const auto joins_before = [](QChar c) {
+        return c.joiningType() == QChar::Joining_Dual || c.joiningType() == QChar::Joining_Right ||
+               c.joiningType() == QChar::Joining_Causing;
+    };
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text.at(i) == u'&' && joins_after(text.at(i - 1)) && joins_before(text.at(i + 1)))
+            return true;
+    return false;
+}
+
 // The letters the marks stand on, in capitals.
 QStringList marked_letters(QString text)
 {
@@ -271,6 +287,8 @@ TEST(LocalText, ArabicKeepsEveryAcceleratorOfTheEnglishTexts)
         const QString arabic = Local_Text(text);
         EXPECT_EQ(accelerator_marks(arabic), accelerator_marks(text))
             << text.toStdString() << " -> " << arabic.toStdString();
+        // A mark between two joined letters of a word would cut them apart.
+        EXPECT_FALSE(mark_cuts_a_word(arabic)) << "a mark inside a word: " << arabic.toStdString();
         // The buttons of one box each have a key of their own.
         const QStringList letters = marked_letters(arabic);
         EXPECT_EQ(QSet<QString>(letters.cbegin(), letters.cend()).size(), letters.size())
