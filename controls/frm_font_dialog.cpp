@@ -72,6 +72,8 @@ Tfrm_Font_Dialog::Tfrm_Font_Dialog(QWidget *Owner) : QDialog(Owner)
     lbl_Font = new QLabel(QStringLiteral("Font:"));
     txt_Font_Find = new QLineEdit;
     lst_Font_Name = new QListWidget;
+    lbl_Font->setBuddy(txt_Font_Find);
+    lst_Font_Name->setAccessibleName(QStringLiteral("Font"));
     QFont list_font = lst_Font_Name->font();
     list_font.setPixelSize(13);
     lst_Font_Name->setFont(list_font);
@@ -87,6 +89,8 @@ Tfrm_Font_Dialog::Tfrm_Font_Dialog(QWidget *Owner) : QDialog(Owner)
     txt_Size = new QLineEdit;
     txt_Size->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txt_Size));
     lst_Size = new QListWidget;
+    lbl_Size->setBuddy(txt_Size);
+    lst_Size->setAccessibleName(QStringLiteral("Size"));
     lst_Size->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
     auto *size_column = new QVBoxLayout;
     size_column->addWidget(lbl_Size);
@@ -105,6 +109,7 @@ Tfrm_Font_Dialog::Tfrm_Font_Dialog(QWidget *Owner) : QDialog(Owner)
 
     lbl_Script = new QLabel(QStringLiteral("Script:"));
     cmb_Charset = new QComboBox;
+    lbl_Script->setBuddy(cmb_Charset);
     cmb_Charset->setMinimumWidth(150);
 
     bt_Ok = new QPushButton(QStringLiteral("&Ok"));

@@ -62,6 +62,7 @@ Tfrm_About::Tfrm_About(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     lbl_Translators = Named(new QLabel(this), "lbl_Translators");
     txt_Translators = Named(new QPlainTextEdit(this), "txt_Translators");
     txt_Translators->setReadOnly(true);
+    lbl_Translators->setBuddy(txt_Translators);
     bt_Ok = Named(new QPushButton(this), "bt_Ok");
     bt_Ok->setDefault(true);
 

@@ -67,6 +67,7 @@ void TFilter_List_Form::Localize()
     setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
                                                                                         : Qt::LeftToRight);
     Set_Captions();
+    g->setAccessibleName(windowTitle());
 }
 
 void TFilter_List_Form::Load_Rows(const QList<TFilter_List_Row> &Rows)

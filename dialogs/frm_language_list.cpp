@@ -106,6 +106,10 @@ Tfrm_Language_List::Tfrm_Language_List(QWidget *Owner) : QDialog(Owner)
         E->setReadOnly(true);
     txt_Plural->setReadOnly(true);
     txt_Plural->setFixedHeight(48);
+    lbl_Language_Name->setBuddy(txt_Lang_Name);
+    lbl_Iso_1->setBuddy(txt_Code1);
+    lbl_Iso_2->setBuddy(txt_Code2);
+    lbl_Plural_Forms->setBuddy(txt_Plural);
     // Codes and plural expressions read left to right in any interface.
     for (QWidget *W : std::initializer_list<QWidget *>{txt_Code1, txt_Code2, txt_Plural})
         W->setLayoutDirection(Qt::LeftToRight);
@@ -176,6 +180,7 @@ void Tfrm_Language_List::Localize()
     setLayoutDirection(Localization.Target_Language.Orientation == QLatin1String("rtl") ? Qt::RightToLeft
                                                                                         : Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("Language List")));
+    trv->setAccessibleName(windowTitle());
     lbl_Find->setText(Local_Text(QStringLiteral("Find")) + u':');
     txt_Find->setToolTip(Local_Text(QStringLiteral("Type text to find")));
     lbl_Language_Name->setText(Local_Text(QStringLiteral("Language name")) + u':');
@@ -185,6 +190,7 @@ void Tfrm_Language_List::Localize()
     lbl_Default->setText(Local_Text(QStringLiteral("Default")));
     const QString Older_Hint = Local_Text(QStringLiteral("Use ISO 639-1 code (older) when select"));
     chk_Use_Older_Code->setToolTip(Older_Hint);
+    chk_Use_Older_Code->setAccessibleName(Older_Hint);
     lbl_Default->setToolTip(Older_Hint);
     bt_Select->setText(Local_Text(QStringLiteral("Select and close")));
     bt_Close->setText(Local_Text(QStringLiteral("&Cancel")));

@@ -73,6 +73,8 @@ QWidget *Host(QWidget *Owner, const char *Name, QLabel *&Title, std::initializer
     L->setSpacing(0);
     L->addLayout(Bar);
     Pane->setParent(H);
+    // The pane is named by its title.
+    Title->setBuddy(Pane);
     L->addWidget(Pane, 1);
     return H;
 }
@@ -253,6 +255,7 @@ void Tfrm_Message_Editor::Localize()
     bt_WordWrap->setToolTip(Local_Text(QStringLiteral("Toggle word wrap")));
     bt_WordWrap_Id->setToolTip(Local_Text(QStringLiteral("Toggle word wrap")));
     bt_ToggleBidi->setToolTip(Local_Text(QStringLiteral("Toggle BIDI mode")));
+    uCommon::Name_Picture_Buttons(this);
     if (FCaret_Pane)
         Show_Caret_Position(FCaret_Pane);
 }

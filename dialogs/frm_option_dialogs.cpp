@@ -36,9 +36,8 @@ Tfrm_Plural_Action_Option::Tfrm_Plural_Action_Option(QWidget *Owner) : QDialog(O
 {
     setObjectName(QStringLiteral("frm_Plural_Action_Option"));
     auto *L = new QVBoxLayout(this);
-    // These two captions stay in English.
-    rb_Cancel = Named(new QRadioButton(QStringLiteral("Cancel, Do not add new form"), this), "rb_Cancel");
-    rb_Add = Named(new QRadioButton(QStringLiteral("Add new plural form"), this), "rb_Add");
+    rb_Cancel = Named(new QRadioButton(this), "rb_Cancel");
+    rb_Add = Named(new QRadioButton(this), "rb_Add");
     chk_Modify_Plural_count = Named(new QCheckBox(this), "chk_Modify_Plural_count");
     chk_Adjust_Plural_Entries = Named(new QCheckBox(this), "chk_Adjust_Plural_Entries");
     rb_Cancel->setChecked(true);
@@ -93,6 +92,8 @@ void Tfrm_Plural_Action_Option::Localize()
 {
     setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("Plural Action")));
+    rb_Cancel->setText(Local_Text(QStringLiteral("Cancel, Do not add new form")));
+    rb_Add->setText(Local_Text(QStringLiteral("Add new plural form")));
     chk_Modify_Plural_count->setText(Local_Text(QStringLiteral("Modify Plural Forms count in catalog header")));
     chk_Adjust_Plural_Entries->setText(Local_Text(QStringLiteral("Adjust Plural forms for all plural entries")));
     bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));

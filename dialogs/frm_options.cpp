@@ -527,7 +527,7 @@ void Tfrm_Options::bt_BrowsClick()
 {
     const QString File = uCommon::Ask_Open_File_Name(
         this, QString(), QStringLiteral("/usr/bin"),
-        uCommon::Qt_File_Filter(Local_Text(QStringLiteral("All files")) + QStringLiteral("|*")));
+        uCommon::Qt_File_Filter(QStringLiteral("All files|*")));
     if (File.isEmpty())
         return;
     txt_Editor_Path->setText(File);
@@ -537,9 +537,7 @@ void Tfrm_Options::bt_BrowsClick()
 void Tfrm_Options::bt_Brows_TMClick()
 {
     const QString File = uCommon::Ask_Open_File_Name(this, QString(), Foundation::Get_App_Path() + QStringLiteral("tm"),
-                                                     uCommon::Qt_File_Filter(QStringLiteral("Po files (*.po)|*.po|") +
-                                                                             Local_Text(QStringLiteral("All files")) +
-                                                                             QStringLiteral("|*")));
+                                                     uCommon::Qt_File_Filter(QStringLiteral("Po files (*.po)|*.po|All files|*")));
     if (!File.isEmpty())
         txt_Active_TM->setText(QDir::toNativeSeparators(File));
 }

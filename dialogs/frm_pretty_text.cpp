@@ -131,6 +131,8 @@ void Tfrm_Pretty_Text::Localize()
     setWindowTitle(Local_Text(QStringLiteral("Pretty Text")));
     chk_Paragraphed->setText(Local_Text(QStringLiteral("Paragraphed")));
     chk_Fixed_Font->setText(Local_Text(QStringLiteral("Monospaced font")));
+    txt_Id->setAccessibleName(Local_Text(QStringLiteral("Original")));
+    txt_Str->setAccessibleName(Local_Text(QStringLiteral("Translation")));
     bt_Close->setText(Local_Text(QStringLiteral("&Close")));
 }
 

@@ -312,6 +312,7 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     Notes_Label->setObjectName(QStringLiteral("lbl_Notes"));
     rtf_Comments = Named(new QTextEdit(pnl_Auto_Comments), "rtf_Comments");
     rtf_Comments->setReadOnly(true);
+    Notes_Label->setBuddy(rtf_Comments);
     rtf_Comments->setFont(QFont(QStringLiteral("Verdana")));
     chk_Paragraphed = Named(new QCheckBox(pnl_Auto_Comments), "chk_Paragraphed");
     auto *Notes = new QVBoxLayout(pnl_Auto_Comments);
@@ -336,6 +337,9 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     Line_Break_Label->setObjectName(QStringLiteral("lbl_Line_break"));
     auto *Accelerator_Label = new QLabel(pnl_Settings);
     Accelerator_Label->setObjectName(QStringLiteral("lbl_Accelerator"));
+    Line_Break_Label->setBuddy(cmb_LineBreak);
+    Accelerator_Label->setBuddy(cmb_Accelerator);
+    lbl_Keyboard_input->setBuddy(cmb_Local_Keyboard);
     auto *Settings = new QGridLayout(pnl_Settings);
     Settings->addWidget(Line_Break_Label, 0, 0);
     Settings->addWidget(cmb_LineBreak, 0, 1);
@@ -408,6 +412,10 @@ void Tfrm_Property::Localize()
         Local_Text(QStringLiteral("Settings"))};
     for (size_t I = 0; I < std::size(Pages); ++I)
         Buttons[qsizetype(I)]->setText(QLatin1String(Pages[I].Prefix) + Captions_Of_Pages[I]);
+    // The pages' grids are named by their pages.
+    g->setAccessibleName(Captions_Of_Pages[2]);
+    g_Extended->setAccessibleName(Captions_Of_Pages[3]);
+    g_Errors->setAccessibleName(Captions_Of_Pages[4]);
     btOk->setText(Local_Text(QStringLiteral("&Ok")));
     bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
     const std::pair<const char *, QString> Captions[] = {

@@ -205,6 +205,13 @@ void TfrmShow_Verify::Localize()
     pnl_OutPut->setToolTip(Local_Text(QStringLiteral("Output of msgfmt program")));
     pg_Output->setTabText(0, Local_Text(QStringLiteral("Source Catalog File")));
     pg_Output->setTabText(1, Local_Text(QStringLiteral("Loaded Catalog  (before Save)")));
+    // The grid and the panes are named by the captions over them, the sign button by its hint.
+    gErrors->setAccessibleName(Local_Text(QStringLiteral("Errors and warnings")));
+    for (int Page = 0; Page < 2; ++Page)
+        (Page == 0 ? txt_v1 : txt_v2)
+            ->setAccessibleName(Local_Text(QStringLiteral("'msgfmt' Output")) + QStringLiteral(": ") +
+                                pg_Output->tabText(Page));
+    uCommon::Name_Picture_Buttons(this);
     mnu_LocateIn_Grid->setText(Local_Text(QStringLiteral("Locate in the catalog")));
     mnu_Locate_in_Editor->setText(Local_Text(QStringLiteral("Locate in external editor")));
     mnu_Loaded_Locate_In_Grid->setText(Local_Text(QStringLiteral("Locate in the catalog")));

@@ -59,6 +59,7 @@ TPo_Lines_View::TPo_Lines_View(bool Result, QWidget *Owner) : QDialog(Owner), FR
     txt_Find = new QLineEdit(pnl_Tool);
     txt_Find->setObjectName(QStringLiteral("txt_Find"));
     txt_Find->setLayoutDirection(Qt::LeftToRight);
+    lbl_Find->setBuddy(txt_Find);
     bt_Find = new QPushButton(pnl_Tool);
     bt_Find->setObjectName(QStringLiteral("bt_Find"));
     bt_Find->setAutoDefault(false);
@@ -158,6 +159,7 @@ void TPo_Lines_View::Localize()
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
     g->setLayoutDirection(Qt::LeftToRight);
     setWindowTitle(Caption());
+    g->setAccessibleName(Caption());
     lbl_Find->setText(Local_Text(QStringLiteral("Find")) + u':');
     chk_Sync->setText(Local_Text(QStringLiteral("Synchronize with the main window")));
     chk_Show_In_RtoL->setText(Local_Text(QStringLiteral("Show translation in Right to Left")));

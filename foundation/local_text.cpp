@@ -23,6 +23,30 @@ using uCommon::Upper_Text;
 // The key a text is matched by: without its accelerator marks and surrounding blanks.
 QString key_of(const QString &text) { return Trim_Text(Remove_Ampersands(text)); }
 
+// The text without its accelerator marks; a doubled "&", which shows one, stays.
+QString without_marks(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'&') {
+            result += text.at(i);
+        } else if (i + 1 < text.size() && text.at(i + 1) == u'&') {
+            result += QStringLiteral("&&");
+            ++i;
+        }
+    }
+    return result;
+}
+
+// A unit's translation as the English text asks for it: one unit serves a button ("&Close") and a
+// hint or a title ("Close"), so its accelerator marks show only where the English has one.
+QString target_for(const QString &source, const QString &target)
+{
+    const QString decoded = Decode_Local_Text(target);
+    return without_marks(source) == source ? without_marks(decoded) : decoded;
+}
+
 // Start of Local_Text and Local_Text_Fmt: a "[key]" shows nothing unless a unit carries it.
 QString initial_text(const QString &source)
 {
@@ -88,7 +112,7 @@ QString Local_Text(const QString &Source)
     for (const TTransUnit &unit : std::as_const(Localization.Units)) {
         if (key_of(unit.Source) == key) {
             if (!Is_Blank(unit.Target))
-                result = Decode_Local_Text(unit.Target);
+                result = target_for(Source, unit.Target);
             break;
         }
         // The source is already a translated text: show the English it came from.
@@ -102,7 +126,7 @@ QString Local_Text(const QString &Source)
     for (const TTransUnit &unit : std::as_const(Localization.Units)) {
         if (Upper_Text(key_of(unit.Source)) == upper_key) {
             if (!Is_Blank(unit.Target))
-                result = Decode_Local_Text(unit.Target);
+                result = target_for(Source, unit.Target);
             break;
         }
     }
@@ -119,7 +143,7 @@ QString Local_Text_Ctx(const QString &Source, const QString &Context)
     for (const TTransUnit &unit : std::as_const(Localization.Units)) {
         if (key_of(unit.Source) == key && Trim_Text(unit.Context) == context) {
             if (!Is_Blank(unit.Target))
-                result = Decode_Local_Text(unit.Target);
+                result = target_for(Source, unit.Target);
             break;
         }
     }
@@ -136,7 +160,7 @@ QString Local_Text_Plural(const QString &Source, int Count)
         if (key_of(unit.Source) == key) {
             const QString &chosen = Count > 1 ? unit.Target_P : unit.Target;
             if (!Is_Blank(chosen))
-                result = Decode_Local_Text(chosen);
+                result = target_for(Source, chosen);
             break;
         }
     }
@@ -163,7 +187,7 @@ QString Local_Text_Fmt(const QString &Source, const QStringList &Args)
     for (const TTransUnit &unit : std::as_const(Localization.Units)) {
         if (key_of(unit.Source) == key) {
             if (!Is_Blank(unit.Target))
-                result = Decode_Local_Text(unit.Target);
+                result = target_for(Source, unit.Target);
             break;
         }
     }

@@ -183,6 +183,7 @@ Tfrm_Local_Test::Tfrm_Local_Test(QWidget *Owner) : QDialog(Owner)
     auto *L = new QVBoxLayout(this);
     txt = new QPlainTextEdit(this);
     txt->setObjectName(QStringLiteral("txt"));
+    txt->setAccessibleName(QStringLiteral("Localization Test"));
     txt->setLineWrapMode(QPlainTextEdit::NoWrap);
     txt->setTabChangesFocus(false);
     txt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

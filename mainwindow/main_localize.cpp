@@ -97,8 +97,17 @@ void Localize_Controls(Tfrm_main *F)
     F->clpCandidates->SetTitle(Three + Local_Text(QStringLiteral("Translation Candidates")));
     F->clpReference->SetTitle(Three + Local_Text(QStringLiteral("   Reference")));
     F->clpTranslator_Comments->SetTitle(Three + Local_Text(QStringLiteral("Translator Comments")));
+    // The panes' fields and lists are named by the panes' titles, the grid by what it lists.
+    F->txtFlag->setAccessibleName(Local_Text(QStringLiteral("Attributes")));
+    F->txt_Comments_Auto->setAccessibleName(Local_Text(QStringLiteral("Auto Comments")));
+    F->g_Sug->setAccessibleName(Local_Text(QStringLiteral("Translation Candidates")));
+    F->txtReference->setAccessibleName(Local_Text(QStringLiteral("Reference")));
+    F->txtComments->setAccessibleName(Local_Text(QStringLiteral("Translator Comments")));
+    F->txtItemError->setAccessibleName(Local_Text(QStringLiteral("Errors and warnings")));
+    F->g->setAccessibleName(Local_Text(QStringLiteral("Messages")));
     F->lbl_Filtered->setText(Local_Text(QStringLiteral("Filtered")));
     F->lbl_Find->SetCaption(Local_Text(QStringLiteral("Find")) + u':');
+    F->txtFind->setAccessibleName(Local_Text(QStringLiteral("Find")));
 
     // The source tabs, kept in place so that their handlers see no change of tab.
     {
@@ -178,6 +187,10 @@ void Localize_Hints(Tfrm_main *F)
     };
     for (const auto &[Control, Hint] : Hints)
         Control->setToolTip(Hint);
+    // The editors are named by their hints for a screen reader.
+    for (QWidget *Editor : {static_cast<QWidget *>(F->txtMsgId), static_cast<QWidget *>(F->txtMsgId_Plural),
+                            static_cast<QWidget *>(F->txtMsgStr)})
+        Editor->setAccessibleName(Editor->toolTip());
 }
 
 // The grid gets its new titles; the columns come from the options. Returns the entry that was shown.

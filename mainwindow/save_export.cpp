@@ -227,7 +227,8 @@ constexpr TFile_Kind File_Kinds[] = {
 QString Kind_Filter(const TFile_Kind &K)
 {
     const QString Pattern = u'*' + QLatin1String(K.Extension);
-    return Local_Text(QLatin1String(K.Name)) + QStringLiteral(" (") + Pattern + QStringLiteral(")|") + Pattern;
+    // The file dialog gives the name in the interface language.
+    return QLatin1String(K.Name) + QStringLiteral(" (") + Pattern + QStringLiteral(")|") + Pattern;
 }
 
 // The export dialog's one filter for a kind of file.

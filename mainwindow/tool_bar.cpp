@@ -199,6 +199,9 @@ void Set_Find_Mode(TFind_Mode Mode)
         return;
     frm_main->txtFind->setProperty("Tag", int(Mode));
     frm_main->lbl_Find->SetCaption(Mode_Name(Mode));
+    // The box is named by the caption beside it, which is no label a screen reader links to it.
+    frm_main->txtFind->setAccessibleName(Mode == TFind_Mode::Find ? Local_Text(QStringLiteral("Find"))
+                                                                  : Local_Text(QStringLiteral("Filter")));
     frm_main->btFind->setEnabled(Mode == TFind_Mode::Find);
 }
 

@@ -353,7 +353,9 @@ void Add_Plural_Form()
     QTabBar *Tabs = frm_main->tab_MsgStr;
     {
         const QSignalBlocker Quiet(Tabs);
-        Tabs->addTab(QStringLiteral("Text ") + QString::number(K));
+        // Named as the catalog's other forms are, marked by colons beyond the header's count.
+        const QString Caption = Local_Text(QStringLiteral("Plural")) + QString::number(K);
+        Tabs->addTab(K <= Header_NPlurals(*Po_List) ? Caption : u':' + Caption + u':');
         Tabs->setCurrentIndex(Tabs->count() - 1);
     }
     Tabs->show();

@@ -132,6 +132,13 @@ Tfrm_Array_Generate::Tfrm_Array_Generate(QWidget *Owner) : QDialog(Owner)
     txt_Code->SetAutoKeyboardLayout(false);
     txt_Code->setLayoutDirection(Qt::LeftToRight);
     Right->addWidget(txt_Code, 2);
+    // Each field is named by the label above or beside it.
+    lbl_Template->setBuddy(txt_Template);
+    lbl_File_Extension->setBuddy(txt_Extension);
+    lbl_Start_Block->setBuddy(txt_Start_Block);
+    lbl_Loop_Block->setBuddy(txt_Loop_Block);
+    lbl_End_Block->setBuddy(txt_End_Block);
+    lbl_Result_Example->setBuddy(txt_Code);
     Split->setStretchFactor(1, 1);
     Split->setSizes({185, 600});
     lbl_RTL_Mark = Named(new QLabel(this), "lbl_RTL_Mark");
@@ -239,6 +246,10 @@ void Tfrm_Array_Generate::Localize()
     bt_Generate->setText(Local_Text(QStringLiteral("Generate && Save")));
     bt_Show_Escape->setText(Local_Text(QStringLiteral("Escape Characters")) + QStringLiteral(".."));
     bt_Menu->setToolTip(Local_Text(QStringLiteral("Menu")));
+    // The picture buttons are named by their hints, the list by the caption over it.
+    bt_Menu->setAccessibleName(bt_Menu->toolTip());
+    bt_Refresh->setAccessibleName(bt_Refresh->toolTip());
+    lst_Templates->setAccessibleName(Local_Text(QStringLiteral("Template Files")));
     mnu_New->setText(Local_Text(QStringLiteral("New Template")) + QStringLiteral(".."));
     mnu_Save->setText(Local_Text(QStringLiteral("Save Template")));
 }

@@ -65,6 +65,8 @@ Tfrm_Escape_Manage::Tfrm_Escape_Manage(QWidget *Owner) : QDialog(Owner)
     lbl_Result = Named(new QLabel(this), "lbl_Result");
     txt2 = Named(new TZelRichEdit(this), "txt2");
     txt2->setReadOnly(true);
+    lbl_Example->setBuddy(txt1);
+    lbl_Result->setBuddy(txt2);
     for (TZelRichEdit *E : {txt1, txt2}) {
         E->setAcceptRichText(false);
         E->SetPlainText(true);
@@ -139,6 +141,7 @@ void Tfrm_Escape_Manage::Localize()
     const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("Escape Characters Setting")));
+    g->setAccessibleName(windowTitle());
     lbl_Result->setText(Local_Text(QStringLiteral("Result")) + u':');
     lbl_Example->setText(Local_Text(QStringLiteral("Example")) + u':');
     for (QWidget *W : std::initializer_list<QWidget *>{txt1, txt2})

@@ -58,6 +58,7 @@ void Tfrm_Extension_Select::Localize()
 {
     Localize_Picker(this);
     setWindowTitle(Local_Text(QStringLiteral("Select source file extension")));
+    trv->setAccessibleName(windowTitle());
     lbl_Ext->setText(u' ' + Local_Text(QStringLiteral("Extensions by Language")) + u':');
     bt_Close->setText(Local_Text(QStringLiteral("Close")));
 }

@@ -208,6 +208,23 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
         bt_Command_Run->setEnabled(!Running);
         bt_Cancel_Run->setEnabled(Running);
     });
+    // Each field is named by the label beside it.
+    lbl_Source_Input_Folder->setBuddy(txt_Base_Folder);
+    lbl_File_Extensions->setBuddy(txt_Extension);
+    lbl_Files_From_File_List->setBuddy(txt_List_FileName);
+    lbl_Parser->setBuddy(cmb_Parsers);
+    lbl_Source_Language->setBuddy(cmb_Language);
+    lbl_Source_Encoding->setBuddy(txt_Source_Encoding);
+    lbl_Copyright_Holder->setBuddy(txt_Copyright_Holder);
+    lbl_Package_Name->setBuddy(txt_Package_Name);
+    lbl_Package_Version->setBuddy(txt_Package_Version);
+    lbl_Bugs_Address->setBuddy(txt_Bugs_Address);
+    lbl_Keywords->setBuddy(txt_Keywords);
+    lbl_Flags->setBuddy(txt_Flags);
+    lbl_Output_file->setBuddy(txt_Output);
+    lbl_Parser_command->setBuddy(txt_Command);
+    lbl_ParserCommand_Output->setBuddy(txtOutput);
+    uCommon::Close_On_Escape(this);
     Localize();
 }
 
@@ -995,6 +1012,17 @@ void Tfrm_GetText_Manager::Localize()
     mnu_Copy_Command->setText(Local_Text(QStringLiteral("Copy to Clipboard")));
     mnu_Set_Default->setText(Local_Text(QStringLiteral("Set as default")));
     mnu_Restore_Default->setText(Local_Text(QStringLiteral("Restore default")));
+    // A field that a check box turns on is named by the box; the list and the help by their captions.
+    const auto Name_Of = [](const QString &Caption) {
+        return uLocal::Remove_Ampersands(Caption).remove(u':').trimmed();
+    };
+    txt_Commente_Tag->setAccessibleName(Name_Of(chk_Comment_Tag->text()));
+    txt_Page_Width->setAccessibleName(Name_Of(chk_Set_Page_Width->text()));
+    txt_Msgstr_Prefix->setAccessibleName(Name_Of(chk_Prefix->text()));
+    txt_Msgstr_Suffix->setAccessibleName(Name_Of(chk_Suffix->text()));
+    lst_Files_Included->setAccessibleName(Name_Of(lbl_FilesTo_Scan->text()));
+    rtf_Help->setAccessibleName(Name_Of(bt_Help->text()));
+    uCommon::Name_Picture_Buttons(this);
     Update_File_Count();
     Show_Help();
     // The command follows the settings, never a translated placeholder.

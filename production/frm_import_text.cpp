@@ -201,6 +201,7 @@ void Tfrm_Import_Text::cmb_DelimiterClick()
 void Tfrm_Import_Text::Create_Import_Grid()
 {
     g = Named(new TZelGrid(this), "g");
+    g->setAccessibleName(Caption());
     g->SetDefaultRowHeight(17);
     g->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goDrawFocusSelected |
                   goRowSizing | goColSizing | goTabs | goThumbTracking);

@@ -134,6 +134,7 @@ void Tfrm_Keywords_Select::Localize()
 {
     Localize_Picker(this);
     setWindowTitle(Local_Text(QStringLiteral("Select Source Keywords")));
+    trv->setAccessibleName(windowTitle());
     pnl_Keywords->setText(u' ' + Local_Text(QStringLiteral("Keywords by language")) + u':');
     lbl_Doubl->setText(u' ' + Local_Text(QStringLiteral("Double click selected keywords to add")));
     bt_Close->setText(Local_Text(QStringLiteral("Close")));

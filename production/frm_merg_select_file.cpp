@@ -42,6 +42,8 @@ Tfrm_Merg_Select_File::Tfrm_Merg_Select_File(QWidget *Owner) : TZelDialog(Owner)
     lbl_Ref = Named(new QLabel(this), "lbl_Ref");
     txt_Ref_File = Named(new QLineEdit(this), "txt_Ref_File");
     bt_Browes_Ref_File = Named(new QPushButton(QStringLiteral("..."), this), "bt_Browes_Ref_File");
+    lbl_Base->setBuddy(txt_Base_File);
+    lbl_Ref->setBuddy(txt_Ref_File);
     for (QLineEdit *E : {txt_Base_File, txt_Ref_File})
         E->setLayoutDirection(Qt::LeftToRight);  // paths
     G->addWidget(lbl_Base, 0, 0, 1, 2);
@@ -96,6 +98,9 @@ void Tfrm_Merg_Select_File::Localize()
         u'.');
     lbl_Base->setText(Local_Text(QStringLiteral("Base file")) + u':');
     lbl_Ref->setText(Local_Text(QStringLiteral("Reference file")) + u':');
+    // Named as their labels read: a screen reader does not link this dialog's labels to its fields.
+    txt_Base_File->setAccessibleName(Local_Text(QStringLiteral("Base file")));
+    txt_Ref_File->setAccessibleName(Local_Text(QStringLiteral("Reference file")));
     for (QPushButton *B : {bt_Browes_Base_File, bt_Browes_Ref_File})
         B->setToolTip(Local_Text(QStringLiteral("Browse to select file")));
     bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));

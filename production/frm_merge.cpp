@@ -152,6 +152,8 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
         E->setReadOnly(true);
         E->setLayoutDirection(Qt::LeftToRight);  // source references and flags
     }
+    lbl_Reference->setBuddy(txtReference);
+    lbl_Attrib->setBuddy(txtFlag);
     BL->addWidget(lbl_Reference, 0, 2);
     BL->addWidget(txtReference, 1, 2, 5, 1);
     BL->addWidget(lbl_Attrib, 0, 3);
@@ -248,6 +250,7 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
     };
     Setup_Grid(g, {}, {});
     Setup_Grid(g2, {}, {});
+    uCommon::Close_On_Escape(this);
     Localize();
 }
 
@@ -293,6 +296,8 @@ void Tfrm_Merge::Localize()
     mnu_Str_Update->setText(Local_Text(QStringLiteral("Update translated message in main catalog")));
     g->Set_Titles(Grid_Titles(true));
     g2->Set_Titles(Grid_Titles(false));
+    g->setAccessibleName(Local_Text(QStringLiteral("Messages")));
+    g2->setAccessibleName(Local_Text(QStringLiteral("Obsolete Messages")));
     Show_Title();
 }
 
@@ -392,7 +397,7 @@ void Tfrm_Merge::Select_Reference()
     }
     TFile_Dialog D(
         TFile_Dialog::Open, QStringLiteral(".po"),
-        QStringLiteral("GNU GetText Catalogs & Templates (*.pot;*.po)|*.pot;*.po|GNU GetText Templatess (*.pot)|*.pot|"
+        QStringLiteral("GNU GetText Catalogs & Templates (*.pot;*.po)|*.pot;*.po|GNU GetText Templates (*.pot)|*.pot|"
                        "GNU GetText Catalogs (*.po)|*.po|Text Files (*.txt)|*.txt|All Files (*.*)|*.*"));
     D.InitialDir = QFileInfo(Po_List->FileName).absolutePath();
     D.FileName = Po_List->FileName;

@@ -73,6 +73,7 @@ Tfrm_New_Catalog::Tfrm_New_Catalog(QWidget *Owner) : QDialog(Owner)
     txt_Source_File->setReadOnly(true);
     txt_Source_File->setLayoutDirection(Qt::LeftToRight);
     bt_Brows = Named(new QPushButton(pnl_Source), "bt_Brows");
+    lbl_Source_File->setBuddy(txt_Source_File);
     Source_Row->addWidget(txt_Source_File, 1);
     Source_Row->addWidget(bt_Brows);
     S->addLayout(Source_Row);
@@ -134,6 +135,7 @@ Tfrm_New_Catalog::Tfrm_New_Catalog(QWidget *Owner) : QDialog(Owner)
                                 txt_Plural_Count};
     for (size_t I = 0; I < std::size(Field_Widgets); ++I) {
         auto *Label = Named(new QLabel(pnl_Property), Field_Labels[I]);
+        Label->setBuddy(Field_Widgets[I]);
         if (Field_Widgets[I] == txt_Lang_Code)
             F->addRow(Label, With_Button(txt_Lang_Code, bt_Brows_Langs));
         else if (Field_Widgets[I] == txt_Plural_Form)
@@ -154,6 +156,7 @@ Tfrm_New_Catalog::Tfrm_New_Catalog(QWidget *Owner) : QDialog(Owner)
     txt_Save_File_Name = Named(new QLineEdit(pnl_Save), "txt_Save_File_Name");
     txt_Save_File_Name->setLayoutDirection(Qt::LeftToRight);
     bt_Brows_Save = Named(new QPushButton(pnl_Save), "bt_Brows_Save");
+    lbl_Save_To->setBuddy(txt_Save_File_Name);
     Save_Row->addWidget(txt_Save_File_Name, 1);
     Save_Row->addWidget(bt_Brows_Save);
     V->addLayout(Save_Row);

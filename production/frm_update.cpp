@@ -23,6 +23,7 @@ Tfrm_Update::Tfrm_Update(QWidget *Owner) : TZelDialog(Owner)
     lbl_New_Updated = Named(new QLabel(this), "lbl_New_Updated");
     txt_FileName = Named(new QLineEdit(this), "txt_FileName");
     txt_FileName->setLayoutDirection(Qt::LeftToRight);  // a file name
+    lbl_New_Updated->setBuddy(txt_FileName);
     chk_Update_Translation = Named(new QCheckBox(this), "chk_Update_Translation");
     chk_Update_Translation->setChecked(true);
     L->addWidget(lbl_New_Updated);
@@ -107,6 +108,7 @@ void Tfrm_Update::Localize()
     setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
     lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Update Options")));
     lbl_New_Updated->setText(Local_Text(QStringLiteral("New updated catalog will be saved as")) + u':');
+    txt_FileName->setAccessibleName(Local_Text(QStringLiteral("New updated catalog will be saved as")));
     chk_Update_Translation->setText(Local_Text(QStringLiteral("Update translation")));
     grp_Translation->setTitle(Local_Text(QStringLiteral("When translation is different")) + u':');
     rb_Keep_Updated->setText(Local_Text(QStringLiteral("Update translation")));

@@ -10,11 +10,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 namespace {
 TSave_File_Hook Save_Hook;
@@ -133,7 +136,17 @@ void Prepare_File_Dialog(QFileDialog &Dialog)
 {
     // Without a dialog of the desktop Qt builds its own widgets at once; only they need help.
     auto *Look_In = Dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo"));
-    if (!Look_In || !Dialog.isRightToLeft())
+    if (!Look_In)
+        return;
+    // Each field is named by the label beside it, for a screen reader.
+    for (const auto &[Label, Field] : {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileNameLabel", "fileNameEdit"},
+                                       std::pair{"fileTypeLabel", "fileTypeCombo"}}) {
+        auto *L = Dialog.findChild<QLabel *>(QLatin1String(Label));
+        auto *F = Dialog.findChild<QWidget *>(QLatin1String(Field));
+        if (L && F && !L->buddy())
+            L->setBuddy(F);
+    }
+    if (!Dialog.isRightToLeft())
         return;
     Look_In->setLayoutDirection(Qt::LeftToRight);
     // Made after the controls, so they are freed before it with the dialog.

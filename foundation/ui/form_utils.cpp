@@ -3,14 +3,17 @@
 #include "foundation/ui/open_file_seam.h"
 
 #include "foundation/app_path.h"
+#include "foundation/local_text.h"
 #include "foundation/ui/file_dialog.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
@@ -267,6 +270,38 @@ void Place_Window(QWidget *form)
         Fit_Form_On_Screen(form);
 }
 
+namespace {
+class TEscape_Closes : public QObject {
+public:
+    explicit TEscape_Closes(QWidget *form) : QObject(form), form(form) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != form || event->type() != QEvent::KeyPress ||
+            !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+            return false;
+        form->close();
+        return true;
+    }
+
+private:
+    QWidget *form;
+};
+}
+
+void Close_On_Escape(QWidget *form) { form->installEventFilter(new TEscape_Closes(form)); }
+
+void Name_Picture_Buttons(QWidget *form)
+{
+    for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+        const QString text = button->text();
+        if (button->toolTip().isEmpty() || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
+            continue;
+        button->setAccessibleName(uLocal::Remove_Ampersands(button->toolTip()));
+    }
+}
+
 QHBoxLayout *End_Buttons(std::initializer_list<QWidget *> buttons)
 {
     auto *row = new QHBoxLayout;
@@ -291,6 +326,8 @@ QString Qt_File_Filter(const QString &filter)
         QString description = parts[i].trimmed();
         if (description.endsWith(u')') && description.lastIndexOf(u'(') > 0)
             description = description.left(description.lastIndexOf(u'(')).trimmed();
+        // The type's name in the interface language.
+        description = uLocal::Local_Text(description);
         filters.append(description + QStringLiteral(" (") + patterns.join(u' ') + u')');
     }
     return filters.join(QStringLiteral(";;"));

@@ -55,6 +55,12 @@ QWidget *Owner_Window(const QWidget *form);
 // code placed it), later where it was left; always wholly on its screen, never larger than the work
 // area. Menus, tips and pop-ups are left where they stand.
 void Place_Window(QWidget *form);
+// Escape closes the form, as it closes a dialog: the key a control inside leaves unused comes to the
+// form, which closes as its close box does (so any question it asks on closing is asked).
+void Close_On_Escape(QWidget *form);
+// Names each button of the form that shows a picture or a sign instead of words by its hint, for a
+// screen reader; run after the hints are set in the interface language.
+void Name_Picture_Buttons(QWidget *form);
 // A row of buttons standing together at the end edge (the right, or the left right to left).
 QHBoxLayout *End_Buttons(std::initializer_list<QWidget *> buttons);
 
@@ -63,7 +69,7 @@ QHBoxLayout *End_Buttons(std::initializer_list<QWidget *> buttons);
 inline void Set_Bidi_Anchors(QWidget *) {}
 
 // A dialog filter in the "Description|*.po;*.pot|All|*.*" form as a Qt filter
-// ("Description (*.po *.pot);;All (*)").
+// ("Description (*.po *.pot);;All (*)"), each description, given in English, in the interface language.
 QString Qt_File_Filter(const QString &filter);
 // An open-file dialog starting in the program's folder; the chosen file's full name, '' when cancelled.
 QString Select_File(const QString &filter);

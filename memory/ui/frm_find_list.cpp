@@ -1,5 +1,6 @@
 // The find-in-files window.
 #include "memory/ui/frm_find_list.h"
+#include "foundation/ui/form_utils.h"
 
 #include "foundation/launcher.h"
 #include "foundation/local_text.h"
@@ -57,6 +58,7 @@ Tfrm_Find_List::Tfrm_Find_List(QWidget *Owner) : QWidget(Owner, Qt::Window)
     lbl_Find = new QLabel(pnl_Tool);
     txtFind = new QLineEdit(pnl_Tool);
     txtFind->setObjectName(QStringLiteral("txtFind"));
+    lbl_Find->setBuddy(txtFind);
     bt_Find = new QPushButton(pnl_Tool);
     bt_Find->setObjectName(QStringLiteral("bt_Find"));
     bt_Find->setEnabled(false);
@@ -117,6 +119,7 @@ Tfrm_Find_List::Tfrm_Find_List(QWidget *Owner) : QWidget(Owner, Qt::Window)
     connect(bt_Open, &QPushButton::clicked, this, [this] { Open(); });
     connect(bt_Close, &QPushButton::clicked, this, [this] { close(); });
     txtFind->installEventFilter(this);
+    uCommon::Close_On_Escape(this);
     Localize();
 }
 
@@ -162,6 +165,7 @@ void Tfrm_Find_List::Localize()
     chk_Open_in_New_Window->setText(Local_Text(QStringLiteral("Open in new window")));
     bt_Close->setText(Local_Text(QStringLiteral("&Close")));
     lbl_Find->setText(Local_Text(QStringLiteral("Find")) + u':');
+    lst->setAccessibleName(Local_Text(QStringLiteral("Files")));
     bt_Find->setText(Local_Text(QStringLiteral("Find")));
     chk_Find_In_Project->setText(Local_Text(QStringLiteral("Find in project files")));
     chk_Find_In_Recent->setText(Local_Text(QStringLiteral("Find in recent files")));

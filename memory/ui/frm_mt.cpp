@@ -147,6 +147,7 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
     };
     // The rows hold entry indexes of the catalog they were computed for.
     connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { Clear_List(); });
+    uCommon::Close_On_Escape(this);
     Localize();
     Clear_List();
 }
@@ -174,6 +175,7 @@ void Tfrm_MT::Localize()
 {
     setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(Local_Text(QStringLiteral("Translation Suggestion")));
+    g->setAccessibleName(windowTitle());
     bt_Apply->setText(Local_Text(QStringLiteral("Apply selected")));
     btRefresh->setText(Local_Text(QStringLiteral("Refresh")));
     chk_Select_All->setText(Local_Text(QStringLiteral("Select all")));

@@ -183,6 +183,7 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
     txt_Path = new QLineEdit(pnl_Files);
     txt_Path->setReadOnly(true);
     txt_Path->setLayoutDirection(Qt::LeftToRight);
+    lbl_Files->setBuddy(txt_Path);
     PathRow->addWidget(txt_Path, 1);
     FL->addLayout(PathRow);
     Split->setStretchFactor(1, 1);
@@ -202,6 +203,7 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
     txt_Project_Path = new QLineEdit(pnl_Butt);
     txt_Project_Path->setReadOnly(true);
     txt_Project_Path->setLayoutDirection(Qt::LeftToRight);
+    lbl_Project->setBuddy(txt_Project_Path);
     BL->addWidget(txt_Project_Path, 1);
     prg_Stats = new QProgressBar(pnl_Butt);
     prg_Stats->setObjectName(QStringLiteral("prg_Stats"));
@@ -299,6 +301,7 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
         if (C.Y >= 1 && C.Y < g->RowCount())
             Select_Row(C.Y);
     };
+    uCommon::Close_On_Escape(this);
 }
 
 void Tfrm_Project_Files_Manage::Show()
@@ -343,6 +346,9 @@ void Tfrm_Project_Files_Manage::Localize()
     Set("lbl_Project", Local_Text(QStringLiteral("Project")) + u':');
     Set("lbl_File", QStringLiteral("  ") + Local_Text(QStringLiteral("Files")));
     Set("lbl_List_Header", QStringLiteral("  ") + Local_Text(QStringLiteral("Projects")));
+    // A list is named by its own name, not by the caption above it.
+    g->setAccessibleName(Local_Text(QStringLiteral("Files")));
+    lst_Projects->setAccessibleName(Local_Text(QStringLiteral("Projects")));
     bt_Close->setText(Local_Text(QStringLiteral("&Close")));
     Set("lbl_Stat_Total", Local_Text(QStringLiteral("Total")) + u':');
     Set("lbl_Stat_Translated", Local_Text(QStringLiteral("Translated")) + u':');
@@ -841,7 +847,7 @@ Tfrm_Project_Files_Manage::TNamed Tfrm_Project_Files_Manage::Name_Project()
     QDir().mkpath(Folder);
     const bool Keep_Asked = uCommon::Is_Blank(Project.FileName) && !Project.Files.isEmpty();
     TFile_Dialog Dialog(TFile_Dialog::Save, QStringLiteral(".sml"),
-                        Local_Text(QStringLiteral("SML Files")) + QStringLiteral(" (*.sml)|*.sml"));
+                        QStringLiteral("SML Files (*.sml)|*.sml"));
     Dialog.InitialDir = Folder;
     Dialog.Title = Local_Text(QStringLiteral("New Project"));
     if (!Dialog.Execute(this) || uCommon::Is_Blank(Dialog.FileName))

@@ -97,6 +97,7 @@ Tfrm_TM_Manager::Tfrm_TM_Manager(QWidget *Owner) : QMainWindow(Owner, Qt::Window
         const QString Text = g->Cells(ACol, ARow);
         Canvas.Draw_Cell_Text(Text, R, uCommon::Is_Rtl_Text(Text), 20);
     };
+    uCommon::Close_On_Escape(this);
     Localize();
     Reset_Grid();
 }
@@ -169,6 +170,7 @@ void Tfrm_TM_Manager::showEvent(QShowEvent *Event)
 void Tfrm_TM_Manager::Localize()
 {
     setLayoutDirection(Rtl_Interface() ? Qt::RightToLeft : Qt::LeftToRight);
+    g->setAccessibleName(Local_Text(QStringLiteral("Translation memory")));
     mnu_File->setTitle(Local_Text(QStringLiteral("File")));
     mnu_Edit->setTitle(Local_Text(QStringLiteral("Edit")));
     const QString More = QStringLiteral("..");
@@ -230,7 +232,7 @@ void Tfrm_TM_Manager::Open()
     if (!Let_Go_Of_Unsaved())
         return;
     TFile_Dialog Dialog(TFile_Dialog::Open, QStringLiteral(".po"),
-                        Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po"));
+                        QStringLiteral("GNU GetText Catalogs (*.po)|*.po"));
     Dialog.InitialDir = Memory_Folder();
     if (!Dialog.Execute(this))
         return;
@@ -357,10 +359,8 @@ void Tfrm_TM_Manager::Save_As()
     if (!TM || FAdding)
         return;
     TFile_Dialog Dialog(TFile_Dialog::Save, QStringLiteral(".po"),
-                        Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po|") +
-                            Local_Text(QStringLiteral("CSV (Comma delimited)")) + QStringLiteral(" (*.csv)|*.csv|") +
-                            Local_Text(QStringLiteral("Text Files")) + QStringLiteral(" (*.txt)|*.txt|") +
-                            Local_Text(QStringLiteral("All files")) + QStringLiteral(" (*.*)|*.*"));
+                        QStringLiteral("GNU GetText Catalogs (*.po)|*.po|CSV (Comma delimited) (*.csv)|*.csv|"
+                                       "Text Files (*.txt)|*.txt|All files (*.*)|*.*"));
     const QFileInfo Info(TM->FileName);
     Dialog.InitialDir = Info.absolutePath();
     Dialog.FilterIndex = 1;
@@ -414,7 +414,7 @@ void Tfrm_TM_Manager::Add_Files()
     static QString Start_Folder;
     const QStringList Files = uFile_Choice::Ask_Open_File_Names(
         this, QString(), Start_Folder,
-        uCommon::Qt_File_Filter(Local_Text(QStringLiteral("GNU GetText Catalogs")) + QStringLiteral(" (*.po)|*.po")));
+        uCommon::Qt_File_Filter(QStringLiteral("GNU GetText Catalogs (*.po)|*.po")));
     if (Files.isEmpty())
         return;
     Start_Folder = QFileInfo(Files.first()).absolutePath();

@@ -32,6 +32,8 @@ Tfrm_TM_New::Tfrm_TM_New(QWidget *Owner) : TZelDialog(Owner)
     txt_Lang_Code = new QLineEdit(this);
     txt_Lang_Code->setObjectName(QStringLiteral("txt_Lang_Code"));
     txt_Lang_Code->setGeometry(100, 82, 146, 22);
+    lbl_Name->setBuddy(txt_TM_Name);
+    lbl_Language->setBuddy(txt_Lang_Code);
     // A language code reads left to right in any interface.
     txt_Lang_Code->setLayoutDirection(Qt::LeftToRight);
     bt_Brows_Langs = new QPushButton(QStringLiteral("..."), this);
@@ -78,6 +80,9 @@ void Tfrm_TM_New::Localize()
     lbl_Title->SetCaption(QStringLiteral("   ") + Local_Text(QStringLiteral("Create New TM")));
     lbl_Name->setText(Local_Text(QStringLiteral("Name")));
     lbl_Language->setText(Local_Text(QStringLiteral("Language")));
+    // Named as their labels read: a screen reader does not link this dialog's labels to its fields.
+    txt_TM_Name->setAccessibleName(lbl_Name->text());
+    txt_Lang_Code->setAccessibleName(lbl_Language->text());
     bt_Ok->setText(Local_Text(QStringLiteral("Ok")));
     bt_Cancel->setText(Local_Text(QStringLiteral("Cancel")));
     bt_Brows_Langs->setToolTip(Local_Text(QStringLiteral("Select language")));

@@ -135,7 +135,13 @@ const std::vector<TWindow> &Windows()
 
 bool Arabic_Letter(QChar C) { return C.script() == QChar::Script_Arabic && C.isLetter(); }
 
-// The shown texts of a window whose accelerator mark stands inside an Arabic word.
+// An Arabic letter joined to the letter after it (alef, dal, ra, waw... join none after them).
+bool Joins_The_Next(QChar C)
+{
+    return Arabic_Letter(C) && (C.joiningType() == QChar::Joining_Dual || C.joiningType() == QChar::Joining_Causing);
+}
+
+// The shown texts of a window whose accelerator mark stands between two joined letters of an Arabic word.
 QStringList Split_Words(QWidget *Window)
 {
     QStringList Texts;
@@ -149,7 +155,7 @@ QStringList Split_Words(QWidget *Window)
     QStringList Split;
     for (const QString &T : std::as_const(Texts))
         for (qsizetype I = 1; I + 1 < T.size(); ++I)
-            if (T.at(I) == u'&' && T.at(I - 1) != u'&' && T.at(I + 1) != u'&' && Arabic_Letter(T.at(I - 1)) &&
+            if (T.at(I) == u'&' && T.at(I - 1) != u'&' && T.at(I + 1) != u'&' && Joins_The_Next(T.at(I - 1)) &&
                 Arabic_Letter(T.at(I + 1))) {
                 Split << T;
                 break;

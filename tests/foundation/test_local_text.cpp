@@ -6,7 +6,10 @@
 #include "foundation/sml_local.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,7 +73,7 @@ TEST(LocalText, LookupsOverFixtureUnits)
         QString got, expected;
     };
     const QList<Case> cases = {
-        {"key without accelerator, target keeps its own", Local_Text("Help"), "&تعليمات"},
+        {"key without accelerator, the target's accelerator goes too", Local_Text("Help"), "تعليمات"},
         {"accelerator and blanks of the source do not matter", Local_Text(" H&elp "), "&تعليمات"},
         {"a translated text gives back its source with its accelerator", Local_Text("حفظ"), "&Save"},
         {"a target is matched with its own accelerator", Local_Text("&تعليمات"), "&تعليمات"},
@@ -145,7 +148,7 @@ TEST(LocalText, ApplyLocalization)
 
     EXPECT_TRUE(Apply_Localization(fixture("lookup.local")));
     EXPECT_TRUE(Localization.Is_Rtl);
-    EXPECT_EQ(Local_Text("Help"), "&تعليمات");
+    EXPECT_EQ(Local_Text("&Help"), "&تعليمات");
     EXPECT_TRUE(Apply_Localization(""));
     EXPECT_EQ(Local_Text("Help"), "Help");
 
@@ -154,7 +157,7 @@ TEST(LocalText, ApplyLocalization)
     load_lookup_units();
     EXPECT_FALSE(Apply_Localization(fixture("broken/no_localization.local")));
     EXPECT_EQ(reports.size(), 1);
-    EXPECT_EQ(Local_Text("Help"), "&تعليمات") << "a broken file leaves the loaded one";
+    EXPECT_EQ(Local_Text("&Help"), "&تعليمات") << "a broken file leaves the loaded one";
 }
 
 TEST(LocalText, ExtractWritesMissingFilesOnly)
@@ -212,6 +215,87 @@ TEST(LocalText, BuiltInArabicTranslatesItsKeyUnits)
               "present it as translation catalog.");
     EXPECT_EQ(Local_Text_Plural("warning", 1), "warning");
     EXPECT_EQ(Local_Text_Plural("warning", 5), "warnings");
+    uLocal::Reset_Local();
+}
+
+namespace {
+// The accelerator marks of an interface text: every "&" but the doubled ones, which show an "&".
+qsizetype accelerator_marks(QString text) { return text.remove(QStringLiteral("&&")).count(u'&'); }
+
+// A mark stands between two letters that join: the one before joins the one after.
+bool mark_cuts_a_word(const QString &text)
+{
+    const auto joins_after = [](QChar c) {
+        return c.joiningType() == QChar::Joining_Dual || c.joiningType() == QChar::Joining_Causing;
+    };
+    const auto joins_before = [](QChar c) {
+        return c.joiningType() == QChar::Joining_Dual || c.joiningType() == QChar::Joining_Right ||
+               c.joiningType() == QChar::Joining_Causing;
+    };
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text.at(i) == u'&' && joins_after(text.at(i - 1)) && joins_before(text.at(i + 1)))
+            return true;
+    return false;
+}
+
+// The letters the marks stand on, in capitals.
+QStringList marked_letters(QString text)
+{
+    text.remove(QStringLiteral("&&"));
+    QStringList letters;
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 1))
+        letters << text.at(at + 1).toUpper();
+    return letters;
+}
+
+// Every interface text with an accelerator mark, as the program's code passes it to the lookup.
+QStringList marked_texts_of_the_program()
+{
+    static const QRegularExpression call(
+        QStringLiteral(R"re(Local_Text(?:_Noop)?\((?:QStringLiteral\()?"((?:[^"\\]|\\.)*)")re"));
+    QStringList texts;
+    const QString root = QStringLiteral(TARNELO_TEST_DATA "/../../");
+    for (const char *folder : {"catalog", "controls", "dialogs", "foundation", "mainwindow", "memory", "production",
+                               "workspace"}) {
+        QDirIterator it(root + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = QString::fromUtf8(file.readAll());
+            for (auto m = call.globalMatch(code); m.hasNext();) {
+                const QString text = m.next().captured(1);
+                if (accelerator_marks(text) > 0 && !texts.contains(text))
+                    texts << text;
+            }
+        }
+    }
+    return texts;
+}
+}
+
+// A key the English interface reaches by Alt and a letter has its letter in Arabic too: the lookup
+// ignores the marks when it matches, and gives the translation's own.
+TEST(LocalText, ArabicKeepsEveryAcceleratorOfTheEnglishTexts)
+{
+    const QStringList texts = marked_texts_of_the_program();
+    ASSERT_GE(texts.size(), 20) << "the program's texts were not found";
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(Apply_Localization(TestSupport::App_Folder() + "langs/tarnelo.arabic.local"));
+    for (const QString &text : texts) {
+        const QString arabic = Local_Text(text);
+        EXPECT_EQ(accelerator_marks(arabic), accelerator_marks(text))
+            << text.toStdString() << " -> " << arabic.toStdString();
+        // A mark between two joined letters of a word would cut them apart.
+        EXPECT_FALSE(mark_cuts_a_word(arabic)) << "a mark inside a word: " << arabic.toStdString();
+        // The buttons of one box each have a key of their own.
+        const QStringList letters = marked_letters(arabic);
+        EXPECT_EQ(QSet<QString>(letters.cbegin(), letters.cend()).size(), letters.size())
+            << "one key for two buttons: " << arabic.toStdString();
+    }
+    // A hint or a title of the same unit shows no mark.
+    EXPECT_EQ(accelerator_marks(Local_Text("Close")), 0);
     uLocal::Reset_Local();
 }
 

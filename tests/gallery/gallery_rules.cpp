@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -36,6 +37,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -501,6 +503,39 @@ void Check_Window_Name(QWidget *Window, QList<TFinding> &Out)
     else if (Reader->text(QAccessible::Name).trimmed().isEmpty())
         Out.append({TRule::Window_Name, QStringLiteral("window"), QStringLiteral("a screen reader hears no name")});
 }
+
+// A control a screen reader stops at and must name: an input, a list or a button.
+bool Needs_Name(QWidget *W)
+{
+    if (qobject_cast<QHeaderView *>(W))
+        return false;
+    return qobject_cast<QLineEdit *>(W) || qobject_cast<QAbstractSpinBox *>(W) || qobject_cast<QComboBox *>(W) ||
+           qobject_cast<QTextEdit *>(W) || qobject_cast<QPlainTextEdit *>(W) ||
+           qobject_cast<QAbstractItemView *>(W) || qobject_cast<QAbstractButton *>(W);
+}
+
+// The name a screen reader says for an input, a list or a button. On Linux a combo box's name is
+// the item it shows, so only its own name or a label that names it counts.
+void Check_Control_Name(const TControl &C, QList<TFinding> &Out)
+{
+    if (!Needs_Name(C.W))
+        return;
+    QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(C.W);
+    if (!Reader) {
+        Out.append({TRule::Control_Name, C.Key, QStringLiteral("a screen reader does not see it")});
+        return;
+    }
+    bool Named = !Reader->text(QAccessible::Name).trimmed().isEmpty();
+    if (qobject_cast<QComboBox *>(C.W)) {
+        Named = !C.W->accessibleName().trimmed().isEmpty();
+        for (const auto &Label : Reader->relations(QAccessible::Label))
+            Named = Named || !Label.first->text(QAccessible::Name).trimmed().isEmpty();
+    }
+    if (!Named)
+        Out.append({TRule::Control_Name, C.Key,
+                    QStringLiteral("a screen reader hears only \"%1\", no name")
+                        .arg(QString::fromLatin1(C.W->metaObject()->className()))});
+}
 }
 
 QString Rule_Name(TRule Rule)
@@ -538,6 +573,8 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("cell-direction");
     case TRule::Window_Name:
         return QStringLiteral("window-name");
+    case TRule::Control_Name:
+        return QStringLiteral("control-name");
     }
     return {};
 }
@@ -578,6 +615,7 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
         Check_Grid_Row(C, Result.Findings);
         Check_Row_Heights(C, Result.Findings);
         Check_Cell_Direction(C, Result.Findings);
+        Check_Control_Name(C, Result.Findings);
     }
     Check_Paths(Window, Controls, Result.Findings);
     Check_Window_Name(Window, Result.Findings);

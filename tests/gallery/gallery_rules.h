@@ -4,7 +4,7 @@
 // on screen are tall enough for a whole line of the font they are drawn in. In a right-to-left
 // window, every path its title, labels and messages show is set apart as left to right, and a
 // grid's Latin text is laid out left to right. Every window has a title and is a window to a screen
-// reader.
+// reader, and every input, list and button in it has a name a screen reader reads.
 #pragma once
 #include <QList>
 #include <QMap>
@@ -30,7 +30,8 @@ enum class TRule {
     Cell_Direction,
     Text_Cut,
     Reading_Order,
-    Window_Name
+    Window_Name,
+    Control_Name
 };
 QString Rule_Name(TRule Rule);
 

@@ -555,7 +555,7 @@ TEST_F(Translation_Edit, a_form_within_the_header_count_is_added_without_a_quest
     Select(2);
     Add_Plural_Form();
     EXPECT_TRUE(Asked.isEmpty());
-    EXPECT_EQ(frm_main->tab_MsgStr->tabText(frm_main->tab_MsgStr->count() - 1), QStringLiteral("Text 3"));
+    EXPECT_EQ(frm_main->tab_MsgStr->tabText(frm_main->tab_MsgStr->count() - 1), QStringLiteral("Plural3"));
     EXPECT_EQ(Plural_Tab, 2);
     EXPECT_TRUE(Str()->Text().isEmpty());
     QTest::keyClicks(Str(), QStringLiteral("%d dni!"));
@@ -648,7 +648,7 @@ TEST_F(Translation_Edit, a_form_beyond_the_header_count_asks_the_plural_action_q
     });
     Add_Plural_Form();
     EXPECT_EQ(Asked_Dialog, 2);
-    EXPECT_EQ(frm_main->tab_MsgStr->tabText(3), QStringLiteral("Text 4"));
+    EXPECT_EQ(frm_main->tab_MsgStr->tabText(3), QStringLiteral("Plural4"));
     EXPECT_EQ(Plural_Tab, 3);
     EXPECT_EQ(Header_NPlurals(*Po_List), 4);
     QTest::keyClicks(Str(), QStringLiteral("%d plikow"));
