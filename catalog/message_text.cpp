@@ -250,17 +250,6 @@ qsizetype Newline_Escape_Before(const QString &D, qsizetype End)
 QString Canonical_Display(const QString &D, qsizetype &Caret)
 {
     const qsizetype N = D.size();
-    // The line breaks after the last character that is not one, but for the break of a \n standing
-    // there: storing cuts the last of them and turns the one before it into a blank, whatever
-    // stands before that.
-    qsizetype Tail_Start = N;
-    while (Tail_Start > 0 && D.at(Tail_Start - 1) == u'\n')
-        --Tail_Start;
-    const bool Newline_Before_Tail = Tail_Start < N && Tail_Start >= 2 && D.at(Tail_Start - 1) == u'n' &&
-                                     D.at(Tail_Start - 2) == u'\\' && Is_Escape_Start(D, Tail_Start - 2);
-    const qsizetype Tail_Breaks = N - Tail_Start - (Newline_Before_Tail ? 1 : 0);
-    qsizetype Tail_Seen = 0;
-
     QString R;
     R.reserve(N + 8);
     qsizetype Out = -1;
@@ -284,12 +273,8 @@ QString Canonical_Display(const QString &D, qsizetype &Caret)
             Out = R.size();
         if (C == u'\n') {
             ++I;
-            if (I > Tail_Start && ++Tail_Seen >= Tail_Breaks - 1) {
-                if (Tail_Seen == Tail_Breaks - 1)
-                    R += u' ';
-                continue;
-            }
-            // Storing writes the break (a blank stands for it unless one stands before it).
+            // A typed line break is the blank it is stored as (none after a blank), at the end of
+            // the text too: the word typed next is never glued on.
             if (!Blank_Before)
                 R += u' ';
             Blank_Before = false;

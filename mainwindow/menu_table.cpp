@@ -2,6 +2,7 @@
 // enable and tick rules of every item.
 #include "mainwindow/menu_table.h"
 
+#include "dialogs/frm_message_editor.h"
 #include "foundation/local_text.h"
 #include "mainwindow/catalog_commands.h"
 #include "mainwindow/external_editor.h"
@@ -109,7 +110,12 @@ const TMenu_Row Rows[] = {
      .Caption = Local_Text_Noop("Save &As"),
      .Added = "...",
      .Item_Field = &F::mnu_Save_As,
-     .Run = [](F &, QAction &) { Save_As(QStringLiteral("PO")); },
+     .Run =
+         [](F &, QAction &) {
+             // The message editor's text is asked about before the file is written, so it is in it.
+             if (!frm_Message_Editor || frm_Message_Editor->Settle_Changes())
+                 Save_As(QStringLiteral("PO"));
+         },
      .Enabled = With_Catalog},
     {.Kind = Menu,
      .Name = "mnu_Export",

@@ -115,7 +115,7 @@ TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_e
         {"End of a line ending in \\n, then a letter", "a\\nb", Qt::Key_End, 0, "X", "aX\\n\r\nb", "aX\\nb"},
         {"End of a line ending in \\n, then a word", "a\\nb", Qt::Key_End, 0, "XY", "aXY\\n\r\nb", "aXY\\nb"},
         {"an escape typed where a line ends", "a\\nb", Qt::Key_End, 0, "\\t", "a\\t\\n\r\nb", "a\\t\\nb"},
-        {"Return inside a line is the blank it is stored as", "ab", Qt::Key_End, 0, "\r", "ab", "ab"},
+        {"Return at the end is the blank it is stored as", "ab", Qt::Key_End, 0, "\r", "ab ", "ab "},
         {"Return between words", "ab cd", Qt::Key_Home, 0, "xy\r", "xy ab cd", "xy ab cd"},
         {"Return where a line ends in \\n", "a\\nb", Qt::Key_End, 0, "\r", "a\\n\r\n b", "a\\n b"},
         {"Backspace at the start of a line takes its \\n with it", "a\\nb", Qt::Key_Home, 1, "\b", "ab", "ab"},
