@@ -600,6 +600,7 @@ TEST_F(Editor_Window, apply_brings_the_counts_and_the_percentage_up_to_date)
 // cell editor's Return ends the edit, so its line break is Alt+Return.
 TEST_F(Editor_Window, return_and_typing_at_a_line_end_store_the_same_text_in_every_editor)
 {
+    Po_List->Entry(4).Msgid.Value = QStringLiteral("\"Close\\n\"");
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     const struct Case {
@@ -618,6 +619,9 @@ TEST_F(Editor_Window, return_and_typing_at_a_line_end_store_the_same_text_in_eve
         {"Return where a line ends in \\n", "a\\nb", 0, false, "\r", "a\\n b"},
         {"Return at the end of the line after a \\n, then a word", "a\\nb", 1, false, "\rc", "a\\nb c"},
         {"a \\n typed at the end, then text", "ab", 0, false, "\\nc", "ab\\nc"},
+        // The source ends in \n as well, so the saved file passes msgfmt's checks only when the
+        // typed word stays before the last \n.
+        {"a word at the end of a text ending in \\n", "ab\\n", 0, false, "XY", "abXY\\n"},
     };
     const struct Editor {
         const char *Name;
@@ -693,6 +697,8 @@ TEST_F(Editor_Window, return_and_typing_at_a_line_end_store_the_same_text_in_eve
             Form->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
         }
+        ASSERT_TRUE(Save_Catalog());
+        EXPECT_EQ(Run_Tool({QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path}), 0);
     }
 }
 
