@@ -702,31 +702,50 @@ TEST_F(Editor_Window, return_and_typing_at_a_line_end_store_the_same_text_in_eve
     }
 }
 
-// File > Save As asks about the text typed in the message editor before it writes: Apply puts the
-// text in the file just written, Cancel writes nothing.
-TEST_F(Editor_Window, save_as_settles_the_message_editor_before_it_writes)
+// Every save of the catalog from the main window asks about the text typed in the message editor
+// before it writes: Apply puts the text in the file just written, Cancel writes nothing.
+TEST_F(Editor_Window, saves_settle_the_message_editor_before_they_write)
 {
     const QString Target = Dir.filePath(QStringLiteral("saved.po"));
     Save_Answer.emplace([&](const QString &, const QString &, const QString &) { return Target; });
-    Open(4);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
-    Type("Zu");
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    const struct Way {
+        const char *Name;
+        std::function<void()> Save;
+        bool Other_Name;
+    } Ways[] = {
+        {"File > Save As", [this] { Form->mnu_Save_As->trigger(); }, true},
+        {"Ctrl+S", [this] { QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier); }, false},
+        {"the tool bar's Save", [this] { QTest::mouseClick(Form->bt_Save, Qt::LeftButton); }, false},
+    };
+    for (const Way &W : Ways) {
+        SCOPED_TRACE(W.Name);
+        QFile::remove(Target);
+        Path = Load(QStringLiteral("dialogs/views.po"));
+        const QString Written = W.Other_Name ? Target : Path;
+        const QByteArray Before = TestSupport::Read_Bytes(Path);
+        Open(4);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+        Type("Zu");
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Form->g->setFocus();
 
-    Asked.clear();
-    Answer = uMsgBox::IDCANCEL;
-    Form->mnu_Save_As->trigger();
-    EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
-    EXPECT_FALSE(QFile::exists(Target));
-    EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zu"));
+        Asked.clear();
+        Answer = uMsgBox::IDCANCEL;
+        W.Save();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+        EXPECT_FALSE(QFile::exists(Target));
+        EXPECT_EQ(TestSupport::Read_Bytes(Path), Before);
+        EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zu"));
 
-    Asked.clear();
-    Answer = uMsgBox::IDYES;
-    Form->mnu_Save_As->trigger();
-    EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
-    const QByteArray Saved = TestSupport::Read_Bytes(Target);
-    EXPECT_TRUE(Saved.contains("msgid \"Close\"\nmsgstr \"Zu\"")) << Saved.constData();
-    EXPECT_EQ(Po_List->FileName, Target);
-    EXPECT_FALSE(Po_List->Modified);
+        Asked.clear();
+        Answer = uMsgBox::IDYES;
+        W.Save();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+        const QByteArray Saved = TestSupport::Read_Bytes(Written);
+        EXPECT_TRUE(Saved.contains("msgid \"Close\"\nmsgstr \"Zu\"")) << Saved.constData();
+        EXPECT_EQ(Po_List->FileName, Written);
+        EXPECT_FALSE(Po_List->Modified);
+        M()->hide();
+    }
 }
