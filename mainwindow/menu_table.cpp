@@ -2,7 +2,6 @@
 // enable and tick rules of every item.
 #include "mainwindow/menu_table.h"
 
-#include "dialogs/frm_message_editor.h"
 #include "foundation/local_text.h"
 #include "mainwindow/catalog_commands.h"
 #include "mainwindow/external_editor.h"
@@ -102,7 +101,11 @@ const TMenu_Row Rows[] = {
      .Caption = Local_Text_Noop("&Save"),
      .Shortcut = "Ctrl+S",
      .Item_Field = &F::mnu_Save,
-     .Run = [](F &, QAction &) { Save_Catalog(); },
+     .Run =
+         [](F &, QAction &) {
+             if (Settle_Message_Editor_Before_Write())
+                 Save_Catalog();
+         },
      .Enabled = With_Catalog,
      .Separator_Before = true},
     {.Name = "mnu_Save_As",
@@ -112,8 +115,7 @@ const TMenu_Row Rows[] = {
      .Item_Field = &F::mnu_Save_As,
      .Run =
          [](F &, QAction &) {
-             // The message editor's text is asked about before the file is written, so it is in it.
-             if (!frm_Message_Editor || frm_Message_Editor->Settle_Changes())
+             if (Settle_Message_Editor_Before_Write())
                  Save_As(QStringLiteral("PO"));
          },
      .Enabled = With_Catalog},

@@ -9,6 +9,7 @@
 #include "catalog/segments.h"
 #include "controls/command_keys.h"
 #include "controls/grid_editor.h"
+#include "dialogs/frm_message_editor.h"
 #include "dialogs/message_text_editing.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
@@ -468,6 +469,8 @@ void Join_Segment_With_Previous(qint64, qint64 Position)
 {
     Segment_Command([Position] { return Po_List->Move_Text(Current_Index, Position, 0); });
 }
+
+bool Settle_Message_Editor_Before_Write() { return !frm_Message_Editor || frm_Message_Editor->Settle_Changes(); }
 
 void Reshow_Entry(qint64 Index)
 {
