@@ -246,21 +246,10 @@ qsizetype Newline_Escape_Before(const QString &D, qsizetype End)
 }
 
 // The display form of D as Display_To_Stored and Stored_To_Display make it, with Caret carried to
-// the same place.
-QString Canonical_Display(const QString &D, qsizetype &Caret)
+// the same place. A \n that ends the text shows its line break only with Open_Last_Line.
+QString Canonical_Display(const QString &D, qsizetype &Caret, bool Open_Last_Line)
 {
     const qsizetype N = D.size();
-    // The line breaks after the last character that is not one, but for the break of a \n standing
-    // there: storing cuts the last of them and turns the one before it into a blank, whatever
-    // stands before that.
-    qsizetype Tail_Start = N;
-    while (Tail_Start > 0 && D.at(Tail_Start - 1) == u'\n')
-        --Tail_Start;
-    const bool Newline_Before_Tail = Tail_Start < N && Tail_Start >= 2 && D.at(Tail_Start - 1) == u'n' &&
-                                     D.at(Tail_Start - 2) == u'\\' && Is_Escape_Start(D, Tail_Start - 2);
-    const qsizetype Tail_Breaks = N - Tail_Start - (Newline_Before_Tail ? 1 : 0);
-    qsizetype Tail_Seen = 0;
-
     QString R;
     R.reserve(N + 8);
     qsizetype Out = -1;
@@ -284,12 +273,8 @@ QString Canonical_Display(const QString &D, qsizetype &Caret)
             Out = R.size();
         if (C == u'\n') {
             ++I;
-            if (I > Tail_Start && ++Tail_Seen >= Tail_Breaks - 1) {
-                if (Tail_Seen == Tail_Breaks - 1)
-                    R += u' ';
-                continue;
-            }
-            // Storing writes the break (a blank stands for it unless one stands before it).
+            // A typed line break is the blank it is stored as (none after a blank), at the end of
+            // the text too: the word typed next is never glued on.
             if (!Blank_Before)
                 R += u' ';
             Blank_Before = false;
@@ -319,10 +304,11 @@ QString Canonical_Display(const QString &D, qsizetype &Caret)
         }
         ++I;
     }
+    if (Break_Owed && Open_Last_Line)
+        R += u'\n';
     if (Out < 0)
         Out = R.size();
-    // A \n that ends the text has no line break shown after it.
-    if (R.endsWith(u'\n'))
+    if (R.endsWith(u'\n') && !Open_Last_Line)
         R.chop(1);
     Caret = qMin(Out, R.size());
     return R;
@@ -348,6 +334,7 @@ QString Settle_Edited_Display(const QString &Before, const QString &After, qsize
     const QStringView Removed = QStringView(Before).sliced(Prefix, NB - Suffix - Prefix);
 
     QString D = After;
+    bool Open_Last_Line = false;
     if (Added.isEmpty() && Removed == u"\n" && Prefix >= 2 && Before.at(Prefix - 1) == u'n' &&
         Before.at(Prefix - 2) == u'\\' && Is_Escape_Start(Before, Prefix - 2)) {
         // The line break of a \n went: the \n goes with it, joining the lines.
@@ -361,7 +348,10 @@ QString Settle_Edited_Display(const QString &Before, const QString &After, qsize
             !Is_Valid_Escape(After, Caret - 1))
             return After;
         const qsizetype Escape = Newline_Escape_Before(After, Prefix);
-        const qsizetype Line_End = Escape < 0 ? -1 : After.indexOf(u'\n', Typed_End);
+        qsizetype Line_End = Escape < 0 ? -1 : After.indexOf(u'\n', Typed_End);
+        // The last line of a text that ends in \n ends there too.
+        if (Escape >= 0 && Line_End < 0)
+            Line_End = NA;
         if (Line_End >= 0) {
             // Typed where a line ends in \n: it stays on that line, before the \n.
             const QString Tail = After.mid(Escape + 2, Line_End - Escape - 2);
@@ -369,8 +359,11 @@ QString Settle_Edited_Display(const QString &Before, const QString &After, qsize
             if (Caret >= Escape + 2 && Caret <= Line_End)
                 Caret -= 2;
         }
+        // A \n just typed at the end opens the line after it, where the typing goes on.
+        Open_Last_Line = Typed_End == NA && NA - 1 >= Prefix && After.endsWith(QLatin1String("\\n")) &&
+                         Is_Escape_Start(After, NA - 2);
     }
-    return Canonical_Display(D, Caret);
+    return Canonical_Display(D, Caret, Open_Last_Line);
 }
 
 bool Has_Newline_Escape(const QString &Stored)

@@ -21,10 +21,11 @@ QString Display_To_Stored(const QString &Display);
 // An editor that shows what it stores: the text of an edit as storing makes it, in display form
 // with LF line breaks. Before is the text before the edit (as settled) and After the text now;
 // Caret, a place in After, becomes the same place in the result. Text typed where a line ends in
-// \n goes before that \n, a line break deleted after a \n takes the \n with it, a \n gets its line
-// break, and any other line break becomes the blank it is stored as (or nothing, as storing cuts
-// it). A backslash just typed before the caret is left to start an escape; a text of blanks only
-// is left as it is. For any text without those, Display_To_Stored of the result equals that of After.
+// \n goes before that \n (the last line too), a line break deleted after a \n takes the \n with it,
+// a \n gets its line break (one just typed at the end opens the line after it), and any other line
+// break becomes the blank it is stored as, at the end of the text too, so the next word typed is
+// never glued on. A backslash just typed before the caret is left to start an escape; a text of
+// blanks only is left as it is.
 QString Settle_Edited_Display(const QString &Before, const QString &After, qsizetype &Caret);
 // True when the stored text holds a real \n escape (not the n after an escaped backslash).
 bool Has_Newline_Escape(const QString &Stored);

@@ -1,7 +1,9 @@
 // The grid's in-place editor.
 #include "controls/grid_editor.h"
 
+#include "controls/command_keys.h"
 #include "controls/zel_grid.h"
+#include "controls/zel_text_common.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -32,6 +34,28 @@ TGridEditor::TGridEditor(TZelGrid *Grid) : QPlainTextEdit(Grid->viewport()), FGr
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(2);
     FGrid->SetOptions(FGrid->Options() & ~goEditing);
+    Controls::Keep_Command_Keys_Out(this);
+    connect(this, &QPlainTextEdit::textChanged, this, &TGridEditor::Settle);
+}
+
+void TGridEditor::Settle()
+{
+    if (FFilling)
+        return;
+    const QString Now = Qt_Breaks(Text());
+    if (FSettler) {
+        qsizetype Caret = textCursor().position();
+        const QString Settled = FSettler(FLast_Text, Now, Caret);
+        if (Settled != Now) {
+            FFilling = true;
+            ZelGeneral::Replace_Text_Joined(this, Settled);
+            QTextCursor C = textCursor();
+            C.setPosition(int(qBound<qsizetype>(0, Caret, Settled.size())));
+            setTextCursor(C);
+            FFilling = false;
+        }
+    }
+    FLast_Text = Qt_Breaks(Text());
 }
 
 QString TGridEditor::Text() const
@@ -42,7 +66,13 @@ QString TGridEditor::Text() const
     return Raw;
 }
 
-void TGridEditor::SetText(const QString &Value) { setPlainText(Qt_Breaks(Value)); }
+void TGridEditor::SetText(const QString &Value)
+{
+    FFilling = true;
+    setPlainText(Qt_Breaks(Value));
+    FLast_Text = Qt_Breaks(Text());
+    FFilling = false;
+}
 
 void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append)
 {
@@ -97,7 +127,7 @@ void TGridEditor::Close_Editor()
 {
     if (hasFocus())
         FGrid->setFocus(Qt::OtherFocusReason);
-    clear();
+    SetText(QString());
     hide();
 }
 

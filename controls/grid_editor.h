@@ -4,6 +4,8 @@
 #pragma once
 #include <QPlainTextEdit>
 
+#include <functional>
+
 class QMenu;
 
 namespace zelGrid {
@@ -37,6 +39,12 @@ public:
     // Follows the current cell after column or row resizes.
     void Place();
 
+    // Reworks each change typed into the editor before it shows (as TZelRichEdit's settler does):
+    // Before and After are the texts (LF line breaks) before and after it, Caret a place in After
+    // that the settler carries into its result. Not run while the editor is filled.
+    using TSettler = std::function<QString(const QString &Before, const QString &After, qsizetype &Caret)>;
+    void SetSettler(TSettler Settler) { FSettler = std::move(Settler); }
+
     QMenu *PopupMenu() const { return FPopup_Menu; }
     void SetPopupMenu(QMenu *Menu) { FPopup_Menu = Menu; }
 
@@ -47,9 +55,13 @@ protected:
 private:
     void Close_Editor();
     void Fit_Height();
+    void Settle();
 
     TZelGrid *FGrid;
     QMenu *FPopup_Menu = nullptr;
+    TSettler FSettler;
+    QString FLast_Text;     // the text as last settled or filled, LF line breaks
+    bool FFilling = false;  // the program, not the user, changes the text
 };
 
 }  // namespace zelGrid

@@ -3,9 +3,11 @@
 
 #include "catalog/format_runs.h"
 #include "catalog/message_text.h"
+#include "controls/command_keys.h"
 #include "controls/keyboard_layout.h"
 #include "controls/token_wrap_layout.h"
 #include "controls/zel_rich_edit.h"
+#include "dialogs/message_text_editing.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
@@ -170,6 +172,9 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
     connect(bt_WordWrap, &QToolButton::clicked, this, [this] { Apply_View_Options(txt_Msg); });
     connect(bt_WordWrap_Id, &QToolButton::clicked, this, [this] { Apply_View_Options(txt_Id); });
 
+    // The translation shows what Apply stores after every key, as the main window's editor does.
+    Edit_As_Stored(txt_Msg, [this] { return !FFilling && Index >= 0; });
+    Controls::Keep_Command_Keys_Out(txt_Id);
     for (TZelRichEdit *P : {txt_Id, txt_Msg}) {
         P->installEventFilter(this);
         P->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -280,7 +285,9 @@ void Tfrm_Message_Editor::Load_Message(qint64 I)
     FMsgid = E.Msgid;
     Applied_Text.clear();
     txt_Id->SetText(Message_Display_Text(E.Msgid));
+    FFilling = true;
     txt_Msg->SetText(Message_Display_Text(E.Msgstr_Forms.isEmpty() ? E.Msgstr : E.Msgstr_Forms.first()));
+    FFilling = false;
     Applied_Text = txt_Msg->Text();
     Apply_View_Options(txt_Id);
     Apply_View_Options(txt_Msg);

@@ -101,4 +101,5 @@ private:
 
     TPoMessage FMsgid;  // the loaded entry's source, to tell it again after bulk changes
     TZelRichEdit *FCaret_Pane = nullptr;  // the pane whose caret the status bar tells of
+    bool FFilling = false;  // the translation pane is being filled, not typed into
 };

@@ -101,7 +101,11 @@ const TMenu_Row Rows[] = {
      .Caption = Local_Text_Noop("&Save"),
      .Shortcut = "Ctrl+S",
      .Item_Field = &F::mnu_Save,
-     .Run = [](F &, QAction &) { Save_Catalog(); },
+     .Run =
+         [](F &, QAction &) {
+             if (Settle_Message_Editor_Before_Write())
+                 Save_Catalog();
+         },
      .Enabled = With_Catalog,
      .Separator_Before = true},
     {.Name = "mnu_Save_As",
@@ -109,7 +113,11 @@ const TMenu_Row Rows[] = {
      .Caption = Local_Text_Noop("Save &As"),
      .Added = "...",
      .Item_Field = &F::mnu_Save_As,
-     .Run = [](F &, QAction &) { Save_As(QStringLiteral("PO")); },
+     .Run =
+         [](F &, QAction &) {
+             if (Settle_Message_Editor_Before_Write())
+                 Save_As(QStringLiteral("PO"));
+         },
      .Enabled = With_Catalog},
     {.Kind = Menu,
      .Name = "mnu_Export",

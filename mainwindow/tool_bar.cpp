@@ -12,6 +12,7 @@
 #include "mainwindow/navigation.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
+#include "mainwindow/translation_edit.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -296,7 +297,10 @@ void Connect_Tool_Bar(Tfrm_main *F)
         QObject::disconnect(B, &QAbstractButton::clicked, F, nullptr);
         QObject::connect(B, &QAbstractButton::clicked, F, std::move(Handler));
     };
-    Clicked(F->bt_Save, [] { Save_Catalog(); });
+    Clicked(F->bt_Save, [] {
+        if (Settle_Message_Editor_Before_Write())
+            Save_Catalog();
+    });
     Clicked(F->bt_Validate, [] {
         if (!Po_List)
             return;

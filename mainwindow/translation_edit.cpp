@@ -7,7 +7,10 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "catalog/segments.h"
+#include "controls/command_keys.h"
 #include "controls/grid_editor.h"
+#include "dialogs/frm_message_editor.h"
+#include "dialogs/message_text_editing.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
@@ -471,6 +474,8 @@ void Join_Segment_With_Previous(qint64, qint64 Position)
     Segment_Command([Position] { return Po_List->Move_Text(Current_Index, Position, 0); });
 }
 
+bool Settle_Message_Editor_Before_Write() { return !frm_Message_Editor || frm_Message_Editor->Settle_Changes(); }
+
 void Reshow_Entry(qint64 Index)
 {
     if (!frm_main)
@@ -493,12 +498,14 @@ void Connect_Entry_Editing(Tfrm_main *Form)
     Form->setProperty("Entry_Editing_Connected", true);
 
     // Every change of the text is stored once, by its change event; keys that change nothing store
-    // nothing. The editor shows what it stores: an edit settles at once into that display form.
-    Form->txtMsgStr->SetSettler([](const QString &Before, const QString &After, qsizetype &Caret) {
-        if (Updating_Editors || !Is_Live_Entry(Current_Index))
-            return After;
-        return Settle_Edited_Display(Before, After, Caret);
+    // nothing. The editors show what they store: an edit settles at once into that display form.
+    Edit_As_Stored(Form->txtMsgStr, [] { return !Updating_Editors && Is_Live_Entry(Current_Index); });
+    TZelGrid *Grid = Form->g;
+    Edit_As_Stored(Grid->Editor(), [Grid] {
+        return Grid->Editor()->Showing() && Is_Live_Entry(Entry_Index_Of_Row(Grid->Row()));
     });
+    // A comment keeps its typed lines; only command keys are kept out of it.
+    Controls::Keep_Command_Keys_Out(Form->txtComments);
     QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnChange, Form, [] {
         if (!Updating_Editors && Is_Live_Entry(Current_Index))
             Store_Editor_Translation();

@@ -95,13 +95,17 @@ TEST(MessageText, AnEditSettlesIntoWhatStoringMakesOfIt)
         {"its letter then goes on the line", "a\\n\\\nb", "a\\n\\t|\nb", "a\\t|\\n\nb"},
         {"Return inside a line: a blank", "abcd", "ab\n|cd", "ab |cd"},
         {"Return after a blank: nothing", "ab cd", "ab \n|cd", "ab |cd"},
-        {"Return at the end: cut", "ab", "ab\n|", "ab|"},
-        {"two Returns at the end: one blank", "ab", "ab\n\n|", "ab |"},
+        {"Return at the end: its blank, so the next word is not glued on", "ab", "ab\n|", "ab |"},
+        {"a second Return at the end: nothing more", "ab ", "ab \n|", "ab |"},
         {"Return where a line ends in \\n", "a\\n\nb", "a\\n\n\n|b", "a\\n\n |b"},
         {"the break of a \\n deleted takes the \\n", "a\\n\nb", "a\\n|b", "a|b"},
         {"the n of a \\n deleted: the lone backslash as stored", "a\\n\nb", "a\\|\nb", "a\\\\| b"},
         {"a \\n typed inside a line breaks it", "a\\b", "a\\n|b", "a\\n\n|b"},
-        {"a \\n typed at the end shows no break yet", "ab", "ab\\n|", "ab\\n|"},
+        {"a \\n typed at the end opens the line after it", "ab", "ab\\n|", "ab\\n\n|"},
+        {"its backslash first, then its letter", "ab\\", "ab\\n|", "ab\\n\n|"},
+        {"typing goes on on that line", "ab\\n\n", "ab\\n\nc|", "ab\\n\nc|"},
+        {"typed at the end of a text ending in \\n: before the \\n", "ab\\n", "ab\\nX|", "abX|\\n"},
+        {"a word there too", "a\\n\nb\\n", "a\\n\nb\\nXY|", "a\\n\nbXY|\\n"},
         {"a backslash typed before n makes a \\n", "anb", "a\\|nb", "a\\|n\nb"},
         {"a tab shows as its escape", "ab", "a\t|b", "a\\t|b"},
         {"an escaped quote shows as the quote", "a", "a\\\"|", "a\"|"},
@@ -114,7 +118,8 @@ TEST(MessageText, AnEditSettlesIntoWhatStoringMakesOfIt)
 }
 
 // Every short text settles into the display form of what storing makes of it, and storing it
-// gives what storing the text gave.
+// gives what storing the text gave once typing goes on after it (storing cuts line breaks at the
+// end, the editor shows them as the blanks they become when a word follows).
 TEST(MessageText, ASettledTextIsTheDisplayOfItsStoredText)
 {
     const QString Alphabet = QStringLiteral("a \\n\"\t\n");
@@ -131,7 +136,7 @@ TEST(MessageText, ASettledTextIsTheDisplayOfItsStoredText)
     for (const QString &D : Texts) {
         qsizetype Caret = D.size();
         const QString R = Settle_Edited_Display(D, D, Caret);
-        const QString Stored = Display_To_Stored(Crlf(D));
+        const QString Stored = Display_To_Stored(Crlf(D) + u'z').chopped(1);
         QString Shown = Stored_To_Display(Stored);
         if (Shown.endsWith(QLatin1String("\r\n")))
             Shown.chop(2);

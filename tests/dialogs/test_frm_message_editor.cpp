@@ -2,6 +2,7 @@
 // keys through the shown window, stepping and closing with the question about unapplied changes,
 // and the entry it keeps only while its catalog stays open.
 #include "catalog/message_text.h"
+#include "controls/grid_editor.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_message_editor.h"
 #include "dialogs/frm_message_remove.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/main_menu.h"
 #include "mainwindow/status_bar.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QWindow>
 #include <QSplitter>
@@ -589,4 +591,161 @@ TEST_F(Editor_Window, apply_brings_the_counts_and_the_percentage_up_to_date)
     Po_List->Compute_Statistics();
     EXPECT_EQ(Applied.Translated_Percent, Po_List->Stat.Translated_Percent);
     EXPECT_EQ(frm_main->lbl_Percentage->Caption(), Status_Texts(*Po_List, false).Percentage);
+}
+
+// The three editors of a translation (the main window's, the message editor's and the grid's cell
+// editor) share one rule from what they show to what they store: after every key each shows what
+// is stored, a Return is the blank it is stored as (at the end of the text too, so the next word is
+// never glued on), and text typed where a line ends in \n stays on that line, before the \n. The
+// cell editor's Return ends the edit, so its line break is Alt+Return.
+TEST_F(Editor_Window, return_and_typing_at_a_line_end_store_the_same_text_in_every_editor)
+{
+    Po_List->Entry(4).Msgid.Value = QStringLiteral("\"Close\\n\"");
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    const struct Case {
+        const char *Name;
+        const char *Stored;  // the translation before, as the file has it
+        int Line;            // the caret goes to this line's end (or start, with Home)
+        bool Home;
+        const char *Typed;  // \r is Return
+        const char *Stored_After;
+    } Cases[] = {
+        {"un, Return, deux", "un", 0, false, "\rdeux", "un deux"},
+        {"Return at the end shows its blank at once", "un", 0, false, "\r", "un "},
+        {"Return between words", "ab cd", 0, true, "xy\r", "xy ab cd"},
+        {"a letter where a line ends in \\n", "a\\nb", 0, false, "X", "aX\\nb"},
+        {"a word where a line ends in \\n", "a\\nb", 0, false, "XY", "aXY\\nb"},
+        {"Return where a line ends in \\n", "a\\nb", 0, false, "\r", "a\\n b"},
+        {"Return at the end of the line after a \\n, then a word", "a\\nb", 1, false, "\rc", "a\\nb c"},
+        {"a \\n typed at the end, then text", "ab", 0, false, "\\nc", "ab\\nc"},
+        // The source ends in \n as well, so the saved file passes msgfmt's checks only when the
+        // typed word stays before the last \n.
+        {"a word at the end of a text ending in \\n", "ab\\n", 0, false, "XY", "abXY\\n"},
+    };
+    const struct Editor {
+        const char *Name;
+        std::function<QWidget *()> Open;  // shown and focused on entry 4
+        std::function<QWindow *()> Window;
+        std::function<QString()> Shown;
+        Qt::KeyboardModifiers Return_Mods;
+        std::function<void()> Store;  // what ends the edit and stores it
+    } Editors[] = {
+        {"translation editor",
+         [this] {
+             Select(4);
+             Form->txtMsgStr->setFocus();
+             return static_cast<QWidget *>(Form->txtMsgStr);
+         },
+         [this] { return Form->windowHandle(); }, [this] { return Form->txtMsgStr->Text(); }, Qt::NoModifier, [] {}},
+        {"message editor",
+         [this] {
+             Open(4);
+             M()->activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(M()));
+             return static_cast<QWidget *>(M()->txt_Msg);
+         },
+         [] { return M()->windowHandle(); }, [] { return M()->txt_Msg->Text(); }, Qt::NoModifier,
+         [] { QTest::mouseClick(M()->bt_Save, Qt::LeftButton); }},
+        {"the grid's cell editor",
+         [this] {
+             Select(4);
+             Form->g->SetCol(int(Grid_Col_Translation()));
+             Form->g->setFocus();
+             QTest::keyClick(Form->windowHandle(), Qt::Key_F2);
+             EXPECT_TRUE(Form->g->Editor()->Showing());
+             return static_cast<QWidget *>(Form->g->Editor());
+         },
+         [this] { return Form->windowHandle(); }, [this] { return Form->g->Editor()->Text(); }, Qt::AltModifier,
+         [this] { QTest::keyClick(Form->windowHandle(), Qt::Key_Return); }},
+    };
+    for (const Editor &Ed : Editors) {
+        for (const Case &C : Cases) {
+            SCOPED_TRACE(std::string(Ed.Name) + ": " + C.Name);
+            TPoEntry &E = Po_List->Entry(4);
+            E.Msgstr.Value = u'"' + QString::fromLatin1(C.Stored) + u'"';
+            E.Msgstr.Lines.clear();
+            Reshow_Entry(4);
+            QWidget *Pane = Ed.Open();
+            if (HasFatalFailure())
+                return;
+            ASSERT_EQ(QApplication::focusWidget(), Pane);
+            QWindow *W = Ed.Window();
+            QTest::keyClick(W, Qt::Key_Home, Qt::ControlModifier);
+            for (int I = 0; I < C.Line; ++I)
+                QTest::keyClick(W, Qt::Key_Down);
+            QTest::keyClick(W, C.Home ? Qt::Key_Home : Qt::Key_End);
+            for (const char *P = C.Typed; *P; ++P) {
+                if (*P == '\r') {
+                    if (Ed.Return_Mods & Qt::AltModifier)
+                        QTest::keyPress(W, Qt::Key_Alt);
+                    QTest::keyClick(W, Qt::Key_Return, Ed.Return_Mods);
+                    if (Ed.Return_Mods & Qt::AltModifier)
+                        QTest::keyRelease(W, Qt::Key_Alt, Ed.Return_Mods);
+                } else {
+                    QTest::keyClick(W, *P);
+                }
+            }
+            const QString Shown = Ed.Shown();
+            Ed.Store();
+            EXPECT_EQ(Message_Text(E.Msgstr), QString::fromLatin1(C.Stored_After));
+            EXPECT_EQ(Shown, Message_Display_Text(E.Msgstr)) << "what was shown is what was stored";
+            if (M()->isVisible()) {
+                EXPECT_EQ(M()->txt_Msg->Text(), Message_Display_Text(E.Msgstr)) << "after Apply";
+                M()->hide();
+            }
+            Form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        }
+        ASSERT_TRUE(Save_Catalog());
+        EXPECT_EQ(Run_Tool({QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path}), 0);
+    }
+}
+
+// Every save of the catalog from the main window asks about the text typed in the message editor
+// before it writes: Apply puts the text in the file just written, Cancel writes nothing.
+TEST_F(Editor_Window, saves_settle_the_message_editor_before_they_write)
+{
+    const QString Target = Dir.filePath(QStringLiteral("saved.po"));
+    Save_Answer.emplace([&](const QString &, const QString &, const QString &) { return Target; });
+    const struct Way {
+        const char *Name;
+        std::function<void()> Save;
+        bool Other_Name;
+    } Ways[] = {
+        {"File > Save As", [this] { Form->mnu_Save_As->trigger(); }, true},
+        {"Ctrl+S", [this] { QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier); }, false},
+        {"the tool bar's Save", [this] { QTest::mouseClick(Form->bt_Save, Qt::LeftButton); }, false},
+    };
+    for (const Way &W : Ways) {
+        SCOPED_TRACE(W.Name);
+        QFile::remove(Target);
+        Path = Load(QStringLiteral("dialogs/views.po"));
+        const QString Written = W.Other_Name ? Target : Path;
+        const QByteArray Before = TestSupport::Read_Bytes(Path);
+        Open(4);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+        Type("Zu");
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Form->g->setFocus();
+
+        Asked.clear();
+        Answer = uMsgBox::IDCANCEL;
+        W.Save();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+        EXPECT_FALSE(QFile::exists(Target));
+        EXPECT_EQ(TestSupport::Read_Bytes(Path), Before);
+        EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zu"));
+
+        Asked.clear();
+        Answer = uMsgBox::IDYES;
+        W.Save();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+        const QByteArray Saved = TestSupport::Read_Bytes(Written);
+        EXPECT_TRUE(Saved.contains("msgid \"Close\"\nmsgstr \"Zu\"")) << Saved.constData();
+        EXPECT_EQ(Po_List->FileName, Written);
+        EXPECT_FALSE(Po_List->Modified);
+        M()->hide();
+    }
 }

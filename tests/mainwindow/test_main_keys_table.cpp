@@ -5,6 +5,8 @@
 #include "menu_window.h"
 
 #include "catalog/recent_files.h"
+#include "controls/grid_editor.h"
+#include "dialogs/frm_message_editor.h"
 #include "dialogs/modal_seam.h"
 #include "mainwindow/frm_goto.h"
 #include "catalog/message_text.h"
@@ -16,11 +18,14 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -613,4 +618,139 @@ TEST_F(All_Keys, letting_go_of_the_modifier_first_keeps_what_the_key_did)
     QTest::keyClick(Form->windowHandle(), Qt::Key_Z);
     EXPECT_FALSE(Po_List->Entry(5).Fuzzy);
     EXPECT_TRUE(Po_List->Modified);
+}
+
+namespace {
+// The keys of the window's key table as pressed: a row that names a run of keys (Ctrl+0 ... Ctrl+9)
+// gives each key of the run.
+std::vector<std::pair<QKeyCombination, const TMain_Key *>> Table_Keys()
+{
+    std::vector<std::pair<QKeyCombination, const TMain_Key *>> Keys;
+    for (const TMain_Key &Row : Main_Key_Table()) {
+        if (Row.Key != QKeyCombination()) {
+            Keys.emplace_back(Row.Key, &Row);
+            continue;
+        }
+        const QStringList Ends = QString::fromUtf8(Row.Keys).split(QStringLiteral(" ... "));
+        if (Ends.size() != 2) {
+            ADD_FAILURE() << "a row without a key: " << Row.Keys;
+            continue;
+        }
+        const QKeyCombination First = QKeySequence::fromString(Ends[0], QKeySequence::PortableText)[0];
+        const QKeyCombination Last = QKeySequence::fromString(Ends[1], QKeySequence::PortableText)[0];
+        for (int K = int(First.key()); K <= int(Last.key()); ++K)
+            Keys.emplace_back(First.keyboardModifiers() | Qt::Key(K), &Row);
+    }
+    return Keys;
+}
+
+// The modifiers go down first, one by one, then the key, then the modifiers come up again.
+void Press_As_Typed(QWindow *W, QKeyCombination Key)
+{
+    const Qt::KeyboardModifiers Mods = Key.keyboardModifiers();
+    Qt::KeyboardModifiers Held;
+    const std::pair<Qt::KeyboardModifier, Qt::Key> Order[] = {
+        {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}, {Qt::ShiftModifier, Qt::Key_Shift}};
+    for (const auto &[Mod, Mod_Key] : Order)
+        if ((Mods & Mod) && Key.key() != Mod_Key) {
+            QTest::keyPress(W, Mod_Key, Held);
+            Held |= Mod;
+        }
+    QTest::keyClick(W, Key.key(), Mods);
+    for (auto It = std::rbegin(Order); It != std::rend(Order); ++It)
+        if (Held & It->first) {
+            Held &= ~It->first;
+            QTest::keyRelease(W, It->second, Held);
+        }
+}
+}  // namespace
+
+// No key of the table lands in the text of a pane that holds one, wherever the caret was left: the
+// catalog holds Greek only, so any Latin letter, digit or mark shown or stored after a key (the
+// token a row inserts aside) came from the key.
+TEST_F(All_Keys, no_key_of_the_table_lands_as_text_in_any_pane)
+{
+    Tfrm_main *F = Form.get();
+    struct Pane {
+        const char *Name;
+        std::function<void()> Open;  // the pane shown, focused, the caret at its end
+        std::function<QWindow *()> Window;
+    };
+    const auto Caret_At_End = [](QWidget *W) {
+        W->setFocus();
+        if (auto *E = qobject_cast<QTextEdit *>(W))
+            E->moveCursor(QTextCursor::End);
+        else if (auto *P = qobject_cast<QPlainTextEdit *>(W))
+            P->moveCursor(QTextCursor::End);
+    };
+    const auto Main = [F] { return F->windowHandle(); };
+    const auto Editor = [] { return frm_Message_Editor->windowHandle(); };
+    const auto Open_Editor = [] {
+        ASSERT_TRUE(frm_Message_Editor->Open_Message(1));
+        frm_Message_Editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_Message_Editor));
+    };
+    const Pane Panes[] = {
+        {"translation", [&] { Caret_At_End(F->txtMsgStr); }, Main},
+        {"translator comments", [&] { Caret_At_End(F->txtComments); }, Main},
+        {"message editor, translation",
+         [&] {
+             Open_Editor();
+             Caret_At_End(frm_Message_Editor->txt_Msg);
+         },
+         Editor},
+        {"message editor, source",
+         [&] {
+             Open_Editor();
+             Caret_At_End(frm_Message_Editor->txt_Id);
+         },
+         Editor},
+        {"the grid's cell editor",
+         [&] {
+             F->g->SetCol(int(Grid_Col_Translation()));
+             F->g->SetAllowEdit(true);
+             F->g->Editor()->ShowAt(F->g->Col(), F->g->Row(), false);
+             Caret_At_End(F->g->Editor());
+         },
+         Main},
+    };
+    const auto Texts = [F] {
+        QStringList T{F->txtMsgStr->Text(), F->txtComments->Text(), frm_Message_Editor->txt_Msg->Text(),
+                      frm_Message_Editor->txt_Id->Text()};
+        if (F->g->Editor()->Showing())
+            T << F->g->Editor()->Text();
+        for (qint64 I = 1; Po_List && I < Po_List->Count(); ++I) {
+            T << Message_Text(Po_List->Entry(I).Msgstr) << Po_List->Entry(I).Comments;
+            for (const TPoMessage &Form : Po_List->Entry(I).Msgstr_Forms)
+                T << Message_Text(Form);
+        }
+        return T;
+    };
+    const auto Latin = [](const QString &S) {
+        return std::any_of(S.begin(), S.end(), [](QChar C) { return C.unicode() > 0x20 && C.unicode() < 0x7f; });
+    };
+    const auto Keys = Table_Keys();
+    ASSERT_GT(Keys.size(), Main_Key_Table().size());
+    for (const Pane &P : Panes) {
+        for (const auto &[Key, Row] : Keys) {
+            SCOPED_TRACE(std::string(P.Name) + ": " + QKeySequence(Key).toString().toStdString() + " " + Row->Action);
+            Path = Load(QStringLiteral("mainwindow/keys/greek.po"));
+            Reactivate();
+            Select(1);
+            P.Open();
+            if (HasFatalFailure())
+                return;
+            Press_As_Typed(P.Window(), Key);
+            for (QString T : Texts()) {
+                // A row that puts a token in puts it in once.
+                if (const qsizetype At = *Row->Inserts ? T.indexOf(QLatin1String(Row->Inserts)) : -1; At >= 0)
+                    T.remove(At, qstrlen(Row->Inserts));
+                EXPECT_FALSE(Latin(T)) << T.toStdString();
+            }
+            if (F->g->Editor()->Showing())
+                F->g->Editor()->Leave();
+            Open_Answers.clear();
+            Reactivate();
+        }
+    }
 }

@@ -115,7 +115,7 @@ TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_e
         {"End of a line ending in \\n, then a letter", "a\\nb", Qt::Key_End, 0, "X", "aX\\n\r\nb", "aX\\nb"},
         {"End of a line ending in \\n, then a word", "a\\nb", Qt::Key_End, 0, "XY", "aXY\\n\r\nb", "aXY\\nb"},
         {"an escape typed where a line ends", "a\\nb", Qt::Key_End, 0, "\\t", "a\\t\\n\r\nb", "a\\t\\nb"},
-        {"Return inside a line is the blank it is stored as", "ab", Qt::Key_End, 0, "\r", "ab", "ab"},
+        {"Return at the end is the blank it is stored as", "ab", Qt::Key_End, 0, "\r", "ab ", "ab "},
         {"Return between words", "ab cd", Qt::Key_Home, 0, "xy\r", "xy ab cd", "xy ab cd"},
         {"Return where a line ends in \\n", "a\\nb", Qt::Key_End, 0, "\r", "a\\n\r\n b", "a\\n b"},
         {"Backspace at the start of a line takes its \\n with it", "a\\nb", Qt::Key_Home, 1, "\b", "ab", "ab"},
@@ -125,6 +125,7 @@ TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_e
         {"a \\n typed at the end, then text", "ab", Qt::Key_End, 0, "\\nc", "ab\\n\r\nc", "ab\\nc"},
         {"typing at the start of the second line", "a\\nb", Qt::Key_Home, 1, "X", "a\\n\r\nXb", "a\\nXb"},
         {"Home on the first line", "a\\nb", Start_Of_Text, 0, "X", "Xa\\n\r\nb", "Xa\\nb"},
+        {"End of a text ending in \\n, then a letter", "ab\\n", Qt::Key_End, 0, "X", "abX\\n", "abX\\n"},
     };
     for (const auto &C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -147,9 +148,13 @@ TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_e
                 Key(Qt::Key_Delete);
             else
                 QTest::keyClick(frm_main->windowHandle(), *P);
-            // At every key, not only when the row is left; a backslash waits for its letter.
+            // At every key, not only when the row is left; a backslash waits for its letter, and a
+            // \n just typed at the end shows the line it opens.
+            QString Shown = Str()->Text();
+            if (Shown.endsWith(QLatin1String("\\n\r\n")))
+                Shown.chop(2);
             if (*P != '\\')
-                EXPECT_EQ(Str()->Text(), Message_Display_Text(E.Msgstr)) << "after " << *P;
+                EXPECT_EQ(Shown, Message_Display_Text(E.Msgstr)) << "after " << *P;
         }
         EXPECT_EQ(Str()->Text(), QString::fromLatin1(C.Shown));
         EXPECT_EQ(Message_Text(E.Msgstr), QString::fromLatin1(C.Stored_After));

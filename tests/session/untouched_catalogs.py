@@ -136,15 +136,25 @@ def compare_header(before, after, name):
     return problems
 
 
+def typed_at_end(stored, letter):
+    """A letter typed at the end of a stored translation: a text that ends in a \\n escape keeps that
+    line end (the letter goes before it), any other gets the letter last."""
+    if stored.endswith("n"):
+        slashes = len(stored[:-1]) - len(stored[:-1].rstrip("\\"))
+        if slashes % 2 == 1:
+            return stored[:-2] + letter + stored[-2:]
+    return stored + letter
+
+
 def check_edit(before, after):
-    """The edited entry: "Z" ends its translation, "Y" its comment; nothing else of it changed but
-    the fuzzy mark that typing clears."""
+    """The edited entry: "Z" ends its translation (before a \\n that ends it), "Y" its comment;
+    nothing else of it changed but the fuzzy mark that typing clears."""
     problems = []
     b_comments, b_others, b_flags, b_strings = entry_parts(before)
     a_comments, a_others, a_flags, a_strings = entry_parts(after)
     translation = "msgstr" if "msgstr" in b_strings else "msgstr[0]"
     want = dict(b_strings)
-    want[translation] = b_strings.get(translation, "") + "Z"
+    want[translation] = typed_at_end(b_strings.get(translation, ""), "Z")
     if a_strings != want:
         problems.append("the typed translation was stored as %r, not %r" % (
             a_strings.get(translation), want[translation]))

@@ -113,3 +113,31 @@ TEST_F(X_Editing, text_typed_where_a_line_ends_in_newline_stays_on_that_line_sho
         << Message_Text(Po_List->Entry(1).Msgstr).toStdString();
     EXPECT_EQ(Str->Text(), QStringLiteral("aX Y\\n\r\nb"));
 }
+
+// Keys of the program held with Alt never land in a comment, wherever the caret was left: Alt+Z in
+// the translator comments marks the message fuzzy and writes nothing there. A Return at the end of
+// the translation is the blank it becomes, so the next word is not glued on.
+TEST_F(X_Editing, alt_z_in_the_comments_writes_nothing_and_return_at_the_end_of_a_translation_is_a_blank)
+{
+    Click(Form->bt_Show_Collaps_Host, Form->bt_Show_Collaps_Host->rect().center());
+    TZelRichEdit *Notes = Form->txtComments;
+    ASSERT_TRUE(QTest::qWaitFor([Notes] { return Notes->isVisible(); }));
+    Click(Notes->viewport(), QPoint(4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([Notes] { return Notes->hasFocus(); }));
+    const QStringList Comments = Po_List->Entry(1).Comments;
+    const bool Fuzzy = Po_List->Entry(1).Fuzzy;
+    Keys({QStringLiteral("ctrl+End"), QStringLiteral("alt+z")});
+    ASSERT_TRUE(QTest::qWaitFor([Fuzzy] { return Po_List->Entry(1).Fuzzy != Fuzzy; })) << "Alt+Z did not reach its command";
+    Keys({QStringLiteral("alt+q"), QStringLiteral("alt+x")});
+    QTest::qWait(300);  // the keys above have nothing to wait for when they rightly do nothing
+    EXPECT_EQ(Po_List->Entry(1).Comments, Comments);
+    EXPECT_EQ(Notes->Text(), Comments.join(QStringLiteral("\r\n")));
+
+    Select(1);
+    TZelRichEdit *Str = Form->txtMsgStr;
+    Keys({QStringLiteral("ctrl+t"), QStringLiteral("ctrl+End"), QStringLiteral("Return")});
+    Type(QStringLiteral("deux"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Message_Text(Po_List->Entry(1).Msgstr) == QStringLiteral("a\\nb deux"); }))
+        << Message_Text(Po_List->Entry(1).Msgstr).toStdString();
+    EXPECT_EQ(Str->Text(), QStringLiteral("a\\n\r\nb deux"));
+}
