@@ -877,3 +877,24 @@ TEST_F(Open_Catalog, a_file_with_bytes_invalid_in_its_utf8_opens_with_a_warning_
     });
     EXPECT_EQ(TestSupport::Read_Bytes(Po), Original);
 }
+
+// A file that ends inside a string opens with a warning naming the line; the translation cut there is
+// kept as a comment, and the saved file passes msgfmt.
+TEST_F(Open_Catalog, a_file_that_ends_inside_a_string_opens_with_a_warning_naming_the_line)
+{
+    const QString Po = Dir.filePath(QStringLiteral("cut.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Po, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                             "msgid \"First\"\nmsgstr \"Erste\"\n\nmsgid \"Second\"\nmsgstr \"Sec"));
+    Run([&] {
+        Open_File(Po);
+        ASSERT_TRUE(Po_List);
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages.value(0).startsWith(QStringLiteral("Line 8 holds a string without its closing quote")))
+            << Messages.value(0).toStdString();
+        ASSERT_EQ(Po_List->Count(), 3);
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(2)), QString());
+        Po_List->Set_Modified(true);
+        ASSERT_TRUE(Save_Catalog());
+        EXPECT_TRUE(TestSupport::Read_Bytes(Po).contains("\n# Line: 7  msgstr \"Sec\n"));
+    });
+}
