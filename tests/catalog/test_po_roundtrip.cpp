@@ -150,10 +150,9 @@ TEST(Round_Trip, The_GNU_Tools_Accept_Every_Saved_Fixture_With_The_Same_Counts)
         // The reader repairs every file; lines it could not place are comments in the saved one.
         EXPECT_EQ(check.Exit_Code, 0) << check.Output.toStdString();
         // Where the tools accept the original too, they count the same messages in both.
-        if (fixture == QLatin1String("two_flag_lines.po")) {
-            // The tools keep only the last of two flag lines, so the original hides its fuzzy mark.
-            EXPECT_EQ(Statistics(saved), QStringLiteral("1 translated message, 1 fuzzy translation."));
-        } else if (before.Exit_Code == 0) {
+        // Flag lines go back as read, so a file whose two flag lines hide a mark from the tools
+        // means to them after a save what it meant before.
+        if (before.Exit_Code == 0) {
             EXPECT_EQ(Statistics(saved).toStdString(), Statistics(original).toStdString());
         }
     }
@@ -187,7 +186,9 @@ QByteArray Written_Header()
     TPoList blank;
     PoTest::Load(blank,
                  PoTest::Temp_File(QStringLiteral("h.po"),
-                                   "# Title\n#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
+                                   "# Title\n#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: demo 1.0\\n\"\n"
+                                   "\"PO-Revision-Date: 2026-01-01 10:00+0000\\n\"\n\"Last-Translator: Ana <a@x.org>\\n\"\n"
+                                   "\"Language-Team: German <de@x.org>\\n\"\n\"MIME-Version: 1.0\\n\"\n\"Language: de\\n\"\n"
                                    "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\nmsgid \"a\"\nmsgstr \"b\"\n"));
     const QString header_file = PoTest::Temp_Folder() + QStringLiteral("h.po");
     EXPECT_TRUE(blank.Save_Copy_As(header_file));
@@ -337,19 +338,20 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
 // no quote, the catalog names the line, and the saved file, a memory's too, passes msgfmt.
 TEST(Round_Trip, A_String_Without_Its_Closing_Quote_Is_Kept_As_A_Line)
 {
-    const QByteArray head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                            "msgid \"First\"\nmsgstr \"Erste\"\n\n";
+    // The header's fields in one string, so the lines keep their numbers.
+    const QByteArray head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\nPlural-Forms: nplurals=2; "
+                            "plural=(n != 1);\\n\"\n\nmsgid \"First\"\nmsgstr \"Erste\"\n\n";
     const struct {
         const char *Name;
         QByteArray Text;
         qint64 Line;       // the line without its quote
         QByteArray Kept;   // as the saved file keeps it
     } cases[] = {
-        {"the file ends on the translation", head + "msgid \"Second\"\nmsgstr \"Sec", 8, "msgstr \"Sec"},
-        {"the file ends on a continuation line", head + "msgid \"Second\"\nmsgstr \"\"\n\"Sec", 9, "\"Sec"},
+        {"the file ends on the translation", head + "msgid \"Second\"\nmsgstr \"Sec", 9, "msgstr \"Sec"},
+        {"the file ends on a continuation line", head + "msgid \"Second\"\nmsgstr \"\"\n\"Sec", 10, "\"Sec"},
         {"an escaped quote at the end", head + "msgid \"Second\"\nmsgstr \"Sec\\\"\n\nmsgid \"Third\"\nmsgstr \"\"\n",
-         8, "msgstr \"Sec\\\""},
-        {"a plural form", head + "msgid \"Second\"\nmsgid_plural \"Seconds\"\nmsgstr[0] \"x\"\nmsgstr[1] \"Sec", 10,
+         9, "msgstr \"Sec\\\""},
+        {"a plural form", head + "msgid \"Second\"\nmsgid_plural \"Seconds\"\nmsgstr[0] \"x\"\nmsgstr[1] \"Sec", 11,
          "msgstr[1] \"Sec"},
     };
     for (const auto &c : cases) {

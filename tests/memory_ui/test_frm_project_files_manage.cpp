@@ -330,7 +330,7 @@ TEST_F(Project_Window, after_a_failed_write_the_window_shows_the_project_on_disk
          [&] {
              Click_Cell(W()->g, 2, 1);
              Answer = uMsgBox::IDYES;
-             Key(Qt::Key_Delete);
+             W()->mnu_Remove_File->trigger();
          }},
         {"Remove All",
          [&] {
