@@ -247,6 +247,38 @@ QString Read_Value(const QStringList &Strings, QString *Key = nullptr)
     return Line_Value(line, colon);
 }
 
+// For each of the first Count header lines of Msg that are not blank, in order, the strings that
+// hold it and nothing else (none when it shares a string); none at all when Msg has fewer lines.
+// The lines a build adds follow those read; a line matched wrongly after a change made without
+// reading the header again never passes the key and value check of the build.
+QList<QStringList> Read_Line_Strings(const TPoMessage &Msg, qsizetype Count)
+{
+    if (Count == 0)
+        return {};
+    const TRead_Strings strings(Msg);
+    const QString &text = strings.Text;
+    QList<QStringList> lines;
+    lines.reserve(Count);
+    const auto add = [&](qsizetype Start, qsizetype End) {
+        lines.append(strings.Holding(Start, End));
+        return lines.size() < Count;
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'\\')
+            continue;
+        if (text[i + 1] == u'n') {
+            if (!QelUtil::Is_Blank(Remove_Newline_Escapes(text.mid(start, i + 2 - start))) && !add(start, i + 2))
+                return lines;
+            start = i + 2;
+        }
+        ++i;
+    }
+    if (!QelUtil::Is_Blank(text.mid(start)))
+        add(start, text.size());
+    return lines.size() == Count ? lines : QList<QStringList>();
+}
+
 QString Header_Line(const QString &Name, const QString &Value)
 {
     return Name + QStringLiteral(": ") + QelUtil::Escape_Text(Value) + Header_Escape_N;
@@ -274,37 +306,28 @@ void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
 
     // The whole msgstr, keyword line included, cut after every "\n" escape: a header line may be
     // split over several strings, and one string may hold several header lines.
-    const TRead_Strings strings(Entry.Msgstr);
-    const QString &text = strings.Text;
+    const QString text = Message_Text(Entry.Msgstr);
     // Lines kept whole by an earlier parse of this header are read again from the text.
     Header.Extra.removeIf([](const THeaderItem &Item) { return Item.Raw; });
     Header.Line_Order.clear();
     Header.Line_Strings.clear();
     TSeen_Fields seen(Header);
-    const auto classified = [&](qsizetype Start, qsizetype End) {
-        Header.Line_Strings.resize(Header.Line_Order.size());
-        Header.Line_Strings.back() = strings.Holding(Start, End);
-    };
     qsizetype start = 0;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != u'\\')
             continue;
         if (text[i + 1] == u'n') {
             const QString line = text.mid(start, i + 2 - start);
-            if (!QelUtil::Is_Blank(Remove_Newline_Escapes(line))) {
+            if (!QelUtil::Is_Blank(Remove_Newline_Escapes(line)))
                 Classify_Header_Line(Header, line, seen);
-                classified(start, i + 2);
-            }
             start = i + 2;
         }
         ++i;
     }
     // A last line without the "\n" escape is kept, but never taken for a known field.
     const QString rest = text.mid(start);
-    if (!QelUtil::Is_Blank(rest)) {
+    if (!QelUtil::Is_Blank(rest))
         Add_Extra_Header_Line(Header, rest, seen);
-        classified(start, text.size());
-    }
 }
 
 void Build_Header(TPoList &Catalog)
@@ -360,7 +383,9 @@ void Build_Header(TPoList &Catalog)
         // take the default of two forms.
         if (Index == Hdr_Plural_Forms && QelUtil::Is_Blank(header.Items[Index].Value))
             return;
-        if (Read && Read_Value(*Read) == header.Items[Index].Value)
+        QString key;
+        if (Read && Read_Value(*Read, &key) == header.Items[Index].Value &&
+            Same_Ascii(QelUtil::Trim_Text(key), Header_Template().Items[Index].Name))
             as_read(Read);
         else
             text += Header_Line(Header_Template().Items[Index].Name, header.Items[Index].Value);
@@ -387,10 +412,13 @@ void Build_Header(TPoList &Catalog)
         else
             text += item.Raw ? item.Name + Header_Escape_N : Header_Line(item.Name, item.Value);
     };
+    // The strings that hold each line as read, found again in the entry's msgstr (nothing is kept
+    // beside the header: a header of many fields costs no more than its text).
+    const QList<QStringList> line_strings = Read_Line_Strings(entry.Msgstr, header.Line_Order.size());
     for (qsizetype at = 0; at < header.Line_Order.size(); ++at) {
         const qint32 slot = header.Line_Order[at];
         const QStringList *read_strings =
-            at < header.Line_Strings.size() && !header.Line_Strings[at].isEmpty() ? &header.Line_Strings[at] : nullptr;
+            at < line_strings.size() && !line_strings[at].isEmpty() ? &line_strings[at] : nullptr;
         if (slot < Hdr_Item_Count) {
             if (!item_written[size_t(slot)])
                 write_item(slot, read_strings);
