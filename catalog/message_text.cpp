@@ -889,7 +889,7 @@ qint64 Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList 
         }
         // Only a quoted string continues the one above; any other line (a keyword, a comment, stray
         // words) ends it: words that are no string never join a translation.
-        if (S[0] != u'"')
+        if (S[0] != u'"' || Is_Unterminated_String(S))
             break;
         if (End - Start <= Found.capacity())
             Found.append(S);
@@ -919,6 +919,18 @@ void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &D
     for (qsizetype i = 0; i < Lines.size(); ++i)
         if (Views[i].data() != Lines.at(i).constData() || Views[i].size() != Lines.at(i).size())
             Lines[i] = Views[i].toString();
+}
+
+bool Is_Unterminated_String(QStringView Line)
+{
+    if (Line.isEmpty() || Line.front() != u'"')
+        return false;
+    if (Line.size() < 2 || Line.back() != u'"')
+        return true;
+    qsizetype backslashes = 0;
+    for (qsizetype i = Line.size() - 2; i >= 1 && Line[i] == u'\\'; --i)
+        ++backslashes;
+    return backslashes % 2 == 1;
 }
 
 bool Is_Keyword_Line(QStringView Line)

@@ -189,6 +189,9 @@ qint64 Collect_Continuation_Lines(TLine_Views &Lines, qint64 Start, QStringList 
                                   TText_Arena *Arena = nullptr, const QString *Front = nullptr);
 void Collect_Continuation_Lines(QStringList &Lines, qint64 Start, QStringList &Dest, TPoEntry &Entry);
 bool Is_Keyword_Line(QStringView Line);
+// A string that opens with a double quote and has no closing one (the last quote escaped counts as
+// none): a file cut inside a string. Such a line continues no string.
+bool Is_Unterminated_String(QStringView Line);
 // The line-break style of the file's first 250 bytes; Result is left as it was when the bytes
 // hold none. False when the file cannot be read.
 bool Detect_Line_Break(const QString &FileName, QString &Result);

@@ -12,6 +12,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QString Header_Escape_N = QStringLiteral("\\n");
@@ -197,6 +200,85 @@ void Classify_Header_Line(TPoHeader &Header, const QString &Line, TSeen_Fields &
     Add_Extra_Header_Line(Header, Line, Seen);
 }
 
+// The strings of a header msgstr and their text, to find the strings that held one line of it.
+struct TRead_Strings {
+    QString Text;
+    QList<qsizetype> Ends;  // where each string's text ends in Text; the keyword string first
+    const TPoMessage &Msg;
+
+    explicit TRead_Strings(const TPoMessage &Msg) : Msg(Msg)
+    {
+        Ends.reserve(Msg.Lines.size() + 1);
+        Text = Unquote_Po_String(Msg.Value);
+        Ends.append(Text.size());
+        for (const QString &line : Msg.Lines) {
+            Text += Unquote_Po_String(line);
+            Ends.append(Text.size());
+        }
+    }
+
+    // The continuation strings that hold Text[Start, End) and nothing else; none when the text
+    // begins or ends inside a string, or on the keyword line.
+    QStringList Holding(qsizetype Start, qsizetype End) const
+    {
+        if (Start < Ends[0])
+            return {};
+        // The first string that ends after Start must begin there.
+        const auto first = std::upper_bound(Ends.cbegin(), Ends.cend(), Start);
+        const auto last = std::lower_bound(Ends.cbegin(), Ends.cend(), End);
+        if (first == Ends.cend() || last == Ends.cend() || *last != End || *(first - 1) != Start)
+            return {};
+        QStringList held;
+        for (auto at = first; at <= last; ++at)
+            held.append(Msg.Lines[at - Ends.cbegin() - 1]);
+        return held;
+    }
+};
+
+// The value a line as read gives, to tell whether the field changed since.
+QString Read_Value(const QStringList &Strings, QString *Key = nullptr)
+{
+    QString line;
+    for (const QString &s : Strings)
+        line += Unquote_Po_String(s);
+    const qsizetype colon = line.indexOf(u':');
+    if (Key)
+        *Key = colon < 0 ? Raw_Header_Line(line).Name : line.left(colon);
+    return Line_Value(line, colon);
+}
+
+// For each of the first Count header lines of Msg that are not blank, in order, the strings that
+// hold it and nothing else (none when it shares a string); none at all when Msg has fewer lines.
+// The lines a build adds follow those read; a line matched wrongly after a change made without
+// reading the header again never passes the key and value check of the build.
+QList<QStringList> Read_Line_Strings(const TPoMessage &Msg, qsizetype Count)
+{
+    if (Count == 0)
+        return {};
+    const TRead_Strings strings(Msg);
+    const QString &text = strings.Text;
+    QList<QStringList> lines;
+    lines.reserve(Count);
+    const auto add = [&](qsizetype Start, qsizetype End) {
+        lines.append(strings.Holding(Start, End));
+        return lines.size() < Count;
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'\\')
+            continue;
+        if (text[i + 1] == u'n') {
+            if (!QelUtil::Is_Blank(Remove_Newline_Escapes(text.mid(start, i + 2 - start))) && !add(start, i + 2))
+                return lines;
+            start = i + 2;
+        }
+        ++i;
+    }
+    if (!QelUtil::Is_Blank(text.mid(start)))
+        add(start, text.size());
+    return lines.size() == Count ? lines : QList<QStringList>();
+}
+
 QString Header_Line(const QString &Name, const QString &Value)
 {
     return Name + QStringLiteral(": ") + QelUtil::Escape_Text(Value) + Header_Escape_N;
@@ -228,6 +310,7 @@ void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
     // Lines kept whole by an earlier parse of this header are read again from the text.
     Header.Extra.removeIf([](const THeaderItem &Item) { return Item.Raw; });
     Header.Line_Order.clear();
+    Header.Line_Strings.clear();
     TSeen_Fields seen(Header);
     qsizetype start = 0;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -267,21 +350,45 @@ void Build_Header(TPoList &Catalog)
     const auto is_named = [](const THeaderItem &Item, const char *Name) {
         return !Item.Raw && Same_Ascii(Item.Name, QLatin1String(Name));
     };
-    // A header read from a file keeps its lines in their order; the fields it lacks follow in the
-    // fixed order (every one is written, also empty, as the compiler's check wants them), then the
-    // marker, the generator and the other fields. A new header is all in the fixed order.
+    // A header read from a file keeps its lines in their order, each line whose value is unchanged in
+    // the strings it was read in; the fields it lacks and a save gives a value follow in the fixed
+    // order, then the marker, the generator and the other fields. A new header is all in the fixed
+    // order, every field written, also empty, as the compiler's check wants them.
+    const bool read = !header.Line_Order.isEmpty();
     std::array<bool, Hdr_Item_Count> item_written{};
     QList<bool> extra_written(header.Extra.size(), false);
     bool generator_written = false;
     bool original_written = false;
-    QString text;
-    const auto write_item = [&](int Index) {
+    QString text;          // written lines not yet cut into strings
+    QStringList strings;   // the strings so far, when a line goes back as read
+    bool any_as_read = false;
+    const qint64 width = Catalog.Props.Line_Width == 0 ? 820 : Catalog.Props.Line_Width;
+    const auto cut_text = [&] {
+        if (text.isEmpty())
+            return;
+        TPoMessage cut;
+        Split_Stored_Text(std::exchange(text, QString()), cut, false, width, QStringLiteral("msgstr"));
+        if (Unquote_Po_String(cut.Value).size() > 0)
+            strings.append(cut.Value);
+        strings += cut.Lines.Get();
+    };
+    const auto as_read = [&](const QStringList *Read) {
+        cut_text();
+        strings += *Read;
+        any_as_read = true;
+    };
+    const auto write_item = [&](int Index, const QStringList *Read) {
         item_written[size_t(Index)] = true;
         // An empty Plural-Forms line breaks the readers of compiled catalogs; without one they
         // take the default of two forms.
         if (Index == Hdr_Plural_Forms && QelUtil::Is_Blank(header.Items[Index].Value))
             return;
-        text += Header_Line(Header_Template().Items[Index].Name, header.Items[Index].Value);
+        QString key;
+        if (Read && Read_Value(*Read, &key) == header.Items[Index].Value &&
+            Same_Ascii(QelUtil::Trim_Text(key), Header_Template().Items[Index].Name))
+            as_read(Read);
+        else
+            text += Header_Line(Header_Template().Items[Index].Name, header.Items[Index].Value);
     };
     const auto write_generator = [&] {
         generator_written = true;
@@ -292,40 +399,54 @@ void Build_Header(TPoList &Catalog)
         if (write_original)
             text += Header_Line(QStringLiteral("X-Original"), Catalog.Source_Text_File);
     };
-    const auto write_extra = [&](qsizetype Index) {
+    const auto write_extra = [&](qsizetype Index, const QStringList *Read) {
         extra_written[Index] = true;
         const THeaderItem &item = header.Extra[Index];
+        QString key;
         if (is_named(item, "X-Generator"))
             write_generator();
         else if (is_named(item, "X-Original"))
             write_original_line();
+        else if (Read && Read_Value(*Read, &key) == item.Value && key == item.Name)
+            as_read(Read);
         else
             text += item.Raw ? item.Name + Header_Escape_N : Header_Line(item.Name, item.Value);
     };
-    for (const qint32 slot : header.Line_Order) {
+    // The strings that hold each line as read, found again in the entry's msgstr (nothing is kept
+    // beside the header: a header of many fields costs no more than its text).
+    const QList<QStringList> line_strings = Read_Line_Strings(entry.Msgstr, header.Line_Order.size());
+    for (qsizetype at = 0; at < header.Line_Order.size(); ++at) {
+        const qint32 slot = header.Line_Order[at];
+        const QStringList *read_strings =
+            at < line_strings.size() && !line_strings[at].isEmpty() ? &line_strings[at] : nullptr;
         if (slot < Hdr_Item_Count) {
             if (!item_written[size_t(slot)])
-                write_item(slot);
+                write_item(slot, read_strings);
         } else if (slot - Hdr_Item_Count < header.Extra.size() && !extra_written[slot - Hdr_Item_Count]) {
-            write_extra(slot - Hdr_Item_Count);
+            write_extra(slot - Hdr_Item_Count, read_strings);
         }
     }
     for (const int index : Write_Order)
-        if (!item_written[size_t(index)])
-            write_item(index);
+        if (!item_written[size_t(index)] && (!read || QelUtil::Not_Blank(header.Items[index].Value)))
+            write_item(index, nullptr);
     // Written back so that a save keeps the marker that the file had.
     if (!item_written[Hdr_Accelerator_Marker] && !QelUtil::Is_Blank(header.Items[Hdr_Accelerator_Marker].Value))
-        write_item(Hdr_Accelerator_Marker);
+        write_item(Hdr_Accelerator_Marker, nullptr);
     if (!original_written)
         write_original_line();
     if (!generator_written)
         write_generator();
     for (qsizetype i = 0; i < header.Extra.size(); ++i)
         if (!extra_written[i] && !is_named(header.Extra[i], "X-Generator") && !is_named(header.Extra[i], "X-Original"))
-            write_extra(i);
+            write_extra(i, nullptr);
     // The "\n" escapes end every header line, so each stands on a string line of its own.
-    const qint64 width = Catalog.Props.Line_Width == 0 ? 820 : Catalog.Props.Line_Width;
-    Split_Stored_Text(text, entry.Msgstr, false, width, QStringLiteral("msgstr"));
+    if (!any_as_read) {
+        Split_Stored_Text(text, entry.Msgstr, false, width, QStringLiteral("msgstr"));
+        return;
+    }
+    cut_text();
+    entry.Msgstr.Value = QStringLiteral("\"\"");
+    entry.Msgstr.Lines = strings;
 }
 
 void Fill_Header_Defaults(TPoHeader &Header, bool OnlyEmpty)

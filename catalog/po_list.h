@@ -225,6 +225,9 @@ struct TPoEntry_Extras {
     QList<TOtherFlag> Other_Flags;
     QString Domain;                     // stored in double quotes
     QList<TKept_Lines> Unparsed_Lines;  // lines the reader could not place
+    // The text after "#," of each flag line, kept only when the entry had several: they go back as
+    // read while the entry has the same flags (the GNU tools read only the last such line).
+    QStringList Flag_Lines;
 };
 
 // Whether an entry record lives in a block of entries (po_entry_store.h) rather than in an
@@ -320,6 +323,9 @@ struct TPoHeader {
     // The lines of the header as read, in file order: an item's index, or Hdr_Item_Count plus the
     // index of an Extra item. A save writes them back in this order; empty for a header not read.
     QList<qint32> Line_Order;
+    // Beside Line_Order: the quoted strings that held each line as read, when the line began and ended
+    // with strings of its own (else none). A line whose value is unchanged goes back in them.
+    QList<QStringList> Line_Strings;
 };
 
 // Statistics of a catalog, refilled by TPoList::Compute_Statistics.
@@ -477,6 +483,9 @@ public:
     // write over it, Save As is allowed. Invalid_Line: the first line holding such bytes (from 1).
     QString Invalid_Text_Source;
     qint64 Invalid_Line = 0;
+    // The first string line without its closing quote (from 1; 0 none), a file cut inside a string
+    // above all: it is kept as a line the reader could not place.
+    qint64 Unterminated_Line = 0;
     bool Final_Line_Break = false;  // the file read ended with a line break; a save keeps it
     // uCommon::Content_Hash of the bytes the last load read from FileName or the last Save wrote
     // there; empty when unknown. Tells another program's copy over the file that kept its time.

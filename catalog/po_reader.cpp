@@ -261,6 +261,7 @@ public:
     void Run()
     {
         Catalog.Max_Form_Index = 0;
+        Catalog.Unterminated_Line = 0;
         bool trapped = false;
         try {
             for (qsizetype i = 0; Lines.Has(i); ++i) {
@@ -291,6 +292,8 @@ private:
     TEntry_Store *Store;      // where the entry records are made; none: each its own
     QStringList Known_Flags;  // a catalog uses a few flags and comment keys; entries share their strings
     QSet<QString> Entry_Flags;  // the flags of the entry being read, once it has many
+    qsizetype Flag_Lines_Read = 0;  // the "#," lines of the entry being read
+    QString First_Flag_Line;        // the first of them
     TText_Arena Arena;        // the strings kept from the file
     QString Repair_Buffer;    // a line with its inner quotes escaped, before it is kept
     std::unique_ptr<TPoEntry> Current = std::make_unique<TPoEntry>();
@@ -346,6 +349,7 @@ private:
         Place = TPlace();
         First_Kept_Line = 0;
         Entry_Flags.clear();
+        Flag_Lines_Read = 0;
     }
 
     bool Current_Has_Msgid_Text() const
@@ -398,6 +402,20 @@ private:
         flags.append(shared);
         E.Approved = E.Approved || shared == QLatin1String("approved");
         E.Rejected = E.Rejected || shared == QLatin1String("rejected");
+    }
+
+    // An entry with its flags on several lines keeps the lines; the first is held until a second comes.
+    void Note_Flag_Line(TPoEntry &E, QStringView Flags)
+    {
+        if (++Flag_Lines_Read == 1) {
+            First_Flag_Line.resize(0);
+            First_Flag_Line.append(Flags);
+            return;
+        }
+        QStringList &lines = E.Extras.Edit().Flag_Lines;
+        if (lines.isEmpty())
+            lines.append(Text(First_Flag_Line));
+        lines.append(Text(Flags));
     }
 
     const QString &Shared_Flag(const QString &Flag)
@@ -608,11 +626,14 @@ private:
             Make_Room(e.Extracted.Edit(), I, u'.');
             Append_Item(e.Extracted.Edit(), Text(Comment_Text(Line, 2)));
             return;
-        case u',':
-            for (const QString &flag : Split_At_Commas(Trimmed_Mid(Line, 2).toString()))
+        case u',': {
+            const QStringView flags = Trimmed_Mid(Line, 2);
+            for (const QString &flag : Split_At_Commas(flags.toString()))
                 Add_Read_Flag(e, flag);
+            Note_Flag_Line(e, flags);
             Placed(TEntry_Part::Flags, 0);
             return;
+        }
         case u'|': {
             QStringList &previous = e.Extras.Edit().Previous;
             // A previous string's continuation lines (quoted strings up to the next keyword) join it.
@@ -652,8 +673,39 @@ private:
         return *Current;
     }
 
+    // A string without its closing quote (a file cut inside a string): the first such line is named.
+    void Note_Unterminated(qsizetype I)
+    {
+        if (Catalog.Unterminated_Line == 0)
+            Catalog.Unterminated_Line = I + 1;
+    }
+
+    // The value of a source string's keyword line; a string without its closing quote is closed, so
+    // the message keeps its key and gains no quote.
+    QString Source_Value(qsizetype I, QStringView Rest)
+    {
+        if (!Is_Unterminated_String(Rest))
+            return Keyword_Value(Rest);
+        Note_Unterminated(I);
+        return Text(Rest.toString() + u'"');
+    }
+
     void Classify_Keyword(qsizetype I, QStringView Line)
     {
+        // A string line without its closing quote continues no string: after a source string it is
+        // taken closed, elsewhere (a translation) it is kept as a line the reader cannot place.
+        if (Is_Unterminated_String(Line)) {
+            Note_Unterminated(I);
+            TPoMessage *source = Place.Part == TEntry_Part::Msgid      ? &Current->Msgid
+                                 : Place.Part == TEntry_Part::Msgctxt  ? &Current->Msgctxt.Edit()
+                                 : Place.Part == TEntry_Part::Msgid_Plural ? &Current->Msgid_Plural.Edit()
+                                                                           : nullptr;
+            if (source)
+                source->Lines.append(Text(Line.toString() + u'"'));
+            else
+                Keep_Line();
+            return;
+        }
         if (Starts_Ci(Line, QLatin1String("msgctxt"))) {
             // A context after the msgid begins the next entry; a second context before it keeps
             // the first as lines where it stood, so no text is lost.
@@ -664,7 +716,7 @@ private:
                 Keep_Replaced(QStringLiteral("msgctxt"), Current->Msgctxt, TPlace{TEntry_Part::Msgctxt, 0});
             }
             Seen_Msgctxt = true;
-            const QString value = Keyword_Value(Trimmed_Mid(Line, 7));
+            const QString value = Source_Value(I, Trimmed_Mid(Line, 7));
             Read_Split_Message(Target().Msgctxt.Edit(), I, value);
             Placed(TEntry_Part::Msgctxt, 0);
             return;
@@ -676,7 +728,8 @@ private:
             Seen_Msgid = true;
             TPoEntry &e = Target();
             e.Source_Line = I + 1;
-            e.Msgid.Value = Stored_String(Trimmed_Mid(Line, 5));
+            const QStringView id = Trimmed_Mid(Line, 5);
+            e.Msgid.Value = Is_Unterminated_String(id) ? Source_Value(I, id) : Stored_String(id);
             e.Msgid.Lines = Collect_Message(I);
             Placed(TEntry_Part::Msgid, 0);
             return;
@@ -687,7 +740,7 @@ private:
             Placed(TEntry_Part::Domain, 0);
         } else if (Starts_Ci(Line, QLatin1String("msgid_plural"))) {
             TPoMessage &plural = e.Msgid_Plural.Edit();
-            plural.Value = Keyword_Value(Trimmed_Mid(Line, 12));
+            plural.Value = Source_Value(I, Trimmed_Mid(Line, 12));
             plural.Lines = Collect_Message(I);
             Placed(TEntry_Part::Msgid_Plural, 0);
         } else if (Starts_Ci(Line, QLatin1String("msgstr"))) {
@@ -708,6 +761,11 @@ private:
     {
         TPoEntry &e = *Current;
         if (!Rest.startsWith(u'[')) {
+            if (Is_Unterminated_String(Rest)) {
+                Note_Unterminated(I);
+                Keep_Line();
+                return;
+            }
             Read_Split_Message(e.Msgstr, I, Keyword_Value(Rest));
             Placed(TEntry_Part::Msgstr, 0);
             Is_Complete = !Next_Starts_Form(I);
@@ -719,6 +777,16 @@ private:
         // msgstr[99] never makes a hundred forms.
         if (n < 0 || n >= Max_Form_Number || (n > e.Msgstr_Forms.size() && n >= Header_NPlurals(Catalog))) {
             Keep_Line();
+            return;
+        }
+        // The form cut there stays, empty, so the message keeps its number of forms.
+        if (Is_Unterminated_String(uCommon::Trim_View(Rest.sliced(close + 1)))) {
+            Note_Unterminated(I);
+            Keep_Line();
+            if (e.Msgstr_Forms.size() <= n)
+                e.Msgstr_Forms.resize(n + 1);
+            if (e.Msgstr_Forms[n].Value.isEmpty() && e.Msgstr_Forms[n].Lines.isEmpty())
+                e.Msgstr_Forms[n].Value = Empty_Quoted;
             return;
         }
         // Forms may come in any order; a lower index never shortens the forms already read.

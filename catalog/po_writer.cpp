@@ -5,12 +5,14 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
+#include "catalog/po_reader.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -274,12 +276,30 @@ private:
             Add(Prefix + QStringLiteral("domain ") + E.Extras->Domain);
     }
 
-    // One line for all flags: the GNU tools keep only the last "#," line of an entry.
+    // One line for all flags: the GNU tools keep only the last "#," line of an entry. Flags read on
+    // several lines go back on them while they are the same flags, so the file means what it meant.
     void Flags_Line(const TPoEntry &E, const QString &Prefix = QString())
     {
         if (E.Flags.isEmpty())
             return;
+        if (const TPoEntry_Extras *extras = E.Extras.Existing(); extras && Same_Flags(extras->Flag_Lines, E.Flags)) {
+            for (const QString &line : extras->Flag_Lines)
+                Add(Prefix + (line.isEmpty() ? QStringLiteral("#,") : QStringLiteral("#, ") + line));
+            return;
+        }
         Add(Prefix + QStringLiteral("#, ") + E.Flags.join(QStringLiteral(", ")));
+    }
+
+    static bool Same_Flags(const QStringList &Lines, const QStringList &Flags)
+    {
+        if (Lines.isEmpty())
+            return false;
+        QSet<QString> read;
+        for (const QString &line : Lines)
+            for (const QString &flag : Split_At_Commas(line))
+                if (!flag.isEmpty())
+                    read.insert(flag);
+        return read == QSet<QString>(Flags.cbegin(), Flags.cend());
     }
 
     void Keyword_Lines(const QString &Prefix, const QString &Keyword, const TPoMessage &Msg,

@@ -5,6 +5,10 @@
 #include "catalog/text_to_po.h"
 #include "foundation/text_utils.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace uProperty {
 
 namespace {
@@ -28,16 +32,20 @@ THeader_Fields Header_Fields(const TPoHeader &Header)
     return Fields;
 }
 
-void Store_Header(TPoList &Catalog, const THeader_Fields &Fields, const QStringList &Comment_Rows, bool Adjust_Plurals)
+void Store_Header(TPoList &Catalog, const THeader_Fields &Fields, const QStringList *Comment_Rows, bool Adjust_Plurals)
 {
     if (Catalog.Count() == 0)
         Catalog.Append_Raw(TPoEntry());
-    QStringList Comments;
-    for (const QString &Row : Comment_Rows)
-        if (!Row.trimmed().isEmpty())
-            Comments.append(Row.trimmed());
-    Catalog.Header.Comments = Comments;
-    Catalog.Entry(0).Comments = Comments;
+    if (Comment_Rows) {
+        // A row holding a line break is as many comment lines; a line break never ends the comment.
+        QStringList Comments;
+        for (const QString &Row : *Comment_Rows)
+            Comments += QString(Row).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QRegularExpression(QStringLiteral("[\r\n\u2028\u2029]")));
+        if (std::all_of(Comments.cbegin(), Comments.cend(), [](const QString &C) { return C.trimmed().isEmpty(); }))
+            Comments.clear();
+        Catalog.Header.Comments = Comments;
+        Catalog.Entry(0).Comments = Comments;
+    }
 
     auto &Items = Catalog.Header.Items;
     for (const int I : {Hdr_Project_Id_Version, Hdr_Report_Msgid_Bugs_To, Hdr_Pot_Creation_Date, Hdr_Last_Translator,

@@ -17,11 +17,12 @@ using THeader_Fields = std::array<QString, Header_Field_Count>;
 
 THeader_Fields Header_Fields(const TPoHeader &Header);
 
-// OK of the dialog: gives an empty catalog its header entry, stores the comment rows (trimmed,
-// blank rows left out) and the fields (the revision date becomes now; the charset field is not
+// OK of the dialog: gives an empty catalog its header entry, stores the comment rows when given
+// (as typed; a blank row is a bare "#" line, rows all blank are no comments; null leaves the
+// comments as they are) and the fields (the revision date becomes now; the charset field is not
 // read), adjusts the plural entries when asked, and rebuilds and re-reads the header entry.
 // Typed line breaks and tabs become blanks, so a value always stays one header line.
-void Store_Header(TPoList &Catalog, const THeader_Fields &Fields, const QStringList &Comment_Rows, bool Adjust_Plurals);
+void Store_Header(TPoList &Catalog, const THeader_Fields &Fields, const QStringList *Comment_Rows, bool Adjust_Plurals);
 
 // Line-break choices: 0 "UNIX" = LF, 1 "Mac" = CR, 2 "Windows" = CR LF; -1 for any other text.
 int Line_Break_Item(const QString &Line_Break);

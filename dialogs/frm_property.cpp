@@ -849,7 +849,9 @@ void Tfrm_Property::btOkClick()
             Fields() != FShown_Fields || Comment_Rows() != FShown_Comments || Adjust || Po_List->Count() == 0;
         // An unchanged dialog leaves the catalog, its revision date and its modified mark alone.
         if (Changed) {
-            uProperty::Store_Header(*Po_List, Fields(), Comment_Rows(), Adjust);
+            // The comments go back as read unless their page changed.
+            const QStringList Rows = Comment_Rows();
+            uProperty::Store_Header(*Po_List, Fields(), Rows != FShown_Comments ? &Rows : nullptr, Adjust);
             Po_List->Set_Modified(true);
             Catalog_Events().Entries_Changed();
         }

@@ -210,6 +210,12 @@ TLoad_Result Load_Catalog_Reported()
                                "replacement characters. The file can only be saved under another name (Save As)."),
                 {QString::number(Po_List->Invalid_Line)}) +
             u'\n' + Po_List->FileName);
+    } else if (Result == TLoad_Result::Loaded && Po_List && Po_List->Unterminated_Line > 0) {
+        Show_Warning(Local_Text_Fmt(QStringLiteral("Line %* holds a string without its closing quote: the file may be "
+                                                   "cut short. A translation there is kept as a \"# Line:\" comment "
+                                                   "of its message."),
+                                    {QString::number(Po_List->Unterminated_Line)}) +
+                     u'\n' + Po_List->FileName);
     }
     Update_Status_Bar();
     return Result;

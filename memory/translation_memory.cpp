@@ -6,11 +6,14 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "catalog/references.h"
+#include "foundation/app_path.h"
 #include "foundation/local_text.h"
+#include "foundation/options.h"
 #include "foundation/state_file.h"
 #include "foundation/text_utils.h"
 #include "memory/tm_index.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -330,6 +333,15 @@ bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, Q
         }
     }
     return Loaded;
+}
+
+QString Options_TM_File()
+{
+    const QString &Name = Options.TM.Active_TM.Path;
+    if (uCommon::Is_Blank(Name))
+        return {};
+    const QString Path = QDir(Foundation::Get_App_Path()).absoluteFilePath(Name);
+    return QFileInfo(Path).isFile() ? Path : QString();
 }
 
 bool Load_TM(const QString &FileName, QString *Error)

@@ -1,6 +1,7 @@
 // xgettext's arguments, its command text, the checks before a run and the run itself.
 #include "production/gettext_command.h"
 
+#include "catalog/po_list.h"
 #include "catalog/po_writer.h"
 #include "catalog/temp_files.h"
 #include "controls/clipboard_seam.h"
@@ -8,6 +9,7 @@
 #include "foundation/console.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
+#include "foundation/process_tree.h"
 #include "foundation/text_utils.h"
 #include "workspace/write_door.h"
 
@@ -17,15 +19,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 bool Is_Set(const QString &Text) { return uCommon::Not_Blank(Text); }
@@ -332,15 +340,17 @@ public:
     }
 
     // A free name beside Output; with Join, the output copied there for xgettext to join with.
+    // Files of earlier runs that a program ended by force left there go first.
     bool Prepare(const QString &Output, bool Join, QString *Error)
     {
         const QFileInfo Info(Output);
         // A link stays a link: the file it leads to is the one replaced.
         FOutput = Info.isSymLink() && !Info.canonicalFilePath().isEmpty() ? Info.canonicalFilePath() : Output;
         const QFileInfo Real(FOutput);
+        Remove_Stale(Real);
         {
-            QTemporaryFile Reserve(Real.absolutePath() + QStringLiteral("/.") + Real.fileName() +
-                                   QStringLiteral(".XXXXXX"));
+            QTemporaryFile Reserve(Real.absolutePath() + u'/' + Own_Prefix(Real.fileName(), QCoreApplication::applicationPid()) +
+                                   QStringLiteral("XXXXXX"));
             if (!Reserve.open())
                 return Fail_With(uCommon::Write_Failure_Text(Output, Reserve.errorString()), Error);
             FName = Reserve.fileName();
@@ -352,21 +362,31 @@ public:
     }
     const QString &Name() const { return FName; }
     bool Written() const { return QFileInfo(FName).isFile(); }
-    // xgettext ends well also when the disk took only part of what it wrote: a file written onto a
-    // disk left without room, or one that stops inside a line, is taken as cut short. Reason: the
-    // system's words for it.
-    bool Cut_Short(QString &Reason) const
+    // xgettext may end well although the disk took only part of what it wrote (a full disk): the
+    // file is taken only when the catalog reader reads it whole, every line placed, no string cut,
+    // every message with its translation line. Line: where it stops reading as a catalog.
+    bool Whole(qint64 &Line) const
     {
-        int Why = 0;
-        QFile File(FName);
-        if (QStorageInfo(QFileInfo(FName).absolutePath()).bytesAvailable() < 4096)
-            Why = ENOSPC;
-        else if (!File.open(QIODevice::ReadOnly) || (File.size() > 0 && (!File.seek(File.size() - 1) ||
-                                                                           File.read(1) != QByteArrayLiteral("\n"))))
-            Why = EIO;
-        if (Why != 0)
-            Reason = QString::fromLocal8Bit(std::generic_category().message(Why));
-        return Why != 0;
+        TPoList Catalog;
+        Catalog.Raw = true;
+        Catalog.FileName = FName;
+        Line = 0;
+        if (!Catalog.Load() || Catalog.Invalid_Line > 0 || Catalog.Unterminated_Line > 0) {
+            Line = qMax(Catalog.Invalid_Line, Catalog.Unterminated_Line);
+            return false;
+        }
+        for (qint64 i = 0; i < Catalog.Count(); ++i) {
+            const TPoEntry &E = Catalog.Entry(i);
+            if (const TPoEntry_Extras *Extras = E.Extras.Existing(); Extras && !Extras->Unparsed_Lines.isEmpty()) {
+                Line = Extras->Unparsed_Lines.first().Line;
+                return false;
+            }
+            if (E.Msgstr.Value.isEmpty() && E.Msgstr.Lines.isEmpty() && E.Msgstr_Forms.isEmpty()) {
+                Line = E.Source_Line;
+                return false;
+            }
+        }
+        return true;
     }
     // The run's file in the output's place, with the output's permissions.
     bool Commit(QString *Error)
@@ -382,6 +402,33 @@ public:
     }
 
 private:
+    // The start of the name of a run's own file beside Output_Name, made by the program of Pid.
+    static QString Own_Prefix(const QString &Output_Name, qint64 Pid)
+    {
+        return u'.' + Output_Name + QStringLiteral(".tarnelo-") + QString::number(Pid) + u'-';
+    }
+
+    // The run files beside Output of a program that is gone (ended by force during a run): only
+    // names of this program's own making whose program no longer runs; nothing else is touched.
+    static void Remove_Stale(const QFileInfo &Output)
+    {
+        const QRegularExpression Own(QStringLiteral("^") +
+                                     QRegularExpression::escape(u'.' + Output.fileName() + QStringLiteral(".tarnelo-")) +
+                                     QStringLiteral("(\\d{1,10})-[A-Za-z0-9]{6}$"));
+        const QDir Folder(Output.absolutePath());
+        for (const QString &Name : Folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QRegularExpressionMatch M = Own.match(Name);
+            if (!M.hasMatch())
+                continue;
+            const qint64 Pid = M.captured(1).toLongLong();
+            if (Pid == QCoreApplication::applicationPid() || Pid <= 0 || Pid > INT_MAX)
+                continue;
+            if (::kill(pid_t(Pid), 0) == 0 || errno != ESRCH)
+                continue;  // its program still runs (or can not be asked about)
+            QFile::remove(Folder.filePath(Name));
+        }
+    }
+
     QString FOutput, FName;
 };
 
@@ -390,6 +437,26 @@ QString Signal_Text(int Signal)
 {
     const char *Text = Signal > 0 ? ::strsignal(Signal) : nullptr;
     return Text ? QString::fromLocal8Bit(Text) : QString::number(Signal);
+}
+
+// The run ends with the program, also when the program itself is ended by force: the system ends
+// the child then (a run left going would write its file beside the output long after).
+void End_With_This_Program(QProcess &Process)
+{
+    Process.setChildProcessModifier([Parent = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != Parent)
+            ::_exit(127);
+    });
+}
+
+// Ends the run and what it started: a wrapper ended alone would leave its worker writing.
+void End_Tree(QProcess &Process)
+{
+    const QList<qint64> Descendants = uProcess_Tree::Tree_Usage(Process.processId()).Descendants;
+    Process.kill();
+    for (const qint64 Pid : Descendants)
+        ::kill(pid_t(Pid), SIGKILL);
 }
 
 // The lines of xgettext's output a message box shows.
@@ -414,7 +481,7 @@ TGetText_Runner::~TGetText_Runner()
 {
     if (FProcess) {
         FProcess->disconnect(this);
-        FProcess->kill();
+        End_Tree(*FProcess);
         FProcess->waitForFinished(5000);
     }
 }
@@ -424,7 +491,7 @@ void TGetText_Runner::Cancel()
     if (!FProcess)
         return;
     FCancelled = true;
-    FProcess->kill();
+    End_Tree(*FProcess);
 }
 
 void TGetText_Runner::Pass_Output(const QString &Text, bool Last)
@@ -457,6 +524,7 @@ TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, 
     emit Output(QStringLiteral("$ ") + Words.join(u' ') + u'\n');
 
     auto *Process = new QProcess(this);
+    End_With_This_Program(*Process);
     Process->setProgram(Program);
     Process->setArguments(Arguments);
     Process->setWorkingDirectory(Folder);
@@ -614,9 +682,16 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
         Report.Status = No_Strings;
         Report.Message = Local_Text(
             QStringLiteral("No translatable strings were found in the source files.|No output file was written."));
-    } else if (QString Reason; Run_Output.Cut_Short(Reason)) {
+    } else if (qint64 Line = 0; !Run_Output.Whole(Line)) {
         Report.Status = Failed;
-        Report.Message = uCommon::Write_Failure_Text(Report.Output_File, Reason);
+        Report.Message = Local_Text_Fmt(
+            QStringLiteral("The output %* does not read as a whole catalog (line %*).|No output file was written."),
+            {Ltr_Isolate(Report.Output_File), QString::number(Line)});
+        // What xgettext said, and the system's word when the disk is left without room.
+        QStringList Said = FLast_Lines;
+        if (QStorageInfo(QFileInfo(Run_Output.Name()).absolutePath()).bytesAvailable() < 4096)
+            Said.append(QString::fromLocal8Bit(std::generic_category().message(ENOSPC)));
+        Report.Details = Said.join(u'\n');
     } else if (Run_Output.Commit(&Report.Message)) {
         Report.Status = Done;
     } else {

@@ -199,8 +199,8 @@ void Tfrm_MT::Refresh()
     g->Clear_Cells();
     g->SetRowCount(2);
     if (!TM_Catalog && !Options.TM.Active_TM.Path.isEmpty()) {
-        if (QFileInfo::exists(Options.TM.Active_TM.Path)) {
-            Main_Window().Activate_TM(Options.TM.Active_TM.Path);
+        if (const QString File = Options_TM_File(); !File.isEmpty()) {
+            Main_Window().Activate_TM(File);
         } else {
             const int Answer = Ask_Yes_No_Over(
                 this,

@@ -707,6 +707,10 @@ bool Tfrm_Project_Files_Manage::Save_Project()
     const bool Was_Unnamed = uCommon::Is_Blank(Project.FileName);
     if (!Project.Save(&Error)) {
         uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
+        // A named project shows again what its file holds: nothing the write lost is listed or
+        // counted. A project without a name has no file yet and keeps its list.
+        if (!Was_Unnamed)
+            Show_Project_On_Disk();
         return false;
     }
     txt_Project_Path->setText(Project.FileName);
@@ -718,6 +722,17 @@ bool Tfrm_Project_Files_Manage::Save_Project()
             lst_Projects->setCurrentItem(Found.first());
     }
     return true;
+}
+
+void Tfrm_Project_Files_Manage::Show_Project_On_Disk()
+{
+    TProject On_Disk;
+    On_Disk.FileName = Project.FileName;
+    On_Disk.Load();
+    Project.Files = On_Disk.Files;
+    Fill_Grid();
+    Update_Totals();
+    Check_Missing_Files();
 }
 
 void Tfrm_Project_Files_Manage::Add_File(const QString &FileName)
@@ -900,6 +915,9 @@ Tfrm_Project_Files_Manage::TNamed Tfrm_Project_Files_Manage::Name_Project()
         Project.Files.clear();
     if (!Save_Project()) {
         Project = Before;
+        Fill_Grid();
+        Update_Totals();
+        Check_Missing_Files();
         return TNamed::Failed;
     }
     Fill_Projects_List();

@@ -102,6 +102,8 @@ private:
     QList<TFileStat> Compute_Stats(const QStringList &Files);
     // False (the user told) when the project file could not be written.
     bool Save_Project();
+    // The project as its file holds it, shown with its totals (after a write that failed).
+    void Show_Project_On_Disk();
     enum class TNamed { Named, Cancelled, Failed };
     // New_Project, telling a name not given from a project that could not be written.
     TNamed Name_Project();

@@ -140,9 +140,9 @@ protected:
     }
 };
 
-// A header read keeps its lines in their order, its generator line naming this program, and the
-// fields it lacks follow in the fixed order. A new header gets every field in the fixed order, then
-// the marker, the generator and the other fields.
+// A header read keeps its lines in their order, its generator line naming this program, and of the
+// fields it lacks those with a value follow in the fixed order (none is added empty). A new header
+// gets every field in the fixed order, then the marker, the generator and the other fields.
 TEST_F(Header_Build, Keeps_The_Order_Read_Else_Writes_Every_Field_In_Order)
 {
     Load_Header({"X-First: 1\\n", "Language: de\\n", "X-Generator: Other 1.0\\n", "X-Accelerator-Marker: &\\n",
@@ -151,9 +151,7 @@ TEST_F(Header_Build, Keeps_The_Order_Read_Else_Writes_Every_Field_In_Order)
     EXPECT_EQ(Catalog.Entry(0).Msgstr.Value, QStringLiteral("\"\""));
     EXPECT_EQ(Written(), QStringList({"X-First: 1\\n", "Language: de\\n", "X-Generator: Tarnelo " TARNELO_VERSION "\\n",
                                       "X-Accelerator-Marker: &\\n", "X-Path: C:\\\\dir\\n",
-                                      "Last-Translator: Jo \\\"JJ\\\"\\n", "Project-Id-Version: \\n",
-                                      "Report-Msgid-Bugs-To: \\n", "POT-Creation-Date: \\n", "PO-Revision-Date: \\n",
-                                      "Language-Team: \\n", "MIME-Version: \\n",
+                                      "Last-Translator: Jo \\\"JJ\\\"\\n",
                                       "Content-Type: text/plain; charset=UTF-8\\n", "Content-Transfer-Encoding: 8bit\\n"}));
     // Built again, the header read back from its own lines keeps them as they are.
     const QStringList written = Written();
@@ -210,12 +208,17 @@ TEST_F(Header_Build, Long_Lines_Follow_The_Catalog_Width)
     Catalog.Props.Line_Width = 0;  // no wrapping: each header line on one string line
     Build_Header(Catalog);
     EXPECT_TRUE(Written().contains(QStringLiteral("Language-Team: ") + team + QStringLiteral("\\n")));
+    // A line as read stays as it is; a changed value follows the width.
     Catalog.Props.Line_Width = 40;
     Build_Header(Catalog);
-    EXPECT_FALSE(Written().contains(QStringLiteral("Language-Team: ") + team + QStringLiteral("\\n")));
+    EXPECT_TRUE(Written().contains(QStringLiteral("Language-Team: ") + team + QStringLiteral("\\n")));
+    const QString other = team + QStringLiteral(" and more");
+    Catalog.Header.Items[Hdr_Language_Team].Value = other;
+    Build_Header(Catalog);
+    EXPECT_FALSE(Written().contains(QStringLiteral("Language-Team: ") + other + QStringLiteral("\\n")));
     TPoHeader again;
     Parse_Header(again, Catalog.Entry(0));
-    EXPECT_EQ(again.Items[Hdr_Language_Team].Value, team);
+    EXPECT_EQ(again.Items[Hdr_Language_Team].Value, other);
 }
 
 TEST(Header, Plural_Count)

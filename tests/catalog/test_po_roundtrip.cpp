@@ -3,6 +3,8 @@
 // layout is written back byte for byte.
 #include "catalog/po_dump_support.h"
 
+#include "catalog/message_text.h"
+
 #include "catalog/po_list.h"
 #include "common/test_support.h"
 
@@ -148,10 +150,9 @@ TEST(Round_Trip, The_GNU_Tools_Accept_Every_Saved_Fixture_With_The_Same_Counts)
         // The reader repairs every file; lines it could not place are comments in the saved one.
         EXPECT_EQ(check.Exit_Code, 0) << check.Output.toStdString();
         // Where the tools accept the original too, they count the same messages in both.
-        if (fixture == QLatin1String("two_flag_lines.po")) {
-            // The tools keep only the last of two flag lines, so the original hides its fuzzy mark.
-            EXPECT_EQ(Statistics(saved), QStringLiteral("1 translated message, 1 fuzzy translation."));
-        } else if (before.Exit_Code == 0) {
+        // Flag lines go back as read, so a file whose two flag lines hide a mark from the tools
+        // means to them after a save what it meant before.
+        if (before.Exit_Code == 0) {
             EXPECT_EQ(Statistics(saved).toStdString(), Statistics(original).toStdString());
         }
     }
@@ -185,7 +186,9 @@ QByteArray Written_Header()
     TPoList blank;
     PoTest::Load(blank,
                  PoTest::Temp_File(QStringLiteral("h.po"),
-                                   "# Title\n#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n"
+                                   "# Title\n#, fuzzy\nmsgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: demo 1.0\\n\"\n"
+                                   "\"PO-Revision-Date: 2026-01-01 10:00+0000\\n\"\n\"Last-Translator: Ana <a@x.org>\\n\"\n"
+                                   "\"Language-Team: German <de@x.org>\\n\"\n\"MIME-Version: 1.0\\n\"\n\"Language: de\\n\"\n"
                                    "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\nmsgid \"a\"\nmsgstr \"b\"\n"));
     const QString header_file = PoTest::Temp_Folder() + QStringLiteral("h.po");
     EXPECT_TRUE(blank.Save_Copy_As(header_file));
@@ -330,6 +333,64 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
     }
 }
 
+// A string line without its closing quote (a file that ends inside a string above all) is kept as the
+// other lines the reader cannot place, a "# Line: " comment: the message reads without it and gains
+// no quote, the catalog names the line, and the saved file, a memory's too, passes msgfmt.
+TEST(Round_Trip, A_String_Without_Its_Closing_Quote_Is_Kept_As_A_Line)
+{
+    // The header's fields in one string, so the lines keep their numbers.
+    const QByteArray head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\nPlural-Forms: nplurals=2; "
+                            "plural=(n != 1);\\n\"\n\nmsgid \"First\"\nmsgstr \"Erste\"\n\n";
+    const struct {
+        const char *Name;
+        QByteArray Text;
+        qint64 Line;       // the line without its quote
+        QByteArray Kept;   // as the saved file keeps it
+    } cases[] = {
+        {"the file ends on the translation", head + "msgid \"Second\"\nmsgstr \"Sec", 9, "msgstr \"Sec"},
+        {"the file ends on a continuation line", head + "msgid \"Second\"\nmsgstr \"\"\n\"Sec", 10, "\"Sec"},
+        {"an escaped quote at the end", head + "msgid \"Second\"\nmsgstr \"Sec\\\"\n\nmsgid \"Third\"\nmsgstr \"\"\n",
+         9, "msgstr \"Sec\\\""},
+        {"a plural form", head + "msgid \"Second\"\nmsgid_plural \"Seconds\"\nmsgstr[0] \"x\"\nmsgstr[1] \"Sec", 11,
+         "msgstr[1] \"Sec"},
+    };
+    for (const auto &c : cases) {
+        for (const bool raw : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (raw ? ", a memory" : ""));
+            const QString file = PoTest::Temp_File(QStringLiteral("q.po"), c.Text);
+            TPoList catalog;
+            catalog.Raw = raw;
+            PoTest::Load(catalog, file);
+            EXPECT_EQ(catalog.Unterminated_Line, c.Line);
+            bool found = false;
+            for (qint64 i = 0; i < catalog.Count(); ++i) {
+                const TPoEntry &e = catalog.Entry(i);
+                if (MsgId_Text(e) != QLatin1String("Second"))
+                    continue;
+                found = true;
+                EXPECT_FALSE(MsgStr_Text(e).contains(u'"')) << MsgStr_Text(e).toStdString();
+                for (qsizetype n = 0; n < e.Msgstr_Forms.size(); ++n)
+                    EXPECT_FALSE(Message_Text(e.Msgstr_Forms[n]).contains(u'"')) << n;
+            }
+            EXPECT_TRUE(found);
+            const QString saved = PoTest::Temp_Folder() + QStringLiteral("q_saved.po");
+            ASSERT_TRUE(catalog.Save_Copy_As(saved));
+            const QByteArray bytes = TestSupport::Read_Bytes(saved);
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n# Line: \\d+  ") +
+                                           QRegularExpression::escape(QString::fromUtf8(c.Kept)) +
+                                           QStringLiteral("\\n"))
+                            .match(QString::fromUtf8(bytes))
+                            .hasMatch())
+                << bytes.toStdString();
+            EXPECT_TRUE(Msgfmt_Check(saved).startsWith(QStringLiteral("0 "))) << Msgfmt_Check(saved).toStdString();
+            // Read again, nothing is cut short any more.
+            TPoList again;
+            PoTest::Load(again, saved);
+            EXPECT_EQ(again.Unterminated_Line, 0);
+        }
+    }
+}
+
 // Comments are written back as the file has them, quotes at either end included, also above the
 // header and also those a save made of lines it could not place, and a header without comments gets
 // none: saved again, in the same session or after opening the file again, a catalog in the writer's
@@ -364,9 +425,10 @@ TEST(Round_Trip, Comments_Are_Written_Back_As_Read)
     }
 }
 
-// A header is written back in the order the file has: a save changes the revision date and the
-// generator, and adds the fields the header lacks after its own lines, nothing else. Read again, the
-// saved header is saved the same.
+// A header is written back in the order the file has, each field's strings as the file had them:
+// a save changes the revision date and the generator, and adds only the fields a save sets after the
+// header's own lines, nothing else. An entry's flag lines stay as they were. Read again, the saved
+// header is saved the same.
 TEST(Round_Trip, A_Header_Keeps_Its_Lines_In_Their_Order)
 {
     const QByteArray body = "\nmsgid \"a\"\nmsgstr \"b\"\n";
@@ -380,17 +442,30 @@ TEST(Round_Trip, A_Header_Keeps_Its_Lines_In_Their_Order)
         "\"X-Generator: Other 1.0\\n\"\n\"Language: de\\n\"\n";
     const QByteArray few_fields = "# Title\nmsgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
                                   "\"X-Own: 1\\n\"\n\"Language: de\\n\"\n";
+    // As the GNU tools wrap them: a long team over two strings, a plural expression cut inside an
+    // operator, a field with no blank after its colon; entries with their flags on two lines.
+    const QByteArray wrapped =
+        "# Ukrainian translation.\n#\nmsgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: demo 1.0\\n\"\n"
+        "\"PO-Revision-Date: 2026-01-02 10:00+0000\\n\"\n\"Last-Translator: Ana <ana@example.org>\\n\"\n"
+        "\"Language-Team: Ukrainian <translation-team-uk@lists.sourceforge.net>, and a long tail of "
+        "words\"\n\" <uk@example.org>\\n\"\n\"Language:uk\\n\"\n\"MIME-Version: 1.0\\n\"\n"
+        "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n"
+        "\"Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n\"\n"
+        "\"%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\\n\"\n";
+    const QByteArray two_flag_lines = "\n#, fuzzy\n#, c-format\nmsgid \"%d file\"\nmsgstr \"%d fichier\"\n"
+                                      "\n#, c-format, no-wrap\n#, range: 0..10\nmsgid \"%d b\"\nmsgstr \"%d c\"\n";
     const struct {
         const char *Name;
         QByteArray Text;
         QByteArray Saved;
     } cases[] = {
         {"fields in another order", other_order + body, other_order + body},
+        // Only the fields a save sets are added; none is added empty.
         {"few fields", few_fields + body,
-         few_fields +
-             "\"Project-Id-Version: \\n\"\n\"Report-Msgid-Bugs-To: \\n\"\n\"POT-Creation-Date: \\n\"\n"
-             "\"PO-Revision-Date: \\n\"\n\"Last-Translator: \\n\"\n\"Language-Team: \\n\"\n\"MIME-Version: \\n\"\n"
-             "\"Content-Transfer-Encoding: 8bit\\n\"\n\"X-Generator: \\n\"\n" + body},
+         few_fields + "\"PO-Revision-Date: \\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n\"X-Generator: \\n\"\n" +
+             body},
+        {"fields over several strings", wrapped + body, wrapped + "\"X-Generator: \\n\"\n" + body},
+        {"flags on two lines", other_order + body + two_flag_lines, other_order + body + two_flag_lines},
     };
     static const QRegularExpression generator(QStringLiteral("X-Generator: [^\\\\]*"));
     const auto text = [](const QByteArray &Bytes) {

@@ -350,7 +350,7 @@ TEST_F(Properties, each_command_opens_its_page_and_the_last_page_comes_back)
     EXPECT_EQ(frm_Property->lbl_Plurals->text(), QStringLiteral("1"));
 }
 
-TEST_F(Properties, comment_rows_reset_to_the_template_and_blank_rows_drop)
+TEST_F(Properties, comment_rows_reset_to_the_template_and_a_blank_row_is_a_bare_mark)
 {
     Load(QStringLiteral("property/catalog.po"));
     Open([](Tfrm_Property &F) {
@@ -365,9 +365,77 @@ TEST_F(Properties, comment_rows_reset_to_the_template_and_blank_rows_drop)
         F.g->SetCells(1, 2, QStringLiteral("   "));
         F.btOk->click();
     });
-    EXPECT_EQ(Po_List->Header.Comments.size(), 3);
+    ASSERT_EQ(Po_List->Header.Comments.size(), 4);
+    EXPECT_EQ(Po_List->Header.Comments[2], QStringLiteral("   "));
     EXPECT_EQ(Po_List->Entry(0).Comments, Po_List->Header.Comments);
     EXPECT_TRUE(Po_List->Modified);
+}
+
+// The header comments are written back as the file had them unless their page changed, and then as
+// typed: indents and bare "#" lines stay, also around an edited row.
+TEST_F(Properties, header_comments_stay_as_read_unless_their_page_changed)
+{
+    const QByteArray Comments = "#  Greetings, indented.\n# Copyright (C) 2026 Sample Authors\n#\n#   Deeper.\n#\n";
+    const QByteArray Rest = "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: sample 1.0\\n\"\n"
+                            "\"PO-Revision-Date: 2026-01-03 11:00+0000\\n\"\n\"Last-Translator: Ana <ana@x.org>\\n\"\n"
+                            "\"Language-Team: French <fr@x.org>\\n\"\n\"Language: fr\\n\"\n\"MIME-Version: 1.0\\n\"\n"
+                            "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n\n"
+                            "msgid \"Open\"\nmsgstr \"Ouvrir\"\n";
+    // Types Text at the end of comment row Row through the grid's editor.
+    const auto Type_At_End = [](Tfrm_Property &F, int Row, const QString &Text) {
+        F.bt_Comments->click();
+        F.g->setFocus();
+        F.g->SetCol(1);
+        F.g->SetRow(Row);
+        QTest::keyClick(F.windowHandle(), Qt::Key_F2);
+        ASSERT_TRUE(F.g->EditorMode());
+        QTest::keyClick(F.windowHandle(), Qt::Key_End);
+        for (const QChar Ch : Text)
+            QTest::keyClick(F.windowHandle(), Ch.toLatin1());
+        QTest::keyClick(F.windowHandle(), Qt::Key_Return);
+    };
+    const struct {
+        const char *Name;
+        std::function<void(Tfrm_Property &)> Edit;
+        QByteArray Expected;
+    } Cases[] = {
+        {"a header field changed",
+         [](Tfrm_Property &F) {
+             F.bt_Header->click();
+             F.txt_Project_Id->setText(QStringLiteral("sample 2.0"));
+         },
+         Comments},
+        {"the comments page looked at, a field changed",
+         [](Tfrm_Property &F) {
+             F.bt_Comments->click();
+             F.bt_Header->click();
+             F.txt_Lang_Team->setText(QStringLiteral("French <fr@y.org>"));
+         },
+         Comments},
+        {"one comment row edited",
+         [&](Tfrm_Property &F) { Type_At_End(F, 1, QStringLiteral(", 2027")); },
+         "#  Greetings, indented.\n# Copyright (C) 2026 Sample Authors, 2027\n#\n#   Deeper.\n#\n"},
+        {"blanks typed at a row's end",
+         [&](Tfrm_Property &F) { Type_At_End(F, 3, QStringLiteral(" Still  ")); },
+         "#  Greetings, indented.\n# Copyright (C) 2026 Sample Authors\n#\n#   Deeper. Still  \n#\n"},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString Path = Dir.filePath(QStringLiteral("comments.po"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(Path, Comments + Rest));
+        Current_File = Path;
+        Load_Catalog();
+        ASSERT_TRUE(Po_List);
+        Open([&](Tfrm_Property &F) {
+            C.Edit(F);
+            F.btOk->click();
+        });
+        EXPECT_TRUE(Po_List->Modified);
+        ASSERT_TRUE(Save_Catalog());
+        const QByteArray Saved = TestSupport::Read_Bytes(Path);
+        EXPECT_EQ(Saved.left(Saved.indexOf("msgid")).toStdString(), C.Expected.toStdString());
+        EXPECT_EQ(Msgfmt(Path).first, 0);
+    }
 }
 
 TEST_F(Properties, settings_act_at_once_and_a_new_line_break_is_saved)

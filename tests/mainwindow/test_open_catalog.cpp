@@ -809,7 +809,9 @@ TEST_F(Open_Catalog, a_line_that_is_no_message_is_saved_as_a_comment_the_transla
     TARNELO_NEED_TOOL("msgfmt");
     const QString Po = Dir.filePath(QStringLiteral("forms.po"));
     ASSERT_TRUE(TestSupport::Write_Bytes(
-        Po, "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+        Po, "msgid \"\"\nmsgstr \"\"\n\"Language: de\\nProject-Id-Version: demo\\nPO-Revision-Date: 2026-01-01 10:00+0000\\n"
+            "Last-Translator: Ana <a@x.org>\\nLanguage-Team: German <de@x.org>\\nMIME-Version: 1.0\\n"
+            "Content-Transfer-Encoding: 8bit\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
             "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
             "msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien (first)\"\n"
             "msgstr[1] \"%d Dateien\"\n"));
@@ -876,4 +878,25 @@ TEST_F(Open_Catalog, a_file_with_bytes_invalid_in_its_utf8_opens_with_a_warning_
         EXPECT_EQ(Po_List->Entry(1).Msgstr_Forms.size(), 2);
     });
     EXPECT_EQ(TestSupport::Read_Bytes(Po), Original);
+}
+
+// A file that ends inside a string opens with a warning naming the line; the translation cut there is
+// kept as a comment, and the saved file passes msgfmt.
+TEST_F(Open_Catalog, a_file_that_ends_inside_a_string_opens_with_a_warning_naming_the_line)
+{
+    const QString Po = Dir.filePath(QStringLiteral("cut.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Po, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                             "msgid \"First\"\nmsgstr \"Erste\"\n\nmsgid \"Second\"\nmsgstr \"Sec"));
+    Run([&] {
+        Open_File(Po);
+        ASSERT_TRUE(Po_List);
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages.value(0).contains(QStringLiteral("Line 9 holds a string without its closing quote")))
+            << Messages.value(0).toStdString();
+        ASSERT_EQ(Po_List->Count(), 3);
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(2)), QString());
+        Po_List->Set_Modified(true);
+        ASSERT_TRUE(Save_Catalog());
+        EXPECT_TRUE(TestSupport::Read_Bytes(Po).contains("\n# Line: 8  msgstr \"Sec\n"));
+    });
 }

@@ -4,6 +4,7 @@
 #include "memory_window.h"
 
 #include "catalog/message_text.h"
+#include "foundation/app_path.h"
 #include "foundation/ui/frm_msg.h"
 #include "workspace/catalog_events.h"
 
@@ -171,16 +172,49 @@ TEST_F(Suggestion_Window, rows_of_a_replaced_catalog_are_dropped_and_never_appli
     EXPECT_TRUE(MsgStr_Text(Po_List->Entry(3)).isEmpty());
 }
 
-TEST_F(Suggestion_Window, a_missing_memory_file_asks_and_no_stops_with_an_empty_list)
+// The memory of the options is a file named absolutely or from the program's folder, whatever the
+// working folder holds; a missing file and a folder (the default names the memory folder) are no
+// memory, and the user is offered to load one.
+TEST_F(Suggestion_Window, a_memory_path_that_is_no_file_asks_and_no_stops_with_an_empty_list)
 {
     const QString Memory = Options.TM.Active_TM.Path;
+    const QString Program_Tm = Foundation::Get_App_Path() + QStringLiteral("tm/");
+    QDir().mkpath(Program_Tm);
+    QFile::remove(Program_Tm + QStringLiteral("mem.po"));
+    ASSERT_TRUE(QFile::copy(Memory, Program_Tm + QStringLiteral("mem.po")));
+    // The working folder has a memory folder of its own, and no "tm/mem.po".
+    const QString Working = QDir::currentPath();
+    QDir(Dir.path()).mkpath(QStringLiteral("tm"));
+    ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+    const struct {
+        const char *Path;
+        bool Asks;
+    } Cases[] = {{"gone.po", true}, {"tm/", true}, {"tm", true}, {"tm/mem.po", false}};
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Path);
+        TM_Catalog.reset();
+        Options.TM.Active_TM.Path = QLatin1String(C.Path) == QLatin1String("gone.po")
+                                        ? Dir.filePath(QStringLiteral("gone.po"))
+                                        : QString::fromLatin1(C.Path);
+        Answer = uMsgBox::IDNO;
+        Asked.clear();
+        Form->mnu_Translation_Suggest->trigger();
+        if (C.Asks) {
+            ASSERT_EQ(Asked.size(), 1) << Asked.join(u'\n').toStdString();
+            EXPECT_TRUE(Asked[0].startsWith("No active translation memory loaded.")) << Asked[0].toStdString();
+            EXPECT_TRUE(S()->Cells(1, 1).isEmpty());
+            EXPECT_FALSE(TM_Catalog);
+        } else {
+            EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+            ASSERT_TRUE(TM_Catalog);
+            EXPECT_EQ(S()->RowCount(), 5);
+        }
+        frm_MT->close();
+    }
+    QDir::setCurrent(Working);
+    QFile::remove(Program_Tm + QStringLiteral("mem.po"));
+    TM_Catalog.reset();
     Options.TM.Active_TM.Path = Dir.filePath(QStringLiteral("gone.po"));
-    Answer = uMsgBox::IDNO;
-    Form->mnu_Translation_Suggest->trigger();
-    ASSERT_EQ(Asked.size(), 1);
-    EXPECT_TRUE(Asked[0].startsWith("No active translation memory loaded.")) << Asked[0].toStdString();
-    EXPECT_TRUE(S()->Cells(1, 1).isEmpty());
-    EXPECT_FALSE(TM_Catalog);
 
     // Yes runs the load command: the memory chosen there gives its suggestions.
     Answer = uMsgBox::IDYES;

@@ -3,6 +3,8 @@
 // and opening a file from the grid.
 #include "memory_window.h"
 
+#include "common/small_disk.h"
+
 #include "dialogs/chart_stat.h"
 #include "foundation/app_path.h"
 #include "foundation/languages.h"
@@ -295,6 +297,80 @@ TEST_F(Project_Window, a_project_that_can_not_be_written_is_told_once_and_never_
     EXPECT_EQ(Files_Shown(), QStringList({A}));
     EXPECT_EQ(W()->lst_Projects->count(), 0);
     EXPECT_FALSE(QFileInfo::exists(Name));
+}
+
+// A project write that fails (here on a full disk) leaves the window showing the project as it is on
+// disk, whichever command wrote: no file listed or counted that the project lacks, none gone that
+// it keeps, and the counts of the file as saved.
+TEST_F(Project_Window, after_a_failed_write_the_window_shows_the_project_on_disk)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    const QString A = Write("a.po", Catalog(1, 0, 0)), B = Write("b.po", Catalog(2, 0, 1));
+    const QString C = Write("c.po", Catalog(0, 0, 3));
+    Write("more/d.po", Catalog(4, 0, 0));
+    // The projects folder lies on the small disk.
+    QDir(Projects).removeRecursively();
+    ASSERT_TRUE(QFile::link(Disk.Folder(), Projects));
+    const struct {
+        const char *Name;
+        std::function<void()> Command;
+    } Cases[] = {
+        {"Add Files",
+         [&] {
+             File_Answers = {C};
+             W()->mnu_Add_Files->trigger();
+         }},
+        {"Add Folder",
+         [&] {
+             Folder_Answer = Dir.filePath("more");
+             W()->mnu_Add_Folder->trigger();
+         }},
+        {"Remove File",
+         [&] {
+             Click_Cell(W()->g, 2, 1);
+             Answer = uMsgBox::IDYES;
+             W()->mnu_Remove_File->trigger();
+         }},
+        {"Remove All",
+         [&] {
+             Answer = uMsgBox::IDOK;
+             W()->mnu_Remove_All->trigger();
+         }},
+        {"Update",
+         [&] {
+             Write("a.po", Catalog(7, 0, 0));
+             W()->mnu_Update->trigger();
+         }},
+    };
+    for (const auto &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Write("a.po", Catalog(1, 0, 0));
+        TProject P;
+        P.FileName = Projects + "/p.sml";
+        for (const QString &F : {A, B}) {
+            TFileStat S;
+            Compute_File_Stat(F, S);
+            P.Files.append(S);
+        }
+        ASSERT_TRUE(P.Save());
+        Open_Window();
+        ASSERT_EQ(Files_Shown(), QStringList({A, B}));
+        ASSERT_TRUE(Disk.Leave_Room(0));
+        Asked.clear();
+        Case.Command();
+        Disk.Make_Room();
+        EXPECT_FALSE(Asked.isEmpty()) << "the failed write is told";
+        const TProject On_Disk = TProject::CreateFromFile(P.FileName);
+        QStringList Saved;
+        On_Disk.ListFiles(Saved);
+        EXPECT_EQ(Saved, QStringList({A, B}));
+        EXPECT_EQ(Files_Shown(), Saved);
+        EXPECT_EQ(W()->lbl_Files_Count->text(), "2");
+        EXPECT_EQ(W()->lbl_Msg_Total->text(), "4");
+        EXPECT_EQ(Cell("Total", 1), "1");
+        W()->close();
+    }
 }
 
 // Add Files through Qt's own dialog, answered with the keyboard: two files chosen at once (the name

@@ -8,6 +8,7 @@
 #include "production/gettext_command.h"
 #include "production/parser_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -20,6 +21,8 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 TGetText Defaults()
@@ -579,4 +582,100 @@ TEST_F(Real_Run, a_run_cut_short_keeps_the_earlier_output_whole_and_says_why)
     EXPECT_EQ(QFile::permissions(G.Output.FileName) & 0x7077,
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     EXPECT_EQ(QDir(Out).entryList(QDir::Files | QDir::Hidden), QStringList{"result.pot"});
+}
+
+namespace {
+// A stand-in for xgettext, named by an edited command: it writes Bytes to the file its --output
+// option names and ends with Exit.
+QString Fake_Xgettext(const QString &Folder, const QByteArray &Bytes, int Exit)
+{
+    const QString Data = Folder + QStringLiteral("/fake.data");
+    const QString Script = Folder + QStringLiteral("/fake-xgettext");
+    EXPECT_TRUE(TestSupport::Write_Bytes(Data, Bytes));
+    EXPECT_TRUE(TestSupport::Write_Bytes(
+        Script, "#!/bin/sh\nfor a; do case $a in --output=*) out=${a#--output=};; esac; done\ncat '" +
+                    QFile::encodeName(Data) + "' >\"$out\"\nexit " + QByteArray::number(Exit) + "\n"));
+    QFile::setPermissions(Script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return Script;
+}
+
+const QByteArray Catalog_Head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+}  // namespace
+
+// xgettext's output is judged by itself: taken when xgettext ended well and the file reads as a
+// whole catalog (also without its last line break, also when it fills the disk's last block),
+// refused when it stops inside a string, a comment or before a translation line.
+TEST_F(Real_Run, the_output_is_taken_when_it_reads_as_a_whole_catalog)
+{
+    Use("c", "C", {"main.c"});
+    const QByteArray Earlier = Catalog_Head + "msgid \"Kept\"\nmsgstr \"\"\n";
+    const QByteArray Whole = Catalog_Head + "#: main.c:3\nmsgid \"a\"\nmsgstr \"\"\n";
+    const struct {
+        const char *Name;
+        QByteArray Written;
+        int Exit;
+        TGetText_Runner::TStatus Status;
+    } Cases[] = {
+        {"whole", Whole, 0, TGetText_Runner::Done},
+        {"whole, without its last line break", Whole.chopped(1), 0, TGetText_Runner::Done},
+        {"cut inside a string", Whole + "\nmsgid \"Mess", 0, TGetText_Runner::Failed},
+        {"cut before a translation line", Whole + "\nmsgid \"b\"\n", 0, TGetText_Runner::Failed},
+        {"cut inside a comment", Whole + "\n#: main.c:", 0, TGetText_Runner::Failed},
+        {"whole, but xgettext failed", Whole, 1, TGetText_Runner::Failed},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ASSERT_TRUE(TestSupport::Write_Bytes(G.Output.FileName, Earlier));
+        const QString Fake = Fake_Xgettext(Dir.path(), C.Written, C.Exit);
+        Shown.clear();
+        const auto Report = Runner.Run(G, Fake + QStringLiteral(" --output=") + G.Output.FileName, {});
+        EXPECT_EQ(Report.Status, C.Status) << Report.Message.toStdString() << "\n" << Shown.toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(G.Output.FileName), C.Status == TGetText_Runner::Done ? C.Written : Earlier);
+        EXPECT_EQ(QDir(Out).entryList(QDir::Files | QDir::Hidden), QStringList{"result.pot"});
+        if (C.Status == TGetText_Runner::Failed && C.Exit == 0) {
+            EXPECT_TRUE(Report.Message.contains(G.Output.FileName)) << Report.Message.toStdString();
+        }
+    }
+
+    // A whole template that takes the disk's last block.
+    TestSupport::TSmall_Disk Disk;
+    if (!Disk.Mounted())
+        return;
+    QByteArray Full = Whole;
+    Full.prepend("# " + QByteArray(4096 - Full.size() - 3, 'x') + "\n");
+    ASSERT_EQ(Full.size(), 4096);
+    G.Output.FileName = Disk.Folder() + QStringLiteral("result.pot");
+    ASSERT_TRUE(TestSupport::Write_Bytes(G.Output.FileName, Earlier));
+    const QString Fake = Fake_Xgettext(Dir.path(), Full, 0);
+    ASSERT_TRUE(Disk.Leave_Room(4096));
+    const auto Report = Runner.Run(G, Fake + QStringLiteral(" --output=") + G.Output.FileName, {});
+    Disk.Make_Room();
+    EXPECT_EQ(Report.Status, TGetText_Runner::Done) << Report.Message.toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(G.Output.FileName), Full);
+}
+
+// A run removes the files that runs of a program ended by force left beside the output, and nothing
+// else: not those of a program still running, nor names of another making or of another output.
+TEST_F(Real_Run, a_run_removes_the_files_a_program_ended_by_force_left_beside_the_output)
+{
+    Use("c", "C", {"main.c"});
+    const pid_t Gone = ::fork();
+    if (Gone == 0)
+        ::_exit(0);
+    ASSERT_GT(Gone, 0);
+    ::waitpid(Gone, nullptr, 0);
+    const QString Dead = QString::number(Gone), Own = QString::number(QCoreApplication::applicationPid());
+    const QStringList Stale = {".result.pot.tarnelo-" + Dead + "-Ab12Cd", ".result.pot.tarnelo-" + Dead + "-zzzzzz"};
+    const QStringList Others = {".result.pot.tarnelo-" + Own + "-Ab12Cd", ".result.pot.tarnelo-1-Ab12Cd",
+                                ".result.pot.Ab12Cd", ".other.pot.tarnelo-" + Dead + "-Ab12Cd",
+                                ".result.pot.tarnelo-" + Dead + "-Ab12Cd.bak", "result.pot.tarnelo-" + Dead + "-Ab12Cd"};
+    for (const QString &Name : Stale + Others)
+        ASSERT_TRUE(TestSupport::Write_Bytes(Out + u'/' + Name, "left"));
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done) << Shown.toStdString();
+    QStringList Expected = Others;
+    Expected.append(QStringLiteral("result.pot"));
+    Expected.sort();
+    QStringList Left = QDir(Out).entryList(QDir::Files | QDir::Hidden);
+    Left.sort();
+    EXPECT_EQ(Left, Expected);
 }

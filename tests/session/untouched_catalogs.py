@@ -78,28 +78,41 @@ def entry_parts(item):
     return comments, others, flags, strings
 
 
-def header_fields(strings):
-    """The header's "Key: value" lines in file order, as (key, value) pairs."""
-    fields = []
-    for line in strings.get("msgstr", "").split("\\n"):
-        if line.strip() == "":
+def header_fields(item):
+    """The header's fields in file order, as (key, the string lines that hold the field as written)."""
+    fields, lines, text, inside = [], [], "", False
+    for line in item.splitlines():
+        stripped = line.strip()
+        if stripped.startswith("msgstr"):
+            inside = True
+            stripped = stripped[len("msgstr"):].strip()
+            if stripped == '""':
+                continue
+        elif not inside or not stripped.startswith('"'):
             continue
-        key, _, value = line.partition(":")
-        fields.append((key.strip(), value.strip()))
+        lines.append(line)
+        text += unquote(stripped)
+        if text.endswith("\\n"):
+            fields.append((text.partition(":")[0].strip(), "\n".join(lines)))
+            lines, text = [], ""
+    if lines:
+        fields.append((text.partition(":")[0].strip(), "\n".join(lines)))
     return fields
+
+
+def field_value(lines):
+    text = "".join(unquote(ln) for ln in lines.splitlines())
+    return (text[:-2] if text.endswith("\\n") else text).partition(":")[2].strip()
 
 
 # Set by every save: the revision date and the program; the content is always UTF-8 text.
 SET_BY_SAVE = {"PO-Revision-Date": None, "X-Generator": None,
                "Content-Type": "text/plain; charset=UTF-8", "Content-Transfer-Encoding": "8bit"}
-# Written by every save, empty when the file had none.
-ALWAYS_WRITTEN = ["Project-Id-Version", "Report-Msgid-Bugs-To", "POT-Creation-Date", "PO-Revision-Date",
-                  "Last-Translator", "Language-Team", "Language", "MIME-Version", "Content-Type",
-                  "Content-Transfer-Encoding"]
 
 
 def compare_header(before, after, name):
-    """What changed in the header entry beyond the fields a save sets, as lines of text."""
+    """What changed in the header entry beyond the fields a save sets, as lines of text. Each other
+    field must keep its lines byte for byte, and no field is added."""
     problems = []
     b_comments, b_others, b_flags, b_strings = entry_parts(before)
     a_comments, a_others, a_flags, a_strings = entry_parts(after)
@@ -111,27 +124,27 @@ def compare_header(before, after, name):
     # A PO header is never fuzzy, a template's always.
     if [f for f in b_flags if f != "fuzzy"] != [f for f in a_flags if f != "fuzzy"]:
         problems.append("header flags changed: %s -> %s" % (b_flags, a_flags))
-    b_fields, a_fields = header_fields(b_strings), header_fields(a_strings)
+    b_fields, a_fields = header_fields(before), header_fields(after)
     b_map, a_map = dict(b_fields), dict(a_fields)
     if len(a_map) != len(a_fields):
         problems.append("a header field is written twice: %s" % [k for k, _ in a_fields])
-    for key, value in b_fields:
+    for key, lines in b_fields:
         if key in SET_BY_SAVE:
             continue
         if key not in a_map:
-            problems.append("header field %s lost (was %r)" % (key, value))
-        elif a_map[key] != value:
+            problems.append("header field %s lost (was %r)" % (key, lines))
+        elif a_map[key] != lines:
+            value = field_value(lines)
             placeholder = (key == "Plural-Forms" and value == "nplurals=INTEGER; plural=EXPRESSION;") or (
                 key == "Project-Id-Version" and value == "PACKAGE VERSION" and name.endswith(".po"))
             if not placeholder:
-                problems.append("header field %s: %r -> %r" % (key, b_map[key], a_map[key]))
-    for key, value in a_fields:
-        if key in b_map or key in SET_BY_SAVE:
-            continue
-        if not (key in ALWAYS_WRITTEN and value == ""):
-            problems.append("header field %s added: %r" % (key, value))
+                problems.append("header field %s rewritten:\n  - %s\n  + %s" % (
+                    key, lines.replace("\n", "\n    "), a_map[key].replace("\n", "\n    ")))
+    for key, lines in a_fields:
+        if key not in b_map and key not in SET_BY_SAVE:
+            problems.append("header field %s added: %r" % (key, lines))
     for key, value in SET_BY_SAVE.items():
-        if value is not None and a_map.get(key) != value:
+        if value is not None and (key not in a_map or field_value(a_map[key]) != value):
             problems.append("header field %s is %r" % (key, a_map.get(key)))
     return problems
 

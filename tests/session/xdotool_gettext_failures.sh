@@ -2,8 +2,9 @@
 # File > New from Source Code Files on a real X server under a window manager, with an earlier
 # template of 601 messages in place. The program started under a file-size limit (ulimit -f 8),
 # then the template's disk full: each failed xgettext run shows a warning, keeps the earlier
-# template byte for byte, leaves no other file beside it and opens nothing. With room and the
-# limit lifted, the same run writes the new template and opens it.
+# template byte for byte, leaves no other file beside it and opens nothing. A program ended by force
+# during a run takes xgettext with it. With room and the limit lifted, the same run writes the new
+# template, opens it and removes what the ended run left.
 # Usage: xdotool_gettext_failures.sh <built tarnelo>. Exits 77 (skipped) without Xvfb, xdotool,
 # openbox or xgettext.
 set -uo pipefail
@@ -106,7 +107,26 @@ else
   echo "no small disk could be mounted: the full-disk runs are left out"
 fi
 
-# With room and without the limit the same run writes the new template and opens it.
+# A program ended by force during a run: xgettext (here one that writes a little and waits) ends
+# with it, and the file the run left beside the template goes at the next run.
+mkdir -p "$work/program/gettext"
+printf '#!/bin/sh\nfor a; do case $a in --output=*) out=${a#--output=};; esac; done\n' >"$work/program/gettext/xgettext"
+printf 'printf "msgid \\"\\"\\n" >"$out"\necho $$ >"%s"\nexec sleep 600\n' "$work/fake.pid" >>"$work/program/gettext/xgettext"
+chmod +x "$work/program/gettext/xgettext"
+write_settings plain "$work/out/app.pot"
+run_extraction no-limit
+wait_for 300 test -s "$work/fake.pid" || fail "the waiting xgettext did not start"
+fake=$(cat "$work/fake.pid")
+stop_program
+if ! wait_for 100 sh -c "! kill -0 $fake 2>/dev/null"; then
+  kill -KILL "$fake" 2>/dev/null
+  fail "xgettext went on after the program was ended"
+fi
+[ -n "$(ls -A "$work/out" | grep -v '^app\.pot$')" ] || fail "the ended run left nothing beside the template"
+rm -f "$work/program/gettext/xgettext" "$work/fake.pid"
+
+# With room and without the limit the same run writes the new template and opens it; the file the
+# ended run left is gone.
 write_settings plain "$work/out/app.pot"
 run_extraction no-limit
 wait_for 300 sh -c "xdotool search --onlyvisible --name 'app\.pot' >/dev/null 2>&1" ||
