@@ -19,6 +19,12 @@
 #include "mainwindow/grid_events.h"
 #include "mainwindow/translation_edit.h"
 #include "loaded_window.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/ui/save_file_seam.h"
+#include "production/frm_merge.h"
+#include "production/frm_update.h"
+
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -454,5 +460,70 @@ TEST_F(Shown_Candidates, a_plural_candidate_fills_its_forms_and_a_save_shows_msg
             EXPECT_TRUE(Verdict.startsWith(QStringLiteral("Source: ")) && Verdict.contains(QStringLiteral("error")))
                 << Verdict.toStdString();
         }
+    }
+}
+
+// File > Open, Save As and Update put another catalog in the window: the pane then shows the
+// candidates of the entry now current, never those of the row it showed before.
+TEST_F(Shown_Candidates, open_save_as_and_update_show_the_candidates_of_the_entry_now_current)
+{
+    Connect_Menu_Commands(Form.get());
+    // The memory's translation of each message, as the pane shows it.
+    const auto Candidate_Of = [](qint64 Entry) -> QString {
+        if (!Po_List || Entry < 1 || Entry >= Po_List->Count())
+            return {};
+        const QString Source = MsgId_Text(Po_List->Entry(Entry));
+        for (qint64 I = 1; I < TM_Catalog->Count(); ++I)
+            if (MsgId_Text(TM_Catalog->Entry(I)) == Source)
+                return Message_Display_Text(TM_Catalog->Entry(I).Msgstr);
+        return {};
+    };
+    const QString Other = Dir.filePath(QStringLiteral("other.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        Other, "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\nmsgid \"Quit\"\nmsgstr \"\"\n"));
+    const QString Reference = Dir.filePath(QStringLiteral("reference.pot"));
+    ASSERT_TRUE(QFile::copy(Path, Reference));
+    const struct {
+        const char *Command;
+        std::function<void()> Run;
+    } Cases[] = {
+        {"File > Open",
+         [&] {
+             uCommon::TOpen_File_Hook_Scope Pick([&](const QString &, const QString &, const QString &) { return Other; });
+             Form->mnu_Open->trigger();
+         }},
+        {"Save As",
+         [&] {
+             TSave_File_Hook_Scope Pick(
+                 [&](const QString &, const QString &, const QString &) { return Dir.filePath(QStringLiteral("saved.po")); });
+             Form->mnu_Save_As->trigger();
+         }},
+        {"Update",
+         [&] {
+             {
+                 uCommon::TOpen_File_Hook_Scope Pick(
+                     [&](const QString &, const QString &, const QString &) { return Reference; });
+                 Form->mnu_Compare->trigger();
+             }
+             ASSERT_TRUE(frm_Merge && frm_Merge->isVisible());
+             uDialogs::TModal_Answer_Scope Answer([](QDialog *) { frm_Update->bt_Update->click(); });
+             frm_Merge->bt_Update->click();
+             frm_Merge->close();
+         }},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Command);
+        Load(QStringLiteral("mainwindow/commands/candidates.po"));
+        Select_Entry(3);
+        Select_Entry(2);
+        ASSERT_TRUE(QTest::qWaitFor([] { return S()->Cells(1, 1).startsWith(QStringLiteral("Pulse")); }, 60000));
+        const QString Before = Po_List->FileName;
+        C.Run();
+        ASSERT_TRUE(Po_List);
+        ASSERT_NE(Po_List->FileName, Before) << "the command put no other catalog in the window";
+        const QString Expected = Candidate_Of(Current_Index);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return S()->Cells(1, 1) == Expected; }, 10000))
+            << "entry " << Current_Index << " shows \"" << S()->Cells(1, 1).toStdString() << "\" for \""
+            << Expected.toStdString() << "\"";
     }
 }

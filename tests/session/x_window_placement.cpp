@@ -188,15 +188,10 @@ void Activate(QWidget *W)
 }
 
 // The window stands where it stays, as a user sees it before giving a command in it: a window
-// manager on a loaded machine may frame and move it a while after it shows.
-void Await_Standing(const QWidget *W)
-{
-    const QRect Settled = Settled_Frame(W);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (W->frameGeometry().topLeft() - Settled.topLeft()).manhattanLength() <= 30; }, 60000))
-        << W->objectName().toStdString() << " stands at " << Text_Of(W->frameGeometry()) << ", framed at "
-        << Text_Of(Settled);
-}
+// manager on a loaded machine may frame and move it a while after it shows. What the user sees is
+// the X server's frame; Qt's own record of it may lag behind for long, and a window opened from
+// this one must not follow that record.
+void Await_Standing(const QWidget *W) { Settled_Frame(W); }
 
 // Opens the table's window Row through its command and checks where it opened; a window reached
 // through a modal one is answered at the modal seam.
@@ -304,6 +299,37 @@ TEST_P(X_Window_Placement, every_window_opens_wholly_on_the_screen_over_the_wind
                     Check_Window(Row);
         if (Po_List)
             Po_List->Set_Modified(false);
+    });
+}
+
+// The window manager moves the main window, and a command is given in it before the program has
+// handled the news (as on a loaded machine, where it comes late): the window the command opens
+// stands over the main window where the user sees it, not where the program last heard it was.
+TEST_P(X_Window_Placement, a_window_opens_over_where_its_owner_stands_before_the_program_heard_it_moved)
+{
+    int Result = -1;
+    Run_Program_Script({Catalog()}, Result, [&] {
+        ASSERT_TRUE(Po_List) << "the catalog did not open";
+        Activate(frm_main);
+        const QRect Before = Settled_Frame(frm_main);
+        ASSERT_TRUE(Before.isValid());
+        // Moved by the window manager at the X server's pace, none of it handled by the program yet.
+        const int Native_Top = 0;
+        const QStringList Move = {QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                                  QString::number(frm_main->winId()), QStringLiteral("x"),
+                                  QString::number(Native_Top)};
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), Move), 0);
+        const QRect Stale = frm_main->frameGeometry();
+        const TLong_Lived_Window *Go_To = Long_Lived_Window("goto");
+        ASSERT_TRUE(Go_To);
+        Go_To->Command();
+        QWidget *W = Go_To->Form();
+        ASSERT_TRUE(W && QTest::qWaitFor([W] { return W->isVisible(); }, 60000)) << "Go To did not open";
+        const QRect Moved = Settled_Frame(frm_main);
+        ASSERT_GT(std::abs(Moved.center().y() - Stale.center().y()), 40)
+            << "the main window was not moved: " << Text_Of(Moved) << ", the program saw " << Text_Of(Stale);
+        Expect_Placed("Go To", W, frm_main);
+        W->close();
     });
 }
 
