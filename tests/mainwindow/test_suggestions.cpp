@@ -21,14 +21,16 @@
 #include "loaded_window.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/ui/save_file_seam.h"
-#include "production/frm_merge.h"
+#include "production/catalog_compare.h"
 #include "production/frm_update.h"
+#include "production/merge_update.h"
 
 #include <functional>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -498,17 +500,18 @@ TEST_F(Shown_Candidates, open_save_as_and_update_show_the_candidates_of_the_entr
                  [&](const QString &, const QString &, const QString &) { return Dir.filePath(QStringLiteral("saved.po")); });
              Form->mnu_Save_As->trigger();
          }},
+        // The update window's Update, its options answered: the result is opened.
         {"Update",
          [&] {
-             {
-                 uCommon::TOpen_File_Hook_Scope Pick(
-                     [&](const QString &, const QString &, const QString &) { return Reference; });
-                 Form->mnu_Compare->trigger();
-             }
-             ASSERT_TRUE(frm_Merge && frm_Merge->isVisible());
+             Merge_Reference = std::make_unique<TPoList>();
+             Merge_Reference->FileName = Reference;
+             ASSERT_TRUE(Merge_Reference->Load());
+             Compare_Catalogs(*Po_List, *Merge_Reference);
+             const std::unique_ptr<Tfrm_Update> Options_Window(frm_Update = new Tfrm_Update);
              uDialogs::TModal_Answer_Scope Answer([](QDialog *) { frm_Update->bt_Update->click(); });
-             frm_Merge->bt_Update->click();
-             frm_Merge->close();
+             EXPECT_TRUE(Start_Update(nullptr));
+             frm_Update = nullptr;
+             Merge_Reference.reset();
          }},
     };
     for (const auto &C : Cases) {

@@ -206,7 +206,8 @@ TEST_F(Recent_Window, an_entry_shows_its_name_right_after_its_folder)
                 File_Box = Run.Box;  // the name itself, left of its shadow
         }
         ASSERT_TRUE(Folder_Box && File_Box) << Name.toStdString();
-        EXPECT_NEAR(File_Box->left(), Folder_Box->right(), 0.5) << Name.toStdString();
+        // Within the rounding of whole pixels; a blank would be some pixels wide.
+        EXPECT_NEAR(File_Box->left(), Folder_Box->right(), 1.0) << Name.toStdString();
         ++Checked;
     }
     EXPECT_EQ(Checked, 5);
