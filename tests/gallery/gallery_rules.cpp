@@ -2,6 +2,7 @@
 #include "gallery/gallery_rules.h"
 
 #include "controls/drawn_text_support.h"
+#include "controls/elided_label.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_label.h"
 #include "controls/zel_panel.h"
@@ -157,7 +158,8 @@ void Check_Text(const TControl &C, QList<TFinding> &Out)
     if (qobject_cast<QAbstractButton *>(W)) {
         Check_Button(C, Out);
     } else if (auto *L = qobject_cast<QLabel *>(W)) {
-        if (L->text().trimmed().isEmpty() || !L->pixmap().isNull())
+        // A label that shortens its line to its width shows the whole text as its hint.
+        if (L->text().trimmed().isEmpty() || !L->pixmap().isNull() || dynamic_cast<TElided_Label *>(L))
             return;
         if (L->wordWrap()) {
             const int Need = L->heightForWidth(L->width());
