@@ -203,6 +203,10 @@ std::optional<QPoint> Shown_Position(const QWidget *form)
     Display *display = x11 ? x11->display() : nullptr;
     if (!display)
         return std::nullopt;
+    // Until the window manager has framed and mapped it, a window stands nowhere yet.
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, form->winId(), &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
     int x = 0, y = 0;
     ::Window child = 0;
     if (!XTranslateCoordinates(display, form->winId(), DefaultRootWindow(display), 0, 0, &x, &y, &child))
