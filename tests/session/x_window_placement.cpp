@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -302,6 +303,17 @@ TEST_P(X_Window_Placement, every_window_opens_wholly_on_the_screen_over_the_wind
     });
 }
 
+// The top of a window's inside on the X server, in the server's pixels, asked without handling
+// anything the server sends this program meanwhile; -1 when it cannot be read.
+int Native_Top_Now(const QWidget *W)
+{
+    QProcess P;
+    P.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(W->winId())});
+    if (!P.waitForFinished(10000))
+        return -1;
+    return Number_After(P.readAllStandardOutput(), "Absolute upper-left Y:");
+}
+
 // The window manager moves the main window, and a command is given in it before the program has
 // handled the news (as on a loaded machine, where it comes late): the window the command opens
 // stands over the main window where the user sees it, not where the program last heard it was.
@@ -311,23 +323,27 @@ TEST_P(X_Window_Placement, a_window_opens_over_where_its_owner_stands_before_the
     Run_Program_Script({Catalog()}, Result, [&] {
         ASSERT_TRUE(Po_List) << "the catalog did not open";
         Activate(frm_main);
-        const QRect Before = Settled_Frame(frm_main);
-        ASSERT_TRUE(Before.isValid());
-        // Moved by the window manager at the X server's pace, none of it handled by the program yet.
-        const int Native_Top = 0;
-        const QStringList Move = {QStringLiteral("windowmove"), QStringLiteral("--sync"),
-                                  QString::number(frm_main->winId()), QStringLiteral("x"),
-                                  QString::number(Native_Top)};
-        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), Move), 0);
-        const QRect Stale = frm_main->frameGeometry();
+        Settled_Frame(frm_main);
+        const QRect Heard = frm_main->frameGeometry();
+        const int Top_Before = Native_Top_Now(frm_main);
+        ASSERT_GE(Top_Before, 40);
+        // Moved to the screen's top by the window manager; from here on nothing the X server sends
+        // is handled until the command has opened its window.
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                                     QString::number(frm_main->winId()), QStringLiteral("x"), QStringLiteral("0")}),
+                  0);
+        QElapsedTimer Clock;
+        Clock.start();
+        while (std::abs(Native_Top_Now(frm_main) - Top_Before) < 40 && Clock.elapsed() < 60000)
+            QThread::msleep(100);
+        ASSERT_GE(std::abs(Native_Top_Now(frm_main) - Top_Before), 40) << "the window manager did not move it";
+        ASSERT_EQ(frm_main->frameGeometry(), Heard) << "the program heard of the move before the command";
         const TLong_Lived_Window *Go_To = Long_Lived_Window("goto");
         ASSERT_TRUE(Go_To);
         Go_To->Command();
         QWidget *W = Go_To->Form();
         ASSERT_TRUE(W && QTest::qWaitFor([W] { return W->isVisible(); }, 60000)) << "Go To did not open";
-        const QRect Moved = Settled_Frame(frm_main);
-        ASSERT_GT(std::abs(Moved.center().y() - Stale.center().y()), 40)
-            << "the main window was not moved: " << Text_Of(Moved) << ", the program saw " << Text_Of(Stale);
         Expect_Placed("Go To", W, frm_main);
         W->close();
     });
