@@ -1,6 +1,7 @@
 // The page area that scrolls only on a screen too short for its page.
 #include "controls/page_scroll_area.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -16,6 +17,15 @@ TPage_Scroll_Area::TPage_Scroll_Area(QWidget *Page, int Reserve, QWidget *Parent
     viewport()->setAutoFillBackground(false);
     setWidget(Page);
     Page->setAutoFillBackground(false);
+    Page->installEventFilter(this);
+}
+
+bool TPage_Scroll_Area::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // The area's own hints follow the page's; without this the window keeps the room it first gave.
+    if (Watched == widget() && Event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(Watched, Event);
 }
 
 QSize TPage_Scroll_Area::Bounded(QSize Page) const

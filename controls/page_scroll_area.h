@@ -12,6 +12,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    // A page whose needs change (its texts filled in as the window shows, another language) asks
+    // the window for room again through the area.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
     QSize Bounded(QSize Page) const;
 

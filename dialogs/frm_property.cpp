@@ -4,6 +4,7 @@
 #include "catalog/po_header.h"
 #include "catalog/validate.h"
 #include "controls/clipboard_seam.h"
+#include "controls/elided_label.h"
 #include "controls/keyboard_layout.h"
 #include "controls/page_scroll_area.h"
 #include "controls/zel_grid.h"
@@ -155,10 +156,11 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     lbl_Characters_Translated = Value("lbl_Characters_Translated");
     lbl_Per_Untranslated_Chars = Value("lbl_Per_Untranslated_Chars");
     lbl_Wordcount = Value("lbl_Wordcount");
-    lblFileName = Value("lblFileName");
-    lblFilePath = Value("lblFilePath");
+    // A long name or folder is shortened in its middle to the window's width, whole in its hint: at
+    // its whole width it would widen every page past the window.
+    lblFileName = Named(new TElided_Label(pnl_General, Qt::ElideMiddle), "lblFileName");
+    lblFilePath = Named(new TElided_Label(pnl_General, Qt::ElideMiddle), "lblFilePath");
     lblFilePath->setAutoFillBackground(true);
-    lblFilePath->setWordWrap(true);
     lblFilePath->installEventFilter(this);
     auto *Stats = new QGridLayout();
     const std::pair<QLabel *, QLabel *> Rows[] = {
@@ -542,6 +544,15 @@ void Tfrm_Property::FormShow()
     Fill_Chart();
     const QString Name = Page_Name.isEmpty() ? QStringLiteral("General") : Page_Name;
     Show_Page(Name);
+    // The pages' texts are in: the window takes the room they need before it shows.
+    if (auto *Area = findChild<TPage_Scroll_Area *>(QStringLiteral("scr_Page"))) {
+        // Each page measured anew first: the page area asks what the pages need now.
+        for (int I = 0; I < pnl_Host->count(); ++I)
+            if (QLayout *L = pnl_Host->widget(I)->layout())
+                L->activate();
+        Area->updateGeometry();
+        layout()->activate();
+    }
     FShown_Fields = Fields();
     FShown_Comments = Comment_Rows();
 }

@@ -26,19 +26,25 @@ constexpr TColor Keyword_Color = 0x800000;  // navy
 constexpr TColor Grey = 0x808080;
 constexpr TColor Header_Color = 0xFF0000;  // blue
 constexpr TColor Index_Grey = 0x808080;
+// The columns' widths as designed: line number, keyword, text, index.
+const std::vector<int> Design_Widths = {50, 100, 750, 64};
+
 // The line-number title is a row header, drawn right-aligned between 2-pixel margins; the index title
-// is centred between 2-pixel margins. Either column widens to show its title whole in the interface
-// language ("Line No." read "e No." in the design's 50 pixels), and the keyword column to show the
-// longest keyword whole in the grid's bold font, between the margins Draw_Cell leaves.
+// is centred between 2-pixel margins. Either column widens from its designed width to show its title
+// whole in the interface language ("Line No." read "e No." in the design's 50 pixels), and the
+// keyword column to show the longest keyword whole in the grid's bold font, between the margins
+// Draw_Cell leaves. Measured from the designed widths, a column narrows again for a shorter title
+// or a smaller font.
 void Fit_Col_Widths(TZelGrid *G)
 {
-    G->SetColWidths(0,
-                    std::max(G->ColWidths(0), QFontMetrics(G->RowHeaderFont()).horizontalAdvance(G->Cells(0, 0)) + 6));
-    G->SetColWidths(3,
-                    std::max(G->ColWidths(3), QFontMetrics(G->ColHeaderFont()).horizontalAdvance(G->Cells(3, 0)) + 6));
+    G->SetColWidths(0, std::max(Design_Widths[0],
+                                QFontMetrics(G->RowHeaderFont()).horizontalAdvance(G->Cells(0, 0)) + 6));
+    G->SetColWidths(3, std::max(Design_Widths[3],
+                                QFontMetrics(G->ColHeaderFont()).horizontalAdvance(G->Cells(3, 0)) + 6));
     QFont Bold = G->font();
     Bold.setBold(true);
-    G->SetColWidths(1, std::max(G->ColWidths(1), QFontMetrics(Bold).horizontalAdvance(QStringLiteral("msgid_plural")) + 15));
+    G->SetColWidths(1, std::max(Design_Widths[1],
+                                QFontMetrics(Bold).horizontalAdvance(QStringLiteral("msgid_plural")) + 15));
 }
 }  // namespace
 
@@ -92,7 +98,7 @@ TPo_Lines_View::TPo_Lines_View(bool Result, QWidget *Owner) : QDialog(Owner), FR
     Font.setPixelSize(15);
     g->setFont(Font);
     g->setLayoutDirection(Qt::LeftToRight);
-    g->Set_Col_Widths({50, 100, 750, 64});
+    g->Set_Col_Widths(Design_Widths);
     Fit_Col_Widths(g);
 
     auto *L = new QVBoxLayout(this);
@@ -199,7 +205,7 @@ void TPo_Lines_View::Fill(const QList<TPo_View_Line> &Lines, const QList<qint64>
     }
     FFirst_Row_Stale = false;
     Localize();
-    g->Set_Col_Widths({50, 100, 750, 64});
+    g->Set_Col_Widths(Design_Widths);
     Fit_Col_Widths(g);
     Syncing = Keep;
     QelUtil::Trim_Working_Set();

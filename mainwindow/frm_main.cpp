@@ -2,6 +2,7 @@
 // placement, first activation, dropped files, resizing, closing and the reload question.
 #include "mainwindow/frm_main.h"
 
+#include "controls/elided_label.h"
 #include "dialogs/frm_message_editor.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
@@ -71,12 +72,12 @@ TZelLabel *New_Letter(QWidget *Owner, const QString &Name, const QString &Captio
 constexpr const char *Shown_Path = "tarnelo_shown_path";
 constexpr const char *Shown_Text = "tarnelo_shown_text";
 
-// A label that wraps its words but asks for the height of its own size hint at any width: the
-// side panes share the height among themselves, without asking for more as they narrow.
-class TWrapped_Label : public QLabel {
+// A label of one line in the side panes, which share the height among themselves: a text longer
+// than the pane is wide is shortened at its end, whole in its hint, and never widens the pane.
+class TWrapped_Label : public TElided_Label {
 public:
-    using QLabel::QLabel;
-    bool hasHeightForWidth() const override { return false; }
+    using TElided_Label::TElided_Label;
+    QSize sizeHint() const override { return minimumSizeHint(); }
 
 protected:
     // A path it shows is shortened again to the new width.
@@ -502,8 +503,6 @@ void Tfrm_main::Build_Side_Panes()
     lbl_Active_TM_Label->setToolTip(QStringLiteral("Use current catalog translations"));
     lbl_Active_TM = new TWrapped_Label(QStringLiteral("None (Double click to load TM)"), pnl_Suggestions);
     lbl_Active_TM->setObjectName(QStringLiteral("lbl_Active_TM"));
-    // A long name or a long translation of the hint wraps inside the pane, never widens it.
-    lbl_Active_TM->setWordWrap(true);
     chk_TM_Use_Catalog = new QCheckBox(QStringLiteral("Use catalog"), pnl_Suggestions);
     chk_TM_Use_Catalog->setObjectName(QStringLiteral("chk_TM_Use_Catalog"));
     chk_Progressive_TM = new QCheckBox(QStringLiteral("Progressive"), pnl_Suggestions);

@@ -21,12 +21,14 @@
 #include "mainwindow/suggestions.h"
 #include "mainwindow/translation_edit.h"
 #include "mainwindow/view_filter.h"
+#include "workspace/catalog_events.h"
 
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Graphics;
 using zelGrid::TGridDrawState;
@@ -620,4 +622,20 @@ void Connect_Grid_Events(Tfrm_main *Form)
     S->OnMouseWheelDown = gMouseWheelDown;
     S->OnMouseWheelUp = gMouseWheelUp;
     S->installEventFilter(new TSuggestion_Resize(S));
+    // Another catalog in the window (opened, saved under another name and read back, or updated):
+    // the candidates shown belong to an entry of the catalog before. They go at once, and those of
+    // the entry the new catalog opens on come once that entry is current, whatever its row.
+    const auto Replaced = std::make_shared<bool>(false);
+    QObject::connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, Form, [Replaced] {
+        *Replaced = true;
+        Clear_Suggestions();
+    });
+    QObject::connect(&Catalog_Events(), &TCatalog_Events::Current_Entry_Changed, Form, [Form, Replaced](qint64 Index) {
+        if (!*Replaced || Index < 1)
+            return;
+        *Replaced = false;
+        if (!Form->clpCandidates->Collapse() && Form->pnl_Suggestions->isVisible() &&
+            Form->pnl_Suggestions->isEnabled() && Form->chk_Enable_Sugg->isChecked())
+            Lookup_TM_Suggestions();
+    });
 }

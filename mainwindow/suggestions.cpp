@@ -110,14 +110,21 @@ TSuggestion_Rows Suggestion_Rows(const QList<TTM_Suggestion> &Items, const QStri
     return Rows;
 }
 
+void Clear_Suggestions()
+{
+    if (!frm_main)
+        return;
+    frm_main->g_Sug->Clear_Cells();
+    Keep_Row_Forms(frm_main->g_Sug, {});
+}
+
 void Lookup_TM_Suggestions()
 {
     if (!Po_List || !frm_main)
         return;
     TZelGrid *G = frm_main->g_Sug;
     if (!frm_main->chk_Enable_Sugg->isChecked() || !Has_Current_Entry()) {
-        G->Clear_Cells();
-        Keep_Row_Forms(G, {});
+        Clear_Suggestions();
         return;
     }
     const TPoEntry E = Po_List->Entry(Current_Index);

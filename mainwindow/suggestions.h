@@ -23,6 +23,8 @@ TSuggestion_Rows Suggestion_Rows(const QList<TTM_Suggestion> &Items, const QStri
 
 // Fills the suggestion grid for the current entry (empties it when suggestions are off).
 void Lookup_TM_Suggestions();
+// Empties the suggestion grid, whose candidates belong to no entry now.
+void Clear_Suggestions();
 // The candidate of the suggestion grid's current row into the current entry: it replaces the shown
 // translation, or with Insert goes in at the caret. On a plural message every form the candidate
 // has fills that form (with Insert only the empty ones), up to the catalog's number of forms.

@@ -180,12 +180,21 @@ QStringList Run_File_Dialog(QWidget *Parent, const QString &Caption, const QStri
     return {Dialog.Chosen().value(0)};
 }
 
+namespace {
+// A save dialog without a title of its own is titled as the menu's command, in the program's words:
+// Qt's own phrase differs from the menu's in some languages.
+QString Save_Title(const QString &Title)
+{
+    return Title.isEmpty() ? uLocal::Remove_Ampersands(Local_Text(QStringLiteral("Save &As"))) : Title;
+}
+}  // namespace
+
 QString Ask_One_File_Name(QWidget *Parent, TFile_Dialog::TKind Kind, const QString &Title, const QString &Start,
                           const QString &Qt_Filter, const QString &Default_Ext)
 {
     if (Kind == TFile_Dialog::Open)
         return Run_File_Dialog(Parent, Title, Start, Qt_Filter, QFileDialog::ExistingFile).value(0);
-    TOne_File_Dialog Dialog(Parent, Title, Start, Qt_Filter);
+    TOne_File_Dialog Dialog(Parent, Save_Title(Title), Start, Qt_Filter);
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setFileMode(QFileDialog::AnyFile);
     Dialog.setDefaultSuffix(Default_Ext.startsWith(u'.') ? Default_Ext.mid(1) : Default_Ext);
@@ -209,7 +218,7 @@ bool TFile_Dialog::Execute(QWidget *Parent)
         Chosen = uCommon::Ask_Open_File_Name(Parent, Title, FileName.isEmpty() ? InitialDir : Suggested, Qt_Filter);
     } else {
         if (Save_Hook)
-            Chosen = Save_Hook(Title, Suggested, Qt_Filter);
+            Chosen = Save_Hook(Save_Title(Title), Suggested, Qt_Filter);
         else
             Chosen = Ask_One_File_Name(Parent, Save, Title, Suggested, Qt_Filter, DefaultExt);
         if (!Chosen.isEmpty() && QFileInfo(Chosen).suffix().isEmpty() && !DefaultExt.isEmpty())

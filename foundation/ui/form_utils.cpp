@@ -22,7 +22,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+#include <X11/Xlib.h>
 
 namespace uCommon {
 namespace {
@@ -191,9 +194,38 @@ void Install_Window_Handling()
 }
 }
 
+namespace {
+// Where the window system shows the inside of a shown window, in the program's pixels, asked of the X
+// server: Qt's record of a window the window manager has moved may lag behind it for long on a
+// loaded machine. None on another window system.
+std::optional<QPoint> Shown_Position(const QWidget *form)
+{
+    if (!form->isVisible() || !form->testAttribute(Qt::WA_WState_Created) || !form->windowHandle())
+        return std::nullopt;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display *display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return std::nullopt;
+    // Until the window manager has framed and mapped it, a window stands nowhere yet.
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, form->winId(), &attributes) || attributes.map_state != IsViewable)
+        return std::nullopt;
+    int x = 0, y = 0;
+    ::Window child = 0;
+    if (!XTranslateCoordinates(display, form->winId(), DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    const qreal ratio = form->devicePixelRatioF();
+    return QPointF(x / ratio, y / ratio).toPoint();
+}
+}  // namespace
+
 QRect Outer_Rect(const QWidget *form)
 {
-    return Frame_Of(form).isNull() ? form->geometry().marginsAdded(Frame_Margins(form)) : form->frameGeometry();
+    QRect outer =
+        Frame_Of(form).isNull() ? form->geometry().marginsAdded(Frame_Margins(form)) : form->frameGeometry();
+    if (const std::optional<QPoint> shown = Shown_Position(form))
+        outer.translate(*shown - form->geometry().topLeft());
+    return outer;
 }
 
 void Fit_Form_On_Screen(QWidget *form)

@@ -51,7 +51,7 @@ public:
         P->setFont(Option.font);
         P->setPen(Exists ? QColor(0x28, 0x28, 0x28) : QColor(0x80, 0x80, 0x80));
         P->drawText(R, Qt::AlignLeft | Qt::AlignTop, Folder);
-        R.setLeft(R.left() + P->fontMetrics().horizontalAdvance(Folder) + 2);
+        R.setLeft(R.left() + P->fontMetrics().horizontalAdvance(Folder));
         if (Exists) {
             P->setPen(QColor(0xBF, 0xBF, 0xFF));
             P->drawText(R.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, File);

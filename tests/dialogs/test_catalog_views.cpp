@@ -8,6 +8,7 @@
 #include "controls/zel_grid.h"
 #include "dialogs/frm_view_result.h"
 #include "dialogs/frm_view_source.h"
+#include "mainwindow/app_local.h"
 #include "mainwindow/edit_window.h"
 #include "mainwindow/main_menu.h"
 
@@ -297,4 +298,29 @@ TEST_F(Views_Window, both_views_show_their_titles_and_keywords_whole)
             EXPECT_EQ(G->Cut_Text(1, Plural).toStdString(), "") << (Zoomed ? "zoomed" : "");
         }
     }
+}
+
+// A switch to Arabic and back gives both views their English columns again: the line-number and
+// index columns fit the English titles, not the wider Arabic ones.
+TEST_F(Views_Window, after_a_switch_to_arabic_and_back_the_columns_are_as_in_english)
+{
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    const auto English = qScopeGuard([] { uLocal::Reset_Local(); });
+    Load(QStringLiteral("dialogs/views.po"));
+    Select(1);
+    Form->mnu_View_Po_Source->trigger();
+    Form->mnu_View_Result->trigger();
+    const auto Widths = [] {
+        QList<int> W;
+        for (TZelGrid *G : {SG(), RG()})
+            W << G->ColWidths(0) << G->ColWidths(1) << G->ColWidths(3);
+        return W;
+    };
+    const QList<int> Before = Widths();
+    ASSERT_TRUE(Apply_Localization(TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.arabic.local")));
+    Localize_Open_Forms();
+    EXPECT_GT(SG()->ColWidths(0), Before.at(0)) << "the Arabic title is as wide as the English one";
+    ASSERT_TRUE(Apply_Localization(TestSupport::App_Folder() + QStringLiteral("langs/tarnelo.english.local")));
+    Localize_Open_Forms();
+    EXPECT_EQ(Widths(), Before);
 }

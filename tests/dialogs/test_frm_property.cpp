@@ -16,17 +16,24 @@
 #include "mainwindow/status_bar.h"
 #include "mainwindow/status_bar_events.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -573,4 +580,55 @@ TEST_F(Properties, an_arabic_interface_mirrors_the_dialog_but_not_the_header_val
         F.bt_Cancel->click();
     });
     u_Localize::Apply_Localization(QString());
+}
+
+// A catalog deep in long folders: on every page, in English and in Arabic, every control stands
+// whole inside the window and its page no wider than the window shows it; the file's folder is
+// shortened to the window and read whole in its hint.
+TEST_F(Properties, every_page_stands_whole_inside_the_window_with_a_long_path)
+{
+    const QString Deep = QStringLiteral("a folder with a rather long name for its catalogs/another folder named at "
+                                        "length for the translations of the program/and a third one to be sure");
+    ASSERT_TRUE(QDir(Dir.path()).mkpath(Deep));
+    const QString Path = Load(QStringLiteral("property/catalog.po"), Deep + QStringLiteral("/catalog.po"));
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    const auto English = qScopeGuard([] { u_Localize::Apply_Localization(QString()); });
+    for (const bool Arabic : {false, true}) {
+        SCOPED_TRACE(Arabic ? "Arabic" : "English");
+        if (Arabic)
+            ASSERT_TRUE(u_Localize::Apply_Localization(Foundation::Get_App_Path() +
+                                                       QStringLiteral("langs/tarnelo.arabic.local")));
+        Open([&](Tfrm_Property &F) {
+            auto *Area = F.findChild<QScrollArea *>(QStringLiteral("scr_Page"));
+            ASSERT_TRUE(Area);
+            for (QPushButton *Page : {F.bt_General, F.bt_Header, F.bt_Comments, F.bt_Extended, F.bt_Auto_Comments,
+                                      F.bt_Settings}) {
+                Page->click();
+                QApplication::processEvents();
+                const QString Name = Page->text().trimmed();
+                QWidget *Shown = F.pnl_Host->currentWidget();
+                const QRect View(Area->viewport()->mapTo(&F, QPoint()), Area->viewport()->size());
+                EXPECT_LE(F.pnl_Host->width(), Area->viewport()->width()) << Name.toStdString();
+                for (QWidget *C : Shown->findChildren<QWidget *>()) {
+                    if (!C->isVisibleTo(&F) || C->objectName().startsWith(QLatin1String("qt_")) ||
+                        !C->parentWidget()->isVisibleTo(&F) || C->parentWidget()->objectName().startsWith("qt_"))
+                        continue;
+                    const QRect At(C->mapTo(&F, QPoint()), C->size());
+                    EXPECT_TRUE(F.rect().contains(At) && At.left() >= View.left() && At.right() <= View.right())
+                        << Name.toStdString() << ": " << C->objectName().toStdString() << " at (" << At.x() << ","
+                        << At.y() << " " << At.width() << "x" << At.height() << ") in a window " << F.width()
+                        << " wide, shown from " << View.left() << " to " << View.right();
+                }
+            }
+            F.bt_General->click();
+            QApplication::processEvents();
+            const QPoint Centre = F.lblFilePath->rect().center();
+            QHelpEvent Hover(QEvent::ToolTip, Centre, F.lblFilePath->mapToGlobal(Centre));
+            QApplication::sendEvent(F.lblFilePath, &Hover);
+            EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(QFileInfo(Path).absolutePath()))
+                << "the folder's hint is \"" << QToolTip::text().toStdString() << "\"";
+            QToolTip::hideText();
+            F.bt_Cancel->click();
+        });
+    }
 }

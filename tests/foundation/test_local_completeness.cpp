@@ -501,6 +501,28 @@ TEST(LocalCompleteness, NoEnglishPluralFormIsEmpty)
             EXPECT_TRUE(plurals.contains(unit.Source)) << unit.Source.toStdString() << ": no English plural form";
 }
 
+// The Arabic texts spell a word one way: an adverb ends in its tanween ("مسبقاً") everywhere, never
+// bare in one text and marked in another.
+TEST(LocalCompleteness, ArabicSpellsEachWordOneWay)
+{
+    static const QRegularExpression word(QStringLiteral("[\\x{0621}-\\x{065F}]+"));
+    QHash<QString, QString> sources;  // a word -> a source whose text holds it
+    for (const uLocal::TTransUnit &unit : built_in_units("tarnelo.arabic.local"))
+        for (const QString &target : {unit.Target, unit.Target_P})
+            for (auto it = word.globalMatch(target); it.hasNext();)
+                sources.insert(it.next().captured(), unit.Source);
+    ASSERT_FALSE(sources.isEmpty());
+    const QString tanween = QString(QChar(0x064B));
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+        if (!it.key().endsWith(tanween))
+            continue;
+        const QString bare = it.key().chopped(1);
+        EXPECT_FALSE(sources.contains(bare)) << bare.toStdString() << " in \"" << sources.value(bare).toStdString()
+                                             << "\" beside " << it.key().toStdString() << " in \""
+                                             << it.value().toStdString() << "\"";
+    }
+}
+
 namespace {
 bool is_arabic_letter(QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; }
 

@@ -2,6 +2,7 @@
 #include "gallery/gallery_rules.h"
 
 #include "controls/drawn_text_support.h"
+#include "controls/elided_label.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_label.h"
 #include "controls/zel_panel.h"
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -158,7 +160,8 @@ void Check_Text(const TControl &C, QList<TFinding> &Out)
     if (qobject_cast<QAbstractButton *>(W)) {
         Check_Button(C, Out);
     } else if (auto *L = qobject_cast<QLabel *>(W)) {
-        if (L->text().trimmed().isEmpty() || !L->pixmap().isNull())
+        // A label that shortens its line to its width shows the whole text as its hint.
+        if (L->text().trimmed().isEmpty() || !L->pixmap().isNull() || dynamic_cast<TElided_Label *>(L))
             return;
         if (L->wordWrap()) {
             const int Need = L->heightForWidth(L->width());
@@ -489,6 +492,50 @@ void Check_Mirror(const TControl &C, const QList<TControl> &Controls, const TPla
                     .arg(A.Parent_Width)});
 }
 
+// A scroll area's contents reach past its view only the way the area scrolls: wider contents with no
+// way across cut off what stands at their far side.
+void Check_Scroll_Contents(const TControl &C, QList<TFinding> &Out)
+{
+    auto *Area = qobject_cast<QScrollArea *>(C.W);
+    if (!Area || !Area->widget() || !Area->widget()->isVisible())
+        return;
+    const QSize Content = Area->widget()->size(), View = Area->viewport()->size();
+    const auto Check = [&](const char *Axis, int Need, int Has, QScrollBar *Bar) {
+        if (Need > Has && (!Bar->isVisible() || Bar->maximum() < Need - Has))
+            Out.append({TRule::Window_Edge, C.Key,
+                        QStringLiteral("contents %1 px %2 in a view of %3 that does not scroll to their end")
+                            .arg(Need)
+                            .arg(QLatin1String(Axis))
+                            .arg(Has)});
+    };
+    Check("wide", Content.width(), View.width(), Area->horizontalScrollBar());
+    Check("high", Content.height(), View.height(), Area->verticalScrollBar());
+}
+
+// Every control stands whole inside the window: inside a scroll area's contents, it may lie beyond
+// the view only the way the area scrolls.
+void Check_Window_Edge(QWidget *Window, const TControl &C, QList<TFinding> &Out)
+{
+    const QRect Mapped(C.W->mapTo(Window, QPoint(0, 0)), C.W->size());
+    QRect Room = Window->rect();
+    bool Across = false, Down = false;  // an axis some area on the way scrolls along
+    for (QWidget *P = C.W->parentWidget(); P && P != Window; P = P->parentWidget()) {
+        auto *Area = qobject_cast<QScrollArea *>(P);
+        if (!Area)
+            continue;
+        Across = Across || Area->horizontalScrollBar()->maximum() > 0;
+        Down = Down || Area->verticalScrollBar()->maximum() > 0;
+        const QRect View(Area->viewport()->mapTo(Window, QPoint(0, 0)), Area->viewport()->size());
+        Room = Room.intersected(View);
+    }
+    const bool Out_Across = !Across && (Mapped.left() < Room.left() || Mapped.right() > Room.right());
+    const bool Out_Down = !Down && (Mapped.top() < Room.top() || Mapped.bottom() > Room.bottom());
+    if (Out_Across || Out_Down)
+        Out.append({TRule::Window_Edge, C.Key,
+                    QStringLiteral("%1 in the window runs past the room %2 it is shown in")
+                        .arg(Text_Of(Mapped), Text_Of(Room))});
+}
+
 // The window's title, which the window manager shows and a screen reader reads, and the role that
 // tells a screen reader it is a window.
 void Check_Window_Name(QWidget *Window, QList<TFinding> &Out)
@@ -575,6 +622,8 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("window-name");
     case TRule::Control_Name:
         return QStringLiteral("control-name");
+    case TRule::Window_Edge:
+        return QStringLiteral("window-edge");
     }
     return {};
 }
@@ -610,6 +659,8 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
                                         .arg(Text_Of(C.W->geometry()))
                                         .arg(Parent->width())
                                         .arg(Parent->height())});
+        Check_Window_Edge(Window, C, Result.Findings);
+        Check_Scroll_Contents(C, Result.Findings);
         Check_Text(C, Result.Findings);
         Check_Covered_Text(C, Result.Findings);
         Check_Grid_Row(C, Result.Findings);

@@ -1,4 +1,5 @@
-// The rules a shown window must keep, checked on its live widgets: controls inside their parent, no
+// The rules a shown window must keep, checked on its live widgets: controls inside their parent and
+// whole inside the window (a scroll area's contents too, across any way it does not scroll), no
 // overlapping siblings, whole texts, a mirrored right-to-left layout, a window that fits its screen
 // and is not smaller than its layout needs, labels whose text runs under no control placed on them, and grids whose selected row shows its text and whose rows
 // on screen are tall enough for a whole line of the font they are drawn in. In a right-to-left
@@ -31,7 +32,8 @@ enum class TRule {
     Text_Cut,
     Reading_Order,
     Window_Name,
-    Control_Name
+    Control_Name,
+    Window_Edge
 };
 QString Rule_Name(TRule Rule);
 

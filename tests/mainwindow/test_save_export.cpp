@@ -339,6 +339,33 @@ TEST_F(Save_Export, the_save_and_export_dialogs_name_their_file_types_in_the_int
     }
 }
 
+// Every save and export dialog is titled as the menu's command, in the program's words: in Arabic
+// "حفظ باسم", not Qt's own phrase for it.
+TEST_F(Save_Export, the_save_and_export_dialogs_are_titled_save_as_in_the_interface_language)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    QStringList Titles;
+    Save_Answer.emplace([&Titles](const QString &Caption, const QString &, const QString &) {
+        Titles.append(Caption);
+        return QString();
+    });
+    const auto Dialogs = [&Titles] {
+        Titles.clear();
+        for (QAction *Command : {frm_main->mnu_Save_As, frm_main->mnu_Save_As_Mo, frm_main->mnu_Sava_As_Pot,
+                                 frm_main->mnu_Save_As_CSV, frm_main->mnu_Save_As_Text})
+            Command->trigger();
+        return Titles;
+    };
+    EXPECT_EQ(Dialogs(), QStringList(5, QStringLiteral("Save As")));
+    const QString Arabic_File = TestSupport::App_Folder() + QStringLiteral("titles_arabic.local");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Arabic_File,
+                                         u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    ASSERT_TRUE(Apply_Localization(Arabic_File));
+    const QStringList Arabic = Dialogs();
+    uLocal::Reset_Local();
+    EXPECT_EQ(Arabic, QStringList(5, QStringLiteral("حفظ باسم")));
+}
+
 // The real save dialog, answered with the keyboard: the file written is the name the dialog showed
 // or the user typed, a double quote included (Qt's own dialog reads one as a list of quoted names).
 TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)

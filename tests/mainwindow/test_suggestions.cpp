@@ -19,10 +19,18 @@
 #include "mainwindow/grid_events.h"
 #include "mainwindow/translation_edit.h"
 #include "loaded_window.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/ui/save_file_seam.h"
+#include "production/catalog_compare.h"
+#include "production/frm_update.h"
+#include "production/merge_update.h"
+
+#include <functional>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -454,5 +462,71 @@ TEST_F(Shown_Candidates, a_plural_candidate_fills_its_forms_and_a_save_shows_msg
             EXPECT_TRUE(Verdict.startsWith(QStringLiteral("Source: ")) && Verdict.contains(QStringLiteral("error")))
                 << Verdict.toStdString();
         }
+    }
+}
+
+// File > Open, Save As and Update put another catalog in the window: the pane then shows the
+// candidates of the entry now current, never those of the row it showed before.
+TEST_F(Shown_Candidates, open_save_as_and_update_show_the_candidates_of_the_entry_now_current)
+{
+    Connect_Menu_Commands(Form.get());
+    // The memory's translation of each message, as the pane shows it.
+    const auto Candidate_Of = [](qint64 Entry) -> QString {
+        if (!Po_List || Entry < 1 || Entry >= Po_List->Count())
+            return {};
+        const QString Source = MsgId_Text(Po_List->Entry(Entry));
+        for (qint64 I = 1; I < TM_Catalog->Count(); ++I)
+            if (MsgId_Text(TM_Catalog->Entry(I)) == Source)
+                return Message_Display_Text(TM_Catalog->Entry(I).Msgstr);
+        return {};
+    };
+    const QString Other = Dir.filePath(QStringLiteral("other.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        Other, "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\nmsgid \"Quit\"\nmsgstr \"\"\n"));
+    const QString Reference = Dir.filePath(QStringLiteral("reference.pot"));
+    ASSERT_TRUE(QFile::copy(Path, Reference));
+    const struct {
+        const char *Command;
+        std::function<void()> Run;
+    } Cases[] = {
+        {"File > Open",
+         [&] {
+             uCommon::TOpen_File_Hook_Scope Pick([&](const QString &, const QString &, const QString &) { return Other; });
+             Form->mnu_Open->trigger();
+         }},
+        {"Save As",
+         [&] {
+             TSave_File_Hook_Scope Pick(
+                 [&](const QString &, const QString &, const QString &) { return Dir.filePath(QStringLiteral("saved.po")); });
+             Form->mnu_Save_As->trigger();
+         }},
+        // The update window's Update, its options answered: the result is opened.
+        {"Update",
+         [&] {
+             Merge_Reference = std::make_unique<TPoList>();
+             Merge_Reference->FileName = Reference;
+             ASSERT_TRUE(Merge_Reference->Load());
+             Compare_Catalogs(*Po_List, *Merge_Reference);
+             const std::unique_ptr<Tfrm_Update> Options_Window(frm_Update = new Tfrm_Update);
+             uDialogs::TModal_Answer_Scope Answer([](QDialog *) { frm_Update->bt_Update->click(); });
+             EXPECT_TRUE(Start_Update(nullptr));
+             frm_Update = nullptr;
+             Merge_Reference.reset();
+         }},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Command);
+        Load(QStringLiteral("mainwindow/commands/candidates.po"));
+        Select_Entry(3);
+        Select_Entry(2);
+        ASSERT_TRUE(QTest::qWaitFor([] { return S()->Cells(1, 1).startsWith(QStringLiteral("Pulse")); }, 60000));
+        const QString Before = Po_List->FileName;
+        C.Run();
+        ASSERT_TRUE(Po_List);
+        ASSERT_NE(Po_List->FileName, Before) << "the command put no other catalog in the window";
+        const QString Expected = Candidate_Of(Current_Index);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return S()->Cells(1, 1) == Expected; }, 10000))
+            << "entry " << Current_Index << " shows \"" << S()->Cells(1, 1).toStdString() << "\" for \""
+            << Expected.toStdString() << "\"";
     }
 }

@@ -3,6 +3,8 @@
 // result written and read back into the main window's recent menu.
 #include "memory_window.h"
 
+#include "controls/drawn_text_support.h"
+
 #include "catalog/recent_files.h"
 #include "foundation/app_path.h"
 #include "foundation/languages.h"
@@ -11,6 +13,8 @@
 #include "memory/recent_files_edit.h"
 
 #include <QDir>
+
+#include <optional>
 
 #include <QCheckBox>
 #include <QMenu>
@@ -180,6 +184,33 @@ TEST_F(Recent_Window, each_move_button_shows_its_own_glyph)
         for (qsizetype j = i + 1; j < Glyphs.size(); ++j)
             EXPECT_NE(Glyphs[i], Glyphs[j]) << Buttons[i]->objectName().toStdString() << " and "
                                             << Buttons[j]->objectName().toStdString() << " look alike";
+}
+
+// An entry reads as one path: its name follows its folder's last "/" with no blank between them.
+TEST_F(Recent_Window, an_entry_shows_its_name_right_after_its_folder)
+{
+    const QList<TestSupport::TPlaced_Run> Runs = TestSupport::Placed_Runs(W()->lst->viewport());
+    int Checked = 0;
+    for (int Row = 0; Row < W()->lst->count(); ++Row) {
+        const QString Name = TRecent_Files_Edit::File_Of(W()->Line_At(Row));
+        const qsizetype Slash = Name.lastIndexOf(u'/');
+        const QString Folder = Name.left(Slash + 1), File = Name.mid(Slash + 1);
+        const QRect Item = W()->lst->visualItemRect(W()->lst->item(Row));
+        std::optional<QRectF> Folder_Box, File_Box;
+        for (const TestSupport::TPlaced_Run &Run : Runs) {
+            if (!Item.contains(Run.Box.center().toPoint()))
+                continue;
+            if (Run.Text == Folder)
+                Folder_Box = Run.Box;
+            else if (Run.Text == File && (!File_Box || Run.Box.left() < File_Box->left()))
+                File_Box = Run.Box;  // the name itself, left of its shadow
+        }
+        ASSERT_TRUE(Folder_Box && File_Box) << Name.toStdString();
+        // Within the rounding of whole pixels; a blank would be some pixels wide.
+        EXPECT_NEAR(File_Box->left(), Folder_Box->right(), 1.0) << Name.toStdString();
+        ++Checked;
+    }
+    EXPECT_EQ(Checked, 5);
 }
 
 namespace {

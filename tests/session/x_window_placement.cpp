@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -188,15 +189,10 @@ void Activate(QWidget *W)
 }
 
 // The window stands where it stays, as a user sees it before giving a command in it: a window
-// manager on a loaded machine may frame and move it a while after it shows.
-void Await_Standing(const QWidget *W)
-{
-    const QRect Settled = Settled_Frame(W);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (W->frameGeometry().topLeft() - Settled.topLeft()).manhattanLength() <= 30; }, 60000))
-        << W->objectName().toStdString() << " stands at " << Text_Of(W->frameGeometry()) << ", framed at "
-        << Text_Of(Settled);
-}
+// manager on a loaded machine may frame and move it a while after it shows. What the user sees is
+// the X server's frame; Qt's own record of it may lag behind for long, and a window opened from
+// this one must not follow that record.
+void Await_Standing(const QWidget *W) { Settled_Frame(W); }
 
 // Opens the table's window Row through its command and checks where it opened; a window reached
 // through a modal one is answered at the modal seam.
@@ -304,6 +300,52 @@ TEST_P(X_Window_Placement, every_window_opens_wholly_on_the_screen_over_the_wind
                     Check_Window(Row);
         if (Po_List)
             Po_List->Set_Modified(false);
+    });
+}
+
+// The top of a window's inside on the X server, in the server's pixels, asked without handling
+// anything the server sends this program meanwhile; -1 when it cannot be read.
+int Native_Top_Now(const QWidget *W)
+{
+    QProcess P;
+    P.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(W->winId())});
+    if (!P.waitForFinished(10000))
+        return -1;
+    return Number_After(P.readAllStandardOutput(), "Absolute upper-left Y:");
+}
+
+// The window manager moves the main window, and a command is given in it before the program has
+// handled the news (as on a loaded machine, where it comes late): the window the command opens
+// stands over the main window where the user sees it, not where the program last heard it was.
+TEST_P(X_Window_Placement, a_window_opens_over_where_its_owner_stands_before_the_program_heard_it_moved)
+{
+    int Result = -1;
+    Run_Program_Script({Catalog()}, Result, [&] {
+        ASSERT_TRUE(Po_List) << "the catalog did not open";
+        Activate(frm_main);
+        Settled_Frame(frm_main);
+        const QRect Heard = frm_main->frameGeometry();
+        const int Top_Before = Native_Top_Now(frm_main);
+        ASSERT_GE(Top_Before, 40);
+        // Moved to the screen's top by the window manager; from here on nothing the X server sends
+        // is handled until the command has opened its window.
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowmove"), QStringLiteral("--sync"),
+                                     QString::number(frm_main->winId()), QStringLiteral("x"), QStringLiteral("0")}),
+                  0);
+        QElapsedTimer Clock;
+        Clock.start();
+        while (std::abs(Native_Top_Now(frm_main) - Top_Before) < 40 && Clock.elapsed() < 60000)
+            QThread::msleep(100);
+        ASSERT_GE(std::abs(Native_Top_Now(frm_main) - Top_Before), 40) << "the window manager did not move it";
+        ASSERT_EQ(frm_main->frameGeometry(), Heard) << "the program heard of the move before the command";
+        const TLong_Lived_Window *Go_To = Long_Lived_Window("goto");
+        ASSERT_TRUE(Go_To);
+        Go_To->Command();
+        QWidget *W = Go_To->Form();
+        ASSERT_TRUE(W && QTest::qWaitFor([W] { return W->isVisible(); }, 60000)) << "Go To did not open";
+        Expect_Placed("Go To", W, frm_main);
+        W->close();
     });
 }
 
