@@ -26,6 +26,11 @@
 #include <utility>
 
 #include <X11/Xlib.h>
+// Xlib's macros would hide Qt's event types of the same names.
+#undef KeyPress
+#undef KeyRelease
+#undef FocusIn
+#undef FocusOut
 
 namespace uCommon {
 namespace {
