@@ -146,6 +146,11 @@ QString Ask_Export_Name(const QString &Filter, const QString &Extension, const Q
 // whether the write succeeds or not. Kind: Catalog when the template is to become the open catalog.
 bool Write_Template(const QString &FileName, uWrite_Door::TKind Kind = uWrite_Door::TKind::Other)
 {
+    // A catalog with no translations, fuzzy or obsolete messages is a template already: writing its
+    // template over its own file loses nothing.
+    Po_List->Compute_Statistics();
+    if (Po_List->Stat.Translated + Po_List->Stat.Fuzzy + Po_List->Stat.Obsolete == 0)
+        Kind = uWrite_Door::TKind::Catalog;
     if (!Write_Door_Allows(FileName, Kind) || !Outside_Change_Allows_Save(FileName))
         return false;
     TPoList Copy;

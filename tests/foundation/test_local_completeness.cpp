@@ -545,7 +545,8 @@ bool has_accelerator(const QString &text)
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text.at(i) != u'&')
             continue;
-        if (text.at(i + 1) != u'&')
+        // "&&" is a shown ampersand, "& " an ampersand between words (a file type's name).
+        if (text.at(i + 1) != u'&' && !text.at(i + 1).isSpace())
             return true;
         ++i;
     }
