@@ -1,5 +1,8 @@
 // SIGTERM and SIGHUP (a logout, a kill) reach the program as a Qt signal in the main loop, so the
-// program can end the way its own Exit command ends it instead of dying where it stands.
+// program can end the way its own Exit command ends it instead of dying where it stands. A program
+// whose main loop does not get there in time (a long layout) still ends: when the loop has not
+// answered Grace_Seconds after the first request, the program dies where it stands after all, and
+// its children with it.
 #pragma once
 #include <QObject>
 
@@ -10,7 +13,9 @@ class QSocketNotifier;
 class TTermination_Watch : public QObject {
     Q_OBJECT
 public:
-    // Takes over SIGTERM and SIGHUP for its lifetime; the previous handlers come back after it.
+    static constexpr unsigned Grace_Seconds = 4;
+    // Takes over SIGTERM and SIGHUP (and SIGALRM, for the grace) for its lifetime; the previous
+    // handlers come back after it.
     explicit TTermination_Watch(QObject *Parent = nullptr);
     ~TTermination_Watch() override;
 

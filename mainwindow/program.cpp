@@ -7,6 +7,7 @@
 #include "catalog/validate.h"
 #include "controls/accel_marks.h"
 #include "foundation/app_path.h"
+#include "foundation/console.h"
 #include "foundation/file_utils.h"
 #include "foundation/languages.h"
 #include "foundation/local_text.h"
@@ -142,6 +143,7 @@ void Set_Program_Icon()
 int Program_Block(const QStringList &Args)
 {
     Reset_Main_State();
+    uConsole::Allow_Runs();
     App_Initialized = false;
     // A damaged settings or list file is told about in the program's own box, the first time it
     // is read; the lists are read before any window exists.
@@ -167,6 +169,8 @@ int Program_Block(const QStringList &Args)
     TTermination_Watch Termination;
     QObject::connect(&Termination, &TTermination_Watch::Requested, frm_main, [&Signalled] {
         Signalled = true;
+        // A check or conversion still running is not waited for, and none starts.
+        uConsole::End_Runs_For_Exit();
         uMsgBox::Set_Boxes_Cancelled(true);
         Close_Modal_Windows();
         // Before the message loop runs too: the loops of the start-up's boxes return at once.

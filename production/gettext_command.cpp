@@ -456,6 +456,7 @@ TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, 
     emit Output(QStringLiteral("$ ") + Words.join(u' ') + u'\n');
 
     auto *Process = new QProcess(this);
+    uConsole::Tie_To_Program(*Process);
     Process->setProgram(Program);
     Process->setArguments(Arguments);
     Process->setWorkingDirectory(Folder);
@@ -481,6 +482,9 @@ TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, 
         connect(Process, &QObject::destroyed, &Loop, &QEventLoop::quit);
         Loop.exec();
     }
+    // The loop also returns when the program closes: the command is not waited for then.
+    if (Process->state() != QProcess::NotRunning)
+        Process->kill();
     Process->waitForFinished(5000);
     Pass_Output(Decoder->decode(Process->readAllStandardOutput()), true);
     // After a crash the exit code is the signal that ended the program.
