@@ -2,9 +2,7 @@
 // placement, first activation, dropped files, resizing, closing and the reload question.
 #include "mainwindow/frm_main.h"
 
-#include "catalog/validate.h"
 #include "dialogs/frm_message_editor.h"
-#include "foundation/console.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
@@ -891,11 +889,8 @@ void Tfrm_main::closeEvent(QCloseEvent *Event)
         return;
     }
     if (App_Busy()) {
-        // Closing waits for the load or fill that is running, but not for a msgfmt check: its
-        // verdict is no longer wanted.
+        // Closing waits for the load or fill that is running.
         Event->ignore();
-        if (Msgfmt_Busy())
-            uConsole::End_Own_Children(QStringLiteral("msgfmt"));
         if (!FClose_Pending) {
             FClose_Pending = true;
             Run_When_Idle([this] {

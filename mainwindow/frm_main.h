@@ -313,8 +313,6 @@ public:
     bool FormClose();
     // Closes as Exit does, but a modified catalog is left unsaved without a question (a logout).
     void Close_Without_Asking();
-    // A close asked for while the window was busy, done once it is idle.
-    bool Close_Pending() const { return FClose_Pending; }
     // The application's activation: the first one finishes the start-up; every one asks about a
     // pending outside change of the catalog file.
     void ApplicationEvents1Activate();

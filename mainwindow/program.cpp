@@ -166,7 +166,7 @@ int Program_Block(const QStringList &Args)
     // command still running under a question finds its catalog gone.
     uMsgBox::Set_Boxes_Cancelled(false);
     bool Signalled = false;
-    TTermination_Watch Termination;
+    TTermination_Watch Termination(true);
     QObject::connect(&Termination, &TTermination_Watch::Requested, frm_main, [&Signalled] {
         Signalled = true;
         // A check or conversion still running is not waited for, and none starts.
@@ -188,6 +188,8 @@ int Program_Block(const QStringList &Args)
             frm_main->Close_Without_Asking();
     }
     Free_Forms();
+    // What is left writes the lists and removes the temporary files: never cut short.
+    Termination.End_Grace();
     Po_List.reset();
     Units_Shut_Down();
     return Result;

@@ -307,12 +307,11 @@ bool Verify_Open_Catalog()
     Process_Messages();
     if (Po_List.get() != Catalog)
         return false;
-    // A close asked for meanwhile ends a check and waits for no other.
-    if (frm_main->Close_Pending() || !Catalog->Verify_Source(true))
+    if (!Catalog->Verify_Source(true))
         Bar->Set_Panel_Local(Panel_Source_Check, QStringLiteral("Not verified"));
     if (Po_List.get() != Catalog)
         return false;
-    if (frm_main->Close_Pending() || !Catalog->Verify_Loaded(true))
+    if (!Catalog->Verify_Loaded(true))
         Bar->Set_Panel_Local(Panel_Loaded_Check, QStringLiteral("Not verified"));
     else
         Catalog->Verified = true;

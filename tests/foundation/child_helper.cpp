@@ -12,7 +12,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication App(argc, argv);
     const QStringList Args = QCoreApplication::arguments().mid(1);
-    TTermination_Watch Watch;
+    TTermination_Watch Watch(true);
     QObject::connect(&Watch, &TTermination_Watch::Requested, [] {
         uConsole::End_Runs_For_Exit();
         QCoreApplication::exit(0);

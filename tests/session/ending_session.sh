@@ -2,18 +2,16 @@
 # The built program on a real X server ends when asked, whatever it is doing, and leaves no child
 # behind. A catalog whose msgfmt check runs long (a msgfmt in the program folder's gettext/ that
 # sleeps, as a huge catalog makes the real one work for minutes): the catalog is shown meanwhile;
-# SIGTERM 3 s in ends the program and msgfmt within seconds; the window's close does too; and when
-# the program is killed outright, msgfmt dies with it. Then a first message of a megabyte of short
+# SIGTERM 3 s in ends the program and msgfmt within seconds; and when the program is killed
+# outright, msgfmt dies with it. Then a first message of a megabyte of short
 # lines, shown, and SIGTERM: the program ends within seconds.
-# Usage: ending_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb, xdotool or
-# openbox.
+# Usage: ending_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb or xdotool.
 set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox
+need_tools Xvfb xdotool
 start_x 1280x800
-start_wm
 install_program "$program" "$2" editor.po
 mkdir -p "$work/program/gettext"
 cat >"$work/program/gettext/msgfmt" <<EOF
@@ -56,17 +54,6 @@ ended_within 5 "$msgfmt_pid" || fail "msgfmt still ran 5 s after the program was
 wait "$app_pid" 2>/dev/null
 app_pid=""
 echo "SIGTERM during the check: the program and msgfmt ended"
-
-# The window closed by the window manager (Alt+F4) while the check runs: the catalog is unchanged,
-# so nothing is asked.
-open_with_long_check "close"
-timeout 60 xdotool windowactivate --sync "$(shown "editor.po")" || fail "the main window did not become active"
-xdotool key alt+F4
-ended_within 5 "$app_pid" || fail "closing the window did not end the program within 5 s while msgfmt ran"
-ended_within 5 "$msgfmt_pid" || fail "msgfmt still ran 5 s after the window was closed"
-wait "$app_pid" 2>/dev/null
-app_pid=""
-echo "closing the window during the check: the program and msgfmt ended"
 
 # Killed outright: nothing of the program can act, the system ends msgfmt.
 open_with_long_check "SIGKILL"
