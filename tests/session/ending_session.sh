@@ -3,8 +3,8 @@
 # behind. A catalog whose msgfmt check runs long (a msgfmt in the program folder's gettext/ that
 # sleeps, as a huge catalog makes the real one work for minutes): the catalog is shown meanwhile;
 # SIGTERM 3 s in ends the program and msgfmt within seconds; and when the program is killed
-# outright, msgfmt dies with it. Then a first message of a megabyte of short
-# lines, shown, and SIGTERM: the program ends within seconds.
+# outright, msgfmt dies with it. Then a first message of a megabyte of short lines, shown, and
+# SIGTERM: the program ends within seconds.
 # Usage: ending_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb or xdotool.
 set -uo pipefail
 
