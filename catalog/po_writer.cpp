@@ -55,13 +55,14 @@ private:
 };
 
 // The UTF-8 text of the lines joined by the line break, built without a list of lines in between.
-// The file's bytes, handed on in pieces of about 256 KB: a large catalog is never held twice, once as
-// entries and once as its file.
+// The file's bytes, handed on in pieces of about 64 KB: a large catalog is never held twice, once as
+// entries and once as its file, and a small one costs no large buffer.
 class TBytes_Sink final : public TLine_Sink {
 public:
     TBytes_Sink(const QString &Line_Break, const std::function<void(QByteArrayView)> &Put)
         : Put(Put), Break(Line_Break.toUtf8())
     {
+        Bytes.reserve(Piece + Piece / 4);
     }
     void Add(const QString &Line, qint64) override
     {
@@ -88,7 +89,7 @@ public:
     uCommon::TContent_Hash Hash;
 
 private:
-    static constexpr qsizetype Piece = qsizetype(1) << 18;
+    static constexpr qsizetype Piece = qsizetype(1) << 16;
     const std::function<void(QByteArrayView)> &Put;
     QByteArray Bytes;
     QByteArray Break;
