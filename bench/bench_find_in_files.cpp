@@ -9,10 +9,9 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-QStringList Files;
-
-void Write_Catalogs(const QString &Folder)
+QStringList Write_Catalogs(const QString &Folder)
 {
+    QStringList Files;
     for (int f = 0; f < 1000; ++f) {
         QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
         for (int i = 0; Text.size() < 100 * 1024; ++i)
@@ -29,10 +28,20 @@ void Write_Catalogs(const QString &Folder)
             File.write(Text);
         Files += Name;
     }
+    return Files;
+}
+
+// Written when a benchmark first runs, not for a mere listing of them.
+const QStringList &Catalogs()
+{
+    static const QTemporaryDir Folder;
+    static const QStringList Files = Write_Catalogs(Folder.path());
+    return Files;
 }
 
 void BM_Find_In_Files(benchmark::State &State, const QString &Text)
 {
+    const QStringList &Files = Catalogs();
     qsizetype Hits = 0;
     for (auto _ : State)
         Hits = Find_In_Files(Text, Files, {}, [] { return true; }).size();
@@ -50,8 +59,6 @@ BENCHMARK_CAPTURE(BM_Find_In_Files, found_nowhere, QStringLiteral("absent text")
 int main(int argc, char **argv)
 {
     QCoreApplication App(argc, argv);
-    QTemporaryDir Folder;
-    Write_Catalogs(Folder.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -57,11 +57,14 @@ private:
 };
 
 // The UTF-8 text of the lines joined by the line break, built without a list of lines in between.
+// The file's bytes, handed on in pieces of about 64 KB: a large catalog is never held twice, once as
+// entries and once as its file, and a small one costs no large buffer.
 class TBytes_Sink final : public TLine_Sink {
 public:
-    TBytes_Sink(const QString &Line_Break, qsizetype Expected_Size) : Break(Line_Break.toUtf8())
+    TBytes_Sink(const QString &Line_Break, const std::function<void(QByteArrayView)> &Put)
+        : Put(Put), Break(Line_Break.toUtf8())
     {
-        Bytes.reserve(Expected_Size);
+        Bytes.reserve(Piece + Piece / 4);
     }
     void Add(const QString &Line, qint64) override
     {
@@ -82,11 +85,15 @@ public:
         Pending = 0;
         if (Final_Break && !First)
             Bytes += Break;
+        Hand_On();
     }
-    QByteArray Bytes;
     bool Final_Break = false;
+    uCommon::TContent_Hash Hash;
 
 private:
+    static constexpr qsizetype Piece = qsizetype(1) << 16;
+    const std::function<void(QByteArrayView)> &Put;
+    QByteArray Bytes;
     QByteArray Break;
     qsizetype Pending = 0;
     bool First = true;
@@ -97,6 +104,17 @@ private:
             Bytes += Break;
         First = false;
         Bytes += Line.toUtf8();
+        if (Bytes.size() >= Piece)
+            Hand_On();
+    }
+    // Kept room: the next piece is made in the same buffer.
+    void Hand_On()
+    {
+        if (Bytes.isEmpty())
+            return;
+        Hash.Add(Bytes);
+        Put(Bytes);
+        Bytes.truncate(0);
     }
 };
 
@@ -423,6 +441,14 @@ qint64 Lines_Before(const QStringList &Flags)
 
 bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Error)
 {
+    return Save_Text_File_In_Pieces(
+        FileName, [&](const std::function<void(QByteArrayView)> &Put) { Put(Data); }, Error);
+}
+
+bool Save_Text_File_In_Pieces(const QString &FileName,
+                              const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
+                              QString *Error)
+{
     const auto fail = [&](const QString &Message) {
         if (Error)
             *Error = Message;
@@ -432,7 +458,7 @@ bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Er
     if ((info.exists() && uCommon::Is_File_Read_Only(FileName)) || Folder_Read_Only(FileName))
         return fail(uCommon::Read_Only_Text(FileName));
     QString reason;
-    if (!uCommon::Write_File(FileName, Data, &reason))
+    if (!uCommon::Write_File_In_Pieces(FileName, Fill, &reason))
         return fail(uCommon::Write_Failure_Text(FileName, reason));
     return true;
 }
@@ -590,12 +616,18 @@ bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString
             *Written_Hash = uCommon::Content_Hash(bytes);
         *Lines = std::move(lines);
     } else {
-        TBytes_Sink sink(line_break, QFileInfo(FileName).size() + 4096);
-        sink.Final_Break = Catalog.Final_Line_Break;
-        Write_Catalog(Catalog, sink, Stamp_Date, &msgid_lines);
-        saved = Save_Text_File(FileName, sink.Bytes, Error);
+        uCommon::TContent_Hash hash;
+        saved = Save_Text_File_In_Pieces(
+            FileName,
+            [&](const std::function<void(QByteArrayView)> &Put) {
+                TBytes_Sink sink(line_break, Put);
+                sink.Final_Break = Catalog.Final_Line_Break;
+                Write_Catalog(Catalog, sink, Stamp_Date, &msgid_lines);
+                hash = sink.Hash;
+            },
+            Error);
         if (saved && Written_Hash)
-            *Written_Hash = uCommon::Content_Hash(sink.Bytes);
+            *Written_Hash = hash.Result();
     }
     if (!saved)
         return false;

@@ -4,12 +4,19 @@
 #include "catalog/po_list.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 // Writes Data to FileName whole or not at all (uCommon::Write_File). A read-only file or folder is
 // refused with the message "Folder or file is Read-only.|Can not save the file:" and the name; any
 // other failure gives "Can not save the file:", the name and the system's reason.
 bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Error = nullptr);
+// The same for bytes made piece by piece (see uCommon::Write_File_In_Pieces).
+bool Save_Text_File_In_Pieces(const QString &FileName,
+                              const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
+                              QString *Error = nullptr);
 
 // The number in an entry's first "Lines_Before:" flag (case ignored); 0 when there is none.
 qint64 Lines_Before_Count(const TPoEntry &Entry);

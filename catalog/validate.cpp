@@ -540,11 +540,18 @@ bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseS
     else
         arguments << QStringLiteral("-o") << QProcess::nullDevice();
     QStringList output;
+    uConsole::TConsole_Result result;
     bool started = false;
     {
         const TBusy_Scope busy;
         started = uConsole::Run_Console(exe, arguments, &output,
-                                        Msgfmt_Options(domains_folder ? domains_folder->Path() : tmp));
+                                        Msgfmt_Options(domains_folder ? domains_folder->Path() : tmp), &result);
+    }
+    // Ended unfinished (the program closes): no verdict, and what the catalog had stays.
+    if (result.Ended) {
+        if (!UseSavedFile)
+            QFile::remove(Catalog->Verify_File);
+        return false;
     }
     if (!started)
         report(Missing_Msgfmt_Message());
@@ -619,6 +626,9 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
         const TBusy_Scope busy;
         started = uConsole::Run_Console(exe, arguments, &output, options, &result);
     }
+    // Ended unfinished as the program closes: nobody waits for a message.
+    if (result.Ended)
+        return false;
     if (!started)
         return fail(Missing_Msgfmt_Message());
     // Ended by the system (a file-size limit while it wrote the MO file): no error of the catalog's.

@@ -35,9 +35,10 @@ bool Msgfmt_Busy();
 // loaded, and records the messages on the entries, in the loaded-check or source-check list with its
 // output lines, and in the header's problem lines; then the own checks when the options ask for them.
 // True when msgfmt ran, whatever it found. False, with Message set, when msgfmt was not found or the
-// copy could not be written; the Notice hook shows that message unless Silent. The catalog's file
-// name and modified state are the same afterwards. Runs for different catalogs may go on several
-// threads at once; each has its own temporary files.
+// copy could not be written; the Notice hook shows that message unless Silent. False without a
+// message, the lists as they were, when msgfmt was ended unfinished (the program closes). The
+// catalog's file name and modified state are the same afterwards. Runs for different catalogs may go
+// on several threads at once; each has its own temporary files.
 bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseSavedFile);
 
 // Links msgfmt's output lines to entries through the written Lines and fills the lists. FileName is

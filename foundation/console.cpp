@@ -15,7 +15,9 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace uConsole {
 namespace {
@@ -26,10 +28,17 @@ TConsole_Hook &console_hook()
 }
 
 // The children of running Run_Console calls; each call registers its own for its lifetime. Calls
-// may run on several threads at once, so the list is only touched under its lock.
-QList<QProcess *> &running_children()
+// may run on several threads at once, so the list and the closing mark are only touched under the
+// lock.
+struct Running_Child {
+    QProcess *process = nullptr;
+    // Ended on purpose: its result is no longer wanted.
+    bool ended = false;
+};
+
+QList<Running_Child> &running_children()
 {
-    static QList<QProcess *> children;
+    static QList<Running_Child> children;
     return children;
 }
 
@@ -39,20 +48,42 @@ QMutex &children_lock()
     return lock;
 }
 
+bool &closing()
+{
+    static bool closing = false;
+    return closing;
+}
+
+void end_tree(QProcess &process);
+
 class Child_Registration {
 public:
     explicit Child_Registration(QProcess *process) : m_process(process)
     {
         const QMutexLocker locker(&children_lock());
-        running_children().append(process);
+        running_children().append({process, false});
+        // The program began to close while this one was starting.
+        if (closing()) {
+            running_children().last().ended = true;
+            end_tree(*process);
+        }
     }
     ~Child_Registration()
     {
         const QMutexLocker locker(&children_lock());
-        running_children().removeOne(m_process);
+        running_children().removeIf([this](const Running_Child &child) { return child.process == m_process; });
     }
     Child_Registration(const Child_Registration &) = delete;
     Child_Registration &operator=(const Child_Registration &) = delete;
+
+    bool ended() const
+    {
+        const QMutexLocker locker(&children_lock());
+        for (const Running_Child &child : std::as_const(running_children()))
+            if (child.process == m_process)
+                return child.ended;
+        return false;
+    }
 
 private:
     QProcess *m_process;
@@ -158,7 +189,15 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     if (program.isEmpty())
         return false;
 
+    {
+        const QMutexLocker locker(&children_lock());
+        if (closing()) {
+            outcome.Ended = true;
+            return false;
+        }
+    }
     QProcess process;
+    Tie_To_Program(process);
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -188,6 +227,12 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
         // Only the interface thread has a window to keep painted.
         if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (registration.ended()) {
+            // Ended by the one who no longer wants it: what it wrote until then is no result.
+            process.waitForFinished(5000);
+            outcome.Ended = true;
+            return true;
+        }
         if (process.state() != QProcess::NotRunning && limit.over(sink.total())) {
             outcome.Timed_Out = true;
             end_tree(process);
@@ -197,6 +242,10 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
         }
     }
     outcome.Bytes_Read = sink.total();
+    if (registration.ended()) {
+        outcome.Ended = true;
+        return true;
+    }
     if (!outcome.Timed_Out && process.exitStatus() == QProcess::NormalExit)
         outcome.Exit_Code = process.exitCode();
     else if (!outcome.Timed_Out)
@@ -242,16 +291,45 @@ bool End_Own_Children(const QString &name)
     bool outcome = false;
     // Held throughout: a child's run cannot end (and its process object go) while it is looked at.
     const QMutexLocker locker(&children_lock());
-    for (QProcess *child : std::as_const(running_children())) {
-        if (child->state() != QProcess::Running)
+    for (Running_Child &child : running_children()) {
+        if (child.process->state() != QProcess::Running)
             continue;
-        const QString file_name = QFileInfo(child->program()).fileName();
+        const QString file_name = QFileInfo(child.process->program()).fileName();
         if (!same_ascii_name(file_name, wanted) && !same_ascii_name(file_name, name))
             continue;
-        const qint64 pid = child->processId();
+        const qint64 pid = child.process->processId();
         outcome = pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0;
+        child.ended = child.ended || outcome;
     }
     return outcome;
+}
+
+void End_Runs_For_Exit()
+{
+    const QMutexLocker locker(&children_lock());
+    closing() = true;
+    for (Running_Child &child : running_children()) {
+        child.ended = true;
+        if (child.process->state() != QProcess::NotRunning)
+            end_tree(*child.process);
+    }
+}
+
+void Allow_Runs()
+{
+    const QMutexLocker locker(&children_lock());
+    closing() = false;
+}
+
+void Tie_To_Program(QProcess &process)
+{
+    const pid_t parent = ::getpid();
+    // Runs in the child between fork and exec: only calls that are safe there. A program that died
+    // before the call gives the child another parent at once, which no later death would report.
+    process.setChildProcessModifier([parent] {
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+            ::_exit(127);
+    });
 }
 
 QString Find_Gettext_Tool(const QString &name)

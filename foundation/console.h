@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QProcess;
+
 namespace uConsole {
 // 801 polls of 100 ms.
 inline constexpr int Default_Time_Limit_Ms = 80100;
@@ -43,6 +45,9 @@ struct TConsole_Result {
     int Signal = 0;
     // Everything the program wrote, kept or dropped.
     qint64 Bytes_Read = 0;
+    // Ended before it finished because its result is no longer wanted (End_Own_Children, or the
+    // program closing), or not started at all as the program is closing.
+    bool Ended = false;
 };
 
 // Runs program with arguments (never through a shell), with no standard input and with standard
@@ -65,6 +70,15 @@ void Append_Output_Lines(QStringList &lines, const QString &text);
 // name (ASCII letters without case; a trailing ".exe" in name is ignored). Returns the outcome of the
 // last attempt, false when none matched. Nothing else is ever ended.
 bool End_Own_Children(const QString &name);
+
+// Ends every running child of Run_Console with the programs it started, and has every later run end
+// at once without starting its program: the program is closing. Allow_Runs undoes it.
+void End_Runs_For_Exit();
+void Allow_Runs();
+
+// A child the program waits on dies with the program, even when the program is killed: the system
+// sends it SIGKILL when the program's thread that started it ends. Set before the start.
+void Tie_To_Program(QProcess &process);
 
 // Absolute path of a gettext tool ("msgfmt"): the gettext/ folder beside the program when the tool
 // there is executable, else the one on PATH; empty when there is none.

@@ -1,6 +1,7 @@
 // The catalog file types in the desktop's MIME defaults.
 #include "foundation/file_association.h"
 
+#include "foundation/console.h"
 #include "foundation/file_utils.h"
 
 #include <QDir>
@@ -439,6 +440,7 @@ void Notify_Association_Changed()
     if (Tool.isEmpty())
         return;
     QProcess P;
+    uConsole::Tie_To_Program(P);
     P.start(Tool, {Data_Home() + QStringLiteral("/applications")});
     P.waitForFinished(10000);
 }

@@ -127,6 +127,15 @@ bool Write_File(const QString &FileName, QByteArrayView Bytes, QString *Reason)
     return with_reason(writer.commit(), writer.reason(), Reason);
 }
 
+bool Write_File_In_Pieces(const QString &FileName,
+                          const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
+                          QString *Reason)
+{
+    TSafe_Writer writer(FileName);
+    Fill([&](QByteArrayView Bytes) { writer.write(Bytes); });
+    return with_reason(writer.commit(), writer.reason(), Reason);
+}
+
 bool Copy_File(const QString &Source, const QString &Target, QString *Reason)
 {
     QFile in(Source);

@@ -14,6 +14,7 @@
 #include <QTimeZone>
 
 #include <array>
+#include <functional>
 
 namespace uCommon {
 // True when the file is missing, has no owner write permission, or cannot be written by us.
@@ -23,6 +24,11 @@ bool Is_File_Read_Only(const QString &file_name);
 // old file stays as it was, no temporary file is left, and Reason gets the system's words for it
 // ("No space left on device"). Every file the program writes goes through here.
 bool Write_File(const QString &FileName, QByteArrayView Bytes, QString *Reason = nullptr);
+// The same for bytes made piece by piece: Fill hands each piece to the function it gets, so a large
+// file is never held whole. Pieces after a failure are dropped.
+bool Write_File_In_Pieces(const QString &FileName,
+                          const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
+                          QString *Reason = nullptr);
 // Copies Source over Target the same way; the device is read from where it stands to its end.
 bool Copy_File(const QString &Source, const QString &Target, QString *Reason = nullptr);
 bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason = nullptr);

@@ -12,15 +12,23 @@ namespace {
 int Pipe_Ends[2] = {-1, -1};
 struct sigaction Previous_Term {};
 struct sigaction Previous_Hup {};
+struct sigaction Previous_Alarm {};
+volatile sig_atomic_t Grace_Armed = 0;
 
 void On_Signal(int Number)
 {
     const unsigned char Byte = static_cast<unsigned char>(Number);
     [[maybe_unused]] const ssize_t Written = ::write(Pipe_Ends[0], &Byte, 1);
+    // The first request starts the clock; a later one does not put the end off.
+    if (Grace_Armed) {
+        const unsigned Left = ::alarm(TTermination_Watch::Grace_Seconds);
+        if (Left > 0)
+            ::alarm(Left);
+    }
 }
 }
 
-TTermination_Watch::TTermination_Watch(QObject *Parent) : QObject(Parent)
+TTermination_Watch::TTermination_Watch(bool End_After_Grace, QObject *Parent) : QObject(Parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Pipe_Ends) != 0)
         return;
@@ -32,6 +40,14 @@ TTermination_Watch::TTermination_Watch(QObject *Parent) : QObject(Parent)
     Action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &Action, &Previous_Term);
     sigaction(SIGHUP, &Action, &Previous_Hup);
+    if (!End_After_Grace)
+        return;
+    // The alarm's own action ends the program where it stands.
+    struct sigaction End {};
+    End.sa_handler = SIG_DFL;
+    sigemptyset(&End.sa_mask);
+    sigaction(SIGALRM, &End, &Previous_Alarm);
+    Grace_Armed = 1;
 }
 
 TTermination_Watch::~TTermination_Watch()
@@ -40,6 +56,10 @@ TTermination_Watch::~TTermination_Watch()
         return;
     sigaction(SIGTERM, &Previous_Term, nullptr);
     sigaction(SIGHUP, &Previous_Hup, nullptr);
+    if (Grace_Armed) {
+        End_Grace();
+        sigaction(SIGALRM, &Previous_Alarm, nullptr);
+    }
     FNotifier.reset();
     ::close(Pipe_Ends[0]);
     ::close(Pipe_Ends[1]);
@@ -51,4 +71,10 @@ void TTermination_Watch::Read_Pending()
     unsigned char Byte = 0;
     if (::read(Pipe_Ends[1], &Byte, 1) == 1)
         emit Requested(Byte);
+}
+
+void TTermination_Watch::End_Grace()
+{
+    Grace_Armed = 0;
+    ::alarm(0);
 }

@@ -1,5 +1,8 @@
 // SIGTERM and SIGHUP (a logout, a kill) reach the program as a Qt signal in the main loop, so the
-// program can end the way its own Exit command ends it instead of dying where it stands.
+// program can end the way its own Exit command ends it instead of dying where it stands. With a
+// grace, a program that does not get there in time (its main loop held by a long layout) still
+// ends: unless End_Grace was called Grace_Seconds after the first request, it dies where it stands
+// after all, and the system ends its children with it.
 #pragma once
 #include <QObject>
 
@@ -10,9 +13,13 @@ class QSocketNotifier;
 class TTermination_Watch : public QObject {
     Q_OBJECT
 public:
-    // Takes over SIGTERM and SIGHUP for its lifetime; the previous handlers come back after it.
-    explicit TTermination_Watch(QObject *Parent = nullptr);
+    static constexpr unsigned Grace_Seconds = 4;
+    // Takes over SIGTERM and SIGHUP (and SIGALRM, with a grace) for its lifetime; the previous
+    // handlers come back after it.
+    explicit TTermination_Watch(bool End_After_Grace = false, QObject *Parent = nullptr);
     ~TTermination_Watch() override;
+    // The program has reached its own end: what it still does runs to its end.
+    void End_Grace();
 
 signals:
     // One of the signals arrived; emitted in the main loop, once per arrival.

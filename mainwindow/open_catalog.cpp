@@ -171,6 +171,10 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
                 return TLoad_Result::Failed;
             Po_List->Set_Modified(false);
             Apply_Catalog_Charset();
+            // The catalog is shown under its name while msgfmt's verdict is awaited; a converted
+            // document is named once it is open.
+            if (!Current_File.startsWith(Temp_Folder()))
+                Update_Caption();
 
             if (!Verify_Open_Catalog())
                 return TLoad_Result::Failed;

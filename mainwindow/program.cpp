@@ -7,6 +7,7 @@
 #include "catalog/validate.h"
 #include "controls/accel_marks.h"
 #include "foundation/app_path.h"
+#include "foundation/console.h"
 #include "foundation/file_utils.h"
 #include "foundation/languages.h"
 #include "foundation/local_text.h"
@@ -142,6 +143,7 @@ void Set_Program_Icon()
 int Program_Block(const QStringList &Args)
 {
     Reset_Main_State();
+    uConsole::Allow_Runs();
     App_Initialized = false;
     // A damaged settings or list file is told about in the program's own box, the first time it
     // is read; the lists are read before any window exists.
@@ -164,9 +166,11 @@ int Program_Block(const QStringList &Args)
     // command still running under a question finds its catalog gone.
     uMsgBox::Set_Boxes_Cancelled(false);
     bool Signalled = false;
-    TTermination_Watch Termination;
+    TTermination_Watch Termination(true);
     QObject::connect(&Termination, &TTermination_Watch::Requested, frm_main, [&Signalled] {
         Signalled = true;
+        // A check or conversion still running is not waited for, and none starts.
+        uConsole::End_Runs_For_Exit();
         uMsgBox::Set_Boxes_Cancelled(true);
         Close_Modal_Windows();
         // Before the message loop runs too: the loops of the start-up's boxes return at once.
@@ -184,6 +188,8 @@ int Program_Block(const QStringList &Args)
             frm_main->Close_Without_Asking();
     }
     Free_Forms();
+    // What is left writes the lists and removes the temporary files: never cut short.
+    Termination.End_Grace();
     Po_List.reset();
     Units_Shut_Down();
     return Result;

@@ -32,7 +32,6 @@
 #include <system_error>
 
 #include <csignal>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -441,15 +440,6 @@ QString Signal_Text(int Signal)
 
 // The run ends with the program, also when the program itself is ended by force: the system ends
 // the child then (a run left going would write its file beside the output long after).
-void End_With_This_Program(QProcess &Process)
-{
-    Process.setChildProcessModifier([Parent = ::getpid()] {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != Parent)
-            ::_exit(127);
-    });
-}
-
 // Ends the run and what it started: a wrapper ended alone would leave its worker writing.
 void End_Tree(QProcess &Process)
 {
@@ -524,7 +514,7 @@ TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, 
     emit Output(QStringLiteral("$ ") + Words.join(u' ') + u'\n');
 
     auto *Process = new QProcess(this);
-    End_With_This_Program(*Process);
+    uConsole::Tie_To_Program(*Process);
     Process->setProgram(Program);
     Process->setArguments(Arguments);
     Process->setWorkingDirectory(Folder);
@@ -550,6 +540,9 @@ TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, 
         connect(Process, &QObject::destroyed, &Loop, &QEventLoop::quit);
         Loop.exec();
     }
+    // The loop also returns when the program closes: the command is not waited for then.
+    if (Process->state() != QProcess::NotRunning)
+        Process->kill();
     Process->waitForFinished(5000);
     Pass_Output(Decoder->decode(Process->readAllStandardOutput()), true);
     // After a crash the exit code is the signal that ended the program.

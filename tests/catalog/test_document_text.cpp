@@ -1,15 +1,10 @@
-// Documents to text: the RTF reader over a fixture and small cases, and Word documents made with
-// LibreOffice at test time and converted back.
+// Documents to text: the RTF reader over a fixture and small cases, and Word documents made by
+// LibreOffice from a known text, converted back.
 #include "catalog/document_text.h"
 #include "catalog/po_dump_support.h"
-#include "catalog/temp_files.h"
 #include "common/test_support.h"
-#include "foundation/console.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,28 +131,12 @@ TEST(DocumentText, WordDocumentsComeBackAsTheirText)
             FAIL() << "LibreOffice is missing although this run installs it";
         GTEST_SKIP() << "LibreOffice is not installed";
     }
-    const QString Folder = PoTest::Temp_Folder();
     const QString Known = QString::fromUtf8("First paragraph of the letter.\r\n"
                                             "Second one with \xC3\xBCmlauts and \xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A.\r\n"
                                             "Third.");
-    const QString Source = Folder + QStringLiteral("letter.txt");
-    ASSERT_TRUE(TestSupport::Write_Bytes(Source, Known.toUtf8()));
-    uConsole::TConsole_Options Options;
-    Options.Cpu_Limit_Ms = 300000;
-    // The converter's own profile, so that LibreOffice sets up one profile for the whole test.
-    const QString Profile =
-        QStringLiteral("-env:UserInstallation=") +
-        QUrl::fromLocalFile(Temp_Folder() + QStringLiteral("office_profile")).toString(QUrl::FullyEncoded);
-    for (const char *Format : {"docx", "doc:MS Word 97"}) {
-        QStringList Output;
-        ASSERT_TRUE(
-            uConsole::Run_Console(Office,
-                                  {Profile, "--headless", "--norestore", "--infilter=Text (encoded):UTF8",
-                                   "--convert-to", QString::fromLatin1(Format), "--outdir", Folder + "made", Source},
-                                  &Output, Options));
-        const QString Document =
-            Folder + QStringLiteral("made/letter.") + QString::fromLatin1(Format).section(u':', 0, 0);
-        ASSERT_TRUE(QFileInfo::exists(Document)) << Output.join(u'\n').toStdString();
+    // Made once from that text by LibreOffice ("--convert-to docx" and "doc:MS Word 97").
+    for (const char *Format : {"docx", "doc"}) {
+        const QString Document = TestSupport::Data_Path(QStringLiteral("document_text/letter.") + QString::fromLatin1(Format));
         QString Text, Error;
         ASSERT_TRUE(Word_Document_To_Text(Text, Document, &Error)) << Error.toStdString();
         EXPECT_EQ(Shown(Text), Shown(Known)) << Format;

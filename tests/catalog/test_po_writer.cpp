@@ -8,13 +8,20 @@
 #include "catalog/po_list.h"
 #include "catalog/po_writer.h"
 #include "common/test_support.h"
+#include "foundation/file_utils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <system_error>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -313,6 +320,52 @@ TEST_F(Saving, Keeps_The_Permissions_Of_The_File_It_Replaces)
     ASSERT_TRUE(Catalog.Save(nullptr, true));
     // Owner, group and others; the "user" bits only mirror the owner's for the running user.
     EXPECT_EQ(QFile::permissions(Catalog.FileName) & 0x7077, mode);
+}
+
+// The file is written piece by piece, never held whole beside the entries: messages that share one
+// string take little memory and make a file far larger than the room the save is given.
+TEST_F(Saving, A_Large_Catalog_Is_Written_Without_Holding_Its_File)
+{
+    const QString Big = u'"' + QString(512 * 1024, u'x') + u'"';
+    constexpr int Count = 80;
+    for (int i = 0; i < Count; ++i) {
+        TPoEntry e;
+        e.Msgctxt.Edit().Value = QStringLiteral("\"%1\"").arg(i);
+        e.Msgid.Value = Big;
+        e.Msgstr.Value = QStringLiteral("\"\"");
+        Catalog.Append_Raw(e);
+    }
+    EXPECT_EXIT(
+        {
+            // 16 MB of address space beyond what is in use now; the file is some 40 MB.
+            const long Page = ::sysconf(_SC_PAGESIZE);
+            unsigned long In_Use = 0;
+            if (FILE *Statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(Statm, "%lu", &In_Use) != 1)
+                    In_Use = 0;
+                std::fclose(Statm);
+            }
+            rlimit Limit{};
+            ::getrlimit(RLIMIT_AS, &Limit);
+            Limit.rlim_cur = rlim_t(In_Use * Page + (16 << 20));
+            bool Saved = false;
+            if (In_Use > 0 && ::setrlimit(RLIMIT_AS, &Limit) == 0) {
+                try {
+                    Saved = Catalog.Save(nullptr, true);
+                } catch (const std::bad_alloc &) {
+                }
+            }
+            std::_Exit(Saved ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    // Saved here too: the whole file, and the hash of what was written as a later save compares it.
+    ASSERT_TRUE(Catalog.Save(nullptr, true));
+    EXPECT_GT(QFileInfo(Catalog.FileName).size(), qint64(Count) * 512 * 1024);
+    EXPECT_EQ(Catalog.File_Hash, uCommon::File_Content_Hash(Catalog.FileName));
+    TPoList Again;
+    PoTest::Load(Again, Catalog.FileName);
+    ASSERT_EQ(Again.Count(), Catalog.Count());
+    EXPECT_EQ(Again.Entry(Count).Msgid.Value, Big);
 }
 
 TEST_F(Saving, A_Half_Read_Catalog_Never_Replaces_Its_File)

@@ -193,7 +193,8 @@ TEST(TextToPo, ALongParagraphCostsAboutWhatAnyFileMayTake)
 
 // A document can hold an entry for every two of its bytes, each repeat an entry of its own: an entry
 // costs what it needs, its record, its reference (the document's path and line) and the context of a
-// repeat, whatever the lines are.
+// repeat, whatever the lines are; saving the catalog, as a document opened in the window is, adds
+// nothing for each entry.
 TEST(TextToPo, AnEntryCostsItsRecordAndLittleMore)
 {
     const int lines = 16384;
@@ -221,12 +222,14 @@ TEST(TextToPo, AnEntryCostsItsRecordAndLittleMore)
         const TestHeap::TScope heap;
         ASSERT_TRUE(List.Load_Text_File(true));
         ASSERT_EQ(List.Count(), c.Entries + 1);
+        List.FileName = PoTest::Temp_Folder() + QStringLiteral("t.po");
+        ASSERT_TRUE(List.Save(nullptr, true));
         const qint64 per_entry = (heap.Peak_Bytes() - 20 * c.Bytes.size() - 256 * 1024) / c.Entries;
         // What an entry of a short line needs: its record and its place in the list, its reference
         // (a list of one, and the document's path and a line number), and a repeat's context (a
         // string record and "duplicate :" with three numbers); each allocation with its header.
         const qint64 needs = qint64(sizeof(TPoEntry)) + 16 + 8 + (16 + qint64(sizeof(QString)) + 8) +
-                             2 * (List.FileName.size() + 8) + (qint64(sizeof(TPoMessage)) + 8) + 2 * 36;
+                             2 * (List.Source_Text_File.size() + 8) + (qint64(sizeof(TPoMessage)) + 8) + 2 * 36;
         EXPECT_LT(per_entry, needs);
     }
 }

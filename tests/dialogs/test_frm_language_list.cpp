@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 using uDialogs::TModal_Answer_Scope;
 
 namespace {
@@ -143,7 +145,15 @@ TEST_P(Language_List, details_follow_the_node_and_guard_the_buttons)
     EXPECT_EQ(F.trv->currentItem()->childCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, Language_List, ::testing::Values("iso_langs.sml", "shuffled_iso_langs.sml"));
+// Named by the fixture: the parameter itself prints as its address, a new one with every build.
+INSTANTIATE_TEST_SUITE_P(Fixtures, Language_List, ::testing::Values("iso_langs.sml", "shuffled_iso_langs.sml"),
+                         [](const ::testing::TestParamInfo<const char *> &Info) {
+                             std::string Name = Info.param;
+                             for (char &C : Name)
+                                 if (!std::isalnum(static_cast<unsigned char>(C)))
+                                     C = '_';
+                             return Name;
+                         });
 
 TEST(Language_List_File, a_missing_or_foreign_file_keeps_the_tree)
 {

@@ -12,18 +12,17 @@
 #include <cstdlib>
 
 // What an entry may cost besides the document's own text is what it needs: its record and its place
-// in the list, its reference (a list of one, and the document's path and a line number), a repeat's
-// context (a string record and "duplicate :" with three numbers), each allocation with its header,
-// and its lines in the saved catalog (the path again, the context and the strings, in a buffer that
-// grows by doubling). The time that takes is some 4 to 8 microseconds (most of it first touches of
-// fresh memory), with room for a loaded machine.
+// in the list, its reference (a list of one, and the document's path and a line number), and a
+// repeat's context (a string record and "duplicate :" with three numbers), each allocation with its
+// header. The saved catalog is written in pieces and costs no entry anything. The time that takes
+// is some 4 to 8 microseconds (most of it first touches of fresh memory), with room for a loaded
+// machine.
 static size_t Entry_Bytes(size_t Name_Size)
 {
     const size_t record = sizeof(TPoEntry) + 16 + sizeof(void *);
     const size_t reference = 16 + sizeof(QString) + 8 + 2 * (Name_Size + 8);
     const size_t context = sizeof(TPoMessage) + 8 + 2 * 36;
-    const size_t saved = 2 * (Name_Size + 72);
-    return record + reference + context + saved;
+    return record + reference + context;
 }
 static constexpr double Entry_Seconds = 16e-6;
 

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The built program on a real X server ends when asked, whatever it is doing, and leaves no child
+# behind. A catalog whose msgfmt check runs long (a msgfmt in the program folder's gettext/ that
+# sleeps, as a huge catalog makes the real one work for minutes): the catalog is shown meanwhile;
+# SIGTERM 3 s in ends the program and msgfmt within seconds; and when the program is killed
+# outright, msgfmt dies with it. Then a first message of a megabyte of short lines, shown, and
+# SIGTERM: the program ends within seconds.
+# Usage: ending_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb or xdotool.
+set -uo pipefail
+
+program=$1
+source "$(dirname "$0")/x_lib.sh"
+need_tools Xvfb xdotool
+start_x 1280x800
+install_program "$program" "$2" editor.po
+mkdir -p "$work/program/gettext"
+cat >"$work/program/gettext/msgfmt" <<EOF
+#!/bin/sh
+echo \$\$ >>"$work/msgfmt.pids"
+exec sleep 600
+EOF
+chmod +x "$work/program/gettext/msgfmt"
+
+alive() { [ -n "$1" ] && [ -d "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
+# Ended within the given seconds of the clock: ending does not wait on work, so a loaded machine
+# gets no more time.
+ended_within() {
+  local seconds=$1 pid=$2 i
+  for ((i = 0; i < seconds * 10; i++)); do
+    alive "$pid" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The program opening the catalog, its msgfmt check started, with the window up; msgfmt_pid is set.
+open_with_long_check() {
+  rm -f "$work/msgfmt.pids"
+  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/editor.po" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wait_for 600 test -s "$work/msgfmt.pids" || fail "$1: msgfmt was never started"
+  msgfmt_pid=$(head -n1 "$work/msgfmt.pids")
+  wait_for 300 sh -c 'xdotool search --onlyvisible --name "editor.po" >/dev/null 2>&1' ||
+    fail "$1: the catalog was not shown while msgfmt ran"
+}
+
+# The check 3 s in, then SIGTERM.
+open_with_long_check "SIGTERM"
+sleep 3
+alive "$msgfmt_pid" || fail "the sleeping msgfmt ended by itself"
+kill -TERM "$app_pid"
+ended_within 5 "$app_pid" || fail "SIGTERM did not end the program within 5 s while msgfmt ran"
+ended_within 5 "$msgfmt_pid" || fail "msgfmt still ran 5 s after the program was asked to end"
+wait "$app_pid" 2>/dev/null
+app_pid=""
+echo "SIGTERM during the check: the program and msgfmt ended"
+
+# Killed outright: nothing of the program can act, the system ends msgfmt.
+open_with_long_check "SIGKILL"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null
+app_pid=""
+ended_within 5 "$msgfmt_pid" || fail "msgfmt outlived the killed program by 5 s"
+echo "SIGKILL during the check: msgfmt ended with the program"
+
+# A first message whose translation is a megabyte of short lines ("x\n"), shown, and SIGTERM. The
+# check is left out here: no msgfmt in the program folder, none on the path.
+rm -rf "$work/program/gettext"
+catalog="$work/catalogs/short_lines.po"
+{ printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\nmsgid "Lines"\nmsgstr "'
+  awk 'BEGIN { for (i = 0; i < 349525; i++) printf "x\\n" }'
+  printf '"\n'; } >"$catalog"
+PATH=/usr/bin/false-only QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_for 600 sh -c 'xdotool search --onlyvisible --name "short_lines.po" >/dev/null 2>&1' ||
+  fail "the window with the megabyte of short lines did not appear"
+kill -TERM "$app_pid"
+ended_within 5 "$app_pid" || fail "SIGTERM did not end the program within 5 s while it showed a megabyte of short lines"
+wait "$app_pid" 2>/dev/null
+app_pid=""
+echo "SIGTERM with a megabyte of short lines shown: the program ended"
+
+echo "session passed: the program ends within seconds when asked, and no child outlives it"
+exit 0
