@@ -33,14 +33,6 @@ struct Message_Dialogs : Menu_Window {
         Form->show();
     }
 
-    template <typename T>
-    T *Own(T *Made, T *&Global)
-    {
-        Forms.emplace_back(Made);
-        Clear_Globals.push_back([&Global] { Global = nullptr; });
-        return Made;
-    }
-
     // Types Name over the dialog's file name, as the user does after clicking into it.
     static void Type_Name(TMessage_File_Form *F, const QString &Name)
     {

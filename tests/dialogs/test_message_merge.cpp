@@ -168,14 +168,6 @@ struct Message_Merge : Menu_Window {
         Form->show();
     }
 
-    template <typename T>
-    T *Own(T *Made, T *&Global)
-    {
-        Forms.emplace_back(Made);
-        Clear_Globals.push_back([&Global] { Global = nullptr; });
-        return Made;
-    }
-
     // The catalog holding one copy per case the command has, opened in the window; live messages
     // first, as the reader puts them.
     void Open_Catalog(TCommand Command)

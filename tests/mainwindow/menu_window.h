@@ -49,6 +49,15 @@ struct Menu_Window : Edit_Window {
         Connect_Menu_Commands(Form.get());
     }
 
+    // A long-lived window the test made, owned here and its global cleared at the end.
+    template <typename T>
+    T *Own(T *Made, T *&Global)
+    {
+        Forms.emplace_back(Made);
+        Clear_Globals.push_back([&Global] { Global = nullptr; });
+        return Made;
+    }
+
     void TearDown() override
     {
         Edit_Window::TearDown();
