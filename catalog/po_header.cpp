@@ -310,7 +310,6 @@ void Parse_Header(TPoHeader &Header, const TPoEntry &Entry)
     // Lines kept whole by an earlier parse of this header are read again from the text.
     Header.Extra.removeIf([](const THeaderItem &Item) { return Item.Raw; });
     Header.Line_Order.clear();
-    Header.Line_Strings.clear();
     TSeen_Fields seen(Header);
     qsizetype start = 0;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {

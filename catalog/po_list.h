@@ -323,9 +323,6 @@ struct TPoHeader {
     // The lines of the header as read, in file order: an item's index, or Hdr_Item_Count plus the
     // index of an Extra item. A save writes them back in this order; empty for a header not read.
     QList<qint32> Line_Order;
-    // Beside Line_Order: the quoted strings that held each line as read, when the line began and ended
-    // with strings of its own (else none). A line whose value is unchanged goes back in them.
-    QList<QStringList> Line_Strings;
 };
 
 // Statistics of a catalog, refilled by TPoList::Compute_Statistics.
