@@ -490,6 +490,12 @@ bool Word_Document_To_Text(QString &Result, const QString &FileName, QString *Er
     QStringList Output;
     if (!uConsole::Run_Console(Program, Arguments, &Output, Options, &Run))
         return Fail(Local_Text(QStringLiteral("LibreOffice is not installed.")));
+    // Given up by the user (a window closed meanwhile) or the program closing: nothing to tell.
+    if (Run.Ended) {
+        if (Error)
+            Error->clear();
+        return false;
+    }
     if (Run.Timed_Out)
         return Fail(Local_Text(QStringLiteral("The conversion took too long.")));
     QFile Text(Text_File);

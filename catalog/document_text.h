@@ -19,5 +19,6 @@ QString Office_Program();
 
 // Converts a Word document to text with LibreOffice (a private profile and output folder under the
 // temporary folder, a limit on its work). False with a message when LibreOffice is missing, fails,
-// hangs, runs past the limit or produces no text file; Result is then left as it was.
+// hangs, runs past the limit or produces no text file; Result is then left as it was. False with no
+// message when the run was ended unfinished (the user closed a window, the program closes).
 bool Word_Document_To_Text(QString &Result, const QString &FileName, QString *Error = nullptr);

@@ -5,6 +5,7 @@
 #include "foundation/process_tree.h"
 #include "foundation/text_utils.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <optional>
 #include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -54,6 +56,31 @@ bool &closing()
     return closing;
 }
 
+// A window was asked to close by the user during a run of the interface thread. Until the thread
+// is idle again (its event loop blocks: the close is done, or a question asks about it) a run there
+// ends at once, so the step that ran one starts no other before the window is asked.
+bool &close_pending()
+{
+    static bool pending = false;
+    return pending;
+}
+
+void set_close_pending()
+{
+    if (close_pending())
+        return;
+    close_pending() = true;
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        QObject::connect(
+            dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { close_pending() = false; },
+            Qt::SingleShotConnection);
+}
+
+bool on_interface_thread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
 void end_tree(QProcess &process);
 
 class Child_Registration {
@@ -75,6 +102,17 @@ public:
     }
     Child_Registration(const Child_Registration &) = delete;
     Child_Registration &operator=(const Child_Registration &) = delete;
+
+    // Marks the run ended and ends its program, as End_Runs_For_Exit does for every run.
+    void end()
+    {
+        const QMutexLocker locker(&children_lock());
+        for (Running_Child &child : running_children())
+            if (child.process == m_process && !child.ended) {
+                child.ended = true;
+                end_tree(*m_process);
+            }
+    }
 
     bool ended() const
     {
@@ -168,6 +206,82 @@ private:
     qint64 m_bytes_at_work = 0;
 };
 
+// The events the interface thread handles while it waits on a run. The windows stay painted, but
+// input would start commands under the run being waited on, so it is dropped. A close from the
+// window manager ends the wait and goes on to its window, which decides whether it closes: leaving
+// out input altogether would hold that close too (the X plugin counts it as input). A loop that
+// starts meanwhile (a question) blocks on its own events and gets their input.
+class Wait_Events : public QObject {
+public:
+    Wait_Events()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { m_dropping = false; });
+    }
+    ~Wait_Events() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Wait_Events(const Wait_Events &) = delete;
+    Wait_Events &operator=(const Wait_Events &) = delete;
+
+    void process()
+    {
+        m_dropping = true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        m_dropping = false;
+    }
+
+    // A window was asked to close by the user since the wait began.
+    bool close_asked() const { return m_close_asked; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && event->spontaneous() &&
+            (watched->isWindowType() || watched->isWidgetType())) {
+            m_close_asked = true;
+            set_close_pending();
+        }
+        return m_dropping && is_input(event->type());
+    }
+
+private:
+    static bool is_input(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool m_dropping = false;
+    bool m_close_asked = false;
+};
+
 // Ends the program and what it started: a launcher ended alone would leave its worker running.
 void end_tree(QProcess &process)
 {
@@ -191,7 +305,7 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
 
     {
         const QMutexLocker locker(&children_lock());
-        if (closing()) {
+        if (closing() || (close_pending() && on_interface_thread())) {
             outcome.Ended = true;
             return false;
         }
@@ -215,18 +329,25 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     if (!process.waitForStarted(-1))
         return false;
     outcome.Started = true;
-    const Child_Registration registration(&process);
+    Child_Registration registration(&process);
 
     Output_Sink sink(options.Capture_Limit);
     Run_Limit limit(options, process.processId());
+    // Only the interface thread has a window to keep painted.
+    std::optional<Wait_Events> events;
+    if (on_interface_thread())
+        events.emplace();
     for (;;) {
         const bool ended = process.waitForFinished(100) || process.state() == QProcess::NotRunning;
         sink.take(process.readAll());
         if (ended)
             break;
-        // Only the interface thread has a window to keep painted.
-        if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (events) {
+            events->process();
+            // The user closes a window rather than wait: the run's result is no longer wanted.
+            if (events->close_asked() && !registration.ended())
+                registration.end();
+        }
         if (registration.ended()) {
             // Ended by the one who no longer wants it: what it wrote until then is no result.
             process.waitForFinished(5000);

@@ -45,13 +45,17 @@ struct TConsole_Result {
     int Signal = 0;
     // Everything the program wrote, kept or dropped.
     qint64 Bytes_Read = 0;
-    // Ended before it finished because its result is no longer wanted (End_Own_Children, or the
-    // program closing), or not started at all as the program is closing.
+    // Ended before it finished because its result is no longer wanted (End_Own_Children, the
+    // program closing, or a window the user closed meanwhile), or not started at all as the program
+    // is closing.
     bool Ended = false;
 };
 
 // Runs program with arguments (never through a shell), with no standard input and with standard
 // output and error merged (unless the options send the output to a file). When output is given, the captured text's lines are appended to it.
+// On the interface thread the windows stay painted meanwhile; input is dropped, and a window the user
+// closes ends the run (TConsole_Result::Ended) before the window is asked; until the thread is idle
+// again, a run there ends at once without starting (Ended).
 // Returns true when the program started, whatever it did afterwards; at the time limit the program
 // and the programs it started are ended. False when it could not be started (output is then
 // untouched).

@@ -297,6 +297,11 @@ QString Mo_To_Po(const QString &FileName, QString *Error)
     QStringList Output;
     const bool Started = uConsole::Run_Console(
         Tool, {QFileInfo(FileName).absoluteFilePath(), QStringLiteral("-o"), Out}, &Output, Run, &Result);
+    if (Result.Ended) {
+        // Given up by the user (a window closed meanwhile) or the program closing: nothing to tell.
+        QFile::remove(Out);
+        return Fail(Error, QString());
+    }
     if (!Started || Result.Timed_Out || Result.Exit_Code != 0 || !QFileInfo(Out).isFile()) {
         QFile::remove(Out);
         return Fail(Error, Local_Text(QStringLiteral("Can not convert the document:")) + u'\n' + FileName + u'\n' +

@@ -337,7 +337,9 @@ bool Tfrm_New_Catalog::Create_Catalog_From_Source(const QString &FileName)
     }
     Delete_Temp_Files();
     if (!Ok) {
-        uMsgBox::Show_Error(Error);
+        // No message: the user gave up the conversion by closing a window.
+        if (!Error.isEmpty())
+            uMsgBox::Show_Error(Error);
         return false;
     }
     New_Catalog = std::move(Catalog);

@@ -2,16 +2,18 @@
 # The built program on a real X server ends when asked, whatever it is doing, and leaves no child
 # behind. A catalog whose msgfmt check runs long (a msgfmt in the program folder's gettext/ that
 # sleeps, as a huge catalog makes the real one work for minutes): the catalog is shown meanwhile;
-# SIGTERM 3 s in ends the program and msgfmt within seconds; and when the program is killed
+# SIGTERM 3 s in ends the program and msgfmt within seconds, and so does the window's close by the
+# window manager; and when the program is killed
 # outright, msgfmt dies with it. Then a first message of a megabyte of short lines, shown, and
 # SIGTERM: the program ends within seconds.
-# Usage: ending_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb or xdotool.
+# Usage: ending_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb, xdotool or openbox.
 set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool
+need_tools Xvfb xdotool openbox xprop
 start_x 1280x800
+start_wm
 install_program "$program" "$2" editor.po
 mkdir -p "$work/program/gettext"
 cat >"$work/program/gettext/msgfmt" <<EOF
@@ -54,6 +56,18 @@ ended_within 5 "$msgfmt_pid" || fail "msgfmt still ran 5 s after the program was
 wait "$app_pid" 2>/dev/null
 app_pid=""
 echo "SIGTERM during the check: the program and msgfmt ended"
+
+# The window closed by the window manager (Alt+F4) 3 s in: the check is given up, the catalog (not
+# changed) closes without a question, and the program and msgfmt end.
+open_with_long_check "Alt+F4"
+sleep 3
+activate "editor.po"
+xdotool key alt+F4
+ended_within 5 "$app_pid" || fail "the window's close did not end the program within 5 s while msgfmt ran"
+ended_within 5 "$msgfmt_pid" || fail "msgfmt still ran 5 s after the window was closed"
+wait "$app_pid" 2>/dev/null
+app_pid=""
+echo "Alt+F4 during the check: the window closed, the program and msgfmt ended"
 
 # Killed outright: nothing of the program can act, the system ends msgfmt.
 open_with_long_check "SIGKILL"
