@@ -41,6 +41,8 @@
 #include "program_run.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -50,6 +52,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
+#include <QTimer>
 #include <QUrl>
 #include <QFile>
 #include <QProcess>
@@ -899,4 +903,77 @@ TEST_F(Open_Catalog, a_file_that_ends_inside_a_string_opens_with_a_warning_namin
         ASSERT_TRUE(Save_Catalog());
         EXPECT_TRUE(TestSupport::Read_Bytes(Po).contains("\n# Line: 8  msgstr \"Sec\n"));
     });
+}
+
+// The user closes the window while opening waits on a program (the check of a catalog, the
+// conversion of an MO file or a Word document): the program is ended at once, no message tells of
+// a failure the user asked for, and the window closes.
+TEST_F(Open_Catalog, closing_the_window_while_opening_waits_on_a_program_ends_it_and_closes)
+{
+    struct Case {
+        const char *name;
+        const char *tool;  // a program that waits until it is ended
+        bool beside;       // in the program folder's gettext/, else on the search path
+        QString file;
+    };
+    const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("small.po"));
+    const QString Docx = Copy(QStringLiteral("mainwindow/letter.docx"), QStringLiteral("letter.docx"));
+    const QString Mo = Dir.filePath(QStringLiteral("small.mo"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Mo, QByteArray("\xde\x12\x04\x95", 4) + QByteArray(24, '\0')));
+    const Case Cases[] = {
+        {"the check of a catalog", "msgfmt", true, Po},
+        {"an MO file's conversion", "msgunfmt", true, Mo},
+        {"a Word document's conversion", "soffice", false, Docx},
+    };
+    const QString Gettext = Foundation::Get_App_Path() + QStringLiteral("gettext/");
+    const QString Bin = Dir.filePath(QStringLiteral("bin/"));
+    const QString Pids = Dir.filePath(QStringLiteral("pids"));
+    const QByteArray Path = qgetenv("PATH");
+    for (const Case &C : Cases) {
+        SCOPED_TRACE(C.name);
+        const QString Tool = (C.beside ? Gettext : Bin) + QLatin1String(C.tool);
+        QDir().mkpath(QFileInfo(Tool).absolutePath());
+        ASSERT_TRUE(TestSupport::Write_Bytes(Tool, "#!/bin/sh\necho $$ >>'" + Pids.toUtf8() + "'\nexec sleep 60\n"));
+        QFile::setPermissions(Tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", Bin.toUtf8() + ':' + Path);
+        QFile::remove(Pids);
+        Messages.clear();
+        bool Closed = false;
+        qint64 Waited = -1;
+        Run([&] {
+            Options.Verify_On_Open = true;
+            // The window manager's close, once the program runs.
+            QTimer Close_Soon;
+            QObject::connect(&Close_Soon, &QTimer::timeout, [&] {
+                if (!QFileInfo(Pids).size())
+                    return;
+                Close_Soon.stop();
+                QCloseEvent Event;
+                QSpontaneKeyEvent::setSpontaneous(&Event);
+                QCoreApplication::instance()->notify(frm_main->windowHandle(), &Event);
+            });
+            Close_Soon.start(20);
+            QElapsedTimer Clock;
+            Clock.start();
+            Open_File(C.file);
+            Waited = Clock.elapsed();
+            // The close waits for the open to end, and no verdict came.
+            if (Po_List)
+                EXPECT_FALSE(Po_List->Verified);
+            Closed = QTest::qWaitFor([] { return !frm_main || !frm_main->isVisible(); }, 10000);
+        });
+        qputenv("PATH", Path);
+        QFile::remove(Tool);
+        EXPECT_GE(Waited, 0);
+        EXPECT_LT(Waited, 20000) << "opening waited on the program after the window's close";
+        EXPECT_TRUE(Closed) << "the window did not close";
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+        QFile Started(Pids);
+        ASSERT_TRUE(Started.open(QIODevice::ReadOnly)) << "the program never ran";
+        // Gone, or a zombie: a process's command line reads empty then.
+        for (const QByteArray &Pid : Started.readAll().split('\n'))
+            if (!Pid.isEmpty())
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QFile("/proc/" + Pid + "/cmdline").size() == 0; }, 5000))
+                    << "the program outlived the close: " << Pid.toStdString();
+    }
 }

@@ -12,13 +12,17 @@
 #include "production/frm_new_catalog.h"
 #include "production/new_catalog.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -286,4 +290,54 @@ TEST_F(Wizard_Window, finish_refuses_a_bad_name_and_asks_before_replacing_a_file
     EXPECT_EQ(Current_File, Existing);
     EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(Existing)).contains(QStringLiteral("msgid \"Open\"")));
     EXPECT_TRUE(QFileInfo(Pot).size() > 0);  // the source is never written
+}
+
+// The user closes the wizard while LibreOffice converts its Word document: the conversion is ended
+// at once, no failure is told, and the wizard closes.
+TEST_F(Wizard_Window, closing_the_wizard_during_a_word_conversion_ends_it_without_a_message)
+{
+    const QString Source = Copy(QStringLiteral("new_catalog/sample.docx"));
+    const QString Bin = Dir.filePath(QStringLiteral("bin/"));
+    const QString Pids = Dir.filePath(QStringLiteral("pids"));
+    QDir().mkpath(Bin);
+    ASSERT_TRUE(TestSupport::Write_Bytes(Bin + QStringLiteral("soffice"),
+                                         "#!/bin/sh\necho $$ >>'" + Pids.toUtf8() + "'\nexec sleep 60\n"));
+    QFile::setPermissions(Bin + QStringLiteral("soffice"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray Path = qgetenv("PATH");
+    qputenv("PATH", Bin.toUtf8() + ':' + Path);
+    Open_Answers = {Source};
+    qint64 Waited = -1;
+    bool Shown_After = true;
+    Script = [&] {
+        Click(W()->rb_Word);
+        Click(W()->bt_Brows);
+        QTimer Close_Soon;
+        QObject::connect(&Close_Soon, &QTimer::timeout, [&] {
+            if (!QFileInfo(Pids).size())
+                return;
+            Close_Soon.stop();
+            QCloseEvent Event;
+            QSpontaneKeyEvent::setSpontaneous(&Event);
+            QCoreApplication::instance()->notify(W()->windowHandle(), &Event);
+        });
+        Close_Soon.start(20);
+        QElapsedTimer Clock;
+        Clock.start();
+        Click(W()->bt_Next);
+        Waited = Clock.elapsed();
+        Shown_After = W()->isVisible();
+    };
+    Form->mnu_New_From_Template->trigger();
+    qputenv("PATH", Path);
+    EXPECT_GE(Waited, 0);
+    EXPECT_LT(Waited, 20000) << "the conversion went on after the wizard's close";
+    EXPECT_FALSE(Shown_After);
+    EXPECT_FALSE(W()->Created);
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+    QFile Started(Pids);
+    ASSERT_TRUE(Started.open(QIODevice::ReadOnly)) << "LibreOffice never ran";
+    const QByteArray Pid = Started.readAll().trimmed();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile("/proc/" + Pid + "/cmdline").size() == 0; }, 5000))
+        << "LibreOffice outlived the close";
 }
