@@ -2,12 +2,12 @@
 // system ends the wait, input is dropped, and a question opened meanwhile still answers its keys.
 #include "foundation/console.h"
 
-#include <QCloseEvent>
+#include "common/waiting_program.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,15 +26,6 @@ TConsole_Result long_run(qint64 &elapsed_ms)
     Run_Console(QStringLiteral("sleep"), {QStringLiteral("30")}, nullptr, {}, &result);
     elapsed_ms = clock.elapsed();
     return result;
-}
-
-// The window system asking the window to close, as the window manager's close arrives.
-void close_from_window_system(QWidget &window)
-{
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    // Delivered as the window system delivers it (a sent event is never spontaneous).
-    QCoreApplication::instance()->notify(window.windowHandle(), &event);
 }
 
 // Letters typed through the window, as the window system delivers them.
@@ -68,7 +59,7 @@ TEST(Run_Wait, a_close_from_the_window_system_ends_the_run_and_no_other_starts_u
 {
     Shown_Field shown;
     bool closed_when_idle = false;
-    QTimer::singleShot(300, [&] { close_from_window_system(shown.window); });
+    QTimer::singleShot(300, [&] { TestSupport::Close_From_Window_System(shown.window.windowHandle()); });
     qint64 elapsed = 0;
     const TConsole_Result first = long_run(elapsed);
     EXPECT_TRUE(first.Ended);

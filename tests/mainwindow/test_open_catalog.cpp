@@ -7,6 +7,7 @@
 #include "catalog/message_text.h"
 #include "catalog/recent_files.h"
 #include "common/test_support.h"
+#include "common/waiting_program.h"
 #include "foundation/app_path.h"
 #include "foundation/console.h"
 #include "foundation/launcher.h"
@@ -41,7 +42,6 @@
 #include "program_run.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QDialog>
@@ -52,8 +52,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpontaneKeyEvent>
-#include <QTimer>
 #include <QUrl>
 #include <QFile>
 #include <QProcess>
@@ -743,10 +741,10 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
                 Answers.push_back(Answer);
                 const QString Target = W.Take();
                 Open_Answers.clear();
-                EXPECT_EQ(Messages.filter(QStringLiteral("Save File|")), QStringList{QStringLiteral(
-                                                                          "Save File|Do you want to save the "
-                                                                          "changes to:|") +
-                                                                      Base})
+                EXPECT_EQ(Messages.filter(QStringLiteral("Save File|")),
+                          QStringList{QStringLiteral("Save File|Do you want to save the "
+                                                     "changes to:|") +
+                                      Base})
                     << "the question names the open catalog, not the one to be opened";
                 const bool Saved =
                     QString::fromUtf8(TestSupport::Read_Bytes(Base)).contains(QStringLiteral("Datei öffnen getippt"));
@@ -813,7 +811,8 @@ TEST_F(Open_Catalog, a_line_that_is_no_message_is_saved_as_a_comment_the_transla
     TARNELO_NEED_TOOL("msgfmt");
     const QString Po = Dir.filePath(QStringLiteral("forms.po"));
     ASSERT_TRUE(TestSupport::Write_Bytes(
-        Po, "msgid \"\"\nmsgstr \"\"\n\"Language: de\\nProject-Id-Version: demo\\nPO-Revision-Date: 2026-01-01 10:00+0000\\n"
+        Po, "msgid \"\"\nmsgstr \"\"\n\"Language: de\\nProject-Id-Version: demo\\nPO-Revision-Date: 2026-01-01 "
+            "10:00+0000\\n"
             "Last-Translator: Ana <a@x.org>\\nLanguage-Team: German <de@x.org>\\nMIME-Version: 1.0\\n"
             "Content-Transfer-Encoding: 8bit\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
             "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
@@ -889,8 +888,9 @@ TEST_F(Open_Catalog, a_file_with_bytes_invalid_in_its_utf8_opens_with_a_warning_
 TEST_F(Open_Catalog, a_file_that_ends_inside_a_string_opens_with_a_warning_naming_the_line)
 {
     const QString Po = Dir.filePath(QStringLiteral("cut.po"));
-    ASSERT_TRUE(TestSupport::Write_Bytes(Po, "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                                             "msgid \"First\"\nmsgstr \"Erste\"\n\nmsgid \"Second\"\nmsgstr \"Sec"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Po,
+                                         "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                         "msgid \"First\"\nmsgstr \"Erste\"\n\nmsgid \"Second\"\nmsgstr \"Sec"));
     Run([&] {
         Open_File(Po);
         ASSERT_TRUE(Po_List);
@@ -933,8 +933,7 @@ TEST_F(Open_Catalog, closing_the_window_while_opening_waits_on_a_program_ends_it
         SCOPED_TRACE(C.name);
         const QString Tool = (C.beside ? Gettext : Bin) + QLatin1String(C.tool);
         QDir().mkpath(QFileInfo(Tool).absolutePath());
-        ASSERT_TRUE(TestSupport::Write_Bytes(Tool, "#!/bin/sh\necho $$ >>'" + Pids.toUtf8() + "'\nexec sleep 60\n"));
-        QFile::setPermissions(Tool, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_TRUE(TestSupport::Write_Waiting_Program(Tool, Pids));
         qputenv("PATH", Bin.toUtf8() + ':' + Path);
         QFile::remove(Pids);
         Messages.clear();
@@ -943,16 +942,7 @@ TEST_F(Open_Catalog, closing_the_window_while_opening_waits_on_a_program_ends_it
         Run([&] {
             Options.Verify_On_Open = true;
             // The window manager's close, once the program runs.
-            QTimer Close_Soon;
-            QObject::connect(&Close_Soon, &QTimer::timeout, [&] {
-                if (!QFileInfo(Pids).size())
-                    return;
-                Close_Soon.stop();
-                QCloseEvent Event;
-                QSpontaneKeyEvent::setSpontaneous(&Event);
-                QCoreApplication::instance()->notify(frm_main->windowHandle(), &Event);
-            });
-            Close_Soon.start(20);
+            const TestSupport::TClose_When_Started Close_Soon(Pids, [] { return frm_main->windowHandle(); });
             QElapsedTimer Clock;
             Clock.start();
             Open_File(C.file);
@@ -968,12 +958,9 @@ TEST_F(Open_Catalog, closing_the_window_while_opening_waits_on_a_program_ends_it
         EXPECT_LT(Waited, 20000) << "opening waited on the program after the window's close";
         EXPECT_TRUE(Closed) << "the window did not close";
         EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
-        QFile Started(Pids);
-        ASSERT_TRUE(Started.open(QIODevice::ReadOnly)) << "the program never ran";
-        // Gone, or a zombie: a process's command line reads empty then.
-        for (const QByteArray &Pid : Started.readAll().split('\n'))
-            if (!Pid.isEmpty())
-                EXPECT_TRUE(QTest::qWaitFor([&] { return QFile("/proc/" + Pid + "/cmdline").size() == 0; }, 5000))
-                    << "the program outlived the close: " << Pid.toStdString();
+        const QList<QByteArray> Started = TestSupport::Started_Ids(Pids);
+        EXPECT_FALSE(Started.isEmpty()) << "the program never ran";
+        for (const QByteArray &Pid : Started)
+            EXPECT_TRUE(TestSupport::Ends_Within(Pid, 5000)) << "the program outlived the close: " << Pid.toStdString();
     }
 }

@@ -2,6 +2,7 @@
 // made into a template, the language list for the header, and the checks on the save name.
 #include "foundation/ui/open_file_seam.h"
 #include "mainwindow/window_fixture.h"
+#include "common/waiting_program.h"
 
 #include "catalog/document_text.h"
 #include "catalog/message_text.h"
@@ -12,7 +13,6 @@
 #include "production/frm_new_catalog.h"
 #include "production/new_catalog.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -20,9 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpontaneKeyEvent>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -300,10 +298,7 @@ TEST_F(Wizard_Window, closing_the_wizard_during_a_word_conversion_ends_it_withou
     const QString Bin = Dir.filePath(QStringLiteral("bin/"));
     const QString Pids = Dir.filePath(QStringLiteral("pids"));
     QDir().mkpath(Bin);
-    ASSERT_TRUE(TestSupport::Write_Bytes(Bin + QStringLiteral("soffice"),
-                                         "#!/bin/sh\necho $$ >>'" + Pids.toUtf8() + "'\nexec sleep 60\n"));
-    QFile::setPermissions(Bin + QStringLiteral("soffice"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(TestSupport::Write_Waiting_Program(Bin + QStringLiteral("soffice"), Pids));
     const QByteArray Path = qgetenv("PATH");
     qputenv("PATH", Bin.toUtf8() + ':' + Path);
     Open_Answers = {Source};
@@ -312,16 +307,7 @@ TEST_F(Wizard_Window, closing_the_wizard_during_a_word_conversion_ends_it_withou
     Script = [&] {
         Click(W()->rb_Word);
         Click(W()->bt_Brows);
-        QTimer Close_Soon;
-        QObject::connect(&Close_Soon, &QTimer::timeout, [&] {
-            if (!QFileInfo(Pids).size())
-                return;
-            Close_Soon.stop();
-            QCloseEvent Event;
-            QSpontaneKeyEvent::setSpontaneous(&Event);
-            QCoreApplication::instance()->notify(W()->windowHandle(), &Event);
-        });
-        Close_Soon.start(20);
+        const TestSupport::TClose_When_Started Close_Soon(Pids, [] { return W()->windowHandle(); });
         QElapsedTimer Clock;
         Clock.start();
         Click(W()->bt_Next);
@@ -335,9 +321,7 @@ TEST_F(Wizard_Window, closing_the_wizard_during_a_word_conversion_ends_it_withou
     EXPECT_FALSE(Shown_After);
     EXPECT_FALSE(W()->Created);
     EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
-    QFile Started(Pids);
-    ASSERT_TRUE(Started.open(QIODevice::ReadOnly)) << "LibreOffice never ran";
-    const QByteArray Pid = Started.readAll().trimmed();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile("/proc/" + Pid + "/cmdline").size() == 0; }, 5000))
-        << "LibreOffice outlived the close";
+    const QList<QByteArray> Started = TestSupport::Started_Ids(Pids);
+    ASSERT_EQ(Started.size(), 1) << "LibreOffice never ran";
+    EXPECT_TRUE(TestSupport::Ends_Within(Started.first(), 5000)) << "LibreOffice outlived the close";
 }
