@@ -58,7 +58,8 @@ bool &closing()
 
 // A window was asked to close by the user during a run of the interface thread. Until the thread
 // is idle again (its event loop blocks: the close is done, or a question asks about it) a run there
-// ends at once, so the step that ran one starts no other before the window is asked.
+// ends at once, so the step that ran one starts no other before the window is asked. Touched on the
+// interface thread only.
 bool &close_pending()
 {
     static bool pending = false;
@@ -305,7 +306,7 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
 
     {
         const QMutexLocker locker(&children_lock());
-        if (closing() || (close_pending() && on_interface_thread())) {
+        if (closing() || (on_interface_thread() && close_pending())) {
             outcome.Ended = true;
             return false;
         }
