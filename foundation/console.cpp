@@ -231,17 +231,12 @@ public:
         m_dropping = false;
     }
 
-    // A window was asked to close by the user since the wait began.
-    bool close_asked() const { return m_close_asked; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Close && event->spontaneous() &&
-            (watched->isWindowType() || watched->isWidgetType())) {
-            m_close_asked = true;
+            (watched->isWindowType() || watched->isWidgetType()))
             set_close_pending();
-        }
         return m_dropping && is_input(event->type());
     }
 
@@ -280,7 +275,6 @@ private:
     }
 
     bool m_dropping = false;
-    bool m_close_asked = false;
 };
 
 // Ends the program and what it started: a launcher ended alone would leave its worker running.
@@ -346,7 +340,7 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
         if (events) {
             events->process();
             // The user closes a window rather than wait: the run's result is no longer wanted.
-            if (events->close_asked() && !registration.ended())
+            if (close_pending() && !registration.ended())
                 registration.end();
         }
         if (registration.ended()) {

@@ -58,7 +58,6 @@ struct Shown_Field {
 TEST(Run_Wait, a_close_from_the_window_system_ends_the_run_and_no_other_starts_until_idle)
 {
     Shown_Field shown;
-    bool closed_when_idle = false;
     QTimer::singleShot(300, [&] { TestSupport::Close_From_Window_System(shown.window.windowHandle()); });
     qint64 elapsed = 0;
     const TConsole_Result first = long_run(elapsed);
@@ -71,9 +70,8 @@ TEST(Run_Wait, a_close_from_the_window_system_ends_the_run_and_no_other_starts_u
     EXPECT_TRUE(next.Ended);
     EXPECT_FALSE(next.Started);
 
+    EXPECT_FALSE(shown.window.isVisible()) << "the close did not reach the window";
     idle_once();
-    closed_when_idle = !shown.window.isVisible();
-    EXPECT_TRUE(closed_when_idle) << "the window was not asked to close";
     TConsole_Result later;
     ASSERT_TRUE(Run_Console(QStringLiteral("true"), {}, nullptr, {}, &later));
     EXPECT_FALSE(later.Ended);

@@ -46,28 +46,28 @@ open_with_long_check() {
     fail "$1: the catalog was not shown while msgfmt ran"
 }
 
-# The check 3 s in, then SIGTERM.
-open_with_long_check "SIGTERM"
-sleep 3
-alive "$msgfmt_pid" || fail "the sleeping msgfmt ended by itself"
-kill -TERM "$app_pid"
-ended_within 5 "$app_pid" || fail "SIGTERM did not end the program within 5 s while msgfmt ran"
-ended_within 5 "$msgfmt_pid" || fail "msgfmt still ran 5 s after the program was asked to end"
-wait "$app_pid" 2>/dev/null
-app_pid=""
-echo "SIGTERM during the check: the program and msgfmt ended"
-
-# The window closed by the window manager (Alt+F4) 3 s in: the check is given up, the catalog (not
-# changed) closes without a question, and the program and msgfmt end.
-open_with_long_check "Alt+F4"
-sleep 3
-activate "editor.po"
-xdotool key alt+F4
-ended_within 5 "$app_pid" || fail "the window's close did not end the program within 5 s while msgfmt ran"
-ended_within 5 "$msgfmt_pid" || fail "msgfmt still ran 5 s after the window was closed"
-wait "$app_pid" 2>/dev/null
-app_pid=""
-echo "Alt+F4 during the check: the window closed, the program and msgfmt ended"
+# The program ended one way 3 s into the check: it and msgfmt are gone within 5 s.
+ends_during_check() {
+  local way=$1 action=$2
+  open_with_long_check "$way"
+  sleep 3
+  alive "$msgfmt_pid" || fail "the sleeping msgfmt ended by itself"
+  "$action"
+  ended_within 5 "$app_pid" || fail "$way did not end the program within 5 s while msgfmt ran"
+  ended_within 5 "$msgfmt_pid" || fail "msgfmt still ran 5 s after $way"
+  wait "$app_pid" 2>/dev/null
+  app_pid=""
+  echo "$way during the check: the program and msgfmt ended"
+}
+send_sigterm() { kill -TERM "$app_pid"; }
+# The window manager's close: the check is given up, and the catalog (not changed) closes without a
+# question.
+close_the_window() {
+  activate "editor.po"
+  xdotool key alt+F4
+}
+ends_during_check SIGTERM send_sigterm
+ends_during_check "the window's close (Alt+F4)" close_the_window
 
 # Killed outright: nothing of the program can act, the system ends msgfmt.
 open_with_long_check "SIGKILL"
