@@ -103,7 +103,7 @@ const TMenu_Row Rows[] = {
      .Item_Field = &F::mnu_Save,
      .Run =
          [](F &, QAction &) {
-             if (Settle_Message_Editor_Before_Write())
+             if (Settle_Editors())
                  Save_Catalog();
          },
      .Enabled = With_Catalog,
@@ -115,7 +115,7 @@ const TMenu_Row Rows[] = {
      .Item_Field = &F::mnu_Save_As,
      .Run =
          [](F &, QAction &) {
-             if (Settle_Message_Editor_Before_Write())
+             if (Settle_Editors())
                  Save_As(QStringLiteral("PO"));
          },
      .Enabled = With_Catalog},

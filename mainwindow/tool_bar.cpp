@@ -298,7 +298,7 @@ void Connect_Tool_Bar(Tfrm_main *F)
         QObject::connect(B, &QAbstractButton::clicked, F, std::move(Handler));
     };
     Clicked(F->bt_Save, [] {
-        if (Settle_Message_Editor_Before_Write())
+        if (Settle_Editors())
             Save_Catalog();
     });
     Clicked(F->bt_Validate, [] {

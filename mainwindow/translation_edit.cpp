@@ -474,7 +474,7 @@ void Join_Segment_With_Previous(qint64, qint64 Position)
     Segment_Command([Position] { return Po_List->Move_Text(Current_Index, Position, 0); });
 }
 
-bool Settle_Message_Editor_Before_Write() { return !frm_Message_Editor || frm_Message_Editor->Settle_Changes(); }
+bool Settle_Editors() { return !frm_Message_Editor || frm_Message_Editor->Settle_Changes(); }
 
 void Reshow_Entry(qint64 Index)
 {

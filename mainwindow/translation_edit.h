@@ -59,9 +59,10 @@ void Split_Segment(qint64 Index, qint64 Position);
 void Join_Segment_With_Next(qint64 Index, qint64 Position);
 void Join_Segment_With_Previous(qint64 Index, qint64 Position);
 
-// Before the main window writes the catalog (Save, Save As): text typed in the message editor and
-// not applied is asked about, so that Apply puts it in the file. False for Cancel.
-bool Settle_Message_Editor_Before_Write();
+// Before a command reads or replaces the catalog: every editor holding text not yet stored settles
+// it (text typed in the message editor and not applied is asked about, so that Apply puts it in
+// the file). False for Cancel: the command does not go ahead.
+bool Settle_Editors();
 
 // Makes entry Index current again and shows it after a change made around the editors (a refill
 // forgets the current entry), so no editor holds text that no longer belongs to it.
