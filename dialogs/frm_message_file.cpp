@@ -69,14 +69,17 @@ void TMessage_File_Form::FormShow()
         FFor_Catalog = Catalog;
         Set_File_Name(QString());
     }
-    if (!File_Name.trimmed().isEmpty())
-        return;
-    if (!txt_FileName->text().trimmed().isEmpty()) {
-        File_Name = txt_FileName->text().trimmed();
-        return;
+    if (File_Name.trimmed().isEmpty()) {
+        if (!txt_FileName->text().trimmed().isEmpty()) {
+            File_Name = txt_FileName->text().trimmed();
+        } else {
+            Set_File_Name(Default_Message_File(Po_List ? Po_List->FileName : QString(), FSuffix));
+            Name_From_Browse = false;
+        }
     }
-    Set_File_Name(Default_Message_File(Po_List ? Po_List->FileName : QString(), FSuffix));
-    Name_From_Browse = false;
+    // The name is what the dialog asks for: typing replaces the one proposed.
+    txt_FileName->setFocus();
+    txt_FileName->selectAll();
 }
 
 void TMessage_File_Form::Localize_Common()
