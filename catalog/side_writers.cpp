@@ -150,9 +150,12 @@ bool Reads_As_Catalog(const QString &FileName)
         QStringDecoder Decode(*Encoding);
         Start = QString(Decode(Start)).toUtf8();
     }
-    if (Start.trimmed().isEmpty() || Start == "\xEF\xBB\xBF")
+    QByteArrayView Text(Start);
+    if (Text.startsWith("\xEF\xBB\xBF"))
+        Text = Text.sliced(3);
+    if (Text.trimmed().isEmpty())
         return File.atEnd();
-    return Starts_As_Catalog(Start);
+    return Starts_As_Catalog(Text);
 }
 
 // Qualifies: which entries of Source are written. Adjust: changes a copy before it is added.

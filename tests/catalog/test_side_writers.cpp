@@ -6,6 +6,7 @@
 #include "common/test_support.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,6 +212,10 @@ TEST(SideWriters, MergeIntoAnExistingFile)
     const QByteArray Plural = "# reviewer: checked\n#, c-format\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\n"
                               "msgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n";
     const QStringList Added = {"%d folder=|%d Ordner", "Open=Öffnen"};
+    const QString Own = QStringLiteral("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-16\\n\"\n\n"
+                                       "msgid \"Own\"\nmsgstr \"Eigen\"\n");
+    QStringEncoder To_Utf16(QStringConverter::Utf16LE);
+    const QByteArray Utf16 = QByteArray("\xFF\xFE") + QByteArray(To_Utf16(Own));
     enum TWriter { Selected, Obsolete };
     const struct TCase {
         const char *Name;
@@ -248,6 +253,13 @@ TEST(SideWriters, MergeIntoAnExistingFile)
          QStringList{"%d file=%d Datei|%d Dateien # reviewer: checked", "Close=Schließen"} + Added, {3, 0, 1}},
         {"an empty file takes the messages", Selected, "",
          {"%d file=%d Datei| # from the catalog", "Close=Schließen", "%d folder=|%d Ordner", "Open=Öffnen"},
+         {4, 0, 0}},
+        {"a file of a byte-order mark and blank lines takes the messages", Selected, "\xEF\xBB\xBF\n\n",
+         {"%d file=%d Datei| # from the catalog", "Close=Schließen", "%d folder=|%d Ordner", "Open=Öffnen"},
+         {4, 0, 0}},
+        {"a UTF-16 catalog is a catalog", Selected, Utf16,
+         {"Own=Eigen", "%d file=%d Datei| # from the catalog", "Close=Schließen", "%d folder=|%d Ordner",
+          "Open=Öffnen"},
          {4, 0, 0}},
         {"notes are no catalog", Selected, "Buy milk.\nCall Anna\n\nmsgid is a word here\nThe end.\n", {}, {}},
         {"notes are no catalog for the obsolete messages either", Obsolete, "Buy milk.\nCall Anna\n", {}, {}},
