@@ -518,6 +518,8 @@ void Set_Content_Defaults(TPoHeader &Header)
 {
     const TPoHeader &tpl = Header_Template();
     for (const int index : {Hdr_Content_Type, Hdr_Charset, Hdr_Content_Transfer_Encoding}) {
+        if (index == Hdr_Content_Transfer_Encoding && QelUtil::Not_Blank(Header.Items[index].Value))
+            continue;
         Header.Items[index].Name = tpl.Items[index].Name;
         Header.Items[index].Value = tpl.Items[index].Value;
     }

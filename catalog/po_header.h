@@ -38,7 +38,9 @@ QString Name_And_Address(const QString &Name, const QString &Address);
 // profile may leave it off); blank stays empty.
 QString Plural_Forms_Value(const QString &Text);
 
-// Content-Type, charset and Content-Transfer-Encoding := the template's values.
+// Content-Type and charset := the template's values (a catalog is always written as UTF-8);
+// Content-Transfer-Encoding := the template's only when it has no value: the writer encodes
+// nothing by it, so the value read stays as the file spelt it.
 void Set_Content_Defaults(TPoHeader &Header);
 inline void Set_Content_Defaults(TPoList &Catalog) { Set_Content_Defaults(Catalog.Header); }
 

@@ -309,19 +309,34 @@ private:
     QStringView Raw;    // the line being classified, trimmed, as the file had it
     bool Kept = false;  // that line was kept unplaced
     qsizetype First_Kept_Line = 0;  // the first line the entry being read kept unplaced (from 1); 0: none
+    // The context of the entry being read as the file had its lines, from line Context_Line (from 1):
+    // an entry cut off after its context has no message to keep, only these lines.
+    QStringList Context_Raw;
+    qsizetype Context_Line = 0;
 
     // Comment lines after the last message belong to no entry and would be dropped with it; they
     // are kept at the end of the file, with the last entry.
+    // The same for a live entry cut off after its context (the file ends there): no message is
+    // left of it, and its context goes back as the lines the file had, each naming its own line.
     void Keep_Trailing_Comments()
     {
         const TPoEntry &e = *Current;
-        if (!Has_Data || Catalog.Count() == 0 || Seen_Msgid || Seen_Msgctxt || !e.Msgstr.Value.isEmpty() ||
-            !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() || !e.Msgid_Plural->Value.isEmpty())
+        const bool cut_context = Seen_Msgctxt && !e.Obsolete && !Context_Raw.isEmpty();
+        if (!Has_Data || Catalog.Count() == 0 || Seen_Msgid || (Seen_Msgctxt && !cut_context) ||
+            !e.Msgstr.Value.isEmpty() || !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() ||
+            !e.Msgid_Plural->Value.isEmpty())
             return;
         // As the writer lays out comments, with the obsolete prefix they were read with; lines kept
         // unplaced name the first of them, since there is no msgid line to name.
-        Current->Source_Line = First_Kept_Line;
-        const QString text = Comment_Part_Text(e, e.Obsolete ? QStringLiteral("#~ ") : QString());
+        Current->Source_Line = First_Kept_Line > 0 ? First_Kept_Line : Context_Line;
+        QString text = Comment_Part_Text(e, e.Obsolete ? QStringLiteral("#~ ") : QString());
+        if (cut_context)
+            for (qsizetype k = 0; k < Context_Raw.size(); ++k) {
+                if (!text.isEmpty())
+                    text += u'\n';
+                text += QStringLiteral("# Line: ") + QString::number(Context_Line + k) + QStringLiteral("  ") +
+                        Context_Raw[k];
+            }
         if (!text.isEmpty())
             Catalog.Entries.back()->Extras.Edit().Unparsed_Lines.append(
                 TKept_Lines{text, TEntry_Part::End_Of_File, false, 0});
@@ -348,6 +363,8 @@ private:
         Seen_Msgctxt = false;
         Place = TPlace();
         First_Kept_Line = 0;
+        Context_Raw.clear();
+        Context_Line = 0;
         Entry_Flags.clear();
         Flag_Lines_Read = 0;
     }
@@ -467,13 +484,14 @@ private:
         Place = TPlace{Part, quint32(Index + 1)};
     }
 
-    // Lines kept unplaced at At; lines that stood together at one place share one record.
-    void Keep(QStringView Text_Lines, TPlace At, bool Prefix = false)
+    // Lines kept unplaced at At; lines that stood together at one place share one record. Own_Line
+    // (from 1) gives a record of its own that names that line rather than the entry's.
+    void Keep(QStringView Text_Lines, TPlace At, bool Prefix = false, qint64 Own_Line = 0)
     {
         if (First_Kept_Line == 0)
             First_Kept_Line = Line_Index + 1;
         QList<TKept_Lines> &kept = Current->Extras.Edit().Unparsed_Lines;
-        if (!Prefix && !kept.isEmpty()) {
+        if (!Prefix && Own_Line == 0 && !kept.isEmpty()) {
             TKept_Lines &last = kept.last();
             if (!last.Prefix && last.Part == At.Part && last.Before == At.Before) {
                 last.Text.append(u'\n').append(Text_Lines);
@@ -481,13 +499,20 @@ private:
             }
         }
         Make_Room(kept, Line_Index, [](QStringView Line) { return !Line.isEmpty() && !Line.startsWith(u'#'); });
-        Append_Item(kept, TKept_Lines{Text(Text_Lines), At.Part, Prefix, At.Before});
+        Append_Item(kept, TKept_Lines{Text(Text_Lines), At.Part, Prefix, At.Before, Own_Line});
     }
 
     // The line being classified, kept as it stood, after the last line placed.
     void Keep_Line()
     {
         Keep(Raw, Place);
+        Kept = true;
+    }
+
+    // The same for a string cut short: its comment names the line that was cut.
+    void Keep_Cut_Line()
+    {
+        Keep(Raw, Place, false, Line_Index + 1);
         Kept = true;
     }
 
@@ -700,10 +725,13 @@ private:
                                  : Place.Part == TEntry_Part::Msgctxt  ? &Current->Msgctxt.Edit()
                                  : Place.Part == TEntry_Part::Msgid_Plural ? &Current->Msgid_Plural.Edit()
                                                                            : nullptr;
-            if (source)
+            if (source) {
                 source->Lines.append(Text(Line.toString() + u'"'));
-            else
-                Keep_Line();
+                if (Place.Part == TEntry_Part::Msgctxt && !Context_Raw.isEmpty())
+                    Context_Raw.append(Raw.toString());
+            } else {
+                Keep_Cut_Line();
+            }
             return;
         }
         if (Starts_Ci(Line, QLatin1String("msgctxt"))) {
@@ -719,6 +747,10 @@ private:
             const QString value = Source_Value(I, Trimmed_Mid(Line, 7));
             Read_Split_Message(Target().Msgctxt.Edit(), I, value);
             Placed(TEntry_Part::Msgctxt, 0);
+            Context_Line = I + 1;
+            Context_Raw = QStringList{Raw.toString()};
+            for (qsizetype k = I + 1; k <= Skip; ++k)
+                Context_Raw.append(uCommon::Trim_View(Lines[k]).toString());
             return;
         }
         if (Starts_Ci(Line, QLatin1String("msgid")) && !Starts_Ci(Line, QLatin1String("msgid_plural"))) {
@@ -763,7 +795,7 @@ private:
         if (!Rest.startsWith(u'[')) {
             if (Is_Unterminated_String(Rest)) {
                 Note_Unterminated(I);
-                Keep_Line();
+                Keep_Cut_Line();
                 return;
             }
             Read_Split_Message(e.Msgstr, I, Keyword_Value(Rest));
@@ -782,7 +814,7 @@ private:
         // The form cut there stays, empty, so the message keeps its number of forms.
         if (Is_Unterminated_String(uCommon::Trim_View(Rest.sliced(close + 1)))) {
             Note_Unterminated(I);
-            Keep_Line();
+            Keep_Cut_Line();
             if (e.Msgstr_Forms.size() <= n)
                 e.Msgstr_Forms.resize(n + 1);
             if (e.Msgstr_Forms[n].Value.isEmpty() && e.Msgstr_Forms[n].Lines.isEmpty())

@@ -5,11 +5,15 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
+#include "catalog/po_reader.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -33,58 +37,138 @@ QString Message_Key(const TPoEntry &E)
            u'\x01' + Message_Text(E.Msgid);
 }
 
-// How much of a message a file would lose with it, least first: an obsolete message without a
-// translation, a live one without, an obsolete translation, a fuzzy live one, a sure live one.
-int Worth(const TPoEntry &E)
+// The translation of a message form by form (its msgstr alone when it is no plural), as unquoted
+// stored text.
+QStringList Forms_Of(const TPoEntry &E)
 {
-    const bool Has_Translation = Is_Translated(E);
-    if (E.Obsolete)
-        return Has_Translation ? 2 : 0;
-    if (!Has_Translation)
-        return 1;
-    return E.Fuzzy ? 3 : 4;
+    QStringList Forms;
+    if (E.Msgstr_Forms.isEmpty())
+        return {Message_Text(E.Msgstr)};
+    for (const TPoMessage &Form : *E.Msgstr_Forms)
+        Forms += Message_Text(Form);
+    return Forms;
 }
 
-QStringList Translation_Of(const TPoEntry &E)
+bool Any_Form(const QStringList &Forms)
 {
-    QStringList Texts{Message_Text(E.Msgstr)};
-    for (const TPoMessage &Form : *E.Msgstr_Forms)
-        Texts += Message_Text(Form);
-    return Texts;
+    return std::any_of(Forms.cbegin(), Forms.cend(), [](const QString &F) { return !F.isEmpty(); });
 }
+
+// The state a message is in, least first: obsolete, fuzzy live, sure live. Only compared between
+// two messages of the same translation.
+int State_Rank(const TPoEntry &E) { return E.Obsolete ? 0 : E.Fuzzy ? 1 : 2; }
 
 bool Same_Message(const TPoEntry &A, const TPoEntry &B)
 {
-    return A.Obsolete == B.Obsolete && A.Fuzzy == B.Fuzzy && Translation_Of(A) == Translation_Of(B);
+    return A.Obsolete == B.Obsolete && A.Fuzzy == B.Fuzzy && Forms_Of(A) == Forms_Of(B);
 }
 
-// The one rule of every merge: Copy (as it is to be written; Was_Obsolete when it is an obsolete
-// message of the catalog) takes the place of Held, the file's message of the same key, only when it
-// brings what Held lacks: a translation where it has none, or a newer live translation.
-bool Copy_Replaces(const TPoEntry &Held, const TPoEntry &Copy, bool Was_Obsolete)
+enum class TMerge_Step {
+    Same,       // the copy is the file's message
+    Keep,       // the file's message stays as it is though the copy differs
+    Replace,    // the copy takes the message's place
+    Fill,       // the message takes the copy's forms where it has none
+    Different   // the copy holds a different translation: it replaces the message only when asked to
+};
+
+// The one rule of every merge: what Copy (as it is to be written; Was_Obsolete when it is an obsolete
+// message of the catalog) does to Held, the file's message of the same key. A copy brings what Held
+// lacks; a different translation replaces Held's only when the translator says so, and never when
+// it would lose a form of Held's, come from a guess over a sure translation, or from an old
+// translation made live again over one the file uses.
+TMerge_Step Merge_Step(const TPoEntry &Held, const TPoEntry &Copy, bool Was_Obsolete)
 {
+    const TMerge_Step Differs = Same_Message(Held, Copy) ? TMerge_Step::Same : TMerge_Step::Keep;
     // Written obsolete, the copy would take a live message out of the file's catalog.
     if (Copy.Obsolete && !Held.Obsolete)
-        return false;
-    const int Has = Worth(Held), Brings = Worth(Copy);
-    // An old translation made live again is not newer than one the file uses.
-    if (Was_Obsolete && !Held.Obsolete && Has >= 3)
-        return false;
-    if (Brings != Has)
-        return Brings > Has;
-    return Brings >= 3 && !Was_Obsolete && Translation_Of(Held) != Translation_Of(Copy);
+        return Differs;
+    const QStringList Has = Forms_Of(Held), Brings = Forms_Of(Copy);
+    // A plural and a singular translation do not mix: only a message without one takes the other.
+    if (Held.Msgstr_Forms.isEmpty() != Copy.Msgstr_Forms.isEmpty())
+        return !Any_Form(Has) && Any_Form(Brings) ? TMerge_Step::Replace : Differs;
+    bool Adds = false, Lacks = false, Conflicts = false;
+    for (qsizetype n = 0; n < std::max(Has.size(), Brings.size()); ++n) {
+        const QString H = Has.value(n), C = Brings.value(n);
+        Conflicts = Conflicts || (!H.isEmpty() && !C.isEmpty() && H != C);
+        Adds = Adds || (H.isEmpty() && !C.isEmpty());
+        Lacks = Lacks || (!H.isEmpty() && C.isEmpty());
+    }
+    const bool Old_Over_Live = Was_Obsolete && !Held.Obsolete;
+    if (Conflicts)
+        return Lacks || Old_Over_Live || State_Rank(Copy) < State_Rank(Held) ? TMerge_Step::Keep
+                                                                            : TMerge_Step::Different;
+    if (Adds)
+        return Lacks ? TMerge_Step::Fill : TMerge_Step::Replace;
+    if (Lacks)
+        return Differs;
+    // The same translation: the copy may bring a better state, but an old translation made live
+    // again says nothing about a live one the file uses.
+    if (Old_Over_Live)
+        return Differs;
+    return State_Rank(Copy) > State_Rank(Held) ? TMerge_Step::Replace : Differs;
+}
+
+// Held takes Copy's place; the translator comments of the file's message stay, the copy's follow.
+void Replace_Message(TPoEntry &Held, const TPoEntry &Copy)
+{
+    const qint64 Place = Held.Index;
+    const QStringList Comments = Held.Comments;
+    Held = Copy;
+    Held.Index = Place;
+    QStringList Merged = Comments;
+    for (const QString &C : Copy.Comments)
+        if (!Merged.contains(C))
+            Merged += C;
+    Held.Comments = Merged;
+}
+
+// Held takes Copy's forms where its own are empty; what was unsure in either stays unsure.
+void Fill_Forms(TPoEntry &Held, const TPoEntry &Copy)
+{
+    QList<TPoMessage> &Forms = Held.Msgstr_Forms.Edit();
+    for (qsizetype n = 0; n < Copy.Msgstr_Forms.size(); ++n) {
+        if (n >= Forms.size())
+            Forms.append(Copy.Msgstr_Forms[n]);
+        else if (Message_Text(Forms[n]).isEmpty())
+            Forms[n] = Copy.Msgstr_Forms[n];
+    }
+    Set_Fuzzy(Held, Held.Fuzzy || Copy.Fuzzy);
+    Held.Translated = Is_Translated(Held);
+}
+
+// Whether a file may be merged into: empty, or beginning as a catalog does (in any encoding the
+// reader takes by its byte-order mark). Notes or a project picked by mistake would become a catalog
+// of the copies, every line of them gone.
+bool Reads_As_Catalog(const QString &FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        return true;  // the load tells why it can not be read
+    QByteArray Start = File.read(Catalog_Sniff_Bytes);
+    if (auto Encoding = QStringConverter::encodingForData(Start);
+        Encoding && *Encoding != QStringConverter::Utf8) {
+        QStringDecoder Decode(*Encoding);
+        Start = QString(Decode(Start)).toUtf8();
+    }
+    QByteArrayView Text(Start);
+    if (Text.startsWith("\xEF\xBB\xBF"))
+        Text = Text.sliced(3);
+    if (Text.trimmed().isEmpty())
+        return File.atEnd();
+    return Starts_As_Catalog(Text);
 }
 
 // Qualifies: which entries of Source are written. Adjust: changes a copy before it is added.
 // A message the target holds already (by its key, obsolete or not) is never repeated: the copy
-// takes its place by Copy_Replaces, or it stays and counts in Kept when the copy differs. Without
+// goes into it by Merge_Step, or it stays and counts as kept when the copy differs. Without
 // Replace, one whose source and translation the target holds is left out first.
 bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_Existing, bool Replace,
                      const std::function<bool(const TPoEntry &)> &Qualifies,
-                     const std::function<void(TPoEntry &)> &Adjust, QString *Error, qint64 *Kept)
+                     const std::function<void(TPoEntry &)> &Adjust, QString *Error, TMerge_Counts *Counts,
+                     const TDifferent_Question &Replace_Different)
 {
-    if (Kept)
-        *Kept = 0;
+    if (Counts)
+        *Counts = TMerge_Counts();
     // Writing into the open catalog's file would replace it behind the editor's back.
     if (Same_File(FileName, Source.FileName)) {
         if (Error)
@@ -92,11 +176,19 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
                 Local_Text(QStringLiteral("The file is the open catalog.|Can not save the file:")) + u'\n' + FileName;
         return false;
     }
+    if (Keep_Existing && QFileInfo(FileName).isFile() && !Reads_As_Catalog(FileName)) {
+        if (Error)
+            *Error = Local_Text(QStringLiteral(
+                         "The file is not a catalog: messages are added only to a PO file.|It was left as it was:")) +
+                     u'\n' + FileName;
+        return false;
+    }
     TPoList Target;
     Target.Set_FileName(FileName);
+    // A file read keeps its own line ends; a new one takes the catalog's.
+    Target.LineBreak = Source.LineBreak;
     if (Keep_Existing && !Target.Load(Error))
         return false;
-    Target.LineBreak = Source.LineBreak;
     if (Target.Count() == 0) {
         if (Source.Count() > 0)
             Target.Add_Entry(Source.Entry(0));
@@ -110,31 +202,64 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     for (qint64 i = Target.Count() - 1; i >= 1; --i)
         By_Key.insert(Message_Key(Target.Entry(i)), i);
     const qint64 Held_Before = Target.Count();  // the file's own messages, before any copy
-    qint64 Kept_Count = 0;
-    bool Added_Plural = false;
-    for (qint64 i = 1; i < Source.Count(); ++i) {
+    const auto Copy_Of = [&](qint64 i, TPoEntry &Copy) {
         const TPoEntry &E = Source.Entry(i);
         if (!Qualifies(E) || (!Replace && Lookup.Find_Pair(MsgId_Text(E), MsgStr_Text(E)) >= 0))
-            continue;
-        TPoEntry Copy = E;
+            return false;
+        Copy = E;
         Adjust(Copy);
+        return true;
+    };
+    // The file's messages a copy would give a different translation: asked about once, before
+    // anything changes.
+    bool Take_Different = false;
+    if (Replace_Different) {
+        qint64 Different = 0;
+        TPoEntry Copy;
+        for (qint64 i = 1; i < Source.Count(); ++i)
+            if (Copy_Of(i, Copy))
+                if (const auto It = By_Key.constFind(Message_Key(Copy)); It != By_Key.cend())
+                    Different += Merge_Step(Target.Entry(*It), Copy, Source.Entry(i).Obsolete) ==
+                                 TMerge_Step::Different;
+        Take_Different = Different > 0 && Replace_Different(Different);
+    }
+    TMerge_Counts Done;
+    bool Added_Plural = false;
+    for (qint64 i = 1; i < Source.Count(); ++i) {
+        TPoEntry Copy;
+        if (!Copy_Of(i, Copy))
+            continue;
+        const TPoEntry &E = Source.Entry(i);
         const QString Key = Message_Key(Copy);
         if (const auto It = By_Key.constFind(Key); It != By_Key.cend()) {
             TPoEntry &Held = Target.Entry(*It);
-            if (Copy_Replaces(Held, Copy, E.Obsolete)) {
-                Added_Plural = Added_Plural || (!Copy.Obsolete && !Copy.Msgstr_Forms.isEmpty());
-                const qint64 Place = Held.Index;
-                Held = Copy;
-                Held.Index = Place;
-            } else if (*It < Held_Before && !Same_Message(Held, Copy)) {
-                ++Kept_Count;
+            const bool Own = *It < Held_Before;
+            TMerge_Step Step = Merge_Step(Held, Copy, E.Obsolete);
+            if (Step == TMerge_Step::Different)
+                Step = Take_Different ? TMerge_Step::Replace : TMerge_Step::Keep;
+            switch (Step) {
+            case TMerge_Step::Replace:
+                Replace_Message(Held, Copy);
+                break;
+            case TMerge_Step::Fill:
+                Fill_Forms(Held, Copy);
+                break;
+            case TMerge_Step::Keep:
+                Done.Kept += Own ? 1 : 0;
+                continue;
+            case TMerge_Step::Same:
+            case TMerge_Step::Different:
+                continue;
             }
+            Done.Replaced += Own ? 1 : 0;
+            Added_Plural = Added_Plural || (!Held.Obsolete && !Held.Msgstr_Forms.isEmpty());
             continue;
         }
         Added_Plural = Added_Plural || (!Copy.Obsolete && !Copy.Msgstr_Forms.isEmpty());
         By_Key.insert(Key, Target.Count());
         Target.Append_Raw(Copy);
         Lookup.Add(Copy, Target.Count() - 1);
+        ++Done.Added;
     }
     // Plural messages in a file whose header names no plural forms would make the file invalid.
     auto &Items = Target.Header.Items;
@@ -148,15 +273,15 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     Target.Move_Obsolete_To_End();
     if (!Target.Save(nullptr, true, Error))
         return false;
-    if (Kept)
-        *Kept = Kept_Count;
+    if (Counts)
+        *Counts = Done;
     return true;
 }
 
 }  // namespace
 
 bool Save_Obsolete(const TPoList &Source, const QString &FileName, bool AsObsolete, bool Merge, QString *Error,
-                   qint64 *Kept)
+                   TMerge_Counts *Counts, const TDifferent_Question &Replace_Different)
 {
     return Write_Side_File(
         Source, FileName, Merge, false, [](const TPoEntry &E) { return E.Obsolete; },
@@ -164,13 +289,13 @@ bool Save_Obsolete(const TPoList &Source, const QString &FileName, bool AsObsole
             if (!AsObsolete)
                 Copy.Obsolete = false;
         },
-        Error, Kept);
+        Error, Counts, Replace_Different);
 }
 
 bool Export_Selected_Messages(const TPoList &Catalog, const QString &FileName, bool AddToExisting, QString *Error,
-                              qint64 *Kept)
+                              TMerge_Counts *Counts, const TDifferent_Question &Replace_Different)
 {
     return Write_Side_File(
         Catalog, FileName, AddToExisting, true, [](const TPoEntry &E) { return E.Selected; }, [](TPoEntry &) {}, Error,
-        Kept);
+        Counts, Replace_Different);
 }

@@ -69,14 +69,17 @@ void TMessage_File_Form::FormShow()
         FFor_Catalog = Catalog;
         Set_File_Name(QString());
     }
-    if (!File_Name.trimmed().isEmpty())
-        return;
-    if (!txt_FileName->text().trimmed().isEmpty()) {
-        File_Name = txt_FileName->text().trimmed();
-        return;
+    if (File_Name.trimmed().isEmpty()) {
+        if (!txt_FileName->text().trimmed().isEmpty()) {
+            File_Name = txt_FileName->text().trimmed();
+        } else {
+            Set_File_Name(Default_Message_File(Po_List ? Po_List->FileName : QString(), FSuffix));
+            Name_From_Browse = false;
+        }
     }
-    Set_File_Name(Default_Message_File(Po_List ? Po_List->FileName : QString(), FSuffix));
-    Name_From_Browse = false;
+    // The name is what the dialog asks for: typing replaces the one proposed.
+    txt_FileName->setFocus();
+    txt_FileName->selectAll();
 }
 
 void TMessage_File_Form::Localize_Common()
@@ -145,12 +148,25 @@ bool TMessage_File_Form::Target_Accepted(bool Skip_Replace_Question)
     return true;
 }
 
-void TMessage_File_Form::Report_Kept(qint64 Kept)
+bool TMessage_File_Form::Ask_Replace_Different(qint64 Count)
 {
-    if (Kept > 0)
-        Show_Info_Bidi(Local_Text_Fmt(QStringLiteral("Messages kept as the existing file had them: %*|A copy takes the "
-                                                     "place of a message there only when it brings a translation "
-                                                     "the message lacks, or a newer one."),
-                                      {QString::number(Kept)}),
+    return Warn_Yes_No_Bidi(Local_Text_Fmt(QStringLiteral("Messages of the existing file with a different "
+                                                          "translation: %*|Replace their translations with the "
+                                                          "copies? No keeps the file's translations."),
+                                           {QString::number(Count)}),
+                            Local_Text(QStringLiteral("Merge with existing file")), Localization.Is_Rtl) ==
+           uMsgBox::IDYES;
+}
+
+void TMessage_File_Form::Report_Merge(const TMerge_Counts &Counts)
+{
+    if (Counts.Kept > 0 || Counts.Replaced > 0)
+        Show_Info_Bidi(Local_Text_Fmt(QStringLiteral("Messages kept as the existing file had them: %*|Messages "
+                                                     "added: %*||Messages of the file that took a copy's "
+                                                     "translation: %*||A copy fills only what a message there "
+                                                     "lacks; a different translation is replaced only when you say "
+                                                     "so."),
+                                      {QString::number(Counts.Kept), QString::number(Counts.Added),
+                                       QString::number(Counts.Replaced)}),
                        Localization.Is_Rtl);
 }

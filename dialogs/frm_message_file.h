@@ -1,6 +1,7 @@
 // The common part of the dialogs that copy messages of the open catalog into another PO file: the
 // target name with its browse button, the merge box and the checks made before writing.
 #pragma once
+#include "catalog/side_writers.h"
 #include "controls/zel_dialog.h"
 #include "foundation/ui/file_dialog.h"
 
@@ -33,8 +34,10 @@ public:
     void Set_File_Name(const QString &Name);
     void bt_BrowsClick();
     void txt_FileNameChange();
-    // Tells how many messages of the existing file were kept as they were, when there are any.
-    static void Report_Kept(qint64 Kept);
+    // Asks whether the copies replace the Count different translations of the existing file.
+    static bool Ask_Replace_Different(qint64 Count);
+    // Tells what a merge did, when it changed or kept any message of the existing file.
+    static void Report_Merge(const TMerge_Counts &Counts);
 
 protected:
     // Suffix: what the proposed name adds to the catalog's base name ("_Messages").

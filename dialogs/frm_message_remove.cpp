@@ -44,7 +44,7 @@ void Tfrm_Message_Remove::FormShow()
     Localize();
     TMessage_File_Form::FormShow();
     Removed = false;
-    Kept = 0;
+    Merge_Counts = TMerge_Counts();
     chk_Save_RemovedClick();
 }
 
@@ -71,13 +71,14 @@ void Tfrm_Message_Remove::bt_SaveClick()
 {
     if (!Po_List)
         return;
-    Kept = 0;
+    Merge_Counts = TMerge_Counts();
     if (chk_Save_Removed->isChecked()) {
         if (!Target_Accepted(chk_Merg->isChecked()) || !Write_Door_Allows(File_Name, uWrite_Door::TKind::Other))
             return;
         // Nothing is removed unless the removed messages are safely in their file.
         QString Error;
-        if (!Export_Selected_Messages(*Po_List, File_Name, chk_Merg->isChecked(), &Error, &Kept)) {
+        if (!Export_Selected_Messages(*Po_List, File_Name, chk_Merg->isChecked(), &Error, &Merge_Counts,
+                                      &Ask_Replace_Different)) {
             Show_Error(Error);
             return;
         }

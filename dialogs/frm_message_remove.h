@@ -17,8 +17,8 @@ public:
     QWidget *pnl = nullptr;
     // True once the messages were removed; false at each showing.
     bool Removed = false;
-    // Messages of the existing file kept as they were by the last save of the removed messages.
-    qint64 Kept = 0;
+    // What the last save of the removed messages did in the existing file.
+    TMerge_Counts Merge_Counts;
 
     // The Catalog menu's command (the dialog, modally, when messages are selected).
     void Show();

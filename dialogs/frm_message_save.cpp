@@ -42,11 +42,12 @@ void Tfrm_Message_Save::bt_SaveClick()
     if (!Po_List || !Target_Accepted(chk_Merg->isChecked()) || !Write_Door_Allows(File_Name, uWrite_Door::TKind::Other))
         return;
     QString Error;
-    qint64 Kept = 0;
-    if (!Export_Selected_Messages(*Po_List, File_Name, chk_Merg->isChecked(), &Error, &Kept)) {
+    TMerge_Counts Counts;
+    if (!Export_Selected_Messages(*Po_List, File_Name, chk_Merg->isChecked(), &Error, &Counts,
+                                  &Ask_Replace_Different)) {
         Show_Error(Error);
         return;
     }
     accept();
-    Report_Kept(Kept);
+    Report_Merge(Counts);
 }

@@ -66,11 +66,12 @@ void Tfrm_Obsolet_Save::bt_SaveClick()
         !Write_Door_Allows(File_Name, uWrite_Door::TKind::Other))
         return;
     QString Error;
-    qint64 Kept = 0;
-    if (!Save_Obsolete(*Po_List, File_Name, !rb_As_Non_Obsolete->isChecked(), chk_Merg->isChecked(), &Error, &Kept)) {
+    TMerge_Counts Counts;
+    if (!Save_Obsolete(*Po_List, File_Name, !rb_As_Non_Obsolete->isChecked(), chk_Merg->isChecked(), &Error, &Counts,
+                       &Ask_Replace_Different)) {
         Show_Error(Error);
         return;
     }
     accept();
-    Report_Kept(Kept);
+    Report_Merge(Counts);
 }

@@ -198,7 +198,7 @@ void Remove_Selected_Messages()
     Repaint_Grid();
     Refresh_Statistics();
     // Told once the grid shows the catalog without the removed messages.
-    TMessage_File_Form::Report_Kept(frm_Message_Remove->Kept);
+    TMessage_File_Form::Report_Merge(frm_Message_Remove->Merge_Counts);
 }
 
 void Save_Selected_Messages()

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -172,9 +173,14 @@ void Set_Entry_Comment(qint64 Index, const QString &Text)
     if (!Is_Live_Entry(Index))
         return;
     // One comment line for each line the translator sees, without the blanks that end it; empty
-    // lines at the end are no part of it.
+    // lines at the end are no part of it. A line as the entry holds it already was not typed in:
+    // it stays as it is, the blanks that end it (a no-break space) included.
+    TPoEntry &E = Po_List->Entry(Index);
+    const QSet<QString> Held(E.Comments.begin(), E.Comments.end());
     QStringList Lines = QString(Text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n').split(u'\n');
     for (QString &Line : Lines) {
+        if (Held.contains(Line))
+            continue;
         qsizetype End = Line.size();
         while (End > 0 && Line.at(End - 1).isSpace())
             --End;
@@ -182,7 +188,6 @@ void Set_Entry_Comment(qint64 Index, const QString &Text)
     }
     while (!Lines.isEmpty() && Lines.last().isEmpty())
         Lines.removeLast();
-    TPoEntry &E = Po_List->Entry(Index);
     E.Comments.clear();
     for (const QString &Line : Lines)
         E.Comments.append(Line);

@@ -52,6 +52,7 @@ void Link(TPoEntry &Ref, qint64 Ref_Index, TPoEntry &Base, qint64 Base_Index, qi
     R.Identical_Mark = Status == Merge_Identical;
     R.Case_Diff_Mark = Status == Merge_Case_Diff;
     R.Punctuation_Diff_Mark = Status == Merge_Punctuation_Diff;
+    R.Wording_Diff_Mark = Status == Merge_Wording_Diff;
     R.Merge_Partner = Base_Index;
     R.Mapped = true;
     TPoMerge_Block &B = Base.Merge.Edit();
@@ -197,6 +198,23 @@ void Pair_Similar_Wording(TPoList &Base, TPoList &Reference)
     }
 }
 
+void Count_Status(TPoList &Reference, qint64 Status)
+{
+    switch (Status) {
+    case Merge_Identical:
+        ++Reference.Identical_Count;
+        break;
+    case Merge_Case_Diff:
+        ++Reference.Case_Diff_Count;
+        break;
+    case Merge_Punctuation_Diff:
+        ++Reference.Punctuation_Diff_Count;
+        break;
+    default:
+        ++Reference.Wording_Diff_Count;
+    }
+}
+
 void Clear_Counters(TPoList &Reference)
 {
     Reference.Identical_Count = 0;
@@ -215,9 +233,19 @@ QString Merge_Key(const TPoEntry &Entry)
     if (Has_Message(Entry.Msgctxt))
         Key = Message_Text(Entry.Msgctxt) + QChar(4);
     Key += Message_Text(Entry.Msgid);
-    if (Has_Message(Entry.Msgid_Plural))
-        Key += QChar(0) + Message_Text(Entry.Msgid_Plural);
     return Key;
+}
+
+qint64 Same_Key_Status(const TPoEntry &Reference, const TPoEntry &Base)
+{
+    const auto Plural = [](const TPoEntry &E) {
+        return Has_Message(E.Msgid_Plural) ? QChar(0) + Message_Text(E.Msgid_Plural) : QString();
+    };
+    if (Plural(Reference) == Plural(Base))
+        return Merge_Identical;
+    // A pair that shares too few words is still the same message: it needs review like any other.
+    const qint64 Status = Classify_Pair(Merge_Words_Text(Reference), Merge_Words_Text(Base));
+    return Status == Merge_Identical || Status == Merge_Manual_Other ? Merge_Wording_Diff : Status;
 }
 
 QString Merge_Words_Text(const TPoEntry &Entry)
@@ -262,8 +290,9 @@ void Compare_Catalogs(TPoList &Base, TPoList &Reference)
         const qint64 j = First_Free(Exact, Ref_Keys[size_t(i)] = Merge_Key(R), Base);
         if (j < 0)
             continue;
-        Link(R, i, Base.Entry(j), j, Merge_Identical);
-        ++Reference.Identical_Count;
+        const qint64 Status = Same_Key_Status(R, Base.Entry(j));
+        Link(R, i, Base.Entry(j), j, Status);
+        Count_Status(Reference, Status);
     }
     for (qint64 i = 1; i < Reference.Count(); ++i) {
         TPoEntry &R = Reference.Entry(i);

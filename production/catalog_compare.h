@@ -21,9 +21,13 @@ enum TMerge_Status : qint64 {
 // The reference catalog of the update window; empty while none is loaded. The update window owns it.
 extern std::unique_ptr<TPoList> Merge_Reference;
 
-// The text a message is paired by: its context (when it has one) and its whole msgid and plural
-// msgid as unquoted stored text, so wrapping and quoting never make two equal messages differ.
+// The text a message is paired by: its context (when it has one) and its whole msgid as unquoted
+// stored text, so wrapping and quoting never make two equal messages differ. As for msgmerge and
+// msgfmt, the plural msgid is no part of it: a catalog holds one message of a key.
 QString Merge_Key(const TPoEntry &Entry);
+// The status of a pair of the same key: identical when their plural msgids agree too, else the
+// class of their whole texts (a wording difference when they share too few words).
+qint64 Same_Key_Status(const TPoEntry &Reference, const TPoEntry &Base);
 // The words of a message for the wording test: msgid and plural msgid, without the context.
 QString Merge_Words_Text(const TPoEntry &Entry);
 

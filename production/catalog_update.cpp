@@ -91,7 +91,8 @@ void Update_Translations(TPoList &Base, TPoList &Reference, const TPoUpdat_Optio
             continue;
         if (!Is_Translated(R)) {
             Take_Translation(Reference, *P, R, NPlurals);
-            if (!R.Merge->Identical_Mark) {
+            // A message still without a translation has nothing to review.
+            if (!R.Merge->Identical_Mark && Is_Translated(R)) {
                 Set_Previous(R, *P);
                 Set_Fuzzy(R, true);
             }

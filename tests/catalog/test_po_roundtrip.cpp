@@ -353,6 +353,9 @@ TEST(Round_Trip, A_String_Without_Its_Closing_Quote_Is_Kept_As_A_Line)
          9, "msgstr \"Sec\\\""},
         {"a plural form", head + "msgid \"Second\"\nmsgid_plural \"Seconds\"\nmsgstr[0] \"x\"\nmsgstr[1] \"Sec", 11,
          "msgstr[1] \"Sec"},
+        // The next message cut in its context: no message is left of it, only the line.
+        {"the file ends on a context", head + "msgid \"Second\"\nmsgstr \"Zweite\"\n\n#: a.c:3\nmsgctxt \"men", 12,
+         "msgctxt \"men"},
     };
     for (const auto &c : cases) {
         for (const bool raw : {false, true}) {
@@ -376,9 +379,10 @@ TEST(Round_Trip, A_String_Without_Its_Closing_Quote_Is_Kept_As_A_Line)
             const QString saved = PoTest::Temp_Folder() + QStringLiteral("q_saved.po");
             ASSERT_TRUE(catalog.Save_Copy_As(saved));
             const QByteArray bytes = TestSupport::Read_Bytes(saved);
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n# Line: \\d+  ") +
+            // The comment names the line that was cut.
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n# Line: ") + QString::number(c.Line) + QStringLiteral("  ") +
                                            QRegularExpression::escape(QString::fromUtf8(c.Kept)) +
-                                           QStringLiteral("\\n"))
+                                           QStringLiteral("(\\n|$)"))
                             .match(QString::fromUtf8(bytes))
                             .hasMatch())
                 << bytes.toStdString();
@@ -452,6 +456,9 @@ TEST(Round_Trip, A_Header_Keeps_Its_Lines_In_Their_Order)
         "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n"
         "\"Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n\"\n"
         "\"%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\\n\"\n";
+    // A field a save sets only when the file lacks it keeps the value it was read with.
+    const QByteArray eight_bit = "# Title\nmsgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                                 "\"Content-Transfer-Encoding: 8-bit\\n\"\n\"Language: de\\n\"\n";
     const QByteArray two_flag_lines = "\n#, fuzzy\n#, c-format\nmsgid \"%d file\"\nmsgstr \"%d fichier\"\n"
                                       "\n#, c-format, no-wrap\n#, range: 0..10\nmsgid \"%d b\"\nmsgstr \"%d c\"\n";
     const struct {
@@ -466,6 +473,8 @@ TEST(Round_Trip, A_Header_Keeps_Its_Lines_In_Their_Order)
              body},
         {"fields over several strings", wrapped + body, wrapped + "\"X-Generator: \\n\"\n" + body},
         {"flags on two lines", other_order + body + two_flag_lines, other_order + body + two_flag_lines},
+        {"a transfer encoding spelt otherwise", eight_bit + body,
+         eight_bit + "\"PO-Revision-Date: \\n\"\n\"X-Generator: \\n\"\n" + body},
     };
     static const QRegularExpression generator(QStringLiteral("X-Generator: [^\\\\]*"));
     const auto text = [](const QByteArray &Bytes) {

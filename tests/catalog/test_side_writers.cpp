@@ -6,6 +6,7 @@
 #include "common/test_support.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,11 +168,157 @@ TEST(SideWriters, KeptCountsTheMessagesTheFileKeptOverADifferingCopy)
     for (qint64 i = 1; i < Source.Count(); ++i)
         Source.Entry(i).Selected = true;
     const QString File = Target_Copy();
-    qint64 Kept = -1;
-    ASSERT_TRUE(Export_Selected_Messages(Source, File, true, nullptr, &Kept));
+    TMerge_Counts Counts{-1, -1, -1};
+    ASSERT_TRUE(Export_Selected_Messages(Source, File, true, nullptr, &Counts));
     EXPECT_EQ(Messages(File), QStringList({"Old one = Ancien", "Kept=Garde", "Dup=Un"}));
-    EXPECT_EQ(Kept, 1);
+    EXPECT_EQ(Counts.Kept, 1);
     TestSupport::Expect_Msgfmt_Accepts(File);
+}
+
+namespace {
+
+// "msgid=form|form # comment|comment" of every message, obsolete ones marked with "~".
+QStringList Merged(const QString &FileName)
+{
+    TPoList List;
+    PoTest::Load(List, FileName);
+    QStringList Result;
+    for (qint64 i = 1; i < List.Count(); ++i) {
+        const TPoEntry &E = List.Entry(i);
+        QStringList Forms;
+        for (qint64 n = 0; n < E.Msgstr_Forms.size(); ++n)
+            Forms += Plural_Text(E, n);
+        QString Line = (E.Obsolete ? QStringLiteral("~") : QString()) + MsgId_Text(E) + u'=' +
+                       (Forms.isEmpty() ? MsgStr_Text(E) : Forms.join(u'|'));
+        if (!E.Comments.isEmpty())
+            Line += QStringLiteral(" # ") + E.Comments.join(u'|');
+        Result += Line;
+    }
+    return Result;
+}
+
+}  // namespace
+
+// One table for the merge of every writer into an existing file (Save Selected "Add to existing
+// file", the removed messages, Save Obsolete "Merge"). The file must read as a catalog, or nothing is
+// written; a message of the file takes a copy's translation only where it has none, counting every
+// plural form; a different translation there is asked about once and kept unless the answer is Yes,
+// and counted either way; the file's translator comments and line ends stay, and msgfmt -c accepts
+// the result.
+TEST(SideWriters, MergeIntoAnExistingFile)
+{
+    const QByteArray Header = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                              "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
+    const QByteArray Plural = "# reviewer: checked\n#, c-format\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\n"
+                              "msgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n";
+    const QStringList Added = {"%d folder=|%d Ordner", "Open=Öffnen"};
+    const QString Own = QStringLiteral("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-16\\n\"\n\n"
+                                       "msgid \"Own\"\nmsgstr \"Eigen\"\n");
+    QStringEncoder To_Utf16(QStringConverter::Utf16LE);
+    const QByteArray Utf16 = QByteArray("\xFF\xFE") + QByteArray(To_Utf16(Own));
+    enum TWriter { Selected, Obsolete };
+    const struct TCase {
+        const char *Name;
+        TWriter Writer;
+        QByteArray Target;
+        QStringList Expected;  // empty: refused, the file left as it was
+        TMerge_Counts Counts;
+        qint64 Asked = 0;       // the different translations the question counted (0: not asked)
+        bool Answer = false;    // its answer
+    } Cases[] = {
+        {"a complete plural with a comment keeps both forms and the comment", Selected, Header + Plural,
+         QStringList{"%d file=%d Datei|%d Dateien # reviewer: checked", "Close=Schließen"} + Added, {3, 0, 1}},
+        // Its source and first form stand in the file already: the copy is left out before it is
+        // compared.
+        {"the same, merged as obsolete messages made live", Obsolete, Header + Plural,
+         QStringList{"%d file=%d Datei|%d Dateien # reviewer: checked", "Close=Schließen"} + Added, {3, 0, 0}},
+        {"a different translation is kept", Selected, Header + "msgid \"Close\"\nmsgstr \"Zumachen\"\n",
+         QStringList{"Close=Zumachen", "%d file=%d Datei| # from the catalog"} + Added, {3, 0, 1}, 1, false},
+        {"a different translation is replaced when the translator says so", Selected,
+         Header + "# reviewer: old\nmsgid \"Close\"\nmsgstr \"Zumachen\"\n",
+         QStringList{"Close=Schließen # reviewer: old", "%d file=%d Datei| # from the catalog"} + Added, {3, 1, 0}, 1,
+         true},
+        {"a message without a translation takes it and keeps its comment", Selected,
+         Header + "# reviewer: fine\nmsgid \"Open\"\nmsgstr \"\"\n",
+         {"Open=Öffnen # reviewer: fine", "%d file=%d Datei| # from the catalog", "Close=Schließen",
+          "%d folder=|%d Ordner"},
+         {3, 1, 0}},
+        {"a plural lacking a form takes only that form", Selected,
+         Header + "#, c-format\nmsgid \"%d folder\"\nmsgid_plural \"%d folders\"\nmsgstr[0] \"%d Ordner\"\n"
+                  "msgstr[1] \"\"\n",
+         {"%d folder=%d Ordner|%d Ordner", "%d file=%d Datei| # from the catalog", "Close=Schließen", "Open=Öffnen"},
+         {3, 1, 0}},
+        {"a CRLF file keeps its line ends", Selected,
+         QByteArray(Header + Plural).replace("\n", "\r\n"),
+         QStringList{"%d file=%d Datei|%d Dateien # reviewer: checked", "Close=Schließen"} + Added, {3, 0, 1}},
+        {"an empty file takes the messages", Selected, "",
+         {"%d file=%d Datei| # from the catalog", "Close=Schließen", "%d folder=|%d Ordner", "Open=Öffnen"},
+         {4, 0, 0}},
+        {"a file of a byte-order mark and blank lines takes the messages", Selected, "\xEF\xBB\xBF\n\n",
+         {"%d file=%d Datei| # from the catalog", "Close=Schließen", "%d folder=|%d Ordner", "Open=Öffnen"},
+         {4, 0, 0}},
+        {"a UTF-16 catalog is a catalog", Selected, Utf16,
+         {"Own=Eigen", "%d file=%d Datei| # from the catalog", "Close=Schließen", "%d folder=|%d Ordner",
+          "Open=Öffnen"},
+         {4, 0, 0}},
+        {"notes are no catalog", Selected, "Buy milk.\nCall Anna\n\nmsgid is a word here\nThe end.\n", {}, {}},
+        {"notes are no catalog for the obsolete messages either", Obsolete, "Buy milk.\nCall Anna\n", {}, {}},
+        {"a project file is no catalog", Selected,
+         "\xEF\xBB\xBFsml = version=\"0.1\" encoding=\"utf-8\"\n  project\n    name = demo\n    files\n", {}, {}},
+    };
+    for (const TCase &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TPoList Source;
+        Source.FileName = PoTest::Temp_File(
+            QStringLiteral("source.po"),
+            TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("side_writers/merge_source.po"))));
+        PoTest::Load(Source, Source.FileName);
+        for (qint64 i = 1; i < Source.Count(); ++i) {
+            Source.Entry(i).Selected = C.Writer == Selected;
+            Source.Entry(i).Obsolete = C.Writer == Obsolete;
+        }
+        const QString File = PoTest::Temp_File(QStringLiteral("target.po"), C.Target);
+        QString Error;
+        TMerge_Counts Counts{-1, -1, -1};
+        qint64 Asked = 0;
+        const auto Ask = [&](qint64 Count) {
+            Asked = Count;
+            return C.Answer;
+        };
+        const bool Written = C.Writer == Selected
+                                 ? Export_Selected_Messages(Source, File, true, &Error, &Counts, Ask)
+                                 : Save_Obsolete(Source, File, false, true, &Error, &Counts, Ask);
+        EXPECT_EQ(Asked, C.Asked);
+        if (C.Expected.isEmpty()) {
+            EXPECT_FALSE(Written);
+            EXPECT_TRUE(Error.contains(QStringLiteral("not a catalog"))) << Error.toStdString();
+            EXPECT_EQ(TestSupport::Read_Bytes(File), C.Target);
+            continue;
+        }
+        ASSERT_TRUE(Written) << Error.toStdString();
+        QStringList Got = Merged(File), Want = C.Expected;
+        Got.sort();
+        Want.sort();
+        EXPECT_EQ(Got.join(u'\n').toStdString(), Want.join(u'\n').toStdString());
+        EXPECT_EQ(Counts.Added, C.Counts.Added);
+        EXPECT_EQ(Counts.Replaced, C.Counts.Replaced);
+        EXPECT_EQ(Counts.Kept, C.Counts.Kept);
+        const QByteArray Bytes = TestSupport::Read_Bytes(File);
+        if (C.Target.contains("\r\n")) {
+            EXPECT_EQ(Bytes.count("\r\n"), Bytes.count('\n')) << Bytes.toStdString();
+        } else {
+            EXPECT_FALSE(Bytes.contains('\r'));
+        }
+        TestSupport::Expect_Msgfmt_Accepts(File);
+        // Merged again, nothing changes: the file holds every copy or what it keeps over one.
+        ASSERT_TRUE(C.Writer == Selected ? Export_Selected_Messages(Source, File, true, &Error, &Counts)
+                                         : Save_Obsolete(Source, File, false, true, &Error, &Counts));
+        QStringList Again = Merged(File);
+        Again.sort();
+        EXPECT_EQ(Again.join(u'\n').toStdString(), Got.join(u'\n').toStdString());
+        EXPECT_EQ(Counts.Added, 0);
+        EXPECT_EQ(Counts.Replaced, 0);
+    }
 }
 
 TEST(SideWriters, TheOpenCatalogsOwnFileIsRefused)

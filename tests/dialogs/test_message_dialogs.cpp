@@ -125,8 +125,9 @@ TEST_F(Message_Dialogs, save_selected_writes_the_header_and_exactly_the_selected
     EXPECT_EQ(Read(Target)->Count(), 6);
 }
 
-// Saved twice with "Add to existing file", a message whose translation changed in between takes
-// its old copy's place (msgfmt rejects a message twice); another catalog proposes its own file.
+// Saved twice with "Add to existing file", a message whose translation changed in between is never
+// there twice (msgfmt rejects that): one question for the changed translations, and on Yes each
+// takes its old copy's place, on No the file keeps them; another catalog proposes its own file.
 TEST_F(Message_Dialogs, save_selected_again_replaces_a_changed_message_and_follows_the_open_catalog)
 {
     Load(QStringLiteral("message_dialogs/catalog.po"));
@@ -154,6 +155,27 @@ TEST_F(Message_Dialogs, save_selected_again_replaces_a_changed_message_and_follo
     QTest::keyClick(Form->txtMsgStr, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(Form->txtMsgStr, QStringLiteral(" !"));
     Select(1);
+    const QByteArray Before_Changes = TestSupport::Read_Bytes(Target);
+    Answer = uMsgBox::IDNO;
+    Asked.clear();
+    Save_Selected(Target);
+    ASSERT_EQ(Asked.size(), 2);
+    EXPECT_TRUE(Asked[0].startsWith(QStringLiteral("Messages of the existing file with a different translation: 2|")))
+        << Asked[0].toStdString();
+    EXPECT_TRUE(Asked[1].startsWith(QStringLiteral("Messages kept as the existing file had them: 2|")))
+        << Asked[1].toStdString();
+    TPoList Kept;
+    Kept.Set_FileName(Target);
+    ASSERT_TRUE(Kept.Load());
+    TPoList Old;
+    Old.Set_FileName(Dir.filePath(QStringLiteral("old.po")));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Old.FileName, Before_Changes));
+    ASSERT_TRUE(Old.Load());
+    ASSERT_EQ(Kept.Count(), 4);
+    for (qint64 i = 1; i <= 3; ++i)
+        EXPECT_EQ(Parts(Kept.Entry(i)), Parts(Old.Entry(i))) << i;
+
+    Answer = uMsgBox::IDYES;
     Save_Selected(Target);
     EXPECT_EQ(Msgfmt_Check(Target), QString());
     const auto Written = Read(Target);

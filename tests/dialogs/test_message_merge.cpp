@@ -1,7 +1,8 @@
 // Copies of messages merged into an existing PO file by the three commands that write them (Save
 // Selected, Remove Selected with its removed messages saved, Save Obsolete): a copy takes the place
-// of the file's message of the same key only when it brings what that message lacks, and the box at
-// the end counts the messages kept as the file had them.
+// of the file's message of the same key only when it brings what that message lacks, a different
+// translation there is replaced only after one question, and the box at the end counts the
+// messages kept as the file had them.
 #include "catalog/message_text.h"
 #include "dialogs/frm_message_remove.h"
 #include "dialogs/frm_message_save.h"
@@ -22,6 +23,7 @@ using uDialogs::TModal_Answer_Scope;
 namespace {
 
 const QString Kept_Heading = QStringLiteral("Messages kept as the existing file had them: ");
+const QString Different_Heading = QStringLiteral("Messages of the existing file with a different translation: ");
 
 // How a message stands, in the open catalog (copy) or in the existing file (target).
 enum class TState { Translated, Fuzzy, Untranslated, Obsolete, Obsolete_Untranslated, Absent };
@@ -120,23 +122,24 @@ bool In_Catalog(TCommand Command, TState Copy)
 
 // What becomes of the file's message: K kept as it was though the copy differs (counted in the
 // box), S kept, the copy bringing nothing else, R replaced by the copy, A the copy added, U left
-// alone (the command does not copy such a message, or the catalog has none).
+// alone (the command does not copy such a message, or the catalog has none), D a different
+// translation: asked about, replaced on Yes and kept on No.
 struct TCase {
     TState Target, Copy;
     char Outcome[Command_Count + 1];  // per command, in TCommand order
 };
 const TCase Cases[] = {
-    // A sure live translation replaces every message of the file but one with the same text.
-    {TState::Translated, TState::Translated, "RUUU"},
+    // A sure live translation fills a message without one; a different translation only on Yes.
+    {TState::Translated, TState::Translated, "DUUU"},
     {TState::Untranslated, TState::Translated, "RUUU"},
-    {TState::Fuzzy, TState::Translated, "RUUU"},
-    {TState::Obsolete, TState::Translated, "RUUU"},
+    {TState::Fuzzy, TState::Translated, "DUUU"},
+    {TState::Obsolete, TState::Translated, "DUUU"},
     {TState::Absent, TState::Translated, "AUUU"},
-    // A fuzzy one replaces all but a sure translation.
+    // So does a fuzzy one, but never over a sure translation.
     {TState::Translated, TState::Fuzzy, "KUUU"},
     {TState::Untranslated, TState::Fuzzy, "RUUU"},
-    {TState::Fuzzy, TState::Fuzzy, "RUUU"},
-    {TState::Obsolete, TState::Fuzzy, "RUUU"},
+    {TState::Fuzzy, TState::Fuzzy, "DUUU"},
+    {TState::Obsolete, TState::Fuzzy, "DUUU"},
     {TState::Absent, TState::Fuzzy, "AUUU"},
     // An untranslated one replaces no translation, and an untranslated message brings nothing new.
     {TState::Translated, TState::Untranslated, "KKUU"},
@@ -144,12 +147,12 @@ const TCase Cases[] = {
     {TState::Fuzzy, TState::Untranslated, "KKUU"},
     {TState::Obsolete, TState::Untranslated, "KKUU"},
     {TState::Absent, TState::Untranslated, "AAUU"},
-    // An obsolete one never replaces a live message, nor another obsolete translation; made live,
-    // its old translation fills only an untranslated or obsolete message.
+    // An obsolete one never replaces a live message; made live, its old translation fills only an
+    // untranslated message, and replaces an obsolete one only on Yes.
     {TState::Translated, TState::Obsolete, "KUKK"},
     {TState::Untranslated, TState::Obsolete, "KUKR"},
     {TState::Fuzzy, TState::Obsolete, "KUKK"},
-    {TState::Obsolete, TState::Obsolete, "KUKR"},
+    {TState::Obsolete, TState::Obsolete, "DUDD"},
     {TState::Absent, TState::Obsolete, "AUAA"},
     {TState::Translated, TState::Obsolete_Untranslated, "KKKK"},
     {TState::Untranslated, TState::Obsolete_Untranslated, "KKSS"},
@@ -277,28 +280,43 @@ struct Message_Merge : Menu_Window {
 
 TEST_F(Message_Merge, a_copy_replaces_the_files_message_only_when_it_brings_what_that_message_lacks)
 {
+    for (const int Reply : {uMsgBox::IDYES, uMsgBox::IDNO})
     for (int Command = 0; Command < Command_Count; ++Command) {
-        SCOPED_TRACE(Command_Name[Command]);
+        SCOPED_TRACE(std::string(Command_Name[Command]) + (Reply == uMsgBox::IDYES ? ", Yes" : ", No"));
         Open_Catalog(TCommand(Command));
         const QString Target = Write_Target();
         Asked.clear();
+        Answer = Reply;
         ASSERT_TRUE(Run(TCommand(Command), Target)) << "no question stops a merge: " << Asked.join(u'\n').toStdString();
         const auto Written = Messages(Target);
-        int Expected_Kept = 0;
+        int Expected_Kept = 0, Expected_Different = 0;
         for (const TCase &C : Cases) {
             const std::string Id = Key(C.Target, C.Copy).toStdString();
-            const char Outcome = C.Outcome[Command];
+            char Outcome = C.Outcome[Command];
+            Expected_Different += Outcome == 'D';
+            if (Outcome == 'D')
+                Outcome = Reply == uMsgBox::IDYES ? 'R' : 'K';
             Expected_Kept += Outcome == 'K';
+            // A replaced message keeps the file's translator comment.
             const std::string Expected =
-                (Outcome == 'R' || Outcome == 'A' ? Describe(C.Copy, false, Command == Obsolete_As_Live)
-                                                  : Describe(C.Target, true))
+                (Outcome == 'R'   ? Describe(C.Copy, false, Command == Obsolete_As_Live) + QStringLiteral(" #target note")
+                 : Outcome == 'A' ? Describe(C.Copy, false, Command == Obsolete_As_Live)
+                                  : Describe(C.Target, true))
                     .toStdString();
             const auto Found = Written.find(Id);
             EXPECT_EQ(Found == Written.end() ? std::string() : Found->second, Expected) << Id << " (" << Outcome << ')';
         }
         EXPECT_EQ(Kept_Count(), Expected_Kept);
+        // One question, before the file changes, when there is a different translation at all.
+        const QStringList Questions = Asked.filter(Different_Heading);
+        EXPECT_EQ(Questions.size(), Expected_Different > 0 ? 1 : 0);
+        if (!Questions.isEmpty()) {
+            EXPECT_TRUE(Questions.first().startsWith(Different_Heading + QString::number(Expected_Different) + u'|'))
+                << Questions.first().toStdString();
+        }
         for (const QString &Text : std::as_const(Asked))
-            EXPECT_TRUE(Text.startsWith(Kept_Heading)) << "asked: " << Text.toStdString();
+            EXPECT_TRUE(Text.startsWith(Kept_Heading) || Text.startsWith(Different_Heading))
+                << "asked: " << Text.toStdString();
         if (Command == Save_Selected)
             TestSupport::Expect_Msgfmt_Accepts(Target);
         if (Command == Remove_Selected) {
@@ -326,4 +344,26 @@ TEST_F(Message_Merge, the_replace_question_is_asked_only_when_the_file_is_replac
             EXPECT_EQ(Closed, Merge) << "No to the question keeps the dialog open";
             EXPECT_EQ(TestSupport::Read_Bytes(Target) != Before, Merge);
         }
+}
+
+// Notes or a project picked by mistake are no catalog: every command refuses to merge into them,
+// says so, and leaves the file and the catalog as they were.
+TEST_F(Message_Merge, a_file_that_is_no_catalog_is_left_as_it_was)
+{
+    const QByteArray Notes = "Buy milk.\nCall Anna about the release.\n\nmsgid is a word here.\nThe end.\n";
+    for (const TCommand Command : {Save_Selected, Remove_Selected, Obsolete_As_Live}) {
+        SCOPED_TRACE(Command_Name[Command]);
+        Open_Catalog(Command);
+        const qint64 Count = Po_List->Count();
+        const QString Target = Dir.filePath(QStringLiteral("notes.txt"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(Target, Notes));
+        Asked.clear();
+        EXPECT_FALSE(Run(Command, Target)) << "the dialog stays open";
+        EXPECT_EQ(TestSupport::Read_Bytes(Target), Notes);
+        EXPECT_EQ(Po_List->Count(), Count) << "nothing removed";
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("The file is not a catalog"))) << Asked.first().toStdString();
+        if (Command == Obsolete_As_Live)
+            frm_Obsolet_Save->close();
+    }
 }

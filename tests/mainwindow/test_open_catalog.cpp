@@ -884,7 +884,7 @@ TEST_F(Open_Catalog, a_file_with_bytes_invalid_in_its_utf8_opens_with_a_warning_
 }
 
 // A file that ends inside a string opens with a warning naming the line; the translation cut there is
-// kept as a comment, and the saved file passes msgfmt.
+// kept as a comment naming that line, and the saved file passes msgfmt.
 TEST_F(Open_Catalog, a_file_that_ends_inside_a_string_opens_with_a_warning_naming_the_line)
 {
     const QString Po = Dir.filePath(QStringLiteral("cut.po"));
@@ -901,7 +901,7 @@ TEST_F(Open_Catalog, a_file_that_ends_inside_a_string_opens_with_a_warning_namin
         EXPECT_EQ(MsgStr_Text(Po_List->Entry(2)), QString());
         Po_List->Set_Modified(true);
         ASSERT_TRUE(Save_Catalog());
-        EXPECT_TRUE(TestSupport::Read_Bytes(Po).contains("\n# Line: 8  msgstr \"Sec\n"));
+        EXPECT_TRUE(TestSupport::Read_Bytes(Po).contains("\n# Line: 9  msgstr \"Sec\n"));
     });
 }
 

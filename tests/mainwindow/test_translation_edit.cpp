@@ -489,6 +489,27 @@ TEST_F(Translation_Edit, caret_keys_leave_a_comment_of_several_lines_and_each_ty
     EXPECT_EQ(Po_List->Entry(1).Comments.last(), QStringLiteral("- a third line"));
 }
 
+// A line of a comment the translator did not touch keeps the blanks that end it (a no-break space,
+// an ideographic space): only the line typed in loses them.
+TEST_F(Translation_Edit, editing_one_comment_line_leaves_the_other_lines_as_they_were)
+{
+    Show_Window();
+    const QString Path = Load(QStringLiteral("mainwindow/edit/comment_blanks.po"));
+    Select(1);
+    const QStringList Before = Po_List->Entry(1).Comments;
+    ASSERT_EQ(Before, (QStringList{QStringLiteral("Titre :\u00A0"), QStringLiteral("\u7B2C\u4E00\u884C\u3000"),
+                                   QStringLiteral("the last line")}));
+    frm_main->txtComments->setFocus();
+    Key(Qt::Key_End, Qt::ControlModifier);
+    Type(QStringLiteral("!"));
+    EXPECT_EQ(Po_List->Entry(1).Comments,
+              (QStringList{Before[0], Before[1], QStringLiteral("the last line!")}));
+    ASSERT_TRUE(Save_Catalog());
+    EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains(
+        "# Titre :\xC2\xA0\n# \xE7\xAC\xAC\xE4\xB8\x80\xE8\xA1\x8C\xE3\x80\x80\n# the last line!\n"))
+        << TestSupport::Read_Bytes(Path).toStdString();
+}
+
 TEST_F(Translation_Edit, review_marks_exclude_each_other_and_need_a_translation)
 {
     Load(QStringLiteral("mainwindow/edit/basic.po"));

@@ -152,7 +152,9 @@ TEST(Catalog_Compare, a_new_comparison_starts_from_clear_marks_and_headers_alone
         EXPECT_EQ(*C, 0);
 }
 
-TEST(Catalog_Compare, keys_ignore_wrapping_and_quoting_but_not_the_plural)
+// The plural msgid is no part of the key, as for msgmerge: a message whose plural changed is still
+// that message, paired but not identical.
+TEST(Catalog_Compare, keys_ignore_wrapping_quoting_and_the_plural)
 {
     QTemporaryDir Dir;
     auto Base =
@@ -165,6 +167,7 @@ TEST(Catalog_Compare, keys_ignore_wrapping_and_quoting_but_not_the_plural)
     ASSERT_TRUE(Base && Ref);
     Compare_Catalogs(*Base, *Ref);
     EXPECT_EQ(Ref->Entry(1).Merge->Merge_Status, Merge_Identical);
+    EXPECT_EQ(Ref->Entry(2).Merge->Merge_Partner, 2);
     EXPECT_NE(Ref->Entry(2).Merge->Merge_Status, Merge_Identical);
 }
 
@@ -221,6 +224,7 @@ void Naive_Link(TPoList &Ref, qint64 i, TPoList &Base, qint64 j, qint64 Status)
     R.Identical_Mark = Status == 1;
     R.Case_Diff_Mark = Status == 2;
     R.Punctuation_Diff_Mark = Status == 3;
+    R.Wording_Diff_Mark = Status == 8;
     R.Merge_Partner = j;
     R.Mapped = true;
     auto &B = Base.Entry(j).Merge.Edit();
@@ -228,8 +232,8 @@ void Naive_Link(TPoList &Ref, qint64 i, TPoList &Base, qint64 j, qint64 Status)
     B.Mapped = true;
 }
 
-// Every reference message tried against every base message in index order: exact pairs over the
-// whole reference first, then case-only pairs.
+// Every reference message tried against every base message in index order: pairs of the same key
+// over the whole reference first (identical unless their plural msgids differ), then case-only pairs.
 void Naive_Compare(TPoList &Base, TPoList &Ref)
 {
     Clear_Merge_Marks(&Base, &Ref);
@@ -245,8 +249,20 @@ void Naive_Compare(TPoList &Base, TPoList &Ref)
                 if (!Base.Entry(j).Merge->Mapped && Fold(Key(Base.Entry(j))) == K)
                     Found = j;
             if (Found > 0) {
-                Naive_Link(Ref, i, Base, Found, Status);
-                ++(Status == 1 ? Ref.Identical_Count : Ref.Case_Diff_Count);
+                qint64 Linked = Status;
+                if (Status == 1) {
+                    const QString A = Merge_Words_Text(Ref.Entry(i)), B = Merge_Words_Text(Base.Entry(Found));
+                    Linked = A == B ? 1 : QelUtil::Upper_Text(A) == QelUtil::Upper_Text(B) ? 2
+                             : QelUtil::Upper_Text(Strip_Punctuation_And_Spaces(A)) ==
+                                       QelUtil::Upper_Text(Strip_Punctuation_And_Spaces(B))
+                                 ? 3
+                                 : 8;
+                }
+                Naive_Link(Ref, i, Base, Found, Linked);
+                ++(Linked == 1   ? Ref.Identical_Count
+                   : Linked == 2 ? Ref.Case_Diff_Count
+                   : Linked == 3 ? Ref.Punctuation_Diff_Count
+                                 : Ref.Wording_Diff_Count);
             }
         }
     }

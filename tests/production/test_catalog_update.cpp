@@ -274,7 +274,9 @@ QStringList Outcome(const TPoList &L)
 
 // Exact translations and the base's obsolete messages come out as msgmerge gives them: an exact
 // match later in the template keeps its translation although an earlier message differs from it
-// only in case, and obsolete messages survive or come back to life.
+// only in case, and obsolete messages survive or come back to life. A plural message is known by its
+// context and msgid: one whose msgid_plural changed is one live message, its translation (when it
+// has one) fuzzy under the previous strings, never also an obsolete twin that msgfmt refuses.
 TEST(Catalog_Update, exact_translations_and_obsolete_messages_agree_with_msgmerge)
 {
     TARNELO_NEED_TOOL("msgmerge");
@@ -305,12 +307,25 @@ TEST(Catalog_Update, exact_translations_and_obsolete_messages_agree_with_msgmerg
         "One file = Eine Datei | %d Dateien",
         "Revived text = Wiederbelebt",
         "Show the welcome screen = ",
+        "%d line =  | ",
+        "fuzzy %d row = %d Zeile | %d Zeilen",
         "obsolete Close = Schließen",
         "obsolete Ancient text = Alter Text",
     };
     EXPECT_EQ(Outcome(*Theirs).join(u'\n').toStdString(), Outcome(*Read_Back).join(u'\n').toStdString());
     EXPECT_EQ(Outcome(*Read_Back).join(u'\n').toStdString(), Expected.join(u'\n').toStdString());
     EXPECT_EQ(QStringList(Read_Back->Entry(1).Extras->Previous), QStringList{"msgid \"done.\""});
+    const TPoEntry *Row = Update_Fixture::Find(*Read_Back, "%d row");
+    ASSERT_TRUE(Row);
+    EXPECT_EQ(QStringList(Row->Extras->Previous), (QStringList{"msgid \"%d row\"", "msgid_plural \"%d rows\""}));
+    // Nothing to review in a message without a translation: no previous strings, no fuzzy mark.
+    EXPECT_EQ(Update_Fixture::Find(*Read_Back, "%d line")->Comments, QStringList{"Left for later."});
+    EXPECT_TRUE(Update_Fixture::Find(*Read_Back, "%d line")->Extras->Previous.isEmpty());
+    EXPECT_FALSE(TestSupport::Read_Bytes(Read_Back->FileName).contains("#, fuzzy\nmsgid \"%d line\""));
+    // Checked whenever msgfmt is there, and always when the run installs it.
+    if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
+        EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Read_Back->FileName}, &Out), 0) << Out.toStdString();
+    }
 }
 
 TEST(Catalog_Update, plural_and_singular_pairs_keep_a_valid_shape)

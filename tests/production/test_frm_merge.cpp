@@ -473,7 +473,9 @@ TEST_F(Merge_Window, a_modified_catalog_is_offered_for_saving_before_the_base_re
 }
 
 // A template listing "done!" before "Done!", against a catalog with "done." and "Done!": "Done!"
-// keeps its own translation, and the catalog's obsolete message is still there after the update.
+// keeps its own translation, and the catalog's obsolete message is still there after the update. The
+// plural messages whose msgid_plural changed are paired, never listed as unpaired, and the saved
+// result holds each once: msgfmt accepts it.
 TEST_F(Merge_Window, an_exact_match_keeps_its_translation_and_old_obsolete_messages_stay)
 {
     const QString De = Load("catalog_update/base.po", "de.po");
@@ -507,7 +509,13 @@ TEST_F(Merge_Window, an_exact_match_keeps_its_translation_and_old_obsolete_messa
     ASSERT_TRUE(Find("Ancient text", true));
     EXPECT_EQ(MsgStr_Text(*Find("Ancient text", true)), "Alter Text");
     EXPECT_TRUE(Find("Close", true));
+    EXPECT_FALSE(Find("%d line", true));
+    EXPECT_FALSE(Find("%d row", true));
     EXPECT_EQ(TestSupport::Read_Bytes(De), TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_update/base.po")));
+    QString Out;
+    if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
+        EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Po_List->FileName}, &Out), 0) << Out.toStdString();
+    }
 }
 
 // The details beside the lists tell the class of the selected message as it is now, after an

@@ -106,8 +106,9 @@ def field_value(lines):
 
 
 # Set by every save: the revision date and the program; the content is always UTF-8 text.
-SET_BY_SAVE = {"PO-Revision-Date": None, "X-Generator": None,
-               "Content-Type": "text/plain; charset=UTF-8", "Content-Transfer-Encoding": "8bit"}
+SET_BY_SAVE = {"PO-Revision-Date": None, "X-Generator": None, "Content-Type": "text/plain; charset=UTF-8"}
+# Added by a save only to a header that lacks them; one the file has keeps its lines as read.
+ADDED_WHEN_MISSING = {"Content-Transfer-Encoding": "8bit"}
 
 
 def compare_header(before, after, name):
@@ -141,8 +142,11 @@ def compare_header(before, after, name):
                 problems.append("header field %s rewritten:\n  - %s\n  + %s" % (
                     key, lines.replace("\n", "\n    "), a_map[key].replace("\n", "\n    ")))
     for key, lines in a_fields:
-        if key not in b_map and key not in SET_BY_SAVE:
+        if key not in b_map and key not in SET_BY_SAVE and key not in ADDED_WHEN_MISSING:
             problems.append("header field %s added: %r" % (key, lines))
+    for key, value in ADDED_WHEN_MISSING.items():
+        if key not in b_map and (key not in a_map or field_value(a_map[key]) != value):
+            problems.append("header field %s is %r" % (key, a_map.get(key)))
     for key, value in SET_BY_SAVE.items():
         if value is not None and (key not in a_map or field_value(a_map[key]) != value):
             problems.append("header field %s is %r" % (key, a_map.get(key)))
