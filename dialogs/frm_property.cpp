@@ -98,8 +98,7 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     for (size_t I = 0; I < std::size(Pages); ++I) {
         auto *B = Named(new QPushButton(pnl_Buttons_Host), Pages[I].Button);
         // The keyboard reaches the pages as a tab bar's: Tab comes to the page buttons, the arrows
-        // go from page to page (Step_Page). Checked is the page shown, as a listener hears it.
-        B->setCheckable(true);
+        // go from page to page (Step_Page).
         B->setAutoDefault(false);
         B->installEventFilter(this);
         B->setMinimumWidth(150);
@@ -507,7 +506,6 @@ void Tfrm_Property::Reset_Page_Buttons()
     for (QPushButton *B : Page_Buttons()) {
         const bool Current = B == Current_Page_Button;
         B->setProperty("Tag", Current ? 1 : 0);
-        B->setChecked(Current);
         B->setStyleSheet(
             QStringLiteral("QPushButton { border: 1px solid transparent; padding: 4px; text-align: left; "
                            "background: %1; }"

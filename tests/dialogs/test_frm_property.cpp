@@ -379,7 +379,6 @@ TEST_F(Properties, the_keyboard_alone_reaches_the_header_page_and_its_language_f
         QTest::keyClick(W, Qt::Key_Down);
         EXPECT_EQ(F.pnl_Host->currentWidget(), F.pnl_Header);
         EXPECT_EQ(Focused(), F.bt_Header);
-        EXPECT_TRUE(F.bt_Header->isChecked()) << "a listener hears which page is shown";
         for (int Step = 0; Step < 30 && Focused() != F.txt_Lang_Code; ++Step)
             QTest::keyClick(W, Qt::Key_Tab);
         ASSERT_EQ(Focused(), F.txt_Lang_Code) << "Tab never came to the language field";
