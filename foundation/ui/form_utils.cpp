@@ -380,7 +380,7 @@ int Letter_Count(const QString &text)
 QString Name_Text(const QString &caption)
 {
     QString text = uLocal::Remove_Ampersands(caption).trimmed();
-    if (text.endsWith(u':') || text.endsWith(QChar(0x061B)))
+    if (text.endsWith(u':'))
         text.chop(1);
     return text.trimmed();
 }
