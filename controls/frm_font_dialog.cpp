@@ -73,7 +73,6 @@ Tfrm_Font_Dialog::Tfrm_Font_Dialog(QWidget *Owner) : QDialog(Owner)
     txt_Font_Find = new QLineEdit;
     lst_Font_Name = new QListWidget;
     lbl_Font->setBuddy(txt_Font_Find);
-    lst_Font_Name->setAccessibleName(QStringLiteral("Font"));
     QFont list_font = lst_Font_Name->font();
     list_font.setPixelSize(13);
     lst_Font_Name->setFont(list_font);
@@ -90,7 +89,6 @@ Tfrm_Font_Dialog::Tfrm_Font_Dialog(QWidget *Owner) : QDialog(Owner)
     txt_Size->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txt_Size));
     lst_Size = new QListWidget;
     lbl_Size->setBuddy(txt_Size);
-    lst_Size->setAccessibleName(QStringLiteral("Size"));
     lst_Size->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
     auto *size_column = new QVBoxLayout;
     size_column->addWidget(lbl_Size);
@@ -182,6 +180,13 @@ void Tfrm_Font_Dialog::Localize()
     setWindowTitle(Local_Text(QStringLiteral("Font")));
     lbl_Font->setText(Local_Text(QStringLiteral("Font:")));
     lbl_Size->setText(Local_Text(QStringLiteral("Size:")));
+    // Each list is named by the label over its search field, in the interface language.
+    for (auto [List, Label] : {std::pair{lst_Font_Name, lbl_Font}, std::pair{lst_Size, lbl_Size}}) {
+        QString Name = Label->text().trimmed();
+        if (Name.endsWith(u':'))
+            Name.chop(1);
+        List->setAccessibleName(Name);
+    }
     grb_Sample->setTitle(Local_Text(QStringLiteral("Sample:")));
     txt_Sample->setToolTip(Local_Text(QStringLiteral("Type test as a sample")));
     lbl_Script->setText(Local_Text(QStringLiteral("Script:")));

@@ -13,6 +13,8 @@ TPage_Scroll_Area::TPage_Scroll_Area(QWidget *Page, int Reserve, QWidget *Parent
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No stop of its own: Tab goes to the page's fields, and the area scrolls to the one focused.
+    setFocusPolicy(Qt::NoFocus);
     // The window's own background shows through, as without the area.
     viewport()->setAutoFillBackground(false);
     setWidget(Page);

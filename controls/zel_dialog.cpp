@@ -2,6 +2,7 @@
 #include "controls/zel_dialog.h"
 
 #include "foundation/local_text.h"
+#include "foundation/ui/form_utils.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -100,6 +101,8 @@ TZelDialog::TZelDialog(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     bt_Cancel->setObjectName(QStringLiteral("bt_Cancel"));
     bt_Cancel->setGeometry(256, 257, 75, 25);
     connect(bt_Cancel, &QPushButton::clicked, this, &TZelDialog::bt_CancelClick);
+    // Every dialog made on this base keeps the window rules, also one made only when it is needed.
+    uCommon::Keep_Window_Rules(this);
 }
 
 // The strip's layout would place the mark on its next pass; the dialog is often read or photographed

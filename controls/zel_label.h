@@ -8,6 +8,8 @@
 
 class TZelLabel : public QWidget {
     Q_OBJECT
+    // Read by the window rules, which name a control by the caption it shows.
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 public:
     explicit TZelLabel(QWidget *Owner = nullptr);
 

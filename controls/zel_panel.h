@@ -12,6 +12,8 @@ enum TBorderStyle { bsNone, bsSingle };
 
 class TZelPanel : public QWidget {
     Q_OBJECT
+    // Read by the window rules, which name a control by the caption it shows.
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 public:
     explicit TZelPanel(QWidget *Owner = nullptr);
 

@@ -202,7 +202,6 @@ void Tfrm_HTML_Segments::Localize()
     g->SetCells(1, 0, Local_Text(QStringLiteral("Source")));
     g->SetCells(2, 0, Local_Text(QStringLiteral("Translation")));
     g->setAccessibleName(windowTitle());
-    uCommon::Name_Picture_Buttons(this);
 }
 
 int Tfrm_HTML_Segments::Source_Col() const { return g->Find_Col(Local_Text(QStringLiteral("Source"))); }

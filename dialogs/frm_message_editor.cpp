@@ -34,7 +34,8 @@ QToolButton *Tool_Button(QWidget *Owner, const char *Name, bool Checkable = fals
     B->setObjectName(QLatin1String(Name));
     B->setAutoRaise(true);
     B->setCheckable(Checkable);
-    B->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab (Ctrl+Tab leaves a pane), not taken by a click, which leaves the caret in its pane.
+    B->setFocusPolicy(Qt::TabFocus);
     return B;
 }
 
@@ -260,7 +261,6 @@ void Tfrm_Message_Editor::Localize()
     bt_WordWrap->setToolTip(Local_Text(QStringLiteral("Toggle word wrap")));
     bt_WordWrap_Id->setToolTip(Local_Text(QStringLiteral("Toggle word wrap")));
     bt_ToggleBidi->setToolTip(Local_Text(QStringLiteral("Toggle BIDI mode")));
-    uCommon::Name_Picture_Buttons(this);
     if (FCaret_Pane)
         Show_Caret_Position(FCaret_Pane);
 }
@@ -424,7 +424,7 @@ bool Tfrm_Message_Editor::eventFilter(QObject *Watched, QEvent *Event)
         Apply_And_Save();
         return true;
     }
-    if (Watched == txt_Msg && Ctrl && !Shift && (K->key() == Qt::Key_Tab || K->key() == Qt::Key_I))
+    if (Watched == txt_Msg && Ctrl && !Shift && K->key() == Qt::Key_I)
         return true;
     if (Watched == txt_Msg && Ctrl && !Shift && K->key() == Qt::Key_A) {
         txt_Msg->selectAll();

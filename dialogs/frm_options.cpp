@@ -125,6 +125,8 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
         txt_Lang_Team_Address = Line(G);
         txt_Plural_Form = new QPlainTextEdit(G);
         txt_Plural_Form->setMaximumHeight(60);
+        // A rule holds no tab: Tab goes on to the next field.
+        txt_Plural_Form->setTabChangesFocus(true);
         bt_Brows_Plurals = new QToolButton(G);
         bt_Brows_Plurals->setText(QStringLiteral(".."));
         QWidget *Rows[] = {txt_Translator_Name, txt_Translator_Email,  txt_Language,   txt_Lang_Code,
@@ -402,6 +404,10 @@ void Tfrm_Options::Localize()
     for (int Type = 0; Type < 3; ++Type) {
         Prog_Box(Type)->setToolTip(Local_Text(QStringLiteral("Select to associate to Tarnelo")));
         Prog_Change(Type)->setText(Local_Text(QStringLiteral("Change")) + QStringLiteral(".."));
+        // One row per file type: a listener tells the rows' box and button apart by the type.
+        const QString Ext = QStringLiteral(": ") + uRegister::File_Types().at(Type).Ext;
+        Prog_Box(Type)->setAccessibleName(Prog_Box(Type)->toolTip() + Ext);
+        Prog_Change(Type)->setAccessibleName(Local_Text(QStringLiteral("Change")) + Ext);
     }
 }
 

@@ -97,7 +97,10 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
                                      &bt_Errors,  &bt_Auto_Comments, &bt_Settings};
     for (size_t I = 0; I < std::size(Pages); ++I) {
         auto *B = Named(new QPushButton(pnl_Buttons_Host), Pages[I].Button);
-        B->setFocusPolicy(Qt::NoFocus);
+        // The keyboard reaches the pages as a tab bar's: Tab comes to the page buttons, the arrows
+        // go from page to page (Step_Page).
+        B->setAutoDefault(false);
+        B->installEventFilter(this);
         B->setMinimumWidth(150);
         Buttons->addWidget(B);
         connect(B, &QPushButton::clicked, this, [this, B] { Switch_Page(B); });
@@ -230,6 +233,8 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     txt_Encoding = Edit("txt_Encoding");
     txt_Plural_Form = Named(new QPlainTextEdit(pnl_Header), "txt_Plural_Form");
     txt_Plural_Form->setFixedHeight(44);
+    // A rule holds no tab: Tab goes on to the next field.
+    txt_Plural_Form->setTabChangesFocus(true);
     bt_Brows_Plurals = Named(new QPushButton(QStringLiteral("..."), pnl_Header), "bt_Brows_Plurals");
     txt_Plural_Count = Edit("txt_Plural_Count");
     txt_Plural_Count->setValidator(new QIntValidator(0, 999, txt_Plural_Count));
@@ -357,6 +362,15 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     Settings->setColumnMinimumWidth(0, 160);
     connect(bt_Apply, &QPushButton::clicked, this, [this] { bt_ApplyClick(); });
     connect(chk_RtoL, &QCheckBox::clicked, this, [this] { chk_RtoLClick(); });
+
+    // Tab goes from the page buttons through the shown page to OK and Cancel.
+    QWidget *Last = this;
+    while (Last->nextInFocusChain() != this)
+        Last = Last->nextInFocusChain();
+    if (Last != bt_Cancel) {
+        setTabOrder(Last, btOk);
+        setTabOrder(btOk, bt_Cancel);
+    }
 
     Localize();
 }
@@ -493,8 +507,10 @@ void Tfrm_Property::Reset_Page_Buttons()
         const bool Current = B == Current_Page_Button;
         B->setProperty("Tag", Current ? 1 : 0);
         B->setStyleSheet(
-            QStringLiteral("QPushButton { border: none; padding: 5px; text-align: left; background: %1; }"
+            QStringLiteral("QPushButton { border: 1px solid transparent; padding: 4px; text-align: left; "
+                           "background: %1; }"
                            "QPushButton:hover { background: %2; }"
+                           "QPushButton:focus { border: 1px dotted rgb(64, 64, 64); }"
                            "QPushButton:disabled { color: rgb(128, 128, 128); }")
                 .arg(Current ? QStringLiteral("rgb(232, 232, 232)") : QStringLiteral("white"),
                      Current ? QStringLiteral("rgb(232, 232, 232)") : QStringLiteral("rgb(242, 242, 242)")));
@@ -615,8 +631,61 @@ void Tfrm_Property::Fill_Chart()
     Draw_Chart();
 }
 
+void Tfrm_Property::Step_Page(int Step)
+{
+    const QList<QPushButton *> Buttons = Page_Buttons();
+    const qsizetype Count = Buttons.size();
+    qsizetype I = qMax<qsizetype>(0, Buttons.indexOf(Current_Page_Button));
+    // A page whose button is disabled (no header errors, no notes) is passed over.
+    for (qsizetype Tried = 0; Tried < Count; ++Tried) {
+        I = (I + Step + Count) % Count;
+        if (Buttons[I]->isEnabled())
+            break;
+    }
+    Switch_Page(Buttons[I]);
+    Buttons[I]->setFocus(Step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void Tfrm_Property::keyPressEvent(QKeyEvent *Event)
+{
+    // The keys that switch the pages of a tab bar, wherever the focus is in the dialog.
+    const bool Ctrl = (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    const bool Back = Event->key() == Qt::Key_Backtab || Event->key() == Qt::Key_PageUp ||
+                      (Event->key() == Qt::Key_Tab && (Event->modifiers() & Qt::ShiftModifier));
+    switch (Event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        if (Ctrl) {
+            Step_Page(Back ? -1 : 1);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(Event);
+}
+
 bool Tfrm_Property::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // On a page button the arrows go to the page before or after it, as in a tab bar.
+    if (Event->type() == QEvent::KeyPress && Page_Buttons().contains(qobject_cast<QPushButton *>(Watched))) {
+        const auto *Key = static_cast<QKeyEvent *>(Event);
+        if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return QDialog::eventFilter(Watched, Event);
+        switch (Key->key()) {
+        case Qt::Key_Up:
+            Step_Page(-1);
+            return true;
+        case Qt::Key_Down:
+            Step_Page(1);
+            return true;
+        default:
+            break;
+        }
+    }
     if (Watched == pnl_Chart && Event->type() == QEvent::MouseButtonPress)
         Fill_Chart();
     if (Watched == lblFilePath) {

@@ -154,9 +154,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // Shows the page Step places after the current one (before it when negative), passing over
+    // disabled pages, and gives its button the focus.
+    void Step_Page(int Step);
     QList<QPushButton *> Page_Buttons() const;
     QWidget *Page_Of(QPushButton *Button) const;
     void Reset_Page_Buttons();

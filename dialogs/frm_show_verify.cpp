@@ -211,7 +211,6 @@ void TfrmShow_Verify::Localize()
         (Page == 0 ? txt_v1 : txt_v2)
             ->setAccessibleName(Local_Text(QStringLiteral("'msgfmt' Output")) + QStringLiteral(": ") +
                                 pg_Output->tabText(Page));
-    uCommon::Name_Picture_Buttons(this);
     mnu_LocateIn_Grid->setText(Local_Text(QStringLiteral("Locate in the catalog")));
     mnu_Locate_in_Editor->setText(Local_Text(QStringLiteral("Locate in external editor")));
     mnu_Loaded_Locate_In_Grid->setText(Local_Text(QStringLiteral("Locate in the catalog")));

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr Graphics::TColor Highlight_Text = 0x4596EF;
 constexpr Graphics::TColor Highlight_Back = 0xE4FCF2;
@@ -320,6 +322,8 @@ void Tfrm_Intro::FormShow()
         const bool Show = !Name.isEmpty() && QFileInfo::exists(Name);
         Entries[i]->SetCaption(Show ? Name : QString());
         Entries[i]->setToolTip(Show ? Name : QString());
+        // An entry without a file is no stop of the keyboard: it would open nothing.
+        Entries[i]->setFocusPolicy(Show ? Qt::StrongFocus : Qt::NoFocus);
     }
 
     const QScreen *S = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -469,9 +473,18 @@ TZelPanel *Tfrm_Intro::Panel_Of(QObject *Child) const
 bool Tfrm_Intro::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == bt_Files) {
-        // The recent files' strip hands its focus to the first entry.
-        if (Event->type() == QEvent::FocusIn)
-            pnl_File_1->setFocus();
+        // The recent files' strip hands its focus to its first file; Shift+Tab passes over it, back
+        // to the control before it.
+        if (Event->type() == QEvent::FocusIn) {
+            const auto Reason = static_cast<QFocusEvent *>(Event)->reason();
+            const QList<TZelPanel *> Entries = File_Entries();
+            const auto First = std::find_if(Entries.cbegin(), Entries.cend(),
+                                            [](const TZelPanel *P) { return P->focusPolicy() != Qt::NoFocus; });
+            if (Reason == Qt::BacktabFocusReason)
+                focusNextPrevChild(false);
+            else if (First != Entries.cend())
+                (*First)->setFocus(Reason);
+        }
         else if (Event->type() == QEvent::Leave)
             bt_Files->SetColor(Graphics::clWhite);
         return false;

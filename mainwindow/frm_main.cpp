@@ -448,6 +448,8 @@ void Tfrm_main::Build_Side_Panes()
     scrl_Collaps->setWidgetResizable(true);
     // Narrow enough for a small window, wide enough that the candidates' two columns still read.
     scrl_Collaps->setMinimumWidth(Side_Panes_Least_Width);
+    // No stop of its own: Tab goes to the panes' fields, and the area scrolls to the one focused.
+    scrl_Collaps->setFocusPolicy(Qt::NoFocus);
     auto *Host = new QWidget(scrl_Collaps);
     auto *HL = new QVBoxLayout(Host);
     HL->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 
 #include "controls/frm_font_dialog.h"
 #include "controls/zel_dialog.h"
+#include "foundation/ui/form_utils.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/frm_main.h"
 
@@ -36,7 +37,8 @@ void Add_Plural()
 }
 
 // The window's own localization, then that of the base dialog's frame where it has one, then what
-// the window made from the catalog or its files where it shows some (results, titles, counts).
+// the window made from the catalog or its files where it shows some (results, titles, counts); last
+// its controls' names, from the texts now in the new language.
 template <class T>
 void Localize_Window(T *Form)
 {
@@ -45,13 +47,24 @@ void Localize_Window(T *Form)
         Form->Localize_Frame();
     if constexpr (requires { Form->Localize_Content(); })
         Form->Localize_Content();
+    uCommon::Name_Controls(Form);
+}
+
+// Makes the window into its global with the rules every window keeps (Escape closes it unless it is
+// the main window; its controls are named in words each time it shows).
+template <class T>
+void Make_Window(T *&Global, uCommon::TEscape Escape)
+{
+    Global = new T();
+    uCommon::Keep_Window_Rules(Global, Escape);
 }
 
 // Makes, frees and gives the window of a global. The global names the window until its destructor
 // has run, as while it lived.
-#define WINDOW(Global)                                                                                  \
-    [] { Global = new std::remove_pointer_t<decltype(Global)>(); }, [] { delete Global; Global = nullptr; }, \
+#define WINDOW_WITH(Global, Escape)                                                                 \
+    [] { Make_Window(Global, Escape); }, [] { delete Global; Global = nullptr; },                   \
         []() -> QWidget * { return Global; }
+#define WINDOW(Global) WINDOW_WITH(Global, uCommon::TEscape::Closes)
 #define LOCALIZE(Global) [] { Localize_Window(Global); }
 #define MENU(Item) [] { frm_main->Item->trigger(); }
 
@@ -60,7 +73,8 @@ using P = TWindow_Place;
 // The main window first, as every other window may look at it while it is made; the options and the
 // xgettext manager next, as they carry texts beyond their dialogs; an owner before its windows.
 const std::vector<TLong_Lived_Window> Table = {
-    {"main", P::Main, WINDOW(frm_main), nullptr, nullptr, [] {}, LOCALIZE(frm_main)},
+    // Escape in the main window never ends the program.
+    {"main", P::Main, WINDOW_WITH(frm_main, uCommon::TEscape::Stays), nullptr, nullptr, [] {}, LOCALIZE(frm_main)},
     {"options", P::Modal, WINDOW(frm_Options), nullptr, nullptr, MENU(mnu_Options), LOCALIZE(frm_Options)},
     {"xgettext_manager", P::Beside, WINDOW(frm_GetText_Manager), "main", nullptr, MENU(mnu_New_From_Source),
      LOCALIZE(frm_GetText_Manager)},

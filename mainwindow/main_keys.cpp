@@ -249,12 +249,13 @@ bool Consume(Tfrm_main &, QObject *, const QKeyEvent &)
     return true;
 }
 
+// Ctrl+PageDown and Ctrl+PageUp go through the plural forms as through a tab bar's pages; Ctrl+Tab
+// leaves the editor, as in every editor where Tab types a tab.
 bool Plural_Tab_Key(Tfrm_main &F, QObject *Watched, const QKeyEvent &Event)
 {
-    // The editor takes no Tab; the key never moves the focus either.
     if (Watched != F.txtMsgStr && Watched != F.txtMsgStr->viewport() && !F.txtMsgStr->hasFocus())
         return false;
-    Cycle_Plural_Tab((Event.modifiers() & Qt::ShiftModifier) || Event.key() == Qt::Key_Backtab);
+    Cycle_Plural_Tab(Event.key() == Qt::Key_PageUp);
     return true;
 }
 
@@ -308,9 +309,9 @@ const TMain_Key Keys[] = {
     {Window, ControlModifier | Qt::Key_Up, "", "Go to the previous row of the list", Consume<Select_Previous_Row>},
     {Window, ControlModifier | Qt::Key_Down, "", "Go to the next row of the list", Consume<Select_Next_Row>},
     {Window, ControlModifier | Qt::Key_Period, "", "Go to the next row of the list", Consume<Select_Next_Row>},
-    {Window, ControlModifier | Qt::Key_Tab, "", "In the translation: show the next plural form", Plural_Tab_Key},
-    {Window, ControlModifier | ShiftModifier | Qt::Key_Backtab, "Ctrl+Shift+Tab",
-     "In the translation: show the previous plural form", Plural_Tab_Key},
+    {Window, ControlModifier | Qt::Key_PageDown, "", "In the translation: show the next plural form", Plural_Tab_Key},
+    {Window, ControlModifier | Qt::Key_PageUp, "", "In the translation: show the previous plural form",
+     Plural_Tab_Key},
     {Window, Qt::Key_F3, "", "Find the next row with the find box's text (with an empty box: go to the box)", Find_Key},
     {Window, Qt::Key_F5, "", "Go to a message by its index", Pass_On<Go_To_Index>},
     // The window's own action runs it; the pop-up menus show the key.
@@ -334,6 +335,10 @@ const TMain_Key Keys[] = {
     {Translation, ControlModifier | ShiftModifier | Qt::Key_N, "", "Insert \\n", nullptr, "\\n"},
     {Translation, ControlModifier | ShiftModifier | Qt::Key_H, "", "Insert <>", nullptr, "<>"},
     {Translation, ControlModifier | Qt::Key_I, "", "Choose a format token of the source text to insert"},
+    {Translation, ControlModifier | Qt::Key_Tab, "",
+     "Leave the translation for the next control (Tab types a tab; so in every editor where it does)"},
+    {Translation, ControlModifier | ShiftModifier | Qt::Key_Backtab, "Ctrl+Shift+Tab",
+     "Leave the translation for the previous control"},
 
     {Source, ControlModifier | Qt::Key_A, "", "Select the whole source text"},
 

@@ -191,6 +191,10 @@ void Localize_Hints(Tfrm_main *F)
     for (QWidget *Editor : {static_cast<QWidget *>(F->txtMsgId), static_cast<QWidget *>(F->txtMsgId_Plural),
                             static_cast<QWidget *>(F->txtMsgStr)})
         Editor->setAccessibleName(Editor->toolTip());
+    // The two Wrap buttons, one over each editor, are told apart by the editor they wrap.
+    const std::pair<QWidget *, QWidget *> Wraps[] = {{F->bt_WordWrap_Id, F->txtMsgId}, {F->bt_WordWrap, F->txtMsgStr}};
+    for (const auto &[Button, Editor] : Wraps)
+        Button->setAccessibleName(Local_Text(QStringLiteral("Wrap")) + QStringLiteral(": ") + Editor->toolTip());
 }
 
 // The grid gets its new titles; the columns come from the options. Returns the entry that was shown.

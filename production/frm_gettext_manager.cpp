@@ -224,7 +224,6 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
     lbl_Output_file->setBuddy(txt_Output);
     lbl_Parser_command->setBuddy(txt_Command);
     lbl_ParserCommand_Output->setBuddy(txtOutput);
-    uCommon::Close_On_Escape(this);
     Localize();
 }
 
@@ -1022,7 +1021,6 @@ void Tfrm_GetText_Manager::Localize()
     txt_Msgstr_Suffix->setAccessibleName(Name_Of(chk_Suffix->text()));
     lst_Files_Included->setAccessibleName(Name_Of(lbl_FilesTo_Scan->text()));
     rtf_Help->setAccessibleName(Name_Of(bt_Help->text()));
-    uCommon::Name_Picture_Buttons(this);
     Update_File_Count();
     Show_Help();
     // The command follows the settings, never a translated placeholder.

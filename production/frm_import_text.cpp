@@ -169,8 +169,10 @@ void Tfrm_Import_Text::Localize()
         const TColumn_Role Role = Role_Of_Name(Role_Names()[I]);
         Items[I]->setText(Role == TColumn_Role::None ? Local_Text(QStringLiteral("None")) : Role_Text(Role));
     }
-    if (g)
+    if (g) {
+        g->setAccessibleName(Caption());
         Write_Roles(FRoles);
+    }
 }
 
 void Tfrm_Import_Text::Open_Text_File()

@@ -250,7 +250,6 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
     };
     Setup_Grid(g, {}, {});
     Setup_Grid(g2, {}, {});
-    uCommon::Close_On_Escape(this);
     Localize();
 }
 

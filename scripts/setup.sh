@@ -11,6 +11,7 @@ packages=(
   gettext iso-codes xdg-utils dbus-daemon dbus-session-bus-common qt6-translations-l10n
   python3
   libx11-dev xvfb x11-xkb-utils xdotool x11-utils
+  at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-noto-core
 )
 # Installed without recommends: LibreOffice converts Word documents; openbox is the window manager

@@ -7,17 +7,25 @@
 #include "foundation/ui/file_dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
+#include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 
@@ -191,10 +199,62 @@ QAccessibleInterface *Plain_Window_Accessible(const QString &class_name, QObject
     return new QAccessibleWidget(w, QAccessible::Window);
 }
 
+// An editor in which Tab types a tab (a translator types tabs) keeps the focus on Tab; Ctrl+Tab
+// and Ctrl+Shift+Tab leave it for the next or the previous control, as Tab and Shift+Tab do
+// elsewhere, so no editor is a trap for the keyboard.
+bool Types_Tab(const QWidget *w)
+{
+    if (const auto *edit = qobject_cast<const QTextEdit *>(w))
+        return !edit->tabChangesFocus();
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(w))
+        return !edit->tabChangesFocus();
+    return false;
+}
+
+// The control Tab (or Shift+Tab) would go to from w in its window, as Qt chooses it.
+QWidget *Next_Tab_Stop(QWidget *from, bool back)
+{
+    QWidget *window = from->window();
+    QWidget *w = from;
+    for (;;) {
+        w = back ? w->previousInFocusChain() : w->nextInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(window) &&
+            w->isEnabled() && w->window() == window)
+            return w;
+    }
+}
+
+class TEditor_Exit : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || held != Qt::ControlModifier)
+            return false;
+        auto *editor = static_cast<QWidget *>(watched);
+        if (!Types_Tab(editor) || !editor->hasFocus())
+            return false;
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        if (QWidget *next = Next_Tab_Stop(editor, back))
+            next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+};
+
 void Install_Window_Handling()
 {
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         app->installEventFilter(new TWindow_Placement(app));
+        app->installEventFilter(new TEditor_Exit(app));
+    }
     QAccessible::installFactory(&Plain_Window_Accessible);
 }
 }
@@ -308,34 +368,169 @@ void Place_Window(QWidget *form)
 }
 
 namespace {
-class TEscape_Closes : public QObject {
+// What the rule named a control last, so a later run knows the name is its own and may change it.
+const char *const Rule_Name_Property = "tarnelo_rule_name";
+
+int Letter_Count(const QString &text)
+{
+    return int(std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }));
+}
+
+// A caption as a name: no accelerator marks, no blanks around it, no colon after it.
+QString Name_Text(const QString &caption)
+{
+    QString text = uLocal::Remove_Ampersands(caption).trimmed();
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+QString Words_Or_Empty(const QString &caption)
+{
+    const QString text = Name_Text(caption);
+    return Has_Words(text) ? text : QString();
+}
+
+// The caption of the program's own panels and labels, which paint it themselves; none for another
+// widget.
+std::optional<QString> Caption_Of(const QWidget *w)
+{
+    const QMetaObject *meta = w->metaObject();
+    const int index = meta->indexOfProperty("Caption");
+    if (index < 0)
+        return std::nullopt;
+    return meta->property(index).read(w).toString();
+}
+
+// The first label inside a panel, which says what the panel is (the start window's actions).
+QString Inner_Label(const QWidget *panel)
+{
+    for (const QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const auto *label = qobject_cast<const QLabel *>(child);
+        const QString text = label ? label->text() : Caption_Of(child).value_or(QString());
+        if (const QString words = Words_Or_Empty(text); !words.isEmpty())
+            return words;
+    }
+    return {};
+}
+
+using TLabels = QHash<const QWidget *, const QLabel *>;
+
+// The name the control needs besides what it shows itself; empty when its own text serves.
+QString Wanted_Name(QWidget *w, const TLabels &labels)
+{
+    const QString hint = Words_Or_Empty(w->toolTip());
+    const QString label = labels.contains(w) ? Words_Or_Empty(labels.value(w)->text()) : QString();
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        const QString text = Name_Text(button->text());
+        if (Has_Words(text))
+            // Read as it stands, unless blanks around it would be read too.
+            return text == uLocal::Remove_Ampersands(button->text()) ? QString() : text;
+        return !hint.isEmpty() ? hint : label;
+    }
+    if (const std::optional<QString> own = Caption_Of(w)) {
+        if (const QString caption = Words_Or_Empty(*own); !caption.isEmpty())
+            return caption;
+        if (!hint.isEmpty())
+            return hint;
+        return !label.isEmpty() ? label : Inner_Label(w);
+    }
+    return !label.isEmpty() ? label : hint;
+}
+
+// The text field inside an editable box or a spin box is the box to a listener.
+QWidget *Box_Of_Field(QWidget *w)
+{
+    if (!qobject_cast<QLineEdit *>(w))
+        return nullptr;
+    QWidget *parent = w->parentWidget();
+    if (auto *box = qobject_cast<QComboBox *>(parent); box && box->lineEdit() == w)
+        return box;
+    if (qobject_cast<QAbstractSpinBox *>(parent))
+        return parent;
+    return nullptr;
+}
+
+void Set_Rule_Name(QWidget *w, const QString &name)
+{
+    // A name the form gave the control itself stays.
+    const QString own = w->property(Rule_Name_Property).toString();
+    if (!w->accessibleName().isEmpty() && w->accessibleName() != own)
+        return;
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+    w->setProperty(Rule_Name_Property, name);
+}
+
+const QLatin1String Window_Rules_Name("tarnelo_window_rules");
+
+class TWindow_Rules : public QObject {
 public:
-    explicit TEscape_Closes(QWidget *form) : QObject(form), form(form) {}
+    TWindow_Rules(QWidget *form, TEscape escape) : QObject(form), form(form), escape(escape)
+    {
+        setObjectName(Window_Rules_Name);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != form || event->type() != QEvent::KeyPress ||
-            !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+        if (watched != form)
             return false;
-        form->close();
-        return true;
+        // After the window's own show handling, which sets its texts.
+        if (event->type() == QEvent::ShowToParent && form->isWindow())
+            Name_Controls(form);
+        // A dialog closes on Escape by its own nature, or keeps the key for what it decided.
+        if (event->type() == QEvent::KeyPress && escape == TEscape::Closes && !qobject_cast<QDialog *>(form) &&
+            static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+            form->close();
+            return true;
+        }
+        return false;
     }
 
 private:
     QWidget *form;
+    TEscape escape;
 };
 }
 
-void Close_On_Escape(QWidget *form) { form->installEventFilter(new TEscape_Closes(form)); }
+bool Has_Words(const QString &text) { return Letter_Count(uLocal::Remove_Ampersands(text)) >= 2; }
 
-void Name_Picture_Buttons(QWidget *form)
+void Keep_Window_Rules(QWidget *form, TEscape escape)
 {
-    for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
-        const QString text = button->text();
-        if (button->toolTip().isEmpty() || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
+    if (!form || form->findChild<QObject *>(Window_Rules_Name, Qt::FindDirectChildrenOnly))
+        return;
+    form->installEventFilter(new TWindow_Rules(form, escape));
+}
+
+void Name_Controls(QWidget *form)
+{
+    if (!form)
+        return;
+    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    TLabels labels;
+    for (QWidget *w : widgets)
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+            labels.insert(label->buddy(), label);
+    QList<QWidget *> fields;
+    for (QWidget *w : widgets) {
+        if (w->window() != form || w->focusPolicy() == Qt::NoFocus)
             continue;
-        button->setAccessibleName(uLocal::Remove_Ampersands(button->toolTip()));
+        if (Box_Of_Field(w))
+            fields << w;
+        // The part that takes its focus (a tab widget's tab bar) is what a listener hears.
+        else if (w->focusProxy())
+            continue;
+        else
+            Set_Rule_Name(w, Wanted_Name(w, labels));
+    }
+    // A field after its box, which is named by now.
+    for (QWidget *field : std::as_const(fields)) {
+        QWidget *box = Box_Of_Field(field);
+        QString name = box->accessibleName();
+        if (name.isEmpty())
+            name = Wanted_Name(box, labels);
+        Set_Rule_Name(field, name);
     }
 }
 
@@ -431,6 +626,7 @@ void Set_ListView_Rtl(QWidget *view, bool on)
 }
 }
 
-// Every program with windows places them so and names them windows, its test programs too.
+// Every program with windows places them so, names them windows and lets Ctrl+Tab leave its editors,
+// its test programs too.
 static void Install_Window_Handling_At_Start() { uCommon::Install_Window_Handling(); }
 Q_COREAPP_STARTUP_FUNCTION(Install_Window_Handling_At_Start)

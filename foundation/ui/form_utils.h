@@ -55,12 +55,24 @@ QWidget *Owner_Window(const QWidget *form);
 // code placed it), later where it was left; always wholly on its screen, never larger than the work
 // area. Menus, tips and pop-ups are left where they stand.
 void Place_Window(QWidget *form);
-// Escape closes the form, as it closes a dialog: the key a control inside leaves unused comes to the
-// form, which closes as its close box does (so any question it asks on closing is asked).
-void Close_On_Escape(QWidget *form);
-// Names each button of the form that shows a picture or a sign instead of words by its hint, for a
-// screen reader; run after the hints are set in the interface language.
-void Name_Picture_Buttons(QWidget *form);
+// Whether Escape closes a window: every window but the main one, which Escape must never end.
+enum class TEscape { Closes, Stays };
+// The rules every window keeps, whatever its own code does, installed once where the window is made
+// (the table of long-lived windows, the base dialog, the message box): Escape closes it as its
+// close box does (a dialog closes by its own nature; any other window when a control inside leaves
+// the key unused, unless Escape stays), and each time it shows, after its own show handling has set
+// its texts, its controls are named in words (Name_Controls). Calling it again changes nothing.
+void Keep_Window_Rules(QWidget *form, TEscape escape = TEscape::Closes);
+// Names for a screen reader each focusable control of the form that it would otherwise read without
+// words: a button that shows a sign (a picture, "...", "T") by its hint, a control by the label that
+// names it or by its hint, a panel by its caption or the label it holds, the text field of an
+// editable box as its box, and a caption read without the blanks around it. Run after the form's
+// texts are set in the interface language, so every name is in that language; names the form gives
+// itself stay.
+void Name_Controls(QWidget *form);
+// A text in words: two letters at least (one letter alone is a sign, as a button's "T" is), once
+// its accelerator marks are removed.
+bool Has_Words(const QString &text);
 // A row of buttons standing together at the end edge (the right, or the left right to left).
 QHBoxLayout *End_Buttons(std::initializer_list<QWidget *> buttons);
 

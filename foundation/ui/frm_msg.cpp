@@ -1,6 +1,7 @@
 // The message box window: layout, painting, keys and mouse of one box.
 #include "foundation/ui/frm_msg.h"
 #include "foundation/text_utils.h"
+#include "foundation/ui/form_utils.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -228,6 +229,8 @@ TfrmMsg::TfrmMsg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     btRetry = make_button("btRetry");
     btIgnore = make_button("btIgnore");
     installEventFilter(this);
+    // The box keeps Escape for the answer its buttons allow.
+    uCommon::Keep_Window_Rules(this);
 }
 
 TfrmMsg::TButton_Set TfrmMsg::Button_Set(quint32 Flags)

@@ -119,7 +119,6 @@ Tfrm_Find_List::Tfrm_Find_List(QWidget *Owner) : QWidget(Owner, Qt::Window)
     connect(bt_Open, &QPushButton::clicked, this, [this] { Open(); });
     connect(bt_Close, &QPushButton::clicked, this, [this] { close(); });
     txtFind->installEventFilter(this);
-    uCommon::Close_On_Escape(this);
     Localize();
 }
 

@@ -147,7 +147,6 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
     };
     // The rows hold entry indexes of the catalog they were computed for.
     connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { Clear_List(); });
-    uCommon::Close_On_Escape(this);
     Localize();
     Clear_List();
 }

@@ -301,7 +301,6 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
         if (C.Y >= 1 && C.Y < g->RowCount())
             Select_Row(C.Y);
     };
-    uCommon::Close_On_Escape(this);
 }
 
 void Tfrm_Project_Files_Manage::Show()

@@ -243,7 +243,6 @@ Tfrm_Recent_Files_Manage::Tfrm_Recent_Files_Manage(QWidget *Owner) : QMainWindow
     // The window sees keys before its controls.
     lst->installEventFilter(this);
     installEventFilter(this);
-    uCommon::Close_On_Escape(this);
     Localize();
 }
 
@@ -276,7 +275,6 @@ void Tfrm_Recent_Files_Manage::Localize()
     bt_Move_Up->setToolTip(Local_Text(QStringLiteral("Move up")));
     bt_Move_Down->setToolTip(Local_Text(QStringLiteral("Move down")));
     bt_Move_Bottom->setToolTip(Local_Text(QStringLiteral("Move to bottom")));
-    uCommon::Name_Picture_Buttons(this);
     lst->setAccessibleName(windowTitle());
     bt_Open->setText(Local_Text(QStringLiteral("Open file")));
     bt_Close->setText(Local_Text(QStringLiteral("&Close")));

@@ -97,7 +97,6 @@ Tfrm_TM_Manager::Tfrm_TM_Manager(QWidget *Owner) : QMainWindow(Owner, Qt::Window
         const QString Text = g->Cells(ACol, ARow);
         Canvas.Draw_Cell_Text(Text, R, uCommon::Is_Rtl_Text(Text), 20);
     };
-    uCommon::Close_On_Escape(this);
     Localize();
     Reset_Grid();
 }

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QWindow>
+#include <QSet>
 #include <QSplitter>
 #include <QLabel>
 #include <QTest>
@@ -169,6 +170,48 @@ TEST_F(Editor_Window, keys_insert_tokens_at_the_caret_and_step_through_the_catal
     Key(Qt::Key_Escape);
     EXPECT_FALSE(M()->isVisible());
     EXPECT_TRUE(Asked.isEmpty());
+}
+
+// Tab types a tab in the translation pane; Ctrl+Tab leaves either pane for the window's buttons, which
+// Tab then goes through (Apply among them, pressed with Space), and Ctrl+Shift+Tab leaves backwards.
+TEST_F(Editor_Window, tab_types_a_tab_and_ctrl_tab_leaves_each_pane_for_the_buttons)
+{
+    Open(4);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("\\t")) << "a typed tab shows as its escape";
+    EXPECT_EQ(QApplication::focusWidget(), M()->txt_Msg);
+
+    for (TZelRichEdit *Pane : {M()->txt_Msg, M()->txt_Id}) {
+        SCOPED_TRACE(Pane->objectName().toStdString());
+        for (const bool Back : {false, true}) {
+            Pane->setFocus();
+            Key(Back ? Qt::Key_Backtab : Qt::Key_Tab, Back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            QWidget *Left_For = QApplication::focusWidget();
+            ASSERT_TRUE(Left_For);
+            EXPECT_NE(Left_For, Pane) << (Back ? "Ctrl+Shift+Tab" : "Ctrl+Tab") << " kept the focus";
+            EXPECT_EQ(Left_For->window(), M());
+        }
+    }
+    EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("\\t")) << "Ctrl+Tab typed nothing";
+
+    // From the translation pane, Tab goes through every button of the window back to the pane.
+    M()->txt_Msg->setFocus();
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    QSet<QWidget *> Reached;
+    for (int Step = 0; Step < 40 && QApplication::focusWidget() != M()->txt_Msg; ++Step) {
+        Reached.insert(QApplication::focusWidget());
+        Key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), M()->txt_Msg) << "Tab went round the window";
+    for (QToolButton *B : M()->findChildren<QToolButton *>())
+        if (B->isVisible())
+            EXPECT_TRUE(Reached.contains(B)) << B->objectName().toStdString() << " is not reached by Tab";
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    for (int Step = 0; Step < 40 && QApplication::focusWidget() != M()->bt_Save; ++Step)
+        Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), M()->bt_Save);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QStringLiteral("\\t")) << "Apply stored the typed tab";
 }
 
 TEST_F(Editor_Window, closing_with_typed_text_asks_to_apply_it_and_cancel_keeps_the_editor_open)

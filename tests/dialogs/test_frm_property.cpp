@@ -36,6 +36,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 
 #include <functional>
 
@@ -355,6 +356,55 @@ TEST_F(Properties, each_command_opens_its_page_and_the_last_page_comes_back)
     EXPECT_TRUE(frm_Property->lblFilePath->text().contains(Dir.path()));
     EXPECT_EQ(frm_Property->lbl_Obsolete->text(), QStringLiteral("1"));
     EXPECT_EQ(frm_Property->lbl_Plurals->text(), QStringLiteral("1"));
+}
+
+// The pages are reached as a tab bar's, by keys through the shown window: Tab comes to the page
+// buttons, Down goes to the Header page, and Tab goes on into its fields to the language; Ctrl+Tab,
+// Ctrl+PageDown and their reverse step through the pages from a field, passing over the disabled
+// Header errors page.
+TEST_F(Properties, the_keyboard_alone_reaches_the_header_page_and_its_language_field)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    frm_Property->Show_Page(QStringLiteral("General"));
+    QStringList Visited;
+    Open([&](Tfrm_Property &F) {
+        F.show();
+        F.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F));
+        QWindow *W = F.windowHandle();
+        const auto Focused = [] { return QApplication::focusWidget(); };
+        for (int Step = 0; Step < 30 && Focused() != F.bt_General; ++Step)
+            QTest::keyClick(W, Qt::Key_Tab);
+        ASSERT_EQ(Focused(), F.bt_General) << "Tab never came to the page buttons";
+        QTest::keyClick(W, Qt::Key_Down);
+        EXPECT_EQ(F.pnl_Host->currentWidget(), F.pnl_Header);
+        EXPECT_EQ(Focused(), F.bt_Header);
+        for (int Step = 0; Step < 30 && Focused() != F.txt_Lang_Code; ++Step)
+            QTest::keyClick(W, Qt::Key_Tab);
+        ASSERT_EQ(Focused(), F.txt_Lang_Code) << "Tab never came to the language field";
+        QTest::keyClick(W, Qt::Key_D);
+        QTest::keyClick(W, Qt::Key_E);
+
+        // From a field of the page, through every page that can be shown, and back.
+        for (int Step = 0; Step < 7; ++Step) {
+            QTest::keyClick(W, Qt::Key_PageDown, Qt::ControlModifier);
+            Visited << F.pnl_Host->currentWidget()->objectName();
+            EXPECT_TRUE(F.Current_Page_Button->isEnabled());
+            EXPECT_EQ(Focused(), F.Current_Page_Button);
+        }
+        QTest::keyClick(W, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(F.pnl_Host->currentWidget(), F.pnl_Header);
+        QTest::keyClick(W, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(F.pnl_Host->currentWidget(), F.pnl_Comments);
+        QTest::keyClick(W, Qt::Key_Up);
+        EXPECT_EQ(F.pnl_Host->currentWidget(), F.pnl_Header);
+        QTest::keyClick(W, Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(F.pnl_Host->currentWidget(), F.pnl_General);
+        F.btOk->click();
+    });
+    EXPECT_EQ(Visited, QStringList({"pnl_Comments", "pnl_Extended", "pnl_Auto_Comments", "pnl_Settings",
+                                    "pnl_General", "pnl_Header", "pnl_Comments"}));
+    EXPECT_TRUE(Header_Text().contains(QStringLiteral("Language: de\\n"))) << Header_Text().toStdString();
 }
 
 TEST_F(Properties, comment_rows_reset_to_the_template_and_a_blank_row_is_a_bare_mark)

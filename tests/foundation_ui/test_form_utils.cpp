@@ -1,14 +1,25 @@
-// Window helpers: fitting forms into the work area, mirroring hand-placed children, list views and
-// the open-file dialog seam.
+// Window helpers: fitting forms into the work area, mirroring hand-placed children, list views, the
+// open-file dialog seam, the rules every window keeps (Escape, names in words) and Ctrl+Tab out of
+// an editor that types tabs.
 #include "foundation/ui/form_utils.h"
 
 #include "foundation/app_path.h"
 #include "foundation/ui/open_file_seam.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QApplication>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableView>
@@ -155,5 +166,130 @@ TEST(FormUtils, SelectFileThroughTheDialogSeam)
     EXPECT_EQ(asked_filter, "Local (*.local)");
     answer.clear();
     EXPECT_EQ(uCommon::Select_File(QStringLiteral("Local|*.local")), "");
+}
+
+// Each control that takes the focus is named in words: a sign by its hint, a field by its label, a
+// caption without its blanks, an editable box's field as its box; what the form named itself stays,
+// and the rule's own names follow the texts they come from.
+TEST(FormUtils, FocusableControlsAreNamedInWordsByHintOrLabel)
+{
+    QWidget Form;
+    auto *Layout = new QVBoxLayout(&Form);
+    const auto Add = [&](auto *W, const char *Hint = "") {
+        W->setToolTip(QString::fromUtf8(Hint));
+        Layout->addWidget(W);
+        return W;
+    };
+    auto *Dots = Add(new QToolButton, "Find in files");
+    Dots->setText(QStringLiteral("..."));
+    auto *Letter = Add(new QToolButton, "Highlight tags");
+    Letter->setText(QStringLiteral("T"));
+    auto *Words = Add(new QPushButton(QStringLiteral("&Ok")), "Accept");
+    auto *Blanks = Add(new QPushButton(QStringLiteral("    General")));
+    auto *Box = Add(new QCheckBox, "Select to associate");
+    auto *Bare = Add(new QToolButton);
+    Bare->setText(QStringLiteral("="));
+    auto *Unfocused = Add(new QToolButton, "Not a stop");
+    Unfocused->setText(QStringLiteral("..."));
+    Unfocused->setFocusPolicy(Qt::NoFocus);
+    auto *Field_Label = Add(new QLabel(QStringLiteral("&Language:")));
+    auto *Field = Add(new QLineEdit);
+    Field_Label->setBuddy(Field);
+    auto *Find_Label = Add(new QLabel(QStringLiteral("Find:")));
+    auto *Find = Add(new QComboBox);
+    Find->setEditable(true);
+    Find_Label->setBuddy(Find);
+    auto *Own = Add(new QListWidget, "Its hint");
+    Own->setAccessibleName(QStringLiteral("Messages"));
+
+    uCommon::Name_Controls(&Form);
+    const struct {
+        QWidget *Control;
+        const char *Name;  // its accessible name; empty where its own text is read
+    } Cases[] = {
+        {Dots, "Find in files"},       {Letter, "Highlight tags"}, {Words, ""},          {Blanks, "General"},
+        {Box, "Select to associate"},  {Bare, ""},                 {Unfocused, ""},      {Field, "Language"},
+        {Find, "Find"},                {Find->lineEdit(), "Find"}, {Own, "Messages"},
+    };
+    for (const auto &C : Cases)
+        EXPECT_EQ(C.Control->accessibleName().toStdString(), C.Name) << C.Control->metaObject()->className();
+
+    // Another language: the hints and labels change, so do the rule's names; the form's own stays.
+    Dots->setToolTip(QStringLiteral("البحث في الملفات"));
+    Field_Label->setText(QStringLiteral("اللغة:"));
+    Own->setToolTip(QStringLiteral("تلميح"));
+    uCommon::Name_Controls(&Form);
+    EXPECT_EQ(Dots->accessibleName(), QStringLiteral("البحث في الملفات"));
+    EXPECT_EQ(Field->accessibleName(), QStringLiteral("اللغة"));
+    EXPECT_EQ(Own->accessibleName(), QStringLiteral("Messages"));
+    // A sign turned into words is read as it stands.
+    Letter->setText(QStringLiteral("Tags"));
+    uCommon::Name_Controls(&Form);
+    EXPECT_EQ(Letter->accessibleName(), QString());
+
+    EXPECT_FALSE(uCommon::Has_Words(QStringLiteral("...")));
+    EXPECT_FALSE(uCommon::Has_Words(QStringLiteral("&T")));
+    EXPECT_TRUE(uCommon::Has_Words(QStringLiteral("&Ok")));
+    EXPECT_TRUE(uCommon::Has_Words(QStringLiteral("لا")));
+}
+
+// A window whose show sets its hints, as a window's localization does.
+class THinted_Window : public QWidget {
+public:
+    THinted_Window() : Button(new QToolButton(this)) { Button->setText(QStringLiteral("...")); }
+    QToolButton *Button;
+
+protected:
+    void showEvent(QShowEvent *Event) override
+    {
+        QWidget::showEvent(Event);
+        Button->setToolTip(QStringLiteral("Browse"));
+    }
+};
+
+// The rules kept from where a window is made: its controls are named after its own show handling,
+// Escape closes it unless it is the window Escape must not close, and keeping them twice installs
+// them once.
+TEST(FormUtils, WindowRulesNameOnShowAndEscapeCloses)
+{
+    for (const auto Escape : {uCommon::TEscape::Closes, uCommon::TEscape::Stays}) {
+        THinted_Window W;
+        uCommon::Keep_Window_Rules(&W, Escape);
+        uCommon::Keep_Window_Rules(&W, Escape);
+        EXPECT_EQ(W.findChildren<QObject *>(QStringLiteral("tarnelo_window_rules")).size(), 1);
+        W.show();
+        EXPECT_EQ(W.Button->accessibleName(), QStringLiteral("Browse"));
+        W.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&W));
+        W.Button->setFocus();
+        QTest::keyClick(W.windowHandle(), Qt::Key_Escape);
+        EXPECT_EQ(W.isVisible(), Escape == uCommon::TEscape::Stays);
+    }
+}
+
+// Tab types a tab in an editor that takes it; Ctrl+Tab and Ctrl+Shift+Tab leave the editor for the
+// controls after and before it.
+TEST(FormUtils, CtrlTabLeavesAnEditorThatTypesTabs)
+{
+    QWidget W;
+    auto *Layout = new QVBoxLayout(&W);
+    auto *Before = new QLineEdit;
+    auto *Editor = new QPlainTextEdit;
+    auto *After = new QPushButton(QStringLiteral("Apply"));
+    for (QWidget *C : {static_cast<QWidget *>(Before), static_cast<QWidget *>(Editor), static_cast<QWidget *>(After)})
+        Layout->addWidget(C);
+    W.show();
+    W.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W));
+    Editor->setFocus();
+    QTest::keyClick(W.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(Editor->toPlainText(), QStringLiteral("\t"));
+    EXPECT_EQ(QApplication::focusWidget(), Editor);
+    QTest::keyClick(W.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), After);
+    Editor->setFocus();
+    QTest::keyClick(W.windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Before);
+    EXPECT_EQ(Editor->toPlainText(), QStringLiteral("\t"));
 }
 }

@@ -8,6 +8,7 @@
 #include "controls/zel_panel.h"
 #include "foundation/ui/frm_msg.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/local_text.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -551,37 +552,89 @@ void Check_Window_Name(QWidget *Window, QList<TFinding> &Out)
         Out.append({TRule::Window_Name, QStringLiteral("window"), QStringLiteral("a screen reader hears no name")});
 }
 
-// A control a screen reader stops at and must name: an input, a list or a button.
-bool Needs_Name(QWidget *W)
+// A control a screen reader stops at and must name: every control that takes the focus.
+bool Needs_Name(QWidget *W) { return W->focusPolicy() != Qt::NoFocus && !qobject_cast<QHeaderView *>(W); }
+
+int Letters(const QString &Text)
 {
-    if (qobject_cast<QHeaderView *>(W))
-        return false;
-    return qobject_cast<QLineEdit *>(W) || qobject_cast<QAbstractSpinBox *>(W) || qobject_cast<QComboBox *>(W) ||
-           qobject_cast<QTextEdit *>(W) || qobject_cast<QPlainTextEdit *>(W) ||
-           qobject_cast<QAbstractItemView *>(W) || qobject_cast<QAbstractButton *>(W);
+    return int(std::count_if(Text.cbegin(), Text.cend(), [](QChar C) { return C.isLetter(); }));
 }
 
-// The name a screen reader says for an input, a list or a button. On Linux a combo box's name is
-// the item it shows, so only its own name or a label that names it counts.
+// The text a control shows, as a listener would hear it read.
+QString Shown_Text(QWidget *W)
+{
+    QString Text;
+    if (auto *B = qobject_cast<QAbstractButton *>(W))
+        Text = B->text();
+    else if (auto *P = qobject_cast<TZelPanel *>(W))
+        Text = P->Caption();
+    else if (auto *L = dynamic_cast<TZelLabel *>(W))
+        Text = L->Caption();
+    Text.remove(u'&');
+    return Text.trimmed();
+}
+
+bool Has_Latin(const QString &Text)
+{
+    return std::any_of(Text.cbegin(), Text.cend(), [](QChar C) { return C.isLetter() && C.unicode() < 0x250; });
+}
+
+bool Has_Arabic(const QString &Text)
+{
+    return std::any_of(Text.cbegin(), Text.cend(), [](QChar C) { return C.script() == QChar::Script_Arabic; });
+}
+
+// What a name lacks to be one: a letter, words rather than the sign the control shows ("...", "=",
+// "T"), and, in another interface language, that language: an English text the language translates
+// is English left over.
+QString Name_Fault(QWidget *W, const QString &Name)
+{
+    const QString Said = QString(Name).remove(u'&').trimmed();
+    if (Letters(Said) == 0)
+        return Said.isEmpty() ? QStringLiteral("no name") : QStringLiteral("\"%1\", no letter in it").arg(Said);
+    const QString Sign = Shown_Text(W);
+    if (Letters(Sign) < 2 && Said == Sign)
+        return QStringLiteral("\"%1\", the sign it shows, not a name in words").arg(Said);
+    if (Name != Name.trimmed())
+        return QStringLiteral("\"%1\", with blanks around it").arg(Name);
+    if (Has_Latin(Said) && !Has_Arabic(Said) && Has_Arabic(uLocal::Local_Text(Said)))
+        return QStringLiteral("\"%1\", English in %2").arg(Said, uLocal::Local_Text(Said));
+    return {};
+}
+
+// The name a screen reader says for a control that takes the focus. On Linux a combo box's name is
+// the item it shows, so only its own name or a label that names it counts; the text field of an
+// editable box is a control of its own to a screen reader, and needs the name too.
 void Check_Control_Name(const TControl &C, QList<TFinding> &Out)
 {
-    if (!Needs_Name(C.W))
-        return;
-    QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(C.W);
-    if (!Reader) {
-        Out.append({TRule::Control_Name, C.Key, QStringLiteral("a screen reader does not see it")});
-        return;
+    QList<std::pair<QWidget *, QString>> Checked;
+    // A control whose focus goes to a part of it (a tab widget's tab bar) is heard as that part.
+    if (QWidget *Proxy = C.W->focusProxy()) {
+        if (Proxy->objectName().startsWith(QLatin1String("qt_")) && Needs_Name(Proxy))
+            Checked.append({Proxy, C.Key + u'/' + Proxy->objectName()});
+    } else if (Needs_Name(C.W)) {
+        Checked.append({C.W, C.Key});
     }
-    bool Named = !Reader->text(QAccessible::Name).trimmed().isEmpty();
-    if (qobject_cast<QComboBox *>(C.W)) {
-        Named = !C.W->accessibleName().trimmed().isEmpty();
-        for (const auto &Label : Reader->relations(QAccessible::Label))
-            Named = Named || !Label.first->text(QAccessible::Name).trimmed().isEmpty();
+    if (auto *Box = qobject_cast<QComboBox *>(C.W); Box && Box->isEditable() && Box->lineEdit())
+        Checked.append({Box->lineEdit(), C.Key + QStringLiteral("/field")});
+    for (const auto &[W, Key] : Checked) {
+        QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(W);
+        if (!Reader) {
+            Out.append({TRule::Control_Name, Key, QStringLiteral("a screen reader does not see it")});
+            continue;
+        }
+        QString Name = Reader->text(QAccessible::Name);
+        if (qobject_cast<QComboBox *>(W)) {
+            Name = W->accessibleName();
+            for (const auto &Label : Reader->relations(QAccessible::Label))
+                if (Name.trimmed().isEmpty())
+                    Name = Label.first->text(QAccessible::Name);
+        }
+        if (const QString Fault = Name_Fault(W, Name); !Fault.isEmpty())
+            Out.append({TRule::Control_Name, Key,
+                        QStringLiteral("a screen reader hears %1 (%2)")
+                            .arg(Fault, QString::fromLatin1(W->metaObject()->className()))});
     }
-    if (!Named)
-        Out.append({TRule::Control_Name, C.Key,
-                    QStringLiteral("a screen reader hears only \"%1\", no name")
-                        .arg(QString::fromLatin1(C.W->metaObject()->className()))});
 }
 }
 

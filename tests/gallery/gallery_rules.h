@@ -5,7 +5,9 @@
 // on screen are tall enough for a whole line of the font they are drawn in. In a right-to-left
 // window, every path its title, labels and messages show is set apart as left to right, and a
 // grid's Latin text is laid out left to right. Every window has a title and is a window to a screen
-// reader, and every input, list and button in it has a name a screen reader reads.
+// reader, and every control in it that takes the focus (an editable box's text field too) has a name
+// a screen reader reads: in words, with a letter and not the sign the control shows, in the
+// interface language.
 #pragma once
 #include <QList>
 #include <QMap>

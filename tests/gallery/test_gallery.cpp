@@ -1,6 +1,7 @@
 // The window gallery: the program started as the user starts it, each window opened through its own
-// command, in English and in Arabic, checked against the window rules and photographed into
-// build/gallery (with an index.html to see them all at once). Faults that are known and still to be
+// command, in English and in Arabic (switched while the program runs, and started in it), checked
+// against the window rules and photographed into build/gallery (with an index.html to see them all
+// at once). Faults that are known and still to be
 // mended stand in one table; a listed fault that no longer shows fails too, so the table only shrinks.
 #include "common/arabic_switch.h"
 #include "common/test_support.h"
@@ -53,7 +54,9 @@
 namespace {
 using Gallery::TRule;
 
-enum class TLang { English, Arabic };
+// Arabic is switched to while the program runs, after the window was seen in English; Arabic_Start
+// starts the program in Arabic, as its options say.
+enum class TLang { English, Arabic, Arabic_Start };
 
 // One window of the gallery: how the user opens it, and the window that shows.
 struct TWindow_Row {
@@ -386,7 +389,24 @@ const TKnown_Fault Known_Faults[] = {
     {"save_as_dialog", "ar", TRule::Inside, "sidebar"},
 };
 
-QString Lang_Code(TLang L) { return L == TLang::Arabic ? QStringLiteral("ar") : QStringLiteral("en"); }
+QString Lang_Code(TLang L) { return L == TLang::English ? QStringLiteral("en") : QStringLiteral("ar"); }
+
+// The name of a run's pictures: an Arabic start keeps its own beside the switched one.
+QString Picture_Code(TLang L) { return L == TLang::Arabic_Start ? QStringLiteral("ar-start") : Lang_Code(L); }
+
+// The options of a start in Arabic, with the language list beside the program as it ships, so Qt's
+// own Arabic texts come too.
+void Start_In_Arabic()
+{
+    ASSERT_TRUE(TestSupport::Install_Language_List());
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    uOptions::TOptions Start;
+    Start.FileName = uOptions::Options_File_Name();
+    ASSERT_TRUE(Load_Options(Start));
+    Start.Show_Intro = false;
+    Start.Language_File = Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local");
+    ASSERT_TRUE(Save_Options(Start));
+}
 
 // build/gallery, or the folder TARNELO_GALLERY_DIR names.
 QString Gallery_Folder()
@@ -547,9 +567,12 @@ void Gallery_Test::Check_Row(const TWindow_Row &Row, TLang Lang)
     Gallery::TInspection Seen;
     bool Opened = false, English_Opened = true;
 
+    if (Lang == TLang::Arabic_Start)
+        ASSERT_NO_FATAL_FAILURE(Start_In_Arabic());
     int Result = -1;
     Run_Program_Script({Catalog()}, Result, [&] {
         ASSERT_TRUE(Po_List) << "the gallery catalog did not open";
+        ASSERT_EQ(Localization.Is_Rtl, Lang == TLang::Arabic_Start) << "the start is not in its language";
         if (Lang == TLang::Arabic) {
             // The English places first, to compare the mirrored ones with.
             English_Opened =
@@ -558,7 +581,7 @@ void Gallery_Test::Check_Row(const TWindow_Row &Row, TLang Lang)
         }
         Opened = Open_And_Inspect(Row, On_Window, [&](QWidget *W) {
             Seen = Gallery::Inspect(W, Lang == TLang::Arabic ? &English : nullptr);
-            EXPECT_TRUE(W->grab().save(Gallery_Folder() + Name + u'.' + Code + QStringLiteral(".png")));
+            EXPECT_TRUE(W->grab().save(Gallery_Folder() + Name + u'.' + Picture_Code(Lang) + QStringLiteral(".png")));
             Seen.Findings += Gallery::Inspect_Marks(W);
             Seen.Findings += Gallery::Inspect_Cells(W);
             Seen.Findings += Gallery::Inspect_Labels(W);
@@ -587,9 +610,9 @@ void Gallery_Test::Check_Row(const TWindow_Row &Row, TLang Lang)
             Gone << Gallery::Rule_Name(K.Rule) + QStringLiteral(" [") + QLatin1String(K.Control) + u']';
     }
     for (const Gallery::TFinding &F : std::as_const(Unexpected))
-        ADD_FAILURE() << Row.Name << " (" << Code.toStdString() << "): " << Describe(F);
+        ADD_FAILURE() << Row.Name << " (" << Picture_Code(Lang).toStdString() << "): " << Describe(F);
     for (const QString &G : std::as_const(Gone))
-        ADD_FAILURE() << Row.Name << " (" << Code.toStdString() << "): the known fault " << G.toStdString()
+        ADD_FAILURE() << Row.Name << " (" << Picture_Code(Lang).toStdString() << "): the known fault " << G.toStdString()
                       << " no longer shows; remove it from Known_Faults";
 }
 
@@ -597,13 +620,13 @@ TEST_P(Gallery_Test, WindowKeepsTheRules) { Check_Row(Windows().at(std::get<0>(G
 
 std::string Test_Name(const ::testing::TestParamInfo<Gallery_Test::ParamType> &Info)
 {
-    return std::string(Windows().at(std::get<0>(Info.param)).Name) +
-           (std::get<1>(Info.param) == TLang::Arabic ? "_ar" : "_en");
+    static const char *const Suffix[] = {"_en", "_ar", "_ar_start"};
+    return std::string(Windows().at(std::get<0>(Info.param)).Name) + Suffix[int(std::get<1>(Info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Gallery_Test,
                          ::testing::Combine(::testing::Range<size_t>(0, Windows().size()),
-                                            ::testing::Values(TLang::English, TLang::Arabic)),
+                                            ::testing::Values(TLang::English, TLang::Arabic, TLang::Arabic_Start)),
                          Test_Name);
 
 struct Gallery_File_Dialog_Test : Gallery_Test {};

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -85,27 +87,57 @@ TEST_F(Main_Keys, alt_then_shift_in_the_grid_toggles_the_current_entry_selected)
     EXPECT_FALSE(Po_List->Entry(1).Selected);
 }
 
-TEST_F(Main_Keys, ctrl_tab_cycles_the_plural_forms_and_does_nothing_for_a_single_form)
+TEST_F(Main_Keys, ctrl_pagedown_cycles_the_plural_forms_and_does_nothing_for_a_single_form)
 {
     Show(3);
     ASSERT_EQ(Form->tab_MsgStr->count(), 3);
     QList<int> Tabs;
     for (int i = 0; i < 3; ++i) {
-        Press(Form->txtMsgStr, Qt::Key_Tab, Ctrl);
+        Press(Form->txtMsgStr, Qt::Key_PageDown, Ctrl);
         Tabs.append(Form->tab_MsgStr->currentIndex());
         EXPECT_EQ(Plural_Tab, Form->tab_MsgStr->currentIndex());
     }
     EXPECT_EQ(Tabs, (QList<int>{1, 2, 0}));
     EXPECT_EQ(Form->txtMsgStr->toPlainText(), QStringLiteral("%d plik"));
-    Press(Form->txtMsgStr, Qt::Key_Backtab, Ctrl_Sh);
+    Press(Form->txtMsgStr, Qt::Key_PageUp, Ctrl);
     EXPECT_EQ(Form->tab_MsgStr->currentIndex(), 2);
     EXPECT_EQ(Form->txtMsgStr->toPlainText(), QStringLiteral("%d plików"));
     EXPECT_EQ(QApplication::focusWidget(), Form->txtMsgStr) << "the key never moves the focus";
 
     Show(1);
-    Press(Form->txtMsgStr, Qt::Key_Tab, Ctrl);
+    Press(Form->txtMsgStr, Qt::Key_PageDown, Ctrl);
     EXPECT_EQ(Form->txtMsgStr->toPlainText(), QStringLiteral("Otwórz"));
     EXPECT_EQ(Po_List->Entry(1).Msgstr.Value, QStringLiteral("\"Otwórz\""));
+}
+
+// Tab types a tab, as translators need; Ctrl+Tab and Ctrl+Shift+Tab leave the translation for the
+// controls after and before it, which Tab then goes on through, and come back to it.
+TEST_F(Main_Keys, tab_types_a_tab_and_ctrl_tab_leaves_the_translation_both_ways)
+{
+    Show(1);
+    Form->txtMsgStr->SetSelStart(0);
+    Press(Form->txtMsgStr, Qt::Key_Tab, Qt::NoModifier);
+    // The editor shows a tab as its escape.
+    EXPECT_EQ(Form->txtMsgStr->toPlainText(), QStringLiteral("\\tOtwórz"));
+    EXPECT_EQ(QApplication::focusWidget(), Form->txtMsgStr);
+
+    QWindow *W = Form->windowHandle();
+    QTest::keyClick(W, Qt::Key_Tab, Ctrl);
+    QWidget *After = QApplication::focusWidget();
+    ASSERT_TRUE(After);
+    EXPECT_NE(After, Form->txtMsgStr);
+    EXPECT_EQ(After->window(), Form.get());
+    EXPECT_EQ(Form->txtMsgStr->toPlainText(), QStringLiteral("\\tOtwórz")) << "Ctrl+Tab typed nothing";
+
+    Form->txtMsgStr->setFocus();
+    QTest::keyClick(W, Qt::Key_Backtab, Ctrl_Sh);
+    QWidget *Before = QApplication::focusWidget();
+    ASSERT_TRUE(Before);
+    EXPECT_NE(Before, Form->txtMsgStr);
+    EXPECT_NE(Before, After);
+    // Tab from the control before the translation comes back to it.
+    QTest::keyClick(W, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form->txtMsgStr);
 }
 
 TEST_F(Main_Keys, typing_in_an_obsolete_entry_shows_the_read_only_message_once_and_changes_nothing)

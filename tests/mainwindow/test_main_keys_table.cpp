@@ -201,14 +201,28 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
         {"Ctrl+Up one row up", 3, Str, Qt::Key_Up, Ctrl, Nothing, Went_To(2)},
         {"Ctrl+Down one row down", 1, Str, Qt::Key_Down, Ctrl, Nothing, Went_To(2)},
         {"Ctrl+period one row down", 2, Grid, Qt::Key_Period, Ctrl, Nothing, Went_To(3)},
-        {"Ctrl+Tab next plural form", 3, Str, Qt::Key_Tab, Ctrl, Nothing, [F] {
+        {"Ctrl+PageDown next plural form", 3, Str, Qt::Key_PageDown, Ctrl, Nothing, [F] {
              EXPECT_EQ(F->tab_MsgStr->currentIndex(), 1);
              EXPECT_EQ(F->txtMsgStr->toPlainText(), QStringLiteral("%d pliki"));
          }},
-        {"Ctrl+Shift+Tab previous plural form", 3, Str, Qt::Key_Backtab, Ctrl_Sh, Nothing, [F] {
+        {"Ctrl+PageUp previous plural form", 3, Str, Qt::Key_PageUp, Ctrl, Nothing, [F] {
              EXPECT_EQ(F->tab_MsgStr->currentIndex(), 2);
              EXPECT_EQ(F->txtMsgStr->toPlainText(), QStringLiteral("%d plików"));
              EXPECT_EQ(QApplication::focusWidget(), F->txtMsgStr);
+         }},
+        // Tab types a tab in the translation; Ctrl+Tab leaves it, back with Ctrl+Shift+Tab, the
+        // plural form and the text as they were.
+        {"Ctrl+Tab leaves the translation", 3, Str, Qt::Key_Tab, Ctrl, Nothing, [F] {
+             EXPECT_NE(QApplication::focusWidget(), F->txtMsgStr);
+             EXPECT_EQ(QApplication::focusWidget()->window(), F);
+             EXPECT_EQ(F->tab_MsgStr->currentIndex(), 0);
+             EXPECT_FALSE(Po_List->Modified);
+         }},
+        {"Ctrl+Shift+Tab leaves the translation backwards", 3, Str, Qt::Key_Backtab, Ctrl_Sh, Nothing, [F] {
+             EXPECT_NE(QApplication::focusWidget(), F->txtMsgStr);
+             EXPECT_EQ(QApplication::focusWidget()->window(), F);
+             EXPECT_EQ(F->tab_MsgStr->currentIndex(), 0);
+             EXPECT_FALSE(Po_List->Modified);
          }},
         {"F3 finds the find box's text", 1, Grid, Qt::Key_F3, None, [F] { F->txtFind->setEditText(QStringLiteral("print")); },
          Went_To(4)},
@@ -321,9 +335,9 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
              EXPECT_EQ(F->txtComments->toPlainText(), QStringLiteral("Keep it short"));
              EXPECT_EQ(Po_List->Entry(8).Comments, QStringList{QStringLiteral("Keep it short")});
          }},
-        {"Ctrl+Tab in the comment does nothing", 3, Comments, Qt::Key_Tab, Ctrl, Nothing, [F] {
+        {"Ctrl+Tab leaves the comment and changes nothing", 3, Comments, Qt::Key_Tab, Ctrl, Nothing, [F] {
              EXPECT_EQ(F->tab_MsgStr->currentIndex(), 0);
-             EXPECT_EQ(QApplication::focusWidget(), F->txtComments);
+             EXPECT_NE(QApplication::focusWidget(), F->txtComments);
              EXPECT_TRUE(F->txtComments->toPlainText().isEmpty());
              EXPECT_FALSE(Po_List->Modified);
          }},
@@ -363,9 +377,9 @@ TEST_F(All_Keys, every_key_of_the_window_reaches_its_command)
                          Went_To(9)});
     }
     // Counted from the key tables: 23 window keys, 9 menu keys, Ctrl+D, 23 grid keys (F2, Alt then
-    // Shift, Ctrl+A and the twenty digit keys), 2 suggestion keys, 7 translation editor keys, Ctrl+A
+    // Shift, Ctrl+A and the twenty digit keys), 2 suggestion keys, 9 translation editor keys, Ctrl+A
     // in both source editors, 4 comment keys, Enter in the find box and I and L in go to.
-    EXPECT_EQ(Cases.size(), 74u);
+    EXPECT_EQ(Cases.size(), 76u);
 
     for (const Key_Case &C : Cases) {
         SCOPED_TRACE(std::string(C.Name) + " " + QKeySequence(C.Key | C.Mods).toString().toStdString());

@@ -1,5 +1,5 @@
 // What a window shows, control by control, to set one window beside the same window of another run:
-// its title, every control's text, hint and direction, the texts of its menus, the column titles
+// its title, every control's text, hint and direction, the name a screen reader hears, the texts of its menus, the column titles
 // and cells of its grids, lists and trees, its status line and its charts.
 #pragma once
 #include "controls/collapse_panel.h"
@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -139,6 +140,10 @@ inline TLook Look(QWidget *Window)
                     (Own ? QStringLiteral(" shown=") + QString::number(W->isVisibleTo(Window)) : QString());
         if (!W->toolTip().isEmpty())
             Seen[Key + QStringLiteral(".hint")] = W->toolTip();
+        // What a screen reader names a control that takes the focus.
+        if (W->focusPolicy() != Qt::NoFocus && Own)
+            if (QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(W))
+                Seen[Key + QStringLiteral(".name")] = Tidy(Reader->text(QAccessible::Name));
     }
     for (QAction *A : Window->findChildren<QAction *>())
         if (!A->isSeparator())

@@ -1,6 +1,7 @@
 // A real main window with its commands connected, the dialogs answered, and the memory windows
 // made as the program makes them, for the tests of the suggestion window and the memory manager.
 #pragma once
+#include "mainwindow/long_lived_windows.h"
 #include "mainwindow/menu_window.h"
 
 #include "memory/translation_memory.h"
@@ -20,6 +21,9 @@
 #include <QTimer>
 
 struct Memory_Window : Menu_Window {
+    // The memory windows and the language list, made and freed by the program's table.
+    static constexpr const char *Windows[] = {"suggestions",           "tm_manager",    "tm_new",
+                                              "language_list_options", "find_in_files", "recent_files"};
     QStringList File_Answers;  // the files the several-files dialog chooses
     QString Folder_Answer;     // the folder the folder dialog chooses
     std::unique_ptr<uFile_Choice::TChoice_Scope> Choices;
@@ -29,12 +33,8 @@ struct Memory_Window : Menu_Window {
         Menu_Window::SetUp();
         TM_Catalog.reset();
         TM_Catalog_State = TTM_File_State();
-        frm_MT = new Tfrm_MT();
-        frm_TM_Manager = new Tfrm_TM_Manager();
-        frm_TM_New = new Tfrm_TM_New();
-        frm_Language_List = new Tfrm_Language_List();
-        frm_Find_List = new Tfrm_Find_List();
-        frm_Recent_Files_Manage = new Tfrm_Recent_Files_Manage();
+        for (const char *Name : Windows)
+            Long_Lived_Window(Name)->Make();
         Choices = std::make_unique<uFile_Choice::TChoice_Scope>(
             [this](const QString &, const QString &) { return File_Answers; },
             [this](const QString &, const QString &) { return Folder_Answer; });
@@ -42,18 +42,8 @@ struct Memory_Window : Menu_Window {
     void TearDown() override
     {
         Choices.reset();
-        delete frm_MT;
-        delete frm_TM_Manager;
-        delete frm_TM_New;
-        delete frm_Language_List;
-        delete frm_Find_List;
-        delete frm_Recent_Files_Manage;
-        frm_Find_List = nullptr;
-        frm_Recent_Files_Manage = nullptr;
-        frm_MT = nullptr;
-        frm_TM_Manager = nullptr;
-        frm_TM_New = nullptr;
-        frm_Language_List = nullptr;
+        for (const char *Name : Windows)
+            Long_Lived_Window(Name)->Free();
         TM_Catalog.reset();
         TM_Catalog_State = TTM_File_State();
         Release_TM_Indexes();
