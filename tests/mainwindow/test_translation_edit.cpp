@@ -115,12 +115,15 @@ TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_e
         {"End of a line ending in \\n, then a letter", "a\\nb", Qt::Key_End, 0, "X", "aX\\n\r\nb", "aX\\nb"},
         {"End of a line ending in \\n, then a word", "a\\nb", Qt::Key_End, 0, "XY", "aXY\\n\r\nb", "aXY\\nb"},
         {"an escape typed where a line ends", "a\\nb", Qt::Key_End, 0, "\\t", "a\\t\\n\r\nb", "a\\t\\nb"},
-        {"Return at the end is the blank it is stored as", "ab", Qt::Key_End, 0, "\r", "ab ", "ab "},
+        {"Return at the very end: a line break that storing cuts", "ab", Qt::Key_End, 0, "\r", "ab\r\n", "ab"},
+        {"Return at the very end, then a word", "ab", Qt::Key_End, 0, "\rc", "ab c", "ab c"},
         {"Return between words", "ab cd", Qt::Key_Home, 0, "xy\r", "xy ab cd", "xy ab cd"},
         {"Return where a line ends in \\n", "a\\nb", Qt::Key_End, 0, "\r", "a\\n\r\n b", "a\\n b"},
         {"Backspace at the start of a line takes its \\n with it", "a\\nb", Qt::Key_Home, 1, "\b", "ab", "ab"},
         {"Delete where a line ends in \\n", "a\\nb", Qt::Key_End, 0, "\x7f", "ab", "ab"},
-        {"Backspace over the n of \\n", "a\\nb", Qt::Key_End, 0, "\b", "a\\\\ b", "a\\\\ b"},
+        {"Backspace over the n of \\n takes the whole \\n", "a\\nb", Qt::Key_End, 0, "\b", "ab", "ab"},
+        {"ab, Tab, then Backspace four times", "", Qt::Key_End, 0, "ab\t\b\b\b\b", "", ""},
+        {"Delete before an escaped backslash takes it whole", "a\\\\b", Qt::Key_Home, 0, "\x7f\x7f", "b", "b"},
         {"a \\n typed inside a line breaks it there", "ab", Qt::Key_Home, 0, "a\\nX", "a\\n\r\nXab", "a\\nXab"},
         {"a \\n typed at the end, then text", "ab", Qt::Key_End, 0, "\\nc", "ab\\n\r\nc", "ab\\nc"},
         {"typing at the start of the second line", "a\\nb", Qt::Key_Home, 1, "X", "a\\n\r\nXb", "a\\nXb"},
@@ -146,12 +149,14 @@ TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_e
                 Key(Qt::Key_Backspace);
             else if (*P == '\x7f')
                 Key(Qt::Key_Delete);
+            else if (*P == '\t')
+                Key(Qt::Key_Tab);
             else
                 QTest::keyClick(frm_main->windowHandle(), *P);
             // At every key, not only when the row is left; a backslash waits for its letter, and a
-            // \n just typed at the end shows the line it opens.
+            // line break at the end (the line a \n just typed opens, a Return) is cut by storing.
             QString Shown = Str()->Text();
-            if (Shown.endsWith(QLatin1String("\\n\r\n")))
+            if (Shown.endsWith(QLatin1String("\r\n")))
                 Shown.chop(2);
             if (*P != '\\')
                 EXPECT_EQ(Shown, Message_Display_Text(E.Msgstr)) << "after " << *P;
