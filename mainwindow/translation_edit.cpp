@@ -474,7 +474,36 @@ void Join_Segment_With_Previous(qint64, qint64 Position)
     Segment_Command([Position] { return Po_List->Move_Text(Current_Index, Position, 0); });
 }
 
-bool Settle_Editors() { return !frm_Message_Editor || frm_Message_Editor->Settle_Changes(); }
+bool Settle_Editors() { return Settle_Translation_Editors(); }
+
+namespace {
+// The translation editor stores each change as it comes; a text it shows and the catalog lacks
+// (changed while the editors were being filled) is stored now. A message shown in part never is.
+bool Settle_Translation_Editor()
+{
+    if (!frm_main || Updating_Editors || !Is_Live_Entry(Current_Index) || Shown_Entry() != Current_Index ||
+        Shown_In_Part(frm_main->txtMsgStr))
+        return true;
+    const TPoEntry &E = Po_List->Entry(Current_Index);
+    // An entry whose forms and source disagree shows one text and stores another: left alone.
+    if (Has_Msgid_Plural(E) == E.Msgstr_Forms.isEmpty())
+        return true;
+    const qint64 Form = Has_Msgid_Plural(E) ? qMax<qint64>(Plural_Tab, 0) : -1;
+    const TPoMessage *Stored = Form < 0 ? &E.Msgstr : Form < E.Msgstr_Forms.size() ? &E.Msgstr_Forms[Form] : nullptr;
+    const QString Shown = Display_To_Stored(frm_main->txtMsgStr->Text());
+    if (Stored ? Shown != Message_Text(*Stored) : !Shown.isEmpty())
+        Store_Editor_Translation();
+    return true;
+}
+
+// The grid's cell editor stores what it shows into its entry and closes, so it never holds a text
+// the entry no longer has.
+bool Settle_Grid_Editor(TZelGrid *Grid)
+{
+    Grid->Editor()->Leave();
+    return true;
+}
+}  // namespace
 
 void Reshow_Entry(qint64 Index)
 {
@@ -499,11 +528,13 @@ void Connect_Entry_Editing(Tfrm_main *Form)
 
     // Every change of the text is stored once, by its change event; keys that change nothing store
     // nothing. The editors show what they store: an edit settles at once into that display form.
-    Edit_As_Stored(Form->txtMsgStr, [] { return !Updating_Editors && Is_Live_Entry(Current_Index); });
+    Edit_As_Stored(Form->txtMsgStr, [] { return !Updating_Editors && Is_Live_Entry(Current_Index); },
+                   Settle_Translation_Editor);
     TZelGrid *Grid = Form->g;
-    Edit_As_Stored(Grid->Editor(), [Grid] {
-        return Grid->Editor()->Showing() && Is_Live_Entry(Entry_Index_Of_Row(Grid->Row()));
-    });
+    Edit_As_Stored(
+        Grid->Editor(),
+        [Grid] { return Grid->Editor()->Showing() && Is_Live_Entry(Entry_Index_Of_Row(Grid->Row())); },
+        [Grid] { return Settle_Grid_Editor(Grid); });
     // A comment keeps its typed lines; only command keys are kept out of it.
     Controls::Keep_Command_Keys_Out(Form->txtComments);
     QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnChange, Form, [] {

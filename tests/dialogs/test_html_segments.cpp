@@ -100,7 +100,7 @@ struct Segments_Window : Edit_Window {
     static zelGrid::TZelGrid *G() { return frm_HTML_Segments->g; }
 
     // Types Text at the start of a Translation cell, as the user does: F2 opens the editor, Home
-    // goes to the start, Enter stores it.
+    // goes to the start, Tab leaves the cell with its text stored.
     static void Type_Into(int Row, const QString &Text)
     {
         G()->setFocus();
@@ -110,7 +110,7 @@ struct Segments_Window : Edit_Window {
         QTest::keyClick(W()->windowHandle(), Qt::Key_Home);
         for (QChar C : Text)
             QTest::keyClick(W()->windowHandle(), C.toLatin1());
-        QTest::keyClick(W()->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(W()->windowHandle(), Qt::Key_Tab);
     }
     static int Rows() { return G()->RowCount() - 1; }
 };
