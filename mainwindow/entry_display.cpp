@@ -251,6 +251,24 @@ void Show_Editor_Text(TZelRichEdit *Editor, const QString &Text)
         Editor->SetLocked(Part);
     }
     Editor->SetText(Part ? Beginning_Of(Text) : Text);
+    // The beginning shown, to show it again when something changed it.
+    Editor->setProperty("Part_Shown", Part ? QVariant(Editor->Text()) : QVariant());
+}
+
+bool Undo_Change_Of_Part(TZelRichEdit *Editor)
+{
+    if (!Shown_In_Part(Editor))
+        return false;
+    const QString Shown = Editor->property("Part_Shown").toString();
+    if (Editor->Text() == Shown)
+        return false;
+    const bool Was_Updating = Updating_Editors;
+    Updating_Editors = true;
+    Editor->Clear_Highlights();
+    Editor->SetText(Shown);
+    Highlight_Tokens_And_Spaces(Editor);
+    Updating_Editors = Was_Updating;
+    return true;
 }
 
 QString Part_Shown_Note()

@@ -112,29 +112,38 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     Po_List->Restate_Entry(Counted_Before, Index);
 }
 
-void Store_Translation_Text()
+bool Store_Translation_Text()
 {
     if (!Po_List || !frm_main || Current_Index < 1)
-        return;
+        return true;
+    // A message shown in part is never written from the beginning the editor shows: whatever
+    // command changed that beginning (every one of them comes here to store it) is refused and
+    // says why, and the editor shows the beginning again.
+    if (Shown_In_Part(frm_main->txtMsgStr)) {
+        if (Undo_Change_Of_Part(frm_main->txtMsgStr))
+            Show_Info_Bidi(Part_Shown_Note(), Localization.Is_Rtl);
+        return false;
+    }
     const qint64 Index = Shown_Entry();
-    // The header entry is never written from the editor, nor a message from the beginning of it
-    // that the editor shows.
-    if (Index < 1 || Index >= Po_List->Count() || Shown_In_Part(frm_main->txtMsgStr))
-        return;
+    // The header entry is never written from the editor.
+    if (Index < 1 || Index >= Po_List->Count())
+        return true;
     Set_Translation(Index, Plural_Tab, frm_main->txtMsgStr->Text());
     Po_List->Set_Modified(true);
     Refresh_Grid_Translation_Cell(Index);
     Show_Review_Label(Index);
     Show_Entry_Errors(Po_List->Entry(Index));
+    return true;
 }
 
-void Store_Editor_Translation()
+bool Store_Editor_Translation()
 {
     if (!Po_List)
-        return;
-    Warn_Pending = true;
-    Store_Translation_Text();
+        return true;
+    const bool Stored = Store_Translation_Text();
+    Warn_Pending = Warn_Pending || Stored;
     Update_Status_Bar();
+    return Stored;
 }
 
 void Set_Translation_From_Grid(qint64 Index, const QString &Text)
