@@ -333,3 +333,24 @@ TEST_F(Editors_Window, settling_the_editors_puts_text_typed_in_each_into_the_fil
         EXPECT_EQ(Asks ? Ed.Shown() : Message_Text(Po_List->Entry(4).Msgstr), QStringLiteral("un ZWEI"));
     }
 }
+
+// Ctrl+S with the grid's cell editor open saves the text it shows, with no question.
+TEST_F(Editors_Window, ctrl_s_with_the_cell_editor_open_saves_its_text)
+{
+    const Editor Cell = Editors()[2];
+    ASSERT_EQ(std::string(Cell.Name), "the grid's cell editor");
+    Reset(QStringLiteral("un"));
+    Cell.Open();
+    QWindow *W = Form->windowHandle();
+    Key(W, Qt::Key_End, Qt::ControlModifier);
+    for (const char C : std::string(" NEU"))
+        QTest::keyClick(W, C);
+    Asked.clear();
+    QTest::keyPress(W, Qt::Key_Control);
+    QTest::keyClick(W, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+    EXPECT_FALSE(Po_List->Modified);
+    const QByteArray Saved = TestSupport::Read_Bytes(Path);
+    EXPECT_TRUE(Saved.contains("msgstr \"un NEU\"")) << Saved.constData();
+}
