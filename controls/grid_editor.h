@@ -30,6 +30,8 @@ public:
     QString Text() const;
     void SetText(const QString &Value);
     bool Showing() const { return !isHidden(); }
+    // Shown with a text other than the one it opened on: typed and not stored yet.
+    bool Has_Typed_Text() const { return Showing() && Text() != FOpened_Text; }
 
     // Opens over cell (ACol, ARow) with its text followed by Append; the caret goes to the character
     // under the mouse with AtMouse, else to the end. Fixed cells never open.

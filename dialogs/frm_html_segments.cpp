@@ -307,8 +307,7 @@ bool Tfrm_HTML_Segments::Has_Unapplied_Text() const
         return false;
     const TGridEditor *Editor = g->Editor();
     const int Col = Translation_Col();
-    const bool Typing = Editor->Showing() && !Editor->isReadOnly() && g->Col() == Col &&
-                        Editor->Text() != g->Cells(Col, g->Row());
+    const bool Typing = Editor->Has_Typed_Text() && !Editor->isReadOnly() && g->Col() == Col;
     if (!Modified && !Typing)
         return false;
     // What Apply would store, the text in an open cell editor included; changes that come back to

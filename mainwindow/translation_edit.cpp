@@ -499,9 +499,13 @@ bool Settle_Translation_Editor()
         return true;
     const qint64 Form = Has_Msgid_Plural(E) ? qMax<qint64>(Plural_Tab, 0) : -1;
     const TPoMessage *Stored = Form < 0 ? &E.Msgstr : Form < E.Msgstr_Forms.size() ? &E.Msgstr_Forms[Form] : nullptr;
-    const QString Shown = Display_To_Stored(frm_main->txtMsgStr->Text());
-    if (Stored ? Shown != Message_Text(*Stored) : !Shown.isEmpty())
-        Store_Editor_Translation();
+    // Pending is a text other than the one the editor was filled with that stores as another text:
+    // a stored text the editor would write otherwise (a stray backslash) is left as the file has it.
+    const QString Shown = frm_main->txtMsgStr->Text();
+    if (Shown == (Stored ? Editor_Text(*Stored) : QString()) ||
+        Display_To_Stored(Shown) == (Stored ? Message_Text(*Stored) : QString()))
+        return true;
+    Store_Editor_Translation();
     return true;
 }
 

@@ -354,3 +354,25 @@ TEST_F(Editors_Window, ctrl_s_with_the_cell_editor_open_saves_its_text)
     const QByteArray Saved = TestSupport::Read_Bytes(Path);
     EXPECT_TRUE(Saved.contains("msgstr \"un NEU\"")) << Saved.constData();
 }
+
+// An editor that only shows a message has nothing to settle: no question, no store, the catalog
+// stays unmodified and a fuzzy mark stays, also for a text the file holds in a form the editors would
+// not write (a stray backslash).
+TEST_F(Editors_Window, settling_editors_that_only_show_a_message_changes_nothing)
+{
+    for (const Editor &Ed : Editors()) {
+        SCOPED_TRACE(Ed.Name);
+        Reset(QStringLiteral("50\\% off"));
+        Po_List->Entry(4).Fuzzy = true;
+        Po_List->Set_Modified(false);
+        Ed.Open();
+        if (HasFatalFailure())
+            return;
+        Asked.clear();
+        EXPECT_TRUE(Settle_Editors());
+        EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+        EXPECT_FALSE(Po_List->Modified);
+        EXPECT_TRUE(Po_List->Entry(4).Fuzzy);
+        EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QStringLiteral("50\\% off"));
+    }
+}
