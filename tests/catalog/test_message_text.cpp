@@ -123,11 +123,10 @@ TEST(MessageText, AnEditSettlesIntoWhatStoringMakesOfIt)
 // left for storing to double, and the next deletion goes on.
 TEST(MessageText, ADeletionTakesAWholeEscape)
 {
-    const struct {
-        const char *Escape;  // as shown, between "ab" and "cd"; LF after a \n
-    } Escapes[] = {{"\\t"}, {"\\\\"}, {"\\n\n"}, {"\\r"}, {"\\a"}, {"\\101"}, {"\\x4"}, {"\\'"}, {"\\?"}};
-    for (const auto &E : Escapes) {
-        const QString Escape = QString::fromLatin1(E.Escape);
+    // As shown, between "ab" and "cd"; a \n with the line break it shows.
+    const char *const Escapes[] = {"\\t", "\\\\", "\\n\n", "\\r", "\\a", "\\101", "\\x4", "\\'", "\\?"};
+    for (const char *E : Escapes) {
+        const QString Escape = QString::fromLatin1(E);
         const QString Before = QStringLiteral("ab") + Escape + QStringLiteral("cd");
         // Where the escape's own characters end (an octal escape's later digits are plain ones).
         const qsizetype Length = Escape.startsWith(QLatin1String("\\x")) || Escape.endsWith(u'\n') ? 3 : 2;
