@@ -391,8 +391,7 @@ void Show_Entry(qint64 Index)
     Show_Fuzzy_Label(E);
 
     if (frm_HTML_Segments && frm_HTML_Segments->isVisible() && !frm_HTML_Segments->Has_Unapplied_Text() &&
-        Current_Index >= 0 &&
-        Current_Index < Po_List->Count())
+        Current_Index >= 0 && Current_Index < Po_List->Count())
         frm_HTML_Segments->Show_Message_Segments(Po_List->Entry(Current_Index));
     if (frm_Pretty_Text && frm_Pretty_Text->isVisible())
         Show_Pretty_Text(Index);

@@ -318,5 +318,6 @@ TEST_F(Segments_Window, closing_with_segments_not_applied_asks_first)
     Answer = uMsgBox::IDYES;
     W()->close();
     EXPECT_FALSE(W()->isVisible());
-    EXPECT_TRUE(Message_Text(Po_List->Entry(2).Msgstr).contains(u'Q')) << Message_Text(Po_List->Entry(2).Msgstr).toStdString();
+    EXPECT_TRUE(Message_Text(Po_List->Entry(2).Msgstr).contains(u'Q'))
+        << Message_Text(Po_List->Entry(2).Msgstr).toStdString();
 }

@@ -105,8 +105,7 @@ struct Editors_Window : Edit_Window {
                  EXPECT_TRUE(G->Editor()->Showing());
                  return static_cast<QWidget *>(G->Editor());
              },
-             [] { return frm_HTML_Segments->windowHandle(); },
-             [] { return frm_HTML_Segments->g->Editor()->Text(); },
+             [] { return frm_HTML_Segments->windowHandle(); }, [] { return frm_HTML_Segments->g->Editor()->Text(); },
              [] {
                  QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_Tab);
                  QTest::mouseClick(frm_HTML_Segments->bt_Apply, Qt::LeftButton);
@@ -207,7 +206,8 @@ TEST_F(Editors_Window, return_and_typing_at_a_line_end_store_the_same_text_in_ev
             Ed.Store();
             const TPoEntry &E = Po_List->Entry(4);
             EXPECT_EQ(Message_Text(E.Msgstr), QString::fromLatin1(C.Stored_After));
-            EXPECT_EQ(Without_Final_Break(Shown), Message_Display_Text(E.Msgstr)) << "what was shown is what was stored";
+            EXPECT_EQ(Without_Final_Break(Shown), Message_Display_Text(E.Msgstr))
+                << "what was shown is what was stored";
         }
         ASSERT_TRUE(Save_Catalog());
         EXPECT_EQ(Run_Msgfmt(Path), 0);
@@ -223,15 +223,16 @@ TEST_F(Editors_Window, backspace_and_delete_take_a_whole_escape_in_every_editor)
         const char *Stored;  // between "ab" and "cd", as the file has it
         int Length;          // the characters the editors show of it (a \n's line break too)
     } Escapes[] = {
-        {"tab", "\\t", 2}, {"backslash", "\\\\", 2}, {"line break", "\\n", 3}, {"octal", "\\101", 2},
-        {"hex", "\\x41", 3}, {"quote", "\\\"", 1},   {"bell", "\\a", 2},
+        {"tab", "\\t", 2},   {"backslash", "\\\\", 2}, {"line break", "\\n", 3}, {"octal", "\\101", 2},
+        {"hex", "\\x41", 3}, {"quote", "\\\"", 1},     {"bell", "\\a", 2},
     };
     for (const Editor &Ed : Editors()) {
         for (const Escape &X : Escapes) {
             for (const bool Backspace : {true, false}) {
                 for (int At = 0; At < X.Length; ++At) {
-                    SCOPED_TRACE(std::string(Ed.Name) + ": " + X.Name + (Backspace ? ", BackSpace over " : ", Delete on ") +
-                                 "character " + std::to_string(At));
+                    SCOPED_TRACE(std::string(Ed.Name) + ": " + X.Name +
+                                 (Backspace ? ", BackSpace over " : ", Delete on ") + "character " +
+                                 std::to_string(At));
                     const QString Escape = QString::fromLatin1(X.Stored);
                     Reset(QStringLiteral("ab") + Escape + QStringLiteral("cd"));
                     Ed.Open();
@@ -245,7 +246,9 @@ TEST_F(Editors_Window, backspace_and_delete_take_a_whole_escape_in_every_editor)
                     Key(W, K);
                     // What the escape leaves in the file after its own characters (an octal's
                     // later digits, a hex escape's later digits) stays as plain text.
-                    const QString Rest = X.Stored[1] == 'x' ? Escape.mid(3) : X.Stored[1] == '1' ? Escape.mid(2) : QString();
+                    const QString Rest = X.Stored[1] == 'x'   ? Escape.mid(3)
+                                         : X.Stored[1] == '1' ? Escape.mid(2)
+                                                              : QString();
                     EXPECT_EQ(Ed.Shown(), QStringLiteral("ab") + Rest + QStringLiteral("cd"));
                     // Nothing is stuck: the next key deletes a letter of the text around.
                     Key(W, K);
