@@ -233,6 +233,18 @@ bool Is_Escape_Start(const QString &D, qsizetype I)
     return Run % 2 == 0;
 }
 
+// The characters that the escape starting at I takes as the editors show it (the first hex digit of
+// \x, the line break shown after \n); 1 for any other character.
+qsizetype Escape_Length(const QString &D, qsizetype I)
+{
+    if (D.at(I) != u'\\' || !Is_Valid_Escape(D, I))
+        return 1;
+    const QChar Letter = D.at(I + 1);
+    if (Letter == u'x' || (Letter == u'n' && I + 2 < D.size() && D.at(I + 2) == u'\n'))
+        return 3;
+    return 2;
+}
+
 // The last real \n escape that ends at or before End within the line that holds End; -1 when none.
 qsizetype Newline_Escape_Before(const QString &D, qsizetype End)
 {
@@ -255,6 +267,7 @@ QString Canonical_Display(const QString &D, qsizetype &Caret, bool Open_Last_Lin
     qsizetype Out = -1;
     bool Blank_Before = false;  // the last character storing writes is a blank
     bool Break_Owed = false;    // R ends with a \n whose line break is still to come
+    bool Break_At_End = false;  // typed line breaks end the text
     for (qsizetype I = 0; I < N;) {
         const QChar C = D.at(I);
         if (Break_Owed) {
@@ -273,8 +286,14 @@ QString Canonical_Display(const QString &D, qsizetype &Caret, bool Open_Last_Lin
             Out = R.size();
         if (C == u'\n') {
             ++I;
-            // A typed line break is the blank it is stored as (none after a blank), at the end of
-            // the text too: the word typed next is never glued on.
+            // Line breaks at the very end: storing cuts the last one, so it shows as the break it
+            // is; the word typed next turns it into the blank below, never glued on.
+            if (std::all_of(D.begin() + I, D.end(), [](QChar B) { return B == u'\n'; })) {
+                Break_At_End = true;
+                I = N;
+                continue;
+            }
+            // Any other typed line break is the blank it is stored as (none after a blank).
             if (!Blank_Before)
                 R += u' ';
             Blank_Before = false;
@@ -306,10 +325,14 @@ QString Canonical_Display(const QString &D, qsizetype &Caret, bool Open_Last_Lin
     }
     if (Break_Owed && Open_Last_Line)
         R += u'\n';
-    if (Out < 0)
-        Out = R.size();
     if (R.endsWith(u'\n') && !Open_Last_Line)
         R.chop(1);
+    // After a \n its own line break is the one shown.
+    if (Break_At_End && !R.endsWith(u'\n') &&
+        !(R.endsWith(QLatin1String("\\n")) && Is_Escape_Start(R, R.size() - 2)))
+        R += u'\n';
+    if (Out < 0)
+        Out = R.size();
     Caret = qMin(Out, R.size());
     return R;
 }
@@ -335,12 +358,23 @@ QString Settle_Edited_Display(const QString &Before, const QString &After, qsize
 
     QString D = After;
     bool Open_Last_Line = false;
-    if (Added.isEmpty() && Removed == u"\n" && Prefix >= 2 && Before.at(Prefix - 1) == u'n' &&
-        Before.at(Prefix - 2) == u'\\' && Is_Escape_Start(Before, Prefix - 2)) {
-        // The line break of a \n went: the \n goes with it, joining the lines.
-        D.remove(Prefix - 2, 2);
-        if (Caret > Prefix - 2)
-            Caret = qMax(Prefix - 2, Caret - 2);
+    if (Added.isEmpty() && !Removed.isEmpty()) {
+        // A deletion never leaves half an escape: one it cut into goes whole (a \n with its line
+        // break), so no lone backslash is left for storing to double.
+        qsizetype From = Prefix, To = NB - Suffix;
+        for (qsizetype I = 0; I < To;) {
+            const qsizetype Length = Escape_Length(Before, I);
+            if (Length > 1 && I < From && From < I + Length)
+                From = I;
+            if (Length > 1 && I < To && To < I + Length)
+                To = I + Length;
+            I += Length;
+        }
+        if (From != Prefix || To != NB - Suffix) {
+            D = Before.left(From) + Before.mid(To);
+            // The caret where the deletion was, or as far from the end as it was.
+            Caret = Caret <= Prefix ? qMin(Caret, From) : qMax(From, D.size() - (NA - Caret));
+        }
     } else if (!Added.isEmpty() && !Added.contains(u'\n') && !Removed.contains(u'\n')) {
         // A backslash just typed starts an escape: the text stays as it is until its letter comes.
         const qsizetype Typed_End = NA - Suffix;

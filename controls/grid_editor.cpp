@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <utility>
+
 namespace zelGrid {
 
 namespace {
@@ -42,6 +44,11 @@ void TGridEditor::Settle()
 {
     if (FFilling)
         return;
+    Settle_Shown();
+}
+
+void TGridEditor::Settle_Shown()
+{
     const QString Now = Qt_Breaks(Text());
     if (FSettler) {
         qsizetype Caret = textCursor().position();
@@ -97,6 +104,10 @@ void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append
     else
         Caret.movePosition(QTextCursor::End);
     setTextCursor(Caret);
+    // The text shows as the settler shows it from the first key on (a cell may hold it otherwise);
+    // that alone is no change of the cell.
+    Settle_Shown();
+    FOpened_Text = Append.isEmpty() ? Text() : FGrid->Cells(ACol, ARow);
     if (FGrid->BeforeEdit)
         FGrid->BeforeEdit(this, FGrid->Col(), FGrid->Row(), Text());
 }
@@ -115,7 +126,7 @@ void TGridEditor::Commit()
         return;
     const int C = FGrid->Col(), R = FGrid->Row();
     const QString Value = Text();
-    Modified = Value != FGrid->Cells(C, R);
+    Modified = Value != FGrid->Cells(C, R) && Value != FOpened_Text;
     if (Modified) {
         FGrid->SetCells(C, R, Value);
         if (FGrid->AfterEdit)
@@ -125,17 +136,21 @@ void TGridEditor::Commit()
 
 void TGridEditor::Close_Editor()
 {
+    const bool Was_Closing = std::exchange(FClosing, true);
     if (hasFocus())
         FGrid->setFocus(Qt::OtherFocusReason);
     SetText(QString());
     hide();
+    FClosing = Was_Closing;
 }
 
 void TGridEditor::Leave()
 {
-    if (!Showing())
+    if (!Showing() || FClosing)
         return;
+    FClosing = true;
     Commit();
+    FClosing = false;
     Close_Editor();
 }
 
@@ -150,7 +165,8 @@ void TGridEditor::keyPressEvent(QKeyEvent *Event)
 {
     const int Key = Event->key();
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        if (Event->modifiers() & Qt::AltModifier) {
+        const Qt::KeyboardModifiers Mods = Event->modifiers();
+        if ((Mods & Qt::AltModifier) || (FWant_Returns && !(Mods & Qt::ControlModifier))) {
             textCursor().insertText(QStringLiteral("\n"));
             ensureCursorVisible();
             Fit_Height();
@@ -169,6 +185,18 @@ void TGridEditor::keyPressEvent(QKeyEvent *Event)
     }
     QPlainTextEdit::keyPressEvent(Event);
     Fit_Height();
+}
+
+void TGridEditor::focusOutEvent(QFocusEvent *Event)
+{
+    QPlainTextEdit::focusOutEvent(Event);
+    // The focus gone to another control of the window (a click, Tab) leaves the cell with its text
+    // stored, so no other editor shows the entry's old text meanwhile. A menu or another window
+    // taking the focus for a while is no leaving.
+    const Qt::FocusReason Reason = Event->reason();
+    if (FWant_Returns && Reason != Qt::PopupFocusReason && Reason != Qt::ActiveWindowFocusReason &&
+        Reason != Qt::MenuBarFocusReason)
+        Leave();
 }
 
 void TGridEditor::contextMenuEvent(QContextMenuEvent *Event)

@@ -1,6 +1,7 @@
 // TGridEditor: the in-place memo editor of a TZelGrid. It opens over the current cell on Enter, F2,
 // typing or a double click; Enter stores its text into the cell, Alt+Enter adds a line break and
-// Esc leaves the cell as it was.
+// Esc leaves the cell as it was. An editor that wants returns (one of a message's text) takes
+// Enter as a line break too; its text is stored when it is left (another cell, the focus elsewhere).
 #pragma once
 #include <QPlainTextEdit>
 
@@ -21,11 +22,16 @@ public:
     // The last stored text differed from the cell.
     bool Modified = false;
     bool NumberOnly = false;  // stored only
+    // Enter and Shift+Enter add a line break where the caret is, as in a text editor.
+    bool WantReturns() const { return FWant_Returns; }
+    void SetWantReturns(bool Value) { FWant_Returns = Value; }
 
     // The text with CR LF line breaks, no-break spaces kept.
     QString Text() const;
     void SetText(const QString &Value);
     bool Showing() const { return !isHidden(); }
+    // Shown with a text other than the one it opened on: typed and not stored yet.
+    bool Has_Typed_Text() const { return Showing() && Text() != FOpened_Text; }
 
     // Opens over cell (ACol, ARow) with its text followed by Append; the caret goes to the character
     // under the mouse with AtMouse, else to the end. Fixed cells never open.
@@ -50,18 +56,23 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *Event) override;
+    void focusOutEvent(QFocusEvent *Event) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
 
 private:
     void Close_Editor();
     void Fit_Height();
     void Settle();
+    void Settle_Shown();
 
     TZelGrid *FGrid;
     QMenu *FPopup_Menu = nullptr;
     TSettler FSettler;
     QString FLast_Text;     // the text as last settled or filled, LF line breaks
+    QString FOpened_Text;   // the cell's text as the editor first showed it
     bool FFilling = false;  // the program, not the user, changes the text
+    bool FWant_Returns = false;
+    bool FClosing = false;  // the editor is being left or closed; its focus going is no leaving
 };
 
 }  // namespace zelGrid

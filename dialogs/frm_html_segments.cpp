@@ -6,8 +6,10 @@
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/html_segments.h"
+#include "dialogs/message_text_editing.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
+#include "foundation/ui/msg_box.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
 #include "workspace/workspace_state.h"
@@ -125,6 +127,9 @@ Tfrm_HTML_Segments::Tfrm_HTML_Segments(QWidget *Owner) : QDialog(Owner)
     connect(btUp, &QToolButton::clicked, this, [this] { btUpClick(); });
     connect(btDown, &QToolButton::clicked, this, [this] { btDownClick(); });
 
+    // A cell shows its part of the translation as every editor of a translation does.
+    Edit_As_Stored(
+        g->Editor(), [this] { return Has_Entry && g->Editor()->Showing(); }, [this] { return Settle_Changes(); });
     g->OnSelectCell = [this](QObject *, int ACol, int, bool &) { Select_Cell(ACol); };
     g->AfterEdit = [this](QObject *, int, int, const QString &) {
         // Leaving the editor unchanged keeps earlier moves and drops pending.
@@ -293,6 +298,45 @@ void Tfrm_HTML_Segments::Apply_Segments()
     Split_Html(Translation_Segments, Segment_Message_Text(Segment_Translation_Message(Entry)), false);
     Set_Segments_Modified(false);
     emit Catalog_Events().Entry_Changed(Index);
+}
+
+bool Tfrm_HTML_Segments::Has_Unapplied_Text() const
+{
+    if (!isVisible() || !Has_Entry || !Po_List || Entry.Index < 1 || Entry.Index >= Po_List->Count())
+        return false;
+    const TGridEditor *Editor = g->Editor();
+    const int Col = Translation_Col();
+    const bool Typing = Editor->Has_Typed_Text() && !Editor->isReadOnly() && g->Col() == Col;
+    if (!Modified && !Typing)
+        return false;
+    // What Apply would store, the text in an open cell editor included; changes that come back to
+    // the stored text leave nothing to apply.
+    QStringList Cells;
+    for (int R = 1; R < g->RowCount(); ++R)
+        Cells.append(Typing && R == g->Row() ? Editor->Text() : g->Cells(Col, R));
+    return Display_To_Stored(Join_Segments(Cells)) !=
+           Message_Text(Segment_Translation_Message(Po_List->Entry(Entry.Index)));
+}
+
+bool Tfrm_HTML_Segments::Settle_Changes()
+{
+    if (!Has_Unapplied_Text())
+        return true;
+    const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
+    const int Answer = Ask_Yes_No_Cancel_Buttons(Local_Text(QStringLiteral("Apply changes?")),
+                                                 Local_Text(QStringLiteral("Translation changed")),
+                                                 Local_Text(QStringLiteral("Apply, No, Cancel")), Rtl);
+    if (Answer == uMsgBox::IDYES)
+        Apply_Segments();
+    return Answer == uMsgBox::IDYES || Answer == uMsgBox::IDNO;
+}
+
+void Tfrm_HTML_Segments::reject()
+{
+    // Close, Esc and the title bar's close all end here: typed text is never dropped unasked.
+    if (!Settle_Changes())
+        return;
+    QDialog::reject();
 }
 
 void Tfrm_HTML_Segments::Select_Cell(int ACol)

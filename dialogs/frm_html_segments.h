@@ -54,6 +54,15 @@ public:
     // The Translation column's cells joined.
     QString Translation_Text() const;
 
+    // The window is shown with text typed (in a cell's editor too) and not applied.
+    bool Has_Unapplied_Text() const;
+    // Asks about text typed and not applied ("Apply changes?") and applies it on request; false
+    // when the user cancels. Before a command reads or replaces the catalog.
+    bool Settle_Changes();
+
+    // Closing asks about text not applied; Cancel keeps the window open.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;

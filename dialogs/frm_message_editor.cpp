@@ -174,7 +174,7 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
     connect(bt_WordWrap_Id, &QToolButton::clicked, this, [this] { Apply_View_Options(txt_Id); });
 
     // The translation shows what Apply stores after every key, as the main window's editor does.
-    Edit_As_Stored(txt_Msg, [this] { return !FFilling && Index >= 0; });
+    Edit_As_Stored(txt_Msg, [this] { return !FFilling && Index >= 0; }, [this] { return Settle_Changes(); });
     Controls::Keep_Command_Keys_Out(txt_Id);
     for (TZelRichEdit *P : {txt_Id, txt_Msg}) {
         P->installEventFilter(this);
@@ -349,7 +349,9 @@ bool Tfrm_Message_Editor::Open_Message(qint64 I)
 bool Tfrm_Message_Editor::Has_Unapplied_Text() const
 {
     // A closed window has nothing to settle: closing it asked already.
-    return isVisible() && Po_List && Index >= 0 && txt_Msg->Text() != Applied_Text;
+    // Text that Apply would store as it is stored now (a line break at the end) is no change.
+    return isVisible() && Po_List && Index >= 0 && txt_Msg->Text() != Applied_Text &&
+           Display_To_Stored(txt_Msg->Text()) != Display_To_Stored(Applied_Text);
 }
 
 bool Tfrm_Message_Editor::Settle_Changes()

@@ -6,6 +6,13 @@
 #include "controls/grid_editor.h"
 #include "controls/zel_rich_edit.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 auto Settler(std::function<bool()> Active)
 {
@@ -13,16 +20,49 @@ auto Settler(std::function<bool()> Active)
         return Active() ? Settle_Edited_Display(Before, After, Caret) : After;
     };
 }
-}  // namespace
 
-void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active)
+struct TSettled_Editor {
+    QPointer<QObject> Editor;
+    std::function<bool()> Settle;
+};
+
+// The editors that hold translations: each joins when it is made one, and leaves when destroyed.
+std::vector<TSettled_Editor> &Settled_Editors()
 {
-    Editor->SetSettler(Settler(std::move(Active)));
-    Controls::Keep_Command_Keys_Out(Editor);
+    static std::vector<TSettled_Editor> Editors;
+    return Editors;
 }
 
-void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active)
+void Join(QObject *Editor, std::function<bool()> Settle)
+{
+    auto &Editors = Settled_Editors();
+    std::erase_if(Editors, [Editor](const TSettled_Editor &E) { return !E.Editor || E.Editor == Editor; });
+    Editors.push_back({Editor, std::move(Settle)});
+}
+}  // namespace
+
+void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active, std::function<bool()> Settle)
 {
     Editor->SetSettler(Settler(std::move(Active)));
     Controls::Keep_Command_Keys_Out(Editor);
+    Join(Editor, std::move(Settle));
+}
+
+void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active, std::function<bool()> Settle)
+{
+    Editor->SetSettler(Settler(std::move(Active)));
+    Editor->SetWantReturns(true);
+    Controls::Keep_Command_Keys_Out(Editor);
+    Join(Editor, std::move(Settle));
+}
+
+bool Settle_Translation_Editors()
+{
+    // A word still being composed shows in the editor but is no part of its text yet.
+    if (QGuiApplication::inputMethod())
+        QGuiApplication::inputMethod()->commit();
+    // A copy: settling may make or destroy editors.
+    const std::vector<TSettled_Editor> Editors = Settled_Editors();
+    return std::all_of(Editors.begin(), Editors.end(),
+                       [](const TSettled_Editor &E) { return !E.Editor || E.Settle(); });
 }

@@ -1,6 +1,7 @@
-// The editors of a translation (the main window's, the message editor's and the grid's cell
-// editor) follow one rule: after every key each shows the text as the catalog stores it
-// (Settle_Edited_Display), and keys held with Ctrl or Alt never land in it as text.
+// The editors of a translation (the main window's, the message editor's, the grid's cell editor and
+// the tagged-text editor's) follow one rule: after every key each shows the text as the catalog
+// stores it (Settle_Edited_Display), keys held with Ctrl or Alt never land in it as text, and each
+// settles the text it holds and the catalog lacks before a command reads or replaces the catalog.
 #pragma once
 #include <functional>
 
@@ -10,5 +11,13 @@ class TGridEditor;
 }
 
 // Active tells when the editor holds a translation the user is typing, not text being filled in.
-void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active);
-void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active);
+// Settle stores what the editor shows and the catalog lacks, or asks about it; false when the user
+// cancels. An editor is settled from then on until it is destroyed.
+void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active, std::function<bool()> Settle);
+// A cell editor also takes Return as a line break, as the other editors do.
+void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active, std::function<bool()> Settle);
+
+// Every editor of a translation settles its text, in the order they were made; a text being
+// composed by an input method is taken first. False as soon as one is cancelled (the command
+// that asked does not go ahead).
+bool Settle_Translation_Editors();

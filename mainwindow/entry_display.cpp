@@ -251,6 +251,24 @@ void Show_Editor_Text(TZelRichEdit *Editor, const QString &Text)
         Editor->SetLocked(Part);
     }
     Editor->SetText(Part ? Beginning_Of(Text) : Text);
+    // The beginning shown, to show it again when something changed it.
+    Editor->setProperty("Part_Shown", Part ? QVariant(Editor->Text()) : QVariant());
+}
+
+bool Undo_Change_Of_Part(TZelRichEdit *Editor)
+{
+    if (!Shown_In_Part(Editor))
+        return false;
+    const QString Shown = Editor->property("Part_Shown").toString();
+    if (Editor->Text() == Shown)
+        return false;
+    const bool Was_Updating = Updating_Editors;
+    Updating_Editors = true;
+    Editor->Clear_Highlights();
+    Editor->SetText(Shown);
+    Highlight_Tokens_And_Spaces(Editor);
+    Updating_Editors = Was_Updating;
+    return true;
 }
 
 QString Part_Shown_Note()
@@ -372,8 +390,8 @@ void Show_Entry(qint64 Index)
     Show_Entry_Errors(E);
     Show_Fuzzy_Label(E);
 
-    if (frm_HTML_Segments && frm_HTML_Segments->isVisible() && !frm_HTML_Segments->Modified && Current_Index >= 0 &&
-        Current_Index < Po_List->Count())
+    if (frm_HTML_Segments && frm_HTML_Segments->isVisible() && !frm_HTML_Segments->Has_Unapplied_Text() &&
+        Current_Index >= 0 && Current_Index < Po_List->Count())
         frm_HTML_Segments->Show_Message_Segments(Po_List->Entry(Current_Index));
     if (frm_Pretty_Text && frm_Pretty_Text->isVisible())
         Show_Pretty_Text(Index);

@@ -40,6 +40,9 @@ QString Editor_Text(const TPoMessage &Msg);
 void Show_Editor_Text(TZelRichEdit *Editor, const QString &Text);
 // True while the editor shows only the beginning of its message.
 bool Shown_In_Part(const TZelRichEdit *Editor);
+// An editor shown in part whose text was changed (by a command, not by typing: it is read-only)
+// shows its beginning again; true when it did.
+bool Undo_Change_Of_Part(TZelRichEdit *Editor);
 // Why a message shows in part, and how to edit it.
 QString Part_Shown_Note();
 

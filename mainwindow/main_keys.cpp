@@ -489,7 +489,12 @@ bool TMain_Key_Filter::Grid_Key(QKeyEvent *Event)
     if (!On_Translation)
         G->SetOptions(G->Options() & ~unsigned(zelGrid::goEditing));
     if (Key == Qt::Key_F2) {
-        if (On_Translation && Entry_Has_No_Plural(Current_Row_Entry_Index())) {
+        // F2 edits the translation wherever in the row the current cell is.
+        const int Translation = int(Grid_Col_Translation());
+        if (!On_Translation && Translation >= 0 && G->ColWidths(Translation) > 0 &&
+            Entry_Has_No_Plural(Current_Row_Entry_Index()))
+            G->SetCol(Translation);
+        if (G->Col() == Translation && Entry_Has_No_Plural(Current_Row_Entry_Index())) {
             G->SetAllowEdit(true);  // the grid opens its editor when F2 is released
         } else {
             G->SetAllowEdit(false);

@@ -67,8 +67,9 @@ void Show_Entry(qint64 Index);
 // Updating_Editors := True and the editors emptied.
 void Clear_Editors();
 void Set_Editors_BiDi(bool Rtl);
-// Stores the translation editor's text into the current entry.
-void Store_Editor_Translation();
+// Stores the translation editor's text into the current entry. False when refused: the editor
+// shows only the beginning of a message too long to edit there (the user is told why).
+bool Store_Editor_Translation();
 // Saves in place, or asks for a name; False when nothing was written (cancelled or failed).
 bool Save_Catalog();
 // Kind "PO", "POT", "CSV", "TXT" or "MO"; False when nothing was written. Kind "POT" (the export)

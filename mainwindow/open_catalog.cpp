@@ -25,6 +25,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
+#include "mainwindow/translation_edit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -390,8 +391,8 @@ TReplace_Question::~TReplace_Question()
 
 bool Confirm_Save_Changes()
 {
-    // Text typed in the message editor is a change of the catalog too, not yet stored in it.
-    if (frm_Message_Editor && !frm_Message_Editor->Settle_Changes())
+    // Text typed in an editor and not yet stored is a change of the catalog too.
+    if (!Settle_Editors())
         return false;
     if (!Po_List || !Po_List->Modified)
         return true;
@@ -570,7 +571,7 @@ bool Confirm_Save_On_Close(bool Ask)
 {
     if (!Po_List)
         return true;
-    if (Ask && frm_Message_Editor && !frm_Message_Editor->Settle_Changes())
+    if (Ask && !Settle_Editors())
         return false;
     if (Po_List->Modified && Ask) {
         QApplication::beep();

@@ -11,6 +11,7 @@
 #include "mainwindow/entry_display.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_events.h"
+#include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/translation_edit.h"
@@ -171,16 +172,6 @@ void Use_Candidate(bool Insert)
     const bool Plural = Has_Current_Entry() && Has_Msgid_Plural(Po_List->Entry(Index)) && Tab >= 0;
     const QStringList Forms =
         Suggestion.isEmpty() || !Plural ? QStringList() : Row_Forms(frm_main->g_Sug, frm_main->g_Sug->Row());
-    if (!Forms.isEmpty()) {
-        // Each form the candidate has goes to that form, as far as the catalog has forms; a form the
-        // caret is not in is filled only when empty if the candidate goes in at the caret.
-        const TPoEntry &Entry = Po_List->Entry(Index);
-        const qint64 Count =
-            std::min<qint64>(Forms.size(), std::max<qint64>(Entry.Msgstr_Forms.size(), Header_NPlurals(*Po_List)));
-        for (qint64 N = 0; N < Count; ++N)
-            if (N != Tab && (!Insert || Plural_Text(Po_List->Entry(Index), N).isEmpty()))
-                Set_Translation(Index, N, Forms[N]);
-    }
     if (!Suggestion.isEmpty()) {
         const QString Text = Tab >= 0 && Tab < Forms.size() ? Forms[Tab] : Suggestion;
         // Stored once, below.
@@ -195,8 +186,22 @@ void Use_Candidate(bool Insert)
         }
         Updating_Editors = Was_Updating;
     }
-    // The shown form last: it stores the editor's text and shows the entry's check results.
-    Store_Editor_Translation();
+    // The shown form first: a change the editor refuses (a message it shows in part) changes no form.
+    if (!Store_Editor_Translation() || Forms.isEmpty())
+        return;
+    // Each form the candidate has goes to that form, as far as the catalog has forms; a form the
+    // caret is not in is filled only when empty if the candidate goes in at the caret.
+    const TPoEntry &Entry = Po_List->Entry(Index);
+    const qint64 Count =
+        std::min<qint64>(Forms.size(), std::max<qint64>(Entry.Msgstr_Forms.size(), Header_NPlurals(*Po_List)));
+    for (qint64 N = 0; N < Count; ++N)
+        if (N != Tab && (!Insert || Plural_Text(Po_List->Entry(Index), N).isEmpty()))
+            Set_Translation(Index, N, Forms[N]);
+    Po_List->Set_Modified(true);
+    Refresh_Grid_Translation_Cell(Index);
+    // The check results of every form, as they stand now.
+    Show_Entry_Errors(Po_List->Entry(Index));
+    Update_Status_Bar();
 }
 
 void Activate_TM(const QString &FileName)

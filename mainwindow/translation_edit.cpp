@@ -113,29 +113,38 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     Po_List->Restate_Entry(Counted_Before, Index);
 }
 
-void Store_Translation_Text()
+bool Store_Translation_Text()
 {
     if (!Po_List || !frm_main || Current_Index < 1)
-        return;
+        return true;
+    // A message shown in part is never written from the beginning the editor shows: whatever
+    // command changed that beginning (every one of them comes here to store it) is refused and
+    // says why, and the editor shows the beginning again.
+    if (Shown_In_Part(frm_main->txtMsgStr)) {
+        if (Undo_Change_Of_Part(frm_main->txtMsgStr))
+            Show_Info_Bidi(Part_Shown_Note(), Localization.Is_Rtl);
+        return false;
+    }
     const qint64 Index = Shown_Entry();
-    // The header entry is never written from the editor, nor a message from the beginning of it
-    // that the editor shows.
-    if (Index < 1 || Index >= Po_List->Count() || Shown_In_Part(frm_main->txtMsgStr))
-        return;
+    // The header entry is never written from the editor.
+    if (Index < 1 || Index >= Po_List->Count())
+        return true;
     Set_Translation(Index, Plural_Tab, frm_main->txtMsgStr->Text());
     Po_List->Set_Modified(true);
     Refresh_Grid_Translation_Cell(Index);
     Show_Review_Label(Index);
     Show_Entry_Errors(Po_List->Entry(Index));
+    return true;
 }
 
-void Store_Editor_Translation()
+bool Store_Editor_Translation()
 {
     if (!Po_List)
-        return;
-    Warn_Pending = true;
-    Store_Translation_Text();
+        return true;
+    const bool Stored = Store_Translation_Text();
+    Warn_Pending = Warn_Pending || Stored;
     Update_Status_Bar();
+    return Stored;
 }
 
 void Set_Translation_From_Grid(qint64 Index, const QString &Text)
@@ -479,7 +488,40 @@ void Join_Segment_With_Previous(qint64, qint64 Position)
     Segment_Command([Position] { return Po_List->Move_Text(Current_Index, Position, 0); });
 }
 
-bool Settle_Editors() { return !frm_Message_Editor || frm_Message_Editor->Settle_Changes(); }
+bool Settle_Editors() { return Settle_Translation_Editors(); }
+
+namespace {
+// The translation editor stores each change as it comes; a text it shows and the catalog lacks
+// (changed while the editors were being filled) is stored now. A message shown in part never is.
+bool Settle_Translation_Editor()
+{
+    if (!frm_main || Updating_Editors || !Is_Live_Entry(Current_Index) || Shown_Entry() != Current_Index ||
+        Shown_In_Part(frm_main->txtMsgStr))
+        return true;
+    const TPoEntry &E = Po_List->Entry(Current_Index);
+    // An entry whose forms and source disagree shows one text and stores another: left alone.
+    if (Has_Msgid_Plural(E) == E.Msgstr_Forms.isEmpty())
+        return true;
+    const qint64 Form = Has_Msgid_Plural(E) ? qMax<qint64>(Plural_Tab, 0) : -1;
+    const TPoMessage *Stored = Form < 0 ? &E.Msgstr : Form < E.Msgstr_Forms.size() ? &E.Msgstr_Forms[Form] : nullptr;
+    // Pending is a text other than the one the editor was filled with that stores as another text:
+    // a stored text the editor would write otherwise (a stray backslash) is left as the file has it.
+    const QString Shown = frm_main->txtMsgStr->Text();
+    if (Shown == (Stored ? Editor_Text(*Stored) : QString()) ||
+        Display_To_Stored(Shown) == (Stored ? Message_Text(*Stored) : QString()))
+        return true;
+    Store_Editor_Translation();
+    return true;
+}
+
+// The grid's cell editor stores what it shows into its entry and closes, so it never holds a text
+// the entry no longer has.
+bool Settle_Grid_Editor(TZelGrid *Grid)
+{
+    Grid->Editor()->Leave();
+    return true;
+}
+}  // namespace
 
 void Reshow_Entry(qint64 Index)
 {
@@ -504,11 +546,13 @@ void Connect_Entry_Editing(Tfrm_main *Form)
 
     // Every change of the text is stored once, by its change event; keys that change nothing store
     // nothing. The editors show what they store: an edit settles at once into that display form.
-    Edit_As_Stored(Form->txtMsgStr, [] { return !Updating_Editors && Is_Live_Entry(Current_Index); });
+    Edit_As_Stored(Form->txtMsgStr, [] { return !Updating_Editors && Is_Live_Entry(Current_Index); },
+                   Settle_Translation_Editor);
     TZelGrid *Grid = Form->g;
-    Edit_As_Stored(Grid->Editor(), [Grid] {
-        return Grid->Editor()->Showing() && Is_Live_Entry(Entry_Index_Of_Row(Grid->Row()));
-    });
+    Edit_As_Stored(
+        Grid->Editor(),
+        [Grid] { return Grid->Editor()->Showing() && Is_Live_Entry(Entry_Index_Of_Row(Grid->Row())); },
+        [Grid] { return Settle_Grid_Editor(Grid); });
     // A comment keeps its typed lines; only command keys are kept out of it.
     Controls::Keep_Command_Keys_Out(Form->txtComments);
     QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnChange, Form, [] {

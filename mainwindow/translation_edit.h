@@ -20,7 +20,9 @@ class Tfrm_main;
 // catalog modified. Nothing for an obsolete entry.
 void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text);
 // The translation editor's text into the entry it shows (its Tag) and the catalog marked modified.
-void Store_Translation_Text();
+// A change of a message the editor shows in part is refused instead: the editor shows its
+// beginning again, the user is told why, and the answer is false.
+bool Store_Translation_Text();
 // A text typed in the grid's in-place editor: translation form 0 of entry Index.
 void Set_Translation_From_Grid(qint64 Index, const QString &Text);
 

@@ -95,11 +95,12 @@ TEST(MessageText, AnEditSettlesIntoWhatStoringMakesOfIt)
         {"its letter then goes on the line", "a\\n\\\nb", "a\\n\\t|\nb", "a\\t|\\n\nb"},
         {"Return inside a line: a blank", "abcd", "ab\n|cd", "ab |cd"},
         {"Return after a blank: nothing", "ab cd", "ab \n|cd", "ab |cd"},
-        {"Return at the end: its blank, so the next word is not glued on", "ab", "ab\n|", "ab |"},
-        {"a second Return at the end: nothing more", "ab ", "ab \n|", "ab |"},
+        {"Return at the very end: a line break that storing cuts", "ab", "ab\n|", "ab\n|"},
+        {"then a word: the blank it is stored as", "ab\n", "ab\nc|", "ab c|"},
+        {"Return after a blank at the end", "ab ", "ab \n|", "ab \n|"},
+        {"a second Return at the end: nothing more", "ab\n", "ab\n\n|", "ab\n|"},
         {"Return where a line ends in \\n", "a\\n\nb", "a\\n\n\n|b", "a\\n\n |b"},
         {"the break of a \\n deleted takes the \\n", "a\\n\nb", "a\\n|b", "a|b"},
-        {"the n of a \\n deleted: the lone backslash as stored", "a\\n\nb", "a\\|\nb", "a\\\\| b"},
         {"a \\n typed inside a line breaks it", "a\\b", "a\\n|b", "a\\n\n|b"},
         {"a \\n typed at the end opens the line after it", "ab", "ab\\n|", "ab\\n\n|"},
         {"its backslash first, then its letter", "ab\\", "ab\\n|", "ab\\n\n|"},
@@ -117,9 +118,54 @@ TEST(MessageText, AnEditSettlesIntoWhatStoringMakesOfIt)
     }
 }
 
+// A deletion never leaves half an escape: BackSpace or Delete over any part of an escape the
+// editors show takes the whole escape (with the line break a \n shows), so no lone backslash is
+// left for storing to double, and the next deletion goes on.
+TEST(MessageText, ADeletionTakesAWholeEscape)
+{
+    // As shown, between "ab" and "cd"; a \n with the line break it shows.
+    const char *const Escapes[] = {"\\t", "\\\\", "\\n\n", "\\r", "\\a", "\\101", "\\x4", "\\'", "\\?"};
+    for (const char *E : Escapes) {
+        const QString Escape = QString::fromLatin1(E);
+        const QString Before = QStringLiteral("ab") + Escape + QStringLiteral("cd");
+        // Where the escape's own characters end (an octal escape's later digits are plain ones).
+        const qsizetype Length = Escape.startsWith(QLatin1String("\\x")) || Escape.endsWith(u'\n') ? 3 : 2;
+        const QString Without = QStringLiteral("ab") + Escape.mid(Length) + QStringLiteral("cd");
+        for (qsizetype Cut = 2; Cut < 2 + Length; ++Cut) {
+            SCOPED_TRACE(QStringLiteral("%1, character %2").arg(Escape).arg(Cut - 2).toStdString());
+            // BackSpace after the character and Delete before it leave the same text and caret;
+            // the caret then stands where the escape was.
+            QString After = Before;
+            After.remove(Cut, 1);
+            qsizetype Caret = Cut;
+            EXPECT_EQ(Settle_Edited_Display(Before, After, Caret), Without);
+            EXPECT_EQ(Caret, 2);
+        }
+    }
+    // A selection that ends or starts inside an escape takes it whole.
+    qsizetype Caret = 1;
+    EXPECT_EQ(Settle_Edited_Display(QStringLiteral("ab\\tc"), QStringLiteral("atc"), Caret), QStringLiteral("ac"));
+    EXPECT_EQ(Caret, 1);
+    Caret = 3;
+    EXPECT_EQ(Settle_Edited_Display(QStringLiteral("ab\\tc"), QStringLiteral("ab\\"), Caret), QStringLiteral("ab"));
+    EXPECT_EQ(Caret, 2);
+    // "ab", Tab, then BackSpace: the tab's escape goes at once, and every BackSpace after it takes a letter.
+    QString Shown = QStringLiteral("ab");
+    Caret = 3;
+    Shown = Settle_Edited_Display(Shown, QStringLiteral("ab\t"), Caret);
+    ASSERT_EQ(Shown, QStringLiteral("ab\\t"));
+    for (const char *Left : {"ab", "a", ""}) {
+        QString After = Shown;
+        After.remove(Caret - 1, 1);
+        --Caret;
+        Shown = Settle_Edited_Display(Shown, After, Caret);
+        EXPECT_EQ(Shown, QString::fromLatin1(Left));
+    }
+}
+
 // Every short text settles into the display form of what storing makes of it, and storing it
-// gives what storing the text gave once typing goes on after it (storing cuts line breaks at the
-// end, the editor shows them as the blanks they become when a word follows).
+// gives what storing the typed text gives (line breaks at the very end show as one break that
+// storing cuts; any other typed line break shows as the blank it is stored as).
 TEST(MessageText, ASettledTextIsTheDisplayOfItsStoredText)
 {
     const QString Alphabet = QStringLiteral("a \\n\"\t\n");
@@ -136,12 +182,25 @@ TEST(MessageText, ASettledTextIsTheDisplayOfItsStoredText)
     for (const QString &D : Texts) {
         qsizetype Caret = D.size();
         const QString R = Settle_Edited_Display(D, D, Caret);
-        const QString Stored = Display_To_Stored(Crlf(D) + u'z').chopped(1);
+        // Line breaks at the very end are one: a second Return there stores no blank.
+        QString Typed = D;
+        while (Typed.endsWith(QLatin1String("\n\n")))
+            Typed.chop(1);
+        const QString Stored = Display_To_Stored(Crlf(Typed));
         QString Shown = Stored_To_Display(Stored);
         if (Shown.endsWith(QLatin1String("\r\n")))
             Shown.chop(2);
-        ASSERT_EQ(Crlf(R), Shown) << qPrintable(D);
+        QString Settled_Shown = Crlf(R);
+        if (Settled_Shown.endsWith(QLatin1String("\r\n")))
+            Settled_Shown.chop(2);
+        ASSERT_EQ(Settled_Shown, Shown) << qPrintable(D);
         ASSERT_EQ(Display_To_Stored(Crlf(R)), Stored) << qPrintable(D);
+        // A word typed after a line break kept at the end: the blank storing makes of that break.
+        if (R.endsWith(u'\n') && !R.endsWith(QLatin1String("\\n\n"))) {
+            qsizetype At_End = R.size() + 1;
+            const QString With_Word = Settle_Edited_Display(R, R + u'z', At_End);
+            ASSERT_EQ(Display_To_Stored(Crlf(With_Word)), Display_To_Stored(Crlf(Typed) + u'z')) << qPrintable(D);
+        }
         ASSERT_LE(Caret, R.size());
         qsizetype Again = R.size();
         ASSERT_EQ(Settle_Edited_Display(R, R, Again), R) << qPrintable(D);

@@ -7,6 +7,8 @@
 #include "controls/grid_editor.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,60 @@ TEST(GridEditor, F2OpensEnterStoresEscCancels)
     QTest::keyClick(Editor, Qt::Key_Return);
     EXPECT_FALSE(Editor->Modified);
     EXPECT_EQ(Log.Events.size(), 2);
+}
+
+// An editor of a message's text takes Return and Shift+Return as line breaks where the caret is,
+// as a text editor does; it stores its text when the focus goes to another control (Tab, a click),
+// not when a menu opens over it, and Esc still leaves the cell as it was.
+TEST(GridEditor, AnEditorThatWantsReturnsBreaksLinesAndIsStoredWhenLeft)
+{
+    QWidget Window;
+    auto *Grid = new TZelGrid(&Window);
+    auto *Other = new QLineEdit(&Window);
+    Grid->setGeometry(0, 0, 400, 200);
+    Other->setGeometry(0, 210, 100, 20);
+    Grid->SetColCount(2);
+    Grid->SetRowCount(3);
+    Grid->SetCells(1, 1, QStringLiteral("ab"));
+    Grid->SetAllowEdit(true);
+    TGridEditor *Editor = Grid->Editor();
+    Editor->SetWantReturns(true);
+    TEdit_Log Log(*Grid);
+    Window.show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Grid->setFocus();
+    QWindow *W = Window.windowHandle();
+
+    QTest::keyClick(W, Qt::Key_F2);
+    ASSERT_TRUE(Editor->Showing());
+    QTest::keyClick(W, Qt::Key_Left);
+    QTest::keyClick(W, Qt::Key_Return);
+    QTest::keyPress(W, Qt::Key_Shift);
+    QTest::keyClick(W, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyRelease(W, Qt::Key_Shift);
+    QTest::keyClick(W, 'x');
+    ASSERT_TRUE(Editor->Showing());
+    EXPECT_EQ(Editor->Text(), QStringLiteral("a\r\n\r\nxb"));
+    EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("ab")) << "stored only when left";
+
+    // A menu over the editor is no leaving.
+    QFocusEvent Popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(Editor, &Popup);
+    EXPECT_TRUE(Editor->Showing());
+
+    QTest::keyClick(W, Qt::Key_Tab);
+    EXPECT_FALSE(Editor->Showing());
+    EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("a\r\n\r\nxb"));
+    EXPECT_EQ(Log.Events.last(), QStringLiteral("after 1,1 a\r\n\r\nxb"));
+
+    Grid->setFocus();
+    QTest::keyClick(W, Qt::Key_F2);
+    ASSERT_TRUE(Editor->Showing());
+    QTest::keyClick(W, 'z');
+    QTest::keyClick(W, Qt::Key_Escape);
+    EXPECT_FALSE(Editor->Showing());
+    EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("a\r\n\r\nxb"));
 }
 
 TEST(GridEditor, TypingOpensTheEditorWithTheTypedCharacter)

@@ -100,7 +100,7 @@ struct Segments_Window : Edit_Window {
     static zelGrid::TZelGrid *G() { return frm_HTML_Segments->g; }
 
     // Types Text at the start of a Translation cell, as the user does: F2 opens the editor, Home
-    // goes to the start, Enter stores it.
+    // goes to the start, Tab leaves the cell with its text stored.
     static void Type_Into(int Row, const QString &Text)
     {
         G()->setFocus();
@@ -110,7 +110,7 @@ struct Segments_Window : Edit_Window {
         QTest::keyClick(W()->windowHandle(), Qt::Key_Home);
         for (QChar C : Text)
             QTest::keyClick(W()->windowHandle(), C.toLatin1());
-        QTest::keyClick(W()->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(W()->windowHandle(), Qt::Key_Tab);
     }
     static int Rows() { return G()->RowCount() - 1; }
 };
@@ -282,4 +282,42 @@ TEST_F(Segments_Window, a_right_to_left_interface_mirrors_the_grid)
     uLocal::Reset_Local();
     W()->Localize();
     EXPECT_FALSE(G()->isRightToLeft());
+}
+
+// Closing the window (its Close button, Esc, the title bar) with segments typed and not applied asks
+// first, as the message editor does: Cancel keeps the window and the text, Apply stores it. A cell
+// still being typed in counts too. Nothing typed, nothing asked.
+TEST_F(Segments_Window, closing_with_segments_not_applied_asks_first)
+{
+    Select(2);
+    Form->mnu_Message_Segments->trigger();
+    W()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+    Asked.clear();
+    QTest::mouseClick(W()->bt_Close, Qt::LeftButton);
+    EXPECT_TRUE(Asked.isEmpty());
+    EXPECT_FALSE(W()->isVisible());
+
+    Form->mnu_Message_Segments->trigger();
+    W()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+    G()->setFocus();
+    G()->SetCol(2);
+    G()->SetRow(4);
+    QTest::keyClick(W()->windowHandle(), Qt::Key_F2);
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Home);
+    QTest::keyClick(W()->windowHandle(), 'Q');
+    ASSERT_TRUE(G()->Editor()->Showing());
+    Answer = uMsgBox::IDCANCEL;
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);  // leaves the cell as it was
+    QTest::keyClick(W()->windowHandle(), 'Q');             // opens it again with the letter
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Home);
+    QTest::mouseClick(W()->bt_Close, Qt::LeftButton);
+    EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+    EXPECT_TRUE(W()->isVisible());
+    Answer = uMsgBox::IDYES;
+    W()->close();
+    EXPECT_FALSE(W()->isVisible());
+    EXPECT_TRUE(Message_Text(Po_List->Entry(2).Msgstr).contains(u'Q'))
+        << Message_Text(Po_List->Entry(2).Msgstr).toStdString();
 }

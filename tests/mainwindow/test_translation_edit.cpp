@@ -16,6 +16,9 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -115,12 +118,15 @@ TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_e
         {"End of a line ending in \\n, then a letter", "a\\nb", Qt::Key_End, 0, "X", "aX\\n\r\nb", "aX\\nb"},
         {"End of a line ending in \\n, then a word", "a\\nb", Qt::Key_End, 0, "XY", "aXY\\n\r\nb", "aXY\\nb"},
         {"an escape typed where a line ends", "a\\nb", Qt::Key_End, 0, "\\t", "a\\t\\n\r\nb", "a\\t\\nb"},
-        {"Return at the end is the blank it is stored as", "ab", Qt::Key_End, 0, "\r", "ab ", "ab "},
+        {"Return at the very end: a line break that storing cuts", "ab", Qt::Key_End, 0, "\r", "ab\r\n", "ab"},
+        {"Return at the very end, then a word", "ab", Qt::Key_End, 0, "\rc", "ab c", "ab c"},
         {"Return between words", "ab cd", Qt::Key_Home, 0, "xy\r", "xy ab cd", "xy ab cd"},
         {"Return where a line ends in \\n", "a\\nb", Qt::Key_End, 0, "\r", "a\\n\r\n b", "a\\n b"},
         {"Backspace at the start of a line takes its \\n with it", "a\\nb", Qt::Key_Home, 1, "\b", "ab", "ab"},
         {"Delete where a line ends in \\n", "a\\nb", Qt::Key_End, 0, "\x7f", "ab", "ab"},
-        {"Backspace over the n of \\n", "a\\nb", Qt::Key_End, 0, "\b", "a\\\\ b", "a\\\\ b"},
+        {"Backspace over the n of \\n takes the whole \\n", "a\\nb", Qt::Key_End, 0, "\b", "ab", "ab"},
+        {"ab, Tab, then Backspace four times", "", Qt::Key_End, 0, "ab\t\b\b\b\b", "", ""},
+        {"Delete before an escaped backslash takes it whole", "a\\\\b", Qt::Key_Home, 0, "\x7f\x7f", "b", "b"},
         {"a \\n typed inside a line breaks it there", "ab", Qt::Key_Home, 0, "a\\nX", "a\\n\r\nXab", "a\\nXab"},
         {"a \\n typed at the end, then text", "ab", Qt::Key_End, 0, "\\nc", "ab\\n\r\nc", "ab\\nc"},
         {"typing at the start of the second line", "a\\nb", Qt::Key_Home, 1, "X", "a\\n\r\nXb", "a\\nXb"},
@@ -146,12 +152,14 @@ TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_e
                 Key(Qt::Key_Backspace);
             else if (*P == '\x7f')
                 Key(Qt::Key_Delete);
+            else if (*P == '\t')
+                Key(Qt::Key_Tab);
             else
                 QTest::keyClick(frm_main->windowHandle(), *P);
             // At every key, not only when the row is left; a backslash waits for its letter, and a
-            // \n just typed at the end shows the line it opens.
+            // line break at the end (the line a \n just typed opens, a Return) is cut by storing.
             QString Shown = Str()->Text();
-            if (Shown.endsWith(QLatin1String("\\n\r\n")))
+            if (Shown.endsWith(QLatin1String("\r\n")))
                 Shown.chop(2);
             if (*P != '\\')
                 EXPECT_EQ(Shown, Message_Display_Text(E.Msgstr)) << "after " << *P;
@@ -234,6 +242,104 @@ TEST_F(Translation_Edit, a_message_too_long_to_edit_in_place_shows_its_beginning
     Str()->moveCursor(QTextCursor::End);
     Type(QStringLiteral("s"));
     EXPECT_EQ(Message_Text(Po_List->Entry(1).Msgstr), QStringLiteral("Courts"));
+}
+
+// Every command that changes the translation editor's text (a token key, a suggestion taken with
+// Enter or Ctrl+Enter, Alt+click, the token menu) is refused, with the word that says why, while the
+// editor shows only the beginning of a message too long to edit here: the editor shows that
+// beginning again, and the catalog keeps the whole message. Storing the beginning instead would cut
+// the message; the store refuses it whatever path comes to it.
+TEST_F(Translation_Edit, commands_that_change_a_message_shown_in_part_are_refused_and_store_nothing)
+{
+    Show_Window();
+    Options.Verify_On_Open = false;
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                      "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long %s of %d\"\nmsgstr \"\"\n";
+    for (int I = 0; I < 60000; ++I)
+        Text += "\"line " + QByteArray::number(I) + "\\n\"\n";
+    const QString Path = Dir.filePath(QStringLiteral("long.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    const QString Stored = Message_Text(Po_List->Entry(2).Msgstr);
+    ASSERT_GT(Stored.size(), 600000);
+    TZelGrid *Sug = frm_main->g_Sug;
+    Sug->SetColCount(2);  // as the window's first activation sets it
+    Sug->SetFixedCols(0);
+    QWindow *W = frm_main->windowHandle();
+    const auto Suggestion = [Sug] {
+        Sug->SetRowCount(2);
+        Sug->SetCells(0, 1, QStringLiteral("100%"));
+        Sug->SetCells(1, 1, QStringLiteral("Suggestion"));
+        Sug->setFocus();
+        Sug->SetRow(1);
+    };
+    const struct Path_Case {
+        const char *Name;
+        std::function<void()> Take;
+    } Paths[] = {
+        {"Ctrl+Shift+S",
+         [W] {
+             QTest::keyPress(W, Qt::Key_Control);
+             QTest::keyPress(W, Qt::Key_Shift, Qt::ControlModifier);
+             QTest::keyClick(W, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+             QTest::keyRelease(W, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+             QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+         }},
+        {"a suggestion used with Enter",
+         [=] {
+             Suggestion();
+             QTest::keyClick(W, Qt::Key_Return);
+         }},
+        {"a suggestion used with Ctrl+Enter",
+         [=] {
+             Suggestion();
+             QTest::keyPress(W, Qt::Key_Control);
+             QTest::keyClick(W, Qt::Key_Return, Qt::ControlModifier);
+             QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+         }},
+        {"Alt+click",
+         [] {
+             QTest::mouseClick(Str()->viewport(), Qt::LeftButton, Qt::AltModifier, QPoint(20, 8));
+         }},
+        {"the token menu",
+         [W] {
+             QTest::keyPress(W, Qt::Key_Control);
+             QTest::keyClick(W, Qt::Key_I, Qt::ControlModifier);
+             QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+             QMenu *Menu = frm_main->pop_Str_Insert;
+             ASSERT_TRUE(QTest::qWaitFor([Menu] { return Menu->isVisible(); }, 5000));
+             QTest::keyClick(Menu->windowHandle(), Qt::Key_Return);
+         }},
+    };
+    for (const Path_Case &P : Paths) {
+        SCOPED_TRACE(P.Name);
+        Select(1);
+        Select(2);
+        ASSERT_TRUE(Shown_In_Part(Str()));
+        const QString Shown = Str()->Text();
+        Str()->setFocus();
+        Str()->moveCursor(QTextCursor::End);
+        Asked.clear();
+        P.Take();
+        EXPECT_EQ(Asked, QStringList{Part_Shown_Note()});
+        EXPECT_EQ(Str()->Text(), Shown) << "the editor shows the beginning it showed";
+        EXPECT_EQ(Message_Text(Po_List->Entry(2).Msgstr), Stored);
+        EXPECT_FALSE(Po_List->Modified);
+    }
+    // The message shown whole is edited by the same commands as before.
+    Select(1);
+    Str()->setFocus();
+    Str()->moveCursor(QTextCursor::End);
+    Asked.clear();
+    QTest::keyPress(W, Qt::Key_Control);
+    QTest::keyPress(W, Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyClick(W, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyRelease(W, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(Message_Text(Po_List->Entry(1).Msgstr), QStringLiteral("Court%s"));
+    EXPECT_TRUE(Asked.isEmpty());
 }
 
 // Keys into a long translation leave its grid cell alone while they come (laying it out cost more

@@ -5,6 +5,7 @@
 #include "mainwindow/edit_window.h"
 
 #include "catalog/message_text.h"
+#include "controls/grid_editor.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -116,7 +117,7 @@ TEST_F(X_Editing, text_typed_where_a_line_ends_in_newline_stays_on_that_line_sho
 
 // Keys of the program held with Alt never land in a comment, wherever the caret was left: Alt+Z in
 // the translator comments marks the message fuzzy and writes nothing there. A Return at the end of
-// the translation is the blank it becomes, so the next word is not glued on.
+// the translation becomes a blank once a word follows, so the word is not glued on.
 TEST_F(X_Editing, alt_z_in_the_comments_writes_nothing_and_return_at_the_end_of_a_translation_is_a_blank)
 {
     Click(Form->bt_Show_Collaps_Host, Form->bt_Show_Collaps_Host->rect().center());
@@ -140,4 +141,26 @@ TEST_F(X_Editing, alt_z_in_the_comments_writes_nothing_and_return_at_the_end_of_
     ASSERT_TRUE(QTest::qWaitFor([] { return Message_Text(Po_List->Entry(1).Msgstr) == QStringLiteral("a\\nb deux"); }))
         << Message_Text(Po_List->Entry(1).Msgstr).toStdString();
     EXPECT_EQ(Str->Text(), QStringLiteral("a\\n\r\nb deux"));
+}
+
+// The grid's cell editor, as a translator uses it: F2 on the row (the message's cell is current),
+// a word and a Return, another word, then Ctrl+S: the file has the text the cell showed, the
+// Return as the blank it is stored as.
+TEST_F(X_Editing, text_typed_in_the_grid_s_cell_editor_is_saved_by_ctrl_s)
+{
+    Select(2);
+    TZelGrid *G = Form->g;
+    Click(G->viewport(), G->CellRect(int(Grid_Col_Source()), G->Row()).center() - G->viewport()->pos());
+    ASSERT_TRUE(QTest::qWaitFor([G] { return G->hasFocus(); }));
+    Keys({QStringLiteral("F2")});
+    ASSERT_TRUE(QTest::qWaitFor([G] { return G->Editor()->Showing(); })) << "F2 opened no editor";
+    Keys({QStringLiteral("ctrl+End")});
+    Type(QStringLiteral(" la"));
+    Keys({QStringLiteral("Return")});
+    Type(QStringLiteral("porte"));
+    ASSERT_TRUE(QTest::qWaitFor([G] { return G->Editor()->Text() == QStringLiteral("Fermez la porte"); }))
+        << G->Editor()->Text().toStdString();
+    Save_With_Ctrl_S();
+    const QByteArray After = TestSupport::Read_Bytes(Path);
+    EXPECT_TRUE(After.contains("msgid \"Close\"\nmsgstr \"Fermez la porte\"")) << After.toStdString();
 }

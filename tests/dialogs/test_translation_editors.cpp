@@ -1,0 +1,381 @@
+// The four editors of a translation (the main window's translation editor, the message editor, the
+// grid's cell editor and the tagged-text editor) driven through their shown windows: one rule from
+// what they show to what they store (Return, text at a line's end, deletions over escapes), and
+// each settles the text it holds before a command reads or replaces the catalog.
+#include "catalog/message_text.h"
+#include "controls/grid_editor.h"
+#include "controls/zel_grid.h"
+#include "controls/zel_rich_edit.h"
+#include "dialogs/frm_html_segments.h"
+#include "dialogs/frm_message_editor.h"
+#include "mainwindow/edit_window.h"
+#include "mainwindow/main_menu.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+struct Editors_Window : Edit_Window {
+    void SetUp() override
+    {
+        Edit_Window::SetUp();
+        Connect_Menu_Commands(Form.get());
+        frm_Message_Editor = new Tfrm_Message_Editor();
+        frm_HTML_Segments = new Tfrm_HTML_Segments();
+        Form->show();
+        Path = Load(QStringLiteral("dialogs/views.po"));
+        // Entries: 1 Open (context), 2 two lines, 3 plural, 4 Close (untranslated), 5-7 obsolete.
+        Po_List->Entry(4).Msgid.Value = QStringLiteral("\"Close\\n\"");
+    }
+    void TearDown() override
+    {
+        delete frm_Message_Editor;
+        frm_Message_Editor = nullptr;
+        delete frm_HTML_Segments;
+        frm_HTML_Segments = nullptr;
+        Edit_Window::TearDown();
+    }
+    QString Path;
+
+    static void Activate(QWidget *W)
+    {
+        W->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    }
+
+    // One editor of entry 4's translation: opened and focused through the program's own commands,
+    // the window its keys go to, the text it shows, and what ends an edit there and stores it.
+    struct Editor {
+        const char *Name;
+        std::function<QWidget *()> Open;
+        std::function<QWindow *()> Window;
+        std::function<QString()> Shown;
+        std::function<void()> Store;
+    };
+    std::vector<Editor> Editors()
+    {
+        Tfrm_main *F = Form.get();
+        return {
+            {"translation editor",
+             [F] {
+                 Select(4);
+                 F->txtMsgStr->setFocus();
+                 return static_cast<QWidget *>(F->txtMsgStr);
+             },
+             [F] { return F->windowHandle(); }, [F] { return F->txtMsgStr->Text(); }, [] {}},
+            {"message editor",
+             [F] {
+                 Select(4);
+                 F->mnu_Message_Editor->trigger();
+                 Activate(frm_Message_Editor);
+                 return static_cast<QWidget *>(frm_Message_Editor->txt_Msg);
+             },
+             [] { return frm_Message_Editor->windowHandle(); }, [] { return frm_Message_Editor->txt_Msg->Text(); },
+             [] { QTest::mouseClick(frm_Message_Editor->bt_Save, Qt::LeftButton); }},
+            {"the grid's cell editor",
+             [F] {
+                 Select(4);
+                 // F2 edits the translation from any cell of the row.
+                 F->g->SetCol(int(Grid_Col_Source()));
+                 F->g->setFocus();
+                 QTest::keyClick(F->windowHandle(), Qt::Key_F2);
+                 EXPECT_TRUE(F->g->Editor()->Showing());
+                 return static_cast<QWidget *>(F->g->Editor());
+             },
+             [F] { return F->windowHandle(); }, [F] { return F->g->Editor()->Text(); },
+             // Tab leaves the cell for the next control.
+             [F] { QTest::keyClick(F->windowHandle(), Qt::Key_Tab); }},
+            {"tagged text editor",
+             [F] {
+                 Select(4);
+                 F->mnu_Message_Segments->trigger();
+                 Activate(frm_HTML_Segments);
+                 zelGrid::TZelGrid *G = frm_HTML_Segments->g;
+                 G->setFocus();
+                 G->SetCol(2);
+                 G->SetRow(1);
+                 QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_F2);
+                 EXPECT_TRUE(G->Editor()->Showing());
+                 return static_cast<QWidget *>(G->Editor());
+             },
+             [] { return frm_HTML_Segments->windowHandle(); }, [] { return frm_HTML_Segments->g->Editor()->Text(); },
+             [] {
+                 QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_Tab);
+                 QTest::mouseClick(frm_HTML_Segments->bt_Apply, Qt::LeftButton);
+             }},
+        };
+    }
+
+    // Entry 4's translation becomes Stored (as the file has it) and the windows forget any edit.
+    void Reset(const QString &Stored)
+    {
+        if (frm_Message_Editor->isVisible())
+            frm_Message_Editor->hide();
+        if (frm_HTML_Segments->isVisible())
+            frm_HTML_Segments->hide();
+        frm_HTML_Segments->Set_Segments_Modified(false);
+        TPoEntry &E = Po_List->Entry(4);
+        E.Msgstr.Value = u'"' + Stored + u'"';
+        E.Msgstr.Lines.clear();
+        Reshow_Entry(4);
+        Activate(Form.get());
+    }
+    // A key as the window system delivers it, the modifiers pressed first.
+    static void Key(QWindow *W, Qt::Key K, Qt::KeyboardModifiers Mods = Qt::NoModifier)
+    {
+        if (Mods & Qt::ShiftModifier)
+            QTest::keyPress(W, Qt::Key_Shift);
+        QTest::keyClick(W, K, Mods);
+        if (Mods & Qt::ShiftModifier)
+            QTest::keyRelease(W, Qt::Key_Shift);
+    }
+    static QString Without_Final_Break(QString S)
+    {
+        if (S.endsWith(QLatin1String("\r\n")))
+            S.chop(2);
+        return S;
+    }
+};
+
+int Run_Msgfmt(const QString &Path)
+{
+    QProcess P;
+    P.setProcessChannelMode(QProcess::ForwardedChannels);
+    P.start(QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), Path});
+    P.waitForFinished(30000);
+    return P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
+}
+
+}  // namespace
+
+// Every editor shows what is stored after every key: a Return is the blank it is stored as when a
+// word follows (one at the very end is cut), Shift+Return too, in the middle of the text as well;
+// text typed where a line ends in \n stays on that line, before the \n.
+TEST_F(Editors_Window, return_and_typing_at_a_line_end_store_the_same_text_in_every_editor)
+{
+    const struct Case {
+        const char *Name;
+        const char *Stored;  // the translation before, as the file has it
+        int Line;            // the caret goes to this line's end (or start, with Home)
+        bool Home;
+        const char *Typed;  // \r is Return, \n Shift+Return
+        const char *Stored_After;
+    } Cases[] = {
+        {"un, Return, deux", "un", 0, false, "\rdeux", "un deux"},
+        {"Return at the very end is cut", "un", 0, false, "\r", "un"},
+        {"Return between words", "ab cd", 0, true, "xy\r", "xy ab cd"},
+        {"Shift+Return then a letter in the middle", "abcd", 0, true, "x\ny", "x yabcd"},
+        {"a letter where a line ends in \\n", "a\\nb", 0, false, "X", "aX\\nb"},
+        {"a word where a line ends in \\n", "a\\nb", 0, false, "XY", "aXY\\nb"},
+        {"Return where a line ends in \\n", "a\\nb", 0, false, "\r", "a\\n b"},
+        {"Return at the end of the line after a \\n, then a word", "a\\nb", 1, false, "\rc", "a\\nb c"},
+        {"a \\n typed at the end, then text", "ab", 0, false, "\\nc", "ab\\nc"},
+        // The source ends in \n as well, so the saved file passes msgfmt's checks only when the
+        // typed word stays before the last \n.
+        {"a word at the end of a text ending in \\n", "ab\\n", 0, false, "XY", "abXY\\n"},
+    };
+    for (const Editor &Ed : Editors()) {
+        for (const Case &C : Cases) {
+            SCOPED_TRACE(std::string(Ed.Name) + ": " + C.Name);
+            Reset(QString::fromLatin1(C.Stored));
+            QWidget *Pane = Ed.Open();
+            if (HasFatalFailure())
+                return;
+            ASSERT_EQ(QApplication::focusWidget(), Pane);
+            QWindow *W = Ed.Window();
+            Key(W, Qt::Key_Home, Qt::ControlModifier);
+            for (int I = 0; I < C.Line; ++I)
+                Key(W, Qt::Key_Down);
+            Key(W, C.Home ? Qt::Key_Home : Qt::Key_End);
+            for (const char *P = C.Typed; *P; ++P) {
+                if (*P == '\r')
+                    Key(W, Qt::Key_Return);
+                else if (*P == '\n')
+                    Key(W, Qt::Key_Return, Qt::ShiftModifier);
+                else
+                    QTest::keyClick(W, *P);
+            }
+            const QString Shown = Ed.Shown();
+            Ed.Store();
+            const TPoEntry &E = Po_List->Entry(4);
+            EXPECT_EQ(Message_Text(E.Msgstr), QString::fromLatin1(C.Stored_After));
+            EXPECT_EQ(Without_Final_Break(Shown), Message_Display_Text(E.Msgstr))
+                << "what was shown is what was stored";
+        }
+        ASSERT_TRUE(Save_Catalog());
+        EXPECT_EQ(Run_Msgfmt(Path), 0);
+    }
+}
+
+// A deletion never leaves half an escape: BackSpace or Delete over any character of an escape an
+// editor shows takes the whole escape (a \n with its line break), and the next key deletes on.
+TEST_F(Editors_Window, backspace_and_delete_take_a_whole_escape_in_every_editor)
+{
+    const struct Escape {
+        const char *Name;
+        const char *Stored;  // between "ab" and "cd", as the file has it
+        int Length;          // the characters the editors show of it (a \n's line break too)
+    } Escapes[] = {
+        {"tab", "\\t", 2},   {"backslash", "\\\\", 2}, {"line break", "\\n", 3}, {"octal", "\\101", 2},
+        {"hex", "\\x41", 3}, {"quote", "\\\"", 1},     {"bell", "\\a", 2},
+    };
+    for (const Editor &Ed : Editors()) {
+        for (const Escape &X : Escapes) {
+            for (const bool Backspace : {true, false}) {
+                for (int At = 0; At < X.Length; ++At) {
+                    SCOPED_TRACE(std::string(Ed.Name) + ": " + X.Name +
+                                 (Backspace ? ", BackSpace over " : ", Delete on ") + "character " +
+                                 std::to_string(At));
+                    const QString Escape = QString::fromLatin1(X.Stored);
+                    Reset(QStringLiteral("ab") + Escape + QStringLiteral("cd"));
+                    Ed.Open();
+                    if (HasFatalFailure())
+                        return;
+                    QWindow *W = Ed.Window();
+                    Key(W, Qt::Key_Home, Qt::ControlModifier);
+                    for (int I = 0; I < 2 + At + (Backspace ? 1 : 0); ++I)
+                        Key(W, Qt::Key_Right);
+                    const Qt::Key K = Backspace ? Qt::Key_Backspace : Qt::Key_Delete;
+                    Key(W, K);
+                    // What the escape leaves in the file after its own characters (an octal's
+                    // later digits, a hex escape's later digits) stays as plain text.
+                    const QString Rest = X.Stored[1] == 'x'   ? Escape.mid(3)
+                                         : X.Stored[1] == '1' ? Escape.mid(2)
+                                                              : QString();
+                    EXPECT_EQ(Ed.Shown(), QStringLiteral("ab") + Rest + QStringLiteral("cd"));
+                    // Nothing is stuck: the next key deletes a letter of the text around.
+                    Key(W, K);
+                    const QString Shown = Ed.Shown();
+                    EXPECT_EQ(Shown.size(), 3 + Rest.size());
+                    Ed.Store();
+                    EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), Display_To_Stored(Shown))
+                        << "what was shown is what was stored";
+                }
+            }
+        }
+        // Typing ab, Tab, then BackSpace four times leaves nothing, never the backslash of a tab.
+        // (In a cell Tab leaves the cell.)
+        if (!qobject_cast<TZelRichEdit *>(Ed.Open()))
+            continue;
+        SCOPED_TRACE(std::string(Ed.Name) + ": ab, Tab, BackSpace x 4");
+        Reset(QString());
+        Ed.Open();
+        QWindow *W = Ed.Window();
+        QTest::keyClick(W, 'a');
+        QTest::keyClick(W, 'b');
+        Key(W, Qt::Key_Tab);
+        ASSERT_EQ(Ed.Shown(), QStringLiteral("ab\\t"));
+        for (int I = 0; I < 4; ++I)
+            Key(W, Qt::Key_Backspace);
+        EXPECT_EQ(Ed.Shown(), QString());
+        Ed.Store();
+        EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QString());
+    }
+}
+
+// Before a command reads or replaces the catalog, every editor settles the text it shows: the
+// translation editor and the grid's cell editor store it, the message editor and the tagged-text
+// editor ask first as they do before they leave it (Cancel keeps the text and stops the command).
+// Then a save puts the text in the file, and closing the window asks about it.
+TEST_F(Editors_Window, settling_the_editors_puts_text_typed_in_each_into_the_file_or_asks_first)
+{
+    const QString Apply = QStringLiteral("Apply changes?");
+    for (const Editor &Ed : Editors()) {
+        SCOPED_TRACE(Ed.Name);
+        const std::string Name = Ed.Name;
+        const bool Asks = Name == "message editor" || Name == "tagged text editor";
+        Reset(QStringLiteral("un"));
+        Ed.Open();
+        if (HasFatalFailure())
+            return;
+        QWindow *W = Ed.Window();
+        Key(W, Qt::Key_End, Qt::ControlModifier);
+        for (const char C : std::string(" NEU"))
+            QTest::keyClick(W, C);
+        ASSERT_EQ(Ed.Shown(), QStringLiteral("un NEU"));
+
+        Asked.clear();
+        Answer = uMsgBox::IDCANCEL;
+        EXPECT_EQ(Settle_Editors(), !Asks);
+        EXPECT_EQ(Asked, Asks ? QStringList{Apply} : QStringList());
+        // An editor that asked keeps its text; the others hold it as stored.
+        EXPECT_EQ(Asks ? Ed.Shown() : Message_Text(Po_List->Entry(4).Msgstr), QStringLiteral("un NEU"));
+
+        Asked.clear();
+        Answer = uMsgBox::IDYES;
+        ASSERT_TRUE(Settle_Editors());
+        EXPECT_EQ(Asked, Asks ? QStringList{Apply} : QStringList());
+        ASSERT_TRUE(Save_Catalog());
+        const QByteArray Saved = TestSupport::Read_Bytes(Path);
+        EXPECT_TRUE(Saved.contains("msgid \"Close\\n\"\nmsgstr \"un NEU\"")) << Saved.constData();
+        Asked.clear();
+        ASSERT_TRUE(Settle_Editors());
+        EXPECT_TRUE(Asked.isEmpty()) << "nothing left to settle: " << Asked.join(u'\n').toStdString();
+
+        // Closing the window after more typing asks about it before anything else goes.
+        Reset(QStringLiteral("un"));
+        Po_List->Set_Modified(false);
+        Ed.Open();
+        Key(Ed.Window(), Qt::Key_End, Qt::ControlModifier);
+        for (const char C : std::string(" ZWEI"))
+            QTest::keyClick(Ed.Window(), C);
+        Asked.clear();
+        Answer = uMsgBox::IDCANCEL;
+        Form->close();
+        EXPECT_TRUE(Form->isVisible());
+        ASSERT_FALSE(Asked.isEmpty());
+        if (Asks)
+            EXPECT_EQ(Asked.first(), Apply);
+        EXPECT_EQ(Asks ? Ed.Shown() : Message_Text(Po_List->Entry(4).Msgstr), QStringLiteral("un ZWEI"));
+    }
+}
+
+// Ctrl+S with the grid's cell editor open saves the text it shows, with no question.
+TEST_F(Editors_Window, ctrl_s_with_the_cell_editor_open_saves_its_text)
+{
+    const Editor Cell = Editors()[2];
+    ASSERT_EQ(std::string(Cell.Name), "the grid's cell editor");
+    Reset(QStringLiteral("un"));
+    Cell.Open();
+    QWindow *W = Form->windowHandle();
+    Key(W, Qt::Key_End, Qt::ControlModifier);
+    for (const char C : std::string(" NEU"))
+        QTest::keyClick(W, C);
+    Asked.clear();
+    QTest::keyPress(W, Qt::Key_Control);
+    QTest::keyClick(W, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+    EXPECT_FALSE(Po_List->Modified);
+    const QByteArray Saved = TestSupport::Read_Bytes(Path);
+    EXPECT_TRUE(Saved.contains("msgstr \"un NEU\"")) << Saved.constData();
+}
+
+// An editor that only shows a message has nothing to settle: no question, no store, the catalog
+// stays unmodified and a fuzzy mark stays, also for a text the file holds in a form the editors would
+// not write (a stray backslash).
+TEST_F(Editors_Window, settling_editors_that_only_show_a_message_changes_nothing)
+{
+    for (const Editor &Ed : Editors()) {
+        SCOPED_TRACE(Ed.Name);
+        Reset(QStringLiteral("50\\% off"));
+        Po_List->Entry(4).Fuzzy = true;
+        Po_List->Set_Modified(false);
+        Ed.Open();
+        if (HasFatalFailure())
+            return;
+        Asked.clear();
+        EXPECT_TRUE(Settle_Editors());
+        EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+        EXPECT_FALSE(Po_List->Modified);
+        EXPECT_TRUE(Po_List->Entry(4).Fuzzy);
+        EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QStringLiteral("50\\% off"));
+    }
+}
