@@ -7,6 +7,7 @@
 #include "catalog/message_text.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 
 #include <QHash>
@@ -237,15 +238,18 @@ public:
             record->Own_Check = true;
             record->Other_Definition = 0;
         };
+        // Each check reads the whole text: one of a huge message gives way to the program's end
+        // before the next begins.
+        const auto ending = [] { return TTermination_Watch::End_Asked(); };
         if (Tags && Tags_Differ(texts, FScratch))
             fire(0);
-        if (Punctuation && Punctuation_Differs(texts, FScratch))
+        if (Punctuation && !ending() && Punctuation_Differs(texts, FScratch))
             fire(1);
-        if (Double_Space && Double_Spaces_Differ(texts))
+        if (Double_Space && !ending() && Double_Spaces_Differ(texts))
             fire(2);
-        if (Length && Length_Differs(texts))
+        if (Length && !ending() && Length_Differs(texts))
             fire(3);
-        if (Numbers && Numbers_Differ(texts, FScratch))
+        if (Numbers && !ending() && Numbers_Differ(texts, FScratch))
             fire(4);
         if (empty_form)
             fire(5);
@@ -308,7 +312,8 @@ void Check_All_Translations(TPoList *Catalog)
 
     TCheck_Run run;
     std::vector<qint64> warned;
-    for (qint64 i = 1; i < Catalog->Count(); ++i) {
+    // The program's end does not wait for the rest of a long run.
+    for (qint64 i = 1; i < Catalog->Count() && !TTermination_Watch::End_Asked(); ++i) {
         TPoEntry &entry = Catalog->Entry(i);
         // Validate leaves untranslated entries alone.
         if (!entry.Obsolete && !with_error.contains(entry.Index) && run.Validate(entry))

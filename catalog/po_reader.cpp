@@ -14,6 +14,7 @@
 #include "foundation/file_utils.h"
 #include "foundation/huge_pages.h"
 #include "foundation/local_text.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 
 #include <QCoreApplication>
@@ -264,7 +265,8 @@ public:
         Catalog.Unterminated_Line = 0;
         bool trapped = false;
         try {
-            for (qsizetype i = 0; Lines.Has(i); ++i) {
+            // The program's end does not wait for the rest of a huge file.
+            for (qsizetype i = 0; Lines.Has(i) && !TTermination_Watch::End_Asked(); ++i) {
                 if (i == Large_File_Lines && Announce_Large) {
                     Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
                     Announced_Large = true;
@@ -1145,6 +1147,13 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     }
     if (parser.Announced_Large)
         Show_Progress_Text(QString());
+    // Cut short as the program ends: what was read is incomplete, as after any load cut short.
+    if (TTermination_Watch::End_Asked()) {
+        Incomplete_Source = FileName;
+        if (Error)
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName;
+        return false;
+    }
     Detect_Line_Break(FileName, LineBreak);
     if (!Incomplete_Source.isEmpty()) {
         if (Error)

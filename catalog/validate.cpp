@@ -13,6 +13,7 @@
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 
 #include <QCoreApplication>
@@ -500,6 +501,9 @@ bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseS
     // be one of the catalog being verified.
     if (On_Interface_Thread() && Msgfmt_Busy())
         return false;
+    // The program is ending: no pass starts, and no copy of the catalog is written for one.
+    if (TTermination_Watch::End_Asked())
+        return false;
     const auto report = [&](const QString &Text) {
         Message = Text;
         if (!Silent)
@@ -547,8 +551,9 @@ bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseS
         started = uConsole::Run_Console(exe, arguments, &output,
                                         Msgfmt_Options(domains_folder ? domains_folder->Path() : tmp), &result);
     }
-    // Ended unfinished (the program closes): no verdict, and what the catalog had stays.
-    if (result.Ended) {
+    // Ended unfinished (the program closes): no verdict, and what the catalog had stays. A run that
+    // finished as the end was asked is not read either: its own checks would hold the end up.
+    if (result.Ended || TTermination_Watch::End_Asked()) {
         if (!UseSavedFile)
             QFile::remove(Catalog->Verify_File);
         return false;
@@ -590,7 +595,8 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
             Tell(Text);
         return false;
     };
-    if (Catalog.Count() == 0 || uCommon::Is_Blank(MoFile))
+    // Nobody waits for an MO file while the program ends.
+    if (Catalog.Count() == 0 || uCommon::Is_Blank(MoFile) || TTermination_Watch::End_Asked())
         return false;
     const QString exe = uConsole::Find_Gettext_Tool(QStringLiteral("msgfmt"));
     if (exe.isEmpty())

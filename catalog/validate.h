@@ -36,9 +36,11 @@ bool Msgfmt_Busy();
 // output lines, and in the header's problem lines; then the own checks when the options ask for them.
 // True when msgfmt ran, whatever it found. False, with Message set, when msgfmt was not found or the
 // copy could not be written; the Notice hook shows that message unless Silent. False without a
-// message, the lists as they were, when msgfmt was ended unfinished (the program closes). The
-// catalog's file name and modified state are the same afterwards. Runs for different catalogs may go
-// on several threads at once; each has its own temporary files.
+// message, the lists as they were, when msgfmt was ended unfinished (the program closes) or the
+// program was asked to end (TTermination_Watch::End_Asked): then no pass starts, no copy is written
+// and what a run said is not read. The catalog's file name and modified state are the same
+// afterwards. Runs for different catalogs may go on several threads at once; each has its own
+// temporary files.
 bool Validate_Catalog(TPoList *Catalog, QString &Message, bool Silent, bool UseSavedFile);
 
 // Links msgfmt's output lines to entries through the written Lines and fills the lists. FileName is
@@ -73,5 +75,6 @@ void Collect_Header_Problems(TPoList &Catalog);
 // Compiles the catalog with "msgfmt -c" in the temporary folder and puts the result in place of
 // MoFile only when msgfmt succeeded; with domains, the default domain becomes MoFile and the other
 // domains' MO files go beside it. On failure the old MO files stay as they were and the message
-// (with msgfmt's output) goes to Message, or to the Notice hook when Message is null.
+// (with msgfmt's output) goes to Message, or to the Notice hook when Message is null. Once the program
+// is asked to end it makes nothing and says nothing.
 bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message = nullptr);

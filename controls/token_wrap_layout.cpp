@@ -1,6 +1,8 @@
 // TToken_Wrap_Layout: paragraphs laid out one under the other, each through its own QTextLayout.
 #include "controls/token_wrap_layout.h"
 
+#include "foundation/termination_watch.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QTextBlock>
@@ -138,7 +140,14 @@ void TToken_Wrap_Layout::Layout_Document(int From, int To)
     QList<TBlock_Extent> Extents;
     Extents.reserve(Doc->blockCount());
     qreal Y = Edges.Top, Widest = 0;
+    // A layout of a great many paragraphs gives way to the program's end: the rest stay where they
+    // were, and the next layout is a whole one.
+    bool Ending = false;
     for (QTextBlock Block = Doc->begin(); Block.isValid(); Block = Block.next()) {
+        if (TTermination_Watch::End_Asked()) {
+            Ending = true;
+            break;
+        }
         const qsizetype Index = Extents.size();
         const qsizetype Old = Block.position() < From ? Index : Index - Shift;
         const bool Touched = Block.position() + Block.length() > From && Block.position() <= To;
@@ -153,7 +162,7 @@ void TToken_Wrap_Layout::Layout_Document(int From, int To)
         Extents.append(Extent);
     }
     FExtents = std::move(Extents);
-    FWidth = Width;
+    FWidth = Ending ? -1 : Width;
     const QSizeF Size(qMax(Page, Widest + Edges.Left + Edges.Right), Y + Edges.Bottom);
     const bool Changed = Size != FSize;
     FSize = Size;

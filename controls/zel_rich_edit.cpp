@@ -2,6 +2,7 @@
 #include "controls/zel_rich_edit.h"
 
 #include "controls/zel_text_common.h"
+#include "foundation/termination_watch.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
@@ -473,6 +474,9 @@ void TZelRichEdit::Show_Highlights()
         return;
     }
     FHighlights_Due = false;
+    // Nothing is drawn again once the program is ending; marks over a huge text would hold it up.
+    if (TTermination_Watch::End_Asked())
+        return;
     int Low = 0, High = std::numeric_limits<int>::max();
     if (FMarks.size() > Drawn_Marks) {
         const QRect View = viewport()->rect();

@@ -3,6 +3,7 @@
 
 #include "foundation/app_path.h"
 #include "foundation/process_tree.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 
 #include <QAbstractEventDispatcher>
@@ -300,7 +301,7 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
 
     {
         const QMutexLocker locker(&children_lock());
-        if (closing() || (on_interface_thread() && close_pending())) {
+        if (closing() || TTermination_Watch::End_Asked() || (on_interface_thread() && close_pending())) {
             outcome.Ended = true;
             return false;
         }
@@ -343,6 +344,9 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
             if (close_pending() && !registration.ended())
                 registration.end();
         }
+        // Nor when the program is asked to end, on whatever thread the run waits.
+        if (TTermination_Watch::End_Asked() && !registration.ended())
+            registration.end();
         if (registration.ended()) {
             // Ended by the one who no longer wants it: what it wrote until then is no result.
             process.waitForFinished(5000);

@@ -4,6 +4,7 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,9 +15,13 @@ struct sigaction Previous_Term {};
 struct sigaction Previous_Hup {};
 struct sigaction Previous_Alarm {};
 volatile sig_atomic_t Grace_Armed = 0;
+// Read by long steps on any thread, written by the handler: a lock-free atomic is safe in both.
+std::atomic<bool> Asked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void On_Signal(int Number)
 {
+    Asked.store(true, std::memory_order_relaxed);
     const unsigned char Byte = static_cast<unsigned char>(Number);
     [[maybe_unused]] const ssize_t Written = ::write(Pipe_Ends[0], &Byte, 1);
     // The first request starts the clock; a later one does not put the end off.
@@ -61,6 +66,7 @@ TTermination_Watch::~TTermination_Watch()
         sigaction(SIGALRM, &Previous_Alarm, nullptr);
     }
     FNotifier.reset();
+    Asked.store(false, std::memory_order_relaxed);
     ::close(Pipe_Ends[0]);
     ::close(Pipe_Ends[1]);
     Pipe_Ends[0] = Pipe_Ends[1] = -1;
@@ -72,6 +78,8 @@ void TTermination_Watch::Read_Pending()
     if (::read(Pipe_Ends[1], &Byte, 1) == 1)
         emit Requested(Byte);
 }
+
+bool TTermination_Watch::End_Asked() { return Asked.load(std::memory_order_relaxed); }
 
 void TTermination_Watch::End_Grace()
 {

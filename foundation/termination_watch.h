@@ -20,6 +20,10 @@ public:
     ~TTermination_Watch() override;
     // The program has reached its own end: what it still does runs to its end.
     void End_Grace();
+    // One of the signals arrived while a watch was there: the program is ending. True from the
+    // signal's own moment, before the main loop hears of it, so a long step that holds the loop
+    // (a layout, a check, a read) sees it and gives way; any thread may ask.
+    static bool End_Asked();
 
 signals:
     // One of the signals arrived; emitted in the main loop, once per arrival.

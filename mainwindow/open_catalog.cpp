@@ -15,6 +15,7 @@
 #include "foundation/launcher.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "workspace/catalog_events.h"
@@ -133,7 +134,13 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
     TFileMonitor::TStamp As_Read = TFileMonitor::Stamp_Of(Current_File);
     {
         TBusy_Guard Busy;
-        if (!New_List->Load(&Error))
+        const bool Read = New_List->Load(&Error);
+        // The program is ending: the catalog that was open stays, and nothing is shown, checked or told.
+        if (TTermination_Watch::End_Asked()) {
+            Error.clear();
+            return TLoad_Result::Failed;
+        }
+        if (!Read)
             return TLoad_Result::Failed;
         As_Read.Hash = New_List->File_Hash;
         if (frm_main && frm_main->File_Monitor) {

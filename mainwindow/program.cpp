@@ -115,6 +115,25 @@ void Close_Modal_Windows()
     }
 }
 
+// Once the end is asked nothing is drawn or laid out again: the windows are about to go, and a paint
+// of a huge message would hold the end up. Asked of every event from the signal's own moment on,
+// before the main loop hears of it.
+class TEnd_Drawing_Filter : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        switch (Event->type()) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::LayoutRequest:
+            return TTermination_Watch::End_Asked();
+        default:
+            return false;
+        }
+    }
+};
+
 void Units_Shut_Down()
 {
     for (const QString &Message : Close_Recent_Lists())
@@ -167,6 +186,8 @@ int Program_Block(const QStringList &Args)
     uMsgBox::Set_Boxes_Cancelled(false);
     bool Signalled = false;
     TTermination_Watch Termination(true);
+    TEnd_Drawing_Filter End_Drawing;
+    qApp->installEventFilter(&End_Drawing);
     QObject::connect(&Termination, &TTermination_Watch::Requested, frm_main, [&Signalled] {
         Signalled = true;
         // A check or conversion still running is not waited for, and none starts.

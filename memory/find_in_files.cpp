@@ -3,6 +3,7 @@
 #include "memory/find_in_files.h"
 
 #include "memory/project.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 
 #include <QDir>
@@ -68,7 +69,9 @@ QList<TFile_Hit> Find_In_Files(const QString &Text, const QStringList &Files, co
     if (Folded.isEmpty())
         return Hits;
     for (const QString &Line : Files) {
-        if (Before_File && !Before_File())
+        // The program's end (asked, say, while Before_File kept the window painted) does not wait
+        // for the rest of the files.
+        if ((Before_File && !Before_File()) || TTermination_Watch::End_Asked())
             break;
         const QString Name = uCommon::Trim_Text(Line.section(u'\t', 0, 0));
         if (Name.isEmpty())

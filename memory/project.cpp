@@ -8,6 +8,7 @@
 #include "foundation/local_text.h"
 #include "foundation/sml_document.h"
 #include "foundation/state_file.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 
 #include <QCoreApplication>
@@ -317,9 +318,14 @@ QList<TFileStat> Compute_File_Stats(const QStringList &FileNames, const TStats_P
     QThreadPool Pool;
     const int Workers = int(std::min<qsizetype>(std::max(1, QThread::idealThreadCount()), Count));
     Pool.setMaxThreadCount(Workers);
+    // Once the program is asked to end no worker takes another file. A file taken is always done, so
+    // the files done are the first ones, and only their records are returned.
     for (int W = 0; W < Workers; ++W)
         Pool.start([&] {
-            for (qsizetype I = Next++; I < Count; I = Next++) {
+            while (!TTermination_Watch::End_Asked()) {
+                const qsizetype I = Next++;
+                if (I >= Count)
+                    break;
                 Compute_Guarded(FileNames[I], Out[I]);
                 ++Done;
             }
@@ -333,6 +339,8 @@ QList<TFileStat> Compute_File_Stats(const QStringList &FileNames, const TStats_P
         if (!Finished && Pump)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    if (TTermination_Watch::End_Asked())
+        Stats.resize(std::min(Count, qsizetype(Done.load())));
     return Stats;
 }
 

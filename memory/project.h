@@ -85,7 +85,8 @@ public:
 void Compute_File_Stat(const QString &FileName, TFileStat &Stat);
 // The statistics of each file, in the order given, as Compute_File_Stat gives them, computed on as
 // many threads as the machine has cores. The caller waits; meanwhile its window stays painted (no
-// user input is taken) and Progress hears how many files are done.
+// user input is taken) and Progress hears how many files are done. Once the program is asked to end
+// it takes no more files: the list then holds the records of the first files only.
 QList<TFileStat> Compute_File_Stats(const QStringList &FileNames, const TStats_Progress &Progress = {});
 
 // The sums of the records not marked removed.

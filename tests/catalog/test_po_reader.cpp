@@ -7,10 +7,12 @@
 #include "catalog/po_reader.h"
 #include "catalog/text_decoding.h"
 #include "common/test_support.h"
+#include "foundation/termination_watch.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ctime>
 
 namespace {
@@ -88,6 +90,30 @@ TEST(Reader, Unreadable_Files_Fail_With_A_Message_And_Change_Nothing)
     catalog.FileName = folder;
     EXPECT_TRUE(catalog.Load());
     EXPECT_EQ(catalog.Count(), 0);
+}
+
+// Asked to end (SIGTERM), the program reads no further line: the load fails as one cut short does,
+// and nothing the catalog holds passes for the file. Without the end, the same file reads whole.
+TEST(Reader, A_Load_Gives_Way_To_The_Programs_End)
+{
+    QByteArray bytes = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
+    for (int i = 0; i < 1000; ++i)
+        bytes += "\nmsgid \"a" + QByteArray::number(i) + "\"\nmsgstr \"b\"\n";
+    const QString file = PoTest::Temp_File(QStringLiteral("ending.po"), bytes);
+    {
+        const TTermination_Watch watch;
+        std::raise(SIGTERM);
+        TPoList catalog;
+        catalog.FileName = file;
+        QString error;
+        EXPECT_FALSE(catalog.Load(&error));
+        EXPECT_TRUE(error.startsWith(QLatin1String("Can not read the file:"))) << error.toStdString();
+        EXPECT_FALSE(catalog.Incomplete_Source.isEmpty());
+        EXPECT_LT(catalog.Count(), 1001);
+    }
+    TPoList catalog;
+    PoTest::Load(catalog, file);
+    EXPECT_EQ(catalog.Count(), 1001);
 }
 
 TEST(Reader, As_Text_Reads_Only_Txt_Files)

@@ -2,6 +2,7 @@
 // entries, duplicates pointing at each other, a missing msgfmt, safe compilation and round trips.
 #include "catalog/validate.h"
 
+#include "catalog/checks.h"
 #include "catalog/message_text.h"
 #include "catalog/temp_files.h"
 #include "common/heap_counter.h"
@@ -10,6 +11,7 @@
 #include "foundation/app_path_scope.h"
 #include "foundation/console.h"
 #include "foundation/options.h"
+#include "foundation/termination_watch.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -408,6 +411,42 @@ TEST_F(Validate, NothingToVerifyRunsNothing)
     unnamed.Append_Raw(TPoEntry());
     EXPECT_FALSE(unnamed.Verify_Source(false));
     EXPECT_EQ(runs, 0);
+}
+
+// SIGTERM while msgfmt checks the saved file: what that run wrote is not read, and no later pass
+// starts: the catalog as loaded is not written out for its msgfmt, nor an MO file made. The own
+// checks of a catalog give way too. The lists stay as they were.
+TEST_F(Validate, AnEndAskedDuringTheCheckStopsItBetweenItsPasses)
+{
+    auto list = Load_Copy("format_error.po");
+    Check_All_Translations(list.get());
+    ASSERT_FALSE(list->Check_Warnings.isEmpty()) << "the fixture's own checks find nothing";
+    list->Check_Warnings.clear();
+
+    const TTermination_Watch watch;
+    const QStringList files_before = QDir(Temp_Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QStringList runs;
+    const uConsole::TConsole_Hook_Scope hook(
+        [&](const uConsole::TConsole_Request &request, QStringList *output, uConsole::TConsole_Result *result) {
+            runs << request.Arguments.join(u' ');
+            std::raise(SIGTERM);
+            output->append(list->FileName + QStringLiteral(":19: format specifications differ"));
+            result->Started = true;
+            result->Exit_Code = 1;
+            return true;
+        });
+    EXPECT_FALSE(list->Verify_Source(true));
+    EXPECT_TRUE(TTermination_Watch::End_Asked());
+    EXPECT_FALSE(list->Verify_Loaded(true));
+    EXPECT_FALSE(Compile_Mo_File(*list, In_Dir("format_error.mo")));
+    EXPECT_EQ(runs.size(), 1) << runs.join(u'\n').toStdString();
+    EXPECT_EQ(QDir(Temp_Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files_before)
+        << "a copy was left after the end was asked";
+    EXPECT_TRUE(list->Source_Errors.isEmpty());
+    EXPECT_TRUE(list->Loaded_Errors.isEmpty());
+    Check_All_Translations(list.get());
+    EXPECT_TRUE(list->Check_Warnings.isEmpty());
+    EXPECT_FALSE(list->Modified);
 }
 
 TEST_F(Validate, FailedTemporaryCopyRestoresNameAndState)

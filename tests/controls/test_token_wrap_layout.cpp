@@ -3,11 +3,16 @@
 // kept whole still never end a line.
 #include "controls/token_wrap_layout.h"
 
+#include "foundation/termination_watch.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -83,4 +88,29 @@ TEST(Token_Wrap_Layout, typing_lays_out_again_only_where_it_falls_and_matches_a_
     for (const QString &Place : Typed.Places())
         EXPECT_FALSE(Place.contains(QLatin1String("%(allowed_")) && !Place.contains(QLatin1String("%(allowed_extensions)s")))
             << Place.toStdString();
+}
+
+// Asked to end (SIGTERM), the program lays out no more paragraphs: a text of many gives way at once.
+// The next layout after that is a whole one, in the same places as a layout never cut short.
+TEST(Token_Wrap_Layout, a_layout_gives_way_to_the_programs_end_and_the_next_is_whole)
+{
+    QString Text;
+    for (int I = 0; I < 2000; ++I)
+        Text += QStringLiteral("Line %1 of a long message with %(token)s\n").arg(I);
+    TShown_Editor Cut(QString{});
+    {
+        const TTermination_Watch Watch;
+        std::raise(SIGTERM);
+        Cut.Edit.setPlainText(Text);
+        int Laid_Out = 0;
+        for (QTextBlock B = Cut.Edit.document()->begin(); B.isValid(); B = B.next())
+            Laid_Out += B.layout()->lineCount() > 0;
+        EXPECT_EQ(Laid_Out, 0);
+    }
+    Cut.Edit.resize(300, 240);
+    TShown_Editor Whole(Text);
+    Whole.Edit.resize(300, 240);
+    QTRY_COMPARE(Cut.Places(), Whole.Places());
+    EXPECT_EQ(Cut.Edit.document()->documentLayout()->documentSize(),
+              Whole.Edit.document()->documentLayout()->documentSize());
 }

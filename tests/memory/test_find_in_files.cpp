@@ -3,11 +3,14 @@
 #include "memory/find_in_files.h"
 
 #include "common/test_support.h"
+#include "foundation/termination_watch.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 TEST(First_Line_Holding, finds_the_first_line_ascii_letters_without_case)
 {
@@ -81,3 +84,23 @@ TEST(Project_File_List, reads_the_paths_stored_in_a_project_file_in_order)
     EXPECT_TRUE(Project_File_List(Other).isEmpty());
     EXPECT_TRUE(Project_File_List(Dir.filePath("missing.sml")).isEmpty());
 }
+
+// Asked to end (SIGTERM), the program reads no further file: a search stops before the next one.
+TEST(Find_In_Files, stops_at_the_next_file_once_the_program_is_asked_to_end)
+{
+    QTemporaryDir Dir;
+    QStringList Files;
+    for (int I = 0; I < 3; ++I) {
+        Files << Dir.filePath(QStringLiteral("%1.po").arg(I));
+        ASSERT_TRUE(TestSupport::Write_Bytes(Files.last(), "msgid \"Save\"\n"));
+    }
+    const TTermination_Watch Watch;
+    int Calls = 0;
+    const QList<TFile_Hit> Hits = Find_In_Files("Save", Files, {}, [&] {
+        if (++Calls == 2)
+            std::raise(SIGTERM);
+        return true;
+    });
+    EXPECT_EQ(Hits, QList<TFile_Hit>({{Files[0], 0}}));
+}
+

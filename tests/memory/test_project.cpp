@@ -8,6 +8,7 @@
 #include "common/test_support.h"
 #include "foundation/options.h"
 #include "foundation/state_file.h"
+#include "foundation/termination_watch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 
 namespace {
 // A catalog with a varied mix of translated, fuzzy, untranslated, plural and obsolete entries.
@@ -210,6 +212,26 @@ TEST(Project_Stats, files_computed_at_once_equal_one_at_a_time)
     // Every run took its temporary files with it.
     EXPECT_EQ(QDir(Temp_Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_TRUE(Compute_File_Stats({}).isEmpty());
+}
+
+// Asked to end (SIGTERM), the program starts the statistics of no further file: those of a project
+// are not made at all, and the records it has are kept rather than emptied.
+TEST(Project_Stats, none_are_made_once_the_program_is_asked_to_end)
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath(QStringLiteral("fr.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, Generated_Catalog(1, 5)));
+    TProject Project;
+    Project.Files.append(TFileStat{});
+    Project.Files.last().Path = File;
+    Project.UpdateStats();
+    ASSERT_GT(Project.Files.first().Total, 0);
+
+    const TTermination_Watch Watch;
+    std::raise(SIGTERM);
+    EXPECT_TRUE(Compute_File_Stats({File, File}).isEmpty());
+    Project.UpdateStats();
+    EXPECT_GT(Project.Files.first().Total, 0);
 }
 
 TEST(Project_File, saves_and_loads_records_leaving_removed_ones_out)

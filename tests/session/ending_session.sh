@@ -6,12 +6,17 @@
 # window manager; and when the program is killed
 # outright, msgfmt dies with it. Then a first message of a megabyte of short lines, shown, and
 # SIGTERM: the program ends within seconds.
-# Usage: ending_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb, xdotool or openbox.
+# Then work that holds the main loop for seconds, on the real msgfmt: SIGTERM 3 s into the open-time
+# check of a 32 MB plural message, three times, and 2 s into the Message Editor's layout of two
+# megabytes of short lines. Each time the program ends by its own shut-down within 5 s: status 0
+# (not 142, its alarm's), its ~temp folder gone and the recent-files list written.
+# Usage: ending_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb, xdotool,
+# openbox or msgfmt.
 set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox xprop
+need_tools Xvfb xdotool openbox xprop msgfmt
 start_x 1280x800
 start_wm
 install_program "$program" "$2" editor.po
@@ -93,6 +98,59 @@ ended_within 5 "$app_pid" || fail "SIGTERM did not end the program within 5 s wh
 wait "$app_pid" 2>/dev/null
 app_pid=""
 echo "SIGTERM with a megabyte of short lines shown: the program ended"
+
+# Asked to end, the program ends by its own shut-down within 5 s: status 0 (its alarm's is 142), its
+# temporary folder gone and the recent-files list written with the catalog.
+ends_by_own_shut_down() {
+  local what=$1 catalog=$2 status
+  kill -TERM "$app_pid"
+  ended_within 5 "$app_pid" || fail "$what: SIGTERM did not end the program within 5 s"
+  wait "$app_pid"
+  status=$?
+  [ "$status" = 0 ] || fail "$what: the program ended with status $status, not by its own shut-down"
+  [ ! -e "$work/program/~temp/$app_pid" ] || fail "$what: ~temp/$app_pid was left behind"
+  # The list is written as the program's text files are: a byte-order mark and CR LF.
+  sed -e $'1s/^\xEF\xBB\xBF//' -e 's/\r$//' "$work/program/user/recent_files.txt" 2>/dev/null | grep -qxF "$catalog" ||
+    fail "$what: the recent-files list was not written"
+  app_pid=""
+}
+
+# A plural message of 32 MB (each form 16 MB of short lines): the real msgfmt checks it, and after it
+# the own checks, a copy of the catalog for the second pass and msgfmt again. SIGTERM 3 s after the
+# first msgfmt started finds the check under way.
+catalog="$work/catalogs/plural_32mb.po"
+{ printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n'
+  printf '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n\nmsgid "One file"\nmsgid_plural "%%d files"\n'
+  for form in 0 1; do
+    printf 'msgstr[%d] ""\n' "$form"
+    awk 'BEGIN { for (i = 0; i < 419430; i++) print "\"a line of words in the translation %d\\n\"" }'
+  done; } >"$catalog"
+for run in 1 2 3; do
+  rm -f "$work/program/user/recent_files.txt"
+  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wait_for 600 sh -c "pgrep -x -P $app_pid msgfmt >/dev/null" || fail "run $run: the check of 32 MB never started msgfmt"
+  sleep 3
+  ends_by_own_shut_down "run $run, SIGTERM 3 s into the check of a 32 MB plural message" "$catalog"
+  echo "run $run: SIGTERM 3 s into the check of a 32 MB plural message: ended by its own shut-down"
+done
+
+# The Message Editor (Ctrl+D) laying out two megabytes of short lines, and SIGTERM 2 s in. No msgfmt:
+# the catalog is shown at once.
+catalog="$work/catalogs/editor_2mb.po"
+{ printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\nmsgid "Lines"\nmsgstr "'
+  awk 'BEGIN { for (i = 0; i < 699050; i++) printf "x\\n" }'
+  printf '"\n'; } >"$catalog"
+rm -f "$work/program/user/recent_files.txt"
+PATH=/usr/bin/false-only QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
+app_pid=$!
+activate "editor_2mb.po"
+xdotool key ctrl+d
+wait_for 300 sh -c 'xdotool search --onlyvisible --name "^Message Editor" >/dev/null 2>&1' ||
+  fail "Ctrl+D did not open the Message Editor"
+sleep 2
+ends_by_own_shut_down "SIGTERM 2 s into the Message Editor's layout of two megabytes" "$catalog"
+echo "SIGTERM 2 s into the Message Editor's layout of two megabytes: ended by its own shut-down"
 
 echo "session passed: the program ends within seconds when asked, and no child outlives it"
 exit 0
