@@ -1256,7 +1256,7 @@ void Tfrm_GetText_Manager::Save_File_List()
         return;
     QString Error;
     const QByteArray Bytes = "\xEF\xBB\xBF" + Included_Files_Of(Entries()).join(u'\n').toUtf8() + '\n';
-    if (!Save_Text_File(Dialog.FileName, Bytes, &Error))
+    if (!Save_Text_File(Dialog.FileName, uWrite_Door::TKind::Other, Bytes, &Error))
         Show_Warning_Bidi(Error, Localization.Is_Rtl);
 }
 
@@ -1361,7 +1361,6 @@ void Tfrm_GetText_Manager::Run_Command()
     }
     switch (Report.Status) {
     case TGetText_Runner::Done:
-        Write_Door_Written(Report.Output_File);
         Finish_Run(Report.Output_File);
         break;
     case TGetText_Runner::No_Strings:

@@ -199,7 +199,8 @@ TEST(WriteFile, OntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
                 New[I] = char('a' + I % 26);
             ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
             const auto Write = [&](QString *Reason) {
-                return Copy ? uCommon::Copy_File(Source, Name, Reason) : uCommon::Write_File(Name, New, Reason);
+                return Copy ? uCommon::Copy_File(Source, Name, uWrite_Door::TKind::Other, Reason)
+                            : uCommon::Write_File(Name, uWrite_Door::TKind::Other, New, Reason);
             };
 
             ASSERT_TRUE(Disk.Leave_Room(C.Room));
@@ -233,7 +234,7 @@ TEST(WriteFile, TheFileSizeLimitFailsTheWriteAndLeavesChildrenTheDefault)
     Limit.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Limit), 0);
     QString Reason;
-    const bool Written = uCommon::Write_File(Name, QByteArray(8192, 'x'), &Reason);
+    const bool Written = uCommon::Write_File(Name, uWrite_Door::TKind::Other, QByteArray(8192, 'x'), &Reason);
     ::setrlimit(RLIMIT_FSIZE, &Kept);
     EXPECT_FALSE(Written);
     EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(EFBIG)));
@@ -255,9 +256,10 @@ TEST(WriteFile, OtherFailuresGiveTheSystemsReason)
     QTemporaryDir Dir;
     const QString Folder = Dir.path() + u'/';
     QString Reason;
-    EXPECT_FALSE(uCommon::Write_File(Folder + QStringLiteral("missing/file.po"), "x", &Reason));
+    EXPECT_FALSE(uCommon::Write_File(Folder + QStringLiteral("missing/file.po"), uWrite_Door::TKind::Other, "x", &Reason));
     EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(ENOENT)));
-    EXPECT_FALSE(uCommon::Copy_File(Folder + QStringLiteral("none.po"), Folder + QStringLiteral("file.po"), &Reason));
+    EXPECT_FALSE(uCommon::Copy_File(Folder + QStringLiteral("none.po"), Folder + QStringLiteral("file.po"),
+                                    uWrite_Door::TKind::Other, &Reason));
     EXPECT_FALSE(Reason.isEmpty());
     EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("file.po")));
 }

@@ -280,8 +280,11 @@ TEST_F(Write_Door, every_writer_keeps_to_its_own_kind_of_file_and_what_it_wrote_
                     EXPECT_EQ(TestSupport::Read_Bytes(Catalog), Catalog_Bytes);
                     EXPECT_EQ(TestSupport::Read_Bytes(Memory_File), Memory_Bytes);
                     ASSERT_FALSE(Asked.isEmpty()) << "a refusal is said";
+                    // New Project over a file that is no project opens it as one and says so; the
+                    // project's first save is then refused like any other write.
                     EXPECT_TRUE(Asked.last().contains(QStringLiteral("can not replace")) ||
-                                Asked.last().contains(QStringLiteral("is the same as catalog file name")))
+                                Asked.last().contains(QStringLiteral("is the same as catalog file name")) ||
+                                Asked.last().contains(QStringLiteral("is not a project file")))
                         << Asked.last().toStdString();
                     ASSERT_TRUE(Po_List);
                     EXPECT_EQ(Po_List->FileName, Catalog) << "the open catalog stays open";
