@@ -249,6 +249,23 @@ bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind
     return with_reason(writer.commit(), writer.reason(), Reason);
 }
 
+bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason)
+{
+    if (const QString Refused = uWrite_Door::Refusal(Target, Kind); !Refused.isEmpty())
+        return with_reason(false, Refused, Reason);
+    const QFileInfo Info(Target);
+    const QString Real = Info.isSymLink() && !Info.canonicalFilePath().isEmpty() ? Info.canonicalFilePath() : Target;
+    struct stat info;
+    const bool Linked = ::stat(QFile::encodeName(Real).constData(), &info) == 0 && info.st_nlink > 1;
+    if (!Linked && ::rename(QFile::encodeName(Source).constData(), QFile::encodeName(Real).constData()) == 0)
+        return true;
+    // Another disk, or names that must keep reaching one file: the bytes are copied.
+    if (!Copy_File(Source, Real, Kind, Reason))
+        return false;
+    QFile::remove(Source);
+    return true;
+}
+
 QString Write_Failure_Text(const QString &FileName, const QString &Reason)
 {
     // The door's refusal is a whole message already: a heading, then the file.

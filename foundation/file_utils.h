@@ -36,6 +36,10 @@ bool Write_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind,
 // Copies Source over Target the same way; the device is read from where it stands to its end.
 bool Copy_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason = nullptr);
 bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason = nullptr);
+// Puts the file Source, made whole beside Target, in Target's place in one step, the same way
+// (the door, a hard link written through, a symbolic link followed): the room a copy takes is not
+// needed. Source is gone afterwards when this succeeds.
+bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason = nullptr);
 // The one wording of a write that failed: "Can not save the file:", the file's name and the
 // system's reason (as Write_File gives it), one to a line. A refusal of the door is its own whole
 // message and is given as it is.

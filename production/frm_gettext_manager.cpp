@@ -1333,8 +1333,11 @@ void Tfrm_GetText_Manager::Save_Command()
     QDir().mkpath(User_Folder());
     TFile_Dialog Dialog(TFile_Dialog::Save, QStringLiteral(".parser"), Parser_Filter);
     Dialog.InitialDir = User_Folder();
-    if (Dialog.Execute(this))
-        Save_Parser_Command(Settings, Dialog.FileName);
+    if (!Dialog.Execute(this))
+        return;
+    // Said here, in the manager's own words and direction, like the file list's save.
+    if (QString Error; !Save_Parser_Command(Settings, Dialog.FileName, &Error))
+        Show_Warning_Bidi(Error, Localization.Is_Rtl);
 }
 
 QString Tfrm_GetText_Manager::Validate_Command() { return ::Validate_Command(Settings); }

@@ -376,12 +376,15 @@ public:
         }
         return true;
     }
-    // The run's file in the output's place, through the one writer: the open catalog or memory is
-    // never replaced (the door says why), and a hard link to the output stays one file.
+    // The run's file in the output's place, with the output's permissions, through the one writer:
+    // the open catalog or memory is never replaced (the door says why), and a hard link to the
+    // output stays one file.
     bool Commit(QString *Error)
     {
+        if (QFileInfo::exists(FOutput))
+            QFile::setPermissions(FName, QFile::permissions(FOutput));
         QString Reason;
-        if (!uCommon::Copy_File(FName, FOutput, uWrite_Door::TKind::Other, &Reason))
+        if (!uCommon::Move_File(FName, FOutput, uWrite_Door::TKind::Other, &Reason))
             return Fail_With(uCommon::Write_Failure_Text(FOutput, Reason), Error);
         QFile::remove(FName);
         FName.clear();
