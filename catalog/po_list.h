@@ -1,6 +1,8 @@
 // The in-memory catalog: TPoList with its entry records and the small records other windows
 // exchange with it. Every PO string is kept exactly as the file writes it (quoted, escaped, split).
 #pragma once
+#include "foundation/write_door.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QList>
@@ -487,6 +489,18 @@ public:
     // uCommon::Content_Hash of the bytes the last load read from FileName or the last Save wrote
     // there; empty when unknown. Tells another program's copy over the file that kept its time.
     QByteArray File_Hash;
+
+    // Registers the catalog's file as held open (uWrite_Door) as Kind: Catalog for the open
+    // catalog (held as a template when its file is one), Memory for a translation memory. The
+    // registration follows the file the catalog last read or saved, and seals a file it read
+    // incompletely or with invalid bytes against every write. Its own saves write as that kind;
+    // a catalog not held saves as any other file (uWrite_Door::TKind::Other).
+    void Hold_Open(uWrite_Door::TKind Kind);
+    uWrite_Door::TKind Write_Kind() const;
+    // After a load or a save: the registration takes the file as it now stands.
+    void Refresh_Hold();
+    std::unique_ptr<uWrite_Door::THold> Held;  // none while not held open
+    uWrite_Door::TKind Held_As = uWrite_Door::TKind::Other;
 
     // Entry access.
     qint64 Count() const { return qint64(Entries.size()); }

@@ -965,6 +965,11 @@ bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error
 
 bool TPoList::Load(QString *Error)
 {
+    // A held file is held as it was read, sealed when read incompletely or with invalid bytes.
+    const struct TRefresh {
+        TPoList &Catalog;
+        ~TRefresh() { Catalog.Refresh_Hold(); }
+    } Refresh{*this};
     // Whatever fails inside a load (memory above all) becomes the load's message.
     try {
         return Load_From_File(false, false, Error);

@@ -389,10 +389,7 @@ bool Folder_Read_Only(const QString &FileName)
     return folder.exists() && (!(folder.permissions() & QFileDevice::WriteOwner) || !folder.isWritable());
 }
 
-bool Same_File(const QString &A, const QString &B)
-{
-    return QFileInfo(A).absoluteFilePath() == QFileInfo(B).absoluteFilePath();
-}
+using uWrite_Door::Same_File;
 
 // Export text of one stored string: unquoted and unescaped.
 QString Plain(const QString &Stored) { return QelUtil::Unescape_Text(QelUtil::Remove_Quotes(Stored)); }
@@ -439,13 +436,13 @@ qint64 Lines_Before(const QStringList &Flags)
 
 }  // namespace
 
-bool Save_Text_File(const QString &FileName, const QByteArray &Data, QString *Error)
+bool Save_Text_File(const QString &FileName, uWrite_Door::TKind Kind, const QByteArray &Data, QString *Error)
 {
     return Save_Text_File_In_Pieces(
-        FileName, [&](const std::function<void(QByteArrayView)> &Put) { Put(Data); }, Error);
+        FileName, Kind, [&](const std::function<void(QByteArrayView)> &Put) { Put(Data); }, Error);
 }
 
-bool Save_Text_File_In_Pieces(const QString &FileName,
+bool Save_Text_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind,
                               const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
                               QString *Error)
 {
@@ -458,7 +455,7 @@ bool Save_Text_File_In_Pieces(const QString &FileName,
     if ((info.exists() && uCommon::Is_File_Read_Only(FileName)) || Folder_Read_Only(FileName))
         return fail(uCommon::Read_Only_Text(FileName));
     QString reason;
-    if (!uCommon::Write_File_In_Pieces(FileName, Fill, &reason))
+    if (!uCommon::Write_File_In_Pieces(FileName, Kind, Fill, &reason))
         return fail(uCommon::Write_Failure_Text(FileName, reason));
     return true;
 }
@@ -506,8 +503,9 @@ namespace {
 // entry the line of its msgid as written (0: none written).
 void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date = true, QList<qint64> *Msgid_Lines = nullptr);
 // Written_Hash, when given, gets the hash of the bytes written (the catalog's own file, not a copy).
-bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date,
-                  QByteArray *Written_Hash = nullptr);
+// Kind: what the write is to the door (uWrite_Door).
+bool Save_Catalog(TPoList &Catalog, uWrite_Door::TKind Kind, TPoLines *Lines, bool ClearModified, QString *Error,
+                  bool Stamp_Date, QByteArray *Written_Hash = nullptr);
 }
 
 void TPoList::Write_Po_Lines(TPoLines &Lines)
@@ -570,13 +568,16 @@ void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date, QList<qi
 
 bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
 {
-    return Save_Catalog(*this, Lines, ClearModified, Error, true, &File_Hash);
+    if (!Save_Catalog(*this, Write_Kind(), Lines, ClearModified, Error, true, &File_Hash))
+        return false;
+    Refresh_Hold();
+    return true;
 }
 
 namespace {
 
-bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString *Error, bool Stamp_Date,
-                  QByteArray *Written_Hash)
+bool Save_Catalog(TPoList &Catalog, uWrite_Door::TKind Kind, TPoLines *Lines, bool ClearModified, QString *Error,
+                  bool Stamp_Date, QByteArray *Written_Hash)
 {
     const QString &FileName = Catalog.FileName;
     const QString &Incomplete_Source = Catalog.Incomplete_Source;
@@ -611,14 +612,14 @@ bool Save_Catalog(TPoList &Catalog, TPoLines *Lines, bool ClearModified, QString
         if (Catalog.Final_Line_Break && !lines.Lines.isEmpty())
             text += line_break;
         const QByteArray bytes = text.toUtf8();
-        saved = Save_Text_File(FileName, bytes, Error);
+        saved = Save_Text_File(FileName, Kind, bytes, Error);
         if (saved && Written_Hash)
             *Written_Hash = uCommon::Content_Hash(bytes);
         *Lines = std::move(lines);
     } else {
         uCommon::TContent_Hash hash;
         saved = Save_Text_File_In_Pieces(
-            FileName,
+            FileName, Kind,
             [&](const std::function<void(QByteArrayView)> &Put) {
                 TBytes_Sink sink(line_break, Put);
                 sink.Final_Break = Catalog.Final_Line_Break;
@@ -652,7 +653,7 @@ bool TPoList::Save_Copy_As(const QString &Name, QString *Error, TPoLines *Lines)
     FileName = Name;
     // A copy of a catalog without unsaved changes is the saved file under another name: it keeps
     // the revision date, so an MO file compiled from it says when the translation last changed.
-    return Save_Catalog(*this, Lines, false, Error, Modified);
+    return Save_Catalog(*this, uWrite_Door::TKind::Other, Lines, false, Error, Modified);
 }
 
 bool TPoList::Save_As_Template(const QString &Name, QString *Error)
@@ -671,7 +672,11 @@ bool TPoList::Save_As_Template(const QString &Name, QString *Error)
     }
     if (Count() > 0)
         Set_Fuzzy(Entry(0), true);
-    return Save(nullptr, true, Error);
+    // Written as a template whatever holds the catalog: it replaces only a template.
+    if (!Save_Catalog(*this, uWrite_Door::TKind::Template, nullptr, true, Error, true, &File_Hash))
+        return false;
+    Refresh_Hold();
+    return true;
 }
 
 bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Options, QString *Error)
@@ -729,7 +734,7 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
     QString text;
     for (const QString &line : out)
         text += line + QStringLiteral("\r\n");
-    return Save_Text_File(Name, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), Error);
+    return Save_Text_File(Name, uWrite_Door::TKind::Other, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), Error);
 }
 
 void TPoList::Rewrap_Messages(bool NoWrap, qint64 Width, bool TranslationOnly)

@@ -18,15 +18,7 @@
 
 namespace {
 
-bool Same_File(const QString &A, const QString &B)
-{
-    if (A.isEmpty() || B.isEmpty())
-        return false;
-    const QFileInfo Fa(A), Fb(B);
-    if (Fa.exists() && Fb.exists())
-        return Fa.canonicalFilePath() == Fb.canonicalFilePath();
-    return Fa.absoluteFilePath() == Fb.absoluteFilePath();
-}
+using uWrite_Door::Same_File;
 
 // msgfmt knows a message by its domain, its context (none differs from an empty one) and its
 // source text: a second message of the same key is a duplicate it rejects.

@@ -8,7 +8,6 @@
 #include "workspace/main_window_services.h"
 #include "workspace/catalog_events.h"
 #include "workspace/workspace_state.h"
-#include "workspace/write_door.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -73,7 +72,7 @@ void Tfrm_Message_Remove::bt_SaveClick()
         return;
     Merge_Counts = TMerge_Counts();
     if (chk_Save_Removed->isChecked()) {
-        if (!Target_Accepted(chk_Merg->isChecked()) || !Write_Door_Allows(File_Name, uWrite_Door::TKind::Other))
+        if (!Target_Accepted(chk_Merg->isChecked()))
             return;
         // Nothing is removed unless the removed messages are safely in their file.
         QString Error;

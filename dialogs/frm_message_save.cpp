@@ -6,7 +6,6 @@
 #include "foundation/ui/msg_box.h"
 #include "workspace/main_window_services.h"
 #include "workspace/workspace_state.h"
-#include "workspace/write_door.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -39,7 +38,7 @@ void Tfrm_Message_Save::Localize()
 
 void Tfrm_Message_Save::bt_SaveClick()
 {
-    if (!Po_List || !Target_Accepted(chk_Merg->isChecked()) || !Write_Door_Allows(File_Name, uWrite_Door::TKind::Other))
+    if (!Po_List || !Target_Accepted(chk_Merg->isChecked()))
         return;
     QString Error;
     TMerge_Counts Counts;

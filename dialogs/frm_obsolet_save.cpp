@@ -6,7 +6,6 @@
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "workspace/workspace_state.h"
-#include "workspace/write_door.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -62,8 +61,7 @@ void Tfrm_Obsolet_Save::bt_SaveClick()
         return;
     }
     // A merge replaces no file: only a whole replacement is asked about.
-    if (!Target_Accepted(Name_From_Browse || chk_Merg->isChecked()) ||
-        !Write_Door_Allows(File_Name, uWrite_Door::TKind::Other))
+    if (!Target_Accepted(Name_From_Browse || chk_Merg->isChecked()))
         return;
     QString Error;
     TMerge_Counts Counts;

@@ -126,7 +126,7 @@ bool Write_File(const QString &Name, const QByteArray &Bytes, QString *Error)
 {
     QDir().mkpath(QFileInfo(Name).absolutePath());
     QString Reason;
-    if (uCommon::Write_File(Name, Bytes, &Reason))
+    if (uCommon::Write_File(Name, uWrite_Door::TKind::Other, Bytes, &Reason))
         return true;
     if (Error)
         *Error = uCommon::Write_Failure_Text(Name, Reason);

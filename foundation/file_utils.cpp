@@ -14,13 +14,16 @@
 #include <QHashFunctions>
 #include <QSaveFile>
 #include <QSet>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <system_error>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -50,13 +53,65 @@ bool is_separator(QChar c) { return c == u'/' || c == u'\\'; }
 
 QString system_text(int error) { return QString::fromLocal8Bit(std::generic_category().message(error)); }
 
-// A QSaveFile without Qt's buffer: every write reaches the system at once, so a full disk is seen
-// where it happens (Qt's commit does not notice that flushing its buffer failed and would put the
-// cut file in place). What is not committed is dropped with the temporary file.
+// Copies the whole of From over To's own bytes, To kept as the same file (its other names see
+// the copy). False with errno set when a step fails.
+bool copy_in_place(int from, int to)
+{
+    struct stat info;
+    if (::fstat(from, &info) != 0 || ::lseek(from, 0, SEEK_SET) < 0)
+        return false;
+    // The room first: a full disk shows here, before a byte of To changes.
+    if (info.st_size > 0 && (errno = ::posix_fallocate(to, 0, info.st_size)) != 0 && errno != EOPNOTSUPP &&
+        errno != EINVAL)
+        return false;
+    std::array<char, 1 << 16> block;
+    off_t at = 0;
+    for (;;) {
+        const ssize_t got = ::read(from, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::pwrite(to, block.data() + done, size_t(got - done), at);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            done += put;
+            at += put;
+        }
+    }
+    return ::ftruncate(to, at) == 0 && ::fdatasync(to) == 0;
+}
+
+// Writes a file whole or not at all, without Qt's buffer: every write reaches the system at once,
+// so a full disk is seen where it happens (Qt's commit does not notice that flushing its buffer
+// failed and would put the cut file in place). What is not committed is dropped with the temporary
+// file. Before anything, the door: a file held open as another kind is not touched.
+//
+// A file that has other names (hard links) stays one file: the new bytes are made whole beside it
+// first, then copied into it; should that copy fail, the old bytes, kept aside, go back.
 class TSafe_Writer {
 public:
-    explicit TSafe_Writer(const QString &file_name) : file_(file_name)
+    TSafe_Writer(const QString &file_name, uWrite_Door::TKind kind) : file_(file_name)
     {
+        const QString refused = uWrite_Door::Refusal(file_name, kind);
+        if (!refused.isEmpty()) {
+            reason_ = refused;
+            return;
+        }
+        struct stat info;
+        if (::stat(QFile::encodeName(file_name).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_nlink > 1) {
+            linked_ = QFileInfo(file_name).canonicalFilePath();
+            temp_.setFileTemplate(linked_ + QStringLiteral(".tarnelo-XXXXXX"));
+            if (!temp_.open())
+                fail(temp_.errorString());
+            return;
+        }
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             fail(file_.errorString());
     }
@@ -66,11 +121,12 @@ public:
 
     bool write(QByteArrayView bytes)
     {
+        QFileDevice &out = linked_.isEmpty() ? static_cast<QFileDevice &>(file_) : temp_;
         while (ok() && !bytes.isEmpty()) {
             errno = 0;
-            const qint64 written = file_.write(bytes.data(), bytes.size());
+            const qint64 written = out.write(bytes.data(), bytes.size());
             if (written <= 0)
-                return fail(written < 0 ? file_.errorString() : system_text(errno ? errno : EIO));
+                return fail(written < 0 ? out.errorString() : system_text(errno ? errno : EIO));
             // A short write is tried again for the rest; that try gives the system's reason.
             bytes = bytes.sliced(written);
         }
@@ -81,6 +137,8 @@ public:
     {
         if (!ok())
             return false;
+        if (!linked_.isEmpty())
+            return commit_through_links();
         // Some file systems (network ones, delayed allocation) tell of a full disk only here.
         if (file_.handle() >= 0 && ::fdatasync(file_.handle()) != 0)
             return fail(system_text(errno));
@@ -93,11 +151,39 @@ private:
     bool fail(const QString &reason)
     {
         reason_ = reason.isEmpty() ? system_text(EIO) : reason;
-        file_.cancelWriting();
+        if (file_.isOpen())
+            file_.cancelWriting();
         return false;
     }
 
+    bool commit_through_links()
+    {
+        if (!temp_.flush())
+            return fail(temp_.errorString());
+        if (::fdatasync(temp_.handle()) != 0)
+            return fail(system_text(errno));
+        const int target = ::open(QFile::encodeName(linked_).constData(), O_RDWR | O_CLOEXEC);
+        if (target < 0)
+            return fail(system_text(errno));
+        // The old bytes aside, so a copy cut short can be undone.
+        QTemporaryFile kept(linked_ + QStringLiteral(".tarnelo-XXXXXX"));
+        bool done = kept.open() && copy_in_place(target, kept.handle());
+        if (done) {
+            done = copy_in_place(temp_.handle(), target);
+            if (!done) {
+                const int error = errno;
+                copy_in_place(kept.handle(), target);
+                errno = error;
+            }
+        }
+        const int error = errno;
+        ::close(target);
+        return done || fail(system_text(error ? error : EIO));
+    }
+
     QSaveFile file_;
+    QString linked_;       // the file written through its links; empty for a plain replace
+    QTemporaryFile temp_;  // the new bytes, whole, before they go through the links
     QString reason_;
 };
 
@@ -120,33 +206,35 @@ bool Is_File_Read_Only(const QString &file_name)
     return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
 }
 
-bool Write_File(const QString &FileName, QByteArrayView Bytes, QString *Reason)
+bool Write_File(const QString &FileName, uWrite_Door::TKind Kind, QByteArrayView Bytes, QString *Reason)
 {
-    TSafe_Writer writer(FileName);
+    TSafe_Writer writer(FileName, Kind);
     writer.write(Bytes);
     return with_reason(writer.commit(), writer.reason(), Reason);
 }
 
-bool Write_File_In_Pieces(const QString &FileName,
+bool Write_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind,
                           const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
                           QString *Reason)
 {
-    TSafe_Writer writer(FileName);
+    TSafe_Writer writer(FileName, Kind);
+    if (!writer.ok())
+        return with_reason(false, writer.reason(), Reason);
     Fill([&](QByteArrayView Bytes) { writer.write(Bytes); });
     return with_reason(writer.commit(), writer.reason(), Reason);
 }
 
-bool Copy_File(const QString &Source, const QString &Target, QString *Reason)
+bool Copy_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason)
 {
     QFile in(Source);
     if (!in.open(QIODevice::ReadOnly))
         return with_reason(false, in.errorString(), Reason);
-    return Copy_File(in, Target, Reason);
+    return Copy_File(in, Target, Kind, Reason);
 }
 
-bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason)
+bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason)
 {
-    TSafe_Writer writer(Target);
+    TSafe_Writer writer(Target, Kind);
     // A block the size of what is left to copy, up to 1 MB: a small file costs no large buffer.
     const qint64 left = Source.isSequential() ? qint64(1) << 16 : Source.size() - Source.pos();
     QByteArray block(qsizetype(qBound<qint64>(4096, left + 1, qint64(1) << 20)), Qt::Uninitialized);
@@ -161,8 +249,28 @@ bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason)
     return with_reason(writer.commit(), writer.reason(), Reason);
 }
 
+bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason)
+{
+    if (const QString Refused = uWrite_Door::Refusal(Target, Kind); !Refused.isEmpty())
+        return with_reason(false, Refused, Reason);
+    const QFileInfo Info(Target);
+    const QString Real = Info.isSymLink() && !Info.canonicalFilePath().isEmpty() ? Info.canonicalFilePath() : Target;
+    struct stat info;
+    const bool Linked = ::stat(QFile::encodeName(Real).constData(), &info) == 0 && info.st_nlink > 1;
+    if (!Linked && ::rename(QFile::encodeName(Source).constData(), QFile::encodeName(Real).constData()) == 0)
+        return true;
+    // Another disk, or names that must keep reaching one file: the bytes are copied.
+    if (!Copy_File(Source, Real, Kind, Reason))
+        return false;
+    QFile::remove(Source);
+    return true;
+}
+
 QString Write_Failure_Text(const QString &FileName, const QString &Reason)
 {
+    // The door's refusal is a whole message already: a heading, then the file.
+    if (Reason.contains(u'|'))
+        return Reason;
     QString Text = uLocal::Local_Text(QStringLiteral("Can not save the file:")) + u'\n' + uLocal::Ltr_Isolate(FileName);
     if (!Reason.isEmpty())
         Text += u'\n' + Reason;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/app_path.h"
+#include "foundation/write_door.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -23,17 +24,25 @@ bool Is_File_Read_Only(const QString &file_name);
 // file only once every byte is on disk. On a failure (a full disk, a size limit, no permission) the
 // old file stays as it was, no temporary file is left, and Reason gets the system's words for it
 // ("No space left on device"). Every file the program writes goes through here.
-bool Write_File(const QString &FileName, QByteArrayView Bytes, QString *Reason = nullptr);
+// Kind: what the write puts there. A file held open as another kind (uWrite_Door) is not touched
+// and Reason gets the door's whole message. A file with other names (hard links) is written
+// through them: every name keeps reaching the one file; a symbolic link stays a link.
+bool Write_File(const QString &FileName, uWrite_Door::TKind Kind, QByteArrayView Bytes, QString *Reason = nullptr);
 // The same for bytes made piece by piece: Fill hands each piece to the function it gets, so a large
-// file is never held whole. Pieces after a failure are dropped.
-bool Write_File_In_Pieces(const QString &FileName,
+// file is never held whole. Pieces after a failure are dropped; a refused write never calls Fill.
+bool Write_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind,
                           const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
                           QString *Reason = nullptr);
 // Copies Source over Target the same way; the device is read from where it stands to its end.
-bool Copy_File(const QString &Source, const QString &Target, QString *Reason = nullptr);
-bool Copy_File(QIODevice &Source, const QString &Target, QString *Reason = nullptr);
+bool Copy_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason = nullptr);
+bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason = nullptr);
+// Puts the file Source, made whole beside Target, in Target's place in one step, the same way
+// (the door, a hard link written through, a symbolic link followed): the room a copy takes is not
+// needed. Source is gone afterwards when this succeeds.
+bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason = nullptr);
 // The one wording of a write that failed: "Can not save the file:", the file's name and the
-// system's reason (as Write_File gives it), one to a line.
+// system's reason (as Write_File gives it), one to a line. A refusal of the door is its own whole
+// message and is given as it is.
 QString Write_Failure_Text(const QString &FileName, const QString &Reason);
 // A save refused before writing because the file or its folder is read-only: the heading
 // "Folder or file is Read-only.", then the file's name and the system's reason as

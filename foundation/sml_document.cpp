@@ -447,7 +447,7 @@ bool TDataTree::Save_To_File(QString &Message)
     if (uCommon::Is_Blank(FileName))
         return false;
     QString reason;
-    if (uCommon::Write_File(FileName, QByteArray("\xEF\xBB\xBF") + To_Text().toUtf8(), &reason))
+    if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other, QByteArray("\xEF\xBB\xBF") + To_Text().toUtf8(), &reason))
         return true;
     Message = uCommon::Write_Failure_Text(FileName, reason);
     return false;

@@ -118,15 +118,6 @@ public:
         if (frm_main)
             frm_main->Recent_Menu_Dirty = true;
     }
-    QStringList Open_Memory_Files() const override
-    {
-        QStringList Files;
-        if (TM_Catalog)
-            Files.append(TM_Catalog->FileName);
-        if (frm_TM_Manager && frm_TM_Manager->TM)
-            Files.append(frm_TM_Manager->TM->FileName);
-        return Files;
-    }
     void Own_File_Written(const QString &FileName, const QByteArray &Written_Hash) override
     {
         if (frm_main && frm_main->File_Monitor && uWrite_Door::Same_File(frm_main->File_Monitor->FileName(), FileName))

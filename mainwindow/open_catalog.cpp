@@ -130,6 +130,8 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
         Goto_Entry(Index);
     };
     New_List->Set_FileName(Current_File);
+    // Held open from the read on: no other kind of write replaces its file meanwhile.
+    New_List->Hold_Open(uWrite_Door::TKind::Catalog);
     // The file as read is what a later save compares with before it writes over the file.
     TFileMonitor::TStamp As_Read = TFileMonitor::Stamp_Of(Current_File);
     {

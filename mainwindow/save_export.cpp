@@ -143,15 +143,11 @@ QString Ask_Export_Name(const QString &Filter, const QString &Extension, const Q
 }
 
 // A template of the open catalog written from a copy, so the open catalog keeps its translations
-// whether the write succeeds or not. Kind: Catalog when the template is to become the open catalog.
-bool Write_Template(const QString &FileName, uWrite_Door::TKind Kind = uWrite_Door::TKind::Other)
+// whether the write succeeds or not. It replaces the open catalog's file only when that file is a
+// template itself (the writer's door refuses it otherwise).
+bool Write_Template(const QString &FileName)
 {
-    // A catalog with no translations, fuzzy or obsolete messages is a template already: writing its
-    // template over its own file loses nothing.
-    Po_List->Compute_Statistics();
-    if (Po_List->Stat.Translated + Po_List->Stat.Fuzzy + Po_List->Stat.Obsolete == 0)
-        Kind = uWrite_Door::TKind::Catalog;
-    if (!Write_Door_Allows(FileName, Kind) || !Outside_Change_Allows_Save(FileName))
+    if (!Outside_Change_Allows_Save(FileName))
         return false;
     TPoList Copy;
     Copy.Append_Entries_From(*Po_List);
@@ -176,7 +172,7 @@ bool Write_Template(const QString &FileName, uWrite_Door::TKind Kind = uWrite_Do
 
 bool Save_As_Po(const QString &FileName)
 {
-    if (!Write_Door_Allows(FileName, uWrite_Door::TKind::Catalog) || !Outside_Change_Allows_Save(FileName))
+    if (!Outside_Change_Allows_Save(FileName))
         return false;
     const QString Old_Name = Po_List->FileName;
     const QString Old_Current = Current_File;
@@ -206,7 +202,7 @@ bool Save_As_Pot(const QString &FileName)
                 QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to proceed?")),
             Local_Text(QStringLiteral("Save As Template")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return false;
-    if (!Write_Template(FileName, uWrite_Door::TKind::Catalog))
+    if (!Write_Template(FileName))
         return false;
     Open_File(FileName);
     return true;
@@ -275,8 +271,7 @@ bool Save_Catalog()
         Reset_Monitor();
         return Saved;
     }
-    if (!Write_Door_Allows(Po_List->FileName, uWrite_Door::TKind::Catalog) ||
-        !Outside_Change_Allows_Save(Po_List->FileName))
+    if (!Outside_Change_Allows_Save(Po_List->FileName))
         return false;
     Show_Save_Glyph();
     Process_Messages();
@@ -370,15 +365,12 @@ bool Save_As_Mo(const QString &FileName)
         if (Name.isEmpty())
             return false;
     }
-    if (!Write_Door_Allows(Name, uWrite_Door::TKind::Other))
-        return false;
     QString Message;
     if (!Compile_Mo_File(*Po_List, Name, &Message)) {
         if (!Message.isEmpty())
             Show_Error(Message);
         return false;
     }
-    Write_Door_Written(Name);
     return true;
 }
 
@@ -392,8 +384,6 @@ bool Save_As_Csv(const QString &FileName)
         if (Name.isEmpty())
             return false;
     }
-    if (!Write_Door_Allows(Name, uWrite_Door::TKind::Other))
-        return false;
     TZelGrid *G = frm_main->g;
     // The export switches the grid to commas; the grid keeps its own delimiter for the clipboard.
     const QString Kept_Delimiter = G->FieldDelimiter();
@@ -403,8 +393,6 @@ bool Save_As_Csv(const QString &FileName)
     G->SetFieldDelimiter(Kept_Delimiter);
     if (!Saved)
         Show_Error(Error);
-    else
-        Write_Door_Written(Name);
     return Saved;
 }
 
@@ -418,8 +406,6 @@ bool Save_As_Text(const QString &FileName)
         if (Name.isEmpty())
             return false;
     }
-    if (!Write_Door_Allows(Name, uWrite_Door::TKind::Other))
-        return false;
     frm_Save_Option->Options = TSave_Text_Option{2, 1, 1};
     frm_Save_Option->ShowModal();
     if (!frm_Save_Option->Accepted)
@@ -429,7 +415,6 @@ bool Save_As_Text(const QString &FileName)
         Show_Error(Error);
         return false;
     }
-    Write_Door_Written(Name);
     return true;
 }
 

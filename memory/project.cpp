@@ -254,7 +254,7 @@ qint64 TProject::CopyFilesTo(const QString &Folder) const
         if (!QDir().mkpath(QFileInfo(Copy).absolutePath()))
             continue;
         // Written whole or not at all: a failed copy leaves the earlier backup.
-        if (uCommon::Copy_File(Source.absoluteFilePath(), Copy))
+        if (uCommon::Copy_File(Source.absoluteFilePath(), Copy, uWrite_Door::TKind::Other))
             ++Copied;
     }
     return Copied;

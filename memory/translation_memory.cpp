@@ -7,6 +7,7 @@
 #include "catalog/po_header.h"
 #include "catalog/references.h"
 #include "foundation/app_path.h"
+#include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/state_file.h"
@@ -256,29 +257,38 @@ private:
     TTM_Pair_Index &FIndex;
 };
 
+enum class TRefresh { Same, Read_Again, Unreadable };
+
 // Reads the memory file again when someone saved it since State recorded it, then makes the
-// additions not saved yet once more.
-void Refresh_From_File(TPoList &TM, TTM_File_State *State)
+// changes not saved yet once more. A new time over the same bytes (a touch) is no change.
+TRefresh Refresh_From_File(TPoList &TM, TTM_File_State *State)
 {
     if (!State || State->Stamp.isEmpty() || State->FileName != TM.FileName)
-        return;
+        return TRefresh::Same;
     const QByteArray Stamp = File_Stamp(TM.FileName);
     if (Stamp.isEmpty() || Stamp == State->Stamp)
-        return;
+        return TRefresh::Same;
+    if (!TM.File_Hash.isEmpty() && uCommon::File_Content_Hash(TM.FileName) == TM.File_Hash) {
+        State->Stamp = Stamp;
+        return TRefresh::Same;
+    }
     if (!Within_Bound(TM.FileName))
-        return;
+        return TRefresh::Unreadable;
     {
         // Read into a scratch catalog first: a file that cannot be read now leaves the memory alone.
         TPoList Check;
         Check.Raw = true;
         Check.Set_FileName(TM.FileName);
         if (!Check.Load() || !Holds_Messages(Check))
-            return;
+            return TRefresh::Unreadable;
     }
     TM.Raw = true;
     if (!TM.Load())
-        return;
+        return TRefresh::Unreadable;
     State->Stamp = Stamp;
+    for (const auto &[Source, Translation] : std::as_const(State->Removed))
+        if (const qint64 K = TM.Find_Pair(Source, Translation); K >= 1)
+            TM.Entry(K).Delete_Mark = true;
     TTM_Adder Adder(TM);
     for (const TTM_File_State::TPending &Pending : std::as_const(State->Pending)) {
         TPoEntry Entry;
@@ -289,6 +299,7 @@ void Refresh_From_File(TPoList &TM, TTM_File_State *State)
         Entry.Translated = true;
         Adder.Add(Entry, Pending.Reference, nullptr);
     }
+    return TRefresh::Read_Again;
 }
 
 }  // namespace
@@ -316,6 +327,7 @@ bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, Q
     // Taken before reading: a save during the read shows as a change later.
     const QByteArray Stamp = File_Stamp(FileName);
     TM.Set_FileName(FileName);
+    TM.Hold_Open(uWrite_Door::TKind::Memory);
     TM.Raw = true;
     bool Loaded = TM.Load(Error);
     if (Loaded && !Holds_Messages(TM)) {
@@ -357,17 +369,47 @@ bool Load_TM(const QString &FileName, QString *Error)
     return false;
 }
 
-bool Save_TM(TPoList &TM, TTM_File_State *State, QString *Error)
+bool Save_TM(TPoList &TM, TTM_File_State *State, QString *Error, bool *Read_Again)
 {
     State = State_For(&TM, State);
+    if (Read_Again)
+        *Read_Again = false;
+    TM.Hold_Open(uWrite_Door::TKind::Memory);
+    switch (Refresh_From_File(TM, State)) {
+    case TRefresh::Same:
+        break;
+    case TRefresh::Read_Again:
+        TM.Delete_Marked();
+        if (Read_Again)
+            *Read_Again = true;
+        break;
+    case TRefresh::Unreadable:
+        // Another program's file is never replaced by an older copy of what was there.
+        if (Error)
+            *Error = Local_Text_Fmt(QStringLiteral("The file is not a translation memory: it holds no PO messages.|%*"),
+                                    {TM.FileName});
+        return false;
+    }
     if (!TM.Save(nullptr, true, Error))
         return false;
     if (State) {
         State->FileName = TM.FileName;
         State->Stamp = File_Stamp(TM.FileName);
         State->Pending.clear();
+        State->Removed.clear();
     }
     return true;
+}
+
+void Remove_From_TM(TPoList &TM, qint64 Index, TTM_File_State *State)
+{
+    if (Index < 1 || Index >= TM.Count())
+        return;
+    State = State_For(&TM, State);
+    TPoEntry &Entry = TM.Entry(Index);
+    Entry.Delete_Mark = true;
+    if (State)
+        State->Removed.append({MsgId_Text(Entry), MsgStr_Text(Entry)});
 }
 
 bool Add_Entry_To_TM(TPoList &TM, const TPoEntry &Entry, const QString &Reference, TTM_File_State *State)

@@ -15,9 +15,10 @@
 // The active translation memory of the main window; none until the first Load_TM.
 extern std::unique_ptr<TPoList> TM_Catalog;
 
-// What this program last read or wrote of a memory file, and the additions made since. Before
-// anything is added, a file that another window saved meanwhile is read again and the additions
-// not yet saved are made once more, so no save wipes another.
+// What this program last read or wrote of a memory file, and the additions and removals made
+// since. Before anything is added and before the memory is saved, a file that another window or
+// program saved meanwhile is read again and the changes not yet saved are made once more, so no
+// save wipes another.
 struct TTM_File_State {
     struct TPending {
         TPoMessage Msgid;
@@ -29,6 +30,7 @@ struct TTM_File_State {
     QString FileName;
     QByteArray Stamp;  // empty: unknown
     QList<TPending> Pending;
+    QList<std::pair<QString, QString>> Removed;  // source and translation texts, as Find_Pair takes them
 };
 // The state of TM_Catalog, used by the functions below whenever they are given TM_Catalog.
 extern TTM_File_State TM_Catalog_State;
@@ -36,7 +38,8 @@ extern TTM_File_State TM_Catalog_State;
 // The largest memory file read: a memory is a catalog, and a large one is a few hundred MB.
 inline constexpr qint64 Max_TM_File_Size = qint64(512) << 20;
 
-// Reads FileName raw into TM and records it in State. A missing file is not read: TM keeps what
+// Reads FileName raw into TM and records it in State; TM is held open as a memory from then on
+// (uWrite_Door), so nothing but a memory's save replaces its file. A missing file is not read: TM keeps what
 // it held under the new name. False with a message when the file cannot be read or is larger than
 // Max_TM_File_Size (TM is then left as it was), or holds text but no PO message (TM is then empty).
 bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State = nullptr, QString *Error = nullptr);
@@ -47,8 +50,13 @@ QString Options_TM_File();
 // TM_Catalog (it becomes none); the error goes to Error only.
 bool Load_TM(const QString &FileName, QString *Error = nullptr);
 // Saves TM to its file (clearing its edit marks); a failed save leaves the file as it was. Save a
-// memory through this, not TPoList::Save, so its state knows the file is its own.
-bool Save_TM(TPoList &TM, TTM_File_State *State = nullptr, QString *Error = nullptr);
+// memory through this, not TPoList::Save, so its state knows the file is its own. A file saved by
+// someone else since State recorded it is read again first and the changes of State made once
+// more (Read_Again says so); when it no longer reads as a memory nothing is written.
+bool Save_TM(TPoList &TM, TTM_File_State *State = nullptr, QString *Error = nullptr, bool *Read_Again = nullptr);
+// Removes entry Index from TM (it is marked for deletion; a save disposes of it), and remembers
+// the removal in State so a read of a newer file leaves the entry out again.
+void Remove_From_TM(TPoList &TM, qint64 Index, TTM_File_State *State = nullptr);
 
 // Adds a translated, not fuzzy, live entry to TM, or Reference ("file:line") to the memory entry
 // that holds the same message and translation. A plural message keeps its plural source and every

@@ -494,7 +494,7 @@ bool Save_Template(QString *Error)
     QByteArray Data("\xEF\xBB\xBF");
     Data += Template_Text(Current_Template).toUtf8();
     QString Reason;
-    if (!uCommon::Write_File(Name, Data, &Reason)) {
+    if (!uCommon::Write_File(Name, uWrite_Door::TKind::Other, Data, &Reason)) {
         if (Error)
             *Error = uCommon::Write_Failure_Text(Name, Reason);
         return false;
@@ -628,7 +628,7 @@ bool Write_Generated_File(const QString &FileName, const QStringList &Out, const
     }
     Data.truncate(End - Data.data());
     QString Reason;
-    if (!uCommon::Write_File(FileName, Data, &Reason)) {
+    if (!uCommon::Write_File(FileName, uWrite_Door::TKind::Other, Data, &Reason)) {
         if (Error)
             *Error = uCommon::Write_Failure_Text(FileName, Reason);
         return false;

@@ -10,7 +10,6 @@
 #include "workspace/main_window_services.h"
 #include "workspace/workspace_state.h"
 #include "workspace/window_instances.h"
-#include "workspace/write_door.h"
 #include "production/array_file.h"
 #include "production/frm_escape_manage.h"
 
@@ -402,7 +401,7 @@ void Tfrm_Array_Generate::Preview_Template()
 
 bool Tfrm_Array_Generate::Generate_And_Save(const QString &FileName)
 {
-    if (!Po_List || !Write_Door_Allows(FileName, uWrite_Door::TKind::Other))
+    if (!Po_List)
         return false;
     QString Error;
     bool Written;
@@ -415,8 +414,6 @@ bool Tfrm_Array_Generate::Generate_And_Save(const QString &FileName)
     }
     if (!Written)
         uMsgBox::Show_Error(Error);
-    else
-        Write_Door_Written(FileName);
     return Written;
 }
 

@@ -1254,7 +1254,7 @@ void Tfrm_GetText_Manager::Save_File_List()
         return;
     QString Error;
     const QByteArray Bytes = "\xEF\xBB\xBF" + Included_Files_Of(Entries()).join(u'\n').toUtf8() + '\n';
-    if (!Save_Text_File(Dialog.FileName, Bytes, &Error))
+    if (!Save_Text_File(Dialog.FileName, uWrite_Door::TKind::Other, Bytes, &Error))
         Show_Warning_Bidi(Error, Localization.Is_Rtl);
 }
 
@@ -1331,8 +1331,11 @@ void Tfrm_GetText_Manager::Save_Command()
     QDir().mkpath(User_Folder());
     TFile_Dialog Dialog(TFile_Dialog::Save, QStringLiteral(".parser"), Parser_Filter);
     Dialog.InitialDir = User_Folder();
-    if (Dialog.Execute(this))
-        Save_Parser_Command(Settings, Dialog.FileName);
+    if (!Dialog.Execute(this))
+        return;
+    // Said here, in the manager's own words and direction, like the file list's save.
+    if (QString Error; !Save_Parser_Command(Settings, Dialog.FileName, &Error))
+        Show_Warning_Bidi(Error, Localization.Is_Rtl);
 }
 
 QString Tfrm_GetText_Manager::Validate_Command() { return ::Validate_Command(Settings); }
@@ -1359,7 +1362,6 @@ void Tfrm_GetText_Manager::Run_Command()
     }
     switch (Report.Status) {
     case TGetText_Runner::Done:
-        Write_Door_Written(Report.Output_File);
         Finish_Run(Report.Output_File);
         break;
     case TGetText_Runner::No_Strings:

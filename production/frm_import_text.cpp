@@ -369,12 +369,6 @@ void Tfrm_Import_Text::Import_Text_To_Po()
     Dialog.FileName = Info.dir().filePath(Info.completeBaseName() + QStringLiteral(".po"));
     if (!Dialog.Execute(this))
         return;
-    // The open catalog's own file would be replaced behind the editor's back.
-    if (Po_List && !Po_List->FileName.isEmpty() && QFileInfo(Dialog.FileName) == QFileInfo(Po_List->FileName)) {
-        uMsgBox::Show_Error(Local_Text(QStringLiteral("The file is the open catalog.|Can not save the file:")) + u'\n' +
-                            Ltr_Isolate(Dialog.FileName));
-        return;
-    }
     bool Written = false;
     QString Error;
     {

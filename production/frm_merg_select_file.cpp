@@ -4,6 +4,7 @@
 #include "dialogs/modal_seam.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
+#include "foundation/write_door.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/file_dialog.h"
@@ -16,16 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-// The same file however it was written: canonical paths of existing files, else the typed texts.
-bool Same_File(const QString &A, const QString &B)
-{
-    if (A.trimmed() == B.trimmed())
-        return true;
-    const QString CA = QFileInfo(A.trimmed()).canonicalFilePath(), CB = QFileInfo(B.trimmed()).canonicalFilePath();
-    return !CA.isEmpty() && CA == CB;
-}
-}
+using uWrite_Door::Same_File;
 
 Tfrm_Merg_Select_File::Tfrm_Merg_Select_File(QWidget *Owner) : TZelDialog(Owner)
 {

@@ -8,6 +8,7 @@
 #include "controls/zel_grid.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
+#include "foundation/write_door.h"
 #include "foundation/ui/msg_box.h"
 #include "workspace/catalog_events.h"
 #include "foundation/ui/file_dialog.h"
@@ -40,12 +41,6 @@ namespace {
 enum { Merge_Col_Ref = 1, Merge_Col_Message = 2, Merge_Col_Translation = 3, Merge_Col_Base = 4, Merge_Col_Status = 5 };
 
 bool Rtl_Interface() { return Localization.Target_Language.Orientation == QLatin1String("rtl"); }
-
-bool Same_File(const QString &A, const QString &B)
-{
-    const QString CA = QFileInfo(A).canonicalFilePath(), CB = QFileInfo(B).canonicalFilePath();
-    return !CA.isEmpty() && CA == CB;
-}
 
 // The two mapping buttons look available or not, and take every click either way.
 void Set_Look(QPushButton *B, bool On)
@@ -409,7 +404,7 @@ bool Tfrm_Merge::Load_Reference(const QString &FileName)
 {
     if (!Po_List)
         return false;
-    if (Same_File(FileName, Po_List->FileName)) {
+    if (uWrite_Door::Same_File(FileName, Po_List->FileName)) {
         Show_Warning(Local_Text(QStringLiteral("The two files are identical")) + u'.');
         return false;
     }

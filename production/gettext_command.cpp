@@ -11,7 +11,6 @@
 #include "foundation/local_text.h"
 #include "foundation/process_tree.h"
 #include "foundation/text_utils.h"
-#include "workspace/write_door.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +27,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <filesystem>
 #include <system_error>
 
 #include <csignal>
@@ -308,15 +306,6 @@ QStringList With_Output_File(const QStringList &Arguments, const QString &Output
 }
 
 namespace {
-// Renames From over To in one step, replacing To; false when they are on different disks or the
-// rename fails otherwise. Nothing is copied.
-bool Move_Over(const QString &From, const QString &To)
-{
-    std::error_code Failed;
-    std::filesystem::rename(QFile::encodeName(From).toStdString(), QFile::encodeName(To).toStdString(), Failed);
-    return !Failed;
-}
-
 bool Fail_With(const QString &Message, QString *Error)
 {
     if (Error)
@@ -355,7 +344,7 @@ public:
             FName = Reserve.fileName();
         }
         QString Reason;
-        if (Join && Real.isFile() && !uCommon::Copy_File(FOutput, FName, &Reason))
+        if (Join && Real.isFile() && !uCommon::Copy_File(FOutput, FName, uWrite_Door::TKind::Other, &Reason))
             return Fail_With(uCommon::Write_Failure_Text(Output, Reason), Error);
         return true;
     }
@@ -387,13 +376,15 @@ public:
         }
         return true;
     }
-    // The run's file in the output's place, with the output's permissions.
+    // The run's file in the output's place, with the output's permissions, through the one writer:
+    // the open catalog or memory is never replaced (the door says why), and a hard link to the
+    // output stays one file.
     bool Commit(QString *Error)
     {
         if (QFileInfo::exists(FOutput))
             QFile::setPermissions(FName, QFile::permissions(FOutput));
         QString Reason;
-        if (!Move_Over(FName, FOutput) && !uCommon::Copy_File(FName, FOutput, &Reason))
+        if (!uCommon::Move_File(FName, FOutput, uWrite_Door::TKind::Other, &Reason))
             return Fail_With(uCommon::Write_Failure_Text(FOutput, Reason), Error);
         QFile::remove(FName);
         FName.clear();
@@ -460,7 +451,7 @@ bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Er
     // One name a line, line feeds only: xgettext would keep a carriage return in the name.
     QStringList Names = Included_Files;
     Names.removeIf(Has_Line_Break);
-    if (!Save_Text_File(Name, Names.join(u'\n').toUtf8(), Error))
+    if (!Save_Text_File(Name, uWrite_Door::TKind::Other, Names.join(u'\n').toUtf8(), Error))
         return false;
     G.FilesFrom.FileName = Name;
     G.InputFiles.Files.clear();
@@ -591,11 +582,6 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
             break;
         }
     Report.Output_File = Expected_Output_File(Words, Folder);
-    // The template never takes the place of the open catalog or memory; the door said why.
-    if (!Report.Output_File.isEmpty() && !Write_Door_Allows(Report.Output_File, uWrite_Door::TKind::Other)) {
-        Report.Status = Declined;
-        return Report;
-    }
     const bool Join = Words.contains(Settings.Join_Existing.Key) || Words.contains(QStringLiteral("-j"));
 
     TRun_Output Run_Output;

@@ -43,8 +43,13 @@ bool Start_Update(QWidget *Window)
             u'|' + Result);
         return false;
     }
-    if (!Write_Door_Allows(Result, uWrite_Door::TKind::Catalog))
+
+    // The update turns the reference into the result before the result is written: a name the
+    // writer's door would refuse is refused by that door now, before anything changes.
+    if (const QString Refused = uWrite_Door::Refusal(Result, Merge_Reference->Write_Kind()); !Refused.isEmpty()) {
+        Show_Warning(Refused);
         return false;
+    }
 
     // A result of an earlier update may hold edits made since: it is replaced only on Yes.
     if (QFileInfo::exists(Result) &&

@@ -98,7 +98,7 @@ QString Default_Parser_File()
 
 QString Parser_List_File() { return Foundation::Get_App_Path() + QStringLiteral("list/parsers.sml"); }
 
-bool Save_Parser_Command(const TGetText &G, const QString &FileName)
+bool Save_Parser_Command(const TGetText &G, const QString &FileName, QString *Error)
 {
     TDataTree Tree;
     Tree.FileName = FileName;
@@ -152,7 +152,7 @@ bool Save_Parser_Command(const TGetText &G, const QString &FileName)
     Add_Set(Root, QStringLiteral("OutPutFile"), G.Output.FileName);
     TDataTree::Add_Value(Root, QStringLiteral("Command Text"), Flatten_Command(Build_GetText_Command(G)));
     Tree.Root.Add_Node(Root);
-    return Tree.Save_To_File();
+    return Error ? Tree.Save_To_File(*Error) : Tree.Save_To_File();
 }
 
 bool Load_Parser_Command(TGetText &Into, const QString &FileName)

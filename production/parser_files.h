@@ -13,8 +13,9 @@ QString Default_Parser_File();
 QString Parser_List_File();
 
 // Writes G under "Parser Command", an option only when it is set. False when the file could not be
-// written (reported through the sml error hook; the file that was there stays as it was).
-bool Save_Parser_Command(const TGetText &G, const QString &FileName);
+// written (the file that was there stays as it was): the reason goes to Error when given, else it
+// is reported through the sml error hook.
+bool Save_Parser_Command(const TGetText &G, const QString &FileName, QString *Error = nullptr);
 // Reads a document into G: exactly its settings, so an option the document does not name is off and
 // a value it does not name is empty. False (and G unchanged) for a missing file or one that is no
 // parser command document. Of a file larger than 16 MB only that much is read. A damaged document

@@ -54,7 +54,6 @@ bool TMain_Window_Services::Save_Catalog() { return false; }
 bool TMain_Window_Services::Save_As(const QString &) { return false; }
 void TMain_Window_Services::Open_Catalog_At_Line(const QString &, qint64, bool) {}
 void TMain_Window_Services::Recent_Files_Changed() {}
-QStringList TMain_Window_Services::Open_Memory_Files() const { return {}; }
 void TMain_Window_Services::Own_File_Written(const QString &, const QByteArray &) {}
 void TMain_Window_Services::Activate_TM(const QString &) {}
 void TMain_Window_Services::Load_TM_From_Dialog() {}

@@ -117,8 +117,6 @@ public:
     virtual void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow);
     // The File menu's recent-file items are made again when it next opens.
     virtual void Recent_Files_Changed();
-    // The files of the translation memories held open: the active one, the memory manager's.
-    virtual QStringList Open_Memory_Files() const;
     // After the program itself wrote FileName: when that is the watched catalog file, the write is
     // the program's own and no other program's. Written_Hash: of the bytes written; empty reads them.
     virtual void Own_File_Written(const QString &FileName, const QByteArray &Written_Hash);

@@ -18,7 +18,6 @@
 #include "workspace/workspace_state.h"
 #include "workspace/window_instances.h"
 #include "memory/ui/file_choice.h"
-#include "workspace/write_door.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -698,8 +697,6 @@ void Tfrm_Project_Files_Manage::Draw_Cell(int ACol, int ARow, const QRect &Rect,
 
 bool Tfrm_Project_Files_Manage::Save_Project()
 {
-    if (!Write_Door_Allows(Project.FileName, uWrite_Door::TKind::Other))
-        return false;
     QString Error;
     if (uCommon::Is_Blank(Project.FileName))
         QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("projects"));
@@ -869,8 +866,6 @@ Tfrm_Project_Files_Manage::TNamed Tfrm_Project_Files_Manage::Name_Project()
     QString Name = Dialog.FileName;
     if (QFileInfo(Name).suffix().isEmpty())
         Name += QStringLiteral(".sml");
-    if (!Write_Door_Allows(Name, uWrite_Door::TKind::Other))
-        return TNamed::Cancelled;
     // Files added to a project without a name go into the new one, unless the user lets them go.
     bool Keep = false;
     if (Keep_Asked)

@@ -17,7 +17,6 @@
 #include "memory/tm_files.h"
 #include "memory/ui/file_choice.h"
 #include "memory/ui/frm_tm_new.h"
-#include "workspace/write_door.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -283,17 +282,18 @@ void Tfrm_TM_Manager::Fill_Grid()
 
 bool Tfrm_TM_Manager::Save_To_File()
 {
-    if (!Write_Door_Allows(TM->FileName, uWrite_Door::TKind::Memory))
-        return false;
     TM->Delete_Marked();
     Ensure_Header_Entry(*TM);
     QString Error;
-    if (!Save_TM(*TM, &FState, &Error)) {
+    bool Read_Again = false;
+    if (!Save_TM(*TM, &FState, &Error, &Read_Again)) {
         Show_Error(Error.isEmpty() ? TM->FileName : Error);
         return false;
     }
     TM->Set_Modified(false);
-    Write_Door_Written(TM->FileName);
+    // Another window saved the file meanwhile: the list shows what the file now holds.
+    if (Read_Again && !FAdding)
+        Fill_Grid();
     return true;
 }
 
@@ -390,8 +390,6 @@ void Tfrm_TM_Manager::Save_As()
         Update_Caption();
         return;
     }
-    if (!Write_Door_Allows(Name, uWrite_Door::TKind::Other))
-        return;
     // The rows as listed, in the grid's order.
     QList<QStringList> Rows;
     const bool Csv = Ext == QLatin1String("CSV");
@@ -402,8 +400,6 @@ void Tfrm_TM_Manager::Save_As()
             Rows.append({g->Cells(Col_Id, Row), g->Cells(Col_Source, Row), g->Cells(Col_Target, Row)});
     if (!Write_Delimited_Rows(Name, Rows, Csv ? QChar(u',') : QChar(u'\t'), &Error))
         Show_Error(Error);
-    else
-        Write_Door_Written(Name);
 }
 
 void Tfrm_TM_Manager::Add_Files()
@@ -490,7 +486,7 @@ void Tfrm_TM_Manager::Remove_Item(int Row)
                         Local_Text(QStringLiteral("Remove Item")), Localization.Is_Rtl);
     if (Answer != uMsgBox::IDYES)
         return;
-    TM->Entry(K).Delete_Mark = true;
+    Remove_From_TM(*TM, K, &FState);
     g->Remove_Row(Row);
     Save_To_File();
 }

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 class FileUtils : public ::testing::Test {
@@ -199,7 +200,8 @@ TEST(WriteFile, OntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
                 New[I] = char('a' + I % 26);
             ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
             const auto Write = [&](QString *Reason) {
-                return Copy ? uCommon::Copy_File(Source, Name, Reason) : uCommon::Write_File(Name, New, Reason);
+                return Copy ? uCommon::Copy_File(Source, Name, uWrite_Door::TKind::Other, Reason)
+                            : uCommon::Write_File(Name, uWrite_Door::TKind::Other, New, Reason);
             };
 
             ASSERT_TRUE(Disk.Leave_Room(C.Room));
@@ -233,7 +235,7 @@ TEST(WriteFile, TheFileSizeLimitFailsTheWriteAndLeavesChildrenTheDefault)
     Limit.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Limit), 0);
     QString Reason;
-    const bool Written = uCommon::Write_File(Name, QByteArray(8192, 'x'), &Reason);
+    const bool Written = uCommon::Write_File(Name, uWrite_Door::TKind::Other, QByteArray(8192, 'x'), &Reason);
     ::setrlimit(RLIMIT_FSIZE, &Kept);
     EXPECT_FALSE(Written);
     EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(EFBIG)));
@@ -255,9 +257,10 @@ TEST(WriteFile, OtherFailuresGiveTheSystemsReason)
     QTemporaryDir Dir;
     const QString Folder = Dir.path() + u'/';
     QString Reason;
-    EXPECT_FALSE(uCommon::Write_File(Folder + QStringLiteral("missing/file.po"), "x", &Reason));
+    EXPECT_FALSE(uCommon::Write_File(Folder + QStringLiteral("missing/file.po"), uWrite_Door::TKind::Other, "x", &Reason));
     EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(ENOENT)));
-    EXPECT_FALSE(uCommon::Copy_File(Folder + QStringLiteral("none.po"), Folder + QStringLiteral("file.po"), &Reason));
+    EXPECT_FALSE(uCommon::Copy_File(Folder + QStringLiteral("none.po"), Folder + QStringLiteral("file.po"),
+                                    uWrite_Door::TKind::Other, &Reason));
     EXPECT_FALSE(Reason.isEmpty());
     EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("file.po")));
 }
@@ -289,5 +292,73 @@ TEST(ContentHash, TheSameBytesGiveTheSameHashHoweverTheyAreCut)
     EXPECT_NE(uCommon::Content_Hash(Changed), Whole);
     EXPECT_NE(uCommon::Content_Hash(Bytes + '\0'), Whole);
     EXPECT_NE(uCommon::Content_Hash(QByteArray()), uCommon::Content_Hash(QByteArray(1, '\0')));
+}
+}
+
+namespace {
+// Every way of writing a file passes the door: with a file held open as a memory (a registration of
+// the test's own), each writer refuses every name that reaches it unless it writes a memory, says
+// why in the door's words, and leaves the bytes; a sealed file takes no write at all. A hard link
+// written through stays one file; a symbolic link stays a link.
+TEST(WriteFile, EveryWriterPassesTheDoor)
+{
+    using uWrite_Door::TKind;
+    QTemporaryDir Dir;
+    const QString Held = Dir.filePath(QStringLiteral("memory.po"));
+    const QString Symbolic = Dir.filePath(QStringLiteral("link.po"));
+    const QString Hard = Dir.filePath(QStringLiteral("hard.po"));
+    const QString Source = Dir.filePath(QStringLiteral("source.po"));
+    const QByteArray Old("old\n"), New("new\n");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
+    const struct TWriter {
+        const char *Name;
+        std::function<bool(const QString &Target, TKind Kind, QString *Reason)> Write;
+    } Writers[] = {
+        {"Write_File", [&](const QString &T, TKind K, QString *R) { return uCommon::Write_File(T, K, New, R); }},
+        {"Write_File_In_Pieces",
+         [&](const QString &T, TKind K, QString *R) {
+             return uCommon::Write_File_In_Pieces(T, K, [&](const auto &Put) { Put(New); }, R);
+         }},
+        {"Copy_File", [&](const QString &T, TKind K, QString *R) { return uCommon::Copy_File(Source, T, K, R); }},
+        {"Move_File",
+         [&](const QString &T, TKind K, QString *R) {
+             const QString Made = Dir.filePath(QStringLiteral("made.po"));
+             return TestSupport::Write_Bytes(Made, New) && uCommon::Move_File(Made, T, K, R);
+         }},
+    };
+    uWrite_Door::THold Hold;
+    for (const bool Sealed : {false, true}) {
+        Hold.Set({{Held, TKind::Memory, Sealed ? QStringLiteral("Sealed.|Can not save the file:") : QString()}});
+        for (const TWriter &W : Writers) {
+            for (const QString &Target : {Held, Symbolic, Hard}) {
+                for (const TKind Kind : {TKind::Catalog, TKind::Template, TKind::Other, TKind::Memory}) {
+                    SCOPED_TRACE(std::string(W.Name) + " over " + QFileInfo(Target).fileName().toStdString() +
+                                 " as kind " + std::to_string(int(Kind)) + (Sealed ? ", sealed" : ""));
+                    for (const QString &Name : {Held, Symbolic, Hard})
+                        QFile::remove(Name);
+                    ASSERT_TRUE(TestSupport::Write_Bytes(Held, Old));
+                    ASSERT_TRUE(QFile::link(Held, Symbolic));
+                    ASSERT_EQ(::link(QFile::encodeName(Held).constData(), QFile::encodeName(Hard).constData()), 0);
+                    QString Reason;
+                    const bool Allowed = Kind == TKind::Memory && !Sealed;
+                    EXPECT_EQ(W.Write(Target, Kind, &Reason), Allowed) << Reason.toStdString();
+                    EXPECT_EQ(TestSupport::Read_Bytes(Held), Allowed ? New : Old);
+                    EXPECT_EQ(TestSupport::Read_Bytes(Hard), TestSupport::Read_Bytes(Held)) << "one file";
+                    EXPECT_TRUE(QFileInfo(Symbolic).isSymLink());
+                    if (!Allowed) {
+                        const QString Said = uCommon::Write_Failure_Text(Target, Reason);
+                        EXPECT_TRUE(Sealed ? Said.startsWith(QStringLiteral("Sealed.|"))
+                                           : Said.contains(QStringLiteral("can not replace the open translation memory")))
+                            << Said.toStdString();
+                    }
+                }
+            }
+        }
+    }
+    // Gone with its registration: the file takes any write again.
+    Hold.Set({});
+    QString Reason;
+    EXPECT_TRUE(uCommon::Write_File(Held, TKind::Other, New, &Reason)) << Reason.toStdString();
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tarnelo")), QStringList());
 }
 }

@@ -493,9 +493,11 @@ TEST_F(Save_Export, a_name_with_another_extension_gets_what_the_command_writes)
         C.Check(Chosen);
     }
 
-    // The open catalog's own file is no place for an export.
+    // The open catalog's own file is no place for an export: the writer refuses it (the text export
+    // asks its options first).
     const QString Own = Load(QStringLiteral("mainwindow/edit/basic.po"));
     const QByteArray On_Disk = TestSupport::Read_Bytes(Own);
+    uDialogs::TModal_Answer_Scope Options([](QDialog *) { frm_Save_Option->bt_Ok->click(); });
     for (QAction *Export : {frm_main->mnu_Save_As_CSV, frm_main->mnu_Save_As_Mo, frm_main->mnu_Save_As_Text}) {
         SCOPED_TRACE(Export->objectName().toStdString());
         Asked.clear();

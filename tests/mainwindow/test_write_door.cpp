@@ -15,8 +15,12 @@
 #include "memory/translation_memory.h"
 #include "memory/ui/frm_project_files_manage.h"
 #include "memory/ui/frm_tm_manager.h"
+#include "foundation/ui/open_file_seam.h"
 #include "production/array_file.h"
 #include "production/frm_array_generate.h"
+#include "production/frm_gettext_manager.h"
+#include "production/frm_import_text.h"
+#include "production/frm_new_catalog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,8 +64,9 @@ struct Write_Door : Edit_Window {
         Current_Template = TExpressTemplate();
         Edit_Window::TearDown();
     }
-    static constexpr const char *Windows[] = {"template_editor", "save_selected", "remove_selected",
-                                              "save_obsolete",   "tm_manager",    "project_manager"};
+    static constexpr const char *Windows[] = {"template_editor",  "save_selected",    "remove_selected",
+                                              "save_obsolete",    "tm_manager",       "project_manager",
+                                              "xgettext_manager", "import_text",      "new_catalog"};
 
     // Two memories beside the catalog: the main window's, and the one the manager has open.
     void Open_Memories()
@@ -248,6 +253,89 @@ TEST_F(Write_Door, every_writer_keeps_to_its_own_kind_of_file_and_what_it_wrote_
              frm_Project_Files_Manage->mnu_New_Project->trigger();
              frm_Project_Files_Manage->hide();
          }},
+        {"xgettext manager > Command Options > Save command",
+         "mainwindow/edit/basic.po",
+         ".parser",
+         "c.parser",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Document,
+         [] {
+             frm_main->mnu_New_From_Source->trigger();
+             frm_GetText_Manager->mnu_Save_Command->trigger();
+             frm_GetText_Manager->hide();
+         }},
+        {"xgettext manager > Files > Save File List to File",
+         "mainwindow/edit/basic.po",
+         ".txt",
+         "c.list",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Document,
+         [] {
+             frm_main->mnu_New_From_Source->trigger();
+             frm_GetText_Manager->mnu_Save_List->trigger();
+             frm_GetText_Manager->hide();
+         }},
+        {"File > Import > Delimited Text",
+         "mainwindow/edit/basic.po",
+         ".po",
+         "c.imported",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Catalog,
+         [this] {
+             const QString Text = Dir.filePath(QStringLiteral("words.txt"));
+             ASSERT_TRUE(TestSupport::Write_Bytes(Text, "Open\tOuvrir\nSave\tEnregistrer\n"));
+             const uCommon::TOpen_File_Hook_Scope Open_Answer(
+                 [&](const QString &, const QString &, const QString &) { return Text; });
+             frm_main->mnu_Import_Delimited_Text->trigger();
+             // Not opened: the table opens what was written itself.
+             const int Kept = std::exchange(Answer, uMsgBox::IDNO);
+             QTest::mouseClick(frm_Import_Text->bt_Import, Qt::LeftButton);
+             Answer = Kept;
+             frm_Import_Text->close();
+         }},
+        {"File > New from file (the wizard's Finish)",
+         "mainwindow/edit/basic.po",
+         ".po",
+         "c.new",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Catalog,
+         [this] {
+             const QString Source = Dir.filePath(QStringLiteral("source.po"));
+             QFile::remove(Source);
+             ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("new_catalog/translated.po")), Source));
+             const uCommon::TOpen_File_Hook_Scope Open_Answer(
+                 [&](const QString &, const QString &, const QString &) { return Source; });
+             const uDialogs::TModal_Answer_Scope Wizard([this](QDialog *D) {
+                 if (D != frm_New_Catalog)
+                     return D->reject();
+                 const auto Click = [](QAbstractButton *B) {
+                     QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(8, B->height() / 2));
+                 };
+                 Click(frm_New_Catalog->rb_Catalog);
+                 Click(frm_New_Catalog->bt_Brows);
+                 Click(frm_New_Catalog->bt_Next);
+                 Click(frm_New_Catalog->bt_Next);
+                 frm_New_Catalog->txt_Save_File_Name->setText(Target);
+                 Click(frm_New_Catalog->bt_Finish);
+                 if (D->isVisible())
+                     D->reject();
+             });
+             frm_main->mnu_New_From_Template->trigger();
+         }},
+        {"File > Save As, a catalog with invalid bytes",
+         "mainwindow/write_door/invalid_bytes.po",
+         ".po",
+         "c.po.bak",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Catalog,
+         Menu(&Tfrm_main::mnu_Save_As)},
+        {"Catalog > Create POT File, onto a catalog not yet translated",
+         "mainwindow/write_door/untranslated.po",
+         ".pot",
+         "c.pot.bak",
+         {Refused, Refused, Refused, Refused, Written},
+         As_Catalog,
+         Menu(&Tfrm_main::mnu_Create_Pot)},
         {"Memory manager > Save As",
          "mainwindow/edit/basic.po",
          ".po",
@@ -280,8 +368,12 @@ TEST_F(Write_Door, every_writer_keeps_to_its_own_kind_of_file_and_what_it_wrote_
                     EXPECT_EQ(TestSupport::Read_Bytes(Catalog), Catalog_Bytes);
                     EXPECT_EQ(TestSupport::Read_Bytes(Memory_File), Memory_Bytes);
                     ASSERT_FALSE(Asked.isEmpty()) << "a refusal is said";
+                    // New Project over a file that is no project opens it as one and says so; the
+                    // project's first save is then refused like any other write.
                     EXPECT_TRUE(Asked.last().contains(QStringLiteral("can not replace")) ||
-                                Asked.last().contains(QStringLiteral("is the same as catalog file name")))
+                                Asked.last().contains(QStringLiteral("is the same as catalog file name")) ||
+                                Asked.last().contains(QStringLiteral("is not a project file")) ||
+                                Asked.last().contains(QStringLiteral("not valid in its encoding")))
                         << Asked.last().toStdString();
                     ASSERT_TRUE(Po_List);
                     EXPECT_EQ(Po_List->FileName, Catalog) << "the open catalog stays open";
@@ -319,4 +411,91 @@ TEST_F(Write_Door, every_writer_keeps_to_its_own_kind_of_file_and_what_it_wrote_
             }();
         }
     }
+}
+
+// A name the user never chose is guarded as well: Save with "Create MO on Save" writes the MO file
+// beside the catalog, and that name may be a link to the catalog itself or to the open memory. The
+// catalog is saved; the MO is refused and said; neither file it would reach is touched.
+TEST_F(Write_Door, the_mo_made_on_save_never_replaces_a_file_held_open)
+{
+    Options.Create_Mo_On_Save = true;
+    const struct TCase {
+        const char *What;
+        std::function<bool(const QString &Mo, const QString &Catalog)> Make;
+    } Cases[] = {
+        {"a symbolic link to the catalog", [](const QString &Mo, const QString &Catalog) { return QFile::link(Catalog, Mo); }},
+        {"a hard link to the catalog",
+         [](const QString &Mo, const QString &Catalog) {
+             return ::link(QFile::encodeName(Catalog).constData(), QFile::encodeName(Mo).constData()) == 0;
+         }},
+        {"a symbolic link to the open memory",
+         [this](const QString &Mo, const QString &) { return QFile::link(Memory_File, Mo); }},
+    };
+    for (const TCase &C : Cases) {
+        SCOPED_TRACE(C.What);
+        [&] {
+            for (const QString &Left : QDir(Dir.path()).entryList(QDir::Files | QDir::System))
+                QFile::remove(Dir.filePath(Left));
+            const QString Catalog = Load(QStringLiteral("mainwindow/edit/basic.po"), QStringLiteral("basic.po"));
+            Open_Memories();
+            const QString Mo = Dir.filePath(QStringLiteral("basic.mo"));
+            ASSERT_TRUE(C.Make(Mo, Catalog));
+            const QByteArray Memory_Bytes = TestSupport::Read_Bytes(Memory_File);
+            Po_List->Set_Modified(true);
+            Asked.clear();
+
+            frm_main->mnu_Save->trigger();
+            EXPECT_FALSE(Po_List->Modified) << "the catalog itself is saved";
+            EXPECT_TRUE(TestSupport::Read_Bytes(Catalog).startsWith("# SOME DESCRIPTIVE TITLE.")) << "a PO, not an MO";
+            EXPECT_EQ(TestSupport::Read_Bytes(Memory_File), Memory_Bytes);
+            ASSERT_FALSE(Asked.isEmpty()) << "the refused MO is said";
+            EXPECT_TRUE(Asked.last().contains(QStringLiteral("can not replace"))) << Asked.last().toStdString();
+        }();
+    }
+    Options.Create_Mo_On_Save = false;
+}
+
+// The memory manager and the main window hold one memory file: what the main window adds is in the
+// file, and the manager's next save, with nothing changed there or after a removal, reads the file
+// again first and keeps it.
+TEST_F(Write_Door, the_memory_managers_save_keeps_what_the_main_window_added_to_the_same_file)
+{
+    Load(QStringLiteral("mainwindow/edit/basic.po"), QStringLiteral("basic.po"));
+    Open_Memories();
+    frm_TM_Manager->Open_TM(Memory_File);
+    ASSERT_TRUE(frm_TM_Manager->TM);
+    frm_TM_Manager->Show();
+    const auto On_Disk = [this] {
+        TPoList Read;
+        Read.Raw = true;
+        Read.Set_FileName(Memory_File);
+        EXPECT_TRUE(Read.Load());
+        QStringList Pairs;
+        for (qint64 I = 1; I < Read.Count(); ++I)
+            Pairs << MsgId_Text(Read.Entry(I)) + u'=' + MsgStr_Text(Read.Entry(I));
+        return Pairs;
+    };
+
+    // Add to Translation Memory on "Open", as the grid's pop-up gives it.
+    Select(1);
+    frm_main->mnu_Add_to_TM->trigger();
+    ASSERT_EQ(On_Disk(), (QStringList{"Save=Enregistrer", "Open=Ouvrir"}));
+
+    // The manager's Save with nothing changed there.
+    Asked.clear();
+    frm_TM_Manager->mnu_Save->trigger();
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+    EXPECT_EQ(On_Disk(), (QStringList{"Save=Enregistrer", "Open=Ouvrir"}));
+    EXPECT_EQ(frm_TM_Manager->g->Cells(2, 2), QStringLiteral("Open")) << "the manager lists the file as it now is";
+
+    // The main window adds again, then the manager removes its own row of "Save".
+    Po_List->Entry(2).Fuzzy = false;
+    Select(2);
+    frm_main->mnu_Add_to_TM->trigger();
+    ASSERT_EQ(On_Disk(), (QStringList{"Save=Enregistrer", "Open=Ouvrir", "Close=Fermez"}));
+    frm_TM_Manager->g->SetRow(1);
+    ASSERT_EQ(frm_TM_Manager->g->Cells(2, 1), QStringLiteral("Save"));
+    Answer = uMsgBox::IDYES;
+    frm_TM_Manager->mnu_Remove_Item->trigger();
+    EXPECT_EQ(On_Disk(), (QStringList{"Open=Ouvrir", "Close=Fermez"}));
 }

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -495,6 +496,34 @@ TEST_F(Real_Run, a_run_leaves_no_file_beside_the_output_nor_in_the_temporary_fol
     EXPECT_EQ(TestSupport::Read_Bytes(Users_File), Users);
     EXPECT_EQ(QDir(Out).entryList(QDir::Files), (QStringList{"result.pot", "result.temp"}));
     EXPECT_TRUE(QDir(Temp_Folder()).entryList(QDir::Files).isEmpty());
+}
+
+// The template a run replaces stays the file every name of it reaches: a hard link to it sees the
+// new template (the file is written through, never split into two), a symbolic link stays a link.
+TEST_F(Real_Run, a_link_to_the_output_keeps_reaching_the_new_template)
+{
+    Use("c", "C", {"main.c"});
+    const QString Shared = Out + QStringLiteral("/shared.pot");
+    const QByteArray Earlier("# an earlier template\n");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Shared, Earlier));
+    const auto Inode = [](const QString &Name) {
+        struct stat S {};
+        return ::stat(QFile::encodeName(Name).constData(), &S) == 0 ? S.st_ino : 0;
+    };
+
+    ASSERT_EQ(::link(QFile::encodeName(Shared).constData(), QFile::encodeName(G.Output.FileName).constData()), 0);
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done) << Shown.toStdString();
+    EXPECT_TRUE(Result().contains(QStringLiteral("Hello, world")));
+    EXPECT_EQ(Inode(G.Output.FileName), Inode(Shared)) << "the hard link was split";
+    EXPECT_EQ(TestSupport::Read_Bytes(Shared), TestSupport::Read_Bytes(G.Output.FileName));
+
+    ASSERT_TRUE(QFile::remove(G.Output.FileName));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Shared, Earlier));
+    ASSERT_TRUE(QFile::link(Shared, G.Output.FileName));
+    ASSERT_EQ(Run().Status, TGetText_Runner::Done) << Shown.toStdString();
+    EXPECT_TRUE(QFileInfo(G.Output.FileName).isSymLink());
+    EXPECT_TRUE(TestSupport::Read_Bytes(Shared).contains("Hello, world"));
+    EXPECT_EQ(QDir(Out).entryList(QDir::Files | QDir::Hidden), (QStringList{"result.pot", "shared.pot"}));
 }
 
 // A run cut short by the system (the disk fills while xgettext writes, a file-size limit ends it)

@@ -409,7 +409,7 @@ TEST_F(Import_Window, an_import_onto_the_open_catalogs_own_file_is_refused)
         Save_Answer = C.Target;
         QTest::mouseClick(W()->bt_Import, Qt::LeftButton);
         ASSERT_EQ(Asked.size(), 1);
-        EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("The file is the open catalog.|")))
+        EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("An export can not replace the open catalog's file.|")))
             << Asked.first().toStdString();
         EXPECT_EQ(TestSupport::Read_Bytes(Catalog), Before);
         EXPECT_EQ(Current_File, Catalog);
