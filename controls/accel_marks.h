@@ -1,6 +1,7 @@
 // Accelerator marks that leave a caption's letters as they are. Qt underlines a marked letter by
 // shaping it apart from its neighbours, which cuts the joining of an Arabic word and breaks its
-// ligatures; such a mark is not drawn, and its Alt key works all the same.
+// ligatures; such a mark is not drawn, and its Alt key works all the same. The interface texts show
+// an Arabic key after their words, where its underline is drawn (uLocal::Visible_Accelerators).
 #pragma once
 
 #include <QProxyStyle>
