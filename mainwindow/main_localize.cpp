@@ -24,7 +24,7 @@ struct TMenu_Text {
 
 void Localize_Menus(Tfrm_main *F)
 {
-    // The main menu from its table, then pop_Str, pop_g, pop_Find_in_Files and pop_Segment.
+    // The main menu from its table, then pop_Str, pop_g, pop_Find_in_Files, pop_Segment and pop_Header.
     for (const TMenu_Row &Row : Main_Menu_Table())
         Menu_Row_Action(*F, Row)->setText(Menu_Row_Text(Row));
     const TMenu_Text Items[] = {
@@ -83,6 +83,8 @@ void Localize_Menus(Tfrm_main *F)
         {F->mnu_Segment_Split, Local_Text(QStringLiteral("Split Here")), QString()},
         {F->mnu_Segment_Join_with_Prev, Local_Text(QStringLiteral("Join with Previous")), QString()},
         {F->mnu_Segment_Join_with_Next, Local_Text(QStringLiteral("Join with Next")), QString()},
+        {F->mnu_Delete_Msg_Index, Local_Text(QStringLiteral("Remove This Translation")), QStringLiteral(" ...")},
+        {F->mnu_Add_Plural, Local_Text(QStringLiteral("Add Plural")), QString()},
     };
     for (const TMenu_Text &M : Items)
         M.Item->setText(M.Text);
