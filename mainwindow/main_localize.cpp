@@ -241,9 +241,10 @@ void Tfrm_main::Localize()
     MainMenu1->setLayoutDirection(Direction);
     for (QMenu *Menu : findChildren<QMenu *>())
         Menu->setLayoutDirection(Direction);
-    // Source texts and references are English or code whatever the interface language.
-    for (QWidget *Ltr : std::initializer_list<QWidget *>{txtMsgId, txtMsgId_Plural, txtReference})
-        Ltr->setLayoutDirection(Qt::LeftToRight);
+    // Source texts, the comments extracted with them and references read in the source's direction
+    // whatever the interface language: an English comment keeps its full stop at its end.
+    for (QWidget *Source : std::initializer_list<QWidget *>{txtMsgId, txtMsgId_Plural, txtReference, txt_Comments_Auto})
+        Source->setLayoutDirection(Source_Direction());
     // The attributes pane's captions are in the interface language: it reads as the window does.
     txtFlag->setLayoutDirection(Direction);
     QelUtil::Keep_Splitters_Inside(this);
