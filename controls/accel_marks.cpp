@@ -86,6 +86,26 @@ bool Marks_Keep_Shapes(const QString &Text, const QFont &Font)
     return Glyphs_Of(Plain) == Glyphs_Of(Marked);
 }
 
+namespace {
+bool Mark_On_Alef(const QString &Text)
+{
+    static const QString Alefs = QStringLiteral("\u0622\u0623\u0625\u0627\u0671");
+    for (qsizetype I = 0; I + 1 < Text.size(); ++I) {
+        if (Text.at(I) != u'&')
+            continue;
+        if (Alefs.contains(Text.at(I + 1)))
+            return true;
+        ++I;  // "&&" is an ampersand; any other mark is looked at once
+    }
+    return false;
+}
+}  // namespace
+
+bool Marks_Underlined(const QString &Text, const QFont &Font)
+{
+    return !Mark_On_Alef(Text) && Marks_Keep_Shapes(Text, Font);
+}
+
 int TMark_Style::styleHint(StyleHint Hint, const QStyleOption *Option, const QWidget *Widget,
                            QStyleHintReturn *Return) const
 {
@@ -95,7 +115,7 @@ int TMark_Style::styleHint(StyleHint Hint, const QStyleOption *Option, const QWi
     if (Hint != SH_UnderlineShortcut || !Base)
         return Base;
     const QString Caption = Caption_Of(Option, Widget);
-    return Marks_Keep_Shapes(Caption, Font_Of(Option, Widget)) ? Base : 0;
+    return Marks_Underlined(Caption, Font_Of(Option, Widget)) ? Base : 0;
 }
 
 void Use_Mark_Style()

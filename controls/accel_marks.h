@@ -1,6 +1,7 @@
 // Accelerator marks that leave a caption's letters as they are. Qt underlines a marked letter by
 // shaping it apart from its neighbours, which cuts the joining of an Arabic word and breaks its
-// ligatures; such a mark is not drawn, and its Alt key works all the same.
+// ligatures; such a mark is not drawn, and its Alt key works all the same. The interface texts show
+// an Arabic key after their words, where its underline is drawn (uLocal::Visible_Accelerators).
 #pragma once
 
 #include <QProxyStyle>
@@ -11,9 +12,12 @@ class QString;
 namespace Graphics {
 // Drawing Text with its "&" marks underlined gives every letter the shape it has without them.
 bool Marks_Keep_Shapes(const QString &Text, const QFont &Font);
+// Text's marks are underlined where drawn: their underline keeps every letter's shape and stands
+// under no alef, where it reads as a hamza or a kasra (the letter in parentheses shows that key).
+bool Marks_Underlined(const QString &Text, const QFont &Font);
 
 // The program's style: the system's own, but a caption's mark is underlined only where the
-// underline keeps the caption's letters whole, and the buttons of Qt's own dialogs carry no picture,
+// underline keeps the caption's letters whole and reads as no part of a letter, and the buttons of Qt's own dialogs carry no picture,
 // as the program's own buttons do not (beside a picture an Arabic caption is pressed against its
 // button's border).
 class TMark_Style : public QProxyStyle {

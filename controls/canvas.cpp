@@ -319,7 +319,7 @@ int TCanvas::Draw_Text(const QString &Text, QRect &R, int Flags)
     // What lies outside the room is never drawn: a long text is cut to the part that can show.
     if (FPainter && !(Flags & (DT_CALCRECT | DT_NOCLIP)))
         T = Shown_Part(T, R.size(), FM.lineSpacing());
-    if ((Q.Flags & Qt::TextShowMnemonic) && !Marks_Keep_Shapes(T, Font))
+    if ((Q.Flags & Qt::TextShowMnemonic) && !Marks_Underlined(T, Font))
         Q.Flags |= Qt::TextHideMnemonic;
     if (Q.Elide != Qt::ElideNone && !(Q.Flags & Qt::TextWordWrap))
         T = FM.elidedText(T, Q.Elide, qMax(0, R.width()), Q.Flags & Qt::TextShowMnemonic);

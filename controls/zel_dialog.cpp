@@ -125,12 +125,8 @@ void TZelDialog::FormShow()
 
 QString TZelDialog::Title_Text() const
 {
-    QString Text = lbl_Title->Caption().trimmed();
-    // An accelerator mark shows nothing in a title; a doubled one shows itself.
-    Text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    Text.remove(u'&');
-    Text.replace(u'\x01', u'&');
-    return Text;
+    // An accelerator shows nothing in a title; a doubled mark shows itself.
+    return uLocal::Caption_Text(lbl_Title->Caption().trimmed());
 }
 
 void TZelDialog::Localize_Frame() { lbl_Close_Icon->setToolTip(Local_Text(QStringLiteral("Close"))); }

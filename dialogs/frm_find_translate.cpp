@@ -16,18 +16,6 @@
 #include <QPushButton>
 
 namespace {
-// The menu's caption as a title: its accelerator mark dropped, a doubled "&" shown as one.
-QString Caption_As_Title(const QString &Caption)
-{
-    QString Title;
-    for (qsizetype I = 0; I < Caption.size(); ++I) {
-        if (Caption.at(I) == u'&' && ++I == Caption.size())
-            break;
-        Title += Caption.at(I);
-    }
-    return Title;
-}
-
 // The columns of the hits.
 constexpr int Col_Id = 1;
 constexpr int Col_Original = 2;
@@ -64,7 +52,8 @@ void Tfrm_FindAndTranslate::FormShow()
 void Tfrm_FindAndTranslate::Localize()
 {
     Set_Direction();
-    setWindowTitle(Caption_As_Title(Local_Text(QStringLiteral("Find && &Translate"))));
+    // The menu's caption as a title: its key dropped, a doubled "&" shown as one.
+    setWindowTitle(uLocal::Caption_Text(Local_Text(QStringLiteral("Find && &Translate"))));
     Label1->setText(Local_Text(QStringLiteral("&Message to find")) + u':');
     Label2->setText(Local_Text(QStringLiteral("&Translate to")) + u':');
     Set_Common_Captions();

@@ -19,10 +19,10 @@ QList<TVerify_Row> Verify_Report_Rows(const TPoList &Catalog, const QString &Hea
 {
     QList<TVerify_Row> Rows;
     Add_Rows(Rows, Catalog.Loaded_Errors, false, Header_Text);
-    if (!Catalog.Check_Warnings.isEmpty()) {
+    // An empty row parts the two lists; with no msgfmt error the warnings start at the top.
+    if (!Rows.isEmpty() && !Catalog.Check_Warnings.isEmpty())
         Rows.append(TVerify_Row());
-        Add_Rows(Rows, Catalog.Check_Warnings, true, Header_Text);
-    }
+    Add_Rows(Rows, Catalog.Check_Warnings, true, Header_Text);
     return Rows;
 }
 

@@ -15,8 +15,8 @@ struct TVerify_Row {
     bool Tool_Output = false;  // msgfmt's own words, which read left to right in any interface
 };
 
-// The data rows in grid order, from grid row 1. Only own-check warnings: row 1 stays empty and they
-// start at row 2. Both lists empty: no rows. Header_Text names the header entry.
+// The data rows in grid order, from grid row 1; with both lists, an empty row between them. Both
+// lists empty: no rows. Header_Text names the header entry.
 QList<TVerify_Row> Verify_Report_Rows(const TPoList &Catalog, const QString &Header_Text);
 
 // The entry an Index cell leads to: its first run of digits, 0 for the header entry (a cell without

@@ -23,6 +23,83 @@ using uCommon::Upper_Text;
 // The key a text is matched by: without its accelerator marks and surrounding blanks.
 QString key_of(const QString &text) { return Trim_Text(Remove_Ampersands(text)); }
 
+// A letter whose underline no reader takes for a key: one of a script whose letters join.
+bool mark_unseen_on(QChar c)
+{
+    return c.isLetter() && (c.script() == QChar::Script_Arabic || c.joiningType() == QChar::Joining_Dual ||
+                            c.joiningType() == QChar::Joining_Right || c.joiningType() == QChar::Joining_Causing);
+}
+
+// Commas part the captions of a list ("&Save, &Don't save, &Cancel").
+bool caption_separator(QChar c) { return c == u',' || c == QChar(0x060C); }
+
+// What closes a caption after its words: the dots of a command that asks more, a colon.
+bool caption_ending(QChar c) { return c == u'.' || c == QChar(0x2026) || c == u':'; }
+
+// The length of a shown key " (&X)" (its blank optional) that starts at i; 0 when none does.
+qsizetype shown_key_at(const QString &text, qsizetype i)
+{
+    qsizetype j = i;
+    if (j < text.size() && text.at(j) == u' ')
+        ++j;
+    if (j + 3 < text.size() && text.at(j) == u'(' && text.at(j + 1) == u'&' && text.at(j + 2) != u'&' &&
+        text.at(j + 3) == u')')
+        return j + 4 - i;
+    return 0;
+}
+
+QString without_shown_keys(const QString &text)
+{
+    if (!text.contains(QLatin1String("(&")))
+        return text;
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const qsizetype key = shown_key_at(text, i); key > 0) {
+            i += key - 1;
+            continue;
+        }
+        result += text.at(i);
+    }
+    return result;
+}
+
+// One caption of a list: a mark no reader sees leaves its letter in the word and shows it after the
+// caption's words, before its closing dots or colon.
+QString visible_in_caption(const QString &caption)
+{
+    QString shown;
+    QString keys;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c != u'&' || i + 1 == caption.size()) {
+            shown += c;
+            continue;
+        }
+        const QChar next = caption.at(i + 1);
+        const bool already_shown = i > 0 && caption.at(i - 1) == u'(' && i + 2 < caption.size() && caption.at(i + 2) == u')';
+        if (next == u'&' || already_shown || !mark_unseen_on(next)) {
+            shown += c;
+            shown += next;
+            ++i;
+            continue;
+        }
+        keys += next;
+    }
+    if (keys.isEmpty())
+        return caption;
+    qsizetype end = shown.size();
+    while (end > 0 && shown.at(end - 1).isSpace())
+        --end;
+    while (end > 0 && caption_ending(shown.at(end - 1)))
+        --end;
+    while (end > 0 && shown.at(end - 1).isSpace())
+        --end;
+    QString added;
+    for (const QChar key : std::as_const(keys))
+        added += QStringLiteral(" (&") + key + u')';
+    return shown.insert(end, added);
+}
+
 // The text without its accelerator marks; a doubled "&", which shows one, stays.
 QString without_marks(const QString &text)
 {
@@ -44,7 +121,7 @@ QString without_marks(const QString &text)
 QString target_for(const QString &source, const QString &target)
 {
     const QString decoded = Decode_Local_Text(target);
-    return without_marks(source) == source ? without_marks(decoded) : decoded;
+    return Visible_Accelerators(without_marks(source) == source ? without_marks(decoded) : decoded);
 }
 
 // Start of Local_Text and Local_Text_Fmt: a "[key]" shows nothing unless a unit carries it.
@@ -64,8 +141,37 @@ TLocal_Error_Reporter &error_reporter()
 
 QString Remove_Ampersands(const QString &Text)
 {
-    QString result = Text;
+    QString result = without_shown_keys(Text);
     result.remove(u'&');
+    return result;
+}
+
+QString Visible_Accelerators(const QString &Text)
+{
+    if (!Text.contains(u'&'))
+        return Text;
+    QString result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= Text.size(); ++i) {
+        if (i < Text.size() && !caption_separator(Text.at(i)))
+            continue;
+        result += visible_in_caption(Text.mid(start, i - start));
+        if (i < Text.size())
+            result += Text.at(i);
+        start = i + 1;
+    }
+    return result;
+}
+
+QString Caption_Text(const QString &Text)
+{
+    const QString text = without_shown_keys(Text);
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && ++i == text.size())
+            break;
+        result += text.at(i);
+    }
     return result;
 }
 

@@ -48,7 +48,17 @@ struct TLocal {
 
 // Text as written in code or in a .local file -> display text ("%*" -> "%s", "%#" -> "%d", "||" -> CR LF ...).
 QString Decode_Local_Text(const QString &Text);
+// Text without any "&", and without the keys Visible_Accelerators shows after a caption.
 QString Remove_Ampersands(const QString &Text);
+// A mark on a letter of a joining script (Arabic) cannot be seen: an underline under a joined letter
+// would cut its word and is left out, under an alef it reads as a hamza. Such a caption shows its key
+// after its words, on the letter in parentheses, as right-to-left programs do: "&حفظ" -> "حفظ (&ح)",
+// "حفظ &باسم..." -> "حفظ باسم (&ب)...". In a list of captions separated by commas each caption
+// gets its own. Alt and the letter reach the control as before; every other mark stays in place.
+QString Visible_Accelerators(const QString &Text);
+// A caption as it reads without its key, for a title or a name: marks and shown keys dropped,
+// "&&" read as "&".
+QString Caption_Text(const QString &Text);
 
 // The translation of an English source text, or the decoded source when there is none.
 // A source holding "[" is a key of a long text and shows empty without a unit.

@@ -2,6 +2,7 @@
 #include "foundation/qt_translations.h"
 
 #include "foundation/languages.h"
+#include "foundation/local_text.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -11,6 +12,16 @@
 #include <memory>
 
 namespace {
+// Qt's own dialogs show their keys as the program's captions do: a key on an Arabic letter after
+// the words, where it can be seen.
+class TQt_Translator : public QTranslator {
+public:
+    QString translate(const char *Context, const char *Source, const char *Disambiguation, int N) const override
+    {
+        return uLocal::Visible_Accelerators(QTranslator::translate(Context, Source, Disambiguation, N));
+    }
+};
+
 std::unique_ptr<QTranslator> &Installed()
 {
     static std::unique_ptr<QTranslator> Translator;
@@ -39,7 +50,7 @@ bool Apply_Qt_Translations(const QString &Language_Name)
     const QString Code = Language_Code(Language_Name.trimmed());
     if (Code.isEmpty() || Code == QLatin1String("en"))
         return false;
-    auto Translator = std::make_unique<QTranslator>();
+    auto Translator = std::make_unique<TQt_Translator>();
     const QString Folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!Translator->load(QStringLiteral("qtbase_") + Code, Folder) &&
         !Translator->load(QStringLiteral("qt_") + Code, Folder))

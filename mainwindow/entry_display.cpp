@@ -52,17 +52,21 @@ QString Beginning_Of(const QString &Text)
     return Text.left(End);
 }
 
-// One line of a side pane; a line without a colour takes the pane's text colour.
+// One line of a side pane; a line without a colour takes the pane's text colour, one without a
+// direction the pane's.
 struct TPane_Line {
     QString Text;
     std::optional<Graphics::TColor> Color;
+    std::optional<Qt::LayoutDirection> Direction;
 };
 
 // Lines written in the colour in force, which stays until the next colour is chosen.
 class TPane_Writer {
 public:
     void Set_Color(Graphics::TColor Value) { FColor = Value; }
-    void Add(const QString &Text) { Lines.append({Text, FColor}); }
+    void Add(const QString &Text) { Lines.append({Text, FColor, {}}); }
+    // A line of the catalog's source language in a pane of the interface's words.
+    void Add_Source(const QString &Text) { Lines.append({Text, FColor, Source_Direction()}); }
     QList<TPane_Line> Lines;
 
 private:
@@ -97,20 +101,28 @@ void Fill_Pane(TZelRichEdit *Pane, const QList<TPane_Line> &All_Lines)
     QTextCursor Cursor(Pane->document());
     // One edit for all lines: the pane lays its text out and tells of the change once, not per line.
     Cursor.beginEditBlock();
-    // Lines of one colour go in as one text: an insert costs more than the line breaks it holds.
+    // Lines of one colour and direction go in as one text: an insert costs more than the line breaks
+    // it holds.
     for (qsizetype i = 0; i < Lines.size();) {
         qsizetype End = i + 1;
-        while (End < Lines.size() && Lines[End].Color == Lines[i].Color)
+        while (End < Lines.size() && Lines[End].Color == Lines[i].Color && Lines[End].Direction == Lines[i].Direction)
             ++End;
         QString Run;
         for (qsizetype k = i; k < End; ++k) {
-            if (k > 0)
+            if (k > i)
                 Run.append(QChar::ParagraphSeparator);
             Run.append(Lines[k].Text);
         }
         QTextCharFormat Format;
         if (Lines[i].Color)
             Format.setForeground(Graphics::fromTColor(*Lines[i].Color, Pane->palette()));
+        // The lines of the run start a paragraph of their own, in their direction or the pane's.
+        QTextBlockFormat Paragraph = Cursor.blockFormat();
+        Paragraph.setLayoutDirection(Lines[i].Direction.value_or(Qt::LayoutDirectionAuto));
+        if (i > 0)
+            Cursor.insertBlock(Paragraph, Format);
+        else
+            Cursor.setBlockFormat(Paragraph);
         Cursor.insertText(Run, Format);
         i = End;
     }
@@ -185,7 +197,7 @@ void Show_Attributes(const TPoEntry &E)
         for (const QString &Line : E.Extras->Previous) {
             if (Stale)
                 W.Set_Color(Navy_Text);
-            W.Add(QStringLiteral("  ") + Line);
+            W.Add_Source(QStringLiteral("  ") + Line);
         }
         W.Set_Color(Separator_Text);
         W.Add(QString());
@@ -201,7 +213,7 @@ void Show_Attributes(const TPoEntry &E)
         W.Set_Color(Navy_Text);
         const QStringList Parts = E.Msgctxt->Lines.isEmpty() ? QStringList{E.Msgctxt->Value} : E.Msgctxt->Lines;
         for (const QString &Part : Parts)
-            W.Add(QStringLiteral("  ") + uCommon::Remove_Quotes(Part));
+            W.Add_Source(QStringLiteral("  ") + uCommon::Remove_Quotes(Part));
         W.Add(QString());
     }
     if (QelUtil::Not_Blank(Flags_Text(E))) {

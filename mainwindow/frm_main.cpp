@@ -667,6 +667,9 @@ void Tfrm_main::Build_Menus()
 
     pop_Header = new QMenu(this);
     pop_Header->setObjectName(QStringLiteral("pop_Header"));
+    Item(pop_Header, mnu_Delete_Msg_Index, QStringLiteral("mnu_Delete_Msg_Index"),
+         QStringLiteral("Remove This Translation ..."));
+    Item(pop_Header, mnu_Add_Plural, QStringLiteral("mnu_Add_Plural"), QStringLiteral("Add Plural"));
     pop_Str_Insert = new QMenu(this);
     pop_Str_Insert->setObjectName(QStringLiteral("pop_Str_Insert"));
 }

@@ -286,6 +286,8 @@ public:
     QAction *mnu_Segment_Join_with_Next = nullptr;
 
     QMenu *pop_Header = nullptr;
+    QAction *mnu_Delete_Msg_Index = nullptr;
+    QAction *mnu_Add_Plural = nullptr;
     QMenu *pop_Str_Insert = nullptr;
 
     // ---- Dialogs and non-visual parts ----

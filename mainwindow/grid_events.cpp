@@ -370,7 +370,8 @@ void gMouseMove(QObject *, Qt::KeyboardModifiers, int X, int Y)
         } else if (Col == Grid_Col_Source() &&
                    (!Entry->Extracted->isEmpty() || Message_Text(Entry->Msgid).contains(QLatin1String("_:")))) {
             if (X > Cell.left() && X < Cell.left() + Picture_Place && Inside_Rows) {
-                Show_Tip_Window(Source_Note_Text(*Entry), Screen.x(), Screen.y(), false);
+                Show_Tip_Window(Source_Note_Text(*Entry), Screen.x(), Screen.y(),
+                                Source_Direction() == Qt::RightToLeft);
                 Shown = true;
             }
         }
@@ -584,8 +585,8 @@ void g_SugKeyDown(QObject *, int &Key, Qt::KeyboardModifiers Shift)
 }
 
 namespace {
-// Source texts, references and contexts read left to right, as in the editors; translations in
-// the catalog's direction.
+// Source texts, references and contexts read in the source's direction, as in the editors;
+// translations in the catalog's direction.
 Qt::LayoutDirection Main_Grid_Cell_Direction(int ACol, int)
 {
     if (ACol < 1)
@@ -593,7 +594,7 @@ Qt::LayoutDirection Main_Grid_Cell_Direction(int ACol, int)
     if (ACol == Grid_Col_Translation())
         return Translation_Direction();
     if (ACol == Grid_Col_Source() || ACol == Grid_Col_Reference() || ACol == Grid_Col_Context())
-        return Qt::LeftToRight;
+        return Source_Direction();
     return Qt::LayoutDirectionAuto;
 }
 }

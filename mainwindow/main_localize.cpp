@@ -24,7 +24,7 @@ struct TMenu_Text {
 
 void Localize_Menus(Tfrm_main *F)
 {
-    // The main menu from its table, then pop_Str, pop_g, pop_Find_in_Files and pop_Segment.
+    // The main menu from its table, then pop_Str, pop_g, pop_Find_in_Files, pop_Segment and pop_Header.
     for (const TMenu_Row &Row : Main_Menu_Table())
         Menu_Row_Action(*F, Row)->setText(Menu_Row_Text(Row));
     const TMenu_Text Items[] = {
@@ -83,6 +83,8 @@ void Localize_Menus(Tfrm_main *F)
         {F->mnu_Segment_Split, Local_Text(QStringLiteral("Split Here")), QString()},
         {F->mnu_Segment_Join_with_Prev, Local_Text(QStringLiteral("Join with Previous")), QString()},
         {F->mnu_Segment_Join_with_Next, Local_Text(QStringLiteral("Join with Next")), QString()},
+        {F->mnu_Delete_Msg_Index, Local_Text(QStringLiteral("Remove This Translation")), QStringLiteral(" ...")},
+        {F->mnu_Add_Plural, Local_Text(QStringLiteral("Add Plural")), QString()},
     };
     for (const TMenu_Text &M : Items)
         M.Item->setText(M.Text);
@@ -243,9 +245,10 @@ void Tfrm_main::Localize()
     MainMenu1->setLayoutDirection(Direction);
     for (QMenu *Menu : findChildren<QMenu *>())
         Menu->setLayoutDirection(Direction);
-    // Source texts and references are English or code whatever the interface language.
-    for (QWidget *Ltr : std::initializer_list<QWidget *>{txtMsgId, txtMsgId_Plural, txtReference})
-        Ltr->setLayoutDirection(Qt::LeftToRight);
+    // Source texts, the comments extracted with them and references read in the source's direction
+    // whatever the interface language: an English comment keeps its full stop at its end.
+    for (QWidget *Source : std::initializer_list<QWidget *>{txtMsgId, txtMsgId_Plural, txtReference, txt_Comments_Auto})
+        Source->setLayoutDirection(Source_Direction());
     // The attributes pane's captions are in the interface language: it reads as the window does.
     txtFlag->setLayoutDirection(Direction);
     QelUtil::Keep_Splitters_Inside(this);

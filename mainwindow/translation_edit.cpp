@@ -334,9 +334,10 @@ void Remove_Translation()
     const qint64 N = Header_NPlurals(*Po_List);
     if (Plural_Tab + 1 <= N)
         return;
-    // These two texts are not translated.
-    if (Ask_Ok_Cancel(QStringLiteral("Remove Translation ") + QString::number(Plural_Tab + 1) + QStringLiteral(" ?"),
-                      QStringLiteral("Remove Translation")) != uMsgBox::IDOK)
+    // Asked in the interface language, mirrored for a right-to-left one, as the plural action is.
+    if (Ask_Ok_Cancel_Buttons(Local_Text_Fmt(QStringLiteral("Remove Translation %* ?"), {QString::number(Plural_Tab + 1)}),
+                              Local_Text(QStringLiteral("Remove Translation")), QString(),
+                              Localization.Is_Rtl) != uMsgBox::IDOK)
         return;
     Po_List->Delete_Plural_Translation(Current_Index, Plural_Tab);
     Po_List->Set_Modified(true);

@@ -304,7 +304,7 @@ int Tfrm_Array_Generate::Ask_Save_Template()
 {
     const int Answer = uMsgBox::Ask_Yes_No_Cancel_Buttons(
         Local_Text(QStringLiteral("Save changes in template?")) + u'|' + Current_Template.FileName,
-        Local_Text(QStringLiteral("Save Template")), Local_Text(QStringLiteral("Save, No, Cancel")),
+        Local_Text(QStringLiteral("Save Template")), Local_Text(QStringLiteral("&Save, &No, &Cancel")),
         Localization.Is_Rtl);
     if (Answer == uMsgBox::IDYES) {
         QString Error;

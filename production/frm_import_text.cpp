@@ -40,6 +40,25 @@ QString Caption(const QString &File)
     return File.isEmpty() ? Caption() : Caption() + QStringLiteral(": ") + Ltr_Isolate(File);
 }
 
+// The delimiters offered, in their order, and the name each shows.
+const QStringList &Delimiters()
+{
+    static const QStringList Characters{QStringLiteral("\t"), QStringLiteral(";"), QStringLiteral(","),
+                                        QStringLiteral("="), QStringLiteral("|")};
+    return Characters;
+}
+
+QString Delimiter_Name(const QString &Delimiter)
+{
+    if (Delimiter == u'\t')
+        return Local_Text(QStringLiteral("Tab"));
+    if (Delimiter == u';')
+        return Local_Text(QStringLiteral("Semicolon"));
+    if (Delimiter == u',')
+        return Local_Text(QStringLiteral("Comma"));
+    return Delimiter;
+}
+
 // The file's own text, in its own direction whatever the interface's: a Latin line keeps its end
 // punctuation and its "…" at its end in an Arabic window.
 Qt::LayoutDirection Text_Direction(const QString &Text)
@@ -59,11 +78,10 @@ Tfrm_Import_Text::Tfrm_Import_Text(QWidget *Owner) : QDialog(Owner)
     cmb_Delimiter = Named(new QComboBox(this), "cmb_Delimiter");
     cmb_Delimiter->setEditable(true);
     cmb_Delimiter->setInsertPolicy(QComboBox::NoInsert);
-    // The grid knows these names in any language's interface, so they stay as they are.
-    cmb_Delimiter->addItems({QStringLiteral("Tab"), QStringLiteral("Semicolon"), QStringLiteral("Comma"),
-                             QStringLiteral("="), QStringLiteral("|")});
+    // Each choice holds the character it stands for; its name is given in the interface language.
+    for (const QString &Delimiter : Delimiters())
+        cmb_Delimiter->addItem(Delimiter, Delimiter);
     cmb_Delimiter->setCurrentIndex(0);
-    cmb_Delimiter->setLayoutDirection(Qt::LeftToRight);
     lbl_Delimiter->setBuddy(cmb_Delimiter);
     bt_Open = Named(new QPushButton(this), "bt_Open");
     bt_Import = Named(new QPushButton(this), "bt_Import");
@@ -144,12 +162,29 @@ void Tfrm_Import_Text::Show_Delimiter_For(const QString &Name)
     if (Csv == !cmb_Delimiter->isEnabled())
         return;
     if (Csv) {
-        FChosen_Delimiter = cmb_Delimiter->currentText();
-        cmb_Delimiter->setCurrentText(QStringLiteral("Comma"));
+        FChosen_Delimiter = Chosen_Delimiter();
+        Show_Delimiter(QStringLiteral(","));
     } else {
-        cmb_Delimiter->setCurrentText(FChosen_Delimiter);
+        Show_Delimiter(FChosen_Delimiter);
     }
     cmb_Delimiter->setEnabled(!Csv);
+}
+
+QString Tfrm_Import_Text::Chosen_Delimiter() const
+{
+    // A name in the list stands for its character; anything typed is passed on as it is, and the
+    // grid reads the English names and a character alike.
+    const QString Text = cmb_Delimiter->currentText();
+    const int Item = cmb_Delimiter->findText(Text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return Item >= 0 ? cmb_Delimiter->itemData(Item).toString() : Text;
+}
+
+void Tfrm_Import_Text::Show_Delimiter(const QString &Delimiter)
+{
+    const int Item = cmb_Delimiter->findData(Delimiter);
+    if (Item >= 0)
+        cmb_Delimiter->setCurrentIndex(Item);
+    cmb_Delimiter->setCurrentText(Item >= 0 ? cmb_Delimiter->itemText(Item) : Delimiter);
 }
 
 void Tfrm_Import_Text::Localize()
@@ -164,6 +199,11 @@ void Tfrm_Import_Text::Localize()
     chk_Has_Header->setText(Local_Text(QStringLiteral("Has Header")));
     bt_Import->setToolTip(Local_Text(QStringLiteral("Start import to .po file")));
     bt_Import->setText(Local_Text(QStringLiteral("Import")));
+    // The choice stays what it was, named in the new language; a typed delimiter stays as typed.
+    const QString Delimiter = Chosen_Delimiter();
+    for (int I = 0; I < cmb_Delimiter->count(); ++I)
+        cmb_Delimiter->setItemText(I, Delimiter_Name(cmb_Delimiter->itemData(I).toString()));
+    Show_Delimiter(Delimiter);
     const QList<QAction *> Items = pop_Fields->actions();
     for (qsizetype I = 0; I < Items.size() && I < Role_Names().size(); ++I) {
         const TColumn_Role Role = Role_Of_Name(Role_Names()[I]);
@@ -269,7 +309,7 @@ bool Tfrm_Import_Text::Load_Import_File(const QString &Name)
     }
     Create_Import_Grid();
     Show_Delimiter_For(Name);
-    g->SetFieldDelimiter(cmb_Delimiter->currentText());
+    g->SetFieldDelimiter(Chosen_Delimiter());
     if (!g->Load_Delimited_File(Name, false, &Error)) {
         uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
         return false;

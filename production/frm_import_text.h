@@ -58,6 +58,10 @@ private:
     void Detect_Column_Roles();
     // The delimiter box for the file Name (none: the box as the user left it).
     void Show_Delimiter_For(const QString &Name);
+    // The character the box's choice stands for, or the text typed into it.
+    QString Chosen_Delimiter() const;
+    // Chooses the item of that character, or shows the text as typed.
+    void Show_Delimiter(const QString &Delimiter);
     void Write_Roles(const std::vector<uText_Import::TColumn_Role> &Roles);
     void FormClose();
     void cmb_DelimiterClick();
@@ -65,7 +69,7 @@ private:
     void Field_Select_Click(uText_Import::TColumn_Role Role);
 
     QString FImport_File;
-    QString FChosen_Delimiter;  // the user's choice while a .csv file shows its comma
+    QString FChosen_Delimiter = QStringLiteral("\t");  // the user's choice while a .csv file shows its comma
     int FPopup_Column = -1;
     // The roles the role row shows: its words change with the interface language, the roles do not.
     std::vector<uText_Import::TColumn_Role> FRoles;

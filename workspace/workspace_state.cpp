@@ -22,6 +22,8 @@ Qt::LayoutDirection Translation_Direction()
     return Po_List && Po_List->Props.Rtl ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
+Qt::LayoutDirection Source_Direction() { return Qt::LeftToRight; }
+
 void Process_Messages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 TBusy_Guard::TBusy_Guard()

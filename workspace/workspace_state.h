@@ -21,9 +21,12 @@ extern qint64 Plural_Tab;
 extern bool Updating_Editors;
 
 // The direction of the open catalog's translations in every grid and list, as in the editors:
-// right to left for a right-to-left catalog, else (or without a catalog) left to right. Source
-// texts always read left to right.
+// right to left for a right-to-left catalog, else (or without a catalog) left to right.
 Qt::LayoutDirection Translation_Direction();
+// The direction of the catalog's source language, whatever the interface's: source texts, their
+// contexts and previous texts, the extracted comments written for them and the references read in
+// it. Gettext's sources are English, left to right.
+Qt::LayoutDirection Source_Direction();
 
 // Keeps the window painted while a long operation runs: pending events without user input.
 void Process_Messages();

@@ -1,6 +1,7 @@
 // The message box window: layout, painting, keys and mouse of one box.
 #include "foundation/ui/frm_msg.h"
 #include "foundation/text_utils.h"
+#include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 
 #include <QAccessible>
@@ -389,12 +390,16 @@ void TfrmMsg::Prepare(const QString &Text, const QString &Caption, quint32 Flags
     const bool arabic = Flags & flag_right;
     btOk->setText(arabic ? QStringLiteral("موافق") : QStringLiteral("Ok"));
     btCancel->setText(arabic ? QStringLiteral("إلغاء الأمر") : QStringLiteral("Cancel"));
-    btAbort->setText(arabic ? QStringLiteral("ان&سحاب") : QStringLiteral("&Abort"));
-    btRetry->setText(arabic ? QStringLiteral("إ&عادة") : QStringLiteral("&Retry"));
-    btIgnore->setText(arabic ? QStringLiteral("ت&خطّي") : QStringLiteral("&Ignore"));
-    btYes->setText(arabic ? QStringLiteral("&نعم") : QStringLiteral("&Yes"));
-    btNo->setText(arabic ? QStringLiteral("&لا") : QStringLiteral("&No"));
-    btHelp->setText(arabic ? QStringLiteral("&تعليمات") : QStringLiteral("&Help"));
+    // The Arabic keys show after the words, as the looked-up captions show theirs.
+    const auto Standard = [arabic](const QString &Arabic, const QString &English) {
+        return arabic ? uLocal::Visible_Accelerators(Arabic) : English;
+    };
+    btAbort->setText(Standard(QStringLiteral("ان&سحاب"), QStringLiteral("&Abort")));
+    btRetry->setText(Standard(QStringLiteral("إ&عادة"), QStringLiteral("&Retry")));
+    btIgnore->setText(Standard(QStringLiteral("ت&خطّي"), QStringLiteral("&Ignore")));
+    btYes->setText(Standard(QStringLiteral("&نعم"), QStringLiteral("&Yes")));
+    btNo->setText(Standard(QStringLiteral("&لا"), QStringLiteral("&No")));
+    btHelp->setText(Standard(QStringLiteral("&تعليمات"), QStringLiteral("&Help")));
 
     Current_Button = 1;
     if ((Flags & 0x100) == 0x100)

@@ -99,16 +99,29 @@ QList<TPlaced_Run> Placed_Runs(QWidget *W)
 QStringList Drawn_Glyphs(const QList<TDrawn_Run> &Runs)
 {
     QStringList Glyphs;
-    for (const TDrawn_Run &R : Runs) {
-        QTextLayout Layout(R.Text, R.Font);
-        Layout.beginLayout();
-        for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine())
-            Line.setLineWidth(1e6);
-        Layout.endLayout();
-        for (const QGlyphRun &G : Layout.glyphRuns())
-            for (const quint32 Index : G.glyphIndexes())
-                Glyphs << G.rawFont().familyName() + u'/' + QString::number(Index);
-    }
+    // Letters, their marks and what joins them (tatweel, joiners).
+    const auto In_Word = [](QChar C) {
+        return C.isLetterOrNumber() || C.isMark() || C.joiningType() == QChar::Joining_Causing;
+    };
+    for (const TDrawn_Run &R : Runs)
+        for (qsizetype Start = 0; Start < R.Text.size();) {
+            qsizetype End = Start;
+            while (End < R.Text.size() && In_Word(R.Text.at(End)))
+                ++End;
+            if (End == Start) {
+                ++Start;
+                continue;
+            }
+            QTextLayout Layout(R.Text.mid(Start, End - Start), R.Font);
+            Layout.beginLayout();
+            for (QTextLine Line = Layout.createLine(); Line.isValid(); Line = Layout.createLine())
+                Line.setLineWidth(1e6);
+            Layout.endLayout();
+            for (const QGlyphRun &G : Layout.glyphRuns())
+                for (const quint32 Index : G.glyphIndexes())
+                    Glyphs << G.rawFont().familyName() + u'/' + QString::number(Index);
+            Start = End;
+        }
     Glyphs.sort();
     return Glyphs;
 }

@@ -21,8 +21,9 @@ struct TDrawn_Run {
 // The runs the widget's painting draws, its children left out.
 QList<TDrawn_Run> Drawn_Runs(QWidget *W);
 
-// The glyphs the runs show, sorted, as only the shapes count. Qt shapes each run on its own, so
-// shaping each run's text again gives the glyphs that were drawn.
+// The glyphs of the letters the runs show, sorted, as only the shapes count. Qt shapes each run on
+// its own, so shaping each run's words again gives the letters that were drawn; the signs between
+// them take their font and mirroring from the whole line, which a run alone does not have.
 QStringList Drawn_Glyphs(const QList<TDrawn_Run> &Runs);
 
 // A run with the place it was drawn at, in the widget's coordinates: the box of its advance from

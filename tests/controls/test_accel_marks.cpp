@@ -118,7 +118,9 @@ TEST_F(Accel_Marks, a_mark_that_would_change_the_letters_is_not_drawn_and_any_ot
         {"إ&ستبدال", false, "the marked letter joins the next one, though not the one before"},
         {"بحث &عن الكل", false, "a mark inside a sentence cuts its word"},
         {"&لا", false, "the mark would break the lam-alef ligature"},
-        {"&إلغاء", true, "alef joins no letter after it: nothing is cut"},
+        {"حفظ (&ح)", true, "the key shown after the words: a letter alone between brackets"},
+        {"&إلغاء", false, "an underline under an alef reads as a hamza"},
+        {"استبدال (&ا)", false, "under an alef alone too: the brackets show the key"},
         {"&Open", true, "Latin letters are shaped apart anyway"},
     };
     for (const TKind &Kind : Kinds())

@@ -271,8 +271,9 @@ TEST_F(Arabic_Dialogs, go_to_keyword_filter_and_copy_options_are_named_in_both_l
     ASSERT_TRUE(Ran);
 }
 
-// A mark whose underline is left out, so as not to cut its word, still gives its control an Alt key.
-TEST_F(Arabic_Dialogs, alt_and_a_letter_whose_mark_is_not_drawn_still_reach_its_control)
+// An Arabic key shows after its caption's words, underlined on the letter in parentheses, and Alt
+// with that letter reaches its control.
+TEST_F(Arabic_Dialogs, alt_and_the_letter_shown_after_the_words_reach_its_control)
 {
     uMsgBox::TMsg_Box_Answer_Scope Boxes([](const uMsgBox::TMsg_Request &) { return uMsgBox::IDCANCEL; });
     int Result = -1;
@@ -294,8 +295,8 @@ TEST_F(Arabic_Dialogs, alt_and_a_letter_whose_mark_is_not_drawn_still_reach_its_
         };
         for (const TCase &C : Cases) {
             SCOPED_TRACE(C.Button->text().toStdString());
-            ASSERT_TRUE(C.Button->text().contains(QStringLiteral("&") + QChar(C.Letter)));
-            EXPECT_FALSE(C.Button->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, C.Button));
+            ASSERT_TRUE(C.Button->text().endsWith(QStringLiteral(" (&") + QChar(C.Letter) + u')'));
+            EXPECT_TRUE(C.Button->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, C.Button));
             QSignalSpy Clicked(C.Button, &QAbstractButton::clicked);
             // An Arabic letter's key is its character, which QTest's own key names do not reach.
             QTest::keyPress(Window->windowHandle(), Qt::Key_Alt, Qt::AltModifier);

@@ -126,7 +126,7 @@ TEST_F(Show_Verify, a_fix_and_the_validate_button_drop_the_error_from_the_report
     Set_Translation(2, -1, QStringLiteral("Bonjour %s"));
     Po_List->Set_Modified(true);
     QTest::mouseClick(W()->bt_Validate, Qt::LeftButton);
-    EXPECT_EQ(Rows(), (QList<QStringList>{{"", ""}, {"1", "3"}})) << "only the own warning is left, from row 2";
+    EXPECT_EQ(Rows(), (QList<QStringList>{{"1", "3"}})) << "only the own warning is left, in the first row";
     EXPECT_LT(Line_With(W()->txt_v2, QStringLiteral("format specifications")), 0);
     EXPECT_GE(Line_With(W()->txt_v1, QStringLiteral("catalog.po:18:")), 0) << "the file on disk still has the error";
 

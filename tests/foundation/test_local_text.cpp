@@ -53,6 +53,35 @@ TEST(LocalText, DecodeLocalText)
     EXPECT_EQ(uLocal::Remove_Ampersands("&Save && &Close"), "Save  Close");
 }
 
+// A mark on an Arabic letter shows no underline a reader can see (none under a joined letter, a
+// hamza under an alef): the key moves after the caption's words, on the letter in parentheses.
+TEST(LocalText, AnArabicKeyShowsAfterTheWords)
+{
+    struct Case {
+        const char *why;
+        QString caption, shown, without_key;
+    };
+    const QList<Case> cases = {
+        {"a letter that joins the next one", "&حفظ", "حفظ (&ح)", "حفظ"},
+        {"an alef", "&استبدال", "استبدال (&ا)", "استبدال"},
+        {"a mark inside the words, before the closing dots", "حفظ &باسم...", "حفظ باسم (&ب)...", "حفظ باسم..."},
+        {"before a colon and the blanks after it", "&نص البحث: ", "نص البحث (&ن): ", "نص البحث: "},
+        {"each caption of a list its own, at either comma", "&حفظ، &عدم الحفظ, &إلغاء",
+         "حفظ (&ح)، عدم الحفظ (&ع), إلغاء (&إ)", "حفظ، عدم الحفظ, إلغاء"},
+        {"a doubled mark is an ampersand", "حفظ && &حذف", "حفظ && حذف (&ح)", "حفظ & حذف"},
+        {"a key shown already stays", "حفظ (&ح)", "حفظ (&ح)", "حفظ"},
+        {"a Latin mark is underlined in place", "&Save", "&Save", "Save"},
+        {"a Latin caption of a list keeps its marks", "&Save, &Don't save", "&Save, &Don't save", "Save, Don't save"},
+        {"an ampersand between words marks nothing", "بحث & استبدال", "بحث & استبدال", "بحث  استبدال"},
+        {"no mark", "حفظ", "حفظ", "حفظ"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(uLocal::Visible_Accelerators(c.caption), c.shown) << c.why;
+        EXPECT_EQ(uLocal::Caption_Text(uLocal::Visible_Accelerators(c.caption)), c.without_key) << c.why;
+    }
+    EXPECT_EQ(uLocal::Remove_Ampersands("حفظ باسم (&ب)..."), "حفظ باسم...") << "a shown key is no part of the text";
+}
+
 TEST(LocalText, WithoutUnitsTheSourceShows)
 {
     uLocal::Reset_Local();
@@ -74,7 +103,8 @@ TEST(LocalText, LookupsOverFixtureUnits)
     };
     const QList<Case> cases = {
         {"key without accelerator, the target's accelerator goes too", Local_Text("Help"), "تعليمات"},
-        {"accelerator and blanks of the source do not matter", Local_Text(" H&elp "), "&تعليمات"},
+        {"accelerator and blanks of the source do not matter; the key shows after the word",
+         Local_Text(" H&elp "), "تعليمات (&ت)"},
         {"a translated text gives back its source with its accelerator", Local_Text("حفظ"), "&Save"},
         {"a target is matched with its own accelerator", Local_Text("&تعليمات"), "&تعليمات"},
         {"exact case unit", Local_Text("Obsolete"), "متروك"},
@@ -148,7 +178,7 @@ TEST(LocalText, ApplyLocalization)
 
     EXPECT_TRUE(Apply_Localization(fixture("lookup.local")));
     EXPECT_TRUE(Localization.Is_Rtl);
-    EXPECT_EQ(Local_Text("&Help"), "&تعليمات");
+    EXPECT_EQ(Local_Text("&Help"), "تعليمات (&ت)");
     EXPECT_TRUE(Apply_Localization(""));
     EXPECT_EQ(Local_Text("Help"), "Help");
 
@@ -157,7 +187,7 @@ TEST(LocalText, ApplyLocalization)
     load_lookup_units();
     EXPECT_FALSE(Apply_Localization(fixture("broken/no_localization.local")));
     EXPECT_EQ(reports.size(), 1);
-    EXPECT_EQ(Local_Text("&Help"), "&تعليمات") << "a broken file leaves the loaded one";
+    EXPECT_EQ(Local_Text("&Help"), "تعليمات (&ت)") << "a broken file leaves the loaded one";
 }
 
 TEST(LocalText, ExtractWritesMissingFilesOnly)

@@ -291,9 +291,10 @@ TEST(MsgBox, ButtonRowOrderAndMirroring)
         {MB_YESNOCANCEL, {"&Yes", "&No", "Cancel"}},
         {MB_YESNO, {"&Yes", "&No"}},
         {MB_RETRYCANCEL, {"&Retry", "Cancel"}},
-        {MB_YESNO | MB_RTL, {"&لا", "&نعم"}},
-        {MB_YESNOCANCEL | MB_RIGHT, {"إلغاء الأمر", "&لا", "&نعم"}},
-        {MB_ABORTRETRYIGNORE | MB_RTL, {"ت&خطّي", "إ&عادة", "ان&سحاب"}},
+        // The Arabic keys show after the words, where their underline does not cut a word.
+        {MB_YESNO | MB_RTL, {"لا (&ل)", "نعم (&ن)"}},
+        {MB_YESNOCANCEL | MB_RIGHT, {"إلغاء الأمر", "لا (&ل)", "نعم (&ن)"}},
+        {MB_ABORTRETRYIGNORE | MB_RTL, {"تخطّي (&خ)", "إعادة (&ع)", "انسحاب (&س)"}},
         {MB_OKCANCEL | MB_RTL, {"إلغاء الأمر", "موافق"}},
     };
     for (const Case &c : cases) {

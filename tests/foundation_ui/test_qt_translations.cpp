@@ -6,6 +6,7 @@
 #include "foundation/local_text.h"
 #include "foundation/qt_translations.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
@@ -35,6 +36,11 @@ TEST(Qt_Translations, the_arabic_interface_gives_arabic_file_dialogs_and_english
     ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
     ASSERT_TRUE(Apply_Localization(Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local")));
     EXPECT_TRUE(Has_Arabic(Button_Texts())) << Button_Texts().toStdString();
+    // Their keys show after the words, as the program's own captions show theirs.
+    const QString Open = QCoreApplication::translate("QFileDialog", "&Open");
+    EXPECT_TRUE(Has_Arabic(Open));
+    EXPECT_TRUE(Open.endsWith(u')') && Open.contains(QStringLiteral(" (&"))) << Open.toStdString();
+    EXPECT_EQ(Open, uLocal::Visible_Accelerators(Open));
 
     ASSERT_TRUE(Apply_Localization(QString()));
     EXPECT_FALSE(Has_Arabic(Button_Texts())) << Button_Texts().toStdString();
