@@ -337,6 +337,10 @@ TEST(GridPaint, ALongTextIsReadNoFurtherThanItsCellShows)
         }
         EXPECT_EQ(Whole_Reads, 0) << C.Shape;
         EXPECT_LT(Handed, Long.size() / 4) << C.Shape << ": characters read of a text of " << Long.size();
+        // Its tip is the part read, marked as going on.
+        const QString Tip = Grid.Cut_Text(1, 1);
+        EXPECT_TRUE(Tip.endsWith(QChar(0x2026))) << C.Shape;
+        EXPECT_LT(Tip.size(), Long.size() / 4) << C.Shape;
         if (C.Unit.contains(u'\n'))
             EXPECT_GT(Grid.RowHeights(1), 2 * Grid.DefaultRowHeight()) << C.Shape << ": the row fits its lines";
     }
