@@ -975,8 +975,7 @@ int TZelGrid::Cell_Text_Height(int ACol, int ARow)
     if (Needed.height() <= Height)
         return Height;
     const double Points = Bold.pointSizeF() > 0 ? Bold.pointSizeF() : Bold.pixelSize() * 0.75;
-    // What lies below the view never shows: a row grows no taller than the view.
-    return std::min(Round_Half_Even(Needed.height() + Points * 1.5), std::max(Height, viewport()->height()));
+    return Round_Half_Even(Needed.height() + Points * 1.5);
 }
 
 void TZelGrid::Widen_Col_To_Texts(int ACol)
