@@ -1,14 +1,19 @@
 // Showing one large message (offscreen), in every shape a catalog gives one: many short lines
 // ("x\n" repeated), "\n" tokens only, continuation lines, one line without a place to break it (a
-// data URI), one line of words, and comment lines. Three ways: the editor alone holding the whole
+// data URI), one line of words, and comment lines. Four ways: the editor alone holding the whole
 // text with its marks (up to the size still edited in place), the main window's way of showing a
-// message of any size, and the grid cell that draws it. Each size is four times the last, and so
-// should be about four times the cost.
+// message of any size, the text drawn into a cell, and the main grid's cell itself (rows that grow
+// to their text, the markup pass, the message served from its stored form), shown and resized.
+// Each size is four times the last, and so should be at most about four times the cost; what only
+// shows what is on screen costs the same at every size.
 #include "widget_bench_main.h"
+#include "catalog/message_text.h"
 #include "controls/canvas.h"
 #include "controls/token_wrap_layout.h"
+#include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
 #include "mainwindow/entry_display.h"
+#include "mainwindow/grid_fill.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -159,6 +164,87 @@ void BM_Cell_Draws_Message(benchmark::State &State)
     Set_Label(State, Shape);
 }
 BENCHMARK(BM_Cell_Draws_Message)
+    ->ArgsProduct({{Short_Lines, Newlines, Continued, Unbroken, Words, Comments}, {256 * KB, MB, 4 * MB}})
+    ->Unit(benchmark::kMillisecond);
+
+// The message as a catalog stores it: quoted, escaped, a continuation line after each \n where the
+// shape breaks its lines there.
+TPoMessage Stored_Of(TShape Shape, int Size)
+{
+    const QString Stored = Display_To_Stored(Text_Of(Shape, Size));
+    TPoMessage Msg;
+    if (Shape != Short_Lines && Shape != Continued) {
+        Msg.Value = Quote_Po_String(Stored);
+        return Msg;
+    }
+    Msg.Value = QStringLiteral("\"\"");
+    QStringList Lines;
+    for (qsizetype From = 0; From < Stored.size();) {
+        qsizetype End = Stored.indexOf(QLatin1String("\\n"), From);
+        End = End < 0 ? Stored.size() : End + 2;
+        Lines.append(Quote_Po_String(Stored.mid(From, End - From)));
+        From = End;
+    }
+    Msg.Lines = Lines;
+    return Msg;
+}
+
+// The main grid's cell: a shown grid whose rows grow to their text, the message's row served from
+// its stored form as the main grid serves it, each cell painted with its markup pass.
+struct TMessage_Grid {
+    TMessage_Grid(TShape Shape, int Size) : Msg(Stored_Of(Shape, Size))
+    {
+        Grid.resize(900, 600);
+        Grid.SetColCount(3);
+        Grid.SetRowCount(3);
+        Grid.Set_Titles({QString(), QStringLiteral("Message text"), QStringLiteral("Translated text")});
+        Grid.SetColWidths(1, 300);
+        Grid.SetColWidths(2, 500);
+        Grid.Set_Cell_Source([this](int ACol, qint64, qsizetype Chars) {
+            if (ACol != 2)
+                return QStringLiteral("Lines");
+            return Chars < 0 ? Message_Display_Text(Msg) : Message_Cell_Part(Msg, Chars);
+        });
+        Grid.Set_Row_Key(1, 1);
+        Grid.Set_Row_Key(2, 2);
+        Grid.SetAutoRowHeight(true);
+        Grid.show();
+        QCoreApplication::processEvents();
+    }
+    TPoMessage Msg;
+    TZelGrid Grid;
+};
+
+// One iteration: the row back at its default height, fitted to its text again and painted, as a
+// grid shows a message first.
+void BM_Grid_Shows_Message(benchmark::State &State)
+{
+    const auto Shape = TShape(State.range(0));
+    TMessage_Grid Shown(Shape, int(State.range(1)));
+    for (auto _ : State) {
+        Shown.Grid.SetRowHeights(1, Shown.Grid.DefaultRowHeight());
+        Shown.Grid.viewport()->repaint();
+    }
+    Set_Label(State, Shape);
+}
+BENCHMARK(BM_Grid_Shows_Message)
+    ->ArgsProduct({{Short_Lines, Newlines, Continued, Unbroken, Words, Comments}, {256 * KB, MB, 4 * MB}})
+    ->Unit(benchmark::kMillisecond);
+
+// One iteration: the grid showing the message made a little wider or narrower and repainted, as a
+// resize of the main window does.
+void BM_Grid_Resized(benchmark::State &State)
+{
+    const auto Shape = TShape(State.range(0));
+    TMessage_Grid Shown(Shape, int(State.range(1)));
+    int Step = 0;
+    for (auto _ : State) {
+        Shown.Grid.resize(900 + 20 * (++Step % 2), 600);
+        Shown.Grid.viewport()->repaint();
+    }
+    Set_Label(State, Shape);
+}
+BENCHMARK(BM_Grid_Resized)
     ->ArgsProduct({{Short_Lines, Newlines, Continued, Unbroken, Words, Comments}, {256 * KB, MB, 4 * MB}})
     ->Unit(benchmark::kMillisecond);
 

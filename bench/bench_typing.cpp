@@ -1,7 +1,8 @@
 // Typing a translation in the real main window (offscreen), one key per iteration: a short
 // translation in a catalog of 45,000 entries (each key is stored into the catalog and the counts
-// and status bar follow it), and the end of a translation of 64 KB, one line of words, beside plain
-// Qt editors holding the same text, which is what the editor itself must do.
+// and status bar follow it), and the end of a translation of 64 KB and of 120 KB (just under the
+// size still edited in place), one line of words, beside plain Qt editors holding the same text,
+// which is what the editor itself must do.
 #include "widget_bench_main.h"
 #include "bench_catalog_text.h"
 #include "mainwindow/frm_main.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int Catalog_Entries = 45000;
-constexpr int Long_Translation = 64 * 1024;
+constexpr int KB = 1024;
 
 // One line of words of the given length, as one long translation is.
 QString Long_Text(int Size)
@@ -70,8 +71,8 @@ void BM_Type_Into_Translation(benchmark::State &State)
 }
 BENCHMARK(BM_Type_Into_Translation)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
-// One iteration: a key at the end of a translation of 64 KB (a catalog of a few entries), in the
-// main window shown at its size.
+// One iteration: a key at the end of a long translation (a catalog of a few entries), in the main
+// window shown at its size.
 void BM_Type_At_End_Of_Long_Translation(benchmark::State &State)
 {
     QTemporaryDir Dir;
@@ -81,7 +82,7 @@ void BM_Type_At_End_Of_Long_Translation(benchmark::State &State)
         QFile Out(File);
         QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
                           "msgid \"Short\"\nmsgstr \"Court\"\n\n";
-        Text += "msgid \"A long text\"\nmsgstr \"" + Long_Text(Long_Translation).toUtf8() + "\"\n";
+        Text += "msgid \"A long text\"\nmsgstr \"" + Long_Text(int(State.range(0))).toUtf8() + "\"\n";
         if (!Out.open(QIODevice::WriteOnly) || Out.write(Text) < 0) {
             State.SkipWithError("cannot write the catalog");
             return;
@@ -111,7 +112,11 @@ void BM_Type_At_End_Of_Long_Translation(benchmark::State &State)
     Reset_Main_State();
     Foundation::Set_App_Path_Override(QString());
 }
-BENCHMARK(BM_Type_At_End_Of_Long_Translation)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_Type_At_End_Of_Long_Translation)
+    ->Arg(64 * KB)
+    ->Arg(120 * KB)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 // The reference: the same key at the end of the same text in Qt's own editors, of the main
 // window's translation editor's size.
@@ -121,15 +126,23 @@ void BM_Type_At_End_Of_Plain_Editor(benchmark::State &State)
     TEditor Editor;
     Editor.resize(700, 200);
     Editor.show();
-    Editor.setPlainText(Long_Text(Long_Translation));
+    Editor.setPlainText(Long_Text(int(State.range(0))));
     Editor.setFocus();
     Editor.moveCursor(QTextCursor::End);
     QCoreApplication::processEvents();
     for (auto _ : State)
         Type_A(&Editor);
 }
-BENCHMARK(BM_Type_At_End_Of_Plain_Editor<QTextEdit>)->Unit(benchmark::kMicrosecond)->Iterations(200);
-BENCHMARK(BM_Type_At_End_Of_Plain_Editor<QPlainTextEdit>)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_Type_At_End_Of_Plain_Editor<QTextEdit>)
+    ->Arg(64 * KB)
+    ->Arg(120 * KB)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+BENCHMARK(BM_Type_At_End_Of_Plain_Editor<QPlainTextEdit>)
+    ->Arg(64 * KB)
+    ->Arg(120 * KB)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 }  // namespace
 

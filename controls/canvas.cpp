@@ -263,17 +263,28 @@ QString Fit_Text(const QString &Text, const QFont &Font, QPaintDevice *Device, Q
 }
 }  // namespace
 
+namespace {
+// Laying out costs about the length of the text, a megabyte a good part of a second.
+constexpr qsizetype Laid_Out_Whole = 4096;
+
+// Lines that can show, with one more.
+qsizetype Shown_Lines(QSize Room, int Line_Height) { return qMax(0, Room.height()) / qMax(1, Line_Height) + 2; }
+}  // namespace
+
+qsizetype Shown_Size(QSize Room, int Line_Height)
+{
+    // Characters a line can hold (two pixels each and a few more), twice over for words wider than
+    // the room. A row as tall as the view shows a few thousand characters; laying out more is paid
+    // at every key typed into it.
+    return qMax(Laid_Out_Whole, 2 * Shown_Lines(Room, Line_Height) * (qsizetype(qMax(0, Room.width())) / 2 + 8));
+}
+
 QString Shown_Part(const QString &Text, QSize Room, int Line_Height)
 {
-    // Laying out costs about the length of the text, a megabyte a good part of a second.
-    constexpr qsizetype Whole = 4096;
-    if (Text.size() <= Whole)
+    if (Text.size() <= Laid_Out_Whole)
         return Text;
-    // Lines that can show, with one more, and characters a line can hold (two pixels each and a
-    // few more), twice over for words wider than the room. A row as tall as the view shows a few
-    // thousand characters; laying out more is paid at every key typed into it.
-    const qsizetype Lines = qMax(0, Room.height()) / qMax(1, Line_Height) + 2;
-    const qsizetype Budget = qMax(Whole, 2 * Lines * (qsizetype(qMax(0, Room.width())) / 2 + 8));
+    const qsizetype Lines = Shown_Lines(Room, Line_Height);
+    const qsizetype Budget = Shown_Size(Room, Line_Height);
     QString Shown;
     qsizetype From = 0;
     for (qsizetype Line = 0; Line < Lines && From < Text.size() && Shown.size() < Budget; ++Line) {

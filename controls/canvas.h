@@ -72,6 +72,9 @@ QString Elided_Line(const QString &Line, const QFontMetricsF &Metrics, qreal Wid
 // for a text too long to lay out whole at every paint: the lines below the room and the part of a
 // line far past its width are left out. A text of a few thousand characters comes back whole.
 QString Shown_Part(const QString &Text, QSize Room, int Line_Height);
+// The most characters Shown_Part keeps of any text for that room: what is read of a long text
+// before it is cut to what shows.
+qsizetype Shown_Size(QSize Room, int Line_Height);
 
 // A font with the colour its text is drawn in.
 class TFont : public QFont {

@@ -44,14 +44,20 @@ const std::array<TTag_Info, 11> Tags = {{
     {TTag::Right, "<RIGHT"},
 }};
 
-// Upper case of ASCII letters only, so positions never move.
-QString Ascii_Upper(const QString &Text)
+// The 1-based position of the first Tag (upper case) in Text with ASCII letters compared without
+// case, 0 when none. Read in place: a long text is not copied once per tag.
+int Tag_Pos(const QString &Text, QLatin1StringView Tag)
 {
-    QString Result = Text;
-    for (QChar &C : Result)
-        if (C >= QLatin1Char('a') && C <= QLatin1Char('z'))
-            C = QChar(C.unicode() - 32);
-    return Result;
+    const auto Upper = [](char16_t C) { return C >= u'a' && C <= u'z' ? char16_t(C - 32) : C; };
+    for (qsizetype At = Text.indexOf(u'<'); At >= 0 && At + Tag.size() <= Text.size();
+         At = Text.indexOf(u'<', At + 1)) {
+        qsizetype I = 1;
+        while (I < Tag.size() && Upper(Text[At + I].unicode()) == char16_t(Tag[I].unicode()))
+            ++I;
+        if (I == Tag.size())
+            return int(At) + 1;
+    }
+    return 0;
 }
 
 struct TFound {
@@ -63,8 +69,8 @@ struct TFound {
 // Removes the tag from Text when it is there; nullopt when it is not.
 std::optional<TFound> Take_Tag(QString &Text, const TTag_Info &Info)
 {
-    const QString Tag = QLatin1String(Info.Text);
-    const int P = Pos_From(Tag, Ascii_Upper(Text), 1);
+    const QLatin1StringView Tag(Info.Text);
+    const int P = Tag_Pos(Text, Tag);
     if (P == 0)
         return std::nullopt;
     TFound Found{Info.Tag, QString(), false};
@@ -139,7 +145,7 @@ void Apply_Markup(TCanvas &Canvas, QString &Text, int &Flags, const QRect &Rect,
             Canvas.Font.setItalic(true);
             break;
         case TTag::Font_Size:
-            Canvas.Font.setPointSize(qBound(4, First_Number(Found->Value), 120));
+            Canvas.Font.setPointSize(qBound(Least_Markup_Points, First_Number(Found->Value), Most_Markup_Points));
             break;
         case TTag::Font_Color:
             if (const auto Color = Markup_Color(Found->Value))

@@ -11,6 +11,10 @@
 
 namespace zelGrid {
 
+// The font sizes a "<f_size" tag is kept within, in points.
+inline constexpr int Least_Markup_Points = 4;
+inline constexpr int Most_Markup_Points = 120;
+
 // 1-based position of the first SubText at or after the 1-based Offset; 0 when there is none.
 int Pos_From(const QString &SubText, const QString &Text, int Offset);
 // The first run of decimal digits as a number; 0 when there is none.

@@ -125,10 +125,29 @@ QString TGridData::Cell(int ACol, int ARow) const
     if (!Valid(ACol, ARow))
         return QString();
     if (Served(ARow))
-        return FSource(ACol, FKeys[size_t(ARow)]);
+        return FSource(ACol, FKeys[size_t(ARow)], -1);
     const TRow_View Row = View(ARow);
     const int At = Find(Row, ACol);
     return At < 0 ? QString() : Row.Text(At).toString();
+}
+
+QString TGridData::Cell_Part(int ACol, int ARow, qsizetype Chars, bool *Whole) const
+{
+    Chars = qMax<qsizetype>(0, Chars);
+    QString Part;
+    if (Valid(ACol, ARow) && Served(ARow)) {
+        Part = FSource(ACol, FKeys[size_t(ARow)], Chars);
+    } else if (Valid(ACol, ARow)) {
+        const TRow_View Row = View(ARow);
+        const int At = Find(Row, ACol);
+        if (At >= 0)
+            Part = Row.Text(At).first(qMin(Row.Text(At).size(), Chars + 1)).toString();
+    }
+    if (Whole)
+        *Whole = Part.size() <= Chars;
+    if (Part.size() > Chars)
+        Part.truncate(Chars);
+    return Part;
 }
 
 void TGridData::Set_Cell(int ACol, int ARow, const QString &Text)

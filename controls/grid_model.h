@@ -40,6 +40,10 @@ public:
 
     // The text of a cell; empty outside the grid.
     QString Cell(int ACol, int ARow) const;
+    // The beginning of a cell's text, its first Chars characters at most, for painting and
+    // measuring what a cell can show without reading a long text whole. Whole, when given, tells
+    // whether that is all of the text.
+    QString Cell_Part(int ACol, int ARow, qsizetype Chars, bool *Whole = nullptr) const;
     // Writes a cell; a cell outside the grid, or one its source serves, is ignored. A write costs
     // the length of its row: a whole row goes in at once through Set_Cells or Set_Row.
     void Set_Cell(int ACol, int ARow, const QString &Text);
@@ -68,8 +72,11 @@ public:
     };
     TRow_View Stored_Row(int ARow) const;
 
-    // The texts of the rows that carry a key; an empty source stores every text again.
-    using TCell_Source = std::function<QString(int ACol, qint64 Key)>;
+    // The texts of the rows that carry a key; an empty source stores every text again. Chars below
+    // 0 asks for the whole text; 0 or more for its beginning: at least its first Chars + 1
+    // characters where it is longer (so a text cut there is told from one that ends there), all of
+    // it where it is not.
+    using TCell_Source = std::function<QString(int ACol, qint64 Key, qsizetype Chars)>;
     void Set_Cell_Source(TCell_Source Source);
     bool Has_Cell_Source() const { return bool(FSource); }
     // A row whose texts its key's source gives.

@@ -1,6 +1,8 @@
 // Support routines of the text controls and panels.
 #include "controls/zel_general.h"
 
+#include <algorithm>
+
 #include "controls/clipboard_seam.h"
 
 #include "foundation/local_text.h"
@@ -13,6 +15,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZelGeneral {
@@ -219,16 +222,22 @@ QString Document_Text(const QTextDocument *Document)
 {
     if (!Document)
         return QString();
-    QString Raw = Document->toRawText();
+    const QString Raw = Document->toRawText();
+    const auto Is_Break = [](QChar C) { return C == QChar::ParagraphSeparator || C == QChar::LineSeparator; };
+    // Read at every key of a long translation: the text between breaks goes over in one piece.
+    qsizetype Break = std::find_if(Raw.cbegin(), Raw.cend(), Is_Break) - Raw.cbegin();
+    if (Break == Raw.size())
+        return Raw;
     QString Result;
     Result.reserve(Raw.size() + 16);
-    for (const QChar C : Raw) {
-        if (C == QChar::ParagraphSeparator || C == QChar::LineSeparator)
-            Result += QLatin1String("\r\n");
-        else
-            Result += C;
+    for (qsizetype From = 0;;) {
+        Result.append(QStringView(Raw).sliced(From, Break - From));
+        if (Break == Raw.size())
+            return Result;
+        Result.append(QLatin1String("\r\n"));
+        From = Break + 1;
+        Break = std::find_if(Raw.cbegin() + From, Raw.cend(), Is_Break) - Raw.cbegin();
     }
-    return Result;
 }
 
 QString Unify_Line_Breaks(const QString &Text)

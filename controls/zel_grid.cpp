@@ -619,8 +619,10 @@ void TZelGrid::Fit_Markup_Rows()
     for (int R = TopRow(); R >= FFixedRows && R < RowCount() && Y < Height; ++R) {
         int Need = 0;
         for (int C = FFixedCols; C < ColCount(); ++C) {
-            QString Text = Cells(C, R);
-            if (!Text.contains(u'<') || ColWidths(C) <= 0)
+            if (ColWidths(C) <= 0)
+                continue;
+            QString Text = Shown_Cell(C, R, QSize(ColWidths(C), Height));
+            if (!Text.contains(u'<'))
                 continue;
             TCanvas Measure(nullptr);
             Measure.Font = GridFont();
@@ -944,20 +946,31 @@ int TZelGrid::Find_Col(const QString &Title) const
     return -1;
 }
 
+QString TZelGrid::Shown_Cell(int ACol, int ARow, QSize Room, bool *Whole) const
+{
+    // A row shows from its top (the grid scrolls by rows): what lies below the view never shows.
+    Room.setHeight(std::min(Room.height(), viewport()->height()));
+    QFont Least = font();
+    Least.setPointSize(Least_Markup_Points);
+    const int Line = std::min(QFontMetrics(Least).lineSpacing(), QFontMetrics(font()).lineSpacing());
+    return FData.Cell_Part(ACol, ARow, Shown_Size(Room, Line), Whole);
+}
+
 int TZelGrid::Cell_Text_Height(int ACol, int ARow)
 {
     const int Height = DefaultRowHeight();
-    const QString &Text = Cells(ACol, ARow);
-    if (Text.isEmpty())
-        return Height;
     if (MeasureMargin > 200)
         MeasureMargin = 0;
+    const int Width = std::max<qint64>(1, ColWidths(ACol) - MeasureMargin);
+    // A row shows from its top (the grid scrolls by rows): no taller than the view it needs measuring.
+    const QSize Room(Width, viewport()->height());
+    const QString Text = Shown_Cell(ACol, ARow, Room);
+    if (Text.isEmpty())
+        return Height;
     QFont Bold = font();
     Bold.setBold(true);
     const QFontMetrics Metrics(Bold);
-    const int Width = std::max<qint64>(1, ColWidths(ACol) - MeasureMargin);
-    // A row shows from its top (the grid scrolls by rows): no taller than the view it needs measuring.
-    const QString Shown = Shown_Part(Qt_Breaks(Text), QSize(Width, viewport()->height()), Metrics.lineSpacing());
+    const QString Shown = Shown_Part(Qt_Breaks(Text), Room, Metrics.lineSpacing());
     const QRect Needed = Metrics.boundingRect(QRect(0, 0, Width, 100), Qt::TextWordWrap, Shown);
     if (Needed.height() <= Height)
         return Height;
@@ -1463,7 +1476,13 @@ void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRec
     const int L = Rect.left(), T = Rect.top(), R = Rect_Right(Rect), B = Rect_Bottom(Rect);
     QRect Text_Rect = Rtl ? Graphics::Rect(L + 3, T + 2, R - 5, B - 1) : Graphics::Rect(L + 5, T + 2, R - 4, B - 1);
     Canvas.Font = GridFont();
-    QString Text = Cells(ACol, ARow);
+    bool Whole = true;
+    QString Text = Shown_Cell(ACol, ARow, Rect.size(), &Whole);
+    if (!Whole) {
+        // The tip of a text read in part ends where the part does.
+        const qint64 Key = Cell_Key(ACol, ARow);
+        Canvas.On_Cut = [this, Key](const QString &Part) { FCut_Texts.insert(Key, Part + u'\u2026'); };
+    }
     bool Frame_On = false;
     TColor Frame_Color = clBlack;
     int Frame_Width = 1;

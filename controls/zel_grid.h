@@ -144,6 +144,10 @@ public:
     void SetFixedCols(int Value);
 
     QString Cells(int ACol, int ARow) const { return FData.Cell(ACol, ARow); }
+    // What painting and measuring read of a cell: the beginning of its text that a room of Room
+    // pixels can show, in the smallest font its markup can ask for (a short text whole), so that a
+    // long text costs what its cell shows. Whole, when given, tells whether that is all of it.
+    QString Shown_Cell(int ACol, int ARow, QSize Room, bool *Whole = nullptr) const;
     // A cell its source serves takes no text; the grid repaints it from the source.
     void SetCells(int ACol, int ARow, const QString &Value);
     // Virtual rows: a row that carries a key (0 or more) shows what Source gives for its cells and

@@ -364,7 +364,9 @@ void TZelRichEdit::Contents_Changed()
 {
     if (FIn_Change)
         return;
-    const QString T = Text();
+    // The text is read once for a key that neither the filter nor the settler reworks: a key at the
+    // end of a long translation costs about what the text control itself pays for it.
+    QString T = Text();
     // Format changes (spacing, colours) raise the document's signal too; only text counts.
     if (T == FLast_Text) {
         Apply_Line_Spacing(true);
@@ -380,24 +382,27 @@ void TZelRichEdit::Contents_Changed()
         if (Filtered != T) {
             Replace_Text_Joined(this, Filtered);
             SetSelStart(Start);
+            T = Text();
         }
     }
     if (FSettler) {
         const auto With_Lf = [](QString S) {
-            S.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            if (S.contains(u'\r'))
+                S.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             return S;
         };
-        const QString Now = With_Lf(Text());
+        const QString Now = With_Lf(T);
         qsizetype Caret = textCursor().position();
         const QString Settled = FSettler(With_Lf(FLast_Text), Now, Caret);
         if (Settled != Now) {
             Replace_Text_Joined(this, Settled);
             SetSelStart(int(Caret));
+            T = Text();
         }
     }
     FIn_Change = false;
     Apply_Line_Spacing(true);
-    FLast_Text = Text();
+    FLast_Text = T;
     emit OnChange();
 }
 

@@ -5,7 +5,9 @@
 #include "catalog/message_text.h"
 #include "controls/command_keys.h"
 #include "controls/keyboard_layout.h"
+#include "controls/text_in_part.h"
 #include "controls/token_wrap_layout.h"
+#include "controls/win_colors.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/message_text_editing.h"
 #include "foundation/local_text.h"
@@ -84,6 +86,9 @@ QWidget *Host(QWidget *Owner, const char *Name, QLabel *&Title, std::initializer
 
 bool Is_Live(qint64 Index) { return Po_List && Index >= 1 && Index < Po_List->Count(); }
 
+// The note's background: the colour of the main window's check messages.
+constexpr Graphics::TColor In_Part_Back = 0xE2E3FE;
+
 }  // namespace
 
 Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
@@ -150,10 +155,23 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
         StatusBar1->addWidget(Status_Panels[i], i == 3 ? 1 : 0);
     }
 
+    // Shown while a pane shows only the beginning of its message.
+    lbl_In_Part = new QLabel(this);
+    lbl_In_Part->setObjectName(QStringLiteral("lbl_In_Part"));
+    lbl_In_Part->setWordWrap(true);
+    lbl_In_Part->setContentsMargins(6, 4, 6, 4);
+    lbl_In_Part->setAutoFillBackground(true);
+    QPalette Note = lbl_In_Part->palette();
+    Note.setColor(QPalette::Window, Graphics::fromTColor(In_Part_Back));
+    Note.setColor(QPalette::WindowText, Qt::black);
+    lbl_In_Part->setPalette(Note);
+    lbl_In_Part->hide();
+
     auto *L = new QVBoxLayout(this);
     L->setContentsMargins(0, 0, 0, 0);
     L->setSpacing(0);
     L->addWidget(pnl_Top);
+    L->addWidget(lbl_In_Part);
     L->addWidget(splt, 1);
     L->addWidget(StatusBar1);
 
@@ -261,6 +279,7 @@ void Tfrm_Message_Editor::Localize()
     bt_WordWrap->setToolTip(Local_Text(QStringLiteral("Toggle word wrap")));
     bt_WordWrap_Id->setToolTip(Local_Text(QStringLiteral("Toggle word wrap")));
     bt_ToggleBidi->setToolTip(Local_Text(QStringLiteral("Toggle BIDI mode")));
+    lbl_In_Part->setText(Part_Shown_Note());
     if (FCaret_Pane)
         Show_Caret_Position(FCaret_Pane);
 }
@@ -284,11 +303,13 @@ void Tfrm_Message_Editor::Load_Message(qint64 I)
     Index = I;
     FMsgid = E.Msgid;
     Applied_Text.clear();
-    txt_Id->SetText(Message_Display_Text(E.Msgid));
+    // A message too long to edit in place shows its beginning, read-only, as in the main window.
+    Show_Editor_Text(txt_Id, Message_Display_Text(E.Msgid));
     FFilling = true;
-    txt_Msg->SetText(Message_Display_Text(E.Msgstr_Forms.isEmpty() ? E.Msgstr : E.Msgstr_Forms.first()));
+    Show_Editor_Text(txt_Msg, Message_Display_Text(E.Msgstr_Forms.isEmpty() ? E.Msgstr : E.Msgstr_Forms.first()));
     FFilling = false;
     Applied_Text = txt_Msg->Text();
+    Show_In_Part_Note();
     Apply_View_Options(txt_Id);
     Apply_View_Options(txt_Msg);
     Status_Panels[3]->setText(QString::number(I));
@@ -299,14 +320,24 @@ void Tfrm_Message_Editor::Drop_Entry()
     Index = -1;
     FMsgid = TPoMessage();
     Applied_Text.clear();
-    txt_Id->clear();
-    txt_Msg->clear();
+    Show_Editor_Text(txt_Id, QString());
+    Show_Editor_Text(txt_Msg, QString());
+    Show_In_Part_Note();
     Status_Panels[3]->clear();
+}
+
+void Tfrm_Message_Editor::Show_In_Part_Note()
+{
+    const bool Part = Shown_In_Part(txt_Id) || Shown_In_Part(txt_Msg);
+    lbl_In_Part->setVisible(Part);
+    // Applying the beginning would cut the message to it.
+    bt_Save->setEnabled(!Shown_In_Part(txt_Msg));
 }
 
 void Tfrm_Message_Editor::bt_SaveClick()
 {
-    if (!Is_Live(Index) || Po_List->Entry(Index).Obsolete)
+    // The beginning of a message shown in part is never stored in place of the whole.
+    if (!Is_Live(Index) || Po_List->Entry(Index).Obsolete || Shown_In_Part(txt_Msg))
         return;
     Applied_Text = txt_Msg->Text();
     // Storing the translation brings the counts up to date; the status bar shows them at once.
@@ -398,6 +429,8 @@ void Tfrm_Message_Editor::Show_Caret_Position(TZelRichEdit *Editor)
 
 void Tfrm_Message_Editor::Insert_At_Caret(const QString &Text)
 {
+    if (txt_Msg->isReadOnly())
+        return;
     QTextCursor C = txt_Msg->textCursor();
     C.insertText(Text);
     txt_Msg->setTextCursor(C);

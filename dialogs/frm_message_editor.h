@@ -43,6 +43,8 @@ public:
     QLabel *Status_Panels[4] = {};
     QMenu *pop_Str = nullptr;
     QMenu *pop_Str_Insert = nullptr;
+    // Why a pane shows only the beginning of its message; hidden while both show all of it.
+    QLabel *lbl_In_Part = nullptr;
 
     // The entry loaded; -1 when none (also after another catalog replaced the open one).
     qint64 Index = -1;
@@ -97,6 +99,8 @@ private:
     void Pane_Key_Up(TZelRichEdit *Pane, int *Key, Qt::KeyboardModifiers Shift);
     void Show_Pane_Menu(TZelRichEdit *Pane, const QPoint &Pos);
     void Drop_Entry();
+    // The note and Apply follow whether the panes show their messages whole.
+    void Show_In_Part_Note();
     void Even_Out_Panes();
 
     TPoMessage FMsgid;  // the loaded entry's source, to tell it again after bulk changes

@@ -641,9 +641,31 @@ void Split_Terms(const QString &text, QStringList &list)
 
 int Count_Terms(const QString &text)
 {
-    QStringList terms;
-    Split_Terms(text, terms);
-    return int(terms.size());
+    // Split_Terms counted in place: the checks count the terms of a translation at every key typed
+    // into it, and a long one would be cut into a list of its words each time.
+    const QStringView work = uCommon::Trim_View(text);
+    if (work.isEmpty())
+        return 0;
+    const auto is_separator = [](QChar c) {
+        return c == u',' || c == u';' || c == QChar(0x060C) || c == QChar(0x061B);
+    };
+    int count = 0;
+    // The first and last characters of the piece so far that trimming keeps; -1 while none.
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < work.size(); ++i) {
+        const QChar c = is_separator(work[i]) ? QChar(u' ') : work[i];
+        if ((c == u'\r' || c == u' ') && first >= 0 && last - first + 1 >= 2) {
+            ++count;
+            first = last = -1;
+            continue;
+        }
+        if (!is_trimmed_char(c)) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return count + 1;
 }
 
 int Words_Match_Percent(const QString &a, const QString &b) { return int(uCommon::Words_Match_Percent(a, b)); }

@@ -29,29 +29,6 @@ namespace {
 
 const QString Blank = QStringLiteral(" ");
 
-// A message longer than this is no longer edited in place: the editor lays out and marks every
-// line of it, and a text of this size is read, not typed into.
-constexpr qsizetype Editable_Size = 128 * 1024;
-// What such a message shows of its beginning, at most.
-constexpr qsizetype Shown_Size = 32 * 1024;
-constexpr qsizetype Shown_Lines = 1000;
-
-// The beginning of Text shown in place of a text too long to edit here: whole lines where it has
-// lines.
-QString Beginning_Of(const QString &Text)
-{
-    qsizetype End = qMin(Text.size(), Shown_Size);
-    qsizetype Line_End = -1;
-    for (qsizetype At = 0, Lines = 0; Lines < Shown_Lines && (At = Text.indexOf(u'\n', At)) >= 0 && At < End;
-         ++At, ++Lines)
-        Line_End = At;
-    if (Line_End > 0)
-        End = Line_End;
-    if (End > 0 && Text[End - 1] == u'\r')
-        --End;
-    return Text.left(End);
-}
-
 // One line of a side pane; a line without a colour takes the pane's text colour, one without a
 // direction the pane's.
 struct TPane_Line {
@@ -82,7 +59,7 @@ qsizetype Lines_Shown(const QList<TPane_Line> &Lines)
     if (Size <= Editable_Size)
         return Lines.size();
     qsizetype Count = 0;
-    for (Size = 0; Count < Lines.size() && Count < Shown_Lines && Size < Shown_Size; ++Count)
+    for (Size = 0; Count < Lines.size() && Count < Part_Shown_Lines && Size < Part_Shown_Size; ++Count)
         Size += Lines[Count].Text.size() + 1;
     return Count;
 }
@@ -253,20 +230,6 @@ bool Has_Punctuation_Warning(const TPoEntry &E)
 
 }  // namespace
 
-bool Shown_In_Part(const TZelRichEdit *Editor) { return Editor && Editor->property("Shown_In_Part").toBool(); }
-
-void Show_Editor_Text(TZelRichEdit *Editor, const QString &Text)
-{
-    const bool Part = Text.size() > Editable_Size;
-    if (Part != Shown_In_Part(Editor)) {
-        Editor->setProperty("Shown_In_Part", Part);
-        Editor->SetLocked(Part);
-    }
-    Editor->SetText(Part ? Beginning_Of(Text) : Text);
-    // The beginning shown, to show it again when something changed it.
-    Editor->setProperty("Part_Shown", Part ? QVariant(Editor->Text()) : QVariant());
-}
-
 bool Undo_Change_Of_Part(TZelRichEdit *Editor)
 {
     if (!Shown_In_Part(Editor))
@@ -281,12 +244,6 @@ bool Undo_Change_Of_Part(TZelRichEdit *Editor)
     Highlight_Tokens_And_Spaces(Editor);
     Updating_Editors = Was_Updating;
     return true;
-}
-
-QString Part_Shown_Note()
-{
-    return Local_Text(QStringLiteral("This message is too long to edit here; only its beginning is shown. "
-                                     "Edit it in the Message Editor or in an external editor."));
 }
 
 void Get_Entry(TPoEntry &Entry, qint64 Index)

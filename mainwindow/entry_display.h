@@ -3,6 +3,7 @@
 // with the colour marks on tokens, blanks and punctuation, and the editors' view switches.
 #pragma once
 #include "catalog/po_list.h"
+#include "controls/text_in_part.h"
 #include "controls/win_colors.h"
 #include "mainwindow/main_procs.h"
 
@@ -35,16 +36,9 @@ bool Has_Msgid_Plural(const TPoEntry &Entry);
 // The display text of a message, as every editor shows and stores it.
 QString Editor_Text(const TPoMessage &Msg);
 
-// Shows a message's display text in an editor. A text too long to edit in place shows its
-// beginning, and the editor stays read-only until it shows another text.
-void Show_Editor_Text(TZelRichEdit *Editor, const QString &Text);
-// True while the editor shows only the beginning of its message.
-bool Shown_In_Part(const TZelRichEdit *Editor);
 // An editor shown in part whose text was changed (by a command, not by typing: it is read-only)
 // shows its beginning again; true when it did.
 bool Undo_Change_Of_Part(TZelRichEdit *Editor);
-// Why a message shows in part, and how to edit it.
-QString Part_Shown_Note();
 
 // Shows translation form N of the entry named by txtMsgStr's Tag; a form the entry does not have
 // yet shows empty. Leaves Updating_Editors set.

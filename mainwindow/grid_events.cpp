@@ -313,7 +313,8 @@ void gDrawCell(QObject *, int ACol, int ARow, const QRect &Rect, TGridDrawState 
     const TCell_Style S = Cell_Style(Entry, In);
     if (!S.Paint)
         return;
-    const QString Text = G->Cells(ACol, ARow);
+    // What the cell can show of its text, never a long text whole.
+    const QString Text = G->Shown_Cell(ACol, ARow, Rect.size());
     switch (In.Column) {
     case TCell_Column::Row_Header:
         Paint_Row_Header(G, Canvas, ARow, Rect, S, In.Bookmark_Slot);

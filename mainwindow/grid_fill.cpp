@@ -35,13 +35,19 @@ QString Cell_Display_Text(const TPoMessage &Msg)
     return Message_Display_Text(Msg);
 }
 
-QString Source_Cell_Text(const TPoEntry &Entry) { return Cell_Display_Text(Entry.Msgid); }
-
-QString Translation_Cell_Text(const TPoEntry &Entry)
+// The whole display text (Chars below 0) or its beginning.
+QString Cell_Display_Text(const TPoMessage &Msg, qsizetype Chars)
 {
-    const QString Text = Cell_Display_Text(Entry.Msgstr);
+    return Chars < 0 ? Cell_Display_Text(Msg) : Message_Cell_Part(Msg, Chars);
+}
+
+QString Source_Cell_Text(const TPoEntry &Entry, qsizetype Chars = -1) { return Cell_Display_Text(Entry.Msgid, Chars); }
+
+QString Translation_Cell_Text(const TPoEntry &Entry, qsizetype Chars = -1)
+{
+    const QString Text = Cell_Display_Text(Entry.Msgstr, Chars);
     if (Text.isEmpty() && !Entry.Msgstr_Forms.isEmpty())
-        return Cell_Display_Text(Entry.Msgstr_Forms.first());
+        return Cell_Display_Text(Entry.Msgstr_Forms.first(), Chars);
     return Text;
 }
 
@@ -57,8 +63,9 @@ QString Reference_Or_Empty(const TPoEntry &Entry)
     return Entry.References.isEmpty() ? QString() : Reference_Cell_Text(Entry);
 }
 
-// The text of a cell of entry Key in the grid column ACol, read from the open catalog.
-QString Main_Cell_Text(int ACol, qint64 Key)
+// The text of a cell of entry Key in the grid column ACol, read from the open catalog: whole, or
+// the beginning the grid paints (see TGridData::TCell_Source for Chars).
+QString Main_Cell_Text(int ACol, qint64 Key, qsizetype Chars)
 {
     const TZelGrid *G = Grid();
     if (!G || !Po_List || Key < 1 || Key >= Po_List->Count() || ACol < 0 || ACol >= int(G->ColumnTags.size()))
@@ -68,9 +75,9 @@ QString Main_Cell_Text(int ACol, qint64 Key)
     case TGrid_Col_Id::Index:
         return QString::number(Key);
     case TGrid_Col_Id::Source:
-        return Source_Cell_Text(Entry);
+        return Source_Cell_Text(Entry, Chars);
     case TGrid_Col_Id::Translation:
-        return Translation_Cell_Text(Entry);
+        return Translation_Cell_Text(Entry, Chars);
     case TGrid_Col_Id::Reference:
         return Reference_Or_Empty(Entry);
     case TGrid_Col_Id::Context:
@@ -131,6 +138,32 @@ void Set_Filter_Item_Checked(QAction *Item)
 }
 
 }  // namespace
+
+QString Message_Cell_Part(const TPoMessage &Msg, qsizetype Chars)
+{
+    Chars = qMax<qsizetype>(0, Chars);
+    // Stored characters enough for Chars + 1 shown ones: an escaped quote, shown as one character,
+    // is the only pair that shows shorter.
+    const qsizetype Wanted = 2 * (Chars + 1) + 8;
+    QString Stored;
+    bool Cut = false;
+    const auto Take = [&](const QString &Piece) {
+        const QStringView Text = Unquote_Po_View(Piece);
+        const qsizetype Room = Wanted - Stored.size();
+        Cut = Text.size() > Room;
+        Stored += Cut ? Text.first(Room) : Text;
+    };
+    Take(Msg.Value);
+    for (qsizetype I = 0; !Cut && I < Msg.Lines->size(); ++I)
+        Take(Msg.Lines->at(I));
+    if (!Cut)
+        return Cell_Display_Text(Msg);
+    // The shown form of the stored beginning; its last few characters may come from an escape the
+    // cut split, and are left out.
+    QString Shown = Stored_To_Display(Stored);
+    Shown.truncate(Chars + 1);
+    return Shown;
+}
 
 qint64 Grid_Col_By_Caption(const QString &Caption)
 {

@@ -18,6 +18,10 @@ qint64 Grid_Col_Context();
 qint64 Grid_Col_Line();
 qint64 Grid_Col_Length();
 
+// The beginning of a message's text as its grid cell shows it: its first Chars + 1 characters (all
+// of a shorter one), read from as much of the stored text as they need.
+QString Message_Cell_Part(const TPoMessage &Msg, qsizetype Chars);
+
 // One cell of the entry's row.
 void Set_Grid_Source_Cell(const TPoEntry &Entry, qint64 Row);
 void Set_Grid_Translation_Cell(const TPoEntry &Entry, qint64 Row);

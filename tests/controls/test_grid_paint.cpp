@@ -293,3 +293,55 @@ TEST(GridPaint, CellTextHeightAndAdjustingARow)
     Grid.Adjust_Row_Height(1, false);
     EXPECT_EQ(Grid.RowHeights(1), Grid.DefaultRowHeight());
 }
+
+// A long text in a row whose height follows its text, served by a source that counts what it hands
+// out: fitting the row, painting it and resizing the grid read what the cell can show, never the
+// whole text, in every shape a long text takes.
+TEST(GridPaint, ALongTextIsReadNoFurtherThanItsCellShows)
+{
+    struct TCase {
+        const char *Shape;
+        QString Unit;
+    };
+    const TCase Cases[] = {{"short lines", QStringLiteral("x\\n\n")},
+                           {"\\n only", QStringLiteral("\\n")},
+                           {"words", QStringLiteral("word ")},
+                           {"unbroken", QStringLiteral("aB3x")},
+                           {"marked up", QStringLiteral("<b>line of text\n")}};
+    for (const TCase &C : Cases) {
+        const QString Long = C.Unit.repeated((4 << 20) / C.Unit.size());
+        qsizetype Handed = 0;
+        int Whole_Reads = 0;
+        TZelGrid Grid;
+        Grid.resize(600, 400);
+        Grid.SetColCount(3);
+        Grid.SetRowCount(3);
+        Grid.SetColWidths(1, 250);
+        Grid.SetColWidths(2, 250);
+        Grid.Set_Cell_Source([&](int ACol, qint64, qsizetype Chars) {
+            const QString Text = ACol == 1 ? Long : QStringLiteral("short");
+            if (Chars < 0 && ACol == 1)
+                ++Whole_Reads;
+            const QString Part = Chars < 0 ? Text : Text.left(Chars + 1);
+            Handed += Part.size();
+            return Part;
+        });
+        Grid.Set_Row_Key(1, 0);
+        Grid.SetAutoRowHeight(true);
+        Grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid));
+        Grid.grab();
+        for (const QSize Size : {QSize(700, 500), QSize(500, 300), QSize(640, 480)}) {
+            Grid.resize(Size);
+            Grid.grab();
+        }
+        EXPECT_EQ(Whole_Reads, 0) << C.Shape;
+        EXPECT_LT(Handed, Long.size() / 4) << C.Shape << ": characters read of a text of " << Long.size();
+        // Its tip is the part read, marked as going on.
+        const QString Tip = Grid.Cut_Text(1, 1);
+        EXPECT_TRUE(Tip.endsWith(QChar(0x2026))) << C.Shape;
+        EXPECT_LT(Tip.size(), Long.size() / 4) << C.Shape;
+        if (C.Unit.contains(u'\n'))
+            EXPECT_GT(Grid.RowHeights(1), 2 * Grid.DefaultRowHeight()) << C.Shape << ": the row fits its lines";
+    }
+}

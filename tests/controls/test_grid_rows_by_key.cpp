@@ -24,7 +24,7 @@ struct GridRowsByKey : ::testing::Test {
         Grid->SetColCount(3);
         Grid->SetRowCount(int(Items.size()) + 1);
         Grid->SetCells(1, 0, QStringLiteral("Name"));
-        Grid->Set_Cell_Source([this](int ACol, qint64 Key) {
+        Grid->Set_Cell_Source([this](int ACol, qint64 Key, qsizetype) {
             ++Asked;
             if (ACol == 1)
                 return Items.value(int(Key));

@@ -683,3 +683,47 @@ TEST_F(Editor_Window, saves_settle_the_message_editor_before_they_write)
         M()->hide();
     }
 }
+
+// A message too long to edit in place, sent here by Ctrl+D, shows its beginning read-only with the
+// word why, as the main window does: Apply, Ctrl+S and the token keys leave it whole in the
+// catalog, and the next message is edited as before.
+TEST_F(Editor_Window, a_message_too_long_to_edit_in_place_shows_its_beginning_read_only_and_is_never_cut)
+{
+    Options.Verify_On_Open = false;
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                      "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long\"\nmsgstr \"\"\n";
+    for (int I = 0; I < 100000; ++I)
+        Text += "\"x\\n\"\n";
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    const QString Stored = Message_Text(Po_List->Entry(2).Msgstr);
+
+    Select(2);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(M()->isVisible());
+    ASSERT_EQ(M()->Index, 2);
+    EXPECT_TRUE(M()->txt_Msg->Text().startsWith(QStringLiteral("x\\n\r\nx\\n\r\n")));
+    EXPECT_LT(M()->txt_Msg->Text().size(), Editable_Size) << "laid out whole";
+    EXPECT_TRUE(M()->txt_Msg->isReadOnly());
+    EXPECT_FALSE(M()->lbl_In_Part->isHidden());
+    EXPECT_EQ(M()->lbl_In_Part->text(), Part_Shown_Note());
+    EXPECT_FALSE(M()->bt_Save->isEnabled());
+
+    M()->txt_Msg->setFocus();
+    M()->txt_Msg->moveCursor(QTextCursor::End);
+    Type("ab");
+    Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    M()->bt_SaveClick();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(Message_Text(Po_List->Entry(2).Msgstr) == Stored) << "the catalog keeps the whole message";
+    EXPECT_FALSE(M()->Has_Unapplied_Text());
+
+    M()->Step(false);
+    ASSERT_EQ(M()->Index, 1);
+    EXPECT_FALSE(M()->txt_Msg->isReadOnly());
+    EXPECT_TRUE(M()->lbl_In_Part->isHidden());
+    EXPECT_TRUE(M()->bt_Save->isEnabled());
+    EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Court"));
+}

@@ -180,6 +180,19 @@ TEST(TextUtils, WordsAndTerms)
     QStringList list;
     QelUtil::Split_Terms(S(u"ab,"), list);
     EXPECT_EQ(list, (QStringList{"ab", ""}));
+
+    // Counting gives the number of terms Split_Terms makes, for texts of every mix of letters,
+    // blanks, separators and line breaks.
+    const QString Pieces[] = {S(u"a"),  S(u"ab"),     S(u" "),  S(u","),  S(u"\r"),
+                              S(u"\n"), S(u"\u060C"), S(u"\t"), S(u"xyz")};
+    for (int Seed = 0; Seed < 3000; ++Seed) {
+        QString Text;
+        for (unsigned N = unsigned(Seed), Length = 0; Length < 2u + unsigned(Seed) % 11; ++Length, N = N * 7 + 3)
+            Text += Pieces[N % 9];
+        QStringList Terms;
+        QelUtil::Split_Terms(Text, Terms);
+        ASSERT_EQ(QelUtil::Count_Terms(Text), Terms.size()) << Text.toStdString();
+    }
 }
 
 TEST(TextUtils, WordsMatchPercent)

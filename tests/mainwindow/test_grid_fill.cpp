@@ -263,3 +263,35 @@ TEST_F(Grid_Fill, rows_show_the_catalog_as_it_is_and_a_sort_keeps_each_row_with_
     Select_Grid_Row(Row);
     EXPECT_EQ(Current_Index, 7);
 }
+
+// The beginning of a message's cell text, cut anywhere (inside an escape, between continuation
+// lines), is the beginning of its whole cell text: escaped quotes and backslashes, \n with the line
+// break shown after it, other escapes kept.
+TEST(Message_Cell_Part, is_the_beginning_of_the_whole_cell_text_wherever_it_is_cut)
+{
+    struct TCase {
+        const char *Name;
+        QString Value;
+        QStringList Lines;
+    };
+    const QString Escapes = QStringLiteral("a \\\"quoted\\\" \\\\ path\\n\\tTab \\\\n not a break\\n");
+    const TCase Cases[] = {
+        {"one line of escapes", u'"' + Escapes.repeated(40) + u'"', {}},
+        {"continuation lines", QStringLiteral("\"\""), QStringList(60, u'"' + Escapes + u'"')},
+        {"first line and continuations", u'"' + Escapes + u'"', QStringList(60, QStringLiteral("\"x\\n\""))},
+        {"plain words", u'"' + QStringLiteral("word ").repeated(500) + u'"', {}},
+        {"short", QStringLiteral("\"Open \\\"it\\\"\""), {}},
+        {"empty", QStringLiteral("\"\""), {}},
+    };
+    for (const TCase &C : Cases) {
+        TPoMessage Msg;
+        Msg.Value = C.Value;
+        Msg.Lines = C.Lines;
+        const QString Whole = Message_Display_Text(Msg);
+        for (qsizetype Chars = 0; Chars <= Whole.size() + 2; ++Chars) {
+            const QString Part = Message_Cell_Part(Msg, Chars);
+            ASSERT_TRUE(Whole.startsWith(Part)) << C.Name << ", " << Chars << " characters";
+            ASSERT_GE(Part.size(), qMin(Whole.size(), Chars + 1)) << C.Name << ", " << Chars << " characters";
+        }
+    }
+}

@@ -8,7 +8,9 @@
 # addresses; it took three minutes), one line of words, a megabyte of continuation lines, and a
 # text file of one such unbroken line, and a translation of a megabyte of short lines ("x\n" a
 # line) and of "\n" alone (it took minutes and gigabytes: a mark for every token). Showing it costs
-# about its size: a few seconds; SIGTERM sent meanwhile ends the program once it is shown.
+# about its size: a few seconds; SIGTERM sent meanwhile ends the program once it is shown. A first
+# message of 4 MB of "\n" is shown and its window resized at the cost of what is on screen, and
+# Ctrl+D shows a megabyte of short lines in the Message Editor, at rest within seconds.
 # Usage: large_message_session.sh <built tarnelo>. Exits 77 (skipped) without Xvfb or xdotool.
 set -uo pipefail
 
@@ -89,6 +91,57 @@ for kind in comments extracted references previous flags unbroken words continue
   kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
   app_pid=""
 done
+
+# At rest: less than 0.05 s of CPU over a second, within the given CPU seconds from now (one more
+# and it fails); the second argument says what was waited for.
+at_rest_within() {
+  local start last=-1 now i
+  start=$(cpu_seconds)
+  for ((i = 0; i < 300; i++)); do
+    kill -0 "$app_pid" 2>/dev/null || fail "$2: the program ended"
+    now=$(cpu_seconds)
+    awk -v a="$now" -v s="$start" -v b="$1" 'BEGIN { exit !(a - s > b) }' &&
+      fail "$2 took more than $1 s of CPU ($(awk -v a="$now" -v s="$start" 'BEGIN { print a - s }') s and counting)"
+    awk -v a="$now" -v b="$last" 'BEGIN { exit !(b >= 0 && a - b < 0.05) }' && return
+    last=$now
+    sleep 1
+  done
+  fail "$2: the program did not come to rest ($now s of CPU)"
+}
+
+# A first message of 4 MB of "\n" alone, then resizes of its window: the grid measures and draws
+# what its cell shows, so a resize costs what is on screen (each cost as much as the opening did,
+# many seconds, while the row's height and markup went over the whole message). Then Ctrl+D on a
+# megabyte of short lines: the Message Editor shows its beginning, as the main window does, and
+# comes to rest (it laid out the whole megabyte for many seconds and never came to rest).
+{ printf "$header"; printf 'msgid "Lines"\nmsgstr "'; megabyte '\\n' | awk '{ for (i = 0; i < 4; i++) printf "%s", $0 }'; printf '"\n'; } >"$work/catalogs/four.po"
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/four.po" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_for 600 sh -c 'xdotool search --onlyvisible --name "four.po" >/dev/null 2>&1' ||
+  fail "the window with 4 MB of \\n did not appear"
+at_rest_within 30 "showing 4 MB of \\n"
+window=$(xdotool search --onlyvisible --name "four.po" | head -n1)
+for geometry in "900 600" "1100 700"; do
+  xdotool windowsize "$window" $geometry
+  at_rest_within 2 "a resize of the window with 4 MB of \\n"
+done
+echo "4 MB of \\n: shown, resized twice at the cost of what is on screen"
+kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/short_lines.po" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_for 600 sh -c 'xdotool search --onlyvisible --name "short_lines.po" >/dev/null 2>&1' ||
+  fail "the window with a megabyte of short lines did not appear"
+at_rest_within 20 "showing a megabyte of short lines"
+window=$(xdotool search --onlyvisible --name "short_lines.po" | head -n1)
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key --clearmodifiers ctrl+d
+wait_for 300 sh -c 'xdotool search --onlyvisible --name "Message Editor" >/dev/null 2>&1' ||
+  fail "Ctrl+D did not show the Message Editor"
+at_rest_within 5 "the Message Editor with a megabyte of short lines"
+echo "a megabyte of short lines: shown in the Message Editor, at rest"
+kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+app_pid=""
 
 # SIGTERM sent as the window with the unbroken megabyte comes up is acted on once it is shown: the
 # program ends within seconds, not after the minutes a layout of it took.

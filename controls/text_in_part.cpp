@@ -1,0 +1,39 @@
+// The beginning of a text too long to edit in place, and the editors that show it.
+#include "controls/text_in_part.h"
+
+#include "controls/zel_rich_edit.h"
+#include "foundation/local_text.h"
+
+QString Beginning_Of(const QString &Text)
+{
+    qsizetype End = qMin(Text.size(), Part_Shown_Size);
+    qsizetype Line_End = -1;
+    for (qsizetype At = 0, Lines = 0; Lines < Part_Shown_Lines && (At = Text.indexOf(u'\n', At)) >= 0 && At < End;
+         ++At, ++Lines)
+        Line_End = At;
+    if (Line_End > 0)
+        End = Line_End;
+    if (End > 0 && Text[End - 1] == u'\r')
+        --End;
+    return Text.left(End);
+}
+
+bool Shown_In_Part(const TZelRichEdit *Editor) { return Editor && Editor->property("Shown_In_Part").toBool(); }
+
+void Show_Editor_Text(TZelRichEdit *Editor, const QString &Text)
+{
+    const bool Part = Text.size() > Editable_Size;
+    if (Part != Shown_In_Part(Editor)) {
+        Editor->setProperty("Shown_In_Part", Part);
+        Editor->SetLocked(Part);
+    }
+    Editor->SetText(Part ? Beginning_Of(Text) : Text);
+    // The beginning shown, to show it again when a command changed it.
+    Editor->setProperty("Part_Shown", Part ? QVariant(Editor->Text()) : QVariant());
+}
+
+QString Part_Shown_Note()
+{
+    return Local_Text(QStringLiteral("This message is too long to edit here; only its beginning is shown. "
+                                     "Edit it in an external editor."));
+}
