@@ -707,6 +707,16 @@ private:
             Catalog.Unterminated_Line = I + 1;
     }
 
+    // A string without its closing quote, closed. Cut inside an escape, it ends in a lone backslash
+    // that would escape the closing quote: that backslash stands for itself.
+    static QString Closed(QStringView Cut)
+    {
+        qsizetype Backslashes = 0;
+        while (Backslashes < Cut.size() && Cut[Cut.size() - 1 - Backslashes] == u'\\')
+            ++Backslashes;
+        return Cut.toString() + (Backslashes % 2 ? QStringLiteral("\\\"") : QStringLiteral("\""));
+    }
+
     // The value of a source string's keyword line; a string without its closing quote is closed, so
     // the message keeps its key and gains no quote.
     QString Source_Value(qsizetype I, QStringView Rest)
@@ -714,7 +724,7 @@ private:
         if (!Is_Unterminated_String(Rest))
             return Keyword_Value(Rest);
         Note_Unterminated(I);
-        return Text(Rest.toString() + u'"');
+        return Text(Closed(Rest));
     }
 
     void Classify_Keyword(qsizetype I, QStringView Line)
@@ -728,7 +738,7 @@ private:
                                  : Place.Part == TEntry_Part::Msgid_Plural ? &Current->Msgid_Plural.Edit()
                                                                            : nullptr;
             if (source) {
-                source->Lines.append(Text(Line.toString() + u'"'));
+                source->Lines.append(Text(Closed(Line)));
                 if (Place.Part == TEntry_Part::Msgctxt && !Context_Raw.isEmpty())
                     Context_Raw.append(Raw.toString());
             } else {

@@ -128,6 +128,21 @@ void Fill_Forms(TPoEntry &Held, const TPoEntry &Copy)
     Held.Translated = Is_Translated(Held);
 }
 
+// A live plural translation of another number of forms than the file's language has is refused
+// by msgfmt: it goes in unsure, the forms it lacks empty, every form it has kept.
+void Fit_Forms(TPoEntry &Copy, qint64 Wanted)
+{
+    if (Wanted < 1 || Copy.Obsolete || Copy.Msgstr_Forms.isEmpty() || !Any_Form(Forms_Of(Copy)))
+        return;
+    const bool Lacks = Copy.Msgstr_Forms.size() < Wanted;
+    // Forms past the file's count are dropped only when empty.
+    Set_Plural_Form_Count(Copy, Wanted);
+    if (Lacks || Copy.Msgstr_Forms.size() > Wanted) {
+        Set_Fuzzy(Copy, true);
+        Copy.Translated = Is_Translated(Copy);
+    }
+}
+
 // Whether a file may be merged into: empty, or beginning as a catalog does (in any encoding the
 // reader takes by its byte-order mark). Notes or a project picked by mistake would become a catalog
 // of the copies, every line of them gone.
@@ -194,12 +209,17 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     for (qint64 i = Target.Count() - 1; i >= 1; --i)
         By_Key.insert(Message_Key(Target.Entry(i)), i);
     const qint64 Held_Before = Target.Count();  // the file's own messages, before any copy
+    // The file's number of plural forms; one that names none takes the catalog's with its plurals.
+    const qint64 Forms_Wanted = uCommon::Is_Blank(Target.Header.Items[Hdr_Plural_Forms].Value)
+                                    ? Header_NPlurals(Source)
+                                    : Header_NPlurals(Target);
     const auto Copy_Of = [&](qint64 i, TPoEntry &Copy) {
         const TPoEntry &E = Source.Entry(i);
         if (!Qualifies(E) || (!Replace && Lookup.Find_Pair(MsgId_Text(E), MsgStr_Text(E)) >= 0))
             return false;
         Copy = E;
         Adjust(Copy);
+        Fit_Forms(Copy, Forms_Wanted);
         return true;
     };
     // The file's messages a copy would give a different translation: asked about once, before

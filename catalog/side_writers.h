@@ -34,7 +34,8 @@ using TDifferent_Question = std::function<bool(qint64 Count)>;
 // only when Replace_Different says so (never without it), and never by a copy that lacks one of its
 // forms, by a fuzzy copy over a sure translation, or by an old translation made live again over a
 // live one; an untranslated or obsolete copy never replaces a translated live message. No message
-// is ever there twice.
+// is ever there twice. A live plural copy of fewer forms than the file's language has (or of more
+// filled ones) goes in fuzzy, the forms it lacks empty, so msgfmt still takes the file.
 bool Save_Obsolete(const TPoList &Source, const QString &FileName, bool AsObsolete, bool Merge,
                    QString *Error = nullptr, TMerge_Counts *Counts = nullptr,
                    const TDifferent_Question &Replace_Different = {});

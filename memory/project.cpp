@@ -130,10 +130,17 @@ TProject TProject::CreateFromFile(const QString &Name, TLoad_Result *Result)
     return Project;
 }
 
+void TProject::Remember_File()
+{
+    Known_Name = FileName;
+    Known_Hash = uCommon::File_Content_Hash(FileName);
+}
+
 TProject::TLoad_Result TProject::Load()
 {
     Files.clear();
     Kept_As.clear();
+    Remember_File();
     if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
         return TLoad_Result::Missing;
     // The next change of the project writes a project file in its place: the file goes aside first.
@@ -209,6 +216,15 @@ bool TProject::Save(QString *Error)
     const bool Unnamed = uCommon::Is_Blank(FileName);
     if (Unnamed)
         FileName = Default_Project_File();
+    // Written over, another window's records would be gone without a word.
+    if (!Known_Hash.isEmpty() && uWrite_Door::Same_File(FileName, Known_Name) && QFileInfo::exists(FileName) &&
+        uCommon::File_Content_Hash(FileName) != Known_Hash) {
+        if (Error)
+            *Error = Local_Text(QStringLiteral("The project file has been changed by another program since it was "
+                                               "read.|Nothing was written; it is shown as it is now:")) +
+                     u'\n' + Ltr_Isolate(FileName);
+        return false;
+    }
     uParser::TDataTree Tree;
     Tree.FileName = FileName;
     Tree.Root.Add_Node(Root);
@@ -217,6 +233,8 @@ bool TProject::Save(QString *Error)
     const bool Ok = Tree.Save_To_File(Message);
     if (Error)
         *Error = Message;
+    if (Ok)
+        Remember_File();
     // A name whose file was never written is no project's name.
     if (!Ok && Unnamed)
         FileName.clear();

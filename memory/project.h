@@ -68,7 +68,9 @@ public:
     TLoad_Result Load();
     // Writes every record not marked removed; a blank FileName becomes Default_Project_File(), and
     // stays blank when that file could not be written. False (with Error, and no message shown) when
-    // writing failed; the file that was there stays as it was.
+    // writing failed; the file that was there stays as it was. A file changed by another program
+    // (another window of this one) since Load or the last Save read or wrote it is not written
+    // over: False, and the caller reads it again.
     bool Save(QString *Error = nullptr);
     // Recomputes every record from its file (several files at once, see Compute_File_Stats); the
     // list keeps its order, length and removed marks.
@@ -78,6 +80,12 @@ public:
     qint64 CopyFilesTo(const QString &Folder) const;
     void Clear();
     void ListFiles(QStringList &Strings) const;
+
+private:
+    // The file as last read or written, to tell another program's change from the project's own.
+    QString Known_Name;
+    QByteArray Known_Hash;
+    void Remember_File();
 };
 
 // The statistics of the catalog stored in FileName; a missing or unreadable file gives the path

@@ -722,10 +722,8 @@ bool Tfrm_Project_Files_Manage::Save_Project()
 
 void Tfrm_Project_Files_Manage::Show_Project_On_Disk()
 {
-    TProject On_Disk;
-    On_Disk.FileName = Project.FileName;
-    On_Disk.Load();
-    Project.Files = On_Disk.Files;
+    // Read into the project itself, so its next change is made to what the file holds now.
+    Project.Load();
     Fill_Grid();
     Update_Totals();
     Check_Missing_Files();

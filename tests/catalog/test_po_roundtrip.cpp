@@ -395,6 +395,36 @@ TEST(Round_Trip, A_String_Without_Its_Closing_Quote_Is_Kept_As_A_Line)
     }
 }
 
+// A source string cut inside an escape ends in a lone backslash: closed, that backslash stands for
+// itself, so the saved string is closed too and msgfmt reads the file.
+TEST(Round_Trip, A_Source_String_Cut_Inside_An_Escape_Is_Closed)
+{
+    const QByteArray head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                            "msgid \"First\"\nmsgstr \"Erste\"\n\n";
+    const struct {
+        const char *Name;
+        QByteArray Text;
+    } cases[] = {
+        {"a msgid", head + "msgid \"Sec\\"},
+        {"a continuation line of a msgid", head + "msgid \"\"\n\"Sec\\"},
+        {"a msgid_plural", head + "msgid \"Second\"\nmsgid_plural \"Sec\\"},
+        {"an escaped backslash, then the cut", head + "msgid \"Sec\\\\"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = PoTest::Temp_File(QStringLiteral("e.po"), c.Text);
+        TPoList catalog;
+        PoTest::Load(catalog, file);
+        const QString saved = PoTest::Temp_Folder() + QStringLiteral("e_saved.po");
+        ASSERT_TRUE(catalog.Save_Copy_As(saved));
+        const QByteArray bytes = TestSupport::Read_Bytes(saved);
+        EXPECT_TRUE(Msgfmt_Check(saved).startsWith(QStringLiteral("0 "))) << bytes.toStdString();
+        TPoList again;
+        PoTest::Load(again, saved);
+        EXPECT_EQ(again.Unterminated_Line, 0) << bytes.toStdString();
+    }
+}
+
 // Comments are written back as the file has them, quotes at either end included, also above the
 // header and also those a save made of lines it could not place, and a header without comments gets
 // none: saved again, in the same session or after opening the file again, a catalog in the writer's

@@ -192,6 +192,8 @@ QStringList Merged(const QString &FileName)
                        (Forms.isEmpty() ? MsgStr_Text(E) : Forms.join(u'|'));
         if (!E.Comments.isEmpty())
             Line += QStringLiteral(" # ") + E.Comments.join(u'|');
+        if (E.Fuzzy)
+            Line += QStringLiteral(" (fuzzy)");
         Result += Line;
     }
     return Result;
@@ -203,8 +205,9 @@ QStringList Merged(const QString &FileName)
 // file", the removed messages, Save Obsolete "Merge"). The file must read as a catalog, or nothing is
 // written; a message of the file takes a copy's translation only where it has none, counting every
 // plural form; a different translation there is asked about once and kept unless the answer is Yes,
-// and counted either way; the file's translator comments and line ends stay, and msgfmt -c accepts
-// the result.
+// and counted either way; the file's translator comments and line ends stay, a plural copy of
+// another number of forms than the file's language has goes in unsure, and msgfmt -c accepts the
+// result.
 TEST(SideWriters, MergeIntoAnExistingFile)
 {
     const QByteArray Header = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
@@ -260,6 +263,20 @@ TEST(SideWriters, MergeIntoAnExistingFile)
         {"a UTF-16 catalog is a catalog", Selected, Utf16,
          {"Own=Eigen", "%d file=%d Datei| # from the catalog", "Close=Schließen", "%d folder=|%d Ordner",
           "Open=Öffnen"},
+         {4, 0, 0}},
+        // msgfmt refuses a sure translation of another number of forms than the header's.
+        {"a file of three plural forms takes a copy of two as fuzzy, the form it lacks empty", Selected,
+         "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Plural-Forms: nplurals=3; "
+         "plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\\n\"\n\n"
+         "msgid \"Save\"\nmsgstr \"Zapisz\"\n",
+         {"Save=Zapisz", "%d file=%d Datei|| # from the catalog (fuzzy)", "Close=Schließen",
+          "%d folder=|%d Ordner|", "Open=Öffnen"},
+         {4, 0, 0}},
+        // A message without its first form reads as untranslated, unsure or not.
+        {"a file of one plural form drops a copy's empty second form and keeps a filled one", Obsolete,
+         "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+         "\"Plural-Forms: nplurals=1; plural=0;\\n\"\n",
+         {"%d file=%d Datei # from the catalog", "Close=Schließen", "%d folder=|%d Ordner", "Open=Öffnen"},
          {4, 0, 0}},
         {"notes are no catalog", Selected, "Buy milk.\nCall Anna\n\nmsgid is a word here\nThe end.\n", {}, {}},
         {"notes are no catalog for the obsolete messages either", Obsolete, "Buy milk.\nCall Anna\n", {}, {}},

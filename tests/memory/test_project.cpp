@@ -424,6 +424,41 @@ TEST(Project_File, a_damaged_project_costs_a_few_times_its_size)
     }
 }
 
+// Two windows on one project (a second program window, a sync): the one that read it earlier never
+// writes its older list over what the other added; read again, its change goes in beside it.
+TEST(Project_File, a_project_changed_on_disk_since_it_was_read_is_not_written_over)
+{
+    QTemporaryDir Dir;
+    TProject First;
+    First.FileName = Dir.filePath("shared.sml");
+    First.Files = {Record("/po/fr.po")};
+    ASSERT_TRUE(First.Save());
+    ASSERT_TRUE(First.Save()) << "its own write is what it read";
+
+    TProject Second = TProject::CreateFromFile(First.FileName);
+    Second.Files.append(Record("/po/de.po"));
+    ASSERT_TRUE(Second.Save());
+    const QByteArray Added = TestSupport::Read_Bytes(First.FileName);
+
+    First.Files.append(Record("/po/it.po"));
+    QString Error;
+    EXPECT_FALSE(First.Save(&Error));
+    EXPECT_TRUE(Error.contains("changed by another program")) << Error.toStdString();
+    EXPECT_TRUE(Error.contains(First.FileName)) << Error.toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(First.FileName), Added) << "de.po stays in the project";
+
+    ASSERT_EQ(First.Load(), TProject::TLoad_Result::Loaded);
+    First.Files.append(Record("/po/it.po"));
+    ASSERT_TRUE(First.Save(&Error)) << Error.toStdString();
+    QStringList Listed;
+    TProject::CreateFromFile(First.FileName).ListFiles(Listed);
+    EXPECT_EQ(Listed, QStringList({"/po/fr.po", "/po/de.po", "/po/it.po"}));
+
+    // Deleted meanwhile: nothing to keep, the save writes it again.
+    QFile::remove(First.FileName);
+    EXPECT_TRUE(First.Save(&Error)) << Error.toStdString();
+}
+
 TEST(Project_File, a_project_without_name_is_saved_as_the_default_project)
 {
     QDir(TestSupport::App_Folder()).mkpath("projects");
