@@ -359,7 +359,6 @@ private:
     void Close_Pending_Check();
 
     bool FShown_Once = false;
-    bool FClose_Pending = false;
     bool FClose_Unasked = false;
     bool FClosed = false;
     bool FAsking_File_Change = false;
