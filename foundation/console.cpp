@@ -86,22 +86,39 @@ QList<QPointer<QObject>> &closes_pending()
     return windows;
 }
 
+// Every window's runs were ended (the main window closes, which ends the program): the same mark.
+bool &all_closing_pending()
+{
+    static bool pending = false;
+    return pending;
+}
+
 bool close_pending_for(const QObject *owner)
 {
+    if (all_closing_pending())
+        return true;
     for (const QPointer<QObject> &window : std::as_const(closes_pending()))
         if (window && owned_by(owner, window))
             return true;
     return false;
 }
 
+// Window null: every window.
 void set_close_pending(QObject *window)
 {
-    if (closes_pending().isEmpty())
+    if (closes_pending().isEmpty() && !all_closing_pending())
         if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
             QObject::connect(
-                dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { closes_pending().clear(); },
+                dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                [] {
+                    closes_pending().clear();
+                    all_closing_pending() = false;
+                },
                 Qt::SingleShotConnection);
-    closes_pending().append(window);
+    if (window)
+        closes_pending().append(window);
+    else
+        all_closing_pending() = true;
 }
 
 // The programs the interface thread waits on, the innermost last.
@@ -303,7 +320,7 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
 
     {
         const QMutexLocker locker(&children_lock());
-        if (closing() || (on_interface_thread() && options.Owner && close_pending_for(options.Owner))) {
+        if (closing() || (on_interface_thread() && (all_closing_pending() || (options.Owner && close_pending_for(options.Owner))))) {
             outcome.Ended = true;
             return false;
         }
@@ -345,10 +362,7 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     if (on_interface_thread())
         events.emplace();
     for (;;) {
-        const bool ended = process.waitForFinished(100) || process.state() == QProcess::NotRunning;
-        take(process.readAll());
-        if (ended)
-            break;
+        // What came before the wait (a cancel already asked for) is seen first.
         if (events)
             events->process();
         if (registration.ended()) {
@@ -357,6 +371,10 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
             outcome.Ended = true;
             return true;
         }
+        const bool ended = process.waitForFinished(100) || process.state() == QProcess::NotRunning;
+        take(process.readAll());
+        if (ended)
+            break;
         if (process.state() != QProcess::NotRunning && limit.over(sink.total())) {
             outcome.Timed_Out = true;
             end_tree(process);
@@ -447,6 +465,9 @@ int End_Runs_Of(const QObject *Window)
 
 int End_Waited_Runs()
 {
+    // The steps that ran them start no other run until the thread is idle again.
+    if (on_interface_thread())
+        set_close_pending(nullptr);
     int count = 0;
     const QMutexLocker locker(&children_lock());
     for (Running_Child &child : running_children()) {

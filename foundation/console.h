@@ -95,7 +95,8 @@ bool End_Own_Children(const QString &name);
 int End_Runs_Of(const QObject *Window);
 
 // Ends every run the interface thread waits on (Ended): the main window closes, which ends the
-// program. Returns how many were running.
+// program. Until the thread is idle again no run of the interface thread starts (Ended). Returns how
+// many were running.
 int End_Waited_Runs();
 
 // The runs the interface thread is waiting on right now (a run started while waiting counts too).

@@ -12,7 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QPointer>
-#include <QTimer>
+#include <QAbstractEventDispatcher>
 
 #include <deque>
 
@@ -26,14 +26,7 @@ struct TKept_Command {
 // The door's state belongs to the main window and goes with it.
 class TCommand_Door : public QObject {
 public:
-    explicit TCommand_Door(Tfrm_main *Form) : QObject(Form)
-    {
-        setObjectName(QStringLiteral("Command_Door"));
-        // Looked at while commands are kept: the run that holds them may end deep inside a step
-        // that goes on afterwards, and the last of the runs is no moment of its own.
-        FRetry.setInterval(50);
-        connect(&FRetry, &QTimer::timeout, this, [this] { Run_Kept(); });
-    }
+    explicit TCommand_Door(Tfrm_main *Form) : QObject(Form) { setObjectName(QStringLiteral("Command_Door")); }
 
     static TCommand_Door *Of(Tfrm_main *Form)
     {
@@ -45,13 +38,14 @@ public:
     }
 
     // A command that closes the window waits only for the runs; any other that waits, also for the
-    // commands at work under it (the step that ran the program goes on after it).
+    // commands at work under it (the step that ran the program goes on after it) and for the ones
+    // kept before it.
     bool Must_Wait(TCommand_Reach Reach) const
     {
         if (Reach == TCommand_Reach::Entry)
             return false;
-        const bool Running = uConsole::Runs_Waited() > 0 || App_Busy();
-        return Running || (Reach == TCommand_Reach::Catalog && (Depth > 0 || !FKept.empty()));
+        const bool Program_Runs = uConsole::Runs_Waited() > 0 || App_Busy();
+        return Program_Runs || (Reach == TCommand_Reach::Catalog && (Depth > 0 || !FKept.empty()));
     }
 
     void Keep(TCommand_Reach Reach, const QString &Name, std::function<void()> Work)
@@ -62,7 +56,20 @@ public:
                 return Tell_Waiting(Name);
         FKept.push_back({Reach, Name, std::move(Work)});
         Tell_Waiting(Name);
-        FRetry.start();
+        // A load or a fill that pumps events says when it has ended.
+        if (App_Busy())
+            Run_When_Idle([Door = QPointer<TCommand_Door>(this)] {
+                if (Door)
+                    Door->Run_Kept();
+            });
+        // Otherwise the kept commands run once the thread is idle: the step that ran the program has
+        // returned to a loop that waits for the user, not to one that only keeps the windows painted.
+        if (!FIdle)
+            if (QAbstractEventDispatcher *Dispatcher = QAbstractEventDispatcher::instance())
+                FIdle = connect(Dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+                    if (!Running())
+                        QMetaObject::invokeMethod(this, [this] { Run_Kept(); }, Qt::QueuedConnection);
+                });
     }
 
     QStringList Kept_Names() const
@@ -73,9 +80,35 @@ public:
         return Names;
     }
 
+    // The kept commands, in the order they were given, once nothing runs any more. Each passes the
+    // door again, so one that starts a run keeps the ones after it until that run is over too.
+    void Run_Kept()
+    {
+        if (Running() || FKept.empty())
+            return;
+        disconnect(FIdle);
+        FIdle = {};
+        std::deque<TKept_Command> Kept = std::exchange(FKept, {});
+        static_cast<Tfrm_main *>(parent())->StatusBar1->Set_Panel_Text(Panel_Save_Hint, QString());
+        while (!Kept.empty()) {
+            TKept_Command K = std::move(Kept.front());
+            Kept.pop_front();
+            if (K.Work)
+                Pass_Command_Door(K.Reach, K.Name, K.Work);
+            // One that had to wait again keeps the ones after it behind it.
+            if (!FKept.empty()) {
+                for (TKept_Command &Rest : Kept)
+                    FKept.push_back(std::move(Rest));
+                break;
+            }
+        }
+    }
+
     int Depth = 0;
 
 private:
+    bool Running() const { return uConsole::Runs_Waited() > 0 || App_Busy() || Depth > 0; }
+
     void Tell_Waiting(const QString &Name)
     {
         Tfrm_main *Form = static_cast<Tfrm_main *>(parent());
@@ -87,45 +120,19 @@ private:
         Form->StatusBar1->Set_Panel_Text(Panel_Save_Hint, Text);
     }
 
-    void Run_Kept()
-    {
-        if (FKept.empty()) {
-            FRetry.stop();
-            return;
-        }
-        const bool Running = uConsole::Runs_Waited() > 0 || App_Busy() || Depth > 0;
-        if (Running)
-            return;
-        FRetry.stop();
-        // In the order they were given; each passes the door again, so one that starts a run keeps
-        // the ones after it until that run is over too.
-        std::deque<TKept_Command> Kept = std::exchange(FKept, {});
-        static_cast<Tfrm_main *>(parent())->StatusBar1->Set_Panel_Text(Panel_Save_Hint, QString());
-        while (!Kept.empty()) {
-            TKept_Command K = std::move(Kept.front());
-            Kept.pop_front();
-            if (K.Work)
-                Pass_Command_Door(K.Reach, K.Name, K.Work);
-            if (!FKept.empty()) {
-                for (TKept_Command &Rest : Kept)
-                    FKept.push_back(std::move(Rest));
-                break;
-            }
-        }
-    }
-
     std::deque<TKept_Command> FKept;
-    QTimer FRetry;
+    QMetaObject::Connection FIdle;
 };
 
-QString Command_Name(QString Text)
-{
-    // The menu's accelerator marks are no part of the name: "&&" is one "&".
-    Text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    Text.remove(u'&');
-    Text.replace(u'\x01', u'&');
-    return Text.trimmed();
 }
+
+QString Command_Name(QString Caption)
+{
+    // "&&" is one "&"; any other "&" marks the accelerator.
+    Caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    Caption.remove(u'&');
+    Caption.replace(u'\x01', u'&');
+    return Caption.trimmed();
 }
 
 TDoor_Pass::TDoor_Pass(TDoor_Pass &&Other) noexcept

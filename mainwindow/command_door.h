@@ -56,5 +56,8 @@ bool Pass_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<
 void Connect_Command(QAction *Item, TCommand_Reach Reach, std::function<void()> Work);
 void Connect_Command(QAbstractButton *Button, TCommand_Reach Reach, std::function<void()> Work);
 
+// A menu item's or button's caption as the name of its command: without accelerator marks.
+QString Command_Name(QString Caption);
+
 // The commands kept until the runs are over, by name, in the order they will run.
 QStringList Kept_Commands();

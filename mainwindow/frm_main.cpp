@@ -829,12 +829,16 @@ bool Tfrm_main::Drop_Files(const QStringList &Names)
 {
     if (Names.isEmpty() || Names.first().isEmpty())
         return false;
-    // Replaces the catalog: waits for a run like the open command.
-    return Pass_Command_Door(TCommand_Reach::Catalog, QFileInfo(Names.first()).fileName(), [Name = Names.first()] {
-        const TReplace_Question Asked;
-        if (Asked)
-            Open_File(Name);
-    });
+    // Replaces the catalog: waits for a run like the open command, and comes here again then.
+    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Catalog, QFileInfo(Names.first()).fileName(),
+                                               [this, Names] { Drop_Files(Names); });
+    if (!Pass)
+        return false;
+    const TReplace_Question Asked;
+    if (!Asked)
+        return false;
+    Open_File(Names.first());
+    return true;
 }
 
 void Tfrm_main::dragEnterEvent(QDragEnterEvent *Event)

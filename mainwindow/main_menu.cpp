@@ -90,11 +90,14 @@ void Connect_Main_Menu(Tfrm_main *Form)
             continue;
         }
         QAction *Item = Menu_Row_Action(*Form, Row);
-        // The row's command only, in place of any connection made before; its rules are read when
-        // it acts, which a command that waits for a run does later.
-        Connect_Command(Item, Row.Reach, [Form, Item, Row = &Row] {
+        // The row's command only, in place of any connection made before. Its rules are read as it
+        // is given: settling an editor at the door may change what they read (a template gets a
+        // translation), and the command the user chose still runs.
+        QObject::disconnect(Item, &QAction::triggered, Form, nullptr);
+        QObject::connect(Item, &QAction::triggered, Form, [Form, Item, Row = &Row] {
             if (Menu_Row_Enabled(*Row, Menu_Facts(Po_List.get())))
-                Row->Run(*Form, *Item);
+                Pass_Command_Door(Row->Reach, Command_Name(Local_Text(QString::fromUtf8(Row->Caption))),
+                                  [Form, Item, Row] { Row->Run(*Form, *Item); });
         });
     }
 }

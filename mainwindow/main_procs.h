@@ -25,6 +25,7 @@ private:
     bool FAgreed = false;
     bool FRecorded = false;
     const TPoList *FPrevious = nullptr;
+    quint64 FPrevious_Changes = 0;
 };
 
 // Save question, open dialog, Open_File; True when a file was chosen.

@@ -377,8 +377,9 @@ QString Word_File_To_Po(const QString &FileName, QString *Error)
 TReplace_Question::TReplace_Question()
 {
     TPoList *Open = Po_List.get();
-    // A question answered further out covers this one.
-    if (Open && frm_main && frm_main->Replace_Agreed == Open) {
+    // A question answered further out covers this one, unless the catalog changed since (the user
+    // typed while a conversion ran): then it is asked again.
+    if (Open && frm_main && frm_main->Replace_Agreed == Open && frm_main->Replace_Agreed_Changes == Open->Changes) {
         FAgreed = true;
         return;
     }
@@ -386,13 +387,16 @@ TReplace_Question::TReplace_Question()
     if (FAgreed && Open && Po_List.get() == Open && frm_main) {
         FRecorded = true;
         FPrevious = std::exchange(frm_main->Replace_Agreed, Open);
+        FPrevious_Changes = std::exchange(frm_main->Replace_Agreed_Changes, Open->Changes);
     }
 }
 
 TReplace_Question::~TReplace_Question()
 {
-    if (FRecorded && frm_main)
+    if (FRecorded && frm_main) {
         frm_main->Replace_Agreed = FPrevious;
+        frm_main->Replace_Agreed_Changes = FPrevious_Changes;
+    }
 }
 
 bool Confirm_Save_Changes()
