@@ -604,9 +604,14 @@ bool Confirm_Save_On_Close(bool Ask)
             Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("File Changed")),
                                        Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")), Localization.Is_Rtl);
         if (Answer == uMsgBox::IDYES) {
+            TPoList *Saved = Po_List.get();
+            const quint64 Changes = Saved->Changes;
             // The window stays open when the catalog could not be saved.
             if (!(Named ? Save_Catalog() : Save_As(QStringLiteral("PO"))))
                 return false;
+            // What was typed while the save's check ran is asked about too, never closed away unasked.
+            if (Po_List.get() == Saved && Saved->Changes != Changes && Saved->Modified)
+                return Confirm_Save_On_Close(Ask);
         } else if (Answer != uMsgBox::IDNO) {
             return false;
         }
