@@ -46,6 +46,8 @@ bool TPoList::Insert_Entry(qint64 Index, const TPoEntry &Entry)
 void TPoList::Set_Modified(bool Value)
 {
     Modified = Value;
+    if (Value)
+        ++Changes;
     // Fires on every call, also when the value stays: the status bar follows it.
     if (OnChange)
         OnChange(this);

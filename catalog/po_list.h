@@ -449,6 +449,9 @@ public:
     TChange_Event OnChange;         // fired by Set_Modified; the main window assigns it
     TInsert_Event OnEntryInserted;  // fired by Insert_Entry; the main window refills its grid
     bool Modified = false;
+    // How many times the catalog was marked changed: a step that let the user work while it waited
+    // (a save's check) tells by it whether the catalog changed meanwhile.
+    quint64 Changes = 0;
     std::vector<std::unique_ptr<TPoEntry>> Entries;  // the catalog owns its entries
     TPoHeader Header;
     QString LineBreak;

@@ -632,9 +632,11 @@ bool Compile_Mo_File(TPoList &Catalog, const QString &MoFile, QString *Message)
         const TBusy_Scope busy;
         started = uConsole::Run_Console(exe, arguments, &output, options, &result);
     }
-    // Ended unfinished as the program closes: nobody waits for a message.
+    // Ended unfinished (the program or the window it ran for closes): the user learns that no MO
+    // file came of it.
     if (result.Ended)
-        return false;
+        return fail(Local_Text(QStringLiteral("msgfmt was ended before it finished.|The MO file was not made:")) +
+                    u'\n' + target_path);
     if (!started)
         return fail(Missing_Msgfmt_Message());
     // Ended by the system (a file-size limit while it wrote the MO file): no error of the catalog's.

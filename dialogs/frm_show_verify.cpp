@@ -6,6 +6,7 @@
 #include "dialogs/verify_report.h"
 #include "foundation/editor_launch.h"
 #include "foundation/ui/desktop.h"
+#include "foundation/console.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
@@ -258,16 +259,30 @@ void TfrmShow_Verify::Show_Results(bool Reverify, qint64 Tab)
     if (!Po_List)
         return;
     TPoList *Catalog = Po_List.get();
+    // The checks belong to this window: its close gives them up.
+    const uConsole::TRun_Owner_Scope Owner(this);
     const bool Loaded_Ran = !Reverify || Catalog->Verify_Loaded(false);
     // msgfmt pumps events: the catalog may have been replaced meanwhile.
     if (Po_List.get() != Catalog)
         return;
-    Fill_Errors_Grid();
-    Set_Output(txt_v2, Catalog->Loaded_Output, &FLoaded_Line_Entry);
+    // A check that did not run (ended early, no msgfmt) leaves no earlier result as its verdict.
+    const QString Not_Checked = Local_Text(QStringLiteral("The catalog was not checked."));
+    if (Loaded_Ran) {
+        Fill_Errors_Grid();
+        Set_Output(txt_v2, Catalog->Loaded_Output, &FLoaded_Line_Entry);
+    } else {
+        Clear_Grid();
+        FRows_Listed = false;
+        FLoaded_Line_Entry.clear();
+        txt_v2->setPlainText(Not_Checked);
+    }
     const bool Source_Ran = !Reverify || Catalog->Verify_Source(false);
     if (Po_List.get() != Catalog)
         return;
-    Set_Output(txt_v1, Catalog->Source_Output, nullptr);
+    if (Source_Ran)
+        Set_Output(txt_v1, Catalog->Source_Output, nullptr);
+    else
+        txt_v1->setPlainText(Not_Checked);
     pg_Output->setCurrentWidget(Tab != 0 ? tab_Loaded : tab_Source);
     if (!Reverify || !Main_Window().Exists())
         return;

@@ -35,6 +35,10 @@ TConsole_Hook &console_hook()
 // lock.
 struct Running_Child {
     QProcess *process = nullptr;
+    // The window the run belongs to; read on the interface thread only.
+    QPointer<QObject> owner;
+    // Waited on by the interface thread.
+    bool interface = false;
     // Ended on purpose: its result is no longer wanted.
     bool ended = false;
 };
@@ -57,25 +61,72 @@ bool &closing()
     return closing;
 }
 
-// A window was asked to close by the user during a run of the interface thread. Until the thread
-// is idle again (its event loop blocks: the close is done, or a question asks about it) a run there
-// ends at once, so the step that ran one starts no other before the window is asked. Touched on the
-// interface thread only.
-bool &close_pending()
+// The owner of the runs a thread starts without naming one (TRun_Owner_Scope).
+QPointer<QObject> &scope_owner()
+{
+    thread_local QPointer<QObject> owner;
+    return owner;
+}
+
+// True when window is owner or one of the windows (objects) that own it.
+bool owned_by(const QObject *owner, const QObject *window)
+{
+    for (const QObject *o = owner; o; o = o->parent())
+        if (o == window)
+            return true;
+    return false;
+}
+
+// Windows the user asked to close during a run of the interface thread. Until the thread is idle
+// again (its event loop blocks: the close is done, or a question asks about it) a run of such a
+// window ends at once, so the step that ran one starts no other before the window is asked. Touched
+// on the interface thread only.
+QList<QPointer<QObject>> &closes_pending()
+{
+    static QList<QPointer<QObject>> windows;
+    return windows;
+}
+
+// Every window's runs were ended (the main window closes, which ends the program): the same mark.
+bool &all_closing_pending()
 {
     static bool pending = false;
     return pending;
 }
 
-void set_close_pending()
+bool close_pending_for(const QObject *owner)
 {
-    if (close_pending())
-        return;
-    close_pending() = true;
-    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-        QObject::connect(
-            dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { close_pending() = false; },
-            Qt::SingleShotConnection);
+    if (all_closing_pending())
+        return true;
+    for (const QPointer<QObject> &window : std::as_const(closes_pending()))
+        if (window && owned_by(owner, window))
+            return true;
+    return false;
+}
+
+// Window null: every window.
+void set_close_pending(QObject *window)
+{
+    if (closes_pending().isEmpty() && !all_closing_pending())
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+            QObject::connect(
+                dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                [] {
+                    closes_pending().clear();
+                    all_closing_pending() = false;
+                },
+                Qt::SingleShotConnection);
+    if (window)
+        closes_pending().append(window);
+    else
+        all_closing_pending() = true;
+}
+
+// The programs the interface thread waits on, the innermost last.
+QStringList &waited_programs()
+{
+    static QStringList programs;
+    return programs;
 }
 
 bool on_interface_thread()
@@ -87,10 +138,10 @@ void end_tree(QProcess &process);
 
 class Child_Registration {
 public:
-    explicit Child_Registration(QProcess *process) : m_process(process)
+    Child_Registration(QProcess *process, QObject *owner) : m_process(process)
     {
         const QMutexLocker locker(&children_lock());
-        running_children().append({process, false});
+        running_children().append({process, owner, on_interface_thread(), false});
         // The program began to close while this one was starting.
         if (closing()) {
             running_children().last().ended = true;
@@ -104,17 +155,6 @@ public:
     }
     Child_Registration(const Child_Registration &) = delete;
     Child_Registration &operator=(const Child_Registration &) = delete;
-
-    // Marks the run ended and ends its program, as End_Runs_For_Exit does for every run.
-    void end()
-    {
-        const QMutexLocker locker(&children_lock());
-        for (Running_Child &child : running_children())
-            if (child.process == m_process && !child.ended) {
-                child.ended = true;
-                end_tree(*m_process);
-            }
-    }
 
     bool ended() const
     {
@@ -180,7 +220,7 @@ public:
     bool over(qint64 bytes_read)
     {
         if (m_options.Cpu_Limit_Ms <= 0)
-            return m_clock.elapsed() >= m_options.Time_Limit_Ms;
+            return m_options.Time_Limit_Ms > 0 && m_clock.elapsed() >= m_options.Time_Limit_Ms;
         // Reading the process table costs a little, and processor time moves in ticks.
         if (m_last_look.elapsed() < 1000)
             return false;
@@ -208,74 +248,50 @@ private:
     qint64 m_bytes_at_work = 0;
 };
 
-// The events the interface thread handles while it waits on a run. The windows stay painted, but
-// input would start commands under the run being waited on, so it is dropped. A close from the
-// window manager ends the wait and goes on to its window, which decides whether it closes: leaving
-// out input altogether would hold that close too (the X plugin counts it as input). A loop that
-// starts meanwhile (a question) blocks on its own events and gets their input.
+// Watches the events the interface thread handles while it waits on a run: every one goes on to
+// its window (keys and clicks included: the commands decide what may happen during a run). The
+// user's close of a window ends the runs that belong to it, before the window goes on to decide
+// whether it closes.
 class Wait_Events : public QObject {
 public:
-    Wait_Events()
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { m_dropping = false; });
-    }
+    Wait_Events() { QCoreApplication::instance()->installEventFilter(this); }
     ~Wait_Events() override { QCoreApplication::instance()->removeEventFilter(this); }
     Wait_Events(const Wait_Events &) = delete;
     Wait_Events &operator=(const Wait_Events &) = delete;
 
-    void process()
-    {
-        m_dropping = true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        m_dropping = false;
-    }
+    void process() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Close && event->spontaneous() &&
-            (watched->isWindowType() || watched->isWidgetType()))
-            set_close_pending();
-        return m_dropping && is_input(event->type());
+        // The window system's close reaches the native window first, then its widget: the widget
+        // is the window the runs name.
+        if (event->type() == QEvent::Close && event->spontaneous() && watched->isWidgetType()) {
+            set_close_pending(watched);
+            End_Runs_Of(watched);
+        }
+        return false;
     }
+};
+
+// Counts a run the interface thread waits on for its lifetime.
+class Waited_Run {
+public:
+    explicit Waited_Run(const QString &program) : m_active(on_interface_thread())
+    {
+        if (m_active)
+            waited_programs().append(QFileInfo(program).fileName());
+    }
+    ~Waited_Run()
+    {
+        if (m_active)
+            waited_programs().removeLast();
+    }
+    Waited_Run(const Waited_Run &) = delete;
+    Waited_Run &operator=(const Waited_Run &) = delete;
 
 private:
-    static bool is_input(QEvent::Type type)
-    {
-        switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    bool m_dropping = false;
+    bool m_active;
 };
 
 // Ends the program and what it started: a launcher ended alone would leave its worker running.
@@ -289,11 +305,15 @@ void end_tree(QProcess &process)
 }
 
 bool Run_Console(const QString &program, const QStringList &arguments, QStringList *output,
-                 const TConsole_Options &options, TConsole_Result *result)
+                 const TConsole_Options &given, TConsole_Result *result)
 {
     TConsole_Result local_result;
     TConsole_Result &outcome = result ? *result : local_result;
     outcome = {};
+    TConsole_Options options = given;
+    if (!options.Owner)
+        options.Owner = scope_owner();
+    const Waited_Run waited(program);
     if (const TConsole_Hook &hook = console_hook())
         return hook(TConsole_Request{program, arguments, options}, output, &outcome);
     if (program.isEmpty())
@@ -301,7 +321,8 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
 
     {
         const QMutexLocker locker(&children_lock());
-        if (closing() || TTermination_Watch::End_Asked() || (on_interface_thread() && close_pending())) {
+        if (closing() || TTermination_Watch::End_Asked() ||
+            (on_interface_thread() && (all_closing_pending() || (options.Owner && close_pending_for(options.Owner))))) {
             outcome.Ended = true;
             return false;
         }
@@ -322,28 +343,30 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     if (!options.Working_Folder.isEmpty())
         process.setWorkingDirectory(options.Working_Folder);
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1))
+    if (!process.waitForStarted(-1)) {
+        outcome.Start_Error = process.errorString();
         return false;
+    }
     outcome.Started = true;
-    Child_Registration registration(&process);
+    Child_Registration registration(&process, options.Owner);
 
     Output_Sink sink(options.Capture_Limit);
+    QStringDecoder live(QStringDecoder::Utf8);
+    const auto take = [&](const QByteArray &chunk) {
+        sink.take(chunk);
+        if (options.On_Output && !chunk.isEmpty())
+            if (const QString text = live.decode(chunk); !text.isEmpty())
+                options.On_Output(text);
+    };
     Run_Limit limit(options, process.processId());
-    // Only the interface thread has a window to keep painted.
+    // Only the interface thread has windows to keep working.
     std::optional<Wait_Events> events;
     if (on_interface_thread())
         events.emplace();
     for (;;) {
-        const bool ended = process.waitForFinished(100) || process.state() == QProcess::NotRunning;
-        sink.take(process.readAll());
-        if (ended)
-            break;
-        if (events) {
+        // What came before the wait (a cancel already asked for) is seen first.
+        if (events)
             events->process();
-            // The user closes a window rather than wait: the run's result is no longer wanted.
-            if (close_pending() && !registration.ended())
-                registration.end();
-        }
         // Nor when the program is asked to end, on whatever thread the run waits.
         if (TTermination_Watch::End_Asked() && !registration.ended())
             registration.end();
@@ -353,11 +376,15 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
             outcome.Ended = true;
             return true;
         }
+        const bool ended = process.waitForFinished(100) || process.state() == QProcess::NotRunning;
+        take(process.readAll());
+        if (ended)
+            break;
         if (process.state() != QProcess::NotRunning && limit.over(sink.total())) {
             outcome.Timed_Out = true;
             end_tree(process);
             process.waitForFinished(5000);
-            sink.take(process.readAll());
+            take(process.readAll());
             break;
         }
     }
@@ -423,6 +450,49 @@ bool End_Own_Children(const QString &name)
     }
     return outcome;
 }
+
+int End_Runs_Of(const QObject *Window)
+{
+    if (!Window)
+        return 0;
+    int count = 0;
+    const QMutexLocker locker(&children_lock());
+    for (Running_Child &child : running_children()) {
+        if (child.ended || !child.owner || !owned_by(child.owner, Window))
+            continue;
+        child.ended = true;
+        ++count;
+        if (child.process->state() != QProcess::NotRunning)
+            end_tree(*child.process);
+    }
+    return count;
+}
+
+int End_Waited_Runs()
+{
+    // The steps that ran them start no other run until the thread is idle again.
+    if (on_interface_thread())
+        set_close_pending(nullptr);
+    int count = 0;
+    const QMutexLocker locker(&children_lock());
+    for (Running_Child &child : running_children()) {
+        if (child.ended || !child.interface)
+            continue;
+        child.ended = true;
+        ++count;
+        if (child.process->state() != QProcess::NotRunning)
+            end_tree(*child.process);
+    }
+    return count;
+}
+
+int Runs_Waited() { return on_interface_thread() ? int(waited_programs().size()) : 0; }
+
+QString Waited_Program() { return on_interface_thread() && !waited_programs().isEmpty() ? waited_programs().last() : QString(); }
+
+TRun_Owner_Scope::TRun_Owner_Scope(QObject *Window) : FPrevious(std::exchange(scope_owner(), Window)) {}
+
+TRun_Owner_Scope::~TRun_Owner_Scope() { scope_owner() = FPrevious; }
 
 void End_Runs_For_Exit()
 {

@@ -3,12 +3,14 @@
 #pragma once
 #include "foundation/seam_scope.h"
 
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class QObject;
 class QProcess;
 
 namespace uConsole {
@@ -17,6 +19,7 @@ inline constexpr int Default_Time_Limit_Ms = 80100;
 inline constexpr qint64 Default_Capture_Limit = 500000;
 
 struct TConsole_Options {
+    // 0 or less: no limit by the clock (a run the user can cancel, or whose window can be closed).
     int Time_Limit_Ms = Default_Time_Limit_Ms;
     // Above 0: the program is timed by its work, not by the clock (Time_Limit_Ms is then unused).
     // It is ended once it and the programs it started have spent this much processor time, or have
@@ -33,6 +36,13 @@ struct TConsole_Options {
     // When set, the program's standard output goes to this file (created or emptied) and only its
     // error output is captured.
     QString Output_File;
+    // The window the run belongs to: its close by the user (or the close of a window that owns it)
+    // ends the run, and no other window's does. None: the window of the innermost TRun_Owner_Scope
+    // of the thread, else no window (then only the program's end ends the run).
+    QPointer<QObject> Owner;
+    // Called on the running thread with each piece of output as it comes (decoded as UTF-8, no
+    // character split), besides what is captured.
+    std::function<void(const QString &text)> On_Output;
 };
 
 struct TConsole_Result {
@@ -45,17 +55,22 @@ struct TConsole_Result {
     int Signal = 0;
     // Everything the program wrote, kept or dropped.
     qint64 Bytes_Read = 0;
-    // Ended before it finished because its result is no longer wanted (End_Own_Children, the
-    // program closing, or a window the user closed meanwhile), or not started at all as the program
-    // is closing.
+    // Ended before it finished because its result is no longer wanted (End_Own_Children,
+    // End_Runs_Of, the program closing, or the user's close of the window it belongs to), or not
+    // started at all as the program or that window is closing.
     bool Ended = false;
+    // Why the program could not be started, in the system's words; empty when it started.
+    QString Start_Error;
 };
 
 // Runs program with arguments (never through a shell), with no standard input and with standard
-// output and error merged (unless the options send the output to a file). When output is given, the captured text's lines are appended to it.
-// On the interface thread the windows stay painted meanwhile; input is dropped, and a window the user
-// closes ends the run (TConsole_Result::Ended) before the window is asked; until the thread is idle
-// again, a run there ends at once without starting (Ended).
+// output and error merged (unless the options send the output to a file). When output is given, the
+// captured text's lines are appended to it.
+// On the interface thread every event is handled meanwhile: the windows stay painted and take their
+// keys and clicks (what may not happen during a run is for the commands to decide, see Runs_Waited).
+// The user's close of the run's owner window ends the run (TConsole_Result::Ended) before the window
+// is asked; until the thread is idle again, a run of that window ends at once without starting
+// (Ended). The close of any other window leaves the run alone.
 // Returns true when the program started, whatever it did afterwards; at the time limit the program
 // and the programs it started are ended. False when it could not be started (output is then
 // untouched).
@@ -75,6 +90,33 @@ void Append_Output_Lines(QStringList &lines, const QString &text);
 // last attempt, false when none matched. Nothing else is ever ended.
 bool End_Own_Children(const QString &name);
 
+// Ends the runs that belong to Window or to a window it owns (Ended), with the programs they started:
+// the window gives up what it waits for (a cancel, its close). Returns how many were running.
+int End_Runs_Of(const QObject *Window);
+
+// Ends every run the interface thread waits on (Ended): the main window closes, which ends the
+// program. Until the thread is idle again no run of the interface thread starts (Ended). Returns how
+// many were running.
+int End_Waited_Runs();
+
+// The runs the interface thread is waiting on right now (a run started while waiting counts too).
+int Runs_Waited();
+// The program file name of the innermost of them ("msgfmt"); empty when none.
+QString Waited_Program();
+
+// The window the runs of this thread started within its lifetime belong to, unless a run names its
+// own owner; the innermost scope counts.
+class TRun_Owner_Scope {
+public:
+    explicit TRun_Owner_Scope(QObject *Window);
+    ~TRun_Owner_Scope();
+    TRun_Owner_Scope(const TRun_Owner_Scope &) = delete;
+    TRun_Owner_Scope &operator=(const TRun_Owner_Scope &) = delete;
+
+private:
+    QPointer<QObject> FPrevious;
+};
+
 // Ends every running child of Run_Console with the programs it started, and has every later run end
 // at once without starting its program: the program is closing. Allow_Runs undoes it.
 void End_Runs_For_Exit();
@@ -90,7 +132,9 @@ QString Find_Gettext_Tool(const QString &name);
 // The environment for gettext tools whose messages are read back: plain English, UTF-8.
 QProcessEnvironment Gettext_Environment();
 
-// Test seam: a hook that takes the place of starting programs. Its result is Run_Console's.
+// Test seam: a hook that takes the place of starting programs. Its result is Run_Console's. The
+// request's Options.Owner is the run's owner as Run_Console resolved it; on the interface thread the
+// hooked run counts in Runs_Waited while the hook runs.
 struct TConsole_Request {
     QString Program;
     QStringList Arguments;

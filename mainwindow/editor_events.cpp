@@ -11,6 +11,7 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/command_door.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/frm_main.h"
@@ -326,7 +327,7 @@ void Connect_Editor_Events(Tfrm_main *F)
     F->bt_ToggleBidi->setCheckable(true);
     F->bt_WordWrap->setCheckable(true);
     F->bt_WordWrap_Id->setCheckable(true);
-    QObject::connect(F->bt_ToggleBidi, &QToolButton::clicked, F, [F] {
+    Connect_Command(F->bt_ToggleBidi, TCommand_Reach::Entry, [F] {
         Set_Editor_BiDi(F->txtMsgStr, F->bt_ToggleBidi->isChecked());
         if (Has_Warning()) {
             Updating_Editors = true;
@@ -334,26 +335,26 @@ void Connect_Editor_Events(Tfrm_main *F)
             Updating_Editors = false;
         }
     });
-    QObject::connect(F->bt_WordWrap, &QToolButton::clicked, F, [F] {
+    Connect_Command(F->bt_WordWrap, TCommand_Reach::Entry, [F] {
         Set_Editor_Word_Wrap(F->txtMsgStr, F->bt_WordWrap->isChecked());
         if (Has_Warning())
             Highlight_Punctuation(F->txtMsgStr);
     });
-    QObject::connect(F->bt_WordWrap_Id, &QToolButton::clicked, F, [F] {
+    Connect_Command(F->bt_WordWrap_Id, TCommand_Reach::Entry, [F] {
         Set_Editor_Word_Wrap(F->txtMsgId, F->bt_WordWrap_Id->isChecked());
         if (Has_Warning())
             Highlight_Punctuation(F->txtMsgId);
     });
-    QObject::connect(F->bt_Show_Editoe, &QToolButton::clicked, F, [] { Show_In_Message_Editor(); });
-    QObject::connect(F->bt_Swap_Ver, &QToolButton::clicked, F, &bt_Swap_VerClick);
-    QObject::connect(F->bt_Swap_Horz, &QToolButton::clicked, F, &bt_Swap_HorzClick);
-    QObject::connect(F->bt_Show_Collaps_Host, &QToolButton::clicked, F, &bt_Show_Collaps_HostClick);
+    Connect_Command(F->bt_Show_Editoe, TCommand_Reach::Entry, [] { Show_In_Message_Editor(); });
+    Connect_Command(F->bt_Swap_Ver, TCommand_Reach::Entry, &bt_Swap_VerClick);
+    Connect_Command(F->bt_Swap_Horz, TCommand_Reach::Entry, &bt_Swap_HorzClick);
+    Connect_Command(F->bt_Show_Collaps_Host, TCommand_Reach::Entry, &bt_Show_Collaps_HostClick);
 
-    QObject::connect(F->chk_Enable_Sugg, &QCheckBox::clicked, F, [F] {
+    Connect_Command(F->chk_Enable_Sugg, TCommand_Reach::Entry, [F] {
         Lookup_TM_Suggestions();
         const bool On = F->chk_Enable_Sugg->isChecked();
         F->chk_TM_Use_Catalog->setEnabled(On);
         F->chk_Progressive_TM->setEnabled(On);
     });
-    QObject::connect(F->chk_Progressive_TM, &QCheckBox::clicked, F, [] { Lookup_TM_Suggestions(); });
+    Connect_Command(F->chk_Progressive_TM, TCommand_Reach::Entry, [] { Lookup_TM_Suggestions(); });
 }

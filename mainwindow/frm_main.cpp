@@ -7,6 +7,7 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
+#include "mainwindow/command_door.h"
 #include "workspace/catalog_events.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/main_keys.h"
@@ -831,7 +832,12 @@ void Tfrm_main::changeEvent(QEvent *Event)
 
 bool Tfrm_main::Drop_Files(const QStringList &Names)
 {
-    if (Names.isEmpty() || Names.first().isEmpty() || App_Busy())
+    if (Names.isEmpty() || Names.first().isEmpty())
+        return false;
+    // Replaces the catalog: waits for a run like the open command, and comes here again then.
+    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Catalog, QFileInfo(Names.first()).fileName(),
+                                               [this, Names] { Drop_Files(Names); });
+    if (!Pass)
         return false;
     const TReplace_Question Asked;
     if (!Asked)
@@ -892,22 +898,24 @@ void Tfrm_main::closeEvent(QCloseEvent *Event)
         Event->accept();
         return;
     }
-    if (App_Busy()) {
-        // Closing waits for the load or fill that is running.
-        Event->ignore();
-        if (!FClose_Pending) {
-            FClose_Pending = true;
-            Run_When_Idle([this] {
-                FClose_Pending = false;
-                close();
-            });
+    Event->ignore();
+    if (FClose_Unasked) {
+        // The program ends without asking (a logout, a kill): no editor is asked either.
+        if (App_Busy()) {
+            Run_When_Idle([this] { close(); });
+            return;
+        }
+        if (FormClose()) {
+            FClosed = true;
+            Event->accept();
         }
         return;
     }
-    if (!FormClose()) {
-        Event->ignore();
+    // The window's close is a command too: its runs end first, and it closes once they are over.
+    const TDoor_Pass Pass =
+        Enter_Command_Door(TCommand_Reach::Window, Local_Text(QStringLiteral("Close")), [this] { close(); });
+    if (!Pass || !FormClose())
         return;
-    }
     FClosed = true;
     Event->accept();
 }
@@ -995,12 +1003,7 @@ void Tfrm_main::Reload_Catalog()
                             Local_Text(QStringLiteral("Reload catalog")), Localization.Is_Rtl) != uMsgBox::IDYES)
             return;
     }
-    const qint64 Keep = qMax<qint64>(Current_Index, 1);
-    Load_Catalog();
-    if (Po_List && Keep < Po_List->Count()) {
-        Goto_Entry(Keep);
-        Select_Grid_Row(g->Row());
-    }
+    Load_Catalog(qMax<qint64>(Current_Index, 1));
 }
 
 void Tfrm_main::Catalog_Change(TPoList *Sender)

@@ -49,6 +49,8 @@ public:
     bool Recent_Menu_Dirty = false;
     // The catalog whose replacement the user has agreed to, while that save question is in scope.
     const TPoList *Replace_Agreed = nullptr;
+    // Its count of changes when the user agreed.
+    quint64 Replace_Agreed_Changes = 0;
     qint64 Sort_Entry = -1;
 
     // ---- Tool bar ----
@@ -361,7 +363,6 @@ private:
     void Close_Pending_Check();
 
     bool FShown_Once = false;
-    bool FClose_Pending = false;
     bool FClose_Unasked = false;
     bool FClosed = false;
     bool FAsking_File_Change = false;

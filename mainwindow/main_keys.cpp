@@ -17,10 +17,14 @@
 #include "mainwindow/grid_popup_state.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/menu_table.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/popup_menus.h"
 #include "mainwindow/translation_edit.h"
 
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -29,6 +33,7 @@
 #include <QKeySequence>
 
 #include <functional>
+#include <memory>
 
 namespace {
 constexpr Qt::KeyboardModifiers Held_Modifiers = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
@@ -187,7 +192,9 @@ void Translation_Key_Up(int *Key, Qt::KeyboardModifiers Shift)
     }
     if (Shift & Qt::ControlModifier) {
         if (*Key == Qt::Key_I)
-            Show_Token_Menu(F->txtMsgId->Text(), F->txtMsgStr, F->pop_Str_Insert, Insert_Tag_Token);
+            Show_Token_Menu(F->txtMsgId->Text(), F->txtMsgStr, F->pop_Str_Insert, [](QAction *Item) {
+                Pass_Command_Door(TCommand_Reach::Entry, Item->text(), [Item] { Insert_Tag_Token(Item); });
+            });
         *Key = 0;
         return;
     }
@@ -305,7 +312,8 @@ const TMain_Key Keys[] = {
      [](Tfrm_main &, QObject *, const QKeyEvent &) {
          Open_File_Dialog();
          return false;
-     }},
+     },
+     "", TCommand_Reach::Catalog},
     {Window, ControlModifier | Qt::Key_Up, "", "Go to the previous row of the list", Consume<Select_Previous_Row>},
     {Window, ControlModifier | Qt::Key_Down, "", "Go to the next row of the list", Consume<Select_Next_Row>},
     {Window, ControlModifier | Qt::Key_Period, "", "Go to the next row of the list", Consume<Select_Next_Row>},
@@ -320,8 +328,9 @@ const TMain_Key Keys[] = {
     {Grid, Qt::Key_F2, "", "Edit the translation in its cell (a message without plural forms)"},
     {Grid, AltModifier | Qt::Key_Shift, "Alt+Shift",
      "With Alt held, Shift marks the message selected or clears the mark"},
-    {Grid, {}, "Ctrl+Shift+0 ... Ctrl+Shift+9", "Set the bookmark of that number on the message (again: remove it)"},
-    {Grid, {}, "Ctrl+0 ... Ctrl+9", "Go to the message of that bookmark"},
+    {Grid, ControlModifier | ShiftModifier | Qt::Key_0, "Ctrl+Shift+0 ... Ctrl+Shift+9",
+     "Set the bookmark of that number on the message (again: remove it)"},
+    {Grid, ControlModifier | Qt::Key_0, "Ctrl+0 ... Ctrl+9", "Go to the message of that bookmark"},
     {Grid, ControlModifier | Qt::Key_A, "", "Select every row"},
 
     {Suggestions, Qt::Key_Return, "Enter", "Replace the translation with the suggestion"},
@@ -364,6 +373,21 @@ const TMain_Key *Window_Row(const QKeyEvent &Event)
             (Row.Key.keyboardModifiers() & Ctrl_Alt) == Held)
             return &Row;
     return nullptr;
+}
+
+// Ctrl and Alt as the row gives them, Shift when the row names it (it may be held otherwise); a
+// digit row takes every digit of the digit row.
+bool Row_Has_Key(const TMain_Key &Row, const QKeyEvent &Event)
+{
+    const Qt::KeyboardModifiers Mods = Row.Key.keyboardModifiers();
+    if (Row.Key.toCombined() == 0 || (Mods & Ctrl_Alt) != (Event.modifiers() & Ctrl_Alt))
+        return false;
+    if ((Mods & ShiftModifier) && !(Event.modifiers() & ShiftModifier))
+        return false;
+    const int Key = Row.Key.key();
+    if (Key == Qt::Key_0)
+        return Digit_Row_Key(Event) >= 0 && bool(Mods & ShiftModifier) == bool(Event.modifiers() & ShiftModifier);
+    return Event.key() == Key || (Key == Qt::Key_Return && Event.key() == Qt::Key_Enter);
 }
 }
 
@@ -444,6 +468,10 @@ bool TMain_Key_Filter::eventFilter(QObject *Watched, QEvent *Event)
     }
     if (FormKeyDown(Watched, Key))
         return true;
+    // The keys the controls handle themselves pass the door too; they only move and edit, so they
+    // go on at once unless an editor's question was cancelled.
+    if (const TMain_Key *Row = Place_Row(Watched, *Key); Row && !Enter_Command_Door(Row->Reach, Main_Key_Text(*Row), {}))
+        return true;
     if (Inside_Grid(Watched, FForm->g))
         return Grid_Key(Key);
     return false;
@@ -469,10 +497,49 @@ bool TMain_Key_Filter::Command_Key_Released(QObject *Watched, const QKeyEvent *E
     return true;
 }
 
+const TMain_Key *TMain_Key_Filter::Place_Row(const QObject *Watched, const QKeyEvent &Event) const
+{
+    const Tfrm_main *F = FForm;
+    const auto Is = [Watched](const QAbstractScrollArea *Control) {
+        return Control && (Watched == Control || Watched == Control->viewport());
+    };
+    TKey_Place Place;
+    if (Is(F->g))
+        Place = Grid;
+    else if (Is(F->g_Sug))
+        Place = Suggestions;
+    else if (Is(F->txtMsgStr))
+        Place = Translation;
+    else if (Is(F->txtMsgId) || Is(F->txtMsgId_Plural))
+        Place = Source;
+    else if (Is(F->txtComments) || Is(F->txt_Comments_Auto))
+        Place = Comments;
+    else if (Watched == F->txtFind || Watched == static_cast<const QObject *>(F->txtFind->lineEdit()))
+        Place = Find_Box;
+    else
+        return nullptr;
+    for (const TMain_Key &Row : Keys)
+        if (Row.Place == Place && Row_Has_Key(Row, Event))
+            return &Row;
+    return nullptr;
+}
+
 bool TMain_Key_Filter::FormKeyDown(QObject *Watched, QKeyEvent *Event)
 {
     const TMain_Key *Row = Window_Row(*Event);
-    const bool Consumed = Row && Row->Run(*FForm, Watched, *Event);
+    bool Consumed = false;
+    if (Row) {
+        // A key that waits for a run acts later as pressed now, on the control that had it.
+        Tfrm_main *Form = FForm;
+        const QPointer<QObject> Had(Watched);
+        const auto Pressed =
+            std::make_shared<QKeyEvent>(QEvent::KeyPress, Event->key(), Event->modifiers(), Event->text());
+        const TDoor_Pass Pass = Enter_Command_Door(Row->Reach, Main_Key_Text(*Row), [Form, Row, Had, Pressed] {
+            Row->Run(*Form, Had ? Had.data() : Form, *Pressed);
+        });
+        // Kept, or refused by an editor's Cancel: the key has done its part.
+        Consumed = !Pass || Row->Run(*FForm, Watched, *Event);
+    }
     // Alt without Ctrl would look for a menu letter and beep.
     if ((Event->modifiers() & Ctrl_Alt) == Qt::AltModifier)
         FForm->Swallow_Menu_Char = true;
@@ -576,13 +643,14 @@ private:
     std::function<void()> FWork;
 };
 
-// The action runs Work only: the window's own placeholder connections go first.
-void Take(Tfrm_main *Form, QAction *Action, std::function<void()> Work)
+// The action runs Work only, through the door (as its menu row says when it has one): the window's
+// own placeholder connections go first.
+void Take(Tfrm_main *, QAction *Action, std::function<void()> Work)
 {
     if (!Action)
         return;
-    QObject::disconnect(Action, &QAction::triggered, Form, nullptr);
-    QObject::connect(Action, &QAction::triggered, Form, [Work = std::move(Work)] { Work(); });
+    const TMenu_Row *Row = Find_Menu_Row(Action->objectName());
+    Connect_Command(Action, Row ? Row->Reach : TCommand_Reach::Entry, std::move(Work));
 }
 }
 
@@ -616,5 +684,7 @@ void Connect_Window_Events(Tfrm_main *Form)
     Take(Form, Form->mnu_Bokkmark_Clear, Clear_All_Bookmarks_Command);
     Take(Form, Form->mnu_GoTo, [] { Show_GoTo_Dialog(false); });
     Take(Form, Form->mnu_Show_Colomns, [] { Show_Columns_Dialog(); });
-    Form->bt_Columns->installEventFilter(new TClick_Filter(Form->bt_Columns, [] { Show_Columns_Dialog(); }));
+    Form->bt_Columns->installEventFilter(new TClick_Filter(Form->bt_Columns, [] {
+        Pass_Command_Door(TCommand_Reach::Catalog, Local_Text(QStringLiteral("Columns")), [] { Show_Columns_Dialog(); });
+    }));
 }

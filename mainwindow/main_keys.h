@@ -1,6 +1,8 @@
 // Every keyboard command of the main window: the form-wide keys, seen by an application event
 // filter before the focused control, and the key handlers of the grids, the editors and the panes.
 #pragma once
+#include "mainwindow/command_door.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QHash>
@@ -32,9 +34,13 @@ struct TMain_Key {
     bool (*Run)(Tfrm_main &Form, QObject *Watched, const QKeyEvent &Event) = nullptr;
     // The text a row of the translation editor puts in at the caret.
     const char *Inserts = "";
+    // What the key does while a console program runs: keys move and edit, so they go ahead unless
+    // the row says the command reaches the whole catalog.
+    TCommand_Reach Reach = TCommand_Reach::Entry;
 };
 
-// Every key of the main window besides the menus' own shortcuts, by place.
+// Every key of the main window besides the menus' own shortcuts, by place. A row whose key is a
+// digit key (Key_0) stands for the ten digits.
 std::span<const TMain_Key> Main_Key_Table();
 // The row's keys as the user reads them ("Ctrl+Alt+T").
 QString Main_Key_Text(const TMain_Key &Row);
@@ -62,6 +68,8 @@ private:
     // True when the key is consumed.
     bool FormKeyDown(QObject *Watched, QKeyEvent *Event);
     bool Grid_Key(QKeyEvent *Event);
+    // The row of a key handled by the control that has it (the grid, an editor, the find box).
+    const TMain_Key *Place_Row(const QObject *Watched, const QKeyEvent &Event) const;
 
     Tfrm_main *FForm;
     // The press last handled and the widget it reached: a key a child ignores travels on to the

@@ -8,6 +8,7 @@
 #include "foundation/options.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/catalog_commands.h"
+#include "mainwindow/command_door.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
@@ -89,11 +90,14 @@ void Connect_Main_Menu(Tfrm_main *Form)
             continue;
         }
         QAction *Item = Menu_Row_Action(*Form, Row);
-        // The row's command only, in place of any connection made before.
+        // The row's command only, in place of any connection made before. Its rules are read as it
+        // is given: settling an editor at the door may change what they read (a template gets a
+        // translation), and the command the user chose still runs.
         QObject::disconnect(Item, &QAction::triggered, Form, nullptr);
         QObject::connect(Item, &QAction::triggered, Form, [Form, Item, Row = &Row] {
             if (Menu_Row_Enabled(*Row, Menu_Facts(Po_List.get())))
-                Row->Run(*Form, *Item);
+                Pass_Command_Door(Row->Reach, Command_Name(Local_Text(QString::fromUtf8(Row->Caption))),
+                                  [Form, Item, Row] { Row->Run(*Form, *Item); });
         });
     }
 }
@@ -150,8 +154,11 @@ void Rebuild_Recent_Menu()
         A->setProperty("Tag", R.Tag);
         A->setProperty("Hint", QStringLiteral("|"));
         A->setEnabled(R.Enabled);
-        const qint64 Tag = R.Tag;
-        QObject::connect(A, &QAction::triggered, F, [Tag] { Open_Recent_File(Tag); });
+        // The file as listed now: a command that waits for a run opens it when the list has changed.
+        Connect_Command(A, TCommand_Reach::Catalog, [Line = Recent_Files.value(R.Tag)] {
+            if (!Line.isEmpty())
+                Open_File(Recent_Line_File(Line));
+        });
         F->mnu_File->insertAction(Before, A);
     }
     F->Recent_Menu_Dirty = false;

@@ -25,6 +25,7 @@ private:
     bool FAgreed = false;
     bool FRecorded = false;
     const TPoList *FPrevious = nullptr;
+    quint64 FPrevious_Changes = 0;
 };
 
 // Save question, open dialog, Open_File; True when a file was chosen.
@@ -38,8 +39,9 @@ void Open_Catalog_File(const QString &FileName);
 // because the file does not exist or the user kept the open catalog; Current_File then names that
 // catalog again.
 bool Load_Current_File();
-// Loads Current_File into a new Po_List without the save question: the reload asks its own.
-void Load_Catalog();
+// Loads Current_File into a new Po_List without the save question: the reload asks its own. Entry
+// Shown (when the catalog has it) is selected before the catalog's check runs.
+void Load_Catalog(qint64 Shown = 0);
 void Free_Catalog();
 void Update_Caption();
 void Add_Recent_File(const QString &Name);

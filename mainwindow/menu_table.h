@@ -1,6 +1,7 @@
 // The main menu described once: each row gives an item's name, place, English caption, shortcut,
 // command and rules. The window builds, localizes, connects and enables its menu from these rows.
 #pragma once
+#include "mainwindow/command_door.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/menu_state.h"
 
@@ -51,6 +52,9 @@ struct TMenu_Row {
     bool (*Checked)(const TView_Option &View) = nullptr;
     // A menu's own work when it opens, after its rules are applied.
     void (*Opening)() = nullptr;
+    // What the command does while a console program runs: a command waits for it unless the row
+    // says it only moves, edits the current message or shows a window.
+    TCommand_Reach Reach = TCommand_Reach::Catalog;
     bool Separator_Before = false;
     // Ticked when the window is made.
     bool Ticked = false;

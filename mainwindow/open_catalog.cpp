@@ -33,6 +33,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <functional>
+
 #include <exception>
 #include <utility>
 
@@ -113,8 +115,10 @@ void Report_Undecodable_Name(const QString &FileName)
 enum class TLoad_Result { Missing, Kept, Failed, Loaded };
 
 // Loads Current_File into a new catalog. The catalog that was open stays, untouched, when the file
-// cannot be read; the message then goes to Error.
-TLoad_Result Load_Catalog_Checked(QString &Error)
+// cannot be read; the message then goes to Error. Present shows the loaded catalog (its row, the
+// focus) before msgfmt checks it: the user works while the check runs, and nothing after the check
+// moves the row or the focus.
+TLoad_Result Load_Catalog_Checked(QString &Error, const std::function<void()> &Present)
 {
     if (!QFileInfo(Current_File).isFile())
         return TLoad_Result::Missing;
@@ -185,6 +189,8 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
             // document is named once it is open.
             if (!Current_File.startsWith(Temp_Folder()))
                 Update_Caption();
+            if (Present)
+                Present();
 
             if (!Verify_Open_Catalog())
                 return TLoad_Result::Failed;
@@ -207,10 +213,10 @@ TLoad_Result Load_Catalog_Checked(QString &Error)
 }
 
 // The load with its messages: a failure is shown, and Current_File names the catalog still open.
-TLoad_Result Load_Catalog_Reported()
+TLoad_Result Load_Catalog_Reported(const std::function<void()> &Present)
 {
     QString Error;
-    const TLoad_Result Result = Load_Catalog_Checked(Error);
+    const TLoad_Result Result = Load_Catalog_Checked(Error, Present);
     Process_Messages();
     if (Result == TLoad_Result::Failed) {
         Current_File = Po_List ? Po_List->FileName : QString();
@@ -252,21 +258,22 @@ TLoad_Result Load_Current_File_Result()
     // A Save As in the question opens the file it saved; the file asked for is opened all the same.
     Current_File = Wanted;
     View_Option.Hide_Obsolete = true;
-    const TLoad_Result Result = Load_Catalog_Reported();
-    Update_Caption();
-    if (Result != TLoad_Result::Loaded)
-        return Result;
-    Add_Recent_File(Current_File);
-    if (frm_main) {
+    const TLoad_Result Result = Load_Catalog_Reported([] {
+        if (!frm_main || !Po_List)
+            return;
         // The grid's cursor goes to the first row with the entry it shows.
         frm_main->g->SetRow(1);
         frm_main->g->SetTopRow(1);
         Select_Grid_Row(1);
-        const bool Rtl = Po_List && Po_List->Props.Rtl;
+        const bool Rtl = Po_List->Props.Rtl;
         frm_main->g_Sug->setLayoutDirection(Rtl ? Qt::RightToLeft : Qt::LeftToRight);
         Set_Editors_BiDi(Rtl);
         frm_main->g->setFocus();
-    }
+    });
+    Update_Caption();
+    if (Result != TLoad_Result::Loaded)
+        return Result;
+    Add_Recent_File(Current_File);
     return Result;
 }
 
@@ -380,8 +387,9 @@ QString Word_File_To_Po(const QString &FileName, QString *Error)
 TReplace_Question::TReplace_Question()
 {
     TPoList *Open = Po_List.get();
-    // A question answered further out covers this one.
-    if (Open && frm_main && frm_main->Replace_Agreed == Open) {
+    // A question answered further out covers this one, unless the catalog changed since (the user
+    // typed while a conversion ran): then it is asked again.
+    if (Open && frm_main && frm_main->Replace_Agreed == Open && frm_main->Replace_Agreed_Changes == Open->Changes) {
         FAgreed = true;
         return;
     }
@@ -389,13 +397,16 @@ TReplace_Question::TReplace_Question()
     if (FAgreed && Open && Po_List.get() == Open && frm_main) {
         FRecorded = true;
         FPrevious = std::exchange(frm_main->Replace_Agreed, Open);
+        FPrevious_Changes = std::exchange(frm_main->Replace_Agreed_Changes, Open->Changes);
     }
 }
 
 TReplace_Question::~TReplace_Question()
 {
-    if (FRecorded && frm_main)
+    if (FRecorded && frm_main) {
         frm_main->Replace_Agreed = FPrevious;
+        frm_main->Replace_Agreed_Changes = FPrevious_Changes;
+    }
 }
 
 bool Confirm_Save_Changes()
@@ -421,9 +432,14 @@ bool Confirm_Save_Changes()
         Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Save File")),
                                    Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")), Localization.Is_Rtl);
     if (Answer == uMsgBox::IDYES) {
+        TPoList *Saved = Po_List.get();
+        const quint64 Changes = Saved->Changes;
         // A cancelled Save As or a failed save is a Cancel: the catalog stays open and modified.
         if (!Save_Catalog())
             return false;
+        // What was typed while the save's check ran is asked about as well, never lost unasked.
+        if (Po_List.get() == Saved && Saved->Changes != Changes && Saved->Modified)
+            return Confirm_Save_Changes();
         if (Po_List)
             Po_List->Set_Modified(false);
         return true;
@@ -490,7 +506,7 @@ void Open_Any_File(const QString &Name, bool As_Catalog)
     if (Load_Current_File_Result() == TLoad_Result::Loaded && Po_List) {
         Options.Application.Last_Opened_File = Current_File;
         Save_Options(Options);
-        Po_List->Set_Modified(false);
+        // The load left it unmodified before its check ran; what the user typed meanwhile stays so.
         if (!Is_Catalog) {
             // The catalog has no name of its own; its next save asks for one.
             Po_List->Set_Modified(true);
@@ -520,7 +536,15 @@ bool Load_Current_File()
     return Result != TLoad_Result::Missing && Result != TLoad_Result::Kept;
 }
 
-void Load_Catalog() { Load_Catalog_Reported(); }
+void Load_Catalog(qint64 Shown)
+{
+    Load_Catalog_Reported([Shown] {
+        if (!frm_main || !Po_List || Shown < 1 || Shown >= Po_List->Count())
+            return;
+        Goto_Entry(Shown);
+        Select_Grid_Row(frm_main->g->Row());
+    });
+}
 
 void Clear_Main_View()
 {
@@ -578,10 +602,9 @@ void Free_Catalog()
 
 bool Confirm_Save_On_Close(bool Ask)
 {
+    // The editors were settled at the close's door, before its runs ended.
     if (!Po_List)
         return true;
-    if (Ask && !Settle_Editors())
-        return false;
     if (Po_List->Modified && Ask) {
         QApplication::beep();
         const bool Named = !uCommon::Is_Blank(Po_List->FileName);
@@ -591,9 +614,14 @@ bool Confirm_Save_On_Close(bool Ask)
             Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("File Changed")),
                                        Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")), Localization.Is_Rtl);
         if (Answer == uMsgBox::IDYES) {
+            TPoList *Saved = Po_List.get();
+            const quint64 Changes = Saved->Changes;
             // The window stays open when the catalog could not be saved.
             if (!(Named ? Save_Catalog() : Save_As(QStringLiteral("PO"))))
                 return false;
+            // What was typed while the save's check ran is asked about too, never closed away unasked.
+            if (Po_List.get() == Saved && Saved->Changes != Changes && Saved->Modified)
+                return Confirm_Save_On_Close(Ask);
         } else if (Answer != uMsgBox::IDNO) {
             return false;
         }

@@ -8,6 +8,7 @@
 #include "controls/frm_font_dialog.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/command_door.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/frm_main.h"
@@ -45,10 +46,11 @@ QAction *Form_Action(Tfrm_main *F, QMenu *Menu, const QString &Name, const QStri
     return A;
 }
 
-void Take(Tfrm_main *Form, QAction *Item, std::function<void()> Handler)
+// The item runs Handler only, through the door: the window's own placeholder connections go first.
+// Most pop-up commands act on the message under them; joins and splits change the catalog's messages.
+void Take(Tfrm_main *, QAction *Item, std::function<void()> Handler, TCommand_Reach Reach = TCommand_Reach::Entry)
 {
-    QObject::disconnect(Item, &QAction::triggered, Form, nullptr);
-    QObject::connect(Item, &QAction::triggered, Form, std::move(Handler));
+    Connect_Command(Item, Reach, std::move(Handler));
 }
 
 // Runs Do on the editor pop_Str opened on.
@@ -135,9 +137,9 @@ void Connect_Segment_Popup(Tfrm_main *F)
     const auto Position = [F]() -> qint64 {
         return F->g->Editor() ? F->g->Editor()->textCursor().selectionStart() : 0;
     };
-    Take(F, F->mnu_Segment_Split, [Position] { Split_Segment(Current_Index, Position()); });
-    Take(F, F->mnu_Segment_Join_with_Prev, [Position] { Join_Segment_With_Previous(Current_Index, Position()); });
-    Take(F, F->mnu_Segment_Join_with_Next, [Position] { Join_Segment_With_Next(Current_Index, Position()); });
+    Take(F, F->mnu_Segment_Split, [Position] { Split_Segment(Current_Index, Position()); }, TCommand_Reach::Catalog);
+    Take(F, F->mnu_Segment_Join_with_Prev, [Position] { Join_Segment_With_Previous(Current_Index, Position()); }, TCommand_Reach::Catalog);
+    Take(F, F->mnu_Segment_Join_with_Next, [Position] { Join_Segment_With_Next(Current_Index, Position()); }, TCommand_Reach::Catalog);
 }
 
 // The grid pop-up's own commands; its opening, "Go to next" and the bookmarks are the navigation's.
@@ -152,8 +154,8 @@ void Connect_Grid_Popup(Tfrm_main *F)
     Take(F, F->mnu_Rejected_G, [] { Toggle_Rejected(); });
     Take(F, F->mnu_Bu_Segment, [] { Show_In_Segment_Editor(); });
     Take(F, F->mnu_Show_Pretty_Text_G, [] { Show_Pretty_Text(Current_Index); });
-    Take(F, F->mnu_Join_With_Previous, [] { Join_With_Previous(); });
-    Take(F, F->mnu_Join_With_Next, [] { Join_With_Next(); });
+    Take(F, F->mnu_Join_With_Previous, [] { Join_With_Previous(); }, TCommand_Reach::Catalog);
+    Take(F, F->mnu_Join_With_Next, [] { Join_With_Next(); }, TCommand_Reach::Catalog);
     Take(F, F->mnu_View_Item_in_Po_Source, [] { View_Catalog_Source(); });
     Take(F, F->mnu_Locat_In_Editor, [] { Locate_In_Editor(); });
     Take(F, F->mnu_Add_to_TM, [] { Add_To_TM(); });
@@ -172,7 +174,10 @@ void Connect_Grid_Popup(Tfrm_main *F)
         if (Po_List)
             Show_In_Message_Editor();
     });
-    Take(F, F->mnu_Edit_Message, [Act] { Act->trigger(); });
+    Take(F, F->mnu_Edit_Message, [] {
+        if (Po_List)
+            Show_In_Message_Editor();
+    });
 }
 
 qint64 Font_Size(const TChosen_Font &Font, const QFont &Old) { return Font.Size > 0 ? Font.Size : Old.pointSize(); }
@@ -230,7 +235,7 @@ void Prepare_Editor_Popup(TZelRichEdit *Editor)
     for (const QString &Token : Tokens) {
         auto *A = new QAction(Token, Tags);
         A->setProperty("Hint", QStringLiteral("|"));
-        QObject::connect(A, &QAction::triggered, Tags, [A] { Insert_Tag_Token(A); });
+        Connect_Command(A, TCommand_Reach::Entry, [A] { Insert_Tag_Token(A); });
         Tags->addAction(A);
     }
     Facts.Has_Tokens = !Tokens.isEmpty();
@@ -411,7 +416,7 @@ void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
         const TBookMark &B = Bookmarks[Slot];
         if (B.Index < 0) {
             QAction *Item = Marks->addAction(B.Caption);
-            QObject::connect(Item, &QAction::triggered, F, [Slot, Entry_Under_Mouse, Repaint] {
+            Connect_Command(Item, TCommand_Reach::Entry, [Slot, Entry_Under_Mouse, Repaint] {
                 if (Slot < Bookmarks.size() && Bookmarks[Slot].Index < 0 && Entry_Under_Mouse >= 1) {
                     Toggle_Bookmark(Slot, Entry_Under_Mouse);
                     Repaint();
@@ -420,9 +425,9 @@ void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
             continue;
         }
         QMenu *Sub = Marks->addMenu(Shown_Caption(B));
-        QObject::connect(Sub->addAction(Local_Text(QStringLiteral("Go to"))), &QAction::triggered, F,
-                         [Slot] { Goto_Bookmark(Slot); });
-        QObject::connect(Sub->addAction(Local_Text(QStringLiteral("Assign"))), &QAction::triggered, F,
+        Connect_Command(Sub->addAction(Local_Text(QStringLiteral("Go to"))), TCommand_Reach::Entry,
+                        [Slot] { Goto_Bookmark(Slot); });
+        Connect_Command(Sub->addAction(Local_Text(QStringLiteral("Assign"))), TCommand_Reach::Entry,
                          [Slot, Entry_Under_Mouse, Repaint] {
                              if (Slot >= Bookmarks.size() || Entry_Under_Mouse < 1)
                                  return;
@@ -430,7 +435,7 @@ void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
                              Toggle_Bookmark(Slot, Entry_Under_Mouse);
                              Repaint();
                          });
-        QObject::connect(Sub->addAction(Local_Text(QStringLiteral("Reset"))), &QAction::triggered, F, [Slot, Repaint] {
+        Connect_Command(Sub->addAction(Local_Text(QStringLiteral("Reset"))), TCommand_Reach::Entry, [Slot, Repaint] {
             if (Slot >= Bookmarks.size())
                 return;
             Bookmarks[Slot].Index = -1;
@@ -439,7 +444,7 @@ void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
         });
         QAction *Quick = F->pop_g->addAction(Shown_Caption(B));
         Quick->setProperty("Hint", QStringLiteral("|"));
-        QObject::connect(Quick, &QAction::triggered, F, [Slot] { Goto_Bookmark(Slot); });
+        Connect_Command(Quick, TCommand_Reach::Entry, [Slot] { Goto_Bookmark(Slot); });
     }
 }
 }

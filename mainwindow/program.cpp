@@ -197,6 +197,9 @@ int Program_Block(const QStringList &Args)
         // Before the message loop runs too: the loops of the start-up's boxes return at once.
         QCoreApplication::exit(0);
     });
+    // Every run belongs to the main window (its close ends the program) unless a window that starts
+    // one claims it.
+    const uConsole::TRun_Owner_Scope Runs_Of_Main(frm_main);
     // A box at start-up (an unreadable options file) is shown before the message loop runs.
     frm_main->show();
     int Result = 0;

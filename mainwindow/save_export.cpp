@@ -281,11 +281,16 @@ bool Save_Catalog()
         Show_Error(Error);
         return false;
     }
-    Compile_Mo_Beside(Po_List->FileName);
-    Reset_Monitor(Po_List->File_Hash);
-    Po_List->Set_Modified(false);
+    // The save cleared the modified mark. msgfmt runs below while the user goes on working: what
+    // is typed meanwhile marks the catalog modified again, and nothing here assumes the row, the
+    // editors or even the catalog are still those of the save.
+    TPoList *Saved = Po_List.get();
+    Reset_Monitor(Saved->File_Hash);
     if (frm_main)
         frm_main->g->viewport()->update();
+    Compile_Mo_Beside(Saved->FileName);
+    if (Po_List.get() != Saved)
+        return true;
     // The verdicts shown were about the file before this save.
     if (Verify_Open_Catalog()) {
         Po_List->Compute_Statistics();

@@ -3,6 +3,7 @@
 
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/command_door.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
@@ -110,15 +111,21 @@ protected:
             // A double-click is one click and the double-click, not two clicks.
             const bool Second = FAfter_Double;
             FAfter_Double = false;
-            if (!Second && M->button() == Qt::LeftButton && Bar->rect().contains(M->position().toPoint()))
-                Status_Bar_Click(M->position().toPoint().x());
+            if (!Second && M->button() == Qt::LeftButton && Bar->rect().contains(M->position().toPoint())) {
+                const int X = M->position().toPoint().x();
+                Pass_Command_Door(TCommand_Reach::Entry, Bar->Panel_Text(Bar->Panel_At(X)), [X] { Status_Bar_Click(X); });
+            }
             break;
         }
         case QEvent::MouseButtonDblClick: {
             auto *M = static_cast<QMouseEvent *>(Event);
             if (M->button() == Qt::LeftButton) {
                 FAfter_Double = true;
-                Status_Bar_Dbl_Click(M->position().toPoint().x());
+                // The counts open the catalog's properties, which may change its header.
+                const int X = M->position().toPoint().x();
+                const int Panel = Bar->Panel_At(X);
+                Pass_Command_Door(Panel == Panel_Counts ? TCommand_Reach::Catalog : TCommand_Reach::Entry,
+                                  Bar->Panel_Text(Panel), [X] { Status_Bar_Dbl_Click(X); });
             }
             return true;
         }
@@ -166,7 +173,8 @@ void Status_Bar_Click(int X)
         Details_Pinned = !Details_Pinned;
         break;
     case Panel_Save_Hint:
-        if (!frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).isEmpty())
+        // The panel also tells of a command that waits for a run.
+        if (frm_main->StatusBar1->Panel_Text(Panel_Save_Hint) == Local_Text(QStringLiteral("Save")) + QStringLiteral(".."))
             Show_Info_Bidi(Local_Text(QStringLiteral("Tarnelo fixes one or more issues found in the source catalog "
                                                      "file.||The loaded file must be saved to reflect these fixes.")),
                            Localization.Is_Rtl);

@@ -4,6 +4,7 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "mainwindow/app_local.h"
+#include "mainwindow/command_door.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/find_in_grid.h"
 #include "mainwindow/frm_main.h"
@@ -12,7 +13,6 @@
 #include "mainwindow/navigation.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
-#include "mainwindow/translation_edit.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -90,7 +90,7 @@ protected:
     {
         const QEvent::Type T = Event->type();
         if (Watched == F->lbl_Filtered && T == QEvent::MouseButtonDblClick) {
-            Clear_View_Filter();
+            Pass_Command_Door(TCommand_Reach::Catalog, F->lbl_Filtered->toolTip(), [] { Clear_View_Filter(); });
             return true;
         }
         if (Watched == F->lbl_Find)
@@ -111,14 +111,16 @@ protected:
             (T == QEvent::DragEnter || T == QEvent::DragMove || T == QEvent::Drop))
             return Find_Box_Drop(T, static_cast<QDropEvent *>(Event));
         if (Watched == F->pnl_ToolBar && T == QEvent::MouseButtonDblClick) {
-            Apply_Localization(Options.Language_File);
-            Localize_Open_Forms();
+            Pass_Command_Door(TCommand_Reach::Entry, QStringLiteral("Localization"), [] {
+                Apply_Localization(Options.Language_File);
+                Localize_Open_Forms();
+            });
             return true;
         }
         if (Watched == F->pnl_ToolBar && T == QEvent::MouseButtonPress) {
             const auto Mods = static_cast<QMouseEvent *>(Event)->modifiers();
             if ((Mods & Qt::ControlModifier) && (Mods & Qt::ShiftModifier) && frm_Local_Test)
-                frm_Local_Test->Show();
+                Pass_Command_Door(TCommand_Reach::Entry, QStringLiteral("Localization"), [] { frm_Local_Test->Show(); });
         }
         if (T == QEvent::MouseMove) {
             auto *W = static_cast<QWidget *>(Watched);
@@ -154,11 +156,12 @@ private:
             break;
         case QEvent::MouseButtonRelease: {
             const QPoint P = static_cast<QMouseEvent *>(Event)->position().toPoint();
-            if (P.x() > 0 && P.x() < L->width() && P.y() >= 1 && P.y() < L->height()) {
-                Set_Find_Mode(Other(Find_Mode()));
-                Process_Messages();
-                Style_Find_Label(Mode_Name(Find_Mode()), Graphics::clWindowText, false);
-            }
+            if (P.x() > 0 && P.x() < L->width() && P.y() >= 1 && P.y() < L->height())
+                Pass_Command_Door(TCommand_Reach::Entry, L->toolTip(), [] {
+                    Set_Find_Mode(Other(Find_Mode()));
+                    Process_Messages();
+                    Style_Find_Label(Mode_Name(Find_Mode()), Graphics::clWindowText, false);
+                });
             break;
         }
         case QEvent::Leave:
@@ -293,27 +296,19 @@ void Speed_Button_DblClick(TZelLabel *Letter)
 
 void Connect_Tool_Bar(Tfrm_main *F)
 {
-    const auto Clicked = [F](QAbstractButton *B, std::function<void()> Handler) {
-        QObject::disconnect(B, &QAbstractButton::clicked, F, nullptr);
-        QObject::connect(B, &QAbstractButton::clicked, F, std::move(Handler));
-    };
-    Clicked(F->bt_Save, [] {
-        if (Settle_Editors())
-            Save_Catalog();
-    });
-    Clicked(F->bt_Validate, [] {
+    using enum TCommand_Reach;
+    Connect_Command(F->bt_Save, Catalog, [] { Save_Catalog(); });
+    Connect_Command(F->bt_Validate, Catalog, [] {
         if (!Po_List)
             return;
         Show_Verify_Results(true, 1);
         Update_Status_Bar();
     });
-    Clicked(F->btFind, [F] { Find_And_Remember(F->txtFind->currentText()); });
+    Connect_Command(F->btFind, Entry, [F] { Find_And_Remember(F->txtFind->currentText()); });
     F->bt_Find_Menu->setPopupMode(QToolButton::MenuButtonPopup);
-    Clicked(F->bt_Find_Menu, [] { Show_Find_In_Files(); });
-    for (QAction *A : {F->mnu_Find_in_Recent, F->mnu_Find_in_Project}) {
-        QObject::disconnect(A, &QAction::triggered, F, nullptr);
-        QObject::connect(A, &QAction::triggered, F, [F, A] { Find_In_Files_From_Main(A == F->mnu_Find_in_Project); });
-    }
+    Connect_Command(F->bt_Find_Menu, Entry, [] { Show_Find_In_Files(); });
+    for (QAction *A : {F->mnu_Find_in_Recent, F->mnu_Find_in_Project})
+        Connect_Command(A, Entry, [F, A] { Find_In_Files_From_Main(A == F->mnu_Find_in_Project); });
 
     // Typing searches or filters at once; a history item chosen searches once, through the find command.
     QComboBox *Box = F->txtFind;
@@ -322,7 +317,9 @@ void Connect_Tool_Bar(Tfrm_main *F)
     QObject::disconnect(Box->lineEdit(), &QLineEdit::textEdited, F, nullptr);
     QObject::connect(Box->lineEdit(), &QLineEdit::textEdited, F, [](const QString &Text) { Find_Text_Changed(Text); });
     QObject::disconnect(Box, &QComboBox::textActivated, F, nullptr);
-    QObject::connect(Box, &QComboBox::textActivated, F, [](const QString &Text) { Find_And_Remember(Text); });
+    QObject::connect(Box, &QComboBox::textActivated, F, [F](const QString &Text) {
+        Pass_Command_Door(TCommand_Reach::Entry, F->btFind->toolTip(), [Text] { Find_And_Remember(Text); });
+    });
     if (!Box->property("Tag").isValid())
         Box->setProperty("Tag", int(TFind_Mode::Find));
 
@@ -337,10 +334,13 @@ void Connect_Tool_Bar(Tfrm_main *F)
                          [Letter](Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int, int) {
                              if (Button != Qt::LeftButton)
                                  return;
+                             // Going to the next such message moves; filtering refills the grid.
+                             const QString Name = Letter->toolTip().isEmpty() ? Letter->Caption() : Letter->toolTip();
                              if (Shift & Qt::ControlModifier)
-                                 Speed_Button_DblClick(Letter);
+                                 Pass_Command_Door(TCommand_Reach::Catalog, Name,
+                                                   [Letter] { Speed_Button_DblClick(Letter); });
                              else
-                                 Speed_Button_Click(Letter);
+                                 Pass_Command_Door(TCommand_Reach::Entry, Name, [Letter] { Speed_Button_Click(Letter); });
                          });
     }
     if (!F->findChild<QObject *>(QStringLiteral("Tool_Bar_Events"), Qt::FindDirectChildrenOnly))

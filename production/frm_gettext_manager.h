@@ -160,6 +160,7 @@ private:
     // The help in the interface language, else the document beside the program.
     void Show_Help();
 
-    TGetText_Runner Runner;
+    // Owned by the window, so the window's close ends its run.
+    TGetText_Runner Runner{this};
     bool Courier = false;
 };

@@ -5,6 +5,7 @@
 #include "catalog/temp_files.h"
 #include "dialogs/frm_language_list.h"
 #include "dialogs/modal_seam.h"
+#include "foundation/console.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
@@ -332,12 +333,14 @@ bool Tfrm_New_Catalog::Create_Catalog_From_Source(const QString &FileName)
     bool Ok;
     {
         TBusy_Cursor Busy;
+        // The conversion (LibreOffice) belongs to the wizard: its close gives the conversion up.
+        const uConsole::TRun_Owner_Scope Owner(this);
         Ok = Read_Source(*Catalog, FileName, chk_Detect_Paragraphs->isChecked(), chk_Split_Segments->isChecked(),
                          &Error);
     }
     Delete_Temp_Files();
     if (!Ok) {
-        // No message: the user gave up the conversion by closing a window.
+        // No message: the user gave up the conversion by closing the wizard.
         if (!Error.isEmpty())
             uMsgBox::Show_Error(Error);
         return false;

@@ -9,12 +9,10 @@
 #include "foundation/console.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
-#include "foundation/process_tree.h"
 #include "foundation/text_utils.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -429,16 +427,9 @@ QString Signal_Text(int Signal)
     return Text ? QString::fromLocal8Bit(Text) : QString::number(Signal);
 }
 
-// The run ends with the program, also when the program itself is ended by force: the system ends
-// the child then (a run left going would write its file beside the output long after).
-// Ends the run and what it started: a wrapper ended alone would leave its worker writing.
-void End_Tree(QProcess &Process)
-{
-    const QList<qint64> Descendants = uProcess_Tree::Tree_Usage(Process.processId()).Descendants;
-    Process.kill();
-    for (const qint64 Pid : Descendants)
-        ::kill(pid_t(Pid), SIGKILL);
-}
+// xgettext's word for a write that failed (a full disk): it may still end with exit code 0 when the
+// cut falls at a message's end.
+bool Tells_Write_Error(const QString &Line) { return Line.contains(QStringLiteral("error while writing"), Qt::CaseInsensitive); }
 
 // The lines of xgettext's output a message box shows.
 constexpr qsizetype Shown_Lines = 12;
@@ -458,21 +449,14 @@ bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Er
     return true;
 }
 
-TGetText_Runner::~TGetText_Runner()
-{
-    if (FProcess) {
-        FProcess->disconnect(this);
-        End_Tree(*FProcess);
-        FProcess->waitForFinished(5000);
-    }
-}
+TGetText_Runner::~TGetText_Runner() { uConsole::End_Runs_Of(this); }
 
 void TGetText_Runner::Cancel()
 {
-    if (!FProcess)
+    if (!FRunning)
         return;
     FCancelled = true;
-    End_Tree(*FProcess);
+    uConsole::End_Runs_Of(this);
 }
 
 void TGetText_Runner::Pass_Output(const QString &Text, bool Last)
@@ -486,8 +470,10 @@ void TGetText_Runner::Pass_Output(const QString &Text, bool Last)
     // The user knows the output by its own name, not by the run's file beside it.
     if (!FRun_Output.isEmpty())
         Whole.replace(FRun_Output, FOutput_File);
-    for (const QString &Line : Whole.split(u'\n', Qt::SkipEmptyParts))
+    for (const QString &Line : Whole.split(u'\n', Qt::SkipEmptyParts)) {
         FLast_Lines.append(Line);
+        FWrite_Error = FWrite_Error || Tells_Write_Error(Line);
+    }
     if (FLast_Lines.size() > Shown_Lines)
         FLast_Lines.remove(0, FLast_Lines.size() - Shown_Lines);
     emit Output(Whole);
@@ -504,46 +490,34 @@ TGetText_Runner::TStart TGetText_Runner::Start_And_Wait(const QString &Program, 
         Words.append(Quote_If_Needed(A));
     emit Output(QStringLiteral("$ ") + Words.join(u' ') + u'\n');
 
-    auto *Process = new QProcess(this);
-    uConsole::Tie_To_Program(*Process);
-    Process->setProgram(Program);
-    Process->setArguments(Arguments);
-    Process->setWorkingDirectory(Folder);
-    Process->setProcessChannelMode(QProcess::MergedChannels);
-    Process->setStandardInputFile(QProcess::nullDevice());
-    auto Decoder = std::make_shared<QStringDecoder>(QStringDecoder::Utf8);
+    // The one runner of the program's children: it ends xgettext and what it started with the
+    // program, at SIGTERM, at Cancel and at the close of the window the run belongs to.
+    uConsole::TConsole_Options Options;
+    Options.Time_Limit_Ms = 0;  // as long as the sources take; Cancel ends it
+    Options.Capture_Limit = 0;  // the output goes to the window as it comes
+    Options.Working_Folder = Folder;
+    // Plain English, so its word for a failed write is known.
+    Options.Environment = uConsole::Gettext_Environment();
+    Options.Owner = this;
+    Options.On_Output = [this](const QString &Text) { Pass_Output(Text, false); };
     FPending.clear();
     FLast_Lines.clear();
-    connect(Process, &QProcess::readyReadStandardOutput, this, [this, Process, Decoder] {
-        Pass_Output(Decoder->decode(Process->readAllStandardOutput()), false);
-    });
-    Process->start(QIODevice::ReadOnly);
-    if (!Process->waitForStarted(-1)) {
-        Reason = Process->errorString();
-        delete Process;
+    FWrite_Error = false;
+    FRunning = true;
+    emit Running_Changed(true);
+    uConsole::TConsole_Result Result;
+    const bool Ran = uConsole::Run_Console(Program, Arguments, nullptr, Options, &Result);
+    FRunning = false;
+    Pass_Output(QString(), true);
+    emit Running_Changed(false);
+    if (!Ran && !Result.Ended) {
+        Reason = Result.Start_Error;
         return Start_Failed;
     }
-    FProcess = Process;
-    emit Running_Changed(true);
-    if (Process->state() != QProcess::NotRunning) {
-        QEventLoop Loop;
-        connect(Process, &QProcess::finished, &Loop, &QEventLoop::quit);
-        connect(Process, &QObject::destroyed, &Loop, &QEventLoop::quit);
-        Loop.exec();
-    }
-    // The loop also returns when the program closes: the command is not waited for then.
-    if (Process->state() != QProcess::NotRunning)
-        Process->kill();
-    Process->waitForFinished(5000);
-    Pass_Output(Decoder->decode(Process->readAllStandardOutput()), true);
-    // After a crash the exit code is the signal that ended the program.
-    if (Process->exitStatus() == QProcess::NormalExit)
-        Report.Exit_Code = Process->exitCode();
-    else
-        Report.Signal = Process->exitCode();
-    FProcess = nullptr;
-    Process->deleteLater();
-    emit Running_Changed(false);
+    // Ended unfinished (the window closed, the program ends): no output is taken.
+    FCancelled = FCancelled || Result.Ended;
+    Report.Exit_Code = Result.Exit_Code;
+    Report.Signal = Result.Signal;
     return Started;
 }
 
@@ -637,7 +611,7 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
             Local_Text_Fmt(QStringLiteral("%* could not be started."), {Ltr_Isolate(Program)}) + u'|' + Reason;
         return Report;
     }
-    if (Report.Signal == 0)
+    if (Report.Signal == 0 && !FCancelled)
         emit Output(Local_Text_Fmt(QStringLiteral("Exit code: %*"), {QString::number(Report.Exit_Code)}) + u'\n');
     if (FCancelled) {
         Report.Status = Cancelled;
@@ -650,7 +624,7 @@ TGetText_Runner::TReport TGetText_Runner::Run(TGetText &Settings, const QString 
         Report.Message = Local_Text_Fmt(QStringLiteral("%* was stopped: %*.|No output file was written."),
                                         {Program_Name, Why});
         Report.Details = FLast_Lines.join(u'\n');
-    } else if (Report.Exit_Code != 0) {
+    } else if (Report.Exit_Code != 0 || FWrite_Error) {
         Report.Status = Failed;
         Report.Message =
             Local_Text_Fmt(QStringLiteral("%* reported errors.|No output file was written."), {Program_Name});

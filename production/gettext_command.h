@@ -53,7 +53,8 @@ QStringList With_Output_File(const QStringList &Arguments, const QString &Output
 // its settings and deletes the list afterwards. False with the reason when it cannot be written.
 bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Error = nullptr);
 
-// One xgettext run at a time, waited for while the window stays usable; Cancel ends that process.
+// One xgettext run at a time, waited for while the window stays usable; Cancel, the close of the
+// window that owns the runner and the program's end end it.
 class TGetText_Runner : public QObject {
     Q_OBJECT
 public:
@@ -90,7 +91,7 @@ public:
     // more with the files in a list (Included_Files), for that run only: Settings keep their files.
     TReport Run(TGetText &Settings, const QString &Command_Text, const QStringList &Included_Files);
     void Cancel();
-    bool Running() const { return FProcess != nullptr; }
+    bool Running() const { return FRunning; }
 
 signals:
     // Each piece of text for the output box: the command, what xgettext writes, the exit code.
@@ -104,8 +105,9 @@ private:
                           const QString &Folder, TReport &Report, QString &Reason);
     // What the program writes, a line at a time, with its own output file named as the user's.
     void Pass_Output(const QString &Text, bool Last);
-    QPointer<QProcess> FProcess;
+    bool FRunning = false;
     bool FCancelled = false;
+    bool FWrite_Error = false;  // xgettext told of a write that failed
     QString FRun_Output, FOutput_File;  // names swapped in what the program writes
     QString FPending;                   // written, not yet a whole line
     QStringList FLast_Lines;            // the last lines the program wrote

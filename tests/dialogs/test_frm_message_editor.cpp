@@ -417,13 +417,15 @@ TEST_F(Editor_Window, ctrl_d_elsewhere_and_renumbering_ask_about_typed_text_firs
         }
     }
 
-    // Its own row: the editor comes back with the text as typed.
+    // Its own row: the key is a command, so its door asks about the text like every command's; No
+    // leaves it unapplied, and the editor comes back with the text as typed, asking nothing more.
     Current_File = Path;
     Load_Catalog();
     Type_In_Editor_And_Go_Back(Form.get(), 4);
     Asked.clear();
+    Answer = uMsgBox::IDNO;
     QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
-    EXPECT_TRUE(Asked.isEmpty());
+    EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
     EXPECT_TRUE(M()->isVisible());
     EXPECT_EQ(M()->Index, 4);
     EXPECT_EQ(M()->txt_Msg->Text(), QStringLiteral("Zu"));
@@ -452,7 +454,8 @@ TEST_F(Editor_Window, revert_and_reload_ask_before_they_lose_typed_text)
         std::function<void()> Take;
         QStringList Asked_First;
     } Ways[] = {
-        {"File > Revert to Saved", {}, [this] { Form->mnu_Revert->trigger(); }, {}},
+        // A command: its door asks about the text first; No leaves it for the revert's own question.
+        {"File > Revert to Saved", {uMsgBox::IDNO}, [this] { Form->mnu_Revert->trigger(); }, {QStringLiteral("Apply changes?")}},
         {"Reload after another program's change",
          {uMsgBox::IDYES},
          [this] {

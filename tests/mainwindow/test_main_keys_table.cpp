@@ -641,11 +641,12 @@ std::vector<std::pair<QKeyCombination, const TMain_Key *>> Table_Keys()
 {
     std::vector<std::pair<QKeyCombination, const TMain_Key *>> Keys;
     for (const TMain_Key &Row : Main_Key_Table()) {
-        if (Row.Key != QKeyCombination()) {
+        // A row of a range of keys ("Ctrl+0 ... Ctrl+9") stands for each of them.
+        const QStringList Ends = QString::fromUtf8(Row.Keys).split(QStringLiteral(" ... "));
+        if (Ends.size() != 2 && Row.Key != QKeyCombination()) {
             Keys.emplace_back(Row.Key, &Row);
             continue;
         }
-        const QStringList Ends = QString::fromUtf8(Row.Keys).split(QStringLiteral(" ... "));
         if (Ends.size() != 2) {
             ADD_FAILURE() << "a row without a key: " << Row.Keys;
             continue;

@@ -2,13 +2,18 @@
 // runs of xgettext over small source trees, with an earlier output kept whole whenever a run fails.
 #include "common/small_disk.h"
 #include "common/test_support.h"
+#include "common/waiting_program.h"
 #include "catalog/temp_files.h"
 #include "foundation/app_path.h"
+#include "foundation/console.h"
 #include "foundation/local_text.h"
 #include "production/gettext_command.h"
 #include "production/parser_files.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -468,6 +473,50 @@ TEST_F(Real_Run, cancel_ends_the_running_program_and_a_second_run_waits_its_turn
     EXPECT_EQ(TestSupport::Read_Bytes(G.Output.FileName), Earlier);
 }
 
+// xgettext is one more child of the program's one runner: the close of the window that owns the
+// runner and the program's end end it with what it started, like every other run.
+TEST_F(Real_Run, the_close_of_the_runners_window_and_the_programs_end_end_the_run)
+{
+    Use("c", "C", {"main.c"});
+    const QByteArray Earlier("earlier");
+    ASSERT_TRUE(TestSupport::Write_Bytes(G.Output.FileName, Earlier));
+    const QString Pids = Dir.filePath(QStringLiteral("pids"));
+    const QString Waiting = Dir.filePath(QStringLiteral("waiting-xgettext"));
+    ASSERT_TRUE(TestSupport::Write_Waiting_Program(Waiting, Pids));
+    const struct {
+        const char *Name;
+        std::function<void(QWidget &Window)> End;
+    } Ways[] = {
+        {"the window's close", [](QWidget &Window) { TestSupport::Close_From_Window_System(Window.windowHandle()); }},
+        {"the program's end", [](QWidget &) { uConsole::End_Runs_For_Exit(); }},
+    };
+    for (const auto &W : Ways) {
+        SCOPED_TRACE(W.Name);
+        QFile::remove(Pids);
+        QWidget Window;
+        Window.show();
+        TGetText_Runner Owned(&Window);
+        QTimer Watch;
+        QObject::connect(&Watch, &QTimer::timeout, [&] {
+            if (QFileInfo(Pids).size() == 0)
+                return;
+            Watch.stop();
+            W.End(Window);
+        });
+        Watch.start(20);
+        QElapsedTimer Clock;
+        Clock.start();
+        const auto Report = Owned.Run(G, Waiting + QStringLiteral(" --output=") + G.Output.FileName, {});
+        uConsole::Allow_Runs();
+        EXPECT_LT(Clock.elapsed(), 20000);
+        EXPECT_EQ(Report.Status, TGetText_Runner::Cancelled) << Report.Message.toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(G.Output.FileName), Earlier);
+        const QList<QByteArray> Started = TestSupport::Started_Ids(Pids);
+        ASSERT_FALSE(Started.isEmpty());
+        EXPECT_TRUE(TestSupport::Ends_Within(Started.first(), 5000));
+    }
+}
+
 TEST_F(Real_Run, a_run_leaves_no_file_beside_the_output_nor_in_the_temporary_folder)
 {
     Use("c", "C", {"main.c"});
@@ -615,15 +664,17 @@ TEST_F(Real_Run, a_run_cut_short_keeps_the_earlier_output_whole_and_says_why)
 
 namespace {
 // A stand-in for xgettext, named by an edited command: it writes Bytes to the file its --output
-// option names and ends with Exit.
-QString Fake_Xgettext(const QString &Folder, const QByteArray &Bytes, int Exit)
+// option names, Said to its error output, and ends with Exit.
+QString Fake_Xgettext(const QString &Folder, const QByteArray &Bytes, int Exit, const QByteArray &Said = {})
 {
     const QString Data = Folder + QStringLiteral("/fake.data");
     const QString Script = Folder + QStringLiteral("/fake-xgettext");
     EXPECT_TRUE(TestSupport::Write_Bytes(Data, Bytes));
     EXPECT_TRUE(TestSupport::Write_Bytes(
         Script, "#!/bin/sh\nfor a; do case $a in --output=*) out=${a#--output=};; esac; done\ncat '" +
-                    QFile::encodeName(Data) + "' >\"$out\"\nexit " + QByteArray::number(Exit) + "\n"));
+                    QFile::encodeName(Data) + "' >\"$out\"\n" +
+                    (Said.isEmpty() ? QByteArray() : "echo '" + Said + "' >&2\n") + "exit " +
+                    QByteArray::number(Exit) + "\n"));
     QFile::setPermissions(Script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return Script;
 }
@@ -644,6 +695,7 @@ TEST_F(Real_Run, the_output_is_taken_when_it_reads_as_a_whole_catalog)
         QByteArray Written;
         int Exit;
         TGetText_Runner::TStatus Status;
+        QByteArray Said = {};
     } Cases[] = {
         {"whole", Whole, 0, TGetText_Runner::Done},
         {"whole, without its last line break", Whole.chopped(1), 0, TGetText_Runner::Done},
@@ -651,17 +703,20 @@ TEST_F(Real_Run, the_output_is_taken_when_it_reads_as_a_whole_catalog)
         {"cut before a translation line", Whole + "\nmsgid \"b\"\n", 0, TGetText_Runner::Failed},
         {"cut inside a comment", Whole + "\n#: main.c:", 0, TGetText_Runner::Failed},
         {"whole, but xgettext failed", Whole, 1, TGetText_Runner::Failed},
+        // xgettext may end well after a failed write: the disk took the file up to a message's end.
+        {"cut at a message's end, and xgettext told of a failed write", Whole, 0, TGetText_Runner::Failed,
+         "xgettext: error while writing \"result.pot\" file: No space left on device"},
     };
     for (const auto &C : Cases) {
         SCOPED_TRACE(C.Name);
         ASSERT_TRUE(TestSupport::Write_Bytes(G.Output.FileName, Earlier));
-        const QString Fake = Fake_Xgettext(Dir.path(), C.Written, C.Exit);
+        const QString Fake = Fake_Xgettext(Dir.path(), C.Written, C.Exit, C.Said);
         Shown.clear();
         const auto Report = Runner.Run(G, Fake + QStringLiteral(" --output=") + G.Output.FileName, {});
         EXPECT_EQ(Report.Status, C.Status) << Report.Message.toStdString() << "\n" << Shown.toStdString();
         EXPECT_EQ(TestSupport::Read_Bytes(G.Output.FileName), C.Status == TGetText_Runner::Done ? C.Written : Earlier);
         EXPECT_EQ(QDir(Out).entryList(QDir::Files | QDir::Hidden), QStringList{"result.pot"});
-        if (C.Status == TGetText_Runner::Failed && C.Exit == 0) {
+        if (C.Status == TGetText_Runner::Failed && C.Exit == 0 && C.Said.isEmpty()) {
             EXPECT_TRUE(Report.Message.contains(G.Output.FileName)) << Report.Message.toStdString();
         }
     }

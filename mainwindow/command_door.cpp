@@ -1,0 +1,205 @@
+// The door of the main window's commands: the editors settled first, then what a command does while
+// a console program runs.
+#include "mainwindow/command_door.h"
+
+#include "foundation/console.h"
+#include "foundation/local_text.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/status_bar.h"
+#include "mainwindow/translation_edit.h"
+#include "workspace/workspace_state.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPointer>
+#include <QAbstractEventDispatcher>
+
+#include <deque>
+
+namespace {
+struct TKept_Command {
+    TCommand_Reach Reach;
+    QString Name;
+    std::function<void()> Work;
+};
+
+// The door's state belongs to the main window and goes with it.
+class TCommand_Door : public QObject {
+public:
+    explicit TCommand_Door(Tfrm_main *Form) : QObject(Form) { setObjectName(QStringLiteral("Command_Door")); }
+
+    static TCommand_Door *Of(Tfrm_main *Form)
+    {
+        if (!Form)
+            return nullptr;
+        if (auto *Door = Form->findChild<TCommand_Door *>(QStringLiteral("Command_Door"), Qt::FindDirectChildrenOnly))
+            return Door;
+        return new TCommand_Door(Form);
+    }
+
+    // A command that closes the window waits only for the runs; any other that waits, also for the
+    // commands at work under it (the step that ran the program goes on after it) and for the ones
+    // kept before it.
+    bool Must_Wait(TCommand_Reach Reach) const
+    {
+        if (Reach == TCommand_Reach::Entry)
+            return false;
+        const bool Program_Runs = uConsole::Runs_Waited() > 0 || App_Busy();
+        return Program_Runs || (Reach == TCommand_Reach::Catalog && (Depth > 0 || !FKept.empty()));
+    }
+
+    void Keep(TCommand_Reach Reach, const QString &Name, std::function<void()> Work)
+    {
+        // The same command asked for twice while it waits runs once.
+        for (const TKept_Command &K : FKept)
+            if (K.Reach == Reach && K.Name == Name)
+                return Tell_Waiting(Name);
+        FKept.push_back({Reach, Name, std::move(Work)});
+        Tell_Waiting(Name);
+        // A load or a fill that pumps events says when it has ended.
+        if (App_Busy())
+            Run_When_Idle([Door = QPointer<TCommand_Door>(this)] {
+                if (Door)
+                    Door->Run_Kept();
+            });
+        // Otherwise the kept commands run once the thread is idle: the step that ran the program has
+        // returned to a loop that waits for the user, not to one that only keeps the windows painted.
+        if (!FIdle)
+            if (QAbstractEventDispatcher *Dispatcher = QAbstractEventDispatcher::instance())
+                FIdle = connect(Dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+                    if (!Running())
+                        QMetaObject::invokeMethod(this, [this] { Run_Kept(); }, Qt::QueuedConnection);
+                });
+    }
+
+    QStringList Kept_Names() const
+    {
+        QStringList Names;
+        for (const TKept_Command &K : FKept)
+            Names.append(K.Name);
+        return Names;
+    }
+
+    // The kept commands, in the order they were given, once nothing runs any more. Each passes the
+    // door again, so one that starts a run keeps the ones after it until that run is over too.
+    void Run_Kept()
+    {
+        if (Running() || FKept.empty())
+            return;
+        disconnect(FIdle);
+        FIdle = {};
+        std::deque<TKept_Command> Kept = std::exchange(FKept, {});
+        static_cast<Tfrm_main *>(parent())->StatusBar1->Set_Panel_Text(Panel_Save_Hint, QString());
+        while (!Kept.empty()) {
+            TKept_Command K = std::move(Kept.front());
+            Kept.pop_front();
+            if (K.Work)
+                Pass_Command_Door(K.Reach, K.Name, K.Work);
+            // One that had to wait again keeps the ones after it behind it.
+            if (!FKept.empty()) {
+                for (TKept_Command &Rest : Kept)
+                    FKept.push_back(std::move(Rest));
+                break;
+            }
+        }
+    }
+
+    int Depth = 0;
+
+private:
+    bool Running() const { return uConsole::Runs_Waited() > 0 || App_Busy() || Depth > 0; }
+
+    void Tell_Waiting(const QString &Name)
+    {
+        Tfrm_main *Form = static_cast<Tfrm_main *>(parent());
+        const QString Program = uConsole::Waited_Program();
+        const QString Text =
+            Program.isEmpty()
+                ? Local_Text_Fmt(QStringLiteral("%*: waits for the running command to finish"), {Name})
+                : Local_Text_Fmt(QStringLiteral("%*: waits for %* to finish"), {Name, Program});
+        Form->StatusBar1->Set_Panel_Text(Panel_Save_Hint, Text);
+    }
+
+    std::deque<TKept_Command> FKept;
+    QMetaObject::Connection FIdle;
+};
+
+}
+
+QString Command_Name(QString Caption)
+{
+    // "&&" is one "&"; any other "&" marks the accelerator.
+    Caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    Caption.remove(u'&');
+    Caption.replace(u'\x01', u'&');
+    return Caption.trimmed();
+}
+
+TDoor_Pass::TDoor_Pass(TDoor_Pass &&Other) noexcept
+    : FDoor(std::exchange(Other.FDoor, nullptr)), FHeld(std::exchange(Other.FHeld, false))
+{
+}
+
+TDoor_Pass::~TDoor_Pass()
+{
+    if (FHeld && FDoor)
+        --static_cast<TCommand_Door *>(FDoor.data())->Depth;
+}
+
+TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay)
+{
+    TDoor_Pass Pass;
+    TCommand_Door *Door = TCommand_Door::Of(frm_main);
+    if (!Door)
+        return Pass;
+    // Nothing acts on the catalog while an editor still holds text typed for it.
+    if (!Settle_Editors())
+        return Pass;
+    // The main window's close ends the program: nothing it waits on is waited for any longer.
+    if (Reach == TCommand_Reach::Window)
+        uConsole::End_Waited_Runs();
+    if (Door->Must_Wait(Reach)) {
+        Door->Keep(Reach, Name, std::move(Replay));
+        return Pass;
+    }
+    ++Door->Depth;
+    Pass.FDoor = Door;
+    Pass.FHeld = true;
+    return Pass;
+}
+
+bool Pass_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Work)
+{
+    const TDoor_Pass Pass = Enter_Command_Door(Reach, Name, Work);
+    if (!Pass)
+        return false;
+    Work();
+    return true;
+}
+
+void Connect_Command(QAction *Item, TCommand_Reach Reach, std::function<void()> Work)
+{
+    if (!Item || !frm_main)
+        return;
+    QObject::disconnect(Item, &QAction::triggered, frm_main, nullptr);
+    QObject::connect(Item, &QAction::triggered, frm_main, [Item, Reach, Work = std::move(Work)] {
+        Pass_Command_Door(Reach, Command_Name(Item->text()), Work);
+    });
+}
+
+void Connect_Command(QAbstractButton *Button, TCommand_Reach Reach, std::function<void()> Work)
+{
+    if (!Button || !frm_main)
+        return;
+    QObject::disconnect(Button, &QAbstractButton::clicked, frm_main, nullptr);
+    QObject::connect(Button, &QAbstractButton::clicked, frm_main, [Button, Reach, Work = std::move(Work)] {
+        const QString Text = Command_Name(Button->text());
+        Pass_Command_Door(Reach, Text.isEmpty() ? Command_Name(Button->toolTip()) : Text, Work);
+    });
+}
+
+QStringList Kept_Commands()
+{
+    TCommand_Door *Door = TCommand_Door::Of(frm_main);
+    return Door ? Door->Kept_Names() : QStringList();
+}

@@ -1,0 +1,63 @@
+// The one door every command of the main window passes before it acts: the menu's items, the keys
+// of the key table, the tool bar's buttons, the pop-up menus' items, the window's own buttons, a
+// dropped file, the window's close and the program's exit.
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QAction;
+class QObject;
+
+// How far a command reaches, which decides what it does while a console program (a check, a
+// conversion, an extraction) runs under the window.
+enum class TCommand_Reach {
+    // Moves in the grid, edits the current message or shows a window: goes ahead at once.
+    Entry,
+    // Saves, replaces or changes the whole catalog: waits until the runs and the command they run
+    // under are over, then runs.
+    Catalog,
+    // Closes the main window (its close, the program's exit): the window's runs are ended first,
+    // and the close goes ahead once they have unwound.
+    Window,
+};
+
+// A command's pass through the door. True when the command acts now; while the pass lives the
+// command counts as running, so a command that waits does not run under it.
+class TDoor_Pass {
+public:
+    TDoor_Pass() = default;
+    TDoor_Pass(TDoor_Pass &&Other) noexcept;
+    TDoor_Pass &operator=(TDoor_Pass &&) = delete;
+    TDoor_Pass(const TDoor_Pass &) = delete;
+    ~TDoor_Pass();
+    explicit operator bool() const { return FHeld; }
+
+private:
+    friend TDoor_Pass Enter_Command_Door(TCommand_Reach, const QString &, std::function<void()>);
+    QPointer<QObject> FDoor;
+    bool FHeld = false;
+};
+
+// First every editor that holds text not yet stored is settled (Settle_Editors; its Cancel stops the
+// command). Then, while a console program runs or another command is still at work under this one,
+// a command that cannot go ahead is kept and says so in the status bar; Replay runs it, through the
+// door again, once nothing runs any more. Name is the command as the user knows it.
+TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay);
+// Enter_Command_Door; Work runs now when the pass allows it, and is also what a kept command runs.
+// True when Work ran now.
+bool Pass_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Work);
+
+// The item's triggering, the button's click run Work through the door, named by their text; their
+// earlier connections to the main window go.
+void Connect_Command(QAction *Item, TCommand_Reach Reach, std::function<void()> Work);
+void Connect_Command(QAbstractButton *Button, TCommand_Reach Reach, std::function<void()> Work);
+
+// A menu item's or button's caption as the name of its command: without accelerator marks.
+QString Command_Name(QString Caption);
+
+// The commands kept until the runs are over, by name, in the order they will run.
+QStringList Kept_Commands();

@@ -1,0 +1,515 @@
+// The main window's commands and the console programs it waits on, in the program as the user starts
+// it: every command of the menu and key tables passes one door that settles the editors first; input
+// given while msgfmt or msgunfmt runs (a slow one in the program folder's gettext/) is kept and lands
+// where the user put it, a command that would save, replace or close the catalog waits for the run
+// (the window's exit ends it) and says so; only the close of the window a run belongs to ends it,
+// and a run ended early says so where its result would have been shown.
+#include "common/test_support.h"
+#include "common/waiting_program.h"
+#include "catalog/message_text.h"
+#include "dialogs/frm_message_editor.h"
+#include "dialogs/frm_show_verify.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/app_path.h"
+#include "foundation/console.h"
+#include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
+#include "foundation/ui/open_file_seam.h"
+#include "foundation/ui/save_file_seam.h"
+#include "mainwindow/command_door.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
+#include "mainwindow/long_lived_windows.h"
+#include "mainwindow/main_keys.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "mainwindow/menu_table.h"
+#include "mainwindow/status_bar.h"
+#include "mainwindow/translation_edit.h"
+#include "memory/ui/frm_find_list.h"
+#include "program_run.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+// A catalog of Count messages "Message N", translated "Nachricht N" except the last.
+QByteArray Catalog_Of(int Count)
+{
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: door\\n\"\n\"Language: de\\n\"\n"
+                      "\"MIME-Version: 1.0\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                      "\"Content-Transfer-Encoding: 8bit\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n";
+    for (int I = 1; I <= Count; ++I)
+        Text += "\nmsgid \"Message " + QByteArray::number(I) + "\"\nmsgstr \"" +
+                (I < Count ? "Nachricht " + QByteArray::number(I) : QByteArray()) + "\"\n";
+    return Text;
+}
+
+// Waits with the thread idle between looks, as the program's own loop waits for the user: commands
+// kept for a run go on only then.
+bool Idle_Until(const std::function<bool()> &Done, int Ms)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    while (!Done()) {
+        if (Clock.elapsed() > Ms)
+            return false;
+        QEventLoop Loop;
+        QTimer::singleShot(20, &Loop, &QEventLoop::quit);
+        Loop.exec();
+    }
+    return true;
+}
+
+void Type(const QString &Text)
+{
+    for (const QChar C : Text)
+        QTest::keyClick(frm_main->windowHandle(), C.toLatin1());
+}
+
+void Key(Qt::Key K, Qt::KeyboardModifiers M = {}) { QTest::keyClick(frm_main->windowHandle(), K, M); }
+
+// A click on a cell of the main grid, through the window.
+void Click_Cell(int Col, int Row)
+{
+    TZelGrid *G = frm_main->g;
+    const QRect Cell = G->CellRect(Col, Row);
+    QTest::mouseClick(frm_main->windowHandle(), Qt::LeftButton, {}, G->mapTo(frm_main, Cell.center()));
+}
+
+QString Msgstr_Of(const TPoList &Catalog, qint64 Index)
+{
+    return Index >= 1 && Index < Catalog.Count() ? MsgStr_Text(Catalog.Entry(Index)) : QStringLiteral("(none)");
+}
+
+struct Command_Door : ::testing::Test {
+    QTemporaryDir Dir;
+    QStringList Asked;  // "caption|text" of every box
+    // Answers by the box's caption; Cancel for any other.
+    QHash<QString, int> Answers;
+    std::optional<uMsgBox::TMsg_Box_Answer_Scope> Boxes;
+    std::optional<TSave_File_Hook_Scope> Save_Dialogs;
+    std::optional<uCommon::TOpen_File_Hook_Scope> Open_Dialogs;
+    QString Save_Answer;
+    QList<int> Open_Dialog_Runs;  // how many runs were waited on as each open dialog came up
+    const QString Gettext = Foundation::Get_App_Path() + QStringLiteral("gettext/");
+    QString Started;  // each slow tool's process id, a line each
+
+    void SetUp() override
+    {
+        Options = TOptions();
+        Boxes.emplace([this](const uMsgBox::TMsg_Request &R) {
+            Asked << R.Caption + u'|' + R.Text;
+            return Answers.value(R.Caption, uMsgBox::IDCANCEL);
+        });
+        Save_Dialogs.emplace([this](const QString &, const QString &, const QString &) { return Save_Answer; });
+        Open_Dialogs.emplace([this](const QString &, const QString &, const QString &) {
+            Open_Dialog_Runs << uConsole::Runs_Waited();
+            return QString();
+        });
+        Started = Dir.filePath(QStringLiteral("started"));
+    }
+    void TearDown() override
+    {
+        QFile::remove(Gettext + QStringLiteral("msgfmt"));
+        QFile::remove(Gettext + QStringLiteral("msgunfmt"));
+    }
+
+    QString Write_Catalog(const QString &Name, int Count)
+    {
+        const QString Path = Dir.filePath(Name);
+        EXPECT_TRUE(TestSupport::Write_Bytes(Path, Catalog_Of(Count)));
+        return Path;
+    }
+
+    // The gettext tool Name in the program folder: it notes its start, waits Seconds, then runs the
+    // real tool.
+    void Slow_Tool(const QString &Name, const QString &Seconds)
+    {
+        const QString Real = QStandardPaths::findExecutable(Name);
+        ASSERT_FALSE(Real.isEmpty()) << Name.toStdString();
+        QDir().mkpath(Gettext);
+        const QString Path = Gettext + Name;
+        ASSERT_TRUE(TestSupport::Write_Bytes(Path, "#!/bin/sh\necho $$ >>'" + Started.toUtf8() + "'\nsleep " +
+                                                       Seconds.toUtf8() + "\nexec '" + Real.toUtf8() + "' \"$@\"\n"));
+        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // The program block as the user starts it; Script runs once it is up.
+    void Run(const std::function<void()> &Script)
+    {
+        const uDialogs::TModal_Answer_Scope No_Start_Window([](QDialog *) {});
+        Options.Show_Intro = false;
+        Save_Options(Options);
+        int Result = -1;
+        EXPECT_TRUE(Run_Program_Script({}, Result, [&] {
+            Options.Show_Intro = false;
+            Script();
+            // Nothing is left for the window's close to ask about.
+            if (frm_Message_Editor)
+                frm_Message_Editor->hide();
+        }));
+    }
+};
+
+// Input runs once a slow tool has started after this was made and the window waits on it.
+class TDuring_Run {
+public:
+    TDuring_Run(const QString &Started, std::function<void()> Input) : FStarted(Started)
+    {
+        const qint64 Before = QFileInfo(Started).size();
+        QObject::connect(&FTimer, &QTimer::timeout, [this, Before, Input = std::move(Input)] {
+            if (QFileInfo(FStarted).size() <= Before || uConsole::Runs_Waited() == 0)
+                return;
+            FTimer.stop();
+            FFired = true;
+            Input();
+        });
+        FTimer.start(10);
+    }
+    bool Fired() const { return FFired; }
+
+private:
+    QString FStarted;
+    QTimer FTimer;
+    bool FFired = false;
+};
+
+// ---- Every command passes the door ----
+
+// The focus goes where the row's key is handled.
+QWidget *Place_Widget(TKey_Place Place)
+{
+    Tfrm_main *F = frm_main;
+    switch (Place) {
+    case TKey_Place::Window:
+    case TKey_Place::Grid:
+        return F->g;
+    case TKey_Place::Suggestions:
+        return F->g_Sug;
+    case TKey_Place::Translation:
+        return F->txtMsgStr;
+    case TKey_Place::Source:
+        return F->txtMsgId;
+    case TKey_Place::Comments:
+        return F->txtComments;
+    case TKey_Place::Find_Box:
+        return F->txtFind;
+    }
+    return F->g;
+}
+
+// The editors that may hold text not yet stored, each with how text is left in it. A row joins here
+// when another editor is settled at the door.
+struct TUnstored_Editor {
+    const char *Name;
+    std::function<void()> Leave_Text;
+    std::function<bool()> Still_Unstored;
+    QString Question;
+};
+
+TEST_F(Command_Door, every_command_of_the_menu_and_key_tables_settles_the_editors_first)
+{
+    const QString Path = Write_Catalog(QStringLiteral("door.po"), 6);
+    const TUnstored_Editor Editors[] = {
+        {"Message Editor",
+         [] {
+             frm_Message_Editor->Open_Message(Current_Index);
+             frm_Message_Editor->txt_Msg->insertPlainText(QStringLiteral("Zu"));
+         },
+         [] { return frm_Message_Editor->Has_Unapplied_Text(); }, QStringLiteral("Apply changes?")},
+    };
+    Run([&] {
+        Open_File(Path);
+        ASSERT_TRUE(Po_List);
+        // The side panes with the suggestions and the comments are shown, so their keys have a place.
+        frm_main->bt_Show_Collaps_Host->click();
+        for (TCollapsePanel *Pane : {frm_main->clpCandidates, frm_main->clpTranslator_Comments})
+            Pane->SetCollapse(false);
+        ASSERT_TRUE(frm_main->g_Sug->isVisible() && frm_main->g_Sug->isEnabled())
+            << frm_main->g_Sug->isVisible() << frm_main->g_Sug->isEnabled() << frm_main->pnl_Suggestions->isEnabled();
+        for (const TUnstored_Editor &E : Editors) {
+            SCOPED_TRACE(E.Name);
+            E.Leave_Text();
+            ASSERT_TRUE(E.Still_Unstored());
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            // Cancel at the editor's question: the command does nothing, so the next one finds the
+            // window as it was.
+            const auto Asked_Once = [&](const QString &What) {
+                const QStringList Questions = Asked.filter(E.Question);
+                EXPECT_EQ(Questions.size(), 1) << What.toStdString() << ": " << Asked.join(u'\n').toStdString();
+                EXPECT_EQ(Asked.size(), Questions.size()) << What.toStdString() << ": " << Asked.join(u'\n').toStdString();
+                EXPECT_TRUE(E.Still_Unstored()) << What.toStdString();
+                Asked.clear();
+            };
+            for (const TMenu_Row &Row : Main_Menu_Table()) {
+                // A row its rules grey out is no command the user can give.
+                if (Row.Kind == TMenu_Kind::Menu || !Menu_Row_Enabled(Row, Menu_Facts(Po_List.get())))
+                    continue;
+                QAction *Item = Menu_Row_Action(*frm_main, Row);
+                ASSERT_TRUE(Item) << Row.Name;
+                Asked.clear();
+                Item->trigger();
+                Asked_Once(QString::fromLatin1(Row.Name));
+            }
+            for (const TMain_Key &Row : Main_Key_Table()) {
+                const QString Keys = Main_Key_Text(Row);
+                QWidget *Place = Place_Widget(Row.Place);
+                Place->setFocus();
+                ASSERT_EQ(frm_main->focusWidget(), Place) << Keys.toStdString();
+                Asked.clear();
+                QTest::keyClick(frm_main->windowHandle(), Row.Key.key(), Row.Key.keyboardModifiers());
+                Asked_Once(Keys + u' ' + QString::fromLatin1(Row.Action));
+            }
+        }
+        // The close too, and with Cancel the window stays.
+        Asked.clear();
+        frm_main->close();
+        EXPECT_TRUE(frm_main->isVisible());
+        EXPECT_EQ(Asked.filter(QStringLiteral("Apply changes?")).size(), 1);
+        frm_Message_Editor->txt_Msg->clear();
+        frm_Message_Editor->hide();
+    });
+}
+
+// ---- Input during a run ----
+
+struct TRun_Case {
+    const char *Name;
+    // Makes the run start, with catalog A open; returns once the run and its step are over.
+    std::function<void(Command_Door &T, const QString &A)> Start;
+};
+
+struct TInput_Case {
+    const char *Name;
+    std::function<void()> Give;
+    bool Ends_Run = false;
+};
+
+TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_put_it)
+{
+    const QString Mo_Of_A = Dir.filePath(QStringLiteral("other.mo"));
+    const TRun_Case Runs[] = {
+        {"the open-time check",
+         [](Command_Door &T, const QString &) {
+             Options.Verify_On_Open = true;
+             Open_File(T.Write_Catalog(QStringLiteral("b.po"), 8));
+         }},
+        {"the save's check",
+         [](Command_Door &, const QString &) {
+             Options.Verify_On_Open = true;
+             Key(Qt::Key_T, Qt::ControlModifier);
+             Type(QStringLiteral("Q"));
+             Key(Qt::Key_S, Qt::ControlModifier);
+         }},
+        {"an MO export",
+         [](Command_Door &T, const QString &A) {
+             T.Save_Answer = QFileInfo(A).absolutePath() + QStringLiteral("/export.mo");
+             frm_main->mnu_Save_As_Mo->trigger();
+         }},
+        {"an MO file's conversion",
+         [&Mo_Of_A](Command_Door &, const QString &) { Open_File(Mo_Of_A); }},
+    };
+    const TInput_Case Inputs[] = {
+        {"typing", [] {
+             Key(Qt::Key_T, Qt::ControlModifier);
+             Type(QStringLiteral("typed"));
+         }},
+        {"a click on row 3, then typing", [] {
+             Click_Cell(int(Grid_Col_Source()), 3);
+             Key(Qt::Key_T, Qt::ControlModifier);
+             Type(QStringLiteral("three"));
+         }},
+        {"Ctrl+Down, then typing", [] {
+             Key(Qt::Key_T, Qt::ControlModifier);
+             Key(Qt::Key_Down, Qt::ControlModifier);
+             Type(QStringLiteral("next"));
+         }},
+        {"typing, then Ctrl+S", [] {
+             Key(Qt::Key_T, Qt::ControlModifier);
+             Type(QStringLiteral("saved"));
+             Key(Qt::Key_S, Qt::ControlModifier);
+         }},
+        {"Ctrl+O", [] { Key(Qt::Key_O, Qt::ControlModifier); }},
+        {"File > Exit", [] { frm_main->mnu_Exit->trigger(); }, true},
+    };
+    for (const TRun_Case &R : Runs) {
+        for (const TInput_Case &I : Inputs) {
+            SCOPED_TRACE(std::string(I.Name) + " during " + R.Name);
+            const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+            QFile::remove(Mo_Of_A);
+            ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
+                                        {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo_Of_A}),
+                      0);
+            QFile::remove(Started);
+            Asked.clear();
+            Open_Dialog_Runs.clear();
+            Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
+            // A run the exit must end, else one that ends by itself soon.
+            const QString Seconds = I.Ends_Run ? QStringLiteral("30") : QStringLiteral("0.6");
+            Slow_Tool(QStringLiteral("msgfmt"), Seconds);
+            Slow_Tool(QStringLiteral("msgunfmt"), Seconds);
+
+            QStringList Kept_During;
+            TPoList *Typed_In = nullptr;
+            qint64 Typed_At = -1, Row_One_Entry = -1;
+            qint64 Ended_After = -1;
+            QElapsedTimer Clock;
+            bool Closed = false;
+            Run([&] {
+                Options.Verify_On_Open = false;
+                Open_File(A);
+                ASSERT_TRUE(Po_List);
+                TDuring_Run During(Started, [&] {
+                    Typed_In = Po_List.get();
+                    Row_One_Entry = Current_Index;
+                    Clock.start();
+                    I.Give();
+                    Typed_At = Po_List && Po_List.get() == Typed_In ? Current_Index : -1;
+                    Kept_During = Kept_Commands();
+                });
+                R.Start(*this, A);
+                Ended_After = Clock.isValid() ? Clock.elapsed() : -1;
+                ASSERT_TRUE(During.Fired()) << "no run was waited on";
+                if (I.Ends_Run) {
+                    Closed = Idle_Until([] { return !frm_main->isVisible(); }, 10000);
+                    return;
+                }
+                // The kept commands run once all is over.
+                ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+                const QString Name = QString::fromLatin1(I.Name);
+                if (Name.startsWith(QStringLiteral("typing")) || Name.contains(QStringLiteral("then typing"))) {
+                    const QString Word = Name == QStringLiteral("typing")         ? QStringLiteral("typed")
+                                         : Name.startsWith(QStringLiteral("a click")) ? QStringLiteral("three")
+                                         : Name.startsWith(QStringLiteral("Ctrl+Down")) ? QStringLiteral("next")
+                                                                                       : QStringLiteral("saved");
+                    ASSERT_GE(Typed_At, 1);
+                    if (Name.startsWith(QStringLiteral("a click")))
+                        EXPECT_EQ(Typed_At, Entry_Index_Of_Row(3));
+                    if (Name.startsWith(QStringLiteral("Ctrl+Down")))
+                        EXPECT_EQ(Typed_At, Row_One_Entry + 1);
+                    if (Po_List.get() == Typed_In) {
+                        // Stored on the message the user typed on, and only there.
+                        EXPECT_TRUE(Msgstr_Of(*Po_List, Typed_At).contains(Word))
+                            << Msgstr_Of(*Po_List, Typed_At).toStdString();
+                        if (Typed_At != Row_One_Entry)
+                            EXPECT_FALSE(Msgstr_Of(*Po_List, Row_One_Entry).contains(Word));
+                        if (Name.endsWith(QStringLiteral("Ctrl+S"))) {
+                            EXPECT_TRUE(Kept_During.contains(QStringLiteral("Save"))) << Kept_During.join(u',').toStdString();
+                            EXPECT_FALSE(Po_List->Modified);
+                            EXPECT_TRUE(TestSupport::Read_Bytes(Po_List->FileName).contains(Word.toUtf8()));
+                        } else {
+                            EXPECT_TRUE(Po_List->Modified) << "typed text would go unasked";
+                        }
+                    } else {
+                        // Typed into the catalog that the conversion replaced: asked about, and saved.
+                        EXPECT_FALSE(Asked.filter(QStringLiteral("Save File|")).isEmpty()) << Asked.join(u'\n').toStdString();
+                        EXPECT_TRUE(TestSupport::Read_Bytes(A).contains(Word.toUtf8()));
+                    }
+                } else {
+                    // Ctrl+O waited for the run and then asked for the file.
+                    EXPECT_TRUE(Kept_During.contains(QStringLiteral("Open"))) << Kept_During.join(u',').toStdString();
+                    EXPECT_EQ(Open_Dialog_Runs, QList<int>{0});
+                }
+            });
+            if (I.Ends_Run) {
+                EXPECT_TRUE(Closed) << "the window did not close";
+                EXPECT_GE(Ended_After, 0);
+                EXPECT_LT(Ended_After, 10000) << "the run went on after the exit";
+                for (const QByteArray &Pid : TestSupport::Started_Ids(Started))
+                    EXPECT_TRUE(TestSupport::Ends_Within(Pid, 5000)) << Pid.toStdString();
+                if (QString::fromLatin1(R.Name) == QStringLiteral("an MO export"))
+                    EXPECT_FALSE(Asked.filter(QStringLiteral("The MO file was not made")).isEmpty())
+                        << Asked.join(u'\n').toStdString();
+            }
+        }
+    }
+}
+
+// ---- Only the run's own window ends it ----
+
+TEST_F(Command_Door, closing_another_window_during_a_save_leaves_its_mo_file_made)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
+    const QString Mo = Dir.filePath(QStringLiteral("a.mo"));
+    Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("1"));
+    Run([&] {
+        Options.Create_Mo_On_Save = true;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->mnu_Find_In_files->trigger();
+        ASSERT_TRUE(frm_Find_List->isVisible());
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        TDuring_Run During(Started, [] { TestSupport::Close_From_Window_System(frm_Find_List->windowHandle()); });
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("x"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(During.Fired());
+        EXPECT_FALSE(frm_Find_List->isVisible());
+        EXPECT_TRUE(QFileInfo(Mo).isFile()) << "the MO file was not made";
+        EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+        Options.Create_Mo_On_Save = false;
+    });
+}
+
+TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_meanwhile)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
+    Run([&] {
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->mnu_Compile->trigger();
+        ASSERT_TRUE(frmShow_Verify->isVisible());
+        ASSERT_FALSE(frmShow_Verify->txt_v2->toPlainText().contains(QStringLiteral("error")));
+        // Broken after the clean check: a translation that ends with a line break its source lacks.
+        Set_Translation(2, 0, QStringLiteral("Nachricht 2\\n"));
+        Po_List->Set_Modified(true);
+        Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("1"));
+
+        // The message editor closed by the window system while Validate's msgfmt runs: the check
+        // goes on, and its verdict is the catalog's error.
+        frm_Message_Editor->Open_Message(1);
+        {
+            TDuring_Run During(Started, [] { TestSupport::Close_From_Window_System(frm_Message_Editor->windowHandle()); });
+            frm_main->mnu_Compile->trigger();
+            EXPECT_TRUE(During.Fired());
+        }
+        EXPECT_FALSE(frm_Message_Editor->isVisible());
+        EXPECT_TRUE(frmShow_Verify->txt_v2->toPlainText().contains(QStringLiteral("error")))
+            << frmShow_Verify->txt_v2->toPlainText().toStdString();
+
+        // The Validate window itself closed: its check ends, and what it shows says so, not the
+        // verdict before.
+        {
+            TDuring_Run During(Started, [] { TestSupport::Close_From_Window_System(frmShow_Verify->windowHandle()); });
+            QElapsedTimer Clock;
+            Clock.start();
+            Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("30"));
+            frm_main->mnu_Compile->trigger();
+            EXPECT_TRUE(During.Fired());
+            EXPECT_LT(Clock.elapsed(), 10000);
+        }
+        EXPECT_EQ(frmShow_Verify->txt_v2->toPlainText(), QStringLiteral("The catalog was not checked."));
+        EXPECT_EQ(frm_main->StatusBar1->Panel_Text(Panel_Loaded_Check), QStringLiteral("Not verified"));
+    });
+}
+}  // namespace

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Keys and clicks given while a save's msgfmt check runs reach the window, on a real X server with
+# keys from xdotool as a person types them: on a catalog of a few thousand messages,
+# 1. "abc", Ctrl+S, then 33 characters at 20 ms a key: after a second save the file holds all 36;
+# 2. a word on one message, Ctrl+S, a click on the row two below it during the check, Ctrl+T and a
+#    second word: the second word is that row's translation, never glued onto the first.
+# The check is made to last a second (a msgfmt in the program folder's gettext/ that waits, then
+# runs the real one), so the keys always come while it runs.
+# Usage: typing_during_check_session.sh <built tarnelo>. Exits 77 (skipped) without Xvfb, xdotool,
+# openbox or msgfmt.
+set -uo pipefail
+
+program=$1
+source "$(dirname "$0")/x_lib.sh"
+need_tools Xvfb xdotool openbox xprop msgfmt
+start_x 1280x800
+start_wm
+
+# Three thousand messages; the first ten have no translation yet.
+catalog="$work/typing.po"
+{
+  printf 'msgid ""\nmsgstr ""\n"Language: de\\n"\n"MIME-Version: 1.0\\n"\n'
+  printf '"Content-Type: text/plain; charset=UTF-8\\n"\n"Content-Transfer-Encoding: 8bit\\n"\n'
+  for ((i = 1; i <= 3000; i++)); do
+    if ((i <= 10)); then
+      printf '\nmsgid "Message %d"\nmsgstr ""\n' "$i"
+    else
+      printf '\nmsgid "Message %d"\nmsgstr "Nachricht %d"\n' "$i" "$i"
+    fi
+  done
+} >"$catalog"
+install_program "$program" "$catalog" typing.po
+saved="$work/catalogs/typing.po"
+real_msgfmt=$(command -v msgfmt)
+mkdir -p "$work/program/gettext"
+cat >"$work/program/gettext/msgfmt" <<EOF
+#!/bin/sh
+echo \$\$ >>"$work/msgfmt.runs"
+sleep 1
+exec "$real_msgfmt" "\$@"
+EOF
+chmod +x "$work/program/gettext/msgfmt"
+
+send() { xdotool key --clearmodifiers --delay 60 "$@"; }
+runs() { [ -f "$work/msgfmt.runs" ] && wc -l <"$work/msgfmt.runs" || echo 0; }
+# No msgfmt of the program runs: every one it started has ended.
+checks_over() {
+  local pid
+  [ -f "$work/msgfmt.runs" ] || return 0
+  while read -r pid; do
+    [ -d "/proc/$pid" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" 2>/dev/null && return 1
+  done <"$work/msgfmt.runs"
+  return 0
+}
+# A check started after the given count of runs (the save writes the file first, then checks it).
+ran_since() { wait_for 100 sh -c "[ \"\$(wc -l <'$work/msgfmt.runs' 2>/dev/null || echo 0)\" -gt $1 ]"; }
+inode() { stat -c %i "$saved"; }
+# The translation of message N as the file holds it.
+msgstr_of() {
+  awk -v id="msgid \"Message $1\"" '$0 == id { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }' "$saved"
+}
+save_and_wait() {
+  local before
+  before=$(inode)
+  send ctrl+s
+  wait_for 100 sh -c "[ \"\$(stat -c %i '$saved')\" != '$before' ]" || fail "$1: Ctrl+S did not write the catalog"
+  wait_for 200 checks_over || fail "$1: the save's check did not end"
+}
+
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
+app_pid=$!
+activate "typing.po"
+main=$(shown "typing.po")
+# The open-time check is over, so the save's is the one the keys come in.
+wait_for 200 sh -c '[ "$(wc -l <"'"$work"'/msgfmt.runs" 2>/dev/null || echo 0)" -ge 2 ]' ||
+  fail "the open-time check did not run"
+wait_for 200 checks_over || fail "the open-time check did not end"
+sleep 1
+
+# 1. A word on row 1, Ctrl+S, and during the save's check a click on row 3, Ctrl+T and a second
+#    word: the second word is message 3's translation, and message 1 keeps the first alone. The rows
+#    stand below the menu, the tool bar and the grid's title row, 24 pixels apart under this X
+#    server's fonts.
+send ctrl+t
+xdotool type --delay 20 "premier"
+before=$(runs)
+xdotool key --clearmodifiers ctrl+s
+xdotool mousemove --window "$main" 200 $((81 + 2 * 24)) click 1
+xdotool key --clearmodifiers ctrl+t
+xdotool type --delay 20 "troisieme"
+ran_since "$before" || fail "no msgfmt check ran around the click"
+wait_for 200 checks_over || fail "the save's check did not end"
+save_and_wait "the save after the click"
+[ "$(msgstr_of 1)" = "premier" ] || fail "message 1 holds \"$(msgstr_of 1)\", not the first word alone"
+[ "$(msgstr_of 3)" = "troisieme" ] || fail "message 3 holds \"$(msgstr_of 3)\", not the word typed after the click"
+echo "a word typed after a click on row 3 during the check is message 3's"
+
+# 2. Two rows down (message 5): "abc", Ctrl+S, and 33 more characters at 20 ms a key while the check
+#    runs; after a second save the file holds all 36.
+send ctrl+Down ctrl+Down
+xdotool type --delay 20 "abc"
+before=$(runs)
+xdotool key --clearmodifiers ctrl+s
+xdotool type --delay 20 "0123456789defghijklmnopqrstuvwxyz"
+ran_since "$before" || fail "no msgfmt check ran around the keys"
+wait_for 200 checks_over || fail "the save's check did not end"
+save_and_wait "the second save"
+got=$(msgstr_of 5)
+[ "$got" = "abc0123456789defghijklmnopqrstuvwxyz" ] ||
+  fail "typed around Ctrl+S: the file holds \"$got\" for message 5"
+echo "36 characters typed around Ctrl+S are all in the file"
+
+kill -TERM "$app_pid"
+wait_for 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the program did not end"
+wait "$app_pid" 2>/dev/null
+app_pid=""
