@@ -165,6 +165,16 @@ public:
         return false;
     }
 
+    void end()
+    {
+        const QMutexLocker locker(&children_lock());
+        for (Running_Child &child : running_children())
+            if (child.process == m_process && !child.ended) {
+                child.ended = true;
+                end_tree(*m_process);
+            }
+    }
+
 private:
     QProcess *m_process;
 };
