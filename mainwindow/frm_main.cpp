@@ -361,6 +361,8 @@ void Tfrm_main::Build_Grid_Area()
     tab_MsgId->setObjectName(QStringLiteral("tab_MsgId"));
     tab_MsgId->addTab(QStringLiteral("Single"));
     tab_MsgId->addTab(QStringLiteral("Plural"));
+    // Shown with a message that has plural forms; none is shown yet.
+    tab_MsgId->hide();
     bt_WordWrap_Id = New_Button(pnl_Msg, QStringLiteral("bt_WordWrap_Id"), QStringLiteral("Wrap"),
                                 QStringLiteral("Toggle word wrapping"));
     MH->addWidget(tab_MsgId);
@@ -384,7 +386,8 @@ void Tfrm_main::Build_Grid_Area()
     auto *TH = new QHBoxLayout();
     tab_MsgStr = new QTabBar(pnl_MsgStr_Host);
     tab_MsgStr->setObjectName(QStringLiteral("tab_MsgStr"));
-    tab_MsgStr->addTab(QStringLiteral("Translation"));
+    // Its tabs are the forms of the message shown; none is shown yet.
+    tab_MsgStr->hide();
     bt_ToggleBidi = New_Button(pnl_MsgStr_Host, QStringLiteral("bt_ToggleBidi"), QStringLiteral("BiDi"),
                                QStringLiteral("Toggle BIDI mode"));
     bt_WordWrap = New_Button(pnl_MsgStr_Host, QStringLiteral("bt_WordWrap"), QStringLiteral("Wrap"),

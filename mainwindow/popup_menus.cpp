@@ -25,6 +25,7 @@
 #include "controls/grid_editor.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTabBar>
@@ -45,6 +46,32 @@ QAction *Form_Action(Tfrm_main *F, QMenu *Menu, const QString &Name, const QStri
     Menu->addAction(A);
     return A;
 }
+
+// The menu key opens the plural tabs' pop-up on the form shown, at its tab: the keyboard's
+// context-menu event stands at the middle of the bar, where another form's tab may be.
+class TTabs_Menu_Key : public QObject {
+public:
+    TTabs_Menu_Key(QTabBar *Tabs, QMenu *Menu) : QObject(Tabs), Tabs(Tabs), Menu(Menu)
+    {
+        setObjectName(QStringLiteral("tabs_menu_key"));
+    }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched != Tabs || Event->type() != QEvent::ContextMenu ||
+            static_cast<QContextMenuEvent *>(Event)->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        const int Tab = Tabs->currentIndex();
+        Prepare_Header_Popup(Tab);
+        Menu->popup(Tabs->mapToGlobal(Tab >= 0 ? Tabs->tabRect(Tab).center() : Tabs->rect().center()));
+        return true;
+    }
+
+private:
+    QTabBar *Tabs;
+    QMenu *Menu;
+};
 
 // The item runs Handler only, through the door: the window's own placeholder connections go first.
 // Most pop-up commands act on the message under them; joins and splits change the catalog's messages.
@@ -129,6 +156,8 @@ void Connect_Header_Popup(Tfrm_main *F)
         Prepare_Header_Popup(Tabs->tabAt(Pos));
         F->pop_Header->popup(Tabs->mapToGlobal(Pos));
     });
+    if (!Tabs->findChild<TTabs_Menu_Key *>(QStringLiteral("tabs_menu_key"), Qt::FindDirectChildrenOnly))
+        Tabs->installEventFilter(new TTabs_Menu_Key(Tabs, F->pop_Header));
 }
 
 void Connect_Segment_Popup(Tfrm_main *F)

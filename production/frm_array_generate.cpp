@@ -158,6 +158,8 @@ Tfrm_Array_Generate::Tfrm_Array_Generate(QWidget *Owner) : QDialog(Owner)
     connect(mnu_New, &QAction::triggered, this, [this] { mnu_NewClick(); });
     connect(mnu_Save, &QAction::triggered, this, [this] { mnu_SaveClick(); });
     connect(lst_Templates, &QListWidget::itemClicked, this, [this] { lst_TemplatesClick(); });
+    // Enter on a row opens its template, as a click does.
+    connect(lst_Templates, &QListWidget::itemActivated, this, [this] { lst_TemplatesClick(); });
     connect(txt_Template, &QLineEdit::textChanged, this, [this](const QString &Text) {
         if (FLoading || !Has_Selection() || Text == Current_Template.Name)
             return;

@@ -155,8 +155,8 @@ QList<QPointer<QWidget>> &Activated()
 
 // Places every window of the program as it shows, after its own show handling (which may size it)
 // and before the window system maps it: over its owner the first time unless its code placed it,
-// and always wholly on its screen, never larger than the work area. Keeps the order in which the
-// windows were active, for a window that opens while none is.
+// and always wholly on its screen, never larger than the work area; and names its controls in words.
+// Keeps the order in which the windows were active, for a window that opens while none is.
 class TWindow_Placement : public QObject {
 public:
     using QObject::QObject;
@@ -178,8 +178,13 @@ protected:
         const QWidgetList forms = QApplication::topLevelWidgets();
         const auto form = std::find_if(forms.cbegin(), forms.cend(),
                                        [window](const QWidget *w) { return w->windowHandle() == window; });
-        if (form != forms.cend())
+        if (form != forms.cend()) {
             Place_Window(*form);
+            // Every window of its own, a dialog made for one question or one of Qt's own too, is
+            // named for a screen reader from the texts its show handling has set.
+            if (Own_Window(*form))
+                Name_Controls(*form);
+        }
         return false;
     }
 };
@@ -376,10 +381,11 @@ int Letter_Count(const QString &text)
     return int(std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }));
 }
 
-// A caption as a name: no accelerator marks, no blanks around it, no colon after it.
+// A caption as a name: no accelerator marks and no key shown after its words ("(&ح)"), "&&" read
+// as "&", no blanks around it, no colon after it.
 QString Name_Text(const QString &caption)
 {
-    QString text = uLocal::Remove_Ampersands(caption).trimmed();
+    QString text = uLocal::Caption_Text(caption).trimmed();
     if (text.endsWith(u':'))
         text.chop(1);
     return text.trimmed();
@@ -416,6 +422,19 @@ QString Inner_Label(const QWidget *panel)
 
 using TLabels = QHash<const QWidget *, const QLabel *>;
 
+// A button's caption as a screen reader reads it without a name of its own: each mark dropped, a
+// shown key's letter kept.
+QString Read_As_Caption(const QString &caption)
+{
+    QString read;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && ++i == caption.size())
+            break;
+        read += caption.at(i);
+    }
+    return read;
+}
+
 // The name the control needs besides what it shows itself; empty when its own text serves.
 QString Wanted_Name(QWidget *w, const TLabels &labels)
 {
@@ -424,8 +443,8 @@ QString Wanted_Name(QWidget *w, const TLabels &labels)
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         const QString text = Name_Text(button->text());
         if (Has_Words(text))
-            // Read as it stands, unless blanks around it would be read too.
-            return text == uLocal::Remove_Ampersands(button->text()) ? QString() : text;
+            // Read as it stands, unless blanks around it or a key shown after it would be read too.
+            return text == Read_As_Caption(button->text()) ? QString() : text;
         return !hint.isEmpty() ? hint : label;
     }
     if (const std::optional<QString> own = Caption_Of(w)) {

@@ -6,6 +6,7 @@
 #include "foundation/app_path.h"
 #include "foundation/ui/open_file_seam.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -231,6 +232,39 @@ TEST(FormUtils, FocusableControlsAreNamedInWordsByHintOrLabel)
     EXPECT_FALSE(uCommon::Has_Words(QStringLiteral("&T")));
     EXPECT_TRUE(uCommon::Has_Words(QStringLiteral("&Ok")));
     EXPECT_TRUE(uCommon::Has_Words(QStringLiteral("لا")));
+}
+
+// A caption that shows its key after its words ("حفظ (&ح)", as an Arabic caption does) is named
+// by its words alone: the key is the control's key binding, and a listener hears it once. A caption
+// holding an ampersand ("&&") is read as it stands.
+TEST(FormUtils, ACaptionsShownKeyIsNoPartOfItsName)
+{
+    QWidget Form;
+    auto *Layout = new QVBoxLayout(&Form);
+    const struct {
+        const char *Caption;
+        const char *Heard;
+    } Cases[] = {
+        {"حفظ (&ح)", "حفظ"},
+        {"كلمة كاملة (&ك)", "كلمة كاملة"},
+        {"&Ok", "Ok"},
+        {"Generate && Save", "Generate & Save"},
+        {"توليد && حفظ", "توليد & حفظ"},
+    };
+    QList<QAbstractButton *> Buttons;
+    for (const auto &C : Cases) {
+        Buttons << new QPushButton(QString::fromUtf8(C.Caption));
+        Buttons << new QCheckBox(QString::fromUtf8(C.Caption));
+    }
+    for (QAbstractButton *B : std::as_const(Buttons))
+        Layout->addWidget(B);
+    uCommon::Name_Controls(&Form);
+    for (int I = 0; I < Buttons.size(); ++I) {
+        QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(Buttons[I]);
+        ASSERT_TRUE(Reader);
+        EXPECT_EQ(Reader->text(QAccessible::Name).toStdString(), Cases[I / 2].Heard)
+            << Buttons[I]->metaObject()->className() << " " << Cases[I / 2].Caption;
+    }
 }
 
 // A window whose show sets its hints, as a window's localization does.

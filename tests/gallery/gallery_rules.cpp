@@ -597,6 +597,13 @@ QString Name_Fault(QWidget *W, const QString &Name)
         return QStringLiteral("\"%1\", the sign it shows, not a name in words").arg(Said);
     if (Name != Name.trimmed())
         return QStringLiteral("\"%1\", with blanks around it").arg(Name);
+    // A key shown after a caption's words ("حفظ (&ح)") is the control's key binding, not its name.
+    if (auto *B = qobject_cast<QAbstractButton *>(W)) {
+        static const QRegularExpression Shown_Key(QStringLiteral("\\(&([^&)])\\)"));
+        if (const QRegularExpressionMatch Key = Shown_Key.match(B->text());
+            Key.hasMatch() && Said.contains(u'(' + Key.captured(1) + u')'))
+            return QStringLiteral("\"%1\", the key it shows after its words").arg(Said);
+    }
     if (Has_Latin(Said) && !Has_Arabic(Said) && Has_Arabic(uLocal::Local_Text(Said)))
         return QStringLiteral("\"%1\", English in %2").arg(Said, uLocal::Local_Text(Said));
     return {};

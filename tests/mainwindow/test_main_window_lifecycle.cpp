@@ -187,6 +187,9 @@ TEST_F(Lifecycle, no_file_or_a_missing_one_starts_empty_and_silent)
             EXPECT_FALSE(Po_List);
             EXPECT_EQ(frm_main->windowTitle(), QStringLiteral("Tarnelo"));
             EXPECT_EQ(Current_Index, -1);
+            // No message, so no plural tabs, as after a catalog is closed (nor an English caption).
+            EXPECT_TRUE(frm_main->tab_MsgId->isHidden());
+            EXPECT_TRUE(frm_main->tab_MsgStr->isHidden());
         });
     }
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();

@@ -8,6 +8,7 @@
 #include "mainwindow/popup_menus.h"
 #include "foundation/local_text.h"
 
+#include <QContextMenuEvent>
 #include <QTabBar>
 #include <QTest>
 
@@ -195,6 +196,29 @@ TEST_F(Popup_Menus, right_clicks_open_the_menus_on_the_editors_and_the_plural_ta
     EXPECT_EQ(Form->tab_MsgStr->currentIndex(), 1);
     EXPECT_TRUE(Form->pop_Header->isVisible());
     Form->pop_Header->hide();
+}
+
+// The menu key on the plural tabs opens their pop-up on the form the keyboard chose, at its tab,
+// whichever tab stands in the middle of the bar. The X server's menu key reaches the focused
+// control as the keyboard's context-menu event at its middle, which Qt's window sends here.
+TEST_F(Popup_Menus, the_menu_key_on_the_plural_tabs_keeps_the_current_form)
+{
+    Form->show();
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    Select(4);
+    QTabBar *Tabs = Form->tab_MsgStr;
+    ASSERT_EQ(Tabs->count(), 2);
+    for (const int Form_Shown : {0, 1}) {
+        Tabs->setCurrentIndex(Form_Shown);
+        const QPoint Middle = Tabs->rect().center();
+        QContextMenuEvent Menu_Key(QContextMenuEvent::Keyboard, Middle, Tabs->mapToGlobal(Middle));
+        QApplication::sendEvent(Tabs, &Menu_Key);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Form->pop_Header->isVisible(); }, 60000)) << Form_Shown;
+        EXPECT_EQ(Tabs->currentIndex(), Form_Shown);
+        EXPECT_TRUE(Tabs->tabRect(Form_Shown).contains(Tabs->mapFromGlobal(Form->pop_Header->pos())))
+            << Form_Shown << " the menu opens at the tab";
+        Form->pop_Header->hide();
+    }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "mainwindow/view_filter.h"
 
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -173,6 +174,23 @@ TEST_F(User_Guide, lists_every_key_of_the_menu_and_key_tables)
         if (!Keys.isEmpty()) {
             EXPECT_TRUE(Lists_Key(Keys)) << A->objectName().toStdString() << " " << Keys.toStdString();
         }
+    }
+}
+
+// A key is written the same everywhere in the guide, as the keyboard table writes it, so a reader
+// finds the key of the text in the table ("Ctrl+PgDown", never "Ctrl+PageDown" beside it).
+TEST_F(User_Guide, writes_each_key_as_the_keyboard_table_does)
+{
+    static const QRegularExpression Kbd(QStringLiteral("<kbd>([^<]*)</kbd>"));
+    static const QStringList Modifiers{QStringLiteral("Ctrl"), QStringLiteral("Alt"), QStringLiteral("Shift")};
+    for (const QRegularExpressionMatch &M : Kbd.globalMatch(Html)) {
+        const QString Written = M.captured(1);
+        const QStringList Parts = Written.split(u'+');
+        // Ranges ("Ctrl+0 ... Ctrl+9") and held modifiers ("Ctrl+Alt") are words, not one key.
+        if (Written.contains(QLatin1String("...")) || Modifiers.contains(Parts.last()) || Parts.size() < 2)
+            continue;
+        const QKeySequence Key = QKeySequence::fromString(Written, QKeySequence::PortableText);
+        EXPECT_EQ(Key.toString(QKeySequence::PortableText).toStdString(), Written.toStdString());
     }
 }
 

@@ -113,6 +113,22 @@ TEST_F(Template_Editor_Window, a_chosen_template_previews_coloured_values_and_ge
               TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("templates/expected_json.json"))));
 }
 
+// The keyboard chooses a template as the mouse does: the arrows go to its row, Enter opens it.
+TEST_F(Template_Editor_Window, enter_on_a_row_of_the_list_opens_its_template)
+{
+    Open_Editor();
+    W()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+    W()->lst_Templates->setFocus();
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Down);
+    ASSERT_EQ(W()->lst_Templates->currentRow(), 1);
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(W()->txt_Extension->text(), QStringLiteral("txt"));
+    EXPECT_EQ(Current_Template.ItemIndex, 1);
+    EXPECT_FALSE(Current_Template.Modified);
+}
+
 TEST_F(Template_Editor_Window, the_preview_stops_at_entry_fifty_and_says_when_no_catalog_is_open)
 {
     for (int I = 0; I < 60; ++I) {
