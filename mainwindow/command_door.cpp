@@ -128,11 +128,7 @@ private:
 
 QString Command_Name(QString Caption)
 {
-    // "&&" is one "&"; any other "&" marks the accelerator.
-    Caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    Caption.remove(u'&');
-    Caption.replace(u'\x01', u'&');
-    return Caption.trimmed();
+    return uLocal::Caption_Text(Caption).trimmed();
 }
 
 TDoor_Pass::TDoor_Pass(TDoor_Pass &&Other) noexcept

@@ -512,4 +512,21 @@ TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_mean
         EXPECT_EQ(frm_main->StatusBar1->Panel_Text(Panel_Loaded_Check), QStringLiteral("Not verified"));
     });
 }
+// A command is named in the status bar as its caption reads, without the key it shows: "&&" is one
+// "&", and an Arabic key shown after the words is no part of the name.
+TEST(Command_Name, is_the_caption_without_its_key)
+{
+    const struct {
+        const char *Caption;
+        const char *Name;
+    } Cases[] = {
+        {"&Save", "Save"},
+        {"Save &As...", "Save As..."},
+        {"Find && Replace", "Find & Replace"},
+        {"\u062d\u0641\u0638 (&\u062d)", "\u062d\u0641\u0638"},
+        {"\u062d\u0641\u0638 \u0628\u0627\u0633\u0645 (&\u0628)...", "\u062d\u0641\u0638 \u0628\u0627\u0633\u0645..."},
+    };
+    for (const auto &Case : Cases)
+        EXPECT_EQ(Command_Name(QString::fromUtf8(Case.Caption)), QString::fromUtf8(Case.Name)) << Case.Caption;
+}
 }  // namespace
