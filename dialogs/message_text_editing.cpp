@@ -8,7 +8,9 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <vector>
@@ -31,6 +33,53 @@ std::vector<TSettled_Editor> &Settled_Editors()
 {
     static std::vector<TSettled_Editor> Editors;
     return Editors;
+}
+
+// The rounds open, and the editors settled in them whose text has not changed since; each record
+// holds the connection that drops it at the editor's next change.
+int &Rounds()
+{
+    static int Open = 0;
+    return Open;
+}
+
+struct TSettled_In_Round {
+    QPointer<QObject> Editor;
+    QMetaObject::Connection Changed;
+};
+
+std::vector<TSettled_In_Round> &Settled_In_Round()
+{
+    static std::vector<TSettled_In_Round> Settled;
+    return Settled;
+}
+
+// Editor null: every record goes.
+void Forget_Settled(const QObject *Editor)
+{
+    std::erase_if(Settled_In_Round(), [Editor](TSettled_In_Round &S) {
+        if (Editor && S.Editor && S.Editor != Editor)
+            return false;
+        QObject::disconnect(S.Changed);
+        return true;
+    });
+}
+
+bool Settled_Already(const QObject *Editor)
+{
+    return std::any_of(Settled_In_Round().begin(), Settled_In_Round().end(),
+                       [Editor](const TSettled_In_Round &S) { return S.Editor == Editor; });
+}
+
+void Mark_Settled(QObject *Editor)
+{
+    const auto Drop = [Editor] { Forget_Settled(Editor); };
+    QMetaObject::Connection Changed;
+    if (auto *Rich = qobject_cast<QTextEdit *>(Editor))
+        Changed = QObject::connect(Rich, &QTextEdit::textChanged, Drop);
+    else if (auto *Plain = qobject_cast<QPlainTextEdit *>(Editor))
+        Changed = QObject::connect(Plain, &QPlainTextEdit::textChanged, Drop);
+    Settled_In_Round().push_back({Editor, Changed});
 }
 
 void Join(QObject *Editor, std::function<bool()> Settle)
@@ -63,6 +112,21 @@ bool Settle_Translation_Editors()
         QGuiApplication::inputMethod()->commit();
     // A copy: settling may make or destroy editors.
     const std::vector<TSettled_Editor> Editors = Settled_Editors();
-    return std::all_of(Editors.begin(), Editors.end(),
-                       [](const TSettled_Editor &E) { return !E.Editor || E.Settle(); });
+    return std::all_of(Editors.begin(), Editors.end(), [](const TSettled_Editor &E) {
+        if (!E.Editor || (Rounds() > 0 && Settled_Already(E.Editor)))
+            return true;
+        if (!E.Settle())
+            return false;
+        if (Rounds() > 0 && E.Editor)
+            Mark_Settled(E.Editor);
+        return true;
+    });
+}
+
+TSettle_Round::TSettle_Round() { ++Rounds(); }
+
+TSettle_Round::~TSettle_Round()
+{
+    if (--Rounds() == 0)
+        Forget_Settled(nullptr);
 }

@@ -21,3 +21,14 @@ void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active, 
 // composed by an input method is taken first. False as soon as one is cancelled (the command
 // that asked does not go ahead).
 bool Settle_Translation_Editors();
+
+// One command's settling: while a round lives, an editor settled in it (its text stored, or the
+// user chose not to store it) is not asked about again until its text changes, so a command that
+// settles and then asks its own question (open, revert) asks about an editor once.
+class TSettle_Round {
+public:
+    TSettle_Round();
+    ~TSettle_Round();
+    TSettle_Round(const TSettle_Round &) = delete;
+    TSettle_Round &operator=(const TSettle_Round &) = delete;
+};

@@ -2,6 +2,7 @@
 // a console program runs.
 #include "mainwindow/command_door.h"
 
+#include "dialogs/message_text_editing.h"
 #include "foundation/console.h"
 #include "foundation/local_text.h"
 #include "mainwindow/frm_main.h"
@@ -132,7 +133,8 @@ QString Command_Name(QString Caption)
 }
 
 TDoor_Pass::TDoor_Pass(TDoor_Pass &&Other) noexcept
-    : FDoor(std::exchange(Other.FDoor, nullptr)), FHeld(std::exchange(Other.FHeld, false))
+    : FDoor(std::exchange(Other.FDoor, nullptr)), FHeld(std::exchange(Other.FHeld, false)),
+      FRound(std::move(Other.FRound))
 {
 }
 
@@ -149,6 +151,7 @@ TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::fu
     if (!Door)
         return Pass;
     // Nothing acts on the catalog while an editor still holds text typed for it.
+    auto Round = std::make_unique<TSettle_Round>();
     if (!Settle_Editors())
         return Pass;
     // The main window's close ends the program: nothing it waits on is waited for any longer.
@@ -161,6 +164,7 @@ TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::fu
     ++Door->Depth;
     Pass.FDoor = Door;
     Pass.FHeld = true;
+    Pass.FRound = std::move(Round);
     return Pass;
 }
 

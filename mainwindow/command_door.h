@@ -7,10 +7,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QAction;
 class QObject;
+class TSettle_Round;
 
 // How far a command reaches, which decides what it does while a console program (a check, a
 // conversion, an extraction) runs under the window.
@@ -40,6 +42,8 @@ private:
     friend TDoor_Pass Enter_Command_Door(TCommand_Reach, const QString &, std::function<void()>);
     QPointer<QObject> FDoor;
     bool FHeld = false;
+    // The editors settled at the door are not asked about again while the command runs.
+    std::unique_ptr<TSettle_Round> FRound;
 };
 
 // First every editor that holds text not yet stored is settled (Settle_Editors; its Cancel stops the

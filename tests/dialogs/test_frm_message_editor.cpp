@@ -306,6 +306,32 @@ TEST_F(Editor_Window, typed_text_is_settled_before_the_catalog_is_replaced_or_cl
     }
 }
 
+// No to "Apply changes?" is one answer for the whole command: Ctrl+O then opens the other catalog
+// without asking about the same text a second time.
+TEST_F(Editor_Window, no_to_the_typed_text_is_asked_once_per_command)
+{
+    const QString Other = Dir.filePath(QStringLiteral("other.po"));
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("dialogs/views.po")), Other));
+    const uCommon::TOpen_File_Hook_Scope Open_Answer(
+        [&](const QString &, const QString &, const QString &) { return Other; });
+    Load(QStringLiteral("dialogs/views.po"));
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Select(4);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+    M()->txt_Msg->setFocus();
+    Type("Zu");
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+
+    Asked.clear();
+    Answer = uMsgBox::IDNO;
+    QTest::keyClick(Form->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+    EXPECT_EQ(Current_File, Other);
+}
+
 namespace {
 // A click on a cell of the main grid, through the window as the mouse gives it.
 void Click_Cell(Tfrm_main *Form, int Col, int Row)
