@@ -344,16 +344,10 @@ void Recount_Merge_Statuses(TPoList &Reference)
         const TPoMerge_Block &M = Reference.Entry(i).Merge;
         switch (M.Merge_Status) {
         case Merge_Identical:
-            ++Reference.Identical_Count;
-            break;
         case Merge_Case_Diff:
-            ++Reference.Case_Diff_Count;
-            break;
         case Merge_Punctuation_Diff:
-            ++Reference.Punctuation_Diff_Count;
-            break;
         case Merge_Wording_Diff:
-            ++Reference.Wording_Diff_Count;
+            Count_Status(Reference, M.Merge_Status);
             break;
         case Merge_New:
             ++Reference.New_Count;
