@@ -46,6 +46,8 @@ public:
         if (Reach == TCommand_Reach::Entry)
             return false;
         const bool Program_Runs = uConsole::Runs_Waited() > 0 || App_Busy();
+        if (Reach == TCommand_Reach::Request)
+            return Program_Runs || (Depth == 0 && !FKept.empty());
         return Program_Runs || (Reach == TCommand_Reach::Catalog && (Depth > 0 || !FKept.empty()));
     }
 
@@ -105,6 +107,14 @@ public:
         }
     }
 
+    // The last command at work is over: the kept ones need not wait for the thread to block (a
+    // step outside any command may go on pumping events).
+    void Command_Over()
+    {
+        if (--Depth == 0 && !FKept.empty())
+            QMetaObject::invokeMethod(this, [this] { Run_Kept(); }, Qt::QueuedConnection);
+    }
+
     int Depth = 0;
 
 private:
@@ -141,15 +151,18 @@ TDoor_Pass::TDoor_Pass(TDoor_Pass &&Other) noexcept
 TDoor_Pass::~TDoor_Pass()
 {
     if (FHeld && FDoor)
-        --static_cast<TCommand_Door *>(FDoor.data())->Depth;
+        static_cast<TCommand_Door *>(FDoor.data())->Command_Over();
 }
 
 TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay)
 {
     TDoor_Pass Pass;
     TCommand_Door *Door = TCommand_Door::Of(frm_main);
-    if (!Door)
+    if (!Door) {
+        // Without the window nothing runs under it: a request acts at once.
+        Pass.FHeld = Reach == TCommand_Reach::Request;
         return Pass;
+    }
     // Nothing acts on the catalog while an editor still holds text typed for it.
     auto Round = std::make_unique<TSettle_Round>();
     if (!Settle_Editors())

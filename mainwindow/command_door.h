@@ -25,6 +25,10 @@ enum class TCommand_Reach {
     // Closes the main window (its close, the program's exit): the window's runs are ended first,
     // and the close goes ahead once they have unwound.
     Window,
+    // Opens, reloads or saves the catalog at another window's word (Find in Files, the project and
+    // recent files managers, the Message Editor) or the file monitor's: waits for the runs, as the
+    // window's own command would, but not for a command at work, whose own dialog may ask for it.
+    Request,
 };
 
 // A command's pass through the door. True when the command acts now; while the pass lives the

@@ -992,10 +992,10 @@ void Tfrm_main::Reload_Catalog()
 {
     if (!Po_List)
         return;
-    if (App_Busy()) {
-        Run_When_Idle([this] { Reload_Catalog(); });
+    const TDoor_Pass Pass =
+        Enter_Command_Door(TCommand_Reach::Request, Local_Text(QStringLiteral("Reload file")), [this] { Reload_Catalog(); });
+    if (!Pass)
         return;
-    }
     // A catalog without a file, or whose file is gone, has nothing to reload from: keep it.
     if (Po_List->FileName.trimmed().isEmpty() || Current_File.trimmed().isEmpty() || !QFileInfo::exists(Current_File))
         return;
