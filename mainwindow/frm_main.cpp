@@ -838,7 +838,7 @@ bool Tfrm_main::Drop_Files(const QStringList &Names)
     if (Names.isEmpty() || Names.first().isEmpty())
         return false;
     // Replaces the catalog: waits for a run like the open command, and comes here again then.
-    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Catalog, QFileInfo(Names.first()).fileName(),
+    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Open, QFileInfo(Names.first()).fileName(),
                                                [this, Names] { Drop_Files(Names); });
     if (!Pass)
         return false;

@@ -33,6 +33,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -113,6 +114,7 @@ struct Command_Door : ::testing::Test {
     std::optional<TSave_File_Hook_Scope> Save_Dialogs;
     std::optional<uCommon::TOpen_File_Hook_Scope> Open_Dialogs;
     QString Save_Answer;
+    int Save_Dialog_Runs = 0;
     QList<int> Open_Dialog_Runs;  // how many runs were waited on as each open dialog came up
     const QString Gettext = Foundation::Get_App_Path() + QStringLiteral("gettext/");
     QString Started;  // each slow tool's process id, a line each
@@ -124,7 +126,10 @@ struct Command_Door : ::testing::Test {
             Asked << R.Caption + u'|' + R.Text;
             return Answers.value(R.Caption, uMsgBox::IDCANCEL);
         });
-        Save_Dialogs.emplace([this](const QString &, const QString &, const QString &) { return Save_Answer; });
+        Save_Dialogs.emplace([this](const QString &, const QString &, const QString &) {
+            ++Save_Dialog_Runs;
+            return Save_Answer;
+        });
         Open_Dialogs.emplace([this](const QString &, const QString &, const QString &) {
             Open_Dialog_Runs << uConsole::Runs_Waited();
             return QString();
@@ -554,6 +559,44 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
                     W->hide();
         });
     }
+}
+
+// Ctrl+S given while an MO file's conversion runs is for the catalog open then. The open replaces
+// that catalog (asking about what was typed): the kept Save is not run on the converted one, where
+// it asked for a file name out of the blue, and the status bar says it was not done.
+TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_on_the_next)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    const QString Mo = Dir.filePath(QStringLiteral("other.mo"));
+    ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
+                                {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
+              0);
+    Slow_Tool(QStringLiteral("msgunfmt"), QStringLiteral("0.6"));
+    Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        QStringList Kept_During;
+        TDuring_Run During(Started, [&] {
+            Key(Qt::Key_T, Qt::ControlModifier);
+            Type(QStringLiteral("typed"));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Kept_During = Kept_Commands();
+        });
+        Open_File(Mo);
+        ASSERT_TRUE(During.Fired());
+        ASSERT_EQ(Kept_During, QStringList{QStringLiteral("Save")});
+        ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(Po_List && Po_List->Converted);
+        EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("typed")) << "the question before the open saved it";
+        EXPECT_EQ(Save_Dialog_Runs, 0) << "the kept Save ran on the converted catalog";
+        EXPECT_TRUE(frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).startsWith(QStringLiteral("Save: ")))
+            << frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).toStdString();
+        Po_List->Set_Modified(false);
+    });
 }
 
 // ---- Only the run's own window ends it ----
