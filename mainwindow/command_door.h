@@ -28,9 +28,9 @@ enum class TCommand_Reach {
     // Closes the main window (its close, the program's exit): the window's runs are ended first,
     // and the close goes ahead once they have unwound.
     Window,
-    // Saves or reloads the open catalog at another window's word (the Message Editor) or the file
-    // monitor's: waits for the runs, as the window's own command would, but not for a command at
-    // work, whose own dialog may ask for it; not run on another catalog opened meanwhile.
+    // Saves the open catalog at another window's word (the Message Editor): waits for the runs, as
+    // the window's own command would, but not for a command at work, whose own dialog may ask for
+    // it; not run on another catalog opened meanwhile.
     Request,
     // Opens a catalog at another window's word (Find in Files, the project and recent files
     // managers) or as a step of a command: waits as Request does, and still runs once another

@@ -4,6 +4,7 @@
 
 #include "controls/elided_label.h"
 #include "dialogs/frm_message_editor.h"
+#include "foundation/console.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
@@ -956,7 +957,9 @@ void Tfrm_main::Offer_Pending_File_Change()
 
 void Tfrm_main::Catalog_File_Changed()
 {
-    if (App_Busy() || FAsking_File_Change) {
+    // Not while a program runs on the catalog (its check, its conversion): a reload would replace
+    // it under the run. Asked when the window is next active after it.
+    if (App_Busy() || uConsole::Runs_Waited() > 0 || FAsking_File_Change) {
         File_Changed_Pending = true;
         return;
     }
@@ -992,10 +995,10 @@ void Tfrm_main::Reload_Catalog()
 {
     if (!Po_List)
         return;
-    const TDoor_Pass Pass =
-        Enter_Command_Door(TCommand_Reach::Request, Local_Text(QStringLiteral("Reload file")), [this] { Reload_Catalog(); });
-    if (!Pass)
+    if (App_Busy()) {
+        Run_When_Idle([this] { Reload_Catalog(); });
         return;
+    }
     // A catalog without a file, or whose file is gone, has nothing to reload from: keep it.
     if (Po_List->FileName.trimmed().isEmpty() || Current_File.trimmed().isEmpty() || !QFileInfo::exists(Current_File))
         return;
