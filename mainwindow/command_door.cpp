@@ -8,6 +8,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/status_bar.h"
 #include "mainwindow/translation_edit.h"
+#include "workspace/catalog_events.h"
 #include "workspace/workspace_state.h"
 
 #include <QAbstractButton>
@@ -22,12 +23,18 @@ struct TKept_Command {
     TCommand_Reach Reach;
     QString Name;
     std::function<void()> Work;
+    // The catalog open when it was given (counted by replacements).
+    quint64 Catalog;
 };
 
 // The door's state belongs to the main window and goes with it.
 class TCommand_Door : public QObject {
 public:
-    explicit TCommand_Door(Tfrm_main *Form) : QObject(Form) { setObjectName(QStringLiteral("Command_Door")); }
+    explicit TCommand_Door(Tfrm_main *Form) : QObject(Form)
+    {
+        setObjectName(QStringLiteral("Command_Door"));
+        connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { ++FCatalog; });
+    }
 
     static TCommand_Door *Of(Tfrm_main *Form)
     {
@@ -46,7 +53,10 @@ public:
         if (Reach == TCommand_Reach::Entry)
             return false;
         const bool Program_Runs = uConsole::Runs_Waited() > 0 || App_Busy();
-        return Program_Runs || (Reach == TCommand_Reach::Catalog && (Depth > 0 || !FKept.empty()));
+        if (Reach == TCommand_Reach::Request || Reach == TCommand_Reach::Request_Open)
+            return Program_Runs || (Depth == 0 && !FKept.empty());
+        const bool Whole = Reach == TCommand_Reach::Catalog || Reach == TCommand_Reach::Open;
+        return Program_Runs || (Whole && (Depth > 0 || !FKept.empty()));
     }
 
     void Keep(TCommand_Reach Reach, const QString &Name, std::function<void()> Work)
@@ -55,7 +65,7 @@ public:
         for (const TKept_Command &K : FKept)
             if (K.Reach == Reach && K.Name == Name)
                 return Tell_Waiting(Name);
-        FKept.push_back({Reach, Name, std::move(Work)});
+        FKept.push_back({Reach, Name, std::move(Work), FCatalog});
         Tell_Waiting(Name);
         // A load or a fill that pumps events says when it has ended.
         if (App_Busy())
@@ -90,10 +100,19 @@ public:
         disconnect(FIdle);
         FIdle = {};
         std::deque<TKept_Command> Kept = std::exchange(FKept, {});
-        static_cast<Tfrm_main *>(parent())->StatusBar1->Set_Panel_Text(Panel_Save_Hint, QString());
+        TStatus_Bar *Bar = static_cast<Tfrm_main *>(parent())->StatusBar1;
+        Bar->Set_Panel_Text(Panel_Save_Hint, QString());
         while (!Kept.empty()) {
             TKept_Command K = std::move(Kept.front());
             Kept.pop_front();
+            // Given for a catalog that another has replaced since (the command at work opened one,
+            // or one kept before this): it is not run on a catalog it was not given for.
+            if (K.Catalog != FCatalog && (K.Reach == TCommand_Reach::Catalog || K.Reach == TCommand_Reach::Request)) {
+                Bar->Set_Panel_Text(Panel_Save_Hint,
+                                    Local_Text_Fmt(QStringLiteral("%*: not done, another catalog was opened meanwhile"),
+                                                   {K.Name}));
+                continue;
+            }
             if (K.Work)
                 Pass_Command_Door(K.Reach, K.Name, K.Work);
             // One that had to wait again keeps the ones after it behind it.
@@ -103,6 +122,14 @@ public:
                 break;
             }
         }
+    }
+
+    // The last command at work is over: the kept ones need not wait for the thread to block (a
+    // step outside any command may go on pumping events).
+    void Command_Over()
+    {
+        if (--Depth == 0 && !FKept.empty())
+            QMetaObject::invokeMethod(this, [this] { Run_Kept(); }, Qt::QueuedConnection);
     }
 
     int Depth = 0;
@@ -123,6 +150,7 @@ private:
 
     std::deque<TKept_Command> FKept;
     QMetaObject::Connection FIdle;
+    quint64 FCatalog = 0;
 };
 
 }
@@ -141,15 +169,18 @@ TDoor_Pass::TDoor_Pass(TDoor_Pass &&Other) noexcept
 TDoor_Pass::~TDoor_Pass()
 {
     if (FHeld && FDoor)
-        --static_cast<TCommand_Door *>(FDoor.data())->Depth;
+        static_cast<TCommand_Door *>(FDoor.data())->Command_Over();
 }
 
 TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay)
 {
     TDoor_Pass Pass;
     TCommand_Door *Door = TCommand_Door::Of(frm_main);
-    if (!Door)
+    if (!Door) {
+        // Without the window nothing runs under it: a request acts at once.
+        Pass.FHeld = Reach == TCommand_Reach::Request || Reach == TCommand_Reach::Request_Open;
         return Pass;
+    }
     // Nothing acts on the catalog while an editor still holds text typed for it.
     auto Round = std::make_unique<TSettle_Round>();
     if (!Settle_Editors())

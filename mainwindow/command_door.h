@@ -19,12 +19,23 @@ class TSettle_Round;
 enum class TCommand_Reach {
     // Moves in the grid, edits the current message or shows a window: goes ahead at once.
     Entry,
-    // Saves, replaces or changes the whole catalog: waits until the runs and the command they run
-    // under are over, then runs.
+    // Saves or changes the whole open catalog: waits until the runs and the command they run under
+    // are over, then runs; not on another catalog opened meanwhile.
     Catalog,
+    // Opens another catalog in place of the open one (Open, New, a recent or dropped file): waits as
+    // Catalog does, and still runs once another catalog was opened meanwhile.
+    Open,
     // Closes the main window (its close, the program's exit): the window's runs are ended first,
     // and the close goes ahead once they have unwound.
     Window,
+    // Saves the open catalog at another window's word (the Message Editor): waits for the runs, as
+    // the window's own command would, but not for a command at work, whose own dialog may ask for
+    // it; not run on another catalog opened meanwhile.
+    Request,
+    // Opens a catalog at another window's word (Find in Files, the project and recent files
+    // managers) or as a step of a command: waits as Request does, and still runs once another
+    // catalog was opened meanwhile.
+    Request_Open,
 };
 
 // A command's pass through the door. True when the command acts now; while the pass lives the

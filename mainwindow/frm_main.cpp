@@ -4,6 +4,7 @@
 
 #include "controls/elided_label.h"
 #include "dialogs/frm_message_editor.h"
+#include "foundation/console.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
@@ -838,7 +839,7 @@ bool Tfrm_main::Drop_Files(const QStringList &Names)
     if (Names.isEmpty() || Names.first().isEmpty())
         return false;
     // Replaces the catalog: waits for a run like the open command, and comes here again then.
-    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Catalog, QFileInfo(Names.first()).fileName(),
+    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Open, QFileInfo(Names.first()).fileName(),
                                                [this, Names] { Drop_Files(Names); });
     if (!Pass)
         return false;
@@ -956,7 +957,9 @@ void Tfrm_main::Offer_Pending_File_Change()
 
 void Tfrm_main::Catalog_File_Changed()
 {
-    if (App_Busy() || FAsking_File_Change) {
+    // Not while a program runs on the catalog (its check, its conversion): a reload would replace
+    // it under the run. Asked when the window is next active after it.
+    if (App_Busy() || uConsole::Runs_Waited() > 0 || FAsking_File_Change) {
         File_Changed_Pending = true;
         return;
     }

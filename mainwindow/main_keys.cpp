@@ -313,7 +313,7 @@ const TMain_Key Keys[] = {
          Open_File_Dialog();
          return false;
      },
-     "", TCommand_Reach::Catalog},
+     "", TCommand_Reach::Open},
     {Window, ControlModifier | Qt::Key_Up, "", "Go to the previous row of the list", Consume<Select_Previous_Row>},
     {Window, ControlModifier | Qt::Key_Down, "", "Go to the next row of the list", Consume<Select_Next_Row>},
     {Window, ControlModifier | Qt::Key_Period, "", "Go to the next row of the list", Consume<Select_Next_Row>},

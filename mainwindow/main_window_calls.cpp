@@ -6,6 +6,8 @@
 #include "foundation/write_door.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/catalog_commands.h"
+#include "foundation/local_text.h"
+#include "mainwindow/command_door.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/file_monitor.h"
@@ -107,8 +109,20 @@ public:
         Replace();
         return true;
     }
-    bool Save_Catalog() override { return ::Save_Catalog(); }
-    bool Save_As(const QString &Kind) override { return ::Save_As(Kind); }
+    // Another window's save waits for a run on the catalog as the window's own would.
+    bool Save_Catalog() override
+    {
+        const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Request, Command_Name(Local_Text(QStringLiteral("&Save"))),
+                                                   [] { ::Save_Catalog(); });
+        return Pass && ::Save_Catalog();
+    }
+    bool Save_As(const QString &Kind) override
+    {
+        const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Request,
+                                                   Command_Name(Local_Text(QStringLiteral("Save &As"))),
+                                                   [Kind] { ::Save_As(Kind); });
+        return Pass && ::Save_As(Kind);
+    }
     void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow) override
     {
         ::Open_Catalog_At_Line(FileName, Line, NewWindow);

@@ -18,6 +18,7 @@
 #include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "mainwindow/command_door.h"
 #include "workspace/catalog_events.h"
 #include "mainwindow/file_monitor.h"
 #include "mainwindow/find_in_grid.h"
@@ -250,6 +251,16 @@ TLoad_Result Load_Current_File_Result()
         return TLoad_Result::Missing;
     }
     const QString Wanted = Current_File;
+    // The open catalog is not replaced under a program run on it (a check, a save's MO): the open
+    // waits for the run, whichever window asked for it.
+    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Request_Open, QFileInfo(Wanted).fileName(), [Wanted] {
+        Current_File = Wanted;
+        Load_Current_File_Result();
+    });
+    if (!Pass) {
+        Current_File = Po_List ? Po_List->FileName : QString();
+        return TLoad_Result::Kept;
+    }
     const TReplace_Question Asked;
     if (!Asked) {
         Current_File = Po_List ? Po_List->FileName : QString();
@@ -469,11 +480,11 @@ void Open_Any_File(const QString &Name, bool As_Catalog)
 {
     if (uCommon::Is_Blank(Name))
         return;
-    if (App_Busy()) {
-        // Another load, fill or verification is pumping events: open once it has finished.
-        Run_When_Idle([Name, As_Catalog] { Open_Any_File(Name, As_Catalog); });
+    // Another load, fill, verification or conversion is pumping events: open once it has finished.
+    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Request_Open, QFileInfo(Name).fileName(),
+                                               [Name, As_Catalog] { Open_Any_File(Name, As_Catalog); });
+    if (!Pass)
         return;
-    }
     const QString FileName = QFileInfo(Name).absoluteFilePath();
     // A file that is not there changes nothing: the open catalog, Current_File and the monitor stay.
     if (!QFileInfo(FileName).isFile()) {
@@ -641,10 +652,10 @@ void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow)
                                         {QFileInfo(FileName).absoluteFilePath(), QString::number(Line)});
         return;
     }
-    if (App_Busy()) {
-        Run_When_Idle([FileName, Line] { Open_Catalog_At_Line(FileName, Line, false); });
+    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Request_Open, QFileInfo(FileName).fileName(),
+                                               [FileName, Line] { Open_Catalog_At_Line(FileName, Line, false); });
+    if (!Pass)
         return;
-    }
     if (!QFileInfo(FileName).isFile()) {
         Report_Undecodable_Name(FileName);
         return;

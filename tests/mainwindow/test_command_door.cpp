@@ -27,10 +27,14 @@
 #include "mainwindow/status_bar.h"
 #include "mainwindow/translation_edit.h"
 #include "memory/ui/frm_find_list.h"
+#include "memory/ui/frm_recent_files_manage.h"
 #include "program_run.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,6 +42,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -108,6 +114,7 @@ struct Command_Door : ::testing::Test {
     std::optional<TSave_File_Hook_Scope> Save_Dialogs;
     std::optional<uCommon::TOpen_File_Hook_Scope> Open_Dialogs;
     QString Save_Answer;
+    int Save_Dialog_Runs = 0;
     QList<int> Open_Dialog_Runs;  // how many runs were waited on as each open dialog came up
     const QString Gettext = Foundation::Get_App_Path() + QStringLiteral("gettext/");
     QString Started;  // each slow tool's process id, a line each
@@ -119,7 +126,10 @@ struct Command_Door : ::testing::Test {
             Asked << R.Caption + u'|' + R.Text;
             return Answers.value(R.Caption, uMsgBox::IDCANCEL);
         });
-        Save_Dialogs.emplace([this](const QString &, const QString &, const QString &) { return Save_Answer; });
+        Save_Dialogs.emplace([this](const QString &, const QString &, const QString &) {
+            ++Save_Dialog_Runs;
+            return Save_Answer;
+        });
         Open_Dialogs.emplace([this](const QString &, const QString &, const QString &) {
             Open_Dialog_Runs << uConsole::Runs_Waited();
             return QString();
@@ -442,6 +452,151 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
             }
         }
     }
+}
+
+// ---- Other windows pass the door too ----
+
+// A click on a button of another window, through that window.
+void Click_Button(QAbstractButton *Button)
+{
+    QTest::mouseClick(Button->window()->windowHandle(), Qt::LeftButton, {},
+                      Button->mapTo(Button->window(), Button->rect().center()));
+}
+
+struct TRequest_Case {
+    const char *Name;
+    // Shows the window with catalog A open and B in the recent files.
+    std::function<void()> Show;
+    // Given during the save's check.
+    std::function<void(const QString &B)> Give;
+    // After the runs: the catalog open is B, or A saved with the word typed.
+    bool Opens_B;
+};
+
+// Another window that opens or saves a catalog while msgfmt checks the open one: the catalog is not
+// replaced or written under the check (it was freed under it, and the program died when the check
+// ended); the request waits as the main window's own command would, says so, and runs once.
+TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_waits_for_it)
+{
+    const TRequest_Case Cases[] = {
+        {"Find in Files' Open", [] { frm_main->mnu_Find_In_files->trigger(); },
+         [](const QString &B) {
+             frm_Find_List->txtFind->setText(QStringLiteral("Nachricht 2"));
+             frm_Find_List->chk_Find_In_Recent->setChecked(true);
+             Click_Button(frm_Find_List->bt_Find);
+             const QList<QListWidgetItem *> Found = frm_Find_List->lst->findItems(B, Qt::MatchExactly);
+             ASSERT_FALSE(Found.isEmpty());
+             frm_Find_List->lst->setCurrentItem(Found.first());
+             Click_Button(frm_Find_List->bt_Open);
+         },
+         true},
+        {"the recent files' Open", [] { frm_main->mnu_Manage_Recent->trigger(); },
+         [](const QString &B) {
+             QListWidget *List = frm_Recent_Files_Manage->lst;
+             for (int Row = 0; Row < List->count(); ++Row)
+                 if (List->item(Row)->text().contains(QFileInfo(B).fileName()))
+                     List->setCurrentRow(Row);
+             ASSERT_TRUE(List->currentItem() && List->currentItem()->text().contains(QFileInfo(B).fileName()));
+             Click_Button(frm_Recent_Files_Manage->bt_Open);
+         },
+         true},
+        {"the Message Editor's Ctrl+S", [] { frm_main->bt_Show_Editoe->click(); },
+         [](const QString &) {
+             frm_Message_Editor->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_Message_Editor));
+             frm_Message_Editor->txt_Msg->setFocus();
+             frm_Message_Editor->txt_Msg->moveCursor(QTextCursor::End);
+             frm_Message_Editor->txt_Msg->insertPlainText(QStringLiteral("Editor"));
+             QTest::keyClick(frm_Message_Editor->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+         },
+         false},
+    };
+    for (const TRequest_Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+        const QString B = Write_Catalog(QStringLiteral("b.po"), 5);
+        QFile::remove(Started);
+        Asked.clear();
+        Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(B);
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            C.Show();
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            TPoList *Checked = nullptr;
+            bool Replaced_During = false;
+            QStringList Kept_During;
+            TDuring_Run During(Started, [&] {
+                Checked = Po_List.get();
+                C.Give(B);
+                Replaced_During = Po_List.get() != Checked;
+                Kept_During = Kept_Commands();
+            });
+            Options.Verify_On_Open = true;
+            Key(Qt::Key_T, Qt::ControlModifier);
+            Type(QStringLiteral("Q"));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(During.Fired()) << "no run was waited on";
+            EXPECT_FALSE(Replaced_During) << "the catalog was replaced under its check";
+            EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
+            ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(Po_List);
+            if (C.Opens_B) {
+                EXPECT_EQ(Po_List->FileName, QFileInfo(B).absoluteFilePath());
+            } else {
+                EXPECT_EQ(Po_List->FileName, QFileInfo(A).absoluteFilePath());
+                EXPECT_FALSE(Po_List->Modified);
+                EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("Editor")) << "the editor's text was not saved";
+            }
+            EXPECT_TRUE(frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).isEmpty())
+                << frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).toStdString();
+            EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+            for (QWidget *W : std::initializer_list<QWidget *>{frm_Find_List, frm_Recent_Files_Manage})
+                if (W)
+                    W->hide();
+        });
+    }
+}
+
+// Ctrl+S given while an MO file's conversion runs is for the catalog open then. The open replaces
+// that catalog (asking about what was typed): the kept Save is not run on the converted one, where
+// it asked for a file name out of the blue, and the status bar says it was not done.
+TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_on_the_next)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    const QString Mo = Dir.filePath(QStringLiteral("other.mo"));
+    ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
+                                {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
+              0);
+    Slow_Tool(QStringLiteral("msgunfmt"), QStringLiteral("0.6"));
+    Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        QStringList Kept_During;
+        TDuring_Run During(Started, [&] {
+            Key(Qt::Key_T, Qt::ControlModifier);
+            Type(QStringLiteral("typed"));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Kept_During = Kept_Commands();
+        });
+        Open_File(Mo);
+        ASSERT_TRUE(During.Fired());
+        ASSERT_EQ(Kept_During, QStringList{QStringLiteral("Save")});
+        ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(Po_List && Po_List->Converted);
+        EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("typed")) << "the question before the open saved it";
+        EXPECT_EQ(Save_Dialog_Runs, 0) << "the kept Save ran on the converted catalog";
+        EXPECT_TRUE(frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).startsWith(QStringLiteral("Save: ")))
+            << frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).toStdString();
+        Po_List->Set_Modified(false);
+    });
 }
 
 // ---- Only the run's own window ends it ----
