@@ -626,6 +626,41 @@ TEST_F(Command_Door, closing_another_window_during_a_save_leaves_its_mo_file_mad
     });
 }
 
+// Another program writes the catalog's file while the save's check runs: the reload is offered
+// only once the check is over, never under it (a reload there would replace the catalog the check
+// still works on).
+TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_it)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
+    Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("3"));
+    QList<int> Runs_When_Asked;
+    Boxes.emplace([&](const uMsgBox::TMsg_Request &R) {
+        Asked << R.Caption + u'|' + R.Text;
+        Runs_When_Asked << uConsole::Runs_Waited();
+        return uMsgBox::IDNO;
+    });
+    Run([&] {
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        // The user goes back to the main window while Validate's msgfmt runs.
+        TDuring_Run During(Started, [&] {
+            frm_main->activateWindow();
+            QByteArray Theirs = Catalog_Of(4);
+            Theirs.replace("Nachricht 2", "Botschaft 2");
+            ASSERT_TRUE(TestSupport::Write_Bytes(A, Theirs));
+        });
+        frm_main->mnu_Compile->trigger();
+        EXPECT_TRUE(During.Fired());
+        frm_main->activateWindow();
+        ASSERT_TRUE(Idle_Until([&] { return !Asked.filter(QStringLiteral("modified by another program")).isEmpty(); }, 15000))
+            << Asked.join(u'\n').toStdString();
+        for (const int Runs : Runs_When_Asked)
+            EXPECT_EQ(Runs, 0) << "a question came while a program ran: " << Asked.join(u'\n').toStdString();
+    });
+}
+
 TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_meanwhile)
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
