@@ -6,6 +6,7 @@
 #include "foundation/write_door.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/catalog_commands.h"
+#include "mainwindow/command_door.h"
 #include "mainwindow/entry_display.h"
 #include "mainwindow/external_editor.h"
 #include "mainwindow/file_monitor.h"
@@ -107,7 +108,14 @@ public:
         Replace();
         return true;
     }
-    bool Save_Catalog() override { return ::Save_Catalog(); }
+    bool Save_Catalog() override
+    {
+        if (!frm_main)
+            return ::Save_Catalog();
+        const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Catalog, Command_Name(frm_main->mnu_Save->text()),
+                                                   [] { ::Save_Catalog(); });
+        return Pass && ::Save_Catalog();
+    }
     bool Save_As(const QString &Kind) override { return ::Save_As(Kind); }
     void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow) override
     {
