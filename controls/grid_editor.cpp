@@ -167,7 +167,7 @@ void TGridEditor::keyPressEvent(QKeyEvent *Event)
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         const Qt::KeyboardModifiers Mods = Event->modifiers();
         if ((Mods & Qt::AltModifier) || (FWant_Returns && !(Mods & Qt::ControlModifier))) {
-            textCursor().insertText(QStringLiteral("\n"));
+            ZelGeneral::Key_As_One_Step(this, Event, [this] { textCursor().insertText(QStringLiteral("\n")); });
             ensureCursorVisible();
             Fit_Height();
         } else {
@@ -183,7 +183,7 @@ void TGridEditor::keyPressEvent(QKeyEvent *Event)
         Event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(Event);
+    ZelGeneral::Key_As_One_Step(this, Event, [this, Event] { QPlainTextEdit::keyPressEvent(Event); });
     Fit_Height();
 }
 

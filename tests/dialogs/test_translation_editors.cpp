@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -467,4 +468,43 @@ TEST_F(Editors_Window, a_command_of_another_window_finds_the_text_typed_in_the_m
     }
     delete frm_FindAndReplace;
     frm_FindAndReplace = nullptr;
+}
+
+// Undo goes back through the texts an editor showed, each key at a time, down to the text it
+// opened with: a step back is never reworked into another text (a typed Tab came back as its \t
+// at every Ctrl+Z, a typed \n flipped back and forth), so nothing the user took back is stored.
+TEST_F(Editors_Window, undo_goes_back_through_the_shown_texts_in_every_editor)
+{
+    const char *Typed[] = {"ab\t", "ab\\n", "ab\\ncd", "a\\\\b", "ab\\tc", "ab\"c", "\\101z", "ab\\"};
+    for (const Editor &Ed : Editors()) {
+        for (const char *Keys : Typed) {
+            SCOPED_TRACE(std::string(Ed.Name) + ": " + Keys);
+            QWidget *Pane = Ed.Open();
+            Reset(QString());
+            Pane = Ed.Open();
+            if (HasFatalFailure())
+                return;
+            // In a cell Tab leaves the cell.
+            if (std::strchr(Keys, '\t') && !qobject_cast<TZelRichEdit *>(Pane))
+                continue;
+            QWindow *W = Ed.Window();
+            QStringList Shown{Ed.Shown()};
+            for (const char *P = Keys; *P; ++P) {
+                if (*P == '\t')
+                    Key(W, Qt::Key_Tab);
+                else
+                    QTest::keyClick(W, *P);
+                Shown << Ed.Shown();
+            }
+            for (int I = 0; I < int(std::strlen(Keys)) + 2; ++I) {
+                QTest::keyPress(W, Qt::Key_Control);
+                QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
+                QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+                EXPECT_TRUE(Shown.contains(Ed.Shown())) << "never shown before: " << Ed.Shown().toStdString();
+            }
+            EXPECT_EQ(Ed.Shown(), QString());
+            Ed.Store();
+            EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QString());
+        }
+    }
 }
