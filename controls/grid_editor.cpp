@@ -167,7 +167,7 @@ void TGridEditor::keyPressEvent(QKeyEvent *Event)
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         const Qt::KeyboardModifiers Mods = Event->modifiers();
         if ((Mods & Qt::AltModifier) || (FWant_Returns && !(Mods & Qt::ControlModifier))) {
-            textCursor().insertText(QStringLiteral("\n"));
+            ZelGeneral::Key_As_One_Step(this, Event, [this] { textCursor().insertText(QStringLiteral("\n")); });
             ensureCursorVisible();
             Fit_Height();
         } else {
@@ -183,7 +183,7 @@ void TGridEditor::keyPressEvent(QKeyEvent *Event)
         Event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(Event);
+    ZelGeneral::Key_As_One_Step(this, Event, [this, Event] { QPlainTextEdit::keyPressEvent(Event); });
     Fit_Height();
 }
 
@@ -191,11 +191,11 @@ void TGridEditor::focusOutEvent(QFocusEvent *Event)
 {
     QPlainTextEdit::focusOutEvent(Event);
     // The focus gone to another control of the window (a click, Tab) leaves the cell with its text
-    // stored, so no other editor shows the entry's old text meanwhile. A menu or another window
-    // taking the focus for a while is no leaving.
+    // stored, so no other editor shows the entry's old text meanwhile; so does another window made
+    // active, whose commands (a save, Replace All) act on the catalog without passing this window's
+    // door. A menu or a pop-up taking the focus for a while is no leaving.
     const Qt::FocusReason Reason = Event->reason();
-    if (FWant_Returns && Reason != Qt::PopupFocusReason && Reason != Qt::ActiveWindowFocusReason &&
-        Reason != Qt::MenuBarFocusReason)
+    if (FWant_Returns && Reason != Qt::PopupFocusReason && Reason != Qt::MenuBarFocusReason)
         Leave();
 }
 

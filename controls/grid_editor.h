@@ -1,7 +1,8 @@
 // TGridEditor: the in-place memo editor of a TZelGrid. It opens over the current cell on Enter, F2,
 // typing or a double click; Enter stores its text into the cell, Alt+Enter adds a line break and
 // Esc leaves the cell as it was. An editor that wants returns (one of a message's text) takes
-// Enter as a line break too; its text is stored when it is left (another cell, the focus elsewhere).
+// Enter as a line break too; its text is stored when it is left (another cell, the focus elsewhere,
+// another window made active).
 #pragma once
 #include <QPlainTextEdit>
 

@@ -662,7 +662,7 @@ void TZelRichEdit::keyPressEvent(QKeyEvent *Event)
     }
     if (Run_Edit_Key(this, Event) || Refuse_Return(this, Event))
         return;
-    QTextEdit::keyPressEvent(Event);
+    Key_As_One_Step(this, Event, [this, Event] { QTextEdit::keyPressEvent(Event); });
 }
 
 void TZelRichEdit::keyReleaseEvent(QKeyEvent *Event)

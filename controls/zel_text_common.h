@@ -47,6 +47,22 @@ int Edit_Length(const TEdit *Edit)
     return int(Raw_Text(Edit->document()).size());
 }
 
+// A key's edit as one undo step of its own, which the rework of its change (Replace_Text_Joined)
+// joins: one undo takes back both and lands on a text the editor showed. Undo and redo themselves
+// step through the history as it is.
+template <class TEdit, class TWork>
+void Key_As_One_Step(TEdit *Edit, const QKeyEvent *Event, TWork Work)
+{
+    if (Event->matches(QKeySequence::Undo) || Event->matches(QKeySequence::Redo)) {
+        Work();
+        return;
+    }
+    QTextCursor Cursor(Edit->document());
+    Cursor.beginEditBlock();
+    Work();
+    Cursor.endEditBlock();
+}
+
 // Replaces only the part that differs, joined to the edit that caused it, so one undo takes back
 // both the keystroke and its filtering.
 template <class TEdit>

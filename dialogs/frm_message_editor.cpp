@@ -359,7 +359,11 @@ void Tfrm_Message_Editor::Apply_And_Save()
 {
     if (!Po_List)
         return;
-    bt_SaveClick();
+    // Only text typed here is applied: Apply stores the pane as it stands and clears the fuzzy
+    // mark, and the pane may show an older text than the message's now (typed in the main window
+    // since). Then the main window's Save, as its own Ctrl+S gives it: the other editors settle first.
+    if (Has_Unapplied_Text())
+        bt_SaveClick();
     Main_Window().Save_Catalog();
 }
 

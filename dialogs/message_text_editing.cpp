@@ -10,16 +10,24 @@
 #include <QInputMethod>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-auto Settler(std::function<bool()> Active)
+// A step of the editor's undo goes back to a text it showed, settled then: reworked again it would
+// be read as a new edit (a backslash left waiting for its letter taken as half an escape) and the
+// undo would never get past it. An undo is the change that leaves more steps to redo.
+auto Settler(const QTextDocument *Document, std::function<bool()> Active)
 {
-    return [Active = std::move(Active)](const QString &Before, const QString &After, qsizetype &Caret) {
-        return Active() ? Settle_Edited_Display(Before, After, Caret) : After;
+    return [Document = QPointer<const QTextDocument>(Document), Redo = Document->availableRedoSteps(),
+            Active = std::move(Active)](const QString &Before, const QString &After, qsizetype &Caret) mutable {
+        const int Now = Document ? Document->availableRedoSteps() : 0;
+        const bool Undone = Now > Redo;
+        Redo = Now;
+        return Active() && !Undone ? Settle_Edited_Display(Before, After, Caret) : After;
     };
 }
 
@@ -92,14 +100,14 @@ void Join(QObject *Editor, std::function<bool()> Settle)
 
 void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active, std::function<bool()> Settle)
 {
-    Editor->SetSettler(Settler(std::move(Active)));
+    Editor->SetSettler(Settler(Editor->document(), std::move(Active)));
     Controls::Keep_Command_Keys_Out(Editor);
     Join(Editor, std::move(Settle));
 }
 
 void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active, std::function<bool()> Settle)
 {
-    Editor->SetSettler(Settler(std::move(Active)));
+    Editor->SetSettler(Settler(Editor->document(), std::move(Active)));
     Editor->SetWantReturns(true);
     Controls::Keep_Command_Keys_Out(Editor);
     Join(Editor, std::move(Settle));

@@ -108,8 +108,9 @@ public:
     // message editor asked about first). Replace runs only when the user goes on, after the answer
     // was carried out, and the loads it makes ask nothing more. False when the user kept the catalog.
     virtual bool Replace_Catalog(const std::function<void()> &Replace);
-    // Saves the open catalog as the File menu's Save does (an unnamed one through Save As); False
-    // when nothing was written.
+    // Saves the open catalog as the File menu's Save does (an unnamed one through Save As), through
+    // the main window's door: every editor settled first, kept while a console program runs. False
+    // when nothing was written now.
     virtual bool Save_Catalog();
     // Kind "PO", "POT", "CSV", "TXT" or "MO"; False when nothing was written.
     virtual bool Save_As(const QString &Kind);

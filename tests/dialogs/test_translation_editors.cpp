@@ -2,10 +2,12 @@
 // grid's cell editor and the tagged-text editor) driven through their shown windows: one rule from
 // what they show to what they store (Return, text at a line's end, deletions over escapes), and
 // each settles the text it holds before a command reads or replaces the catalog.
+#include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "controls/grid_editor.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
+#include "dialogs/frm_find_replace.h"
 #include "dialogs/frm_html_segments.h"
 #include "dialogs/frm_message_editor.h"
 #include "mainwindow/edit_window.h"
@@ -18,6 +20,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -377,5 +380,131 @@ TEST_F(Editors_Window, settling_editors_that_only_show_a_message_changes_nothing
         EXPECT_FALSE(Po_List->Modified);
         EXPECT_TRUE(Po_List->Entry(4).Fuzzy);
         EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QStringLiteral("50\\% off"));
+    }
+}
+
+// The message editor's Ctrl+S with nothing typed in it saves the catalog as the main window's
+// Ctrl+S does: no Apply of the shown text, so the message keeps its fuzzy mark.
+TEST_F(Editors_Window, the_message_editors_ctrl_s_with_nothing_typed_keeps_the_fuzzy_mark)
+{
+    Reset(QStringLiteral("quatre"));
+    Set_Fuzzy(Po_List->Entry(4), true);
+    Editors()[1].Open();
+    if (HasFatalFailure())
+        return;
+    QWindow *W = frm_Message_Editor->windowHandle();
+    QTest::keyPress(W, Qt::Key_Control);
+    QTest::keyClick(W, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(Po_List->Entry(4).Fuzzy);
+    EXPECT_FALSE(Po_List->Modified);
+    const QByteArray Saved = TestSupport::Read_Bytes(Path);
+    EXPECT_TRUE(Saved.contains("#, fuzzy\nmsgid \"Close\\n\"\nmsgstr \"quatre\"")) << Saved.constData();
+}
+
+// A command given in another window finds the text typed in the main window stored and keeps it:
+// the message editor's Ctrl+S saves it (never the older text it shows itself, typed nothing into),
+// Replace All replaces within it. Going to another window leaves the cell with its text stored.
+TEST_F(Editors_Window, a_command_of_another_window_finds_the_text_typed_in_the_main_window_stored)
+{
+    frm_FindAndReplace = new Tfrm_FindAndReplace();
+    const struct Case {
+        const char *Name;
+        std::function<QWidget *()> Open_Window;
+        std::function<void()> Command;
+        const char *Stored_After;
+    } Cases[] = {
+        {"Replace All",
+         [] {
+             frm_FindAndReplace->Show();
+             frm_FindAndReplace->txt_Find->setText(QStringLiteral("un"));
+             frm_FindAndReplace->txt_Replace->setText(QStringLiteral("one"));
+             return static_cast<QWidget *>(frm_FindAndReplace);
+         },
+         [] { QTest::mouseClick(frm_FindAndReplace->bt_ReplaceAll, Qt::LeftButton); }, "one NEU"},
+        {"the message editor's Ctrl+S",
+         [] {
+             frm_Message_Editor->Open_Message(4);
+             return static_cast<QWidget *>(frm_Message_Editor);
+         },
+         [] {
+             QWindow *W = frm_Message_Editor->windowHandle();
+             QTest::keyPress(W, Qt::Key_Control);
+             QTest::keyClick(W, Qt::Key_S, Qt::ControlModifier);
+             QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+         },
+         "un NEU"},
+    };
+    for (const int Main_Editor : {0, 2}) {
+        const Editor Ed = Editors()[size_t(Main_Editor)];
+        for (const Case &C : Cases) {
+            SCOPED_TRACE(std::string(Ed.Name) + ", " + C.Name);
+            Reset(QStringLiteral("un"));
+            // The other window shows the message as it was: opened before the typing, or before the
+            // cell stores what was typed.
+            QWidget *Other = Main_Editor == 0 ? C.Open_Window() : nullptr;
+            Activate(Form.get());
+            Ed.Open();
+            if (HasFatalFailure())
+                break;
+            QWindow *W = Form->windowHandle();
+            Key(W, Qt::Key_End, Qt::ControlModifier);
+            for (const char Letter : std::string(" NEU"))
+                QTest::keyClick(W, Letter);
+            ASSERT_EQ(Ed.Shown(), QStringLiteral("un NEU"));
+            if (!Other)
+                Other = C.Open_Window();
+            Activate(Other);
+            C.Command();
+            EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QString::fromLatin1(C.Stored_After));
+            if (std::string(C.Name) == "the message editor's Ctrl+S")
+                EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("msgstr \"un NEU\""));
+            Other->hide();
+            Activate(Form.get());
+            // Back in the main window, leaving the cell stores nothing older over it.
+            Form->g->SetEditorMode(false);
+            EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QString::fromLatin1(C.Stored_After));
+        }
+    }
+    delete frm_FindAndReplace;
+    frm_FindAndReplace = nullptr;
+}
+
+// Undo goes back through the texts an editor showed, each key at a time, down to the text it
+// opened with: a step back is never reworked into another text (a typed Tab came back as its \t
+// at every Ctrl+Z, a typed \n flipped back and forth), so nothing the user took back is stored.
+TEST_F(Editors_Window, undo_goes_back_through_the_shown_texts_in_every_editor)
+{
+    const char *Typed[] = {"ab\t", "ab\\n", "ab\\ncd", "a\\\\b", "ab\\tc", "ab\"c", "\\101z", "ab\\"};
+    for (const Editor &Ed : Editors()) {
+        for (const char *Keys : Typed) {
+            SCOPED_TRACE(std::string(Ed.Name) + ": " + Keys);
+            QWidget *Pane = Ed.Open();
+            Reset(QString());
+            Pane = Ed.Open();
+            if (HasFatalFailure())
+                return;
+            // In a cell Tab leaves the cell.
+            if (std::strchr(Keys, '\t') && !qobject_cast<TZelRichEdit *>(Pane))
+                continue;
+            QWindow *W = Ed.Window();
+            QStringList Shown{Ed.Shown()};
+            for (const char *P = Keys; *P; ++P) {
+                if (*P == '\t')
+                    Key(W, Qt::Key_Tab);
+                else
+                    QTest::keyClick(W, *P);
+                Shown << Ed.Shown();
+            }
+            for (int I = 0; I < int(std::strlen(Keys)) + 2; ++I) {
+                QTest::keyPress(W, Qt::Key_Control);
+                QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
+                QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+                EXPECT_TRUE(Shown.contains(Ed.Shown())) << "never shown before: " << Ed.Shown().toStdString();
+            }
+            EXPECT_EQ(Ed.Shown(), QString());
+            Ed.Store();
+            EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QString());
+        }
     }
 }
