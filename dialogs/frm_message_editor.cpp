@@ -29,6 +29,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// The translation the editor shows: the first form of a plural message.
+const TPoMessage &Shown_Msgstr(const TPoEntry &E) { return E.Msgstr_Forms.isEmpty() ? E.Msgstr : E.Msgstr_Forms.first(); }
+
 
 QToolButton *Tool_Button(QWidget *Owner, const char *Name, bool Checkable = false)
 {
@@ -302,11 +305,12 @@ void Tfrm_Message_Editor::Load_Message(qint64 I)
     txt_Msg->SetLineSpacing(1);
     Index = I;
     FMsgid = E.Msgid;
+    FMsgstr = Shown_Msgstr(E);
     Applied_Text.clear();
     // A message too long to edit in place shows its beginning, read-only, as in the main window.
     Show_Editor_Text(txt_Id, Message_Display_Text(E.Msgid));
     FFilling = true;
-    Show_Editor_Text(txt_Msg, Message_Display_Text(E.Msgstr_Forms.isEmpty() ? E.Msgstr : E.Msgstr_Forms.first()));
+    Show_Editor_Text(txt_Msg, Message_Display_Text(Shown_Msgstr(E)));
     FFilling = false;
     Applied_Text = txt_Msg->Text();
     Show_In_Part_Note();
@@ -315,10 +319,27 @@ void Tfrm_Message_Editor::Load_Message(qint64 I)
     Status_Panels[3]->setText(QString::number(I));
 }
 
+void Tfrm_Message_Editor::Follow_Catalog()
+{
+    if (!isVisible() || !Is_Live(Index) || Has_Unapplied_Text())
+        return;
+    const TPoMessage &Now = Shown_Msgstr(Po_List->Entry(Index));
+    if (Now.Value != FMsgstr.Value || Now.Lines != FMsgstr.Lines)
+        Load_Message(Index);
+}
+
+void Tfrm_Message_Editor::changeEvent(QEvent *Event)
+{
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+        Follow_Catalog();
+}
+
 void Tfrm_Message_Editor::Drop_Entry()
 {
     Index = -1;
     FMsgid = TPoMessage();
+    FMsgstr = TPoMessage();
     Applied_Text.clear();
     Show_Editor_Text(txt_Id, QString());
     Show_Editor_Text(txt_Msg, QString());
@@ -339,9 +360,12 @@ void Tfrm_Message_Editor::bt_SaveClick()
     // The beginning of a message shown in part is never stored in place of the whole.
     if (!Is_Live(Index) || Po_List->Entry(Index).Obsolete || Shown_In_Part(txt_Msg))
         return;
+    // Nothing typed here: what is applied is the message as the catalog holds it now.
+    Follow_Catalog();
     Applied_Text = txt_Msg->Text();
     // Storing the translation brings the counts up to date; the status bar shows them at once.
     Main_Window().Set_Translation(Index, 0, Applied_Text);
+    FMsgstr = Shown_Msgstr(Po_List->Entry(Index));
     Po_List->Set_Modified(true);
     Main_Window().Refresh_Grid_Translation_Cell(Index);
     Main_Window().Update_Status_Bar();

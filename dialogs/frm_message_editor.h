@@ -92,6 +92,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
@@ -99,11 +100,15 @@ private:
     void Pane_Key_Up(TZelRichEdit *Pane, int *Key, Qt::KeyboardModifiers Shift);
     void Show_Pane_Menu(TZelRichEdit *Pane, const QPoint &Pos);
     void Drop_Entry();
+    // While nothing typed here waits to be applied, the panes show the message as the catalog holds
+    // it now: a translation typed in the main window since the load is never applied back over.
+    void Follow_Catalog();
     // The note and Apply follow whether the panes show their messages whole.
     void Show_In_Part_Note();
     void Even_Out_Panes();
 
     TPoMessage FMsgid;  // the loaded entry's source, to tell it again after bulk changes
+    TPoMessage FMsgstr;  // the translation as loaded or applied, to see a change made elsewhere
     TZelRichEdit *FCaret_Pane = nullptr;  // the pane whose caret the status bar tells of
     bool FFilling = false;  // the translation pane is being filled, not typed into
 };

@@ -306,6 +306,29 @@ TEST_F(Editor_Window, typed_text_is_settled_before_the_catalog_is_replaced_or_cl
     }
 }
 
+// The Message Editor open on a message while the translator goes on in the main window: what was
+// typed there is what the editor shows once it is active again, and its Apply, with nothing typed in
+// it, never writes its older text back over it.
+TEST_F(Editor_Window, a_translation_typed_in_the_main_window_is_never_applied_over_from_the_message_editor)
+{
+    Open(1);
+    const QString Loaded = M()->txt_Msg->Text();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Form->txtMsgStr->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+    for (const char C : {' ', 'N', 'E', 'U'})
+        QTest::keyClick(Form->windowHandle(), C);
+    const QString Typed = Editor_Text(Po_List->Entry(1).Msgstr);
+    ASSERT_EQ(Typed, Loaded + QStringLiteral(" NEU"));
+
+    M()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(M()));
+    EXPECT_EQ(M()->txt_Msg->Text(), Typed);
+    QTest::mouseClick(M()->bt_Save, Qt::LeftButton);
+    EXPECT_EQ(Editor_Text(Po_List->Entry(1).Msgstr), Typed);
+}
+
 // No to "Apply changes?" is one answer for the whole command: Ctrl+O then opens the other catalog
 // without asking about the same text a second time.
 TEST_F(Editor_Window, no_to_the_typed_text_is_asked_once_per_command)
