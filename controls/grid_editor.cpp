@@ -2,6 +2,7 @@
 #include "controls/grid_editor.h"
 
 #include "controls/command_keys.h"
+#include "controls/text_in_part.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_text_common.h"
 
@@ -91,7 +92,22 @@ void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append
     setGeometry(FGrid->Viewport_Cell_Rect(ACol, ARow));
     setFont(FGrid->font());
     QString Value = FGrid->Cells(ACol, ARow);
-    if (!Append.isEmpty())
+    // A text too long to edit in place opens as its beginning, read-only, as every editor of a
+    // message shows it: laid out whole, each key would cost seconds, and what is shown is never stored.
+    const bool Part = Value.size() > Editable_Size;
+    if (Part != FShown_In_Part) {
+        FShown_In_Part = Part;
+        if (Part)
+            FWanted_Read_Only = isReadOnly();
+        setReadOnly(Part || FWanted_Read_Only);
+        setToolTip(Part ? Part_Shown_Note() : QString());
+    }
+    // The caret moves through the beginning shown, as through any text that is read.
+    if (Part)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (Part)
+        Value = Beginning_Of(Value);
+    else if (!Append.isEmpty())
         Value += Append;
     SetText(Value);
     Modified = false;
@@ -107,7 +123,7 @@ void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append
     // The text shows as the settler shows it from the first key on (a cell may hold it otherwise);
     // that alone is no change of the cell.
     Settle_Shown();
-    FOpened_Text = Append.isEmpty() ? Text() : FGrid->Cells(ACol, ARow);
+    FOpened_Text = Append.isEmpty() || Part ? Text() : FGrid->Cells(ACol, ARow);
     if (FGrid->BeforeEdit)
         FGrid->BeforeEdit(this, FGrid->Col(), FGrid->Row(), Text());
 }
@@ -122,7 +138,7 @@ void TGridEditor::Show_At_Mouse()
 
 void TGridEditor::Commit()
 {
-    if (isReadOnly())
+    if (isReadOnly() || FShown_In_Part)
         return;
     const int C = FGrid->Col(), R = FGrid->Row();
     const QString Value = Text();
@@ -141,6 +157,10 @@ void TGridEditor::Close_Editor()
         FGrid->setFocus(Qt::OtherFocusReason);
     SetText(QString());
     hide();
+    if (std::exchange(FShown_In_Part, false)) {
+        setReadOnly(FWanted_Read_Only);
+        setToolTip(QString());
+    }
     FClosing = Was_Closing;
 }
 
@@ -184,6 +204,11 @@ void TGridEditor::keyPressEvent(QKeyEvent *Event)
         return;
     }
     QPlainTextEdit::keyPressEvent(Event);
+    // The beginning of a long text is read here: a key it does not take is no key of the grid's.
+    if (FShown_In_Part) {
+        Event->accept();
+        return;
+    }
     Fit_Height();
 }
 
