@@ -50,7 +50,8 @@ void TGridEditor::Settle()
 
 void TGridEditor::Settle_Shown()
 {
-    const QString Now = Qt_Breaks(Text());
+    // Read once a key: at the end of a long text each reading costs as much as the key itself.
+    QString Now = Qt_Breaks(Text());
     if (FSettler) {
         qsizetype Caret = textCursor().position();
         const QString Settled = FSettler(FLast_Text, Now, Caret);
@@ -61,9 +62,10 @@ void TGridEditor::Settle_Shown()
             C.setPosition(int(qBound<qsizetype>(0, Caret, Settled.size())));
             setTextCursor(C);
             FFilling = false;
+            Now = Qt_Breaks(Text());
         }
     }
-    FLast_Text = Qt_Breaks(Text());
+    FLast_Text = std::move(Now);
 }
 
 QString TGridEditor::Text() const
@@ -232,15 +234,28 @@ void TGridEditor::contextMenuEvent(QContextMenuEvent *Event)
         QPlainTextEdit::contextMenuEvent(Event);
 }
 
-// Grows the editor downwards while its text needs more room and the grid has it.
+// Grows the editor downwards while its text needs more room and the grid has it. Only what can
+// fill that room is measured (no character is narrower than a pixel): a key at the end of a long
+// text would otherwise lay the whole text out again.
 void TGridEditor::Fit_Height()
 {
+    const int Room = parentWidget()->height() - y();
+    if (height() >= Room)
+        return;
     const QFontMetrics Metrics(font());
     const int Width = qMax(1, FGrid->ColWidths(FGrid->Col()) - 20);
-    const QRect Needed =
-        Metrics.boundingRect(QRect(0, 0, Width, FGrid->RowHeights(FGrid->Row())), Qt::TextWordWrap, Qt_Breaks(Text()));
-    const int Height = Needed.height() + Metrics.height() / 2;
-    if (Height > height() && y() + Height < parentWidget()->height())
+    const qsizetype Fills = qsizetype(Room / qMax(1, Metrics.lineSpacing()) + 1) * (Width + 1);
+    // Typing past that part measures nothing again.
+    QString Measured = Qt_Breaks(Text().left(Fills));
+    if (Measured != FMeasured || Width != FMeasured_Width || font() != FMeasured_Font) {
+        FMeasured_Height = Metrics.boundingRect(QRect(0, 0, Width, FGrid->RowHeights(FGrid->Row())), Qt::TextWordWrap,
+                                                Measured).height();
+        FMeasured = std::move(Measured);
+        FMeasured_Width = Width;
+        FMeasured_Font = font();
+    }
+    const int Height = FMeasured_Height + Metrics.height() / 2;
+    if (Height > height() && Height < Room)
         resize(width(), Height);
 }
 

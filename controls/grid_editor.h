@@ -3,6 +3,7 @@
 // Esc leaves the cell as it was. An editor that wants returns (one of a message's text) takes
 // Enter as a line break too; its text is stored when it is left (another cell, the focus elsewhere).
 #pragma once
+#include <QFont>
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -76,6 +77,11 @@ private:
     bool FFilling = false;  // the program, not the user, changes the text
     bool FWant_Returns = false;
     bool FClosing = false;  // the editor is being left or closed; its focus going is no leaving
+    // What Fit_Height measured last, and its height.
+    QString FMeasured;
+    int FMeasured_Width = 0;
+    QFont FMeasured_Font;
+    int FMeasured_Height = 0;
     bool FShown_In_Part = false;     // shows the beginning of a text too long to edit in place
     bool FWanted_Read_Only = false;  // read-only as its owner set it, before a text shown in part
 };

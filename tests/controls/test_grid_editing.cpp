@@ -196,6 +196,35 @@ TEST(GridEditor, FollowsItsCellWhenColumnsAndRowsResize)
     EXPECT_EQ(Grid.Editor()->height(), 60 - 1 - 4);
 }
 
+// The editor grows downwards with the lines typed while the grid has room for them, and never past
+// the grid's bottom, however long its text (only what fills the room is measured).
+TEST(GridEditor, GrowsWithTheLinesTypedWithinTheGrid)
+{
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    Grid.SetAllowEdit(true);
+    QWindow *W = Grid.window()->windowHandle();
+    QTest::keyClick(W, Qt::Key_F2);
+    TGridEditor *Editor = Grid.Editor();
+    ASSERT_TRUE(Editor->Showing());
+    const int Start = Editor->height();
+    QTest::keyClick(W, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(W, 'x');
+    QTest::keyClick(W, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(W, 'y');
+    const int Three_Lines = Editor->height();
+    EXPECT_GT(Three_Lines, Start);
+    QTest::keyClick(W, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(W, 'z');
+    EXPECT_GT(Editor->height(), Three_Lines);
+    for (int I = 0; I < 200; ++I)
+        QTest::keyClick(W, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(W, 'w');
+    EXPECT_LE(Editor->geometry().bottom(), Grid.viewport()->height());
+    EXPECT_GT(Editor->height(), Three_Lines);
+    QTest::keyClick(W, Qt::Key_Escape);
+}
+
 TEST(GridEditor, ReadOnlyGridKeepsItsCells)
 {
     TShown_Grid Shown(3, 4);
