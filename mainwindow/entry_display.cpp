@@ -421,6 +421,8 @@ void Show_Plural_Translation(qint64 N)
     if (Has_Punctuation_Warning(E))
         Highlight_Punctuation(Str);
     Highlight_Tokens_And_Spaces(Str);
+    // The word that a form shows only its beginning follows the form shown.
+    Show_Entry_Errors(E);
 }
 
 void Highlight_Tokens_And_Spaces(TZelRichEdit *Editor)

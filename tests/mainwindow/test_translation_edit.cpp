@@ -392,6 +392,47 @@ TEST_F(Translation_Edit, one_long_line_of_a_side_pane_shows_its_beginning_and_is
     }
 }
 
+// A plural form too long to edit in place shows its beginning with the word why when its tab is
+// chosen, and the word goes with it when a form shown whole is chosen again; the form is kept whole.
+TEST_F(Translation_Edit, the_word_that_a_plural_form_shows_in_part_follows_the_form_shown)
+{
+    Show_Window();
+    Options.Verify_On_Open = false;
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                      "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
+                      "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"Eine Datei\"\nmsgstr[1] \"\"\n";
+    for (int I = 0; I < 20000; ++I)
+        Text += "\"%d line " + QByteArray::number(I) + "\\n\"\n";
+    const QString Path = Dir.filePath(QStringLiteral("plural.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    const QStringList Stored = Forms(1);
+    Select(1);
+    const auto Note_Shown = [] {
+        return !frm_main->txtItemError->isHidden() && frm_main->txtItemError->Text().startsWith(Part_Shown_Note());
+    };
+    EXPECT_FALSE(Note_Shown());
+    EXPECT_FALSE(Shown_In_Part(Str()));
+    QWindow *W = frm_main->windowHandle();
+    Str()->setFocus();
+    QTest::keyPress(W, Qt::Key_Control);
+    QTest::keyClick(W, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_EQ(frm_main->tab_MsgStr->currentIndex(), 1);
+    EXPECT_TRUE(Shown_In_Part(Str()));
+    EXPECT_TRUE(Note_Shown());
+    QTest::keyPress(W, Qt::Key_Control);
+    QTest::keyClick(W, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_EQ(frm_main->tab_MsgStr->currentIndex(), 0);
+    EXPECT_FALSE(Shown_In_Part(Str()));
+    EXPECT_FALSE(Note_Shown());
+    EXPECT_EQ(Forms(1), Stored);
+    EXPECT_FALSE(Po_List->Modified);
+}
+
 TEST_F(Translation_Edit, a_long_translation_cell_follows_the_typing_once_it_pauses)
 {
     Show_Window();
