@@ -1,11 +1,14 @@
 // Typing a translation in the real main window (offscreen), one key per iteration: a short
 // translation in a catalog of 45,000 entries (each key is stored into the catalog and the counts
 // and status bar follow it), and the end of a translation of 64 KB and of 120 KB (just under the
-// size still edited in place), one line of words, beside plain Qt editors holding the same text,
-// which is what the editor itself must do.
+// size still edited in place), one line of words, in the translation editor and in the grid's cell
+// editor, beside plain Qt editors holding the same text, which is what the editors themselves must do.
 #include "widget_bench_main.h"
 #include "bench_catalog_text.h"
+#include "controls/grid_editor.h"
+#include "controls/zel_grid.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/translation_edit.h"
@@ -18,6 +21,8 @@
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
+
+#include <type_traits>
 
 namespace {
 
@@ -71,11 +76,10 @@ void BM_Type_Into_Translation(benchmark::State &State)
 }
 BENCHMARK(BM_Type_Into_Translation)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
-// One iteration: a key at the end of a long translation (a catalog of a few entries), in the main
-// window shown at its size.
-void BM_Type_At_End_Of_Long_Translation(benchmark::State &State)
+// The main window shown at its size on a catalog of a few entries whose second holds a long
+// translation, that entry current; null (the state told why) when it did not open.
+Tfrm_main *Open_Long_Translation(benchmark::State &State, const QTemporaryDir &Dir)
 {
-    QTemporaryDir Dir;
     Foundation::Set_App_Path_Override(Dir.path());
     const QString File = Dir.filePath(QStringLiteral("long.po"));
     {
@@ -85,7 +89,7 @@ void BM_Type_At_End_Of_Long_Translation(benchmark::State &State)
         Text += "msgid \"A long text\"\nmsgstr \"" + Long_Text(int(State.range(0))).toUtf8() + "\"\n";
         if (!Out.open(QIODevice::WriteOnly) || Out.write(Text) < 0) {
             State.SkipWithError("cannot write the catalog");
-            return;
+            return nullptr;
         }
     }
     auto *Form = Make_Bench_Window();
@@ -94,17 +98,15 @@ void BM_Type_At_End_Of_Long_Translation(benchmark::State &State)
     QCoreApplication::processEvents();
     if (!Po_List || Po_List->Count() != 3) {
         State.SkipWithError("the catalog did not open");
-        return;
+        return nullptr;
     }
     Goto_Entry(2);
     QCoreApplication::processEvents();
-    Form->txtMsgStr->setFocus();
-    Form->txtMsgStr->moveCursor(QTextCursor::End);
-    int Keys = 0;
-    for (auto _ : State) {
-        Type_A(Form->txtMsgStr);
-        ++Keys;
-    }
+    return Form;
+}
+
+void Close_Long_Translation(benchmark::State &State, Tfrm_main *Form, int Keys)
+{
     if (!Po_List->Modified || Po_List->Entry(2).Msgstr.Value.count(u'a') < Keys)
         State.SkipWithError("the keys were not stored");
     Po_List.reset();
@@ -112,7 +114,59 @@ void BM_Type_At_End_Of_Long_Translation(benchmark::State &State)
     Reset_Main_State();
     Foundation::Set_App_Path_Override(QString());
 }
+
+// One iteration: a key at the end of a long translation in the main window's translation editor.
+void BM_Type_At_End_Of_Long_Translation(benchmark::State &State)
+{
+    QTemporaryDir Dir;
+    auto *Form = Open_Long_Translation(State, Dir);
+    if (!Form)
+        return;
+    Form->txtMsgStr->setFocus();
+    Form->txtMsgStr->moveCursor(QTextCursor::End);
+    int Keys = 0;
+    for (auto _ : State) {
+        Type_A(Form->txtMsgStr);
+        ++Keys;
+    }
+    Close_Long_Translation(State, Form, Keys);
+}
 BENCHMARK(BM_Type_At_End_Of_Long_Translation)
+    ->Arg(64 * KB)
+    ->Arg(120 * KB)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+
+// One iteration: a key at the end of the same translation in the grid's cell editor (F2); the
+// translation is stored when the editor is left.
+void BM_Type_At_End_Of_Long_Cell(benchmark::State &State)
+{
+    QTemporaryDir Dir;
+    auto *Form = Open_Long_Translation(State, Dir);
+    if (!Form)
+        return;
+    TZelGrid *Grid = Form->g;
+    Grid->setFocus();
+    Grid->SetCol(int(Grid_Col_Translation()));
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(Grid, &Press);
+    QApplication::sendEvent(Grid, &Release);
+    QCoreApplication::processEvents();
+    TGridEditor *Editor = Grid->Editor();
+    if (!Editor->Showing()) {
+        State.SkipWithError("F2 did not open the cell's editor");
+        return;
+    }
+    int Keys = 0;
+    for (auto _ : State) {
+        Type_A(Editor);
+        ++Keys;
+    }
+    Editor->Leave();
+    Close_Long_Translation(State, Form, Keys);
+}
+BENCHMARK(BM_Type_At_End_Of_Long_Cell)
     ->Arg(64 * KB)
     ->Arg(120 * KB)
     ->Unit(benchmark::kMicrosecond)
@@ -125,6 +179,8 @@ void BM_Type_At_End_Of_Plain_Editor(benchmark::State &State)
 {
     TEditor Editor;
     Editor.resize(700, 200);
+    if constexpr (std::is_same_v<TEditor, QPlainTextEdit>)
+        Editor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // as the cell's editor
     Editor.show();
     Editor.setPlainText(Long_Text(int(State.range(0))));
     Editor.setFocus();

@@ -2,6 +2,7 @@
 #include "controls/grid_editor.h"
 
 #include "controls/command_keys.h"
+#include "controls/text_in_part.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_text_common.h"
 
@@ -49,7 +50,8 @@ void TGridEditor::Settle()
 
 void TGridEditor::Settle_Shown()
 {
-    const QString Now = Qt_Breaks(Text());
+    // Read once a key: at the end of a long text each reading costs as much as the key itself.
+    QString Now = Qt_Breaks(Text());
     if (FSettler) {
         qsizetype Caret = textCursor().position();
         const QString Settled = FSettler(FLast_Text, Now, Caret);
@@ -60,9 +62,10 @@ void TGridEditor::Settle_Shown()
             C.setPosition(int(qBound<qsizetype>(0, Caret, Settled.size())));
             setTextCursor(C);
             FFilling = false;
+            Now = Qt_Breaks(Text());
         }
     }
-    FLast_Text = Qt_Breaks(Text());
+    FLast_Text = std::move(Now);
 }
 
 QString TGridEditor::Text() const
@@ -91,7 +94,22 @@ void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append
     setGeometry(FGrid->Viewport_Cell_Rect(ACol, ARow));
     setFont(FGrid->font());
     QString Value = FGrid->Cells(ACol, ARow);
-    if (!Append.isEmpty())
+    // A text too long to edit in place opens as its beginning, read-only, as every editor of a
+    // message shows it: laid out whole, each key would cost seconds, and what is shown is never stored.
+    const bool Part = Value.size() > Editable_Size;
+    if (Part != FShown_In_Part) {
+        FShown_In_Part = Part;
+        if (Part)
+            FWanted_Read_Only = isReadOnly();
+        setReadOnly(Part || FWanted_Read_Only);
+        setToolTip(Part ? Part_Shown_Note() : QString());
+    }
+    // The caret moves through the beginning shown, as through any text that is read.
+    if (Part)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (Part)
+        Value = Beginning_Of(Value);
+    else if (!Append.isEmpty())
         Value += Append;
     SetText(Value);
     Modified = false;
@@ -107,7 +125,7 @@ void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append
     // The text shows as the settler shows it from the first key on (a cell may hold it otherwise);
     // that alone is no change of the cell.
     Settle_Shown();
-    FOpened_Text = Append.isEmpty() ? Text() : FGrid->Cells(ACol, ARow);
+    FOpened_Text = Append.isEmpty() || Part ? Text() : FGrid->Cells(ACol, ARow);
     if (FGrid->BeforeEdit)
         FGrid->BeforeEdit(this, FGrid->Col(), FGrid->Row(), Text());
 }
@@ -122,7 +140,7 @@ void TGridEditor::Show_At_Mouse()
 
 void TGridEditor::Commit()
 {
-    if (isReadOnly())
+    if (isReadOnly() || FShown_In_Part)
         return;
     const int C = FGrid->Col(), R = FGrid->Row();
     const QString Value = Text();
@@ -141,6 +159,10 @@ void TGridEditor::Close_Editor()
         FGrid->setFocus(Qt::OtherFocusReason);
     SetText(QString());
     hide();
+    if (std::exchange(FShown_In_Part, false)) {
+        setReadOnly(FWanted_Read_Only);
+        setToolTip(QString());
+    }
     FClosing = Was_Closing;
 }
 
@@ -184,6 +206,11 @@ void TGridEditor::keyPressEvent(QKeyEvent *Event)
         return;
     }
     ZelGeneral::Key_As_One_Step(this, Event, [this, Event] { QPlainTextEdit::keyPressEvent(Event); });
+    // The beginning of a long text is read here: a key it does not take is no key of the grid's.
+    if (FShown_In_Part) {
+        Event->accept();
+        return;
+    }
     Fit_Height();
 }
 
@@ -207,15 +234,28 @@ void TGridEditor::contextMenuEvent(QContextMenuEvent *Event)
         QPlainTextEdit::contextMenuEvent(Event);
 }
 
-// Grows the editor downwards while its text needs more room and the grid has it.
+// Grows the editor downwards while its text needs more room and the grid has it. Only what can
+// fill that room is measured (no character is narrower than a pixel): a key at the end of a long
+// text would otherwise lay the whole text out again.
 void TGridEditor::Fit_Height()
 {
+    const int Room = parentWidget()->height() - y();
+    if (height() >= Room)
+        return;
     const QFontMetrics Metrics(font());
     const int Width = qMax(1, FGrid->ColWidths(FGrid->Col()) - 20);
-    const QRect Needed =
-        Metrics.boundingRect(QRect(0, 0, Width, FGrid->RowHeights(FGrid->Row())), Qt::TextWordWrap, Qt_Breaks(Text()));
-    const int Height = Needed.height() + Metrics.height() / 2;
-    if (Height > height() && y() + Height < parentWidget()->height())
+    const qsizetype Fills = qsizetype(Room / qMax(1, Metrics.lineSpacing()) + 1) * (Width + 1);
+    // Typing past that part measures nothing again.
+    QString Measured = Qt_Breaks(Text().left(Fills));
+    if (Measured != FMeasured || Width != FMeasured_Width || font() != FMeasured_Font) {
+        FMeasured_Height = Metrics.boundingRect(QRect(0, 0, Width, FGrid->RowHeights(FGrid->Row())), Qt::TextWordWrap,
+                                                Measured).height();
+        FMeasured = std::move(Measured);
+        FMeasured_Width = Width;
+        FMeasured_Font = font();
+    }
+    const int Height = FMeasured_Height + Metrics.height() / 2;
+    if (Height > height() && Height < Room)
         resize(width(), Height);
 }
 

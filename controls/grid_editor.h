@@ -4,6 +4,7 @@
 // Enter as a line break too; its text is stored when it is left (another cell, the focus elsewhere,
 // another window made active).
 #pragma once
+#include <QFont>
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -32,10 +33,13 @@ public:
     void SetText(const QString &Value);
     bool Showing() const { return !isHidden(); }
     // Shown with a text other than the one it opened on: typed and not stored yet.
-    bool Has_Typed_Text() const { return Showing() && Text() != FOpened_Text; }
+    bool Has_Typed_Text() const { return Showing() && !FShown_In_Part && Text() != FOpened_Text; }
+    // Shows only the beginning of its cell's text.
+    bool Shown_In_Part() const { return Showing() && FShown_In_Part; }
 
     // Opens over cell (ACol, ARow) with its text followed by Append; the caret goes to the character
-    // under the mouse with AtMouse, else to the end. Fixed cells never open.
+    // under the mouse with AtMouse, else to the end. Fixed cells never open. A text too long to edit
+    // in place shows its beginning, read-only, and nothing is appended or stored.
     void ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append = QString());
     // Opens on the cell under the mouse, when there is one.
     void Show_At_Mouse();
@@ -74,6 +78,13 @@ private:
     bool FFilling = false;  // the program, not the user, changes the text
     bool FWant_Returns = false;
     bool FClosing = false;  // the editor is being left or closed; its focus going is no leaving
+    // What Fit_Height measured last, and its height.
+    QString FMeasured;
+    int FMeasured_Width = 0;
+    QFont FMeasured_Font;
+    int FMeasured_Height = 0;
+    bool FShown_In_Part = false;     // shows the beginning of a text too long to edit in place
+    bool FWanted_Read_Only = false;  // read-only as its owner set it, before a text shown in part
 };
 
 }  // namespace zelGrid

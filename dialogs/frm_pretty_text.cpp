@@ -1,6 +1,8 @@
 // The pretty-text window.
 #include "dialogs/frm_pretty_text.h"
 
+#include "controls/text_in_part.h"
+#include "controls/win_colors.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/html_render.h"
 #include "foundation/local_text.h"
@@ -10,11 +12,14 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr Graphics::TColor In_Part_Back = 0xE2E3FE;
 
 TZelRichEdit *Make_Pane(QWidget *Owner, const char *Name)
 {
@@ -55,6 +60,17 @@ Tfrm_Pretty_Text::Tfrm_Pretty_Text(QWidget *Owner) : QDialog(Owner)
     Top->addWidget(chk_Fixed_Font);
     Top->addStretch(1);
 
+    lbl_In_Part = new QLabel(this);
+    lbl_In_Part->setObjectName(QStringLiteral("lbl_In_Part"));
+    lbl_In_Part->setWordWrap(true);
+    lbl_In_Part->setContentsMargins(6, 4, 6, 4);
+    lbl_In_Part->setAutoFillBackground(true);
+    QPalette Note = lbl_In_Part->palette();
+    Note.setColor(QPalette::Window, Graphics::fromTColor(In_Part_Back));
+    Note.setColor(QPalette::WindowText, Qt::black);
+    lbl_In_Part->setPalette(Note);
+    lbl_In_Part->hide();
+
     Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setHandleWidth(4);
@@ -80,6 +96,7 @@ Tfrm_Pretty_Text::Tfrm_Pretty_Text(QWidget *Owner) : QDialog(Owner)
     L->setContentsMargins(0, 0, 0, 0);
     L->setSpacing(0);
     L->addWidget(pnl_Top);
+    L->addWidget(lbl_In_Part);
     L->addWidget(Splitter1, 1);
     L->addWidget(pnl_Butt);
 
@@ -134,6 +151,7 @@ void Tfrm_Pretty_Text::Localize()
     txt_Id->setAccessibleName(Local_Text(QStringLiteral("Original")));
     txt_Str->setAccessibleName(Local_Text(QStringLiteral("Translation")));
     bt_Close->setText(Local_Text(QStringLiteral("&Close")));
+    lbl_In_Part->setText(Part_Shown_Note());
 }
 
 void Tfrm_Pretty_Text::Show_Source(const QString &Text)
@@ -157,9 +175,19 @@ void Tfrm_Pretty_Text::Render_Pretty_Pane(TZelRichEdit *Pane, const QString &Tex
     Pane->setHorizontalScrollBarPolicy(Paragraphed ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     const QString Font_Name = FixedFont ? QStringLiteral("Courier New") : QString();
     const QChar Accelerator = Po_List ? Po_List->Props.Accelerator : QChar();
-    Render_Html(Pretty_Pane_Text(Text, Paragraphed), Pane, Font_Name, 0, 0, Accelerator);
+    // A message too long to edit in place shows its beginning, as in every editor: rendered whole,
+    // megabytes of it took minutes.
+    const bool Part = Text.size() > Editable_Size;
+    Pane->setProperty("Shown_In_Part", Part);
+    Render_Html(Pretty_Pane_Text(Part ? Beginning_Of(Text) : Text, Paragraphed), Pane, Font_Name, 0, 0, Accelerator);
     Pane->SetCurLine(1);
     Pane->SetAutoKeyboardLayout(false);
+    Show_In_Part_Note();
+}
+
+void Tfrm_Pretty_Text::Show_In_Part_Note()
+{
+    lbl_In_Part->setVisible(Shown_In_Part(txt_Id) || Shown_In_Part(txt_Str));
 }
 
 void Tfrm_Pretty_Text::Render_Both()

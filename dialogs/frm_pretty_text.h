@@ -5,6 +5,7 @@
 #include <QString>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QSplitter;
 class QWidget;
@@ -18,6 +19,7 @@ public:
     QWidget *pnl_Top = nullptr;
     QCheckBox *chk_Paragraphed = nullptr;
     QCheckBox *chk_Fixed_Font = nullptr;
+    QLabel *lbl_In_Part = nullptr;  // shown while a pane shows only the beginning of its message
     QSplitter *Splitter1 = nullptr;
     TZelRichEdit *txt_Id = nullptr;
     TZelRichEdit *txt_Str = nullptr;
@@ -40,5 +42,6 @@ protected:
 
 private:
     void Render_Both();
+    void Show_In_Part_Note();
     void Pane_Wheel(TZelRichEdit *Pane, Qt::KeyboardModifiers Shift, bool Down, bool *Handled);
 };

@@ -50,26 +50,37 @@ private:
     std::optional<Graphics::TColor> FColor;
 };
 
-// The lines of a pane too long to edit in place that it shows: its first ones.
-qsizetype Lines_Shown(const QList<TPane_Line> &Lines)
+// The characters a pane's lines take, each with its line break.
+qsizetype Pane_Size(const QList<TPane_Line> &Lines)
 {
     qsizetype Size = 0;
     for (const TPane_Line &Line : Lines)
         Size += Line.Text.size() + 1;
-    if (Size <= Editable_Size)
-        return Lines.size();
-    qsizetype Count = 0;
-    for (Size = 0; Count < Lines.size() && Count < Part_Shown_Lines && Size < Part_Shown_Size; ++Count)
-        Size += Lines[Count].Text.size() + 1;
-    return Count;
+    return Size;
+}
+
+// The lines of a pane too long to edit in place that it shows: its first ones, the last cut where
+// the room ends (one line of megabytes, a context or a comment, laid out whole cost seconds, and as
+// much again each time the pane was emptied).
+QList<TPane_Line> Beginning_Lines(const QList<TPane_Line> &Lines)
+{
+    QList<TPane_Line> Shown;
+    for (qsizetype Size = 0; Shown.size() < Lines.size() && Shown.size() < Part_Shown_Lines && Size < Part_Shown_Size;) {
+        TPane_Line Line = Lines[Shown.size()];
+        Line.Text.truncate(Part_Shown_Size - Size);
+        Size += Line.Text.size() + 1;
+        Shown.append(std::move(Line));
+    }
+    return Shown;
 }
 
 void Fill_Pane(TZelRichEdit *Pane, const QList<TPane_Line> &All_Lines)
 {
     Pane->Clear_Highlights();
-    const QList<TPane_Line> Lines = All_Lines.first(Lines_Shown(All_Lines));
+    const bool Part = Pane_Size(All_Lines) > Editable_Size;
+    const QList<TPane_Line> Lines = Part ? Beginning_Lines(All_Lines) : All_Lines;
     Show_Editor_Text(Pane, QString());
-    if (Lines.size() < All_Lines.size()) {
+    if (Part) {
         Pane->setProperty("Shown_In_Part", true);
         Pane->SetLocked(true);
     }
@@ -410,6 +421,8 @@ void Show_Plural_Translation(qint64 N)
     if (Has_Punctuation_Warning(E))
         Highlight_Punctuation(Str);
     Highlight_Tokens_And_Spaces(Str);
+    // The word that a form shows only its beginning follows the form shown.
+    Show_Entry_Errors(E);
 }
 
 void Highlight_Tokens_And_Spaces(TZelRichEdit *Editor)

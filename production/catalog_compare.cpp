@@ -4,6 +4,7 @@
 
 #include "catalog/message_text.h"
 #include "foundation/local_text.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 #include "workspace/workspace_state.h"
 
@@ -127,6 +128,9 @@ std::vector<QString> Prefix_Words(const TWords &W, const QHash<QString, qint64> 
     return Prefix;
 }
 
+// The program was asked to end: a comparison of a large catalog stops where it stands.
+bool Ending() { return TTermination_Watch::End_Asked(); }
+
 // Pass 3: each new reference message takes the first free translated base message (in index
 // order) whose words it shares by more than 75 %.
 void Pair_Similar_Wording(TPoList &Base, TPoList &Reference)
@@ -140,7 +144,7 @@ void Pair_Similar_Wording(TPoList &Base, TPoList &Reference)
 
     std::vector<TWords> Base_Words(size_t(Base.Count()));
     QHash<QString, qint64> Frequency;
-    for (qint64 j = 1; j < Base.Count(); ++j) {
+    for (qint64 j = 1; j < Base.Count() && !Ending(); ++j) {
         const TPoEntry &E = Base.Entry(j);
         if (E.Merge->Mapped || !E.Translated)
             continue;
@@ -149,7 +153,7 @@ void Pair_Similar_Wording(TPoList &Base, TPoList &Reference)
             ++Frequency[Word];
     }
     QHash<QString, std::vector<qint64>> All_Words, Prefixes;
-    for (qint64 j = 1; j < Base.Count(); ++j) {
+    for (qint64 j = 1; j < Base.Count() && !Ending(); ++j) {
         const TWords &W = Base_Words[size_t(j)];
         if (W.Blank)
             continue;
@@ -161,6 +165,8 @@ void Pair_Similar_Wording(TPoList &Base, TPoList &Reference)
 
     std::vector<qint64> Candidates;
     for (const qint64 i : Queries) {
+        if (Ending())
+            return;
         const TWords A = Split_Entry_Words(Reference.Entry(i));
         if (A.Blank)
             continue;
@@ -268,12 +274,12 @@ void Clear_Merge_Marks(TPoList *Base, TPoList *Reference)
 
 void Clear_Merge_Marks() { Clear_Merge_Marks(Po_List.get(), Merge_Reference.get()); }
 
-void Compare_Catalogs(TPoList &Base, TPoList &Reference)
+bool Compare_Catalogs(TPoList &Base, TPoList &Reference)
 {
     Clear_Merge_Marks(&Base, &Reference);
     QHash<QString, TBucket> Exact, Folded, Stripped;
     std::vector<QString> Keys(size_t(Base.Count()));
-    for (qint64 j = 1; j < Base.Count(); ++j) {
+    for (qint64 j = 1; j < Base.Count() && !Ending(); ++j) {
         const QString Key = Merge_Key(Base.Entry(j));
         Exact[Key].Ids.push_back(j);
         Folded[Ascii_Upper_Text(Key)].Ids.push_back(j);
@@ -283,7 +289,7 @@ void Compare_Catalogs(TPoList &Base, TPoList &Reference)
     // Pass 1: exact pairs over the whole reference before any pair that differs only in letter
     // case, so a case-only match never takes the base message that a later one matches exactly.
     std::vector<QString> Ref_Keys(size_t(Reference.Count()));
-    for (qint64 i = 1; i < Reference.Count(); ++i) {
+    for (qint64 i = 1; i < Reference.Count() && !Ending(); ++i) {
         TPoEntry &R = Reference.Entry(i);
         if (R.Obsolete)
             continue;
@@ -294,7 +300,7 @@ void Compare_Catalogs(TPoList &Base, TPoList &Reference)
         Link(R, i, Base.Entry(j), j, Status);
         Count_Status(Reference, Status);
     }
-    for (qint64 i = 1; i < Reference.Count(); ++i) {
+    for (qint64 i = 1; i < Reference.Count() && !Ending(); ++i) {
         TPoEntry &R = Reference.Entry(i);
         if (R.Obsolete || R.Merge->Mapped)
             continue;
@@ -306,7 +312,7 @@ void Compare_Catalogs(TPoList &Base, TPoList &Reference)
     }
 
     // Pass 2: equal without punctuation and blanks; what is left is new.
-    for (qint64 i = 1; i < Reference.Count(); ++i) {
+    for (qint64 i = 1; i < Reference.Count() && !Ending(); ++i) {
         TPoEntry &R = Reference.Entry(i);
         if (R.Obsolete || R.Merge->Mapped)
             continue;
@@ -322,6 +328,12 @@ void Compare_Catalogs(TPoList &Base, TPoList &Reference)
     }
 
     Pair_Similar_Wording(Base, Reference);
+    // Cut short, the marks say nothing: none are kept.
+    if (Ending()) {
+        Clear_Merge_Marks(&Base, &Reference);
+        return false;
+    }
+    return true;
 }
 
 qint64 Classify_Pair(const QString &A, const QString &B)

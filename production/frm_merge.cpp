@@ -420,7 +420,9 @@ bool Tfrm_Merge::Load_Reference(const QString &FileName)
     }
     {
         TBusy_Guard Busy;
-        Compare_Catalogs(*Po_List, *Reference);
+        // An end asked meanwhile: the program ends without the comparison.
+        if (!Compare_Catalogs(*Po_List, *Reference))
+            return false;
     }
     Merge_Reference = std::move(Reference);
     Fill_Merge_Grids(chk_Diff_Only->isChecked());

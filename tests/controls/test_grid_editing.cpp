@@ -5,8 +5,10 @@
 #include "common/test_support.h"
 #include "controls/clipboard_seam.h"
 #include "controls/grid_editor.h"
+#include "controls/text_in_part.h"
 
 #include <QHeaderView>
+#include <functional>
 #include <QLineEdit>
 #include <QWindow>
 #include <QTest>
@@ -194,6 +196,35 @@ TEST(GridEditor, FollowsItsCellWhenColumnsAndRowsResize)
     EXPECT_EQ(Grid.Editor()->height(), 60 - 1 - 4);
 }
 
+// The editor grows downwards with the lines typed while the grid has room for them, and never past
+// the grid's bottom, however long its text (only what fills the room is measured).
+TEST(GridEditor, GrowsWithTheLinesTypedWithinTheGrid)
+{
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    Grid.SetAllowEdit(true);
+    QWindow *W = Grid.window()->windowHandle();
+    QTest::keyClick(W, Qt::Key_F2);
+    TGridEditor *Editor = Grid.Editor();
+    ASSERT_TRUE(Editor->Showing());
+    const int Start = Editor->height();
+    QTest::keyClick(W, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(W, 'x');
+    QTest::keyClick(W, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(W, 'y');
+    const int Three_Lines = Editor->height();
+    EXPECT_GT(Three_Lines, Start);
+    QTest::keyClick(W, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(W, 'z');
+    EXPECT_GT(Editor->height(), Three_Lines);
+    for (int I = 0; I < 200; ++I)
+        QTest::keyClick(W, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(W, 'w');
+    EXPECT_LE(Editor->geometry().bottom(), Grid.viewport()->height());
+    EXPECT_GT(Editor->height(), Three_Lines);
+    QTest::keyClick(W, Qt::Key_Escape);
+}
+
 TEST(GridEditor, ReadOnlyGridKeepsItsCells)
 {
     TShown_Grid Shown(3, 4);
@@ -205,6 +236,73 @@ TEST(GridEditor, ReadOnlyGridKeepsItsCells)
     Grid.Editor()->SetText("changed");
     QTest::keyClick(Grid.Editor(), Qt::Key_Return);
     EXPECT_EQ(Grid.Cells(1, 1), "c1r1");
+}
+
+// A cell text too long to edit in place (a message of megabytes) opens as its beginning, read-only,
+// with the word why: laid out whole, F2 took seconds and each key seconds more. Keys, Enter, an owner
+// that makes the editor editable meanwhile, or a typed letter that opens it never store the beginning
+// in place of the whole; the next cell opens editable as before.
+TEST(GridEditor, ATextTooLongToEditInPlaceOpensAsItsBeginningAndIsNeverStored)
+{
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    TEdit_Log Log(Grid);
+    QString Long;
+    for (int I = 0; Long.size() <= Editable_Size; ++I)
+        Long += QStringLiteral("line %1\r\n").arg(I);
+    Grid.SetCells(1, 1, Long);
+    Grid.SetAllowEdit(true);
+    TGridEditor *Editor = Grid.Editor();
+    QWindow *W = Grid.window()->windowHandle();
+
+    const auto Open = [&](const std::function<void()> &Key) {
+        Grid.setFocus();
+        Grid.SetRow(1);
+        Key();
+        ASSERT_TRUE(Editor->Showing());
+        EXPECT_TRUE(Editor->Shown_In_Part());
+        EXPECT_TRUE(Editor->isReadOnly());
+        EXPECT_EQ(Editor->Text(), Beginning_Of(Long));
+        EXPECT_LE(Editor->document()->characterCount(), Part_Shown_Size + 1) << "only the beginning is laid out";
+        EXPECT_EQ(Editor->toolTip(), Part_Shown_Note());
+    };
+    Open([&] { QTest::keyClick(W, Qt::Key_F2); });
+    QTest::keyClick(W, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Grid.Row(), 1) << "keys move in the text, not in the grid";
+    EXPECT_EQ(Editor->textCursor().position(), Editor->document()->characterCount() - 1);
+    QTest::keyClick(W, 'a');
+    QTest::keyClick(W, Qt::Key_Backspace);
+    QTest::keyClick(W, Qt::Key_Return);
+    EXPECT_FALSE(Editor->Showing());
+    EXPECT_EQ(Grid.Cells(1, 1), Long);
+
+    Open([&] { QTest::keyClick(W, Qt::Key_Z); });
+    Editor->setReadOnly(false);  // as an owner's cell selection does
+    Editor->insertPlainText(QStringLiteral("typed"));
+    EXPECT_FALSE(Editor->Has_Typed_Text());
+    Editor->Leave();
+    EXPECT_EQ(Grid.Cells(1, 1), Long);
+    EXPECT_EQ(Log.Events.size(), 2) << "two openings, nothing stored";
+
+    Grid.setFocus();
+    Grid.SetRow(2);
+    QTest::keyClick(W, Qt::Key_F2);
+    ASSERT_TRUE(Editor->Showing());
+    EXPECT_FALSE(Editor->Shown_In_Part());
+    EXPECT_FALSE(Editor->isReadOnly());
+    EXPECT_TRUE(Editor->toolTip().isEmpty());
+    QTest::keyClick(W, '!');
+    QTest::keyClick(W, Qt::Key_Return);
+    EXPECT_EQ(Grid.Cells(1, 2), "c1r2!");
+
+    // A grid its owner made read-only stays so after a text shown in part.
+    Grid.SetReadonly(true);
+    Open([&] { QTest::keyClick(W, Qt::Key_F2); });
+    QTest::keyClick(W, Qt::Key_Escape);
+    Grid.SetRow(2);
+    QTest::keyClick(W, Qt::Key_F2);
+    ASSERT_TRUE(Editor->Showing());
+    EXPECT_TRUE(Editor->isReadOnly());
 }
 
 TEST(GridEditor, DoubleClickOpensOnTheClickedCell)

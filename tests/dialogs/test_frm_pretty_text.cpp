@@ -1,5 +1,6 @@
 // The pretty-text window opened by the main window's commands: it shows the current entry rendered,
 // follows the selection, renders again when its boxes change, and reads the catalog's direction.
+#include "controls/text_in_part.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_pretty_text.h"
 #include "mainwindow/edit_window.h"
@@ -8,6 +9,7 @@
 #include "foundation/text_utils.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -93,4 +95,34 @@ TEST_F(Pretty_Window, the_catalog_accelerator_is_underlined_and_another_catalog_
     ASSERT_TRUE(frm_Pretty_Text->isVisible());
     Load(QStringLiteral("dialogs/tagged.po"), QStringLiteral("other.po"));
     EXPECT_FALSE(frm_Pretty_Text->isVisible());
+}
+
+// A message too long to edit in place (megabytes of lines) shows its beginning, with the word why, as
+// the editors show it: rendered whole it took minutes, and the window never came up. The next
+// message shows whole, without the word.
+TEST_F(Pretty_Window, a_message_too_long_to_edit_in_place_shows_its_beginning_with_the_word_why)
+{
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                      "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long\"\nmsgstr \"\"\n";
+    for (int I = 0; I < 40000; ++I)
+        Text += "\"<b>line</b> " + QByteArray::number(I) + "\\n\"\n";
+    const QString Path = Dir.filePath(QStringLiteral("long.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    Select(2);
+    Form->mnu_Prity_Text_View->trigger();
+    ASSERT_TRUE(frm_Pretty_Text->isVisible());
+    EXPECT_TRUE(Translation().startsWith(QStringLiteral("line 0")));
+    EXPECT_LE(frm_Pretty_Text->txt_Str->document()->characterCount(), Part_Shown_Size)
+        << "only the beginning is laid out";
+    EXPECT_TRUE(frm_Pretty_Text->lbl_In_Part->isVisibleTo(frm_Pretty_Text));
+    EXPECT_EQ(frm_Pretty_Text->lbl_In_Part->text(), Part_Shown_Note());
+    frm_Pretty_Text->chk_Paragraphed->click();
+    EXPECT_LE(frm_Pretty_Text->txt_Str->document()->characterCount(), Part_Shown_Size);
+
+    Select(1);
+    EXPECT_EQ(Translation().trimmed(), QStringLiteral("Court"));
+    EXPECT_FALSE(frm_Pretty_Text->lbl_In_Part->isVisibleTo(frm_Pretty_Text));
 }

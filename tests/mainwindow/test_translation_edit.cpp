@@ -344,6 +344,95 @@ TEST_F(Translation_Edit, commands_that_change_a_message_shown_in_part_are_refuse
 
 // Keys into a long translation leave its grid cell alone while they come (laying it out cost more
 // than the key); the cell shows the typed text once the typing pauses. A short one follows each key.
+// One line of a side pane too long to edit in place (a context, a comment, a reference of a
+// megabyte without a break) shows its beginning, as a pane of many lines does: laid out whole, it
+// took seconds to show and as long again each time the pane was emptied (Apply in the Message Editor
+// spent minutes). The translation is still edited, and the save keeps that line whole.
+TEST_F(Translation_Edit, one_long_line_of_a_side_pane_shows_its_beginning_and_is_saved_whole)
+{
+    Show_Window();
+    Options.Verify_On_Open = false;
+    const QByteArray Long(Editable_Size + 1000, 'w');
+    const struct Pane_Case {
+        const char *Name;
+        QByteArray Before_Msgid;  // the entry's lines before its msgid
+        TZelRichEdit *(*Pane)();
+    } Cases[] = {
+        {"context", "msgctxt \"" + Long + "\"\n", [] { return frm_main->txtFlag; }},
+        {"translator comment", "# " + Long + "\n", [] { return frm_main->txtComments; }},
+        {"extracted comment", "#. " + Long + "\n", [] { return frm_main->txt_Comments_Auto; }},
+        {"reference", "#: " + Long + "\n", [] { return frm_main->txtReference; }},
+    };
+    for (const Pane_Case &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                "msgid \"Short\"\nmsgstr \"Court\"\n\n" +
+                                C.Before_Msgid + "msgid \"Long\"\nmsgstr \"Long\"\n";
+        const QString Path = Dir.filePath(QStringLiteral("long.po"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
+        Current_File = Path;
+        Load_Catalog();
+        ASSERT_TRUE(Po_List);
+        Select(2);
+        TZelRichEdit *Pane = C.Pane();
+        EXPECT_TRUE(Shown_In_Part(Pane));
+        EXPECT_TRUE(Pane->isReadOnly());
+        EXPECT_LE(Pane->document()->characterCount(), Part_Shown_Size + 100) << "only the beginning is laid out";
+        Str()->setFocus();
+        Str()->moveCursor(QTextCursor::End);
+        Type(QStringLiteral("Z"));
+        Select(1);
+        Select(2);
+        EXPECT_LE(Pane->document()->characterCount(), Part_Shown_Size + 100);
+        ASSERT_TRUE(Save_Catalog());
+        const QByteArray Saved = TestSupport::Read_Bytes(Path);
+        EXPECT_TRUE(Saved.contains(C.Before_Msgid + "msgid \"Long\"\nmsgstr \"LongZ\"\n")) << Saved.size();
+        Select(1);
+        EXPECT_FALSE(Shown_In_Part(Pane));
+    }
+}
+
+// A plural form too long to edit in place shows its beginning with the word why when its tab is
+// chosen, and the word goes with it when a form shown whole is chosen again; the form is kept whole.
+TEST_F(Translation_Edit, the_word_that_a_plural_form_shows_in_part_follows_the_form_shown)
+{
+    Show_Window();
+    Options.Verify_On_Open = false;
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                      "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
+                      "msgid \"One file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"Eine Datei\"\nmsgstr[1] \"\"\n";
+    for (int I = 0; I < 20000; ++I)
+        Text += "\"%d line " + QByteArray::number(I) + "\\n\"\n";
+    const QString Path = Dir.filePath(QStringLiteral("plural.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    const QStringList Stored = Forms(1);
+    Select(1);
+    const auto Note_Shown = [] {
+        return !frm_main->txtItemError->isHidden() && frm_main->txtItemError->Text().startsWith(Part_Shown_Note());
+    };
+    EXPECT_FALSE(Note_Shown());
+    EXPECT_FALSE(Shown_In_Part(Str()));
+    QWindow *W = frm_main->windowHandle();
+    Str()->setFocus();
+    QTest::keyPress(W, Qt::Key_Control);
+    QTest::keyClick(W, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_EQ(frm_main->tab_MsgStr->currentIndex(), 1);
+    EXPECT_TRUE(Shown_In_Part(Str()));
+    EXPECT_TRUE(Note_Shown());
+    QTest::keyPress(W, Qt::Key_Control);
+    QTest::keyClick(W, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_EQ(frm_main->tab_MsgStr->currentIndex(), 0);
+    EXPECT_FALSE(Shown_In_Part(Str()));
+    EXPECT_FALSE(Note_Shown());
+    EXPECT_EQ(Forms(1), Stored);
+    EXPECT_FALSE(Po_List->Modified);
+}
+
 TEST_F(Translation_Edit, a_long_translation_cell_follows_the_typing_once_it_pauses)
 {
     Show_Window();

@@ -8,8 +8,12 @@
 #include "production/catalog_text.h"
 #include "production/catalog_update.h"
 
+#include "foundation/termination_watch.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace Production_Test;
 
@@ -90,6 +94,29 @@ TEST_F(Update_Fixture, classes_and_counters_of_the_fixture)
     EXPECT_EQ(Ref->Case_Diff_Count, 1);
     EXPECT_EQ(Ref->Punctuation_Diff_Count, 1);
     EXPECT_EQ(Ref->Wording_Diff_Count, 1);
+    EXPECT_EQ(Ref->New_Count, 1);
+}
+
+// Asked to end (SIGTERM), the comparison stops where it stands and keeps no mark: comparing a catalog
+// of hundreds of thousands of messages held the end past the alarm, which cut the program's own
+// shut-down short. Without the end, the same comparison is made whole again.
+TEST_F(Update_Fixture, the_comparison_gives_way_to_the_programs_end_and_keeps_no_mark)
+{
+    {
+        const TTermination_Watch Watch;
+        std::raise(SIGTERM);
+        EXPECT_FALSE(Compare_Catalogs(*Base, *Ref));
+        for (const TPoList *List : {Base.get(), Ref.get()})
+            for (qint64 i = 0; i < List->Count(); ++i) {
+                EXPECT_EQ(List->Entry(i).Merge->Merge_Status, Merge_Unclassified) << i;
+                EXPECT_FALSE(List->Entry(i).Merge->Mapped) << i;
+            }
+        EXPECT_EQ(Ref->Identical_Count + Ref->Case_Diff_Count + Ref->Punctuation_Diff_Count +
+                      Ref->Wording_Diff_Count + Ref->New_Count,
+                  0);
+    }
+    EXPECT_TRUE(Compare_Catalogs(*Base, *Ref));
+    EXPECT_EQ(Ref->Identical_Count, 4);
     EXPECT_EQ(Ref->New_Count, 1);
 }
 
