@@ -1,8 +1,11 @@
 // The beginning of a text too long to edit in place, and the editors that show it.
 #include "controls/text_in_part.h"
 
+#include "controls/win_colors.h"
 #include "controls/zel_rich_edit.h"
 #include "foundation/local_text.h"
+
+#include <QLabel>
 
 QString Beginning_Of(const QString &Text)
 {
@@ -36,4 +39,19 @@ QString Part_Shown_Note()
 {
     return Local_Text(QStringLiteral("This message is too long to edit here; only its beginning is shown. "
                                      "Edit it in an external editor."));
+}
+
+QLabel *Make_Part_Shown_Note(QWidget *Parent)
+{
+    auto *Note = new QLabel(Parent);
+    Note->setObjectName(QStringLiteral("lbl_In_Part"));
+    Note->setWordWrap(true);
+    Note->setContentsMargins(6, 4, 6, 4);
+    Note->setAutoFillBackground(true);
+    QPalette Colours = Note->palette();
+    Colours.setColor(QPalette::Window, Graphics::fromTColor(0xE2E3FE));
+    Colours.setColor(QPalette::WindowText, Qt::black);
+    Note->setPalette(Colours);
+    Note->hide();
+    return Note;
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <QString>
 
+class QLabel;
+class QWidget;
 class TZelRichEdit;
 
 // A text longer than this is no longer edited in place: an editor lays out and marks every line of
@@ -21,3 +23,6 @@ void Show_Editor_Text(TZelRichEdit *Editor, const QString &Text);
 bool Shown_In_Part(const TZelRichEdit *Editor);
 // Why a message shows in part, and how to edit it.
 QString Part_Shown_Note();
+// The note a window shows above its panes while one of them shows a message in part: hidden until
+// then, in the colour of the main window's check messages.
+QLabel *Make_Part_Shown_Note(QWidget *Parent);

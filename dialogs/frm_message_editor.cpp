@@ -89,9 +89,6 @@ QWidget *Host(QWidget *Owner, const char *Name, QLabel *&Title, std::initializer
 
 bool Is_Live(qint64 Index) { return Po_List && Index >= 1 && Index < Po_List->Count(); }
 
-// The note's background: the colour of the main window's check messages.
-constexpr Graphics::TColor In_Part_Back = 0xE2E3FE;
-
 }  // namespace
 
 Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
@@ -159,16 +156,7 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
     }
 
     // Shown while a pane shows only the beginning of its message.
-    lbl_In_Part = new QLabel(this);
-    lbl_In_Part->setObjectName(QStringLiteral("lbl_In_Part"));
-    lbl_In_Part->setWordWrap(true);
-    lbl_In_Part->setContentsMargins(6, 4, 6, 4);
-    lbl_In_Part->setAutoFillBackground(true);
-    QPalette Note = lbl_In_Part->palette();
-    Note.setColor(QPalette::Window, Graphics::fromTColor(In_Part_Back));
-    Note.setColor(QPalette::WindowText, Qt::black);
-    lbl_In_Part->setPalette(Note);
-    lbl_In_Part->hide();
+    lbl_In_Part = Make_Part_Shown_Note(this);
 
     auto *L = new QVBoxLayout(this);
     L->setContentsMargins(0, 0, 0, 0);

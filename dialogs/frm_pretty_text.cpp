@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr Graphics::TColor In_Part_Back = 0xE2E3FE;
-
 TZelRichEdit *Make_Pane(QWidget *Owner, const char *Name)
 {
     auto *Pane = new TPretty_Pane(Owner);
@@ -60,16 +58,7 @@ Tfrm_Pretty_Text::Tfrm_Pretty_Text(QWidget *Owner) : QDialog(Owner)
     Top->addWidget(chk_Fixed_Font);
     Top->addStretch(1);
 
-    lbl_In_Part = new QLabel(this);
-    lbl_In_Part->setObjectName(QStringLiteral("lbl_In_Part"));
-    lbl_In_Part->setWordWrap(true);
-    lbl_In_Part->setContentsMargins(6, 4, 6, 4);
-    lbl_In_Part->setAutoFillBackground(true);
-    QPalette Note = lbl_In_Part->palette();
-    Note.setColor(QPalette::Window, Graphics::fromTColor(In_Part_Back));
-    Note.setColor(QPalette::WindowText, Qt::black);
-    lbl_In_Part->setPalette(Note);
-    lbl_In_Part->hide();
+    lbl_In_Part = Make_Part_Shown_Note(this);
 
     Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));

@@ -461,14 +461,16 @@ bool End_Own_Children(const QString &name)
     return outcome;
 }
 
-int End_Runs_Of(const QObject *Window)
+namespace {
+
+// Ends the trees of the running children Which picks; the count of those it ended.
+template <typename Pick>
+int end_children(Pick Which)
 {
-    if (!Window)
-        return 0;
     int count = 0;
     const QMutexLocker locker(&children_lock());
     for (Running_Child &child : running_children()) {
-        if (child.ended || !child.owner || !owned_by(child.owner, Window))
+        if (child.ended || !Which(child))
             continue;
         child.ended = true;
         ++count;
@@ -478,22 +480,21 @@ int End_Runs_Of(const QObject *Window)
     return count;
 }
 
+}  // namespace
+
+int End_Runs_Of(const QObject *Window)
+{
+    if (!Window)
+        return 0;
+    return end_children([Window](const Running_Child &child) { return child.owner && owned_by(child.owner, Window); });
+}
+
 int End_Waited_Runs()
 {
     // The steps that ran them start no other run until the thread is idle again.
     if (on_interface_thread())
         set_close_pending(nullptr);
-    int count = 0;
-    const QMutexLocker locker(&children_lock());
-    for (Running_Child &child : running_children()) {
-        if (child.ended || !child.interface)
-            continue;
-        child.ended = true;
-        ++count;
-        if (child.process->state() != QProcess::NotRunning)
-            end_tree(*child.process);
-    }
-    return count;
+    return end_children([](const Running_Child &child) { return child.interface; });
 }
 
 int Runs_Waited() { return on_interface_thread() ? int(waited_programs().size()) : 0; }

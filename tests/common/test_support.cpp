@@ -116,6 +116,20 @@ bool Write_Bytes(const QString &path, const QByteArray &bytes)
     return file.write(bytes) == bytes.size();
 }
 
+QByteArray Catalog_With_Second_Message(const QByteArray &Msgid, const QByteArray &Msgstr_Lines)
+{
+    return "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+           "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"" + Msgid + "\"\nmsgstr " + Msgstr_Lines;
+}
+
+QByteArray Catalog_Of_Lines(const QByteArray &Msgid, int Count, const QByteArray &Line)
+{
+    QByteArray Lines = "\"\"\n";
+    for (int I = 0; I < Count; ++I)
+        Lines += '"' + Line + QByteArray::number(I) + "\\n\"\n";
+    return Catalog_With_Second_Message(Msgid, Lines);
+}
+
 bool Have_Tool(const QString &name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
 
 bool Tools_Required() { return qEnvironmentVariable("TARNELO_REQUIRE_TOOLS") == QLatin1String("1"); }

@@ -20,6 +20,11 @@ QString Data_Path(const QString &relative);
 QByteArray Read_Bytes(const QString &path);
 // Writes bytes to a file, creating its folder.
 bool Write_Bytes(const QString &path, const QByteArray &bytes);
+// A UTF-8 catalog of two messages: "Short" translated "Court", then Msgid translated by the PO text
+// Msgstr_Lines (what follows `msgstr `, quoted lines with their line ends).
+QByteArray Catalog_With_Second_Message(const QByteArray &Msgid, const QByteArray &Msgstr_Lines);
+// The same catalog, the second message a translation of Count lines Line(I) + "\n".
+QByteArray Catalog_Of_Lines(const QByteArray &Msgid, int Count, const QByteArray &Line);
 // Whether a command-line tool is on PATH.
 bool Have_Tool(const QString &name);
 // Whether the run promised every tool it installs (./test.sh sets TARNELO_REQUIRE_TOOLS=1): a test

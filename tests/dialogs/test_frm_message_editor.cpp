@@ -252,6 +252,28 @@ TEST_F(Editor_Window, closing_with_typed_text_asks_to_apply_it_and_cancel_keeps_
     EXPECT_TRUE(Po_List->Modified);
 }
 
+namespace {
+
+// "Zu" typed in the message editor opened by Ctrl+D on entry Index, and left there while the main
+// window is active again.
+void Type_In_Editor(Tfrm_main *Form, qint64 Index)
+{
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+    Edit_Window::Select(Index);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Message_Editor));
+    ASSERT_EQ(frm_Message_Editor->Index, Index);
+    frm_Message_Editor->txt_Msg->setFocus();
+    for (const char C : {'Z', 'u'})
+        QTest::keyClick(frm_Message_Editor->windowHandle(), C);
+    ASSERT_EQ(frm_Message_Editor->txt_Msg->Text(), QStringLiteral("Zu"));
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+}
+
+}  // namespace
+
 // Text typed in the message editor and left there while the user goes back to the main window is
 // settled before the catalog is replaced or closed: Ctrl+O and closing the main window first ask
 // "Apply changes?"; Cancel keeps everything, Apply stores the text, which the save question then
@@ -274,16 +296,7 @@ TEST_F(Editor_Window, typed_text_is_settled_before_the_catalog_is_replaced_or_cl
     for (const Way &W : Ways) {
         SCOPED_TRACE(W.Name);
         Load(QStringLiteral("dialogs/views.po"));
-        Form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-        Select(4);
-        QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
-        ASSERT_EQ(M()->Index, 4);
-        M()->txt_Msg->setFocus();
-        Type("Zu");
-        Form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        ASSERT_NO_FATAL_FAILURE(Type_In_Editor(Form.get(), 4));
         QTest::mouseClick(Form->g->viewport(), Qt::LeftButton, {}, Form->g->CellRect(2, Form->g->Row()).center());
 
         Asked.clear();
@@ -338,15 +351,7 @@ TEST_F(Editor_Window, no_to_the_typed_text_is_asked_once_per_command)
     const uCommon::TOpen_File_Hook_Scope Open_Answer(
         [&](const QString &, const QString &, const QString &) { return Other; });
     Load(QStringLiteral("dialogs/views.po"));
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    Select(4);
-    QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
-    M()->txt_Msg->setFocus();
-    Type("Zu");
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    ASSERT_NO_FATAL_FAILURE(Type_In_Editor(Form.get(), 4));
 
     Asked.clear();
     Answer = uMsgBox::IDNO;
@@ -367,18 +372,7 @@ void Click_Cell(Tfrm_main *Form, int Col, int Row)
 // the main window and clicks its current row.
 void Type_In_Editor_And_Go_Back(Tfrm_main *Form, qint64 Index)
 {
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
-    Edit_Window::Select(Index);
-    QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm_Message_Editor));
-    ASSERT_EQ(frm_Message_Editor->Index, Index);
-    frm_Message_Editor->txt_Msg->setFocus();
-    for (const char C : {'Z', 'u'})
-        QTest::keyClick(frm_Message_Editor->windowHandle(), C);
-    ASSERT_EQ(frm_Message_Editor->txt_Msg->Text(), QStringLiteral("Zu"));
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+    Type_In_Editor(Form, Index);
     Click_Cell(Form, 2, Form->g->Row());
     ASSERT_EQ(Current_Index, Index);
 }
@@ -742,10 +736,7 @@ TEST_F(Editor_Window, saves_settle_the_message_editor_before_they_write)
 TEST_F(Editor_Window, a_message_too_long_to_edit_in_place_shows_its_beginning_read_only_and_is_never_cut)
 {
     Options.Verify_On_Open = false;
-    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                      "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long\"\nmsgstr \"\"\n";
-    for (int I = 0; I < 100000; ++I)
-        Text += "\"x\\n\"\n";
+    const QByteArray Text = TestSupport::Catalog_With_Second_Message("Long", "\"\"\n" + QByteArray("\"x\\n\"\n").repeated(100000));
     ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
     Current_File = Path;
     Load_Catalog();

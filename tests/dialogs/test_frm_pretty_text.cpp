@@ -102,10 +102,7 @@ TEST_F(Pretty_Window, the_catalog_accelerator_is_underlined_and_another_catalog_
 // message shows whole, without the word.
 TEST_F(Pretty_Window, a_message_too_long_to_edit_in_place_shows_its_beginning_with_the_word_why)
 {
-    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                      "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long\"\nmsgstr \"\"\n";
-    for (int I = 0; I < 40000; ++I)
-        Text += "\"<b>line</b> " + QByteArray::number(I) + "\\n\"\n";
+    const QByteArray Text = TestSupport::Catalog_Of_Lines("Long", 40000, "<b>line</b> ");
     const QString Path = Dir.filePath(QStringLiteral("long.po"));
     ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
     Current_File = Path;

@@ -18,8 +18,7 @@ TEST_F(Long_Translation_Keys, a_key_at_the_end_of_a_long_translation_costs_no_al
     Options.Verify_On_Open = false;
     // 120 KB of words, 24,000 of them, as a translation of a short source.
     const QByteArray Words = QByteArray("word ").repeated(24000);
-    const QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                            "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"A long text\"\nmsgstr \"" + Words + "\"\n";
+    const QByteArray Text = TestSupport::Catalog_With_Second_Message("A long text", '"' + Words + "\"\n");
     const QString Path = Dir.filePath(QStringLiteral("long.po"));
     ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
     Form->show();

@@ -207,10 +207,7 @@ TEST_F(Translation_Edit, a_message_too_long_to_edit_in_place_shows_its_beginning
 {
     Show_Window();
     Options.Verify_On_Open = false;
-    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                      "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long\"\nmsgstr \"\"\n";
-    for (int I = 0; I < 60000; ++I)
-        Text += "\"line " + QByteArray::number(I) + "\\n\"\n";
+    const QByteArray Text = TestSupport::Catalog_Of_Lines("Long", 60000, "line ");
     const QString Path = Dir.filePath(QStringLiteral("long.po"));
     ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
     Current_File = Path;
@@ -253,10 +250,7 @@ TEST_F(Translation_Edit, commands_that_change_a_message_shown_in_part_are_refuse
 {
     Show_Window();
     Options.Verify_On_Open = false;
-    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                      "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long %s of %d\"\nmsgstr \"\"\n";
-    for (int I = 0; I < 60000; ++I)
-        Text += "\"line " + QByteArray::number(I) + "\\n\"\n";
+    const QByteArray Text = TestSupport::Catalog_Of_Lines("Long %s of %d", 60000, "line ");
     const QString Path = Dir.filePath(QStringLiteral("long.po"));
     ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
     Current_File = Path;
@@ -438,8 +432,7 @@ TEST_F(Translation_Edit, a_long_translation_cell_follows_the_typing_once_it_paus
     Show_Window();
     Options.Verify_On_Open = false;
     const QByteArray Long = QByteArray("word ").repeated(2000);
-    const QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                            "msgid \"Short\"\nmsgstr \"Court\"\n\nmsgid \"Long\"\nmsgstr \"" + Long + "\"\n";
+    const QByteArray Text = TestSupport::Catalog_With_Second_Message("Long", '"' + Long + "\"\n");
     const QString Path = Dir.filePath(QStringLiteral("long.po"));
     ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
     Current_File = Path;
