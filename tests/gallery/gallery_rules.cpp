@@ -630,6 +630,11 @@ void Check_Control_Name(const TControl &C, QList<TFinding> &Out, QMultiHash<QStr
             Out.append({TRule::Control_Name, Key, QStringLiteral("a screen reader does not see it")});
             continue;
         }
+        // A focus stop heard as a filler tells a listener nothing of what to do with it.
+        if (Reader->role() == QAccessible::Client || Reader->role() == QAccessible::NoRole)
+            Out.append({TRule::Control_Name, Key,
+                        QStringLiteral("a screen reader hears a filler, not a control (%1)")
+                            .arg(QString::fromLatin1(W->metaObject()->className()))});
         QString Name = Reader->text(QAccessible::Name);
         if (qobject_cast<QComboBox *>(W)) {
             Name = W->accessibleName();
