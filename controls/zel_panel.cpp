@@ -267,10 +267,7 @@ class TPanel_Accessible : public QAccessibleWidget {
 public:
     explicit TPanel_Accessible(TZelPanel *Panel) : QAccessibleWidget(Panel) {}
 
-    QAccessible::Role role() const override
-    {
-        return Pressed() ? QAccessible::Button : QAccessibleWidget::role();
-    }
+    QAccessible::Role role() const override { return Pressed() ? QAccessible::Button : QAccessibleWidget::role(); }
     QString text(QAccessible::Text Kind) const override
     {
         QString Text = QAccessibleWidget::text(Kind);

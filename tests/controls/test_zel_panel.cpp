@@ -144,10 +144,7 @@ TEST(Zel_Panel, A_Focus_Stop_Is_Heard_As_A_Push_Button)
     // The window that acts on Return at its focused panel, as the start window does.
     struct TWindow : QWidget {
         int Returns = 0;
-        void keyPressEvent(QKeyEvent *Event) override
-        {
-            Returns += Event->key() == Qt::Key_Return;
-        }
+        void keyPressEvent(QKeyEvent *Event) override { Returns += Event->key() == Qt::Key_Return; }
     } Window;
     auto *Holder = new TZelPanel(&Window);
     auto *Stop = new TZelPanel(Holder);
