@@ -487,14 +487,21 @@ QString Own_Name(const QWidget *w)
     return w->property(Own_Name_Property).toString();
 }
 
+// A note kept on a control while it has a value, and none without.
+void Keep_Note(QWidget *w, const char *note, const QString &value)
+{
+    if (w->property(note).toString() != value || w->property(note).isValid() == value.isEmpty())
+        w->setProperty(note, value.isEmpty() ? QVariant() : QVariant(value));
+}
+
 // Gives a control the name chosen for it; its own name (the form's) where that is the one chosen.
 void Set_Name(QWidget *w, const QString &name, const QString &own)
 {
     const bool rule_made = name != own;
     if (w->accessibleName() != name)
         w->setAccessibleName(name);
-    w->setProperty(Rule_Name_Property, rule_made ? name : QString());
-    w->setProperty(Own_Name_Property, rule_made ? own : QString());
+    Keep_Note(w, Rule_Name_Property, rule_made ? name : QString());
+    Keep_Note(w, Own_Name_Property, rule_made ? own : QString());
 }
 
 // The layout of the control's parent that holds it, however deep.
