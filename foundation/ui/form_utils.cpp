@@ -158,6 +158,24 @@ QList<QPointer<QWidget>> &Activated()
     return windows;
 }
 
+// A control that shows in a shown window (a page switched to, a pane opened) is named as the
+// window's controls were when it showed, once the show handling at hand has set its texts: the
+// window is named again after the events now due, once however many of its controls show.
+void Name_After_Show(QWidget *form)
+{
+    static const char *const due = "tarnelo_naming_due";
+    if (form->property(due).isValid())
+        return;
+    form->setProperty(due, true);
+    QMetaObject::invokeMethod(
+        form,
+        [form] {
+            form->setProperty(due, QVariant());
+            Name_Controls(form);
+        },
+        Qt::QueuedConnection);
+}
+
 // Places every window of the program as it shows, after its own show handling (which may size it)
 // and before the window system maps it: over its owner the first time unless its code placed it,
 // and always wholly on its screen, never larger than the work area; and names its controls in words.
@@ -176,6 +194,12 @@ protected:
                 Activated().removeAll(nullptr);
                 Activated().prepend(w);
             }
+        }
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (!w->isWindow() && w->window()->isVisible() && Own_Window(w->window()))
+                Name_After_Show(w->window());
+            return false;
         }
         if (event->type() != QEvent::Show || !watched->isWindowType())
             return false;

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -384,6 +385,50 @@ TEST(FormUtils, ControlsOfAWindowAreToldApartByTheWordsAroundThem)
     uCommon::Name_Controls(&Form);
     EXPECT_EQ(Heard(Browse[0]), "Browse..");
     EXPECT_EQ(Heard(Browse[1]), "Open..");
+}
+
+// A frame that names its box itself each time it shows, as the font frames do.
+class TSelf_Naming_Frame : public QGroupBox {
+public:
+    explicit TSelf_Naming_Frame(const QString &Title) : QGroupBox(Title), Box(new QComboBox)
+    {
+        (new QHBoxLayout(this))->addWidget(Box);
+    }
+    QComboBox *Box;
+
+protected:
+    void showEvent(QShowEvent *Event) override
+    {
+        QGroupBox::showEvent(Event);
+        Box->setAccessibleName(QStringLiteral("Font face"));
+    }
+};
+
+// Controls that show in a shown window (a page switched to) are named as the window's were when it
+// showed: their names are told apart too, though their own show named them alike again.
+TEST(FormUtils, ControlsShownLaterInAShownWindowAreToldApart)
+{
+    QWidget Form;
+    auto *Pages = new QStackedWidget;
+    (new QVBoxLayout(&Form))->addWidget(Pages);
+    Pages->addWidget(new QLineEdit);
+    auto *Page = new QWidget;
+    auto *Page_Layout = new QVBoxLayout(Page);
+    TSelf_Naming_Frame *Frames[] = {new TSelf_Naming_Frame(QStringLiteral("Font")),
+                                    new TSelf_Naming_Frame(QStringLiteral("Original text font"))};
+    for (TSelf_Naming_Frame *F : Frames)
+        Page_Layout->addWidget(F);
+    Pages->addWidget(Page);
+    uCommon::Keep_Window_Rules(&Form);
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    Pages->setCurrentWidget(Page);
+    const auto Told_Apart = [&] {
+        return Frames[0]->Box->accessibleName() == QStringLiteral("Font face, Font") &&
+               Frames[1]->Box->accessibleName() == QStringLiteral("Font face, Original text font");
+    };
+    EXPECT_TRUE(QTest::qWaitFor(Told_Apart, 2000))
+        << Frames[0]->Box->accessibleName().toStdString() << " / " << Frames[1]->Box->accessibleName().toStdString();
 }
 
 // A window whose show sets its hints, as a window's localization does.
