@@ -2,8 +2,12 @@
 #include "controls/zel_panel.h"
 
 #include "controls/zel_general.h"
+#include "foundation/local_text.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -254,3 +258,56 @@ void TZelPanel::focusOutEvent(QFocusEvent *Event)
     QWidget::focusOutEvent(Event);
     emit OnExit();
 }
+
+namespace {
+// A panel that takes the focus is a thing to press (the start window's actions and recent files): a
+// screen reader hears a push button named by its caption, and pressing it is Return on it, as the
+// keyboard presses it. A panel that only holds others stays a plain part of its window.
+class TPanel_Accessible : public QAccessibleWidget {
+public:
+    explicit TPanel_Accessible(TZelPanel *Panel) : QAccessibleWidget(Panel) {}
+
+    QAccessible::Role role() const override { return Pressed() ? QAccessible::Button : QAccessibleWidget::role(); }
+    QString text(QAccessible::Text Kind) const override
+    {
+        QString Text = QAccessibleWidget::text(Kind);
+        if (Kind == QAccessible::Name && Text.isEmpty())
+            Text = uLocal::Caption_Text(static_cast<TZelPanel *>(widget())->Caption()).trimmed();
+        return Text;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList Names = QAccessibleWidget::actionNames();
+        if (Pressed() && widget()->isEnabled())
+            Names.prepend(pressAction());
+        return Names;
+    }
+    void doAction(const QString &Name) override
+    {
+        if (Name != pressAction() || !Pressed() || !widget()->isEnabled()) {
+            QAccessibleWidget::doAction(Name);
+            return;
+        }
+        widget()->setFocus(Qt::OtherFocusReason);
+        // To the control that has the focus now, which the panel may have handed it to.
+        QWidget *Target = QApplication::focusWidget() ? QApplication::focusWidget() : widget();
+        for (const QEvent::Type Type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent Key(Type, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(Target, &Key);
+        }
+    }
+
+private:
+    bool Pressed() const { return (widget()->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+};
+
+QAccessibleInterface *Panel_Accessible(const QString &Class_Name, QObject *Object)
+{
+    auto *Panel = qobject_cast<TZelPanel *>(Object);
+    return Panel && Class_Name == QLatin1String(TZelPanel::staticMetaObject.className()) ? new TPanel_Accessible(Panel)
+                                                                                         : nullptr;
+}
+}  // namespace
+
+static void Install_Panel_Accessible() { QAccessible::installFactory(&Panel_Accessible); }
+Q_COREAPP_STARTUP_FUNCTION(Install_Panel_Accessible)

@@ -3,6 +3,7 @@
 
 #include "catalog/checks.h"
 #include "controls/keyboard_layout.h"
+#include "controls/page_button.h"
 #include "dialogs/frm_language_list.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
@@ -68,12 +69,11 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
     auto *Buttons = new QWidget(this);
     Buttons->setFixedWidth(131);
     auto *Buttons_Layout = new QVBoxLayout(Buttons);
-    bt_General = new QPushButton(Buttons);
-    bt_Display = new QPushButton(Buttons);
-    bt_Validation = new QPushButton(Buttons);
-    bt_Profile = new QPushButton(Buttons);
+    bt_General = new TPage_Button(Buttons);
+    bt_Display = new TPage_Button(Buttons);
+    bt_Validation = new TPage_Button(Buttons);
+    bt_Profile = new TPage_Button(Buttons);
     for (QPushButton *B : {bt_General, bt_Display, bt_Validation, bt_Profile}) {
-        B->setCheckable(true);
         B->setAutoDefault(false);
         B->setFlat(true);
         // Navy captions, the shown page's button light blue, a hovered one in the button colour.

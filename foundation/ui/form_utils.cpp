@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,6 +28,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
@@ -153,6 +158,24 @@ QList<QPointer<QWidget>> &Activated()
     return windows;
 }
 
+// A control that shows in a shown window (a page switched to, a pane opened) is named as the
+// window's controls were when it showed, once the show handling at hand has set its texts: the
+// window is named again after the events now due, once however many of its controls show.
+void Name_After_Show(QWidget *form)
+{
+    static const char *const due = "tarnelo_naming_due";
+    if (form->property(due).isValid())
+        return;
+    form->setProperty(due, true);
+    QMetaObject::invokeMethod(
+        form,
+        [form] {
+            form->setProperty(due, QVariant());
+            Name_Controls(form);
+        },
+        Qt::QueuedConnection);
+}
+
 // Places every window of the program as it shows, after its own show handling (which may size it)
 // and before the window system maps it: over its owner the first time unless its code placed it,
 // and always wholly on its screen, never larger than the work area; and names its controls in words.
@@ -171,6 +194,12 @@ protected:
                 Activated().removeAll(nullptr);
                 Activated().prepend(w);
             }
+        }
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (!w->isWindow() && w->window()->isVisible() && Own_Window(w->window()))
+                Name_After_Show(w->window());
+            return false;
         }
         if (event->type() != QEvent::Show || !watched->isWindowType())
             return false;
@@ -375,6 +404,8 @@ void Place_Window(QWidget *form)
 namespace {
 // What the rule named a control last, so a later run knows the name is its own and may change it.
 const char *const Rule_Name_Property = "tarnelo_rule_name";
+// The form's own name of a control the rule has made distinct.
+const char *const Own_Name_Property = "tarnelo_own_name";
 
 int Letter_Count(const QString &text)
 {
@@ -470,15 +501,169 @@ QWidget *Box_Of_Field(QWidget *w)
     return nullptr;
 }
 
-void Set_Rule_Name(QWidget *w, const QString &name)
+// What the form named a control itself: a name set since the rule's last one, else the one the
+// rule last made distinct from its neighbours' names.
+QString Own_Name(const QWidget *w)
 {
-    // A name the form gave the control itself stays.
-    const QString own = w->property(Rule_Name_Property).toString();
-    if (!w->accessibleName().isEmpty() && w->accessibleName() != own)
-        return;
+    const QString name = w->accessibleName();
+    if (!name.isEmpty() && name != w->property(Rule_Name_Property).toString())
+        return name;
+    return w->property(Own_Name_Property).toString();
+}
+
+// A note kept on a control while it has a value, and none without.
+void Keep_Note(QWidget *w, const char *note, const QString &value)
+{
+    if (w->property(note).toString() != value || w->property(note).isValid() == value.isEmpty())
+        w->setProperty(note, value.isEmpty() ? QVariant() : QVariant(value));
+}
+
+// Gives a control the name chosen for it; its own name (the form's) where that is the one chosen.
+void Set_Name(QWidget *w, const QString &name, const QString &own)
+{
+    const bool rule_made = name != own;
     if (w->accessibleName() != name)
         w->setAccessibleName(name);
-    w->setProperty(Rule_Name_Property, name);
+    Keep_Note(w, Rule_Name_Property, rule_made ? name : QString());
+    Keep_Note(w, Own_Name_Property, rule_made ? own : QString());
+}
+
+// The layout of the control's parent that holds it, however deep.
+QLayout *Layout_Holding(QLayout *layout, const QWidget *w)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(w) >= 0)
+        return layout;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QLayout *found = Layout_Holding(layout->itemAt(i)->layout(), w))
+            return found;
+    return nullptr;
+}
+
+// The controls in the control's row: the same row of a grid, or the same horizontal box.
+QList<QWidget *> Row_Of(QWidget *w)
+{
+    QLayout *layout = w->parentWidget() ? Layout_Holding(w->parentWidget()->layout(), w) : nullptr;
+    if (!layout)
+        return {};
+    int row = -1, column = 0, rows = 0, columns = 0;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout))
+        grid->getItemPosition(layout->indexOf(w), &row, &column, &rows, &columns);
+    else if (auto *box = qobject_cast<QBoxLayout *>(layout);
+             !box || (box->direction() != QBoxLayout::LeftToRight && box->direction() != QBoxLayout::RightToLeft))
+        return {};
+    QList<QWidget *> members;
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget *member = layout->itemAt(i)->widget();
+        if (!member || member == w || member->isHidden())
+            continue;
+        if (row >= 0) {
+            int at = 0;
+            static_cast<QGridLayout *>(layout)->getItemPosition(i, &at, &column, &rows, &columns);
+            if (at > row || at + rows <= row)
+                continue;
+        }
+        members << member;
+    }
+    return members;
+}
+
+// The words around a control that tell it from another of the same name, the nearest first: the
+// label of its row (the field a "Browse" button fills, the pane a button belongs to), then the
+// caption of each group box, panel, tab page or docked pane it lies in.
+QStringList Context_Of(QWidget *w, const QWidget *form, const TLabels &labels)
+{
+    QStringList words;
+    const auto add = [&](const QString &caption) {
+        if (const QString text = Words_Or_Empty(caption); !text.isEmpty())
+            words << text;
+    };
+    if (!labels.contains(w))
+        for (QWidget *member : Row_Of(w)) {
+            if (auto *label = qobject_cast<QLabel *>(member); label && Has_Words(label->text())) {
+                add(label->text());
+                break;
+            }
+            if (labels.contains(member)) {
+                add(labels.value(member)->text());
+                break;
+            }
+        }
+    for (QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget()) {
+        if (auto *group = qobject_cast<QGroupBox *>(p))
+            add(group->title());
+        else if (auto *dock = qobject_cast<QDockWidget *>(p))
+            add(dock->windowTitle());
+        else if (const std::optional<QString> caption = Caption_Of(p))
+            add(*caption);
+        if (auto *stack = qobject_cast<QStackedWidget *>(p->parentWidget()))
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                add(tabs->tabText(tabs->indexOf(p)));
+    }
+    return words;
+}
+
+QString Folded(const QString &name) { return name.trimmed().toCaseFolded(); }
+
+// A listener hears the kind of a control after its name ("Find, push button"), so only controls of
+// one kind can be mistaken for each other.
+QString Heard_Key(QWidget *w, const QString &name)
+{
+    const QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(w);
+    return QString::number(reader ? int(reader->role()) : -1) + u'/' + Folded(name);
+}
+
+struct TNaming {
+    QWidget *Control;
+    QString Own;    // the name the form gave it
+    QString Name;   // the name it gets; empty where its own text is read
+    QString Heard;  // what a listener hears
+};
+
+// Controls of one window and of one kind heard by the same name are told apart by the words around
+// each that the others do not share: "Browse, Location" and "Browse, Active TM". A name that is
+// distinct stays.
+void Make_Distinct(QList<TNaming> &namings, const QWidget *form, const TLabels &labels)
+{
+    QHash<QString, int> counts;
+    for (const TNaming &naming : std::as_const(namings))
+        if (!naming.Heard.isEmpty())
+            ++counts[Folded(naming.Heard)];
+    QHash<QString, QList<qsizetype>> by_name;
+    for (qsizetype i = 0; i < namings.size(); ++i)
+        if (counts.value(Folded(namings[i].Heard)) > 1)
+            by_name[Heard_Key(namings[i].Control, namings[i].Heard)] << i;
+    const QString comma = uLocal::Local_Text(QStringLiteral(", "));
+    for (const QList<qsizetype> &same : std::as_const(by_name)) {
+        if (same.size() < 2)
+            continue;
+        QList<QStringList> contexts;
+        for (const qsizetype i : same) {
+            QStringList words;
+            for (const QString &word : Context_Of(namings[i].Control, form, labels))
+                if (Folded(word) != Folded(namings[i].Heard))
+                    words << word;
+            contexts << words;
+        }
+        for (qsizetype k = 0; k < same.size(); ++k) {
+            const auto shared = [&](const QString &word) {
+                for (qsizetype j = 0; j < same.size(); ++j)
+                    if (j != k && std::any_of(contexts[j].cbegin(), contexts[j].cend(),
+                                              [&](const QString &other) { return Folded(other) == Folded(word); }))
+                        return true;
+                return false;
+            };
+            const auto own = std::find_if_not(contexts[k].cbegin(), contexts[k].cend(), shared);
+            if (own == contexts[k].cend())
+                continue;
+            // "Browse.." is read "Browse" before what tells it apart.
+            QString name = namings[same[k]].Heard;
+            while (name.endsWith(u'.') || name.endsWith(QChar(0x2026)))
+                name.chop(1);
+            namings[same[k]].Name = name.trimmed() + comma.trimmed() + u' ' + *own;
+        }
+    }
 }
 
 const QLatin1String Window_Rules_Name("tarnelo_window_rules");
@@ -531,6 +716,7 @@ void Name_Controls(QWidget *form)
     for (QWidget *w : widgets)
         if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
             labels.insert(label->buddy(), label);
+    QList<TNaming> namings;
     QList<QWidget *> fields;
     for (QWidget *w : widgets) {
         if (w->window() != form || w->focusPolicy() == Qt::NoFocus)
@@ -540,16 +726,26 @@ void Name_Controls(QWidget *form)
         // The part that takes its focus (a tab widget's tab bar) is what a listener hears.
         else if (w->focusProxy())
             continue;
-        else
-            Set_Rule_Name(w, Wanted_Name(w, labels));
+        else {
+            TNaming naming{w, Own_Name(w), {}, {}};
+            naming.Name = naming.Own.isEmpty() ? Wanted_Name(w, labels) : naming.Own;
+            naming.Heard = naming.Name;
+            if (auto *button = qobject_cast<QAbstractButton *>(w); button && naming.Heard.isEmpty())
+                naming.Heard = Read_As_Caption(button->text()).trimmed();
+            namings << naming;
+        }
     }
+    Make_Distinct(namings, form, labels);
+    for (const TNaming &naming : std::as_const(namings))
+        Set_Name(naming.Control, naming.Name, naming.Own);
     // A field after its box, which is named by now.
     for (QWidget *field : std::as_const(fields)) {
         QWidget *box = Box_Of_Field(field);
         QString name = box->accessibleName();
         if (name.isEmpty())
             name = Wanted_Name(box, labels);
-        Set_Rule_Name(field, name);
+        const QString own = Own_Name(field);
+        Set_Name(field, own.isEmpty() ? name : own, own);
     }
 }
 

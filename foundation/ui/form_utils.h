@@ -68,7 +68,10 @@ void Keep_Window_Rules(QWidget *form, TEscape escape = TEscape::Closes);
 // names it or by its hint, a panel by its caption or the label it holds, the text field of an
 // editable box as its box, and a caption read without the blanks around it. Run after the form's
 // texts are set in the interface language, so every name is in that language; names the form gives
-// itself stay.
+// itself stay. Two controls of one kind that would be heard by the same name are told apart by the
+// words around each ("Browse, Location", "Browse, Active TM"): the label of its row, else the
+// caption of the group box, panel or page it lies in. Controls that show later in a shown window (a
+// page switched to) are named so again, after their own show handling.
 void Name_Controls(QWidget *form);
 // A text in words: two letters at least (one letter alone is a sign, as a button's "T" is), once
 // its accelerator marks are removed.

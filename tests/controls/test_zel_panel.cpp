@@ -3,7 +3,10 @@
 #include "controls/zel_label.h"
 #include "controls/zel_panel.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -131,6 +134,35 @@ TEST(Zel_Panel, Mouse_And_Focus_Events)
     EXPECT_EQ(Clicks.count(), 1);
     ASSERT_EQ(Downs.count(), 1);
     EXPECT_EQ(Downs[0][2].toInt(), 10);
+}
+
+// A panel that takes the focus is a thing to press (the start window's actions and recent files): a
+// screen reader hears a push button named by its caption, and pressing it is Return on it, as from
+// the keyboard. A panel that only holds others is no button.
+TEST(Zel_Panel, A_Focus_Stop_Is_Heard_As_A_Push_Button)
+{
+    // The window that acts on Return at its focused panel, as the start window does.
+    struct TWindow : QWidget {
+        int Returns = 0;
+        void keyPressEvent(QKeyEvent *Event) override { Returns += Event->key() == Qt::Key_Return; }
+    } Window;
+    auto *Holder = new TZelPanel(&Window);
+    auto *Stop = new TZelPanel(Holder);
+    const QAccessibleInterface *Read_Before = QAccessible::queryAccessibleInterface(Stop);
+    ASSERT_TRUE(Read_Before);
+    Stop->setFocusPolicy(Qt::StrongFocus);
+    Stop->SetCaption(QStringLiteral("Open a catalog"));
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(Stop);
+    ASSERT_TRUE(Reader);
+    EXPECT_EQ(Reader->role(), QAccessible::Button);
+    EXPECT_EQ(Reader->text(QAccessible::Name), QStringLiteral("Open a catalog"));
+    EXPECT_NE(QAccessible::queryAccessibleInterface(Holder)->role(), QAccessible::Button);
+    ASSERT_TRUE(Reader->actionInterface());
+    Reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(QApplication::focusWidget(), Stop);
+    EXPECT_EQ(Window.Returns, 1);
 }
 
 TEST(Zel_Label, Selecting_Clears_Only_Sibling_Labels)

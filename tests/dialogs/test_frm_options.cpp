@@ -229,6 +229,37 @@ TEST_F(Options_Dialog, a_clicked_page_stays_lit_the_fonts_keep_their_headings_an
                                      QStringLiteral("Translated text font")}));
 }
 
+// A screen reader hears the page buttons as page tabs, the shown page's selected, and opens a page
+// by pressing its tab (a check box it cannot tell from an option would mislead); on the page it
+// opened, each font frame's controls are told apart by the frame's heading.
+TEST_F(Options_Dialog, a_screen_reader_hears_the_page_buttons_as_page_tabs)
+{
+    Open([](Tfrm_Options *D) {
+        D->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(D));
+        QAccessibleInterface *Display = QAccessible::queryAccessibleInterface(D->bt_Display);
+        ASSERT_TRUE(Display && Display->actionInterface());
+        Display->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(D->pnl_Host->currentWidget(), D->pnl_Grid_Host);
+        const auto Told_Apart = [D] {
+            QStringList Names;
+            for (Tfram_Font *F : {D->fram_Grid_Font, D->Fram_MsgId_Font, D->Fram_MsgStr_Font})
+                Names << F->cmb_Fonts->accessibleName() << F->SpeedButton1->accessibleName();
+            Names.removeDuplicates();
+            return Names.size() == 6;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(Told_Apart, 2000)) << D->Fram_MsgId_Font->cmb_Fonts->accessibleName().toStdString();
+        for (QPushButton *B : {D->bt_General, D->bt_Display, D->bt_Validation, D->bt_Profile}) {
+            const QAccessibleInterface *Tab = QAccessible::queryAccessibleInterface(B);
+            ASSERT_TRUE(Tab);
+            EXPECT_EQ(Tab->role(), QAccessible::PageTab) << B->objectName().toStdString();
+            EXPECT_EQ(Tab->state().selected, B == D->bt_Display) << B->objectName().toStdString();
+            EXPECT_EQ(Tab->text(QAccessible::Name), B->text().trimmed());
+        }
+        D->bt_Cancel->click();
+    });
+}
+
 TEST_F(Options_Dialog, language_and_plural_come_from_the_language_list)
 {
     struct Case {

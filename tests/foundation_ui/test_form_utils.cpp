@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -265,6 +268,167 @@ TEST(FormUtils, ACaptionsShownKeyIsNoPartOfItsName)
         EXPECT_EQ(Reader->text(QAccessible::Name).toStdString(), Cases[I / 2].Heard)
             << Buttons[I]->metaObject()->className() << " " << Cases[I / 2].Caption;
     }
+}
+
+// Controls of one window that would be heard by one name are told apart by the words around each:
+// the label of the field a button fills, the pane or group box it lies in. A form's own names that
+// are distinct stay; the same text in another control's field of its box is no second name.
+TEST(FormUtils, ControlsOfAWindowAreToldApartByTheWordsAroundThem)
+{
+    QWidget Form;
+    auto *Layout = new QVBoxLayout(&Form);
+    // Two fields, each with its Browse button, in group boxes.
+    QPushButton *Browse[2];
+    const char *Fields[] = {"Location:", "Active TM:"};
+    for (int I = 0; I < 2; ++I) {
+        auto *Group = new QGroupBox(I == 0 ? QStringLiteral("External editor") : QStringLiteral("Translation memory"));
+        auto *Grid = new QGridLayout(Group);
+        auto *Label = new QLabel(QString::fromLatin1(Fields[I]));
+        auto *Field = new QLineEdit;
+        Label->setBuddy(Field);
+        Browse[I] = new QPushButton(QStringLiteral("Browse.."));
+        Grid->addWidget(Label, 0, 0);
+        Grid->addWidget(Field, 0, 1);
+        Grid->addWidget(Browse[I], 0, 2);
+        Layout->addWidget(Group);
+    }
+    // Two panes, each with a wrap button in its title bar.
+    QToolButton *Wrap[2];
+    for (int I = 0; I < 2; ++I) {
+        auto *Pane = new QWidget;
+        auto *Bar = new QHBoxLayout;
+        auto *Title = new QLabel(I == 0 ? QStringLiteral("  Original ") : QStringLiteral("  Translation "));
+        Wrap[I] = new QToolButton;
+        Wrap[I]->setText(QStringLiteral("\u21B5"));
+        Wrap[I]->setToolTip(QStringLiteral("Toggle word wrap"));
+        Bar->addWidget(Title);
+        Bar->addWidget(Wrap[I]);
+        auto *Column = new QVBoxLayout(Pane);
+        Column->addLayout(Bar);
+        auto *Text = new QPlainTextEdit;
+        Title->setBuddy(Text);
+        Column->addWidget(Text);
+        Layout->addWidget(Pane);
+    }
+    // Three font frames inside one group box: a face box the frame names itself, and a "..." button.
+    auto *Fonts = new QGroupBox(QStringLiteral("Editor font"));
+    auto *Fonts_Layout = new QVBoxLayout(Fonts);
+    QComboBox *Face[3];
+    QToolButton *Dots[3];
+    const char *Frames[] = {"Table font", "Original text font", "Translated text font"};
+    for (int I = 0; I < 3; ++I) {
+        auto *Frame = new QGroupBox(QString::fromLatin1(Frames[I]));
+        auto *Row = new QHBoxLayout(Frame);
+        Face[I] = new QComboBox;
+        Face[I]->setAccessibleName(QStringLiteral("Font face"));
+        Dots[I] = new QToolButton;
+        Dots[I]->setText(QStringLiteral("..."));
+        Dots[I]->setToolTip(QStringLiteral("Font dialog"));
+        Row->addWidget(Face[I]);
+        Row->addWidget(Dots[I]);
+        Fonts_Layout->addWidget(Frame);
+    }
+    Layout->addWidget(Fonts);
+    // Distinct names the form gave, and an editable box heard as its field too.
+    auto *Po = new QCheckBox;
+    Po->setAccessibleName(QStringLiteral("Associate: .po"));
+    auto *Pot = new QCheckBox;
+    Pot->setAccessibleName(QStringLiteral("Associate: .pot"));
+    auto *Find_Label = new QLabel(QStringLiteral("Find:"));
+    auto *Find = new QComboBox;
+    Find->setEditable(true);
+    Find_Label->setBuddy(Find);
+    for (QWidget *W : {static_cast<QWidget *>(Po), static_cast<QWidget *>(Pot), static_cast<QWidget *>(Find_Label),
+                       static_cast<QWidget *>(Find)})
+        Layout->addWidget(W);
+
+    const auto Heard = [](QWidget *W) {
+        QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(W);
+        return Reader ? Reader->text(QAccessible::Name).toStdString() : std::string("(none)");
+    };
+    const auto Check = [&] {
+        const struct {
+            QWidget *Control;
+            const char *Heard;
+        } Cases[] = {
+            {Browse[0], "Browse, Location"},
+            {Browse[1], "Browse, Active TM"},
+            {Wrap[0], "Toggle word wrap, Original"},
+            {Wrap[1], "Toggle word wrap, Translation"},
+            {Face[0], "Font face, Table font"},
+            {Face[2], "Font face, Translated text font"},
+            {Dots[0], "Font dialog, Table font"},
+            {Dots[1], "Font dialog, Original text font"},
+            {Po, "Associate: .po"},
+            {Pot, "Associate: .pot"},
+            {Find, "Find"},
+            {Find->lineEdit(), "Find"},
+        };
+        for (const auto &C : Cases)
+            EXPECT_EQ(Heard(C.Control), C.Heard) << C.Control->metaObject()->className();
+    };
+    uCommon::Name_Controls(&Form);
+    Check();
+    // Named again (the window shown again), the names stay as they are.
+    uCommon::Name_Controls(&Form);
+    Check();
+
+    // Another language: the form names its boxes anew and the words around change; so do the names.
+    for (int I = 0; I < 3; ++I)
+        Face[I]->setAccessibleName(QStringLiteral("نوع الخط"));
+    static_cast<QGroupBox *>(Face[1]->parentWidget())->setTitle(QStringLiteral("خط النص الأصلي"));
+    uCommon::Name_Controls(&Form);
+    EXPECT_EQ(Heard(Face[1]), "نوع الخط, خط النص الأصلي");
+    EXPECT_EQ(Heard(Face[0]), "نوع الخط, Table font");
+    // A name no longer shared is read as it stands.
+    Browse[1]->setText(QStringLiteral("Open.."));
+    uCommon::Name_Controls(&Form);
+    EXPECT_EQ(Heard(Browse[0]), "Browse..");
+    EXPECT_EQ(Heard(Browse[1]), "Open..");
+}
+
+// A frame that names its box itself each time it shows, as the font frames do.
+class TSelf_Naming_Frame : public QGroupBox {
+public:
+    explicit TSelf_Naming_Frame(const QString &Title) : QGroupBox(Title), Box(new QComboBox)
+    {
+        (new QHBoxLayout(this))->addWidget(Box);
+    }
+    QComboBox *Box;
+
+protected:
+    void showEvent(QShowEvent *Event) override
+    {
+        QGroupBox::showEvent(Event);
+        Box->setAccessibleName(QStringLiteral("Font face"));
+    }
+};
+
+// Controls that show in a shown window (a page switched to) are named as the window's were when it
+// showed: their names are told apart too, though their own show named them alike again.
+TEST(FormUtils, ControlsShownLaterInAShownWindowAreToldApart)
+{
+    QWidget Form;
+    auto *Pages = new QStackedWidget;
+    (new QVBoxLayout(&Form))->addWidget(Pages);
+    Pages->addWidget(new QLineEdit);
+    auto *Page = new QWidget;
+    auto *Page_Layout = new QVBoxLayout(Page);
+    TSelf_Naming_Frame *Frames[] = {new TSelf_Naming_Frame(QStringLiteral("Font")),
+                                    new TSelf_Naming_Frame(QStringLiteral("Original text font"))};
+    for (TSelf_Naming_Frame *F : Frames)
+        Page_Layout->addWidget(F);
+    Pages->addWidget(Page);
+    uCommon::Keep_Window_Rules(&Form);
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    Pages->setCurrentWidget(Page);
+    const auto Told_Apart = [&] {
+        return Frames[0]->Box->accessibleName() == QStringLiteral("Font face, Font") &&
+               Frames[1]->Box->accessibleName() == QStringLiteral("Font face, Original text font");
+    };
+    EXPECT_TRUE(QTest::qWaitFor(Told_Apart, 2000))
+        << Frames[0]->Box->accessibleName().toStdString() << " / " << Frames[1]->Box->accessibleName().toStdString();
 }
 
 // A window whose show sets its hints, as a window's localization does.

@@ -612,7 +612,7 @@ QString Name_Fault(QWidget *W, const QString &Name)
 // The name a screen reader says for a control that takes the focus. On Linux a combo box's name is
 // the item it shows, so only its own name or a label that names it counts; the text field of an
 // editable box is a control of its own to a screen reader, and needs the name too.
-void Check_Control_Name(const TControl &C, QList<TFinding> &Out)
+void Check_Control_Name(const TControl &C, QList<TFinding> &Out, QMultiHash<QString, QString> &Heard)
 {
     QList<std::pair<QWidget *, QString>> Checked;
     // A control whose focus goes to a part of it (a tab widget's tab bar) is heard as that part.
@@ -630,6 +630,11 @@ void Check_Control_Name(const TControl &C, QList<TFinding> &Out)
             Out.append({TRule::Control_Name, Key, QStringLiteral("a screen reader does not see it")});
             continue;
         }
+        // A focus stop heard as a filler tells a listener nothing of what to do with it.
+        if (Reader->role() == QAccessible::Client || Reader->role() == QAccessible::NoRole)
+            Out.append({TRule::Control_Name, Key,
+                        QStringLiteral("a screen reader hears a filler, not a control (%1)")
+                            .arg(QString::fromLatin1(W->metaObject()->className()))});
         QString Name = Reader->text(QAccessible::Name);
         if (qobject_cast<QComboBox *>(W)) {
             Name = W->accessibleName();
@@ -641,6 +646,24 @@ void Check_Control_Name(const TControl &C, QList<TFinding> &Out)
             Out.append({TRule::Control_Name, Key,
                         QStringLiteral("a screen reader hears %1 (%2)")
                             .arg(Fault, QString::fromLatin1(W->metaObject()->className()))});
+        // An editable box's field is heard as its box: one control to a listener. A listener hears
+        // the kind of each control after its name, so a field and its button may share a name.
+        else if (W == Checked.first().first)
+            Heard.insert(QString::number(int(Reader->role())) + u'/' + Name.trimmed().toCaseFolded(), Key);
+    }
+}
+
+// Two controls a listener cannot tell apart: the same name heard for both, of the same kind.
+void Check_Same_Names(const QMultiHash<QString, QString> &Heard, QList<TFinding> &Out)
+{
+    for (const QString &Role_Name : Heard.uniqueKeys()) {
+        const QString Name = Role_Name.section(u'/', 1);
+        QStringList Keys = Heard.values(Role_Name);
+        if (Keys.size() < 2)
+            continue;
+        Keys.sort();
+        Out.append({TRule::Same_Name, Keys.join(QStringLiteral(" & ")),
+                    QStringLiteral("a screen reader hears \"%1\" for each").arg(Name)});
     }
 }
 }
@@ -682,6 +705,8 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("window-name");
     case TRule::Control_Name:
         return QStringLiteral("control-name");
+    case TRule::Same_Name:
+        return QStringLiteral("same-name");
     case TRule::Window_Edge:
         return QStringLiteral("window-edge");
     }
@@ -710,6 +735,7 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
                                     .arg(Least.width())
                                     .arg(Least.height())});
 
+    QMultiHash<QString, QString> Heard;
     for (const TControl &C : std::as_const(Controls)) {
         QWidget *Parent = C.W->parentWidget();
         Result.Places.insert(C.Key, {C.W->geometry(), Parent->width(), C.Parent_Kept_Ltr});
@@ -726,8 +752,9 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
         Check_Grid_Row(C, Result.Findings);
         Check_Row_Heights(C, Result.Findings);
         Check_Cell_Direction(C, Result.Findings);
-        Check_Control_Name(C, Result.Findings);
+        Check_Control_Name(C, Result.Findings, Heard);
     }
+    Check_Same_Names(Heard, Result.Findings);
     Check_Paths(Window, Controls, Result.Findings);
     Check_Window_Name(Window, Result.Findings);
     for (int I = 0; I < Controls.size(); ++I)

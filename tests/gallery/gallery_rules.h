@@ -7,7 +7,7 @@
 // grid's Latin text is laid out left to right. Every window has a title and is a window to a screen
 // reader, and every control in it that takes the focus (an editable box's text field too) has a name
 // a screen reader reads: in words, with a letter and not the sign the control shows, in the
-// interface language.
+// interface language, and no two of them by the same name.
 #pragma once
 #include <QList>
 #include <QMap>
@@ -35,6 +35,7 @@ enum class TRule {
     Reading_Order,
     Window_Name,
     Control_Name,
+    Same_Name,
     Window_Edge
 };
 QString Rule_Name(TRule Rule);

@@ -2,7 +2,8 @@
 # The program as a screen reader sees it, under a real X server with a window manager and the
 # accessibility bus (AT-SPI), started in English and then in Arabic: every push button of the main
 # window is named in words, and Properties' Header page and its language field are reached by keys
-# alone (screen_reader_view.py).
+# alone, the introductory window's focus stops are push buttons and Options' page buttons page tabs
+# (screen_reader_view.py).
 # Usage: screen_reader_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without the tools.
 set -uo pipefail
 

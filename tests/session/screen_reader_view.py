@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # What a screen reader sees of the running program, through AT-SPI, with keys sent as a person types
-# them (xdotool): every push button of the main window has a name in words, and Properties' Header
-# page is reached and its language field focused by the keyboard alone.
+# them (xdotool): every push button of the main window has a name in words, Properties' Header page
+# is reached and its language field focused by the keyboard alone, the introductory window's focus
+# stops are push buttons named in words, and Options' page buttons are page tabs.
 # Usage: screen_reader_view.py <catalog name in the title> <"" for English, or the .local file of the
 # interface language>. Prints what it checked; exits 1 on the first fault.
 import re
@@ -144,5 +145,76 @@ for node in walk(window):
         if not in_words(name) or name != name.strip():
             fail("a button of Properties is named %r" % name)
 print("Properties: the Header page and its field %r reached by keys alone" % field.name)
+key("Escape")
+wait_for(lambda: dialog() is None, 10)
+
+
+# Each focus stop of a window is heard as a control, in words: never a filler.
+def stops_of(window):
+    return [n for n in walk(window) if n.getState().contains(pyatspi.STATE_FOCUSABLE) and showing(n)]
+
+
+# The introductory window (F8): its actions, recent files and Close are push buttons or links.
+key("F8")
+intro = wait_for(lambda: next((w for w in tarnelo if w is not None and (w.name or "") == "Tarnelo" and showing(w)),
+                              None), 20) or fail("the introductory window did not open on F8")
+stops = [n for n in stops_of(intro) if n.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LINK)]
+for node in stops_of(intro):
+    if node.getRole() == pyatspi.ROLE_FILLER:
+        fail("a focus stop of the introductory window is heard as a filler: %r" % node.name)
+if len(stops) < 5:
+    fail("only %d push buttons among the introductory window's focus stops" % len(stops))
+for node in stops:
+    if not in_words(node.name or ""):
+        fail("a focus stop of the introductory window is named %r" % node.name)
+print("introductory window: %d focus stops, each a push button named in words" % len(stops))
+key("Escape")
+wait_for(lambda: not showing(intro), 10)
+
+# Options from the menu bar's keys: its page buttons are page tabs, the shown page's selected.
+subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
+time.sleep(0.5)
+options = shown("Options")
+
+
+def options_item():
+    return next((n for n in walk(tarnelo) if n.getRole() == pyatspi.ROLE_MENU_ITEM and showing(n)
+                 and (n.name or "").startswith(options)), None)
+
+
+# Alt and Down open the first menu; Right opens the next, until the one that holds Options.
+key("alt")
+key("Down")
+for _ in range(12):
+    if options_item() is not None:
+        break
+    key("Right")
+options_item() or fail("no menu of the menu bar holds Options")
+
+
+def on_options():
+    state = options_item().getState()
+    return state.contains(pyatspi.STATE_SELECTED) or state.contains(pyatspi.STATE_FOCUSED)
+
+
+for _ in range(30):
+    if on_options():
+        break
+    key("Down")
+on_options() or fail("Down never came to Options")
+key("Return")
+window = wait_for(lambda: next((w for w in tarnelo if w is not None and (w.name or "") == options and showing(w)),
+                               None), 20) or fail("Options did not open")
+tabs = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_PAGE_TAB and showing(n)]
+if len(tabs) != 4:
+    fail("Options shows %d page tabs, not its four page buttons" % len(tabs))
+if any(not in_words(t.name or "") for t in tabs):
+    fail("a page tab of Options is named %r" % [t.name for t in tabs])
+if sum(t.getState().contains(pyatspi.STATE_SELECTED) for t in tabs) != 1:
+    fail("not one page tab of Options is selected")
+for node in stops_of(window):
+    if node.getRole() == pyatspi.ROLE_FILLER:
+        fail("a focus stop of Options is heard as a filler: %r" % node.name)
+print("Options: page tabs %s" % ", ".join(t.name for t in tabs))
 key("Escape")
 sys.exit(0)

@@ -1,0 +1,11 @@
+// TPage_Button: a button of the column that chooses the page a window shows (Options' General,
+// Display, ...), checked while its page shows. A screen reader hears it as a page tab, selected while
+// its page shows, as it hears a tab bar's tabs, and never as a check box among the options.
+#pragma once
+#include <QPushButton>
+
+class TPage_Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TPage_Button(QWidget *Owner = nullptr);
+};
