@@ -6,6 +6,7 @@
 #include "catalog/document_text.h"
 #include "catalog/po_writer.h"
 #include "controls/clipboard_seam.h"
+#include "controls/page_button.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/app_path.h"
 #include "foundation/launcher.h"
@@ -137,8 +138,8 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
     auto *Buttons_Host = new QWidget(this);
     Buttons_Host->setObjectName(QStringLiteral("pnl_Buttons_Host"));
     auto *Buttons = new QVBoxLayout(Buttons_Host);
-    const auto Side = [&](const char *Name, int Number = 0) {
-        auto *B = new QPushButton(Buttons_Host);
+    const auto Side = [&](const char *Name, int Number = 0, bool Page = true) {
+        QPushButton *B = Page ? new TPage_Button(Buttons_Host) : new QPushButton(Buttons_Host);
         B->setObjectName(QString::fromLatin1(Name));
         B->setCheckable(true);
         B->setAutoExclusive(true);
@@ -170,7 +171,7 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
     bt_Options = Side("bt_Options");
     bt_Help = Side("bt_Help");
     Buttons->addStretch(1);
-    bt_Close = Side("bt_Close");
+    bt_Close = Side("bt_Close", 0, false);
     bt_Close->setCheckable(false);
     Main->addWidget(Buttons_Host);
 

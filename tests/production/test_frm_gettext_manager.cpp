@@ -22,6 +22,7 @@
 #include "production/parser_files.h"
 #include "catalog/temp_files.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -691,6 +692,17 @@ TEST_F(Manager_Window, each_showing_fits_the_screen_and_starts_on_the_numbered_s
 
     QTest::mousePress(M->bt_Help, Qt::LeftButton);
     EXPECT_EQ(M->Current_Page, QStringLiteral("Help"));
+    // A screen reader hears the steps as page tabs, the shown one selected, and opens one by pressing it.
+    for (QPushButton *B : {M->bt_Source, M->bt_Parser, M->bt_Build, M->bt_Options, M->bt_Help}) {
+        const QAccessibleInterface *Tab = QAccessible::queryAccessibleInterface(B);
+        ASSERT_TRUE(Tab);
+        EXPECT_EQ(Tab->role(), QAccessible::PageTab) << B->objectName().toStdString();
+        EXPECT_EQ(Tab->state().selected, B == M->bt_Help) << B->objectName().toStdString();
+    }
+    QAccessibleInterface *Parser = QAccessible::queryAccessibleInterface(M->bt_Parser);
+    ASSERT_TRUE(Parser && Parser->actionInterface());
+    Parser->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(M->pnl_Host->currentWidget(), M->pnl_Parser_Host);
     Answer = uMsgBox::IDYES;
     QTest::mouseClick(M->bt_Close, Qt::LeftButton);
     ASSERT_FALSE(M->isVisible());
