@@ -7,6 +7,7 @@
 #include "common/test_support.h"
 #include "common/waiting_program.h"
 #include "catalog/message_text.h"
+#include "dialogs/frm_html_segments.h"
 #include "dialogs/frm_message_editor.h"
 #include "dialogs/frm_show_verify.h"
 #include "dialogs/modal_seam.h"
@@ -233,6 +234,8 @@ struct TUnstored_Editor {
     std::function<void()> Leave_Text;
     std::function<bool()> Still_Unstored;
     QString Question;
+    // The text goes unasked, and the window with it.
+    std::function<void()> Drop_Text;
 };
 
 TEST_F(Command_Door, every_command_of_the_menu_and_key_tables_settles_the_editors_first)
@@ -244,7 +247,30 @@ TEST_F(Command_Door, every_command_of_the_menu_and_key_tables_settles_the_editor
              frm_Message_Editor->Open_Message(Current_Index);
              frm_Message_Editor->txt_Msg->insertPlainText(QStringLiteral("Zu"));
          },
-         [] { return frm_Message_Editor->Has_Unapplied_Text(); }, QStringLiteral("Apply changes?")},
+         [] { return frm_Message_Editor->Has_Unapplied_Text(); }, QStringLiteral("Apply changes?"),
+         [] {
+             frm_Message_Editor->txt_Msg->clear();
+             frm_Message_Editor->hide();
+         }},
+        {"Tagged Text Editor",
+         [] {
+             frm_main->mnu_Message_Segments->trigger();
+             frm_HTML_Segments->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_HTML_Segments));
+             zelGrid::TZelGrid *G = frm_HTML_Segments->g;
+             G->setFocus();
+             G->SetCol(2);
+             G->SetRow(1);
+             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_F2);
+             for (const char C : std::string("Zu"))
+                 QTest::keyClick(frm_HTML_Segments->windowHandle(), C);
+         },
+         [] { return frm_HTML_Segments->Has_Unapplied_Text(); }, QStringLiteral("Apply changes?"),
+         [] {
+             frm_HTML_Segments->g->SetEditorMode(false);
+             frm_HTML_Segments->Set_Segments_Modified(false);
+             frm_HTML_Segments->hide();
+         }},
     };
     Run([&] {
         Open_File(Path);
@@ -289,14 +315,13 @@ TEST_F(Command_Door, every_command_of_the_menu_and_key_tables_settles_the_editor
                 QTest::keyClick(frm_main->windowHandle(), Row.Key.key(), Row.Key.keyboardModifiers());
                 Asked_Once(Keys + u' ' + QString::fromLatin1(Row.Action));
             }
+            // The close too, and with Cancel the window stays.
+            Asked.clear();
+            frm_main->close();
+            EXPECT_TRUE(frm_main->isVisible());
+            Asked_Once(QStringLiteral("the close"));
+            E.Drop_Text();
         }
-        // The close too, and with Cancel the window stays.
-        Asked.clear();
-        frm_main->close();
-        EXPECT_TRUE(frm_main->isVisible());
-        EXPECT_EQ(Asked.filter(QStringLiteral("Apply changes?")).size(), 1);
-        frm_Message_Editor->txt_Msg->clear();
-        frm_Message_Editor->hide();
     });
 }
 
