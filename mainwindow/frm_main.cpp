@@ -4,6 +4,7 @@
 
 #include "controls/elided_label.h"
 #include "dialogs/frm_message_editor.h"
+#include "controls/grid_editor.h"
 #include "dialogs/message_text_editing.h"
 #include "foundation/console.h"
 #include "foundation/local_text.h"
@@ -187,13 +188,17 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
     for (QWidget *W : findChildren<QWidget *>())
         W->setToolTipDuration(6000);
 
-    // Files dropped anywhere on the window, the editors included, open like a chosen file; the
-    // editors themselves take no file drops.
+    // Files dropped anywhere on the window, the editors and the grids included, open like a chosen
+    // file; the editors themselves take no file drops, and a grid takes only its own cells.
     setAcceptDrops(true);
     for (TZelRichEdit *Edit : findChildren<TZelRichEdit *>())
         Edit->viewport()->installEventFilter(this);
     for (TZelMemo *Memo : findChildren<TZelMemo *>())
         Memo->viewport()->installEventFilter(this);
+    for (TZelGrid *Grid : findChildren<TZelGrid *>()) {
+        Grid->viewport()->installEventFilter(this);
+        Grid->Editor()->viewport()->installEventFilter(this);
+    }
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState State) {
         if (State == Qt::ApplicationActive)
