@@ -29,6 +29,7 @@
 #include "mainwindow/translation_edit.h"
 #include "memory/ui/frm_find_list.h"
 #include "memory/ui/frm_recent_files_manage.h"
+#include "production/frm_merge.h"
 #include "program_run.h"
 
 #include <QAbstractScrollArea>
@@ -621,6 +622,55 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
         EXPECT_TRUE(frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).startsWith(QStringLiteral("Save: ")))
             << frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).toStdString();
         Po_List->Set_Modified(false);
+    });
+}
+
+// The update window's "Add message to main catalog" moves the messages after the one it adds: given
+// while the save's check runs, it waits for the check as the main window's own commands do, and
+// runs once it is over (it worked on the catalog under the check).
+TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_for_it)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    QByteArray Reference = Catalog_Of(8);
+    Reference.replace("\nmsgid \"Message 3\"", "\nmsgid \"New message\"\nmsgstr \"\"\n\nmsgid \"Message 3\"");
+    const QString Ref = Dir.filePath(QStringLiteral("ref.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Ref, Reference));
+    Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->mnu_Compare->trigger();
+        ASSERT_TRUE(frm_Merge->isVisible());
+        ASSERT_TRUE(frm_Merge->Load_Reference(Ref));
+        int Row = -1;
+        for (int R = 1; R < frm_Merge->g->RowCount(); ++R)
+            if (frm_Merge->g->Cells(2, R) == QStringLiteral("New message"))
+                Row = R;
+        ASSERT_GE(Row, 1);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        const qint64 Count = Po_List->Count();
+        qint64 Count_During = -1;
+        QStringList Kept_During;
+        TDuring_Run During(Started, [&] {
+            frm_Merge->activateWindow();
+            frm_Merge->g->SetRow(Row);
+            frm_Merge->mnu_Add_To_Catalog->trigger();
+            Count_During = Po_List->Count();
+            Kept_During = Kept_Commands();
+        });
+        Options.Verify_On_Open = true;
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("Q"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        EXPECT_EQ(Count_During, Count) << "a message was added under the check";
+        EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Add message to main catalog")});
+        ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_EQ(Po_List->Count(), Count + 1);
+        EXPECT_EQ(MsgId_Text(Po_List->Entry(3)), QStringLiteral("New message"));
+        frm_Merge->hide();
     });
 }
 
