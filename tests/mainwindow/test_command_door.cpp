@@ -674,6 +674,54 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
     });
 }
 
+// "Join with Previous" given on message 5 while the save's check runs waits for the check. Then it
+// joins message 5 with 4, as given, when 5 is still current; when the user went on to another
+// message meanwhile it is not run there (it joined that message with the one before it) and the
+// status bar says so.
+TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_chosen_meanwhile)
+{
+    for (const bool Moved : {false, true}) {
+        SCOPED_TRACE(Moved ? "moved to row 9" : "stayed");
+        const QString A = Write_Catalog(QStringLiteral("a.po"), 12);
+        QFile::remove(Started);
+        Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            const qint64 Count = Po_List->Count();
+            QStringList Kept_During;
+            TDuring_Run During(Started, [&] {
+                Click_Cell(int(Grid_Col_Source()), 5);
+                frm_main->mnu_Join_With_Previous->trigger();
+                Kept_During = Kept_Commands();
+                if (Moved)
+                    Click_Cell(int(Grid_Col_Source()), 9);
+            });
+            Options.Verify_On_Open = true;
+            Key(Qt::Key_T, Qt::ControlModifier);
+            Type(QStringLiteral("Q"));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(During.Fired()) << "no run was waited on";
+            EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Join with Previous")});
+            ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
+            if (Moved) {
+                EXPECT_EQ(Po_List->Count(), Count) << MsgId_Text(Po_List->Entry(8)).toStdString();
+                EXPECT_EQ(MsgId_Text(Po_List->Entry(8)), QStringLiteral("Message 8"));
+                EXPECT_EQ(Hint, QStringLiteral("Join with Previous: not done, another message was chosen meanwhile"));
+            } else {
+                EXPECT_EQ(Po_List->Count(), Count - 1);
+                EXPECT_TRUE(MsgId_Text(Po_List->Entry(4)).contains(QStringLiteral("Message 5")))
+                    << MsgId_Text(Po_List->Entry(4)).toStdString();
+                EXPECT_TRUE(Hint.isEmpty()) << Hint.toStdString();
+            }
+        });
+    }
+}
+
 // ---- Only the run's own window ends it ----
 
 TEST_F(Command_Door, closing_another_window_during_a_save_leaves_its_mo_file_made)
