@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -603,9 +604,9 @@ void Tfrm_Merge::mnu_Add_To_CatalogClick()
     // The messages after the added one move: what an editor holds for one of them is settled first,
     // and a program run on the catalog is not worked under.
     const TPoList *Reference = Merge_Reference.get();
-    Main_Window().Change_Catalog(mnu_Add_To_Catalog->text(), [this, I, Reference] {
-        if (Merge_Reference.get() == Reference)
-            Add_To_Catalog(I);
+    Main_Window().Change_Catalog(mnu_Add_To_Catalog->text(), [Self = QPointer<Tfrm_Merge>(this), I, Reference] {
+        if (Self && Merge_Reference.get() == Reference)
+            Self->Add_To_Catalog(I);
     });
 }
 
