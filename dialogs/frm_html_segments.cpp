@@ -128,8 +128,8 @@ Tfrm_HTML_Segments::Tfrm_HTML_Segments(QWidget *Owner) : QDialog(Owner)
     connect(btDown, &QToolButton::clicked, this, [this] { btDownClick(); });
 
     // A cell shows its part of the translation as every editor of a translation does.
-    Edit_As_Stored(
-        g->Editor(), [this] { return Has_Entry && g->Editor()->Showing(); }, [this] { return Settle_Changes(); });
+    Edit_As_Stored(g->Editor(), [this] { return Has_Entry && g->Editor()->Showing(); },
+                   {[this] { return Settle_Changes(); }, [this] { return Has_Unapplied_Text(); }});
     g->OnSelectCell = [this](QObject *, int ACol, int, bool &) { Select_Cell(ACol); };
     g->AfterEdit = [this](QObject *, int, int, const QString &) {
         // Leaving the editor unchanged keeps earlier moves and drops pending.

@@ -183,7 +183,8 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
     connect(bt_WordWrap_Id, &QToolButton::clicked, this, [this] { Apply_View_Options(txt_Id); });
 
     // The translation shows what Apply stores after every key, as the main window's editor does.
-    Edit_As_Stored(txt_Msg, [this] { return !FFilling && Index >= 0; }, [this] { return Settle_Changes(); });
+    Edit_As_Stored(txt_Msg, [this] { return !FFilling && Index >= 0; },
+                   {[this] { return Settle_Changes(); }, [this] { return Has_Unapplied_Text(); }});
     Controls::Keep_Command_Keys_Out(txt_Id);
     for (TZelRichEdit *P : {txt_Id, txt_Msg}) {
         P->installEventFilter(this);

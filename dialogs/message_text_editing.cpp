@@ -33,7 +33,7 @@ auto Settler(const QTextDocument *Document, std::function<bool()> Active)
 
 struct TSettled_Editor {
     QPointer<QObject> Editor;
-    std::function<bool()> Settle;
+    TEditor_Settling Settling;
 };
 
 // The editors that hold translations: each joins when it is made one, and leaves when destroyed.
@@ -90,27 +90,27 @@ void Mark_Settled(QObject *Editor)
     Settled_In_Round().push_back({Editor, Changed});
 }
 
-void Join(QObject *Editor, std::function<bool()> Settle)
+void Join(QObject *Editor, TEditor_Settling Settling)
 {
     auto &Editors = Settled_Editors();
     std::erase_if(Editors, [Editor](const TSettled_Editor &E) { return !E.Editor || E.Editor == Editor; });
-    Editors.push_back({Editor, std::move(Settle)});
+    Editors.push_back({Editor, std::move(Settling)});
 }
 }  // namespace
 
-void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active, std::function<bool()> Settle)
+void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active, TEditor_Settling Settling)
 {
     Editor->SetSettler(Settler(Editor->document(), std::move(Active)));
     Controls::Keep_Command_Keys_Out(Editor);
-    Join(Editor, std::move(Settle));
+    Join(Editor, std::move(Settling));
 }
 
-void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active, std::function<bool()> Settle)
+void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active, TEditor_Settling Settling)
 {
     Editor->SetSettler(Settler(Editor->document(), std::move(Active)));
     Editor->SetWantReturns(true);
     Controls::Keep_Command_Keys_Out(Editor);
-    Join(Editor, std::move(Settle));
+    Join(Editor, std::move(Settling));
 }
 
 bool Settle_Translation_Editors()
@@ -123,12 +123,21 @@ bool Settle_Translation_Editors()
     return std::all_of(Editors.begin(), Editors.end(), [](const TSettled_Editor &E) {
         if (!E.Editor || (Rounds() > 0 && Settled_Already(E.Editor)))
             return true;
-        if (!E.Settle())
+        if (!E.Settling.Settle())
             return false;
         if (Rounds() > 0 && E.Editor)
             Mark_Settled(E.Editor);
         return true;
     });
+}
+
+bool Translation_Editors_Hold_Text()
+{
+    if (QGuiApplication::inputMethod())
+        QGuiApplication::inputMethod()->commit();
+    const std::vector<TSettled_Editor> &Editors = Settled_Editors();
+    return std::any_of(Editors.begin(), Editors.end(),
+                       [](const TSettled_Editor &E) { return E.Editor && E.Settling.Unstored(); });
 }
 
 TSettle_Round::TSettle_Round() { ++Rounds(); }

@@ -10,17 +10,27 @@ namespace zelGrid {
 class TGridEditor;
 }
 
+// What an editor does about the text it shows and the catalog lacks.
+struct TEditor_Settling {
+    // Stores that text, or asks about it; false when the user cancels.
+    std::function<bool()> Settle;
+    // True while the editor shows such text.
+    std::function<bool()> Unstored;
+};
+
 // Active tells when the editor holds a translation the user is typing, not text being filled in.
-// Settle stores what the editor shows and the catalog lacks, or asks about it; false when the user
-// cancels. An editor is settled from then on until it is destroyed.
-void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active, std::function<bool()> Settle);
+// An editor is settled from then on until it is destroyed.
+void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active, TEditor_Settling Settling);
 // A cell editor also takes Return as a line break, as the other editors do.
-void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active, std::function<bool()> Settle);
+void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active, TEditor_Settling Settling);
 
 // Every editor of a translation settles its text, in the order they were made; a text being
 // composed by an input method is taken first. False as soon as one is cancelled (the command
 // that asked does not go ahead).
 bool Settle_Translation_Editors();
+// Some editor of a translation shows text the catalog lacks: what loses the catalog's changes
+// without a save (a reload from the file) loses that text too.
+bool Translation_Editors_Hold_Text();
 
 // One command's settling: while a round lives, an editor settled in it (its text stored, or the
 // user chose not to store it) is not asked about again until its text changes, so a command that

@@ -25,6 +25,8 @@ struct TKept_Command {
     std::function<void()> Work;
     // The catalog open when it was given (counted by replacements).
     quint64 Catalog;
+    // The message current when it was given.
+    qint64 Entry;
 };
 
 // The door's state belongs to the main window and goes with it.
@@ -55,7 +57,8 @@ public:
         const bool Program_Runs = uConsole::Runs_Waited() > 0 || App_Busy();
         if (Reach == TCommand_Reach::Request || Reach == TCommand_Reach::Request_Open)
             return Program_Runs || (Depth == 0 && !FKept.empty());
-        const bool Whole = Reach == TCommand_Reach::Catalog || Reach == TCommand_Reach::Open;
+        const bool Whole =
+            Reach == TCommand_Reach::Catalog || Reach == TCommand_Reach::Message || Reach == TCommand_Reach::Open;
         return Program_Runs || (Whole && (Depth > 0 || !FKept.empty()));
     }
 
@@ -65,7 +68,7 @@ public:
         for (const TKept_Command &K : FKept)
             if (K.Reach == Reach && K.Name == Name)
                 return Tell_Waiting(Name);
-        FKept.push_back({Reach, Name, std::move(Work), FCatalog});
+        FKept.push_back({Reach, Name, std::move(Work), FCatalog, Current_Index});
         Tell_Waiting(Name);
         // A load or a fill that pumps events says when it has ended.
         if (App_Busy())
@@ -107,9 +110,17 @@ public:
             Kept.pop_front();
             // Given for a catalog that another has replaced since (the command at work opened one,
             // or one kept before this): it is not run on a catalog it was not given for.
-            if (K.Catalog != FCatalog && (K.Reach == TCommand_Reach::Catalog || K.Reach == TCommand_Reach::Request)) {
+            if (K.Catalog != FCatalog && (K.Reach == TCommand_Reach::Catalog || K.Reach == TCommand_Reach::Message ||
+                                          K.Reach == TCommand_Reach::Request)) {
                 Bar->Set_Panel_Text(Panel_Save_Hint,
                                     Local_Text_Fmt(QStringLiteral("%*: not done, another catalog was opened meanwhile"),
+                                                   {K.Name}));
+                continue;
+            }
+            // Given for the message current then: not run on another the user went to meanwhile.
+            if (K.Reach == TCommand_Reach::Message && K.Entry != Current_Index) {
+                Bar->Set_Panel_Text(Panel_Save_Hint,
+                                    Local_Text_Fmt(QStringLiteral("%*: not done, another message was chosen meanwhile"),
                                                    {K.Name}));
                 continue;
             }

@@ -22,6 +22,9 @@ enum class TCommand_Reach {
     // Saves or changes the whole open catalog: waits until the runs and the command they run under
     // are over, then runs; not on another catalog opened meanwhile.
     Catalog,
+    // Adds or removes messages at the current one (a join, a split): waits as Catalog does, and is
+    // not run once another message was made current meanwhile (it was given for the one current then).
+    Message,
     // Opens another catalog in place of the open one (Open, New, a recent or dropped file): waits as
     // Catalog does, and still runs once another catalog was opened meanwhile.
     Open,

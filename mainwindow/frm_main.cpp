@@ -4,6 +4,8 @@
 
 #include "controls/elided_label.h"
 #include "dialogs/frm_message_editor.h"
+#include "controls/grid_editor.h"
+#include "dialogs/message_text_editing.h"
 #include "foundation/console.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
@@ -186,13 +188,17 @@ Tfrm_main::Tfrm_main(QWidget *Parent) : QMainWindow(Parent)
     for (QWidget *W : findChildren<QWidget *>())
         W->setToolTipDuration(6000);
 
-    // Files dropped anywhere on the window, the editors included, open like a chosen file; the
-    // editors themselves take no file drops.
+    // Files dropped anywhere on the window, the editors and the grids included, open like a chosen
+    // file; the editors themselves take no file drops, and a grid takes only its own cells.
     setAcceptDrops(true);
     for (TZelRichEdit *Edit : findChildren<TZelRichEdit *>())
         Edit->viewport()->installEventFilter(this);
     for (TZelMemo *Memo : findChildren<TZelMemo *>())
         Memo->viewport()->installEventFilter(this);
+    for (TZelGrid *Grid : findChildren<TZelGrid *>()) {
+        Grid->viewport()->installEventFilter(this);
+        Grid->Editor()->viewport()->installEventFilter(this);
+    }
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState State) {
         if (State == Qt::ApplicationActive)
@@ -1002,8 +1008,9 @@ void Tfrm_main::Reload_Catalog()
     // A catalog without a file, or whose file is gone, has nothing to reload from: keep it.
     if (Po_List->FileName.trimmed().isEmpty() || Current_File.trimmed().isEmpty() || !QFileInfo::exists(Current_File))
         return;
-    // Text typed in the message editor and not applied is a change the reload loses too.
-    if (Po_List->Modified || (frm_Message_Editor && frm_Message_Editor->Has_Unapplied_Text())) {
+    // Text typed in an editor and not stored (the message editor's, a cell's, the tagged text
+    // editor's) is a change the reload loses too.
+    if (Po_List->Modified || Translation_Editors_Hold_Text()) {
         QApplication::beep();
         if (Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Reload cataloge from last saved copy and lose all changes?")),
                             Local_Text(QStringLiteral("Reload catalog")), Localization.Is_Rtl) != uMsgBox::IDYES)

@@ -123,6 +123,10 @@ public:
                                                    [Kind] { ::Save_As(Kind); });
         return Pass && ::Save_As(Kind);
     }
+    bool Change_Catalog(const QString &Caption, const std::function<void()> &Change) override
+    {
+        return Pass_Command_Door(TCommand_Reach::Request, Command_Name(Caption), Change);
+    }
     void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow) override
     {
         ::Open_Catalog_At_Line(FileName, Line, NewWindow);

@@ -166,9 +166,9 @@ void Connect_Segment_Popup(Tfrm_main *F)
     const auto Position = [F]() -> qint64 {
         return F->g->Editor() ? F->g->Editor()->textCursor().selectionStart() : 0;
     };
-    Take(F, F->mnu_Segment_Split, [Position] { Split_Segment(Current_Index, Position()); }, TCommand_Reach::Catalog);
-    Take(F, F->mnu_Segment_Join_with_Prev, [Position] { Join_Segment_With_Previous(Current_Index, Position()); }, TCommand_Reach::Catalog);
-    Take(F, F->mnu_Segment_Join_with_Next, [Position] { Join_Segment_With_Next(Current_Index, Position()); }, TCommand_Reach::Catalog);
+    Take(F, F->mnu_Segment_Split, [Position] { Split_Segment(Current_Index, Position()); }, TCommand_Reach::Message);
+    Take(F, F->mnu_Segment_Join_with_Prev, [Position] { Join_Segment_With_Previous(Current_Index, Position()); }, TCommand_Reach::Message);
+    Take(F, F->mnu_Segment_Join_with_Next, [Position] { Join_Segment_With_Next(Current_Index, Position()); }, TCommand_Reach::Message);
 }
 
 // The grid pop-up's own commands; its opening, "Go to next" and the bookmarks are the navigation's.
@@ -183,8 +183,8 @@ void Connect_Grid_Popup(Tfrm_main *F)
     Take(F, F->mnu_Rejected_G, [] { Toggle_Rejected(); });
     Take(F, F->mnu_Bu_Segment, [] { Show_In_Segment_Editor(); });
     Take(F, F->mnu_Show_Pretty_Text_G, [] { Show_Pretty_Text(Current_Index); });
-    Take(F, F->mnu_Join_With_Previous, [] { Join_With_Previous(); }, TCommand_Reach::Catalog);
-    Take(F, F->mnu_Join_With_Next, [] { Join_With_Next(); }, TCommand_Reach::Catalog);
+    Take(F, F->mnu_Join_With_Previous, [] { Join_With_Previous(); }, TCommand_Reach::Message);
+    Take(F, F->mnu_Join_With_Next, [] { Join_With_Next(); }, TCommand_Reach::Message);
     Take(F, F->mnu_View_Item_in_Po_Source, [] { View_Catalog_Source(); });
     Take(F, F->mnu_Locat_In_Editor, [] { Locate_In_Editor(); });
     Take(F, F->mnu_Add_to_TM, [] { Add_To_TM(); });

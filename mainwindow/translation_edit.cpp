@@ -492,26 +492,31 @@ void Join_Segment_With_Previous(qint64, qint64 Position)
 bool Settle_Editors() { return Settle_Translation_Editors(); }
 
 namespace {
-// The translation editor stores each change as it comes; a text it shows and the catalog lacks
-// (changed while the editors were being filled) is stored now. A message shown in part never is.
-bool Settle_Translation_Editor()
+// The translation editor stores each change as it comes; it may still show a text the catalog
+// lacks (changed while the editors were being filled). A message shown in part never is pending.
+bool Translation_Editor_Unstored()
 {
     if (!frm_main || Updating_Editors || !Is_Live_Entry(Current_Index) || Shown_Entry() != Current_Index ||
         Shown_In_Part(frm_main->txtMsgStr))
-        return true;
+        return false;
     const TPoEntry &E = Po_List->Entry(Current_Index);
     // An entry whose forms and source disagree shows one text and stores another: left alone.
     if (Has_Msgid_Plural(E) == E.Msgstr_Forms.isEmpty())
-        return true;
+        return false;
     const qint64 Form = Has_Msgid_Plural(E) ? qMax<qint64>(Plural_Tab, 0) : -1;
     const TPoMessage *Stored = Form < 0 ? &E.Msgstr : Form < E.Msgstr_Forms.size() ? &E.Msgstr_Forms[Form] : nullptr;
     // Pending is a text other than the one the editor was filled with that stores as another text:
     // a stored text the editor would write otherwise (a stray backslash) is left as the file has it.
     const QString Shown = frm_main->txtMsgStr->Text();
-    if (Shown == (Stored ? Editor_Text(*Stored) : QString()) ||
-        Display_To_Stored(Shown) == (Stored ? Message_Text(*Stored) : QString()))
-        return true;
-    Store_Editor_Translation();
+    return Shown != (Stored ? Editor_Text(*Stored) : QString()) &&
+           Display_To_Stored(Shown) != (Stored ? Message_Text(*Stored) : QString());
+}
+
+// Such a text is stored now.
+bool Settle_Translation_Editor()
+{
+    if (Translation_Editor_Unstored())
+        Store_Editor_Translation();
     return true;
 }
 
@@ -521,6 +526,13 @@ bool Settle_Grid_Editor(TZelGrid *Grid)
 {
     Grid->Editor()->Leave();
     return true;
+}
+
+bool Grid_Editor_Unstored(const TZelGrid *Grid)
+{
+    const TGridEditor *Editor = Grid->Editor();
+    return Editor->Has_Typed_Text() && !Editor->isReadOnly() && Grid->Col() == Grid_Col_Translation() &&
+           Is_Live_Entry(Entry_Index_Of_Row(Grid->Row()));
 }
 }  // namespace
 
@@ -548,12 +560,11 @@ void Connect_Entry_Editing(Tfrm_main *Form)
     // Every change of the text is stored once, by its change event; keys that change nothing store
     // nothing. The editors show what they store: an edit settles at once into that display form.
     Edit_As_Stored(Form->txtMsgStr, [] { return !Updating_Editors && Is_Live_Entry(Current_Index); },
-                   Settle_Translation_Editor);
+                   {Settle_Translation_Editor, Translation_Editor_Unstored});
     TZelGrid *Grid = Form->g;
-    Edit_As_Stored(
-        Grid->Editor(),
-        [Grid] { return Grid->Editor()->Showing() && Is_Live_Entry(Entry_Index_Of_Row(Grid->Row())); },
-        [Grid] { return Settle_Grid_Editor(Grid); });
+    Edit_As_Stored(Grid->Editor(),
+                   [Grid] { return Grid->Editor()->Showing() && Is_Live_Entry(Entry_Index_Of_Row(Grid->Row())); },
+                   {[Grid] { return Settle_Grid_Editor(Grid); }, [Grid] { return Grid_Editor_Unstored(Grid); }});
     // A comment keeps its typed lines; only command keys are kept out of it.
     Controls::Keep_Command_Keys_Out(Form->txtComments);
     QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnChange, Form, [] {

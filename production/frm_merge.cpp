@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -599,6 +600,19 @@ void Tfrm_Merge::mnu_Add_To_CatalogClick()
 {
     const qint64 I = Reference_Index_Of_Row(g->Row());
     if (I < 1 || !Po_List)
+        return;
+    // The messages after the added one move: what an editor holds for one of them is settled first,
+    // and a program run on the catalog is not worked under.
+    const TPoList *Reference = Merge_Reference.get();
+    Main_Window().Change_Catalog(mnu_Add_To_Catalog->text(), [Self = QPointer<Tfrm_Merge>(this), I, Reference] {
+        if (Self && Merge_Reference.get() == Reference)
+            Self->Add_To_Catalog(I);
+    });
+}
+
+void Tfrm_Merge::Add_To_Catalog(qint64 I)
+{
+    if (!Po_List || !Merge_Reference)
         return;
     const qint64 Pos = Add_To_Base(*Po_List, *Merge_Reference, I);
     if (Pos < 1)

@@ -68,6 +68,8 @@ public:
     void bt_UnmapClick();
     void pop_gPopup();
     void mnu_Add_To_CatalogClick();
+    // The reference's message I goes into the base after the message paired with the one before it.
+    void Add_To_Catalog(qint64 I);
     void mnu_Id_UpdateClick();
     void mnu_Str_UpdateClick();
     // Empties both lists and forgets the reference catalog.

@@ -52,6 +52,11 @@ void TMain_Window_Services::Open_File(const QString &) {}
 bool TMain_Window_Services::Replace_Catalog(const std::function<void()> &) { return false; }
 bool TMain_Window_Services::Save_Catalog() { return false; }
 bool TMain_Window_Services::Save_As(const QString &) { return false; }
+bool TMain_Window_Services::Change_Catalog(const QString &, const std::function<void()> &Change)
+{
+    Change();
+    return true;
+}
 void TMain_Window_Services::Open_Catalog_At_Line(const QString &, qint64, bool) {}
 void TMain_Window_Services::Recent_Files_Changed() {}
 void TMain_Window_Services::Own_File_Written(const QString &, const QByteArray &) {}

@@ -114,6 +114,11 @@ public:
     virtual bool Save_Catalog();
     // Kind "PO", "POT", "CSV", "TXT" or "MO"; False when nothing was written.
     virtual bool Save_As(const QString &Kind);
+    // A command of another window that adds, removes or moves the open catalog's messages, named by
+    // its Caption, through the main window's door: every editor settled first (its text may belong to a
+    // message that moves), kept while a console program runs and run once it is over, not on
+    // another catalog opened meanwhile. True when Change ran now.
+    virtual bool Change_Catalog(const QString &Caption, const std::function<void()> &Change);
     // A second copy of the program opening the file at that line, or this window opening it.
     virtual void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow);
     // The File menu's recent-file items are made again when it next opens.

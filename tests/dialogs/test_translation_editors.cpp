@@ -10,6 +10,7 @@
 #include "dialogs/frm_find_replace.h"
 #include "dialogs/frm_html_segments.h"
 #include "dialogs/frm_message_editor.h"
+#include "mainwindow/file_monitor.h"
 #include "mainwindow/edit_window.h"
 #include "mainwindow/main_menu.h"
 
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <cstring>
+#include <deque>
 #include <functional>
 
 namespace {
@@ -506,5 +508,58 @@ TEST_F(Editors_Window, undo_goes_back_through_the_shown_texts_in_every_editor)
             Ed.Store();
             EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QString());
         }
+    }
+}
+
+// Another program changes the catalog's file while an editor holds text typed and not stored: the
+// reload the user agrees to loses that text as it loses the catalog's changes, so it asks first
+// whichever editor holds it. No keeps the catalog and the text.
+TEST_F(Editors_Window, a_reload_after_another_programs_change_asks_before_it_drops_text_in_any_editor)
+{
+    std::deque<int> Answers;
+    Boxes.reset();
+    Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([&](const uMsgBox::TMsg_Request &R) {
+        Asked.append(R.Text);
+        const int A = Answers.empty() ? uMsgBox::IDCANCEL : Answers.front();
+        if (!Answers.empty())
+            Answers.pop_front();
+        return A;
+    });
+    const QString Lose = QStringLiteral("Reload cataloge from last saved copy and lose all changes?");
+    for (const Editor &Ed : Editors()) {
+        SCOPED_TRACE(Ed.Name);
+        // The file as loaded, "un" shown and taken as stored.
+        Path = Load(QStringLiteral("dialogs/views.po"));
+        Reset(QStringLiteral("un"));
+        Po_List->Set_Modified(false);
+        Ed.Open();
+        if (HasFatalFailure())
+            return;
+        Key(Ed.Window(), Qt::Key_End, Qt::ControlModifier);
+        for (const char C : std::string(" NEU"))
+            QTest::keyClick(Ed.Window(), C);
+        ASSERT_EQ(Ed.Shown(), QStringLiteral("un NEU"));
+        // Back in the main window, which offers the change.
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Form.get(); }));
+        TPoList *Typed = Po_List.get();
+        Asked.clear();
+        Answers = {uMsgBox::IDYES, uMsgBox::IDNO};
+        QByteArray Theirs = TestSupport::Read_Bytes(Path);
+        Theirs.replace("\"Offnen\"", "\"Oeffnen\"");
+        ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs));
+        Form->File_Monitor->TimerTick();
+        ASSERT_FALSE(Asked.isEmpty());
+        EXPECT_TRUE(Asked.first().contains(QStringLiteral("modified by another program")))
+            << Asked.first().toStdString();
+        EXPECT_EQ(Asked.size(), 2) << Asked.join(u'\n').toStdString();
+        EXPECT_EQ(Asked.last(), Lose);
+        EXPECT_EQ(Po_List.get(), Typed);
+        // The text is where it was typed (the tagged text editor's cell left for its grid), or stored.
+        const QString Kept = QStringLiteral("un NEU");
+        EXPECT_TRUE(Ed.Shown() == Kept || Message_Text(Po_List->Entry(4).Msgstr) == Kept ||
+                    (frm_HTML_Segments->isVisible() && frm_HTML_Segments->Translation_Text() == Kept))
+            << Ed.Shown().toStdString();
+        Answer = uMsgBox::IDNO;
     }
 }

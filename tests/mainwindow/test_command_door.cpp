@@ -7,6 +7,7 @@
 #include "common/test_support.h"
 #include "common/waiting_program.h"
 #include "catalog/message_text.h"
+#include "dialogs/frm_html_segments.h"
 #include "dialogs/frm_message_editor.h"
 #include "dialogs/frm_show_verify.h"
 #include "dialogs/modal_seam.h"
@@ -28,6 +29,7 @@
 #include "mainwindow/translation_edit.h"
 #include "memory/ui/frm_find_list.h"
 #include "memory/ui/frm_recent_files_manage.h"
+#include "production/frm_merge.h"
 #include "program_run.h"
 
 #include <QAbstractScrollArea>
@@ -233,6 +235,8 @@ struct TUnstored_Editor {
     std::function<void()> Leave_Text;
     std::function<bool()> Still_Unstored;
     QString Question;
+    // The text goes unasked, and the window with it.
+    std::function<void()> Drop_Text;
 };
 
 TEST_F(Command_Door, every_command_of_the_menu_and_key_tables_settles_the_editors_first)
@@ -244,7 +248,30 @@ TEST_F(Command_Door, every_command_of_the_menu_and_key_tables_settles_the_editor
              frm_Message_Editor->Open_Message(Current_Index);
              frm_Message_Editor->txt_Msg->insertPlainText(QStringLiteral("Zu"));
          },
-         [] { return frm_Message_Editor->Has_Unapplied_Text(); }, QStringLiteral("Apply changes?")},
+         [] { return frm_Message_Editor->Has_Unapplied_Text(); }, QStringLiteral("Apply changes?"),
+         [] {
+             frm_Message_Editor->txt_Msg->clear();
+             frm_Message_Editor->hide();
+         }},
+        {"Tagged Text Editor",
+         [] {
+             frm_main->mnu_Message_Segments->trigger();
+             frm_HTML_Segments->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_HTML_Segments));
+             zelGrid::TZelGrid *G = frm_HTML_Segments->g;
+             G->setFocus();
+             G->SetCol(2);
+             G->SetRow(1);
+             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_F2);
+             for (const char C : std::string("Zu"))
+                 QTest::keyClick(frm_HTML_Segments->windowHandle(), C);
+         },
+         [] { return frm_HTML_Segments->Has_Unapplied_Text(); }, QStringLiteral("Apply changes?"),
+         [] {
+             frm_HTML_Segments->g->SetEditorMode(false);
+             frm_HTML_Segments->Set_Segments_Modified(false);
+             frm_HTML_Segments->hide();
+         }},
     };
     Run([&] {
         Open_File(Path);
@@ -289,14 +316,13 @@ TEST_F(Command_Door, every_command_of_the_menu_and_key_tables_settles_the_editor
                 QTest::keyClick(frm_main->windowHandle(), Row.Key.key(), Row.Key.keyboardModifiers());
                 Asked_Once(Keys + u' ' + QString::fromLatin1(Row.Action));
             }
+            // The close too, and with Cancel the window stays.
+            Asked.clear();
+            frm_main->close();
+            EXPECT_TRUE(frm_main->isVisible());
+            Asked_Once(QStringLiteral("the close"));
+            E.Drop_Text();
         }
-        // The close too, and with Cancel the window stays.
-        Asked.clear();
-        frm_main->close();
-        EXPECT_TRUE(frm_main->isVisible());
-        EXPECT_EQ(Asked.filter(QStringLiteral("Apply changes?")).size(), 1);
-        frm_Message_Editor->txt_Msg->clear();
-        frm_Message_Editor->hide();
     });
 }
 
@@ -597,6 +623,103 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
             << frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).toStdString();
         Po_List->Set_Modified(false);
     });
+}
+
+// The update window's "Add message to main catalog" moves the messages after the one it adds: given
+// while the save's check runs, it waits for the check as the main window's own commands do, and
+// runs once it is over (it worked on the catalog under the check).
+TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_for_it)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    QByteArray Reference = Catalog_Of(8);
+    Reference.replace("\nmsgid \"Message 3\"", "\nmsgid \"New message\"\nmsgstr \"\"\n\nmsgid \"Message 3\"");
+    const QString Ref = Dir.filePath(QStringLiteral("ref.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Ref, Reference));
+    Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->mnu_Compare->trigger();
+        ASSERT_TRUE(frm_Merge->isVisible());
+        ASSERT_TRUE(frm_Merge->Load_Reference(Ref));
+        int Row = -1;
+        for (int R = 1; R < frm_Merge->g->RowCount(); ++R)
+            if (frm_Merge->g->Cells(2, R) == QStringLiteral("New message"))
+                Row = R;
+        ASSERT_GE(Row, 1);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        const qint64 Count = Po_List->Count();
+        qint64 Count_During = -1;
+        QStringList Kept_During;
+        TDuring_Run During(Started, [&] {
+            frm_Merge->activateWindow();
+            frm_Merge->g->SetRow(Row);
+            frm_Merge->mnu_Add_To_Catalog->trigger();
+            Count_During = Po_List->Count();
+            Kept_During = Kept_Commands();
+        });
+        Options.Verify_On_Open = true;
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("Q"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        EXPECT_EQ(Count_During, Count) << "a message was added under the check";
+        EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Add message to main catalog")});
+        ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_EQ(Po_List->Count(), Count + 1);
+        EXPECT_EQ(MsgId_Text(Po_List->Entry(3)), QStringLiteral("New message"));
+        frm_Merge->hide();
+    });
+}
+
+// "Join with Previous" given on message 5 while the save's check runs waits for the check. Then it
+// joins message 5 with 4, as given, when 5 is still current; when the user went on to another
+// message meanwhile it is not run there (it joined that message with the one before it) and the
+// status bar says so.
+TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_chosen_meanwhile)
+{
+    for (const bool Moved : {false, true}) {
+        SCOPED_TRACE(Moved ? "moved to row 9" : "stayed");
+        const QString A = Write_Catalog(QStringLiteral("a.po"), 12);
+        QFile::remove(Started);
+        Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            const qint64 Count = Po_List->Count();
+            QStringList Kept_During;
+            TDuring_Run During(Started, [&] {
+                Click_Cell(int(Grid_Col_Source()), 5);
+                frm_main->mnu_Join_With_Previous->trigger();
+                Kept_During = Kept_Commands();
+                if (Moved)
+                    Click_Cell(int(Grid_Col_Source()), 9);
+            });
+            Options.Verify_On_Open = true;
+            Key(Qt::Key_T, Qt::ControlModifier);
+            Type(QStringLiteral("Q"));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(During.Fired()) << "no run was waited on";
+            EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Join with Previous")});
+            ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
+            if (Moved) {
+                EXPECT_EQ(Po_List->Count(), Count) << MsgId_Text(Po_List->Entry(8)).toStdString();
+                EXPECT_EQ(MsgId_Text(Po_List->Entry(8)), QStringLiteral("Message 8"));
+                EXPECT_EQ(Hint, QStringLiteral("Join with Previous: not done, another message was chosen meanwhile"));
+            } else {
+                EXPECT_EQ(Po_List->Count(), Count - 1);
+                EXPECT_TRUE(MsgId_Text(Po_List->Entry(4)).contains(QStringLiteral("Message 5")))
+                    << MsgId_Text(Po_List->Entry(4)).toStdString();
+                EXPECT_TRUE(Hint.isEmpty()) << Hint.toStdString();
+            }
+        });
+    }
 }
 
 // ---- Only the run's own window ends it ----

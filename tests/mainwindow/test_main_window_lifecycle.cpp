@@ -3,6 +3,7 @@
 // commands whose windows are still to come.
 #include "catalog/message_text.h"
 #include "catalog/recent_files.h"
+#include "controls/grid_editor.h"
 #include "common/test_support.h"
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
@@ -308,24 +309,54 @@ TEST_F(Lifecycle, a_drop_opens_only_the_first_file_after_the_save_question)
     });
 }
 
-TEST_F(Lifecycle, files_dropped_on_an_editor_open_like_a_drop_on_the_window)
+// A file dragged over the window is taken wherever it is let go: on an editor, on the grid of
+// messages (most of the window), on the suggestions or on the grid's open cell editor; the drag is
+// accepted while it moves there, and the drop opens the file. The grid took the drag and refused
+// every move over it; the cell editor took the file's name as typed text.
+TEST_F(Lifecycle, files_dropped_on_an_editor_or_a_grid_open_like_a_drop_on_the_window)
 {
     const QString First = Copy(QStringLiteral("first.po"));
     const QString A = Copy(QStringLiteral("a.po"));
     Run({First}, [&] {
-        QWidget *Target = frm_main->txtMsgStr->viewport();
         const QString Before = frm_main->txtMsgStr->Text();
-        QMimeData Data;
-        Data.setUrls({QUrl::fromLocalFile(A)});
-        const QPoint At(5, 5);
-        QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Target, &Enter);
-        EXPECT_TRUE(Enter.isAccepted());
-        QDropEvent Drop(QPointF(At), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Target, &Drop);
-        Wait_Until([&] { return Current_File == A; });
-        EXPECT_EQ(Current_File, A);
-        EXPECT_FALSE(frm_main->txtMsgStr->Text().contains(A));
+        const struct {
+            const char *Name;
+            QWidget *Target;
+        } Targets[] = {
+            {"the translation editor", frm_main->txtMsgStr->viewport()},
+            {"the grid", frm_main->g->viewport()},
+            {"the suggestions", frm_main->g_Sug->viewport()},
+            {"the grid's cell editor", frm_main->g->Editor()->viewport()},
+        };
+        QString Dropped = First;
+        for (const auto &T : Targets) {
+            SCOPED_TRACE(T.Name);
+            Dropped = Dropped == A ? First : A;
+            if (T.Target == frm_main->g->Editor()->viewport()) {
+                frm_main->g->setFocus();
+                QTest::keyClick(frm_main->windowHandle(), Qt::Key_F2);
+                ASSERT_TRUE(frm_main->g->Editor()->Showing());
+            }
+            QMimeData Data;
+            Data.setUrls({QUrl::fromLocalFile(Dropped)});
+            const QPoint At(30, 30);
+            QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(T.Target, &Enter);
+            EXPECT_TRUE(Enter.isAccepted());
+            QDragMoveEvent Move(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(T.Target, &Move);
+            EXPECT_TRUE(Move.isAccepted()) << "the drag is refused there";
+            QDropEvent Drop(QPointF(At), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(T.Target, &Drop);
+            QTest::qWaitFor([&] { return Current_File == Dropped; }, 10000);
+            EXPECT_EQ(Current_File, Dropped);
+        }
+        // No file's name went into a translation.
+        const QString Folder = QFileInfo(A).absolutePath();
+        EXPECT_FALSE(frm_main->txtMsgStr->Text().contains(Folder));
+        EXPECT_FALSE(frm_main->g->Editor()->Showing() && frm_main->g->Editor()->Text().contains(Folder));
+        frm_main->g->Editor()->hide();
+        EXPECT_FALSE(Po_List->Entry(Current_Index).Msgstr.Value.contains(Folder));
         EXPECT_NE(Before, QString());
     });
 }

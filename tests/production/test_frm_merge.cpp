@@ -5,6 +5,9 @@
 #include "catalog/message_text.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_panel.h"
+#include "controls/grid_editor.h"
+#include "dialogs/frm_html_segments.h"
+#include "dialogs/frm_message_editor.h"
 #include "dialogs/frm_message_remove.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/local_text.h"
@@ -276,6 +279,85 @@ TEST_F(Merge_Window, the_main_window_command_asks_for_the_reference_and_the_menu
     EXPECT_FALSE(frm_Merge->bt_Update->isEnabled());
     frm_Merge->close();
     EXPECT_EQ(TestSupport::Read_Bytes(Ref_Path), Ref_Bytes);
+}
+
+// Adding a reference's message to the base moves the messages after it: text typed in the message
+// editor or the tagged text editor on one of them and not applied is asked about first (it went
+// with the editor's message, unasked). Cancel adds nothing and keeps the text; Apply stores it on
+// its message, which then moves on.
+TEST_F(Merge_Window, adding_a_message_asks_first_about_text_typed_on_a_message_it_moves)
+{
+    frm_Message_Editor = new Tfrm_Message_Editor();
+    frm_HTML_Segments = new Tfrm_HTML_Segments();
+    const struct Forget_Editors {
+        ~Forget_Editors()
+        {
+            delete frm_Message_Editor;
+            frm_Message_Editor = nullptr;
+            delete frm_HTML_Segments;
+            frm_HTML_Segments = nullptr;
+        }
+    } Forget;
+    const struct {
+        const char *Name;
+        std::function<void()> Type;
+        std::function<bool()> Unapplied;
+    } Editors[] = {
+        {"message editor",
+         [] {
+             frm_Message_Editor->Open_Message(9);
+             frm_Message_Editor->txt_Msg->setFocus();
+             for (const char C : std::string("Nie"))
+                 QTest::keyClick(frm_Message_Editor->txt_Msg, C);
+         },
+         [] { return frm_Message_Editor->Has_Unapplied_Text(); }},
+        {"tagged text editor",
+         [] {
+             frm_HTML_Segments->Show_Message_Segments(Po_List->Entry(9));
+             frm_HTML_Segments->Show();
+             zelGrid::TZelGrid *G = frm_HTML_Segments->g;
+             G->setFocus();
+             G->SetCol(2);
+             G->SetRow(1);
+             QTest::keyClick(G, Qt::Key_F2);
+             for (const char C : std::string("Nie"))
+                 QTest::keyClick(G->Editor(), C);
+             QTest::keyClick(G->Editor(), Qt::Key_Tab);
+         },
+         [] { return frm_HTML_Segments->Has_Unapplied_Text(); }},
+    };
+    for (const auto &Ed : Editors) {
+        SCOPED_TRACE(Ed.Name);
+        Load("catalog_compare/base.po", "de.po");
+        Form->show();
+        Merge_Reference.reset();
+        ASSERT_TRUE(frm_Merge->Load_Reference(Ref_Path));
+        ASSERT_EQ(MsgId_Text(Po_List->Entry(9)), "Never translated here");
+        Ed.Type();
+        ASSERT_TRUE(Ed.Unapplied());
+        const int Row = Row_Of(frm_Merge->g, "Show the welcome screen");
+        ASSERT_GE(Row, 1);
+        frm_Merge->g->SetRow(Row);
+        const qint64 Count = Po_List->Count();
+
+        Asked.clear();
+        Answer = uMsgBox::IDCANCEL;
+        frm_Merge->mnu_Add_To_Catalog->trigger();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+        EXPECT_EQ(Po_List->Count(), Count) << "added under the typed text";
+        EXPECT_TRUE(Ed.Unapplied()) << "the typed text is gone";
+
+        Asked.clear();
+        Answer = uMsgBox::IDYES;
+        frm_Merge->mnu_Add_To_Catalog->trigger();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+        ASSERT_EQ(Po_List->Count(), Count + 1);
+        EXPECT_EQ(MsgId_Text(Po_List->Entry(8)), "Show the welcome screen");
+        EXPECT_EQ(MsgId_Text(Po_List->Entry(10)), "Never translated here");
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(10)), "Nie");
+        frm_Message_Editor->hide();
+        frm_HTML_Segments->hide();
+    }
 }
 
 TEST_F(Merge_Window, unreadable_or_equal_references_and_cancel_leave_everything_as_it_was)
