@@ -220,6 +220,20 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
                            Po_List->Entry(Index).Msgid.Lines != FMsgid.Lines))
             Drop_Entry();
     });
+    // Its own message changed in place (a source brought up to date) stays its message: what it was
+    // told by follows, so a later change of the catalog does not take it for another one.
+    connect(&Catalog_Events(), &TCatalog_Events::Entry_Changed, this, [this](qint64 I) {
+        if (I != Index || !Is_Live(I))
+            return;
+        const TPoMessage &Source = Po_List->Entry(I).Msgid;
+        if (Source.Value != FMsgid.Value || Source.Lines != FMsgid.Lines) {
+            FMsgid = Source;
+            Show_Editor_Text(txt_Id, Message_Display_Text(Source));
+            Apply_View_Options(txt_Id);
+            Show_In_Part_Note();
+        }
+        Follow_Catalog();
+    });
     Localize();
     txt_Msg->setFocus();
 }

@@ -627,11 +627,30 @@ void Tfrm_Merge::Add_To_Catalog(qint64 I)
     Refresh_Merge_Grid(true);
 }
 
-void Tfrm_Merge::mnu_Id_UpdateClick()
+void Tfrm_Merge::Change_Paired_Base(QAction *Item, void (Tfrm_Merge::*Change)(qint64, qint64))
 {
     const qint64 I = Reference_Index_Of_Row(g->Row());
     const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
-    if (I < 1 || !Po_List || !Update_Base_Source(*Po_List, *Merge_Reference, I, B))
+    if (I < 1 || !Po_List || B < 1 || B >= Po_List->Count())
+        return;
+    // What an editor holds for the base message is settled first, and a program run on the catalog is
+    // not worked under; a change kept meanwhile is made only on the pair it was given for.
+    const TPoList *Reference = Merge_Reference.get();
+    const TPoMessage Source = Po_List->Entry(B).Msgid;
+    Main_Window().Change_Catalog(Item->text(), [Self = QPointer<Tfrm_Merge>(this), Change, I, B, Reference, Source] {
+        if (Self && Merge_Reference.get() == Reference && Po_List && B < Po_List->Count() &&
+            Po_List->Entry(B).Msgid.Value == Source.Value)
+            (Self->*Change)(I, B);
+    });
+}
+
+void Tfrm_Merge::mnu_Id_UpdateClick() { Change_Paired_Base(mnu_Id_Update, &Tfrm_Merge::Update_Source); }
+
+void Tfrm_Merge::mnu_Str_UpdateClick() { Change_Paired_Base(mnu_Str_Update, &Tfrm_Merge::Update_Translation); }
+
+void Tfrm_Merge::Update_Source(qint64 I, qint64 B)
+{
+    if (!Update_Base_Source(*Po_List, *Merge_Reference, I, B))
         return;
     if (const qint64 Row = Main_Window().Grid_Row_Of_Entry(B); Row >= 1)
         Main_Window().Set_Grid_Source_Cell(Po_List->Entry(B), Row);
@@ -639,11 +658,9 @@ void Tfrm_Merge::mnu_Id_UpdateClick()
     Show_Current_Details();
 }
 
-void Tfrm_Merge::mnu_Str_UpdateClick()
+void Tfrm_Merge::Update_Translation(qint64 I, qint64 B)
 {
-    const qint64 I = Reference_Index_Of_Row(g->Row());
-    const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
-    if (I < 1 || !Po_List || !Update_Base_Translation(*Po_List, *Merge_Reference, I, B))
+    if (!Update_Base_Translation(*Po_List, *Merge_Reference, I, B))
         return;
     if (const qint64 Row = Main_Window().Grid_Row_Of_Entry(B); Row >= 1)
         Main_Window().Set_Grid_Translation_Cell(Po_List->Entry(B), Row);

@@ -72,6 +72,10 @@ public:
     void Add_To_Catalog(qint64 I);
     void mnu_Id_UpdateClick();
     void mnu_Str_UpdateClick();
+    // Runs Change on the pair of the current row through the main window's door.
+    void Change_Paired_Base(QAction *Item, void (Tfrm_Merge::*Change)(qint64, qint64));
+    void Update_Source(qint64 I, qint64 B);
+    void Update_Translation(qint64 I, qint64 B);
     // Empties both lists and forgets the reference catalog.
     void Drop_Comparison();
     // The base catalog's messages were removed, inserted or changed: the pairs follow their base

@@ -23,6 +23,7 @@
 #include "production/frm_merg_select_file.h"
 #include "production/frm_merge.h"
 #include "production/frm_update.h"
+#include "workspace/catalog_events.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -357,6 +358,72 @@ TEST_F(Merge_Window, adding_a_message_asks_first_about_text_typed_on_a_message_i
         EXPECT_EQ(MsgStr_Text(Po_List->Entry(10)), "Nie");
         frm_Message_Editor->hide();
         frm_HTML_Segments->hide();
+    }
+}
+
+// Bringing a paired base message's source or translation up to date from the reference asks first
+// about text typed on that message in the message editor and not applied; the editor keeps the
+// message whose source changed, so text typed there afterwards survives the next change of the
+// catalog (it was dropped unasked, the editor taking the message for another one).
+TEST_F(Merge_Window, updating_a_paired_message_asks_first_about_text_typed_on_it)
+{
+    frm_Message_Editor = new Tfrm_Message_Editor();
+    const struct Forget_Editor {
+        ~Forget_Editor()
+        {
+            delete frm_Message_Editor;
+            frm_Message_Editor = nullptr;
+        }
+    } Forget;
+    const struct {
+        const char *Row;
+        QAction *Tfrm_Merge::*Item;
+        const char *Source_After;
+        const char *Translation_After;
+    } Updates[] = {{"Save all", &Tfrm_Merge::mnu_Id_Update, "Save all", "Nie"},
+                   {"Print the document...", &Tfrm_Merge::mnu_Str_Update, nullptr, ""}};
+    for (const auto &U : Updates) {
+        SCOPED_TRACE(U.Row);
+        Load("catalog_compare/base.po", "de.po");
+        Form->show();
+        Merge_Reference.reset();
+        ASSERT_TRUE(frm_Merge->Load_Reference(Ref_Path));
+        const int Row = Row_Of(frm_Merge->g, U.Row);
+        ASSERT_GE(Row, 1);
+        frm_Merge->g->SetRow(Row);
+        const qint64 B = frm_Merge->g->Cells(4, Row).toLongLong();
+        const QString Source_Before = MsgId_Text(Po_List->Entry(B));
+        const QString Translation_Before = MsgStr_Text(Po_List->Entry(B));
+        ASSERT_TRUE(frm_Message_Editor->Open_Message(B));
+        frm_Message_Editor->txt_Msg->setFocus();
+        frm_Message_Editor->txt_Msg->SetText(QString());
+        for (const char C : std::string("Nie"))
+            QTest::keyClick(frm_Message_Editor->txt_Msg, C);
+        ASSERT_TRUE(frm_Message_Editor->Has_Unapplied_Text());
+
+        Asked.clear();
+        Answer = uMsgBox::IDCANCEL;
+        (frm_Merge->*U.Item)->trigger();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+        EXPECT_EQ(MsgId_Text(Po_List->Entry(B)), Source_Before) << "changed under the typed text";
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(B)), Translation_Before);
+        EXPECT_TRUE(frm_Message_Editor->Has_Unapplied_Text()) << "the typed text is gone";
+
+        Asked.clear();
+        Answer = uMsgBox::IDYES;
+        (frm_Merge->*U.Item)->trigger();
+        EXPECT_EQ(Asked, QStringList{QStringLiteral("Apply changes?")});
+        EXPECT_EQ(MsgId_Text(Po_List->Entry(B)), U.Source_After ? QString::fromUtf8(U.Source_After) : Source_Before);
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(B)), U.Translation_After);
+
+        // Typed on the same message after the change, the text stays through the next change.
+        ASSERT_EQ(frm_Message_Editor->Index, B);
+        QTest::keyClick(frm_Message_Editor->txt_Msg, 'x');
+        ASSERT_TRUE(frm_Message_Editor->Has_Unapplied_Text());
+        emit Catalog_Events().Entries_Changed();
+        EXPECT_EQ(frm_Message_Editor->Index, B);
+        EXPECT_TRUE(frm_Message_Editor->Has_Unapplied_Text());
+        frm_Message_Editor->hide();
     }
 }
 
