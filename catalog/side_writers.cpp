@@ -128,21 +128,6 @@ void Fill_Forms(TPoEntry &Held, const TPoEntry &Copy)
     Held.Translated = Is_Translated(Held);
 }
 
-// A live plural translation of another number of forms than the file's language has is refused
-// by msgfmt: it goes in unsure, the forms it lacks empty, every form it has kept.
-void Fit_Forms(TPoEntry &Copy, qint64 Wanted)
-{
-    if (Wanted < 1 || Copy.Obsolete || Copy.Msgstr_Forms.isEmpty() || !Any_Form(Forms_Of(Copy)))
-        return;
-    const bool Lacks = Copy.Msgstr_Forms.size() < Wanted;
-    // Forms past the file's count are dropped only when empty.
-    Set_Plural_Form_Count(Copy, Wanted);
-    if (Lacks || Copy.Msgstr_Forms.size() > Wanted) {
-        Set_Fuzzy(Copy, true);
-        Copy.Translated = Is_Translated(Copy);
-    }
-}
-
 // Whether a file may be merged into: empty, or beginning as a catalog does (in any encoding the
 // reader takes by its byte-order mark). Notes or a project picked by mistake would become a catalog
 // of the copies, every line of them gone.
@@ -219,7 +204,7 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
             return false;
         Copy = E;
         Adjust(Copy);
-        Fit_Forms(Copy, Forms_Wanted);
+        Fit_Plural_Forms(Copy, Forms_Wanted);
         return true;
     };
     // The file's messages a copy would give a different translation: asked about once, before

@@ -5,6 +5,7 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
+#include "foundation/text_utils.h"
 #include "production/catalog_compare.h"
 
 #include <QDir>
@@ -42,6 +43,17 @@ void Set_Previous(TPoEntry &Ref, const TPoEntry &Base)
     if (Has_Message(Base.Msgid_Plural))
         Add_Previous_Message(Lines, QStringLiteral("msgid_plural"), Base.Msgid_Plural);
     Ref.Extras.Edit().Previous = Lines;
+}
+
+// The translation of a message form by form, so plural messages differ in any form.
+QStringList Translation_Forms(const TPoEntry &E)
+{
+    if (E.Msgstr_Forms.isEmpty())
+        return {Message_Text(E.Msgstr)};
+    QStringList Forms;
+    for (const TPoMessage &Form : *E.Msgstr_Forms)
+        Forms += Message_Text(Form);
+    return Forms;
 }
 
 void Add_Comment(TPoEntry &E, const QString &Comment)
@@ -96,7 +108,7 @@ void Update_Translations(TPoList &Base, TPoList &Reference, const TPoUpdat_Optio
                 Set_Previous(R, *P);
                 Set_Fuzzy(R, true);
             }
-        } else if (Is_Translated(*P) && MsgStr_Text(*P) != MsgStr_Text(R)) {
+        } else if (Is_Translated(*P) && Translation_Forms(*P) != Translation_Forms(R)) {
             if (Options.Keep_Updated) {
                 Set_Previous(R, *P);
                 if (Options.Add_To_Comment)
@@ -189,6 +201,8 @@ QString Merge_Result_Path(const QString &Base_File, const QString &Typed)
 void Apply_Update(TPoList &Base, TPoList &Reference, const TPoUpdat_Option &Options)
 {
     const qint64 Base_Forms = Header_NPlurals(Base);
+    const qint64 Ref_Forms = Header_NPlurals(Reference);
+    const TPoHeader Ref_Header = Reference.Header;
     const qint64 NPlurals = Base_Forms >= 1 ? Base_Forms : 2;
     if (Options.Update_Translation)
         Update_Translations(Base, Reference, Options, NPlurals);
@@ -208,4 +222,14 @@ void Apply_Update(TPoList &Base, TPoList &Reference, const TPoUpdat_Option &Opti
         Reference.Header = Base.Header;
         Reference.LineBreak = Base.LineBreak;
     }
+    // A base that names no plural forms takes the reference's for the plural translations it now
+    // holds: without them msgfmt refuses the file.
+    auto &Items = Reference.Header.Items;
+    if (Base_Forms < 1 && Ref_Forms >= 1 && uCommon::Is_Blank(Items[Hdr_Plural_Forms].Value))
+        for (const THeader_Item_Index Item : {Hdr_Plural_Forms, Hdr_NPlurals, Hdr_Plural})
+            Items[Item] = Ref_Header.Items[Item];
+    // A translation kept from a reference of another language has its forms counted for the result.
+    const qint64 Wanted = Header_NPlurals(Reference);
+    for (qint64 i = 1; i < Reference.Count(); ++i)
+        Fit_Plural_Forms(Reference.Entry(i), Wanted);
 }

@@ -405,3 +405,67 @@ TEST(Catalog_Update, result_names_stay_in_the_base_folder)
         EXPECT_EQ(Merge_Result_Path(C.Base, C.Typed), C.Path) << C.Typed.toStdString();
     }
 }
+
+// A reference that is a translated catalog of another plural count than the base's (or a base that
+// names none): every sure plural translation of the result has as many forms as the result's
+// header names, one that had to change goes in fuzzy with the forms it lacks empty, a plural
+// translation differing from the base's in any form counts as different, and msgfmt -c accepts
+// the result.
+TEST(Catalog_Update, plural_translations_fit_the_plural_count_of_the_result)
+{
+    const QString Polish = QStringLiteral(
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Plural-Forms: nplurals=3; "
+        "plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\\n\"\n\n");
+    const QString No_Plurals =
+        QStringLiteral("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n");
+    const QString Files_3 = QStringLiteral("msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d plik\"\n"
+                                           "msgstr[1] \"%d pliki\"\nmsgstr[2] \"%d plików\"\n\n");
+    const struct {
+        const char *Name;
+        QString Base, Reference;
+        QStringList Expected;  // "msgid=form|form", " (fuzzy)" when unsure
+        qint64 NPlurals;
+    } Cases[] = {
+        {"a differing translation of two forms", Polish + Files_3,
+         Po("msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n"),
+         {"%d file=%d Datei|%d Dateien| (fuzzy)"}, 3},
+        {"two forms of which the first is the base's", Polish + Files_3,
+         Po("msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d plik\"\nmsgstr[1] \"%d pliki\"\n"),
+         {"%d file=%d plik|%d pliki| (fuzzy)"}, 3},
+        {"a new message of two forms", Polish + Files_3,
+         Po("msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
+            "msgid \"%d dir\"\nmsgid_plural \"%d dirs\"\nmsgstr[0] \"%d Ordner\"\nmsgstr[1] \"%d Ordner\"\n"),
+         {"%d file=%d plik|%d pliki|%d plików", "%d dir=%d Ordner|%d Ordner| (fuzzy)"}, 3},
+        {"a base that names no plural forms takes the reference's", No_Plurals + "msgid \"A\"\nmsgstr \"a\"\n",
+         Po("msgid \"A\"\nmsgstr \"\"\n\nmsgid \"%d x\"\nmsgid_plural \"%d xs\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n"),
+         {"A=a", "%d x=x|xs"}, 2},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QTemporaryDir Dir;
+        auto Base = Catalog_From(Dir, "pl.po", C.Base);
+        auto Ref = Catalog_From(Dir, "de.po", C.Reference);
+        ASSERT_TRUE(Base && Ref);
+        Compare_Catalogs(*Base, *Ref);
+        Apply_Update(*Base, *Ref, Update_Fixture::Defaults());
+        Ref->Set_FileName(Dir.filePath("pl.mrg.po"));
+        ASSERT_TRUE(Ref->Save(nullptr, true));
+        auto Read_Back = Update_Fixture::Load(Ref->FileName);
+        ASSERT_TRUE(Read_Back);
+        EXPECT_EQ(Header_NPlurals(*Read_Back), C.NPlurals);
+        QStringList Got;
+        for (qint64 i = 1; i < Read_Back->Count(); ++i) {
+            const TPoEntry &E = Read_Back->Entry(i);
+            QStringList Forms;
+            for (qint64 n = 0; n < E.Msgstr_Forms.size(); ++n)
+                Forms += Plural_Text(E, n);
+            Got += MsgId_Text(E) + u'=' + (Forms.isEmpty() ? MsgStr_Text(E) : Forms.join(u'|')) +
+                   (E.Fuzzy ? QStringLiteral(" (fuzzy)") : QString());
+        }
+        EXPECT_EQ(Got.join(u'\n').toStdString(), C.Expected.join(u'\n').toStdString());
+        QString Out;
+        if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
+            EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Ref->FileName}, &Out), 0) << Out.toStdString();
+        }
+    }
+}
