@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -145,15 +146,23 @@ void Take_Base_Translations(TPoList &Base, TPoList &Reference, qint64 NPlurals)
 }
 
 // Base messages without a partner go to the end, live or obsolete, unless the reference already
-// has a message with the same context and msgid. Those the base had made obsolete already stay
-// obsolete: they hold the translator's earlier work.
+// has a live message with the same context and msgid. Those the base had made obsolete already stay
+// obsolete: they hold the translator's earlier work. An obsolete message of the reference (a
+// translated catalog) gives way to the base's of the same key, unless only it holds a translation:
+// msgfmt refuses a key written twice, obsolete or not.
 void Carry_Unmatched_Base_Entries(TPoList &Base, TPoList &Reference, quint8 Mode)
 {
     if (Mode == 2)
         return;
     QSet<QString> Present;
-    for (qint64 i = 1; i < Reference.Count(); ++i)
-        Present.insert(Merge_Key(Reference.Entry(i)));
+    QHash<QString, qint64> Obsolete_In_Reference;
+    for (qint64 i = 1; i < Reference.Count(); ++i) {
+        const TPoEntry &R = Reference.Entry(i);
+        if (R.Obsolete)
+            Obsolete_In_Reference.insert(Merge_Key(R), i);
+        else
+            Present.insert(Merge_Key(R));
+    }
     for (qint64 j = 1; j < Base.Count(); ++j) {
         const TPoEntry &B = Base.Entry(j);
         if (B.Merge->Mapped)
@@ -165,7 +174,17 @@ void Carry_Unmatched_Base_Entries(TPoList &Base, TPoList &Reference, quint8 Mode
         TPoEntry Copy = B;
         Copy.Merge.Reset();
         Copy.Obsolete = B.Obsolete || Mode == 1;
-        Reference.Append_Raw(Copy);
+        const auto It = Obsolete_In_Reference.constFind(Key);
+        if (It == Obsolete_In_Reference.cend()) {
+            Reference.Append_Raw(Copy);
+            continue;
+        }
+        // In the reference's message's place: no other message moves.
+        TPoEntry &Held = Reference.Entry(*It);
+        if (!Is_Translated(B) && Is_Translated(Held))
+            continue;
+        Copy.Index = Held.Index;
+        Held = Copy;
     }
 }
 

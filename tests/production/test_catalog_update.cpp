@@ -469,3 +469,48 @@ TEST(Catalog_Update, plural_translations_fit_the_plural_count_of_the_result)
         }
     }
 }
+
+// A reference that is a translated catalog with obsolete messages: a base message without a
+// partner whose key one of them holds is carried over in its place, never dropped for it (its
+// translation was lost) and never written beside it (msgfmt refuses a key written twice, obsolete
+// or not); only an untranslated base message gives way to a translated obsolete one.
+TEST(Catalog_Update, an_obsolete_message_of_the_reference_gives_way_to_the_base_message_of_its_key)
+{
+    const struct {
+        const char *Name;
+        QString Base_Close;
+        quint8 Mode;
+        QStringList Expected;  // "msgid=msgstr", obsolete ones marked "~"
+    } Cases[] = {
+        {"made obsolete", "Schließen", 1, {"Open=Auf", "~Close=Schließen"}},
+        {"kept live", "Schließen", 0, {"Open=Auf", "Close=Schließen"}},
+        {"untranslated in the base", "", 1, {"Open=Auf", "~Close=Zu"}},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QTemporaryDir Dir;
+        auto Base = Catalog_From(Dir, "de.po",
+                                 Po("msgid \"Close\"\nmsgstr \"" + C.Base_Close + "\"\n\nmsgid \"Open\"\nmsgstr \"Auf\"\n"));
+        auto Ref = Catalog_From(Dir, "new.po",
+                                Po("msgid \"Open\"\nmsgstr \"\"\n\n#~ msgid \"Close\"\n#~ msgstr \"Zu\"\n"));
+        ASSERT_TRUE(Base && Ref);
+        Compare_Catalogs(*Base, *Ref);
+        TPoUpdat_Option O = Update_Fixture::Defaults();
+        O.Obsolete_Mode = C.Mode;
+        Apply_Update(*Base, *Ref, O);
+        Ref->Set_FileName(Dir.filePath("de.mrg.po"));
+        ASSERT_TRUE(Ref->Save(nullptr, true));
+        auto Read_Back = Update_Fixture::Load(Ref->FileName);
+        ASSERT_TRUE(Read_Back);
+        QStringList Got;
+        for (qint64 i = 1; i < Read_Back->Count(); ++i) {
+            const TPoEntry &E = Read_Back->Entry(i);
+            Got += (E.Obsolete ? QStringLiteral("~") : QString()) + MsgId_Text(E) + u'=' + MsgStr_Text(E);
+        }
+        EXPECT_EQ(Got.join(u'\n').toStdString(), C.Expected.join(u'\n').toStdString());
+        QString Out;
+        if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
+            EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Ref->FileName}, &Out), 0) << Out.toStdString();
+        }
+    }
+}
