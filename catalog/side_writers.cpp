@@ -194,10 +194,10 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     for (qint64 i = Target.Count() - 1; i >= 1; --i)
         By_Key.insert(Message_Key(Target.Entry(i)), i);
     const qint64 Held_Before = Target.Count();  // the file's own messages, before any copy
-    // The file's number of plural forms; one that names none takes the catalog's with its plurals.
-    const qint64 Forms_Wanted = uCommon::Is_Blank(Target.Header.Items[Hdr_Plural_Forms].Value)
-                                    ? Header_NPlurals(Source)
-                                    : Header_NPlurals(Target);
+    // The file's number of plural forms; one that names none (or a template's placeholder) takes the
+    // catalog's with its plurals.
+    const bool Names_Forms = Header_NPlurals(Target) >= 1;
+    const qint64 Forms_Wanted = Names_Forms ? Header_NPlurals(Target) : Header_NPlurals(Source);
     const auto Copy_Of = [&](qint64 i, TPoEntry &Copy) {
         const TPoEntry &E = Source.Entry(i);
         if (!Qualifies(E) || (!Replace && Lookup.Find_Pair(MsgId_Text(E), MsgStr_Text(E)) >= 0))
@@ -260,8 +260,7 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     }
     // Plural messages in a file whose header names no plural forms would make the file invalid.
     auto &Items = Target.Header.Items;
-    if (Added_Plural && uCommon::Is_Blank(Items[Hdr_Plural_Forms].Value) &&
-        uCommon::Not_Blank(Source.Header.Items[Hdr_Plural_Forms].Value)) {
+    if (Added_Plural && !Names_Forms && Header_NPlurals(Source) >= 1) {
         for (const THeader_Item_Index Item : {Hdr_Plural_Forms, Hdr_NPlurals, Hdr_Plural})
             Items[Item] = Source.Header.Items[Item];
         Build_Header(Target);

@@ -365,3 +365,29 @@ TEST(SideWriters, AFailedWriteLeavesTheOldFile)
     EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("old content"));
     QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// A file whose header still holds a template's placeholders ("nplurals=INTEGER") names no plural
+// forms: the merged plural messages bring the catalog's, so the file does not get a rule of another
+// language nor a count its messages do not have, and msgfmt -c accepts it.
+TEST(SideWriters, AFileWithATemplatesPluralFormsTakesTheCatalogs)
+{
+    const QString Rule = QStringLiteral(
+        "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);");
+    TPoList Source;
+    Source.FileName = PoTest::Temp_File(
+        QStringLiteral("pl.po"),
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Plural-Forms: " + Rule.toUtf8() +
+            "\\n\"\n\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d plik\"\nmsgstr[1] \"%d pliki\"\n"
+            "msgstr[2] \"%d plików\"\n");
+    PoTest::Load(Source, Source.FileName);
+    Source.Entry(1).Selected = true;
+    const QString File = PoTest::Temp_File(
+        QStringLiteral("copied.po"), "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=CHARSET\\n\"\n"
+                                     "\"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"\n\n"
+                                     "msgid \"Save\"\nmsgstr \"Zapisz\"\n");
+    QString Error;
+    ASSERT_TRUE(Export_Selected_Messages(Source, File, true, &Error)) << Error.toStdString();
+    EXPECT_EQ(Header_Value(File, Hdr_Plural_Forms).toStdString(), Rule.toStdString());
+    EXPECT_EQ(Messages(File), (QStringList{"Save=Zapisz", "%d file=%d plik"}));
+    TestSupport::Expect_Msgfmt_Accepts(File);
+}
