@@ -231,10 +231,19 @@ TEST(SideWriters, MergeIntoAnExistingFile)
     } Cases[] = {
         {"a complete plural with a comment keeps both forms and the comment", Selected, Header + Plural,
          QStringList{"%d file=%d Datei|%d Dateien # reviewer: checked", "Close=Schließen"} + Added, {3, 0, 1}},
-        // Its source and first form stand in the file already: the copy is left out before it is
-        // compared.
         {"the same, merged as obsolete messages made live", Obsolete, Header + Plural,
-         QStringList{"%d file=%d Datei|%d Dateien # reviewer: checked", "Close=Schließen"} + Added, {3, 0, 0}},
+         QStringList{"%d file=%d Datei|%d Dateien # reviewer: checked", "Close=Schließen"} + Added, {3, 0, 1}},
+        // A message is known by its context and every form: the same first form is not the same
+        // message.
+        {"an untranslated plural of the file takes an obsolete copy's later form", Obsolete,
+         Header + "msgid \"%d folder\"\nmsgid_plural \"%d folders\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n",
+         {"%d folder=|%d Ordner", "%d file=%d Datei| # from the catalog", "Close=Schließen", "Open=Öffnen"},
+         {3, 1, 0}},
+        {"a message of another context does not stand for an obsolete copy", Obsolete,
+         Header + "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n",
+         {"Open=Öffnen", "%d file=%d Datei| # from the catalog", "Close=Schließen", "%d folder=|%d Ordner",
+          "Open=Öffnen"},
+         {4, 0, 0}},
         {"a different translation is kept", Selected, Header + "msgid \"Close\"\nmsgstr \"Zumachen\"\n",
          QStringList{"Close=Zumachen", "%d file=%d Datei| # from the catalog"} + Added, {3, 0, 1}, 1, false},
         {"a different translation is replaced when the translator says so", Selected,
