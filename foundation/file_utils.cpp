@@ -108,7 +108,9 @@ public:
             info.st_nlink > 1) {
             linked_ = QFileInfo(file_name).canonicalFilePath();
             temp_.setFileTemplate(linked_ + QStringLiteral(".tarnelo-XXXXXX"));
-            if (!temp_.open())
+            // Unbuffered as the plain file: a short write is seen and tried again, so a full disk
+            // gives the system's reason (a buffer's flush cut short gives none).
+            if (!static_cast<QFile &>(temp_).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
                 fail(temp_.errorString());
             return;
         }

@@ -222,6 +222,35 @@ TEST(WriteFile, OntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
     }
 }
 
+// A file with a second name (a hard link) is written through its names: on a disk without room for
+// the new bytes, the old bytes stay under both names, no temporary file is left, and the reason is
+// the system's own however much room there was (a short write gave "Unknown error").
+TEST(WriteFile, AFileOfTwoNamesOntoAFullDiskKeepsItsBytesAndSaysWhy)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    const QByteArray Old(20000, 'o');
+    const QString Name = Disk.Folder() + QStringLiteral("file.po");
+    const QString Other_Name = Disk.Folder() + QStringLiteral("other.po");
+    for (const qint64 Room : {qint64(0), qint64(4096), qint64(8192)}) {
+        SCOPED_TRACE(Room);
+        QFile::remove(Name);
+        QFile::remove(Other_Name);
+        ASSERT_TRUE(TestSupport::Write_Bytes(Name, Old));
+        ASSERT_EQ(::link(QFile::encodeName(Name).constData(), QFile::encodeName(Other_Name).constData()), 0);
+        const QByteArray New(5000, 'n');
+        ASSERT_TRUE(Disk.Leave_Room(Room));
+        QString Reason;
+        EXPECT_FALSE(uCommon::Write_File(Name, uWrite_Door::TKind::Other, New, &Reason));
+        Disk.Make_Room();
+        EXPECT_EQ(Reason, Disk.Full_Reason());
+        EXPECT_EQ(TestSupport::Read_Bytes(Other_Name), Old);
+        EXPECT_EQ(Disk.Names(), (QStringList{"file.po", "other.po"}));
+    }
+    EXPECT_TRUE(uCommon::Write_File(Name, uWrite_Door::TKind::Other, "new", nullptr));
+    EXPECT_EQ(TestSupport::Read_Bytes(Other_Name), QByteArray("new"));
+}
+
 // Under a file-size limit (ulimit -f) a write past it fails with the system's reason and the
 // program goes on; the programs it starts still get the signal's default, as from a shell.
 TEST(WriteFile, TheFileSizeLimitFailsTheWriteAndLeavesChildrenTheDefault)
