@@ -171,9 +171,8 @@ void Fit_Plural_Forms(TPoEntry &Entry, qint64 Wanted)
     if (Wanted < 1 || Entry.Obsolete || Entry.Msgstr_Forms.isEmpty())
         return;
     const QList<TPoMessage> &Forms = *Entry.Msgstr_Forms;
-    const bool Filled = std::any_of(Forms.cbegin(), Forms.cend(), [](const TPoMessage &F) {
-        return !Unquote_Po_View(F.Value).isEmpty() || !F.Lines.isEmpty();
-    });
+    const bool Filled =
+        std::any_of(Forms.cbegin(), Forms.cend(), [](const TPoMessage &F) { return !Message_Text(F).isEmpty(); });
     if (!Filled)
         return;
     const bool Lacks = Entry.Msgstr_Forms.size() < Wanted;
