@@ -89,9 +89,13 @@ void Fit_Translation_Shape(TPoEntry &E, qint64 NPlurals)
     E.Translated = Is_Translated(E);
 }
 
+// A fuzzy translation keeps the previous strings it was made under (a later Set_Previous replaces
+// them), as msgmerge --previous keeps them.
 void Take_Translation(TPoList &Reference, const TPoEntry &From, TPoEntry &To, qint64 NPlurals)
 {
     Reference.Copy_Translation(From, To);
+    if (From.Fuzzy && Is_Translated(From) && !From.Extras->Previous.isEmpty())
+        To.Extras.Edit().Previous = From.Extras->Previous;
     Fit_Translation_Shape(To, NPlurals);
 }
 

@@ -514,3 +514,27 @@ TEST(Catalog_Update, an_obsolete_message_of_the_reference_gives_way_to_the_base_
         }
     }
 }
+
+// A fuzzy translation that the update takes over as it stands keeps the previous strings that tell
+// the reviewer what it was made for, as msgmerge --previous keeps them; with or without Update
+// translation.
+TEST(Catalog_Update, a_fuzzy_translation_taken_over_keeps_its_previous_strings)
+{
+    for (const bool Update_Translation : {true, false}) {
+        SCOPED_TRACE(Update_Translation);
+        QTemporaryDir Dir;
+        auto Base = Catalog_From(Dir, "de.po",
+                                 Po("#, fuzzy, c-format\n#| msgid \"Clos %d\"\nmsgid \"Close %d\"\nmsgstr \"Zu %d\"\n"));
+        auto Ref = Catalog_From(Dir, "new.pot", Po("#, c-format\nmsgid \"Close %d\"\nmsgstr \"\"\n"));
+        ASSERT_TRUE(Base && Ref);
+        Compare_Catalogs(*Base, *Ref);
+        TPoUpdat_Option O = Update_Fixture::Defaults();
+        O.Update_Translation = Update_Translation;
+        Apply_Update(*Base, *Ref, O);
+        ASSERT_EQ(Ref->Count(), 2);
+        const TPoEntry &E = Ref->Entry(1);
+        EXPECT_EQ(MsgStr_Text(E), "Zu %d");
+        EXPECT_TRUE(E.Fuzzy);
+        EXPECT_EQ(QStringList(E.Extras->Previous), QStringList{"msgid \"Clos %d\""});
+    }
+}
