@@ -400,3 +400,30 @@ TEST(SideWriters, AFileWithATemplatesPluralFormsTakesTheCatalogs)
     EXPECT_EQ(Messages(File), (QStringList{"Save=Zapisz", "%d file=%d plik"}));
     TestSupport::Expect_Msgfmt_Accepts(File);
 }
+
+// A file the program makes anew ends with a line break, as every file of the gettext tools does (a
+// line without one is an incomplete line to the tools that read text): one that is read keeps the
+// end it had.
+TEST(SideWriters, ANewFileEndsWithALineBreak)
+{
+    TPoList Source;
+    Load_Source(Source);
+    for (qint64 i = 1; i < Source.Count(); ++i)
+        Source.Entry(i).Selected = true;
+    const QString Obsolete = PoTest::Temp_Folder() + QStringLiteral("new_obsolete.po");
+    const QString Selected = PoTest::Temp_Folder() + QStringLiteral("new_selected.po");
+    QFile::remove(Obsolete);
+    QFile::remove(Selected);
+    ASSERT_TRUE(Save_Obsolete(Source, Obsolete, true, false));
+    ASSERT_TRUE(Export_Selected_Messages(Source, Selected, false));
+    TPoList Made;
+    Made.Set_FileName(PoTest::Temp_Folder() + QStringLiteral("made.po"));
+    Made.Add_Entry(Source.Entry(0));
+    Made.Add_Entry(Source.Entry(1));
+    ASSERT_TRUE(Made.Save(nullptr, true));
+    for (const QString &File : {Obsolete, Selected, Made.FileName}) {
+        SCOPED_TRACE(File.toStdString());
+        const QByteArray Bytes = TestSupport::Read_Bytes(File);
+        EXPECT_TRUE(Bytes.endsWith("\"\n") && !Bytes.endsWith("\n\n")) << Bytes.right(40).toStdString();
+    }
+}
