@@ -5,7 +5,6 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
-#include "foundation/text_utils.h"
 #include "production/catalog_compare.h"
 
 #include <QDir>
@@ -245,8 +244,8 @@ void Apply_Update(TPoList &Base, TPoList &Reference, const TPoUpdat_Option &Opti
         Reference.Header = Base.Header;
         Reference.LineBreak = Base.LineBreak;
     }
-    // A base that names no plural forms takes the reference's for the plural translations it now
-    // holds: without them msgfmt refuses the file.
+    // A base that names no plural forms (or a template's placeholder) takes the reference's for the
+    // plural translations it now holds: without them msgfmt refuses the file.
     const auto Holds_Plural_Translation = [&Reference] {
         for (qint64 i = 1; i < Reference.Count(); ++i)
             if (const TPoEntry &E = Reference.Entry(i); !E.Obsolete && !E.Msgstr_Forms.isEmpty() && Is_Translated(E))
@@ -254,8 +253,7 @@ void Apply_Update(TPoList &Base, TPoList &Reference, const TPoUpdat_Option &Opti
         return false;
     };
     auto &Items = Reference.Header.Items;
-    if (Base_Forms < 1 && Ref_Forms >= 1 && uCommon::Is_Blank(Items[Hdr_Plural_Forms].Value) &&
-        Holds_Plural_Translation())
+    if (Base_Forms < 1 && Ref_Forms >= 1 && Holds_Plural_Translation())
         for (const THeader_Item_Index Item : {Hdr_Plural_Forms, Hdr_NPlurals, Hdr_Plural})
             Items[Item] = Ref_Header.Items[Item];
     // A translation kept from a reference of another language has its forms counted for the result.

@@ -439,6 +439,11 @@ TEST(Catalog_Update, plural_translations_fit_the_plural_count_of_the_result)
         {"a base that names no plural forms takes the reference's", No_Plurals + "msgid \"A\"\nmsgstr \"a\"\n",
          Po("msgid \"A\"\nmsgstr \"\"\n\nmsgid \"%d x\"\nmsgid_plural \"%d xs\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n"),
          {"A=a", "%d x=x|xs"}, 2},
+        {"so does one that holds a template's placeholder",
+         QStringLiteral("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                        "\"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"\n\nmsgid \"A\"\nmsgstr \"a\"\n"),
+         Po("msgid \"A\"\nmsgstr \"\"\n\nmsgid \"%d x\"\nmsgid_plural \"%d xs\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n"),
+         {"A=a", "%d x=x|xs"}, 2},
     };
     for (const auto &C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -453,6 +458,9 @@ TEST(Catalog_Update, plural_translations_fit_the_plural_count_of_the_result)
         auto Read_Back = Update_Fixture::Load(Ref->FileName);
         ASSERT_TRUE(Read_Back);
         EXPECT_EQ(Header_NPlurals(*Read_Back), C.NPlurals);
+        if (C.NPlurals == 2) {
+            EXPECT_EQ(Read_Back->Header.Items[Hdr_Plural_Forms].Value.toStdString(), "nplurals=2; plural=(n != 1);");
+        }
         QStringList Got;
         for (qint64 i = 1; i < Read_Back->Count(); ++i) {
             const TPoEntry &E = Read_Back->Entry(i);
