@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 #include <functional>
@@ -203,11 +202,16 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     QHash<QString, qint64> By_Key;
     for (qint64 i = Target.Count() - 1; i >= 1; --i)
         By_Key.insert(Message_Key(Target.Entry(i)), i);
-    // Without Replace: the messages of the file by source and translation, blanks at the ends aside.
-    QSet<QString> Held_Pairs;
+    // Without Replace: the messages of the file by source and translation, blanks at the ends aside,
+    // and whether the file holds them only obsolete.
+    QHash<QString, bool> Held_Pairs;
+    const auto Hold_Pair = [&Held_Pairs](const TPoEntry &E) {
+        const QString Key = Pair_Key(E);
+        Held_Pairs[Key] = Held_Pairs.value(Key, true) && E.Obsolete;
+    };
     if (!Replace)
         for (qint64 i = 1; i < Target.Count(); ++i)
-            Held_Pairs.insert(Pair_Key(Target.Entry(i)));
+            Hold_Pair(Target.Entry(i));
     const qint64 Held_Before = Target.Count();  // the file's own messages, before any copy
     // The file's number of plural forms; one that names none (or a template's placeholder) takes the
     // catalog's with its plurals.
@@ -217,10 +221,13 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
         const TPoEntry &E = Source.Entry(i);
         if (!Qualifies(E))
             return false;
-        if (!Replace && Held_Pairs.contains(Pair_Key(E)))
-            return false;
         Copy = E;
         Adjust(Copy);
+        // Left out when the file holds it already, live or as the copy would be written; a copy
+        // written live still makes an obsolete one of the file live.
+        if (const auto It = Held_Pairs.constFind(Pair_Key(E));
+            !Replace && It != Held_Pairs.cend() && (!*It || Copy.Obsolete))
+            return false;
         Fit_Plural_Forms(Copy, Forms_Wanted);
         return true;
     };
@@ -272,7 +279,7 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
         Added_Plural = Added_Plural || (!Copy.Obsolete && !Copy.Msgstr_Forms.isEmpty());
         By_Key.insert(Key, Target.Count());
         if (!Replace)
-            Held_Pairs.insert(Pair_Key(Copy));
+            Hold_Pair(Copy);
         Target.Append_Raw(Copy);
         ++Done.Added;
     }
