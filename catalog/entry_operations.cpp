@@ -166,6 +166,23 @@ void Set_Plural_Form_Count(TPoEntry &Entry, qint64 N)
         Entry.Msgstr_Forms.removeLast();
 }
 
+void Fit_Plural_Forms(TPoEntry &Entry, qint64 Wanted)
+{
+    if (Wanted < 1 || Entry.Obsolete || Entry.Msgstr_Forms.isEmpty())
+        return;
+    const QList<TPoMessage> &Forms = *Entry.Msgstr_Forms;
+    const bool Filled =
+        std::any_of(Forms.cbegin(), Forms.cend(), [](const TPoMessage &F) { return !Message_Text(F).isEmpty(); });
+    if (!Filled)
+        return;
+    const bool Lacks = Entry.Msgstr_Forms.size() < Wanted;
+    Set_Plural_Form_Count(Entry, Wanted);
+    if (Lacks || Entry.Msgstr_Forms.size() > Wanted) {
+        Set_Fuzzy(Entry, true);
+        Entry.Translated = Is_Translated(Entry);
+    }
+}
+
 void Clear_Entry(TPoEntry &Entry)
 {
     Entry.Comments.clear();

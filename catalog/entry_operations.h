@@ -18,6 +18,11 @@ void Clear_Translation(TPoEntry &Entry);
 // 4 match case, 2 whole word. A hit never starts or ends inside an escape.
 void Replace_In_Translation(TPoEntry &Entry, const QString &Find, const QString &Replace, quint8 Options);
 void Set_Plural_Form_Count(TPoEntry &Entry, qint64 N);
+// msgfmt refuses a sure plural translation of another number of forms than the header names:
+// a live entry with a filled form gets Wanted forms, those it lacks empty and empty ones past
+// Wanted dropped (a filled one is never dropped), and goes unsure when its count was not Wanted.
+// Nothing changes for Wanted < 1, an obsolete entry, or one without any filled form.
+void Fit_Plural_Forms(TPoEntry &Entry, qint64 Wanted);
 // Empties every text and list except the other comments and the domain; marks stay.
 void Clear_Entry(TPoEntry &Entry);
 

@@ -488,7 +488,8 @@ public:
     // The first string line without its closing quote (from 1; 0 none), a file cut inside a string
     // above all: it is kept as a line the reader could not place.
     qint64 Unterminated_Line = 0;
-    bool Final_Line_Break = false;  // the file read ended with a line break; a save keeps it
+    // The file read ended with a line break; a save keeps it. A catalog made anew ends with one.
+    bool Final_Line_Break = true;
     // uCommon::Content_Hash of the bytes the last load read from FileName or the last Save wrote
     // there; empty when unknown. Tells another program's copy over the file that kept its time.
     QByteArray File_Hash;

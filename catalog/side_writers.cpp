@@ -1,7 +1,6 @@
 // Obsolete and selected messages written into a separate PO file through the normal PO writer.
 #include "catalog/side_writers.h"
 
-#include "catalog/catalog_index.h"
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
@@ -22,12 +21,13 @@ using uWrite_Door::Same_File;
 
 // msgfmt knows a message by its domain, its context (none differs from an empty one) and its
 // source text: a second message of the same key is a duplicate it rejects.
-QString Message_Key(const TPoEntry &E)
+QString Domain_And_Context(const TPoEntry &E)
 {
     const bool Has_Context = !E.Msgctxt->Value.isEmpty() || !E.Msgctxt->Lines.isEmpty();
-    return E.Extras->Domain + u'\x01' + (Has_Context ? u'c' + Message_Text(*E.Msgctxt) : QStringLiteral("-")) +
-           u'\x01' + Message_Text(E.Msgid);
+    return E.Extras->Domain + u'\x01' + (Has_Context ? u'c' + Message_Text(*E.Msgctxt) : QStringLiteral("-"));
 }
+
+QString Message_Key(const TPoEntry &E) { return Domain_And_Context(E) + u'\x01' + Message_Text(E.Msgid); }
 
 // The translation of a message form by form (its msgstr alone when it is no plural), as unquoted
 // stored text.
@@ -39,6 +39,16 @@ QStringList Forms_Of(const TPoEntry &E)
     for (const TPoMessage &Form : *E.Msgstr_Forms)
         Forms += Message_Text(Form);
     return Forms;
+}
+
+// A message by its domain, context, source and every form of its translation, blanks at the ends of
+// the source and of each form aside: a copy the file holds this way is not added again.
+QString Pair_Key(const TPoEntry &E)
+{
+    QStringList Forms = Forms_Of(E);
+    for (QString &Form : Forms)
+        Form = uCommon::Trim_Text(Form);
+    return Domain_And_Context(E) + u'\x01' + uCommon::Trim_Text(Message_Text(E.Msgid)) + u'\x01' + Forms.join(u'\x02');
 }
 
 bool Any_Form(const QStringList &Forms)
@@ -128,21 +138,6 @@ void Fill_Forms(TPoEntry &Held, const TPoEntry &Copy)
     Held.Translated = Is_Translated(Held);
 }
 
-// A live plural translation of another number of forms than the file's language has is refused
-// by msgfmt: it goes in unsure, the forms it lacks empty, every form it has kept.
-void Fit_Forms(TPoEntry &Copy, qint64 Wanted)
-{
-    if (Wanted < 1 || Copy.Obsolete || Copy.Msgstr_Forms.isEmpty() || !Any_Form(Forms_Of(Copy)))
-        return;
-    const bool Lacks = Copy.Msgstr_Forms.size() < Wanted;
-    // Forms past the file's count are dropped only when empty.
-    Set_Plural_Form_Count(Copy, Wanted);
-    if (Lacks || Copy.Msgstr_Forms.size() > Wanted) {
-        Set_Fuzzy(Copy, true);
-        Copy.Translated = Is_Translated(Copy);
-    }
-}
-
 // Whether a file may be merged into: empty, or beginning as a catalog does (in any encoding the
 // reader takes by its byte-order mark). Notes or a project picked by mistake would become a catalog
 // of the copies, every line of them gone.
@@ -168,7 +163,7 @@ bool Reads_As_Catalog(const QString &FileName)
 // Qualifies: which entries of Source are written. Adjust: changes a copy before it is added.
 // A message the target holds already (by its key, obsolete or not) is never repeated: the copy
 // goes into it by Merge_Step, or it stays and counts as kept when the copy differs. Without
-// Replace, one whose source and translation the target holds is left out first.
+// Replace, one the target holds with the same translation in every form is left out first.
 bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_Existing, bool Replace,
                      const std::function<bool(const TPoEntry &)> &Qualifies,
                      const std::function<void(TPoEntry &)> &Adjust, QString *Error, TMerge_Counts *Counts,
@@ -204,22 +199,36 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     }
     Set_Revision_Date(Target);
     Build_Header(Target);
-    TCatalog_Lookup Lookup(Target);
     QHash<QString, qint64> By_Key;
     for (qint64 i = Target.Count() - 1; i >= 1; --i)
         By_Key.insert(Message_Key(Target.Entry(i)), i);
+    // Without Replace: the messages of the file by source and translation, blanks at the ends aside,
+    // and whether the file holds them only obsolete.
+    QHash<QString, bool> Held_Pairs;
+    const auto Hold_Pair = [&Held_Pairs](const TPoEntry &E) {
+        const QString Key = Pair_Key(E);
+        Held_Pairs[Key] = Held_Pairs.value(Key, true) && E.Obsolete;
+    };
+    if (!Replace)
+        for (qint64 i = 1; i < Target.Count(); ++i)
+            Hold_Pair(Target.Entry(i));
     const qint64 Held_Before = Target.Count();  // the file's own messages, before any copy
-    // The file's number of plural forms; one that names none takes the catalog's with its plurals.
-    const qint64 Forms_Wanted = uCommon::Is_Blank(Target.Header.Items[Hdr_Plural_Forms].Value)
-                                    ? Header_NPlurals(Source)
-                                    : Header_NPlurals(Target);
+    // The file's number of plural forms; one that names none (or a template's placeholder) takes the
+    // catalog's with its plurals.
+    const bool Names_Forms = Header_NPlurals(Target) >= 1;
+    const qint64 Forms_Wanted = Names_Forms ? Header_NPlurals(Target) : Header_NPlurals(Source);
     const auto Copy_Of = [&](qint64 i, TPoEntry &Copy) {
         const TPoEntry &E = Source.Entry(i);
-        if (!Qualifies(E) || (!Replace && Lookup.Find_Pair(MsgId_Text(E), MsgStr_Text(E)) >= 0))
+        if (!Qualifies(E))
             return false;
         Copy = E;
         Adjust(Copy);
-        Fit_Forms(Copy, Forms_Wanted);
+        // Left out when the file holds it already, live or as the copy would be written; a copy
+        // written live still makes an obsolete one of the file live.
+        if (const auto It = Held_Pairs.constFind(Pair_Key(E));
+            !Replace && It != Held_Pairs.cend() && (!*It || Copy.Obsolete))
+            return false;
+        Fit_Plural_Forms(Copy, Forms_Wanted);
         return true;
     };
     // The file's messages a copy would give a different translation: asked about once, before
@@ -269,14 +278,14 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
         }
         Added_Plural = Added_Plural || (!Copy.Obsolete && !Copy.Msgstr_Forms.isEmpty());
         By_Key.insert(Key, Target.Count());
+        if (!Replace)
+            Hold_Pair(Copy);
         Target.Append_Raw(Copy);
-        Lookup.Add(Copy, Target.Count() - 1);
         ++Done.Added;
     }
     // Plural messages in a file whose header names no plural forms would make the file invalid.
     auto &Items = Target.Header.Items;
-    if (Added_Plural && uCommon::Is_Blank(Items[Hdr_Plural_Forms].Value) &&
-        uCommon::Not_Blank(Source.Header.Items[Hdr_Plural_Forms].Value)) {
+    if (Added_Plural && !Names_Forms && Header_NPlurals(Source) >= 1) {
         for (const THeader_Item_Index Item : {Hdr_Plural_Forms, Hdr_NPlurals, Hdr_Plural})
             Items[Item] = Source.Header.Items[Item];
         Build_Header(Target);

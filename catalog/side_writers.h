@@ -20,11 +20,12 @@ struct TMerge_Counts {
 // translation that a copy could replace: True lets the copies replace them, False keeps them.
 using TDifferent_Question = std::function<bool(qint64 Count)>;
 
-// Writes the obsolete entries of Source that the target lacks (same trimmed source and translation)
-// into FileName: as obsolete entries, or as live messages when AsObsolete is false. With Merge the
-// existing file is read first and kept; otherwise it is replaced. The header is Source's (or the
-// target's own when merging), re-dated. The open catalog's own file is refused, and a failed read
-// or write reports through Error and leaves the file as it was.
+// Writes the obsolete entries of Source that the target lacks (the same context, trimmed source and
+// trimmed translation in every form) into FileName: as obsolete entries, or as live messages when
+// AsObsolete is false, which also makes live a message the target holds only obsolete. With Merge
+// the existing file is read first and kept; otherwise it is replaced. The header is Source's (or the target's own when merging), re-dated. The open catalog's
+// own file is refused, and a failed read or write reports through Error and leaves the file as it
+// was.
 // Merging, the file must read as a catalog (or be empty): any other file is refused and left as it
 // was. The file keeps its line ends, and each of its messages its translator comments. A copy of
 // the same domain, context and source text as a message of the file takes that message's place only

@@ -127,6 +127,8 @@ void TMessage_File_Form::bt_BrowsClick()
 
 bool TMessage_File_Form::Target_Accepted(bool Skip_Replace_Question)
 {
+    if (Po_List)
+        File_Name = Message_File_Path(Po_List->FileName, File_Name);
     const QString Name = File_Name;
     const QString Short = QFileInfo(Name).fileName();
     if (Name.isEmpty()) {

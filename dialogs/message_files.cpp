@@ -15,4 +15,11 @@ QString Default_Message_File(const QString &Catalog_File, const QString &Suffix)
     return Info.dir().filePath(Info.completeBaseName() + Suffix + Extension);
 }
 
+QString Message_File_Path(const QString &Catalog_File, const QString &Typed)
+{
+    if (Typed.isEmpty() || QFileInfo(Typed).isAbsolute() || Catalog_File.trimmed().isEmpty())
+        return Typed;
+    return QDir::cleanPath(QFileInfo(Catalog_File).absoluteDir().filePath(Typed));
+}
+
 bool Is_Same_File(const QString &A, const QString &B) { return uWrite_Door::Same_File(A, B); }

@@ -108,7 +108,9 @@ public:
             info.st_nlink > 1) {
             linked_ = QFileInfo(file_name).canonicalFilePath();
             temp_.setFileTemplate(linked_ + QStringLiteral(".tarnelo-XXXXXX"));
-            if (!temp_.open())
+            // Unbuffered as the plain file: a short write is seen and tried again, so a full disk
+            // gives the system's reason (a buffer's flush cut short gives none).
+            if (!static_cast<QFile &>(temp_).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
                 fail(temp_.errorString());
             return;
         }
@@ -253,8 +255,12 @@ bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind 
 {
     if (const QString Refused = uWrite_Door::Refusal(Target, Kind); !Refused.isEmpty())
         return with_reason(false, Refused, Reason);
-    const QFileInfo Info(Target);
-    const QString Real = Info.isSymLink() && !Info.canonicalFilePath().isEmpty() ? Info.canonicalFilePath() : Target;
+    // A link stays a link: the file it leads to is replaced, or made when it is not there yet.
+    QString Real = Target;
+    for (int Depth = 0; Depth < 40 && QFileInfo(Real).isSymLink(); ++Depth) {
+        const QFileInfo Info(Real);
+        Real = Info.canonicalFilePath().isEmpty() ? Info.symLinkTarget() : Info.canonicalFilePath();
+    }
     struct stat info;
     const bool Linked = ::stat(QFile::encodeName(Real).constData(), &info) == 0 && info.st_nlink > 1;
     if (!Linked && ::rename(QFile::encodeName(Source).constData(), QFile::encodeName(Real).constData()) == 0)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -44,6 +45,17 @@ void Set_Previous(TPoEntry &Ref, const TPoEntry &Base)
     Ref.Extras.Edit().Previous = Lines;
 }
 
+// The translation of a message form by form, so plural messages differ in any form.
+QStringList Translation_Forms(const TPoEntry &E)
+{
+    if (E.Msgstr_Forms.isEmpty())
+        return {Message_Text(E.Msgstr)};
+    QStringList Forms;
+    for (const TPoMessage &Form : *E.Msgstr_Forms)
+        Forms += Message_Text(Form);
+    return Forms;
+}
+
 void Add_Comment(TPoEntry &E, const QString &Comment)
 {
     if (!E.Comments.contains(Comment))
@@ -76,9 +88,13 @@ void Fit_Translation_Shape(TPoEntry &E, qint64 NPlurals)
     E.Translated = Is_Translated(E);
 }
 
+// A fuzzy translation keeps the previous strings it was made under (a later Set_Previous replaces
+// them), as msgmerge --previous keeps them.
 void Take_Translation(TPoList &Reference, const TPoEntry &From, TPoEntry &To, qint64 NPlurals)
 {
     Reference.Copy_Translation(From, To);
+    if (From.Fuzzy && Is_Translated(From) && !From.Extras->Previous.isEmpty())
+        To.Extras.Edit().Previous = From.Extras->Previous;
     Fit_Translation_Shape(To, NPlurals);
 }
 
@@ -96,7 +112,7 @@ void Update_Translations(TPoList &Base, TPoList &Reference, const TPoUpdat_Optio
                 Set_Previous(R, *P);
                 Set_Fuzzy(R, true);
             }
-        } else if (Is_Translated(*P) && MsgStr_Text(*P) != MsgStr_Text(R)) {
+        } else if (Is_Translated(*P) && Translation_Forms(*P) != Translation_Forms(R)) {
             if (Options.Keep_Updated) {
                 Set_Previous(R, *P);
                 if (Options.Add_To_Comment)
@@ -133,15 +149,23 @@ void Take_Base_Translations(TPoList &Base, TPoList &Reference, qint64 NPlurals)
 }
 
 // Base messages without a partner go to the end, live or obsolete, unless the reference already
-// has a message with the same context and msgid. Those the base had made obsolete already stay
-// obsolete: they hold the translator's earlier work.
+// has a live message with the same context and msgid. Those the base had made obsolete already stay
+// obsolete: they hold the translator's earlier work. An obsolete message of the reference (a
+// translated catalog) gives way to the base's of the same key, unless only it holds a translation:
+// msgfmt refuses a key written twice, obsolete or not.
 void Carry_Unmatched_Base_Entries(TPoList &Base, TPoList &Reference, quint8 Mode)
 {
     if (Mode == 2)
         return;
     QSet<QString> Present;
-    for (qint64 i = 1; i < Reference.Count(); ++i)
-        Present.insert(Merge_Key(Reference.Entry(i)));
+    QHash<QString, qint64> Obsolete_In_Reference;
+    for (qint64 i = 1; i < Reference.Count(); ++i) {
+        const TPoEntry &R = Reference.Entry(i);
+        if (R.Obsolete)
+            Obsolete_In_Reference.insert(Merge_Key(R), i);
+        else
+            Present.insert(Merge_Key(R));
+    }
     for (qint64 j = 1; j < Base.Count(); ++j) {
         const TPoEntry &B = Base.Entry(j);
         if (B.Merge->Mapped)
@@ -153,7 +177,17 @@ void Carry_Unmatched_Base_Entries(TPoList &Base, TPoList &Reference, quint8 Mode
         TPoEntry Copy = B;
         Copy.Merge.Reset();
         Copy.Obsolete = B.Obsolete || Mode == 1;
-        Reference.Append_Raw(Copy);
+        const auto It = Obsolete_In_Reference.constFind(Key);
+        if (It == Obsolete_In_Reference.cend()) {
+            Reference.Append_Raw(Copy);
+            continue;
+        }
+        // In the reference's message's place: no other message moves.
+        TPoEntry &Held = Reference.Entry(*It);
+        if (!Is_Translated(B) && Is_Translated(Held))
+            continue;
+        Copy.Index = Held.Index;
+        Held = Copy;
     }
 }
 
@@ -189,6 +223,8 @@ QString Merge_Result_Path(const QString &Base_File, const QString &Typed)
 void Apply_Update(TPoList &Base, TPoList &Reference, const TPoUpdat_Option &Options)
 {
     const qint64 Base_Forms = Header_NPlurals(Base);
+    const qint64 Ref_Forms = Header_NPlurals(Reference);
+    const TPoHeader Ref_Header = Reference.Header;
     const qint64 NPlurals = Base_Forms >= 1 ? Base_Forms : 2;
     if (Options.Update_Translation)
         Update_Translations(Base, Reference, Options, NPlurals);
@@ -208,4 +244,20 @@ void Apply_Update(TPoList &Base, TPoList &Reference, const TPoUpdat_Option &Opti
         Reference.Header = Base.Header;
         Reference.LineBreak = Base.LineBreak;
     }
+    // A base that names no plural forms (or a template's placeholder) takes the reference's for the
+    // plural translations it now holds: without them msgfmt refuses the file.
+    const auto Holds_Plural_Translation = [&Reference] {
+        for (qint64 i = 1; i < Reference.Count(); ++i)
+            if (const TPoEntry &E = Reference.Entry(i); !E.Obsolete && !E.Msgstr_Forms.isEmpty() && Is_Translated(E))
+                return true;
+        return false;
+    };
+    auto &Items = Reference.Header.Items;
+    if (Base_Forms < 1 && Ref_Forms >= 1 && Holds_Plural_Translation())
+        for (const THeader_Item_Index Item : {Hdr_Plural_Forms, Hdr_NPlurals, Hdr_Plural})
+            Items[Item] = Ref_Header.Items[Item];
+    // A translation kept from a reference of another language has its forms counted for the result.
+    const qint64 Wanted = Header_NPlurals(Reference);
+    for (qint64 i = 1; i < Reference.Count(); ++i)
+        Fit_Plural_Forms(Reference.Entry(i), Wanted);
 }

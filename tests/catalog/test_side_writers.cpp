@@ -231,10 +231,23 @@ TEST(SideWriters, MergeIntoAnExistingFile)
     } Cases[] = {
         {"a complete plural with a comment keeps both forms and the comment", Selected, Header + Plural,
          QStringList{"%d file=%d Datei|%d Dateien # reviewer: checked", "Close=Schließen"} + Added, {3, 0, 1}},
-        // Its source and first form stand in the file already: the copy is left out before it is
-        // compared.
         {"the same, merged as obsolete messages made live", Obsolete, Header + Plural,
-         QStringList{"%d file=%d Datei|%d Dateien # reviewer: checked", "Close=Schließen"} + Added, {3, 0, 0}},
+         QStringList{"%d file=%d Datei|%d Dateien # reviewer: checked", "Close=Schließen"} + Added, {3, 0, 1}},
+        // A message is known by its context and every form: the same first form is not the same
+        // message.
+        {"an untranslated plural of the file takes an obsolete copy's later form", Obsolete,
+         Header + "msgid \"%d folder\"\nmsgid_plural \"%d folders\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n",
+         {"%d folder=|%d Ordner", "%d file=%d Datei| # from the catalog", "Close=Schließen", "Open=Öffnen"},
+         {3, 1, 0}},
+        {"an obsolete message of the file is made live by a copy saved live", Obsolete,
+         Header + "#~ msgid \"Close\"\n#~ msgstr \"Schließen\"\n",
+         {"Close=Schließen", "%d file=%d Datei| # from the catalog", "%d folder=|%d Ordner", "Open=Öffnen"},
+         {3, 1, 0}},
+        {"a message of another context does not stand for an obsolete copy", Obsolete,
+         Header + "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n",
+         {"Open=Öffnen", "%d file=%d Datei| # from the catalog", "Close=Schließen", "%d folder=|%d Ordner",
+          "Open=Öffnen"},
+         {4, 0, 0}},
         {"a different translation is kept", Selected, Header + "msgid \"Close\"\nmsgstr \"Zumachen\"\n",
          QStringList{"Close=Zumachen", "%d file=%d Datei| # from the catalog"} + Added, {3, 0, 1}, 1, false},
         {"a different translation is replaced when the translator says so", Selected,
@@ -364,4 +377,57 @@ TEST(SideWriters, AFailedWriteLeavesTheOldFile)
     EXPECT_FALSE(Error.isEmpty());
     EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("old content"));
     QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A file whose header still holds a template's placeholders ("nplurals=INTEGER") names no plural
+// forms: the merged plural messages bring the catalog's, so the file does not get a rule of another
+// language nor a count its messages do not have, and msgfmt -c accepts it.
+TEST(SideWriters, AFileWithATemplatesPluralFormsTakesTheCatalogs)
+{
+    const QString Rule = QStringLiteral(
+        "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);");
+    TPoList Source;
+    Source.FileName = PoTest::Temp_File(
+        QStringLiteral("pl.po"),
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Plural-Forms: " + Rule.toUtf8() +
+            "\\n\"\n\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d plik\"\nmsgstr[1] \"%d pliki\"\n"
+            "msgstr[2] \"%d plików\"\n");
+    PoTest::Load(Source, Source.FileName);
+    Source.Entry(1).Selected = true;
+    const QString File = PoTest::Temp_File(
+        QStringLiteral("copied.po"), "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=CHARSET\\n\"\n"
+                                     "\"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"\n\n"
+                                     "msgid \"Save\"\nmsgstr \"Zapisz\"\n");
+    QString Error;
+    ASSERT_TRUE(Export_Selected_Messages(Source, File, true, &Error)) << Error.toStdString();
+    EXPECT_EQ(Header_Value(File, Hdr_Plural_Forms).toStdString(), Rule.toStdString());
+    EXPECT_EQ(Messages(File), (QStringList{"Save=Zapisz", "%d file=%d plik"}));
+    TestSupport::Expect_Msgfmt_Accepts(File);
+}
+
+// A file the program makes anew ends with a line break, as every file of the gettext tools does (a
+// line without one is an incomplete line to the tools that read text): one that is read keeps the
+// end it had.
+TEST(SideWriters, ANewFileEndsWithALineBreak)
+{
+    TPoList Source;
+    Load_Source(Source);
+    for (qint64 i = 1; i < Source.Count(); ++i)
+        Source.Entry(i).Selected = true;
+    const QString Obsolete = PoTest::Temp_Folder() + QStringLiteral("new_obsolete.po");
+    const QString Selected = PoTest::Temp_Folder() + QStringLiteral("new_selected.po");
+    QFile::remove(Obsolete);
+    QFile::remove(Selected);
+    ASSERT_TRUE(Save_Obsolete(Source, Obsolete, true, false));
+    ASSERT_TRUE(Export_Selected_Messages(Source, Selected, false));
+    TPoList Made;
+    Made.Set_FileName(PoTest::Temp_Folder() + QStringLiteral("made.po"));
+    Made.Add_Entry(Source.Entry(0));
+    Made.Add_Entry(Source.Entry(1));
+    ASSERT_TRUE(Made.Save(nullptr, true));
+    for (const QString &File : {Obsolete, Selected, Made.FileName}) {
+        SCOPED_TRACE(File.toStdString());
+        const QByteArray Bytes = TestSupport::Read_Bytes(File);
+        EXPECT_TRUE(Bytes.endsWith("\"\n") && !Bytes.endsWith("\n\n")) << Bytes.right(40).toStdString();
+    }
 }

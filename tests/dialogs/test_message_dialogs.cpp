@@ -255,6 +255,43 @@ TEST_F(Message_Dialogs, save_selected_asks_before_replacing_and_refuses_the_cata
     EXPECT_EQ(Read(Other)->Count(), 2);
 }
 
+// A name typed without its folder is the catalog's folder's, as the proposed name is: the program's
+// current folder (the memory or project folder after their open dialogs) is nowhere the user looks,
+// and a bare "catalog.po" there was no longer the catalog's own file.
+TEST_F(Message_Dialogs, a_name_typed_without_a_folder_goes_beside_the_catalog)
+{
+    const QString Catalog_File = Load(QStringLiteral("message_dialogs/catalog.po"));
+    const QByteArray Catalog_Bytes = TestSupport::Read_Bytes(Catalog_File);
+    Select_Entries({5});
+    QTemporaryDir Elsewhere;
+    const QString Kept_Current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Elsewhere.path()));
+    const struct Restore {
+        QString Path;
+        ~Restore() { QDir::setCurrent(Path); }
+    } Restore_Current{Kept_Current};
+    for (const QString &Typed : {QStringLiteral("catalog.po"), QStringLiteral("typed.po")}) {
+        SCOPED_TRACE(Typed.toStdString());
+        Asked.clear();
+        Answer = uMsgBox::IDYES;
+        {
+            TModal_Answer_Scope Answer_Dialog([&](QDialog *D) {
+                auto *F = static_cast<Tfrm_Message_Save *>(D);
+                Type_Name(F, Typed);
+                QTest::mouseClick(F->bt_Save, Qt::LeftButton);
+                if (F->isVisible())
+                    F->reject();
+            });
+            Form->mnu_Save_Selecte->trigger();
+        }
+        EXPECT_FALSE(QFileInfo::exists(Elsewhere.filePath(Typed)));
+        EXPECT_EQ(Asked, Typed == u"catalog.po" ? QStringList{"catalog.po is the same as catalog file name."}
+                                                : QStringList{});
+    }
+    EXPECT_EQ(TestSupport::Read_Bytes(Catalog_File), Catalog_Bytes);
+    EXPECT_EQ(Read(Dir.filePath(QStringLiteral("typed.po")))->Count(), 2);
+}
+
 TEST_F(Message_Dialogs, obsolete_messages_are_saved_live_or_obsolete_and_never_over_the_catalog)
 {
     const QString Catalog_File = Load(QStringLiteral("message_dialogs/catalog.po"));

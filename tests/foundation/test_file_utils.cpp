@@ -222,6 +222,35 @@ TEST(WriteFile, OntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
     }
 }
 
+// A file with a second name (a hard link) is written through its names: on a disk without room for
+// the new bytes, the old bytes stay under both names, no temporary file is left, and the reason is
+// the system's own however much room there was (a short write gave "Unknown error").
+TEST(WriteFile, AFileOfTwoNamesOntoAFullDiskKeepsItsBytesAndSaysWhy)
+{
+    TestSupport::TSmall_Disk Disk;
+    ASSERT_TRUE(Disk.Valid());
+    const QByteArray Old(20000, 'o');
+    const QString Name = Disk.Folder() + QStringLiteral("file.po");
+    const QString Other_Name = Disk.Folder() + QStringLiteral("other.po");
+    for (const qint64 Room : {qint64(0), qint64(4096), qint64(8192)}) {
+        SCOPED_TRACE(Room);
+        QFile::remove(Name);
+        QFile::remove(Other_Name);
+        ASSERT_TRUE(TestSupport::Write_Bytes(Name, Old));
+        ASSERT_EQ(::link(QFile::encodeName(Name).constData(), QFile::encodeName(Other_Name).constData()), 0);
+        const QByteArray New(5000, 'n');
+        ASSERT_TRUE(Disk.Leave_Room(Room));
+        QString Reason;
+        EXPECT_FALSE(uCommon::Write_File(Name, uWrite_Door::TKind::Other, New, &Reason));
+        Disk.Make_Room();
+        EXPECT_EQ(Reason, Disk.Full_Reason());
+        EXPECT_EQ(TestSupport::Read_Bytes(Other_Name), Old);
+        EXPECT_EQ(Disk.Names(), (QStringList{"file.po", "other.po"}));
+    }
+    EXPECT_TRUE(uCommon::Write_File(Name, uWrite_Door::TKind::Other, "new", nullptr));
+    EXPECT_EQ(TestSupport::Read_Bytes(Other_Name), QByteArray("new"));
+}
+
 // Under a file-size limit (ulimit -f) a write past it fails with the system's reason and the
 // program goes on; the programs it starts still get the signal's default, as from a shell.
 TEST(WriteFile, TheFileSizeLimitFailsTheWriteAndLeavesChildrenTheDefault)
@@ -296,6 +325,29 @@ TEST(ContentHash, TheSameBytesGiveTheSameHashHoweverTheyAreCut)
 }
 
 namespace {
+// Every way of writing a file, each writing New (Move_File a file made in Dir beside the target,
+// Copy_File the file Source).
+struct TWriter {
+    const char *Name;
+    std::function<bool(const QString &Target, uWrite_Door::TKind Kind, QString *Reason)> Write;
+};
+QList<TWriter> Every_Writer(const QTemporaryDir &Dir, const QString &Source, const QByteArray &New)
+{
+    using uWrite_Door::TKind;
+    return {
+        {"Write_File", [New](const QString &T, TKind K, QString *R) { return uCommon::Write_File(T, K, New, R); }},
+        {"Write_File_In_Pieces",
+         [New](const QString &T, TKind K, QString *R) {
+             return uCommon::Write_File_In_Pieces(T, K, [&](const auto &Put) { Put(New); }, R);
+         }},
+        {"Copy_File", [Source](const QString &T, TKind K, QString *R) { return uCommon::Copy_File(Source, T, K, R); }},
+        {"Move_File",
+         [Made = Dir.filePath(QStringLiteral("made.po")), New](const QString &T, TKind K, QString *R) {
+             return TestSupport::Write_Bytes(Made, New) && uCommon::Move_File(Made, T, K, R);
+         }},
+    };
+}
+
 // Every way of writing a file passes the door: with a file held open as a memory (a registration of
 // the test's own), each writer refuses every name that reaches it unless it writes a memory, says
 // why in the door's words, and leaves the bytes; a sealed file takes no write at all. A hard link
@@ -310,22 +362,7 @@ TEST(WriteFile, EveryWriterPassesTheDoor)
     const QString Source = Dir.filePath(QStringLiteral("source.po"));
     const QByteArray Old("old\n"), New("new\n");
     ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
-    const struct TWriter {
-        const char *Name;
-        std::function<bool(const QString &Target, TKind Kind, QString *Reason)> Write;
-    } Writers[] = {
-        {"Write_File", [&](const QString &T, TKind K, QString *R) { return uCommon::Write_File(T, K, New, R); }},
-        {"Write_File_In_Pieces",
-         [&](const QString &T, TKind K, QString *R) {
-             return uCommon::Write_File_In_Pieces(T, K, [&](const auto &Put) { Put(New); }, R);
-         }},
-        {"Copy_File", [&](const QString &T, TKind K, QString *R) { return uCommon::Copy_File(Source, T, K, R); }},
-        {"Move_File",
-         [&](const QString &T, TKind K, QString *R) {
-             const QString Made = Dir.filePath(QStringLiteral("made.po"));
-             return TestSupport::Write_Bytes(Made, New) && uCommon::Move_File(Made, T, K, R);
-         }},
-    };
+    const QList<TWriter> Writers = Every_Writer(Dir, Source, New);
     uWrite_Door::THold Hold;
     for (const bool Sealed : {false, true}) {
         Hold.Set({{Held, TKind::Memory, Sealed ? QStringLiteral("Sealed.|Can not save the file:") : QString()}});
@@ -360,5 +397,28 @@ TEST(WriteFile, EveryWriterPassesTheDoor)
     QString Reason;
     EXPECT_TRUE(uCommon::Write_File(Held, TKind::Other, New, &Reason)) << Reason.toStdString();
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tarnelo")), QStringList());
+}
+
+// A symbolic link whose file is not there yet (an output kept in a build folder) is followed by
+// every writer: the file is made where the link points and the link stays. Move_File put the file
+// in the link's place, the link gone and nothing where it pointed.
+TEST(WriteFile, EveryWriterFollowsALinkToAFileNotThereYet)
+{
+    QTemporaryDir Dir;
+    const QString Source = Dir.filePath(QStringLiteral("source.po"));
+    const QByteArray New("new\n");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("build")));
+    const QString Link = Dir.filePath(QStringLiteral("out.pot"));
+    const QString Pointed = Dir.filePath(QStringLiteral("build/out.pot"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("build/out.pot"), Link));
+    for (const TWriter &W : Every_Writer(Dir, Source, New)) {
+        SCOPED_TRACE(W.Name);
+        QFile::remove(Pointed);
+        QString Reason;
+        EXPECT_TRUE(W.Write(Link, uWrite_Door::TKind::Other, &Reason)) << Reason.toStdString();
+        EXPECT_TRUE(QFileInfo(Link).isSymLink());
+        EXPECT_EQ(TestSupport::Read_Bytes(Pointed), New);
+    }
 }
 }

@@ -405,3 +405,144 @@ TEST(Catalog_Update, result_names_stay_in_the_base_folder)
         EXPECT_EQ(Merge_Result_Path(C.Base, C.Typed), C.Path) << C.Typed.toStdString();
     }
 }
+
+// A reference that is a translated catalog of another plural count than the base's (or a base that
+// names none): every sure plural translation of the result has as many forms as the result's
+// header names, one that had to change goes in fuzzy with the forms it lacks empty, a plural
+// translation differing from the base's in any form counts as different, and msgfmt -c accepts
+// the result.
+TEST(Catalog_Update, plural_translations_fit_the_plural_count_of_the_result)
+{
+    const QString Polish = QStringLiteral(
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Plural-Forms: nplurals=3; "
+        "plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\\n\"\n\n");
+    const QString No_Plurals =
+        QStringLiteral("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n");
+    const QString Files_3 = QStringLiteral("msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d plik\"\n"
+                                           "msgstr[1] \"%d pliki\"\nmsgstr[2] \"%d plików\"\n\n");
+    const struct {
+        const char *Name;
+        QString Base, Reference;
+        QStringList Expected;  // "msgid=form|form", " (fuzzy)" when unsure
+        qint64 NPlurals;
+    } Cases[] = {
+        {"a differing translation of two forms", Polish + Files_3,
+         Po("msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n"),
+         {"%d file=%d Datei|%d Dateien| (fuzzy)"}, 3},
+        {"two forms of which the first is the base's", Polish + Files_3,
+         Po("msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d plik\"\nmsgstr[1] \"%d pliki\"\n"),
+         {"%d file=%d plik|%d pliki| (fuzzy)"}, 3},
+        {"a new message of two forms", Polish + Files_3,
+         Po("msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
+            "msgid \"%d dir\"\nmsgid_plural \"%d dirs\"\nmsgstr[0] \"%d Ordner\"\nmsgstr[1] \"%d Ordner\"\n"),
+         {"%d file=%d plik|%d pliki|%d plików", "%d dir=%d Ordner|%d Ordner| (fuzzy)"}, 3},
+        {"a base that names no plural forms takes the reference's", No_Plurals + "msgid \"A\"\nmsgstr \"a\"\n",
+         Po("msgid \"A\"\nmsgstr \"\"\n\nmsgid \"%d x\"\nmsgid_plural \"%d xs\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n"),
+         {"A=a", "%d x=x|xs"}, 2},
+        {"so does one that holds a template's placeholder",
+         QStringLiteral("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                        "\"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"\n\nmsgid \"A\"\nmsgstr \"a\"\n"),
+         Po("msgid \"A\"\nmsgstr \"\"\n\nmsgid \"%d x\"\nmsgid_plural \"%d xs\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n"),
+         {"A=a", "%d x=x|xs"}, 2},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QTemporaryDir Dir;
+        auto Base = Catalog_From(Dir, "pl.po", C.Base);
+        auto Ref = Catalog_From(Dir, "de.po", C.Reference);
+        ASSERT_TRUE(Base && Ref);
+        Compare_Catalogs(*Base, *Ref);
+        Apply_Update(*Base, *Ref, Update_Fixture::Defaults());
+        Ref->Set_FileName(Dir.filePath("pl.mrg.po"));
+        ASSERT_TRUE(Ref->Save(nullptr, true));
+        auto Read_Back = Update_Fixture::Load(Ref->FileName);
+        ASSERT_TRUE(Read_Back);
+        EXPECT_EQ(Header_NPlurals(*Read_Back), C.NPlurals);
+        if (C.NPlurals == 2) {
+            EXPECT_EQ(Read_Back->Header.Items[Hdr_Plural_Forms].Value.toStdString(), "nplurals=2; plural=(n != 1);");
+        }
+        QStringList Got;
+        for (qint64 i = 1; i < Read_Back->Count(); ++i) {
+            const TPoEntry &E = Read_Back->Entry(i);
+            QStringList Forms;
+            for (qint64 n = 0; n < E.Msgstr_Forms.size(); ++n)
+                Forms += Plural_Text(E, n);
+            Got += MsgId_Text(E) + u'=' + (Forms.isEmpty() ? MsgStr_Text(E) : Forms.join(u'|')) +
+                   (E.Fuzzy ? QStringLiteral(" (fuzzy)") : QString());
+        }
+        EXPECT_EQ(Got.join(u'\n').toStdString(), C.Expected.join(u'\n').toStdString());
+        QString Out;
+        if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
+            EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Ref->FileName}, &Out), 0) << Out.toStdString();
+        }
+    }
+}
+
+// A reference that is a translated catalog with obsolete messages: a base message without a
+// partner whose key one of them holds is carried over in its place, never dropped for it (its
+// translation was lost) and never written beside it (msgfmt refuses a key written twice, obsolete
+// or not); only an untranslated base message gives way to a translated obsolete one.
+TEST(Catalog_Update, an_obsolete_message_of_the_reference_gives_way_to_the_base_message_of_its_key)
+{
+    const struct {
+        const char *Name;
+        QString Base_Close;
+        quint8 Mode;
+        QStringList Expected;  // "msgid=msgstr", obsolete ones marked "~"
+    } Cases[] = {
+        {"made obsolete", "Schließen", 1, {"Open=Auf", "~Close=Schließen"}},
+        {"kept live", "Schließen", 0, {"Open=Auf", "Close=Schließen"}},
+        {"untranslated in the base", "", 1, {"Open=Auf", "~Close=Zu"}},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QTemporaryDir Dir;
+        auto Base = Catalog_From(Dir, "de.po",
+                                 Po("msgid \"Close\"\nmsgstr \"" + C.Base_Close + "\"\n\nmsgid \"Open\"\nmsgstr \"Auf\"\n"));
+        auto Ref = Catalog_From(Dir, "new.po",
+                                Po("msgid \"Open\"\nmsgstr \"\"\n\n#~ msgid \"Close\"\n#~ msgstr \"Zu\"\n"));
+        ASSERT_TRUE(Base && Ref);
+        Compare_Catalogs(*Base, *Ref);
+        TPoUpdat_Option O = Update_Fixture::Defaults();
+        O.Obsolete_Mode = C.Mode;
+        Apply_Update(*Base, *Ref, O);
+        Ref->Set_FileName(Dir.filePath("de.mrg.po"));
+        ASSERT_TRUE(Ref->Save(nullptr, true));
+        auto Read_Back = Update_Fixture::Load(Ref->FileName);
+        ASSERT_TRUE(Read_Back);
+        QStringList Got;
+        for (qint64 i = 1; i < Read_Back->Count(); ++i) {
+            const TPoEntry &E = Read_Back->Entry(i);
+            Got += (E.Obsolete ? QStringLiteral("~") : QString()) + MsgId_Text(E) + u'=' + MsgStr_Text(E);
+        }
+        EXPECT_EQ(Got.join(u'\n').toStdString(), C.Expected.join(u'\n').toStdString());
+        QString Out;
+        if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
+            EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Ref->FileName}, &Out), 0) << Out.toStdString();
+        }
+    }
+}
+
+// A fuzzy translation that the update takes over as it stands keeps the previous strings that tell
+// the reviewer what it was made for, as msgmerge --previous keeps them; with or without Update
+// translation.
+TEST(Catalog_Update, a_fuzzy_translation_taken_over_keeps_its_previous_strings)
+{
+    for (const bool Update_Translation : {true, false}) {
+        SCOPED_TRACE(Update_Translation);
+        QTemporaryDir Dir;
+        auto Base = Catalog_From(Dir, "de.po",
+                                 Po("#, fuzzy, c-format\n#| msgid \"Clos %d\"\nmsgid \"Close %d\"\nmsgstr \"Zu %d\"\n"));
+        auto Ref = Catalog_From(Dir, "new.pot", Po("#, c-format\nmsgid \"Close %d\"\nmsgstr \"\"\n"));
+        ASSERT_TRUE(Base && Ref);
+        Compare_Catalogs(*Base, *Ref);
+        TPoUpdat_Option O = Update_Fixture::Defaults();
+        O.Update_Translation = Update_Translation;
+        Apply_Update(*Base, *Ref, O);
+        ASSERT_EQ(Ref->Count(), 2);
+        const TPoEntry &E = Ref->Entry(1);
+        EXPECT_EQ(MsgStr_Text(E), "Zu %d");
+        EXPECT_TRUE(E.Fuzzy);
+        EXPECT_EQ(QStringList(E.Extras->Previous), QStringList{"msgid \"Clos %d\""});
+    }
+}
