@@ -8,6 +8,8 @@
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_find_replace.h"
+#include "dialogs/frm_html_segments.h"
+#include "controls/grid_editor.h"
 #include "dialogs/frm_message_editor.h"
 #include "dialogs/frm_show_verify.h"
 #include "foundation/app_path.h"
@@ -361,7 +363,8 @@ TEST_P(Arabic_Reading_In_Arabic, every_key_shows_after_its_words_and_alt_with_it
 }
 
 // The questions of the template editor (leaving a changed template) and of the message editor
-// (moving on from an unapplied translation) give each of their buttons a key, as the catalog's save
+// (moving on from an unapplied translation) and of the Tagged Text Editor (closing with a segment
+// not applied) give each of their buttons a key, as the catalog's save
 // question does: the keys differ, and Alt with each answers with its button.
 TEST_P(Arabic_Reading_Keys, the_template_and_message_editor_questions_answer_alt_and_their_keys)
 {
@@ -424,7 +427,20 @@ TEST_P(Arabic_Reading_Keys, the_template_and_message_editor_questions_answer_alt
         QTest::keyClick(M->windowHandle(), Qt::Key_Down, Qt::ControlModifier);
         EXPECT_EQ(M->Index, 2) << "No moves on to the next message";
         M->close();
+
+        // The Tagged Text Editor's question about a segment typed and not applied.
+        frm_main->mnu_Message_Segments->trigger();
+        Tfrm_HTML_Segments *S = frm_HTML_Segments;
+        ASSERT_NO_FATAL_FAILURE(Activate(S));
+        S->g->setFocus();
+        S->g->SetCol(S->g->Find_Col(Local_Text(QStringLiteral("Translation"))));
+        S->g->SetRow(1);
+        QTest::keyClick(S->windowHandle(), Qt::Key_X);
+        ASSERT_TRUE(S->g->Editor()->Showing());
+        S->close();
+        EXPECT_FALSE(S->isVisible()) << "No lets the editor close";
     });
+    Captions << Local_Text(QStringLiteral("Translation changed"));
     EXPECT_EQ(Checked, Captions);
 }
 
