@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHideEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -398,14 +397,11 @@ void Tfrm_Import_Text::Show_Roles_Menu(int Column)
 
 bool Tfrm_Import_Text::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == g) {
-        const bool Menu_Key = Event->type() == QEvent::ContextMenu &&
-                              static_cast<QContextMenuEvent *>(Event)->reason() == QContextMenuEvent::Keyboard;
-        const auto *Key = Event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(Event) : nullptr;
-        if (Menu_Key || (Key && Key->key() == Qt::Key_F10 && Key->modifiers() == Qt::ShiftModifier)) {
-            Show_Roles_Menu(g->Col());
-            return true;
-        }
+    // The menu key, or Shift+F10, in a cell.
+    if (Watched == g && Event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(Event)->reason() == QContextMenuEvent::Keyboard) {
+        Show_Roles_Menu(g->Col());
+        return true;
     }
     return QDialog::eventFilter(Watched, Event);
 }

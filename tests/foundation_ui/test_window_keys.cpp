@@ -1,9 +1,11 @@
-// Enter presses the button that has the focus, in every window of the program, as Space does: in a
+// Keys every window answers alike. Enter presses the button that has the focus, as Space does: in a
 // window that is no dialog, and in a dialog where the focused button is not the one Enter presses
-// elsewhere. The keys go through the shown window.
+// elsewhere. Shift+F10 opens the focused control's menu, as the menu key does. The keys go through
+// the shown window.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -30,7 +32,7 @@ void Show(QWidget &Window)
 
 }  // namespace
 
-TEST(ButtonKeys, EnterPressesTheFocusedButtonAndInAFieldTheDialogsDefault)
+TEST(WindowKeys, EnterPressesTheFocusedButtonAndInAFieldTheDialogsDefault)
 {
     QWidget Plain;
     QDialog Dialog;
@@ -84,4 +86,27 @@ TEST(ButtonKeys, EnterPressesTheFocusedButtonAndInAFieldTheDialogsDefault)
         EXPECT_EQ(Pressed.Names.join(u' ').toStdString(), Case.Pressed)
             << Case.Focus->objectName().toStdString() << " " << Case.Key;
     }
+}
+
+TEST(WindowKeys, ShiftF10OpensTheMenuOfTheFocusedControlAtItsCurrentItem)
+{
+    QWidget Window;
+    auto *Layout = new QVBoxLayout(&Window);
+    auto *List = new QListWidget(&Window);
+    auto *Other = new QLineEdit(&Window);
+    Layout->addWidget(Other);
+    Layout->addWidget(List);
+    List->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    List->setContextMenuPolicy(Qt::CustomContextMenu);
+    QList<QPoint> Asked;
+    QObject::connect(List, &QWidget::customContextMenuRequested, [&Asked](const QPoint &At) { Asked << At; });
+    ASSERT_NO_FATAL_FAILURE(Show(Window));
+    List->setCurrentRow(2);
+    List->setFocus();
+    QTest::keyClick(Window.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(Asked.size(), 1) << "Shift+F10 asked for no menu";
+    EXPECT_TRUE(List->visualItemRect(List->item(2)).contains(List->viewport()->mapFrom(List, Asked.first())))
+        << "the menu is asked away from the current item";
+    QTest::keyClick(Window.windowHandle(), Qt::Key_F10);
+    EXPECT_EQ(Asked.size(), 1) << "F10 alone is no menu key";
 }

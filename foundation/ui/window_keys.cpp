@@ -1,7 +1,8 @@
-// Enter on a button with the focus presses it.
-#include "foundation/ui/button_keys.h"
+// Keys every window answers alike: Enter on a focused button, Shift+F10 for the context menu.
+#include "foundation/ui/window_keys.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -17,7 +18,18 @@ QAbstractButton *Pressed_By_Enter(QObject *watched)
     return qobject_cast<QToolButton *>(watched);
 }
 
-class TButton_Keys : public QObject {
+// The menu key's event, as Qt makes it for the focused control: at its caret or current item.
+bool Open_Context_Menu(QWidget *control, Qt::KeyboardModifiers modifiers)
+{
+    if (!control->isEnabled())
+        return false;
+    const QPoint at = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at), modifiers);
+    QApplication::sendEvent(control, &menu);
+    return true;
+}
+
+class TWindow_Keys : public QObject {
 public:
     using QObject::QObject;
 
@@ -27,6 +39,9 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->hasFocus())
+            return Open_Context_Menu(static_cast<QWidget *>(watched), key->modifiers());
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
             (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
@@ -43,9 +58,9 @@ protected:
 };
 }
 
-void Install_Button_Keys()
+void Install_Window_Keys()
 {
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        app->installEventFilter(new TButton_Keys(app));
+        app->installEventFilter(new TWindow_Keys(app));
 }
 }
