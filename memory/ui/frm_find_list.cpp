@@ -129,7 +129,8 @@ bool Tfrm_Find_List::eventFilter(QObject *Watched, QEvent *Event)
     // Enter on a found file opens it, as a double-click does.
     if (Watched == lst && Event->type() == QEvent::KeyPress) {
         const auto *Key = static_cast<QKeyEvent *>(Event);
-        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) && !(Key->modifiers() & ~Qt::KeypadModifier)) {
+        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+            !(Key->modifiers() & ~Qt::KeypadModifier)) {
             Open();
             return true;
         }

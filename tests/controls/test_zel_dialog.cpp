@@ -173,7 +173,11 @@ TEST(Zel_Dialog, Cancel_Comes_Last_To_The_Keyboard)
     for (int I = 0; I < 4; ++I) {
         QTest::keyClick(Dialog.windowHandle(), Qt::Key_Tab);
         QWidget *Focus = QApplication::focusWidget();
-        Order << (Focus == Code ? "code" : Focus == Ok ? "ok" : Focus == Dialog.bt_Cancel ? "cancel" : Focus == Name ? "name" : "other");
+        Order << (Focus == Code               ? "code"
+                  : Focus == Ok               ? "ok"
+                  : Focus == Dialog.bt_Cancel ? "cancel"
+                  : Focus == Name             ? "name"
+                                              : "other");
     }
     EXPECT_EQ(Order.join(u' ').toStdString(), "code ok cancel name");
 }

@@ -81,7 +81,8 @@ TEST(WindowKeys, EnterPressesTheFocusedButtonAndInAFieldTheDialogsDefault)
         }
         Case.Focus->setFocus();
         Pressed.Names.clear();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Case.Focus->hasFocus(); }, 5000)) << Case.Focus->objectName().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Case.Focus->hasFocus(); }, 5000))
+            << Case.Focus->objectName().toStdString();
         QTest::keyClick(Case.Window->windowHandle(), Case.Key);
         EXPECT_EQ(Pressed.Names.join(u' ').toStdString(), Case.Pressed)
             << Case.Focus->objectName().toStdString() << " " << Case.Key;
