@@ -275,10 +275,11 @@ void Tfrm_New_Catalog::Localize()
     bt_Brows_Plurals->setToolTip(Local_Text(QStringLiteral("Select plural form")));
     lbl_Save_To->setText(Local_Text(QStringLiteral("Save to")) + u':');
     bt_Brows_Save->setText(Local_Text(QStringLiteral("Browse")) + QStringLiteral(".."));
-    bt_Cancel->setText(Local_Text(QStringLiteral("Cancel")));
-    bt_Previous->setText(Local_Text(QStringLiteral("Back")));
-    bt_Next->setText(Local_Text(QStringLiteral("Next")));
-    bt_Finish->setText(Local_Text(QStringLiteral("Finish")));
+    // Alt and a key go back and on, as in any wizard.
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+    bt_Previous->setText(Local_Text(QStringLiteral("&Back")));
+    bt_Next->setText(Local_Text(QStringLiteral("&Next")));
+    bt_Finish->setText(Local_Text(QStringLiteral("&Finish")));
 }
 
 void Tfrm_New_Catalog::Show_Page(const QString &Name)
