@@ -216,8 +216,29 @@ bool TZelDialog::eventFilter(QObject *Watched, QEvent *Event)
 
 void TZelDialog::showEvent(QShowEvent *Event)
 {
+    // Cancel is made here before the dialog's own controls, so Qt would give it the first focus (or
+    // give that to OK): the dialog's first control takes it, unless the dialog chose one itself. Tab
+    // still goes round its controls and OK to Cancel.
+    if (!focusWidget() || focusWidget() == bt_Cancel)
+        if (QWidget *First = First_Control())
+            First->setFocus(Qt::TabFocusReason);
     QDialog::showEvent(Event);
     FormShow();
+}
+
+QWidget *TZelDialog::First_Control() const
+{
+    for (QWidget *W = bt_Cancel->nextInFocusChain(); W && W != this && W != bt_Cancel; W = W->nextInFocusChain()) {
+        if ((W->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || W->focusProxy() || !W->isEnabled() ||
+            !W->isVisibleTo(this))
+            continue;
+        // Of a group of choices, the one chosen, as Tab comes to it.
+        if (const auto *Choice = qobject_cast<const QAbstractButton *>(W);
+            Choice && Choice->isCheckable() && Choice->autoExclusive() && !Choice->isChecked())
+            continue;
+        return W;
+    }
+    return nullptr;
 }
 
 void TZelDialog::FormPaint(TCanvas &Canvas)

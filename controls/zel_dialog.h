@@ -44,6 +44,8 @@ protected:
 
 private:
     void Place_Close_Icon();
+    // The dialog's first control the keyboard stops at, after the base's Cancel.
+    QWidget *First_Control() const;
     bool Drag_Move(QMouseEvent *Event);
 
     bool FDragging = false;

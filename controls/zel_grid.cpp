@@ -1755,6 +1755,14 @@ void TZelGrid::keyPressEvent(QKeyEvent *Event)
         Event->accept();
         return;
     }
+    // Where Tab goes from cell to cell, Ctrl+Tab and Ctrl+Shift+Tab leave the grid, as they leave an
+    // editor that types tabs: no grid is a trap for the keyboard.
+    if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (FOptions & goTabs) && Ctrl && !Alt &&
+        !(Shift & Qt::MetaModifier)) {
+        QAbstractScrollArea::focusNextPrevChild(Key == Qt::Key_Tab && !Sh);
+        Event->accept();
+        return;
+    }
     static const int Navigation[] = {Qt::Key_Up,  Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
                                      Qt::Key_End, Qt::Key_Left, Qt::Key_Right,  Qt::Key_Tab,      Qt::Key_Backtab};
     bool Handled = std::find(std::begin(Navigation), std::end(Navigation), Key) != std::end(Navigation) &&

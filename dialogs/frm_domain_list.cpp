@@ -15,8 +15,9 @@ void Tfrm_Domain_List::Filter(const QString &Text) { Main_Window().Filter_By_Dom
 void Tfrm_Domain_List::Set_Captions()
 {
     setWindowTitle(Local_Text(QStringLiteral("Domain list")));
-    bt_Ok->setText(Local_Text(QStringLiteral("Ok")));
-    bt_Cancel->setText(Local_Text(QStringLiteral("Cancel")));
+    // Keys on OK and Cancel, as the reference list and every other dialog have them.
+    bt_Ok->setText(Local_Text(QStringLiteral("&Ok")));
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
     g->Set_Titles({QString(), Local_Text_Ctx(QStringLiteral("Order"), QStringLiteral("Noun")),
                    Local_Text(QStringLiteral("Domain")), Local_Text(QStringLiteral("Count"))});
 }

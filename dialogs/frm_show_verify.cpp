@@ -165,6 +165,13 @@ TfrmShow_Verify::TfrmShow_Verify(QWidget *Owner) : QDialog(Owner, Qt::Window)
     connect(mnu_Locate_in_Editor, &QAction::triggered, this, [this] { mnu_Locate_in_EditorClick(); });
     connect(mnu_Loaded_Locate_In_Grid, &QAction::triggered, this, [this] { txt_v2DblClick(); });
     gErrors->OnDblClick = [this](QObject *) { gErrorsDblClick(); };
+    // Enter on a row leads to its message, as a double-click does.
+    gErrors->OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers Shift) {
+        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && !(Shift & ~Qt::KeypadModifier)) {
+            gErrorsDblClick();
+            Key = 0;
+        }
+    };
     // Its rows and lines name entries of the catalog they were made from.
     connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, &TfrmShow_Verify::Clear_Results);
 

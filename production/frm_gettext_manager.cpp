@@ -390,6 +390,8 @@ void Tfrm_GetText_Manager::Build_Parser_Page()
     Header_Box(lbl_Bugs_Address, txt_Bugs_Address, 3);
     lbl_Keywords = new QLabel(pnl_Parser_Host);
     txt_Keywords = new QPlainTextEdit(pnl_Parser_Host);
+    // A list of keywords, one a line, holds no tab: Tab goes on to the next control.
+    txt_Keywords->setTabChangesFocus(true);
     bt_Select_Keyword = new QPushButton(pnl_Parser_Host);
 
     Grid->addWidget(lbl_Parser, 0, 0);
@@ -427,6 +429,8 @@ void Tfrm_GetText_Manager::Build_Options_Page()
     chk_Strict_Uniforum->hide();
     lbl_Flags = new QLabel(pnl_Option_Host);
     txt_Flags = new QPlainTextEdit(pnl_Option_Host);
+    // As the list of keywords, the list of flags holds no tab.
+    txt_Flags->setTabChangesFocus(true);
 
     grp_Output_File_Type = new QGroupBox(pnl_Option_Host);
     auto *Output_Type = new QVBoxLayout(grp_Output_File_Type);
@@ -514,6 +518,8 @@ void Tfrm_GetText_Manager::Build_Build_Page()
     Layout->addWidget(lbl_Parser_command);
     const QFont Fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     txt_Command = new QPlainTextEdit(pnl_Build_Host);
+    // A command line holds no tab either.
+    txt_Command->setTabChangesFocus(true);
     txt_Command->setFont(Fixed);
     Layout->addWidget(txt_Command, 1);
     auto *Run_Row = new QHBoxLayout;

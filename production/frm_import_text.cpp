@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -275,6 +276,8 @@ void Tfrm_Import_Text::Create_Import_Grid()
     g->OnMouseDown = [this](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
         gMouseDown(Button, X, Y);
     };
+    // The keyboard's way to the roles: the menu key or Shift+F10 in a cell of the column.
+    g->installEventFilter(this);
     // The role row holds interface texts; the file's cells read in their own direction.
     g->Cell_Direction = [this](int ACol, int ARow) {
         return ACol >= 1 && ARow >= 1 ? Text_Direction(g->Cells(ACol, ARow)) : Qt::LayoutDirectionAuto;
@@ -381,6 +384,26 @@ void Tfrm_Import_Text::gMouseDown(Qt::MouseButton, int X, int Y)
         return;
     FPopup_Column = Cell.X;
     pop_Fields->popup(g->mapToGlobal(QPoint(X, Y)));
+}
+
+void Tfrm_Import_Text::Show_Roles_Menu(int Column)
+{
+    if (Column < 1 || Column >= g->ColCount())
+        return;
+    FPopup_Column = Column;
+    const QRect Title = g->CellRect(Column, 0);
+    pop_Fields->popup(g->mapToGlobal(g->isRightToLeft() ? Title.bottomRight() : Title.bottomLeft()));
+}
+
+bool Tfrm_Import_Text::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // The menu key, or Shift+F10, in a cell.
+    if (Watched == g && Event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(Event)->reason() == QContextMenuEvent::Keyboard) {
+        Show_Roles_Menu(g->Col());
+        return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void Tfrm_Import_Text::Field_Select_Click(TColumn_Role Role)

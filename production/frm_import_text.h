@@ -52,6 +52,7 @@ public:
 protected:
     void showEvent(QShowEvent *Event) override;
     void hideEvent(QHideEvent *Event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void Create_Import_Grid();
@@ -66,6 +67,8 @@ private:
     void FormClose();
     void cmb_DelimiterClick();
     void gMouseDown(Qt::MouseButton Button, int X, int Y);
+    // The roles' menu of a column, under its title.
+    void Show_Roles_Menu(int Column);
     void Field_Select_Click(uText_Import::TColumn_Role Role);
 
     QString FImport_File;

@@ -170,9 +170,8 @@ Tfrm_New_Catalog::Tfrm_New_Catalog(QWidget *Owner) : QDialog(Owner)
     bt_Previous = Named(new QPushButton(this), "bt_Previous");
     bt_Next = Named(new QPushButton(this), "bt_Next");
     bt_Finish = Named(new QPushButton(this), "bt_Finish");
-    for (QPushButton *B :
-         {bt_Cancel, bt_Previous, bt_Next, bt_Finish, bt_Brows, bt_Brows_Langs, bt_Brows_Plurals, bt_Brows_Save})
-        B->setAutoDefault(false);
+    // Enter presses the focused button, and in a field the page's way on: Next, or Finish on the last.
+    bt_Next->setDefault(true);
     Buttons->addWidget(bt_Cancel);
     Buttons->addStretch(1);
     Buttons->addWidget(bt_Previous);
@@ -276,10 +275,11 @@ void Tfrm_New_Catalog::Localize()
     bt_Brows_Plurals->setToolTip(Local_Text(QStringLiteral("Select plural form")));
     lbl_Save_To->setText(Local_Text(QStringLiteral("Save to")) + u':');
     bt_Brows_Save->setText(Local_Text(QStringLiteral("Browse")) + QStringLiteral(".."));
-    bt_Cancel->setText(Local_Text(QStringLiteral("Cancel")));
-    bt_Previous->setText(Local_Text(QStringLiteral("Back")));
-    bt_Next->setText(Local_Text(QStringLiteral("Next")));
-    bt_Finish->setText(Local_Text(QStringLiteral("Finish")));
+    // Alt and a key go back and on, as in any wizard.
+    bt_Cancel->setText(Local_Text(QStringLiteral("&Cancel")));
+    bt_Previous->setText(Local_Text(QStringLiteral("&Back")));
+    bt_Next->setText(Local_Text(QStringLiteral("&Next")));
+    bt_Finish->setText(Local_Text(QStringLiteral("&Finish")));
 }
 
 void Tfrm_New_Catalog::Show_Page(const QString &Name)
@@ -288,6 +288,7 @@ void Tfrm_New_Catalog::Show_Page(const QString &Name)
     pnl_Source->setVisible(Name == QLatin1String("Source"));
     pnl_Property->setVisible(Name == QLatin1String("Property"));
     pnl_Save->setVisible(Name == QLatin1String("Save"));
+    (Name == QLatin1String("Save") ? bt_Finish : bt_Next)->setDefault(true);
     // The page's controls get their places now, not at the next pass of the event loop.
     layout()->activate();
 }

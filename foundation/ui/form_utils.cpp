@@ -3,6 +3,7 @@
 #include "foundation/ui/open_file_seam.h"
 
 #include "foundation/app_path.h"
+#include "foundation/ui/window_keys.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/file_dialog.h"
 
@@ -289,6 +290,7 @@ void Install_Window_Handling()
         app->installEventFilter(new TWindow_Placement(app));
         app->installEventFilter(new TEditor_Exit(app));
     }
+    Install_Window_Keys();
     QAccessible::installFactory(&Plain_Window_Accessible);
 }
 }

@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -119,11 +120,21 @@ Tfrm_Find_List::Tfrm_Find_List(QWidget *Owner) : QWidget(Owner, Qt::Window)
     connect(bt_Open, &QPushButton::clicked, this, [this] { Open(); });
     connect(bt_Close, &QPushButton::clicked, this, [this] { close(); });
     txtFind->installEventFilter(this);
+    lst->installEventFilter(this);
     Localize();
 }
 
 bool Tfrm_Find_List::eventFilter(QObject *Watched, QEvent *Event)
 {
+    // Enter on a found file opens it, as a double-click does.
+    if (Watched == lst && Event->type() == QEvent::KeyPress) {
+        const auto *Key = static_cast<QKeyEvent *>(Event);
+        if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter) &&
+            !(Key->modifiers() & ~Qt::KeypadModifier)) {
+            Open();
+            return true;
+        }
+    }
     // A cell dragged from a grid gives the search box that grid's current cell.
     if (Watched == txtFind && Event->type() == QEvent::Drop) {
         auto *Drop = static_cast<QDropEvent *>(Event);

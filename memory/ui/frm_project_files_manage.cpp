@@ -292,6 +292,13 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
             activateWindow();
         }
     };
+    // Enter on a row opens its file, as a double-click does.
+    g->OnKeyDown = [this](QObject *Sender, int &Key, Qt::KeyboardModifiers Shift) {
+        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && !(Shift & ~Qt::KeypadModifier)) {
+            g->OnDblClick(Sender);
+            Key = 0;
+        }
+    };
     g->OnMouseDown = [this](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
         // A right click makes its row current first, so the pop-up's commands work on that row.
         if (Button != Qt::RightButton)

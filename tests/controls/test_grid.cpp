@@ -5,6 +5,8 @@
 #include "controls/grid_editor.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QWindow>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -367,6 +369,57 @@ TEST(Grid, KeysOfTheProgramsGrid)
     QKeyEvent Third_Modifier(QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier | Qt::AltModifier);
     QCoreApplication::sendEvent(&Grid, &Third_Modifier);
     EXPECT_TRUE(Grid.UseRightToLeftAlignment());
+}
+
+// A grid in which Tab goes from cell to cell (the import's columns, the escape characters) is no trap
+// for the keyboard: Ctrl+Tab and Ctrl+Shift+Tab leave it for the next and the previous control, as
+// they leave an editor that types tabs. The keys go through the shown window.
+TEST(Grid, CtrlTabLeavesAGridWhoseTabMovesBetweenCells)
+{
+    QWidget Window;
+    auto *Before = new QLineEdit(&Window);
+    auto *Grid = new TZelGrid(&Window);
+    auto *After = new QLineEdit(&Window);
+    Before->setGeometry(0, 0, 100, 20);
+    Grid->setGeometry(0, 30, 400, 200);
+    After->setGeometry(0, 240, 100, 20);
+    Grid->SetColCount(3);
+    Grid->SetRowCount(3);
+    Grid->SetOptions(Grid->Options() | goTabs);
+    Window.show();
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    QWindow *W = Window.windowHandle();
+
+    Grid->setFocus();
+    Grid->SetCol(1);
+    Grid->SetRow(2);
+    QTest::keyClick(W, Qt::Key_Tab);
+    EXPECT_EQ(Grid->Col(), 2) << "Tab goes on to the next cell";
+    EXPECT_TRUE(Grid->hasFocus());
+
+    struct TCase {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Keys;
+        QWidget *Reached;
+    } Cases[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, After},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, Before},
+    };
+    for (const TCase &Case : Cases) {
+        Grid->setFocus();
+        const int Col = Grid->Col(), Row = Grid->Row();
+        QTest::keyPress(W, Qt::Key_Control);
+        if (Case.Keys & Qt::ShiftModifier)
+            QTest::keyPress(W, Qt::Key_Shift, Qt::ControlModifier);
+        QTest::keyClick(W, Case.Key, Case.Keys);
+        QTest::keyRelease(W, Qt::Key_Control, Case.Keys & ~Qt::ControlModifier);
+        if (Case.Keys & Qt::ShiftModifier)
+            QTest::keyRelease(W, Qt::Key_Shift);
+        EXPECT_TRUE(Case.Reached->hasFocus()) << QKeySequence(Case.Key | Case.Keys).toString().toStdString();
+        EXPECT_EQ(Grid->Col(), Col) << "the grid's cell stays where it was";
+        EXPECT_EQ(Grid->Row(), Row);
+    }
 }
 
 TEST(Grid, PointsToCells)

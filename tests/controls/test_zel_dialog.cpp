@@ -3,7 +3,11 @@
 #include "controls/zel_dialog.h"
 #include "foundation/ui/form_utils.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -145,6 +149,37 @@ TEST(Zel_Dialog, A_Layout_Places_Cancel)
         EXPECT_EQ(Cancel.right(), Size.width() - 11) << Size.width();
         EXPECT_TRUE(Dialog.rect().contains(Cancel)) << Size.width();
     }
+}
+
+// The base makes Cancel before the dialog's own controls; the keyboard still meets them first: the
+// first focus is the dialog's first field, and Tab goes through its controls and its OK to Cancel.
+TEST(Zel_Dialog, Cancel_Comes_Last_To_The_Keyboard)
+{
+    TZelDialog Dialog;
+    auto *Layout = new QVBoxLayout(&Dialog);
+    Layout->setContentsMargins(10, 40, 10, 10);
+    auto *Name = new QLineEdit(&Dialog);
+    auto *Code = new QLineEdit(&Dialog);
+    auto *Ok = new QPushButton(QStringLiteral("&Ok"), &Dialog);
+    Ok->setDefault(true);
+    for (QWidget *W : {static_cast<QWidget *>(Name), static_cast<QWidget *>(Code), static_cast<QWidget *>(Ok),
+                       static_cast<QWidget *>(Dialog.bt_Cancel)})
+        Layout->addWidget(W);
+    Dialog.show();
+    Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    EXPECT_TRUE(Name->hasFocus()) << "the first focus is the first field, not Cancel";
+    QStringList Order;
+    for (int I = 0; I < 4; ++I) {
+        QTest::keyClick(Dialog.windowHandle(), Qt::Key_Tab);
+        QWidget *Focus = QApplication::focusWidget();
+        Order << (Focus == Code               ? "code"
+                  : Focus == Ok               ? "ok"
+                  : Focus == Dialog.bt_Cancel ? "cancel"
+                  : Focus == Name             ? "name"
+                                              : "other");
+    }
+    EXPECT_EQ(Order.join(u' ').toStdString(), "code ok cancel name");
 }
 
 TEST(Zel_Dialog, Frame_Lines_And_Anchors)

@@ -123,6 +123,36 @@ TEST_F(Filter_Dialogs, a_row_chosen_in_the_reference_or_domain_list_leaves_exact
     EXPECT_EQ(Listed(), QList<qint64>{7});
 }
 
+// Both lists answer Alt with the keys their OK and Cancel show, as the other dialogs do.
+TEST_F(Filter_Dialogs, the_reference_and_domain_lists_ok_and_cancel_answer_alt_and_their_keys)
+{
+    for (QAction *Tfrm_main::*Command : {&Tfrm_main::mnu_View_Reference, &Tfrm_main::mnu_View_Domain}) {
+        Reset_View_Option(View_Option);
+        Apply_View_Filter();
+        bool Closed = false;
+        {
+            TModal_Answer_Scope Answer([&](QDialog *D) {
+                auto *F = static_cast<TFilter_List_Form *>(D);
+                const QKeySequence Ok = QKeySequence::mnemonic(F->bt_Ok->text());
+                const QKeySequence Cancel = QKeySequence::mnemonic(F->bt_Cancel->text());
+                EXPECT_FALSE(Ok.isEmpty())
+                    << F->windowTitle().toStdString() << ": no key on " << F->bt_Ok->text().toStdString();
+                ASSERT_FALSE(Cancel.isEmpty())
+                    << F->windowTitle().toStdString() << ": no key on " << F->bt_Cancel->text().toStdString();
+                EXPECT_NE(Ok, Cancel);
+                F->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(F));
+                Step_Down(F, 1);
+                QTest::keyClick(F->windowHandle(), Cancel[0].key(), Cancel[0].keyboardModifiers());
+                Closed = QTest::qWaitFor([F] { return !F->isVisible(); }, 5000);
+            });
+            (Form.get()->*Command)->trigger();
+        }
+        EXPECT_TRUE(Closed) << "Alt and Cancel's key left the list open";
+        EXPECT_EQ(Listed(), All) << "Cancel filtered";
+    }
+}
+
 TEST_F(Filter_Dialogs, a_double_click_filters_while_the_list_stays_open_and_each_showing_is_refilled)
 {
     QList<qint64> After_Double_Click;

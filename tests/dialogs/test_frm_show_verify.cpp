@@ -48,6 +48,16 @@ struct Show_Verify : Menu_Window {
         return R;
     }
 
+    // Enter on a row the keyboard made current, through the shown window.
+    static void Enter_On_Row(int Row)
+    {
+        W()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+        W()->gErrors->setFocus();
+        W()->gErrors->SetRow(Row);
+        QTest::keyClick(W()->windowHandle(), Qt::Key_Return);
+    }
+
     static void Double_Click_Row(int Row)
     {
         TZelGrid *G = W()->gErrors;
@@ -78,7 +88,7 @@ struct Show_Verify : Menu_Window {
 
 }  // namespace
 
-TEST_F(Show_Verify, lists_the_msgfmt_error_and_the_own_warning_and_double_clicks_lead_to_their_entries)
+TEST_F(Show_Verify, lists_the_msgfmt_error_and_the_own_warning_and_double_clicks_and_enter_lead_to_their_entries)
 {
     ASSERT_TRUE(W()->isVisible());
     EXPECT_EQ(W()->pg_Output->currentWidget(), W()->tab_Loaded) << "the menu command shows the loaded catalog's output";
@@ -101,6 +111,8 @@ TEST_F(Show_Verify, lists_the_msgfmt_error_and_the_own_warning_and_double_clicks
         {"the warning's row", [] { Double_Click_Row(3); }, 3},
         {"the error's row", [] { Double_Click_Row(1); }, 2},
         {"the empty row between the lists", [] { Double_Click_Row(2); }, 4},
+        {"Enter on the warning's row", [] { Enter_On_Row(3); }, 3},
+        {"Enter on the error's row", [] { Enter_On_Row(1); }, 2},
         {"the saved file's error line, through its line number", [&] { Double_Click_Line(W()->txt_v1, Saved_Line); },
          2},
         {"the loaded catalog's error line, through its entry", [&] { Double_Click_Line(W()->txt_v2, Loaded_Line); }, 2},

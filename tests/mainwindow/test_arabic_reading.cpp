@@ -8,6 +8,8 @@
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_find_replace.h"
+#include "dialogs/frm_html_segments.h"
+#include "controls/grid_editor.h"
 #include "dialogs/frm_message_editor.h"
 #include "dialogs/frm_show_verify.h"
 #include "foundation/app_path.h"
@@ -20,6 +22,8 @@
 #include "opening_windows.h"
 #include "production/frm_array_generate.h"
 #include "production/frm_import_text.h"
+#include "production/frm_new_catalog.h"
+#include "dialogs/modal_seam.h"
 #include "program_run.h"
 
 #include <QAbstractButton>
@@ -361,7 +365,8 @@ TEST_P(Arabic_Reading_In_Arabic, every_key_shows_after_its_words_and_alt_with_it
 }
 
 // The questions of the template editor (leaving a changed template) and of the message editor
-// (moving on from an unapplied translation) give each of their buttons a key, as the catalog's save
+// (moving on from an unapplied translation) and of the Tagged Text Editor (closing with a segment
+// not applied) give each of their buttons a key, as the catalog's save
 // question does: the keys differ, and Alt with each answers with its button.
 TEST_P(Arabic_Reading_Keys, the_template_and_message_editor_questions_answer_alt_and_their_keys)
 {
@@ -424,8 +429,60 @@ TEST_P(Arabic_Reading_Keys, the_template_and_message_editor_questions_answer_alt
         QTest::keyClick(M->windowHandle(), Qt::Key_Down, Qt::ControlModifier);
         EXPECT_EQ(M->Index, 2) << "No moves on to the next message";
         M->close();
+
+        // The Tagged Text Editor's question about a segment typed and not applied.
+        frm_main->mnu_Message_Segments->trigger();
+        Tfrm_HTML_Segments *S = frm_HTML_Segments;
+        ASSERT_NO_FATAL_FAILURE(Activate(S));
+        S->g->setFocus();
+        S->g->SetCol(S->g->Find_Col(Local_Text(QStringLiteral("Translation"))));
+        S->g->SetRow(1);
+        QTest::keyClick(S->windowHandle(), Qt::Key_X);
+        ASSERT_TRUE(S->g->Editor()->Showing());
+        S->close();
+        EXPECT_FALSE(S->isVisible()) << "No lets the editor close";
     });
+    Captions << Local_Text(QStringLiteral("Translation changed"));
     EXPECT_EQ(Checked, Captions);
+}
+
+// The New from File wizard goes back and on by Alt and its keys, as wizards do: Back, Next, Finish and
+// Cancel each show a key, the keys differ, and Alt with Next's and Back's moves between the pages.
+TEST_P(Arabic_Reading_Keys, the_wizards_back_next_finish_and_cancel_answer_alt_and_their_keys)
+{
+    const QString Source = TestSupport::Data_Path(QStringLiteral("arabic_reading/reading.po"));
+    const uCommon::TOpen_File_Hook_Scope Files(
+        [&Source](const QString &, const QString &, const QString &) { return Source; });
+    QStringList Pages;
+    const uDialogs::TModal_Answer_Scope Wizard([&Pages](QDialog *D) {
+        auto *W = qobject_cast<Tfrm_New_Catalog *>(D);
+        ASSERT_TRUE(W);
+        ASSERT_NO_FATAL_FAILURE(Activate(W));
+        QStringList Keys;
+        for (QPushButton *B : {W->bt_Previous, W->bt_Next, W->bt_Finish, W->bt_Cancel}) {
+            const QChar Letter = Key_Of(B->text());
+            EXPECT_FALSE(Letter.isNull()) << "no key on " << B->text().toStdString();
+            EXPECT_FALSE(Key_Unseen(B->text())) << B->text().toStdString();
+            Keys << QString(Letter.toUpper());
+        }
+        EXPECT_EQ(QSet<QString>(Keys.cbegin(), Keys.cend()).size(), Keys.size()) << Keys.join(u' ').toStdString();
+        W->bt_Brows->click();
+        const QChar Next = Key_Of(W->bt_Next->text()), Back = Key_Of(W->bt_Previous->text());
+        for (const QChar Letter : {Next, Back, Next, Next}) {
+            if (Letter.isNull())
+                return;
+            const QString Before = W->Page;
+            Alt_And(W, Letter);
+            // A key presses its button as a click that shows.
+            QTest::qWaitFor([&] { return W->Page != Before; }, 5000);
+            Pages << W->Page;
+        }
+    });
+    Run(QStringLiteral("reading.po"), [&] {
+        ASSERT_NO_FATAL_FAILURE(Interface_Language());
+        frm_main->mnu_New_From_Template->trigger();
+    });
+    EXPECT_EQ(Pages, (QStringList{"Property", "Source", "Property", "Save"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, Arabic_Reading_In_Arabic, ::testing::Values(TStart::Arabic_Start, TStart::Live_Switch),

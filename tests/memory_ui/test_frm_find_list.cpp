@@ -50,7 +50,7 @@ struct Find_Window : Memory_Window {
 };
 }  // namespace
 
-TEST_F(Find_Window, find_in_recent_files_searches_the_find_box_text_and_opens_a_hit_in_the_main_window)
+TEST_F(Find_Window, find_in_recent_files_searches_the_find_box_text_and_enter_opens_a_hit_in_the_main_window)
 {
     Form->txtFind->setCurrentText(QStringLiteral("fichier"));
     Form->mnu_Find_in_Recent->trigger();
@@ -58,8 +58,12 @@ TEST_F(Find_Window, find_in_recent_files_searches_the_find_box_text_and_opens_a_
     EXPECT_TRUE(W()->chk_Find_In_Recent->isChecked());
     EXPECT_EQ(Listed().join(" ").toStdString(), QStringList({A + "@8"}).join(" ").toStdString());
 
+    // Enter on the found file opens it, as a double-click and the Open button do.
+    W()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+    W()->lst->setFocus();
     W()->lst->setCurrentRow(0);
-    QTest::mouseClick(W()->bt_Open, Qt::LeftButton);
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Return);
     ASSERT_TRUE(Po_List);
     EXPECT_EQ(Po_List->FileName, A);
     ASSERT_GT(Current_Index, 0);

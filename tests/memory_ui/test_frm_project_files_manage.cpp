@@ -407,7 +407,7 @@ TEST_F(Project_Window, add_files_adds_every_file_chosen_at_once_in_the_real_dial
     }
 }
 
-TEST_F(Project_Window, backup_drop_default_project_and_opening_a_file)
+TEST_F(Project_Window, backup_drop_default_project_and_opening_a_file_by_menu_and_by_enter)
 {
     const QString A = Write("po/fr/a.po", Catalog(3, 0, 1)), B = Write("po/de/b.po", Catalog(2, 0, 0));
     TProject P;
@@ -465,6 +465,16 @@ TEST_F(Project_Window, backup_drop_default_project_and_opening_a_file)
     W()->mnu_Open_in_Window->trigger();
     ASSERT_EQ(Launched.size(), 1);
     EXPECT_EQ(Launched[0].Arguments, QStringList({B}));
+    // Enter on a row opens its file in a new copy of the program, as a double-click does.
+    W()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+    W()->g->setFocus();
+    W()->g->SetRow(1);
+    Launched.clear();
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(Launched.size(), 1) << "Enter on the first file opened nothing";
+    EXPECT_EQ(Launched[0].Arguments.value(0), A);
+    EXPECT_EQ(Po_List->FileName, B) << "the main window keeps its catalog";
 }
 
 TEST_F(Project_Window, deleting_projects_loads_a_neighbour_and_remove_all_asks_first)

@@ -712,6 +712,29 @@ TEST_F(Manager_Window, each_showing_fits_the_screen_and_starts_on_the_numbered_s
     EXPECT_EQ(M->pnl_Host->currentWidget(), M->pnl_Source_Host);
 }
 
+// The manager by the keyboard alone: the arrows go from step to step, and the lists of keywords and
+// flags and the command, where a tab means nothing, are left by Tab and keep no tab.
+TEST_F(Manager_Window, the_keyboard_goes_from_page_to_page_and_tab_leaves_the_lists_and_the_command)
+{
+    Tfrm_GetText_Manager *M = Open();
+    M->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(M));
+    Key(M->bt_Source, Qt::Key_Down);
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Parser"));
+    struct TCase {
+        QPushButton *Page;
+        QPlainTextEdit *Field;
+    } Cases[] = {{M->bt_Parser, M->txt_Keywords}, {M->bt_Options, M->txt_Flags}, {M->bt_Build, M->txt_Command}};
+    for (const TCase &Case : Cases) {
+        Key(Case.Page, Qt::Key_Return);
+        ASSERT_TRUE(Case.Field->isVisible()) << Case.Page->objectName().toStdString();
+        const QString Before = Case.Field->toPlainText();
+        Key(Case.Field, Qt::Key_Tab);
+        EXPECT_FALSE(Case.Field->hasFocus()) << Case.Page->objectName().toStdString() << ": Tab stayed in the field";
+        EXPECT_EQ(Case.Field->toPlainText(), Before) << "a tab was typed";
+    }
+}
+
 TEST_F(Manager_Window, the_file_count_has_one_translated_form_with_its_plural)
 {
     Tfrm_GetText_Manager *M = Open();

@@ -243,6 +243,46 @@ TEST_F(Wizard_Window, a_translation_catalog_without_plural_forms_has_no_plural_f
     EXPECT_EQ(Msgfmt_Check(Saved), QString());
 }
 
+// The wizard walked with the keyboard alone: Enter presses the focused button, and in a field it
+// goes on to the next page, or finishes on the last; Back is reached by Tab and taken by Enter.
+TEST_F(Wizard_Window, enter_presses_the_focused_button_and_in_a_field_goes_next_or_finishes)
+{
+    const QString Source = Copy(QStringLiteral("new_catalog/translated.po"));
+    const QString Saved = Dir.filePath(QStringLiteral("by_keys.po"));
+    Open_Answers = {Source};
+    QStringList Pages;
+    Script = [&] {
+        QWindow *Win = W()->windowHandle();
+        // Tab until the control has the focus, as the user goes round the window.
+        const auto Tab_To = [Win](QWidget *Control) {
+            for (int I = 0; I < 30 && !Control->hasFocus(); ++I)
+                QTest::keyClick(Win, Qt::Key_Tab);
+            EXPECT_TRUE(Control->hasFocus()) << Control->objectName().toStdString() << " is never reached by Tab";
+        };
+        const auto Enter = [&] {
+            QTest::keyClick(Win, Qt::Key_Return);
+            Pages << W()->Page;
+        };
+        Tab_To(W()->bt_Brows);
+        Enter();
+        EXPECT_EQ(W()->txt_Source_File->text(), Source) << "Enter on Browse chose no file";
+        Tab_To(W()->bt_Next);
+        Enter();
+        Tab_To(W()->txt_Project_Id);
+        Enter();
+        Tab_To(W()->bt_Previous);
+        Enter();
+        Tab_To(W()->bt_Next);
+        Enter();
+        Type(W()->txt_Save_File_Name, Saved);
+        Enter();
+    };
+    Form->mnu_New_From_Template->trigger();
+    EXPECT_EQ(Pages, (QStringList{"Source", "Property", "Save", "Property", "Save", "Save"}));
+    EXPECT_TRUE(W()->Created) << "Enter in the file name did not finish";
+    EXPECT_TRUE(QFileInfo::exists(Saved));
+}
+
 TEST_F(Wizard_Window, finish_refuses_a_bad_name_and_asks_before_replacing_a_file)
 {
     const QString Broken = Dir.filePath(QStringLiteral("broken.po"));

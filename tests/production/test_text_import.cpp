@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 using namespace uText_Import;
@@ -341,6 +344,50 @@ TEST_F(Import_Window, roles_chosen_by_hand_are_written_and_the_po_file_opens)
     const QString Po = QString::fromUtf8(TestSupport::Read_Bytes(Save_Answer));
     EXPECT_TRUE(Po.contains(QStringLiteral("#. File menu\r\n#: main.c:10\r\nmsgid \"Open\"\r\nmsgstr \"Ouvrir\"")));
     EXPECT_TRUE(Po.contains(QStringLiteral("msgctxt \"duplicate :1-3\"")));
+}
+
+// A column's role is chosen with the keyboard too: the menu key in a cell of the column (or
+// Shift+F10) opens the roles' menu at the column's title, and its item goes to that column.
+TEST_F(Import_Window, the_menu_key_in_a_column_opens_its_roles_menu)
+{
+    const QString Path = File(QStringLiteral("keys.txt"), "Open\tOuvrir\tFile menu\tmain.c:10\n"
+                                                          "Save\tEnregistrer\tFile menu\tmain.c:20\n");
+    Open_By_Command(Path);
+    W()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+    ASSERT_EQ(Role_Row(), QStringLiteral("Source|Translation||"));
+    QWindow *Win = W()->windowHandle();
+    TZelGrid *G = W()->g;
+    // The menu key, as the X server's platform hands it to the focused control, and Shift+F10 typed.
+    const auto Menu_Key = [G] {
+        QContextMenuEvent Key(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        QApplication::sendEvent(G, &Key);
+    };
+    const auto Shift_F10 = [Win] { QTest::keyClick(Win, Qt::Key_F10, Qt::ShiftModifier); };
+    const struct {
+        int Column;
+        std::function<void()> Press;
+        int Item;
+    } Cases[] = {{3, Menu_Key, 4}, {4, Shift_F10, 3}};
+    for (const auto &Case : Cases) {
+        G->setFocus();
+        G->SetCol(Case.Column);
+        G->SetRow(1);
+        Case.Press();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return W()->pop_Fields->isVisible(); }, 5000))
+            << "no roles' menu for column " << Case.Column;
+        const QRect Title = G->CellRect(Case.Column, 0);
+        EXPECT_TRUE(QRect(G->mapToGlobal(Title.topLeft()), Title.size())
+                        .adjusted(-2, -2, 2, Title.height() + 2)
+                        .contains(W()->pop_Fields->pos()))
+            << "the menu stands away from the column's title";
+        QWindow *Menu = W()->pop_Fields->windowHandle();
+        for (int I = 0; I <= Case.Item; ++I)
+            QTest::keyClick(Menu, Qt::Key_Down);
+        QTest::keyClick(Menu, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->pop_Fields->isVisible(); }, 5000));
+    }
+    EXPECT_EQ(Role_Row(), QStringLiteral("Source|Translation|Source Comment|Reference"));
 }
 
 TEST_F(Import_Window, the_command_reads_with_its_dots_and_the_loaded_grid_fills_the_dialog_below_its_controls)
