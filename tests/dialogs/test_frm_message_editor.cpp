@@ -481,15 +481,7 @@ TEST_F(Editor_Window, ctrl_d_elsewhere_and_renumbering_ask_about_typed_text_firs
 // catalog itself is unchanged. No keeps the text; Yes reloads.
 TEST_F(Editor_Window, revert_and_reload_ask_before_they_lose_typed_text)
 {
-    std::deque<int> Answers;
-    Boxes.reset();
-    Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([&](const uMsgBox::TMsg_Request &R) {
-        Asked.append(R.Text);
-        const int A = Answers.empty() ? uMsgBox::IDCANCEL : Answers.front();
-        if (!Answers.empty())
-            Answers.pop_front();
-        return A;
-    });
+    Answer = uMsgBox::IDCANCEL;  // once the listed answers run out
     const QString Lose = QStringLiteral("Reload cataloge from last saved copy and lose all changes?");
     const struct Way {
         const char *Name;

@@ -516,15 +516,7 @@ TEST_F(Editors_Window, undo_goes_back_through_the_shown_texts_in_every_editor)
 // whichever editor holds it. No keeps the catalog and the text.
 TEST_F(Editors_Window, a_reload_after_another_programs_change_asks_before_it_drops_text_in_any_editor)
 {
-    std::deque<int> Answers;
-    Boxes.reset();
-    Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([&](const uMsgBox::TMsg_Request &R) {
-        Asked.append(R.Text);
-        const int A = Answers.empty() ? uMsgBox::IDCANCEL : Answers.front();
-        if (!Answers.empty())
-            Answers.pop_front();
-        return A;
-    });
+    Answer = uMsgBox::IDCANCEL;  // once the listed answers run out
     const QString Lose = QStringLiteral("Reload cataloge from last saved copy and lose all changes?");
     for (const Editor &Ed : Editors()) {
         SCOPED_TRACE(Ed.Name);

@@ -13,13 +13,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 
 struct Window_Fixture_Base : ::testing::Test {
     QTemporaryDir Dir;
     std::unique_ptr<Tfrm_main> Form;
-    // Every message box is answered; the texts asked are kept.
+    // Every message box is answered, by the listed answers in order and then by Answer; the texts
+    // asked are kept.
     QStringList Asked;
+    std::deque<int> Answers;
     int Answer = uMsgBox::IDYES;
     std::unique_ptr<uMsgBox::TMsg_Box_Answer_Scope> Boxes;
 
@@ -29,7 +32,11 @@ struct Window_Fixture_Base : ::testing::Test {
         Set_Default_Options(Options);
         Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([this](const uMsgBox::TMsg_Request &R) {
             Asked.append(R.Text);
-            return Answer;
+            if (Answers.empty())
+                return Answer;
+            const int Given = Answers.front();
+            Answers.pop_front();
+            return Given;
         });
         Form = std::make_unique<Tfrm_main>();
         Form->resize(1000, 700);
