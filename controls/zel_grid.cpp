@@ -2047,11 +2047,31 @@ void TZelGrid::wheelEvent(QWheelEvent *Event)
         QTableView::wheelEvent(Event);
 }
 
+QVariant TZelGrid::inputMethodQuery(Qt::InputMethodQuery Query) const
+{
+    // The keyboard's menu (the menu key, Shift+F10) stands at the current cell, in the grid's own
+    // coordinates as its context-menu event reads them; the base answers with the middle of the grid,
+    // where another row may be.
+    if (Query == Qt::ImCursorRectangle) {
+        const QRect Cell = CellRect(FCol, FRow).intersected(rect());
+        if (!Cell.isEmpty())
+            return Cell;
+    }
+    return QTableView::inputMethodQuery(Query);
+}
+
 void TZelGrid::contextMenuEvent(QContextMenuEvent *Event)
 {
     if (FPopup_Menu) {
-        FPopup_Point = mapFromGlobal(Event->globalPos());
-        FPopup_Menu->popup(Event->globalPos());
+        QPoint At = Event->globalPos();
+        // The keyboard's menu is the current row's, also when that row is scrolled out of the view.
+        if (Event->reason() == QContextMenuEvent::Keyboard && FRow >= FFixedRows) {
+            Ensure_Visible(FCol, FRow);
+            if (const QRect Cell = CellRect(FCol, FRow); Cell.isValid())
+                At = mapToGlobal(Cell.center());
+        }
+        FPopup_Point = mapFromGlobal(At);
+        FPopup_Menu->popup(At);
         Event->accept();
     } else {
         Event->ignore();

@@ -403,6 +403,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
     void wheelEvent(QWheelEvent *Event) override;
     void contextMenuEvent(QContextMenuEvent *Event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery Query) const override;
     void dragEnterEvent(QDragEnterEvent *Event) override;
     void dragMoveEvent(QDragMoveEvent *Event) override;
     void dragLeaveEvent(QDragLeaveEvent *Event) override;

@@ -276,6 +276,25 @@ TEST_F(Grid_Popup, the_commands_act_on_the_row_right_clicked_and_on_no_other)
     }
 }
 
+// Shift+F10 in the grid opens the current row's menu, wherever the mouse is: the keyboard's menu
+// stands at the current cell, given in the cells' own coordinates.
+TEST_F(Grid_Popup, shift_f10_opens_the_menu_of_the_current_row)
+{
+    for (const qint64 Index : {1, 3, 4}) {
+        Select(Index);
+        Form->g->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Form->g->hasFocus(); }, 5000));
+        QTest::keyPress(Form->windowHandle(), Qt::Key_Shift);
+        QTest::keyClick(Form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyRelease(Form->windowHandle(), Qt::Key_Shift);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Form->pop_g->isVisible(); }, 60000)) << Index;
+        EXPECT_EQ(Current_Index, Index) << "the menu moved the current row";
+        const int Row = int(Grid_Row_Of_Entry(Index));
+        EXPECT_EQ(Form->g->Row_At_Pos(Form->g->Popup_Point().x(), Form->g->Popup_Point().y()), Row) << Index;
+        Form->pop_g->hide();
+    }
+}
+
 TEST_F(Grid_Popup, several_selected_rows_leave_only_copy_and_the_quick_bookmarks_enabled)
 {
     Toggle_Bookmark(2, 1);
