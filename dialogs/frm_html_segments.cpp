@@ -322,10 +322,7 @@ bool Tfrm_HTML_Segments::Settle_Changes()
 {
     if (!Has_Unapplied_Text())
         return true;
-    const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
-    const int Answer = Ask_Yes_No_Cancel_Buttons(Local_Text(QStringLiteral("Apply changes?")),
-                                                 Local_Text(QStringLiteral("Translation changed")),
-                                                 Local_Text(QStringLiteral("&Apply, &No, &Cancel")), Rtl);
+    const int Answer = Ask_Apply_Changes();
     if (Answer == uMsgBox::IDYES)
         Apply_Segments();
     return Answer == uMsgBox::IDYES || Answer == uMsgBox::IDNO;

@@ -420,10 +420,7 @@ bool Tfrm_Message_Editor::Settle_Changes()
 {
     if (!Has_Unapplied_Text())
         return true;
-    const bool Rtl = Localization.Target_Language.Orientation == QLatin1String("rtl");
-    const int Answer = Ask_Yes_No_Cancel_Buttons(Local_Text(QStringLiteral("Apply changes?")),
-                                                 Local_Text(QStringLiteral("Translation changed")),
-                                                 Local_Text(QStringLiteral("&Apply, &No, &Cancel")), Rtl);
+    const int Answer = Ask_Apply_Changes();
     if (Answer == uMsgBox::IDYES)
         bt_SaveClick();
     return Answer == uMsgBox::IDYES || Answer == uMsgBox::IDNO;

@@ -5,6 +5,8 @@
 #include "controls/command_keys.h"
 #include "controls/grid_editor.h"
 #include "controls/zel_rich_edit.h"
+#include "foundation/local_text.h"
+#include "foundation/ui/msg_box.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -146,4 +148,12 @@ TSettle_Round::~TSettle_Round()
 {
     if (--Rounds() == 0)
         Forget_Settled(nullptr);
+}
+
+int Ask_Apply_Changes()
+{
+    return Ask_Yes_No_Cancel_Buttons(Local_Text(QStringLiteral("Apply changes?")),
+                                     Local_Text(QStringLiteral("Translation changed")),
+                                     Local_Text(QStringLiteral("&Apply, &No, &Cancel")),
+                                     Localization.Target_Language.Orientation == QLatin1String("rtl"));
 }

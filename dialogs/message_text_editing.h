@@ -32,6 +32,10 @@ bool Settle_Translation_Editors();
 // without a save (a reload from the file) loses that text too.
 bool Translation_Editors_Hold_Text();
 
+// "Apply changes?" about a window's typed text not yet applied (the message editor's, the tagged
+// text editor's): uMsgBox's IDYES to apply it, IDNO to drop it, IDCANCEL to keep it and stop.
+int Ask_Apply_Changes();
+
 // One command's settling: while a round lives, an editor settled in it (its text stored, or the
 // user chose not to store it) is not asked about again until its text changes, so a command that
 // settles and then asks its own question (open, revert) asks about an editor once.
