@@ -4,8 +4,13 @@
 #pragma once
 #include <QPushButton>
 
+// As in a tab bar, Ctrl+Tab and Ctrl+PgDown show the next page wherever the focus is in the window,
+// Ctrl+Shift+Tab and Ctrl+PgUp the one before.
 class TPage_Button : public QPushButton {
     Q_OBJECT
 public:
     explicit TPage_Button(QWidget *Owner = nullptr);
+
+protected:
+    void showEvent(QShowEvent *Event) override;
 };

@@ -260,6 +260,34 @@ TEST_F(Options_Dialog, a_screen_reader_hears_the_page_buttons_as_page_tabs)
     });
 }
 
+// As in a tab bar, Ctrl+Tab and Ctrl+PgDown show the next page from wherever the focus is, and
+// Ctrl+Shift+Tab and Ctrl+PgUp the one before, round the ends.
+TEST_F(Options_Dialog, ctrl_tab_and_ctrl_page_keys_switch_the_pages_from_any_field)
+{
+    Open([](Tfrm_Options *D) {
+        D->show();
+        D->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+        D->Show_Page(QStringLiteral("General"));
+        D->txt_Translator_Name->setFocus();
+        const struct {
+            Qt::Key Key;
+            Qt::KeyboardModifiers Mods;
+            QWidget *Page;
+        } Steps[] = {{Qt::Key_Tab, Qt::ControlModifier, D->pnl_Grid_Host},
+                     {Qt::Key_PageDown, Qt::ControlModifier, D->pnl_Validation_Host},
+                     {Qt::Key_Tab, Qt::ControlModifier, D->pnl_Profile_Host},
+                     {Qt::Key_Tab, Qt::ControlModifier, D->pnl_General_Host},
+                     {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, D->pnl_Profile_Host},
+                     {Qt::Key_PageUp, Qt::ControlModifier, D->pnl_Validation_Host}};
+        for (const auto &S : Steps) {
+            QTest::keyClick(D->windowHandle(), S.Key, S.Mods);
+            EXPECT_EQ(D->pnl_Host->currentWidget(), S.Page) << S.Key;
+        }
+        D->bt_Cancel->click();
+    });
+}
+
 TEST_F(Options_Dialog, language_and_plural_come_from_the_language_list)
 {
     struct Case {
