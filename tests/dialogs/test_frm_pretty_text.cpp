@@ -103,10 +103,7 @@ TEST_F(Pretty_Window, the_catalog_accelerator_is_underlined_and_another_catalog_
 TEST_F(Pretty_Window, a_message_too_long_to_edit_in_place_shows_its_beginning_with_the_word_why)
 {
     const QByteArray Text = TestSupport::Catalog_Of_Lines("Long", 40000, "<b>line</b> ");
-    const QString Path = Dir.filePath(QStringLiteral("long.po"));
-    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
-    Current_File = Path;
-    Load_Catalog();
+    Load_Text(Text, QStringLiteral("long.po"));
     ASSERT_TRUE(Po_List);
     Select(2);
     Form->mnu_Prity_Text_View->trigger();

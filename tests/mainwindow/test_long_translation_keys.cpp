@@ -19,12 +19,9 @@ TEST_F(Long_Translation_Keys, a_key_at_the_end_of_a_long_translation_costs_no_al
     // 120 KB of words, 24,000 of them, as a translation of a short source.
     const QByteArray Words = QByteArray("word ").repeated(24000);
     const QByteArray Text = TestSupport::Catalog_With_Second_Message("A long text", '"' + Words + "\"\n");
-    const QString Path = Dir.filePath(QStringLiteral("long.po"));
-    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    Current_File = Path;
-    Load_Catalog();
+    Load_Text(Text, QStringLiteral("long.po"));
     ASSERT_TRUE(Po_List);
     Select(2);
     TZelRichEdit *Str = Form->txtMsgStr;

@@ -208,10 +208,7 @@ TEST_F(Translation_Edit, a_message_too_long_to_edit_in_place_shows_its_beginning
     Show_Window();
     Options.Verify_On_Open = false;
     const QByteArray Text = TestSupport::Catalog_Of_Lines("Long", 60000, "line ");
-    const QString Path = Dir.filePath(QStringLiteral("long.po"));
-    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
-    Current_File = Path;
-    Load_Catalog();
+    Load_Text(Text, QStringLiteral("long.po"));
     ASSERT_TRUE(Po_List);
     const QString Stored = Message_Text(Po_List->Entry(2).Msgstr);
 
@@ -251,10 +248,7 @@ TEST_F(Translation_Edit, commands_that_change_a_message_shown_in_part_are_refuse
     Show_Window();
     Options.Verify_On_Open = false;
     const QByteArray Text = TestSupport::Catalog_Of_Lines("Long %s of %d", 60000, "line ");
-    const QString Path = Dir.filePath(QStringLiteral("long.po"));
-    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
-    Current_File = Path;
-    Load_Catalog();
+    Load_Text(Text, QStringLiteral("long.po"));
     ASSERT_TRUE(Po_List);
     const QString Stored = Message_Text(Po_List->Entry(2).Msgstr);
     ASSERT_GT(Stored.size(), 600000);
@@ -362,10 +356,7 @@ TEST_F(Translation_Edit, one_long_line_of_a_side_pane_shows_its_beginning_and_is
         const QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
                                 "msgid \"Short\"\nmsgstr \"Court\"\n\n" +
                                 C.Before_Msgid + "msgid \"Long\"\nmsgstr \"Long\"\n";
-        const QString Path = Dir.filePath(QStringLiteral("long.po"));
-        ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
-        Current_File = Path;
-        Load_Catalog();
+        const QString Path = Load_Text(Text, QStringLiteral("long.po"));
         ASSERT_TRUE(Po_List);
         Select(2);
         TZelRichEdit *Pane = C.Pane();
@@ -433,10 +424,7 @@ TEST_F(Translation_Edit, a_long_translation_cell_follows_the_typing_once_it_paus
     Options.Verify_On_Open = false;
     const QByteArray Long = QByteArray("word ").repeated(2000);
     const QByteArray Text = TestSupport::Catalog_With_Second_Message("Long", '"' + Long + "\"\n");
-    const QString Path = Dir.filePath(QStringLiteral("long.po"));
-    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Text));
-    Current_File = Path;
-    Load_Catalog();
+    Load_Text(Text, QStringLiteral("long.po"));
     ASSERT_TRUE(Po_List);
     TZelGrid *G = frm_main->g;
     int Drawn = 0;

@@ -51,6 +51,17 @@ struct Window_Fixture_Base : ::testing::Test {
         Boxes.reset();
     }
 
+    // Text written to the temporary folder under Name and loaded.
+    QString Load_Text(const QByteArray &Text, const QString &Name = QStringLiteral("catalog.po"))
+    {
+        const QString Path = Dir.filePath(Name);
+        EXPECT_TRUE(TestSupport::Write_Bytes(Path, Text));
+        Current_File = Path;
+        Load_Catalog();
+        EXPECT_TRUE(Po_List);
+        return Path;
+    }
+
     // The fixture copied to the temporary folder under Name, loaded and shown.
     QString Load(const QString &Fixture, const QString &Name = QStringLiteral("catalog.po"))
     {
