@@ -733,6 +733,14 @@ TEST_F(Manager_Window, the_keyboard_goes_from_page_to_page_and_tab_leaves_the_li
         EXPECT_FALSE(Case.Field->hasFocus()) << Case.Page->objectName().toStdString() << ": Tab stayed in the field";
         EXPECT_EQ(Case.Field->toPlainText(), Before) << "a tab was typed";
     }
+    // From a field of the Build page, Ctrl+Tab shows the next step and Ctrl+Shift+Tab the one before.
+    M->txt_Command->setFocus();
+    QTest::keyClick(M->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Options"));
+    QTest::keyClick(M->windowHandle(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Build"));
+    QTest::keyClick(M->windowHandle(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(M->Current_Page, QStringLiteral("Parser"));
 }
 
 TEST_F(Manager_Window, the_file_count_has_one_translated_form_with_its_plural)
