@@ -33,10 +33,14 @@ install_program "$program" "$catalog" typing.po
 saved="$work/catalogs/typing.po"
 real_msgfmt=$(command -v msgfmt)
 mkdir -p "$work/program/gettext"
+# Each check waits, at most a minute, while the gate is shut: the keys of a case are all sent while
+# its check runs, and the case opens the gate once they are.
+touch "$work/gate"
 cat >"$work/program/gettext/msgfmt" <<EOF
 #!/bin/sh
 echo \$\$ >>"$work/msgfmt.runs"
-sleep 1
+i=0
+while [ ! -e "$work/gate" ] && [ \$i -lt 600 ]; do sleep 0.1; i=\$((i + 1)); done
 exec "$real_msgfmt" "\$@"
 EOF
 chmod +x "$work/program/gettext/msgfmt"
@@ -75,7 +79,6 @@ main=$(shown "typing.po")
 wait_for 200 sh -c '[ "$(wc -l <"'"$work"'/msgfmt.runs" 2>/dev/null || echo 0)" -ge 2 ]' ||
   fail "the open-time check did not run"
 wait_for 200 checks_over || fail "the open-time check did not end"
-sleep 1
 
 # 1. A word on row 1, Ctrl+S, and during the save's check a click on row 3, Ctrl+T and a second
 #    word: the second word is message 3's translation, and message 1 keeps the first alone. The rows
@@ -84,11 +87,13 @@ sleep 1
 send ctrl+t
 xdotool type --delay 20 "premier"
 before=$(runs)
+rm -f "$work/gate"
 xdotool key --clearmodifiers ctrl+s
 xdotool mousemove --window "$main" 200 $((81 + 2 * 24)) click 1
 xdotool key --clearmodifiers ctrl+t
 xdotool type --delay 20 "troisieme"
 ran_since "$before" || fail "no msgfmt check ran around the click"
+touch "$work/gate"
 wait_for 200 checks_over || fail "the save's check did not end"
 save_and_wait "the save after the click"
 [ "$(msgstr_of 1)" = "premier" ] || fail "message 1 holds \"$(msgstr_of 1)\", not the first word alone"
@@ -100,9 +105,11 @@ echo "a word typed after a click on row 3 during the check is message 3's"
 send ctrl+Down ctrl+Down
 xdotool type --delay 20 "abc"
 before=$(runs)
+rm -f "$work/gate"
 xdotool key --clearmodifiers ctrl+s
 xdotool type --delay 20 "0123456789defghijklmnopqrstuvwxyz"
 ran_since "$before" || fail "no msgfmt check ran around the keys"
+touch "$work/gate"
 wait_for 200 checks_over || fail "the save's check did not end"
 save_and_wait "the second save"
 got=$(msgstr_of 5)

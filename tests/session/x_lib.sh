@@ -87,6 +87,14 @@ activate() {
   window=$(shown "$1")
   timeout 60 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
 }
+# A pop-up menu of the program is up: a shown window whose type is a menu's.
+menu_shown() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' && return 0
+  done
+  return 1
+}
 # A menu item reached from the keyboard, as Alt alone and the arrows reach it.
 menu() { send alt; send "$@" Return; }
 # The start window: the smaller of the shown windows titled as the program.

@@ -38,7 +38,6 @@ box_gone() { ! box_shown; }
 # The current message marked as selected: Shift pressed while Alt is held, in the grid.
 activate 'c\.po'
 xdotool keydown alt key shift keyup alt
-sleep 0.3
 
 # Catalog > Catalog Management > Save Selected Messages: the Catalog menu's third item from its
 # end, and the last item but one of its submenu.

@@ -82,7 +82,7 @@ for name in "$po" "$work/catalogs/link.po"; do
   click_at 90 119 1
   send shift+Tab shift+Tab shift+Tab shift+Tab space
   # The keys go to the menu once it is up.
-  sleep 1
+  wait_for 100 menu_shown || fail "Command Options showed no menu"
   send Down Down Return
   answer_dialog "$name" "Save command"
   close_manager
@@ -93,7 +93,7 @@ for name in "$po" "$work/catalogs/link.po"; do
   open_manager
   click_at 74 37 1
   click_at 490 330 3
-  sleep 1
+  wait_for 100 menu_shown || fail "the Files list showed no pop-up menu"
   send Up Return
   answer_dialog "$name" "Save File List"
   close_manager
