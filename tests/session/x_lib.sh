@@ -87,11 +87,12 @@ activate() {
   window=$(shown "$1")
   timeout 60 xdotool windowactivate --sync "$window" || fail "\"$1\" did not become active"
 }
-# A pop-up menu of the program is up: a shown window whose type is a menu's.
+# A pop-up menu of the program is up: a shown window of its own that the window manager leaves
+# alone (Qt types its menus as normal windows, but maps them override-redirect).
 menu_shown() {
   local w
   for w in $(xdotool search --onlyvisible --classname . 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' && return 0
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
   done
   return 1
 }
