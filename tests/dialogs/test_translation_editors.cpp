@@ -580,6 +580,32 @@ TEST_F(Editors_Window, a_key_that_changes_nothing_keeps_the_fuzzy_mark_in_every_
     }
 }
 
+// Ctrl+Z leaves the caret where the undone edit was, in every editor: abcdef, Ctrl+Z three times,
+// then ghi gives abcghi.
+TEST_F(Editors_Window, the_caret_stays_where_the_undone_edit_was_in_every_editor)
+{
+    for (const Editor &Ed : Editors()) {
+        SCOPED_TRACE(Ed.Name);
+        Reset(QString());
+        Ed.Open();
+        if (HasFatalFailure())
+            return;
+        QWindow *W = Ed.Window();
+        for (const char C : std::string("abcdef"))
+            QTest::keyClick(W, C);
+        for (int I = 0; I < 3; ++I) {
+            QTest::keyPress(W, Qt::Key_Control);
+            QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+        }
+        ASSERT_EQ(Ed.Shown(), QStringLiteral("abc"));
+        for (const char C : std::string("ghi"))
+            QTest::keyClick(W, C);
+        EXPECT_EQ(Ed.Shown().toStdString(), "abcghi");
+        Ed.Store();
+    }
+}
+
 // Another program changes the catalog's file while an editor holds text typed and not stored: the
 // reload the user agrees to loses that text as it loses the catalog's changes, so it asks first
 // whichever editor holds it. No keeps the catalog and the text.

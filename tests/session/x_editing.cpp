@@ -185,8 +185,12 @@ TEST_F(X_Editing, f2_return_and_a_tab_taken_back_keep_the_fuzzy_mark_in_the_save
 
     TZelRichEdit *Str = Form->txtMsgStr;
     ASSERT_TRUE(QTest::qWaitFor([G] { return G->hasFocus(); }));
-    Keys({QStringLiteral("Tab")});
-    ASSERT_TRUE(QTest::qWaitFor([Str] { return Str->hasFocus(); })) << "Tab did not reach the translation";
+    // Tab from the list goes through the controls on its way to the translation; one Tab more is typed.
+    for (int I = 0; I < 12 && !Str->hasFocus(); ++I) {
+        Keys({QStringLiteral("Tab")});
+        QTest::qWaitFor([Str] { return Str->hasFocus(); }, 300);
+    }
+    ASSERT_TRUE(Str->hasFocus()) << "Tab did not reach the translation";
     Keys({QStringLiteral("Tab")});
     ASSERT_TRUE(QTest::qWaitFor([] { return !Po_List->Entry(2).Fuzzy; })) << "the Tab typed changed nothing";
     Keys({QStringLiteral("ctrl+z")});
