@@ -93,7 +93,7 @@ bool Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     TPoMessage Typed;
     if (!Plural || PluralIndex >= 0)
         Text_To_Message(Text, Typed, NoWrap, Width, QStringLiteral("msgstr"));
-    const TPoMessage *Held = !Plural                                ? &E.Msgstr
+    const TPoMessage *Held = !Plural                               ? &E.Msgstr
                              : PluralIndex < 0                     ? nullptr
                              : PluralIndex < E.Msgstr_Forms.size() ? &E.Msgstr_Forms[PluralIndex]
                                                                    : nullptr;

@@ -558,16 +558,25 @@ TEST_F(Editors_Window, a_key_that_changes_nothing_keeps_the_fuzzy_mark_in_every_
             Key(W, Qt::Key_End, Qt::ControlModifier);
             for (const char *P = C.Keys; *P; ++P) {
                 switch (*P) {
-                case 'R': Key(W, Qt::Key_Return); break;
-                case 'B': Key(W, Qt::Key_Backspace); break;
-                case 'T': Key(W, Qt::Key_Tab); break;
-                case 'S': Ed.Store(); break;
+                case 'R':
+                    Key(W, Qt::Key_Return);
+                    break;
+                case 'B':
+                    Key(W, Qt::Key_Backspace);
+                    break;
+                case 'T':
+                    Key(W, Qt::Key_Tab);
+                    break;
+                case 'S':
+                    Ed.Store();
+                    break;
                 case 'Z':
                     QTest::keyPress(W, Qt::Key_Control);
                     QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
                     QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
                     break;
-                default: QTest::keyClick(W, *P);
+                default:
+                    QTest::keyClick(W, *P);
                 }
             }
             Ed.Store();
