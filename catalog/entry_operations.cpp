@@ -89,6 +89,39 @@ void Set_Fuzzy(TPoEntry &Entry, bool Value)
     Set_Review_Flag(Entry, Fuzzy_Flag, Value);
 }
 
+QStringList Translation_Texts(const TPoEntry &Entry)
+{
+    if (Entry.Msgstr_Forms.isEmpty())
+        return {Message_Text(Entry.Msgstr)};
+    QStringList Texts;
+    for (const TPoMessage &Form : Entry.Msgstr_Forms)
+        Texts.append(Message_Text(Form));
+    while (!Texts.isEmpty() && Texts.last().isEmpty())
+        Texts.removeLast();
+    return Texts;
+}
+
+void Review_Edited_Translation(TPoList &List, TPoEntry &Entry, const QStringList &Before)
+{
+    auto &Taken = List.Taken_Marks;
+    const auto Kept = std::find_if(Taken.begin(), Taken.end(), [&Entry](const TPoList::TTaken_Mark &M) {
+        return M.Entry == &Entry && M.Msgid == Entry.Msgid.Value;
+    });
+    if (Entry.Fuzzy) {
+        TPoList::TTaken_Mark Mark{&Entry, Entry.Msgid.Value, Before};
+        if (Kept != Taken.end())
+            *Kept = std::move(Mark);
+        else
+            Taken.push_back(std::move(Mark));
+        Set_Fuzzy(Entry, false);
+        return;
+    }
+    if (Kept != Taken.end() && Kept->Translation == Translation_Texts(Entry)) {
+        Set_Fuzzy(Entry, true);
+        Taken.erase(Kept);
+    }
+}
+
 void Set_Approved(TPoEntry &Entry, bool Value)
 {
     Entry.Approved = Value;
@@ -173,8 +206,14 @@ void Fit_Plural_Forms(TPoEntry &Entry, qint64 Wanted)
     const QList<TPoMessage> &Forms = *Entry.Msgstr_Forms;
     const bool Filled =
         std::any_of(Forms.cbegin(), Forms.cend(), [](const TPoMessage &F) { return !Message_Text(F).isEmpty(); });
-    if (!Filled)
+    // An untranslated one gets its empty forms counted too, so that every form can be filled.
+    if (!Filled) {
+        Entry.Msgstr_Forms.resize(Wanted);
+        for (TPoMessage &Form : Entry.Msgstr_Forms)
+            if (Form.Value.isEmpty())
+                Form.Value = Empty_Quoted;
         return;
+    }
     const bool Lacks = Entry.Msgstr_Forms.size() < Wanted;
     Set_Plural_Form_Count(Entry, Wanted);
     if (Lacks || Entry.Msgstr_Forms.size() > Wanted) {

@@ -13,6 +13,13 @@ void Remove_Flag(TPoEntry &Entry, const QString &Flag);
 void Refresh_Review_Flags(TPoEntry &Entry);
 
 bool Is_Translated(const TPoEntry &Entry);
+// The entry's translation as stored: its msgstr, or its plural forms without the empty ones that
+// end the list.
+QStringList Translation_Texts(const TPoEntry &Entry);
+// After an edit changed Entry's translation from Before (Translation_Texts): the fuzzy mark goes,
+// and List keeps it with Before; an edit that makes the translation Before again (an undo, a letter
+// typed and erased) brings it back.
+void Review_Edited_Translation(TPoList &List, TPoEntry &Entry, const QStringList &Before);
 void Clear_Translation(TPoEntry &Entry);
 // Replaces Find by Replace (both display text) in the stored translation strings. Options:
 // 4 match case, 2 whole word. A hit never starts or ends inside an escape.
@@ -21,7 +28,8 @@ void Set_Plural_Form_Count(TPoEntry &Entry, qint64 N);
 // msgfmt refuses a sure plural translation of another number of forms than the header names:
 // a live entry with a filled form gets Wanted forms, those it lacks empty and empty ones past
 // Wanted dropped (a filled one is never dropped), and goes unsure when its count was not Wanted.
-// Nothing changes for Wanted < 1, an obsolete entry, or one without any filled form.
+// A live plural entry without any filled form gets exactly Wanted empty forms, its marks kept.
+// Nothing changes for Wanted < 1, an obsolete entry, or one without plural forms.
 void Fit_Plural_Forms(TPoEntry &Entry, qint64 Wanted);
 // Empties every text and list except the other comments and the domain; marks stay.
 void Clear_Entry(TPoEntry &Entry);

@@ -12,6 +12,7 @@ TPoList::~TPoList() = default;
 void TPoList::Clear()
 {
     Entries.clear();
+    Taken_Marks.clear();
     Loaded_Errors.clear();
     Check_Warnings.clear();
     Source_Errors.clear();

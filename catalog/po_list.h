@@ -505,6 +505,15 @@ public:
     void Refresh_Hold();
     std::unique_ptr<uWrite_Door::THold> Held;  // none while not held open
     uWrite_Door::TKind Held_As = uWrite_Door::TKind::Other;
+    // The fuzzy marks that edits of a translation took off, each with its entry (its msgid to tell a
+    // record since reused) and the translation the mark stood on: an edit that brings that
+    // translation back (an undo, a letter typed and erased) brings the mark back. Never saved.
+    struct TTaken_Mark {
+        const TPoEntry *Entry = nullptr;
+        QString Msgid;
+        QStringList Translation;
+    };
+    std::vector<TTaken_Mark> Taken_Marks;
 
     // Entry access.
     qint64 Count() const { return qint64(Entries.size()); }

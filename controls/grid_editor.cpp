@@ -188,7 +188,7 @@ void TGridEditor::keyPressEvent(QKeyEvent *Event)
     const int Key = Event->key();
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         const Qt::KeyboardModifiers Mods = Event->modifiers();
-        if ((Mods & Qt::AltModifier) || (FWant_Returns && !(Mods & Qt::ControlModifier))) {
+        if (Mods & Qt::AltModifier) {
             ZelGeneral::Key_As_One_Step(this, Event, [this] { textCursor().insertText(QStringLiteral("\n")); });
             ensureCursorVisible();
             Fit_Height();
@@ -222,7 +222,7 @@ void TGridEditor::focusOutEvent(QFocusEvent *Event)
     // active, whose commands (a save, Replace All) act on the catalog without passing this window's
     // door. A menu or a pop-up taking the focus for a while is no leaving.
     const Qt::FocusReason Reason = Event->reason();
-    if (FWant_Returns && Reason != Qt::PopupFocusReason && Reason != Qt::MenuBarFocusReason)
+    if (FStores_When_Left && Reason != Qt::PopupFocusReason && Reason != Qt::MenuBarFocusReason)
         Leave();
 }
 

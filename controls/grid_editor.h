@@ -1,8 +1,7 @@
 // TGridEditor: the in-place memo editor of a TZelGrid. It opens over the current cell on Enter, F2,
 // typing or a double click; Enter stores its text into the cell, Alt+Enter adds a line break and
-// Esc leaves the cell as it was. An editor that wants returns (one of a message's text) takes
-// Enter as a line break too; its text is stored when it is left (another cell, the focus elsewhere,
-// another window made active).
+// Esc leaves the cell as it was. One that stores when left (an editor of a message's text) also
+// stores its text when it is left any other way (the focus elsewhere, another window made active).
 #pragma once
 #include <QFont>
 #include <QPlainTextEdit>
@@ -24,9 +23,9 @@ public:
     // The last stored text differed from the cell.
     bool Modified = false;
     bool NumberOnly = false;  // stored only
-    // Enter and Shift+Enter add a line break where the caret is, as in a text editor.
-    bool WantReturns() const { return FWant_Returns; }
-    void SetWantReturns(bool Value) { FWant_Returns = Value; }
+    // The focus going elsewhere stores the text as Enter does, so that nothing typed stays behind.
+    bool Stores_When_Left() const { return FStores_When_Left; }
+    void Set_Stores_When_Left(bool Value) { FStores_When_Left = Value; }
 
     // The text with CR LF line breaks, no-break spaces kept.
     QString Text() const;
@@ -76,7 +75,7 @@ private:
     QString FLast_Text;     // the text as last settled or filled, LF line breaks
     QString FOpened_Text;   // the cell's text as the editor first showed it
     bool FFilling = false;  // the program, not the user, changes the text
-    bool FWant_Returns = false;
+    bool FStores_When_Left = false;
     bool FClosing = false;  // the editor is being left or closed; its focus going is no leaving
     // What Fit_Height measured last, and its height.
     QString FMeasured;

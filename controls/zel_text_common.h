@@ -48,8 +48,9 @@ int Edit_Length(const TEdit *Edit)
 }
 
 // A key's edit as one undo step of its own, which the rework of its change (Replace_Text_Joined)
-// joins: one undo takes back both and lands on a text the editor showed. Undo and redo themselves
-// step through the history as it is.
+// joins: one undo takes back both and lands on a text the editor showed, with the caret where it
+// was before the key (a step remembers where the cursor that opened it stood). Undo and redo
+// themselves step through the history as it is.
 template <class TEdit, class TWork>
 void Key_As_One_Step(TEdit *Edit, const QKeyEvent *Event, TWork Work)
 {
@@ -57,7 +58,7 @@ void Key_As_One_Step(TEdit *Edit, const QKeyEvent *Event, TWork Work)
         Work();
         return;
     }
-    QTextCursor Cursor(Edit->document());
+    QTextCursor Cursor = Edit->textCursor();
     Cursor.beginEditBlock();
     Work();
     Cursor.endEditBlock();

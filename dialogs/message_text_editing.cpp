@@ -110,7 +110,7 @@ void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active, TEditor_
 void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active, TEditor_Settling Settling)
 {
     Editor->SetSettler(Settler(Editor->document(), std::move(Active)));
-    Editor->SetWantReturns(true);
+    Editor->Set_Stores_When_Left(true);
     Controls::Keep_Command_Keys_Out(Editor);
     Join(Editor, std::move(Settling));
 }

@@ -21,7 +21,7 @@ struct TEditor_Settling {
 // Active tells when the editor holds a translation the user is typing, not text being filled in.
 // An editor is settled from then on until it is destroyed.
 void Edit_As_Stored(TZelRichEdit *Editor, std::function<bool()> Active, TEditor_Settling Settling);
-// A cell editor also takes Return as a line break, as the other editors do.
+// A cell editor also stores its text when it is left, however it is left.
 void Edit_As_Stored(zelGrid::TGridEditor *Editor, std::function<bool()> Active, TEditor_Settling Settling);
 
 // Every editor of a translation settles its text, in the order they were made; a text being

@@ -21,6 +21,7 @@
 #include <QTextCursor>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Entry_Colors;
@@ -345,7 +346,9 @@ void Show_Entry(qint64 Index)
         frm_main->tab_MsgStr->hide();
         Show_Editor_Text(Str, Editor_Text(E.Msgstr));
     } else {
-        Fill_Tabs(E.Msgstr_Forms.size());
+        // One tab for each form the header names, so that every form can be filled, and one for
+        // each form the message holds beyond them.
+        Fill_Tabs(E.Obsolete ? E.Msgstr_Forms.size() : std::max<qint64>(E.Msgstr_Forms.size(), NPlurals()));
         frm_main->tab_MsgStr->show();
         Show_Editor_Text(Str, Editor_Text(E.Msgstr_Forms.first()));
     }

@@ -72,14 +72,13 @@ void Hide_Grid_Editor()
 
 }  // namespace
 
-void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
+bool Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
 {
     if (!Po_List || Index < 0 || Index >= Po_List->Count())
-        return;
+        return false;
     TPoEntry &E = Po_List->Entry(Index);
     if (E.Obsolete)
-        return;
-    const TPoList::TStat_Share Counted_Before = TPoList::Stat_Share(E);
+        return false;
     bool NoWrap = false;
     qint64 Width = 80;
     const qint64 Line_Width = Po_List->Props.Line_Width;
@@ -90,8 +89,23 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     else
         Width = Line_Width;
 
-    if (!Has_Msgid_Plural(E)) {
-        Text_To_Message(Text, E.Msgstr, NoWrap, Width, QStringLiteral("msgstr"));
+    const bool Plural = Has_Msgid_Plural(E);
+    TPoMessage Typed;
+    if (!Plural || PluralIndex >= 0)
+        Text_To_Message(Text, Typed, NoWrap, Width, QStringLiteral("msgstr"));
+    const TPoMessage *Held = !Plural                               ? &E.Msgstr
+                             : PluralIndex < 0                     ? nullptr
+                             : PluralIndex < E.Msgstr_Forms.size() ? &E.Msgstr_Forms[PluralIndex]
+                                                                   : nullptr;
+    // Every editor stores through here: a text stored as it stands already (a Return the store
+    // cuts, a letter typed and erased, an edit undone) changes nothing, no mark included.
+    if (Message_Text(Typed) == (Held ? Message_Text(*Held) : QString()))
+        return false;
+    const TPoList::TStat_Share Counted_Before = TPoList::Stat_Share(E);
+    // What a fuzzy mark stands on, kept should an edit bring it back.
+    const QStringList Before = E.Fuzzy ? Translation_Texts(E) : QStringList();
+    if (!Plural) {
+        E.Msgstr = std::move(Typed);
     } else {
         if (PluralIndex >= E.Msgstr_Forms.size()) {
             const qsizetype Old = E.Msgstr_Forms.size();
@@ -99,8 +113,7 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
             for (qsizetype i = Old; i < E.Msgstr_Forms.size(); ++i)
                 E.Msgstr_Forms[i].Value = QStringLiteral("\"\"");
         }
-        if (PluralIndex >= 0)
-            Text_To_Message(Text, E.Msgstr_Forms[PluralIndex], NoWrap, Width, QStringLiteral("msgstr"));
+        E.Msgstr_Forms[PluralIndex] = std::move(Typed);
     }
     E.Edited = true;
     E.Modified = true;
@@ -108,9 +121,10 @@ void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text)
     E.Translated = Is_Translated(E);
     // The check warnings describe the text as it stands now, never a text retyped since.
     Recheck_Entry(*Po_List, Index);
-    Set_Fuzzy(E, false);
+    Review_Edited_Translation(*Po_List, E, Before);
     // The counts follow this entry alone: a keystroke costs the same in a catalog of any size.
     Po_List->Restate_Entry(Counted_Before, Index);
+    return true;
 }
 
 bool Store_Translation_Text()
@@ -129,7 +143,8 @@ bool Store_Translation_Text()
     // The header entry is never written from the editor.
     if (Index < 1 || Index >= Po_List->Count())
         return true;
-    Set_Translation(Index, Plural_Tab, frm_main->txtMsgStr->Text());
+    if (!Set_Translation(Index, Plural_Tab, frm_main->txtMsgStr->Text()))
+        return true;
     Po_List->Set_Modified(true);
     Refresh_Grid_Translation_Cell(Index);
     Show_Review_Label(Index);
@@ -151,7 +166,11 @@ void Set_Translation_From_Grid(qint64 Index, const QString &Text)
 {
     if (!Is_Live_Entry(Index) || Current_Index < 0)
         return;
-    Set_Translation(Index, 0, Text);
+    // A text stored as it stands already (a line break the store cuts) leaves the cell as stored.
+    if (!Set_Translation(Index, 0, Text)) {
+        Refresh_Grid_Translation_Cell(Index);
+        return;
+    }
     Po_List->Set_Modified(true);
     Update_Status_Bar();
     // The editors show the stored text, never a stale one that a later keystroke would write back.

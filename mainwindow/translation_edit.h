@@ -16,9 +16,11 @@ class TZelRichEdit;
 class Tfrm_main;
 
 // Stores the display text Text as translation form PluralIndex of entry Index (the msgstr of an
-// entry without plural source), wrapped for the file. Clears the fuzzy mark; does not mark the
-// catalog modified. Nothing for an obsolete entry.
-void Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text);
+// entry without plural source), wrapped for the file. Clears the fuzzy mark, or gives back the one
+// an earlier edit took off when the translation is again what it stood on; does not mark the
+// catalog modified. Nothing for an obsolete entry, nor for a text stored as it stands already
+// (false then).
+bool Set_Translation(qint64 Index, qint64 PluralIndex, const QString &Text);
 // The translation editor's text into the entry it shows (its Tag) and the catalog marked modified.
 // A change of a message the editor shows in part is refused instead: the editor shows its
 // beginning again, the user is told why, and the answer is false.

@@ -97,10 +97,10 @@ TEST(GridEditor, F2OpensEnterStoresEscCancels)
     EXPECT_EQ(Log.Events.size(), 2);
 }
 
-// An editor of a message's text takes Return and Shift+Return as line breaks where the caret is,
-// as a text editor does; it stores its text when the focus goes to another control (Tab, a click),
-// not when a menu opens over it, and Esc still leaves the cell as it was.
-TEST(GridEditor, AnEditorThatWantsReturnsBreaksLinesAndIsStoredWhenLeft)
+// Return stores the cell and Alt+Return breaks the line, in an editor of a message's text too;
+// that one also stores its text when the focus goes to another control (Tab, a click), not when a
+// menu opens over it, and Esc still leaves the cell as it was.
+TEST(GridEditor, ReturnStoresAltReturnBreaksTheLineAndAnEditorThatStoresWhenLeftIsStoredOnTab)
 {
     QWidget Window;
     auto *Grid = new TZelGrid(&Window);
@@ -112,21 +112,24 @@ TEST(GridEditor, AnEditorThatWantsReturnsBreaksLinesAndIsStoredWhenLeft)
     Grid->SetCells(1, 1, QStringLiteral("ab"));
     Grid->SetAllowEdit(true);
     TGridEditor *Editor = Grid->Editor();
-    Editor->SetWantReturns(true);
+    Editor->Set_Stores_When_Left(true);
     TEdit_Log Log(*Grid);
     Window.show();
     Window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
     Grid->setFocus();
     QWindow *W = Window.windowHandle();
+    const auto Alt_Return = [W] {
+        QTest::keyPress(W, Qt::Key_Alt);
+        QTest::keyClick(W, Qt::Key_Return, Qt::AltModifier);
+        QTest::keyRelease(W, Qt::Key_Alt, Qt::AltModifier);
+    };
 
     QTest::keyClick(W, Qt::Key_F2);
     ASSERT_TRUE(Editor->Showing());
     QTest::keyClick(W, Qt::Key_Left);
-    QTest::keyClick(W, Qt::Key_Return);
-    QTest::keyPress(W, Qt::Key_Shift);
-    QTest::keyClick(W, Qt::Key_Return, Qt::ShiftModifier);
-    QTest::keyRelease(W, Qt::Key_Shift);
+    Alt_Return();
+    Alt_Return();
     QTest::keyClick(W, 'x');
     ASSERT_TRUE(Editor->Showing());
     EXPECT_EQ(Editor->Text(), QStringLiteral("a\r\n\r\nxb"));
@@ -149,6 +152,21 @@ TEST(GridEditor, AnEditorThatWantsReturnsBreaksLinesAndIsStoredWhenLeft)
     QTest::keyClick(W, Qt::Key_Escape);
     EXPECT_FALSE(Editor->Showing());
     EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("a\r\n\r\nxb"));
+
+    // Return and Shift+Return store the cell and close the editor.
+    for (const Qt::KeyboardModifiers Mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        Grid->setFocus();
+        QTest::keyClick(W, Qt::Key_F2);
+        ASSERT_TRUE(Editor->Showing());
+        QTest::keyClick(W, 'y');
+        if (Mods)
+            QTest::keyPress(W, Qt::Key_Shift);
+        QTest::keyClick(W, Qt::Key_Return, Mods);
+        if (Mods)
+            QTest::keyRelease(W, Qt::Key_Shift, Mods);
+        EXPECT_FALSE(Editor->Showing());
+    }
+    EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("a\r\n\r\nxbyy"));
 }
 
 TEST(GridEditor, TypingOpensTheEditorWithTheTypedCharacter)

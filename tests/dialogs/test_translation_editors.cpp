@@ -135,11 +135,15 @@ struct Editors_Window : Edit_Window {
     // A key as the window system delivers it, the modifiers pressed first.
     static void Key(QWindow *W, Qt::Key K, Qt::KeyboardModifiers Mods = Qt::NoModifier)
     {
+        if (Mods & Qt::AltModifier)
+            QTest::keyPress(W, Qt::Key_Alt);
         if (Mods & Qt::ShiftModifier)
-            QTest::keyPress(W, Qt::Key_Shift);
+            QTest::keyPress(W, Qt::Key_Shift, Mods & Qt::AltModifier);
         QTest::keyClick(W, K, Mods);
         if (Mods & Qt::ShiftModifier)
-            QTest::keyRelease(W, Qt::Key_Shift);
+            QTest::keyRelease(W, Qt::Key_Shift, Mods);
+        if (Mods & Qt::AltModifier)
+            QTest::keyRelease(W, Qt::Key_Alt, Mods & Qt::AltModifier);
     }
     static QString Without_Final_Break(QString S)
     {
@@ -160,8 +164,9 @@ int Run_Msgfmt(const QString &Path)
 
 }  // namespace
 
-// Every editor shows what is stored after every key: a Return is the blank it is stored as when a
-// word follows (one at the very end is cut), Shift+Return too, in the middle of the text as well;
+// Every editor shows what is stored after every key: a Return (a cell's Alt+Return) is the blank it
+// is stored as when a word follows (one at the very end is cut), Shift+Return too, in the middle of
+// the text as well;
 // text typed where a line ends in \n stays on that line, before the \n.
 TEST_F(Editors_Window, return_and_typing_at_a_line_end_store_the_same_text_in_every_editor)
 {
@@ -194,6 +199,8 @@ TEST_F(Editors_Window, return_and_typing_at_a_line_end_store_the_same_text_in_ev
             if (HasFatalFailure())
                 return;
             ASSERT_EQ(QApplication::focusWidget(), Pane);
+            // A cell's line break is Alt+Return (Return stores the cell).
+            const Qt::KeyboardModifiers Break = qobject_cast<TZelRichEdit *>(Pane) ? Qt::NoModifier : Qt::AltModifier;
             QWindow *W = Ed.Window();
             Key(W, Qt::Key_Home, Qt::ControlModifier);
             for (int I = 0; I < C.Line; ++I)
@@ -201,9 +208,9 @@ TEST_F(Editors_Window, return_and_typing_at_a_line_end_store_the_same_text_in_ev
             Key(W, C.Home ? Qt::Key_Home : Qt::Key_End);
             for (const char *P = C.Typed; *P; ++P) {
                 if (*P == '\r')
-                    Key(W, Qt::Key_Return);
+                    Key(W, Qt::Key_Return, Break);
                 else if (*P == '\n')
-                    Key(W, Qt::Key_Return, Qt::ShiftModifier);
+                    Key(W, Qt::Key_Return, Qt::ShiftModifier | Break);
                 else
                     QTest::keyClick(W, *P);
             }
@@ -508,6 +515,103 @@ TEST_F(Editors_Window, undo_goes_back_through_the_shown_texts_in_every_editor)
             Ed.Store();
             EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QString());
         }
+    }
+}
+
+// Keys that leave the translation as it was change no mark in any editor: a Return the store cuts
+// (F2 then Return in a cell), a letter then BackSpace, a letter or a Tab then Ctrl+Z, also when the
+// edit was stored in between; the saved message stays fuzzy. The comment editor never touches it.
+TEST_F(Editors_Window, a_key_that_changes_nothing_keeps_the_fuzzy_mark_in_every_editor)
+{
+    std::vector<Editor> All = Editors();
+    Tfrm_main *F = Form.get();
+    All.push_back({"comment editor",
+                   [F] {
+                       Select(4);
+                       F->txtComments->setFocus();
+                       return static_cast<QWidget *>(F->txtComments);
+                   },
+                   [F] { return F->windowHandle(); }, [F] { return F->txtComments->Text(); }, [] {}});
+    const struct Case {
+        const char *Name;
+        const char *Keys;  // R Return, B BackSpace, T Tab, Z Ctrl+Z, S the editor's store, else the letter
+        bool In_Cell;      // also for a cell, whose store closes it (and whose Tab leaves it)
+    } Cases[] = {
+        {"Return", "R", true},
+        {"a letter then BackSpace", "xB", true},
+        {"a letter then Ctrl+Z", "xZ", true},
+        {"Tab then Ctrl+Z", "TZ", false},
+        {"a letter stored, then Ctrl+Z", "xSZ", false},
+        {"Tab stored, then Ctrl+Z", "TSZ", false},
+    };
+    for (const Editor &Ed : All) {
+        for (const Case &C : Cases) {
+            SCOPED_TRACE(std::string(Ed.Name) + ": " + C.Name);
+            Reset(QStringLiteral("quatre"));
+            Set_Fuzzy(Po_List->Entry(4), true);
+            QWidget *Pane = Ed.Open();
+            if (HasFatalFailure())
+                return;
+            if (!C.In_Cell && !qobject_cast<TZelRichEdit *>(Pane))
+                continue;
+            QWindow *W = Ed.Window();
+            Key(W, Qt::Key_End, Qt::ControlModifier);
+            for (const char *P = C.Keys; *P; ++P) {
+                switch (*P) {
+                case 'R':
+                    Key(W, Qt::Key_Return);
+                    break;
+                case 'B':
+                    Key(W, Qt::Key_Backspace);
+                    break;
+                case 'T':
+                    Key(W, Qt::Key_Tab);
+                    break;
+                case 'S':
+                    Ed.Store();
+                    break;
+                case 'Z':
+                    QTest::keyPress(W, Qt::Key_Control);
+                    QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
+                    QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+                    break;
+                default:
+                    QTest::keyClick(W, *P);
+                }
+            }
+            Ed.Store();
+            EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QStringLiteral("quatre"));
+            EXPECT_TRUE(Po_List->Entry(4).Fuzzy);
+            ASSERT_TRUE(Save_Catalog());
+            const QByteArray Saved = TestSupport::Read_Bytes(Path);
+            EXPECT_TRUE(Saved.contains("#, fuzzy\nmsgid \"Close\\n\"\nmsgstr \"quatre\"")) << Saved.constData();
+        }
+    }
+}
+
+// Ctrl+Z leaves the caret where the undone edit was, in every editor: abcdef, Ctrl+Z three times,
+// then ghi gives abcghi.
+TEST_F(Editors_Window, the_caret_stays_where_the_undone_edit_was_in_every_editor)
+{
+    for (const Editor &Ed : Editors()) {
+        SCOPED_TRACE(Ed.Name);
+        Reset(QString());
+        Ed.Open();
+        if (HasFatalFailure())
+            return;
+        QWindow *W = Ed.Window();
+        for (const char C : std::string("abcdef"))
+            QTest::keyClick(W, C);
+        for (int I = 0; I < 3; ++I) {
+            QTest::keyPress(W, Qt::Key_Control);
+            QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+        }
+        ASSERT_EQ(Ed.Shown(), QStringLiteral("abc"));
+        for (const char C : std::string("ghi"))
+            QTest::keyClick(W, C);
+        EXPECT_EQ(Ed.Shown().toStdString(), "abcghi");
+        Ed.Store();
     }
 }
 

@@ -170,7 +170,8 @@ TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_e
 }
 
 // A key is stored once, by the change it makes: a key that changes nothing stores nothing, so it
-// never clears a fuzzy mark or marks the catalog modified.
+// never clears a fuzzy mark or marks the catalog modified. A letter typed and erased takes the mark
+// off and gives it back.
 TEST_F(Translation_Edit, each_key_is_stored_once_and_a_key_that_changes_nothing_not_at_all)
 {
     Show_Window();
@@ -194,10 +195,11 @@ TEST_F(Translation_Edit, each_key_is_stored_once_and_a_key_that_changes_nothing_
     EXPECT_FALSE(Po_List->Modified);
     Type(QStringLiteral("r"));
     EXPECT_EQ(Stores, 1);
+    EXPECT_FALSE(Po_List->Entry(2).Fuzzy);
     Key(Qt::Key_Backspace);
     EXPECT_EQ(Stores, 2);
     EXPECT_EQ(Message_Text(Po_List->Entry(2).Msgstr), QStringLiteral("Fermez"));
-    EXPECT_FALSE(Po_List->Entry(2).Fuzzy);
+    EXPECT_TRUE(Po_List->Entry(2).Fuzzy);
 }
 
 // A message too long to edit in place (a licence, a generated list) shows its beginning, read-only
@@ -513,6 +515,41 @@ TEST_F(Translation_Edit, a_plural_tab_stores_its_own_form_only)
     EXPECT_TRUE(Po_List->Modified);
 }
 
+// A plural message that holds fewer forms than the header names (an update's new message from a
+// template of two forms) offers a tab for each form of the header: filled through the editor, form
+// after form with Ctrl+PgDown, and saved with Ctrl+S, the file passes msgfmt -c.
+TEST_F(Translation_Edit, the_editor_offers_every_form_the_header_names_and_the_filled_file_passes_msgfmt)
+{
+    TARNELO_NEED_TOOL("msgfmt");
+    Show_Window();
+    const QString Path =
+        Load_Text("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Language: pl\\n\"\n"
+                  "\"Plural-Forms: nplurals=3; "
+                  "plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\\n\"\n\n"
+                  "msgid \"%d dir\"\nmsgid_plural \"%d dirs\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n");
+    Select(1);
+    ASSERT_EQ(frm_main->tab_MsgStr->count(), 3);
+    EXPECT_EQ(frm_main->tab_MsgStr->tabText(2), QStringLiteral("Plural3"));
+    QWindow *W = frm_main->windowHandle();
+    Str()->setFocus();
+    const char *Typed[] = {"%d katalog", "%d katalogi", "%d katalogow"};
+    for (int Form = 0; Form < 3; ++Form) {
+        if (Form > 0) {
+            QTest::keyPress(W, Qt::Key_Control);
+            QTest::keyClick(W, Qt::Key_PageDown, Qt::ControlModifier);
+            QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+        }
+        ASSERT_EQ(frm_main->tab_MsgStr->currentIndex(), Form);
+        Type(QString::fromLatin1(Typed[Form]));
+    }
+    EXPECT_EQ(Forms(1), (QStringList{"%d katalog", "%d katalogi", "%d katalogow"}));
+    QTest::keyPress(W, Qt::Key_Control);
+    QTest::keyClick(W, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyRelease(W, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_FALSE(Po_List->Modified);
+    TestSupport::Expect_Msgfmt_Accepts(Path);
+}
+
 TEST_F(Translation_Edit, wrapping_follows_the_catalog_width_and_the_msgid_layout)
 {
     Load(QStringLiteral("mainwindow/edit/roundtrip.po"));
@@ -531,6 +568,8 @@ TEST_F(Translation_Edit, wrapping_follows_the_catalog_width_and_the_msgid_layout
     for (const auto &C : Cases) {
         SCOPED_TRACE(C.Name);
         Po_List->Props.Line_Width = C.Line_Width;
+        // A text stored as it stands already is left as it is: each case stores it anew.
+        Set_Translation(C.Entry, -1, QString());
         Set_Translation(C.Entry, -1, Long);
         const TPoMessage &M = Po_List->Entry(C.Entry).Msgstr;
         EXPECT_EQ(!M.Lines.isEmpty(), C.Wrapped);

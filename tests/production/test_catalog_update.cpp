@@ -436,6 +436,10 @@ TEST(Catalog_Update, plural_translations_fit_the_plural_count_of_the_result)
          Po("msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
             "msgid \"%d dir\"\nmsgid_plural \"%d dirs\"\nmsgstr[0] \"%d Ordner\"\nmsgstr[1] \"%d Ordner\"\n"),
          {"%d file=%d plik|%d pliki|%d plików", "%d dir=%d Ordner|%d Ordner| (fuzzy)"}, 3},
+        {"a new untranslated message of a template's two forms", Polish + Files_3,
+         Po("msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
+            "msgid \"%d dir\"\nmsgid_plural \"%d dirs\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n"),
+         {"%d file=%d plik|%d pliki|%d plików", "%d dir=||"}, 3},
         {"a base that names no plural forms takes the reference's", No_Plurals + "msgid \"A\"\nmsgstr \"a\"\n",
          Po("msgid \"A\"\nmsgstr \"\"\n\nmsgid \"%d x\"\nmsgid_plural \"%d xs\"\nmsgstr[0] \"x\"\nmsgstr[1] \"xs\"\n"),
          {"A=a", "%d x=x|xs"}, 2},

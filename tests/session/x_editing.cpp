@@ -144,8 +144,8 @@ TEST_F(X_Editing, alt_z_in_the_comments_writes_nothing_and_return_at_the_end_of_
 }
 
 // The grid's cell editor, as a translator uses it: F2 on the row (the message's cell is current),
-// a word and a Return, another word, then Ctrl+S: the file has the text the cell showed, the
-// Return as the blank it is stored as.
+// a word and an Alt+Return, another word, then Ctrl+S: the file has the text the cell showed, the
+// line break as the blank it is stored as.
 TEST_F(X_Editing, text_typed_in_the_grid_s_cell_editor_is_saved_by_ctrl_s)
 {
     Select(2);
@@ -156,11 +156,47 @@ TEST_F(X_Editing, text_typed_in_the_grid_s_cell_editor_is_saved_by_ctrl_s)
     ASSERT_TRUE(QTest::qWaitFor([G] { return G->Editor()->Showing(); })) << "F2 opened no editor";
     Keys({QStringLiteral("ctrl+End")});
     Type(QStringLiteral(" la"));
-    Keys({QStringLiteral("Return")});
+    Keys({QStringLiteral("alt+Return")});
     Type(QStringLiteral("porte"));
     ASSERT_TRUE(QTest::qWaitFor([G] { return G->Editor()->Text() == QStringLiteral("Fermez la porte"); }))
         << G->Editor()->Text().toStdString();
     Save_With_Ctrl_S();
     const QByteArray After = TestSupport::Read_Bytes(Path);
     EXPECT_TRUE(After.contains("msgid \"Close\"\nmsgstr \"Fermez la porte\"")) << After.toStdString();
+}
+
+// Keys that leave a fuzzy translation as it was keep its mark in the saved file: F2 then Return in
+// its cell, and a Tab pressed once too often from the list into the translation, taken back by
+// Ctrl+Z.
+TEST_F(X_Editing, f2_return_and_a_tab_taken_back_keep_the_fuzzy_mark_in_the_saved_file)
+{
+    const QByteArray Fuzzy = "#, fuzzy\nmsgid \"Close\"\nmsgstr \"Fermez\"";
+    ASSERT_TRUE(TestSupport::Read_Bytes(Path).contains(Fuzzy));
+    Select(2);
+    TZelGrid *G = Form->g;
+    Click(G->viewport(), G->CellRect(int(Grid_Col_Source()), G->Row()).center() - G->viewport()->pos());
+    ASSERT_TRUE(QTest::qWaitFor([G] { return G->hasFocus(); }));
+    Keys({QStringLiteral("F2")});
+    ASSERT_TRUE(QTest::qWaitFor([G] { return G->Editor()->Showing(); })) << "F2 opened no editor";
+    Keys({QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([G] { return !G->Editor()->Showing(); })) << "Return left the cell open";
+    Save_With_Ctrl_S();
+    EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains(Fuzzy)) << TestSupport::Read_Bytes(Path).toStdString();
+
+    TZelRichEdit *Str = Form->txtMsgStr;
+    ASSERT_TRUE(QTest::qWaitFor([G] { return G->hasFocus(); }));
+    // Tab from the list goes through the controls on its way to the translation; one Tab more is typed.
+    for (int I = 0; I < 12 && !Str->hasFocus(); ++I) {
+        Keys({QStringLiteral("Tab")});
+        QTest::qWaitFor([Str] { return Str->hasFocus(); }, 300);
+    }
+    ASSERT_TRUE(Str->hasFocus()) << "Tab did not reach the translation";
+    Keys({QStringLiteral("Tab")});
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Po_List->Entry(2).Fuzzy; })) << "the Tab typed changed nothing";
+    Keys({QStringLiteral("ctrl+z")});
+    ASSERT_TRUE(QTest::qWaitFor([] { return Message_Text(Po_List->Entry(2).Msgstr) == QStringLiteral("Fermez"); }))
+        << Message_Text(Po_List->Entry(2).Msgstr).toStdString();
+    EXPECT_TRUE(Po_List->Entry(2).Fuzzy);
+    Save_With_Ctrl_S();
+    EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains(Fuzzy)) << TestSupport::Read_Bytes(Path).toStdString();
 }
