@@ -282,13 +282,19 @@ TEST_F(Memory_Manager, an_end_asked_during_add_files_stops_before_the_next_file_
 {
     Open_Manager();
     File_Answers = Make_Catalogs(Dir.filePath("in"), 3, 2);
-    const TTermination_Watch Watch;
-    QObject::connect(M()->statusBar(), &QStatusBar::messageChanged, M(), [](const QString &Text) {
-        if (Text.startsWith(QStringLiteral("2 of ")))
-            std::raise(SIGTERM);
-    });
-    M()->mnu_Add_Files->trigger();
-    EXPECT_FALSE(M()->Adding());
+    QStringList Shown;
+    {
+        const TTermination_Watch Watch;
+        QObject::connect(M()->statusBar(), &QStatusBar::messageChanged, M(), [&Shown](const QString &Text) {
+            if (!Text.isEmpty())
+                Shown += Text.section(u' ', 0, 0);
+            if (Text.startsWith(QStringLiteral("2 of ")))
+                std::raise(SIGTERM);
+        });
+        M()->mnu_Add_Files->trigger();
+        EXPECT_FALSE(M()->Adding());
+    }
+    EXPECT_EQ(Shown, QStringList({"1", "2"})) << "no file is taken after the end was asked";
     const QList<QStringList> Pairs = Saved_Pairs(Memory_File);
     ASSERT_EQ(Pairs.size(), 3 + 2);
     EXPECT_EQ(Pairs[3], QStringList({"Message 1-1", "Traduction 1-1"}));
