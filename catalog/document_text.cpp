@@ -5,6 +5,7 @@
 #include "catalog/text_decoding.h"
 #include "foundation/console.h"
 #include "foundation/local_text.h"
+#include "foundation/termination_watch.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,9 +104,15 @@ class TRtf_Reader {
 public:
     explicit TRtf_Reader(const QByteArray &Data) : FData(Data) {}
 
+    // The text, or what was read of it when the program is to end meanwhile (Stopped).
     QString Run()
     {
-        while (FPos < FData.size()) {
+        TLong_Step Step;
+        for (quint32 Count = 1; FPos < FData.size(); ++Count) {
+            if (Count % 4096 == 0 && Step.Give_Way() == TStep::Stop) {
+                FStopped = true;
+                break;
+            }
             const char C = FData.at(FPos++);
             switch (C) {
             case '{':
@@ -134,6 +141,8 @@ public:
             FText.chop(2);
         return FText;
     }
+
+    bool Stopped() const { return FStopped; }
 
 private:
     struct TState {
@@ -393,6 +402,7 @@ private:
 
     const QByteArray &FData;
     qsizetype FPos = 0;
+    bool FStopped = false;
     TState FState;
     QList<TState> FStack;
     QString FText;
@@ -424,7 +434,15 @@ bool Rtf_File_To_Text(QString &Result, const QString &FileName, QString *Error)
     }
     const QByteArray Data = File.readAll();
     if (Data.startsWith("{\\rtf")) {
-        Result = Rtf_To_Text(Data);
+        TRtf_Reader Reader(Data);
+        QString Text = Reader.Run();
+        if (Reader.Stopped()) {
+            // The program is ending: nothing to tell.
+            if (Error)
+                Error->clear();
+            return false;
+        }
+        Result = std::move(Text);
         return true;
     }
     const TDecoded_Text Text = Decode_Text_Bytes(Data, false);

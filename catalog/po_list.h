@@ -1,6 +1,7 @@
 // The in-memory catalog: TPoList with its entry records and the small records other windows
 // exchange with it. Every PO string is kept exactly as the file writes it (quoted, escaped, split).
 #pragma once
+#include "foundation/termination_watch.h"
 #include "foundation/write_door.h"
 
 #include <QByteArray>
@@ -594,9 +595,11 @@ public:
     QString Header_Extra_Value(const QString &Key) const;
 
     // Plain text to catalog; indexes and lookups; msgfmt checks (their own units).
-    void Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments);
-    void Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments);
-    bool Load_Text_File(bool DetectParagraphs, QString *Error = nullptr);  // false + message when unreadable
+    // Stop: the program is to end, and the entries are not all there.
+    TStep Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments);
+    TStep Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments);
+    // False + message when unreadable; false without one when the program is to end meanwhile.
+    bool Load_Text_File(bool DetectParagraphs, QString *Error = nullptr);
     void Split_Entry(qint64 Index, qint64 Position);
     bool Move_Text(qint64 Index, qint64 Position, qint64 Forward);
     void Build_Reference_Index();

@@ -1123,10 +1123,12 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
         const bool large = lines.size() > Large_File_Lines;
         if (large)
             Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
-        if (QFileInfo(FileName).suffix() == QLatin1String("txt"))
-            Import_Text(lines, false, false);
+        const TStep Step = QFileInfo(FileName).suffix() == QLatin1String("txt") ? Import_Text(lines, false, false)
+                                                                                 : TStep::Go_On;
         if (large)
             Show_Progress_Text(QString());
+        if (Step == TStep::Stop)
+            return false;  // the program is ending
         Detect_Line_Break(FileName, LineBreak);
         return true;
     }

@@ -383,9 +383,9 @@ QStringList Split_Sentences(const QString &Text)
 namespace {
 
 // The entries of a document's lines. Lines behind the paragraph being read are forgotten, so a
-// document cut from one text never has a record of every line.
+// document cut from one text never has a record of every line. Gives way between the lines.
 template <typename TLines>
-void Import_Lines(TPoList &List, TLines &Lines, bool DetectParagraphs, bool SplitSegments,
+TStep Import_Lines(TPoList &List, TLines &Lines, bool DetectParagraphs, bool SplitSegments,
                   TEntry_Store *Store = nullptr)
 {
     Set_Extended_Value(List, THeaderItem{QStringLiteral("X-Original"), QFileInfo(List.Source_Text_File).fileName(), 2});
@@ -396,8 +396,11 @@ void Import_Lines(TPoList &List, TLines &Lines, bool DetectParagraphs, bool Spli
         List.Append_Raw(Header);
     }
     TText_Importer Importer(List, Store);
+    TLong_Step Step;
     qint64 Blank_Lines = 0;
     for (qsizetype i = 0; Lines.Has(i); ++i) {
+        if (Step.Give_Way() == TStep::Stop)
+            return TStep::Stop;
         Lines.Forget_Before(i);
         const QStringView Line = Lines[i];
         if (Is_Blank_Line(Line)) {
@@ -426,28 +429,30 @@ void Import_Lines(TPoList &List, TLines &Lines, bool DetectParagraphs, bool Spli
         }
         Blank_Lines = 0;
     }
+    return TStep::Go_On;
 }
 
 }  // namespace
 
-void TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments)
+TStep TPoList::Import_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments)
 {
     if (!Lines.isEmpty() && Lines.first().startsWith(QChar(0xFEFF)))
         Lines.first().remove(0, 1);
     Entries.reserve(Entries.size() + size_t(Lines.size()));
     TList_Lines List_Lines(Lines);
-    Import_Lines(*this, List_Lines, DetectParagraphs, SplitSegments);
+    return Import_Lines(*this, List_Lines, DetectParagraphs, SplitSegments);
 }
 
-void TPoList::Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments)
+TStep TPoList::Convert_Text(QStringList &Lines, bool DetectParagraphs, bool SplitSegments)
 {
     const bool Large = Lines.size() > Large_File_Lines;
     if (Large)
         Show_Progress_Text(Local_Text(QStringLiteral("Loading large file. Please wait")) + u'.');
     Dispose_All_Entries();
-    Import_Text(Lines, DetectParagraphs, SplitSegments);
+    const TStep Step = Import_Text(Lines, DetectParagraphs, SplitSegments);
     if (Large)
         Show_Progress_Text(QString());
+    return Step;
 }
 
 bool TPoList::Load_Text_File(bool DetectParagraphs, QString *Error)
@@ -489,9 +494,16 @@ bool TPoList::Load_Text_File(bool DetectParagraphs, QString *Error)
     if (QFileInfo(FileName).size() >= Text_Block_Min_File_Size)
         Store.emplace();
     Entries.reserve(size_t(Line_Count) + 2);
-    Import_Lines(*this, Lines, DetectParagraphs, true, Store ? &*Store : nullptr);
+    const TStep Step = Import_Lines(*this, Lines, DetectParagraphs, true, Store ? &*Store : nullptr);
     if (Large)
         Show_Progress_Text(QString());
+    if (Step == TStep::Stop) {
+        // The program is ending: nothing half-read is kept, and there is nothing to tell.
+        Dispose_All_Entries();
+        if (Error)
+            Error->clear();
+        return false;
+    }
     Detect_Line_Break(FileName, LineBreak);
     return true;
 }
@@ -564,7 +576,14 @@ bool Text_To_Po(const TTransArray &Records, const QString &SourceFile, const QSt
     // Stored msgid -> the first row that has it.
     QHash<QString, qsizetype> Seen;
     Seen.reserve(Records.size());
+    TLong_Step Step;
     for (qsizetype i = 0; i < Records.size(); ++i) {
+        if (Step.Give_Way() == TStep::Stop) {
+            // The program is ending: no file, and nothing to tell.
+            if (Error)
+                Error->clear();
+            return false;
+        }
         const TBasicTransRecord &R = Records.at(i);
         if (Is_Empty_Trans_Record(R) || uCommon::Is_Blank(R.Source))
             continue;

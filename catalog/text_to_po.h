@@ -27,5 +27,6 @@ bool Is_Empty_Trans_Record(const TBasicTransRecord &Rec);
 // Writes every row that has a source as an entry of a new PO file PoFile (UTF-8 without byte-order
 // mark, CR LF line ends, a fixed header naming SourceFile). A source that an earlier row has gets the
 // context "duplicate :" + earlier row + "-" + this row (both counted from 1). False with a message
-// when the file cannot be written; an existing file is then left as it was.
+// when the file cannot be written; an existing file is then left as it was. False without a message
+// when the program is to end meanwhile.
 bool Text_To_Po(const TTransArray &Records, const QString &SourceFile, const QString &PoFile, QString *Error = nullptr);

@@ -8,6 +8,7 @@
 #include "controls/grid_delimited.h"
 #include "controls/grid_editor.h"
 #include "controls/grid_sort.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
 
@@ -2235,20 +2236,17 @@ bool TZelGrid::Load_Delimited_File(const QString &FileName, bool FirstLineIsTitl
     Layout.CommentDelimiter = FComment_Delimiter;
     Layout.FixedCols = FFixedCols;
     Layout.FirstRow = std::max(0, FirstLineIsTitle ? FFixedRows - 1 : FFixedRows);
-    QElapsedTimer Since_Pump;
-    Since_Pump.start();
-    // A quit by signal is delivered by the pump; the load stops then and the program ends.
-    const auto Pump = [&Since_Pump] {
-        if (Since_Pump.elapsed() >= 100) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            Since_Pump.restart();
-        }
-        return !uMsgBox::Boxes_Cancelled();
+    // The load stops once the program is to end, and the program ends.
+    TLong_Step Step(TPump::Paint, 100);
+    bool Stopped = false;
+    const auto Pump = [&Step, &Stopped] {
+        Stopped = Step.Give_Way() == TStep::Stop || uMsgBox::Boxes_Cancelled();
+        return !Stopped;
     };
     Fill_From_Text(FData, Text, Layout, Pump);
     Text.clear();
     Sync_Model();
-    if (uMsgBox::Boxes_Cancelled())
+    if (Stopped)
         return false;
     InitColumns();
     return true;

@@ -269,8 +269,6 @@ public:
     Wait_Events(const Wait_Events &) = delete;
     Wait_Events &operator=(const Wait_Events &) = delete;
 
-    void process() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -374,11 +372,9 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     if (on_interface_thread())
         events.emplace();
     for (;;) {
-        // What came before the wait (a cancel already asked for) is seen first.
-        if (events)
-            events->process();
-        // Nor when the program is asked to end, on whatever thread the run waits.
-        if (TTermination_Watch::End_Asked() && !registration.ended())
+        // What came before the wait (a cancel already asked for) is seen first; the windows take
+        // their input meanwhile. The run ends when the program is to end, on whatever thread it waits.
+        if (Give_Way(events ? TPump::Input : TPump::Nothing) == TStep::Stop && !registration.ended())
             registration.end();
         if (registration.ended()) {
             // Ended by the one who no longer wants it: what it wrote until then is no result.

@@ -27,9 +27,12 @@
 #include <unistd.h>
 
 namespace {
+// Gives way before each folder; once told to stop, reads no further folder.
 qint64 find_in(QStringList &list, const QString &folder, const QStringList &patterns, bool recursive,
-               QSet<QString> &visited)
+               QSet<QString> &visited, TPump pump, bool &stopped)
 {
+    if (stopped || (stopped = Give_Way(pump) == TStep::Stop))
+        return 0;
     const QDir dir(folder);
     // A folder reached twice through links is searched once, so a link loop cannot recurse forever.
     const QString canonical = dir.canonicalPath();
@@ -44,7 +47,7 @@ qint64 find_in(QStringList &list, const QString &folder, const QStringList &patt
     if (recursive) {
         const QStringList folders = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &name : folders)
-            count += find_in(list, folder + name + u'/', patterns, recursive, visited);
+            count += find_in(list, folder + name + u'/', patterns, recursive, visited, pump, stopped);
     }
     return count;
 }
@@ -301,7 +304,7 @@ void Survive_File_Size_Limit()
     sigaction(SIGXFSZ, &action, nullptr);
 }
 
-qint64 Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive)
+qint64 Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive, TPump pump)
 {
     if (folder.isEmpty())
         return 0;
@@ -310,7 +313,8 @@ qint64 Find_Files(QStringList &list, const QString &folder, const QString &mask,
         base += u'/';
     const QString pattern = mask.isEmpty() || mask == u"*.*" ? QStringLiteral("*") : mask;
     QSet<QString> visited;
-    return find_in(list, base, {pattern}, recursive, visited);
+    bool stopped = false;
+    return find_in(list, base, {pattern}, recursive, visited, pump, stopped);
 }
 
 QString Time_Zone_Text(const QTimeZone &zone)

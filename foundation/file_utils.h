@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/app_path.h"
+#include "foundation/termination_watch.h"
 #include "foundation/write_door.h"
 
 #include <QByteArray>
@@ -54,8 +55,10 @@ QString Read_Only_Text(const QString &FileName);
 void Survive_File_Size_Limit();
 // Adds folder + name for every file of folder matching mask ("*.po"; "*.*" means every file), sorted
 // by name, then with recursive the files of each subfolder, depth first. A folder without a final
-// "/" gets one. Returns the number of names added; a missing folder adds nothing.
-qint64 Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive);
+// "/" gets one. Returns the number of names added; a missing folder adds nothing. Gives way (pump)
+// before each folder: once the program is to end, no further folder is read.
+qint64 Find_Files(QStringList &list, const QString &folder, const QString &mask, bool recursive,
+                  TPump pump = TPump::Nothing);
 // "GMT " and the zone's standard offset from UTC in whole hours, truncated ("GMT 5", "GMT -5").
 QString Time_Zone_Text(const QTimeZone &zone = QTimeZone::systemTimeZone());
 // Ends the still-running children this program started under that program name (see

@@ -2,7 +2,9 @@
 // watches, which is all a handler may safely do.
 #include "foundation/termination_watch.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <atomic>
 #include <csignal>
@@ -17,6 +19,7 @@ struct sigaction Previous_Alarm {};
 volatile sig_atomic_t Grace_Armed = 0;
 // Read by long steps on any thread, written by the handler: a lock-free atomic is safe in both.
 std::atomic<bool> Asked{false};
+std::atomic<bool> Close_Waits{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void On_Signal(int Number)
@@ -80,6 +83,31 @@ void TTermination_Watch::Read_Pending()
 }
 
 bool TTermination_Watch::End_Asked() { return Asked.load(std::memory_order_relaxed); }
+
+void TTermination_Watch::Set_Close_Asked(bool Is_Asked) { Close_Waits.store(Is_Asked, std::memory_order_relaxed); }
+
+bool TTermination_Watch::Close_Asked() { return Close_Waits.load(std::memory_order_relaxed); }
+
+TStep Give_Way(TPump Pump)
+{
+    // Events belong to the thread of the windows; a worker only asks.
+    const QCoreApplication *App = QCoreApplication::instance();
+    if (Pump != TPump::Nothing && App && App->thread() == QThread::currentThread())
+        QCoreApplication::processEvents(Pump == TPump::Input ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
+    // Asked after the pump: the signal's handler and the window's close run inside it.
+    return TTermination_Watch::End_Asked() || TTermination_Watch::Close_Asked() ? TStep::Stop : TStep::Go_On;
+}
+
+TLong_Step::TLong_Step(TPump Pump, int Interval_Ms) : FPump(Pump), FInterval(Interval_Ms) { FSince.start(); }
+
+TStep TLong_Step::Give_Way()
+{
+    if (FSince.elapsed() < FInterval)
+        return ::Give_Way(TPump::Nothing);
+    FSince.restart();
+    return ::Give_Way(FPump);
+}
 
 void TTermination_Watch::End_Grace()
 {

@@ -4,6 +4,7 @@
 // ends: unless End_Grace was called Grace_Seconds after the first request, it dies where it stands
 // after all, and the system ends its children with it.
 #pragma once
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <memory>
@@ -24,6 +25,11 @@ public:
     // signal's own moment, before the main loop hears of it, so a long step that holds the loop
     // (a layout, a check, a read) sees it and gives way; any thread may ask.
     static bool End_Asked();
+    // The main window's close was given while a long step ran (it waits for the step): the step
+    // gives way as to a signal. Cleared once the long step is over, whether the close then goes on
+    // or is cancelled.
+    static void Set_Close_Asked(bool Asked);
+    static bool Close_Asked();
 
 signals:
     // One of the signals arrived; emitted in the main loop, once per arrival.
@@ -32,4 +38,30 @@ signals:
 private:
     void Read_Pending();
     std::unique_ptr<QSocketNotifier> FNotifier;
+};
+
+// What a long step learns where it gives way. Stop: the program is to end; the step ends at once and
+// keeps what it had (a load keeps the catalog that was open, an addition the entries added so far).
+enum class [[nodiscard]] TStep { Go_On, Stop };
+
+// What a long step lets run while it gives way: nothing (a step off the interface thread), the
+// windows' painting and timers, or the user's input too (a step that Esc or a button stops).
+enum class TPump { Nothing, Paint, Input };
+
+// The one place where a long step keeps the windows alive, and so the place where it learns that the
+// program is asked to end (SIGTERM, SIGHUP, the main window's close given meanwhile). Nothing else
+// pumps events while a step runs: a new loop cannot keep the windows painted and miss the end.
+TStep Give_Way(TPump Pump = TPump::Paint);
+
+// Give_Way for a step of many small pieces (the lines of a document): each piece asks the end mark,
+// and events are pumped only every Interval_Ms, which keeps the pieces cheap.
+class TLong_Step {
+public:
+    explicit TLong_Step(TPump Pump = TPump::Paint, int Interval_Ms = 50);
+    TStep Give_Way();
+
+private:
+    TPump FPump;
+    int FInterval;
+    QElapsedTimer FSince;
 };

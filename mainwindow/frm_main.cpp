@@ -8,6 +8,7 @@
 #include "dialogs/message_text_editing.h"
 #include "foundation/console.h"
 #include "foundation/local_text.h"
+#include "foundation/termination_watch.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/command_door.h"
@@ -909,6 +910,10 @@ void Tfrm_main::closeEvent(QCloseEvent *Event)
         return;
     }
     Event->ignore();
+    // A long step (a load, an import, a check) under this close stops: the close waits for no more
+    // than its end.
+    if (App_Busy())
+        TTermination_Watch::Set_Close_Asked(true);
     if (FClose_Unasked) {
         // The program ends without asking (a logout, a kill): no editor is asked either.
         if (App_Busy()) {

@@ -362,7 +362,9 @@ QString Rtf_File_To_Po(const QString &FileName, QString *Error)
     TPoList Catalog;
     Catalog.Source_Text_File = FileName;
     QStringList Lines = Text_Lines(Text);
-    Catalog.Convert_Text(Lines, true, true);
+    // The program is ending: nothing to tell.
+    if (Catalog.Convert_Text(Lines, true, true) == TStep::Stop)
+        return Fail(Error, QString());
     if (!Save_Converted(Catalog, FileName, Out, Error))
         return QString();
     return Out;
@@ -381,7 +383,9 @@ QString Word_File_To_Po(const QString &FileName, QString *Error)
     TPoList Catalog;
     Catalog.Source_Text_File = FileName;
     QStringList Lines = Text_Lines(Text);
-    Catalog.Convert_Text(Lines, false, true);
+    // The program is ending: nothing to tell.
+    if (Catalog.Convert_Text(Lines, false, true) == TStep::Stop)
+        return Fail(Error, QString());
     Fill_Header_Defaults(Catalog, true);
     Fill_Header_From_Profile(Catalog, false);
     Set_Revision_Date(Catalog);

@@ -71,7 +71,7 @@ QList<TFile_Hit> Find_In_Files(const QString &Text, const QStringList &Files, co
     for (const QString &Line : Files) {
         // The program's end (asked, say, while Before_File kept the window painted) does not wait
         // for the rest of the files.
-        if ((Before_File && !Before_File()) || TTermination_Watch::End_Asked())
+        if ((Before_File && !Before_File()) || Give_Way(TPump::Nothing) == TStep::Stop)
             break;
         const QString Name = uCommon::Trim_Text(Line.section(u'\t', 0, 0));
         if (Name.isEmpty())

@@ -42,12 +42,6 @@ float Percent(qint64 Part, qint64 Whole) { return Whole > 0 ? float(double(Part)
 // How often a caller waiting for statistics hears the progress and lets its window paint.
 constexpr int Progress_Step_Ms = 25;
 
-bool On_Interface_Thread()
-{
-    const QCoreApplication *App = QCoreApplication::instance();
-    return App && QThread::currentThread() == App->thread();
-}
-
 // A failure inside one file's work (memory above all) gives the record of an unreadable file; it
 // must not end the program from a worker thread.
 void Compute_Guarded(const QString &FileName, TFileStat &Stat)
@@ -340,7 +334,7 @@ QList<TFileStat> Compute_File_Stats(const QStringList &FileNames, const TStats_P
     // the files done are the first ones, and only their records are returned.
     for (int W = 0; W < Workers; ++W)
         Pool.start([&] {
-            while (!TTermination_Watch::End_Asked()) {
+            while (Give_Way(TPump::Nothing) == TStep::Go_On) {
                 const qsizetype I = Next++;
                 if (I >= Count)
                     break;
@@ -348,16 +342,17 @@ QList<TFileStat> Compute_File_Stats(const QStringList &FileNames, const TStats_P
                 ++Done;
             }
         });
-    const bool Pump = On_Interface_Thread();
     qint64 Shown = 0;
+    bool Stopped = false;
     for (bool Finished = false; !Finished;) {
         Finished = Pool.waitForDone(Progress_Step_Ms);
         if (const qint64 Now = Done.load(); Progress && Now != Shown)
             Progress(Shown = Now, Count);
-        if (!Finished && Pump)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The workers see the stop themselves; this only keeps the windows painted.
+        if (!Finished)
+            Stopped = Give_Way(TPump::Paint) == TStep::Stop;
     }
-    if (TTermination_Watch::End_Asked())
+    if (Stopped || Give_Way(TPump::Nothing) == TStep::Stop)
         Stats.resize(std::min(Count, qsizetype(Done.load())));
     return Stats;
 }

@@ -464,7 +464,7 @@ qint64 Add_File_To_TM(TPoList *TM, const QString &FileName, TTM_File_State *Stat
 }
 
 qsizetype Add_Files_To_TM(TPoList *TM, const QStringList &Files, TTM_File_State *State,
-                          const std::function<bool(qsizetype)> &Before_Each)
+                          const std::function<TStep(qsizetype)> &Before_Each)
 {
     if (!TM)
         return 0;
@@ -474,7 +474,8 @@ qsizetype Add_Files_To_TM(TPoList *TM, const QStringList &Files, TTM_File_State 
     TTM_Adder Adder(*TM);
     qsizetype Read = 0;
     for (; Read < Files.size(); ++Read) {
-        if (Before_Each && !Before_Each(Read))
+        // The end mark is asked here too, whatever the caller's step does.
+        if ((Before_Each && Before_Each(Read) == TStep::Stop) || Give_Way(TPump::Nothing) == TStep::Stop)
             break;
         Add_One_File(Adder, Files[Read], State);
     }

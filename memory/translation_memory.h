@@ -69,10 +69,11 @@ bool Add_Entry_To_TM(TPoList &TM, const TPoEntry &Entry, const QString &Referenc
 qint64 Add_File_To_TM(TPoList *TM, const QString &FileName, TTM_File_State *State = nullptr);
 
 // Add_File_To_TM for each file in turn, with one duplicate index kept over all of them. Before_Each
-// runs before file i (it may process window events, but nothing else may change TM meanwhile); False
-// stops there. TM is marked modified. Returns the number of files read.
+// runs before file i and gives way there (it may process window events, but nothing else may change
+// TM meanwhile); Stop stops there, and the files read until then stay added. TM is marked modified.
+// Returns the number of files read.
 qsizetype Add_Files_To_TM(TPoList *TM, const QStringList &Files, TTM_File_State *State,
-                          const std::function<bool(qsizetype)> &Before_Each);
+                          const std::function<TStep(qsizetype)> &Before_Each);
 
 // Suggestions of TM (or of any catalog) for the display text Text: equal texts into Exact_List
 // (the very same text at the top), one-word sources found in Text into Similar_List, and with

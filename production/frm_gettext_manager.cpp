@@ -1109,8 +1109,9 @@ void Tfrm_GetText_Manager::Scan_Folder(const QString &Folder)
         return;
     }
     TBusy_Cursor Busy;
-    const TFound_Files Found =
-        Find_Source_Files(Folder, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    const TFound_Files Found = Find_Source_Files(Folder, TPump::Paint);
+    if (Found.Stopped)
+        return;  // the program is ending
     for (const QString &Skipped : Found.Skipped)
         Append_Output(Local_Text_Fmt(QStringLiteral("Folder skipped, it can not be read: %*"), {Skipped}) + u'\n');
     QString Extension_Text = txt_Extension->text();

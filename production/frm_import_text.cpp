@@ -4,6 +4,7 @@
 #include "catalog/text_to_po.h"
 #include "controls/zel_grid.h"
 #include "foundation/local_text.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
@@ -436,13 +437,17 @@ void Tfrm_Import_Text::Import_Text_To_Po()
     QString Error;
     {
         TBusy_Cursor Busy;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // The program is ending: no file is written and nothing is told.
+        if (Give_Way() == TStep::Stop)
+            return;
         const TTransArray Records = Collect_Import_Records();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (Give_Way() == TStep::Stop)
+            return;
         Written = Text_To_Po(Records, FImport_File, Dialog.FileName, &Error);
     }
     if (!Written) {
-        uMsgBox::Show_Error(Error);
+        if (!Error.isEmpty())
+            uMsgBox::Show_Error(Error);
         return;
     }
     if (uMsgBox::Ask_Yes_No_Bidi(Local_Text(QStringLiteral("Import completed.| Open the imported file?")),

@@ -55,7 +55,8 @@ bool Read_Source(TPoList &Catalog, const QString &FileName, bool Detect_Paragrap
             for (QString &Line : Lines)
                 Line.remove(QChar(0x0C));
         Catalog.Source_Text_File = FileName;
-        Catalog.Import_Text(Lines, false, Split_Segments);
+        if (Catalog.Import_Text(Lines, false, Split_Segments) == TStep::Stop)
+            return false;  // the program is ending: nothing to tell
         if (!Rtf)
             Catalog.Header.Items[Hdr_Project_Id_Version].Value = QFileInfo(FileName).fileName();
     } else {

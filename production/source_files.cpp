@@ -12,8 +12,10 @@ namespace {
 // Linked folders wait in Links until the real tree is done, so a file is listed under its own
 // folder rather than under a link that happens to sort first.
 void Find_In(const QString &Folder, TFound_Files &Found, QSet<QString> &Visited, QStringList &Links,
-             const std::function<void()> &Keep_Alive, int &Count)
+             TPump Pump, int &Count)
 {
+    if (Found.Stopped || (Found.Stopped = Give_Way(Pump) == TStep::Stop))
+        return;
     const QFileInfo Info(Folder);
     const QString Canonical = Info.canonicalFilePath();
     if (Canonical.isEmpty() || Visited.contains(Canonical))
@@ -34,11 +36,13 @@ void Find_In(const QString &Folder, TFound_Files &Found, QSet<QString> &Visited,
             Subfolders.append(Entry.filePath());
         else if (Entry.isFile())
             Found.Files.append(Entry.filePath());
-        if (Keep_Alive && ++Count % 500 == 0)
-            Keep_Alive();
+        if (++Count % 500 == 0 && Give_Way(Pump) == TStep::Stop) {
+            Found.Stopped = true;
+            return;
+        }
     }
     for (const QString &Sub : Subfolders)
-        Find_In(Sub, Found, Visited, Links, Keep_Alive, Count);
+        Find_In(Sub, Found, Visited, Links, Pump, Count);
 }
 
 QString Upper_No_Dot(const QString &Extension)
@@ -53,16 +57,16 @@ QString Folder_Part(const QString &Entry)
 }
 }
 
-TFound_Files Find_Source_Files(const QString &Folder, const std::function<void()> &Keep_Alive)
+TFound_Files Find_Source_Files(const QString &Folder, TPump Pump)
 {
     TFound_Files Found;
     QSet<QString> Visited;
     QStringList Links;
     int Count = 0;
     if (QFileInfo(Folder).isDir())
-        Find_In(QDir::cleanPath(Folder), Found, Visited, Links, Keep_Alive, Count);
-    for (qsizetype i = 0; i < Links.size(); ++i)
-        Find_In(Links[i], Found, Visited, Links, Keep_Alive, Count);
+        Find_In(QDir::cleanPath(Folder), Found, Visited, Links, Pump, Count);
+    for (qsizetype i = 0; i < Links.size() && !Found.Stopped; ++i)
+        Find_In(Links[i], Found, Visited, Links, Pump, Count);
     return Found;
 }
 

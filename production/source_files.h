@@ -1,6 +1,7 @@
 // The source files page without its widgets: finding the files of a folder, the extension filter,
 // the language and keywords that extensions point to, and the list of files with their marks.
 #pragma once
+#include "foundation/termination_watch.h"
 #include "production/gettext_settings.h"
 
 #include <QList>
@@ -13,10 +14,11 @@
 struct TFound_Files {
     QStringList Files;    // full names: each folder's files by name, then its subfolders, depth first
     QStringList Skipped;  // folders that could not be read
+    bool Stopped = false;  // the program is to end: the scan stopped where it was
 };
-// Every file in Folder and below. A linked folder is entered once, so links never loop; Keep_Alive
-// runs every few hundred entries so the window can repaint.
-TFound_Files Find_Source_Files(const QString &Folder, const std::function<void()> &Keep_Alive = {});
+// Every file in Folder and below. A linked folder is entered once, so links never loop. The scan
+// gives way (Pump) before each folder and every few hundred entries.
+TFound_Files Find_Source_Files(const QString &Folder, TPump Pump = TPump::Nothing);
 
 // The cut between extensions in typed text: ";", CR, LF, apostrophe and blank.
 inline const QString Extension_Separators = QStringLiteral(";\r\n' ");

@@ -4,6 +4,7 @@
 #include "catalog/text_to_po.h"
 #include "controls/grid_delimited.h"
 #include "foundation/local_text.h"
+#include "foundation/termination_watch.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -129,7 +130,10 @@ TTransArray Collect_Import_Records(const TCell_Reader &Cell, int Col_Count, int 
     if (Row_Count > First)
         Records.reserve(Row_Count - First);
     const int Columns = std::min(Col_Count, int(Roles.size()));
+    TLong_Step Step;
     for (int R = First; R < Row_Count; ++R) {
+        if (Step.Give_Way() == TStep::Stop)
+            break;
         TBasicTransRecord Rec;
         for (int C = 1; C < Columns; ++C) {
             switch (Roles[size_t(C)]) {

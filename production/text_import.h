@@ -39,7 +39,8 @@ void Set_Column_Role(std::vector<TColumn_Role> &Roles, int Column, TColumn_Role 
 using TCell_Reader = std::function<QString(int ACol, int ARow)>;
 // One record per data row (from row 2 with a header, else row 1) that holds some non-blank text,
 // in row order. A later Source or Translation column overrides an earlier one; the list roles gather
-// every such column. Cells are taken as they are.
+// every such column. Cells are taken as they are. Gives way between the rows: once the program is to
+// end, the rows read so far.
 TTransArray Collect_Import_Records(const TCell_Reader &Cell, int Col_Count, int Row_Count,
                                    const std::vector<TColumn_Role> &Roles, bool Has_Header);
 

@@ -1,5 +1,6 @@
 // The state the windows share with the main window, and the busy guard.
 #include "workspace/workspace_state.h"
+#include "foundation/termination_watch.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,7 +25,8 @@ Qt::LayoutDirection Translation_Direction()
 
 Qt::LayoutDirection Source_Direction() { return Qt::LeftToRight; }
 
-void Process_Messages() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+// A single paint: the command asks the end mark at its own next long step.
+void Process_Messages() { static_cast<void>(Give_Way(TPump::Paint)); }
 
 TBusy_Guard::TBusy_Guard()
 {
@@ -36,6 +38,8 @@ TBusy_Guard::~TBusy_Guard()
 {
     if (--Busy_Count > 0)
         return;
+    // A close given meanwhile has stopped the long steps; it goes on (or is cancelled) on its own now.
+    TTermination_Watch::Set_Close_Asked(false);
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QApplication::restoreOverrideCursor();
     if (Idle_Work.empty())

@@ -28,7 +28,8 @@ Qt::LayoutDirection Translation_Direction();
 // it. Gettext's sources are English, left to right.
 Qt::LayoutDirection Source_Direction();
 
-// Keeps the window painted while a long operation runs: pending events without user input.
+// Paints the window between two steps of a command: pending events without user input. A loop gives
+// way through Give_Way or TLong_Step instead, which tell it when the program is to end.
 void Process_Messages();
 
 // Held by every load, fill and verification: busy cursor, and opening, closing and reloading wait.

@@ -4,6 +4,7 @@
 
 #include "foundation/launcher.h"
 #include "foundation/local_text.h"
+#include "foundation/termination_watch.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
@@ -216,15 +217,8 @@ void Tfrm_Find_List::Search_For(const QString &Text, bool In_Project)
 void Tfrm_Find_List::Search_Files(const QString &Text, const QStringList &Files, const QString &Base_Folder)
 {
     // The window is painted and Esc-free: pending events are handled every few tens of milliseconds.
-    QElapsedTimer Since;
-    Since.start();
-    const auto Between = [&Since] {
-        if (Since.elapsed() >= 50) {
-            QCoreApplication::processEvents();
-            Since.restart();
-        }
-        return true;
-    };
+    TLong_Step Step(TPump::Input);
+    const auto Between = [&Step] { return Step.Give_Way() == TStep::Go_On; };
     for (const TFile_Hit &Hit : Find_In_Files(Text, Files, Base_Folder, Between)) {
         auto *Item = new QListWidgetItem(Hit.File);
         Item->setData(Qt::UserRole, Hit.Line);

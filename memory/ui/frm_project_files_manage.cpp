@@ -803,8 +803,8 @@ void Tfrm_Project_Files_Manage::Add_Folder()
         return;
     const TBusy_Cursor Busy;
     QStringList Files;
-    uCommon::Find_Files(Files, Folder, QStringLiteral("*.po"), true);
-    uCommon::Find_Files(Files, Folder, QStringLiteral("*.pot"), true);
+    uCommon::Find_Files(Files, Folder, QStringLiteral("*.po"), true, TPump::Paint);
+    uCommon::Find_Files(Files, Folder, QStringLiteral("*.pot"), true, TPump::Paint);
     const QList<TFileStat> Stats = Compute_Stats(Files);
     const int Folder_Col = Col_Of("Folder");
     const bool Empty = g->RowCount() == 2 && uCommon::Is_Blank(g->Cells(Folder_Col, 1));

@@ -8,6 +8,7 @@
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
 #include "foundation/local_text.h"
+#include "foundation/termination_watch.h"
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/form_utils.h"
@@ -426,7 +427,7 @@ void Tfrm_TM_Manager::Add_Folder()
     QStringList Files;
     {
         const TBusy_Cursor Wait;
-        uCommon::Find_Files(Files, Folder + u'/', QStringLiteral("*.po"), true);
+        uCommon::Find_Files(Files, Folder + u'/', QStringLiteral("*.po"), true, TPump::Paint);
     }
     Add_File_List(Files);
 }
@@ -448,8 +449,8 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
         Add_Files_To_TM(TM.get(), Files, &FState, [&](qsizetype i) {
             statusBar()->showMessage(QString::number(i + 1) + u' ' + Of + u' ' + QString::number(Files.size()) +
                                      QStringLiteral(" : ") + Ltr_Isolate(Files[i]));
-            QCoreApplication::processEvents();
-            return !Stop;
+            // Esc reaches the window meanwhile.
+            return Stop ? TStep::Stop : Give_Way(TPump::Input);
         });
         // One save for the whole add, with what was added before any stop.
         Saved = Save_To_File();

@@ -1,5 +1,6 @@
 // Plain text to catalog (sentences, paragraphs, duplicates, blank lines) and the imported-text writer.
 #include "build_info.h"
+#include "catalog/document_text.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "catalog/po_reader.h"
@@ -9,10 +10,14 @@
 #include "catalog/po_dump_support.h"
 #include "common/heap_counter.h"
 #include "common/test_support.h"
+#include "foundation/termination_watch.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -44,7 +49,7 @@ std::string Convert(QStringList Lines, bool DetectParagraphs = true, bool SplitS
 {
     TPoList List;
     List.Source_Text_File = QStringLiteral("/docs/text.txt");
-    List.Convert_Text(Lines, DetectParagraphs, SplitSegments);
+    EXPECT_EQ(List.Convert_Text(Lines, DetectParagraphs, SplitSegments), TStep::Go_On);
     return Describe_All(List);
 }
 
@@ -253,7 +258,7 @@ TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark)
     TPoList List;
     List.Source_Text_File = QStringLiteral("/docs/text.txt");
     QStringList Lines{QString(QChar(0xFEFF)) + "Same", "Same", Long, "", "", "", Long, "Same", "  Same "};
-    List.Convert_Text(Lines, false, true);
+    EXPECT_EQ(List.Convert_Text(Lines, false, true), TStep::Go_On);
     // A repeat is told by its trimmed text and keeps its own blanks.
     EXPECT_EQ(Describe_All(List), As_Text({"Same | 1 |  | ", "Same | 2 |  | duplicate :2:2:2", Long + " | 3 |  | ",
                                            Long + " | 7 | Lines_Before:3 | duplicate :7:4:4",
@@ -267,7 +272,7 @@ TEST(TextToPo, ImportTextMarksRepeatsBlankLinesAndTheByteOrderMark)
                            Two + QStringLiteral(" The first sentence of this paragraph is here.")};
     TPoList Sentences;
     Sentences.Source_Text_File = QStringLiteral("/docs/text.txt");
-    Sentences.Convert_Text(Paragraphs, false, true);
+    EXPECT_EQ(Sentences.Convert_Text(Paragraphs, false, true), TStep::Go_On);
     EXPECT_EQ(Describe_All(Sentences),
               As_Text({"The first sentence of this paragraph is here. | 1 |  | ",
                        "The second one ends the paragraph right now. | 1 | Segment | ", "Other text. | 2 |  | ",
@@ -286,7 +291,7 @@ TEST(TextToPo, RepeatedLinesAreMessagesOfTheirOwnAndComeBackThroughTheGnuTools)
     TPoList List;
     List.Source_Text_File = PoTest::Temp_Folder() + QStringLiteral("song.txt");
     QStringList Lines = Document;
-    List.Convert_Text(Lines, true, true);
+    EXPECT_EQ(List.Convert_Text(Lines, true, true), TStep::Go_On);
     ASSERT_EQ(List.Count(), 7);
     QStringList Translations;
     for (qint64 i = 1; i < List.Count(); ++i) {
@@ -360,7 +365,7 @@ TEST(TextToPo, ImportedLinesAreStoredAsTypedTexts)
     TPoList List;
     List.Source_Text_File = QStringLiteral("/docs/text.txt");
     QStringList Input = Lines;
-    List.Convert_Text(Input, false, false);
+    EXPECT_EQ(List.Convert_Text(Input, false, false), TStep::Go_On);
     ASSERT_EQ(List.Count(), Lines.size() + 1);
     for (qsizetype i = 0; i < Lines.size(); ++i) {
         SCOPED_TRACE(Lines[i].toStdString());
@@ -382,9 +387,9 @@ TEST(TextToPo, ConvertTextAnnouncesLargeTexts)
         Small += QString::number(i);
     QStringList Large = Small + QStringList{QStringLiteral("x")};
     TPoList List;
-    List.Convert_Text(Small, false, false);
+    EXPECT_EQ(List.Convert_Text(Small, false, false), TStep::Go_On);
     EXPECT_TRUE(Shown.isEmpty());
-    List.Convert_Text(Large, false, false);
+    EXPECT_EQ(List.Convert_Text(Large, false, false), TStep::Go_On);
     EXPECT_EQ(Shown, QStringList({QStringLiteral("Loading large file. Please wait."), QString()}));
     EXPECT_EQ(List.Count(), Large_File_Lines + 2);
     Set_Progress_Text_Handler({});
@@ -394,8 +399,8 @@ TEST(TextToPo, ConvertTextReplacesTheEntries)
 {
     TPoList List;
     QStringList First{"one", "two"}, Second{"three"};
-    List.Convert_Text(First, true, true);
-    List.Convert_Text(Second, true, true);
+    EXPECT_EQ(List.Convert_Text(First, true, true), TStep::Go_On);
+    EXPECT_EQ(List.Convert_Text(Second, true, true), TStep::Go_On);
     ASSERT_EQ(List.Count(), 2);
     EXPECT_EQ(MsgId_Text(List.Entry(1)), QStringLiteral("three"));
 }
@@ -497,4 +502,62 @@ TEST(TextToPo, TextToPoFailureLeavesTheOldFile)
     EXPECT_FALSE(Error.isEmpty());
     EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("old content"));
     QFile::setPermissions(Folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A document imported while the program is asked to end stops there: nothing half-made is kept or
+// written, and there is nothing to tell. Each step of the import, a plain text, an RTF document and
+// imported rows, looks at the end mark itself.
+TEST(TextToPo, EveryImportStepStopsOnceTheProgramIsToEnd)
+{
+    QByteArray Plain, Rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 20000; ++i) {
+        Plain += "A line of the document.\n";
+        Rtf += "A line of the document.\\par\n";
+    }
+    Rtf += "}";
+    const QString Plain_File = PoTest::Temp_File(QStringLiteral("stopped.txt"), Plain);
+    const QString Rtf_File = PoTest::Temp_File(QStringLiteral("stopped.rtf"), Rtf);
+    const QString Po_File = PoTest::Temp_Folder() + QStringLiteral("stopped.po");
+    struct TCase {
+        const char *Name;
+        // False when the step stopped; Error is what it tells.
+        std::function<bool(QString &Error)> Run;
+    };
+    const TCase Cases[] = {
+        {"a plain text document",
+         [&](QString &Error) {
+             TPoList List;
+             List.FileName = Plain_File;
+             const bool Read = List.Load_Text_File(true, &Error);
+             if (!Read)
+                 EXPECT_EQ(List.Count(), 0) << "no entry kept";
+             return Read;
+         }},
+        {"an RTF document", [&](QString &Error) { QString Text; return Rtf_File_To_Text(Text, Rtf_File, &Error); }},
+        {"the lines of a document",
+         [&](QString &Error) {
+             Error.clear();
+             TPoList List;
+             QStringList Lines = QString::fromUtf8(Plain).split(u'\n');
+             return List.Convert_Text(Lines, true, true) == TStep::Go_On;
+         }},
+        {"imported rows",
+         [&](QString &Error) {
+             const bool Written = Text_To_Po(TTransArray(20000, Row("x")), QStringLiteral("s.txt"), Po_File, &Error);
+             if (!Written)
+                 EXPECT_FALSE(QFile::exists(Po_File)) << "no file written";
+             return Written;
+         }},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        QString Error;
+        ASSERT_TRUE(Case.Run(Error)) << Error.toStdString();
+        QFile::remove(Po_File);
+        const TTermination_Watch Watch;
+        std::raise(SIGTERM);
+        Error = QStringLiteral("not cleared");
+        EXPECT_FALSE(Case.Run(Error));
+        EXPECT_TRUE(Error.isEmpty()) << Error.toStdString();
+    }
 }

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 
 namespace TestSupport {
@@ -159,5 +160,25 @@ void Expect_Msgfmt_Accepts(const QString &File)
     ASSERT_TRUE(Msgfmt.waitForFinished(60000)) << "msgfmt did not run: " << Msgfmt.errorString().toStdString();
     EXPECT_EQ(Msgfmt.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Msgfmt.exitCode(), 0) << Msgfmt.readAll().toStdString();
+}
+
+namespace {
+// Each pump runs the events posted before it, so the call posted again counts the pumps.
+struct TRaise_At {
+    int Left;
+    int Signal;
+    void operator()() const
+    {
+        if (Left <= 1)
+            std::raise(Signal);
+        else
+            QMetaObject::invokeMethod(QCoreApplication::instance(), TRaise_At{Left - 1, Signal}, Qt::QueuedConnection);
+    }
+};
+}
+
+void Raise_At_Pump(int Pump, int Signal)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), TRaise_At{Pump, Signal}, Qt::QueuedConnection);
 }
 }

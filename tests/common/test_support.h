@@ -37,6 +37,9 @@ bool Save_Fresh_Options();
 bool Install_Language_List();
 // Fails the calling test unless msgfmt -c accepts the catalog, with msgfmt's words.
 void Expect_Msgfmt_Accepts(const QString &File);
+// Raises Signal (SIGTERM, SIGHUP) inside the Nth pump of events from now: a long step is asked to
+// end at its Nth giving way. A termination watch must be there to take the signal.
+void Raise_At_Pump(int Pump, int Signal);
 }
 
 // Skips the test when the tool is missing, or fails it when the run promised every tool.

@@ -5,6 +5,7 @@
 #include "common/small_disk.h"
 #include "common/test_support.h"
 #include "foundation/console.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 
 #include <QDateTime>
@@ -68,6 +69,33 @@ TEST_F(FileUtils, FindFilesByMask)
         EXPECT_EQ(uCommon::Find_Files(list, root, QString::fromLatin1(c.mask), c.recursive), c.expected.size())
             << c.name;
         EXPECT_EQ(relative(list), QStringList{"kept"} + c.expected) << c.name;
+    }
+}
+
+// The folder scan gives way before each folder: asked to end there, it reads no further folder and
+// keeps what it found; a scan that pumps nothing still stops.
+TEST_F(FileUtils, FindFilesStopsOnceTheProgramIsToEnd)
+{
+    const struct {
+        const char *name;
+        TPump pump;
+        int ask_at;  // the pump that asks the end; 0: asked before the scan, -1: never
+        QStringList expected;
+    } cases[] = {
+        {"asked before the scan", TPump::Nothing, 0, {}},
+        {"asked before the second folder", TPump::Paint, 2, {".hidden.po", "a.po", "b.PO"}},
+        {"not asked", TPump::Paint, -1, {".hidden.po", "a.po", "b.PO", "sub/d.po", "sub/deeper/e.po"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TTermination_Watch watch;
+        if (c.ask_at == 0)
+            std::raise(SIGTERM);
+        else if (c.ask_at > 0)
+            TestSupport::Raise_At_Pump(c.ask_at, SIGTERM);
+        QStringList list;
+        EXPECT_EQ(uCommon::Find_Files(list, root, QStringLiteral("*.po"), true, c.pump), c.expected.size());
+        EXPECT_EQ(relative(list), c.expected);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <future>
 #include <unistd.h>
 
@@ -56,4 +57,38 @@ TEST(Termination_Watch, a_run_waited_on_ends_once_the_end_is_asked_and_none_star
     EXPECT_FALSE(uConsole::Run_Console(QStringLiteral("true"), {}, nullptr, {}, &After));
     EXPECT_TRUE(After.Ended);
     EXPECT_FALSE(After.Started);
+}
+
+// Where a long step gives way it learns that the program is to end: a signal, or the main window's
+// close given while the step ran; otherwise it goes on, and the windows' pending work ran.
+TEST(Termination_Watch, giving_way_stops_a_step_once_an_end_is_asked_and_runs_pending_work_otherwise)
+{
+    struct TCase {
+        const char *Name;
+        std::function<void()> Ask;
+    };
+    const TCase Cases[] = {
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+        {"SIGHUP", [] { std::raise(SIGHUP); }},
+        {"the window's close", [] { TTermination_Watch::Set_Close_Asked(true); }},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const TTermination_Watch Watch;
+        bool Ran = false;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&Ran] { Ran = true; }, Qt::QueuedConnection);
+        EXPECT_EQ(Give_Way(TPump::Nothing), TStep::Go_On);
+        EXPECT_FALSE(Ran);
+        EXPECT_EQ(Give_Way(TPump::Paint), TStep::Go_On);
+        EXPECT_TRUE(Ran) << "the pump ran the pending work";
+        // A step of many pieces asks the mark at every piece, not only when it pumps.
+        TLong_Step Step(TPump::Paint, 60 * 60 * 1000);
+        EXPECT_EQ(Step.Give_Way(), TStep::Go_On);
+        Case.Ask();
+        EXPECT_EQ(Step.Give_Way(), TStep::Stop);
+        EXPECT_EQ(Give_Way(TPump::Input), TStep::Stop);
+        // Asked by a worker too, which pumps nothing.
+        EXPECT_EQ(std::async(std::launch::async, [] { return Give_Way(TPump::Paint); }).get(), TStep::Stop);
+        TTermination_Watch::Set_Close_Asked(false);
+    }
 }

@@ -42,7 +42,6 @@
 #include "program_run.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -58,6 +57,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <ctime>
 #include <deque>
@@ -274,6 +275,32 @@ TEST_F(Open_Catalog, a_document_of_one_line_repeated_over_and_over_opens_at_once
         EXPECT_EQ(Po_List->Count(), Lines + 1);
         EXPECT_EQ(frm_main->g->RowCount(), Lines + 1);
         EXPECT_LT(Took, 15.0);
+    });
+}
+
+// SIGTERM while a document is converted as it opens: the import stops there (the whole of it takes
+// seconds, longer than the program's grace), the catalog that was open stays as it was, nothing is
+// told and no temporary catalog is left.
+TEST_F(Open_Catalog, an_end_asked_while_a_document_opens_keeps_the_catalog_that_was_open)
+{
+    const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("small.po"));
+    const QString Txt = Dir.filePath(QStringLiteral("long.txt"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Txt, QByteArray("A line of the document.\n").repeated(1200000)));
+    Run([&] {
+        Open_File(Po);
+        ASSERT_TRUE(Po_List);
+        TPoList *First = Po_List.get();
+        Messages.clear();
+        // Processor time, which a busy machine does not stretch as it does the clock's.
+        const std::clock_t Start = std::clock();
+        TestSupport::Raise_At_Pump(1, SIGTERM);
+        Open_File(Txt);
+        EXPECT_LT(double(std::clock() - Start) / CLOCKS_PER_SEC, 2.0) << "the import ran on";
+        EXPECT_EQ(Po_List.get(), First);
+        EXPECT_EQ(Current_File, Po);
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+        EXPECT_EQ(Temporary_Files(), QStringList());
+        EXPECT_FALSE(Recent_Files.contains(Txt));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/app_path.h"
 #include "foundation/local_text.h"
 #include "foundation/sml_local.h"
+#include "foundation/termination_watch.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+
+#include <csignal>
 
 namespace {
 QByteArray Catalog_Text(const QString &Tag, int Count)
@@ -271,6 +274,31 @@ TEST_F(Memory_Manager, esc_during_add_files_stops_before_the_next_file_and_saves
     EXPECT_EQ(M()->g->RowCount(), 6);
     EXPECT_EQ(M()->TM->Entry(4).References.join(' ').toStdString(), (File_Answers[0] + ":6").toStdString());
     EXPECT_TRUE(M()->statusBar()->currentMessage().isEmpty());
+}
+
+// SIGTERM or SIGHUP during an add stops it before the next file, as Esc does: what was added until
+// then is saved.
+TEST_F(Memory_Manager, an_end_asked_during_add_files_stops_before_the_next_file_and_saves_what_was_added)
+{
+    Open_Manager();
+    File_Answers = Make_Catalogs(Dir.filePath("in"), 3, 2);
+    QStringList Shown;
+    {
+        const TTermination_Watch Watch;
+        QObject::connect(M()->statusBar(), &QStatusBar::messageChanged, M(), [&Shown](const QString &Text) {
+            if (!Text.isEmpty())
+                Shown += Text.section(u' ', 0, 0);
+            if (Text.startsWith(QStringLiteral("2 of ")))
+                std::raise(SIGTERM);
+        });
+        M()->mnu_Add_Files->trigger();
+        EXPECT_FALSE(M()->Adding());
+    }
+    EXPECT_EQ(Shown, QStringList({"1", "2"})) << "no file is taken after the end was asked";
+    const QList<QStringList> Pairs = Saved_Pairs(Memory_File);
+    ASSERT_EQ(Pairs.size(), 3 + 2);
+    EXPECT_EQ(Pairs[3], QStringList({"Message 1-1", "Traduction 1-1"}));
+    EXPECT_FALSE(M()->TM->Modified);
 }
 
 // Add Files through Qt's own dialog: two files chosen at once, as the name box lists them, both go

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 QString Make_Tree(const QTemporaryDir &Dir, const QStringList &Files)
 {
@@ -52,6 +54,19 @@ TEST(Source_Files, linked_folders_are_entered_once_and_never_loop)
     EXPECT_EQ(Listed_Files(Found.Files, Folder, TExtension_Filter(".c")), (QStringList{"a.c", "sub/b.c"}));
     EXPECT_TRUE(Found.Skipped.isEmpty());
     EXPECT_TRUE(Find_Source_Files(Dir.filePath("missing")).Files.isEmpty());
+}
+
+// The xgettext manager's folder scan gives way before each folder: the program asked to end there,
+// it reads no further folder and says it stopped.
+TEST(Source_Files, the_scan_stops_before_the_next_folder_once_the_program_is_to_end)
+{
+    QTemporaryDir Dir;
+    const QString Folder = Make_Tree(Dir, {"a.c", "sub/b.c", "sub/deeper/c.c"});
+    const TTermination_Watch Watch;
+    TestSupport::Raise_At_Pump(2, SIGTERM);
+    const TFound_Files Found = Find_Source_Files(Folder, TPump::Paint);
+    EXPECT_TRUE(Found.Stopped);
+    EXPECT_EQ(Listed_Files(Found.Files, Folder, TExtension_Filter(".c")), QStringList{"a.c"});
 }
 
 TEST(Source_Files, languages_and_keywords_from_extensions)

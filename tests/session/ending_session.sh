@@ -9,7 +9,9 @@
 # Then work that holds the main loop for seconds, on the real msgfmt: SIGTERM 3 s into the open-time
 # check of a 32 MB plural message, three times, and 2 s into the Message Editor's layout of two
 # megabytes of short lines. Each time the program ends by its own shut-down within 5 s: status 0
-# (not 142, its alarm's), its ~temp folder gone and the recent-files list written.
+# (not 142, its alarm's), its ~temp folder gone and the recent-files list written. Then SIGTERM 3 s
+# into opening a 16 MB text document of one-character lines, twice: the import stops and the program
+# ends the same way.
 # Usage: ending_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb, xdotool,
 # openbox or msgfmt.
 set -uo pipefail
@@ -109,11 +111,15 @@ ends_by_own_shut_down() {
   status=$?
   [ "$status" = 0 ] || fail "$what: the program ended with status $status, not by its own shut-down"
   [ ! -e "$work/program/~temp/$app_pid" ] || fail "$what: ~temp/$app_pid was left behind"
-  # The list is written as the program's text files are: a byte-order mark and CR LF.
-  sed -e $'1s/^\xEF\xBB\xBF//' -e 's/\r$//' "$work/program/user/recent_files.txt" 2>/dev/null | grep -qxF "$catalog" ||
-    fail "$what: the recent-files list was not written"
+  [ -f "$work/program/user/recent_files.txt" ] || fail "$what: the recent-files list was not written"
+  if [ -n "$catalog" ]; then
+    recent_files | grep -qxF "$catalog" || fail "$what: the recent-files list was written without the catalog"
+  fi
   app_pid=""
 }
+# The recent-files list, one name a line: written as the program's text files are, with a byte-order
+# mark and CR LF.
+recent_files() { sed -e $'1s/^\xEF\xBB\xBF//' -e 's/\r$//' "$work/program/user/recent_files.txt" 2>/dev/null; }
 
 # A plural message of 32 MB (each form 16 MB of short lines): the real msgfmt checks it, and after it
 # the own checks, a copy of the catalog for the second pass and msgfmt again. SIGTERM 3 s after the
@@ -151,6 +157,23 @@ wait_for 300 sh -c 'xdotool search --onlyvisible --name "^Message Editor" >/dev/
 sleep 2
 ends_by_own_shut_down "SIGTERM 2 s into the Message Editor's layout of two megabytes" "$catalog"
 echo "SIGTERM 2 s into the Message Editor's layout of two megabytes: ended by its own shut-down"
+
+# A 16 MB text document of one-character lines opened from the command line, converted to a catalog
+# as it opens: SIGTERM 3 s after the window appeared finds the import under way. The open stops there
+# (the document never reaches the recent-files list) and the program ends by its own shut-down.
+document="$work/catalogs/lines_16mb.txt"
+yes x | head -c 16777216 >"$document"
+for run in 1 2; do
+  rm -f "$work/program/user/recent_files.txt"
+  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$document" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wait_for 600 sh -c "xdotool search --onlyvisible --pid $app_pid >/dev/null 2>&1" ||
+    fail "run $run: the window never appeared while the 16 MB document opened"
+  sleep 3
+  ends_by_own_shut_down "run $run, SIGTERM 3 s into opening a 16 MB text document" ""
+  ! recent_files | grep -qxF "$document" || fail "run $run: the document was open before SIGTERM; nothing was stopped"
+  echo "run $run: SIGTERM 3 s into opening a 16 MB text document: ended by its own shut-down"
+done
 
 echo "session passed: the program ends within seconds when asked, and no child outlives it"
 exit 0
