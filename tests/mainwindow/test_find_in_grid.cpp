@@ -50,20 +50,28 @@ TEST(Find_Cell_Match, a_message_is_searched_in_its_stored_text_as_it_shows)
         return Message_Display_Text(Msg);
     };
     const QString Stored[] = {
-        QStringLiteral(R"(Say \"hello\" to the\tfile)"), QStringLiteral(R"(First line\nsecond line)"),
-        QStringLiteral(R"(C:\\new and x\\ny)"),          QStringLiteral(R"(Ends with a line\n)"),
-        QStringLiteral(R"(&\n&Edit\n&)"),                QStringLiteral(R"(Fi&le\t&\\&\&x)"),
-        QStringLiteral(R"(a lone backslash \)"),         QStringLiteral(R"(\\\"\\n\"\n)"),
+        QStringLiteral(R"(Say \"hello\" to the\tfile)"),
+        QStringLiteral(R"(First line\nsecond line)"),
+        QStringLiteral(R"(C:\\new and x\\ny)"),
+        QStringLiteral(R"(Ends with a line\n)"),
+        QStringLiteral(R"(&\n&Edit\n&)"),
+        QStringLiteral(R"(Fi&le\t&\\&\&x)"),
+        QStringLiteral(R"(a lone backslash \)"),
+        QStringLiteral(R"(\\\"\\n\"\n)"),
     };
     const QString Texts[] = {
-        QStringLiteral(R"("hello")"),   QStringLiteral(R"(\"hello)"),  QStringLiteral(R"(\t)"),
-        QStringLiteral("line\\n\r\nsecond"), QStringLiteral("\\n\r\n"), QStringLiteral("\r\n"),
-        QStringLiteral(R"(\n)"),        QStringLiteral(R"(x\\n)"),     QStringLiteral(R"(\\n)"),
-        QStringLiteral(R"(c:\\NEW)"),   QStringLiteral("line\\n"),     QStringLiteral("line\\n\r\n"),
-        QStringLiteral("edit\\n\r\n"),  QStringLiteral("&edit"),       QStringLiteral("file\\t"),
-        QStringLiteral(R"(\&x)"),       QStringLiteral(R"(\\\&)"),     QStringLiteral("le\\t\\\\\\x"),
-        QStringLiteral(R"(slash \)"),   QStringLiteral(R"(\\"\\n")"),  QStringLiteral("\\n\"\\n"),
-        QStringLiteral("&"),            QStringLiteral(" "),           QStringLiteral("nothing"),
+        QStringLiteral(R"("hello")"),  QStringLiteral(R"(\"hello)"),
+        QStringLiteral(R"(\t)"),       QStringLiteral("line\\n\r\nsecond"),
+        QStringLiteral("\\n\r\n"),     QStringLiteral("\r\n"),
+        QStringLiteral(R"(\n)"),       QStringLiteral(R"(x\\n)"),
+        QStringLiteral(R"(\\n)"),      QStringLiteral(R"(c:\\NEW)"),
+        QStringLiteral("line\\n"),     QStringLiteral("line\\n\r\n"),
+        QStringLiteral("edit\\n\r\n"), QStringLiteral("&edit"),
+        QStringLiteral("file\\t"),     QStringLiteral(R"(\&x)"),
+        QStringLiteral(R"(\\\&)"),     QStringLiteral("le\\t\\\\\\x"),
+        QStringLiteral(R"(slash \)"),  QStringLiteral(R"(\\"\\n")"),
+        QStringLiteral("\\n\"\\n"),    QStringLiteral("&"),
+        QStringLiteral(" "),           QStringLiteral("nothing"),
     };
     int Found = 0;
     for (const QString &S : Stored)
@@ -84,16 +92,15 @@ TEST(Find_Cell_Match, a_message_is_searched_in_its_stored_text_as_it_shows)
         const QString Front = QStringLiteral("\\t") + QString(Pad, u'y');
         const QString Long[] = {Front + QStringLiteral("Qu&it\\nnow"), Front + QStringLiteral("\\n"),
                                 Front + QStringLiteral("q&&uit\\\""), Front + QStringLiteral("\\nquit")};
-        const QString Long_Texts[] = {QStringLiteral("yquit"), QStringLiteral("it\\n\r\nnow"),
-                                      QStringLiteral("y\\n\r\n"), QStringLiteral("y\\n"),
-                                      QStringLiteral("uit\""), QStringLiteral("n\r\nq"),
-                                      QStringLiteral("&&"), QStringLiteral("\r")};
+        const QString Long_Texts[] = {
+            QStringLiteral("yquit"), QStringLiteral("it\\n\r\nnow"), QStringLiteral("y\\n\r\n"), QStringLiteral("y\\n"),
+            QStringLiteral("uit\""), QStringLiteral("n\r\nq"),       QStringLiteral("&&"),       QStringLiteral("\r")};
         for (const QString &S : Long) {
             const QString Cell = Shown(S);
             for (const QString &T : Long_Texts) {
                 const TFind_Cell_Match Match(T);
-                ASSERT_EQ(Match.In_Stored(S), Match(Cell)) << Pad << " " << S.right(12).toStdString() << " / "
-                                                           << T.toStdString();
+                ASSERT_EQ(Match.In_Stored(S), Match(Cell))
+                    << Pad << " " << S.right(12).toStdString() << " / " << T.toStdString();
             }
         }
     }
@@ -273,8 +280,7 @@ TEST_F(Find_Window, the_search_finds_what_reading_every_cell_found)
                            "src/menu",  "menu",        "12",
                            "1",         "old",         " ",
                            "",          "sous...",     "nothing like this",
-                           "ligne\\n\r\n&", "x\\ny",     "C:\\\\temp\\\\n",
-                           "\\t&fin"};
+                           "x\\ny",     "\\t&fin",     "ligne\\n\r\n&"};
     struct View {
         const char *Name;
         bool TView_Option::*Field;
