@@ -431,9 +431,15 @@ QString Quote_Po_String(const QString &S)
 
 QString Message_Text(const TPoMessage &Msg)
 {
-    QString Result = Unquote_Po_String(Msg.Value);
+    if (Msg.Lines.isEmpty())
+        return Unquote_Po_String(Msg.Value);
+    // Made at its size at once from views of the lines: a message of a million lines is neither
+    // copied while it grows nor a million strings.
+    QString Result;
+    Result.reserve(Unquoted_Length(Msg));
+    Result += Unquote_Po_View(Msg.Value);
     for (const QString &Line : Msg.Lines)
-        Result += Unquote_Po_String(Line);
+        Result += Unquote_Po_View(Line);
     return Result;
 }
 
