@@ -1,7 +1,8 @@
 // The find box of the main window on a 100,000-entry catalog (real main window, offscreen): one
 // find step as Enter or F3 takes it (search, show the entry, mark the text), for a text that one
 // message holds, so every step goes once round the catalog, and for a text nobody holds, typed
-// into the box as find-as-you-type searches it.
+// into the box as find-as-you-type searches it. Then a catalog whose first translation is 4 or 16 MB
+// of "x\n" lines: a text typed into the box and Return, each step going over that message.
 #include "widget_bench_main.h"
 #include "bench_catalog_text.h"
 #include "foundation/app_path.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/tool_bar.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -54,6 +56,57 @@ void BM_Find_As_You_Type_Nothing(benchmark::State &State)
         State, [] { Find_Text_Changed(QStringLiteral("number 54321 never")); }, 100);
 }
 BENCHMARK(BM_Find_As_You_Type_Nothing)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A catalog whose first translation is Megabytes of "x\n" lines, then one short entry.
+QString Write_Long_Message_Catalog(const QTemporaryDir &Dir, qint64 Megabytes)
+{
+    Foundation::Set_App_Path_Override(Dir.path());
+    const QByteArray Line = "\"x\\n\"\n";
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                      "msgid \"Help\"\nmsgstr \"\"\n";
+    Text.reserve(Megabytes * 1024 * 1024 + 256);
+    while (Text.size() < Megabytes * 1024 * 1024)
+        Text += Line;
+    Text += "\nmsgid \"Open\"\nmsgstr \"Ouvrir\"\n";
+    const QString File = Dir.filePath(QStringLiteral("long.po"));
+    QFile Out(File);
+    if (!Out.open(QIODevice::WriteOnly) || Out.write(Text) != Text.size())
+        return {};
+    return File;
+}
+
+// "qqq" typed into the find box, a key at a time, and Return: no message holds it, so each of the
+// four searches goes over the long message.
+void BM_Find_Typed_In_A_Long_Message(benchmark::State &State)
+{
+    QTemporaryDir Dir;
+    const QString File = Write_Long_Message_Catalog(Dir, State.range(0));
+    if (File.isEmpty()) {
+        State.SkipWithError("cannot write the catalog");
+        return;
+    }
+    auto *Form = Make_Bench_Window();
+    Open_File(File);
+    QCoreApplication::processEvents();
+    if (!Po_List || Po_List->Count() != 3) {
+        State.SkipWithError("the catalog did not open");
+    } else {
+        Goto_Entry(1);
+        Form->g->SetCol(int(Grid_Col_Translation()));
+        for (auto _ : State) {
+            for (const QString &Typed : {QStringLiteral("q"), QStringLiteral("qq"), QStringLiteral("qqq")})
+                Find_Text_Changed(Typed);
+            Find_And_Remember(QStringLiteral("qqq"));
+        }
+        if (Current_Index != 1)
+            State.SkipWithError("the search moved to another entry");
+    }
+    Po_List.reset();
+    delete Form;
+    Reset_Main_State();
+    Foundation::Set_App_Path_Override(QString());
+}
+BENCHMARK(BM_Find_Typed_In_A_Long_Message)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -156,24 +156,33 @@ QStringView Unquote_Po_View(const QString &S)
 
 QString Stored_To_Display(const QString &Stored)
 {
-    QString Result;
-    Result.reserve(Stored.size() + 8);
     const qsizetype N = Stored.size();
+    const QChar *In = Stored.constData();
+    // Made at its size: a \n gains a line break and a \" loses its backslash, so a long text is
+    // neither copied while it grows nor appended a character at a time.
+    qsizetype Size = N;
+    for (qsizetype i = 0; i + 1 < N; ++i) {
+        if (In[i] != u'\\')
+            continue;
+        const QChar Next = In[++i];
+        Size += Next == u'n' ? 2 : Next == u'"' ? -1 : 0;
+    }
+    QString Result(Size, Qt::Uninitialized);
+    QChar *Out = Result.data();
     for (qsizetype i = 0; i < N; ++i) {
-        const QChar C = Stored.at(i);
+        const QChar C = In[i];
         if (C != u'\\' || i + 1 >= N) {
-            Result += C;
+            *Out++ = C;
             continue;
         }
-        const QChar Next = Stored.at(++i);
-        if (Next == u'"') {
-            Result += Next;
-            continue;
+        const QChar Next = In[++i];
+        if (Next != u'"')
+            *Out++ = C;
+        *Out++ = Next;
+        if (Next == u'n') {
+            *Out++ = u'\r';
+            *Out++ = u'\n';
         }
-        Result += C;
-        Result += Next;
-        if (Next == u'n')
-            Result += Crlf;
     }
     return Result;
 }
@@ -431,9 +440,15 @@ QString Quote_Po_String(const QString &S)
 
 QString Message_Text(const TPoMessage &Msg)
 {
-    QString Result = Unquote_Po_String(Msg.Value);
+    if (Msg.Lines.isEmpty())
+        return Unquote_Po_String(Msg.Value);
+    // Made at its size at once from views of the lines: a message of a million lines is neither
+    // copied while it grows nor a million strings.
+    QString Result;
+    Result.reserve(Unquoted_Length(Msg));
+    Result += Unquote_Po_View(Msg.Value);
     for (const QString &Line : Msg.Lines)
-        Result += Unquote_Po_String(Line);
+        Result += Unquote_Po_View(Line);
     return Result;
 }
 

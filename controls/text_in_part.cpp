@@ -21,18 +21,17 @@ QString Beginning_Of(const QString &Text)
     return Text.left(End);
 }
 
-bool Shown_In_Part(const TZelRichEdit *Editor) { return Editor && Editor->property("Shown_In_Part").toBool(); }
+bool Shown_In_Part(const TZelRichEdit *Editor) { return Editor && Editor->Part_Shown().In_Part; }
 
 void Show_Editor_Text(TZelRichEdit *Editor, const QString &Text)
 {
     const bool Part = Text.size() > Editable_Size;
     if (Part != Shown_In_Part(Editor)) {
-        Editor->setProperty("Shown_In_Part", Part);
+        Editor->Set_Part_Shown({Part, QString()});
         Editor->SetLocked(Part);
     }
     Editor->SetText(Part ? Beginning_Of(Text) : Text);
-    // The beginning shown, to show it again when a command changed it.
-    Editor->setProperty("Part_Shown", Part ? QVariant(Editor->Text()) : QVariant());
+    Editor->Set_Part_Shown({Part, Part ? Editor->Text() : QString()});
 }
 
 QString Part_Shown_Note()

@@ -10,11 +10,13 @@
 #include "controls/zel_general.h"
 
 #include <QList>
+#include <QString>
 #include <QTextCharFormat>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QMenu;
@@ -89,6 +91,14 @@ public:
     // the state it was last told.
     bool Locked() const { return FLocked; }
     void SetLocked(bool Value);
+    // While the editor shows only the beginning of a text too long to edit in place
+    // (controls/text_in_part.h): the beginning shown, to show it again when a command changed it.
+    struct TPart_Shown {
+        bool In_Part = false;
+        QString Beginning;
+    };
+    const TPart_Shown &Part_Shown() const { return FPart_Shown; }
+    void Set_Part_Shown(TPart_Shown Value) { FPart_Shown = std::move(Value); }
 
     // The zoom factor (1.0 at creation), stored as the ratio actually applied on a 16384 scale.
     float Zoom() const { return FZoom; }
@@ -206,6 +216,7 @@ private:
     bool FPlain_Text = false;
     bool FAuto_Keyboard_Layout = false;
     bool FLocked = false;
+    TPart_Shown FPart_Shown;
     bool FWanted_Read_Only = false;  // the state asked for while locked
     bool FLocking = false;           // our own setReadOnly
     bool FWrap_Anywhere = false;

@@ -17,15 +17,18 @@ namespace {
 
 const QString Keyword = QStringLiteral("msgstr");
 
-// A stored text in display form, with the stored position of every display position at which a hit
-// may start or end (-1 inside an escape or inside the line break shown after \n).
+// A stored text in display form, with the display positions at which a hit may start or end (not
+// inside an escape or inside the line break shown after \n) and, for a change, the stored position
+// of each. A search builds the display form once; the stored positions, eight bytes a character,
+// only a change asks for.
 struct TDisplay_Map {
     QString Stored;
     QString Display;
     bool Plain = false;  // no escapes: display and stored positions are the same
+    std::vector<bool> Edge;
     std::vector<qsizetype> Stored_At;
 
-    explicit TDisplay_Map(QString Text) : Stored(std::move(Text))
+    TDisplay_Map(QString Text, bool With_Stored_Places) : Stored(std::move(Text))
     {
         Plain = !Stored.contains(u'\\');
         if (Plain) {
@@ -33,11 +36,15 @@ struct TDisplay_Map {
             return;
         }
         Display = Stored_To_Display(Stored);
-        Stored_At.assign(size_t(Display.size()) + 1, -1);
+        Edge.assign(size_t(Display.size()) + 1, false);
+        if (With_Stored_Places)
+            Stored_At.assign(size_t(Display.size()) + 1, -1);
         const qsizetype N = Stored.size();
         qsizetype D = 0;
         for (qsizetype i = 0; i < N && D <= Display.size();) {
-            Stored_At[size_t(D)] = i;
+            Edge[size_t(D)] = true;
+            if (With_Stored_Places)
+                Stored_At[size_t(D)] = i;
             if (Stored.at(i) == u'\\' && i + 1 < N) {
                 const QChar Next = Stored.at(i + 1);
                 D += Next == u'"' ? 1 : Next == u'n' ? 4 : 2;  // \" shows as ", \n gains CR LF
@@ -47,11 +54,16 @@ struct TDisplay_Map {
                 ++i;
             }
         }
-        if (D == Display.size())
-            Stored_At[size_t(D)] = N;
-        else
-            Stored_At.assign(Stored_At.size(), -1);  // never splice by a map that does not fit
+        if (D == Display.size()) {
+            Edge[size_t(D)] = true;
+            if (With_Stored_Places)
+                Stored_At[size_t(D)] = N;
+        } else {
+            // Never find or splice by a map that does not fit.
+            Edge.assign(Edge.size(), false);
+        }
     }
+    bool Is_Edge(qsizetype D) const { return Plain || Edge[size_t(D)]; }
     qsizetype At(qsizetype D) const { return Plain ? D : Stored_At[size_t(D)]; }
 };
 
@@ -70,7 +82,7 @@ void For_Each_Hit(const TDisplay_Map &M, const QString &Find, quint8 Options, F 
         if (P < 0)
             return;
         const qsizetype E = P + Find.size();
-        bool Counts = M.At(P) >= 0 && M.At(E) >= 0;
+        bool Counts = M.Is_Edge(P) && M.Is_Edge(E);
         if (Counts && (Options & Whole_Word))
             Counts = (P == 0 || QelUtil::Is_Word_Delimiter(T.at(P - 1))) &&
                      (E >= T.size() || QelUtil::Is_Word_Delimiter(T.at(E)));
@@ -88,10 +100,18 @@ void For_Each_Hit(const TDisplay_Map &M, const QString &Find, quint8 Options, F 
 // is followed by its line break, as in every message's display form.
 QString Normal_Display(const QString &Typed) { return Stored_To_Display(Display_To_Stored(Typed)); }
 
-bool Has_Normal_Text(const TPoMessage &Msg, const QString &Find, quint8 Options)
+// Whether Msg holds the text; Display, when given, gets the message's display form (as
+// Message_Display_Text makes it) when it does.
+bool Has_Normal_Text(const TPoMessage &Msg, const QString &Find, quint8 Options, QString *Display = nullptr)
 {
+    const TDisplay_Map M(Message_Text(Msg), false);
     bool Found = false;
-    For_Each_Hit(TDisplay_Map(Message_Text(Msg)), Find, Options, [&](qsizetype, qsizetype) { return !(Found = true); });
+    For_Each_Hit(M, Find, Options, [&](qsizetype, qsizetype) { return !(Found = true); });
+    if (Found && Display) {
+        *Display = M.Display;
+        if (Display->endsWith(QLatin1String("\r\n")))
+            Display->chop(2);
+    }
     return Found;
 }
 
@@ -122,7 +142,7 @@ void Wrap_Settings(const TPoList &List, const TPoEntry &Entry, bool &NoWrap, qin
 bool Replace_In_Message(TPoMessage &Msg, const QString &Find, const QString &Stored_Replace, quint8 Options,
                         bool NoWrap, qint64 Width)
 {
-    const TDisplay_Map M(Message_Text(Msg));
+    const TDisplay_Map M(Message_Text(Msg), true);
     QString Out;
     qsizetype Done = 0;
     bool Any = false;
@@ -199,11 +219,12 @@ qint64 Find_All_In_Sources(const TPoList &List, const QString &Find, quint8 Opti
 QString Translation_Hit_Text(const TPoEntry &Entry, const QString &Find, quint8 Options)
 {
     const QString Wanted = Normal_Display(Find);
-    if (Has_Normal_Text(Entry.Msgstr, Wanted, Options))
-        return Message_Display_Text(Entry.Msgstr);
+    QString Display;
+    if (Has_Normal_Text(Entry.Msgstr, Wanted, Options, &Display))
+        return Display;
     for (const TPoMessage &Form : Entry.Msgstr_Forms)
-        if (Has_Normal_Text(Form, Wanted, Options))
-            return Message_Display_Text(Form);
+        if (Has_Normal_Text(Form, Wanted, Options, &Display))
+            return Display;
     return QString();
 }
 

@@ -167,7 +167,7 @@ void Tfrm_Pretty_Text::Render_Pretty_Pane(TZelRichEdit *Pane, const QString &Tex
     // A message too long to edit in place shows its beginning, as in every editor: rendered whole,
     // megabytes of it took minutes.
     const bool Part = Text.size() > Editable_Size;
-    Pane->setProperty("Shown_In_Part", Part);
+    Pane->Set_Part_Shown({Part, QString()});
     Render_Html(Pretty_Pane_Text(Part ? Beginning_Of(Text) : Text, Paragraphed), Pane, Font_Name, 0, 0, Accelerator);
     Pane->SetCurLine(1);
     Pane->SetAutoKeyboardLayout(false);

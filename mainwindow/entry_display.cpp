@@ -82,7 +82,7 @@ void Fill_Pane(TZelRichEdit *Pane, const QList<TPane_Line> &All_Lines)
     const QList<TPane_Line> Lines = Part ? Beginning_Lines(All_Lines) : All_Lines;
     Show_Editor_Text(Pane, QString());
     if (Part) {
-        Pane->setProperty("Shown_In_Part", true);
+        Pane->Set_Part_Shown({true, QString()});
         Pane->SetLocked(true);
     }
     // Filling is no edit: an undo in the pane must stop at the text shown, never empty it.
@@ -246,7 +246,7 @@ bool Undo_Change_Of_Part(TZelRichEdit *Editor)
 {
     if (!Shown_In_Part(Editor))
         return false;
-    const QString Shown = Editor->property("Part_Shown").toString();
+    const QString Shown = Editor->Part_Shown().Beginning;
     if (Editor->Text() == Shown)
         return false;
     const bool Was_Updating = Updating_Editors;

@@ -1,7 +1,7 @@
 // Find in the main grid: searches the texts the grid shows (so rows the view filter hides are never
-// found), current column first, then source and translation. The grid shows a message as the
-// catalog stores it up to its first escape, so most messages are searched where the catalog keeps
-// them and a search over a large catalog copies almost nothing.
+// found), current column first, then source and translation. A message is searched in the text the
+// catalog stores, its escapes read as the grid shows them, so a search over a large catalog copies
+// almost nothing and a message of megabytes costs one pass over its text, never its shown text.
 #include "mainwindow/find_in_grid.h"
 
 #include "catalog/message_text.h"
@@ -16,8 +16,11 @@
 #include "mainwindow/status_bar.h"
 
 #include <QSignalBlocker>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace {
 constexpr Graphics::TColor Find_Mark_Color = 0x00FFFF;  // yellow
@@ -29,9 +32,8 @@ TZelGrid *Grid() { return frm_main ? frm_main->g : nullptr; }
 QString No_Match_Note() { return Local_Text(QStringLiteral("No match found")) + u'.'; }
 
 // Whether a cell of the main grid holds the text. The source and translation of a message are
-// searched in the catalog's stored text (unquoted, its lines joined), which is what the cell shows
-// up to the first escape; only a message whose answer lies beyond an escape, and every other
-// column, is read as the grid shows it.
+// searched in the catalog's stored text (unquoted, its lines joined); every other column is read as
+// the grid shows it.
 class TCell_Search {
 public:
     TCell_Search(const TZelGrid &Grid, const TFind_Cell_Match &Match) : FGrid(Grid), FMatch(Match) {}
@@ -46,9 +48,7 @@ public:
                 // An empty msgstr of a plural entry shows its first form.
                 if (Id == TGrid_Col_Id::Translation && Text.isEmpty() && !E.Msgstr_Forms.isEmpty())
                     Text = Stored(E.Msgstr_Forms.first());
-                const TFind_Cell_Match::TStored Answer = FMatch.In_Stored(Text);
-                if (Answer != TFind_Cell_Match::TStored::Escape)
-                    return Answer == TFind_Cell_Match::TStored::Found;
+                return FMatch.In_Stored(Text);
             }
         }
         return FMatch(FGrid.Cells(Col, Row));
@@ -93,36 +93,76 @@ TFind_Cell_Match::TFind_Cell_Match(const QString &Text)
     }
 }
 
-bool TFind_Cell_Match::operator()(QStringView Cell) const
-{
-    return !FUpper.isEmpty() && Search(Cell, false) == TStored::Found;
-}
+bool TFind_Cell_Match::operator()(QStringView Cell) const { return !FUpper.isEmpty() && Search(Cell); }
 
-TFind_Cell_Match::TStored TFind_Cell_Match::In_Stored(QStringView Stored) const
+bool TFind_Cell_Match::In_Stored(QStringView Stored) const
 {
-    return FUpper.isEmpty() ? TStored::Not_Found : Search(Stored, true);
+    if (FUpper.isEmpty())
+        return false;
+    // Most texts hold no escape and show as they are stored, without a line break at their end.
+    if (!Stored.contains(u'\\'))
+        return Search(Stored.endsWith(u"\r\n") ? Stored.chopped(2) : Stored);
+    // The shown text a stretch at a time, made as Stored_To_Display makes it (\" shows as a bare
+    // quote, \n gains a line break) with the marks the search steps over left out. The last
+    // characters of a stretch go on in front of the next, so a hit may span two; its very last one
+    // is searched with the next, as it may belong to the line break the shown text ends without.
+    constexpr qsizetype Stretch = 64 * 1024;
+    const qsizetype Keep = FUpper.size();
+    QVarLengthArray<char16_t, 1> Shown(Stretch + Keep + 4);  // a stored unit shows as 4 at most
+    char16_t *const Out = Shown.data();
+    qsizetype Size = 0;
+    char16_t Last = 0, Before_Last = 0;  // the last two characters shown, marks included
+    const auto Put = [&](char16_t C) {
+        Before_Last = std::exchange(Last, C);
+        if (!(FIgnore_Marks && C == u'&'))
+            Out[Size++] = C;
+    };
+    const char16_t *const Data = Stored.utf16();
+    const qsizetype N = Stored.size();
+    for (qsizetype I = 0;;) {
+        while (I < N && Size < Stretch + Keep) {
+            const char16_t C = Data[I++];
+            if (C != u'\\' || I == N) {
+                Put(C);
+                continue;
+            }
+            const char16_t Next = Data[I++];
+            if (Next != u'"')
+                Put(C);
+            Put(Next);
+            if (Next == u'n') {
+                Put(u'\r');
+                Put(u'\n');
+            }
+        }
+        if (I == N) {
+            if (Before_Last == u'\r' && Last == u'\n')
+                Size -= 2;
+            return Search(QStringView(Out, Size));
+        }
+        if (Search(QStringView(Out, Size - 1)))
+            return true;
+        std::memmove(Out, Out + Size - Keep, size_t(Keep) * sizeof(char16_t));
+        Size = Keep;
+    }
 }
 
 // The search of the find box: a to z compared without case, every other character as it is. An
 // ignored "&" of the text is stepped over, as if it were not there.
-TFind_Cell_Match::TStored TFind_Cell_Match::Search(QStringView Cell, bool Stop_At_Escape) const
+bool TFind_Cell_Match::Search(QStringView Cell) const
 {
     const qsizetype N = FUpper.size(), Size = Cell.size();
     const QChar *Text = Cell.data();
     const QChar *Wanted = FUpper.constData();
     for (qsizetype i = 0; i < Size; ++i) {
-        if (Stop_At_Escape && Text[i] == u'\\')
-            return TStored::Escape;
         // The search text holds no "&" when marks are ignored: a match never starts on one.
         if (Text[i] != FFirst_Upper && Text[i] != FFirst_Lower)
             continue;
         qsizetype k = 1, j = i + 1;
         while (k < N) {
             if (j == Size)
-                return TStored::Not_Found;  // too few characters left for any later start too
+                return false;  // too few characters left for any later start too
             const QChar C = Text[j++];
-            if (Stop_At_Escape && C == u'\\')
-                return TStored::Escape;
             if (FIgnore_Marks && C == u'&')
                 continue;
             if (uCommon::Ascii_Upper(C) != Wanted[k])
@@ -130,9 +170,9 @@ TFind_Cell_Match::TStored TFind_Cell_Match::Search(QStringView Cell, bool Stop_A
             ++k;
         }
         if (k == N)
-            return TStored::Found;
+            return true;
     }
-    return TStored::Not_Found;
+    return false;
 }
 
 void Show_Grid_Row(qint64 R)

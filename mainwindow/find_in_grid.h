@@ -17,13 +17,12 @@ class TFind_Cell_Match {
 public:
     explicit TFind_Cell_Match(const QString &Text);
     bool operator()(QStringView Cell) const;
-    // The answer for a message's stored text, which shows as it is stored up to its first escape:
-    // Escape when the answer lies beyond one, so the shown text must be asked.
-    enum class TStored { Found, Not_Found, Escape };
-    TStored In_Stored(QStringView Stored) const;
+    // The same answer for the text a message shows, read from its stored text (unquoted, its lines
+    // joined) in one pass: the shown text of a large message is never built whole.
+    bool In_Stored(QStringView Stored) const;
 
 private:
-    TStored Search(QStringView Text, bool Stop_At_Escape) const;
+    bool Search(QStringView Text) const;
     QString FUpper;  // a to z in capitals, as the search compares them
     QChar FFirst_Upper, FFirst_Lower;
     bool FIgnore_Marks = false;

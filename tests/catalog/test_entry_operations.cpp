@@ -295,6 +295,41 @@ TEST(EntryOperations, PluralFormCount)
     }
 }
 
+// Only a live entry with a filled form is fitted to the header's count, and it goes unsure when its
+// count was another; an entry with no filled form is left as it stands.
+TEST(EntryOperations, FitPluralFormsFitsOnlyAFilledPlural)
+{
+    const struct {
+        const char *Name;
+        QStringList Forms;
+        qint64 Wanted;
+        bool Obsolete;
+        qsizetype Expected;
+        bool Fuzzy;
+    } Cases[] = {
+        {"filled, one form short", {"x"}, 2, false, 2, true},
+        {"filled in a later form only", {"", "y"}, 3, false, 3, true},
+        {"filled by an escape alone", {"\\n"}, 2, false, 2, true},
+        {"filled, the header's count", {"x", "y"}, 2, false, 2, false},
+        {"an empty form past the count goes, the rest stays sure", {"x", "y", ""}, 2, false, 2, false},
+        {"a filled form past the count stays", {"x", "", "z"}, 2, false, 3, true},
+        {"nothing filled: left as it is", {"", ""}, 3, false, 2, false},
+        {"obsolete: left as it is", {"x"}, 2, true, 1, false},
+        {"no count wanted", {"x"}, 0, false, 1, false},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TPoEntry E = Entry("%d file");
+        E.Obsolete = C.Obsolete;
+        for (const QString &Form : C.Forms)
+            E.Msgstr_Forms += Quoted(Form);
+        Fit_Plural_Forms(E, C.Wanted);
+        EXPECT_EQ(E.Msgstr_Forms.size(), C.Expected);
+        EXPECT_EQ(E.Fuzzy, C.Fuzzy);
+        Expect_Review_Marks_Agree(E);
+    }
+}
+
 TEST(EntryOperations, RemovalsRenumberTheRest)
 {
     auto Make = [](TPoList &List) {

@@ -221,6 +221,24 @@ TEST_F(Header_Build, Long_Lines_Follow_The_Catalog_Width)
     EXPECT_EQ(again.Items[Hdr_Language_Team].Value, other);
 }
 
+// A line is written as it was read only for its own field: its key, in any letter case, and its
+// value. Moved without the header being read again, each read line stands where another field of
+// the same value is written, and that field is written anew.
+TEST_F(Header_Build, A_Line_Is_Written_As_Read_Only_For_Its_Own_Key)
+{
+    Load_Header({"Language-Team: de\\n", "Language: de\\n", "X-A: 1\\n", "X-B: 1\\n", "mime-version: 1.0\\n"});
+    Build_Header(Catalog);
+    const QStringList read = Written();
+    ASSERT_EQ(read.mid(0, 5), QStringList({"Language-Team: de\\n", "Language: de\\n", "X-A: 1\\n", "X-B: 1\\n",
+                                           "mime-version: 1.0\\n"}));
+    QList<qint32> &order = Catalog.Header.Line_Order;
+    std::swap(order[0], order[1]);
+    std::swap(order[2], order[3]);
+    Build_Header(Catalog);
+    EXPECT_EQ(Written().mid(0, 5), QStringList({"Language: de\\n", "Language-Team: de\\n", "X-B: 1\\n", "X-A: 1\\n",
+                                                "mime-version: 1.0\\n"}));
+}
+
 TEST(Header, Plural_Count)
 {
     struct TCase {

@@ -111,6 +111,34 @@ TEST(Find_In_Translations, lists_the_entries_whose_translation_holds_the_text)
               QStringLiteral("Sag \"hallo\" zur DATEI"));
 }
 
+// A message is searched in its display form: escapes show as stored but a \" as a bare quote, a \n
+// gains its line break, and a hit never starts or ends inside an escape.
+TEST(Find_In_Translations, a_message_is_searched_as_it_shows_across_its_escapes)
+{
+    TPoMessage Msg;
+    Msg.Value = QStringLiteral(R"("")");
+    Msg.Lines = {QStringLiteral(R"("Tab\there, a \"quote\", C:\\dir and a line\n")"), QStringLiteral(R"("Next ")"),
+                 QStringLiteral(R"("Word")")};
+    const struct {
+        const char *Find;
+        quint8 Options;
+        bool Expected;
+    } Cases[] = {
+        {R"(\there)", 0, true},    {"there", 0, false},  // the t of \t starts no hit
+        {R"("quote")", 0, true},   {R"(\"quote\")", 0, true},
+        {"QUOTE", 0, true},        {"QUOTE", Case, false},
+        {R"(C:\\dir)", 0, true},   {R"(C:\dir)", 0, true},  // a stray backslash is the escaped one
+        {R"(\)", 0, true},         {R"(\\\)", 0, false},
+        {R"(line\n)", 0, true},    {R"(line\nNext)", 0, true},  // a typed \n has its line break as well
+        {"next word", 0, true},    {"Next Word", Case | Word, true},
+        {"Wor", Word, false},      {"a", Case | Word, true},
+        {"n", Case | Word, false}, {"here", Word, false},
+    };
+    for (const auto &C : Cases)
+        EXPECT_EQ(uFind::Message_Has_Text(Msg, QString::fromUtf8(C.Find), C.Options), C.Expected)
+            << C.Find << " options " << int(C.Options);
+}
+
 TEST(Replace_In_Translations, stores_valid_strings_that_compile_to_the_expected_texts)
 {
     struct Case_Row {

@@ -1,5 +1,6 @@
 // Find in the main grid: the column order of the passes, starting over at the top, the accelerator
 // "&" rule, rows hidden by the view filter, the remembered searches and the marks in the editors.
+#include "catalog/message_text.h"
 #include "catalog/recent_files.h"
 #include "common/test_support.h"
 #include "foundation/app_path.h"
@@ -36,6 +37,73 @@ TEST(Find_Cell_Matches, ampersands_of_the_cell_are_ignored_only_when_the_search_
     for (const Case &C : Cases)
         EXPECT_EQ(Find_Cell_Matches(QString::fromUtf8(C.Cell), QString::fromUtf8(C.Text)), C.Match)
             << C.Cell << " / " << C.Text;
+}
+
+// A message is searched in its stored text: every answer must be the one its shown text gives, for
+// escapes that show as they are, a quote that shows bare, a \n that gains a line break (but not at
+// the end), marks beside escapes, and hits that span the stretches a long text is read in.
+TEST(Find_Cell_Match, a_message_is_searched_in_its_stored_text_as_it_shows)
+{
+    const auto Shown = [](const QString &Stored) {
+        TPoMessage Msg;
+        Msg.Value = u'"' + Stored + u'"';
+        return Message_Display_Text(Msg);
+    };
+    const QString Stored[] = {
+        QStringLiteral(R"(Say \"hello\" to the\tfile)"),
+        QStringLiteral(R"(First line\nsecond line)"),
+        QStringLiteral(R"(C:\\new and x\\ny)"),
+        QStringLiteral(R"(Ends with a line\n)"),
+        QStringLiteral(R"(&\n&Edit\n&)"),
+        QStringLiteral(R"(Fi&le\t&\\&\&x)"),
+        QStringLiteral(R"(a lone backslash \)"),
+        QStringLiteral(R"(\\\"\\n\"\n)"),
+    };
+    const QString Texts[] = {
+        QStringLiteral(R"("hello")"),  QStringLiteral(R"(\"hello)"),
+        QStringLiteral(R"(\t)"),       QStringLiteral("line\\n\r\nsecond"),
+        QStringLiteral("\\n\r\n"),     QStringLiteral("\r\n"),
+        QStringLiteral(R"(\n)"),       QStringLiteral(R"(x\\n)"),
+        QStringLiteral(R"(\\n)"),      QStringLiteral(R"(c:\\NEW)"),
+        QStringLiteral("line\\n"),     QStringLiteral("line\\n\r\n"),
+        QStringLiteral("edit\\n\r\n"), QStringLiteral("&edit"),
+        QStringLiteral("file\\t"),     QStringLiteral(R"(\&x)"),
+        QStringLiteral(R"(\\\&)"),     QStringLiteral("le\\t\\\\\\x"),
+        QStringLiteral(R"(slash \)"),  QStringLiteral(R"(\\"\\n")"),
+        QStringLiteral("\\n\"\\n"),    QStringLiteral("&"),
+        QStringLiteral(" "),           QStringLiteral("nothing"),
+    };
+    int Found = 0;
+    for (const QString &S : Stored)
+        for (const QString &T : Texts) {
+            const TFind_Cell_Match Match(T);
+            const bool Expected = Match(Shown(S));
+            EXPECT_EQ(Match.In_Stored(S), Expected) << S.toStdString() << " / " << T.toStdString();
+            Found += Expected;
+        }
+    EXPECT_GE(Found, 25) << "most texts are found in some message";
+    EXPECT_FALSE(TFind_Cell_Match(QStringLiteral("line\\n\r\n")).In_Stored(Stored[3])) << "no line break at the end";
+    EXPECT_TRUE(TFind_Cell_Match(QStringLiteral("x\\\\n")).In_Stored(Stored[2])) << "an escaped backslash, then n";
+    EXPECT_FALSE(TFind_Cell_Match(QStringLiteral("\\n\r\n")).In_Stored(Stored[2]));
+
+    // Long texts: a hit, a \n's line break and the end of the text at every place around the end of
+    // the first stretch the text is read in.
+    for (qsizetype Pad = 65528; Pad < 65541; ++Pad) {
+        const QString Front = QStringLiteral("\\t") + QString(Pad, u'y');
+        const QString Long[] = {Front + QStringLiteral("Qu&it\\nnow"), Front + QStringLiteral("\\n"),
+                                Front + QStringLiteral("q&&uit\\\""), Front + QStringLiteral("\\nquit")};
+        const QString Long_Texts[] = {
+            QStringLiteral("yquit"), QStringLiteral("it\\n\r\nnow"), QStringLiteral("y\\n\r\n"), QStringLiteral("y\\n"),
+            QStringLiteral("uit\""), QStringLiteral("n\r\nq"),       QStringLiteral("&&"),       QStringLiteral("\r")};
+        for (const QString &S : Long) {
+            const QString Cell = Shown(S);
+            for (const QString &T : Long_Texts) {
+                const TFind_Cell_Match Match(T);
+                ASSERT_EQ(Match.In_Stored(S), Match(Cell))
+                    << Pad << " " << S.right(12).toStdString() << " / " << T.toStdString();
+            }
+        }
+    }
 }
 
 TEST(Remember_Search, the_text_goes_to_the_top_once)
@@ -211,7 +279,8 @@ TEST_F(Find_Window, the_search_finds_what_reading_every_cell_found)
                            "\"dossier", "C:\\new",     "\\ and",
                            "src/menu",  "menu",        "12",
                            "1",         "old",         " ",
-                           "",          "sous...",     "nothing like this"};
+                           "",          "sous...",     "nothing like this",
+                           "x\\ny",     "\\t&fin",     "ligne\\n\r\n&"};
     struct View {
         const char *Name;
         bool TView_Option::*Field;
