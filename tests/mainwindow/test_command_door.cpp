@@ -70,6 +70,10 @@ QByteArray Catalog_Of(int Count)
     return Text;
 }
 
+// The file whose making lets the slow tools of a test go on.
+QString Gate_Of(const QString &Started) { return Started + QStringLiteral(".gate"); }
+void Open_Gate(const QString &Started) { EXPECT_TRUE(TestSupport::Write_Bytes(Gate_Of(Started), "go")); }
+
 // Waits with the thread idle between looks, as the program's own loop waits for the user: commands
 // kept for a run go on only then.
 bool Idle_Until(const std::function<bool()> &Done, int Ms)
@@ -151,16 +155,19 @@ struct Command_Door : ::testing::Test {
         return Path;
     }
 
-    // The gettext tool Name in the program folder: it notes its start, waits Seconds, then runs the
-    // real tool.
-    void Slow_Tool(const QString &Name, const QString &Seconds)
+    // The gettext tool Name in the program folder: it notes its start, waits until the test opens
+    // its gate (TDuring_Run does after its input; a run the test ends is never let go), then runs
+    // the real tool.
+    void Slow_Tool(const QString &Name)
     {
         const QString Real = QStandardPaths::findExecutable(Name);
         ASSERT_FALSE(Real.isEmpty()) << Name.toStdString();
         QDir().mkpath(Gettext);
         const QString Path = Gettext + Name;
-        ASSERT_TRUE(TestSupport::Write_Bytes(Path, "#!/bin/sh\necho $$ >>'" + Started.toUtf8() + "'\nsleep " +
-                                                       Seconds.toUtf8() + "\nexec '" + Real.toUtf8() + "' \"$@\"\n"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(
+            Path, "#!/bin/sh\necho $$ >>'" + Started.toUtf8() + "'\ni=0\nwhile [ ! -e '" + Gate_Of(Started).toUtf8() +
+                      "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\nexec '" + Real.toUtf8() +
+                      "' \"$@\"\n"));
         QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
@@ -181,18 +188,22 @@ struct Command_Door : ::testing::Test {
     }
 };
 
-// Input runs once a slow tool has started after this was made and the window waits on it.
+// Input runs once a slow tool has started after this was made and the window waits on it; then the
+// tool's gate opens, unless the run is one the input must end.
 class TDuring_Run {
 public:
-    TDuring_Run(const QString &Started, std::function<void()> Input) : FStarted(Started)
+    TDuring_Run(const QString &Started, std::function<void()> Input, bool Let_Go = true) : FStarted(Started)
     {
+        QFile::remove(Gate_Of(Started));
         const qint64 Before = QFileInfo(Started).size();
-        QObject::connect(&FTimer, &QTimer::timeout, [this, Before, Input = std::move(Input)] {
+        QObject::connect(&FTimer, &QTimer::timeout, [this, Before, Let_Go, Input = std::move(Input)] {
             if (QFileInfo(FStarted).size() <= Before || uConsole::Runs_Waited() == 0)
                 return;
             FTimer.stop();
             FFired = true;
             Input();
+            if (Let_Go)
+                Open_Gate(FStarted);
         });
         FTimer.start(10);
     }
@@ -400,9 +411,8 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
             Open_Dialog_Runs.clear();
             Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
             // A run the exit must end, else one that ends by itself soon.
-            const QString Seconds = I.Ends_Run ? QStringLiteral("30") : QStringLiteral("0.6");
-            Slow_Tool(QStringLiteral("msgfmt"), Seconds);
-            Slow_Tool(QStringLiteral("msgunfmt"), Seconds);
+            Slow_Tool(QStringLiteral("msgfmt"));
+            Slow_Tool(QStringLiteral("msgunfmt"));
 
             QStringList Kept_During;
             TPoList *Typed_In = nullptr;
@@ -420,8 +430,8 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                     Clock.start();
                     I.Give();
                     Typed_At = Po_List && Po_List.get() == Typed_In ? Current_Index : -1;
-                    Kept_During = Kept_Commands();
-                });
+                    Kept_During = Observe_Kept_Commands();
+                }, !I.Ends_Run);
                 R.Start(*this, A);
                 Ended_After = Clock.isValid() ? Clock.elapsed() : -1;
                 ASSERT_TRUE(During.Fired()) << "no run was waited on";
@@ -430,7 +440,7 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                     return;
                 }
                 // The kept commands run once all is over.
-                ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+                ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
                 const QString Name = QString::fromLatin1(I.Name);
                 if (Name.startsWith(QStringLiteral("typing")) || Name.contains(QStringLiteral("then typing"))) {
                     const QString Word = Name == QStringLiteral("typing")         ? QStringLiteral("typed")
@@ -543,7 +553,7 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
         const QString B = Write_Catalog(QStringLiteral("b.po"), 5);
         QFile::remove(Started);
         Asked.clear();
-        Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+        Slow_Tool(QStringLiteral("msgfmt"));
         Run([&] {
             Options.Verify_On_Open = false;
             Open_File(B);
@@ -559,7 +569,7 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
                 Checked = Po_List.get();
                 C.Give(B);
                 Replaced_During = Po_List.get() != Checked;
-                Kept_During = Kept_Commands();
+                Kept_During = Observe_Kept_Commands();
             });
             Options.Verify_On_Open = true;
             Key(Qt::Key_T, Qt::ControlModifier);
@@ -568,7 +578,7 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_FALSE(Replaced_During) << "the catalog was replaced under its check";
             EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
-            ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
             ASSERT_TRUE(Po_List);
             if (C.Opens_B) {
                 EXPECT_EQ(Po_List->FileName, QFileInfo(B).absoluteFilePath());
@@ -597,7 +607,7 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
     ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
                                 {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
               0);
-    Slow_Tool(QStringLiteral("msgunfmt"), QStringLiteral("0.6"));
+    Slow_Tool(QStringLiteral("msgunfmt"));
     Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
     Run([&] {
         Options.Verify_On_Open = false;
@@ -610,12 +620,12 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
             Key(Qt::Key_T, Qt::ControlModifier);
             Type(QStringLiteral("typed"));
             Key(Qt::Key_S, Qt::ControlModifier);
-            Kept_During = Kept_Commands();
+            Kept_During = Observe_Kept_Commands();
         });
         Open_File(Mo);
         ASSERT_TRUE(During.Fired());
         ASSERT_EQ(Kept_During, QStringList{QStringLiteral("Save")});
-        ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
         ASSERT_TRUE(Po_List && Po_List->Converted);
         EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("typed")) << "the question before the open saved it";
         EXPECT_EQ(Save_Dialog_Runs, 0) << "the kept Save ran on the converted catalog";
@@ -635,7 +645,7 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
     Reference.replace("\nmsgid \"Message 3\"", "\nmsgid \"New message\"\nmsgstr \"\"\n\nmsgid \"Message 3\"");
     const QString Ref = Dir.filePath(QStringLiteral("ref.po"));
     ASSERT_TRUE(TestSupport::Write_Bytes(Ref, Reference));
-    Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+    Slow_Tool(QStringLiteral("msgfmt"));
     Run([&] {
         Options.Verify_On_Open = false;
         Open_File(A);
@@ -658,7 +668,7 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
             frm_Merge->g->SetRow(Row);
             frm_Merge->mnu_Add_To_Catalog->trigger();
             Count_During = Po_List->Count();
-            Kept_During = Kept_Commands();
+            Kept_During = Observe_Kept_Commands();
         });
         Options.Verify_On_Open = true;
         Key(Qt::Key_T, Qt::ControlModifier);
@@ -667,7 +677,7 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
         EXPECT_EQ(Count_During, Count) << "a message was added under the check";
         EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Add message to main catalog")});
-        ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
         ASSERT_EQ(Po_List->Count(), Count + 1);
         EXPECT_EQ(MsgId_Text(Po_List->Entry(3)), QStringLiteral("New message"));
         frm_Merge->hide();
@@ -684,7 +694,7 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
         SCOPED_TRACE(Moved ? "moved to row 9" : "stayed");
         const QString A = Write_Catalog(QStringLiteral("a.po"), 12);
         QFile::remove(Started);
-        Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+        Slow_Tool(QStringLiteral("msgfmt"));
         Run([&] {
             Options.Verify_On_Open = false;
             Open_File(A);
@@ -696,7 +706,7 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
             TDuring_Run During(Started, [&] {
                 Click_Cell(int(Grid_Col_Source()), 5);
                 frm_main->mnu_Join_With_Previous->trigger();
-                Kept_During = Kept_Commands();
+                Kept_During = Observe_Kept_Commands();
                 if (Moved)
                     Click_Cell(int(Grid_Col_Source()), 9);
             });
@@ -706,7 +716,7 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
             Key(Qt::Key_S, Qt::ControlModifier);
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Join with Previous")});
-            ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
             const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
             if (Moved) {
                 EXPECT_EQ(Po_List->Count(), Count) << MsgId_Text(Po_List->Entry(8)).toStdString();
@@ -728,7 +738,7 @@ TEST_F(Command_Door, closing_another_window_during_a_save_leaves_its_mo_file_mad
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
     const QString Mo = Dir.filePath(QStringLiteral("a.mo"));
-    Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("1"));
+    Slow_Tool(QStringLiteral("msgfmt"));
     Run([&] {
         Options.Create_Mo_On_Save = true;
         Open_File(A);
@@ -755,7 +765,7 @@ TEST_F(Command_Door, closing_another_window_during_a_save_leaves_its_mo_file_mad
 TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_it)
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
-    Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("3"));
+    Slow_Tool(QStringLiteral("msgfmt"));
     QList<int> Runs_When_Asked;
     Boxes.emplace([&](const uMsgBox::TMsg_Request &R) {
         Asked << R.Caption + u'|' + R.Text;
@@ -768,12 +778,22 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
         frm_main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
         // The user goes back to the main window while Validate's msgfmt runs.
-        TDuring_Run During(Started, [&] {
-            frm_main->activateWindow();
-            QByteArray Theirs = Catalog_Of(4);
-            Theirs.replace("Nachricht 2", "Botschaft 2");
-            ASSERT_TRUE(TestSupport::Write_Bytes(A, Theirs));
+        TDuring_Run During(
+            Started,
+            [&] {
+                frm_main->activateWindow();
+                QByteArray Theirs = Catalog_Of(4);
+                Theirs.replace("Nachricht 2", "Botschaft 2");
+                ASSERT_TRUE(TestSupport::Write_Bytes(A, Theirs));
+            },
+            false);
+        // The run goes on until the window's poll has seen the change.
+        QTimer Seen;
+        QObject::connect(&Seen, &QTimer::timeout, [&] {
+            if (frm_main->File_Changed_Pending)
+                Open_Gate(Started);
         });
+        Seen.start(20);
         frm_main->mnu_Compile->trigger();
         EXPECT_TRUE(During.Fired());
         frm_main->activateWindow();
@@ -796,7 +816,7 @@ TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_mean
         // Broken after the clean check: a translation that ends with a line break its source lacks.
         Set_Translation(2, 0, QStringLiteral("Nachricht 2\\n"));
         Po_List->Set_Modified(true);
-        Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("1"));
+        Slow_Tool(QStringLiteral("msgfmt"));
 
         // The message editor closed by the window system while Validate's msgfmt runs: the check
         // goes on, and its verdict is the catalog's error.
@@ -813,10 +833,11 @@ TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_mean
         // The Validate window itself closed: its check ends, and what it shows says so, not the
         // verdict before.
         {
-            TDuring_Run During(Started, [] { TestSupport::Close_From_Window_System(frmShow_Verify->windowHandle()); });
+            TDuring_Run During(
+                Started, [] { TestSupport::Close_From_Window_System(frmShow_Verify->windowHandle()); }, false);
             QElapsedTimer Clock;
             Clock.start();
-            Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("30"));
+            Slow_Tool(QStringLiteral("msgfmt"));
             frm_main->mnu_Compile->trigger();
             EXPECT_TRUE(During.Fired());
             EXPECT_LT(Clock.elapsed(), 10000);
