@@ -155,9 +155,9 @@ struct Command_Door : ::testing::Test {
         return Path;
     }
 
-    // The gettext tool Name in the program folder: it notes its start, waits until the test opens
-    // its gate (TDuring_Run does after its input; a run the test ends is never let go), then runs
-    // the real tool.
+    // The gettext tool Name in the program folder: it notes its start, waits while its gate is shut
+    // (a TDuring_Run shuts it until its input is given; a run the test ends is never let go), then
+    // runs the real tool.
     void Slow_Tool(const QString &Name)
     {
         const QString Real = QStandardPaths::findExecutable(Name);
@@ -169,6 +169,7 @@ struct Command_Door : ::testing::Test {
                       "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\nexec '" + Real.toUtf8() +
                       "' \"$@\"\n"));
         QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Open_Gate(Started);
     }
 
     // The program block as the user starts it; Script runs once it is up.
@@ -804,6 +805,117 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
     });
 }
 
+// Another program wrote the open catalog's file and the user kept the window's copy ("Reload? No"):
+// that copy is now the only one, so each way of letting it go asks first.
+TEST_F(Command_Door, after_no_to_a_reload_the_window_copy_is_never_let_go_unasked)
+{
+    const struct {
+        const char *Name;
+        std::function<void(const QString &B)> Let_Go;
+    } Cases[] = {
+        {"File > Exit", [](const QString &) { frm_main->mnu_Exit->trigger(); }},
+        {"the window's close", [](const QString &) { frm_main->close(); }},
+        {"Ctrl+O", [](const QString &) { Key(Qt::Key_O, Qt::ControlModifier); }},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
+        const QString B = Write_Catalog(QStringLiteral("b.po"), 3);
+        Asked.clear();
+        Answers = {{QStringLiteral("Reload file"), uMsgBox::IDNO}};
+        Open_Dialogs.emplace([&](const QString &, const QString &, const QString &) { return B; });
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List && !Po_List->Modified);
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            QByteArray Theirs = Catalog_Of(4);
+            Theirs.replace("Nachricht 2", "Botschaft 2");
+            ASSERT_TRUE(TestSupport::Write_Bytes(A, Theirs));
+            ASSERT_TRUE(Idle_Until([&] { return !Asked.filter(QStringLiteral("Reload file|")).isEmpty(); }, 10000));
+            Asked.clear();
+            C.Let_Go(B);
+            EXPECT_EQ(Asked.filter(QStringLiteral("Reload file|")).size(), 0) << Asked.join(u'\n').toStdString();
+            EXPECT_EQ(Asked.size(), 1) << Asked.join(u'\n').toStdString();
+            // Cancel: the window and its copy stay.
+            EXPECT_TRUE(frm_main->isVisible());
+            ASSERT_TRUE(Po_List);
+            EXPECT_EQ(Po_List->FileName, QFileInfo(A).absoluteFilePath());
+            EXPECT_EQ(TestSupport::Read_Bytes(A), Theirs);
+            Po_List->Set_Modified(false);
+        });
+    }
+}
+
+// Revert to Saved with text typed: after the reload the caret stands after the translation, so
+// typing that goes on never lands before the old text.
+TEST_F(Command_Door, typing_after_a_revert_lands_after_the_text)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
+    Answers = {{QStringLiteral("Reload catalog"), uMsgBox::IDYES}};
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("abc"));
+        frm_main->mnu_Revert->trigger();
+        ASSERT_FALSE(Asked.filter(QStringLiteral("Reload catalog|")).isEmpty()) << Asked.join(u'\n').toStdString();
+        frm_main->txtMsgStr->setFocus();
+        Type(QStringLiteral("xyz"));
+        EXPECT_EQ(frm_main->txtMsgStr->toPlainText(), QStringLiteral("Nachricht 1xyz"));
+        Po_List->Set_Modified(false);
+    });
+}
+
+// Commands kept during a run are kept by what they act on: two opens of two fr.po in different
+// folders are two requests, the later wins and the status bar names its folder; a join on another
+// message is another command, not a repeat.
+TEST_F(Command_Door, kept_commands_are_told_apart_by_what_they_act_on)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 12);
+    QDir(Dir.path()).mkpath(QStringLiteral("one"));
+    QDir(Dir.path()).mkpath(QStringLiteral("two"));
+    const QString One = Write_Catalog(QStringLiteral("one/fr.po"), 3);
+    const QString Two = Write_Catalog(QStringLiteral("two/fr.po"), 5);
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}};
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        QStringList Kept_Joins, Kept_Opens;
+        QString Hint;
+        TDuring_Run During(Started, [&] {
+            Click_Cell(int(Grid_Col_Source()), 5);
+            frm_main->mnu_Join_With_Previous->trigger();
+            Click_Cell(int(Grid_Col_Source()), 9);
+            frm_main->mnu_Join_With_Previous->trigger();
+            Kept_Joins = Observe_Kept_Commands();
+            Open_File(One);
+            Open_File(Two);
+            Kept_Opens = Observe_Kept_Commands();
+            Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
+        });
+        Options.Verify_On_Open = true;
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("Q"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        EXPECT_EQ(Kept_Joins.size(), 2) << Kept_Joins.join(u',').toStdString();
+        EXPECT_EQ(Kept_Opens.size(), 3) << Kept_Opens.join(u',').toStdString();
+        EXPECT_TRUE(Hint.contains(QDir::toNativeSeparators(QFileInfo(Two).absoluteFilePath()))) << Hint.toStdString();
+        ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Po_List->FileName.toStdString(), QFileInfo(Two).absoluteFilePath().toStdString());
+    });
+}
+
 TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_meanwhile)
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
@@ -833,11 +945,11 @@ TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_mean
         // The Validate window itself closed: its check ends, and what it shows says so, not the
         // verdict before.
         {
+            Slow_Tool(QStringLiteral("msgfmt"));
             TDuring_Run During(
                 Started, [] { TestSupport::Close_From_Window_System(frmShow_Verify->windowHandle()); }, false);
             QElapsedTimer Clock;
             Clock.start();
-            Slow_Tool(QStringLiteral("msgfmt"));
             frm_main->mnu_Compile->trigger();
             EXPECT_TRUE(During.Fired());
             EXPECT_LT(Clock.elapsed(), 10000);
