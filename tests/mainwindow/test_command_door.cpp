@@ -14,6 +14,7 @@
 #include "foundation/app_path.h"
 #include "foundation/console.h"
 #include "foundation/options.h"
+#include "foundation/ui/frm_msg.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "foundation/ui/save_file_seam.h"
@@ -768,9 +769,20 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
     const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
     Slow_Tool(QStringLiteral("msgfmt"));
     QList<int> Runs_When_Asked;
+    QElapsedTimer Since_Last_Key;
+    QList<qint64> Quiet_When_Asked;
+    QStringList Answered;
     Boxes.emplace([&](const uMsgBox::TMsg_Request &R) {
         Asked << R.Caption + u'|' + R.Text;
         Runs_When_Asked << uConsole::Runs_Waited();
+        Quiet_When_Asked << (Since_Last_Key.isValid() ? Since_Last_Key.elapsed() : -1);
+        // The user types on as it appears.
+        if (QWidget *Focus = R.Form ? R.Form->focusWidget() : nullptr) {
+            QTest::keyClick(Focus, Qt::Key_Space);
+            QTest::keyClick(Focus, Qt::Key_Return);
+            if (R.Form->result() != 0)
+                Answered << R.Caption;
+        }
         return uMsgBox::IDNO;
     });
     Run([&] {
@@ -798,11 +810,121 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
         frm_main->mnu_Compile->trigger();
         EXPECT_TRUE(During.Fired());
         frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        // The translator goes on typing after the run, a key every 80 ms: the question waits until
+        // the typing pauses, and what was typed stays.
+        Key(Qt::Key_T, Qt::ControlModifier);
+        for (int I = 0; I < 12; ++I) {
+            Type(QStringLiteral("w"));
+            Since_Last_Key.start();
+            QTest::qWait(80);
+        }
         ASSERT_TRUE(Idle_Until([&] { return !Asked.filter(QStringLiteral("modified by another program")).isEmpty(); }, 15000))
             << Asked.join(u'\n').toStdString();
         for (const int Runs : Runs_When_Asked)
             EXPECT_EQ(Runs, 0) << "a question came while a program ran: " << Asked.join(u'\n').toStdString();
+        for (const qint64 Quiet : Quiet_When_Asked)
+            EXPECT_GE(Quiet, Typing_Pause_Ms - 50) << "a question came in the middle of the typing";
+        EXPECT_TRUE(Answered.isEmpty()) << Answered.join(u'\n').toStdString();
+        EXPECT_TRUE(frm_main->txtMsgStr->toPlainText().contains(QStringLiteral("wwwwwwwwwwww")))
+            << frm_main->txtMsgStr->toPlainText().toStdString();
+        Po_List->Set_Modified(false);
     });
+}
+
+// Every command of the menu and key tables that waits for a run, given during the save's check while
+// the user goes on typing: once the check is over it runs, and no question it raises is answered by
+// a key typed before it could be read (a Space, a Return, Alt+Y, the letter y).
+TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
+{
+    struct TCommand {
+        QString Name;
+        std::function<void()> Give;
+    };
+    const auto Waits = [](TCommand_Reach R) { return R != TCommand_Reach::Entry && R != TCommand_Reach::Window; };
+    const auto Opens = [](TCommand_Reach R) { return R == TCommand_Reach::Open; };
+    QStringList Answered;  // the boxes a typed key answered
+    QStringList Kept_Asked;  // the boxes the kept commands raised
+    bool Kept_Run = false;  // the kept commands are given and run now
+    Boxes.emplace([&](const uMsgBox::TMsg_Request &R) {
+        Asked << R.Caption + u'|' + R.Text;
+        QWidget *Focus = R.Form ? R.Form->focusWidget() : nullptr;
+        if (Focus && Kept_Run) {
+            Kept_Asked << R.Caption + u'|' + R.Text;
+            for (const QKeyCombination K : {QKeyCombination(Qt::Key_Space), QKeyCombination(Qt::Key_Return),
+                                            QKeyCombination(Qt::AltModifier, Qt::Key_Y), QKeyCombination(Qt::Key_Y)})
+                QTest::keyClick(Focus, K.key(), K.keyboardModifiers());
+            if (R.Form->result() != 0 || R.Form->Msg_Result != 0)
+                Answered << R.Caption + u'|' + R.Text;
+        }
+        return Answers.value(R.Caption, TfrmMsg::Escape_Code(R.Flags));
+    });
+    const QString B = Write_Catalog(QStringLiteral("b.po"), 3);
+    Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}};
+    Open_Dialogs.emplace([&](const QString &, const QString &, const QString &) { return B; });
+    // The rows that wait for a run: those that open another catalog one by one (the later of two
+    // opens wins), the others together.
+    const auto Commands_Of = [&](bool Opening) {
+        QList<TCommand> Commands;
+        for (const TMenu_Row &Row : Main_Menu_Table())
+            if (Row.Kind != TMenu_Kind::Menu && Waits(Row.Reach) && Opens(Row.Reach) == Opening &&
+                Menu_Row_Enabled(Row, Menu_Facts(Po_List.get())))
+                Commands.append({QString::fromLatin1(Row.Name), [&Row] { Menu_Row_Action(*frm_main, Row)->trigger(); }});
+        for (const TMain_Key &Row : Main_Key_Table())
+            if (Row.Place == TKey_Place::Window && Row.Run && Waits(Row.Reach) && Opens(Row.Reach) == Opening)
+                Commands.append({Main_Key_Text(Row), [&Row] {
+                                     frm_main->g->setFocus();
+                                     Key(Row.Key.key(), Row.Key.keyboardModifiers());
+                                 }});
+        return Commands;
+    };
+    const auto Give_During_Check = [&](const QList<TCommand> &Commands) {
+        TDuring_Run During(Started, [&] {
+            for (const TCommand &C : Commands) {
+                C.Give();
+                // The translator goes on typing.
+                Key(Qt::Key_T, Qt::ControlModifier);
+                Type(QStringLiteral("abc "));
+            }
+            Kept_Run = true;
+        });
+        Options.Verify_On_Open = true;
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("Q"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        Options.Verify_On_Open = false;
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 30000));
+        Kept_Run = false;
+    };
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(Write_Catalog(QStringLiteral("a.po"), 12));
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        const QList<TCommand> Together = Commands_Of(false);
+        ASSERT_GE(Together.size(), 10);
+        Give_During_Check(Together);
+        for (const TCommand &C : Commands_Of(true)) {
+            SCOPED_TRACE(C.Name.toStdString());
+            for (QWidget *W : QApplication::topLevelWidgets())
+                if (W != frm_main && W->isVisible())
+                    W->hide();
+            Open_File(Write_Catalog(C.Name.left(8) + QStringLiteral(".po"), 12));
+            ASSERT_TRUE(Po_List);
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            Give_During_Check({C});
+        }
+        if (Po_List)
+            Po_List->Set_Modified(false);
+    });
+    EXPECT_TRUE(Answered.isEmpty()) << Answered.join(u'\n').toStdString();
+    // The table reached the questions that matter: Revert's and an open's.
+    EXPECT_FALSE(Kept_Asked.filter(QStringLiteral("Reload catalog|")).isEmpty()) << Kept_Asked.join(u'\n').toStdString();
+    EXPECT_FALSE(Kept_Asked.filter(QStringLiteral("Save File|")).isEmpty()) << Kept_Asked.join(u'\n').toStdString();
 }
 
 // Another program wrote the open catalog's file and the user kept the window's copy ("Reload? No"):
