@@ -174,13 +174,13 @@ struct Command_Door : ::testing::Test {
     }
 
     // The program block as the user starts it; Script runs once it is up.
-    void Run(const std::function<void()> &Script)
+    void Run(const std::function<void()> &Script, const QStringList &Args = {})
     {
         const uDialogs::TModal_Answer_Scope No_Start_Window([](QDialog *) {});
         Options.Show_Intro = false;
         Save_Options(Options);
         int Result = -1;
-        EXPECT_TRUE(Run_Program_Script({}, Result, [&] {
+        EXPECT_TRUE(Run_Program_Script(Args, Result, [&] {
             Options.Show_Intro = false;
             Script();
             // Nothing is left for the window's close to ask about.
@@ -830,6 +830,100 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
             << frm_main->txtMsgStr->toPlainText().toStdString();
         Po_List->Set_Modified(false);
     });
+}
+
+// A command that saves or opens waits for a run no command started as it waits for a command's: the
+// start-up file's check, a reload's check after another program's change, and the Validate
+// window's own check. Ctrl+S then saves what was typed; Ctrl+O asks for the file once it is over.
+TEST_F(Command_Door, save_and_open_wait_for_a_run_no_command_started)
+{
+    const struct {
+        const char *Name;
+        bool At_Start;
+        // Makes the run start with catalog A open (not for the start-up file); returns at once or
+        // once the run is over.
+        std::function<void(Command_Door &T, const QString &A)> Start;
+    } Runs[] = {
+        {"the start-up file's check", true, {}},
+        {"a reload's check", false,
+         [](Command_Door &T, const QString &A) {
+             T.Answers.insert(QStringLiteral("Reload file"), uMsgBox::IDYES);
+             Options.Verify_On_Open = true;
+             QByteArray Theirs = Catalog_Of(8);
+             Theirs.replace("Nachricht 2", "Botschaft 2");
+             ASSERT_TRUE(TestSupport::Write_Bytes(A, Theirs));
+             frm_main->File_Monitor->TimerTick();
+         }},
+        {"the Validate window's own check", false,
+         [](Command_Door &, const QString &) {
+             frm_main->mnu_Compile->trigger();
+             ASSERT_TRUE(frmShow_Verify->isVisible());
+             Click_Button(frmShow_Verify->bt_Validate);
+         }},
+    };
+    const struct {
+        const char *Name;
+        std::function<void()> Give;
+        const char *Kept;
+    } Inputs[] = {
+        {"typing, then Ctrl+S",
+         [] {
+             Key(Qt::Key_T, Qt::ControlModifier);
+             Type(QStringLiteral("saved"));
+             Key(Qt::Key_S, Qt::ControlModifier);
+         },
+         "Save"},
+        {"Ctrl+O", [] { Key(Qt::Key_O, Qt::ControlModifier); }, "Open"},
+    };
+    for (const auto &R : Runs)
+        for (const auto &I : Inputs) {
+            SCOPED_TRACE(std::string(I.Name) + " during " + R.Name);
+            const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+            Slow_Tool(QStringLiteral("msgfmt"));
+            Asked.clear();
+            Open_Dialog_Runs.clear();
+            Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}};
+            QStringList Kept_During;
+            TPoList *Given_On = nullptr;
+            std::optional<TDuring_Run> During;
+            const auto Give = [&] {
+                frm_main->activateWindow();
+                Given_On = Po_List.get();
+                I.Give();
+                Kept_During = Observe_Kept_Commands();
+            };
+            Options.Verify_On_Open = R.At_Start;
+            if (R.At_Start)
+                During.emplace(Started, Give);
+            Run(
+                [&] {
+                    if (!R.At_Start) {
+                        Options.Verify_On_Open = false;
+                        Open_File(A);
+                        ASSERT_TRUE(Po_List);
+                        frm_main->activateWindow();
+                        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+                        During.emplace(Started, Give);
+                        R.Start(*this, A);
+                    }
+                    ASSERT_TRUE(Idle_Until([&] { return During->Fired(); }, 20000)) << "no run was waited on";
+                    ASSERT_TRUE(Idle_Until(
+                        [] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+                    EXPECT_TRUE(Kept_During.contains(QString::fromLatin1(I.Kept))) << Kept_During.join(u',').toStdString();
+                    if (QString::fromLatin1(I.Kept) == QStringLiteral("Save")) {
+                        ASSERT_TRUE(Po_List);
+                        EXPECT_EQ(Po_List.get(), Given_On);
+                        EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("saved"));
+                        EXPECT_FALSE(Po_List->Modified);
+                    } else {
+                        EXPECT_EQ(Open_Dialog_Runs, QList<int>{0});
+                    }
+                    if (frmShow_Verify)
+                        frmShow_Verify->hide();
+                },
+                R.At_Start ? QStringList{A} : QStringList());
+            Options.Verify_On_Open = false;
+        }
 }
 
 // Every command of the menu and key tables that waits for a run, given during the save's check while
