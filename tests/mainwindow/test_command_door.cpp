@@ -7,6 +7,8 @@
 #include "common/test_support.h"
 #include "common/waiting_program.h"
 #include "catalog/message_text.h"
+#include "dialogs/frm_find_replace.h"
+#include "dialogs/frm_find_translate.h"
 #include "dialogs/frm_html_segments.h"
 #include "dialogs/frm_message_editor.h"
 #include "dialogs/frm_show_verify.h"
@@ -830,6 +832,75 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
             << frm_main->txtMsgStr->toPlainText().toStdString();
         Po_List->Set_Modified(false);
     });
+}
+
+// The catalog changes of the other windows pass the door: Find & Translate's Translate All and
+// Replace All clicked while the save's check runs change nothing under the check, say so, and act
+// once it is over.
+TEST_F(Command_Door, catalog_changes_of_other_windows_wait_for_a_run)
+{
+    const struct {
+        const char *Name;
+        std::function<QAbstractButton *()> Prepare;
+        QString Result;
+    } Cases[] = {
+        {"Find & Translate's Translate All",
+         [] {
+             frm_main->mnu_Find_And_Translate->trigger();
+             frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
+             frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
+             return static_cast<QAbstractButton *>(frm_FindAndTranslate->bt_TranslateAll);
+         },
+         QStringLiteral("Acht")},
+        {"Replace All",
+         [] {
+             frm_main->mnu_Find_And_Replace->trigger();
+             frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 7"));
+             frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sieben"));
+             return static_cast<QAbstractButton *>(frm_FindAndReplace->bt_ReplaceAll);
+         },
+         QStringLiteral("Sieben")},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+        Slow_Tool(QStringLiteral("msgfmt"));
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            QAbstractButton *Button = C.Prepare();
+            ASSERT_TRUE(Button && Button->isVisible());
+            const auto Changed = [&] {
+                for (qint64 I = 1; I < Po_List->Count(); ++I)
+                    if (MsgStr_Text(Po_List->Entry(I)) == C.Result)
+                        return true;
+                return false;
+            };
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            bool Changed_During = true;
+            QStringList Kept_During;
+            TDuring_Run During(Started, [&] {
+                Button->window()->activateWindow();
+                Click_Button(Button);
+                Changed_During = Changed();
+                Kept_During = Observe_Kept_Commands();
+            });
+            Options.Verify_On_Open = true;
+            Key(Qt::Key_T, Qt::ControlModifier);
+            Type(QStringLiteral("Q"));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(During.Fired()) << "no run was waited on";
+            EXPECT_FALSE(Changed_During) << "the catalog changed under its check";
+            EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
+            ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            EXPECT_TRUE(Changed());
+            Button->window()->hide();
+            Po_List->Set_Modified(false);
+        });
+        Options.Verify_On_Open = false;
+    }
 }
 
 // A command that saves or opens waits for a run no command started as it waits for a command's: the
