@@ -159,8 +159,9 @@ struct Command_Door : ::testing::Test {
     }
 
     // The gettext tool Name in the program folder: it notes its start, waits while its gate is shut
-    // (a TDuring_Run shuts it until its input is given; a run the test ends is never let go), then
-    // runs the real tool.
+    // (a TDuring_Run shuts it until its input is given; a run the test ends is never let go) or
+    // while the test holds its run by number ("started.held.2": the second run), then runs the
+    // real tool.
     void Slow_Tool(const QString &Name)
     {
         const QString Real = QStandardPaths::findExecutable(Name);
@@ -168,8 +169,9 @@ struct Command_Door : ::testing::Test {
         QDir().mkpath(Gettext);
         const QString Path = Gettext + Name;
         ASSERT_TRUE(TestSupport::Write_Bytes(
-            Path, "#!/bin/sh\necho $$ >>'" + Started.toUtf8() + "'\ni=0\nwhile [ ! -e '" + Gate_Of(Started).toUtf8() +
-                      "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\nexec '" + Real.toUtf8() +
+            Path, "#!/bin/sh\necho $$ >>'" + Started.toUtf8() + "'\nn=$(wc -l <'" + Started.toUtf8() +
+                      "')\ni=0\nwhile { [ ! -e '" + Gate_Of(Started).toUtf8() + "' ] || [ -e '" + Started.toUtf8() +
+                      ".held.$n' ]; } && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\nexec '" + Real.toUtf8() +
                       "' \"$@\"\n"));
         QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         Open_Gate(Started);
@@ -901,6 +903,48 @@ TEST_F(Command_Door, catalog_changes_of_other_windows_wait_for_a_run)
         });
         Options.Verify_On_Open = false;
     }
+}
+
+// Ctrl+S given during a save's check is kept; the window closed just as that kept save's own check
+// starts ends it at once, as it ends any run, and does not wait for the whole check.
+TEST_F(Command_Door, closing_the_window_as_a_kept_save_starts_ends_its_run_at_once)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    Slow_Tool(QStringLiteral("msgfmt"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Started + QStringLiteral(".held.2"), "held"));
+    Answers = {{QStringLiteral("File Changed"), uMsgBox::IDNO}};
+    QElapsedTimer Clock;
+    bool Closed = false;
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        std::optional<TDuring_Run> Kept_Save;
+        TDuring_Run During(Started, [&] {
+            Type(QStringLiteral("more"));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Kept_Save.emplace(
+                Started,
+                [&] {
+                    Clock.start();
+                    frm_main->close();
+                },
+                false);
+        });
+        Options.Verify_On_Open = true;
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("Q"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        Closed = Idle_Until([] { return !frm_main || !frm_main->isVisible(); }, 30000);
+        EXPECT_TRUE(Kept_Save && Kept_Save->Fired()) << "the kept save's check did not start";
+    });
+    EXPECT_TRUE(Closed);
+    EXPECT_LT(Clock.elapsed(), 5000) << "the close waited for the kept save's check";
+    for (const QByteArray &Pid : TestSupport::Started_Ids(Started))
+        EXPECT_TRUE(TestSupport::Ends_Within(Pid, 5000)) << Pid.toStdString();
 }
 
 // A command that saves or opens waits for a run no command started as it waits for a command's: the
