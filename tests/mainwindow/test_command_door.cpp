@@ -31,6 +31,7 @@
 #include "mainwindow/status_bar.h"
 #include "mainwindow/translation_edit.h"
 #include "memory/ui/frm_find_list.h"
+#include "memory/ui/frm_mt.h"
 #include "memory/ui/frm_recent_files_manage.h"
 #include "production/frm_merge.h"
 #include "program_run.h"
@@ -836,9 +837,9 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
     });
 }
 
-// The catalog changes of the other windows pass the door: Find & Translate's Translate All and
-// Replace All clicked while the save's check runs change nothing under the check, say so, and act
-// once it is over.
+// The catalog changes of the other windows pass the door: the suggestion window's Apply, Find &
+// Translate's Translate All and Replace All clicked while the save's check runs change nothing
+// under the check, say so, and act once it is over.
 TEST_F(Command_Door, catalog_changes_of_other_windows_wait_for_a_run)
 {
     const struct {
@@ -852,6 +853,22 @@ TEST_F(Command_Door, catalog_changes_of_other_windows_wait_for_a_run)
              frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
              frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
              return static_cast<QAbstractButton *>(frm_FindAndTranslate->bt_TranslateAll);
+         },
+         QStringLiteral("Acht")},
+        {"the suggestion window's Apply selected",
+         [this] {
+             const QString Memory = Dir.filePath(QStringLiteral("tm.po"));
+             QByteArray Text = Catalog_Of(9);
+             Text.replace("msgstr \"Nachricht 8\"", "msgstr \"Acht\"");
+             EXPECT_TRUE(TestSupport::Write_Bytes(Memory, Text));
+             Options.TM.Active_TM.Path = Memory;
+             frm_main->mnu_Translation_Suggest->trigger();
+             EXPECT_TRUE(frm_MT && frm_MT->isVisible() && frm_MT->g->RowCount() == 2);
+             const QRect Cell = frm_MT->g->CellRect(4, 1);
+             QTest::mouseClick(frm_MT->g->viewport(), Qt::LeftButton, {},
+                               Cell.center() - frm_MT->g->viewport()->geometry().topLeft());
+             EXPECT_EQ(frm_MT->g->Cells(4, 1), QStringLiteral("1"));
+             return static_cast<QAbstractButton *>(frm_MT->bt_Apply);
          },
          QStringLiteral("Acht")},
         {"Replace All",
