@@ -80,7 +80,9 @@ public:
     void Keep(TCommand_Reach Reach, const QString &Name, std::function<void()> Work)
     {
         TKept_Command Given{Reach, Name, std::move(Work), FCatalog, Current_Index};
-        const auto Opens = [](TCommand_Reach R) { return R == TCommand_Reach::Open || R == TCommand_Reach::Request_Open; };
+        const auto Opens = [](TCommand_Reach R) {
+            return R == TCommand_Reach::Open || R == TCommand_Reach::Request_Open;
+        };
         // A command is kept by what it acts on: the same command for the same catalog and message
         // runs once. Of two opens the later wins: the first would only be replaced by it.
         for (auto It = FKept.begin(); It != FKept.end();) {

@@ -845,8 +845,9 @@ bool Tfrm_main::Drop_Files(const QStringList &Names)
     if (Names.isEmpty() || Names.first().isEmpty())
         return false;
     // Replaces the catalog: waits for a run like the open command, and comes here again then.
-    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Open, Ltr_Isolate(QFileInfo(Names.first()).absoluteFilePath()),
-                                               [this, Names] { Drop_Files(Names); });
+    const TDoor_Pass Pass =
+        Enter_Command_Door(TCommand_Reach::Open, Ltr_Isolate(QFileInfo(Names.first()).absoluteFilePath()),
+                           [this, Names] { Drop_Files(Names); });
     if (!Pass)
         return false;
     const TReplace_Question Asked;

@@ -316,13 +316,16 @@ const TMain_Key Keys[] = {
          Open_File_Dialog();
          return false;
      }},
-    {Window, Moves, ControlModifier | Qt::Key_Up, "", "Go to the previous row of the list", Consume<Select_Previous_Row>},
+    {Window, Moves, ControlModifier | Qt::Key_Up, "", "Go to the previous row of the list",
+     Consume<Select_Previous_Row>},
     {Window, Moves, ControlModifier | Qt::Key_Down, "", "Go to the next row of the list", Consume<Select_Next_Row>},
     {Window, Moves, ControlModifier | Qt::Key_Period, "", "Go to the next row of the list", Consume<Select_Next_Row>},
-    {Window, Moves, ControlModifier | Qt::Key_PageDown, "", "In the translation: show the next plural form", Plural_Tab_Key},
+    {Window, Moves, ControlModifier | Qt::Key_PageDown, "", "In the translation: show the next plural form",
+     Plural_Tab_Key},
     {Window, Moves, ControlModifier | Qt::Key_PageUp, "", "In the translation: show the previous plural form",
      Plural_Tab_Key},
-    {Window, Moves, Qt::Key_F3, "", "Find the next row with the find box's text (with an empty box: go to the box)", Find_Key},
+    {Window, Moves, Qt::Key_F3, "", "Find the next row with the find box's text (with an empty box: go to the box)",
+     Find_Key},
     {Window, Moves, Qt::Key_F5, "", "Go to a message by its index", Pass_On<Go_To_Index>},
     // The window's own action runs it; the pop-up menus show the key.
     {Window, Moves, ControlModifier | Qt::Key_D, "", "Open the current message in the Message Editor"},

@@ -224,8 +224,7 @@ const TMenu_Row Rows[] = {
      .Separator_Before = true},
 
     // ---- Edit ----
-    {.Kind = Menu, .Name = "mnu_Edit", .Caption = Local_Text_Noop("Edit"), .Menu_Field = &F::mnu_Edit,
-     .Reach = Entry},
+    {.Kind = Menu, .Name = "mnu_Edit", .Caption = Local_Text_Noop("Edit"), .Menu_Field = &F::mnu_Edit, .Reach = Entry},
     {.Name = "mnu_Find",
      .Parent = "mnu_Edit",
      .Caption = Local_Text_Noop("Find"),
@@ -275,8 +274,7 @@ const TMenu_Row Rows[] = {
      .Reach = Catalog},
 
     // ---- View: the ten filter items are one radio group ----
-    {.Kind = Menu, .Name = "mnu_View", .Caption = Local_Text_Noop("View"), .Menu_Field = &F::mnu_View,
-     .Reach = Entry},
+    {.Kind = Menu, .Name = "mnu_View", .Caption = Local_Text_Noop("View"), .Menu_Field = &F::mnu_View, .Reach = Entry},
     {.Kind = Radio,
      .Name = "mnu_view_Hide_Obsolete",
      .Parent = "mnu_View",
@@ -449,7 +447,10 @@ const TMenu_Row Rows[] = {
      .Reach = Catalog},
 
     // ---- Catalog ----
-    {.Kind = Menu, .Name = "mnu_Catalog", .Caption = Local_Text_Noop("Catalog"), .Menu_Field = &F::mnu_Catalog,
+    {.Kind = Menu,
+     .Name = "mnu_Catalog",
+     .Caption = Local_Text_Noop("Catalog"),
+     .Menu_Field = &F::mnu_Catalog,
      .Reach = Entry},
     {.Name = "mnu_Compile",
      .Parent = "mnu_Catalog",
@@ -634,7 +635,10 @@ const TMenu_Row Rows[] = {
      .Reach = Catalog},
 
     // ---- Tools ----
-    {.Kind = Menu, .Name = "mnu_Tools", .Caption = Local_Text_Noop("Tools"), .Menu_Field = &F::mnu_Tools,
+    {.Kind = Menu,
+     .Name = "mnu_Tools",
+     .Caption = Local_Text_Noop("Tools"),
+     .Menu_Field = &F::mnu_Tools,
      .Reach = Entry},
     {.Kind = Menu,
      .Name = "mn_TM",
@@ -689,8 +693,7 @@ const TMenu_Row Rows[] = {
      .Reach = Catalog},
 
     // ---- Help ----
-    {.Kind = Menu, .Name = "mnu_Help", .Caption = Local_Text_Noop("&Help"), .Menu_Field = &F::mnu_Help,
-     .Reach = Entry},
+    {.Kind = Menu, .Name = "mnu_Help", .Caption = Local_Text_Noop("&Help"), .Menu_Field = &F::mnu_Help, .Reach = Entry},
     {.Name = "mnu_Help_Show",
      .Parent = "mnu_Help",
      .Caption = Local_Text_Noop("Help"),

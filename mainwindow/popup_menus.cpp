@@ -168,8 +168,10 @@ void Connect_Segment_Popup(Tfrm_main *F)
         return F->g->Editor() ? F->g->Editor()->textCursor().selectionStart() : 0;
     };
     Take(F, F->mnu_Segment_Split, TCommand_Reach::Message, [Position] { Split_Segment(Current_Index, Position()); });
-    Take(F, F->mnu_Segment_Join_with_Prev, TCommand_Reach::Message, [Position] { Join_Segment_With_Previous(Current_Index, Position()); });
-    Take(F, F->mnu_Segment_Join_with_Next, TCommand_Reach::Message, [Position] { Join_Segment_With_Next(Current_Index, Position()); });
+    Take(F, F->mnu_Segment_Join_with_Prev, TCommand_Reach::Message,
+         [Position] { Join_Segment_With_Previous(Current_Index, Position()); });
+    Take(F, F->mnu_Segment_Join_with_Next, TCommand_Reach::Message,
+         [Position] { Join_Segment_With_Next(Current_Index, Position()); });
 }
 
 // The grid pop-up's own commands; its opening, "Go to next" and the bookmarks are the navigation's.

@@ -217,33 +217,32 @@ TEST(MsgBox, AnUnbiddenBoxTakesNoInputGivenBeforeItCouldBeRead)
          [](QDialog *box) {
              QWidget *button = box->focusWidget();
              ASSERT_TRUE(button);
-             QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
-                               button->mapTo(box, button->rect().center()));
+             QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, button->mapTo(box, button->rect().center()));
          }},
     };
     // Each way of answering on a box of another button set.
     for (size_t k = 0; k < std::size(early); ++k) {
-            const auto &e = early[k];
-            const auto &b = boxes[k % std::size(boxes)];
-            SCOPED_TRACE(std::string(b.name) + ", " + e.name);
-            bool answered_early = false;
-            When_Shown typing([&](QDialog *box) {
-                e.give(box);
-                // The word goes on a little, a key every 100 ms.
-                for (int i = 0; i < 3; ++i) {
-                    QTest::keyClick(box->windowHandle(), Qt::Key_A);
-                    QTest::qWait(100);
-                }
-                QTest::keyClick(box->windowHandle(), Qt::Key_Space);
-                answered_early = !box->isVisible();
-                // Read, then answered once the keyboard has rested.
-                QTimer::singleShot(TfrmMsg::Quiet_Ms + 100, box,
-                                   [box] { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
-            });
-            const TUnbidden_Boxes_Scope unbidden;
-            EXPECT_EQ(b.ask(), b.first);
-            EXPECT_FALSE(answered_early);
-        }
+        const auto &e = early[k];
+        const auto &b = boxes[k % std::size(boxes)];
+        SCOPED_TRACE(std::string(b.name) + ", " + e.name);
+        bool answered_early = false;
+        When_Shown typing([&](QDialog *box) {
+            e.give(box);
+            // The word goes on a little, a key every 100 ms.
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(box->windowHandle(), Qt::Key_A);
+                QTest::qWait(100);
+            }
+            QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+            answered_early = !box->isVisible();
+            // Read, then answered once the keyboard has rested.
+            QTimer::singleShot(TfrmMsg::Quiet_Ms + 100, box,
+                               [box] { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
+        });
+        const TUnbidden_Boxes_Scope unbidden;
+        EXPECT_EQ(b.ask(), b.first);
+        EXPECT_FALSE(answered_early);
+    }
 }
 
 // A signal's quit waits for no answer: the open questions are cancelled and no later one waits.

@@ -431,14 +431,17 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                 Options.Verify_On_Open = false;
                 Open_File(A);
                 ASSERT_TRUE(Po_List);
-                TDuring_Run During(Started, [&] {
-                    Typed_In = Po_List.get();
-                    Row_One_Entry = Current_Index;
-                    Clock.start();
-                    I.Give();
-                    Typed_At = Po_List && Po_List.get() == Typed_In ? Current_Index : -1;
-                    Kept_During = Observe_Kept_Commands();
-                }, !I.Ends_Run);
+                TDuring_Run During(
+                    Started,
+                    [&] {
+                        Typed_In = Po_List.get();
+                        Row_One_Entry = Current_Index;
+                        Clock.start();
+                        I.Give();
+                        Typed_At = Po_List && Po_List.get() == Typed_In ? Current_Index : -1;
+                        Kept_During = Observe_Kept_Commands();
+                    },
+                    !I.Ends_Run);
                 R.Start(*this, A);
                 Ended_After = Clock.isValid() ? Clock.elapsed() : -1;
                 ASSERT_TRUE(During.Fired()) << "no run was waited on";
@@ -447,7 +450,8 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                     return;
                 }
                 // The kept commands run once all is over.
-                ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+                ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; },
+                                       20000));
                 const QString Name = QString::fromLatin1(I.Name);
                 if (Name.startsWith(QStringLiteral("typing")) || Name.contains(QStringLiteral("then typing"))) {
                     const QString Word = Name == QStringLiteral("typing")         ? QStringLiteral("typed")
@@ -585,7 +589,8 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_FALSE(Replaced_During) << "the catalog was replaced under its check";
             EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
-            ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(
+                Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
             ASSERT_TRUE(Po_List);
             if (C.Opens_B) {
                 EXPECT_EQ(Po_List->FileName, QFileInfo(B).absoluteFilePath());
@@ -632,7 +637,8 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
         Open_File(Mo);
         ASSERT_TRUE(During.Fired());
         ASSERT_EQ(Kept_During, QStringList{QStringLiteral("Save")});
-        ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(
+            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
         ASSERT_TRUE(Po_List && Po_List->Converted);
         EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("typed")) << "the question before the open saved it";
         EXPECT_EQ(Save_Dialog_Runs, 0) << "the kept Save ran on the converted catalog";
@@ -684,7 +690,8 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
         EXPECT_EQ(Count_During, Count) << "a message was added under the check";
         EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Add message to main catalog")});
-        ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(
+            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
         ASSERT_EQ(Po_List->Count(), Count + 1);
         EXPECT_EQ(MsgId_Text(Po_List->Entry(3)), QStringLiteral("New message"));
         frm_Merge->hide();
@@ -723,7 +730,8 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
             Key(Qt::Key_S, Qt::ControlModifier);
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Join with Previous")});
-            ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(
+                Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
             const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
             if (Moved) {
                 EXPECT_EQ(Po_List->Count(), Count) << MsgId_Text(Po_List->Entry(8)).toStdString();
@@ -913,7 +921,8 @@ TEST_F(Command_Door, catalog_changes_of_other_windows_wait_for_a_run)
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_FALSE(Changed_During) << "the catalog changed under its check";
             EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
-            ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(
+                Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
             EXPECT_TRUE(Changed());
             Button->window()->hide();
             Po_List->Set_Modified(false);
@@ -1041,7 +1050,8 @@ TEST_F(Command_Door, save_and_open_wait_for_a_run_no_command_started)
                     ASSERT_TRUE(Idle_Until([&] { return During->Fired(); }, 20000)) << "no run was waited on";
                     ASSERT_TRUE(Idle_Until(
                         [] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
-                    EXPECT_TRUE(Kept_During.contains(QString::fromLatin1(I.Kept))) << Kept_During.join(u',').toStdString();
+                    EXPECT_TRUE(Kept_During.contains(QString::fromLatin1(I.Kept)))
+                        << Kept_During.join(u',').toStdString();
                     if (QString::fromLatin1(I.Kept) == QStringLiteral("Save")) {
                         ASSERT_TRUE(Po_List);
                         EXPECT_EQ(Po_List.get(), Given_On);
@@ -1069,9 +1079,9 @@ TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
     };
     const auto Waits = [](TCommand_Reach R) { return R != TCommand_Reach::Entry && R != TCommand_Reach::Window; };
     const auto Opens = [](TCommand_Reach R) { return R == TCommand_Reach::Open; };
-    QStringList Answered;  // the boxes a typed key answered
+    QStringList Answered;    // the boxes a typed key answered
     QStringList Kept_Asked;  // the boxes the kept commands raised
-    bool Kept_Run = false;  // the kept commands are given and run now
+    bool Kept_Run = false;   // the kept commands are given and run now
     Boxes.emplace([&](const uMsgBox::TMsg_Request &R) {
         Asked << R.Caption + u'|' + R.Text;
         QWidget *Focus = R.Form ? R.Form->focusWidget() : nullptr;
@@ -1095,7 +1105,8 @@ TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
         for (const TMenu_Row &Row : Main_Menu_Table())
             if (Row.Kind != TMenu_Kind::Menu && Waits(Row.Reach) && Opens(Row.Reach) == Opening &&
                 Menu_Row_Enabled(Row, Menu_Facts(Po_List.get())))
-                Commands.append({QString::fromLatin1(Row.Name), [&Row] { Menu_Row_Action(*frm_main, Row)->trigger(); }});
+                Commands.append(
+                    {QString::fromLatin1(Row.Name), [&Row] { Menu_Row_Action(*frm_main, Row)->trigger(); }});
         for (const TMain_Key &Row : Main_Key_Table())
             if (Row.Place == TKey_Place::Window && Row.Run && Waits(Row.Reach) && Opens(Row.Reach) == Opening)
                 Commands.append({Main_Key_Text(Row), [&Row] {
@@ -1120,7 +1131,8 @@ TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
         Key(Qt::Key_S, Qt::ControlModifier);
         Options.Verify_On_Open = false;
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
-        ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 30000));
+        ASSERT_TRUE(
+            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 30000));
         Kept_Run = false;
     };
     Slow_Tool(QStringLiteral("msgfmt"));
@@ -1149,7 +1161,8 @@ TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
     });
     EXPECT_TRUE(Answered.isEmpty()) << Answered.join(u'\n').toStdString();
     // The table reached the questions that matter: Revert's and an open's.
-    EXPECT_FALSE(Kept_Asked.filter(QStringLiteral("Reload catalog|")).isEmpty()) << Kept_Asked.join(u'\n').toStdString();
+    EXPECT_FALSE(Kept_Asked.filter(QStringLiteral("Reload catalog|")).isEmpty())
+        << Kept_Asked.join(u'\n').toStdString();
     EXPECT_FALSE(Kept_Asked.filter(QStringLiteral("Save File|")).isEmpty()) << Kept_Asked.join(u'\n').toStdString();
 }
 
@@ -1258,7 +1271,8 @@ TEST_F(Command_Door, kept_commands_are_told_apart_by_what_they_act_on)
         EXPECT_EQ(Kept_Joins.size(), 2) << Kept_Joins.join(u',').toStdString();
         EXPECT_EQ(Kept_Opens.size(), 3) << Kept_Opens.join(u',').toStdString();
         EXPECT_TRUE(Hint.contains(QDir::toNativeSeparators(QFileInfo(Two).absoluteFilePath()))) << Hint.toStdString();
-        ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(
+            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
         ASSERT_TRUE(Po_List);
         EXPECT_EQ(Po_List->FileName.toStdString(), QFileInfo(Two).absoluteFilePath().toStdString());
     });
