@@ -5,6 +5,8 @@
 #include "foundation/text_utils.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
+
+#include <QPointer>
 #include "workspace/workspace_state.h"
 
 #include <QLabel>
@@ -25,7 +27,13 @@ Tfrm_FindAndReplace::Tfrm_FindAndReplace(QWidget *Owner) : TFind_Dialog(Owner)
         return ACol == Col_Full_Text ? Translation_Direction() : Qt::LayoutDirectionAuto;
     };
     connect(bt_Replace, &QPushButton::clicked, this, [this] { bt_ReplaceClick(); });
-    connect(bt_ReplaceAll, &QPushButton::clicked, this, [this] { bt_ReplaceAllClick(); });
+    // Replace All changes messages all over the catalog: it passes the main window's door.
+    connect(bt_ReplaceAll, &QPushButton::clicked, this, [this] {
+        Main_Window().Change_Catalog(bt_ReplaceAll->text(), [Self = QPointer<Tfrm_FindAndReplace>(this)] {
+            if (Self)
+                Self->bt_ReplaceAllClick();
+        });
+    });
     Localize();
 }
 

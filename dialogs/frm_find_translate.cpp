@@ -7,6 +7,8 @@
 #include "foundation/ui/msg_box.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
+
+#include <QPointer>
 #include "workspace/workspace_state.h"
 
 #include <QCheckBox>
@@ -37,8 +39,19 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
                : ACol == Col_Translation ? Translation_Direction()
                                          : Qt::LayoutDirectionAuto;
     };
-    connect(bt_Translate, &QPushButton::clicked, this, [this] { bt_TranslateClick(); });
-    connect(bt_TranslateAll, &QPushButton::clicked, this, [this] { bt_TranslateAllClick(); });
+    // Both store translations in the open catalog: they pass the main window's door.
+    connect(bt_Translate, &QPushButton::clicked, this, [this] {
+        Main_Window().Change_Catalog(bt_Translate->text(), [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
+            if (Self)
+                Self->bt_TranslateClick();
+        });
+    });
+    connect(bt_TranslateAll, &QPushButton::clicked, this, [this] {
+        Main_Window().Change_Catalog(bt_TranslateAll->text(), [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
+            if (Self)
+                Self->bt_TranslateAllClick();
+        });
+    });
     Localize();
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/message_text_editing.h"
 #include "foundation/console.h"
 #include "foundation/local_text.h"
+#include "foundation/ui/msg_box.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/status_bar.h"
 #include "mainwindow/translation_edit.h"
@@ -15,6 +16,10 @@
 #include <QAction>
 #include <QPointer>
 #include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTimer>
 
 #include <deque>
 
@@ -36,6 +41,16 @@ public:
     {
         setObjectName(QStringLiteral("Command_Door"));
         connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { ++FCatalog; });
+        qApp->installEventFilter(this);
+        FPause.setSingleShot(true);
+        connect(&FPause, &QTimer::timeout, this, [this] { Run_Kept(); });
+    }
+
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::KeyPress)
+            FLast_Key.start();
+        return QObject::eventFilter(Watched, Event);
     }
 
     static TCommand_Door *Of(Tfrm_main *Form)
@@ -64,11 +79,19 @@ public:
 
     void Keep(TCommand_Reach Reach, const QString &Name, std::function<void()> Work)
     {
-        // The same command asked for twice while it waits runs once.
-        for (const TKept_Command &K : FKept)
-            if (K.Reach == Reach && K.Name == Name)
+        TKept_Command Given{Reach, Name, std::move(Work), FCatalog, Current_Index};
+        const auto Opens = [](TCommand_Reach R) {
+            return R == TCommand_Reach::Open || R == TCommand_Reach::Request_Open;
+        };
+        // A command is kept by what it acts on: the same command for the same catalog and message
+        // runs once. Of two opens the later wins: the first would only be replaced by it.
+        for (auto It = FKept.begin(); It != FKept.end();) {
+            if (It->Reach == Reach && It->Name == Name && It->Catalog == Given.Catalog &&
+                (Reach != TCommand_Reach::Message || It->Entry == Given.Entry))
                 return Tell_Waiting(Name);
-        FKept.push_back({Reach, Name, std::move(Work), FCatalog, Current_Index});
+            It = Opens(Reach) && Opens(It->Reach) ? FKept.erase(It) : std::next(It);
+        }
+        FKept.push_back(std::move(Given));
         Tell_Waiting(Name);
         // A load or a fill that pumps events says when it has ended.
         if (App_Busy())
@@ -86,6 +109,15 @@ public:
                 });
     }
 
+    // How long until the keyboard has rested for a moment; 0 when it has. A question nobody just
+    // asked for waits for that, so it never comes up in the middle of a word.
+    int Typing_Pause_Left() const
+    {
+        if (!FLast_Key.isValid())
+            return 0;
+        return int(qMax<qint64>(0, Typing_Pause_Ms - FLast_Key.elapsed()));
+    }
+
     QStringList Kept_Names() const
     {
         QStringList Names;
@@ -100,6 +132,12 @@ public:
     {
         if (Running() || FKept.empty())
             return;
+        // Not while the user types: the command's question would take the next key typed.
+        if (const int Left = Typing_Pause_Left(); Left > 0) {
+            if (!FPause.isActive())
+                FPause.start(Left + 10);
+            return;
+        }
         disconnect(FIdle);
         FIdle = {};
         std::deque<TKept_Command> Kept = std::exchange(FKept, {});
@@ -124,8 +162,11 @@ public:
                                                    {K.Name}));
                 continue;
             }
-            if (K.Work)
+            if (K.Work) {
+                // Its questions come when the user may be doing something else by now.
+                const uMsgBox::TUnbidden_Boxes_Scope Unbidden;
                 Pass_Command_Door(K.Reach, K.Name, K.Work);
+            }
             // One that had to wait again keeps the ones after it behind it.
             if (!FKept.empty()) {
                 for (TKept_Command &Rest : Kept)
@@ -161,6 +202,9 @@ private:
 
     std::deque<TKept_Command> FKept;
     QMetaObject::Connection FIdle;
+    // When a key was last pressed in any window of the program.
+    QElapsedTimer FLast_Key;
+    QTimer FPause;
     quint64 FCatalog = 0;
 };
 
@@ -240,7 +284,13 @@ void Connect_Command(QAbstractButton *Button, TCommand_Reach Reach, std::functio
     });
 }
 
-QStringList Kept_Commands()
+int Typing_Pause_Left()
+{
+    TCommand_Door *Door = TCommand_Door::Of(frm_main);
+    return Door ? Door->Typing_Pause_Left() : 0;
+}
+
+QStringList Observe_Kept_Commands()
 {
     TCommand_Door *Door = TCommand_Door::Of(frm_main);
     return Door ? Door->Kept_Names() : QStringList();

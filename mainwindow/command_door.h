@@ -41,6 +41,13 @@ enum class TCommand_Reach {
     Request_Open,
 };
 
+// The reach of a row of a command table: a required field, so no row goes without its own.
+struct TRow_Reach {
+    constexpr TRow_Reach(TCommand_Reach Reach) : Value(Reach) {}
+    constexpr operator TCommand_Reach() const { return Value; }
+    TCommand_Reach Value;
+};
+
 // A command's pass through the door. True when the command acts now; while the pass lives the
 // command counts as running, so a command that waits does not run under it.
 class TDoor_Pass {
@@ -77,5 +84,11 @@ void Connect_Command(QAbstractButton *Button, TCommand_Reach Reach, std::functio
 // A menu item's or button's caption as the name of its command: without accelerator marks.
 QString Command_Name(QString Caption);
 
-// The commands kept until the runs are over, by name, in the order they will run.
-QStringList Kept_Commands();
+// The keyboard has to rest this long before a question nobody just asked for comes up (a kept
+// command's when its run is over, another program's change).
+constexpr int Typing_Pause_Ms = 700;
+// How long until it has; 0 when it has.
+int Typing_Pause_Left();
+
+// An observer: the commands kept until the runs are over, by name, in the order they will run.
+QStringList Observe_Kept_Commands();

@@ -846,8 +846,9 @@ bool Tfrm_main::Drop_Files(const QStringList &Names)
     if (Names.isEmpty() || Names.first().isEmpty())
         return false;
     // Replaces the catalog: waits for a run like the open command, and comes here again then.
-    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Open, QFileInfo(Names.first()).fileName(),
-                                               [this, Names] { Drop_Files(Names); });
+    const TDoor_Pass Pass =
+        Enter_Command_Door(TCommand_Reach::Open, Ltr_Isolate(QFileInfo(Names.first()).absoluteFilePath()),
+                           [this, Names] { Drop_Files(Names); });
     if (!Pass)
         return false;
     const TReplace_Question Asked;
@@ -974,7 +975,14 @@ void Tfrm_main::Catalog_File_Changed()
         File_Changed_Pending = true;
         return;
     }
+    // Nor in the middle of a word: the question would take the next key typed.
+    if (const int Left = Typing_Pause_Left(); Left > 0) {
+        File_Changed_Pending = true;
+        QTimer::singleShot(Left + 10, this, [this] { Offer_Pending_File_Change(); });
+        return;
+    }
     const QScopedValueRollback Asking(FAsking_File_Change, true);
+    const uMsgBox::TUnbidden_Boxes_Scope Unbidden;
     File_Changed_Pending = false;
     const QString Watched = File_Monitor ? File_Monitor->FileName() : Current_File;
     if (!Watched.trimmed().isEmpty() && !QFileInfo::exists(Watched)) {
@@ -993,6 +1001,9 @@ void Tfrm_main::Catalog_File_Changed()
                              QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
         if (Ask_Yes_No_Bidi(Text, Local_Text(QStringLiteral("Reload file")), Localization.Is_Rtl) == uMsgBox::IDYES)
             Reload_Catalog();
+        // Kept as the window shows it: the file no longer holds it, so it is never let go unasked.
+        else if (Po_List)
+            Po_List->Set_Modified(true);
     }
     // Asked once per change: the poll takes the file as it is now as seen, also when it changed again
     // while the user was asked. No only means "not now": what a save compares with stays the file as

@@ -281,80 +281,85 @@ bool Find_Key(Tfrm_main &F, QObject *, const QKeyEvent &)
 using enum TKey_Place;
 using Qt::AltModifier, Qt::ControlModifier, Qt::ShiftModifier;
 
+// Keys move in the grid and edit the current message; Ctrl+O opens another catalog.
+constexpr TCommand_Reach Moves = TCommand_Reach::Entry, Opens = TCommand_Reach::Open;
+
 const TMain_Key Keys[] = {
-    {Window, Ctrl_Alt | Qt::Key_T, "", "Go to the next translated message", Pass_On<Goto_Next_Translated>},
-    {Window, Ctrl_Alt | Qt::Key_N, "", "Go to the next untranslated message", Pass_On<Goto_Next_Untranslated>},
-    {Window, Ctrl_Alt | Qt::Key_Z, "", "Go to the next fuzzy message", Pass_On<Goto_Next_Fuzzy>},
-    {Window, Ctrl_Alt | Qt::Key_A, "", "Go to the next approved message", Pass_On<Goto_Next_Approved>},
-    {Window, Ctrl_Alt | Qt::Key_R, "", "Go to the next rejected message", Pass_On<Goto_Next_Rejected>},
-    {Window, Ctrl_Alt | Qt::Key_J, "", "Go to the next message with plural forms", Pass_On<Goto_Next_Plural>},
-    {Window, Ctrl_Alt | Qt::Key_C, "", "Go to the next message with a comment or a note for translators",
+    {Window, Moves, Ctrl_Alt | Qt::Key_T, "", "Go to the next translated message", Pass_On<Goto_Next_Translated>},
+    {Window, Moves, Ctrl_Alt | Qt::Key_N, "", "Go to the next untranslated message", Pass_On<Goto_Next_Untranslated>},
+    {Window, Moves, Ctrl_Alt | Qt::Key_Z, "", "Go to the next fuzzy message", Pass_On<Goto_Next_Fuzzy>},
+    {Window, Moves, Ctrl_Alt | Qt::Key_A, "", "Go to the next approved message", Pass_On<Goto_Next_Approved>},
+    {Window, Moves, Ctrl_Alt | Qt::Key_R, "", "Go to the next rejected message", Pass_On<Goto_Next_Rejected>},
+    {Window, Moves, Ctrl_Alt | Qt::Key_J, "", "Go to the next message with plural forms", Pass_On<Goto_Next_Plural>},
+    {Window, Moves, Ctrl_Alt | Qt::Key_C, "", "Go to the next message with a comment or a note for translators",
      Pass_On<Goto_Next_Commented>},
-    {Window, Ctrl_Alt | Qt::Key_L, "", "Go to the next message with an accelerator mark and select the mark",
+    {Window, Moves, Ctrl_Alt | Qt::Key_L, "", "Go to the next message with an accelerator mark and select the mark",
      Pass_On<Goto_Next_Accelerator>},
-    {Window, Ctrl_Alt | Qt::Key_M, "", "Go to the next modified message", Pass_On<Goto_Next_Modified>},
-    {Window, Ctrl_Alt | Qt::Key_S, "", "Go to the next selected message", Pass_On<Goto_Next_Selected>},
-    {Window, Ctrl_Alt | Qt::Key_E, "", "Go to the next message with an error", Pass_On<Goto_Next_Error>},
-    {Window, Ctrl_Alt | Qt::Key_W, "", "Go to the next message with a warning", Pass_On<Goto_Next_Warning>},
-    {Window, AltModifier | Qt::Key_Z, "", "Mark the current message fuzzy, or clear its fuzzy mark",
+    {Window, Moves, Ctrl_Alt | Qt::Key_M, "", "Go to the next modified message", Pass_On<Goto_Next_Modified>},
+    {Window, Moves, Ctrl_Alt | Qt::Key_S, "", "Go to the next selected message", Pass_On<Goto_Next_Selected>},
+    {Window, Moves, Ctrl_Alt | Qt::Key_E, "", "Go to the next message with an error", Pass_On<Goto_Next_Error>},
+    {Window, Moves, Ctrl_Alt | Qt::Key_W, "", "Go to the next message with a warning", Pass_On<Goto_Next_Warning>},
+    {Window, Moves, AltModifier | Qt::Key_Z, "", "Mark the current message fuzzy, or clear its fuzzy mark",
      Pass_On<Toggle_Fuzzy>},
-    {Window, ControlModifier | Qt::Key_T, "", "Move the focus to the translation",
+    {Window, Moves, ControlModifier | Qt::Key_T, "", "Move the focus to the translation",
      [](Tfrm_main &F, QObject *, const QKeyEvent &) {
          F.txtMsgStr->setFocus();
          return false;
      }},
-    {Window, ControlModifier | Qt::Key_W, "", "Move the focus to the message list",
+    {Window, Moves, ControlModifier | Qt::Key_W, "", "Move the focus to the message list",
      [](Tfrm_main &F, QObject *, const QKeyEvent &) {
          F.g->setFocus();
          return false;
      }},
-    {Window, ControlModifier | Qt::Key_O, "", "Open a catalog",
+    {Window, Opens, ControlModifier | Qt::Key_O, "", "Open a catalog",
      [](Tfrm_main &, QObject *, const QKeyEvent &) {
          Open_File_Dialog();
          return false;
-     },
-     "", TCommand_Reach::Open},
-    {Window, ControlModifier | Qt::Key_Up, "", "Go to the previous row of the list", Consume<Select_Previous_Row>},
-    {Window, ControlModifier | Qt::Key_Down, "", "Go to the next row of the list", Consume<Select_Next_Row>},
-    {Window, ControlModifier | Qt::Key_Period, "", "Go to the next row of the list", Consume<Select_Next_Row>},
-    {Window, ControlModifier | Qt::Key_PageDown, "", "In the translation: show the next plural form", Plural_Tab_Key},
-    {Window, ControlModifier | Qt::Key_PageUp, "", "In the translation: show the previous plural form",
+     }},
+    {Window, Moves, ControlModifier | Qt::Key_Up, "", "Go to the previous row of the list",
+     Consume<Select_Previous_Row>},
+    {Window, Moves, ControlModifier | Qt::Key_Down, "", "Go to the next row of the list", Consume<Select_Next_Row>},
+    {Window, Moves, ControlModifier | Qt::Key_Period, "", "Go to the next row of the list", Consume<Select_Next_Row>},
+    {Window, Moves, ControlModifier | Qt::Key_PageDown, "", "In the translation: show the next plural form",
      Plural_Tab_Key},
-    {Window, Qt::Key_F3, "", "Find the next row with the find box's text (with an empty box: go to the box)", Find_Key},
-    {Window, Qt::Key_F5, "", "Go to a message by its index", Pass_On<Go_To_Index>},
+    {Window, Moves, ControlModifier | Qt::Key_PageUp, "", "In the translation: show the previous plural form",
+     Plural_Tab_Key},
+    {Window, Moves, Qt::Key_F3, "", "Find the next row with the find box's text (with an empty box: go to the box)",
+     Find_Key},
+    {Window, Moves, Qt::Key_F5, "", "Go to a message by its index", Pass_On<Go_To_Index>},
     // The window's own action runs it; the pop-up menus show the key.
-    {Window, ControlModifier | Qt::Key_D, "", "Open the current message in the Message Editor"},
+    {Window, Moves, ControlModifier | Qt::Key_D, "", "Open the current message in the Message Editor"},
 
-    {Grid, Qt::Key_F2, "", "Edit the translation in its cell (a message without plural forms)"},
-    {Grid, AltModifier | Qt::Key_Shift, "Alt+Shift",
+    {Grid, Moves, Qt::Key_F2, "", "Edit the translation in its cell (a message without plural forms)"},
+    {Grid, Moves, AltModifier | Qt::Key_Shift, "Alt+Shift",
      "With Alt held, Shift marks the message selected or clears the mark"},
-    {Grid, ControlModifier | ShiftModifier | Qt::Key_0, "Ctrl+Shift+0 ... Ctrl+Shift+9",
+    {Grid, Moves, ControlModifier | ShiftModifier | Qt::Key_0, "Ctrl+Shift+0 ... Ctrl+Shift+9",
      "Set the bookmark of that number on the message (again: remove it)"},
-    {Grid, ControlModifier | Qt::Key_0, "Ctrl+0 ... Ctrl+9", "Go to the message of that bookmark"},
-    {Grid, ControlModifier | Qt::Key_A, "", "Select every row"},
+    {Grid, Moves, ControlModifier | Qt::Key_0, "Ctrl+0 ... Ctrl+9", "Go to the message of that bookmark"},
+    {Grid, Moves, ControlModifier | Qt::Key_A, "", "Select every row"},
 
-    {Suggestions, Qt::Key_Return, "Enter", "Replace the translation with the suggestion"},
-    {Suggestions, ControlModifier | Qt::Key_Return, "Ctrl+Enter",
+    {Suggestions, Moves, Qt::Key_Return, "Enter", "Replace the translation with the suggestion"},
+    {Suggestions, Moves, ControlModifier | Qt::Key_Return, "Ctrl+Enter",
      "Insert the suggestion at the caret of the translation"},
 
-    {Translation, ControlModifier | Qt::Key_Space, "", "Copy the source text into the translation"},
-    {Translation, ControlModifier | Qt::Key_A, "", "Select the whole translation"},
-    {Translation, ControlModifier | ShiftModifier | Qt::Key_S, "", "Insert %s", nullptr, "%s"},
-    {Translation, ControlModifier | ShiftModifier | Qt::Key_D, "", "Insert %d", nullptr, "%d"},
-    {Translation, ControlModifier | ShiftModifier | Qt::Key_N, "", "Insert \\n", nullptr, "\\n"},
-    {Translation, ControlModifier | ShiftModifier | Qt::Key_H, "", "Insert <>", nullptr, "<>"},
-    {Translation, ControlModifier | Qt::Key_I, "", "Choose a format token of the source text to insert"},
-    {Translation, ControlModifier | Qt::Key_Tab, "",
+    {Translation, Moves, ControlModifier | Qt::Key_Space, "", "Copy the source text into the translation"},
+    {Translation, Moves, ControlModifier | Qt::Key_A, "", "Select the whole translation"},
+    {Translation, Moves, ControlModifier | ShiftModifier | Qt::Key_S, "", "Insert %s", nullptr, "%s"},
+    {Translation, Moves, ControlModifier | ShiftModifier | Qt::Key_D, "", "Insert %d", nullptr, "%d"},
+    {Translation, Moves, ControlModifier | ShiftModifier | Qt::Key_N, "", "Insert \\n", nullptr, "\\n"},
+    {Translation, Moves, ControlModifier | ShiftModifier | Qt::Key_H, "", "Insert <>", nullptr, "<>"},
+    {Translation, Moves, ControlModifier | Qt::Key_I, "", "Choose a format token of the source text to insert"},
+    {Translation, Moves, ControlModifier | Qt::Key_Tab, "",
      "Leave the translation for the next control (Tab types a tab; so in every editor where it does)"},
-    {Translation, ControlModifier | ShiftModifier | Qt::Key_Backtab, "Ctrl+Shift+Tab",
+    {Translation, Moves, ControlModifier | ShiftModifier | Qt::Key_Backtab, "Ctrl+Shift+Tab",
      "Leave the translation for the previous control"},
 
-    {Source, ControlModifier | Qt::Key_A, "", "Select the whole source text"},
+    {Source, Moves, ControlModifier | Qt::Key_A, "", "Select the whole source text"},
 
-    {Comments, ControlModifier | Qt::Key_A, "", "Select the whole comment"},
-    {Comments, ControlModifier | Qt::Key_Z, "", "Undo the last change of the translator comment"},
+    {Comments, Moves, ControlModifier | Qt::Key_A, "", "Select the whole comment"},
+    {Comments, Moves, ControlModifier | Qt::Key_Z, "", "Undo the last change of the translator comment"},
 
-    {Find_Box, Qt::Key_Return, "Enter", "Find the next row with the text"},
+    {Find_Box, Moves, Qt::Key_Return, "Enter", "Find the next row with the text"},
 };
 
 const TMain_Key *Token_Row(int Key)
@@ -650,7 +655,7 @@ void Take(Tfrm_main *, QAction *Action, std::function<void()> Work)
     if (!Action)
         return;
     const TMenu_Row *Row = Find_Menu_Row(Action->objectName());
-    Connect_Command(Action, Row ? Row->Reach : TCommand_Reach::Entry, std::move(Work));
+    Connect_Command(Action, Row ? Row->Reach.Value : TCommand_Reach::Entry, std::move(Work));
 }
 }
 

@@ -24,6 +24,9 @@ enum class TKey_Place { Window, Grid, Suggestions, Translation, Source, Comments
 // their control's own handler takes. The user guide's key list is written from this table.
 struct TMain_Key {
     TKey_Place Place = TKey_Place::Window;
+    // What the key does while a console program runs (every row says): keys that move and edit go
+    // ahead; one whose command reaches the whole catalog waits.
+    TRow_Reach Reach;
     // The key as pressed. Ctrl and Alt must be as given; Shift may be held as well.
     QKeyCombination Key;
     // The keys as a person reads them, for a row whose key text would mislead; else empty.
@@ -34,9 +37,6 @@ struct TMain_Key {
     bool (*Run)(Tfrm_main &Form, QObject *Watched, const QKeyEvent &Event) = nullptr;
     // The text a row of the translation editor puts in at the caret.
     const char *Inserts = "";
-    // What the key does while a console program runs: keys move and edit, so they go ahead unless
-    // the row says the command reaches the whole catalog.
-    TCommand_Reach Reach = TCommand_Reach::Entry;
 };
 
 // Every key of the main window besides the menus' own shortcuts, by place. A row whose key is a

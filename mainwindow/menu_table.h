@@ -52,9 +52,9 @@ struct TMenu_Row {
     bool (*Checked)(const TView_Option &View) = nullptr;
     // A menu's own work when it opens, after its rules are applied.
     void (*Opening)() = nullptr;
-    // What the command does while a console program runs: a command waits for it unless the row
-    // says it only moves, edits the current message or shows a window.
-    TCommand_Reach Reach = TCommand_Reach::Catalog;
+    // What the command does while a console program runs (every row says; a menu of the bar is
+    // Entry: it only opens).
+    TRow_Reach Reach;
     bool Separator_Before = false;
     // Ticked when the window is made.
     bool Ticked = false;

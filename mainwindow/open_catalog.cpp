@@ -253,10 +253,11 @@ TLoad_Result Load_Current_File_Result()
     const QString Wanted = Current_File;
     // The open catalog is not replaced under a program run on it (a check, a save's MO): the open
     // waits for the run, whichever window asked for it.
-    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Request_Open, QFileInfo(Wanted).fileName(), [Wanted] {
-        Current_File = Wanted;
-        Load_Current_File_Result();
-    });
+    const TDoor_Pass Pass =
+        Enter_Command_Door(TCommand_Reach::Request_Open, Ltr_Isolate(QFileInfo(Wanted).absoluteFilePath()), [Wanted] {
+            Current_File = Wanted;
+            Load_Current_File_Result();
+        });
     if (!Pass) {
         Current_File = Po_List ? Po_List->FileName : QString();
         return TLoad_Result::Kept;
@@ -485,8 +486,9 @@ void Open_Any_File(const QString &Name, bool As_Catalog)
     if (uCommon::Is_Blank(Name))
         return;
     // Another load, fill, verification or conversion is pumping events: open once it has finished.
-    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Request_Open, QFileInfo(Name).fileName(),
-                                               [Name, As_Catalog] { Open_Any_File(Name, As_Catalog); });
+    const TDoor_Pass Pass =
+        Enter_Command_Door(TCommand_Reach::Request_Open, Ltr_Isolate(QFileInfo(Name).absoluteFilePath()),
+                           [Name, As_Catalog] { Open_Any_File(Name, As_Catalog); });
     if (!Pass)
         return;
     const QString FileName = QFileInfo(Name).absoluteFilePath();
@@ -558,6 +560,8 @@ void Load_Catalog(qint64 Shown)
             return;
         Goto_Entry(Shown);
         Select_Grid_Row(frm_main->g->Row());
+        // Typing that goes on after a reload lands after the text, never before it.
+        frm_main->txtMsgStr->moveCursor(QTextCursor::End);
     });
 }
 
@@ -656,8 +660,9 @@ void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow)
                                         {QFileInfo(FileName).absoluteFilePath(), QString::number(Line)});
         return;
     }
-    const TDoor_Pass Pass = Enter_Command_Door(TCommand_Reach::Request_Open, QFileInfo(FileName).fileName(),
-                                               [FileName, Line] { Open_Catalog_At_Line(FileName, Line, false); });
+    const TDoor_Pass Pass =
+        Enter_Command_Door(TCommand_Reach::Request_Open, Ltr_Isolate(QFileInfo(FileName).absoluteFilePath()),
+                           [FileName, Line] { Open_Catalog_At_Line(FileName, Line, false); });
     if (!Pass)
         return;
     if (!QFileInfo(FileName).isFile()) {

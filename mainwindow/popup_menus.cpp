@@ -75,7 +75,7 @@ private:
 
 // The item runs Handler only, through the door: the window's own placeholder connections go first.
 // Most pop-up commands act on the message under them; joins and splits change the catalog's messages.
-void Take(Tfrm_main *, QAction *Item, std::function<void()> Handler, TCommand_Reach Reach = TCommand_Reach::Entry)
+void Take(Tfrm_main *, QAction *Item, TCommand_Reach Reach, std::function<void()> Handler)
 {
     Connect_Command(Item, Reach, std::move(Handler));
 }
@@ -83,7 +83,7 @@ void Take(Tfrm_main *, QAction *Item, std::function<void()> Handler, TCommand_Re
 // Runs Do on the editor pop_Str opened on.
 void On_Editor(Tfrm_main *F, QAction *Item, std::function<void(TZelRichEdit *)> Do)
 {
-    Take(F, Item, [Do = std::move(Do)] {
+    Take(F, Item, TCommand_Reach::Entry, [Do = std::move(Do)] {
         if (TZelRichEdit *E = Editor_Popup_Component())
             Do(E);
     });
@@ -118,13 +118,13 @@ void Connect_Editor_Popup(Tfrm_main *F)
         Updating_Editors = Keep;
     });
     On_Editor(F, F->mnu_Reset_Zoom, [](TZelRichEdit *E) { E->SetZoom(1.0f); });
-    Take(F, F->mnu_Fuzzy, [] { Toggle_Fuzzy(); });
-    Take(F, F->mnu_Approved, [] { Toggle_Approved(); });
-    Take(F, F->mnu_Rejected, [] { Toggle_Rejected(); });
-    Take(F, F->mnu_MsgStr_Font, [] { Editor_Font_Command(); });
-    Take(F, F->mnu_Message_Editor_Str, [] { Show_In_Message_Editor(); });
-    Take(F, F->mnu_Tagged_Text_Editor, [] { Show_In_Segment_Editor(); });
-    Take(F, F->mnu_Show_Pretty_Text, [] { Show_Pretty_Text(Current_Index); });
+    Take(F, F->mnu_Fuzzy, TCommand_Reach::Entry, [] { Toggle_Fuzzy(); });
+    Take(F, F->mnu_Approved, TCommand_Reach::Entry, [] { Toggle_Approved(); });
+    Take(F, F->mnu_Rejected, TCommand_Reach::Entry, [] { Toggle_Rejected(); });
+    Take(F, F->mnu_MsgStr_Font, TCommand_Reach::Entry, [] { Editor_Font_Command(); });
+    Take(F, F->mnu_Message_Editor_Str, TCommand_Reach::Entry, [] { Show_In_Message_Editor(); });
+    Take(F, F->mnu_Tagged_Text_Editor, TCommand_Reach::Entry, [] { Show_In_Segment_Editor(); });
+    Take(F, F->mnu_Show_Pretty_Text, TCommand_Reach::Entry, [] { Show_Pretty_Text(Current_Index); });
     // The items show the keys that reach the same commands through the window; the keys belong to
     // the window, so inside the menu only the open menu's own item takes them.
     const std::pair<QAction *, const char *> Keys[] = {{F->mnu_Message_Editor_Str, "Ctrl+D"},
@@ -136,7 +136,7 @@ void Connect_Editor_Popup(Tfrm_main *F)
     }
     // The design's sample item of "Insert tag" never shows; the source's tokens take its place.
     F->mnu_Tag->setVisible(false);
-    Take(F, F->mnu_Tag, [F] { Insert_Tag_Token(F->mnu_Tag); });
+    Take(F, F->mnu_Tag, TCommand_Reach::Entry, [F] { Insert_Tag_Token(F->mnu_Tag); });
 }
 
 void Connect_Header_Popup(Tfrm_main *F)
@@ -144,8 +144,9 @@ void Connect_Header_Popup(Tfrm_main *F)
     QAction *Remove = Form_Action(F, F->pop_Header, QStringLiteral("mnu_Delete_Msg_Index"),
                                   QStringLiteral("Remove This Translation ..."));
     QAction *Add = Form_Action(F, F->pop_Header, QStringLiteral("mnu_Add_Plural"), QStringLiteral("Add Plural"));
-    Take(F, Remove, [] { Remove_Translation(); });
-    Take(F, Add, [] {
+    Take(F, Remove, TCommand_Reach::Entry, [] { Remove_Translation(); });
+    // A new form may change the header's count of forms and refit every message.
+    Take(F, Add, TCommand_Reach::Catalog, [] {
         if (Po_List)
             Add_Plural_Form();
     });
@@ -166,9 +167,11 @@ void Connect_Segment_Popup(Tfrm_main *F)
     const auto Position = [F]() -> qint64 {
         return F->g->Editor() ? F->g->Editor()->textCursor().selectionStart() : 0;
     };
-    Take(F, F->mnu_Segment_Split, [Position] { Split_Segment(Current_Index, Position()); }, TCommand_Reach::Message);
-    Take(F, F->mnu_Segment_Join_with_Prev, [Position] { Join_Segment_With_Previous(Current_Index, Position()); }, TCommand_Reach::Message);
-    Take(F, F->mnu_Segment_Join_with_Next, [Position] { Join_Segment_With_Next(Current_Index, Position()); }, TCommand_Reach::Message);
+    Take(F, F->mnu_Segment_Split, TCommand_Reach::Message, [Position] { Split_Segment(Current_Index, Position()); });
+    Take(F, F->mnu_Segment_Join_with_Prev, TCommand_Reach::Message,
+         [Position] { Join_Segment_With_Previous(Current_Index, Position()); });
+    Take(F, F->mnu_Segment_Join_with_Next, TCommand_Reach::Message,
+         [Position] { Join_Segment_With_Next(Current_Index, Position()); });
 }
 
 // The grid pop-up's own commands; its opening, "Go to next" and the bookmarks are the navigation's.
@@ -176,19 +179,19 @@ void Connect_Grid_Popup(Tfrm_main *F)
 {
     for (QAction *A : {F->mnu_Fuzzy_G, F->mnu_Approved_G, F->mnu_Rejected_G})
         A->setCheckable(true);
-    Take(F, F->mnu_Grid_Copy, [F] { F->g->Copy_To_Clipboard(); });
-    Take(F, F->mnu_Copy_to_Translation, [] { Copy_Source_To_Translation(true); });
-    Take(F, F->mnu_Fuzzy_G, [] { Toggle_Fuzzy(); });
-    Take(F, F->mnu_Approved_G, [] { Toggle_Approved(); });
-    Take(F, F->mnu_Rejected_G, [] { Toggle_Rejected(); });
-    Take(F, F->mnu_Bu_Segment, [] { Show_In_Segment_Editor(); });
-    Take(F, F->mnu_Show_Pretty_Text_G, [] { Show_Pretty_Text(Current_Index); });
-    Take(F, F->mnu_Join_With_Previous, [] { Join_With_Previous(); }, TCommand_Reach::Message);
-    Take(F, F->mnu_Join_With_Next, [] { Join_With_Next(); }, TCommand_Reach::Message);
-    Take(F, F->mnu_View_Item_in_Po_Source, [] { View_Catalog_Source(); });
-    Take(F, F->mnu_Locat_In_Editor, [] { Locate_In_Editor(); });
-    Take(F, F->mnu_Add_to_TM, [] { Add_To_TM(); });
-    Take(F, F->mnu_G_Font, [] { Grid_Font_Command(); });
+    Take(F, F->mnu_Grid_Copy, TCommand_Reach::Entry, [F] { F->g->Copy_To_Clipboard(); });
+    Take(F, F->mnu_Copy_to_Translation, TCommand_Reach::Entry, [] { Copy_Source_To_Translation(true); });
+    Take(F, F->mnu_Fuzzy_G, TCommand_Reach::Entry, [] { Toggle_Fuzzy(); });
+    Take(F, F->mnu_Approved_G, TCommand_Reach::Entry, [] { Toggle_Approved(); });
+    Take(F, F->mnu_Rejected_G, TCommand_Reach::Entry, [] { Toggle_Rejected(); });
+    Take(F, F->mnu_Bu_Segment, TCommand_Reach::Entry, [] { Show_In_Segment_Editor(); });
+    Take(F, F->mnu_Show_Pretty_Text_G, TCommand_Reach::Entry, [] { Show_Pretty_Text(Current_Index); });
+    Take(F, F->mnu_Join_With_Previous, TCommand_Reach::Message, [] { Join_With_Previous(); });
+    Take(F, F->mnu_Join_With_Next, TCommand_Reach::Message, [] { Join_With_Next(); });
+    Take(F, F->mnu_View_Item_in_Po_Source, TCommand_Reach::Entry, [] { View_Catalog_Source(); });
+    Take(F, F->mnu_Locat_In_Editor, TCommand_Reach::Entry, [] { Locate_In_Editor(); });
+    Take(F, F->mnu_Add_to_TM, TCommand_Reach::Entry, [] { Add_To_TM(); });
+    Take(F, F->mnu_G_Font, TCommand_Reach::Entry, [] { Grid_Font_Command(); });
 
     // Ctrl+D opens the message editor from anywhere in the window; the grid's and the editors' items
     // show the key and run the same action.
@@ -199,11 +202,11 @@ void Connect_Grid_Popup(Tfrm_main *F)
         Act->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
         F->addAction(Act);
     }
-    Take(F, Act, [] {
+    Take(F, Act, TCommand_Reach::Entry, [] {
         if (Po_List)
             Show_In_Message_Editor();
     });
-    Take(F, F->mnu_Edit_Message, [] {
+    Take(F, F->mnu_Edit_Message, TCommand_Reach::Entry, [] {
         if (Po_List)
             Show_In_Message_Editor();
     });

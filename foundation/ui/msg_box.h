@@ -75,6 +75,17 @@ void Install_Local_Error_Reporter();
 void Set_Boxes_Cancelled(bool Cancelled);
 bool Boxes_Cancelled();
 
+// Questions raised while one of these lives were not asked for by the key just pressed (a command
+// kept during a run and given when it ended, a change another program made): their boxes take no
+// key typed before they could be read (TfrmMsg::Hold_Early_Input). Scopes nest.
+class TUnbidden_Boxes_Scope {
+public:
+    TUnbidden_Boxes_Scope();
+    ~TUnbidden_Boxes_Scope();
+    TUnbidden_Boxes_Scope(const TUnbidden_Boxes_Scope &) = delete;
+    TUnbidden_Boxes_Scope &operator=(const TUnbidden_Boxes_Scope &) = delete;
+};
+
 // Test seam. While an answerer is set, a box is built and laid out but never shown modally:
 // the answerer gets the call and the laid-out form (it may drive the form with clicks and keys)
 // and its return value is the box's result. System boxes go to it too, with Form null and the

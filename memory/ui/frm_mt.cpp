@@ -12,6 +12,8 @@
 #include "foundation/ui/msg_box.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
+
+#include <QPointer>
 #include "workspace/workspace_state.h"
 #include "memory/translation_memory.h"
 
@@ -110,10 +112,24 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
     mnu_Apply->setObjectName(QStringLiteral("mnu_Apply"));
 
     connect(btRefresh, &QPushButton::clicked, this, [this] { Refresh(); });
-    connect(bt_Apply, &QPushButton::clicked, this, [this] { Apply_Selected(); });
+    // Applying stores translations in the open catalog: it passes the main window's door, kept by
+    // the message it applies to.
+    connect(bt_Apply, &QPushButton::clicked, this, [this] {
+        Main_Window().Change_Catalog(bt_Apply->text(), [Self = QPointer<Tfrm_MT>(this)] {
+            if (Self)
+                Self->Apply_Selected();
+        });
+    });
     connect(chk_Select_All, &QCheckBox::clicked, this, [this](bool On) { Select_All(On); });
     connect(mnu_Locate, &QAction::triggered, this, [this] { Locate_Row(Pop_Row); });
-    connect(mnu_Apply, &QAction::triggered, this, [this] { Apply_Row(Pop_Row); });
+    connect(mnu_Apply, &QAction::triggered, this, [this] {
+        const int Row = Pop_Row;
+        Main_Window().Change_Catalog(mnu_Apply->text() + u' ' + QString::number(Row_Entry(Row)),
+                                     [Self = QPointer<Tfrm_MT>(this), Row] {
+                                         if (Self)
+                                             Self->Apply_Row(Row);
+                                     });
+    });
     g->OnMouseDown = [this](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
         gMouseDown(Button, X, Y);
     };

@@ -645,7 +645,8 @@ TEST_F(Editors_Window, a_reload_after_another_programs_change_asks_before_it_dro
         Theirs.replace("\"Offnen\"", "\"Oeffnen\"");
         ASSERT_TRUE(TestSupport::Write_Bytes(Path, Theirs));
         Form->File_Monitor->TimerTick();
-        ASSERT_FALSE(Asked.isEmpty());
+        // Asked once the typing has paused.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Asked.isEmpty(); }, 5000));
         EXPECT_TRUE(Asked.first().contains(QStringLiteral("modified by another program")))
             << Asked.first().toStdString();
         EXPECT_EQ(Asked.size(), 2) << Asked.join(u'\n').toStdString();

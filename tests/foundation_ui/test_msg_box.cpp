@@ -187,6 +187,64 @@ TEST(MsgBox, EscOnTheShownWindowAnswersCancelNoOrOk)
     EXPECT_EQ(escape.shown, 6);
 }
 
+// A question nobody just asked for (a kept command's, another program's change) comes while the user
+// may still be typing: what is typed as it appears, and while the typing goes on, answers nothing;
+// once the keyboard has rested, the box takes its keys. A click in its first moment is no answer.
+TEST(MsgBox, AnUnbiddenBoxTakesNoInputGivenBeforeItCouldBeRead)
+{
+    const struct {
+        const char *name;
+        std::function<int()> ask;
+        int first;
+    } boxes[] = {
+        {"Ask_Yes_No", [] { return Ask_Yes_No("q", "c"); }, IDYES},
+        {"Warn_Yes_No_Cancel_Buttons",
+         [] { return Warn_Yes_No_Cancel_Buttons("q", "c", "&Save, &Don't save, &Cancel", false); }, IDYES},
+        {"Ask_Ok_Cancel", [] { return Ask_Ok_Cancel("q", "c"); }, IDOK},
+        {"Show_Info", [] { return Show_Info("q"); }, IDOK},
+    };
+    const struct {
+        const char *name;
+        std::function<void(QDialog *)> give;
+    } early[] = {
+        {"Space", [](QDialog *box) { QTest::keyClick(box->windowHandle(), Qt::Key_Space); }},
+        {"Return", [](QDialog *box) { QTest::keyClick(box->windowHandle(), Qt::Key_Return); }},
+        {"Enter", [](QDialog *box) { QTest::keyClick(box->windowHandle(), Qt::Key_Enter); }},
+        {"Esc", [](QDialog *box) { QTest::keyClick(box->windowHandle(), Qt::Key_Escape); }},
+        {"Alt+N", [](QDialog *box) { QTest::keyClick(box->windowHandle(), Qt::Key_N, Qt::AltModifier); }},
+        {"Alt+Y", [](QDialog *box) { QTest::keyClick(box->windowHandle(), Qt::Key_Y, Qt::AltModifier); }},
+        {"a click on the current button",
+         [](QDialog *box) {
+             QWidget *button = box->focusWidget();
+             ASSERT_TRUE(button);
+             QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, button->mapTo(box, button->rect().center()));
+         }},
+    };
+    // Each way of answering on a box of another button set.
+    for (size_t k = 0; k < std::size(early); ++k) {
+        const auto &e = early[k];
+        const auto &b = boxes[k % std::size(boxes)];
+        SCOPED_TRACE(std::string(b.name) + ", " + e.name);
+        bool answered_early = false;
+        When_Shown typing([&](QDialog *box) {
+            e.give(box);
+            // The word goes on a little, a key every 100 ms.
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(box->windowHandle(), Qt::Key_A);
+                QTest::qWait(100);
+            }
+            QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+            answered_early = !box->isVisible();
+            // Read, then answered once the keyboard has rested.
+            QTimer::singleShot(TfrmMsg::Quiet_Ms + 100, box,
+                               [box] { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
+        });
+        const TUnbidden_Boxes_Scope unbidden;
+        EXPECT_EQ(b.ask(), b.first);
+        EXPECT_FALSE(answered_early);
+    }
+}
+
 // A signal's quit waits for no answer: the open questions are cancelled and no later one waits.
 TEST(MsgBox, CancellingEveryBoxClosesTheOpenOnesAndAnswersTheNextWithoutShowing)
 {

@@ -7,6 +7,8 @@
 #include "common/test_support.h"
 #include "common/waiting_program.h"
 #include "catalog/message_text.h"
+#include "dialogs/frm_find_replace.h"
+#include "dialogs/frm_find_translate.h"
 #include "dialogs/frm_html_segments.h"
 #include "dialogs/frm_message_editor.h"
 #include "dialogs/frm_show_verify.h"
@@ -14,6 +16,7 @@
 #include "foundation/app_path.h"
 #include "foundation/console.h"
 #include "foundation/options.h"
+#include "foundation/ui/frm_msg.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "foundation/ui/save_file_seam.h"
@@ -28,6 +31,7 @@
 #include "mainwindow/status_bar.h"
 #include "mainwindow/translation_edit.h"
 #include "memory/ui/frm_find_list.h"
+#include "memory/ui/frm_mt.h"
 #include "memory/ui/frm_recent_files_manage.h"
 #include "production/frm_merge.h"
 #include "program_run.h"
@@ -69,6 +73,10 @@ QByteArray Catalog_Of(int Count)
                 (I < Count ? "Nachricht " + QByteArray::number(I) : QByteArray()) + "\"\n";
     return Text;
 }
+
+// The file whose making lets the slow tools of a test go on.
+QString Gate_Of(const QString &Started) { return Started + QStringLiteral(".gate"); }
+void Open_Gate(const QString &Started) { EXPECT_TRUE(TestSupport::Write_Bytes(Gate_Of(Started), "go")); }
 
 // Waits with the thread idle between looks, as the program's own loop waits for the user: commands
 // kept for a run go on only then.
@@ -151,27 +159,33 @@ struct Command_Door : ::testing::Test {
         return Path;
     }
 
-    // The gettext tool Name in the program folder: it notes its start, waits Seconds, then runs the
+    // The gettext tool Name in the program folder: it notes its start, waits while its gate is shut
+    // (a TDuring_Run shuts it until its input is given; a run the test ends is never let go) or
+    // while the test holds its run by number ("started.held.2": the second run), then runs the
     // real tool.
-    void Slow_Tool(const QString &Name, const QString &Seconds)
+    void Slow_Tool(const QString &Name)
     {
         const QString Real = QStandardPaths::findExecutable(Name);
         ASSERT_FALSE(Real.isEmpty()) << Name.toStdString();
         QDir().mkpath(Gettext);
         const QString Path = Gettext + Name;
-        ASSERT_TRUE(TestSupport::Write_Bytes(Path, "#!/bin/sh\necho $$ >>'" + Started.toUtf8() + "'\nsleep " +
-                                                       Seconds.toUtf8() + "\nexec '" + Real.toUtf8() + "' \"$@\"\n"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(
+            Path, "#!/bin/sh\necho $$ >>'" + Started.toUtf8() + "'\nn=$(wc -l <'" + Started.toUtf8() +
+                      "')\ni=0\nwhile { [ ! -e '" + Gate_Of(Started).toUtf8() + "' ] || [ -e '" + Started.toUtf8() +
+                      ".held.$n' ]; } && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\nexec '" + Real.toUtf8() +
+                      "' \"$@\"\n"));
         QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Open_Gate(Started);
     }
 
     // The program block as the user starts it; Script runs once it is up.
-    void Run(const std::function<void()> &Script)
+    void Run(const std::function<void()> &Script, const QStringList &Args = {})
     {
         const uDialogs::TModal_Answer_Scope No_Start_Window([](QDialog *) {});
         Options.Show_Intro = false;
         Save_Options(Options);
         int Result = -1;
-        EXPECT_TRUE(Run_Program_Script({}, Result, [&] {
+        EXPECT_TRUE(Run_Program_Script(Args, Result, [&] {
             Options.Show_Intro = false;
             Script();
             // Nothing is left for the window's close to ask about.
@@ -181,18 +195,22 @@ struct Command_Door : ::testing::Test {
     }
 };
 
-// Input runs once a slow tool has started after this was made and the window waits on it.
+// Input runs once a slow tool has started after this was made and the window waits on it; then the
+// tool's gate opens, unless the run is one the input must end.
 class TDuring_Run {
 public:
-    TDuring_Run(const QString &Started, std::function<void()> Input) : FStarted(Started)
+    TDuring_Run(const QString &Started, std::function<void()> Input, bool Let_Go = true) : FStarted(Started)
     {
+        QFile::remove(Gate_Of(Started));
         const qint64 Before = QFileInfo(Started).size();
-        QObject::connect(&FTimer, &QTimer::timeout, [this, Before, Input = std::move(Input)] {
+        QObject::connect(&FTimer, &QTimer::timeout, [this, Before, Let_Go, Input = std::move(Input)] {
             if (QFileInfo(FStarted).size() <= Before || uConsole::Runs_Waited() == 0)
                 return;
             FTimer.stop();
             FFired = true;
             Input();
+            if (Let_Go)
+                Open_Gate(FStarted);
         });
         FTimer.start(10);
     }
@@ -400,9 +418,8 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
             Open_Dialog_Runs.clear();
             Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
             // A run the exit must end, else one that ends by itself soon.
-            const QString Seconds = I.Ends_Run ? QStringLiteral("30") : QStringLiteral("0.6");
-            Slow_Tool(QStringLiteral("msgfmt"), Seconds);
-            Slow_Tool(QStringLiteral("msgunfmt"), Seconds);
+            Slow_Tool(QStringLiteral("msgfmt"));
+            Slow_Tool(QStringLiteral("msgunfmt"));
 
             QStringList Kept_During;
             TPoList *Typed_In = nullptr;
@@ -414,14 +431,17 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                 Options.Verify_On_Open = false;
                 Open_File(A);
                 ASSERT_TRUE(Po_List);
-                TDuring_Run During(Started, [&] {
-                    Typed_In = Po_List.get();
-                    Row_One_Entry = Current_Index;
-                    Clock.start();
-                    I.Give();
-                    Typed_At = Po_List && Po_List.get() == Typed_In ? Current_Index : -1;
-                    Kept_During = Kept_Commands();
-                });
+                TDuring_Run During(
+                    Started,
+                    [&] {
+                        Typed_In = Po_List.get();
+                        Row_One_Entry = Current_Index;
+                        Clock.start();
+                        I.Give();
+                        Typed_At = Po_List && Po_List.get() == Typed_In ? Current_Index : -1;
+                        Kept_During = Observe_Kept_Commands();
+                    },
+                    !I.Ends_Run);
                 R.Start(*this, A);
                 Ended_After = Clock.isValid() ? Clock.elapsed() : -1;
                 ASSERT_TRUE(During.Fired()) << "no run was waited on";
@@ -430,7 +450,8 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                     return;
                 }
                 // The kept commands run once all is over.
-                ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+                ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; },
+                                       20000));
                 const QString Name = QString::fromLatin1(I.Name);
                 if (Name.startsWith(QStringLiteral("typing")) || Name.contains(QStringLiteral("then typing"))) {
                     const QString Word = Name == QStringLiteral("typing")         ? QStringLiteral("typed")
@@ -543,7 +564,7 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
         const QString B = Write_Catalog(QStringLiteral("b.po"), 5);
         QFile::remove(Started);
         Asked.clear();
-        Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+        Slow_Tool(QStringLiteral("msgfmt"));
         Run([&] {
             Options.Verify_On_Open = false;
             Open_File(B);
@@ -559,7 +580,7 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
                 Checked = Po_List.get();
                 C.Give(B);
                 Replaced_During = Po_List.get() != Checked;
-                Kept_During = Kept_Commands();
+                Kept_During = Observe_Kept_Commands();
             });
             Options.Verify_On_Open = true;
             Key(Qt::Key_T, Qt::ControlModifier);
@@ -568,7 +589,8 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_FALSE(Replaced_During) << "the catalog was replaced under its check";
             EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
-            ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(
+                Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
             ASSERT_TRUE(Po_List);
             if (C.Opens_B) {
                 EXPECT_EQ(Po_List->FileName, QFileInfo(B).absoluteFilePath());
@@ -597,7 +619,7 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
     ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
                                 {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
               0);
-    Slow_Tool(QStringLiteral("msgunfmt"), QStringLiteral("0.6"));
+    Slow_Tool(QStringLiteral("msgunfmt"));
     Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
     Run([&] {
         Options.Verify_On_Open = false;
@@ -610,12 +632,13 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
             Key(Qt::Key_T, Qt::ControlModifier);
             Type(QStringLiteral("typed"));
             Key(Qt::Key_S, Qt::ControlModifier);
-            Kept_During = Kept_Commands();
+            Kept_During = Observe_Kept_Commands();
         });
         Open_File(Mo);
         ASSERT_TRUE(During.Fired());
         ASSERT_EQ(Kept_During, QStringList{QStringLiteral("Save")});
-        ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(
+            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
         ASSERT_TRUE(Po_List && Po_List->Converted);
         EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("typed")) << "the question before the open saved it";
         EXPECT_EQ(Save_Dialog_Runs, 0) << "the kept Save ran on the converted catalog";
@@ -635,7 +658,7 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
     Reference.replace("\nmsgid \"Message 3\"", "\nmsgid \"New message\"\nmsgstr \"\"\n\nmsgid \"Message 3\"");
     const QString Ref = Dir.filePath(QStringLiteral("ref.po"));
     ASSERT_TRUE(TestSupport::Write_Bytes(Ref, Reference));
-    Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+    Slow_Tool(QStringLiteral("msgfmt"));
     Run([&] {
         Options.Verify_On_Open = false;
         Open_File(A);
@@ -658,7 +681,7 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
             frm_Merge->g->SetRow(Row);
             frm_Merge->mnu_Add_To_Catalog->trigger();
             Count_During = Po_List->Count();
-            Kept_During = Kept_Commands();
+            Kept_During = Observe_Kept_Commands();
         });
         Options.Verify_On_Open = true;
         Key(Qt::Key_T, Qt::ControlModifier);
@@ -667,7 +690,8 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
         EXPECT_EQ(Count_During, Count) << "a message was added under the check";
         EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Add message to main catalog")});
-        ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(
+            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
         ASSERT_EQ(Po_List->Count(), Count + 1);
         EXPECT_EQ(MsgId_Text(Po_List->Entry(3)), QStringLiteral("New message"));
         frm_Merge->hide();
@@ -684,7 +708,7 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
         SCOPED_TRACE(Moved ? "moved to row 9" : "stayed");
         const QString A = Write_Catalog(QStringLiteral("a.po"), 12);
         QFile::remove(Started);
-        Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("0.6"));
+        Slow_Tool(QStringLiteral("msgfmt"));
         Run([&] {
             Options.Verify_On_Open = false;
             Open_File(A);
@@ -696,7 +720,7 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
             TDuring_Run During(Started, [&] {
                 Click_Cell(int(Grid_Col_Source()), 5);
                 frm_main->mnu_Join_With_Previous->trigger();
-                Kept_During = Kept_Commands();
+                Kept_During = Observe_Kept_Commands();
                 if (Moved)
                     Click_Cell(int(Grid_Col_Source()), 9);
             });
@@ -706,7 +730,8 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
             Key(Qt::Key_S, Qt::ControlModifier);
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Join with Previous")});
-            ASSERT_TRUE(Idle_Until([] { return Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(
+                Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
             const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
             if (Moved) {
                 EXPECT_EQ(Po_List->Count(), Count) << MsgId_Text(Po_List->Entry(8)).toStdString();
@@ -728,7 +753,7 @@ TEST_F(Command_Door, closing_another_window_during_a_save_leaves_its_mo_file_mad
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
     const QString Mo = Dir.filePath(QStringLiteral("a.mo"));
-    Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("1"));
+    Slow_Tool(QStringLiteral("msgfmt"));
     Run([&] {
         Options.Create_Mo_On_Save = true;
         Open_File(A);
@@ -755,11 +780,22 @@ TEST_F(Command_Door, closing_another_window_during_a_save_leaves_its_mo_file_mad
 TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_it)
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
-    Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("3"));
+    Slow_Tool(QStringLiteral("msgfmt"));
     QList<int> Runs_When_Asked;
+    QElapsedTimer Since_Last_Key;
+    QList<qint64> Quiet_When_Asked;
+    QStringList Answered;
     Boxes.emplace([&](const uMsgBox::TMsg_Request &R) {
         Asked << R.Caption + u'|' + R.Text;
         Runs_When_Asked << uConsole::Runs_Waited();
+        Quiet_When_Asked << (Since_Last_Key.isValid() ? Since_Last_Key.elapsed() : -1);
+        // The user types on as it appears.
+        if (QWidget *Focus = R.Form ? R.Form->focusWidget() : nullptr) {
+            QTest::keyClick(Focus, Qt::Key_Space);
+            QTest::keyClick(Focus, Qt::Key_Return);
+            if (R.Form->result() != 0)
+                Answered << R.Caption;
+        }
         return uMsgBox::IDNO;
     });
     Run([&] {
@@ -768,19 +804,477 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
         frm_main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
         // The user goes back to the main window while Validate's msgfmt runs.
-        TDuring_Run During(Started, [&] {
-            frm_main->activateWindow();
-            QByteArray Theirs = Catalog_Of(4);
-            Theirs.replace("Nachricht 2", "Botschaft 2");
-            ASSERT_TRUE(TestSupport::Write_Bytes(A, Theirs));
+        TDuring_Run During(
+            Started,
+            [&] {
+                frm_main->activateWindow();
+                QByteArray Theirs = Catalog_Of(4);
+                Theirs.replace("Nachricht 2", "Botschaft 2");
+                ASSERT_TRUE(TestSupport::Write_Bytes(A, Theirs));
+            },
+            false);
+        // The run goes on until the window's poll has seen the change.
+        QTimer Seen;
+        QObject::connect(&Seen, &QTimer::timeout, [&] {
+            if (frm_main->File_Changed_Pending)
+                Open_Gate(Started);
         });
+        Seen.start(20);
         frm_main->mnu_Compile->trigger();
         EXPECT_TRUE(During.Fired());
         frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        // The translator goes on typing after the run, a key every 80 ms: the question waits until
+        // the typing pauses, and what was typed stays.
+        Key(Qt::Key_T, Qt::ControlModifier);
+        for (int I = 0; I < 12; ++I) {
+            Type(QStringLiteral("w"));
+            Since_Last_Key.start();
+            QTest::qWait(80);
+        }
         ASSERT_TRUE(Idle_Until([&] { return !Asked.filter(QStringLiteral("modified by another program")).isEmpty(); }, 15000))
             << Asked.join(u'\n').toStdString();
         for (const int Runs : Runs_When_Asked)
             EXPECT_EQ(Runs, 0) << "a question came while a program ran: " << Asked.join(u'\n').toStdString();
+        for (const qint64 Quiet : Quiet_When_Asked)
+            EXPECT_GE(Quiet, Typing_Pause_Ms - 50) << "a question came in the middle of the typing";
+        EXPECT_TRUE(Answered.isEmpty()) << Answered.join(u'\n').toStdString();
+        EXPECT_TRUE(frm_main->txtMsgStr->toPlainText().contains(QStringLiteral("wwwwwwwwwwww")))
+            << frm_main->txtMsgStr->toPlainText().toStdString();
+        Po_List->Set_Modified(false);
+    });
+}
+
+// The catalog changes of the other windows pass the door: the suggestion window's Apply, Find &
+// Translate's Translate All and Replace All clicked while the save's check runs change nothing
+// under the check, say so, and act once it is over.
+TEST_F(Command_Door, catalog_changes_of_other_windows_wait_for_a_run)
+{
+    const struct {
+        const char *Name;
+        std::function<QAbstractButton *()> Prepare;
+        QString Result;
+    } Cases[] = {
+        {"Find & Translate's Translate All",
+         [] {
+             frm_main->mnu_Find_And_Translate->trigger();
+             frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
+             frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
+             return static_cast<QAbstractButton *>(frm_FindAndTranslate->bt_TranslateAll);
+         },
+         QStringLiteral("Acht")},
+        {"the suggestion window's Apply selected",
+         [this] {
+             const QString Memory = Dir.filePath(QStringLiteral("tm.po"));
+             QByteArray Text = Catalog_Of(9);
+             Text.replace("msgstr \"Nachricht 8\"", "msgstr \"Acht\"");
+             EXPECT_TRUE(TestSupport::Write_Bytes(Memory, Text));
+             Options.TM.Active_TM.Path = Memory;
+             frm_main->mnu_Translation_Suggest->trigger();
+             EXPECT_TRUE(frm_MT && frm_MT->isVisible() && frm_MT->g->RowCount() == 2);
+             const QRect Cell = frm_MT->g->CellRect(4, 1);
+             QTest::mouseClick(frm_MT->g->viewport(), Qt::LeftButton, {},
+                               Cell.center() - frm_MT->g->viewport()->geometry().topLeft());
+             EXPECT_EQ(frm_MT->g->Cells(4, 1), QStringLiteral("1"));
+             return static_cast<QAbstractButton *>(frm_MT->bt_Apply);
+         },
+         QStringLiteral("Acht")},
+        {"Replace All",
+         [] {
+             frm_main->mnu_Find_And_Replace->trigger();
+             frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 7"));
+             frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sieben"));
+             return static_cast<QAbstractButton *>(frm_FindAndReplace->bt_ReplaceAll);
+         },
+         QStringLiteral("Sieben")},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+        Slow_Tool(QStringLiteral("msgfmt"));
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            QAbstractButton *Button = C.Prepare();
+            ASSERT_TRUE(Button && Button->isVisible());
+            const auto Changed = [&] {
+                for (qint64 I = 1; I < Po_List->Count(); ++I)
+                    if (MsgStr_Text(Po_List->Entry(I)) == C.Result)
+                        return true;
+                return false;
+            };
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            bool Changed_During = true;
+            QStringList Kept_During;
+            TDuring_Run During(Started, [&] {
+                Button->window()->activateWindow();
+                Click_Button(Button);
+                Changed_During = Changed();
+                Kept_During = Observe_Kept_Commands();
+            });
+            Options.Verify_On_Open = true;
+            Key(Qt::Key_T, Qt::ControlModifier);
+            Type(QStringLiteral("Q"));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(During.Fired()) << "no run was waited on";
+            EXPECT_FALSE(Changed_During) << "the catalog changed under its check";
+            EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
+            ASSERT_TRUE(
+                Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            EXPECT_TRUE(Changed());
+            Button->window()->hide();
+            Po_List->Set_Modified(false);
+        });
+        Options.Verify_On_Open = false;
+    }
+}
+
+// Ctrl+S given during a save's check is kept; the window closed just as that kept save's own check
+// starts ends it at once, as it ends any run, and does not wait for the whole check.
+TEST_F(Command_Door, closing_the_window_as_a_kept_save_starts_ends_its_run_at_once)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    Slow_Tool(QStringLiteral("msgfmt"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Started + QStringLiteral(".held.2"), "held"));
+    Answers = {{QStringLiteral("File Changed"), uMsgBox::IDNO}};
+    QElapsedTimer Clock;
+    bool Closed = false;
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        std::optional<TDuring_Run> Kept_Save;
+        TDuring_Run During(Started, [&] {
+            Type(QStringLiteral("more"));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Kept_Save.emplace(
+                Started,
+                [&] {
+                    Clock.start();
+                    frm_main->close();
+                },
+                false);
+        });
+        Options.Verify_On_Open = true;
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("Q"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        Closed = Idle_Until([] { return !frm_main || !frm_main->isVisible(); }, 30000);
+        EXPECT_TRUE(Kept_Save && Kept_Save->Fired()) << "the kept save's check did not start";
+    });
+    EXPECT_TRUE(Closed);
+    EXPECT_LT(Clock.elapsed(), 5000) << "the close waited for the kept save's check";
+    for (const QByteArray &Pid : TestSupport::Started_Ids(Started))
+        EXPECT_TRUE(TestSupport::Ends_Within(Pid, 5000)) << Pid.toStdString();
+}
+
+// A command that saves or opens waits for a run no command started as it waits for a command's: the
+// start-up file's check, a reload's check after another program's change, and the Validate
+// window's own check. Ctrl+S then saves what was typed; Ctrl+O asks for the file once it is over.
+TEST_F(Command_Door, save_and_open_wait_for_a_run_no_command_started)
+{
+    const struct {
+        const char *Name;
+        bool At_Start;
+        // Makes the run start with catalog A open (not for the start-up file); returns at once or
+        // once the run is over.
+        std::function<void(Command_Door &T, const QString &A)> Start;
+    } Runs[] = {
+        {"the start-up file's check", true, {}},
+        {"a reload's check", false,
+         [](Command_Door &T, const QString &A) {
+             T.Answers.insert(QStringLiteral("Reload file"), uMsgBox::IDYES);
+             Options.Verify_On_Open = true;
+             QByteArray Theirs = Catalog_Of(8);
+             Theirs.replace("Nachricht 2", "Botschaft 2");
+             ASSERT_TRUE(TestSupport::Write_Bytes(A, Theirs));
+             frm_main->File_Monitor->TimerTick();
+         }},
+        {"the Validate window's own check", false,
+         [](Command_Door &, const QString &) {
+             frm_main->mnu_Compile->trigger();
+             ASSERT_TRUE(frmShow_Verify->isVisible());
+             Click_Button(frmShow_Verify->bt_Validate);
+         }},
+    };
+    const struct {
+        const char *Name;
+        std::function<void()> Give;
+        const char *Kept;
+    } Inputs[] = {
+        {"typing, then Ctrl+S",
+         [] {
+             Key(Qt::Key_T, Qt::ControlModifier);
+             Type(QStringLiteral("saved"));
+             Key(Qt::Key_S, Qt::ControlModifier);
+         },
+         "Save"},
+        {"Ctrl+O", [] { Key(Qt::Key_O, Qt::ControlModifier); }, "Open"},
+    };
+    for (const auto &R : Runs)
+        for (const auto &I : Inputs) {
+            SCOPED_TRACE(std::string(I.Name) + " during " + R.Name);
+            const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+            Slow_Tool(QStringLiteral("msgfmt"));
+            Asked.clear();
+            Open_Dialog_Runs.clear();
+            Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}};
+            QStringList Kept_During;
+            TPoList *Given_On = nullptr;
+            std::optional<TDuring_Run> During;
+            const auto Give = [&] {
+                frm_main->activateWindow();
+                Given_On = Po_List.get();
+                I.Give();
+                Kept_During = Observe_Kept_Commands();
+            };
+            Options.Verify_On_Open = R.At_Start;
+            if (R.At_Start)
+                During.emplace(Started, Give);
+            Run(
+                [&] {
+                    if (!R.At_Start) {
+                        Options.Verify_On_Open = false;
+                        Open_File(A);
+                        ASSERT_TRUE(Po_List);
+                        frm_main->activateWindow();
+                        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+                        During.emplace(Started, Give);
+                        R.Start(*this, A);
+                    }
+                    ASSERT_TRUE(Idle_Until([&] { return During->Fired(); }, 20000)) << "no run was waited on";
+                    ASSERT_TRUE(Idle_Until(
+                        [] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+                    EXPECT_TRUE(Kept_During.contains(QString::fromLatin1(I.Kept)))
+                        << Kept_During.join(u',').toStdString();
+                    if (QString::fromLatin1(I.Kept) == QStringLiteral("Save")) {
+                        ASSERT_TRUE(Po_List);
+                        EXPECT_EQ(Po_List.get(), Given_On);
+                        EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("saved"));
+                        EXPECT_FALSE(Po_List->Modified);
+                    } else {
+                        EXPECT_EQ(Open_Dialog_Runs, QList<int>{0});
+                    }
+                    if (frmShow_Verify)
+                        frmShow_Verify->hide();
+                },
+                R.At_Start ? QStringList{A} : QStringList());
+            Options.Verify_On_Open = false;
+        }
+}
+
+// Every command of the menu and key tables that waits for a run, given during the save's check while
+// the user goes on typing: once the check is over it runs, and no question it raises is answered by
+// a key typed before it could be read (a Space, a Return, Alt+Y, the letter y).
+TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
+{
+    struct TCommand {
+        QString Name;
+        std::function<void()> Give;
+    };
+    const auto Waits = [](TCommand_Reach R) { return R != TCommand_Reach::Entry && R != TCommand_Reach::Window; };
+    const auto Opens = [](TCommand_Reach R) { return R == TCommand_Reach::Open; };
+    QStringList Answered;    // the boxes a typed key answered
+    QStringList Kept_Asked;  // the boxes the kept commands raised
+    bool Kept_Run = false;   // the kept commands are given and run now
+    Boxes.emplace([&](const uMsgBox::TMsg_Request &R) {
+        Asked << R.Caption + u'|' + R.Text;
+        QWidget *Focus = R.Form ? R.Form->focusWidget() : nullptr;
+        if (Focus && Kept_Run) {
+            Kept_Asked << R.Caption + u'|' + R.Text;
+            for (const QKeyCombination K : {QKeyCombination(Qt::Key_Space), QKeyCombination(Qt::Key_Return),
+                                            QKeyCombination(Qt::AltModifier, Qt::Key_Y), QKeyCombination(Qt::Key_Y)})
+                QTest::keyClick(Focus, K.key(), K.keyboardModifiers());
+            if (R.Form->result() != 0 || R.Form->Msg_Result != 0)
+                Answered << R.Caption + u'|' + R.Text;
+        }
+        return Answers.value(R.Caption, TfrmMsg::Escape_Code(R.Flags));
+    });
+    const QString B = Write_Catalog(QStringLiteral("b.po"), 3);
+    Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}};
+    Open_Dialogs.emplace([&](const QString &, const QString &, const QString &) { return B; });
+    // The rows that wait for a run: those that open another catalog one by one (the later of two
+    // opens wins), the others together.
+    const auto Commands_Of = [&](bool Opening) {
+        QList<TCommand> Commands;
+        for (const TMenu_Row &Row : Main_Menu_Table())
+            if (Row.Kind != TMenu_Kind::Menu && Waits(Row.Reach) && Opens(Row.Reach) == Opening &&
+                Menu_Row_Enabled(Row, Menu_Facts(Po_List.get())))
+                Commands.append(
+                    {QString::fromLatin1(Row.Name), [&Row] { Menu_Row_Action(*frm_main, Row)->trigger(); }});
+        for (const TMain_Key &Row : Main_Key_Table())
+            if (Row.Place == TKey_Place::Window && Row.Run && Waits(Row.Reach) && Opens(Row.Reach) == Opening)
+                Commands.append({Main_Key_Text(Row), [&Row] {
+                                     frm_main->g->setFocus();
+                                     Key(Row.Key.key(), Row.Key.keyboardModifiers());
+                                 }});
+        return Commands;
+    };
+    const auto Give_During_Check = [&](const QList<TCommand> &Commands) {
+        TDuring_Run During(Started, [&] {
+            for (const TCommand &C : Commands) {
+                C.Give();
+                // The translator goes on typing.
+                Key(Qt::Key_T, Qt::ControlModifier);
+                Type(QStringLiteral("abc "));
+            }
+            Kept_Run = true;
+        });
+        Options.Verify_On_Open = true;
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("Q"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        Options.Verify_On_Open = false;
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        ASSERT_TRUE(
+            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 30000));
+        Kept_Run = false;
+    };
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(Write_Catalog(QStringLiteral("a.po"), 12));
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        const QList<TCommand> Together = Commands_Of(false);
+        ASSERT_GE(Together.size(), 10);
+        Give_During_Check(Together);
+        for (const TCommand &C : Commands_Of(true)) {
+            SCOPED_TRACE(C.Name.toStdString());
+            for (QWidget *W : QApplication::topLevelWidgets())
+                if (W != frm_main && W->isVisible())
+                    W->hide();
+            Open_File(Write_Catalog(C.Name.left(8) + QStringLiteral(".po"), 12));
+            ASSERT_TRUE(Po_List);
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            Give_During_Check({C});
+        }
+        if (Po_List)
+            Po_List->Set_Modified(false);
+    });
+    EXPECT_TRUE(Answered.isEmpty()) << Answered.join(u'\n').toStdString();
+    // The table reached the questions that matter: Revert's and an open's.
+    EXPECT_FALSE(Kept_Asked.filter(QStringLiteral("Reload catalog|")).isEmpty())
+        << Kept_Asked.join(u'\n').toStdString();
+    EXPECT_FALSE(Kept_Asked.filter(QStringLiteral("Save File|")).isEmpty()) << Kept_Asked.join(u'\n').toStdString();
+}
+
+// Another program wrote the open catalog's file and the user kept the window's copy ("Reload? No"):
+// that copy is now the only one, so each way of letting it go asks first.
+TEST_F(Command_Door, after_no_to_a_reload_the_window_copy_is_never_let_go_unasked)
+{
+    const struct {
+        const char *Name;
+        std::function<void(const QString &B)> Let_Go;
+    } Cases[] = {
+        {"File > Exit", [](const QString &) { frm_main->mnu_Exit->trigger(); }},
+        {"the window's close", [](const QString &) { frm_main->close(); }},
+        {"Ctrl+O", [](const QString &) { Key(Qt::Key_O, Qt::ControlModifier); }},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
+        const QString B = Write_Catalog(QStringLiteral("b.po"), 3);
+        Asked.clear();
+        Answers = {{QStringLiteral("Reload file"), uMsgBox::IDNO}};
+        Open_Dialogs.emplace([&](const QString &, const QString &, const QString &) { return B; });
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List && !Po_List->Modified);
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            QByteArray Theirs = Catalog_Of(4);
+            Theirs.replace("Nachricht 2", "Botschaft 2");
+            ASSERT_TRUE(TestSupport::Write_Bytes(A, Theirs));
+            ASSERT_TRUE(Idle_Until([&] { return !Asked.filter(QStringLiteral("Reload file|")).isEmpty(); }, 10000));
+            Asked.clear();
+            C.Let_Go(B);
+            EXPECT_EQ(Asked.filter(QStringLiteral("Reload file|")).size(), 0) << Asked.join(u'\n').toStdString();
+            EXPECT_EQ(Asked.size(), 1) << Asked.join(u'\n').toStdString();
+            // Cancel: the window and its copy stay.
+            EXPECT_TRUE(frm_main->isVisible());
+            ASSERT_TRUE(Po_List);
+            EXPECT_EQ(Po_List->FileName, QFileInfo(A).absoluteFilePath());
+            EXPECT_EQ(TestSupport::Read_Bytes(A), Theirs);
+            Po_List->Set_Modified(false);
+        });
+    }
+}
+
+// Revert to Saved with text typed: after the reload the caret stands after the translation, so
+// typing that goes on never lands before the old text.
+TEST_F(Command_Door, typing_after_a_revert_lands_after_the_text)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
+    Answers = {{QStringLiteral("Reload catalog"), uMsgBox::IDYES}};
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("abc"));
+        frm_main->mnu_Revert->trigger();
+        ASSERT_FALSE(Asked.filter(QStringLiteral("Reload catalog|")).isEmpty()) << Asked.join(u'\n').toStdString();
+        frm_main->txtMsgStr->setFocus();
+        Type(QStringLiteral("xyz"));
+        EXPECT_EQ(frm_main->txtMsgStr->toPlainText(), QStringLiteral("Nachricht 1xyz"));
+        Po_List->Set_Modified(false);
+    });
+}
+
+// Commands kept during a run are kept by what they act on: two opens of two fr.po in different
+// folders are two requests, the later wins and the status bar names its folder; a join on another
+// message is another command, not a repeat.
+TEST_F(Command_Door, kept_commands_are_told_apart_by_what_they_act_on)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 12);
+    QDir(Dir.path()).mkpath(QStringLiteral("one"));
+    QDir(Dir.path()).mkpath(QStringLiteral("two"));
+    const QString One = Write_Catalog(QStringLiteral("one/fr.po"), 3);
+    const QString Two = Write_Catalog(QStringLiteral("two/fr.po"), 5);
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}};
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        QStringList Kept_Joins, Kept_Opens;
+        QString Hint;
+        TDuring_Run During(Started, [&] {
+            Click_Cell(int(Grid_Col_Source()), 5);
+            frm_main->mnu_Join_With_Previous->trigger();
+            Click_Cell(int(Grid_Col_Source()), 9);
+            frm_main->mnu_Join_With_Previous->trigger();
+            Kept_Joins = Observe_Kept_Commands();
+            Open_File(One);
+            Open_File(Two);
+            Kept_Opens = Observe_Kept_Commands();
+            Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
+        });
+        Options.Verify_On_Open = true;
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Type(QStringLiteral("Q"));
+        Key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        EXPECT_EQ(Kept_Joins.size(), 2) << Kept_Joins.join(u',').toStdString();
+        EXPECT_EQ(Kept_Opens.size(), 3) << Kept_Opens.join(u',').toStdString();
+        EXPECT_TRUE(Hint.contains(QDir::toNativeSeparators(QFileInfo(Two).absoluteFilePath()))) << Hint.toStdString();
+        ASSERT_TRUE(
+            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Po_List->FileName.toStdString(), QFileInfo(Two).absoluteFilePath().toStdString());
     });
 }
 
@@ -796,7 +1290,7 @@ TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_mean
         // Broken after the clean check: a translation that ends with a line break its source lacks.
         Set_Translation(2, 0, QStringLiteral("Nachricht 2\\n"));
         Po_List->Set_Modified(true);
-        Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("1"));
+        Slow_Tool(QStringLiteral("msgfmt"));
 
         // The message editor closed by the window system while Validate's msgfmt runs: the check
         // goes on, and its verdict is the catalog's error.
@@ -813,10 +1307,11 @@ TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_mean
         // The Validate window itself closed: its check ends, and what it shows says so, not the
         // verdict before.
         {
-            TDuring_Run During(Started, [] { TestSupport::Close_From_Window_System(frmShow_Verify->windowHandle()); });
+            Slow_Tool(QStringLiteral("msgfmt"));
+            TDuring_Run During(
+                Started, [] { TestSupport::Close_From_Window_System(frmShow_Verify->windowHandle()); }, false);
             QElapsedTimer Clock;
             Clock.start();
-            Slow_Tool(QStringLiteral("msgfmt"), QStringLiteral("30"));
             frm_main->mnu_Compile->trigger();
             EXPECT_TRUE(During.Fired());
             EXPECT_LT(Clock.elapsed(), 10000);

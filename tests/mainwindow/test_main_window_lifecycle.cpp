@@ -470,14 +470,19 @@ TEST_F(Lifecycle, an_outside_change_is_asked_about_at_the_next_activation_and_no
         frm_main->ApplicationEvents1Activate();
         EXPECT_EQ(Messages.size(), 1);
 
-        // Yes reloads and keeps the position; the window stays active, so the poll asks at once.
+        // No kept the window's copy, which the file no longer holds: it counts as changed.
+        EXPECT_TRUE(Po_List->Modified);
+
+        // Yes reloads and keeps the position, once the user agrees to lose the copy kept at No; the
+        // window stays active, so the poll asks at once.
         QByteArray Text = TestSupport::Read_Bytes(File);
         Text.replace("msgstr \"Zwei\"", "msgstr \"Deux\"");
         ASSERT_TRUE(TestSupport::Write_Bytes(File, Text));
         Touch(File, 90);
-        Answers = {IDYES};
+        Answers = {IDYES, IDYES};
         frm_main->File_Monitor->TimerTick();
-        EXPECT_EQ(Messages.size(), 2);
+        ASSERT_EQ(Messages.size(), 3);
+        EXPECT_TRUE(Messages[2].startsWith(QStringLiteral("Reload catalog|"))) << Messages[2].toStdString();
         EXPECT_EQ(MsgStr_Text(Po_List->Entry(2)), QStringLiteral("Deux"));
         EXPECT_EQ(Current_MsgId(), QStringLiteral("Three"));
     });

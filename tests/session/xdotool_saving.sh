@@ -116,6 +116,8 @@ sed -i 's/^msgstr "!Ostatnie dokumenty"$/msgstr "Ostatnio otwierane"/' "$saved"
 grep -q '^msgstr "Ostatnio otwierane"$' "$saved" || fail "the other program's change did not take"
 theirs=$(cksum <"$saved")
 wait_for 50 box_shown "^Reload file$" || fail "a change while the window stays active was not offered"
+# A question nobody just asked for takes no key in its first moment: the user reads it first.
+sleep 1
 send Escape
 wait_for 50 sh -c '! xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1' || fail "Esc did not answer No"
 refocus

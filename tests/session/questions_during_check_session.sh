@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# A question that comes when a save's msgfmt check ends is never answered by the translator who is
+# still typing, on a real X server with keys from xdotool as a person types them (60 ms a key). On
+# message 1: a word, Ctrl+S, and during the check
+# 1. File > Revert to Saved (kept until the check ends; it asks "Reload ... and lose all changes?"),
+# 2. Ctrl+O (kept; it asks whether to save the changes first),
+# 3. another program writes the catalog's file (the window asks whether to reload it),
+# then a dozen words typed on while the check ends. The question comes once the typing has paused:
+# every word is still in the editor (Esc to the question, a save, and the file holds them all).
+# The check waits for a gate this script opens while the words are typed, so the check always ends
+# in the middle of them.
+# Usage: questions_during_check_session.sh <built tarnelo>. Exits 77 (skipped) without Xvfb,
+# xdotool, openbox or msgfmt.
+set -uo pipefail
+
+program=$1
+source "$(dirname "$0")/x_lib.sh"
+need_tools Xvfb xdotool openbox xprop msgfmt
+start_x 1280x800
+start_wm
+
+catalog="$work/questions.po"
+{
+  printf 'msgid ""\nmsgstr ""\n"Language: de\\n"\n"MIME-Version: 1.0\\n"\n'
+  printf '"Content-Type: text/plain; charset=UTF-8\\n"\n"Content-Transfer-Encoding: 8bit\\n"\n'
+  for ((i = 1; i <= 2000; i++)); do
+    printf '\nmsgid "Message %d"\nmsgstr ""\n' "$i"
+  done
+} >"$catalog"
+install_program "$program" "$catalog" questions.po
+saved="$work/catalogs/questions.po"
+gate="$work/msgfmt.gate"
+touch "$gate"
+real_msgfmt=$(command -v msgfmt)
+mkdir -p "$work/program/gettext"
+cat >"$work/program/gettext/msgfmt" <<EOF
+#!/bin/sh
+echo \$\$ >>"$work/msgfmt.runs"
+i=0
+while [ ! -e "$gate" ] && [ \$i -lt 3000 ]; do sleep 0.01; i=\$((i+1)); done
+exec "$real_msgfmt" "\$@"
+EOF
+chmod +x "$work/program/gettext/msgfmt"
+
+send() { xdotool key --clearmodifiers --delay 60 "$@"; }
+runs() { [ -f "$work/msgfmt.runs" ] && wc -l <"$work/msgfmt.runs" || echo 0; }
+checks_over() {
+  local pid
+  [ -f "$work/msgfmt.runs" ] || return 0
+  while read -r pid; do
+    [ -d "/proc/$pid" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" 2>/dev/null && return 1
+  done <"$work/msgfmt.runs"
+  return 0
+}
+ran_since() { [ "$(runs)" -gt "$1" ]; }
+box_up() { [ -n "$(shown "$1")" ]; }
+msgstr_of() {
+  awk -v id="msgid \"Message $1\"" '$0 == id { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }' "$saved"
+}
+
+QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
+app_pid=$!
+activate "questions.po"
+wait_for 200 sh -c '[ -f "'"$work"'/msgfmt.runs" ]' || fail "the open-time check did not run"
+wait_for 200 checks_over || fail "the open-time check did not end"
+
+words="w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12"
+# One case: Given during the save's check of message 1, the words typed on while the check ends;
+# the question Title comes after them and takes Esc; Ctrl+S then writes what the editor holds
+# (Overwrite when the file was changed by another program).
+question_case() {
+  local name=$1 title=$2 before
+  shift 2
+  activate "questions.po"
+  send ctrl+t ctrl+a
+  xdotool type --delay 60 "$name"
+  rm -f "$gate"
+  before=$(runs)
+  send ctrl+s
+  wait_for 100 ran_since "$before" || fail "$name: Ctrl+S started no check"
+  "$@"
+  # The check ends while the words are typed.
+  (sleep 1 && touch "$gate") &
+  xdotool type --delay 60 " $words"
+  wait_for 200 checks_over || fail "$name: the check did not end"
+  wait_for 100 box_up "$title" || fail "$name: no \"$title\" question after the typing"
+  # The user reads the question, then answers it.
+  sleep 1
+  timeout 60 xdotool windowactivate --sync "$(shown "$title")" >/dev/null 2>&1
+  send Escape
+  wait_for 100 sh -c "[ -z \"\$(xdotool search --onlyvisible --name '$title' 2>/dev/null)\" ]" ||
+    fail "$name: Esc did not close the question"
+  activate "questions.po"
+  send ctrl+s
+  if [ "$name" = outside ]; then
+    wait_for 100 box_up "Reload file" || fail "$name: the save did not ask about the other program's change"
+    sleep 1
+    send alt+o
+  fi
+  wait_for 100 sh -c "grep -q '$name $words' '$saved'" ||
+    fail "$name: a typed word was lost; message 1 holds \"$(msgstr_of 1)\""
+  wait_for 200 checks_over || fail "$name: the last save's check did not end"
+  echo "$name: every word typed while the check ended is in the file"
+}
+
+question_case revert "Reload catalog" menu Down Down Down Down
+question_case open "Save File" send ctrl+o
+other() { sed -i 's/^msgid "Message 2000"$/msgid "Message 2000 (theirs)"/' "$saved"; }
+question_case outside "Reload file" other
+
+kill -TERM "$app_pid"
+wait_for 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the program did not end"
+wait "$app_pid" 2>/dev/null
+app_pid=""
