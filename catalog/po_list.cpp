@@ -115,7 +115,7 @@ qint64 TPoList::Damaged_Line() const
     for (qint64 i = 0; i < Count() && Line == 0; ++i) {
         const TPoEntry &E = Entry(i);
         if (const TPoEntry_Extras *Extras = E.Extras.Existing(); Extras && !Extras->Unparsed_Lines.isEmpty())
-            Take(Extras->Unparsed_Lines.first().Line);
+            Take(qMax<qint64>(Extras->Unparsed_Lines.first().Line, 1));
         if (E.Msgstr.Value.isEmpty() && E.Msgstr.Lines.isEmpty() && E.Msgstr_Forms.isEmpty())
             Take(qMax<qint64>(E.Source_Line, 1));
     }
