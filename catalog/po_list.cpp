@@ -92,13 +92,14 @@ QList<uWrite_Door::TGuarded> TPoList::Sealed_Files() const
     // Writing the decoded text back would replace the invalid bytes for good.
     // The way out named is the one of the window that saves this kind: a memory has its manager's.
     if (!Invalid_Text_Source.isEmpty())
-        Files.append({Invalid_Text_Source, uWrite_Door::TKind::Other,
-                      Held_As == uWrite_Door::TKind::Memory
-                          ? Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; save the "
-                                                      "memory under another name with Save As in the translation memory "
-                                                      "manager.|Can not save the file:"))
-                          : Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; use Save "
-                                                      "As.|Can not save the file:"))});
+        Files.append(
+            {Invalid_Text_Source, uWrite_Door::TKind::Other,
+             Held_As == uWrite_Door::TKind::Memory
+                 ? Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; save the "
+                                             "memory under another name with Save As in the translation memory "
+                                             "manager.|Can not save the file:"))
+                 : Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; use Save "
+                                             "As.|Can not save the file:"))});
     return Files;
 }
 

@@ -719,7 +719,8 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
     QString text;
     for (const QString &line : out)
         text += line + QStringLiteral("\r\n");
-    return Save_Text_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), QByteArray("\xEF\xBB\xBF") + text.toUtf8(), Error);
+    return Save_Text_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
+                          QByteArray("\xEF\xBB\xBF") + text.toUtf8(), Error);
 }
 
 void TPoList::Rewrap_Messages(bool NoWrap, qint64 Width, bool TranslationOnly)

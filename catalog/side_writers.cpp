@@ -195,7 +195,8 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     // sure translation: it stays as it is, and the user learns where to look.
     if (const qint64 Line = Keep_Existing ? Target.Damaged_Line() : 0; Line > 0) {
         if (Error)
-            *Error = Damaged_Catalog_Text(FileName, Line, Local_Text(QStringLiteral("Nothing was added; it was left as it was:")));
+            *Error = Damaged_Catalog_Text(FileName, Line,
+                                          Local_Text(QStringLiteral("Nothing was added; it was left as it was:")));
         return false;
     }
     if (Target.Count() == 0) {

@@ -795,5 +795,6 @@ void Tfrm_Options::Save_File_Icons()
     // The program's own icon, which the desktop entry of the file association names.
     const QString Program_Icon = Folder + QStringLiteral("tarnelo.svg");
     if (!QFile::exists(Program_Icon))
-        uCommon::Write_File(Program_Icon, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Main_Window().Program_Icon_Svg());
+        uCommon::Write_File(Program_Icon, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
+                            Main_Window().Program_Icon_Svg());
 }

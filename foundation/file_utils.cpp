@@ -266,8 +266,7 @@ bool Copy_File(const QString &Source, const QString &Target, uWrite_Door::TKind 
     return Copy_File(in, Target, Kind, Base, Reason);
 }
 
-bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind, const TBase &Base,
-               QString *Reason)
+bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind, const TBase &Base, QString *Reason)
 {
     TSafe_Writer writer(Target, Kind, Base);
     // A block the size of what is left to copy, up to 1 MB: a small file costs no large buffer.

@@ -323,8 +323,10 @@ void Show_Verifying()
     if (!frm_main)
         return;
     TStatus_Bar *Bar = frm_main->StatusBar1;
-    Bar->Set_Panel_Made(Panel_Source_Check, [] { return Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."); });
-    Bar->Set_Panel_Made(Panel_Loaded_Check, [] { return Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."); });
+    Bar->Set_Panel_Made(Panel_Source_Check,
+                        [] { return Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."); });
+    Bar->Set_Panel_Made(Panel_Loaded_Check,
+                        [] { return Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."); });
     Bar->repaint();
 }
 

@@ -149,10 +149,7 @@ TProject TProject::CreateFromFile(const QString &Name, TLoad_Result *Result)
     return Project;
 }
 
-void TProject::Remember_File()
-{
-    Known = uCommon::TBase::Of_File(FileName);
-}
+void TProject::Remember_File() { Known = uCommon::TBase::Of_File(FileName); }
 
 TProject::TLoad_Result TProject::Load()
 {

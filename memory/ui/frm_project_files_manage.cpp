@@ -204,8 +204,9 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
     txt_Project_Path->setLayoutDirection(Qt::LeftToRight);
     // Whatever shows a project shows its path here: the hold follows it.
     connect(txt_Project_Path, &QLineEdit::textChanged, this, [this](const QString &Path) {
-        Project_Hold.Set(uCommon::Is_Blank(Path) ? QList<uWrite_Door::TGuarded>()
-                                                 : QList<uWrite_Door::TGuarded>{{Path, uWrite_Door::TKind::Project, {}}});
+        Project_Hold.Set(uCommon::Is_Blank(Path)
+                             ? QList<uWrite_Door::TGuarded>()
+                             : QList<uWrite_Door::TGuarded>{{Path, uWrite_Door::TKind::Project, {}}});
     });
     lbl_Project->setBuddy(txt_Project_Path);
     BL->addWidget(txt_Project_Path, 1);
@@ -1029,8 +1030,8 @@ void Tfrm_Project_Files_Manage::Backup()
     const qint64 Copied = Project.CopyFilesTo(Folder, &Failures);
     QApplication::restoreOverrideCursor();
     // The user learns what the backup holds: a folder that took nothing is no backup.
-    QString Text = Local_Text_Fmt(QStringLiteral("%* files copied to:"), {QString::number(Copied)}) + u'|' +
-                   Ltr_Isolate(Folder);
+    QString Text =
+        Local_Text_Fmt(QStringLiteral("%* files copied to:"), {QString::number(Copied)}) + u'|' + Ltr_Isolate(Folder);
     if (Failures.isEmpty()) {
         uMsgBox::Show_Info_Bidi(Text, Localization.Is_Rtl);
         return;

@@ -392,9 +392,8 @@ TEST(SideWriters, ACutTargetIsRefusedWithItsLineAndKeptByteForByte)
     } Commands[] = {
         {"Save Selected, added to the file",
          [&](const QString &File, QString *Error) { return Export_Selected_Messages(Source, File, true, Error); }},
-        {"Save Obsolete, merged", [&](const QString &File, QString *Error) {
-             return Save_Obsolete(Source, File, true, true, Error);
-         }}};
+        {"Save Obsolete, merged",
+         [&](const QString &File, QString *Error) { return Save_Obsolete(Source, File, true, true, Error); }}};
     for (const auto &C : Commands)
         for (const auto &S : Shapes) {
             SCOPED_TRACE(std::string(C.Command) + ", " + S.Shape);

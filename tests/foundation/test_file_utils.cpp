@@ -202,8 +202,10 @@ TEST(WriteFile, OntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
                 New[I] = char('a' + I % 26);
             ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
             const auto Write = [&](QString *Reason) {
-                return Copy ? uCommon::Copy_File(Source, Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Reason)
-                            : uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), New, Reason);
+                return Copy ? uCommon::Copy_File(Source, Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
+                                                 Reason)
+                            : uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), New,
+                                                  Reason);
             };
 
             ASSERT_TRUE(Disk.Leave_Room(C.Room));
@@ -266,7 +268,8 @@ TEST(WriteFile, TheFileSizeLimitFailsTheWriteAndLeavesChildrenTheDefault)
     Limit.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Limit), 0);
     QString Reason;
-    const bool Written = uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), QByteArray(8192, 'x'), &Reason);
+    const bool Written =
+        uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), QByteArray(8192, 'x'), &Reason);
     ::setrlimit(RLIMIT_FSIZE, &Kept);
     EXPECT_FALSE(Written);
     EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(EFBIG)));
@@ -343,21 +346,18 @@ QList<TWriter> Every_Writer(const QTemporaryDir &Dir, const QString &Source, con
 {
     using uWrite_Door::TKind;
     return {
-        {"Write_File",
-         [New](const QString &T, TKind K, const uCommon::TBase &B, QString *R) {
-             return uCommon::Write_File(T, K, B, New, R);
-         }},
+        {"Write_File", [New](const QString &T, TKind K, const uCommon::TBase &B,
+                             QString *R) { return uCommon::Write_File(T, K, B, New, R); }},
         {"Write_File_In_Pieces",
          [New](const QString &T, TKind K, const uCommon::TBase &B, QString *R) {
-             return uCommon::Write_File_In_Pieces(T, K, B, [&](const auto &Put) { Put(New); }, R);
+             return uCommon::Write_File_In_Pieces(
+                 T, K, B, [&](const auto &Put) { Put(New); }, R);
          }},
-        {"Copy_File",
-         [Source](const QString &T, TKind K, const uCommon::TBase &B, QString *R) {
-             return uCommon::Copy_File(Source, T, K, B, R);
-         }},
+        {"Copy_File", [Source](const QString &T, TKind K, const uCommon::TBase &B,
+                               QString *R) { return uCommon::Copy_File(Source, T, K, B, R); }},
         {"Move_File",
          [Made = Dir.filePath(QStringLiteral("made.po")), New](const QString &T, TKind K, const uCommon::TBase &B,
-                                                                QString *R) {
+                                                               QString *R) {
              return TestSupport::Write_Bytes(Made, New) && uCommon::Move_File(Made, T, K, B, R);
          }},
     };
@@ -410,7 +410,8 @@ TEST(WriteFile, EveryWriterPassesTheDoor)
     // Gone with its registration: the file takes any write again.
     Hold.Set({});
     QString Reason;
-    EXPECT_TRUE(uCommon::Write_File(Held, TKind::Other, uCommon::TBase::Unread(), New, &Reason)) << Reason.toStdString();
+    EXPECT_TRUE(uCommon::Write_File(Held, TKind::Other, uCommon::TBase::Unread(), New, &Reason))
+        << Reason.toStdString();
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tarnelo")), QStringList());
 }
 
@@ -468,7 +469,8 @@ TEST(WriteFile, EveryWriterKeepsAChangeMadeSinceTheReading)
     for (const TWriter &W : Every_Writer(Dir, Source, New))
         for (const TCase &C : Cases)
             for (const QString &Target : {File, Link}) {
-                SCOPED_TRACE(std::string(W.Name) + ", " + C.Name + ", through " + QFileInfo(Target).fileName().toStdString());
+                SCOPED_TRACE(std::string(W.Name) + ", " + C.Name + ", through " +
+                             QFileInfo(Target).fileName().toStdString());
                 QFile::remove(File);
                 if (C.Meanwhile)
                     ASSERT_TRUE(TestSupport::Write_Bytes(File, *C.Meanwhile));

@@ -22,7 +22,8 @@ namespace {
 
 QByteArray Catalog_Bytes(const char *Msgstr)
 {
-    return QByteArray("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\nmsgid \"Open\"\nmsgstr \"") +
+    return QByteArray(
+               "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\nmsgid \"Open\"\nmsgstr \"") +
            Msgstr + "\"\n";
 }
 
@@ -45,7 +46,8 @@ TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_sinc
     const QByteArray Template =
         "Name: mine\r\nExtension: txt\r\nEscape_Characters\r\nStart_Block\r\nLoop_Block\r\n%source%\r\nEnd_Block\r\n";
     Rows.append({"the Template Editor", Templates_Folder() + QStringLiteral("list.tml"), Template,
-                 QByteArray(Template).replace("Name: mine", "Name: THEIRS"), [] { ASSERT_TRUE(Load_Template("list.tml")); },
+                 QByteArray(Template).replace("Name: mine", "Name: THEIRS"),
+                 [] { ASSERT_TRUE(Load_Template("list.tml")); },
                  [](QString &Error) {
                      Current_Template.Start_Block = QStringLiteral("header");
                      Current_Template.Modified = true;
@@ -89,17 +91,16 @@ TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_sinc
         return TestSupport::Read_Bytes(Made.FileName);
     };
     auto Project = std::make_shared<TProject>();
-    Rows.append({"the Project Manager's project", Dir.filePath(QStringLiteral("shared.sml")),
-                 Project_Bytes(QStringLiteral("/po/fr.po")), Project_Bytes(QStringLiteral("/po/THEIRS.po")),
-                 [Project, File = Dir.filePath(QStringLiteral("shared.sml"))] {
-                     *Project = TProject::CreateFromFile(File);
-                 },
-                 [Project](QString &Error) {
-                     TFileStat Stat;
-                     Stat.Path = QStringLiteral("/po/de.po");
-                     Project->Files.append(Stat);
-                     return Project->Save(&Error);
-                 }});
+    Rows.append(
+        {"the Project Manager's project", Dir.filePath(QStringLiteral("shared.sml")),
+         Project_Bytes(QStringLiteral("/po/fr.po")), Project_Bytes(QStringLiteral("/po/THEIRS.po")),
+         [Project, File = Dir.filePath(QStringLiteral("shared.sml"))] { *Project = TProject::CreateFromFile(File); },
+         [Project](QString &Error) {
+             TFileStat Stat;
+             Stat.Path = QStringLiteral("/po/de.po");
+             Project->Files.append(Stat);
+             return Project->Save(&Error);
+         }});
 
     auto Settings = std::make_shared<uOptions::TOptions>();
     const QString Options_File = uOptions::Options_File_Name();
@@ -112,7 +113,8 @@ TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_sinc
         EXPECT_TRUE(uOptions::Save_Options(Made));
         return TestSupport::Read_Bytes(Options_File);
     };
-    Rows.append({"the options", Options_File, Options_Bytes(QStringLiteral("Me")), Options_Bytes(QStringLiteral("THEIRS")),
+    Rows.append({"the options", Options_File, Options_Bytes(QStringLiteral("Me")),
+                 Options_Bytes(QStringLiteral("THEIRS")),
                  [Settings] { ASSERT_TRUE(uOptions::Load_Options(*Settings)); },
                  [Settings](QString &) {
                      Settings->Developer_Email = QStringLiteral("me@example.org");

@@ -498,7 +498,8 @@ TEST_F(Project_Window, the_project_shown_is_held_and_a_backup_says_what_it_could
     ASSERT_EQ(W()->txt_Project_Path->text(), P.FileName);
 
     QString Reason;
-    EXPECT_FALSE(uCommon::Write_File(P.FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), "export", &Reason));
+    EXPECT_FALSE(
+        uCommon::Write_File(P.FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), "export", &Reason));
     EXPECT_TRUE(Reason.contains("the Project Manager shows")) << Reason.toStdString();
     EXPECT_EQ(TestSupport::Read_Bytes(P.FileName), Saved);
 
