@@ -76,18 +76,77 @@ void TPoList::Refresh_Hold()
         return;
     using uWrite_Door::TKind;
     QList<uWrite_Door::TGuarded> Files{{FileName, Held_As == TKind::Catalog && Is_Pot() ? TKind::Template : Held_As, {}}};
+    for (uWrite_Door::TGuarded &Sealed : Sealed_Files()) {
+        Sealed.Holds = Held_As;
+        Files.append(Sealed);
+    }
+    Held->Set(Files);
+}
+
+QList<uWrite_Door::TGuarded> TPoList::Sealed_Files() const
+{
+    QList<uWrite_Door::TGuarded> Files;
     // "?": a load that failed before it knew a name.
     if (!Incomplete_Source.isEmpty() && Incomplete_Source != u"?")
-        Files.append({Incomplete_Source, Held_As,
+        Files.append({Incomplete_Source, uWrite_Door::TKind::Other,
                       Local_Text(QStringLiteral("The catalog was not read completely.|Can not save the file:"))});
+    // Writing the decoded text back would replace the invalid bytes for good.
+    // The way out named is the one of the window that saves this kind: a memory has its manager's.
     if (!Invalid_Text_Source.isEmpty())
-        Files.append({Invalid_Text_Source, Held_As,
-                      Local_Text(QStringLiteral(
-                          "The file holds bytes that are not valid in its encoding; use Save As.|Can not save the file:"))});
-    Held->Set(Files);
+        Files.append(
+            {Invalid_Text_Source, uWrite_Door::TKind::Other,
+             Held_As == uWrite_Door::TKind::Memory
+                 ? Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; save the "
+                                             "memory under another name with Save As in the translation memory "
+                                             "manager.|Can not save the file:"))
+                 : Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; use Save "
+                                             "As.|Can not save the file:"))});
+    return Files;
+}
+
+qint64 TPoList::Damaged_Line() const
+{
+    qint64 Line = 0;
+    const auto Take = [&Line](qint64 At) {
+        if (At > 0 && (Line == 0 || At < Line))
+            Line = At;
+    };
+    // Where the text itself is damaged says more than the message that damage left incomplete.
+    Take(Invalid_Line);
+    Take(Unterminated_Line);
+    for (qint64 i = 0; i < Count() && Line == 0; ++i) {
+        const TPoEntry &E = Entry(i);
+        if (const TPoEntry_Extras *Extras = E.Extras.Existing(); Extras && !Extras->Unparsed_Lines.isEmpty())
+            Take(qMax<qint64>(Extras->Unparsed_Lines.first().Line, 1));
+        if (E.Msgstr.Value.isEmpty() && E.Msgstr.Lines.isEmpty() && E.Msgstr_Forms.isEmpty())
+            Take(qMax<qint64>(E.Source_Line, 1));
+    }
+    return Line;
+}
+
+void TPoList::Accept_File_As_Is()
+{
+    File_Hash = uCommon::File_Content_Hash(FileName);
+    File_Hash_Of = FileName;
+}
+
+uCommon::TBase TPoList::Reading() const
+{
+    for (const uWrite_Door::TGuarded &Sealed : Sealed_Files())
+        if (uWrite_Door::Same_File(Sealed.File, FileName))
+            return uCommon::TBase::Read(Sealed.File, {}, Sealed.Sealed);
+    return uCommon::TBase::Read(File_Hash_Of, File_Hash);
 }
 
 bool TPoList::Is_Pot() const
 {
     return QFileInfo(FileName).suffix().compare(QLatin1String("pot"), Qt::CaseInsensitive) == 0;
+}
+
+QString Damaged_Catalog_Text(const QString &FileName, qint64 Line, const QString &What)
+{
+    return Local_Text_Fmt(QStringLiteral("Line %* of the catalog is damaged or cut short (a string without its closing "
+                                         "quote, a message without its translation).|%*"),
+                          {QString::number(Line), What}) +
+           u'\n' + Ltr_Isolate(FileName);
 }

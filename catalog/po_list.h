@@ -1,6 +1,7 @@
 // The in-memory catalog: TPoList with its entry records and the small records other windows
 // exchange with it. Every PO string is kept exactly as the file writes it (quoted, escaped, split).
 #pragma once
+#include "foundation/file_utils.h"
 #include "foundation/termination_watch.h"
 #include "foundation/write_door.h"
 
@@ -494,6 +495,22 @@ public:
     // uCommon::Content_Hash of the bytes the last load read from FileName or the last Save wrote
     // there; empty when unknown. Tells another program's copy over the file that kept its time.
     QByteArray File_Hash;
+    QString File_Hash_Of;  // the file File_Hash is of
+
+    // The files this catalog read damaged (incompletely, or with bytes invalid in their
+    // encoding), each with the heading that says why nothing may replace it: sealed in the
+    // door while held, and in the catalog's own saves.
+    QList<uWrite_Door::TGuarded> Sealed_Files() const;
+    // The first line where the file as read was not whole: bytes invalid in its encoding, a string
+    // without its closing quote (a file cut short), a line the reader could not place, a message
+    // without its translation line; 0 when it read whole.
+    qint64 Damaged_Line() const;
+    // What a save of the catalog over FileName was made from (uCommon::TBase): the bytes it
+    // read or last wrote there, or the seal of a damaged reading.
+    uCommon::TBase Reading() const;
+    // The user chose to replace the file as it is now (another program's change seen and
+    // declined): the next save writes over it.
+    void Accept_File_As_Is();
 
     // Registers the catalog's file as held open (uWrite_Door) as Kind: Catalog for the open
     // catalog (held as a template when its file is one), Memory for a translation memory. The
@@ -625,3 +642,7 @@ public:
 };
 
 inline void TPoList::Add_Entry(const TPoEntry &Entry) { Add_Parsed_Entry(Entry); }
+
+// The message for a catalog that did not read whole (TPoList::Damaged_Line): the line and what the
+// damage may be, "|", then What (what was done about it) and the file.
+QString Damaged_Catalog_Text(const QString &FileName, qint64 Line, const QString &What);

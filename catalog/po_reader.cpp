@@ -1137,6 +1137,7 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
         return false;  // nothing read, so the catalog stays as it was
     Incomplete_Source.clear();
     File_Hash = text.Bytes_Hash;
+    File_Hash_Of = FileName;
     Final_Line_Break = text.Final_Break;
     Invalid_Line = text.Invalid_Line;
     Invalid_Text_Source = Invalid_Line > 0 ? FileName : QString();

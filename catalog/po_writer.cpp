@@ -436,13 +436,14 @@ qint64 Lines_Before(const QStringList &Flags)
 
 }  // namespace
 
-bool Save_Text_File(const QString &FileName, uWrite_Door::TKind Kind, const QByteArray &Data, QString *Error)
+bool Save_Text_File(const QString &FileName, uWrite_Door::TKind Kind, const uCommon::TBase &Base,
+                    const QByteArray &Data, QString *Error)
 {
     return Save_Text_File_In_Pieces(
-        FileName, Kind, [&](const std::function<void(QByteArrayView)> &Put) { Put(Data); }, Error);
+        FileName, Kind, Base, [&](const std::function<void(QByteArrayView)> &Put) { Put(Data); }, Error);
 }
 
-bool Save_Text_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind,
+bool Save_Text_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind, const uCommon::TBase &Base,
                               const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
                               QString *Error)
 {
@@ -455,7 +456,7 @@ bool Save_Text_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind,
     if ((info.exists() && uCommon::Is_File_Read_Only(FileName)) || Folder_Read_Only(FileName))
         return fail(uCommon::Read_Only_Text(FileName));
     QString reason;
-    if (!uCommon::Write_File_In_Pieces(FileName, Kind, Fill, &reason))
+    if (!uCommon::Write_File_In_Pieces(FileName, Kind, Base, Fill, &reason))
         return fail(uCommon::Write_Failure_Text(FileName, reason));
     return true;
 }
@@ -570,6 +571,7 @@ bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
 {
     if (!Save_Catalog(*this, Write_Kind(), Lines, ClearModified, Error, true, &File_Hash))
         return false;
+    File_Hash_Of = FileName;
     Refresh_Hold();
     return true;
 }
@@ -580,25 +582,7 @@ bool Save_Catalog(TPoList &Catalog, uWrite_Door::TKind Kind, TPoLines *Lines, bo
                   bool Stamp_Date, QByteArray *Written_Hash)
 {
     const QString &FileName = Catalog.FileName;
-    const QString &Incomplete_Source = Catalog.Incomplete_Source;
-    const QString &Invalid_Text_Source = Catalog.Invalid_Text_Source;
-    // A catalog that was not read completely must never replace the file it came from.
-    if (!Incomplete_Source.isEmpty() && Same_File(Incomplete_Source, FileName)) {
-        if (Error)
-            *Error = Local_Text(QStringLiteral("The catalog was not read completely.|Can not save the file:")) + u'\n' +
-                     FileName;
-        return false;
-    }
-    // Its bytes were invalid in the encoding it names: writing the decoded text back would
-    // replace them for good.
-    if (!Invalid_Text_Source.isEmpty() && Same_File(Invalid_Text_Source, FileName)) {
-        if (Error)
-            *Error =
-                Local_Text(QStringLiteral(
-                    "The file holds bytes that are not valid in its encoding; use Save As.|Can not save the file:")) +
-                u'\n' + FileName;
-        return false;
-    }
+    const uCommon::TBase Base = Catalog.Reading();
     const QString line_break = Catalog.LineBreak.isEmpty() ? QStringLiteral("\n") : Catalog.LineBreak;
     bool saved = false;
     QList<qint64> msgid_lines;
@@ -612,14 +596,14 @@ bool Save_Catalog(TPoList &Catalog, uWrite_Door::TKind Kind, TPoLines *Lines, bo
         if (Catalog.Final_Line_Break && !lines.Lines.isEmpty())
             text += line_break;
         const QByteArray bytes = text.toUtf8();
-        saved = Save_Text_File(FileName, Kind, bytes, Error);
+        saved = Save_Text_File(FileName, Kind, Base, bytes, Error);
         if (saved && Written_Hash)
             *Written_Hash = uCommon::Content_Hash(bytes);
         *Lines = std::move(lines);
     } else {
         uCommon::TContent_Hash hash;
         saved = Save_Text_File_In_Pieces(
-            FileName, Kind,
+            FileName, Kind, Base,
             [&](const std::function<void(QByteArrayView)> &Put) {
                 TBytes_Sink sink(line_break, Put);
                 sink.Final_Break = Catalog.Final_Line_Break;
@@ -675,6 +659,7 @@ bool TPoList::Save_As_Template(const QString &Name, QString *Error)
     // Written as a template whatever holds the catalog: it replaces only a template.
     if (!Save_Catalog(*this, uWrite_Door::TKind::Template, nullptr, true, Error, true, &File_Hash))
         return false;
+    File_Hash_Of = FileName;
     Refresh_Hold();
     return true;
 }
@@ -734,7 +719,8 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
     QString text;
     for (const QString &line : out)
         text += line + QStringLiteral("\r\n");
-    return Save_Text_File(Name, uWrite_Door::TKind::Other, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), Error);
+    return Save_Text_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
+                          QByteArray("\xEF\xBB\xBF") + text.toUtf8(), Error);
 }
 
 void TPoList::Rewrap_Messages(bool NoWrap, qint64 Width, bool TranslationOnly)

@@ -9,13 +9,14 @@
 
 #include <functional>
 
-// Writes Data to FileName whole or not at all (uCommon::Write_File, Kind as there). A read-only
-// file or folder is refused with the message "Folder or file is Read-only.|Can not save the file:"
-// and the name; the door's refusal gives its own message; any other failure gives "Can not save
-// the file:", the name and the system's reason.
-bool Save_Text_File(const QString &FileName, uWrite_Door::TKind Kind, const QByteArray &Data, QString *Error = nullptr);
+// Writes Data to FileName whole or not at all (uCommon::Write_File, Kind and Base as there). A
+// read-only file or folder is refused with the message "Folder or file is Read-only.|Can not save
+// the file:" and the name; the door's refusal and a file changed since Base give their own
+// message; any other failure gives "Can not save the file:", the name and the system's reason.
+bool Save_Text_File(const QString &FileName, uWrite_Door::TKind Kind, const uCommon::TBase &Base,
+                    const QByteArray &Data, QString *Error = nullptr);
 // The same for bytes made piece by piece (see uCommon::Write_File_In_Pieces).
-bool Save_Text_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind,
+bool Save_Text_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind, const uCommon::TBase &Base,
                               const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
                               QString *Error = nullptr);
 

@@ -75,7 +75,8 @@ bool Save_List_File(const QStringList &List, const QString &FileName, QString *E
     for (const QString &Line : List)
         Data += Foundation::Without_Controls(Line).toUtf8() + "\r\n";
     QString Reason;
-    if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other, Data, &Reason))
+    // The program's own history, written whole as it closes: the window closed last keeps its list.
+    if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Data, &Reason))
         return true;
     if (Error)
         *Error = uCommon::Write_Failure_Text(FileName, Reason);

@@ -191,6 +191,14 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     Target.LineBreak = Source.LineBreak;
     if (Keep_Existing && !Target.Load(Error))
         return false;
+    // A file cut short or damaged would be written back with its cut message made a comment or a
+    // sure translation: it stays as it is, and the user learns where to look.
+    if (const qint64 Line = Keep_Existing ? Target.Damaged_Line() : 0; Line > 0) {
+        if (Error)
+            *Error = Damaged_Catalog_Text(FileName, Line,
+                                          Local_Text(QStringLiteral("Nothing was added; it was left as it was:")));
+        return false;
+    }
     if (Target.Count() == 0) {
         if (Source.Count() > 0)
             Target.Add_Entry(Source.Entry(0));

@@ -268,6 +268,8 @@ void TfrmShow_Verify::Show_Results(bool Reverify, qint64 Tab)
     TPoList *Catalog = Po_List.get();
     // The checks belong to this window: its close gives them up.
     const uConsole::TRun_Owner_Scope Owner(this);
+    if (Reverify && Main_Window().Exists())
+        Main_Window().Show_Verifying();
     const bool Loaded_Ran = !Reverify || Catalog->Verify_Loaded(false);
     // msgfmt pumps events: the catalog may have been replaced meanwhile.
     if (Po_List.get() != Catalog)

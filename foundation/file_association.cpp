@@ -122,11 +122,12 @@ bool Read_Mimeapps(QByteArray &Bytes, QString *Error)
     return !Too_Large;
 }
 
-bool Write_File(const QString &Name, const QByteArray &Bytes, QString *Error)
+// Base: the bytes the new ones were made from; another program's change since is not written over.
+bool Write_File(const QString &Name, const uCommon::TBase &Base, const QByteArray &Bytes, QString *Error)
 {
     QDir().mkpath(QFileInfo(Name).absolutePath());
     QString Reason;
-    if (uCommon::Write_File(Name, uWrite_Door::TKind::Other, Bytes, &Reason))
+    if (uCommon::Write_File(Name, uWrite_Door::TKind::Other, Base, Bytes, &Reason))
         return true;
     if (Error)
         *Error = uCommon::Write_Failure_Text(Name, Reason);
@@ -380,8 +381,10 @@ bool Register_File_Type(const QString &Ext, const QString &ExePath, const QStrin
     // The default replaced now is the one to give back later; an own default replaces nothing.
     if (K.Valid() && !Previous.contains(T->Key) && First_Id(Value_Of(Mimeapps, K)) != Desktop_Id)
         Previous.insert(T->Key, Value_Of(Mimeapps, K));
-    return Write_File(Desktop_File(), Desktop_Entry(ExePath, IconFile, Previous), Error) &&
-           Write_File(Mimeapps_File(), Set_Default(Mimeapps, T->Mime, Desktop_Id), Error);
+    // The desktop entry is the program's own, made anew.
+    return Write_File(Desktop_File(), uCommon::TBase::Unread(), Desktop_Entry(ExePath, IconFile, Previous), Error) &&
+           Write_File(Mimeapps_File(), uCommon::TBase::Read(Mimeapps_File(), uCommon::Content_Hash(Mimeapps)),
+                      Set_Default(Mimeapps, T->Mime, Desktop_Id), Error);
 }
 
 bool Unregister_File_Type(const QString &Program, const QString &Ext, QString *Error)
@@ -410,7 +413,8 @@ bool Unregister_File_Type(const QString &Program, const QString &Ext, QString *E
                     *Error = Mimeapps_File();
                 return false;
             }
-        } else if (!Write_File(Mimeapps_File(), New, Error)) {
+        } else if (!Write_File(Mimeapps_File(), uCommon::TBase::Read(Mimeapps_File(), uCommon::Content_Hash(Mimeapps)),
+                               New, Error)) {
             return false;
         }
     }
@@ -431,7 +435,8 @@ bool Unregister_File_Type(const QString &Program, const QString &Ext, QString *E
     });
     for (auto It = Previous.cbegin(); It != Previous.cend(); ++It)
         Entry += (Previous_Prefix + It.key() + u'=' + It.value() + u'\n').toUtf8();
-    return Write_File(Desktop_File(), Entry, Error);
+    return Write_File(Desktop_File(), uCommon::TBase::Read(Desktop_File(), uCommon::Content_Hash(Old_Entry)), Entry,
+                      Error);
 }
 
 void Notify_Association_Changed()

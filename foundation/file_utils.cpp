@@ -99,7 +99,8 @@ bool copy_in_place(int from, int to)
 // first, then copied into it; should that copy fail, the old bytes, kept aside, go back.
 class TSafe_Writer {
 public:
-    TSafe_Writer(const QString &file_name, uWrite_Door::TKind kind) : file_(file_name)
+    TSafe_Writer(const QString &file_name, uWrite_Door::TKind kind, const uCommon::TBase &base)
+        : file_(file_name), base_(base)
     {
         const QString refused = uWrite_Door::Refusal(file_name, kind);
         if (!refused.isEmpty()) {
@@ -142,6 +143,9 @@ public:
     {
         if (!ok())
             return false;
+        // Just before the file is replaced: another program's change until then is kept.
+        if (const QString changed = base_.Refusal(file_.fileName()); !changed.isEmpty())
+            return fail(changed);
         if (!linked_.isEmpty())
             return commit_through_links();
         // Some file systems (network ones, delayed allocation) tell of a full disk only here.
@@ -187,6 +191,7 @@ private:
     }
 
     QSaveFile file_;
+    const uCommon::TBase &base_;
     QString linked_;       // the file written through its links; empty for a plain replace
     QTemporaryFile temp_;  // the new bytes, whole, before they go through the links
     QString reason_;
@@ -211,35 +216,62 @@ bool Is_File_Read_Only(const QString &file_name)
     return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
 }
 
-bool Write_File(const QString &FileName, uWrite_Door::TKind Kind, QByteArrayView Bytes, QString *Reason)
+TBase TBase::Read(const QString &File, const QByteArray &Hash, const QString &Sealed)
 {
-    TSafe_Writer writer(FileName, Kind);
+    TBase Base;
+    Base.FFile = File;
+    Base.FHash = Hash;
+    Base.FSealed = Sealed;
+    return Base;
+}
+
+TBase TBase::Of_File(const QString &File) { return Read(File, File_Content_Hash(File)); }
+
+QString TBase::Refusal(const QString &Target) const
+{
+    if (FFile.isEmpty() || !uWrite_Door::Same_File(Target, FFile))
+        return {};
+    if (!FSealed.isEmpty())
+        return FSealed + u'\n' + uLocal::Ltr_Isolate(Target);
+    // A file gone since has no change of another program's to keep: it is written again.
+    if (FHash.isEmpty() || !QFileInfo::exists(Target) || File_Content_Hash(Target) == FHash)
+        return {};
+    return uLocal::Local_Text(QStringLiteral("The file has been changed by another program since it was read; "
+                                             "nothing was written.|Can not save the file:")) +
+           u'\n' + uLocal::Ltr_Isolate(Target);
+}
+
+bool Write_File(const QString &FileName, uWrite_Door::TKind Kind, const TBase &Base, QByteArrayView Bytes,
+                QString *Reason)
+{
+    TSafe_Writer writer(FileName, Kind, Base);
     writer.write(Bytes);
     return with_reason(writer.commit(), writer.reason(), Reason);
 }
 
-bool Write_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind,
+bool Write_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind, const TBase &Base,
                           const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
                           QString *Reason)
 {
-    TSafe_Writer writer(FileName, Kind);
+    TSafe_Writer writer(FileName, Kind, Base);
     if (!writer.ok())
         return with_reason(false, writer.reason(), Reason);
     Fill([&](QByteArrayView Bytes) { writer.write(Bytes); });
     return with_reason(writer.commit(), writer.reason(), Reason);
 }
 
-bool Copy_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason)
+bool Copy_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, const TBase &Base,
+               QString *Reason)
 {
     QFile in(Source);
     if (!in.open(QIODevice::ReadOnly))
         return with_reason(false, in.errorString(), Reason);
-    return Copy_File(in, Target, Kind, Reason);
+    return Copy_File(in, Target, Kind, Base, Reason);
 }
 
-bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason)
+bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind, const TBase &Base, QString *Reason)
 {
-    TSafe_Writer writer(Target, Kind);
+    TSafe_Writer writer(Target, Kind, Base);
     // A block the size of what is left to copy, up to 1 MB: a small file costs no large buffer.
     const qint64 left = Source.isSequential() ? qint64(1) << 16 : Source.size() - Source.pos();
     QByteArray block(qsizetype(qBound<qint64>(4096, left + 1, qint64(1) << 20)), Qt::Uninitialized);
@@ -254,10 +286,13 @@ bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind
     return with_reason(writer.commit(), writer.reason(), Reason);
 }
 
-bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason)
+bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, const TBase &Base,
+               QString *Reason)
 {
     if (const QString Refused = uWrite_Door::Refusal(Target, Kind); !Refused.isEmpty())
         return with_reason(false, Refused, Reason);
+    if (const QString Changed = Base.Refusal(Target); !Changed.isEmpty())
+        return with_reason(false, Changed, Reason);
     // A link stays a link: the file it leads to is replaced, or made when it is not there yet.
     QString Real = Target;
     for (int Depth = 0; Depth < 40 && QFileInfo(Real).isSymLink(); ++Depth) {
@@ -269,7 +304,7 @@ bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind 
     if (!Linked && ::rename(QFile::encodeName(Source).constData(), QFile::encodeName(Real).constData()) == 0)
         return true;
     // Another disk, or names that must keep reaching one file: the bytes are copied.
-    if (!Copy_File(Source, Real, Kind, Reason))
+    if (!Copy_File(Source, Real, Kind, Base, Reason))
         return false;
     QFile::remove(Source);
     return true;

@@ -21,26 +21,59 @@
 namespace uCommon {
 // True when the file is missing, has no owner write permission, or cannot be written by us.
 bool Is_File_Read_Only(const QString &file_name);
+// What a write knows of the file it replaces. A writer that made its bytes from a reading of the
+// file passes that reading, and the write is refused while the file holds other bytes than were
+// read (another program changed it since): that program's change is never written over unseen. A
+// writer that read nothing there says so (Unread): a new file, an export or copy to a name the
+// user chose and confirmed, a file the program alone keeps. A reading may be sealed: the file was
+// read damaged, and nothing may replace it.
+class TBase {
+public:
+    static TBase Unread() { return TBase(); }
+    // Hash: Content_Hash of the bytes read from File. An empty one knows nothing of the file, as Unread.
+    static TBase Read(const QString &File, const QByteArray &Hash, const QString &Sealed = {});
+    // The file as it is now: for a writer that reads it just before it writes.
+    static TBase Of_File(const QString &File);
+    const QString &File() const { return FFile; }
+    const QByteArray &Hash() const { return FHash; }
+    // Empty when Target may be replaced by this write; otherwise the whole message of the refusal,
+    // a heading, "|" and the file. Reads Target when it is the file that was read.
+    QString Refusal(const QString &Target) const;
+
+private:
+    TBase() = default;
+    QString FFile;
+    QByteArray FHash;
+    QString FSealed;  // the heading that says why the file may not be replaced
+};
+
 // Writes a file whole or not at all: the bytes go to a temporary file beside it, which replaces the
 // file only once every byte is on disk. On a failure (a full disk, a size limit, no permission) the
 // old file stays as it was, no temporary file is left, and Reason gets the system's words for it
 // ("No space left on device"). Every file the program writes goes through here.
 // Kind: what the write puts there. A file held open as another kind (uWrite_Door) is not touched
-// and Reason gets the door's whole message. A file with other names (hard links) is written
-// through them: every name keeps reaching the one file; a symbolic link stays a link.
-bool Write_File(const QString &FileName, uWrite_Door::TKind Kind, QByteArrayView Bytes, QString *Reason = nullptr);
+// and Reason gets the door's whole message. Base: what the bytes were made from (TBase); a file
+// changed since that reading is not touched either, with its whole message. A file with other
+// names (hard links) is written through them: every name keeps reaching the one file; a symbolic
+// link stays a link.
+bool Write_File(const QString &FileName, uWrite_Door::TKind Kind, const TBase &Base, QByteArrayView Bytes,
+                QString *Reason = nullptr);
 // The same for bytes made piece by piece: Fill hands each piece to the function it gets, so a large
-// file is never held whole. Pieces after a failure are dropped; a refused write never calls Fill.
-bool Write_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind,
+// file is never held whole. Pieces after a failure are dropped; a write the door refuses never
+// calls Fill.
+bool Write_File_In_Pieces(const QString &FileName, uWrite_Door::TKind Kind, const TBase &Base,
                           const std::function<void(const std::function<void(QByteArrayView)> &Put)> &Fill,
                           QString *Reason = nullptr);
 // Copies Source over Target the same way; the device is read from where it stands to its end.
-bool Copy_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason = nullptr);
-bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason = nullptr);
+bool Copy_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, const TBase &Base,
+               QString *Reason = nullptr);
+bool Copy_File(QIODevice &Source, const QString &Target, uWrite_Door::TKind Kind, const TBase &Base,
+               QString *Reason = nullptr);
 // Puts the file Source, made whole beside Target, in Target's place in one step, the same way
-// (the door, a hard link written through, a symbolic link followed): the room a copy takes is not
-// needed. Source is gone afterwards when this succeeds.
-bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, QString *Reason = nullptr);
+// (the door, the base, a hard link written through, a symbolic link followed): the room a copy
+// takes is not needed. Source is gone afterwards when this succeeds.
+bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind Kind, const TBase &Base,
+               QString *Reason = nullptr);
 // The one wording of a write that failed: "Can not save the file:", the file's name and the
 // system's reason (as Write_File gives it), one to a line. A refusal of the door is its own whole
 // message and is given as it is.

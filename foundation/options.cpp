@@ -299,6 +299,7 @@ bool Load_Options(TOptions &Options, QString *Error)
                      tree.Error_Reason;
         return tree.Error.isEmpty();
     }
+    Options.File_Hash = tree.File_Hash;
     // Copied aside before anything can save the options over it.
     Foundation::Report_Damaged_File(Options.FileName, tree.Damage);
     // What a key the file lacks takes; "Check numbers" has no default and keeps its value.
@@ -324,7 +325,10 @@ bool Save_Options(TOptions &Options)
     TDataTree tree;
     tree.Root = Options_Tree(Options);
     tree.FileName = Options.FileName;
-    return tree.Save_To_File();
+    if (!tree.Save_To_File(uCommon::TBase::Read(Options.FileName, Options.File_Hash)))
+        return false;
+    Options.File_Hash = tree.File_Hash;
+    return true;
 }
 
 }  // namespace uOptions

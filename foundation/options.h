@@ -1,5 +1,6 @@
 // The user's settings: the global `Options` record, its defaults, and user/options.sml.
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 namespace uOptions {
@@ -77,6 +78,9 @@ struct TApplication_Option {
 // Every field starts zero (empty, false, 0) until defaults or the file fill it.
 struct TOptions {
     QString FileName;  // program folder + "user/options.sml"; not saved
+    // uCommon::Content_Hash of the file as last read or written: a save does not write over another
+    // program's change since. Not saved.
+    QByteArray File_Hash;
     TTranslator Translator;
     QString Developer_Email;
     TGridOption Grid;

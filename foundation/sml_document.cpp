@@ -385,6 +385,7 @@ bool TDataTree::Load_From_File(const QString &FileName, qint64 Max_Bytes)
     if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
         return false;
     Foundation::TState_Text state;
+    File_Hash = uCommon::File_Content_Hash(FileName);
     if (!Foundation::Read_State_File(FileName, Max_Bytes, state, &Error_Reason)) {
         Error = QStringLiteral("Can not read file. \r") + FileName + u'\r' + Error_Reason;
         if (Report_Errors)
@@ -432,23 +433,26 @@ QString TDataTree::To_Text() const
     return text;
 }
 
-bool TDataTree::Save_To_File()
+bool TDataTree::Save_To_File(const uCommon::TBase &Base)
 {
-    if (Save_To_File(Error))
+    if (Save_To_File(Base, Error))
         return true;
     if (!Error.isEmpty())
         Report(Error, QStringLiteral("Save Failed"));
     return false;
 }
 
-bool TDataTree::Save_To_File(QString &Message)
+bool TDataTree::Save_To_File(const uCommon::TBase &Base, QString &Message)
 {
     Message.clear();
     if (uCommon::Is_Blank(FileName))
         return false;
     QString reason;
-    if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other, QByteArray("\xEF\xBB\xBF") + To_Text().toUtf8(), &reason))
+    const QByteArray Bytes = QByteArray("\xEF\xBB\xBF") + To_Text().toUtf8();
+    if (uCommon::Write_File(FileName, Kind, Base, Bytes, &reason)) {
+        File_Hash = uCommon::Content_Hash(Bytes);
         return true;
+    }
     Message = uCommon::Write_Failure_Text(FileName, reason);
     return false;
 }

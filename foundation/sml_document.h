@@ -1,5 +1,6 @@
 // sml documents: the program's indented settings markup, read into a tree of nodes and written back.
 #pragma once
+#include "foundation/file_utils.h"
 #include "foundation/state_file.h"
 
 #include <QString>
@@ -56,12 +57,18 @@ public:
     // returns False, leaves Root unchanged, and is reported through the error hook.
     bool Load_From_File(const QString &FileName, qint64 Max_Bytes = Default_Max_Bytes);
     // Writes Root with its subtree to FileName (UTF-8 with a byte-order mark, LF after every line).
+    // Base: what the tree was made from (uCommon::TBase); a file changed since is not written. The
+    // write is of kind Kind to the door (uWrite_Door).
     // False when FileName is blank, or when writing failed (reported through the error hook;
     // the file that was there stays as it was).
-    bool Save_To_File();
+    bool Save_To_File(const uCommon::TBase &Base);
     // The same without telling anyone: a failure's message goes to Message, for a caller that
     // tells the user itself.
-    bool Save_To_File(QString &Message);
+    bool Save_To_File(const uCommon::TBase &Base, QString &Message);
+    // uCommon::Content_Hash of the bytes the last load read (taken before the read: a change during
+    // it counts as a change) or the last save wrote; empty when unknown.
+    QByteArray File_Hash;
+    uWrite_Door::TKind Kind = uWrite_Door::TKind::Other;
     // The first node of that name (letter case ignored), depth first below Root; empty when none.
     TNode Find_Node(const QString &Name) const;
 

@@ -243,7 +243,7 @@ QString Keep_Damaged_Copy(const QString &FileName, bool *New)
     }
     if (QFileInfo::exists(Target) && !QFile::remove(Target))
         return {};
-    if (!uCommon::Copy_File(FileName, Target, uWrite_Door::TKind::Other))
+    if (!uCommon::Copy_File(FileName, Target, uWrite_Door::TKind::Other, uCommon::TBase::Unread()))
         return {};
     // The copy carries the file's own time: a later read of the same version sees it was kept.
     QFile Copy(Target);

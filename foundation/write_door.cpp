@@ -44,6 +44,9 @@ bool Accepts(TKind Holds, TKind Writes) { return Holds == Writes || (Holds == TK
 
 QString Refusal_Text(TKind Writes, TKind Holds)
 {
+    if (Holds == TKind::Project)
+        return Local_Text(QStringLiteral("The file is the project the Project Manager shows; only the project "
+                                         "itself is saved there."));
     if (Holds == TKind::Memory)
         return Writes == TKind::Catalog
                    ? Local_Text(QStringLiteral("A catalog can not replace the open translation memory's file."))

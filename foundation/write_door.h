@@ -13,6 +13,7 @@ enum class TKind {
     Catalog,   // the open catalog's own saves: Save, Save As
     Template,  // a template: Create POT, Save As .pot; a held template is an open catalog that is one
     Memory,    // a translation memory's own saves
+    Project,   // a project's own saves; a held project is the one the project manager shows
     Other,     // everything else: exports, side files, projects, lists, settings, xgettext's output
 };
 

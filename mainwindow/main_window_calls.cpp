@@ -88,6 +88,7 @@ public:
     void Choose_Reference_Filter() override { ::Choose_Reference_Filter(); }
     void Choose_Domain_Filter() override { ::Choose_Domain_Filter(); }
     void Update_Status_Bar() override { ::Update_Status_Bar(); }
+    void Show_Verifying() override { ::Show_Verifying(); }
     void Set_Status_Panel(int Panel, const QString &Text) override
     {
         if (frm_main && frm_main->StatusBar1)

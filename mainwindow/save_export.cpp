@@ -87,8 +87,12 @@ bool Outside_Change_Allows_Save(const QString &FileName)
     // one its poll would raise when it sees this change only now.
     Monitor.Mark_Seen();
     frm_main->File_Changed_Pending = false;
-    if (Answer == uMsgBox::IDNO)
+    if (Answer == uMsgBox::IDNO) {
+        // Overwrite: the file as it is now is what the user chose to replace.
+        if (Po_List && uWrite_Door::Same_File(Po_List->FileName, FileName))
+            Po_List->Accept_File_As_Is();
         return true;
+    }
     if (Answer == uMsgBox::IDYES)
         frm_main->Reload_Catalog();
     return false;
@@ -161,8 +165,11 @@ bool Write_Template(const QString &FileName)
     }
     Write_Door_Written(FileName, Copy.File_Hash);
     // Written over the open catalog's own file, the template holds none of its translations,
-    // comments or obsolete messages: the window's copy is the only one left of them.
+    // comments or obsolete messages: the window's copy is the only one left of them. The file is
+    // the program's own write: the catalog's next save replaces it without a question.
     if (uWrite_Door::Same_File(FileName, Po_List->FileName)) {
+        Po_List->File_Hash = Copy.File_Hash;
+        Po_List->File_Hash_Of = Po_List->FileName;
         Po_List->Compute_Statistics();
         if (Po_List->Stat.Translated + Po_List->Stat.Fuzzy + Po_List->Stat.Obsolete > 0)
             Po_List->Set_Modified(true);

@@ -302,8 +302,7 @@ bool Verify_Open_Catalog()
         Show_New_Verdicts(Catalog);
         return Po_List.get() == Catalog;
     }
-    Bar->Set_Panel_Text(Panel_Source_Check, Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."));
-    Bar->Set_Panel_Text(Panel_Loaded_Check, Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."));
+    Show_Verifying();
     Process_Messages();
     if (Po_List.get() != Catalog)
         return false;
@@ -317,6 +316,18 @@ bool Verify_Open_Catalog()
         Catalog->Verified = true;
     Show_New_Verdicts(Catalog);
     return Po_List.get() == Catalog;
+}
+
+void Show_Verifying()
+{
+    if (!frm_main)
+        return;
+    TStatus_Bar *Bar = frm_main->StatusBar1;
+    Bar->Set_Panel_Made(Panel_Source_Check,
+                        [] { return Local_Text(QStringLiteral("Verifying")) + QStringLiteral(" ..."); });
+    Bar->Set_Panel_Made(Panel_Loaded_Check,
+                        [] { return Local_Text(QStringLiteral("Verifying")) + QStringLiteral("..."); });
+    Bar->repaint();
 }
 
 void Set_Progress_Text(const QString &Text)

@@ -86,6 +86,9 @@ void Update_Status_Bar();
 // otherwise the panels read "Not verified". Opening and saving a catalog call it. False when another
 // catalog took the open one's place meanwhile.
 bool Verify_Open_Catalog();
+// The check panels read "Verifying ..." and "Verifying..." while msgfmt's checks run (on opening, and
+// Validate); the window is repainted at once.
+void Show_Verifying();
 // Panel_Source_Check := Text; the window is repainted at once.
 void Set_Progress_Text(const QString &Text);
 // The speed letters' visibility and pressed states; the letters hide without a catalog.

@@ -213,6 +213,8 @@ void Activate_TM(const QString &FileName)
         Show_Error(Error.isEmpty() ? FileName : Error);
         return;
     }
+    if (const QString Sealed = Sealed_Memory_Notice(*TM_Catalog); !Sealed.isEmpty())
+        Show_Warning(Sealed);
     if (!frm_main)
         return;
     QPalette Palette = frm_main->lbl_Active_TM->palette();

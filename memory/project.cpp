@@ -20,8 +20,27 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
+
+// The system's words for why Folder could not be made: each level is made in turn, and the first
+// one refused speaks (a file where a folder should be, no permission, a full disk).
+QString Folder_Refusal(const QString &Folder)
+{
+    QString Path;
+    for (const QString &Level : QDir::cleanPath(Folder).split(u'/')) {
+        Path += Level + u'/';
+        if (Level.isEmpty())
+            continue;
+        if (::mkdir(QFile::encodeName(Path).constData(), 0777) != 0 && errno != EEXIST)
+            return QString::fromLocal8Bit(std::generic_category().message(errno));
+    }
+    return QString::fromLocal8Bit(std::generic_category().message(EIO));
+}
 // The project file stores counts as decimal text; the node reader's own number is only 32-bit.
 qint64 Count_Of(const uParser::TNode &File, const QString &Name)
 {
@@ -124,11 +143,7 @@ TProject TProject::CreateFromFile(const QString &Name, TLoad_Result *Result)
     return Project;
 }
 
-void TProject::Remember_File()
-{
-    Known_Name = FileName;
-    Known_Hash = uCommon::File_Content_Hash(FileName);
-}
+void TProject::Remember_File() { Known = uCommon::TBase::Of_File(FileName); }
 
 TProject::TLoad_Result TProject::Load()
 {
@@ -210,21 +225,14 @@ bool TProject::Save(QString *Error)
     const bool Unnamed = uCommon::Is_Blank(FileName);
     if (Unnamed)
         FileName = Default_Project_File();
-    // Written over, another window's records would be gone without a word.
-    if (!Known_Hash.isEmpty() && uWrite_Door::Same_File(FileName, Known_Name) && QFileInfo::exists(FileName) &&
-        uCommon::File_Content_Hash(FileName) != Known_Hash) {
-        if (Error)
-            *Error = Local_Text(QStringLiteral("The project file has been changed by another program since it was "
-                                               "read.|Nothing was written; it is shown as it is now:")) +
-                     u'\n' + Ltr_Isolate(FileName);
-        return false;
-    }
     uParser::TDataTree Tree;
     Tree.FileName = FileName;
+    Tree.Kind = uWrite_Door::TKind::Project;
     Tree.Root.Add_Node(Root);
     // The caller tells about a failure, once.
     QString Message;
-    const bool Ok = Tree.Save_To_File(Message);
+    // Written over, another window's records would be gone without a word.
+    const bool Ok = Tree.Save_To_File(Known, Message);
     if (Error)
         *Error = Message;
     if (Ok)
@@ -249,13 +257,17 @@ void TProject::UpdateStats(const TStats_Progress &Progress)
     }
 }
 
-qint64 TProject::CopyFilesTo(const QString &Folder) const
+qint64 TProject::CopyFilesTo(const QString &Folder, QStringList *Failures) const
 {
     const QFileInfo Target(Folder);
     if (uCommon::Is_Blank(Folder) || !Target.isDir())
         return 0;
     const QString Base = QDir::cleanPath(Target.absoluteFilePath());
     qint64 Copied = 0;
+    const auto Failed = [Failures](const QString &File, const QString &Reason) {
+        if (Failures)
+            Failures->append(Ltr_Isolate(File) + QStringLiteral(": ") + Reason);
+    };
     for (const TFileStat &S : Files) {
         const QFileInfo Source(S.Path);
         if (!Source.isFile())
@@ -263,11 +275,20 @@ qint64 TProject::CopyFilesTo(const QString &Folder) const
         // The whole path below the root, so files of the same name in different folders stay apart.
         const QString Rest = QDir::cleanPath(Source.absoluteFilePath());
         const QString Copy = QDir::cleanPath(Base + u'/' + Rest);
-        if (!QDir().mkpath(QFileInfo(Copy).absolutePath()))
+        const QString Copy_Folder = QFileInfo(Copy).absolutePath();
+        if (!QDir().mkpath(Copy_Folder)) {
+            // QDir gives no reason: the system's is that of the folder that refused the new one.
+            Failed(S.Path, Folder_Refusal(Copy_Folder));
             continue;
-        // Written whole or not at all: a failed copy leaves the earlier backup.
-        if (uCommon::Copy_File(Source.absoluteFilePath(), Copy, uWrite_Door::TKind::Other))
+        }
+        // Written whole or not at all: a failed copy leaves the earlier backup. A backup replaces
+        // its copy whole.
+        QString Reason;
+        if (uCommon::Copy_File(Source.absoluteFilePath(), Copy, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
+                               &Reason))
             ++Copied;
+        else
+            Failed(S.Path, Reason);
     }
     return Copied;
 }

@@ -1,6 +1,8 @@
 // Projects: named sets of catalog files kept with each file's statistics, so the project manager
 // can show the state of many catalogs without loading them. Stored as sml files in "projects/".
 #pragma once
+#include "foundation/file_utils.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -76,15 +78,15 @@ public:
     // list keeps its order, length and removed marks.
     void UpdateStats(const TStats_Progress &Progress = {});
     // Copies every existing file below Folder, each at its absolute path under it. Returns the number
-    // of files copied.
-    qint64 CopyFilesTo(const QString &Folder) const;
+    // of files copied; Failures, when given, gets a line for each file that could not be copied: its
+    // name and the system's reason.
+    qint64 CopyFilesTo(const QString &Folder, QStringList *Failures = nullptr) const;
     void Clear();
     void ListFiles(QStringList &Strings) const;
 
 private:
     // The file as last read or written, to tell another program's change from the project's own.
-    QString Known_Name;
-    QByteArray Known_Hash;
+    uCommon::TBase Known = uCommon::TBase::Unread();
     void Remember_File();
 };
 

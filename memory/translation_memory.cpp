@@ -347,6 +347,17 @@ bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, Q
     return Loaded;
 }
 
+QString Sealed_Memory_Notice(const TPoList &TM)
+{
+    if (TM.Invalid_Line <= 0 || !uWrite_Door::Same_File(TM.Invalid_Text_Source, TM.FileName))
+        return {};
+    return Local_Text_Fmt(QStringLiteral("Line %* of the translation memory holds bytes that are not valid in the "
+                                         "file's encoding: nothing can be added to this file. Save the memory under "
+                                         "another name with Save As in the translation memory manager."),
+                          {QString::number(TM.Invalid_Line)}) +
+           u'\n' + Ltr_Isolate(TM.FileName);
+}
+
 QString Options_TM_File()
 {
     const QString &Name = Options.TM.Active_TM.Path;

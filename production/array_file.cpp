@@ -370,7 +370,7 @@ void List_Templates(QStringList &List)
         List.append(Info.absoluteFilePath());
 }
 
-bool Read_Template_Text(const QString &FileName, QString &Text, QString *Error)
+bool Read_Template_Text(const QString &FileName, QString &Text, QString *Error, QByteArray *Hash)
 {
     const auto Fail = [&](const QString &Heading) {
         if (Error)
@@ -385,6 +385,8 @@ bool Read_Template_Text(const QString &FileName, QString &Text, QString *Error)
     QByteArray Data = File.readAll();
     if (File.error() != QFileDevice::NoError)
         return Fail(Local_Text(QStringLiteral("Can not open file. ")) + u'|');
+    if (Hash)
+        *Hash = uCommon::Content_Hash(Data);
     if (Data.startsWith("\xEF\xBB\xBF"))
         Data.remove(0, 3);
     QStringDecoder Utf8(QStringConverter::Utf8);
@@ -400,10 +402,12 @@ bool Load_Template(const QString &Name)
 {
     const QString Path = Templates_Folder() + Name;
     QString Text;
-    if (!QFileInfo(Path).isFile() || !Read_Template_Text(Path, Text))
+    QByteArray Hash;
+    if (!QFileInfo(Path).isFile() || !Read_Template_Text(Path, Text, nullptr, &Hash))
         return false;
     Parse_Template(Text);
     Current_Template.FileName = Path;
+    Current_Template.File_Hash = Hash;
     return true;
 }
 
@@ -494,11 +498,13 @@ bool Save_Template(QString *Error)
     QByteArray Data("\xEF\xBB\xBF");
     Data += Template_Text(Current_Template).toUtf8();
     QString Reason;
-    if (!uCommon::Write_File(Name, uWrite_Door::TKind::Other, Data, &Reason)) {
+    if (!uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Read(Name, Current_Template.File_Hash),
+                             Data, &Reason)) {
         if (Error)
             *Error = uCommon::Write_Failure_Text(Name, Reason);
         return false;
     }
+    Current_Template.File_Hash = uCommon::Content_Hash(Data);
     Current_Template.Modified = false;
     return true;
 }
@@ -628,7 +634,7 @@ bool Write_Generated_File(const QString &FileName, const QStringList &Out, const
     }
     Data.truncate(End - Data.data());
     QString Reason;
-    if (!uCommon::Write_File(FileName, uWrite_Door::TKind::Other, Data, &Reason)) {
+    if (!uCommon::Write_File(FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Data, &Reason)) {
         if (Error)
             *Error = uCommon::Write_Failure_Text(FileName, Reason);
         return false;

@@ -37,6 +37,9 @@ struct TExpressTemplate {
     QString End_Block;
     bool Modified = false;
     qint64 ItemIndex = 0;  // the editor's list row it was loaded from
+    // uCommon::Content_Hash of the file as read or last saved; empty for a template made anew.
+    // A save does not write over another program's change since.
+    QByteArray File_Hash;
 };
 
 // The twelve placeholders, in the order they are replaced and offered.
@@ -55,7 +58,8 @@ bool Load_Template(const QString &Name);
 void Parse_Template(QStringView Text);
 // Reads the text of a .tml file (UTF-8, a byte-order mark skipped). False with a message for a file
 // that cannot be read, is too large or is not UTF-8 text.
-bool Read_Template_Text(const QString &FileName, QString &Text, QString *Error = nullptr);
+// Hash, when given, gets uCommon::Content_Hash of the bytes read.
+bool Read_Template_Text(const QString &FileName, QString &Text, QString *Error = nullptr, QByteArray *Hash = nullptr);
 void Split_Escape_Pair(QStringView Line, QString &Characters, QString &Escape);
 inline void Split_Escape_Pair(const QString &Line, QString &Characters, QString &Escape)
 {
@@ -64,8 +68,8 @@ inline void Split_Escape_Pair(const QString &Line, QString &Characters, QString 
 // The .tml text of a template: its lines, each ending with CR LF.
 QString Template_Text(const TExpressTemplate &Template);
 // Writes Current_Template to its FileName (creating the templates folder when missing) and clears
-// Modified. False with a message, the file left as it was, when it cannot be written; true and
-// nothing written when the template has no file.
+// Modified. False with a message, the file left as it was, when it cannot be written or another
+// program changed it since it was read; true and nothing written when the template has no file.
 bool Save_Template(QString *Error = nullptr);
 // A template name the user may give a new template: not blank, no "/", "\", ".." or NUL.
 bool Valid_Template_Name(const QString &Name);

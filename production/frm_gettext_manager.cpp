@@ -1262,7 +1262,7 @@ void Tfrm_GetText_Manager::Save_File_List()
         return;
     QString Error;
     const QByteArray Bytes = "\xEF\xBB\xBF" + Included_Files_Of(Entries()).join(u'\n').toUtf8() + '\n';
-    if (!Save_Text_File(Dialog.FileName, uWrite_Door::TKind::Other, Bytes, &Error))
+    if (!Save_Text_File(Dialog.FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Bytes, &Error))
         Show_Warning_Bidi(Error, Localization.Is_Rtl);
 }
 

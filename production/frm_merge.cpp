@@ -419,6 +419,12 @@ bool Tfrm_Merge::Load_Reference(const QString &FileName)
                        : Error);
         return false;
     }
+    // A reference cut short would give the update its cut message as a live one.
+    if (const qint64 Line = Reference->Damaged_Line(); Line > 0) {
+        Show_Error(Damaged_Catalog_Text(FileName, Line,
+                                        Local_Text(QStringLiteral("Its messages were not used as a reference:"))));
+        return false;
+    }
     {
         TBusy_Guard Busy;
         // An end asked meanwhile: the program ends without the comparison.

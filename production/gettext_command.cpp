@@ -342,7 +342,11 @@ public:
             FName = Reserve.fileName();
         }
         QString Reason;
-        if (Join && Real.isFile() && !uCommon::Copy_File(FOutput, FName, uWrite_Door::TKind::Other, &Reason))
+        // Joined, the output is read: another program's change to it since is not written over.
+        if (Join && Real.isFile())
+            FBase = uCommon::TBase::Of_File(FOutput);
+        if (Join && Real.isFile() &&
+            !uCommon::Copy_File(FOutput, FName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), &Reason))
             return Fail_With(uCommon::Write_Failure_Text(Output, Reason), Error);
         return true;
     }
@@ -356,23 +360,9 @@ public:
         TPoList Catalog;
         Catalog.Raw = true;
         Catalog.FileName = FName;
-        Line = 0;
-        if (!Catalog.Load() || Catalog.Invalid_Line > 0 || Catalog.Unterminated_Line > 0) {
-            Line = qMax(Catalog.Invalid_Line, Catalog.Unterminated_Line);
-            return false;
-        }
-        for (qint64 i = 0; i < Catalog.Count(); ++i) {
-            const TPoEntry &E = Catalog.Entry(i);
-            if (const TPoEntry_Extras *Extras = E.Extras.Existing(); Extras && !Extras->Unparsed_Lines.isEmpty()) {
-                Line = Extras->Unparsed_Lines.first().Line;
-                return false;
-            }
-            if (E.Msgstr.Value.isEmpty() && E.Msgstr.Lines.isEmpty() && E.Msgstr_Forms.isEmpty()) {
-                Line = E.Source_Line;
-                return false;
-            }
-        }
-        return true;
+        const bool Loaded = Catalog.Load();
+        Line = Catalog.Damaged_Line();
+        return Loaded && Line == 0;
     }
     // The run's file in the output's place, with the output's permissions, through the one writer:
     // the open catalog or memory is never replaced (the door says why), and a hard link to the
@@ -382,7 +372,7 @@ public:
         if (QFileInfo::exists(FOutput))
             QFile::setPermissions(FName, QFile::permissions(FOutput));
         QString Reason;
-        if (!uCommon::Move_File(FName, FOutput, uWrite_Door::TKind::Other, &Reason))
+        if (!uCommon::Move_File(FName, FOutput, uWrite_Door::TKind::Other, FBase, &Reason))
             return Fail_With(uCommon::Write_Failure_Text(FOutput, Reason), Error);
         QFile::remove(FName);
         FName.clear();
@@ -418,6 +408,7 @@ private:
     }
 
     QString FOutput, FName;
+    uCommon::TBase FBase = uCommon::TBase::Unread();  // what the run's file was made from
 };
 
 // The system's name of a signal ("File size limit exceeded").
@@ -442,7 +433,7 @@ bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Er
     // One name a line, line feeds only: xgettext would keep a carriage return in the name.
     QStringList Names = Included_Files;
     Names.removeIf(Has_Line_Break);
-    if (!Save_Text_File(Name, uWrite_Door::TKind::Other, Names.join(u'\n').toUtf8(), Error))
+    if (!Save_Text_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Names.join(u'\n').toUtf8(), Error))
         return false;
     G.FilesFrom.FileName = Name;
     G.InputFiles.Files.clear();

@@ -152,7 +152,9 @@ bool Save_Parser_Command(const TGetText &G, const QString &FileName, QString *Er
     Add_Set(Root, QStringLiteral("OutPutFile"), G.Output.FileName);
     TDataTree::Add_Value(Root, QStringLiteral("Command Text"), Flatten_Command(Build_GetText_Command(G)));
     Tree.Root.Add_Node(Root);
-    return Error ? Tree.Save_To_File(*Error) : Tree.Save_To_File();
+    // Written whole on the user's word (Save command, Set as default): nothing read is kept.
+    const uCommon::TBase Base = uCommon::TBase::Unread();
+    return Error ? Tree.Save_To_File(Base, *Error) : Tree.Save_To_File(Base);
 }
 
 bool Load_Parser_Command(TGetText &Into, const QString &FileName)

@@ -45,6 +45,7 @@ void TMain_Window_Services::Choose_Reference_Filter() {}
 void TMain_Window_Services::Choose_Domain_Filter() {}
 void TMain_Window_Services::Update_Status_Bar() {}
 void TMain_Window_Services::Set_Status_Panel(int, const QString &) {}
+void TMain_Window_Services::Show_Verifying() {}
 void TMain_Window_Services::Set_Find_Text(const QString &) {}
 void TMain_Window_Services::Find_And_Remember(const QString &) {}
 bool TMain_Window_Services::Load_Current_File() { return false; }

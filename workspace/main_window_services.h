@@ -93,6 +93,8 @@ public:
     // ---- The status bar and the find box ----
     virtual void Update_Status_Bar();
     virtual void Set_Status_Panel(int Panel, const QString &Text);
+    // The check panels say "Verifying" while the checks run: an earlier verdict is no verdict now.
+    virtual void Show_Verifying();
     virtual void Set_Find_Text(const QString &Text);
     // Records Text in the search history, finds the next row, shows its entry and marks the text.
     virtual void Find_And_Remember(const QString &Text);

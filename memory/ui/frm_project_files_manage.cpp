@@ -202,6 +202,12 @@ Tfrm_Project_Files_Manage::Tfrm_Project_Files_Manage(QWidget *Owner) : QMainWind
     txt_Project_Path = new QLineEdit(pnl_Butt);
     txt_Project_Path->setReadOnly(true);
     txt_Project_Path->setLayoutDirection(Qt::LeftToRight);
+    // Whatever shows a project shows its path here: the hold follows it.
+    connect(txt_Project_Path, &QLineEdit::textChanged, this, [this](const QString &Path) {
+        Project_Hold.Set(uCommon::Is_Blank(Path)
+                             ? QList<uWrite_Door::TGuarded>()
+                             : QList<uWrite_Door::TGuarded>{{Path, uWrite_Door::TKind::Project, {}}});
+    });
     lbl_Project->setBuddy(txt_Project_Path);
     BL->addWidget(txt_Project_Path, 1);
     prg_Stats = new QProgressBar(pnl_Butt);
@@ -335,6 +341,7 @@ void Tfrm_Project_Files_Manage::showEvent(QShowEvent *Event)
 void Tfrm_Project_Files_Manage::closeEvent(QCloseEvent *Event)
 {
     Project = TProject();
+    txt_Project_Path->clear();
     QMainWindow::closeEvent(Event);
 }
 
@@ -1019,8 +1026,18 @@ void Tfrm_Project_Files_Manage::Backup()
     if (uCommon::Is_Blank(Folder))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Project.CopyFilesTo(Folder);
+    QStringList Failures;
+    const qint64 Copied = Project.CopyFilesTo(Folder, &Failures);
     QApplication::restoreOverrideCursor();
+    // The user learns what the backup holds: a folder that took nothing is no backup.
+    QString Text =
+        Local_Text_Fmt(QStringLiteral("%* files copied to:"), {QString::number(Copied)}) + u'|' + Ltr_Isolate(Folder);
+    if (Failures.isEmpty()) {
+        uMsgBox::Show_Info_Bidi(Text, Localization.Is_Rtl);
+        return;
+    }
+    Text += QStringLiteral("\n\n") + Local_Text(QStringLiteral("Not copied:")) + u'\n' + Failures.join(u'\n');
+    uMsgBox::Show_Warning_Bidi(Text, Localization.Is_Rtl);
 }
 
 void Tfrm_Project_Files_Manage::Delete_Project()

@@ -45,6 +45,8 @@ public:
     QAction *mnu_Update_File_Stat = nullptr, *mnu_Open = nullptr, *mnu_Open_in_Window = nullptr;
 
     TProject Project;
+    // The project file shown is held as the open catalog is: no export or catalog replaces it.
+    uWrite_Door::THold Project_Hold;
 
     void Show();
     void Localize();

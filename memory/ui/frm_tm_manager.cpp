@@ -260,6 +260,8 @@ void Tfrm_TM_Manager::Open_TM(const QString &FileName)
     Fill_Grid();
     Update_Caption();
     uCommon::Trim_Working_Set();
+    if (const QString Sealed = Sealed_Memory_Notice(*TM); !Sealed.isEmpty())
+        Show_Warning(Sealed);
 }
 
 void Tfrm_TM_Manager::Fill_Grid()

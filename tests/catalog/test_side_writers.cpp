@@ -9,6 +9,8 @@
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 void Load_Source(TPoList &Source)
@@ -362,6 +364,47 @@ TEST(SideWriters, TheOpenCatalogsOwnFileIsRefused)
     EXPECT_FALSE(Error.isEmpty());
     EXPECT_FALSE(Export_Selected_Messages(Source, Source.FileName, false, &Error));
     EXPECT_EQ(TestSupport::Read_Bytes(Source.FileName), Before);
+}
+
+// A target cut short (its last string without a closing quote, a continuation line cut, a msgid
+// cut) is refused with its line and stays byte for byte, by both merges: written back, the cut
+// translation would become a comment or a cut text a sure one.
+TEST(SideWriters, ACutTargetIsRefusedWithItsLineAndKeptByteForByte)
+{
+    TPoList Source;
+    Load_Source(Source);
+    for (qint64 i = 1; i < Source.Count(); ++i)
+        Source.Entry(i).Selected = true;
+    const QByteArray Whole = TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("side_writers/target.po")));
+    const qint64 End_Line = Whole.count('\n') + 1;
+    const struct {
+        const char *Shape;
+        QByteArray Tail;
+        qint64 Line;
+    } Shapes[] = {
+        {"last string cut", "\nmsgid \"Close\"\nmsgstr \"Ferm", End_Line + 2},
+        {"continuation line cut", "\nmsgid \"Close\"\nmsgstr \"\"\n\"Fermer la fen", End_Line + 3},
+        {"msgid cut", "\nmsgid \"Save all files and q", End_Line + 1},
+    };
+    const struct {
+        const char *Command;
+        std::function<bool(const QString &File, QString *Error)> Merge;
+    } Commands[] = {
+        {"Save Selected, added to the file",
+         [&](const QString &File, QString *Error) { return Export_Selected_Messages(Source, File, true, Error); }},
+        {"Save Obsolete, merged",
+         [&](const QString &File, QString *Error) { return Save_Obsolete(Source, File, true, true, Error); }}};
+    for (const auto &C : Commands)
+        for (const auto &S : Shapes) {
+            SCOPED_TRACE(std::string(C.Command) + ", " + S.Shape);
+            const QByteArray Cut = Whole + S.Tail;
+            const QString File = PoTest::Temp_File(QStringLiteral("cut.po"), Cut);
+            QString Error;
+            EXPECT_FALSE(C.Merge(File, &Error));
+            EXPECT_EQ(TestSupport::Read_Bytes(File), Cut);
+            EXPECT_TRUE(Error.contains(QStringLiteral("Line %1 ").arg(S.Line))) << Error.toStdString();
+            EXPECT_TRUE(Error.contains(File)) << Error.toStdString();
+        }
 }
 
 TEST(SideWriters, AFailedWriteLeavesTheOldFile)

@@ -367,3 +367,27 @@ TEST_F(Message_Merge, a_file_that_is_no_catalog_is_left_as_it_was)
             frm_Obsolet_Save->close();
     }
 }
+
+// A target cut short (its last translation without a closing quote) is refused with its line by
+// every command that merges into it, the dialog stays open and the file stays byte for byte.
+TEST_F(Message_Merge, a_target_cut_short_is_refused_with_its_line_and_left_byte_for_byte)
+{
+    for (const TCommand Command : {Save_Selected, Remove_Selected, Obsolete_As_Live}) {
+        SCOPED_TRACE(Command_Name[Command]);
+        Open_Catalog(Command);
+        const qint64 Count = Po_List->Count();
+        const QString Target = Write_Target();
+        const QByteArray Cut = TestSupport::Read_Bytes(Target) + "\nmsgid \"Close\"\nmsgstr \"Ferm";
+        ASSERT_TRUE(TestSupport::Write_Bytes(Target, Cut));
+        const qint64 Line = Cut.count('\n') + 1;
+        Asked.clear();
+        EXPECT_FALSE(Run(Command, Target)) << "the dialog stays open";
+        EXPECT_EQ(TestSupport::Read_Bytes(Target), Cut);
+        EXPECT_EQ(Po_List->Count(), Count) << "nothing removed";
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked.first().contains(QStringLiteral("Line %1 ").arg(Line))) << Asked.first().toStdString();
+        EXPECT_TRUE(Asked.first().contains(Target)) << Asked.first().toStdString();
+        if (Command == Obsolete_As_Live)
+            frm_Obsolet_Save->close();
+    }
+}

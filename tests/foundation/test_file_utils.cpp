@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <system_error>
 
 #include <sys/resource.h>
@@ -228,8 +230,10 @@ TEST(WriteFile, OntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
                 New[I] = char('a' + I % 26);
             ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
             const auto Write = [&](QString *Reason) {
-                return Copy ? uCommon::Copy_File(Source, Name, uWrite_Door::TKind::Other, Reason)
-                            : uCommon::Write_File(Name, uWrite_Door::TKind::Other, New, Reason);
+                return Copy ? uCommon::Copy_File(Source, Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
+                                                 Reason)
+                            : uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), New,
+                                                  Reason);
             };
 
             ASSERT_TRUE(Disk.Leave_Room(C.Room));
@@ -269,13 +273,13 @@ TEST(WriteFile, AFileOfTwoNamesOntoAFullDiskKeepsItsBytesAndSaysWhy)
         const QByteArray New(5000, 'n');
         ASSERT_TRUE(Disk.Leave_Room(Room));
         QString Reason;
-        EXPECT_FALSE(uCommon::Write_File(Name, uWrite_Door::TKind::Other, New, &Reason));
+        EXPECT_FALSE(uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), New, &Reason));
         Disk.Make_Room();
         EXPECT_EQ(Reason, Disk.Full_Reason());
         EXPECT_EQ(TestSupport::Read_Bytes(Other_Name), Old);
         EXPECT_EQ(Disk.Names(), (QStringList{"file.po", "other.po"}));
     }
-    EXPECT_TRUE(uCommon::Write_File(Name, uWrite_Door::TKind::Other, "new", nullptr));
+    EXPECT_TRUE(uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), "new", nullptr));
     EXPECT_EQ(TestSupport::Read_Bytes(Other_Name), QByteArray("new"));
 }
 
@@ -292,7 +296,8 @@ TEST(WriteFile, TheFileSizeLimitFailsTheWriteAndLeavesChildrenTheDefault)
     Limit.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Limit), 0);
     QString Reason;
-    const bool Written = uCommon::Write_File(Name, uWrite_Door::TKind::Other, QByteArray(8192, 'x'), &Reason);
+    const bool Written =
+        uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), QByteArray(8192, 'x'), &Reason);
     ::setrlimit(RLIMIT_FSIZE, &Kept);
     EXPECT_FALSE(Written);
     EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(EFBIG)));
@@ -314,10 +319,11 @@ TEST(WriteFile, OtherFailuresGiveTheSystemsReason)
     QTemporaryDir Dir;
     const QString Folder = Dir.path() + u'/';
     QString Reason;
-    EXPECT_FALSE(uCommon::Write_File(Folder + QStringLiteral("missing/file.po"), uWrite_Door::TKind::Other, "x", &Reason));
+    EXPECT_FALSE(uCommon::Write_File(Folder + QStringLiteral("missing/file.po"), uWrite_Door::TKind::Other,
+                                     uCommon::TBase::Unread(), "x", &Reason));
     EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(ENOENT)));
     EXPECT_FALSE(uCommon::Copy_File(Folder + QStringLiteral("none.po"), Folder + QStringLiteral("file.po"),
-                                    uWrite_Door::TKind::Other, &Reason));
+                                    uWrite_Door::TKind::Other, uCommon::TBase::Unread(), &Reason));
     EXPECT_FALSE(Reason.isEmpty());
     EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("file.po")));
 }
@@ -357,21 +363,30 @@ namespace {
 // Copy_File the file Source).
 struct TWriter {
     const char *Name;
-    std::function<bool(const QString &Target, uWrite_Door::TKind Kind, QString *Reason)> Write;
+    std::function<bool(const QString &Target, uWrite_Door::TKind Kind, const uCommon::TBase &Base, QString *Reason)>
+        Write;
+    bool Write_Unread(const QString &Target, uWrite_Door::TKind Kind, QString *Reason) const
+    {
+        return Write(Target, Kind, uCommon::TBase::Unread(), Reason);
+    }
 };
 QList<TWriter> Every_Writer(const QTemporaryDir &Dir, const QString &Source, const QByteArray &New)
 {
     using uWrite_Door::TKind;
     return {
-        {"Write_File", [New](const QString &T, TKind K, QString *R) { return uCommon::Write_File(T, K, New, R); }},
+        {"Write_File", [New](const QString &T, TKind K, const uCommon::TBase &B,
+                             QString *R) { return uCommon::Write_File(T, K, B, New, R); }},
         {"Write_File_In_Pieces",
-         [New](const QString &T, TKind K, QString *R) {
-             return uCommon::Write_File_In_Pieces(T, K, [&](const auto &Put) { Put(New); }, R);
+         [New](const QString &T, TKind K, const uCommon::TBase &B, QString *R) {
+             return uCommon::Write_File_In_Pieces(
+                 T, K, B, [&](const auto &Put) { Put(New); }, R);
          }},
-        {"Copy_File", [Source](const QString &T, TKind K, QString *R) { return uCommon::Copy_File(Source, T, K, R); }},
+        {"Copy_File", [Source](const QString &T, TKind K, const uCommon::TBase &B,
+                               QString *R) { return uCommon::Copy_File(Source, T, K, B, R); }},
         {"Move_File",
-         [Made = Dir.filePath(QStringLiteral("made.po")), New](const QString &T, TKind K, QString *R) {
-             return TestSupport::Write_Bytes(Made, New) && uCommon::Move_File(Made, T, K, R);
+         [Made = Dir.filePath(QStringLiteral("made.po")), New](const QString &T, TKind K, const uCommon::TBase &B,
+                                                               QString *R) {
+             return TestSupport::Write_Bytes(Made, New) && uCommon::Move_File(Made, T, K, B, R);
          }},
     };
 }
@@ -406,7 +421,7 @@ TEST(WriteFile, EveryWriterPassesTheDoor)
                     ASSERT_EQ(::link(QFile::encodeName(Held).constData(), QFile::encodeName(Hard).constData()), 0);
                     QString Reason;
                     const bool Allowed = Kind == TKind::Memory && !Sealed;
-                    EXPECT_EQ(W.Write(Target, Kind, &Reason), Allowed) << Reason.toStdString();
+                    EXPECT_EQ(W.Write_Unread(Target, Kind, &Reason), Allowed) << Reason.toStdString();
                     EXPECT_EQ(TestSupport::Read_Bytes(Held), Allowed ? New : Old);
                     EXPECT_EQ(TestSupport::Read_Bytes(Hard), TestSupport::Read_Bytes(Held)) << "one file";
                     EXPECT_TRUE(QFileInfo(Symbolic).isSymLink());
@@ -423,7 +438,8 @@ TEST(WriteFile, EveryWriterPassesTheDoor)
     // Gone with its registration: the file takes any write again.
     Hold.Set({});
     QString Reason;
-    EXPECT_TRUE(uCommon::Write_File(Held, TKind::Other, New, &Reason)) << Reason.toStdString();
+    EXPECT_TRUE(uCommon::Write_File(Held, TKind::Other, uCommon::TBase::Unread(), New, &Reason))
+        << Reason.toStdString();
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tarnelo")), QStringList());
 }
 
@@ -444,9 +460,56 @@ TEST(WriteFile, EveryWriterFollowsALinkToAFileNotThereYet)
         SCOPED_TRACE(W.Name);
         QFile::remove(Pointed);
         QString Reason;
-        EXPECT_TRUE(W.Write(Link, uWrite_Door::TKind::Other, &Reason)) << Reason.toStdString();
+        EXPECT_TRUE(W.Write_Unread(Link, uWrite_Door::TKind::Other, &Reason)) << Reason.toStdString();
         EXPECT_TRUE(QFileInfo(Link).isSymLink());
         EXPECT_EQ(TestSupport::Read_Bytes(Pointed), New);
     }
+}
+
+// Every writer checks what its bytes were made from: a file another program changed since the
+// reading keeps that program's bytes, under any name that reaches it, and the refusal says so; a
+// file as read, one gone since, and a writer that read nothing are written; a sealed reading
+// takes no write at all.
+TEST(WriteFile, EveryWriterKeepsAChangeMadeSinceTheReading)
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath(QStringLiteral("read.po"));
+    const QString Link = Dir.filePath(QStringLiteral("link.po"));
+    const QString Source = Dir.filePath(QStringLiteral("source.po"));
+    const QByteArray Read("as read\n"), Theirs("another program's\n"), New("new\n");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
+    ASSERT_TRUE(QFile::link(File, Link));
+    const uCommon::TBase As_Read = uCommon::TBase::Read(File, uCommon::Content_Hash(Read));
+    struct TCase {
+        const char *Name;
+        std::optional<QByteArray> Meanwhile;  // what the file holds when written; none: gone
+        uCommon::TBase Base;
+        const char *Said;  // in the refusal; null: written
+    };
+    const TCase Cases[] = {
+        {"unchanged", Read, As_Read, nullptr},
+        {"changed by another program", Theirs, As_Read, "changed by another program since it was read"},
+        {"deleted since", std::nullopt, As_Read, nullptr},
+        {"written without a reading", Theirs, uCommon::TBase::Unread(), nullptr},
+        {"a reading of another file", Theirs, uCommon::TBase::Read(Source, uCommon::Content_Hash(Read)), nullptr},
+        {"sealed", Read, uCommon::TBase::Read(File, {}, QStringLiteral("Sealed.|Can not save the file:")), "Sealed.|"},
+    };
+    for (const TWriter &W : Every_Writer(Dir, Source, New))
+        for (const TCase &C : Cases)
+            for (const QString &Target : {File, Link}) {
+                SCOPED_TRACE(std::string(W.Name) + ", " + C.Name + ", through " +
+                             QFileInfo(Target).fileName().toStdString());
+                QFile::remove(File);
+                if (C.Meanwhile)
+                    ASSERT_TRUE(TestSupport::Write_Bytes(File, *C.Meanwhile));
+                QString Reason;
+                EXPECT_EQ(W.Write(Target, uWrite_Door::TKind::Other, C.Base, &Reason), !C.Said) << Reason.toStdString();
+                EXPECT_EQ(TestSupport::Read_Bytes(File), C.Said ? *C.Meanwhile : New);
+                if (C.Said)
+                    EXPECT_TRUE(uCommon::Write_Failure_Text(Target, Reason).contains(QString::fromUtf8(C.Said)))
+                        << Reason.toStdString();
+                EXPECT_TRUE(QFileInfo(Link).isSymLink());
+            }
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tarnelo")), QStringList());
 }
 }

@@ -80,7 +80,7 @@ TEST_F(Sml_Files, WriterLaysOutTheGoldenFileByteForByte)
     TDataTree doc;
     doc.Root = tree;
     doc.FileName = Path(QStringLiteral("out.sml"));
-    ASSERT_TRUE(doc.Save_To_File());
+    ASSERT_TRUE(doc.Save_To_File(uCommon::TBase::Unread()));
     EXPECT_EQ(TestSupport::Read_Bytes(doc.FileName).toStdString(),
               TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/golden.sml"))).toStdString());
 }
@@ -100,7 +100,7 @@ TEST_F(Sml_Files, GoldenFileReadsBackIntoTheSameTree)
 
     // A tree as read (unnamed root) writes its top-level nodes in column 1: the same file again.
     doc.FileName = Path(QStringLiteral("again.sml"));
-    ASSERT_TRUE(doc.Save_To_File());
+    ASSERT_TRUE(doc.Save_To_File(uCommon::TBase::Unread()));
     EXPECT_EQ(TestSupport::Read_Bytes(doc.FileName),
               TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/golden.sml"))));
 }
@@ -459,11 +459,11 @@ TEST_F(Sml_Files, SaveFailuresAreReportedAndReturnFalse)
     TDataTree doc;
     doc.Root.Name = QStringLiteral("Top");
     doc.FileName = QStringLiteral("   ");
-    EXPECT_FALSE(doc.Save_To_File());
+    EXPECT_FALSE(doc.Save_To_File(uCommon::TBase::Unread()));
     EXPECT_TRUE(reports.isEmpty()) << "a blank name is refused quietly";
 
     doc.FileName = Path(QStringLiteral("no such folder/out.sml"));
-    EXPECT_FALSE(doc.Save_To_File());
+    EXPECT_FALSE(doc.Save_To_File(uCommon::TBase::Unread()));
     ASSERT_EQ(reports.size(), 1);
     // The file's name and the system's reason; a file not there yet is no read-only one.
     EXPECT_EQ(reports[0], QStringLiteral("Save Failed|Can not save the file:\n") + doc.FileName +
@@ -472,7 +472,7 @@ TEST_F(Sml_Files, SaveFailuresAreReportedAndReturnFalse)
     // A save over an existing file replaces it whole.
     doc.FileName = Path(QStringLiteral("out.sml"));
     ASSERT_TRUE(TestSupport::Write_Bytes(doc.FileName, QByteArray("Old = content that is longer than the new one\n")));
-    EXPECT_TRUE(doc.Save_To_File());
+    EXPECT_TRUE(doc.Save_To_File(uCommon::TBase::Unread()));
     EXPECT_EQ(TestSupport::Read_Bytes(doc.FileName), QByteArray("\xEF\xBB\xBFTop\n"));
 
     uParser::Set_Error_Report(nullptr);

@@ -4,6 +4,10 @@
 #include "mainwindow/status_bar.h"
 #include "mainwindow/status_bar_events.h"
 
+#include "common/waiting_program.h"
+#include "dialogs/frm_show_verify.h"
+#include "foundation/app_path.h"
+#include "foundation/console.h"
 #include "foundation/local_text.h"
 
 #include <QEnterEvent>
@@ -11,6 +15,7 @@
 #include <QImage>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 TEST(Status_Panel_Paint, colours_and_styles_by_panel_and_text)
@@ -233,6 +238,45 @@ TEST_F(Status_Bar_Window, double_clicks_open_properties_and_the_verification_rep
     Asked.clear();
     Status_Bar_Dbl_Click(Middle(1).x());
     EXPECT_TRUE(Asked.isEmpty());
+}
+
+// While Validate runs msgfmt the check panels say so: the green verdict of the last check is no
+// verdict on the catalog being checked.
+TEST_F(Status_Bar_Window, the_check_panels_say_verifying_while_validate_runs)
+{
+    Load(QStringLiteral("mainwindow/menus/catalog.po"));
+    Po_List->Source_Errors.clear();
+    Po_List->Loaded_Errors.clear();
+    Po_List->Verified = true;
+    Update_Status_Bar();
+    ASSERT_EQ(Bar->Panel_Text(5), QStringLiteral("Loaded: Verified"));
+    auto Report = std::make_unique<TfrmShow_Verify>();
+    frmShow_Verify = Report.get();
+    const QString Tool = Foundation::Get_App_Path() + QStringLiteral("gettext/msgfmt");
+    const QString Pids = Dir.filePath(QStringLiteral("pids"));
+    QDir().mkpath(QFileInfo(Tool).absolutePath());
+    ASSERT_TRUE(TestSupport::Write_Waiting_Program(Tool, Pids));
+    // Seen while the check runs, then the check is ended.
+    QStringList During;
+    QTimer Watch;
+    QObject::connect(&Watch, &QTimer::timeout, [&] {
+        const QList<QByteArray> Started = TestSupport::Started_Ids(Pids);
+        if (Started.isEmpty() || Started.first().isEmpty())
+            return;
+        if (During.isEmpty()) {
+            During = {Bar->Panel_Text(4), Bar->Panel_Text(5)};
+            QFile::remove(Tool);
+        }
+        uConsole::End_Own_Children(QStringLiteral("msgfmt"));
+    });
+    Watch.start(20);
+    QTest::mouseClick(Form->bt_Validate, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !During.isEmpty(); }, 20000));
+    Watch.stop();
+    QFile::remove(Tool);
+    for (const QString &Text : std::as_const(During))
+        EXPECT_TRUE(Text.startsWith(QStringLiteral("Verifying"))) << Text.toStdString();
+    frmShow_Verify = nullptr;
 }
 
 TEST_F(Status_Bar_Window, right_to_left_bar_starts_at_the_right_edge)

@@ -264,6 +264,27 @@ TEST_F(Suggestion_Window, a_memory_that_cannot_be_read_is_reported_and_not_shown
     EXPECT_EQ(Window->lbl_Active_TM->text(), Label);
 }
 
+// A memory with a byte invalid in its encoding is said as it becomes active, and the first
+// addition's refusal names the way out there is: the memory manager's Save As. The file stays.
+TEST_F(Suggestion_Window, a_memory_read_with_an_invalid_byte_is_said_at_once_and_its_refusal_names_the_way_out)
+{
+    const QByteArray Bytes = TestSupport::Read_Bytes(Tm_File) + "\nmsgid \"Quit\"\nmsgstr \"Qu\xffitter\"\n";
+    const QString Sealed = App(QStringLiteral("sealed_tm.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Sealed, Bytes));
+    Activate_TM(Sealed);
+    ASSERT_TRUE(TM_Catalog);
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes[0].contains(QStringLiteral("Save As in the translation memory manager")))
+        << Boxes[0].toStdString();
+    Boxes.clear();
+    Goto_Entry(Index_Of(QStringLiteral("Close")));
+    Add_To_TM();
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes[0].contains(QStringLiteral("Save As in the translation memory manager")))
+        << Boxes[0].toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(Sealed), Bytes);
+}
+
 TEST_F(Suggestion_Window, adding_after_another_window_saved_the_memory_keeps_that_window_s_entries)
 {
     Activate_TM(Tm_File);

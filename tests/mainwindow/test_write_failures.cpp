@@ -40,7 +40,7 @@ TEST(Write_Failures, every_writer_names_the_file_and_the_systems_reason)
              TDataTree Tree;
              Tree.Root.Name = QStringLiteral("Project");
              Tree.FileName = File;
-             const bool Done = Tree.Save_To_File();
+             const bool Done = Tree.Save_To_File(uCommon::TBase::Unread());
              Error = Reported;
              return Done;
          }},

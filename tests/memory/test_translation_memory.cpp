@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using EntryBuilder::Entry;
@@ -484,4 +485,32 @@ TEST_F(Memory_File, adding_reads_again_a_file_another_window_saved)
     // The other window in turn sees the main window's save before it adds.
     ASSERT_TRUE(Add_Entry_To_TM(Other, Entry("Undo", "Annuler"), "other.po:2", &Other_State));
     EXPECT_EQ(Sources(Other), Expected + QStringList{"Undo"});
+}
+
+// A memory read with a byte invalid in its encoding is said as it loads, and its save is refused
+// naming the way out that exists for a memory: the manager's Save As. The file stays as it was.
+TEST(Save_TM, a_memory_read_with_an_invalid_byte_is_said_at_load_and_refused_naming_the_managers_save_as)
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath(QStringLiteral("memory.po"));
+    const QByteArray Bytes("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                           "msgid \"Open\"\nmsgstr \"Ouv\xffrir\"\n");
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, Bytes));
+    TPoList TM;
+    TTM_File_State State;
+    ASSERT_TRUE(Load_TM_File(TM, File, &State));
+    const QString Notice = Sealed_Memory_Notice(TM);
+    EXPECT_TRUE(Notice.contains(QStringLiteral("Line 5 "))) << Notice.toStdString();
+    EXPECT_TRUE(Notice.contains(QStringLiteral("Save As in the translation memory manager"))) << Notice.toStdString();
+
+    ASSERT_TRUE(Add_Entry_To_TM(TM, Entry("Close", "Fermer"), QStringLiteral("fr.po:3"), &State));
+    QString Error;
+    EXPECT_FALSE(Save_TM(TM, &State, &Error));
+    EXPECT_TRUE(Error.contains(QStringLiteral("Save As in the translation memory manager"))) << Error.toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(File), Bytes);
+
+    TPoList Whole;
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, QByteArray(Bytes).replace("\xff", "")));
+    ASSERT_TRUE(Load_TM_File(Whole, File));
+    EXPECT_TRUE(Sealed_Memory_Notice(Whole).isEmpty());
 }

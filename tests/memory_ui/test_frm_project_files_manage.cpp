@@ -26,6 +26,10 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <system_error>
 
 inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toStdString() << '"'; }
 
@@ -475,6 +479,45 @@ TEST_F(Project_Window, backup_drop_default_project_and_opening_a_file_by_menu_an
     ASSERT_EQ(Launched.size(), 1) << "Enter on the first file opened nothing";
     EXPECT_EQ(Launched[0].Arguments.value(0), A);
     EXPECT_EQ(Po_List->FileName, B) << "the main window keeps its catalog";
+}
+
+// The project shown is held as the open catalog is: an export can not replace it while it shows,
+// and can once the window is closed. A backup into a folder that can not take the files says how
+// many it copied and why each other was not.
+TEST_F(Project_Window, the_project_shown_is_held_and_a_backup_says_what_it_could_not_copy)
+{
+    const QString A = Write("po/fr/a.po", Catalog(3, 0, 1));
+    TProject P;
+    P.FileName = Projects + "/p.sml";
+    TFileStat Stat;
+    Stat.Path = A;
+    P.Files = {Stat};
+    ASSERT_TRUE(P.Save());
+    const QByteArray Saved = TestSupport::Read_Bytes(P.FileName);
+    Open_Window();
+    ASSERT_EQ(W()->txt_Project_Path->text(), P.FileName);
+
+    QString Reason;
+    EXPECT_FALSE(
+        uCommon::Write_File(P.FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), "export", &Reason));
+    EXPECT_TRUE(Reason.contains("the Project Manager shows")) << Reason.toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(P.FileName), Saved);
+
+    QTemporaryDir Backup;
+    const QString Top = QDir::cleanPath(A).section(u'/', 1, 1);
+    ASSERT_TRUE(TestSupport::Write_Bytes(Backup.filePath(Top), "a file where a folder goes"));
+    Folder_Answer = Backup.path();
+    Asked.clear();
+    W()->mnu_Backup->trigger();
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked.first().startsWith("0 files copied to:|")) << Asked.first().toStdString();
+    EXPECT_TRUE(Asked.first().contains(A)) << Asked.first().toStdString();
+    EXPECT_TRUE(Asked.first().contains(QString::fromLocal8Bit(std::generic_category().message(ENOTDIR))))
+        << Asked.first().toStdString();
+
+    W()->close();
+    EXPECT_TRUE(uCommon::Write_File(P.FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), "export", &Reason))
+        << Reason.toStdString();
 }
 
 TEST_F(Project_Window, deleting_projects_loads_a_neighbour_and_remove_all_asks_first)

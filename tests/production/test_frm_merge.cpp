@@ -486,6 +486,45 @@ TEST_F(Merge_Window, unreadable_or_equal_references_and_cancel_leave_everything_
     Inputs_Unchanged();
 }
 
+// A reference cut short is named with its line before any of its messages is used: the cut msgid
+// never becomes a message of the update, and the reference shown before stays.
+TEST_F(Merge_Window, a_reference_cut_short_is_refused_with_its_line)
+{
+    Answer_Select(Base_Path, Ref_Path);
+    {
+        TModal_Answer_Scope Answer([&](QDialog *) { Fill_Select_Dialog(); });
+        ASSERT_TRUE(Update_And_Merge());
+    }
+    ASSERT_TRUE(Merge_Reference);
+    const QStringList Before = Listed(frm_Merge->g);
+    const qint64 End_Line = Ref_Bytes.count('\n') + 1;
+    const struct {
+        const char *Shape;
+        QByteArray Tail;
+        qint64 Line;
+    } Shapes[] = {
+        {"msgid cut", "\nmsgid \"Save all files and q", End_Line + 1},
+        {"last string cut", "\nmsgid \"Close\"\nmsgstr \"Ferm", End_Line + 2},
+        {"continuation line cut", "\nmsgid \"\"\n\"Save all files and q", End_Line + 2},
+    };
+    for (const auto &S : Shapes) {
+        SCOPED_TRACE(S.Shape);
+        const QString Cut = Dir.filePath("cut.pot");
+        ASSERT_TRUE(TestSupport::Write_Bytes(Cut, Ref_Bytes + S.Tail));
+        Asked.clear();
+        Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Cut; });
+        frm_Merge->bt_Open->click();
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked.first().contains(QStringLiteral("Line %1 ").arg(S.Line))) << Asked.first().toStdString();
+        EXPECT_TRUE(Asked.first().contains(Cut)) << Asked.first().toStdString();
+        ASSERT_TRUE(Merge_Reference);
+        EXPECT_EQ(Merge_Reference->FileName, Ref_Path);
+        EXPECT_EQ(Listed(frm_Merge->g), Before);
+    }
+    frm_Merge->close();
+    Inputs_Unchanged();
+}
+
 TEST_F(Merge_Window, select_dialog_needs_two_names_and_reports_a_missing_one)
 {
     Tfrm_Merg_Select_File &D = *frm_Merg_Select_File;

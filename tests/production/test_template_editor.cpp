@@ -203,6 +203,34 @@ TEST_F(Template_Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_
     EXPECT_EQ(Text.section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Extension: txts"));
 }
 
+// A template another program changed since the editor read it is not written over: the save says
+// why, the window stays with the user's change, and the file keeps the other program's bytes.
+TEST_F(Template_Editor_Window, saving_over_a_template_changed_since_it_was_read_keeps_the_other_change)
+{
+    Open_Editor();
+    Click_Row(1);
+    W()->txt_Extension->setFocus();
+    QTest::keyClick(W()->windowHandle(), Qt::Key_End);
+    QTest::keyClick(W()->windowHandle(), Qt::Key_S);
+    ASSERT_TRUE(Current_Template.Modified);
+    const QString File = Templates_Folder() + QStringLiteral("tabs.tml");
+    const QByteArray Theirs = TestSupport::Read_Bytes(File).replace("Extension: txt", "Extension: theirs");
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, Theirs));
+
+    Asked.clear();
+    Answer = uMsgBox::IDYES;  // Save
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
+    ASSERT_EQ(Asked.size(), 2);
+    EXPECT_TRUE(Asked.last().contains(QStringLiteral("changed by another program"))) << Asked.last().toStdString();
+    EXPECT_TRUE(W()->isVisible());
+    EXPECT_TRUE(Current_Template.Modified);
+    EXPECT_EQ(TestSupport::Read_Bytes(File), Theirs);
+    Answer = uMsgBox::IDNO;
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }, 60000));
+    EXPECT_EQ(TestSupport::Read_Bytes(File), Theirs);
+}
+
 TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_ticked)
 {
     Open_Editor();
