@@ -15,6 +15,7 @@
 #include "production/frm_array_generate.h"
 #include "production/frm_escape_manage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -150,13 +151,20 @@ TEST_F(Template_Editor_Window, new_template_is_written_at_once_and_bad_or_taken_
 {
     Open_Editor();
     QString Name_Answer = QStringLiteral("list");
+    QStringList Buttons;
     uDialogs::TModal_Answer_Scope Names([&](QDialog *D) {
         auto *Input = qobject_cast<QInputDialog *>(D);
         ASSERT_TRUE(Input);
+        Buttons.clear();
+        for (QPushButton *B : Input->findChildren<QPushButton *>())
+            Buttons << B->text();
         Input->setTextValue(Name_Answer);
         Input->accept();
     });
     Template_Menu(1);  // "New Template.."
+    // Qt's own box says OK and Cancel with their keys, as every box of the program does.
+    Buttons.sort();
+    EXPECT_EQ(Buttons, QStringList({QStringLiteral("&Cancel"), QStringLiteral("&Ok")}));
     const QString File = Templates_Folder() + QStringLiteral("list.tml");
     ASSERT_TRUE(QFile::exists(File));
     EXPECT_EQ(Rows().last(), QStringLiteral("  list.tml"));
@@ -239,6 +247,17 @@ TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_tic
 // In Arabic the escape grid mirrors with the window around it: the row numbers at the right, the
 // characters column next to them, the Enabled column at the left; a click on a drawn tick box
 // still ticks its pair.
+// Opened from the editor, the escape window takes the keyboard (and a screen reader's attention).
+TEST_F(Template_Editor_Window, the_escape_window_takes_the_focus_when_opened)
+{
+    Open_Editor();
+    W()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+    QTest::mouseClick(W()->bt_Show_Escape, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == frm_Escape_Manage; }, 10000));
+    frm_Escape_Manage->hide();
+}
+
 TEST_F(Template_Editor_Window, in_arabic_the_escape_grid_mirrors_and_its_tick_boxes_still_answer_clicks)
 {
     ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
