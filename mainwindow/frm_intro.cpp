@@ -148,7 +148,7 @@ Tfrm_Intro::Tfrm_Intro(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     Top->setContentsMargins(0, 0, 0, 0);
     SpeedButton1 = new QToolButton(pnl_Host);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&Close"));
+    SpeedButton1->setText(QStringLiteral("Close"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     Top->addStretch(1);
@@ -343,10 +343,10 @@ void Tfrm_Intro::Localize()
     for (TZelPanel *Entry : File_Entries())
         Entry->setLayoutDirection(Qt::LeftToRight);
 
-    // The corner Close takes no focus and has no key: the bottom Close has it.
     lbl_Close->SetCaption(uLocal::Caption_Text(Local_Text(QStringLiteral("Close"))));
     bt_Close->SetCaption(QStringLiteral("  ") + Local_Text(QStringLiteral("&Close")) + QStringLiteral("   "));
-    SpeedButton1->setText(Local_Text(QStringLiteral("&Close")));
+    // The corner Close takes no focus and shows no key: the bottom Close has it.
+    SpeedButton1->setText(uLocal::Caption_Text(Local_Text(QStringLiteral("&Close"))));
     lbl_Gettext->SetCaption(Local_Text(QStringLiteral("Extract messages from source code")));
     lbl_Open->SetCaption(Local_Text(QStringLiteral("Open a catalog file")));
     chk_Show_Not->setText(Local_Text(QStringLiteral("Don't show this window next time")));
