@@ -112,12 +112,13 @@ void Check_Page_Keys(QWidget *Window, QList<TFinding> &Out)
         Had_Focus->setFocus(Qt::OtherFocusReason);
 }
 
-// F2 on each editable grid shown opens its editor on the current cell, named by column and row.
+// F2 on each grid shown that opens its editor by it: the editor is named by column and row.
 void Check_Cell_Editors(QWidget *Window, QList<TFinding> &Out)
 {
     QWidget *const Had_Focus = Window->focusWidget();
     for (zelGrid::TZelGrid *Grid : Window->findChildren<zelGrid::TZelGrid *>()) {
-        if (Grid->window() != Window || !Grid->isVisible() || !Grid->isEnabled() || !Grid->AllowEdit() ||
+        // A grid may allow editing only once F2 comes (the main grid's translations): F2 is tried on each.
+        if (Grid->window() != Window || !Grid->isVisible() || !Grid->isEnabled() ||
             Grid->RowCount() <= Grid->FixedRows() || Grid->ColCount() <= Grid->FixedCols() || Grid->EditorMode())
             continue;
         const QString Key = Key_Of(Grid);
