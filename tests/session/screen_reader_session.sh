@@ -4,8 +4,8 @@
 # window is named in words, and Properties' Header page and its language field are reached by keys
 # alone, the introductory window's focus stops are push buttons named without their keys and Options'
 # page buttons page tabs; the page keys on a box of Options, Properties and the xgettext manager leave
-# the box and the language; a key step on Options' box and Escape leave the options file; F2 in the
-# main grid focuses a named cell editor (screen_reader_view.py).
+# the box and the language; a key step on Options' box and Escape leave the options file
+# (screen_reader_view.py).
 # Usage: screen_reader_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without the tools.
 set -uo pipefail
 

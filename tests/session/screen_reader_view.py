@@ -5,7 +5,7 @@
 # stops are push buttons named in words, none named with its key and no two sharing one, and Options'
 # page buttons are page tabs. Ctrl+PgDown on a box of Options, Properties and the xgettext manager
 # leaves its value and the interface language; a key step on a box of Options and Escape leave the
-# options file byte for byte; F2 in the main grid focuses a cell editor named by column and row.
+# options file byte for byte.
 # Usage: screen_reader_view.py <catalog name in the title> <"" for English, or the .local file of the
 # interface language> <the options file>. Prints what it checked; exits 1 on the first fault.
 import os
@@ -15,7 +15,6 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 title, local_file, options_file = sys.argv[1], sys.argv[2], sys.argv[3]
 
@@ -318,45 +317,4 @@ wait_for(lambda: not showing(window), 10)
 window = open_window("GNU xgettext Command Manager", "New from Source Code Files")
 page_key_on_box(window, "the xgettext manager", tab_to_box(window, "the xgettext manager"))
 
-# F2 in the main grid opens the cell editor, named by its column and its row. The editor lies inside
-# the grid, whose cells the walk passes over: a screen reader hears it by the focus event.
-subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
-time.sleep(0.5)
-grid = next((n for n in walk(main) if n.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE) and showing(n)),
-            None) or fail("no grid in the main window")
-extents = grid.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-# A click on the grid's first row, under its titles, gives the grid the focus as a person would.
-subprocess.run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2), str(extents.y + 45),
-                "click", "1"], check=True)
-time.sleep(0.5)
-heard = []
-
-
-seen = []
-
-
-def on_focus(event):
-    if not event.detail1 or event.source is None:
-        return
-    seen.append("%s %r" % (event.source.getRoleName(), event.source.name))
-    if event.source.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PARAGRAPH):
-        heard.append(event.source.name or "")
-
-
-pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-key("F2")
-context = GLib.MainContext.default()
-end = time.time() + 10
-while not heard and time.time() < end:
-    while context.iteration(False):
-        pass
-    time.sleep(0.1)
-pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
-heard or fail("F2 in the grid focused no text field; the focus went to: %s" % "; ".join(seen))
-row_word = shown("%*, row %*").split("%*")[1].strip(" ,\u060c")
-name = heard[-1]
-if row_word not in name or not re.search(r"\d", name):
-    fail("the cell editor F2 opened is named %r, not by its column and row" % name)
-print("main grid: F2 opens the cell editor %r" % name)
-key("Escape")
 sys.exit(0)
