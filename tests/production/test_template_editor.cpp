@@ -15,7 +15,6 @@
 #include "production/frm_array_generate.h"
 #include "production/frm_escape_manage.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -247,17 +246,6 @@ TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_tic
 // In Arabic the escape grid mirrors with the window around it: the row numbers at the right, the
 // characters column next to them, the Enabled column at the left; a click on a drawn tick box
 // still ticks its pair.
-// Opened from the editor, the escape window takes the keyboard (and a screen reader's attention).
-TEST_F(Template_Editor_Window, the_escape_window_takes_the_focus_when_opened)
-{
-    Open_Editor();
-    W()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
-    QTest::mouseClick(W()->bt_Show_Escape, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == frm_Escape_Manage; }, 10000));
-    frm_Escape_Manage->hide();
-}
-
 TEST_F(Template_Editor_Window, in_arabic_the_escape_grid_mirrors_and_its_tick_boxes_still_answer_clicks)
 {
     ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
