@@ -113,6 +113,7 @@ void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append
         Value += Append;
     SetText(Value);
     Modified = false;
+    setAccessibleName(FGrid->Cell_Name(ACol, ARow));
     show();
     raise();
     setFocus(Qt::OtherFocusReason);

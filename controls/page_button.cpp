@@ -2,67 +2,39 @@
 #include "controls/page_button.h"
 
 #include "foundation/local_text.h"
+#include "foundation/ui/window_keys.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QKeyEvent>
 
 #include <algorithm>
 
 TPage_Button::TPage_Button(QWidget *Owner) : QPushButton(Owner) { setCheckable(true); }
 
 namespace {
-const char *const Page_Keys_Name = "tarnelo_page_keys";
-
-// The page keys of one window: they reach it when the focused control leaves them unused.
-class TPage_Keys : public QObject {
-public:
-    explicit TPage_Keys(QWidget *Window) : QObject(Window) { setObjectName(QLatin1String(Page_Keys_Name)); }
-
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        if (Event->type() != QEvent::KeyPress || Watched != parent())
-            return false;
-        const auto *Key = static_cast<QKeyEvent *>(Event);
-        if ((Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier)
-            return false;
-        int Step = 0;
-        switch (Key->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_PageDown:
-            Step = Key->modifiers() & Qt::ShiftModifier ? -1 : 1;
-            break;
-        case Qt::Key_Backtab:
-        case Qt::Key_PageUp:
-            Step = -1;
-            break;
-        default:
-            return false;
-        }
-        QList<TPage_Button *> Buttons;
-        for (TPage_Button *B : static_cast<QWidget *>(parent())->findChildren<TPage_Button *>())
-            if (B->isVisible() && B->isEnabled())
-                Buttons << B;
-        if (Buttons.isEmpty())
-            return false;
-        const qsizetype At = std::max<qsizetype>(
-            0, std::find_if(Buttons.cbegin(), Buttons.cend(), [](const TPage_Button *B) { return B->isChecked(); }) -
-                   Buttons.cbegin());
-        TPage_Button *Next = Buttons.at((At + Step + Buttons.size()) % Buttons.size());
-        Next->click();
-        Next->setFocus(Step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-};
+// The pages of a window whose page buttons work as tabs: the next enabled, shown button's, round the ends.
+void Step_Pages(QWidget *Window, int Step)
+{
+    QList<TPage_Button *> Buttons;
+    for (TPage_Button *B : Window->findChildren<TPage_Button *>())
+        if (B->isVisible() && B->isEnabled())
+            Buttons << B;
+    if (Buttons.isEmpty())
+        return;
+    const qsizetype At = std::max<qsizetype>(
+        0, std::find_if(Buttons.cbegin(), Buttons.cend(), [](const TPage_Button *B) { return B->isChecked(); }) -
+               Buttons.cbegin());
+    TPage_Button *Next = Buttons.at((At + Step + Buttons.size()) % Buttons.size());
+    Next->click();
+    Next->setFocus(Step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
 }  // namespace
 
 void TPage_Button::showEvent(QShowEvent *Event)
 {
     QPushButton::showEvent(Event);
     QWidget *Window = window();
-    if (!Window->findChild<QObject *>(QLatin1String(Page_Keys_Name), Qt::FindDirectChildrenOnly))
-        Window->installEventFilter(new TPage_Keys(Window));
+    uCommon::Take_Page_Keys(Window, [Window](int Step) { Step_Pages(Window, Step); });
 }
 
 namespace {

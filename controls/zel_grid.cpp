@@ -10,6 +10,7 @@
 #include "controls/grid_sort.h"
 #include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
+#include "foundation/local_text.h"
 #include "foundation/ui/msg_box.h"
 
 #include <QAbstractButton>
@@ -913,6 +914,15 @@ void TZelGrid::Clear_Cells()
     }
     SetDefaultRowHeight(FDefault_Row_Height);
     Data_Changed();
+}
+
+QString TZelGrid::Cell_Name(int ACol, int ARow) const
+{
+    const QString Row = QString::number(ARow - FixedRows() + 1);
+    const QString Title = FixedRows() > 0 ? Strip_Markup(Cells(ACol, 0)).trimmed() : QString();
+    if (Title.isEmpty())
+        return Local_Text_Fmt(QStringLiteral("Row %*"), {Row});
+    return Local_Text_Fmt(QStringLiteral("%*, row %*"), {Title, Row});
 }
 
 void TZelGrid::Set_Titles(const QStringList &Titles)

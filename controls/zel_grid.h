@@ -338,6 +338,9 @@ public:
     void Set_Col_Widths(const std::vector<int> &Widths);
     // The first column whose title equals Title, ASCII letters compared without case; -1 when none.
     int Find_Col(const QString &Title) const;
+    // What a listener hears for the data cell (ACol, ARow): its column's title and its row counted
+    // from 1 ("Translation, row 3"), or the row alone in a grid without titles.
+    QString Cell_Name(int ACol, int ARow) const;
     int Col_By_Title(const QString &Title) const { return Find_Col(Title); }
     // Widens the column to show its title and each of its texts whole on one line; never narrows
     // it. For short columns (numbers, names): every row is measured.

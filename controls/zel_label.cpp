@@ -1,8 +1,13 @@
 // TZelLabel: painting with shadow, frame and selected marker; exclusive selection among siblings.
 #include "controls/zel_label.h"
 
+#include "foundation/local_text.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +16,8 @@ using namespace Graphics;
 TZelLabel::TZelLabel(QWidget *Owner) : QWidget(Owner) { resize(65, 13); }
 
 void TZelLabel::Changed() { update(); }
+
+bool TZelLabel::Clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&TZelLabel::OnClick)); }
 
 void TZelLabel::SetCaption(const QString &Value)
 {
@@ -219,3 +226,49 @@ void TZelLabel::mouseReleaseEvent(QMouseEvent *Event)
     if (Click)
         emit OnClick();
 }
+
+namespace {
+// A label is read as text; one that does something when clicked (a window's corner Close) is a push
+// button to a listener, named by its caption without a key it may show, and pressing it clicks it.
+class TLabel_Accessible : public QAccessibleWidget {
+public:
+    explicit TLabel_Accessible(TZelLabel *Label) : QAccessibleWidget(Label) {}
+
+    QAccessible::Role role() const override { return Clicks() ? QAccessible::Button : QAccessible::StaticText; }
+    QString text(QAccessible::Text Kind) const override
+    {
+        QString Text = QAccessibleWidget::text(Kind);
+        if (Kind == QAccessible::Name && Text.isEmpty())
+            Text = uLocal::Caption_Text(Label()->Caption()).trimmed();
+        return Text;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList Names = QAccessibleWidget::actionNames();
+        if (Clicks() && widget()->isEnabled())
+            Names.prepend(pressAction());
+        return Names;
+    }
+    void doAction(const QString &Name) override
+    {
+        if (Name == pressAction() && Clicks() && widget()->isEnabled())
+            emit Label()->OnClick();
+        else
+            QAccessibleWidget::doAction(Name);
+    }
+
+private:
+    TZelLabel *Label() const { return static_cast<TZelLabel *>(widget()); }
+    bool Clicks() const { return Label()->Clickable(); }
+};
+
+QAccessibleInterface *Label_Accessible(const QString &Class_Name, QObject *Object)
+{
+    auto *Label = qobject_cast<TZelLabel *>(Object);
+    return Label && Class_Name == QLatin1String(TZelLabel::staticMetaObject.className()) ? new TLabel_Accessible(Label)
+                                                                                         : nullptr;
+}
+}  // namespace
+
+static void Install_Label_Accessible() { QAccessible::installFactory(&Label_Accessible); }
+Q_COREAPP_STARTUP_FUNCTION(Install_Label_Accessible)

@@ -44,6 +44,8 @@ public:
     // Selecting a label unselects every other TZelLabel of the same parent.
     void SetSelected(bool Value);
     int Tag = 0;
+    // Something answers its click: a listener hears it as a push button.
+    bool Clickable() const;
 
     // Where the text and its shadow are drawn in the client area (for the current settings).
     QRect Text_Rect() const;

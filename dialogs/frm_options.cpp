@@ -17,6 +17,7 @@
 #include "workspace/workspace_state.h"
 #include "workspace/window_instances.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -37,10 +38,12 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -297,7 +300,13 @@ Tfrm_Options::Tfrm_Options(QWidget *Owner) : QDialog(Owner)
             W->setLayoutDirection(Qt::LeftToRight);
         connect(bt_Brows, &QPushButton::clicked, this, [this] { bt_BrowsClick(); });
         connect(bt_Brows_TM, &QPushButton::clicked, this, [this] { bt_Brows_TMClick(); });
-        connect(lst_Languages, &QComboBox::activated, this, [this](int Index) { lst_LanguagesCloseUp(Index); });
+        // The language changes at once only when chosen from the dropped-down list: a key step or
+        // the wheel over the closed box shows another language, which OK or Apply takes.
+        lst_Languages->view()->window()->installEventFilter(this);
+        connect(lst_Languages, &QComboBox::activated, this, [this](int Index) {
+            if (std::exchange(Languages_Dropped, false))
+                lst_LanguagesCloseUp(Index);
+        });
     }
 
     bt_Ok = new QPushButton(this);
@@ -334,6 +343,11 @@ void Tfrm_Options::FormShow()
     ::Load_Options(Options);
     Load_Options();
     Show_Page(Last_Page.isEmpty() ? QStringLiteral("General") : Last_Page);
+    // The dialog opens on its page's button, as on a tab: an early Enter shows the page where, on
+    // OK, it closed the dialog unseen.
+    for (QPushButton *B : {bt_General, bt_Display, bt_Validation, bt_Profile})
+        if (B->isChecked())
+            B->setFocus(Qt::OtherFocusReason);
     adjustSize();
 }
 
@@ -508,6 +522,14 @@ void Tfrm_Options::Show_Page(const QString &Name)
 
 bool Tfrm_Options::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == lst_Languages->view()->window()) {
+        if (Event->type() == QEvent::Show)
+            Languages_Dropped = true;
+        // The choice, if any, comes right after the list closes; a list closed by Escape chose none.
+        else if (Event->type() == QEvent::Hide)
+            QTimer::singleShot(0, this, [this] { Languages_Dropped = false; });
+        return false;
+    }
     // Enter on a page button shows its page, as a press does.
     if (Event->type() == QEvent::KeyPress) {
         const int Key = static_cast<QKeyEvent *>(Event)->key();
@@ -636,8 +658,19 @@ bool Tfrm_Options::Save_Options()
     O.TM.Active_TM.Path = Stored_TM_Path(txt_Active_TM->text());
     O.TM.Active_TM.Load_On_Start = chk_Load_On_Start->isChecked();
     O.Default_Keyboard_Language = cmb_Keyboard->currentIndex() >= 0 ? cmb_Keyboard->currentText() : QString();
+    // The interface language shown in the list, chosen from it or stepped to by keys.
+    const int Chosen_Language = lst_Languages->currentIndex();
+    if (Chosen_Language >= 0 && Chosen_Language < Local_Languages.size()) {
+        O.UI_Language = Local_Languages.at(Chosen_Language).Language;
+        O.Language_File = Local_Languages.at(Chosen_Language).File_Name;
+    }
 
     const bool Written = ::Save_Options(O);
+    if (O.UI_Language != Localization.Target_Language.Target_Lang) {
+        Apply_Localization(O.Language_File);
+        Localize();
+        Main_Window().Localize_Open_Forms();
+    }
 
     if (Grid_Changed && Main_Window().Exists()) {
         const qint64 Keep = Current_Index;
@@ -676,17 +709,8 @@ void Tfrm_Options::bt_CancelClick() { reject(); }
 
 void Tfrm_Options::lst_LanguagesCloseUp(int Index)
 {
-    if (Index < 0 || Index >= Local_Languages.size())
-        return;
-    const auto Chosen = Local_Languages.at(Index);
-    Options.UI_Language = Chosen.Language;
-    Options.Language_File = Chosen.File_Name;
-    Save_Options();
-    if (Chosen.Language != Localization.Target_Language.Target_Lang) {
-        Apply_Localization(Chosen.File_Name);
-        Localize();
-        Main_Window().Localize_Open_Forms();
-    }
+    if (Index >= 0 && Index < Local_Languages.size())
+        Save_Options();
 }
 
 // ---- File association ----

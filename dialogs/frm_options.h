@@ -107,6 +107,8 @@ public:
     QString Last_Page;
     u_Localize::TLanguagesArray Local_Languages;
     bool Loading_Association = false;
+    // The localization list is dropped down, or closed up with the choice about to come.
+    bool Languages_Dropped = false;
 
     int ShowModal();
     void Show() { ShowModal(); }

@@ -16,6 +16,7 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/form_utils.h"
+#include "foundation/ui/window_keys.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
 #include "workspace/workspace_state.h"
@@ -107,6 +108,8 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
         *Button_Fields[I] = B;
     }
     Buttons->addStretch(1);
+    // The keys that switch the pages of a tab bar, wherever the focus is in the dialog.
+    uCommon::Take_Page_Keys(this, [this](int Step) { Step_Page(Step); });
 
     pnl_Host = Named(new QStackedWidget(this), "pnl_Host");
     const auto Page = [this](const char *Name) {
@@ -560,6 +563,10 @@ void Tfrm_Property::FormShow()
     Fill_Chart();
     const QString Name = Page_Name.isEmpty() ? QStringLiteral("General") : Page_Name;
     Show_Page(Name);
+    // The dialog opens on its page's button, as on a tab: an early Enter shows the page where, on
+    // OK, it closed the dialog unseen.
+    if (Current_Page_Button)
+        Current_Page_Button->setFocus(Qt::OtherFocusReason);
     // The pages' texts are in: the window takes the room they need before it shows.
     if (auto *Area = findChild<TPage_Scroll_Area *>(QStringLiteral("scr_Page"))) {
         // Each page measured anew first: the page area asks what the pages need now.
@@ -644,28 +651,6 @@ void Tfrm_Property::Step_Page(int Step)
     }
     Switch_Page(Buttons[I]);
     Buttons[I]->setFocus(Step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-}
-
-void Tfrm_Property::keyPressEvent(QKeyEvent *Event)
-{
-    // The keys that switch the pages of a tab bar, wherever the focus is in the dialog.
-    const bool Ctrl = (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
-    const bool Back = Event->key() == Qt::Key_Backtab || Event->key() == Qt::Key_PageUp ||
-                      (Event->key() == Qt::Key_Tab && (Event->modifiers() & Qt::ShiftModifier));
-    switch (Event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_PageDown:
-    case Qt::Key_PageUp:
-        if (Ctrl) {
-            Step_Page(Back ? -1 : 1);
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QDialog::keyPressEvent(Event);
 }
 
 bool Tfrm_Property::eventFilter(QObject *Watched, QEvent *Event)

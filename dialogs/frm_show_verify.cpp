@@ -114,6 +114,8 @@ TfrmShow_Verify::TfrmShow_Verify(QWidget *Owner) : QDialog(Owner, Qt::Window)
     pnl_OutPut->setFont(Bold);
     pg_Output = new QTabWidget(Lower);
     pg_Output->setObjectName(QStringLiteral("pg_Output"));
+    // Its tab bar is the focus stop a listener hears; the widget around it would be a second, unnamed one.
+    pg_Output->setFocusPolicy(Qt::NoFocus);
     tab_Source = new QWidget();
     tab_Source->setObjectName(QStringLiteral("tab_Source"));
     tab_Loaded = new QWidget();

@@ -148,7 +148,7 @@ Tfrm_Intro::Tfrm_Intro(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     Top->setContentsMargins(0, 0, 0, 0);
     SpeedButton1 = new QToolButton(pnl_Host);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&Close"));
+    SpeedButton1->setText(QStringLiteral("Close"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     Top->addStretch(1);
@@ -177,7 +177,8 @@ Tfrm_Intro::Tfrm_Intro(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Framele
     bt_Files = New_Panel(pnl_Host, QStringLiteral("bt_Files"));
     bt_Files->SetColor(Graphics::clWhite);
     bt_Files->setFixedHeight(112);
-    bt_Files->setFocusPolicy(Qt::StrongFocus);
+    // The strip only holds the files: Tab goes from file to file, and a listener hears no button in it.
+    bt_Files->setFocusPolicy(Qt::NoFocus);
     bt_Files->installEventFilter(this);
     auto *Files = new QVBoxLayout(bt_Files);
     Files->setContentsMargins(9, 6, 9, 4);
@@ -342,9 +343,10 @@ void Tfrm_Intro::Localize()
     for (TZelPanel *Entry : File_Entries())
         Entry->setLayoutDirection(Qt::LeftToRight);
 
-    lbl_Close->SetCaption(Local_Text(QStringLiteral("Close")));
+    lbl_Close->SetCaption(uLocal::Caption_Text(Local_Text(QStringLiteral("Close"))));
     bt_Close->SetCaption(QStringLiteral("  ") + Local_Text(QStringLiteral("&Close")) + QStringLiteral("   "));
-    SpeedButton1->setText(Local_Text(QStringLiteral("&Close")));
+    // The corner Close takes no focus and shows no key: the bottom Close has it.
+    SpeedButton1->setText(uLocal::Caption_Text(Local_Text(QStringLiteral("&Close"))));
     lbl_Gettext->SetCaption(Local_Text(QStringLiteral("Extract messages from source code")));
     lbl_Open->SetCaption(Local_Text(QStringLiteral("Open a catalog file")));
     chk_Show_Not->setText(Local_Text(QStringLiteral("Don't show this window next time")));
@@ -473,19 +475,7 @@ TZelPanel *Tfrm_Intro::Panel_Of(QObject *Child) const
 bool Tfrm_Intro::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == bt_Files) {
-        // The recent files' strip hands its focus to its first file; Shift+Tab passes over it, back
-        // to the control before it.
-        if (Event->type() == QEvent::FocusIn) {
-            const auto Reason = static_cast<QFocusEvent *>(Event)->reason();
-            const QList<TZelPanel *> Entries = File_Entries();
-            const auto First = std::find_if(Entries.cbegin(), Entries.cend(),
-                                            [](const TZelPanel *P) { return P->focusPolicy() != Qt::NoFocus; });
-            if (Reason == Qt::BacktabFocusReason)
-                focusNextPrevChild(false);
-            else if (First != Entries.cend())
-                (*First)->setFocus(Reason);
-        }
-        else if (Event->type() == QEvent::Leave)
+        if (Event->type() == QEvent::Leave)
             bt_Files->SetColor(Graphics::clWhite);
         return false;
     }

@@ -10,6 +10,7 @@
 #include "foundation/local_text.h"
 #include "foundation/termination_watch.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/ui/reader_parts.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/command_door.h"
 #include "workspace/catalog_events.h"
@@ -365,7 +366,7 @@ void Tfrm_main::Build_Grid_Area()
     ML->setContentsMargins(0, 0, 0, 0);
     ML->setSpacing(0);
     auto *MH = new QHBoxLayout();
-    tab_MsgId = new QTabBar(pnl_Msg);
+    tab_MsgId = new uCommon::TTab_Bar(pnl_Msg);
     tab_MsgId->setObjectName(QStringLiteral("tab_MsgId"));
     tab_MsgId->addTab(QStringLiteral("Single"));
     tab_MsgId->addTab(QStringLiteral("Plural"));
@@ -392,7 +393,7 @@ void Tfrm_main::Build_Grid_Area()
     TL->setContentsMargins(0, 0, 0, 0);
     TL->setSpacing(0);
     auto *TH = new QHBoxLayout();
-    tab_MsgStr = new QTabBar(pnl_MsgStr_Host);
+    tab_MsgStr = new uCommon::TTab_Bar(pnl_MsgStr_Host);
     tab_MsgStr->setObjectName(QStringLiteral("tab_MsgStr"));
     // Its tabs are the forms of the message shown; none is shown yet.
     tab_MsgStr->hide();

@@ -627,8 +627,10 @@ bool Confirm_Save_On_Close(bool Ask)
     if (Po_List->Modified && Ask) {
         QApplication::beep();
         const bool Named = !uCommon::Is_Blank(Po_List->FileName);
-        const QString Text =
-            Named ? Local_Text(QStringLiteral("Save file?")) : Local_Text(QStringLiteral("Save catalog to file?"));
+        // The file asked about is named, as Open's question names it: another copy of the program may
+        // hold another catalog.
+        const QString Text = Named ? Local_Text(QStringLiteral("Save file?")) + u'|' + Ltr_Isolate(Po_List->FileName)
+                                   : Local_Text(QStringLiteral("Save catalog to file?"));
         const int Answer =
             Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("File Changed")),
                                        Local_Text(QStringLiteral("&Save, &Don't save, &Cancel")), Localization.Is_Rtl);

@@ -441,6 +441,8 @@ void Tfrm_Array_Generate::mnu_NewClick()
         return;
     dlg_Name->setWindowTitle(Local_Text(QStringLiteral("New Template")));
     dlg_Name->setLabelText(Local_Text(QStringLiteral("Enter Template Name")));
+    dlg_Name->setOkButtonText(uMsgBox::Ok_Text());
+    dlg_Name->setCancelButtonText(uMsgBox::Cancel_Text());
     dlg_Name->setTextValue(QString());
     if (uDialogs::Exec_Modal(dlg_Name) != QDialog::Accepted)
         return;

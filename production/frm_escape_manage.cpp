@@ -127,6 +127,9 @@ void Tfrm_Escape_Manage::Show()
 {
     show();
     raise();
+    // Opened by a command, the window takes the keyboard, and a screen reader says it: a tool window
+    // shown alone stays behind the focus of the editor it came from.
+    activateWindow();
 }
 
 void Tfrm_Escape_Manage::showEvent(QShowEvent *Event)

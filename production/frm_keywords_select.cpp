@@ -113,6 +113,8 @@ void Tfrm_Keywords_Select::Show()
     Localize();
     show();
     raise();
+    // Opened by a command, the picker takes the keyboard, and a screen reader says it.
+    activateWindow();
 }
 
 void Tfrm_Keywords_Select::Fill_Tree() { Fill_Parser_Tree(trv, true); }

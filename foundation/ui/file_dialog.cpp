@@ -5,6 +5,7 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -60,6 +61,35 @@ public:
     }
 };
 
+// A file type's patterns, "(*.po *.pot)" after its name, set apart as left to right: in a
+// right-to-left line they read "(pot.* po.*)" otherwise.
+QString Isolate_Patterns(const QString &Type)
+{
+    const qsizetype Open = Type.lastIndexOf(u'(');
+    if (!Type.endsWith(u')') || Open < 0 || Type.contains(QChar(0x2066)))
+        return Type;
+    return Type.left(Open + 1) + Ltr_Isolate(Type.mid(Open + 1, Type.size() - Open - 2)) + u')';
+}
+
+// The file type box, its list and its closed face, with the patterns of each type set apart.
+class TPattern_Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &Value, const QLocale &Locale) const override
+    {
+        return Isolate_Patterns(QStyledItemDelegate::displayText(Value, Locale));
+    }
+};
+
+class TPattern_Style : public TDialog_Style {
+public:
+    void drawItemText(QPainter *Painter, const QRect &Rect, int Flags, const QPalette &Palette, bool Enabled,
+                      const QString &Text, QPalette::ColorRole Role) const override
+    {
+        QProxyStyle::drawItemText(Painter, Rect, Flags, Palette, Enabled, Isolate_Patterns(Text), Role);
+    }
+};
+
 // A push button with a picture places its word beside it, aligned for the button's direction; Qt
 // then draws the word in the application's direction, which turns that alignment round once more
 // and puts the word over the picture or past the edge. The alignment is taken as meant.
@@ -90,6 +120,7 @@ protected:
     {
         auto *Edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         const QString Typed = Edit ? Edit->text() : QString();
+        Drop_Other_Selection(Typed);
         if (!Typed.contains(u'"')) {
             QFileDialog::accept();
             return;
@@ -128,6 +159,21 @@ protected:
     }
 
 private:
+    // Qt takes the files selected in its list before the name in the field, and only typing in the
+    // field drops the file offered from the list: a name set otherwise (by a screen reader, a voice
+    // tool) was shown and not used. The field's name is the one chosen.
+    void Drop_Other_Selection(const QString &Typed)
+    {
+        auto *List = findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        if (Typed.isEmpty() || !List || !List->selectionModel() || fileMode() == ExistingFiles ||
+            fileMode() == Directory)
+            return;
+        const QString Named = QDir(directory().absolutePath()).absoluteFilePath(Typed);
+        const QStringList Selected = selectedFiles();
+        if (Selected.size() != 1 || QFileInfo(Selected.first()) != QFileInfo(Named))
+            List->selectionModel()->clearSelection();
+    }
+
     QString FChosen;
 };
 }  // namespace
@@ -155,6 +201,12 @@ void Prepare_File_Dialog(QFileDialog &Dialog)
     Look_In->setStyle(Style);
     if (auto *Name = Dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         Name->setLayoutDirection(Qt::LeftToRight);
+    if (auto *Types = Dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+        auto *Types_Style = new TPattern_Style;
+        Types_Style->setParent(&Dialog);
+        Types->setStyle(Types_Style);
+        Types->setItemDelegate(new TPattern_Delegate(Types));
+    }
     Dialog.setItemDelegate(new TLtr_Cell_Delegate(&Dialog));
     if (auto *Box = Dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
         auto *Button_Style = new TButton_Text_Style;

@@ -3,6 +3,7 @@
 #include "foundation/ui/open_file_seam.h"
 
 #include "foundation/app_path.h"
+#include "foundation/ui/reader_parts.h"
 #include "foundation/ui/window_keys.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/file_dialog.h"
@@ -291,6 +292,7 @@ void Install_Window_Handling()
         app->installEventFilter(new TEditor_Exit(app));
     }
     Install_Window_Keys();
+    Install_Reader_Parts();
     QAccessible::installFactory(&Plain_Window_Accessible);
 }
 }
@@ -668,6 +670,28 @@ void Make_Distinct(QList<TNaming> &namings, const QWidget *form, const TLabels &
     }
 }
 
+// A control a listener meets though it takes no focus: a tool button of a bar, a window's corner
+// Close, which a screen reader still reads and presses.
+bool Pressed_Without_Focus(QWidget *w)
+{
+    if (w->focusPolicy() != Qt::NoFocus || w->isHidden())
+        return false;
+    const QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(w);
+    if (!reader)
+        return false;
+    switch (reader->role()) {
+    case QAccessible::Button:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
 const QLatin1String Window_Rules_Name("tarnelo_window_rules");
 
 class TWindow_Rules : public QObject {
@@ -721,7 +745,15 @@ void Name_Controls(QWidget *form)
     QList<TNaming> namings;
     QList<QWidget *> fields;
     for (QWidget *w : widgets) {
-        if (w->window() != form || w->focusPolicy() == Qt::NoFocus)
+        if (w->window() != form)
+            continue;
+        // Named as a focus stop is, but only a focus stop must be told from its neighbours.
+        if (Pressed_Without_Focus(w)) {
+            const QString own = Own_Name(w);
+            Set_Name(w, own.isEmpty() ? Wanted_Name(w, labels) : own, own);
+            continue;
+        }
+        if (w->focusPolicy() == Qt::NoFocus)
             continue;
         if (Box_Of_Field(w))
             fields << w;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 
@@ -176,11 +177,15 @@ int Warn_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, cons
     return Msg_Box_Buttons(Text, Caption, with_rtl(MB_ICONWARNING | MB_YESNOCANCEL, Rtl), Buttons);
 }
 
+QString Ok_Text() { return Local_Text(QStringLiteral("&Ok")); }
+QString Cancel_Text() { return Local_Text(QStringLiteral("&Cancel")); }
+
 void Show_System_Error(const QString &Text, const QString &Caption)
 {
     if (open_boxes().Cancelled)
         return;
     QMessageBox box(QMessageBox::Critical, Caption, Text, QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(Ok_Text());
     // A file name or a reader's message is never markup.
     box.setTextFormat(Qt::PlainText);
     if (answerer()) {

@@ -63,6 +63,11 @@ int Warn_Yes_No_Bidi(const QString &Text, const QString &Caption, bool Rtl);
 int Ask_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl);
 int Warn_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl);
 
+// The words of OK and Cancel with their keys, as the program's own boxes and dialogs show them, for
+// Qt's own boxes (an input box): "&Ok", "&Cancel" through the interface language.
+QString Ok_Text();
+QString Cancel_Text();
+
 // The plain system box for the few messages that must not depend on the program's own box
 // (the file loaders' format and save errors): stop icon, one OK button.
 void Show_System_Error(const QString &Text, const QString &Caption);

@@ -1,10 +1,13 @@
-// Keys every window answers alike: Enter on a focused button, Shift+F10 for the context menu.
+// Keys every window answers alike: Enter on a focused button, Shift+F10 for the context menu, the
+// page keys of a window with pages.
 #include "foundation/ui/window_keys.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace uCommon {
@@ -29,6 +32,81 @@ bool Open_Context_Menu(QWidget *control, Qt::KeyboardModifiers modifiers)
     return true;
 }
 
+const char *const Page_Keys_Name = "tarnelo_page_keys";
+
+// The pages a window gave for its page keys.
+class TPage_Keys : public QObject {
+public:
+    TPage_Keys(QWidget *Window, std::function<void(int)> Step) : QObject(Window), Step(std::move(Step))
+    {
+        setObjectName(QLatin1String(Page_Keys_Name));
+    }
+    const std::function<void(int)> Step;
+};
+
+TPage_Keys *Page_Keys_Of(const QWidget *Window)
+{
+    return dynamic_cast<TPage_Keys *>(
+        Window->findChild<QObject *>(QLatin1String(Page_Keys_Name), Qt::FindDirectChildrenOnly));
+}
+
+// +1 for a key to the next page, -1 for one to the page before, 0 for any other key.
+int Page_Step(const QKeyEvent *Key)
+{
+    if ((Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::ControlModifier)
+        return 0;
+    switch (Key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_PageDown:
+        return Key->modifiers() & Qt::ShiftModifier ? -1 : 1;
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+// The next enabled tab of the tab widget, as its own Ctrl+Tab would show it.
+void Step_Tabs(QTabWidget *Tabs, int Step)
+{
+    const int Count = Tabs->count();
+    for (int Tried = 1; Tried < Count; ++Tried) {
+        const int At = ((Tabs->currentIndex() + Step * Tried) % Count + Count) % Count;
+        if (Tabs->isTabEnabled(At) && Tabs->isTabVisible(At)) {
+            Tabs->setCurrentIndex(At);
+            break;
+        }
+    }
+    // The control that had the focus went with its page.
+    const QWidget *Focus = Tabs->window()->focusWidget();
+    if (!Focus || !Focus->isVisible())
+        Tabs->tabBar()->setFocus(Step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// A page key on the focused control of a window with pages switches the page: true when it did.
+bool Switch_Page(QWidget *Control, int Step)
+{
+    QWidget *Window = Control->window();
+    if (TPage_Keys *Keys = Page_Keys_Of(Window)) {
+        Keys->Step(Step);
+        return true;
+    }
+    for (QWidget *W = Control; W && W != Window; W = W->parentWidget())
+        if (auto *Tabs = qobject_cast<QTabWidget *>(W); Tabs && Tabs->count() > 1) {
+            Step_Tabs(Tabs, Step);
+            return true;
+        }
+    return false;
+}
+
+// The control that gets a key sent to its window: the window's focused control, or the window.
+bool Takes_Window_Keys(const QWidget *W)
+{
+    const QWidget *Focus = W->window()->focusWidget();
+    return Focus ? W == Focus : W->isWindow();
+}
+
 class TWindow_Keys : public QObject {
 public:
     using QObject::QObject;
@@ -39,6 +117,9 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (const int step = Page_Step(key); step != 0 && watched->isWidgetType() &&
+                                              Takes_Window_Keys(static_cast<QWidget *>(watched)))
+            return Switch_Page(static_cast<QWidget *>(watched), step);
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && watched->isWidgetType() &&
             static_cast<QWidget *>(watched)->hasFocus())
             return Open_Context_Menu(static_cast<QWidget *>(watched), key->modifiers());
@@ -63,4 +144,12 @@ void Install_Window_Keys()
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         app->installEventFilter(new TWindow_Keys(app));
 }
+
+void Take_Page_Keys(QWidget *Window, std::function<void(int Step)> Step)
+{
+    if (!Has_Page_Keys(Window))
+        new TPage_Keys(Window, std::move(Step));
+}
+
+bool Has_Page_Keys(const QWidget *Window) { return Page_Keys_Of(Window) != nullptr; }
 }

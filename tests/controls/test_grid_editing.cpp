@@ -7,6 +7,7 @@
 #include "controls/grid_editor.h"
 #include "controls/text_in_part.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <functional>
 #include <QLineEdit>
@@ -51,6 +52,35 @@ struct TEdit_Log {
 };
 
 }  // namespace
+
+// A listener hears the open cell editor by its column's title and its row, counted from the first row
+// under the titles: "Translation, row 3"; a grid without titles names the row alone.
+TEST(GridEditor, TheOpenEditorIsNamedByItsColumnAndRow)
+{
+    const struct {
+        const char *Title;  // of column 2; markup is not read
+        int Row;
+        const char *Heard;
+    } Cases[] = {{"Translation", 3, "Translation, row 3"},
+                 {"<b>Source", 1, "Source, row 1"},
+                 {"", 2, "Row 2"}};
+    TShown_Grid Shown(3, 4);
+    TZelGrid &Grid = Shown.Grid;
+    Grid.SetAllowEdit(true);
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Heard);
+        Grid.SetCells(2, 0, QString::fromUtf8(C.Title));
+        Grid.SetCol(2);
+        Grid.SetRow(C.Row);
+        Grid.setFocus();
+        QTest::keyClick(&Grid, Qt::Key_F2);
+        ASSERT_TRUE(Grid.Editor()->Showing());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(Grid.Editor())->text(QAccessible::Name),
+                  QString::fromUtf8(C.Heard));
+        QTest::keyClick(Grid.Editor(), Qt::Key_Escape);
+        ASSERT_FALSE(Grid.Editor()->Showing());
+    }
+}
 
 TEST(GridEditor, F2OpensEnterStoresEscCancels)
 {

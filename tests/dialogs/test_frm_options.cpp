@@ -11,6 +11,7 @@
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -386,8 +387,13 @@ TEST_F(Options_Dialog, choosing_arabic_relocalizes_the_open_dialog)
             if (D->Local_Languages.at(i).File_Name.contains(QLatin1String("arabic")))
                 Arabic = i;
         ASSERT_GE(Arabic, 0);
-        D->lst_Languages->setCurrentIndex(Arabic);
-        emit D->lst_Languages->activated(Arabic);
+        // Chosen from the dropped-down list, as a person chooses it.
+        D->lst_Languages->showPopup();
+        QAbstractItemView *List = D->lst_Languages->view();
+        ASSERT_TRUE(QTest::qWaitFor([List] { return List->isVisible(); }, 10000));
+        List->setCurrentIndex(List->model()->index(Arabic, 0));
+        QTest::keyClick(List->window()->windowHandle(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([List] { return !List->isVisible(); }, 10000));
         Rtl = D->isRightToLeft();
         Title_Changed = D->windowTitle() != English_Title;
         D->bt_Cancel->click();
@@ -396,6 +402,63 @@ TEST_F(Options_Dialog, choosing_arabic_relocalizes_the_open_dialog)
     EXPECT_TRUE(Title_Changed);
     EXPECT_TRUE(Read_Back().Language_File.contains(QLatin1String("arabic")));  // stored as by OK
     EXPECT_TRUE(Form->isRightToLeft());                                        // the open main window follows
+}
+
+// A key step over the closed language box only shows another language: Escape and Cancel leave the
+// options file as it was, byte for byte, and the interface in its language; OK takes the language
+// shown, with the other options.
+TEST_F(Options_Dialog, a_language_stepped_to_by_keys_is_applied_only_by_ok)
+{
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    ASSERT_TRUE(::Save_Options(Options));
+    const QByteArray Before = TestSupport::Read_Bytes(Options_File());
+    ASSERT_FALSE(Before.isEmpty());
+    const struct {
+        const char *Close;
+        bool Applied;
+    } Cases[] = {{"Escape", false}, {"Cancel", false}, {"OK", true}};
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Close);
+        Open([&](Tfrm_Options *D) {
+            D->show();
+            D->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+            D->Show_Page(QStringLiteral("General"));
+            D->chk_Load_On_Start->setChecked(!D->chk_Load_On_Start->isChecked());
+            D->lst_Languages->setFocus();
+            const int Was = D->lst_Languages->currentIndex();
+            for (const Qt::Key Key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) {
+                QTest::keyClick(D->windowHandle(), Key);
+                EXPECT_FALSE(D->isRightToLeft()) << "a key step applied the language";
+            }
+            ASSERT_NE(D->lst_Languages->currentIndex(), Was) << "no other language to step to";
+            ASSERT_TRUE(D->Local_Languages.at(D->lst_Languages->currentIndex()).File_Name.contains(u"arabic"));
+            EXPECT_EQ(TestSupport::Read_Bytes(Options_File()), Before) << "a key step wrote the options";
+            if (QLatin1String(C.Close) == QLatin1String("Escape"))
+                QTest::keyClick(D->windowHandle(), Qt::Key_Escape);
+            else
+                (QLatin1String(C.Close) == QLatin1String("OK") ? D->bt_Ok : D->bt_Cancel)->click();
+        });
+        EXPECT_EQ(TestSupport::Read_Bytes(Options_File()) == Before, !C.Applied);
+        EXPECT_EQ(Read_Back().Language_File.contains(QLatin1String("arabic")), C.Applied);
+        EXPECT_EQ(Localization.Is_Rtl, C.Applied);
+    }
+}
+
+// The dialog opens on its page's button, not on OK: an early Enter shows the page and closes nothing.
+TEST_F(Options_Dialog, opens_with_the_focus_on_its_page_and_enter_there_keeps_it_open)
+{
+    bool Still_Open = false;
+    Open([&](Tfrm_Options *D) {
+        D->show();
+        D->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+        EXPECT_EQ(D->focusWidget(), D->bt_General);
+        QTest::keyClick(D->windowHandle(), Qt::Key_Return);
+        Still_Open = D->isVisible();
+        D->bt_Cancel->click();
+    });
+    EXPECT_TRUE(Still_Open);
 }
 
 TEST_F(Options_Dialog, associating_writes_the_desktop_entry_and_defaults_and_giving_back_restores_the_file)

@@ -407,6 +407,42 @@ TEST_F(Properties, the_keyboard_alone_reaches_the_header_page_and_its_language_f
     EXPECT_TRUE(Header_Text().contains(QStringLiteral("Language: de\\n"))) << Header_Text().toStdString();
 }
 
+// The page keys are the dialog's before a box's: on the Character set, the line break or the
+// accelerator box, Ctrl+PgDown shows the next page and leaves the box's value. The dialog opens on its
+// page's button, so an early Enter closes nothing.
+TEST_F(Properties, page_keys_on_a_box_switch_the_page_and_leave_its_value)
+{
+    Load(QStringLiteral("property/catalog.po"));
+    frm_Property->Show_Page(QStringLiteral("General"));
+    Open([&](Tfrm_Property &F) {
+        F.show();
+        F.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F));
+        QWindow *W = F.windowHandle();
+        EXPECT_EQ(QApplication::focusWidget(), F.bt_General) << "the dialog opened away from its page";
+        QTest::keyClick(W, Qt::Key_Return);
+        EXPECT_TRUE(F.isVisible()) << "an early Enter closed the dialog";
+        const struct {
+            const char *Page;
+            QComboBox *Box;
+        } Cases[] = {{"Header", F.cmb_CharSet}, {"Settings", F.cmb_LineBreak}, {"Settings", F.cmb_Accelerator}};
+        for (const auto &C : Cases) {
+            SCOPED_TRACE(C.Box->objectName().toStdString());
+            F.Show_Page(QLatin1String(C.Page));
+            QWidget *Page = F.pnl_Host->currentWidget();
+            C.Box->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return C.Box->hasFocus(); }, 5000));
+            const QString Value = C.Box->currentText();
+            QTest::keyClick(W, Qt::Key_PageDown, Qt::ControlModifier);
+            EXPECT_NE(F.pnl_Host->currentWidget(), Page);
+            QTest::keyClick(W, Qt::Key_PageUp, Qt::ControlModifier);
+            EXPECT_EQ(F.pnl_Host->currentWidget(), Page);
+            EXPECT_EQ(C.Box->currentText(), Value);
+        }
+        F.bt_Cancel->click();
+    });
+}
+
 TEST_F(Properties, comment_rows_reset_to_the_template_and_a_blank_row_is_a_bare_mark)
 {
     Load(QStringLiteral("property/catalog.po"));

@@ -1,7 +1,7 @@
 // Qt's own file dialog, as the program opens it to open and to save, in the Arabic interface: the
-// window stays mirrored, but the folder, the file name and every cell of the list (names, sizes,
-// types, dates) read left to right, and the buttons put their words beside their pictures, not
-// over them. A picture of it lands beside the test program.
+// window stays mirrored, but the folder, the file name, every cell of the list (names, sizes, types,
+// dates) and the patterns of the file types read left to right, and the buttons put their words
+// beside their pictures, not over them. A picture of it lands beside the test program.
 #include "common/test_support.h"
 #include "foundation/app_path.h"
 #include "foundation/languages.h"
@@ -115,6 +115,20 @@ void Inspect_Arabic_Dialog(QFileDialog *D)
     }
     for (QPushButton *B : D->findChild<QDialogButtonBox *>()->findChildren<QPushButton *>())
         Expect_Word_Beside_Picture(B);
+    // A file type's patterns read left to right after its right-to-left name: "(*.po)", in the list
+    // and on the closed box alike.
+    auto *Types = D->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    const QString Type = Types->itemText(0);
+    const qsizetype Open = Type.lastIndexOf(u'(');
+    ASSERT_GT(Open, 0) << Type.toStdString();
+    const QString Isolated = Type.left(Open + 1) + QChar(0x2066) + Type.mid(Open + 1).chopped(1) + QChar(0x2069) + u')';
+    const auto *Listed = qobject_cast<const QStyledItemDelegate *>(Types->itemDelegate());
+    ASSERT_TRUE(Listed);
+    EXPECT_EQ(Listed->displayText(Type, Types->locale()), Isolated) << "in the list";
+    const QImage Shown = Types->grab().toImage();
+    Types->setItemText(0, Isolated);
+    EXPECT_EQ(Types->grab().toImage(), Shown) << "on the closed box";
+    Types->setItemText(0, Type);
 }
 }
 

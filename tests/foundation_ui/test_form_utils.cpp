@@ -193,6 +193,7 @@ TEST(FormUtils, FocusableControlsAreNamedInWordsByHintOrLabel)
     auto *Box = Add(new QCheckBox, "Select to associate");
     auto *Bare = Add(new QToolButton);
     Bare->setText(QStringLiteral("="));
+    // A button a listener meets and presses though it takes no focus.
     auto *Unfocused = Add(new QToolButton, "Not a stop");
     Unfocused->setText(QStringLiteral("..."));
     Unfocused->setFocusPolicy(Qt::NoFocus);
@@ -212,7 +213,7 @@ TEST(FormUtils, FocusableControlsAreNamedInWordsByHintOrLabel)
         const char *Name;  // its accessible name; empty where its own text is read
     } Cases[] = {
         {Dots, "Find in files"},       {Letter, "Highlight tags"}, {Words, ""},          {Blanks, "General"},
-        {Box, "Select to associate"},  {Bare, ""},                 {Unfocused, ""},      {Field, "Language"},
+        {Box, "Select to associate"},  {Bare, ""},                 {Unfocused, "Not a stop"}, {Field, "Language"},
         {Find, "Find"},                {Find->lineEdit(), "Find"}, {Own, "Messages"},
     };
     for (const auto &C : Cases)

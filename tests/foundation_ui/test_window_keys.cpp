@@ -1,12 +1,18 @@
 // Keys every window answers alike. Enter presses the button that has the focus, as Space does: in a
 // window that is no dialog, and in a dialog where the focused button is not the one Enter presses
 // elsewhere. Shift+F10 opens the focused control's menu, as the menu key does. The keys go through
-// the shown window.
+// the shown window. The page keys switch the pages of a window with pages from any control on them.
+#include "foundation/ui/window_keys.h"
+
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -110,4 +116,66 @@ TEST(WindowKeys, ShiftF10OpensTheMenuOfTheFocusedControlAtItsCurrentItem)
         << "the menu is asked away from the current item";
     QTest::keyClick(Window.windowHandle(), Qt::Key_F10);
     EXPECT_EQ(Asked.size(), 1) << "F10 alone is no menu key";
+}
+
+// The page keys of a window with pages come before the focused control: a combo box, a spin box, a
+// list, a check box or a field on a page keeps its value, and the next or the previous page shows,
+// in a window that took the page keys and in a tab widget alike.
+TEST(WindowKeys, PageKeysSwitchThePageBeforeAnyControlOfItUsesThem)
+{
+    QWidget Window;
+    auto *Layout = new QVBoxLayout(&Window);
+    auto *Tabs = new QTabWidget(&Window);
+    Layout->addWidget(Tabs);
+    auto *Page = new QWidget;
+    auto *Page_Layout = new QVBoxLayout(Page);
+    auto *Box = new QComboBox(Page);
+    Box->addItems({QStringLiteral("UTF-8"), QStringLiteral("ISO-8859-1"), QStringLiteral("ISO-8859-2")});
+    auto *Spin = new QSpinBox(Page);
+    Spin->setValue(5);
+    auto *List = new QListWidget(Page);
+    List->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    List->setCurrentRow(1);
+    auto *Check = new QCheckBox(QStringLiteral("Tick"), Page);
+    auto *Field = new QLineEdit(Page);
+    for (QWidget *W : std::initializer_list<QWidget *>{Box, Spin, List, Check, Field})
+        Page_Layout->addWidget(W);
+    Tabs->addTab(Page, QStringLiteral("First"));
+    Tabs->addTab(new QWidget, QStringLiteral("Second"));
+    Tabs->addTab(new QWidget, QStringLiteral("Third"));
+    const auto Values = [&] {
+        return QStringList{Box->currentText(), QString::number(Spin->value()), QString::number(List->currentRow()),
+                           QString::number(Check->checkState()), Field->text()};
+    };
+    ASSERT_NO_FATAL_FAILURE(Show(Window));
+    const QStringList Before = Values();
+
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mods;
+        int Page;
+    } Steps[] = {{Qt::Key_PageDown, Qt::ControlModifier, 1},
+                 {Qt::Key_PageUp, Qt::ControlModifier, 2},
+                 {Qt::Key_Tab, Qt::ControlModifier, 1},
+                 {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2}};
+    // By a tab widget, then by the pages the window gave.
+    int Stepped = 0;
+    for (const bool Given : {false, true}) {
+        if (Given)
+            uCommon::Take_Page_Keys(&Window, [&Stepped, Tabs](int Step) {
+                ++Stepped;
+                Tabs->setCurrentIndex((Tabs->currentIndex() + Step + Tabs->count()) % Tabs->count());
+            });
+        for (QWidget *Control : std::initializer_list<QWidget *>{Box, Spin, List, Check, Field})
+            for (const auto &S : Steps) {
+                Tabs->setCurrentIndex(0);
+                Control->setFocus();
+                ASSERT_TRUE(QTest::qWaitFor([Control] { return Control->hasFocus(); }, 5000));
+                QTest::keyClick(Window.windowHandle(), S.Key, S.Mods);
+                EXPECT_EQ(Tabs->currentIndex(), S.Page)
+                    << Control->metaObject()->className() << " " << S.Key << (Given ? " given" : " tabs");
+                EXPECT_EQ(Values(), Before) << Control->metaObject()->className() << " " << S.Key;
+            }
+    }
+    EXPECT_EQ(Stepped, 5 * int(std::size(Steps))) << "the pages the window gave were not the ones stepped";
 }

@@ -555,6 +555,26 @@ void Check_Window_Name(QWidget *Window, QList<TFinding> &Out)
 // A control a screen reader stops at and must name: every control that takes the focus.
 bool Needs_Name(QWidget *W) { return W->focusPolicy() != Qt::NoFocus && !qobject_cast<QHeaderView *>(W); }
 
+// A control a listener meets and presses though it takes no focus (a bar's tool button, a window's
+// corner Close): named as a focus stop is.
+bool Pressed_Without_Focus(QWidget *W)
+{
+    if (W->focusPolicy() != Qt::NoFocus)
+        return false;
+    const QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(W);
+    switch (Reader ? Reader->role() : QAccessible::NoRole) {
+    case QAccessible::Button:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int Letters(const QString &Text)
 {
     return int(std::count_if(Text.cbegin(), Text.cend(), [](QChar C) { return C.isLetter(); }));
@@ -572,6 +592,18 @@ QString Shown_Text(QWidget *W)
         Text = L->Caption();
     Text.remove(u'&');
     return Text.trimmed();
+}
+
+// The text a control shows with its key marks: a button's, a panel's or a label's caption.
+QString Caption_With_Key(QWidget *W)
+{
+    if (auto *B = qobject_cast<QAbstractButton *>(W))
+        return B->text();
+    if (auto *P = qobject_cast<TZelPanel *>(W))
+        return P->Caption();
+    if (auto *L = dynamic_cast<TZelLabel *>(W))
+        return L->Caption();
+    return {};
 }
 
 bool Has_Latin(const QString &Text)
@@ -598,9 +630,9 @@ QString Name_Fault(QWidget *W, const QString &Name)
     if (Name != Name.trimmed())
         return QStringLiteral("\"%1\", with blanks around it").arg(Name);
     // A key shown after a caption's words ("حفظ (&ح)") is the control's key binding, not its name.
-    if (auto *B = qobject_cast<QAbstractButton *>(W)) {
+    if (const QString Shown = Caption_With_Key(W); !Shown.isEmpty()) {
         static const QRegularExpression Shown_Key(QStringLiteral("\\(&([^&)])\\)"));
-        if (const QRegularExpressionMatch Key = Shown_Key.match(B->text());
+        if (const QRegularExpressionMatch Key = Shown_Key.match(Shown);
             Key.hasMatch() && Said.contains(u'(' + Key.captured(1) + u')'))
             return QStringLiteral("\"%1\", the key it shows after its words").arg(Said);
     }
@@ -619,7 +651,14 @@ void Check_Control_Name(const TControl &C, QList<TFinding> &Out, QMultiHash<QStr
     if (QWidget *Proxy = C.W->focusProxy()) {
         if (Proxy->objectName().startsWith(QLatin1String("qt_")) && Needs_Name(Proxy))
             Checked.append({Proxy, C.Key + u'/' + Proxy->objectName()});
-    } else if (Needs_Name(C.W)) {
+        // The control itself stays a focus stop to a screen reader, heard as what it is.
+        const QAccessibleInterface *Own = QAccessible::queryAccessibleInterface(C.W);
+        if (Needs_Name(C.W) && Own && (Own->role() == QAccessible::Client || Own->role() == QAccessible::NoRole))
+            Out.append({TRule::Control_Name, C.Key,
+                        QStringLiteral("a screen reader hears a focusable filler (%1) around its %2")
+                            .arg(QString::fromLatin1(C.W->metaObject()->className()),
+                                 QString::fromLatin1(Proxy->metaObject()->className()))});
+    } else if (Needs_Name(C.W) || Pressed_Without_Focus(C.W)) {
         Checked.append({C.W, C.Key});
     }
     if (auto *Box = qobject_cast<QComboBox *>(C.W); Box && Box->isEditable() && Box->lineEdit())
@@ -648,8 +687,42 @@ void Check_Control_Name(const TControl &C, QList<TFinding> &Out, QMultiHash<QStr
                             .arg(Fault, QString::fromLatin1(W->metaObject()->className()))});
         // An editable box's field is heard as its box: one control to a listener. A listener hears
         // the kind of each control after its name, so a field and its button may share a name.
-        else if (W == Checked.first().first)
+        else if (W == Checked.first().first && W->focusPolicy() != Qt::NoFocus)
             Heard.insert(QString::number(int(Reader->role())) + u'/' + Name.trimmed().toCaseFolded(), Key);
+    }
+}
+
+// The key a control shows (the letter after "&"), for the controls Alt reaches: buttons, panels
+// and labels that show a caption, and a label that leads to its field.
+QString Shown_Key_Of(QWidget *W)
+{
+    QString Text = Caption_With_Key(W);
+    if (auto *L = qobject_cast<QLabel *>(W); L && L->buddy())
+        Text = L->text();
+    for (qsizetype I = 0; I + 1 < Text.size(); ++I) {
+        if (Text.at(I) != u'&')
+            continue;
+        if (Text.at(I + 1) != u'&')
+            return QString(Text.at(I + 1)).toCaseFolded();
+        ++I;
+    }
+    return {};
+}
+
+// Two controls of a window that show the same key: Alt and the letter reaches only one of them.
+void Check_Same_Keys(const QList<TControl> &Controls, QList<TFinding> &Out)
+{
+    QMultiHash<QString, QString> By_Key;
+    for (const TControl &C : Controls)
+        if (C.W->isEnabled())
+            if (const QString Key = Shown_Key_Of(C.W); !Key.isEmpty())
+                By_Key.insert(Key, C.Key);
+    for (const QString &Key : By_Key.uniqueKeys()) {
+        QStringList Keys = By_Key.values(Key);
+        if (Keys.size() < 2)
+            continue;
+        Keys.sort();
+        Out.append({TRule::Same_Key, Keys.join(QStringLiteral(" & ")), QStringLiteral("each shows the key %1").arg(Key)});
     }
 }
 
@@ -709,6 +782,12 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("same-name");
     case TRule::Window_Edge:
         return QStringLiteral("window-edge");
+    case TRule::Page_Keys:
+        return QStringLiteral("page-keys");
+    case TRule::Cell_Editor:
+        return QStringLiteral("cell-editor");
+    case TRule::Same_Key:
+        return QStringLiteral("same-key");
     }
     return {};
 }
@@ -755,6 +834,7 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
         Check_Control_Name(C, Result.Findings, Heard);
     }
     Check_Same_Names(Heard, Result.Findings);
+    Check_Same_Keys(Controls, Result.Findings);
     Check_Paths(Window, Controls, Result.Findings);
     Check_Window_Name(Window, Result.Findings);
     for (int I = 0; I < Controls.size(); ++I)

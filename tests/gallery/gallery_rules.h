@@ -36,7 +36,10 @@ enum class TRule {
     Window_Name,
     Control_Name,
     Same_Name,
-    Window_Edge
+    Window_Edge,
+    Page_Keys,
+    Cell_Editor,
+    Same_Key
 };
 QString Rule_Name(TRule Rule);
 

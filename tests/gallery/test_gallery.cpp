@@ -18,6 +18,7 @@
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "gallery/gallery_cells.h"
+#include "gallery/gallery_keys.h"
 #include "gallery/gallery_labels.h"
 #include "gallery/gallery_marks.h"
 #include "gallery/gallery_rules.h"
@@ -585,6 +586,7 @@ void Gallery_Test::Check_Row(const TWindow_Row &Row, TLang Lang)
             Seen.Findings += Gallery::Inspect_Marks(W);
             Seen.Findings += Gallery::Inspect_Cells(W);
             Seen.Findings += Gallery::Inspect_Labels(W);
+            Seen.Findings += Gallery::Inspect_Keys(W);
         });
         if (Po_List)
             Po_List->Set_Modified(false);

@@ -14,8 +14,11 @@
 #include "mainwindow/save_export.h"
 #include "mainwindow/long_lived_windows.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -164,6 +167,8 @@ TEST_F(Save_Export, a_save_over_a_file_another_program_changed_asks_first)
                 return Turn++ == 0 ? uMsgBox::IDYES : uMsgBox::IDCANCEL;
             });
             EXPECT_FALSE(C.Save()) << C.What;
+            // The question names the file, as Open's does.
+            EXPECT_EQ(Asked.value(0), QStringLiteral("Save file?|") + Path);
         } else {
             EXPECT_FALSE(C.Save()) << C.What;
         }
@@ -376,11 +381,16 @@ TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
         const char *Typed;  // typed over the name offered; "" keeps it
         std::function<bool()> Save;
         const char *Written, *Not_Written;
+        // The name is set as a screen reader or a voice tool sets it, with the focus in the list,
+        // and Save pressed through the same interface.
+        bool By_Reader = false;
     } Cases[] = {
         // The name offered is the open file's own: the dialog asks before replacing it.
         {"Save As", "", [] { return Save_As(QStringLiteral("po")); }, "a\"b.po", "b.po"},
         {"Save As, a typed name", "c\"d", [] { return Save_As(QStringLiteral("po")); }, "c\"d.po", "d.po"},
         {"Create MO", "", [] { return Save_As_Mo(); }, "a\"b.mo", "b.mo"},
+        {"Save As, a name set by a screen reader", "e", [] { return Save_As(QStringLiteral("po")); }, "e.po", "b.po",
+         true},
     };
     for (const Case &C : Cases) {
         SCOPED_TRACE(C.What);
@@ -395,7 +405,17 @@ TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
             if (!QTest::qWaitFor([&] { return (D = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); },
                                  60000))
                 return;
-            D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setFocus();
+            auto *Name = D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (C.By_Reader) {
+                D->findChild<QAbstractItemView *>(QStringLiteral("listView"))->setFocus();
+                QAccessible::queryAccessibleInterface(Name)->setText(QAccessible::Value, QString::fromUtf8(C.Typed));
+                QAccessibleInterface *Save = QAccessible::queryAccessibleInterface(
+                    D->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save));
+                Typed = true;
+                Save->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                return;
+            }
+            Name->setFocus();
             if (*C.Typed) {
                 QTest::keyClick(D->windowHandle(), Qt::Key_A, Qt::ControlModifier);
                 for (const char *Key = C.Typed; *Key; ++Key)

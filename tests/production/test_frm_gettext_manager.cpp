@@ -741,6 +741,18 @@ TEST_F(Manager_Window, the_keyboard_goes_from_page_to_page_and_tab_leaves_the_li
     EXPECT_EQ(M->Current_Page, QStringLiteral("Build"));
     QTest::keyClick(M->windowHandle(), Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(M->Current_Page, QStringLiteral("Parser"));
+
+    // On a box of the Parser page the page keys are the window's: the step changes, the box's value stays.
+    for (QComboBox *Box : {M->cmb_Language, M->cmb_Parsers}) {
+        SCOPED_TRACE(Box->objectName().toStdString());
+        Key(M->bt_Parser, Qt::Key_Return);
+        Box->setFocus();
+        const QString Value = Box->currentText();
+        ASSERT_TRUE(Box->isVisible());
+        QTest::keyClick(M->windowHandle(), Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_NE(M->Current_Page, QStringLiteral("Parser"));
+        EXPECT_EQ(Box->currentText(), Value);
+    }
 }
 
 TEST_F(Manager_Window, the_file_count_has_one_translated_form_with_its_plural)

@@ -150,13 +150,20 @@ TEST_F(Template_Editor_Window, new_template_is_written_at_once_and_bad_or_taken_
 {
     Open_Editor();
     QString Name_Answer = QStringLiteral("list");
+    QStringList Buttons;
     uDialogs::TModal_Answer_Scope Names([&](QDialog *D) {
         auto *Input = qobject_cast<QInputDialog *>(D);
         ASSERT_TRUE(Input);
+        Buttons.clear();
+        for (QPushButton *B : Input->findChildren<QPushButton *>())
+            Buttons << B->text();
         Input->setTextValue(Name_Answer);
         Input->accept();
     });
     Template_Menu(1);  // "New Template.."
+    // Qt's own box says OK and Cancel with their keys, as every box of the program does.
+    Buttons.sort();
+    EXPECT_EQ(Buttons, QStringList({QStringLiteral("&Cancel"), QStringLiteral("&Ok")}));
     const QString File = Templates_Folder() + QStringLiteral("list.tml");
     ASSERT_TRUE(QFile::exists(File));
     EXPECT_EQ(Rows().last(), QStringLiteral("  list.tml"));

@@ -2,7 +2,9 @@
 # The program as a screen reader sees it, under a real X server with a window manager and the
 # accessibility bus (AT-SPI), started in English and then in Arabic: every push button of the main
 # window is named in words, and Properties' Header page and its language field are reached by keys
-# alone, the introductory window's focus stops are push buttons and Options' page buttons page tabs
+# alone, the introductory window's focus stops are push buttons named without their keys and Options'
+# page buttons page tabs; the page keys on a box of Options, Properties and the xgettext manager leave
+# the box and the language; a key step on Options' box and Escape leave the options file
 # (screen_reader_view.py).
 # Usage: screen_reader_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without the tools.
 set -uo pipefail
@@ -31,14 +33,14 @@ look() {
     bus=$!
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" "$2" >>"$3" 2>&1 &
     app=$!
-    timeout 240 /usr/bin/python3 "$4" reader.po "$5"
+    timeout 300 /usr/bin/python3 "$4" reader.po "$5" "$6"
     status=$?
     kill "$app" 2>/dev/null
     wait "$app" 2>/dev/null
     kill "$bus" 2>/dev/null
     exit $status
   ' "$launcher" "$work/program/tarnelo" "$work/catalogs/reader.po" "$work/app.log" "$here/screen_reader_view.py" \
-    "$local_file" 2>>"$work/bus.log"
+    "$local_file" "$work/program/user/options.sml" 2>>"$work/bus.log"
 }
 
 look "" || fail "the English start"

@@ -2,9 +2,13 @@
 # What a screen reader sees of the running program, through AT-SPI, with keys sent as a person types
 # them (xdotool): every push button of the main window has a name in words, Properties' Header page
 # is reached and its language field focused by the keyboard alone, the introductory window's focus
-# stops are push buttons named in words, and Options' page buttons are page tabs.
+# stops are push buttons named in words, none named with its key and no two sharing one, and Options'
+# page buttons are page tabs. Ctrl+PgDown on a box of Options, Properties and the xgettext manager
+# leaves its value and the interface language; a key step on a box of Options and Escape leave the
+# options file byte for byte.
 # Usage: screen_reader_view.py <catalog name in the title> <"" for English, or the .local file of the
-# interface language>. Prints what it checked; exits 1 on the first fault.
+# interface language> <the options file>. Prints what it checked; exits 1 on the first fault.
+import os
 import re
 import subprocess
 import sys
@@ -12,7 +16,7 @@ import time
 
 import pyatspi
 
-title, local_file = sys.argv[1], sys.argv[2]
+title, local_file, options_file = sys.argv[1], sys.argv[2], sys.argv[3]
 
 
 def fail(message):
@@ -168,43 +172,100 @@ for node in stops:
     if not in_words(node.name or ""):
         fail("a focus stop of the introductory window is named %r" % node.name)
 print("introductory window: %d focus stops, each a push button named in words" % len(stops))
+# No control is named with the key it shows, and no two show one key.
+keys = {}
+for node in walk(intro):
+    if not showing(node) or node.getRole() not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LINK,
+                                                   pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_LABEL):
+        continue
+    name = node.name or ""
+    if re.search(r"\(.\)", name):
+        fail("a control of the introductory window is named with its key: %r" % name)
+    try:
+        binding = node.queryAction().getKeyBinding(0) if node.queryAction().nActions else ""
+    except NotImplementedError:
+        binding = ""
+    letter = binding.split(";")[0].lower() if binding else ""
+    if letter:
+        if letter in keys:
+            fail("%r and %r share the key %r" % (keys[letter], name, letter))
+        keys[letter] = name
+print("introductory window: no name carries a key, and no two controls share one (%s)" % ", ".join(sorted(keys)))
 key("Escape")
 wait_for(lambda: not showing(intro), 10)
 
-# Options from the menu bar's keys: its page buttons are page tabs, the shown page's selected.
-subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
-time.sleep(0.5)
-options = shown("Options")
+# A command of the menu bar by its keys alone: Alt and Down open the first menu, Right the next,
+# until the one that holds the item; Down comes to it and Return runs it.
+def run_menu(source):
+    subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
+    time.sleep(0.5)
+    caption = shown(source)
 
+    def item():
+        return next((n for n in walk(tarnelo) if n.getRole() == pyatspi.ROLE_MENU_ITEM and showing(n)
+                     and (n.name or "").startswith(caption)), None)
 
-def options_item():
-    return next((n for n in walk(tarnelo) if n.getRole() == pyatspi.ROLE_MENU_ITEM and showing(n)
-                 and (n.name or "").startswith(options)), None)
-
-
-# Alt and Down open the first menu; Right opens the next, until the one that holds Options.
-key("alt")
-key("Down")
-for _ in range(12):
-    if options_item() is not None:
-        break
-    key("Right")
-options_item() or fail("no menu of the menu bar holds Options")
-
-
-def on_options():
-    state = options_item().getState()
-    return state.contains(pyatspi.STATE_SELECTED) or state.contains(pyatspi.STATE_FOCUSED)
-
-
-for _ in range(30):
-    if on_options():
-        break
+    key("alt")
     key("Down")
-on_options() or fail("Down never came to Options")
-key("Return")
-window = wait_for(lambda: next((w for w in tarnelo if w is not None and (w.name or "") == options and showing(w)),
-                               None), 20) or fail("Options did not open")
+    for _ in range(12):
+        if item() is not None:
+            break
+        key("Right")
+    item() or fail("no menu of the menu bar holds " + caption)
+
+    def on_item():
+        state = item().getState()
+        return state.contains(pyatspi.STATE_SELECTED) or state.contains(pyatspi.STATE_FOCUSED)
+
+    for _ in range(30):
+        if on_item():
+            break
+        key("Down")
+    on_item() or fail("Down never came to " + caption)
+    key("Return")
+
+
+def open_window(source, command=None):
+    run_menu(command or source)
+    name = shown(source)
+    return wait_for(lambda: next((w for w in tarnelo if w is not None and (w.name or "").startswith(name)
+                                  and showing(w)), None), 20) or fail(name + " did not open")
+
+
+def focused_in(window):
+    return next((n for n in walk(window) if n.getState().contains(pyatspi.STATE_FOCUSED) and showing(n)), None)
+
+
+# The first combo box Tab comes to on the page shown, or on the next page that holds one, with its
+# name, which on this desktop is the item it shows.
+def tab_to_box(window, what):
+    for _ in range(8):
+        for _ in range(40):
+            now = focused_in(window)
+            if now is not None and now.getRole() == pyatspi.ROLE_COMBO_BOX:
+                return now
+            key("Tab")
+        key("ctrl+Next")
+    fail("Tab never came to a box in " + what)
+
+
+# Ctrl+PgDown on a focused box switches the page (or does nothing): the box keeps its value, the
+# interface its language.
+def page_key_on_box(window, what, box):
+    value = box.name
+    title = window.name
+    key("ctrl+Next")
+    time.sleep(0.5)
+    if box.name != value:
+        fail("Ctrl+PgDown on a box of %s changed it from %r to %r" % (what, value, box.name))
+    if window.name != title:
+        fail("Ctrl+PgDown on a box of %s changed the window's title from %r to %r" % (what, title, window.name))
+    now = focused_in(window)
+    print("%s: Ctrl+PgDown on the box %r left it as it was; the focus is on %r" %
+          (what, value, now.name if now is not None else None))
+
+
+window = open_window("Options")
 tabs = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_PAGE_TAB and showing(n)]
 if len(tabs) != 4:
     fail("Options shows %d page tabs, not its four page buttons" % len(tabs))
@@ -216,5 +277,44 @@ for node in stops_of(window):
     if node.getRole() == pyatspi.ROLE_FILLER:
         fail("a focus stop of Options is heard as a filler: %r" % node.name)
 print("Options: page tabs %s" % ", ".join(t.name for t in tabs))
+
+# The General page's boxes: the page keys on each, then a key step on the Localization box and
+# Escape, which leave the options file byte for byte.
+general_tab = next(t for t in tabs if t.name == shown("General"))
+general_tab.queryAction().doAction(0)
+time.sleep(0.5)
+box = tab_to_box(window, "Options")
+page_key_on_box(window, "Options", box)
+key("ctrl+Prior")
+time.sleep(0.5)
+before = open(options_file, "rb").read() if os.path.exists(options_file) else None
+for _ in range(60):
+    now = focused_in(window)
+    if now is not None and now.getRole() == pyatspi.ROLE_COMBO_BOX:
+        break
+    key("Tab")
+# Down from English, Up from Arabic: another language either way.
+key("Up" if local_file else "Down")
+time.sleep(1)
+if window.name != shown("Options"):
+    fail("a key step on a box of Options changed the interface: the window is now %r" % window.name)
 key("Escape")
+wait_for(lambda: not showing(window), 10)
+after = open(options_file, "rb").read() if os.path.exists(options_file) else None
+if after != before:
+    fail("a key step on a box of Options and Escape changed the options file")
+print("Options: a key step on a box and Escape left the options file byte for byte")
+
+# Properties: the page keys on the first box of its pages (the Header page's character set).
+window = open_window("Properties")
+page_key_on_box(window, "Properties", tab_to_box(window, "Properties"))
+key("Escape")
+wait_for(lambda: not showing(window), 10)
+
+# The xgettext manager: the page keys on its first box (the source language).
+# The xgettext manager: the page keys on the first box of its steps. The manager stays open beside
+# the main window.
+window = open_window("GNU xgettext Command Manager", "New from Source Code Files")
+page_key_on_box(window, "the xgettext manager", tab_to_box(window, "the xgettext manager"))
+
 sys.exit(0)

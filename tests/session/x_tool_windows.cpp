@@ -1,7 +1,7 @@
 // The windows that open beside the main window, each opened through its command on a real X server
-// with a window manager (run by under_x.sh --wm): a click into the main window activates and raises
-// it, and leaves the window above it, in English and in Arabic; switched to Arabic while open, each
-// shows what it shows after a start in Arabic.
+// with a window manager (run by under_x.sh --wm): it opens active, a click into the main window
+// activates and raises it, and leaves the window above it, in English and in Arabic; switched to
+// Arabic while open, each shows what it shows after a start in Arabic.
 #include "common/arabic_switch.h"
 #include "common/test_support.h"
 #include "foundation/app_path.h"
@@ -253,10 +253,19 @@ struct X_Tool_Windows : ::testing::TestWithParam<TLang> {
         ASSERT_TRUE(QTest::qWaitFor(Main_Is_Active, 60000)) << "the main window was not active to begin with";
         Row.Open();
         QWidget *W = Row.Shown();
-        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 60000))
+        if (!W || !QTest::qWaitFor([W] { return W->isVisible(); }, 60000)) {
             ADD_FAILURE() << "did not open";
-        else
+        } else {
+            // Opened by a command, the window takes the keyboard, and a screen reader says so.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [W] {
+                    const QList<WId> Active = Root_Windows("_NET_ACTIVE_WINDOW");
+                    return !Active.isEmpty() && Active.first() == W->winId();
+                },
+                20000))
+                << "the window opened without the focus";
             Click_Main_Beside(W);
+        }
         for (QWidget *Other : QApplication::topLevelWidgets())
             if (Other != frm_main && Other->isVisible())
                 Other->close();
