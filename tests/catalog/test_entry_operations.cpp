@@ -297,7 +297,7 @@ TEST(EntryOperations, PluralFormCount)
 
 // Only a live entry with a filled form is fitted to the header's count, and it goes unsure when its
 // count was another; an entry with no filled form is left as it stands.
-TEST(EntryOperations, FitPluralFormsFitsOnlyAFilledPlural)
+TEST(EntryOperations, FitPluralFormsMarksOnlyAFilledPlural)
 {
     const struct {
         const char *Name;
@@ -313,7 +313,8 @@ TEST(EntryOperations, FitPluralFormsFitsOnlyAFilledPlural)
         {"filled, the header's count", {"x", "y"}, 2, false, 2, false},
         {"an empty form past the count goes, the rest stays sure", {"x", "y", ""}, 2, false, 2, false},
         {"a filled form past the count stays", {"x", "", "z"}, 2, false, 3, true},
-        {"nothing filled: left as it is", {"", ""}, 3, false, 2, false},
+        {"nothing filled: every form counted, none marked", {"", ""}, 3, false, 3, false},
+        {"nothing filled, past the count: cut to it", {"", "", ""}, 2, false, 2, false},
         {"obsolete: left as it is", {"x"}, 2, true, 1, false},
         {"no count wanted", {"x"}, 0, false, 1, false},
     };

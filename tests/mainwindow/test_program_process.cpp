@@ -308,7 +308,10 @@ TEST_F(Program_Process, a_huge_search_history_costs_no_more_than_a_small_one_at_
     for (const int Lines : {50, Huge}) {
         SCOPED_TRACE(Lines);
         ASSERT_TRUE(TestSupport::Write_Bytes(History, Line.repeated(Lines)));
-        ASSERT_TRUE(Save_Options(Quiet));  // without the catalog, which Started() waits for
+        // Without the catalog, which Started() waits for; written over what the last run saved, as
+        // a file this test makes anew.
+        Quiet.File_Hash.clear();
+        ASSERT_TRUE(Save_Options(Quiet));
         Start({Path(QStringLiteral("catalog.po"))}, X.Environment());
         if (Lines > 50) {
             ASSERT_TRUE(X.Answer_Message_Box()) << "one message box about the history past its bound";
