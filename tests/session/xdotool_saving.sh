@@ -116,10 +116,14 @@ sed -i 's/^msgstr "!Ostatnie dokumenty"$/msgstr "Ostatnio otwierane"/' "$saved"
 grep -q '^msgstr "Ostatnio otwierane"$' "$saved" || fail "the other program's change did not take"
 theirs=$(cksum <"$saved")
 wait_for 50 box_shown "^Reload file$" || fail "a change while the window stays active was not offered"
-# A question nobody just asked for takes no key in its first moment: the user reads it first.
-sleep 1
-send Escape
-wait_for 50 sh -c '! xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1' || fail "Esc did not answer No"
+# A question nobody just asked for takes no key until the keyboard has rested a moment after it
+# showed: Esc again while the box stays, each time after a rest.
+reload_gone() { ! xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1; }
+for ((try = 0; try < 10; try++)); do
+  send Escape
+  wait_for 15 reload_gone && break
+done
+reload_gone || fail "Esc did not answer No"
 refocus
 # Two polls and more (8 s): the answered change is not offered again.
 wait_for 8 box_shown "^Reload file$" && fail "the poll asked again about the change the user had answered"
