@@ -29,29 +29,9 @@ catalog="$work/questions.po"
 } >"$catalog"
 install_program "$program" "$catalog" questions.po
 saved="$work/catalogs/questions.po"
-gate="$work/msgfmt.gate"
-touch "$gate"
-real_msgfmt=$(command -v msgfmt)
-mkdir -p "$work/program/gettext"
-cat >"$work/program/gettext/msgfmt" <<EOF
-#!/bin/sh
-echo \$\$ >>"$work/msgfmt.runs"
-i=0
-while [ ! -e "$gate" ] && [ \$i -lt 3000 ]; do sleep 0.01; i=\$((i+1)); done
-exec "$real_msgfmt" "\$@"
-EOF
-chmod +x "$work/program/gettext/msgfmt"
+install_gated_msgfmt
 
 send() { xdotool key --clearmodifiers --delay 60 "$@"; }
-runs() { [ -f "$work/msgfmt.runs" ] && wc -l <"$work/msgfmt.runs" || echo 0; }
-checks_over() {
-  local pid
-  [ -f "$work/msgfmt.runs" ] || return 0
-  while read -r pid; do
-    [ -d "/proc/$pid" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" 2>/dev/null && return 1
-  done <"$work/msgfmt.runs"
-  return 0
-}
 ran_since() { [ "$(runs)" -gt "$1" ]; }
 box_up() { [ -n "$(shown "$1")" ]; }
 msgstr_of() {

@@ -31,31 +31,11 @@ catalog="$work/typing.po"
 } >"$catalog"
 install_program "$program" "$catalog" typing.po
 saved="$work/catalogs/typing.po"
-real_msgfmt=$(command -v msgfmt)
-mkdir -p "$work/program/gettext"
-# Each check waits, at most a minute, while the gate is shut: the keys of a case are all sent while
-# its check runs, and the case opens the gate once they are.
-touch "$work/gate"
-cat >"$work/program/gettext/msgfmt" <<EOF
-#!/bin/sh
-echo \$\$ >>"$work/msgfmt.runs"
-i=0
-while [ ! -e "$work/gate" ] && [ \$i -lt 600 ]; do sleep 0.1; i=\$((i + 1)); done
-exec "$real_msgfmt" "\$@"
-EOF
-chmod +x "$work/program/gettext/msgfmt"
+# Each check waits while the gate is shut: the keys of a case are all sent while its check runs, and
+# the case opens the gate once they are.
+install_gated_msgfmt
 
 send() { xdotool key --clearmodifiers --delay 60 "$@"; }
-runs() { [ -f "$work/msgfmt.runs" ] && wc -l <"$work/msgfmt.runs" || echo 0; }
-# No msgfmt of the program runs: every one it started has ended.
-checks_over() {
-  local pid
-  [ -f "$work/msgfmt.runs" ] || return 0
-  while read -r pid; do
-    [ -d "/proc/$pid" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" 2>/dev/null && return 1
-  done <"$work/msgfmt.runs"
-  return 0
-}
 # A check started after the given count of runs (the save writes the file first, then checks it).
 ran_since() { wait_for 100 sh -c "[ \"\$(wc -l <'$work/msgfmt.runs' 2>/dev/null || echo 0)\" -gt $1 ]"; }
 inode() { stat -c %i "$saved"; }
@@ -87,13 +67,13 @@ wait_for 200 checks_over || fail "the open-time check did not end"
 send ctrl+t
 xdotool type --delay 20 "premier"
 before=$(runs)
-rm -f "$work/gate"
+rm -f "$gate"
 xdotool key --clearmodifiers ctrl+s
 xdotool mousemove --window "$main" 200 $((81 + 2 * 24)) click 1
 xdotool key --clearmodifiers ctrl+t
 xdotool type --delay 20 "troisieme"
 ran_since "$before" || fail "no msgfmt check ran around the click"
-touch "$work/gate"
+touch "$gate"
 wait_for 200 checks_over || fail "the save's check did not end"
 save_and_wait "the save after the click"
 [ "$(msgstr_of 1)" = "premier" ] || fail "message 1 holds \"$(msgstr_of 1)\", not the first word alone"
@@ -105,11 +85,11 @@ echo "a word typed after a click on row 3 during the check is message 3's"
 send ctrl+Down ctrl+Down
 xdotool type --delay 20 "abc"
 before=$(runs)
-rm -f "$work/gate"
+rm -f "$gate"
 xdotool key --clearmodifiers ctrl+s
 xdotool type --delay 20 "0123456789defghijklmnopqrstuvwxyz"
 ran_since "$before" || fail "no msgfmt check ran around the keys"
-touch "$work/gate"
+touch "$gate"
 wait_for 200 checks_over || fail "the save's check did not end"
 save_and_wait "the second save"
 got=$(msgstr_of 5)

@@ -118,3 +118,33 @@ close_start_window() {
   wait_for 50 sh -c '[ "$(xdotool search --onlyvisible --name "^Tarnelo$" 2>/dev/null | wc -l)" -eq 1 ]' ||
     fail "Esc did not close the start window"
 }
+
+# The real msgfmt behind a gate, in the program folder's gettext/: each run notes its process id in
+# $work/msgfmt.runs and, while the file $gate is missing (at most a minute), waits before it checks.
+# A script shuts the gate (rm) to hold a check under the keys it sends, and opens it (touch) after.
+gate="$work/msgfmt.gate"
+install_gated_msgfmt() {
+  local real
+  real=$(command -v msgfmt) || fail "msgfmt is missing"
+  touch "$gate"
+  mkdir -p "$work/program/gettext"
+  cat >"$work/program/gettext/msgfmt" <<EOF
+#!/bin/sh
+echo \$\$ >>"$work/msgfmt.runs"
+i=0
+while [ ! -e "$gate" ] && [ \$i -lt 600 ]; do sleep 0.1; i=\$((i + 1)); done
+exec "$real" "\$@"
+EOF
+  chmod +x "$work/program/gettext/msgfmt"
+}
+# The count of msgfmt runs so far.
+runs() { [ -f "$work/msgfmt.runs" ] && wc -l <"$work/msgfmt.runs" || echo 0; }
+# No msgfmt of the program runs: every one it started has ended.
+checks_over() {
+  local pid
+  [ -f "$work/msgfmt.runs" ] || return 0
+  while read -r pid; do
+    [ -d "/proc/$pid" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" 2>/dev/null && return 1
+  done <"$work/msgfmt.runs"
+  return 0
+}
