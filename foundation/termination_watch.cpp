@@ -3,6 +3,7 @@
 #include "foundation/termination_watch.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -20,6 +21,8 @@ volatile sig_atomic_t Grace_Armed = 0;
 // Read by long steps on any thread, written by the handler: a lock-free atomic is safe in both.
 std::atomic<bool> Asked{false};
 std::atomic<bool> Close_Waits{false};
+// How many Give_Way pumps of the windows' thread are under way, one inside another.
+int Pumps_Under_Way = 0;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void On_Signal(int Number)
@@ -92,12 +95,16 @@ TStep Give_Way(TPump Pump)
 {
     // Events belong to the thread of the windows; a worker only asks.
     const QCoreApplication *App = QCoreApplication::instance();
-    if (Pump != TPump::Nothing && App && App->thread() == QThread::currentThread())
+    if (Pump != TPump::Nothing && App && App->thread() == QThread::currentThread()) {
+        const QScopedValueRollback Pumping(Pumps_Under_Way, Pumps_Under_Way + 1);
         QCoreApplication::processEvents(Pump == TPump::Input ? QEventLoop::AllEvents
                                                              : QEventLoop::ExcludeUserInputEvents);
+    }
     // Asked after the pump: the signal's handler and the window's close run inside it.
     return TTermination_Watch::End_Asked() || TTermination_Watch::Close_Asked() ? TStep::Stop : TStep::Go_On;
 }
+
+bool Giving_Way() { return Pumps_Under_Way > 0; }
 
 TLong_Step::TLong_Step(TPump Pump, int Interval_Ms) : FPump(Pump), FInterval(Interval_Ms) { FSince.start(); }
 

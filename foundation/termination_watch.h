@@ -53,6 +53,10 @@ enum class TPump { Nothing, Paint, Input };
 // pumps events while a step runs: a new loop cannot keep the windows painted and miss the end.
 TStep Give_Way(TPump Pump = TPump::Paint);
 
+// True while a Give_Way keeps the windows alive: what runs now (a window's close) runs inside a long
+// step, which is still on its way and learns of the close only when the pump returns.
+bool Giving_Way();
+
 // Give_Way for a step of many small pieces (the lines of a document): each piece asks the end mark,
 // and events are pumped only every Interval_Ms, which keeps the pieces cheap.
 class TLong_Step {

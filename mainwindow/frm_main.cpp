@@ -912,10 +912,16 @@ void Tfrm_main::closeEvent(QCloseEvent *Event)
         return;
     }
     Event->ignore();
-    // A long step (a load, an import, a check) under this close stops: the close waits for no more
-    // than its end.
-    if (App_Busy())
-        TTermination_Watch::Set_Close_Asked(true);
+    // A long step (a load, an import, a check, a window's own add or search) under this close stops:
+    // the close waits for no more than its end. Nothing under way: a mark left by an earlier close
+    // has done its work.
+    TTermination_Watch::Set_Close_Asked(App_Busy() || Giving_Way());
+    // A step that holds no busy mark hears the close from inside its own pump: the close comes again
+    // once the step has returned (spaced out, as a box the step shows may pump for a while).
+    if (!App_Busy() && Giving_Way()) {
+        QTimer::singleShot(50, this, [this] { close(); });
+        return;
+    }
     if (FClose_Unasked) {
         // The program ends without asking (a logout, a kill): no editor is asked either.
         if (App_Busy()) {

@@ -4,6 +4,7 @@
 #include "memory_window.h"
 
 #include "common/small_disk.h"
+#include "common/waiting_program.h"
 
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
@@ -299,6 +300,30 @@ TEST_F(Memory_Manager, an_end_asked_during_add_files_stops_before_the_next_file_
     ASSERT_EQ(Pairs.size(), 3 + 2);
     EXPECT_EQ(Pairs[3], QStringList({"Message 1-1", "Traduction 1-1"}));
     EXPECT_FALSE(M()->TM->Modified);
+}
+
+// The main window's close during an add stops it before the next file, as the end of the program
+// does: the add is not left running on behind the closed window.
+TEST_F(Memory_Manager, the_main_windows_close_during_add_files_stops_it_and_saves_what_was_added)
+{
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Open_Manager();
+    File_Answers = Make_Catalogs(Dir.filePath("in"), 3, 2);
+    QStringList Shown;
+    QObject::connect(M()->statusBar(), &QStatusBar::messageChanged, M(), [&Shown, this](const QString &Text) {
+        if (!Text.isEmpty())
+            Shown += Text.section(u' ', 0, 0);
+        // As the window manager's close comes: through the event queue, while the add pumps it.
+        if (Text.startsWith(QStringLiteral("2 of ")))
+            QTimer::singleShot(0, Form.get(), [this] { TestSupport::Close_From_Window_System(Form->windowHandle()); });
+    });
+    M()->mnu_Add_Files->trigger();
+    EXPECT_FALSE(M()->Adding());
+    EXPECT_EQ(Shown, QStringList({"1", "2"})) << "no file is taken after the main window's close";
+    EXPECT_EQ(Saved_Pairs(Memory_File).size(), 3 + 2);
+    // The close goes on once the add has returned.
+    QTRY_VERIFY_WITH_TIMEOUT(!Form->isVisible(), 10000);
 }
 
 // Add Files through Qt's own dialog: two files chosen at once, as the name box lists them, both go
