@@ -325,8 +325,15 @@ bool Save_Options(TOptions &Options)
     TDataTree tree;
     tree.Root = Options_Tree(Options);
     tree.FileName = Options.FileName;
-    if (!tree.Save_To_File(uCommon::TBase::Read(Options.FileName, Options.File_Hash)))
+    const uCommon::TBase Base = uCommon::TBase::Read(Options.FileName, Options.File_Hash);
+    const bool Changed_Elsewhere = !Base.Refusal(Options.FileName).isEmpty();
+    if (!tree.Save_To_File(Base)) {
+        // Said once: another window of the program saves its options at every open and at its end,
+        // and a refusal kept for the rest of the session would lose every later choice.
+        if (Changed_Elsewhere)
+            Options.File_Hash = uCommon::File_Content_Hash(Options.FileName);
         return false;
+    }
     Options.File_Hash = tree.File_Hash;
     return true;
 }

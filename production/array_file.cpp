@@ -498,10 +498,14 @@ bool Save_Template(QString *Error)
     QByteArray Data("\xEF\xBB\xBF");
     Data += Template_Text(Current_Template).toUtf8();
     QString Reason;
-    if (!uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Read(Name, Current_Template.File_Hash),
-                             Data, &Reason)) {
+    const uCommon::TBase Base = uCommon::TBase::Read(Name, Current_Template.File_Hash);
+    const bool Changed_Elsewhere = !Base.Refusal(Name).isEmpty();
+    if (!uCommon::Write_File(Name, uWrite_Door::TKind::Other, Base, Data, &Reason)) {
         if (Error)
             *Error = uCommon::Write_Failure_Text(Name, Reason);
+        // Said once: the user who saves again, told, keeps their own template over that change.
+        if (Changed_Elsewhere)
+            Current_Template.File_Hash = uCommon::File_Content_Hash(Name);
         return false;
     }
     Current_Template.File_Hash = uCommon::Content_Hash(Data);

@@ -138,4 +138,24 @@ TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_sinc
     }
 }
 
+// The options file is saved at every open and at the end: another window of the program that saved
+// its own (a second instance) is said once, and the options are saved again from the next save on,
+// never refused for the rest of the session.
+TEST(Rewrites, the_options_are_refused_once_after_another_program_changed_them_and_saved_after)
+{
+    const QString File = uOptions::Options_File_Name();
+    QDir().mkpath(QFileInfo(File).absolutePath());
+    uOptions::TOptions Mine;
+    Mine.FileName = File;
+    QFile::remove(File);
+    ASSERT_TRUE(uOptions::Save_Options(Mine));
+    ASSERT_TRUE(uOptions::Load_Options(Mine));
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, "\xEF\xBB\xBFchanged elsewhere\r\n"));
+    EXPECT_FALSE(uOptions::Save_Options(Mine));
+    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBFchanged elsewhere\r\n"));
+    Mine.Translator.Name = QStringLiteral("Me");
+    ASSERT_TRUE(uOptions::Save_Options(Mine));
+    EXPECT_TRUE(TestSupport::Read_Bytes(File).contains("Me"));
+}
+
 }  // namespace

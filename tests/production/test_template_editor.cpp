@@ -211,7 +211,8 @@ TEST_F(Template_Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_
 }
 
 // A template another program changed since the editor read it is not written over: the save says
-// why, the window stays with the user's change, and the file keeps the other program's bytes.
+// why, the window stays with the user's change, and the file keeps the other program's bytes; a
+// second Save, the user told, writes theirs over it.
 TEST_F(Template_Editor_Window, saving_over_a_template_changed_since_it_was_read_keeps_the_other_change)
 {
     Open_Editor();
@@ -232,10 +233,14 @@ TEST_F(Template_Editor_Window, saving_over_a_template_changed_since_it_was_read_
     EXPECT_TRUE(W()->isVisible());
     EXPECT_TRUE(Current_Template.Modified);
     EXPECT_EQ(TestSupport::Read_Bytes(File), Theirs);
-    Answer = uMsgBox::IDNO;
+    // Told once, the user may still keep their own: Save again writes it.
+    Asked.clear();
     QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }, 60000));
-    EXPECT_EQ(TestSupport::Read_Bytes(File), Theirs);
+    EXPECT_EQ(Asked.size(), 1);
+    QString Text;
+    ASSERT_TRUE(Read_Template_Text(File, Text));
+    EXPECT_EQ(Text.section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Extension: txts"));
 }
 
 TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_ticked)
