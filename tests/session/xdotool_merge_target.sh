@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Save Selected Messages with "Add to existing file" into a file that is no catalog, on a real X
 # server: notes.txt named in the dialog is refused with a message, keeps every byte, and the dialog
-# stays open; into a catalog that holds the message with another translation and a comment, the
+# stays open; a catalog whose last string is cut short is refused the same way and keeps every byte;
+# into a catalog that holds the message with another translation and a comment, the
 # program asks, and No keeps the file's translation and comment, and msgfmt -c accepts the file.
 # Usage: xdotool_merge_target.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb, xdotool,
 # openbox or msgfmt.
@@ -62,6 +63,25 @@ send Escape
 wait_for 100 sh -c '! xdotool search --onlyvisible --name "'"$title"'" >/dev/null 2>&1' || fail "Esc did not close the dialog"
 [ "$(md5sum <"$notes")" = "$before" ] || fail "notes.txt was changed after the dialog closed"
 
+# Into a catalog whose last string is cut short (no closing quote, no line end): refused with a
+# message, every byte kept.
+cut="$work/catalogs/cut.po"
+printf '%s\n' 'msgid ""' 'msgstr ""' '"Content-Type: text/plain; charset=UTF-8\n"' '' \
+  'msgid "Recent documents"' >"$cut"
+printf 'msgstr "Ostatnio otw' >>"$cut"
+cut_before=$(md5sum <"$cut")
+save_selected "$cut"
+wait_for 100 box_shown || fail "no message about the cut catalog; shown: $(shown_names | tr '\n' ' ')"
+[ "$(md5sum <"$cut")" = "$cut_before" ] || fail "the cut catalog was changed: $(cat "$cut")"
+send Return
+wait_for 100 box_gone || fail "Return did not close the message about the cut catalog"
+if dialog_shown; then
+  activate "$title"
+  send Escape
+  wait_for 100 sh -c '! xdotool search --onlyvisible --name "'"$title"'" >/dev/null 2>&1' || fail "Esc did not close the dialog"
+fi
+[ "$(md5sum <"$cut")" = "$cut_before" ] || fail "the cut catalog was changed after the dialog closed: $(cat "$cut")"
+
 # Into a catalog holding the selected message with another translation: one question, No keeps the
 # file's translation, then the count of what was kept.
 save_selected "$other"
@@ -79,5 +99,5 @@ grep -q '^msgid "Own"$' "$other" && grep -q '^# kept$' "$other" || fail "the cat
 msgfmt -c -o /dev/null "$other" 2>"$work/msgfmt.log" || fail "msgfmt -c refused the file: $(cat "$work/msgfmt.log")"
 kill -0 "$app_pid" || fail "the program ended"
 
-echo "session passed: notes.txt kept every byte, the catalog kept its own translation on No"
+echo "session passed: notes.txt and the cut catalog kept every byte, the catalog kept its own translation on No"
 exit 0
