@@ -102,6 +102,22 @@ void Type(const QString &Text)
 
 void Key(Qt::Key K, Qt::KeyboardModifiers M = {}) { QTest::keyClick(frm_main->windowHandle(), K, M); }
 
+// A letter typed into the current translation and Ctrl+S, with the save's check on: the run the cases
+// give their commands under.
+void Type_And_Save_With_Check()
+{
+    Options.Verify_On_Open = true;
+    Key(Qt::Key_T, Qt::ControlModifier);
+    Type(QStringLiteral("Q"));
+    Key(Qt::Key_S, Qt::ControlModifier);
+}
+
+// Every run over and every kept command run, within Ms.
+bool Runs_And_Kept_Commands_Over(int Ms)
+{
+    return Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, Ms);
+}
+
 // A click on a cell of the main grid, through the window.
 void Click_Cell(int Col, int Row)
 {
@@ -311,7 +327,8 @@ TEST_F(Command_Door, every_command_of_the_menu_and_key_tables_settles_the_editor
             const auto Asked_Once = [&](const QString &What) {
                 const QStringList Questions = Asked.filter(E.Question);
                 EXPECT_EQ(Questions.size(), 1) << What.toStdString() << ": " << Asked.join(u'\n').toStdString();
-                EXPECT_EQ(Asked.size(), Questions.size()) << What.toStdString() << ": " << Asked.join(u'\n').toStdString();
+                EXPECT_EQ(Asked.size(), Questions.size())
+                    << What.toStdString() << ": " << Asked.join(u'\n').toStdString();
                 EXPECT_TRUE(E.Still_Unstored()) << What.toStdString();
                 Asked.clear();
             };
@@ -367,37 +384,34 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
              Options.Verify_On_Open = true;
              Open_File(T.Write_Catalog(QStringLiteral("b.po"), 8));
          }},
-        {"the save's check",
-         [](Command_Door &, const QString &) {
-             Options.Verify_On_Open = true;
-             Key(Qt::Key_T, Qt::ControlModifier);
-             Type(QStringLiteral("Q"));
-             Key(Qt::Key_S, Qt::ControlModifier);
-         }},
+        {"the save's check", [](Command_Door &, const QString &) { Type_And_Save_With_Check(); }},
         {"an MO export",
          [](Command_Door &T, const QString &A) {
              T.Save_Answer = QFileInfo(A).absolutePath() + QStringLiteral("/export.mo");
              frm_main->mnu_Save_As_Mo->trigger();
          }},
-        {"an MO file's conversion",
-         [&Mo_Of_A](Command_Door &, const QString &) { Open_File(Mo_Of_A); }},
+        {"an MO file's conversion", [&Mo_Of_A](Command_Door &, const QString &) { Open_File(Mo_Of_A); }},
     };
     const TInput_Case Inputs[] = {
-        {"typing", [] {
+        {"typing",
+         [] {
              Key(Qt::Key_T, Qt::ControlModifier);
              Type(QStringLiteral("typed"));
          }},
-        {"a click on row 3, then typing", [] {
+        {"a click on row 3, then typing",
+         [] {
              Click_Cell(int(Grid_Col_Source()), 3);
              Key(Qt::Key_T, Qt::ControlModifier);
              Type(QStringLiteral("three"));
          }},
-        {"Ctrl+Down, then typing", [] {
+        {"Ctrl+Down, then typing",
+         [] {
              Key(Qt::Key_T, Qt::ControlModifier);
              Key(Qt::Key_Down, Qt::ControlModifier);
              Type(QStringLiteral("next"));
          }},
-        {"typing, then Ctrl+S", [] {
+        {"typing, then Ctrl+S",
+         [] {
              Key(Qt::Key_T, Qt::ControlModifier);
              Type(QStringLiteral("saved"));
              Key(Qt::Key_S, Qt::ControlModifier);
@@ -450,14 +464,13 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                     return;
                 }
                 // The kept commands run once all is over.
-                ASSERT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; },
-                                       20000));
+                ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
                 const QString Name = QString::fromLatin1(I.Name);
                 if (Name.startsWith(QStringLiteral("typing")) || Name.contains(QStringLiteral("then typing"))) {
-                    const QString Word = Name == QStringLiteral("typing")         ? QStringLiteral("typed")
-                                         : Name.startsWith(QStringLiteral("a click")) ? QStringLiteral("three")
+                    const QString Word = Name == QStringLiteral("typing")               ? QStringLiteral("typed")
+                                         : Name.startsWith(QStringLiteral("a click"))   ? QStringLiteral("three")
                                          : Name.startsWith(QStringLiteral("Ctrl+Down")) ? QStringLiteral("next")
-                                                                                       : QStringLiteral("saved");
+                                                                                        : QStringLiteral("saved");
                     ASSERT_GE(Typed_At, 1);
                     if (Name.startsWith(QStringLiteral("a click")))
                         EXPECT_EQ(Typed_At, Entry_Index_Of_Row(3));
@@ -470,7 +483,8 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                         if (Typed_At != Row_One_Entry)
                             EXPECT_FALSE(Msgstr_Of(*Po_List, Row_One_Entry).contains(Word));
                         if (Name.endsWith(QStringLiteral("Ctrl+S"))) {
-                            EXPECT_TRUE(Kept_During.contains(QStringLiteral("Save"))) << Kept_During.join(u',').toStdString();
+                            EXPECT_TRUE(Kept_During.contains(QStringLiteral("Save")))
+                                << Kept_During.join(u',').toStdString();
                             EXPECT_FALSE(Po_List->Modified);
                             EXPECT_TRUE(TestSupport::Read_Bytes(Po_List->FileName).contains(Word.toUtf8()));
                         } else {
@@ -478,7 +492,8 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                         }
                     } else {
                         // Typed into the catalog that the conversion replaced: asked about, and saved.
-                        EXPECT_FALSE(Asked.filter(QStringLiteral("Save File|")).isEmpty()) << Asked.join(u'\n').toStdString();
+                        EXPECT_FALSE(Asked.filter(QStringLiteral("Save File|")).isEmpty())
+                            << Asked.join(u'\n').toStdString();
                         EXPECT_TRUE(TestSupport::Read_Bytes(A).contains(Word.toUtf8()));
                     }
                 } else {
@@ -582,15 +597,11 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
                 Replaced_During = Po_List.get() != Checked;
                 Kept_During = Observe_Kept_Commands();
             });
-            Options.Verify_On_Open = true;
-            Key(Qt::Key_T, Qt::ControlModifier);
-            Type(QStringLiteral("Q"));
-            Key(Qt::Key_S, Qt::ControlModifier);
+            Type_And_Save_With_Check();
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_FALSE(Replaced_During) << "the catalog was replaced under its check";
             EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
-            ASSERT_TRUE(
-                Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
             ASSERT_TRUE(Po_List);
             if (C.Opens_B) {
                 EXPECT_EQ(Po_List->FileName, QFileInfo(B).absoluteFilePath());
@@ -637,8 +648,7 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
         Open_File(Mo);
         ASSERT_TRUE(During.Fired());
         ASSERT_EQ(Kept_During, QStringList{QStringLiteral("Save")});
-        ASSERT_TRUE(
-            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
         ASSERT_TRUE(Po_List && Po_List->Converted);
         EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("typed")) << "the question before the open saved it";
         EXPECT_EQ(Save_Dialog_Runs, 0) << "the kept Save ran on the converted catalog";
@@ -683,15 +693,11 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
             Count_During = Po_List->Count();
             Kept_During = Observe_Kept_Commands();
         });
-        Options.Verify_On_Open = true;
-        Key(Qt::Key_T, Qt::ControlModifier);
-        Type(QStringLiteral("Q"));
-        Key(Qt::Key_S, Qt::ControlModifier);
+        Type_And_Save_With_Check();
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
         EXPECT_EQ(Count_During, Count) << "a message was added under the check";
         EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Add message to main catalog")});
-        ASSERT_TRUE(
-            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
         ASSERT_EQ(Po_List->Count(), Count + 1);
         EXPECT_EQ(MsgId_Text(Po_List->Entry(3)), QStringLiteral("New message"));
         frm_Merge->hide();
@@ -724,14 +730,10 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
                 if (Moved)
                     Click_Cell(int(Grid_Col_Source()), 9);
             });
-            Options.Verify_On_Open = true;
-            Key(Qt::Key_T, Qt::ControlModifier);
-            Type(QStringLiteral("Q"));
-            Key(Qt::Key_S, Qt::ControlModifier);
+            Type_And_Save_With_Check();
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Join with Previous")});
-            ASSERT_TRUE(
-                Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
             const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
             if (Moved) {
                 EXPECT_EQ(Po_List->Count(), Count) << MsgId_Text(Po_List->Entry(8)).toStdString();
@@ -832,7 +834,8 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
             Since_Last_Key.start();
             QTest::qWait(80);
         }
-        ASSERT_TRUE(Idle_Until([&] { return !Asked.filter(QStringLiteral("modified by another program")).isEmpty(); }, 15000))
+        ASSERT_TRUE(
+            Idle_Until([&] { return !Asked.filter(QStringLiteral("modified by another program")).isEmpty(); }, 15000))
             << Asked.join(u'\n').toStdString();
         for (const int Runs : Runs_When_Asked)
             EXPECT_EQ(Runs, 0) << "a question came while a program ran: " << Asked.join(u'\n').toStdString();
@@ -914,15 +917,11 @@ TEST_F(Command_Door, catalog_changes_of_other_windows_wait_for_a_run)
                 Changed_During = Changed();
                 Kept_During = Observe_Kept_Commands();
             });
-            Options.Verify_On_Open = true;
-            Key(Qt::Key_T, Qt::ControlModifier);
-            Type(QStringLiteral("Q"));
-            Key(Qt::Key_S, Qt::ControlModifier);
+            Type_And_Save_With_Check();
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_FALSE(Changed_During) << "the catalog changed under its check";
             EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
-            ASSERT_TRUE(
-                Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+            ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
             EXPECT_TRUE(Changed());
             Button->window()->hide();
             Po_List->Set_Modified(false);
@@ -959,10 +958,7 @@ TEST_F(Command_Door, closing_the_window_as_a_kept_save_starts_ends_its_run_at_on
                 },
                 false);
         });
-        Options.Verify_On_Open = true;
-        Key(Qt::Key_T, Qt::ControlModifier);
-        Type(QStringLiteral("Q"));
-        Key(Qt::Key_S, Qt::ControlModifier);
+        Type_And_Save_With_Check();
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
         Closed = Idle_Until([] { return !frm_main || !frm_main->isVisible(); }, 30000);
         EXPECT_TRUE(Kept_Save && Kept_Save->Fired()) << "the kept save's check did not start";
@@ -1125,14 +1121,10 @@ TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
             }
             Kept_Run = true;
         });
-        Options.Verify_On_Open = true;
-        Key(Qt::Key_T, Qt::ControlModifier);
-        Type(QStringLiteral("Q"));
-        Key(Qt::Key_S, Qt::ControlModifier);
+        Type_And_Save_With_Check();
         Options.Verify_On_Open = false;
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
-        ASSERT_TRUE(
-            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 30000));
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(30000));
         Kept_Run = false;
     };
     Slow_Tool(QStringLiteral("msgfmt"));
@@ -1263,16 +1255,12 @@ TEST_F(Command_Door, kept_commands_are_told_apart_by_what_they_act_on)
             Kept_Opens = Observe_Kept_Commands();
             Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
         });
-        Options.Verify_On_Open = true;
-        Key(Qt::Key_T, Qt::ControlModifier);
-        Type(QStringLiteral("Q"));
-        Key(Qt::Key_S, Qt::ControlModifier);
+        Type_And_Save_With_Check();
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
         EXPECT_EQ(Kept_Joins.size(), 2) << Kept_Joins.join(u',').toStdString();
         EXPECT_EQ(Kept_Opens.size(), 3) << Kept_Opens.join(u',').toStdString();
         EXPECT_TRUE(Hint.contains(QDir::toNativeSeparators(QFileInfo(Two).absoluteFilePath()))) << Hint.toStdString();
-        ASSERT_TRUE(
-            Idle_Until([] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
         ASSERT_TRUE(Po_List);
         EXPECT_EQ(Po_List->FileName.toStdString(), QFileInfo(Two).absoluteFilePath().toStdString());
     });
@@ -1296,7 +1284,8 @@ TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_mean
         // goes on, and its verdict is the catalog's error.
         frm_Message_Editor->Open_Message(1);
         {
-            TDuring_Run During(Started, [] { TestSupport::Close_From_Window_System(frm_Message_Editor->windowHandle()); });
+            TDuring_Run During(Started,
+                               [] { TestSupport::Close_From_Window_System(frm_Message_Editor->windowHandle()); });
             frm_main->mnu_Compile->trigger();
             EXPECT_TRUE(During.Fired());
         }
