@@ -12,7 +12,6 @@
 #include <QInputMethod>
 #include <QMenu>
 #include <QPointer>
-#include <QShowEvent>
 #include <QWidget>
 
 namespace Controls {
