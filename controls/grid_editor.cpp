@@ -2,6 +2,7 @@
 #include "controls/grid_editor.h"
 
 #include "controls/command_keys.h"
+#include "controls/open_editors.h"
 #include "controls/text_in_part.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_text_common.h"
@@ -114,6 +115,9 @@ void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append
     SetText(Value);
     Modified = false;
     setAccessibleName(FGrid->Cell_Name(ACol, ARow));
+    // The window's OK, Apply or Save, given while the editor is open, takes what it holds.
+    if (!FStores_When_Left)
+        Controls::Keep_Open_Editor_Rules(window());
     show();
     raise();
     setFocus(Qt::OtherFocusReason);
@@ -177,6 +181,14 @@ void TGridEditor::Leave()
     Close_Editor();
 }
 
+void TGridEditor::Drop()
+{
+    if (!Showing() || FClosing)
+        return;
+    Modified = false;
+    Close_Editor();
+}
+
 void TGridEditor::Place()
 {
     if (!Showing() || !FGrid->isVisible() || !FGrid->window()->isVisible())
@@ -201,8 +213,7 @@ void TGridEditor::keyPressEvent(QKeyEvent *Event)
         return;
     }
     if (Key == Qt::Key_Escape) {
-        Modified = false;
-        Close_Editor();
+        Drop();
         Event->accept();
         return;
     }

@@ -1,7 +1,9 @@
 // TGridEditor: the in-place memo editor of a TZelGrid. It opens over the current cell on Enter, F2,
 // typing or a double click; Enter stores its text into the cell, Alt+Enter adds a line break and
 // Esc leaves the cell as it was. One that stores when left (an editor of a message's text) also
-// stores its text when it is left any other way (the focus elsewhere, another window made active).
+// stores its text when it is left any other way (the focus elsewhere, another window made active);
+// the main window's door settles such editors. Any other brings its window the rules by which the
+// window's commands store it first and its Cancel drops it (open_editors.h).
 #pragma once
 #include <QFont>
 #include <QPlainTextEdit>
@@ -46,6 +48,8 @@ public:
     void Commit();
     // When shown: stores the text and hides.
     void Leave();
+    // When shown: hides as Esc does, the cell keeping its text.
+    void Drop();
     // Follows the current cell after column or row resizes.
     void Place();
 

@@ -1,6 +1,7 @@
 // The template editor window.
 #include "production/frm_array_generate.h"
 
+#include "controls/open_editors.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/local_text.h"
@@ -493,6 +494,8 @@ void Tfrm_Array_Generate::bt_Show_EscapeClick()
 {
     if (!frm_Escape_Manage)
         return;
+    // The escape table is part of the template this window saves.
+    Controls::Saves_Tables_Of(this, frm_Escape_Manage);
     frm_Escape_Manage->Load_Escape_Grid();
     frm_Escape_Manage->move(x() + width() - frm_Escape_Manage->width() + 40, y() + 50);
     // Beyond an editor at the screen's right edge, the dialog comes back onto the screen.
