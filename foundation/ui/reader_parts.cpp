@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QTabBar>
+#include <QTimer>
 
 #include <map>
 
@@ -82,6 +83,14 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
+    // While the bar has the focus its current tab has it: one object a listener hears focused.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (Bar()->currentIndex() >= 0)
+            state.focused = false;
+        return state;
+    }
     int childCount() const override { return Bar()->count(); }
     QAccessibleInterface *child(int index) const override
     {
@@ -122,6 +131,19 @@ QAccessibleInterface *Reader_Parts(const QString &class_name, QObject *object)
     return nullptr;
 }
 }  // namespace
+
+void TTab_Bar::focusInEvent(QFocusEvent *event)
+{
+    QTabBar::focusInEvent(event);
+    // After the bar's own focus news, which Qt sends once this handler is done.
+    QTimer::singleShot(0, this, [this] {
+        if (!QAccessible::isActive() || !hasFocus() || currentIndex() < 0)
+            return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentIndex());
+        QAccessible::updateAccessibility(&focus);
+    });
+}
 
 void Install_Reader_Parts() { QAccessible::installFactory(&Reader_Parts); }
 }  // namespace uCommon
