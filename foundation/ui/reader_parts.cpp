@@ -1,6 +1,8 @@
 // A tab bar's tabs as a screen reader hears them: focused only when they are.
 #include "foundation/ui/reader_parts.h"
 
+#include "foundation/local_text.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -31,7 +33,8 @@ public:
             return {};
         if (kind == QAccessible::Name) {
             const QString name = bar->accessibleTabName(index);
-            return !name.isEmpty() ? name : QString(bar->tabText(index)).remove(u'&');
+            // Its words, without a key an Arabic caption shows after them.
+            return !name.isEmpty() ? name : uLocal::Caption_Text(bar->tabText(index)).trimmed();
         }
         return kind == QAccessible::Description ? bar->tabToolTip(index) : QString();
     }

@@ -24,7 +24,7 @@ TEST(ReaderParts, OnlyTheFocusedControlIsHeardFocused)
     auto *Memo = new QPlainTextEdit(&Window);
     auto *Tabs = new uCommon::TTab_Bar(&Window);
     Tabs->addTab(QStringLiteral("Single"));
-    Tabs->addTab(QStringLiteral("Plural"));
+    Tabs->addTab(QStringLiteral("جمع (&ج)"));
     auto *Field = new QLineEdit(&Window);
     Layout->addWidget(Memo);
     Layout->addWidget(Tabs);
@@ -38,6 +38,7 @@ TEST(ReaderParts, OnlyTheFocusedControlIsHeardFocused)
     EXPECT_EQ(Single->text(QAccessible::Name), QStringLiteral("Single"));
     EXPECT_EQ(Single->role(), QAccessible::PageTab);
     EXPECT_EQ(Bar->indexOfChild(Bar->child(1)), 1);
+    EXPECT_EQ(Bar->child(1)->text(QAccessible::Name), QStringLiteral("جمع")) << "named with the key it shows";
 
     const struct {
         QWidget *Focus;
