@@ -1,12 +1,21 @@
 // Accelerator marks judged by shaping the caption with and without the underline Qt gives them.
 #include "controls/accel_marks.h"
 
+#include "foundation/local_text.h"
+
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QGlyphRun>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QRawFont>
+#include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
 
@@ -118,10 +127,142 @@ int TMark_Style::styleHint(StyleHint Hint, const QStyleOption *Option, const QWi
     return Marks_Underlined(Caption, Font_Of(Option, Widget)) ? Base : 0;
 }
 
+namespace {
+// A menu item as a screen reader hears it: named by its caption's words, without the key an Arabic
+// caption shows after them ("فتح (&ف)..." is "فتح..."), as an English one is heard without its
+// mark. Qt's own menu item says the rest, and is what this one says besides the name.
+class TMenu_Item_Accessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TMenu_Item_Accessible(QWidget *Owner, QAction *Action) : FOwner(Owner), FAction(Action) {}
+
+    bool isValid() const override { return FOwner && FAction; }
+    QObject *object() const override { return FAction; }
+    QWindow *window() const override
+    {
+        if (!FOwner)
+            return nullptr;
+        if (QWindow *W = FOwner->windowHandle())
+            return W;
+        const QWidget *Native = FOwner->nativeParentWidget();
+        return Native ? Native->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(FOwner.data()); }
+    int childCount() const override { return FAction && FAction->menu() ? 1 : 0; }
+    QAccessibleInterface *child(int Index) const override
+    {
+        return Index == 0 && childCount() ? QAccessible::queryAccessibleInterface(FAction->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *Child) const override
+    {
+        return Child && childCount() && Child->object() == FAction->menu() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int X, int Y) const override
+    {
+        QAccessibleInterface *Menu = child(0);
+        return Menu && Menu->rect().contains(X, Y) ? Menu : nullptr;
+    }
+    QAccessible::Role role() const override
+    {
+        return FAction && FAction->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QString text(QAccessible::Text Kind) const override
+    {
+        if (!isValid())
+            return {};
+        if (Kind == QAccessible::Name)
+            return uLocal::Caption_Text(FAction->text());
+        if (Kind == QAccessible::Accelerator)
+            return !FAction->shortcut().isEmpty() ? FAction->shortcut().toString(QKeySequence::NativeText)
+                                                  : QKeySequence::mnemonic(FAction->text()).toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        QRect Item;
+        if (auto *Bar = qobject_cast<QMenuBar *>(FOwner.data()))
+            Item = Bar->actionGeometry(FAction);
+        else if (auto *Menu = qobject_cast<QMenu *>(FOwner.data()))
+            Item = Menu->actionGeometry(FAction);
+        return Item.translated(FOwner->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State State;
+        if (!isValid()) {
+            State.invalid = true;
+            return State;
+        }
+        State.invisible = !FOwner->testAttribute(Qt::WA_WState_Visible) || !FAction->isVisible();
+        if (auto *Bar = qobject_cast<QMenuBar *>(FOwner.data()))
+            State.focused = Bar->activeAction() == FAction;
+        else if (auto *Menu = qobject_cast<QMenu *>(FOwner.data()))
+            State.focused = Menu->activeAction() == FAction;
+        State.hotTracked = FOwner->style()->styleHint(QStyle::SH_Menu_MouseTracking);
+        State.disabled = FAction->isSeparator() || !FAction->isEnabled();
+        State.checkable = FAction->isCheckable();
+        State.checked = FAction->isChecked();
+        return State;
+    }
+    void *interface_cast(QAccessible::InterfaceType Type) override
+    {
+        return Type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!FAction || FAction->isSeparator())
+            return {};
+        return {FAction->menu() ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString &Name) override
+    {
+        if (!isValid() || !FAction->isEnabled())
+            return;
+        if (Name == pressAction()) {
+            FAction->trigger();
+        } else if (Name == showMenuAction()) {
+            if (FAction->menu() && FAction->menu()->isVisible())
+                FAction->menu()->hide();
+            else if (auto *Bar = qobject_cast<QMenuBar *>(FOwner.data()))
+                Bar->setActiveAction(FAction);
+            else if (auto *Menu = qobject_cast<QMenu *>(FOwner.data()))
+                Menu->setActiveAction(FAction);
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override
+    {
+        return FAction && !FAction->shortcut().isEmpty()
+                   ? QStringList{FAction->shortcut().toString(QKeySequence::NativeText)}
+                   : QStringList{};
+    }
+
+private:
+    QPointer<QWidget> FOwner;
+    QPointer<QAction> FAction;
+};
+
+// Qt asks for a menu's item by its action first: an action in a menu or the menu bar is answered
+// with the menu that shows it, the first where it shows in several.
+QAccessibleInterface *Menu_Item_Accessible(const QString &Class_Name, QObject *Object)
+{
+    auto *Action = qobject_cast<QAction *>(Object);
+    if (!Action || Class_Name != QLatin1String("QAction"))
+        return nullptr;
+    for (QObject *Shown_In : Action->associatedObjects())
+        if (qobject_cast<QMenu *>(Shown_In) || qobject_cast<QMenuBar *>(Shown_In))
+            return new TMenu_Item_Accessible(static_cast<QWidget *>(Shown_In), Action);
+    return nullptr;
+}
+}  // namespace
+
 void Use_Mark_Style()
 {
     if (dynamic_cast<TMark_Style *>(QApplication::style()))
         return;
     QApplication::setStyle(new TMark_Style(QApplication::style()->name()));
+    QAccessible::installFactory(&Menu_Item_Accessible);
 }
 }  // namespace Graphics

@@ -27,6 +27,7 @@ public:
                   QStyleHintReturn *Return = nullptr) const override;
 };
 
-// Puts the application under TMark_Style, over the style it has; once is enough.
+// Puts the application under TMark_Style, over the style it has, and has a screen reader hear its
+// menu items by their words, without the key a caption shows after them; once is enough.
 void Use_Mark_Style();
 }  // namespace Graphics

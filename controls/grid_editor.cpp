@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextOption>
 
 #include <utility>
 
@@ -94,6 +95,14 @@ void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append
     FGrid->Ensure_Visible(ACol, ARow);
     setGeometry(FGrid->Viewport_Cell_Rect(ACol, ARow));
     setFont(FGrid->font());
+    // Read as the cell is drawn: its own direction, not the one its first letter would give it.
+    const Qt::LayoutDirection Direction = FGrid->Cell_Is_Rtl(ACol, ARow) ? Qt::RightToLeft : Qt::LeftToRight;
+    setLayoutDirection(Direction);
+    QTextOption Option = document()->defaultTextOption();
+    if (Option.textDirection() != Direction) {
+        Option.setTextDirection(Direction);
+        document()->setDefaultTextOption(Option);
+    }
     QString Value = FGrid->Cells(ACol, ARow);
     // A text too long to edit in place opens as its beginning, read-only, as every editor of a
     // message shows it: laid out whole, each key would cost seconds, and what is shown is never stored.

@@ -1,6 +1,7 @@
 // The page area that scrolls only on a screen too short for its page.
 #include "controls/page_scroll_area.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,12 +15,19 @@ TPage_Scroll_Area::TPage_Scroll_Area(QWidget *Page, int Reserve, QWidget *Parent
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // No stop of its own: Tab goes to the page's fields, and the area scrolls to the one focused.
+    // Every part of a page is so reachable by keys when the page holds a focus stop beside it.
     setFocusPolicy(Qt::NoFocus);
     // The window's own background shows through, as without the area.
     viewport()->setAutoFillBackground(false);
     setWidget(Page);
     Page->setAutoFillBackground(false);
     Page->installEventFilter(this);
+    // Whatever brings the focus to a control of the page (Tab from outside it, a page key, a click,
+    // the window's own code) brings the control into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *Now) {
+        if (Now && widget() && widget()->isAncestorOf(Now) && Now->isVisible())
+            ensureWidgetVisible(Now);
+    });
 }
 
 bool TPage_Scroll_Area::eventFilter(QObject *Watched, QEvent *Event)

@@ -1,6 +1,7 @@
 // A window's page area that fits the screen: it asks for its page's whole size where the screen has
 // room for it, and where it has not, for no more height than the screen's work area less what the
 // rest of the window takes; the page then scrolls and the window still opens wholly on the screen.
+// The page follows the focus: the control that takes it scrolls into view.
 #pragma once
 #include <QScrollArea>
 

@@ -916,6 +916,12 @@ void TZelGrid::Clear_Cells()
     Data_Changed();
 }
 
+bool TZelGrid::Cell_Is_Rtl(int ACol, int ARow) const
+{
+    const Qt::LayoutDirection Own = Cell_Direction ? Cell_Direction(ACol, ARow) : Qt::LayoutDirectionAuto;
+    return Own == Qt::LayoutDirectionAuto ? isRightToLeft() : Own == Qt::RightToLeft;
+}
+
 QString TZelGrid::Cell_Name(int ACol, int ARow) const
 {
     const QString Row = QString::number(ARow - FixedRows() + 1);
@@ -1466,8 +1472,7 @@ void TZelGrid::Paint_Data_Cell(QPainter *Painter, int ACol, int ARow, const QRec
     TCanvas Canvas(Painter, palette());
     FCanvas = &Canvas;
     Record_Cuts(Canvas, ACol, ARow);
-    const Qt::LayoutDirection Own = Cell_Direction ? Cell_Direction(ACol, ARow) : Qt::LayoutDirectionAuto;
-    const bool Rtl = Own == Qt::LayoutDirectionAuto ? isRightToLeft() : Own == Qt::RightToLeft;
+    const bool Rtl = Cell_Is_Rtl(ACol, ARow);
     Canvas.Font = GridFont();
     Canvas.Font.setBold(false);
     Canvas.Font.setItalic(false);

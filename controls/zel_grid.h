@@ -315,6 +315,8 @@ public:
     // to right, a catalog's text in the catalog's direction. Qt::LayoutDirectionAuto, or no hook, is
     // the grid's direction.
     std::function<Qt::LayoutDirection(int ACol, int ARow)> Cell_Direction;
+    // The direction a cell's text is drawn in, and edited in: its own, else the grid's.
+    bool Cell_Is_Rtl(int ACol, int ARow) const;
     // False where OnDrawCell draws the data cells' texts itself: the grid only fills those cells.
     bool Default_Cell_Text = true;
 

@@ -262,10 +262,36 @@ void TZelPanel::focusOutEvent(QFocusEvent *Event)
 namespace {
 // A panel that takes the focus is a thing to press (the start window's actions and recent files): a
 // screen reader hears a push button named by its caption, and pressing it is Return on it, as the
-// keyboard presses it. A panel that only holds others stays a plain part of its window.
+// keyboard presses it. The labels it holds are its name and description, not controls of their own
+// (a link inside that does what the panel does would be a second button of the same name); a
+// control inside that takes the focus stays one. A panel that only holds others stays a plain part of
+// its window.
 class TPanel_Accessible : public QAccessibleWidget {
 public:
     explicit TPanel_Accessible(TZelPanel *Panel) : QAccessibleWidget(Panel) {}
+
+    int childCount() const override
+    {
+        return Pressed() ? int(Focus_Stops().size()) : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface *child(int Index) const override
+    {
+        if (!Pressed())
+            return QAccessibleWidget::child(Index);
+        const QList<QWidget *> Stops = Focus_Stops();
+        return Index >= 0 && Index < Stops.size() ? QAccessible::queryAccessibleInterface(Stops.at(Index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *Child) const override
+    {
+        if (!Pressed())
+            return QAccessibleWidget::indexOfChild(Child);
+        return Child ? int(Focus_Stops().indexOf(qobject_cast<QWidget *>(Child->object()))) : -1;
+    }
+    QAccessibleInterface *childAt(int X, int Y) const override
+    {
+        QAccessibleInterface *Child = QAccessibleWidget::childAt(X, Y);
+        return Child && (!Pressed() || indexOfChild(Child) >= 0) ? Child : nullptr;
+    }
 
     QAccessible::Role role() const override { return Pressed() ? QAccessible::Button : QAccessibleWidget::role(); }
     QString text(QAccessible::Text Kind) const override
@@ -299,6 +325,15 @@ public:
 
 private:
     bool Pressed() const { return (widget()->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+    // The children of a pressed panel a listener meets: those that take the focus themselves.
+    QList<QWidget *> Focus_Stops() const
+    {
+        QList<QWidget *> Stops;
+        for (QWidget *C : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!C->isWindow() && (C->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+                Stops << C;
+        return Stops;
+    }
 };
 
 QAccessibleInterface *Panel_Accessible(const QString &Class_Name, QObject *Object)

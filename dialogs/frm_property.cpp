@@ -6,6 +6,7 @@
 #include "controls/clipboard_seam.h"
 #include "controls/elided_label.h"
 #include "controls/keyboard_layout.h"
+#include "controls/page_button.h"
 #include "controls/page_scroll_area.h"
 #include "controls/zel_grid.h"
 #include "dialogs/chart_stat.h"
@@ -23,6 +24,7 @@
 #include "workspace/window_instances.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -56,6 +58,10 @@ constexpr TPage Pages[] = {
     {"Extended", "bt_Extended", "    "}, {"Errors", "bt_Errors", "    "}, {"Auto_Comments", "bt_Auto_Comments", "    "},
     {"Settings", "bt_Settings", " "},
 };
+
+// The folder line framed while it has the focus, in the same room without it.
+const QString Folder_Line_Sheet =
+    QStringLiteral("QLabel { border: 1px solid transparent; } QLabel:focus { border: 1px dotted rgb(64, 64, 64); }");
 
 QString Count_Text(qint64 N) { return QelUtil::Format_Thousands(N); }
 QString Percent_Text(double P) { return QelUtil::Float_To_Str_Digits(P, 2) + QStringLiteral(" %"); }
@@ -96,8 +102,11 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     Buttons->setSpacing(0);
     QPushButton **Button_Fields[] = {&bt_General, &bt_Header,        &bt_Comments, &bt_Extended,
                                      &bt_Errors,  &bt_Auto_Comments, &bt_Settings};
+    // A listener hears the buttons as page tabs, the shown page's selected; one stays lit.
+    auto *Page_Group = new QButtonGroup(this);
     for (size_t I = 0; I < std::size(Pages); ++I) {
-        auto *B = Named(new QPushButton(pnl_Buttons_Host), Pages[I].Button);
+        auto *B = Named(new TPage_Button(pnl_Buttons_Host), Pages[I].Button);
+        Page_Group->addButton(B);
         // The keyboard reaches the pages as a tab bar's: Tab comes to the page buttons, the arrows
         // go from page to page (Step_Page).
         B->setAutoDefault(false);
@@ -168,6 +177,10 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     lblFilePath = Named(new TElided_Label(pnl_General, Qt::ElideMiddle), "lblFilePath");
     lblFilePath->setAutoFillBackground(true);
     lblFilePath->installEventFilter(this);
+    // A stop of the keyboard, read-only: on a short screen Tab scrolls the page down to it, and its
+    // menu opens from the keys as from a click.
+    lblFilePath->setFocusPolicy(Qt::StrongFocus);
+    lblFilePath->setStyleSheet(Folder_Line_Sheet);
     auto *Stats = new QGridLayout();
     const std::pair<QLabel *, QLabel *> Rows[] = {
         {lbl_Msg_Total, nullptr},   {lbl_Translated, lbl_Per_Translated},
@@ -509,6 +522,7 @@ void Tfrm_Property::Reset_Page_Buttons()
     for (QPushButton *B : Page_Buttons()) {
         const bool Current = B == Current_Page_Button;
         B->setProperty("Tag", Current ? 1 : 0);
+        B->setChecked(Current);
         B->setStyleSheet(
             QStringLiteral("QPushButton { border: 1px solid transparent; padding: 4px; text-align: left; "
                            "background: %1; }"
@@ -554,10 +568,13 @@ void Tfrm_Property::FormShow()
     }
     lblFilePath->clear();
     lblFileName->clear();
+    lblFilePath->setAccessibleName(QString());
     if (Po_List && !Po_List->FileName.trimmed().isEmpty()) {
         const QFileInfo File(Po_List->FileName);
         lblFileName->setText(File.fileName());
         lblFilePath->setText(QStringLiteral("   ") + QDir::toNativeSeparators(File.absolutePath()));
+        // Heard as the folder alone, without the indent it is shown with.
+        lblFilePath->setAccessibleName(QDir::toNativeSeparators(File.absolutePath()));
     }
     Fill_General_Statistics();
     Fill_Chart();
@@ -674,19 +691,33 @@ bool Tfrm_Property::eventFilter(QObject *Watched, QEvent *Event)
     if (Watched == pnl_Chart && Event->type() == QEvent::MouseButtonPress)
         Fill_Chart();
     if (Watched == lblFilePath) {
+        const bool Has_File = Po_List && !Po_List->FileName.trimmed().isEmpty();
         switch (Event->type()) {
         case QEvent::Enter:
             lblFilePath->setStyleSheet(
                 QStringLiteral("QLabel { border: 1px solid rgb(166, 202, 240); background: rgb(224, 235, 245); }"));
             break;
         case QEvent::Leave:
-            lblFilePath->setStyleSheet(QString());
+            lblFilePath->setStyleSheet(Folder_Line_Sheet);
             break;
         case QEvent::MouseButtonPress:
-            if (Po_List && !Po_List->FileName.trimmed().isEmpty()) {
+            if (Has_File) {
                 lblFilePath->setStyleSheet(QStringLiteral("QLabel { background: rgb(243, 202, 255); }"));
                 pop_File->popup(static_cast<QMouseEvent *>(Event)->globalPosition().toPoint());
             }
+            return true;
+        // From the keyboard the line offers what a click offers, under it.
+        case QEvent::KeyPress: {
+            const int Key = static_cast<QKeyEvent *>(Event)->key();
+            if (Key != Qt::Key_Return && Key != Qt::Key_Enter && Key != Qt::Key_Space)
+                break;
+            if (Has_File)
+                pop_File->popup(lblFilePath->mapToGlobal(lblFilePath->rect().bottomLeft()));
+            return true;
+        }
+        case QEvent::ContextMenu:
+            if (Has_File)
+                pop_File->popup(lblFilePath->mapToGlobal(lblFilePath->rect().bottomLeft()));
             return true;
         default:
             break;

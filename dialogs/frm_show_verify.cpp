@@ -112,7 +112,8 @@ TfrmShow_Verify::TfrmShow_Verify(QWidget *Owner) : QDialog(Owner, Qt::Window)
     Lower_Layout->setSpacing(0);
     pnl_OutPut = Bar(Lower, "pnl_OutPut");
     pnl_OutPut->setFont(Bold);
-    pg_Output = new QTabWidget(Lower);
+    // Its current tab is heard selected, and focused only with the focus.
+    pg_Output = new uCommon::TTab_Widget(Lower);
     pg_Output->setObjectName(QStringLiteral("pg_Output"));
     // Its tab bar is the focus stop a listener hears; the widget around it would be a second, unnamed one.
     pg_Output->setFocusPolicy(Qt::NoFocus);
@@ -215,6 +216,8 @@ void TfrmShow_Verify::Localize()
     pnl_OutPut->setToolTip(Local_Text(QStringLiteral("Output of msgfmt program")));
     pg_Output->setTabText(0, Local_Text(QStringLiteral("Source Catalog File")));
     pg_Output->setTabText(1, Local_Text(QStringLiteral("Loaded Catalog  (before Save)")));
+    // Its tabs are named by the caption over them.
+    pg_Output->Bar()->setAccessibleName(Local_Text(QStringLiteral("'msgfmt' Output")));
     // The grid and the panes are named by the captions over them, the sign button by its hint.
     gErrors->setAccessibleName(Local_Text(QStringLiteral("Errors and warnings")));
     for (int Page = 0; Page < 2; ++Page)

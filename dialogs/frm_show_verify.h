@@ -4,6 +4,7 @@
 #pragma once
 #include "catalog/po_list.h"
 #include "controls/zel_grid.h"
+#include "foundation/ui/reader_parts.h"
 
 #include <QDialog>
 #include <QList>
@@ -13,7 +14,6 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QSplitter;
-class QTabWidget;
 class QToolButton;
 
 class TfrmShow_Verify : public QDialog {
@@ -28,7 +28,7 @@ public:
     QLabel *pnl_Doubl_Click_Grid = nullptr;
     QSplitter *Splitter1 = nullptr;
     QLabel *pnl_OutPut = nullptr;
-    QTabWidget *pg_Output = nullptr;
+    uCommon::TTab_Widget *pg_Output = nullptr;
     QWidget *tab_Source = nullptr;
     QWidget *tab_Loaded = nullptr;
     QPlainTextEdit *txt_v1 = nullptr;

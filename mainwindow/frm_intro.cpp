@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 constexpr Graphics::TColor Highlight_Text = 0x4596EF;
@@ -363,6 +364,16 @@ void Tfrm_Intro::Localize()
     for (const auto &[Label, Text] : Descriptions) {
         const QString Key = QStringLiteral("[Intro description %1]").arg(++Number);
         Label->SetCaption(Text.isEmpty() ? Built_In_English(Key) : Text);
+    }
+    // Each action is one control to a listener: its panel, named by its link and described by the
+    // text below it.
+    const std::tuple<TZelPanel *, TZelLabel *, TZelLabel *> Actions[] = {{bt_Gettext, lbl_Gettext, lbl_bt1},
+                                                                        {bt_Open, lbl_Open, lbl_bt2},
+                                                                        {bt_Diff, lbl_Update, lbl_bt3},
+                                                                        {bt_New, lbl_New, lbl_bt4}};
+    for (const auto &[Panel, Link, Description] : Actions) {
+        Panel->setAccessibleName(uLocal::Caption_Text(Link->Caption()).trimmed());
+        Panel->setAccessibleDescription(Description->Caption().simplified());
     }
 }
 

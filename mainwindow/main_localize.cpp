@@ -110,6 +110,9 @@ void Localize_Controls(Tfrm_main *F)
     F->lbl_Filtered->setText(Local_Text(QStringLiteral("Filtered")));
     F->lbl_Find->SetCaption(Local_Text(QStringLiteral("Find")) + u':');
     F->txtFind->setAccessibleName(Local_Text(QStringLiteral("Find")));
+    // The tab bars of a message's plural forms, named apart from the editors below them.
+    F->tab_MsgId->setAccessibleName(Local_Text(QStringLiteral("Forms of the original text")));
+    F->tab_MsgStr->setAccessibleName(Local_Text(QStringLiteral("Forms of the translation")));
 
     // The source tabs, kept in place so that their handlers see no change of tab.
     {

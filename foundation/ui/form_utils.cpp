@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
@@ -780,6 +781,17 @@ void Name_Controls(QWidget *form)
             name = Wanted_Name(box, labels);
         const QString own = Own_Name(field);
         Set_Name(field, own.isEmpty() ? name : own, own);
+    }
+    // A box's dropped-down list is a list of its own to a listener, named as its box.
+    for (QWidget *w : widgets) {
+        auto *box = qobject_cast<QComboBox *>(w);
+        if (!box || box->window() != form)
+            continue;
+        QString name = box->accessibleName();
+        if (name.isEmpty())
+            name = Wanted_Name(box, labels);
+        if (QAbstractItemView *list = box->view(); list && list->accessibleName() != name)
+            list->setAccessibleName(name);
     }
 }
 

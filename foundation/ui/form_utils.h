@@ -66,7 +66,8 @@ void Keep_Window_Rules(QWidget *form, TEscape escape = TEscape::Closes);
 // Names for a screen reader each focusable control of the form that it would otherwise read without
 // words: a button that shows a sign (a picture, "...", "T") by its hint, a control by the label that
 // names it or by its hint, a panel by its caption or the label it holds, the text field of an
-// editable box as its box, and a caption read without the blanks around it. Run after the form's
+// editable box and a box's dropped-down list as its box, and a caption read without the blanks
+// around it. Run after the form's
 // texts are set in the interface language, so every name is in that language; names the form gives
 // itself stay. Two controls of one kind that would be heard by the same name are told apart by the
 // words around each ("Browse, Location", "Browse, Active TM"): the label of its row, else the

@@ -1,10 +1,13 @@
 // A tab bar's tabs as a screen reader hears them: focused only when they are.
 #include "foundation/ui/reader_parts.h"
 
+#include "foundation/local_text.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QTabBar>
+#include <QTimer>
 
 #include <map>
 
@@ -30,7 +33,8 @@ public:
             return {};
         if (kind == QAccessible::Name) {
             const QString name = bar->accessibleTabName(index);
-            return !name.isEmpty() ? name : QString(bar->tabText(index)).remove(u'&');
+            // Its words, without a key an Arabic caption shows after them.
+            return !name.isEmpty() ? name : uLocal::Caption_Text(bar->tabText(index)).trimmed();
         }
         return kind == QAccessible::Description ? bar->tabToolTip(index) : QString();
     }
@@ -82,6 +86,14 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
+    // While the bar has the focus its current tab has it: one object a listener hears focused.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (Bar()->currentIndex() >= 0)
+            state.focused = false;
+        return state;
+    }
     int childCount() const override { return Bar()->count(); }
     QAccessibleInterface *child(int index) const override
     {
@@ -122,6 +134,19 @@ QAccessibleInterface *Reader_Parts(const QString &class_name, QObject *object)
     return nullptr;
 }
 }  // namespace
+
+void TTab_Bar::focusInEvent(QFocusEvent *event)
+{
+    QTabBar::focusInEvent(event);
+    // After the bar's own focus news, which Qt sends once this handler is done.
+    QTimer::singleShot(0, this, [this] {
+        if (!QAccessible::isActive() || !hasFocus() || currentIndex() < 0)
+            return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentIndex());
+        QAccessible::updateAccessibility(&focus);
+    });
+}
 
 void Install_Reader_Parts() { QAccessible::installFactory(&Reader_Parts); }
 }  // namespace uCommon

@@ -7,6 +7,7 @@
 #include "controls/zel_panel.h"
 #include "foundation/ui/file_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -179,6 +180,35 @@ TEST(Dialog_Buttons, qt_s_own_dialog_buttons_carry_no_picture)
     Box.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     for (const QAbstractButton *B : Box.buttons())
         EXPECT_TRUE(B->icon().isNull()) << B->text().toStdString();
+}
+
+// A menu item is heard by its words: without its mark, and without the key an Arabic caption shows
+// after them, in the menu bar and in a menu; its key is still its key.
+TEST_F(Accel_Marks, a_menu_item_is_named_by_its_words_without_the_key_it_shows)
+{
+    QMenuBar Bar;
+    QMenu *File = Bar.addMenu(QStringLiteral("ملف (&م)"));
+    const struct {
+        QString Caption, Name;
+    } Cases[] = {{QStringLiteral("&Open..."), QStringLiteral("Open...")},
+                 {QStringLiteral("فتح (&ف)..."), QStringLiteral("فتح...")},
+                 {QStringLiteral("Save && Close"), QStringLiteral("Save & Close")}};
+    for (const auto &C : Cases)
+        File->addAction(C.Caption);
+    QAccessibleInterface *In_Bar = QAccessible::queryAccessibleInterface(&Bar)->child(0);
+    ASSERT_TRUE(In_Bar);
+    EXPECT_EQ(In_Bar->role(), QAccessible::MenuItem);
+    EXPECT_EQ(In_Bar->text(QAccessible::Name), QStringLiteral("ملف"));
+    ASSERT_EQ(In_Bar->childCount(), 1);
+    QAccessibleInterface *Menu = In_Bar->child(0);
+    ASSERT_EQ(Menu->childCount(), int(std::size(Cases)));
+    for (int I = 0; I < Menu->childCount(); ++I) {
+        QAccessibleInterface *Item = Menu->child(I);
+        EXPECT_EQ(Item->text(QAccessible::Name), Cases[I].Name);
+        EXPECT_EQ(Item->parent()->object(), File);
+        EXPECT_EQ(Menu->indexOfChild(Item), I);
+    }
+    EXPECT_EQ(Menu->child(1)->text(QAccessible::Accelerator), QKeySequence(QStringLiteral("Alt+ف")).toString());
 }
 
 TEST_F(Accel_Marks, the_style_stays_one_when_put_on_again)

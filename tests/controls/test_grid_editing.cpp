@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <functional>
 #include <QLineEdit>
+#include <QTextCursor>
 #include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,6 +126,47 @@ TEST(GridEditor, F2OpensEnterStoresEscCancels)
     QTest::keyClick(Editor, Qt::Key_Return);
     EXPECT_FALSE(Editor->Modified);
     EXPECT_EQ(Log.Events.size(), 2);
+}
+
+// The editor lays its text out in the direction its cell is drawn in: an Arabic message "خطأ: %s\n"
+// reads from the right in a right-to-left cell, whatever the grid's own direction.
+TEST(GridEditor, OpensInTheDirectionOfItsCell)
+{
+    const QString Arabic_First = QStringLiteral("خطأ: %s\\n"), Latin_First = QStringLiteral("OK: خطأ");
+    const struct {
+        Qt::LayoutDirection Grid, Cell;
+        QString Text;
+        bool Rtl;
+    } Cases[] = {{Qt::LeftToRight, Qt::RightToLeft, Arabic_First, true},
+                 {Qt::LeftToRight, Qt::RightToLeft, Latin_First, true},
+                 {Qt::LeftToRight, Qt::LayoutDirectionAuto, Arabic_First, false},
+                 {Qt::RightToLeft, Qt::LeftToRight, Arabic_First, false},
+                 {Qt::RightToLeft, Qt::LayoutDirectionAuto, Latin_First, true}};
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(testing::Message() << "grid " << C.Grid << ", cell " << C.Cell << ", " << C.Text.toStdString());
+        TShown_Grid Shown(3, 3);
+        TZelGrid &Grid = Shown.Grid;
+        Grid.setLayoutDirection(C.Grid);
+        Grid.SetColWidths(1, 300);
+        Grid.Cell_Direction = [&C](int ACol, int) { return ACol == 1 ? C.Cell : Qt::LayoutDirectionAuto; };
+        Grid.SetCells(1, 1, C.Text);
+        Grid.SetAllowEdit(true);
+        Grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Grid));
+        QTest::keyClick(Grid.windowHandle(), Qt::Key_F2);
+        TGridEditor *Editor = Grid.Editor();
+        ASSERT_TRUE(Editor->Showing());
+        ASSERT_EQ(Editor->Text(), C.Text);
+        // On one line: the start of the text stands right of its end when it reads from the right.
+        QTextCursor Start = Editor->textCursor(), End = Editor->textCursor();
+        Start.setPosition(0);
+        End.movePosition(QTextCursor::End);
+        const QRect Start_At = Editor->cursorRect(Start), End_At = Editor->cursorRect(End);
+        ASSERT_EQ(Start_At.y(), End_At.y()) << "the text takes more than one line";
+        EXPECT_EQ(Start_At.x() > End_At.x(), C.Rtl)
+            << "the text starts at " << Start_At.x() << " and ends at " << End_At.x();
+        QTest::keyClick(Grid.windowHandle(), Qt::Key_Escape);
+    }
 }
 
 // Return stores the cell and Alt+Return breaks the line, in an editor of a message's text too;

@@ -16,6 +16,7 @@
 #include "mainwindow/status_bar.h"
 #include "mainwindow/status_bar_events.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -359,7 +360,8 @@ TEST_F(Properties, each_command_opens_its_page_and_the_last_page_comes_back)
 }
 
 // The pages are reached as a tab bar's, by keys through the shown window: Tab comes to the page
-// buttons, Down goes to the Header page, and Tab goes on into its fields to the language; Ctrl+Tab,
+// buttons, heard as page tabs, Down goes to the Header page, and Tab goes on into its fields to the
+// language; Ctrl+Tab,
 // Ctrl+PageDown and their reverse step through the pages from a field, passing over the disabled
 // Header errors page.
 TEST_F(Properties, the_keyboard_alone_reaches_the_header_page_and_its_language_field)
@@ -379,6 +381,17 @@ TEST_F(Properties, the_keyboard_alone_reaches_the_header_page_and_its_language_f
         QTest::keyClick(W, Qt::Key_Down);
         EXPECT_EQ(F.pnl_Host->currentWidget(), F.pnl_Header);
         EXPECT_EQ(Focused(), F.bt_Header);
+        // A listener hears page tabs, the Header page's alone selected and focused, named as shown.
+        for (QPushButton *B : {F.bt_General, F.bt_Header, F.bt_Comments, F.bt_Extended, F.bt_Errors,
+                               F.bt_Auto_Comments, F.bt_Settings}) {
+            SCOPED_TRACE(B->objectName().toStdString());
+            const QAccessibleInterface *Tab = QAccessible::queryAccessibleInterface(B);
+            ASSERT_TRUE(Tab);
+            EXPECT_EQ(Tab->role(), QAccessible::PageTab);
+            EXPECT_EQ(Tab->text(QAccessible::Name), B->text().trimmed());
+            EXPECT_EQ(bool(Tab->state().selected), B == F.bt_Header);
+            EXPECT_EQ(bool(Tab->state().focused), B == F.bt_Header);
+        }
         for (int Step = 0; Step < 30 && Focused() != F.txt_Lang_Code; ++Step)
             QTest::keyClick(W, Qt::Key_Tab);
         ASSERT_EQ(Focused(), F.txt_Lang_Code) << "Tab never came to the language field";

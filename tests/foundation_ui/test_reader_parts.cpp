@@ -1,6 +1,6 @@
 // What a screen reader is told has the focus: only the control that has it. A tab bar's current tab
 // is focused only while the bar has the focus (selected all the same), as the main window's plural
-// tabs.
+// tabs, and then the bar is not.
 #include "foundation/ui/reader_parts.h"
 
 #include <QAccessible>
@@ -18,12 +18,13 @@ QAccessible::State State_Of(QObject *Object) { return QAccessible::queryAccessib
 
 TEST(ReaderParts, OnlyTheFocusedControlIsHeardFocused)
 {
+    uCommon::Install_Reader_Parts();
     QWidget Window;
     auto *Layout = new QVBoxLayout(&Window);
     auto *Memo = new QPlainTextEdit(&Window);
     auto *Tabs = new uCommon::TTab_Bar(&Window);
     Tabs->addTab(QStringLiteral("Single"));
-    Tabs->addTab(QStringLiteral("Plural"));
+    Tabs->addTab(QStringLiteral("جمع (&ج)"));
     auto *Field = new QLineEdit(&Window);
     Layout->addWidget(Memo);
     Layout->addWidget(Tabs);
@@ -37,6 +38,7 @@ TEST(ReaderParts, OnlyTheFocusedControlIsHeardFocused)
     EXPECT_EQ(Single->text(QAccessible::Name), QStringLiteral("Single"));
     EXPECT_EQ(Single->role(), QAccessible::PageTab);
     EXPECT_EQ(Bar->indexOfChild(Bar->child(1)), 1);
+    EXPECT_EQ(Bar->child(1)->text(QAccessible::Name), QStringLiteral("جمع")) << "named with the key it shows";
 
     const struct {
         QWidget *Focus;
@@ -48,6 +50,7 @@ TEST(ReaderParts, OnlyTheFocusedControlIsHeardFocused)
         SCOPED_TRACE(C.Focus->metaObject()->className());
         EXPECT_EQ(bool(State_Of(Memo).focused), C.Memo);
         EXPECT_EQ(bool(Single->state().focused), C.Tab) << "the current tab";
+        EXPECT_FALSE(Bar->state().focused) << "the bar beside its current tab";
         EXPECT_TRUE(Single->state().selected);
         EXPECT_FALSE(Bar->child(1)->state().selected);
     }

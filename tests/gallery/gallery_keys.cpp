@@ -1,7 +1,8 @@
 // Keys sent through the shown window, as a person types them: Ctrl+PgDown on a combo box, a spin
 // box, a list and a check box of a page shows the next page and leaves the control's value, and
-// Ctrl+PgUp brings the page back; F2 on an editable grid opens its cell editor under a name that
-// says the column and the row, and Escape closes it.
+// Ctrl+PgUp brings the page back; Tab round the window brings every part of a page that scrolls
+// into view; F2 on an editable grid opens its cell editor under a name that says the column and
+// the row, and Escape closes it.
 #include "gallery/gallery_keys.h"
 
 #include "controls/cell_markup.h"
@@ -9,17 +10,22 @@
 #include "controls/zel_grid.h"
 #include "foundation/ui/window_keys.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace Gallery {
@@ -112,6 +118,67 @@ void Check_Page_Keys(QWidget *Window, QList<TFinding> &Out)
         Had_Focus->setFocus(Qt::OtherFocusReason);
 }
 
+// The parts of a scrolling page a person sees: its innermost controls and labels.
+void Page_Parts(QWidget *Parent, QList<QWidget *> &Out)
+{
+    for (QWidget *W : Parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (W->isWindow() || !W->isVisible() || W->width() <= 0 || W->height() <= 0)
+            continue;
+        const bool Whole = qobject_cast<QLabel *>(W) || qobject_cast<QAbstractButton *>(W) ||
+                           qobject_cast<QLineEdit *>(W) || qobject_cast<QComboBox *>(W) ||
+                           qobject_cast<QAbstractSpinBox *>(W) || qobject_cast<QAbstractScrollArea *>(W);
+        const bool Holds = std::any_of(W->children().cbegin(), W->children().cend(), [](QObject *C) {
+            auto *Child = qobject_cast<QWidget *>(C);
+            return Child && !Child->isWindow() && Child->isVisible();
+        });
+        if (Whole || !Holds)
+            Out << W;
+        else
+            Page_Parts(W, Out);
+    }
+}
+
+// Every part of a page that scrolls comes into view while Tab goes once round the window: a person
+// who works by keys reaches it (the page follows the focus, and holds a stop at each of its ends).
+void Check_Key_Reach(QWidget *Window, QList<TFinding> &Out)
+{
+    QList<std::pair<QScrollArea *, QWidget *>> Parts;
+    for (QScrollArea *Area : Window->findChildren<QScrollArea *>()) {
+        QWidget *Page = Area->widget();
+        if (Area->window() != Window || !Area->isVisible() || !Page || !Page->isVisible() ||
+            Page->height() <= Area->viewport()->height())
+            continue;
+        QList<QWidget *> Of_Page;
+        Page_Parts(Page, Of_Page);
+        for (QWidget *W : std::as_const(Of_Page))
+            Parts.append({Area, W});
+    }
+    if (Parts.isEmpty())
+        return;
+    QWidget *const Had_Focus = Window->focusWidget();
+    const auto Look = [&Parts] {
+        Parts.removeIf([](const std::pair<QScrollArea *, QWidget *> &P) {
+            const QWidget *View = P.first->viewport();
+            const QRect At(P.second->mapTo(View, QPoint(0, 0)), P.second->size());
+            return View->rect().contains(At) || (At.height() > View->height() && View->rect().intersects(At));
+        });
+    };
+    Look();
+    int Stops = 0;
+    for (QWidget *W = Window->nextInFocusChain(); W && W != Window; W = W->nextInFocusChain())
+        if ((W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && W->isVisible() && W->isEnabled())
+            ++Stops;
+    for (int Tab = 0; Tab <= Stops && !Parts.isEmpty(); ++Tab) {
+        QTest::keyClick(Window->windowHandle(), Qt::Key_Tab);
+        Look();
+    }
+    for (const auto &[Area, W] : std::as_const(Parts))
+        Out.append({TRule::Key_Reach, Key_Of(W),
+                    QStringLiteral("Tab round the window never brings it into view in %1").arg(Key_Of(Area))});
+    if (Had_Focus)
+        Had_Focus->setFocus(Qt::OtherFocusReason);
+}
+
 // F2 on each grid shown that opens its editor by it: the editor is named by column and row.
 void Check_Cell_Editors(QWidget *Window, QList<TFinding> &Out)
 {
@@ -156,6 +223,7 @@ QList<TFinding> Inspect_Keys(QWidget *Window)
     if (!Window->isVisible() || !Window->windowHandle())
         return Out;
     Check_Page_Keys(Window, Out);
+    Check_Key_Reach(Window, Out);
     Check_Cell_Editors(Window, Out);
     return Out;
 }

@@ -788,6 +788,18 @@ QString Rule_Name(TRule Rule)
         return QStringLiteral("cell-editor");
     case TRule::Same_Key:
         return QStringLiteral("same-key");
+    case TRule::Reader_Focus:
+        return QStringLiteral("reader-focus");
+    case TRule::Page_Tabs:
+        return QStringLiteral("page-tabs");
+    case TRule::Nested_Control:
+        return QStringLiteral("nested-control");
+    case TRule::List_Name:
+        return QStringLiteral("list-name");
+    case TRule::Menu_Name:
+        return QStringLiteral("menu-name");
+    case TRule::Key_Reach:
+        return QStringLiteral("key-reach");
     }
     return {};
 }

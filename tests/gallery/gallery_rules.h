@@ -39,7 +39,13 @@ enum class TRule {
     Window_Edge,
     Page_Keys,
     Cell_Editor,
-    Same_Key
+    Same_Key,
+    Reader_Focus,
+    Page_Tabs,
+    Nested_Control,
+    List_Name,
+    Menu_Name,
+    Key_Reach
 };
 QString Rule_Name(TRule Rule);
 

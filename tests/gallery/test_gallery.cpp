@@ -21,6 +21,7 @@
 #include "gallery/gallery_keys.h"
 #include "gallery/gallery_labels.h"
 #include "gallery/gallery_marks.h"
+#include "gallery/gallery_reader.h"
 #include "gallery/gallery_rules.h"
 #include "mainwindow/catalog_commands.h"
 #include "mainwindow/frm_local_test.h"
@@ -586,6 +587,7 @@ void Gallery_Test::Check_Row(const TWindow_Row &Row, TLang Lang)
             Seen.Findings += Gallery::Inspect_Marks(W);
             Seen.Findings += Gallery::Inspect_Cells(W);
             Seen.Findings += Gallery::Inspect_Labels(W);
+            Seen.Findings += Gallery::Inspect_Reader(W);
             Seen.Findings += Gallery::Inspect_Keys(W);
         });
         if (Po_List)

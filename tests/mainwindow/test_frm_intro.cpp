@@ -12,6 +12,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 inline void PrintTo(const QString &S, std::ostream *Out) { *Out << '"' << S.toStdString() << '"'; }
 
@@ -148,6 +150,37 @@ TEST_F(Intro, ArabicInterfaceMirrorsTheWindowOnceAndEnglishMirrorsItBack)
     EXPECT_EQ(Form->bt_Close->Caption(), QStringLiteral("  &Close   "));
     EXPECT_EQ(Form->lbl_bt1->Caption(),
               QStringLiteral("Extract translateble strings from a source code files and generate .pot files."));
+}
+
+// Each action is one control to a listener, in either language: a push button named by its link and
+// described by the text below it, holding no second button of that name.
+TEST_F(Intro, EachActionIsOneControlToAListener)
+{
+    for (const bool Arabic : {false, true}) {
+        SCOPED_TRACE(Arabic ? "Arabic" : "English");
+        if (Arabic)
+            ASSERT_TRUE(Apply_Localization(Arabic_File()));
+        Show();
+        const std::tuple<TZelPanel *, TZelLabel *, TZelLabel *> Actions[] = {
+            {Form->bt_Gettext, Form->lbl_Gettext, Form->lbl_bt1},
+            {Form->bt_Open, Form->lbl_Open, Form->lbl_bt2},
+            {Form->bt_Diff, Form->lbl_Update, Form->lbl_bt3},
+            {Form->bt_New, Form->lbl_New, Form->lbl_bt4}};
+        for (const auto &[Panel, Link, Description] : Actions) {
+            SCOPED_TRACE(Panel->objectName().toStdString());
+            QAccessibleInterface *Action = QAccessible::queryAccessibleInterface(Panel);
+            ASSERT_TRUE(Action);
+            EXPECT_EQ(Action->role(), QAccessible::Button);
+            EXPECT_EQ(Action->text(QAccessible::Name), Link->Caption());
+            EXPECT_EQ(Action->text(QAccessible::Description), Description->Caption().simplified());
+            for (int I = 0; I < Action->childCount(); ++I) {
+                const QAccessible::Role Role = Action->child(I)->role();
+                EXPECT_NE(Role, QAccessible::Button) << Action->child(I)->text(QAccessible::Name).toStdString();
+                EXPECT_NE(Role, QAccessible::Link);
+            }
+        }
+        Form->hide();
+    }
 }
 
 TEST_F(Intro, HighlightFollowsTheLastPanelAndTheFocusedOneKeepsItsBackground)

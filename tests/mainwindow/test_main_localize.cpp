@@ -17,12 +17,14 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/menu_table.h"
 
-#include <QMenu>
+#include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -334,6 +336,12 @@ TEST_F(Main_Localize, ArabicWindowIsMirroredFullyArabicAndRendered)
     }
     for (TCollapsePanel *P : F->findChildren<TCollapsePanel *>())
         EXPECT_TRUE(Has_Arabic(P->Title())) << P->objectName().toStdString();
+    // A listener hears each tab bar by its name: the plural forms' bars too, shown with a plural message.
+    const QList<QTabBar *> Bars = F->findChildren<QTabBar *>();
+    EXPECT_GE(Bars.size(), 2);
+    for (QTabBar *Bar : Bars)
+        EXPECT_TRUE(Has_Arabic(QAccessible::queryAccessibleInterface(Bar)->text(QAccessible::Name)))
+            << Bar->objectName().toStdString();
     for (int c = 1; c < F->g->ColCount(); ++c)
         EXPECT_TRUE(Has_Arabic(F->g->Cells(c, 0))) << c;
     // No English word is left on a visible button or label.

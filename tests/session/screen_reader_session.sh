@@ -2,8 +2,10 @@
 # The program as a screen reader sees it, under a real X server with a window manager and the
 # accessibility bus (AT-SPI), started in English and then in Arabic: every push button of the main
 # window is named in words, and Properties' Header page and its language field are reached by keys
-# alone, the introductory window's focus stops are push buttons named without their keys and Options'
-# page buttons page tabs; the page keys on a box of Options, Properties and the xgettext manager leave
+# alone, the introductory window's focus stops are push buttons named without their keys, one for each
+# action, no menu item is named with its key, and the page buttons of Properties, Options and the
+# xgettext manager are page tabs, one selected, beside one focused object; the page keys on a box of
+# Options, Properties and the xgettext manager leave
 # the box and the language; a key step on Options' box and Escape leave the options file
 # (screen_reader_view.py).
 # Usage: screen_reader_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without the tools.

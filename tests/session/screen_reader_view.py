@@ -2,8 +2,9 @@
 # What a screen reader sees of the running program, through AT-SPI, with keys sent as a person types
 # them (xdotool): every push button of the main window has a name in words, Properties' Header page
 # is reached and its language field focused by the keyboard alone, the introductory window's focus
-# stops are push buttons named in words, none named with its key and no two sharing one, and Options'
-# page buttons are page tabs. Ctrl+PgDown on a box of Options, Properties and the xgettext manager
+# stops are push buttons named in words, none named with its key, no two sharing one and none holding
+# another of its name, no menu item is named with its key, and the page buttons of Properties,
+# Options and the xgettext manager are page tabs, one selected, beside one focused object. Ctrl+PgDown on a box of Options, Properties and the xgettext manager
 # leaves its value and the interface language; a key step on a box of Options and Escape leave the
 # options file byte for byte.
 # Usage: screen_reader_view.py <catalog name in the title> <"" for English, or the .local file of the
@@ -30,7 +31,8 @@ def shown(source):
         return source
     text = open(local_file, encoding="utf-8-sig").read()
     found = re.search(r"^\s*source = " + re.escape(source) + r"\s*\n\s*target = (.*?)\s*$", text, re.M)
-    return found.group(1).replace("&", "") if found else source
+    # A key shown after the words ("فتح (&ف)") is no part of the name.
+    return re.sub(r" ?\(&[^&)]\)", "", found.group(1)).replace("&", "") if found else source
 
 
 def wait_for(what, seconds=30):
@@ -60,6 +62,20 @@ def walk(node, depth=0):
 
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+# A window with pages as a screen reader hears it: page tabs, one of them selected, and one object
+# that says it has the focus while the window is active.
+def check_pages(window, what):
+    tabs = [n for n in walk(window) if n.getRole() == pyatspi.ROLE_PAGE_TAB and showing(n)]
+    selected = [t.name for t in tabs if t.getState().contains(pyatspi.STATE_SELECTED)]
+    if len(tabs) < 2 or len(selected) != 1:
+        fail("%s: %d page tabs, selected %r" % (what, len(tabs), selected))
+    focused = [n.name for n in walk(window) if n.getState().contains(pyatspi.STATE_FOCUSED) and showing(n)]
+    wanted = 1 if window.getState().contains(pyatspi.STATE_ACTIVE) else len(focused[:1])
+    if len(focused) != wanted:
+        fail("%s: %d objects say they have the focus: %r" % (what, len(focused), focused))
+    print("%s: %d page tabs, %r selected, the focus on %r" % (what, len(tabs), selected[0], focused))
 
 
 def in_words(name):
@@ -133,8 +149,9 @@ def tab_to(wanted, what):
 
 
 general, header = shown("General"), shown("Header")
-tab_to(lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == general,
-       "the General page button")
+tab_to(lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB and n.name == general,
+       "the General page tab")
+check_pages(window, "Properties")
 key("Down")
 page = focused()
 if page is None or page.name != header:
@@ -168,6 +185,12 @@ for node in stops_of(intro):
         fail("a focus stop of the introductory window is heard as a filler: %r" % node.name)
 if len(stops) < 5:
     fail("only %d push buttons among the introductory window's focus stops" % len(stops))
+# One control for each action: no push button holds another of its name.
+for node in stops:
+    inner = [n for n in walk(node) if n is not node and n.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LINK)
+             and (n.name or "") == node.name]
+    if inner:
+        fail("the introductory window's %r holds a second control of its name" % node.name)
 for node in stops:
     if not in_words(node.name or ""):
         fail("a focus stop of the introductory window is named %r" % node.name)
@@ -212,6 +235,8 @@ def run_menu(source):
             break
         key("Right")
     item() or fail("no menu of the menu bar holds " + caption)
+    if re.search(r"\(.\)", item().name or ""):
+        fail("the menu item %r is named with the key it shows" % item().name)
 
     def on_item():
         state = item().getState()
@@ -271,8 +296,7 @@ if len(tabs) != 4:
     fail("Options shows %d page tabs, not its four page buttons" % len(tabs))
 if any(not in_words(t.name or "") for t in tabs):
     fail("a page tab of Options is named %r" % [t.name for t in tabs])
-if sum(t.getState().contains(pyatspi.STATE_SELECTED) for t in tabs) != 1:
-    fail("not one page tab of Options is selected")
+check_pages(window, "Options")
 for node in stops_of(window):
     if node.getRole() == pyatspi.ROLE_FILLER:
         fail("a focus stop of Options is heard as a filler: %r" % node.name)
@@ -308,6 +332,7 @@ print("Options: a key step on a box and Escape left the options file byte for by
 # Properties: the page keys on the first box of its pages (the Header page's character set).
 window = open_window("Properties")
 page_key_on_box(window, "Properties", tab_to_box(window, "Properties"))
+check_pages(window, "Properties after a page key")
 key("Escape")
 wait_for(lambda: not showing(window), 10)
 
@@ -316,5 +341,6 @@ wait_for(lambda: not showing(window), 10)
 # the main window.
 window = open_window("GNU xgettext Command Manager", "New from Source Code Files")
 page_key_on_box(window, "the xgettext manager", tab_to_box(window, "the xgettext manager"))
+check_pages(window, "the xgettext manager")
 
 sys.exit(0)
