@@ -27,6 +27,12 @@ bool Starts_As_Catalog(QByteArrayView Bytes);
 // The same for the start of a file; False when it cannot be read.
 bool File_Starts_As_Catalog(const QString &FileName);
 
+// Why FileName can not be read as a catalog's file although it is there: it is a folder, a pipe, a
+// socket or a device, or it can not be looked at (a loop of symbolic links), in the system's words
+// where it has them. Empty for a regular file, and for a name that leads to nothing yet (a new
+// file is written there).
+QString Not_A_Regular_File(const QString &FileName);
+
 // Flags of a "#," line: every comma ends an item, items are trimmed, the last one is added only
 // when it is not empty.
 QStringList Split_At_Commas(const QString &Text);
