@@ -107,10 +107,11 @@ QList<uWrite_Door::TGuarded> TPoList::Sealed_Files() const
 qint64 TPoList::Damaged_Line() const
 {
     qint64 Line = 0;
-    for (const qint64 At : {Invalid_Line, Unterminated_Line, Unread_Line})
+    for (const qint64 At : {Invalid_Line, Unterminated_Line})
         if (At > 0 && (Line == 0 || At < Line))
             Line = At;
-    return Line;
+    // Where the text itself is damaged says more than the message that damage left incomplete.
+    return Line > 0 ? Line : Unread_Line;
 }
 
 void TPoList::Accept_File_As_Is()

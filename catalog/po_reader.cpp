@@ -318,6 +318,7 @@ private:
     QStringView Raw;    // the line being classified, trimmed, as the file had it
     bool Kept = false;  // that line was kept unplaced
     qsizetype First_Kept_Line = 0;  // the first line the entry being read kept unplaced (from 1); 0: none
+    qsizetype First_Text_Line = 0;  // the entry's first line that is not blank (from 1); 0: none yet
     // The context of the entry being read as the file had its lines, from line Context_Line (from 1):
     // an entry cut off after its context has no message to keep, only these lines.
     QStringList Context_Raw;
@@ -349,7 +350,7 @@ private:
             }
         if (!text.isEmpty())
             Catalog.Entries.back()->Extras.Edit().Unparsed_Lines.append(
-                TKept_Lines{text, TEntry_Part::End_Of_File, false, 0});
+                TKept_Lines{text, TEntry_Part::End_Of_File, false, 0, qint64(First_Text_Line)});
         Has_Data = false;
     }
 
@@ -411,6 +412,7 @@ private:
         Msgstr_Line = 0;
         Place = TPlace();
         First_Kept_Line = 0;
+        First_Text_Line = 0;
         Context_Raw.clear();
         Context_Line = 0;
         Entry_Flags.clear();
@@ -607,6 +609,8 @@ private:
 
         if (!Current->Obsolete && line.startsWith(u'#') && Current_Has_Msgid_Text())
             Complete();
+        if (First_Text_Line == 0 && !line.isEmpty())
+            First_Text_Line = I + 1;
 
         Line_Obsolete = line.size() >= 2 && line[0] == u'#' && line[1] == u'~';  // asked of every line
         if (Line_Obsolete) {
@@ -983,6 +987,16 @@ bool Starts_As_Catalog(QByteArrayView Bytes)
         return Keyword(Line, "msgid") || Keyword(Line, "msgctxt") || Keyword(Line, "domain");
     }
     return false;
+}
+
+qint64 End_Comments_Line(const TPoList &Catalog)
+{
+    for (qint64 i = Catalog.Count() - 1; i >= 0; --i)
+        if (const TPoEntry_Extras *Extras = Catalog.Entry(i).Extras.Existing())
+            for (const TKept_Lines &Kept : Extras->Unparsed_Lines)
+                if (Kept.Part == TEntry_Part::End_Of_File)
+                    return qMax<qint64>(Kept.Line, 1);
+    return 0;
 }
 
 QString Not_A_Regular_File(const QString &FileName)

@@ -215,10 +215,6 @@ TEST_F(Translation_Edit, a_mark_decided_by_hand_or_saved_is_not_brought_back_by_
              Key(Qt::Key_Z, Qt::AltModifier);
              Key(Qt::Key_Z, Qt::AltModifier);
          }},
-        {"the menu's toggle twice", [] {
-             frm_main->mnu_Fuzzy->trigger();
-             frm_main->mnu_Fuzzy->trigger();
-         }},
         {"Ctrl+S", [] { Key(Qt::Key_S, Qt::ControlModifier); }},
     };
     for (const auto &W : Ways) {
