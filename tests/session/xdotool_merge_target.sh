@@ -134,8 +134,9 @@ msgfmt -c -o /dev/null "$other" 2>"$work/msgfmt.log" || fail "msgfmt -c refused 
 # Catalog > Update/Merge from File, the Catalog menu's fourth item from its end, asks for the
 # reference: one ending in comments is taken (the window names it), one cut after a msgid line is
 # refused with a message and keeps every byte.
+# The update window is titled "Compare to File" until it holds a reference.
 merge_title='^Update from file'
-other_shown() { [ "$(shown_names | grep -v 'c\.po' | grep -vc 'Update from file')" -ge 1 ]; }
+other_shown() { [ "$(shown_names | grep -v 'c\.po' | grep -v 'Update from file' | grep -vc '^Compare to File$')" -ge 1 ]; }
 other_gone() { ! other_shown; }
 update_from() {
   activate 'c\.po'
@@ -158,6 +159,9 @@ send Return
 wait_for 100 other_gone || fail "Return did not close the message about the cut reference"
 shown_names | grep -q 'Update from file: ' && fail "the cut reference was taken; shown: $(shown_names | tr '\n' ' ')"
 [ "$(md5sum <"$cut_msgid")" = "$cut_before" ] || fail "the cut reference was changed: $(cat "$cut_msgid")"
+activate '^Compare to File$'
+send Escape
+wait_for 100 sh -c "! xdotool search --onlyvisible --name '^Compare to File$' >/dev/null 2>&1" || fail "Esc did not close the update window"
 kill -0 "$app_pid" || fail "the program ended"
 
 echo "session passed: notes.txt and the cut catalogs kept every byte, a catalog ending in comments took the message and kept its comments and served as a reference, the catalog kept its own translation on No"
