@@ -196,15 +196,14 @@ TLanguag_Iso Named_Language(const TPoList &Catalog)
 }
 
 // The plural rule (a Plural-Forms value) for Target, a file that names none: the catalog's when the
-// file is of the catalog's language or does not say, its own language's from the program's list
-// when it is of another; empty when there is none to give.
+// file is of the catalog's language or does not say, else its language's from the program's list;
+// empty when there is none to give.
 QString Rule_For(const TPoList &Target, const TPoList &Source)
 {
-    const TLanguag_Iso Own = Named_Language(Target);
-    if (Own == TLanguag_Iso() || Own == Named_Language(Source))
-        return Header_NPlurals(Source) >= 1 ? Plural_Forms_Value(Source.Header.Items[Hdr_Plural_Forms].Value)
-                                            : QString();
-    const QString Rule = Plural_Forms_Value(Own.Plural);
+    const TLanguag_Iso Own = Named_Language(Target), Catalogs = Named_Language(Source);
+    if ((Own == TLanguag_Iso() || Own == Catalogs) && Header_NPlurals(Source) >= 1)
+        return Plural_Forms_Value(Source.Header.Items[Hdr_Plural_Forms].Value);
+    const QString Rule = Plural_Forms_Value(Own == TLanguag_Iso() ? Catalogs.Plural : Own.Plural);
     const qint64 Count = Get_NPlurals(Rule);
     return Count >= 1 && Count <= Max_Plural_Count ? Rule : QString();
 }

@@ -8,6 +8,7 @@
 #include "dialogs/frm_message_remove.h"
 #include "dialogs/frm_message_save.h"
 #include "dialogs/frm_obsolet_save.h"
+#include "foundation/languages.h"
 #include "mainwindow/menu_window.h"
 
 #include <QCheckBox>
@@ -405,4 +406,31 @@ TEST_F(Message_Merge, every_end_of_the_file_is_kept_or_refused_with_its_line)
                 frm_Obsolet_Save->close();
         }
     }
+}
+
+// A plural message saved into a file of another language that names no plural rule, a language the
+// program's list knows no rule for: the file gets none (never the catalog's French one), and the box
+// at the end says the file needs one.
+TEST_F(Message_Merge, a_file_left_without_a_plural_rule_is_named_in_the_box)
+{
+    ASSERT_TRUE(TestSupport::Install_Language_List());
+    Lang_List.Load();
+    const QString Path = Dir.filePath(QStringLiteral("plural.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Header + "msgid \"%d file\"\nmsgid_plural \"%d files\"\n"
+                                                        "msgstr[0] \"%d fichier\"\nmsgstr[1] \"%d fichiers\"\n"));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    const QString Target = Dir.filePath(QStringLiteral("klingon.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Target, "msgid \"\"\nmsgstr \"\"\n\"Language: tlh\\n\"\n"
+                                                 "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                                 "msgid \"Save\"\nmsgstr \"pol\"\n"));
+    Asked.clear();
+    EXPECT_TRUE(Run(Save_Selected, Target));
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked.first().contains(QStringLiteral("add a Plural-Forms line"))) << Asked.first().toStdString();
+    const QByteArray Written = TestSupport::Read_Bytes(Target);
+    EXPECT_TRUE(Written.contains("msgid_plural \"%d files\"")) << Written.constData();
+    EXPECT_FALSE(Written.contains("Plural-Forms")) << Written.constData();
+    Lang_List = TLangList();
 }
