@@ -27,10 +27,9 @@
 
 namespace {
 
-// The system's words for why Folder could not be made: each level is made in turn, and the first
-// one refused speaks (a file where a folder should be, no permission, a full disk).
-// Makes Folder and every folder above it that is not there yet; the system's reason when it can not,
-// empty when it stands.
+// Makes Folder and every folder above it that is not there yet, each level in turn; the first one
+// refused speaks in the system's words (a file where a folder should be, no permission, a full
+// disk). Empty when the folder stands.
 QString Make_Folder(const QString &Folder)
 {
     const auto System_Text = [](int Error) { return QString::fromLocal8Bit(std::generic_category().message(Error)); };
