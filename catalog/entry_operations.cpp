@@ -122,6 +122,11 @@ void Review_Edited_Translation(TPoList &List, TPoEntry &Entry, const QStringList
     }
 }
 
+void Forget_Taken_Mark(TPoList &List, const TPoEntry &Entry)
+{
+    std::erase_if(List.Taken_Marks, [&Entry](const TPoList::TTaken_Mark &M) { return M.Entry == &Entry; });
+}
+
 void Set_Approved(TPoEntry &Entry, bool Value)
 {
     Entry.Approved = Value;
@@ -256,6 +261,8 @@ void Clear_Edit_Marks(TPoList &List)
         Entry->Modified = false;
         Entry->Added = false;
     }
+    // The file holds the marks as they are now: an undo after the save changes the text only.
+    List.Taken_Marks.clear();
 }
 
 namespace {

@@ -20,6 +20,9 @@ QStringList Translation_Texts(const TPoEntry &Entry);
 // and List keeps it with Before; an edit that makes the translation Before again (an undo, a letter
 // typed and erased) brings it back.
 void Review_Edited_Translation(TPoList &List, TPoEntry &Entry, const QStringList &Before);
+// The translator decided Entry's fuzzy mark by hand (a toggle, an accept): no later edit brings
+// back a mark an earlier one took off. A save does the same for every entry (Clear_Edit_Marks).
+void Forget_Taken_Mark(TPoList &List, const TPoEntry &Entry);
 void Clear_Translation(TPoEntry &Entry);
 // Replaces Find by Replace (both display text) in the stored translation strings. Options:
 // 4 match case, 2 whole word. A hit never starts or ends inside an escape.
@@ -35,6 +38,7 @@ void Fit_Plural_Forms(TPoEntry &Entry, qint64 Wanted);
 void Clear_Entry(TPoEntry &Entry);
 
 void Renumber_Entries(TPoList &List);
+// After a save: no entry is modified or added, and no fuzzy mark an edit took off comes back.
 void Clear_Edit_Marks(TPoList &List);
 
 // Text occurs in the msgid or, failing that, the msgstr text, case ignored.

@@ -107,21 +107,11 @@ QList<uWrite_Door::TGuarded> TPoList::Sealed_Files() const
 qint64 TPoList::Damaged_Line() const
 {
     qint64 Line = 0;
-    const auto Take = [&Line](qint64 At) {
+    for (const qint64 At : {Invalid_Line, Unterminated_Line})
         if (At > 0 && (Line == 0 || At < Line))
             Line = At;
-    };
     // Where the text itself is damaged says more than the message that damage left incomplete.
-    Take(Invalid_Line);
-    Take(Unterminated_Line);
-    for (qint64 i = 0; i < Count() && Line == 0; ++i) {
-        const TPoEntry &E = Entry(i);
-        if (const TPoEntry_Extras *Extras = E.Extras.Existing(); Extras && !Extras->Unparsed_Lines.isEmpty())
-            Take(qMax<qint64>(Extras->Unparsed_Lines.first().Line, 1));
-        if (E.Msgstr.Value.isEmpty() && E.Msgstr.Lines.isEmpty() && E.Msgstr_Forms.isEmpty())
-            Take(qMax<qint64>(E.Source_Line, 1));
-    }
-    return Line;
+    return Line > 0 ? Line : Unread_Line;
 }
 
 void TPoList::Accept_File_As_Is()

@@ -490,6 +490,10 @@ public:
     // The first string line without its closing quote (from 1; 0 none), a file cut inside a string
     // above all: it is kept as a line the reader could not place.
     qint64 Unterminated_Line = 0;
+    // The first line the reader could not read as a catalog's (from 1; 0 none): a line it could not
+    // place, or where a message stops that was cut before its translation or between its forms.
+    // Comments after the last message are no such line: they are kept at the end of the file.
+    qint64 Unread_Line = 0;
     // The file read ended with a line break; a save keeps it. A catalog made anew ends with one.
     bool Final_Line_Break = true;
     // uCommon::Content_Hash of the bytes the last load read from FileName or the last Save wrote
@@ -503,7 +507,8 @@ public:
     QList<uWrite_Door::TGuarded> Sealed_Files() const;
     // The first line where the file as read was not whole: bytes invalid in its encoding, a string
     // without its closing quote (a file cut short), a line the reader could not place, a message
-    // without its translation line; 0 when it read whole.
+    // without its translation line or with fewer forms than it needs; 0 when it read whole. The
+    // reader's own verdict on the file as read, whatever was done to the entries since.
     qint64 Damaged_Line() const;
     // What a save of the catalog over FileName was made from (uCommon::TBase): the bytes it
     // read or last wrote there, or the seal of a damaged reading.

@@ -24,11 +24,15 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -263,6 +267,7 @@ public:
     {
         Catalog.Max_Form_Index = 0;
         Catalog.Unterminated_Line = 0;
+        Catalog.Unread_Line = 0;
         bool trapped = false;
         try {
             // The program's end does not wait for the rest of a huge file.
@@ -303,6 +308,8 @@ private:
     bool Is_Complete = false;
     bool Seen_Msgid = false;
     bool Seen_Msgctxt = false;
+    bool Seen_Msgstr = false;      // a msgstr or msgstr[n] line, read whole or cut
+    qsizetype Msgstr_Line = 0;     // the last of them (from 1)
     bool Line_Obsolete = false;  // the line being classified carried a "#~" prefix
     qsizetype Skip = -1;
     qsizetype Line_Index = 0;
@@ -311,6 +318,7 @@ private:
     QStringView Raw;    // the line being classified, trimmed, as the file had it
     bool Kept = false;  // that line was kept unplaced
     qsizetype First_Kept_Line = 0;  // the first line the entry being read kept unplaced (from 1); 0: none
+    qsizetype First_Text_Line = 0;  // the entry's first line that is not blank (from 1); 0: none yet
     // The context of the entry being read as the file had its lines, from line Context_Line (from 1):
     // an entry cut off after its context has no message to keep, only these lines.
     QStringList Context_Raw;
@@ -328,6 +336,7 @@ private:
             !e.Msgstr.Value.isEmpty() || !e.Msgstr.Lines.isEmpty() || !e.Msgstr_Forms.isEmpty() ||
             !e.Msgid_Plural->Value.isEmpty())
             return;
+        Note_Cut_Message();
         // As the writer lays out comments, with the obsolete prefix they were read with; lines kept
         // unplaced name the first of them, since there is no msgid line to name.
         Current->Source_Line = First_Kept_Line > 0 ? First_Kept_Line : Context_Line;
@@ -341,13 +350,49 @@ private:
             }
         if (!text.isEmpty())
             Catalog.Entries.back()->Extras.Edit().Unparsed_Lines.append(
-                TKept_Lines{text, TEntry_Part::End_Of_File, false, 0});
+                TKept_Lines{text, TEntry_Part::End_Of_File, false, 0, qint64(First_Text_Line)});
         Has_Data = false;
+    }
+
+    // The first line the file does not read as a catalog's; lines are met in order, but a cut message
+    // is told only when its entry ends.
+    void Note_Unread(qint64 Line)
+    {
+        if (Line > 0 && (Catalog.Unread_Line == 0 || Line < Catalog.Unread_Line))
+            Catalog.Unread_Line = Line;
+    }
+
+    // A message that stops before its translation (its msgid or context the last of it), a
+    // translation without a message, or a live message of fewer forms than the header names (two
+    // for a plural without a count): a file cut short there. Written back, the cut message would
+    // read as a whole one. An obsolete message's forms are not judged: the tools keep it as it is.
+    void Note_Cut_Message()
+    {
+        const TPoEntry &e = *Current;
+        if (!Seen_Msgstr) {
+            if (Seen_Msgid || Seen_Msgctxt)
+                Note_Unread(Seen_Msgid ? e.Source_Line : Context_Line);
+            return;
+        }
+        if (!Seen_Msgid && !Seen_Msgctxt) {
+            Note_Unread(Msgstr_Line);
+            return;
+        }
+        if (e.Obsolete || e.Msgstr_Forms.isEmpty())
+            return;
+        const bool plural = !e.Msgid_Plural->Value.isEmpty() || !e.Msgid_Plural->Lines.isEmpty();
+        const qint64 named = Header_NPlurals(Catalog);
+        const qint64 wanted = named >= 1 ? named : plural ? 2 : 1;
+        const qint64 read = std::count_if(e.Msgstr_Forms->cbegin(), e.Msgstr_Forms->cend(),
+                                          [](const TPoMessage &Form) { return Form.Read_Mark; });
+        if (read < wanted)
+            Note_Unread(Msgstr_Line);
     }
 
     void Complete()
     {
         if (Has_Data) {
+            Note_Cut_Message();
             if (TPoEntry_Extras *extras = Current->Extras.Existing())
                 for (TKept_Lines &kept : extras->Unparsed_Lines)
                     if (kept.Line == 0)
@@ -363,8 +408,11 @@ private:
         Is_Complete = false;
         Seen_Msgid = false;
         Seen_Msgctxt = false;
+        Seen_Msgstr = false;
+        Msgstr_Line = 0;
         Place = TPlace();
         First_Kept_Line = 0;
+        First_Text_Line = 0;
         Context_Raw.clear();
         Context_Line = 0;
         Entry_Flags.clear();
@@ -492,6 +540,10 @@ private:
     {
         if (First_Kept_Line == 0)
             First_Kept_Line = Line_Index + 1;
+        // Marks where files were joined are read and go back as they stood; any other line kept is
+        // one the reader could not read.
+        if (!Prefix)
+            Note_Unread(Own_Line > 0 ? Own_Line : Line_Index + 1);
         QList<TKept_Lines> &kept = Current->Extras.Edit().Unparsed_Lines;
         if (!Prefix && Own_Line == 0 && !kept.isEmpty()) {
             TKept_Lines &last = kept.last();
@@ -557,6 +609,8 @@ private:
 
         if (!Current->Obsolete && line.startsWith(u'#') && Current_Has_Msgid_Text())
             Complete();
+        if (First_Text_Line == 0 && !line.isEmpty())
+            First_Text_Line = I + 1;
 
         Line_Obsolete = line.size() >= 2 && line[0] == u'#' && line[1] == u'~';  // asked of every line
         if (Line_Obsolete) {
@@ -804,6 +858,8 @@ private:
     void Read_Msgstr(qsizetype I, QStringView Rest)
     {
         TPoEntry &e = *Current;
+        Seen_Msgstr = true;
+        Msgstr_Line = I + 1;
         if (!Rest.startsWith(u'[')) {
             if (Is_Unterminated_String(Rest)) {
                 Note_Unterminated(I);
@@ -931,6 +987,28 @@ bool Starts_As_Catalog(QByteArrayView Bytes)
         return Keyword(Line, "msgid") || Keyword(Line, "msgctxt") || Keyword(Line, "domain");
     }
     return false;
+}
+
+qint64 End_Comments_Line(const TPoList &Catalog)
+{
+    for (qint64 i = Catalog.Count() - 1; i >= 0; --i)
+        if (const TPoEntry_Extras *Extras = Catalog.Entry(i).Extras.Existing())
+            for (const TKept_Lines &Kept : Extras->Unparsed_Lines)
+                if (Kept.Part == TEntry_Part::End_Of_File)
+                    return qMax<qint64>(Kept.Line, 1);
+    return 0;
+}
+
+QString Not_A_Regular_File(const QString &FileName)
+{
+    struct stat Info;
+    if (::stat(QFile::encodeName(FileName).constData(), &Info) != 0)
+        return errno == ENOENT ? QString() : QString::fromLocal8Bit(std::generic_category().message(errno));
+    if (S_ISREG(Info.st_mode))
+        return {};
+    if (S_ISDIR(Info.st_mode))
+        return QString::fromLocal8Bit(std::generic_category().message(EISDIR));
+    return Local_Text(QStringLiteral("It is a pipe, a socket or a device, not a file."));
 }
 
 bool File_Starts_As_Catalog(const QString &FileName)

@@ -27,6 +27,18 @@ bool Starts_As_Catalog(QByteArrayView Bytes);
 // The same for the start of a file; False when it cannot be read.
 bool File_Starts_As_Catalog(const QString &FileName);
 
+class TPoList;
+
+// The first line of the comments that stood after the last message of the file Catalog was read
+// from (kept, and written back at its end); 0 when there were none.
+qint64 End_Comments_Line(const TPoList &Catalog);
+
+// Why FileName can not be read as a catalog's file although it is there: it is a folder, a pipe, a
+// socket or a device, or it can not be looked at (a loop of symbolic links), in the system's words
+// where it has them. Empty for a regular file, and for a name that leads to nothing yet (a new
+// file is written there).
+QString Not_A_Regular_File(const QString &FileName);
+
 // Flags of a "#," line: every comma ends an item, items are trimmed, the last one is added only
 // when it is not empty.
 QStringList Split_At_Commas(const QString &Text);

@@ -5,6 +5,7 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "catalog/po_reader.h"
+#include "foundation/languages.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 
@@ -110,13 +111,35 @@ TMerge_Step Merge_Step(const TPoEntry &Held, const TPoEntry &Copy, bool Was_Obso
     return State_Rank(Copy) > State_Rank(Held) ? TMerge_Step::Replace : Differs;
 }
 
+// Comments after a file's last message are kept with that message but belong to the file's end:
+// a copy never takes its catalog's along, and a message of the file keeps them when replaced.
+QList<TKept_Lines> End_Lines(const TPoEntry &E)
+{
+    QList<TKept_Lines> Lines;
+    if (const TPoEntry_Extras *Extras = E.Extras.Existing())
+        for (const TKept_Lines &Kept : Extras->Unparsed_Lines)
+            if (Kept.Part == TEntry_Part::End_Of_File)
+                Lines.append(Kept);
+    return Lines;
+}
+
+void Drop_End_Lines(TPoEntry &E)
+{
+    if (!End_Lines(E).isEmpty())
+        E.Extras.Edit().Unparsed_Lines.removeIf(
+            [](const TKept_Lines &Kept) { return Kept.Part == TEntry_Part::End_Of_File; });
+}
+
 // Held takes Copy's place; the translator comments of the file's message stay, the copy's follow.
 void Replace_Message(TPoEntry &Held, const TPoEntry &Copy)
 {
     const qint64 Place = Held.Index;
     const QStringList Comments = Held.Comments;
+    const QList<TKept_Lines> File_End = End_Lines(Held);
     Held = Copy;
     Held.Index = Place;
+    if (!File_End.isEmpty())
+        Held.Extras.Edit().Unparsed_Lines.append(File_End);
     QStringList Merged = Comments;
     for (const QString &C : Copy.Comments)
         if (!Merged.contains(C))
@@ -160,6 +183,31 @@ bool Reads_As_Catalog(const QString &FileName)
     return Starts_As_Catalog(Text);
 }
 
+// The language a catalog's header names (its Language, else its Language-Team); an empty record
+// when it names none the program's list knows.
+TLanguag_Iso Named_Language(const TPoList &Catalog)
+{
+    const auto &Items = Catalog.Header.Items;
+    if (const QString Code = uCommon::Trim_Text(Items[Hdr_Language].Value); !Code.isEmpty())
+        if (const TLanguag_Iso Found = Lang_List.Find_Language(Code); Found != TLanguag_Iso())
+            return Found;
+    const QString Team = uCommon::Trim_Text(Items[Hdr_Language_Team].Value.section(u'<', 0, 0));
+    return Team.isEmpty() ? TLanguag_Iso() : Lang_List.Find_Language(Team);
+}
+
+// The plural rule (a Plural-Forms value) for Target, a file that names none: the catalog's when the
+// file is of the catalog's language or does not say, else its language's from the program's list;
+// empty when there is none to give.
+QString Rule_For(const TPoList &Target, const TPoList &Source)
+{
+    const TLanguag_Iso Own = Named_Language(Target), Catalogs = Named_Language(Source);
+    if ((Own == TLanguag_Iso() || Own == Catalogs) && Header_NPlurals(Source) >= 1)
+        return Plural_Forms_Value(Source.Header.Items[Hdr_Plural_Forms].Value);
+    const QString Rule = Plural_Forms_Value(Own == TLanguag_Iso() ? Catalogs.Plural : Own.Plural);
+    const qint64 Count = Get_NPlurals(Rule);
+    return Count >= 1 && Count <= Max_Plural_Count ? Rule : QString();
+}
+
 // Qualifies: which entries of Source are written. Adjust: changes a copy before it is added.
 // A message the target holds already (by its key, obsolete or not) is never repeated: the copy
 // goes into it by Merge_Step, or it stays and counts as kept when the copy differs. Without
@@ -176,6 +224,14 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
         if (Error)
             *Error =
                 Local_Text(QStringLiteral("The file is the open catalog.|Can not save the file:")) + u'\n' + FileName;
+        return false;
+    }
+    // A folder, a pipe or a device is never read as an empty catalog and replaced by a file.
+    if (const QString Why = Not_A_Regular_File(FileName); !Why.isEmpty()) {
+        if (Error)
+            *Error = Local_Text(QStringLiteral("The name is not that of a file: messages are written only into a "
+                                               "PO file.|It was left as it was:")) +
+                     u'\n' + FileName + u'\n' + Why;
         return false;
     }
     if (Keep_Existing && QFileInfo(FileName).isFile() && !Reads_As_Catalog(FileName)) {
@@ -200,10 +256,13 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
         return false;
     }
     if (Target.Count() == 0) {
-        if (Source.Count() > 0)
-            Target.Add_Entry(Source.Entry(0));
-        else
+        if (Source.Count() > 0) {
+            TPoEntry Header = Source.Entry(0);
+            Drop_End_Lines(Header);
+            Target.Add_Entry(Header);
+        } else {
             Ensure_Header_Entry(Target);
+        }
     }
     Set_Revision_Date(Target);
     Build_Header(Target);
@@ -221,15 +280,17 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
         for (qint64 i = 1; i < Target.Count(); ++i)
             Hold_Pair(Target.Entry(i));
     const qint64 Held_Before = Target.Count();  // the file's own messages, before any copy
-    // The file's number of plural forms; one that names none (or a template's placeholder) takes the
-    // catalog's with its plurals.
+    // The file's number of plural forms; one that names none (or a template's placeholder) takes its
+    // language's rule with its plurals.
     const bool Names_Forms = Header_NPlurals(Target) >= 1;
-    const qint64 Forms_Wanted = Names_Forms ? Header_NPlurals(Target) : Header_NPlurals(Source);
+    const QString Rule = Names_Forms ? QString() : Rule_For(Target, Source);
+    const qint64 Forms_Wanted = Names_Forms ? Header_NPlurals(Target) : Get_NPlurals(Rule);
     const auto Copy_Of = [&](qint64 i, TPoEntry &Copy) {
         const TPoEntry &E = Source.Entry(i);
         if (!Qualifies(E))
             return false;
         Copy = E;
+        Drop_End_Lines(Copy);
         Adjust(Copy);
         // Left out when the file holds it already, live or as the copy would be written; a copy
         // written live still makes an obsolete one of the file live.
@@ -293,11 +354,16 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     }
     // Plural messages in a file whose header names no plural forms would make the file invalid.
     auto &Items = Target.Header.Items;
-    if (Added_Plural && !Names_Forms && Header_NPlurals(Source) >= 1) {
-        for (const THeader_Item_Index Item : {Hdr_Plural_Forms, Hdr_NPlurals, Hdr_Plural})
-            Items[Item] = Source.Header.Items[Item];
+    if (Added_Plural && !Names_Forms && !Rule.isEmpty()) {
+        Items[Hdr_Plural_Forms].Name = Header_Template().Items[Hdr_Plural_Forms].Name;
+        Items[Hdr_Plural_Forms].Value = Rule;
+        Items[Hdr_Plural_Forms].State = 2;
+        Items[Hdr_NPlurals].Name = Header_Template().Items[Hdr_NPlurals].Name;
+        Items[Hdr_NPlurals].Value = QString::number(Get_NPlurals(Rule));
+        Items[Hdr_NPlurals].State = 2;
         Build_Header(Target);
     }
+    Done.No_Plural_Rule = Added_Plural && !Names_Forms && Rule.isEmpty();
     // A copy added or made live after the file's obsolete messages is written before them.
     Target.Move_Obsolete_To_End();
     if (!Target.Save(nullptr, true, Error))

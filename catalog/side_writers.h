@@ -14,6 +14,9 @@ struct TMerge_Counts {
     qint64 Added = 0;
     qint64 Replaced = 0;
     qint64 Kept = 0;
+    // Plural messages went into a file that names no plural rule, and none was known for its
+    // language: the file needs one before it is compiled.
+    bool No_Plural_Rule = false;
 };
 
 // Asked once, before a merge changes anything, when Count messages of the file hold a different

@@ -1,6 +1,7 @@
 // The message editor window.
 #include "dialogs/frm_message_editor.h"
 
+#include "catalog/entry_operations.h"
 #include "catalog/format_runs.h"
 #include "catalog/message_text.h"
 #include "controls/command_keys.h"
@@ -368,7 +369,17 @@ void Tfrm_Message_Editor::bt_SaveClick()
     Applied_Text = txt_Msg->Text();
     // Storing the translation brings the counts up to date; the status bar shows them at once.
     Main_Window().Set_Translation(Index, 0, Applied_Text);
-    FMsgstr = Shown_Msgstr(Po_List->Entry(Index));
+    // Apply is the translator's accept: the message is sure now, also when its text did not change,
+    // and no later undo brings the mark back.
+    TPoEntry &E = Po_List->Entry(Index);
+    if (E.Fuzzy) {
+        const TPoList::TStat_Share Counted_Before = TPoList::Stat_Share(E);
+        Set_Fuzzy(E, false);
+        Po_List->Restate_Entry(Counted_Before, Index);
+    }
+    Forget_Taken_Mark(*Po_List, E);
+    E.Modified = true;
+    FMsgstr = Shown_Msgstr(E);
     Po_List->Set_Modified(true);
     Main_Window().Refresh_Grid_Translation_Cell(Index);
     Main_Window().Update_Status_Bar();

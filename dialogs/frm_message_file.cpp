@@ -162,13 +162,23 @@ bool TMessage_File_Form::Ask_Replace_Different(qint64 Count)
 
 void TMessage_File_Form::Report_Merge(const TMerge_Counts &Counts)
 {
+    QString Text;
     if (Counts.Kept > 0 || Counts.Replaced > 0)
-        Show_Info_Bidi(Local_Text_Fmt(QStringLiteral("Messages kept as the existing file had them: %*|Messages "
-                                                     "added: %*||Messages of the file that took a copy's "
-                                                     "translation: %*||A copy fills only what a message there "
-                                                     "lacks; a different translation is replaced only when you say "
-                                                     "so."),
-                                      {QString::number(Counts.Kept), QString::number(Counts.Added),
-                                       QString::number(Counts.Replaced)}),
-                       Localization.Is_Rtl);
+        Text = Local_Text_Fmt(QStringLiteral("Messages kept as the existing file had them: %*|Messages "
+                                             "added: %*||Messages of the file that took a copy's "
+                                             "translation: %*||A copy fills only what a message there "
+                                             "lacks; a different translation is replaced only when you say "
+                                             "so."),
+                              {QString::number(Counts.Kept), QString::number(Counts.Added),
+                               QString::number(Counts.Replaced)});
+    if (!Counts.No_Plural_Rule) {
+        if (!Text.isEmpty())
+            Show_Info_Bidi(Text, Localization.Is_Rtl);
+        return;
+    }
+    // msgfmt refuses plural messages in a file without a rule: the translator learns it now.
+    const QString Note = Local_Text(QStringLiteral("Plural messages were added, but the file names no plural rule "
+                                                   "and none is known for its language: add a Plural-Forms line to "
+                                                   "its header before it is compiled."));
+    Show_Warning_Bidi(Text.isEmpty() ? Note : Text + QStringLiteral("||") + Note, Localization.Is_Rtl);
 }

@@ -252,6 +252,8 @@ void Set_Entry_Fuzzy(qint64 Index, bool Value)
     Set_Fuzzy(*E, Value);
     if (Value)
         Set_Approved(*E, false);
+    // Set by hand, the mark stays as the translator left it through any later undo.
+    Forget_Taken_Mark(*Po_List, *E);
     E->Modified = true;
     Po_List->Restate_Entry(Counted_Before, Index);
     Refresh_After_Review(Index);
@@ -267,6 +269,7 @@ void Set_Entry_Approved(qint64 Index, bool Value)
     if (Value) {
         Set_Fuzzy(*E, false);
         Set_Rejected(*E, false);
+        Forget_Taken_Mark(*Po_List, *E);
     }
     E->Modified = true;
     Po_List->Restate_Entry(Counted_Before, Index);

@@ -27,19 +27,30 @@
 
 namespace {
 
-// The system's words for why Folder could not be made: each level is made in turn, and the first
-// one refused speaks (a file where a folder should be, no permission, a full disk).
-QString Folder_Refusal(const QString &Folder)
+// Makes Folder and every folder above it that is not there yet, each level in turn; the first one
+// refused speaks in the system's words (a file where a folder should be, no permission, a full
+// disk). Empty when the folder stands.
+QString Make_Folder(const QString &Folder)
 {
+    const auto System_Text = [](int Error) { return QString::fromLocal8Bit(std::generic_category().message(Error)); };
     QString Path;
     for (const QString &Level : QDir::cleanPath(Folder).split(u'/')) {
         Path += Level + u'/';
         if (Level.isEmpty())
             continue;
-        if (::mkdir(QFile::encodeName(Path).constData(), 0777) != 0 && errno != EEXIST)
-            return QString::fromLocal8Bit(std::generic_category().message(errno));
+        const QByteArray Name = QFile::encodeName(Path);
+        if (::mkdir(Name.constData(), 0777) == 0)
+            continue;
+        if (errno != EEXIST)
+            return System_Text(errno);
+        // Something of that name is there: a plain file (or a link to one) is no folder to go into.
+        struct stat Info;
+        if (::stat(Name.constData(), &Info) != 0)
+            return System_Text(errno);
+        if (!S_ISDIR(Info.st_mode))
+            return System_Text(ENOTDIR);
     }
-    return QString::fromLocal8Bit(std::generic_category().message(EIO));
+    return {};
 }
 // The project file stores counts as decimal text; the node reader's own number is only 32-bit.
 qint64 Count_Of(const uParser::TNode &File, const QString &Name)
@@ -276,9 +287,8 @@ qint64 TProject::CopyFilesTo(const QString &Folder, QStringList *Failures) const
         const QString Rest = QDir::cleanPath(Source.absoluteFilePath());
         const QString Copy = QDir::cleanPath(Base + u'/' + Rest);
         const QString Copy_Folder = QFileInfo(Copy).absolutePath();
-        if (!QDir().mkpath(Copy_Folder)) {
-            // QDir gives no reason: the system's is that of the folder that refused the new one.
-            Failed(S.Path, Folder_Refusal(Copy_Folder));
+        if (const QString Refused = Make_Folder(Copy_Folder); !Refused.isEmpty()) {
+            Failed(S.Path, Refused);
             continue;
         }
         // Written whole or not at all: a failed copy leaves the earlier backup. A backup replaces

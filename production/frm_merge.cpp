@@ -3,6 +3,7 @@
 #include "foundation/ui/form_utils.h"
 
 #include "catalog/message_text.h"
+#include "catalog/po_reader.h"
 #include "controls/canvas.h"
 #include "controls/win_colors.h"
 #include "controls/zel_grid.h"
@@ -407,6 +408,11 @@ bool Tfrm_Merge::Load_Reference(const QString &FileName)
         return false;
     if (uWrite_Door::Same_File(FileName, Po_List->FileName)) {
         Show_Warning(Local_Text(QStringLiteral("The two files are identical")) + u'.');
+        return false;
+    }
+    // A folder or a pipe is no reference: the user learns why, in the system's words where it has them.
+    if (const QString Why = Not_A_Regular_File(FileName); !Why.isEmpty()) {
+        Show_Error(Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + Ltr_Isolate(FileName) + u'\n' + Why);
         return false;
     }
     // Read into a new catalog and keep it only when the read worked.

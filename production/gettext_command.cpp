@@ -2,6 +2,7 @@
 #include "production/gettext_command.h"
 
 #include "catalog/po_list.h"
+#include "catalog/po_reader.h"
 #include "catalog/po_writer.h"
 #include "catalog/temp_files.h"
 #include "controls/clipboard_seam.h"
@@ -362,6 +363,9 @@ public:
         Catalog.FileName = FName;
         const bool Loaded = Catalog.Load();
         Line = Catalog.Damaged_Line();
+        // xgettext ends its file with a message: comments after the last one are the next cut off.
+        if (Line == 0)
+            Line = End_Comments_Line(Catalog);
         return Loaded && Line == 0;
     }
     // The run's file in the output's place, with the output's permissions, through the one writer:

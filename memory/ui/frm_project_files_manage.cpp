@@ -1029,9 +1029,11 @@ void Tfrm_Project_Files_Manage::Backup()
     QStringList Failures;
     const qint64 Copied = Project.CopyFilesTo(Folder, &Failures);
     QApplication::restoreOverrideCursor();
-    // The user learns what the backup holds: a folder that took nothing is no backup.
-    QString Text =
-        Local_Text_Fmt(QStringLiteral("%* files copied to:"), {QString::number(Copied)}) + u'|' + Ltr_Isolate(Folder);
+    // The user learns what the backup holds: a folder that took nothing is no backup. One file has
+    // words of its own; a language file words any other count so that it agrees with the number.
+    QString Text = (Copied == 1 ? Local_Text(QStringLiteral("1 file copied to:"))
+                                : Local_Text_Fmt(QStringLiteral("%* files copied to:"), {QString::number(Copied)})) +
+                   u'|' + Ltr_Isolate(Folder);
     if (Failures.isEmpty()) {
         uMsgBox::Show_Info_Bidi(Text, Localization.Is_Rtl);
         return;

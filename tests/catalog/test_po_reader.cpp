@@ -1,5 +1,6 @@
 // The PO reader: fixture files against a dump of the model, decoding, failures and the reader's
 // own rules (line splitting, flags, progress announcements, raw loading).
+#include "catalog/catalog_ends.h"
 #include "catalog/po_dump_support.h"
 
 #include "catalog/message_text.h"
@@ -10,9 +11,11 @@
 #include "foundation/termination_watch.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <ctime>
 
 namespace {
@@ -513,6 +516,56 @@ TEST(Decoding, Lines_Split_At_Every_Line_Break)
     };
     for (const TCase &c : cases)
         EXPECT_EQ(Split_Text_Lines(QString::fromUtf8(c.Text)), c.Lines) << c.Text;
+}
+
+// Every way a catalog is read gives one verdict on where it stops reading as a catalog: comments,
+// blank lines, no final line break and CRLF after the last message are a sound end (a comment there
+// is no line the reader could not place); a string cut, a message cut before its translation line or
+// between its forms, a line no keyword starts are named by their line.
+TEST(Reader_Damage, A_Sound_End_Reads_Whole_And_A_Cut_End_Names_Its_Line)
+{
+    QList<Catalog_Ends::TEnd> Ends = Catalog_Ends::Sound() + Catalog_Ends::Cut();
+    // The count of forms a plural needs: the header's, two when it names none.
+    const QByteArray No_Count = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                "msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"x\"\n";
+    const QByteArray One_Form = "msgid \"\"\nmsgstr \"\"\n\"Plural-Forms: nplurals=1; plural=0;\\n\"\n\n"
+                                "msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"x\"\n";
+    Ends += {{"one form where the header names no count", No_Count, 7, {}},
+             {"two forms where the header names no count", No_Count + "msgstr[1] \"y\"\n", 0, {}},
+             {"one form where the header names one", One_Form, 0, {}}};
+    const struct {
+        const char *Name;
+        std::function<void(TPoList &, const QByteArray &)> Read;
+    } Readers[] = {
+        {"a UTF-8 file", [](TPoList &C, const QByteArray &T) { PoTest::Load(C, PoTest::Temp_File(QStringLiteral("e.po"), T)); }},
+        {"a UTF-16 file",
+         [](TPoList &C, const QByteArray &T) {
+             QStringEncoder To_Utf16(QStringConverter::Utf16LE);
+             PoTest::Load(C, PoTest::Temp_File(QStringLiteral("e.po"), "\xFF\xFE" + QByteArray(To_Utf16(QString::fromUtf8(T)))));
+         }},
+        {"a raw read",
+         [](TPoList &C, const QByteArray &T) {
+             C.Raw = true;
+             PoTest::Load(C, PoTest::Temp_File(QStringLiteral("e.po"), T));
+         }},
+        {"lines in memory",
+         [](TPoList &C, const QByteArray &T) {
+             QStringList Lines = Split_Text_Lines(QString::fromUtf8(T));
+             C.Parse_Po_Lines(Lines);
+         }},
+    };
+    for (const auto &R : Readers)
+        for (const Catalog_Ends::TEnd &E : Ends) {
+            SCOPED_TRACE(std::string(R.Name) + ", " + E.Name);
+            TPoList Catalog;
+            R.Read(Catalog, E.Text);
+            EXPECT_EQ(Catalog.Damaged_Line(), E.Line);
+            // A sound end keeps the messages before it.
+            if (E.Line == 0 && E.Text.startsWith(Catalog_Ends::Head)) {
+                ASSERT_GE(Catalog.Count(), 2);
+                EXPECT_EQ(MsgStr_Text(Catalog.Entry(1)), QString::fromUtf8("Otw\xc3\xb3rz"));
+            }
+        }
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
 // Obsolete and selected messages written into separate PO files, merged or not.
+#include "catalog/catalog_ends.h"
 #include "catalog/message_text.h"
 #include "catalog/po_dump_support.h"
 #include "catalog/po_header.h"
 #include "catalog/side_writers.h"
 #include "common/test_support.h"
+#include "foundation/languages.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -405,6 +412,147 @@ TEST(SideWriters, ACutTargetIsRefusedWithItsLineAndKeptByteForByte)
             EXPECT_TRUE(Error.contains(QStringLiteral("Line %1 ").arg(S.Line))) << Error.toStdString();
             EXPECT_TRUE(Error.contains(File)) << Error.toStdString();
         }
+}
+
+// A target that ends soundly (comments after its last message, blank lines, no final line break,
+// CRLF) takes the copies and keeps its messages, its last comments at its end and its line ends,
+// also when its last message is replaced; the catalog's own closing comments stay out. One cut
+// after a keyword line or between forms is refused with that line and stays byte for byte.
+TEST(SideWriters, EveryEndOfATargetIsKeptOrRefusedWithItsLine)
+{
+    TPoList Source;
+    Source.FileName = PoTest::Temp_File(
+        QStringLiteral("source.po"),
+        TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("side_writers/source.po"))) +
+            "\n# the catalog's own closing note\n");
+    PoTest::Load(Source, Source.FileName);
+    for (qint64 i = 1; i < Source.Count(); ++i)
+        Source.Entry(i).Selected = true;
+    const struct {
+        const char *Command;
+        std::function<bool(const QString &File, QString *Error)> Merge;
+    } Commands[] = {
+        {"Save Selected, added to the file, replacing on yes",
+         [&](const QString &File, QString *Error) {
+             return Export_Selected_Messages(Source, File, true, Error, nullptr, [](qint64) { return true; });
+         }},
+        {"Save Obsolete as live, merged",
+         [&](const QString &File, QString *Error) { return Save_Obsolete(Source, File, false, true, Error); }}};
+    for (const auto &C : Commands) {
+        for (const Catalog_Ends::TEnd &E : Catalog_Ends::Sound()) {
+            SCOPED_TRACE(std::string(C.Command) + ", " + E.Name);
+            const QString File = PoTest::Temp_File(QStringLiteral("ends.po"), E.Text);
+            QString Error;
+            ASSERT_TRUE(C.Merge(File, &Error)) << Error.toStdString();
+            const QByteArray Written = TestSupport::Read_Bytes(File);
+            EXPECT_TRUE(Written.contains("msgid \"Open\"")) << Written.constData();
+            EXPECT_TRUE(Written.contains("msgid \"Old two\"") || Written.contains("msgid \"Close\"")) << Written.constData();
+            EXPECT_TRUE(Written.trimmed().endsWith(E.Kept)) << Written.constData();
+            EXPECT_FALSE(Written.contains("closing note")) << Written.constData();
+            EXPECT_EQ(Written.contains("\r\n"), E.Crlf());
+            EXPECT_EQ(QByteArray(Written).replace("\r\n", "").contains('\n'), !E.Crlf());
+            EXPECT_EQ(Written.endsWith('\n'), E.Final_Break());
+            TPoList Again;
+            PoTest::Load(Again, File);
+            EXPECT_EQ(Again.Damaged_Line(), 0);
+            TestSupport::Expect_Msgfmt_Accepts(File);
+        }
+        for (const Catalog_Ends::TEnd &E : Catalog_Ends::Cut()) {
+            SCOPED_TRACE(std::string(C.Command) + ", " + E.Name);
+            const QString File = PoTest::Temp_File(QStringLiteral("cut.po"), E.Text);
+            QString Error;
+            EXPECT_FALSE(C.Merge(File, &Error));
+            EXPECT_EQ(TestSupport::Read_Bytes(File), E.Text);
+            EXPECT_TRUE(Error.startsWith(QStringLiteral("Line %1 ").arg(E.Line))) << Error.toStdString();
+        }
+    }
+}
+
+// A name that leads to no regular file (a folder, a pipe, a loop of symbolic links) is refused with
+// its reason, merged into or replaced: never read as an empty catalog and replaced by a file.
+TEST(SideWriters, ANameThatIsNoFileIsRefusedWithItsReason)
+{
+    TPoList Source;
+    Load_Source(Source);
+    for (qint64 i = 1; i < Source.Count(); ++i)
+        Source.Entry(i).Selected = true;
+    const QString Folder = PoTest::Temp_Folder();
+    const QString Pipe = Folder + QStringLiteral("pipe.po"), Loop = Folder + QStringLiteral("loop.po"),
+                  Sub = Folder + QStringLiteral("folder.po");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(Folder + QStringLiteral("loop2.po"), Loop));
+    ASSERT_TRUE(QFile::link(Loop, Folder + QStringLiteral("loop2.po")));
+    ASSERT_TRUE(QDir().mkpath(Sub));
+    const struct {
+        QString Name;
+        QString Reason;
+    } Names[] = {
+        {Pipe, QStringLiteral("It is a pipe, a socket or a device, not a file.")},
+        {Loop, QString::fromLocal8Bit(std::generic_category().message(ELOOP))},
+        {Sub, QString::fromLocal8Bit(std::generic_category().message(EISDIR))},
+    };
+    for (const auto &N : Names)
+        for (const bool Merge : {true, false}) {
+            SCOPED_TRACE(N.Name.toStdString() + (Merge ? ", merged" : ", replaced"));
+            QString Error;
+            EXPECT_FALSE(Export_Selected_Messages(Source, N.Name, Merge, &Error));
+            EXPECT_TRUE(Error.endsWith(u'\n' + N.Reason)) << Error.toStdString();
+            EXPECT_FALSE(Save_Obsolete(Source, N.Name, true, Merge, &Error));
+            EXPECT_TRUE(Error.contains(N.Name)) << Error.toStdString();
+        }
+    struct stat Info;
+    EXPECT_TRUE(::stat(QFile::encodeName(Pipe).constData(), &Info) == 0 && S_ISFIFO(Info.st_mode));
+    EXPECT_TRUE(QFileInfo(Loop).isSymLink());
+    EXPECT_TRUE(QFileInfo(Sub).isDir());
+}
+
+// Plural messages added to a file that names no plural rule take the rule of the file's own language
+// from the program's list, never the catalog's of another language; a language the list has no rule
+// for gets none, and the merge says so. A file that does not say its language takes the catalog's.
+TEST(SideWriters, AFileWithoutAPluralRuleTakesItsOwnLanguagesRule)
+{
+    const QByteArray Polish_Rule = "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);";
+    const QString List = PoTest::Temp_File(
+        QStringLiteral("iso_langs.sml"),
+        "languages\n  Afar\n    Code 2 = aar\n    Code 1 = aa\n    Plural\n"
+        "  German\n    Code 2 = deu\n    Code 1 = de\n    Plural = nplurals=2; plural=(n != 1)\n"
+        "  Polish\n    Code 2 = pol\n    Code 1 = pl\n    Plural = " + Polish_Rule.chopped(1) + "\n");
+    ASSERT_TRUE(Lang_List.Load_From_File(List));
+    TPoList Source;
+    Source.FileName = PoTest::Temp_File(
+        QStringLiteral("de.po"), "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                                 "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\nmsgid \"%d file\"\n"
+                                 "msgid_plural \"%d files\"\nmsgstr[0] \"%d Datei\"\nmsgstr[1] \"%d Dateien\"\n");
+    PoTest::Load(Source, Source.FileName);
+    Source.Entry(1).Selected = true;
+    const struct {
+        const char *Language;
+        QByteArray Rule;  // the file's Plural-Forms afterwards
+        qsizetype Forms;
+    } Cases[] = {
+        {"pl", Polish_Rule, 3},
+        {"aa", "", 2},
+        {"", "nplurals=2; plural=(n != 1);", 2},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Language);
+        const QString File = PoTest::Temp_File(
+            QStringLiteral("target.po"), "msgid \"\"\nmsgstr \"\"\n\"Language: " + QByteArray(C.Language) +
+                                             "\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                             "msgid \"Save\"\nmsgstr \"Zapisz\"\n");
+        QString Error;
+        TMerge_Counts Counts;
+        ASSERT_TRUE(Export_Selected_Messages(Source, File, true, &Error, &Counts)) << Error.toStdString();
+        EXPECT_EQ(Header_Value(File, Hdr_Plural_Forms).toStdString(), C.Rule.toStdString());
+        EXPECT_EQ(Counts.No_Plural_Rule, C.Rule.isEmpty());
+        TPoList Written;
+        PoTest::Load(Written, File);
+        ASSERT_EQ(Written.Count(), 3);
+        EXPECT_EQ(Written.Entry(2).Msgstr_Forms.size(), C.Forms);
+        if (!C.Rule.isEmpty())
+            TestSupport::Expect_Msgfmt_Accepts(File);
+    }
+    Lang_List = TLangList();
 }
 
 TEST(SideWriters, AFailedWriteLeavesTheOldFile)

@@ -125,6 +125,49 @@ TEST_F(Editor_Window, a_plural_entry_is_edited_through_its_first_form_and_apply_
     EXPECT_EQ(Message_Text(Po_List->Entry(3).Msgstr_Forms[1]), QStringLiteral("%d Dateien"));
 }
 
+// Apply is the translator's accept: it clears the fuzzy mark also on a text it leaves as it was,
+// marks the catalog modified, and no later edit in the main window brings the mark back.
+TEST_F(Editor_Window, apply_accepts_the_translation_and_its_fuzzy_mark_stays_off)
+{
+    ASSERT_TRUE(Po_List->Entry(1).Fuzzy);
+    for (const bool Typed : {false, true}) {
+        SCOPED_TRACE(Typed ? "a letter typed in the main window first" : "unchanged");
+        Path = Load(QStringLiteral("dialogs/views.po"));
+        if (Typed) {
+            Form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+            Select(1);
+            Form->txtMsgStr->setFocus();
+            Form->txtMsgStr->moveCursor(QTextCursor::End);
+            QTest::keyClick(Form->windowHandle(), Qt::Key_X);
+            ASSERT_FALSE(Po_List->Entry(1).Fuzzy);
+            QTest::keyClick(Form->windowHandle(), Qt::Key_Backspace);
+            ASSERT_TRUE(Po_List->Entry(1).Fuzzy) << "a letter typed and erased gives the mark back";
+            QTest::keyClick(Form->windowHandle(), Qt::Key_X);
+        }
+        Po_List->Set_Modified(false);
+        const qint64 Fuzzy_Before = Po_List->Stat.Fuzzy;
+        Open(1);
+        M()->bt_Save->click();
+        EXPECT_FALSE(Po_List->Entry(1).Fuzzy);
+        EXPECT_TRUE(Po_List->Modified);
+        EXPECT_EQ(Po_List->Stat.Fuzzy, Fuzzy_Before - (Typed ? 0 : 1));
+        EXPECT_EQ(Form->lbl_Trig_Fuzzy->Caption(), QStringLiteral("Ready"));
+        if (Typed) {
+            // The letter erased again: the text the mark stood on, but the translator accepted it.
+            Form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+            Form->txtMsgStr->setFocus();
+            Form->txtMsgStr->moveCursor(QTextCursor::End);
+            QTest::keyClick(Form->windowHandle(), Qt::Key_Backspace);
+            ASSERT_EQ(Message_Text(Po_List->Entry(1).Msgstr), QStringLiteral("Offnen"));
+            EXPECT_FALSE(Po_List->Entry(1).Fuzzy);
+        }
+        ASSERT_TRUE(Save_Catalog());
+        EXPECT_FALSE(TestSupport::Read_Bytes(Path).contains("fuzzy"));
+    }
+}
+
 TEST_F(Editor_Window, keys_insert_tokens_at_the_caret_and_step_through_the_catalog)
 {
     Open(2);

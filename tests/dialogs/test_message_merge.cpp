@@ -3,10 +3,12 @@
 // of the file's message of the same key only when it brings what that message lacks, a different
 // translation there is replaced only after one question, and the box at the end counts the
 // messages kept as the file had them.
+#include "catalog/catalog_ends.h"
 #include "catalog/message_text.h"
 #include "dialogs/frm_message_remove.h"
 #include "dialogs/frm_message_save.h"
 #include "dialogs/frm_obsolet_save.h"
+#include "foundation/languages.h"
 #include "mainwindow/menu_window.h"
 
 #include <QCheckBox>
@@ -368,26 +370,67 @@ TEST_F(Message_Merge, a_file_that_is_no_catalog_is_left_as_it_was)
     }
 }
 
-// A target cut short (its last translation without a closing quote) is refused with its line by
-// every command that merges into it, the dialog stays open and the file stays byte for byte.
-TEST_F(Message_Merge, a_target_cut_short_is_refused_with_its_line_and_left_byte_for_byte)
+// Every end of an existing file, by every command that merges into it: a sound end (comments after
+// the last message, blank lines, no final line break, CRLF) takes the copies and keeps the file's
+// messages and its last comments at its end; a cut one (inside a string, after a keyword line,
+// between forms) is refused with its line, the dialog stays open, nothing is removed and the file
+// stays byte for byte.
+TEST_F(Message_Merge, every_end_of_the_file_is_kept_or_refused_with_its_line)
 {
     for (const TCommand Command : {Save_Selected, Remove_Selected, Obsolete_As_Live}) {
-        SCOPED_TRACE(Command_Name[Command]);
-        Open_Catalog(Command);
-        const qint64 Count = Po_List->Count();
-        const QString Target = Write_Target();
-        const QByteArray Cut = TestSupport::Read_Bytes(Target) + "\nmsgid \"Close\"\nmsgstr \"Ferm";
-        ASSERT_TRUE(TestSupport::Write_Bytes(Target, Cut));
-        const qint64 Line = Cut.count('\n') + 1;
-        Asked.clear();
-        EXPECT_FALSE(Run(Command, Target)) << "the dialog stays open";
-        EXPECT_EQ(TestSupport::Read_Bytes(Target), Cut);
-        EXPECT_EQ(Po_List->Count(), Count) << "nothing removed";
-        ASSERT_EQ(Asked.size(), 1);
-        EXPECT_TRUE(Asked.first().contains(QStringLiteral("Line %1 ").arg(Line))) << Asked.first().toStdString();
-        EXPECT_TRUE(Asked.first().contains(Target)) << Asked.first().toStdString();
-        if (Command == Obsolete_As_Live)
-            frm_Obsolet_Save->close();
+        for (const Catalog_Ends::TEnd &E : Catalog_Ends::Sound() + Catalog_Ends::Cut()) {
+            SCOPED_TRACE(std::string(Command_Name[Command]) + ", " + E.Name);
+            Open_Catalog(Command);
+            const qint64 Count = Po_List->Count();
+            const QString Target = Dir.filePath(QStringLiteral("existing.po"));
+            ASSERT_TRUE(TestSupport::Write_Bytes(Target, E.Text));
+            Asked.clear();
+            const bool Closed = Run(Command, Target);
+            const QByteArray Written = TestSupport::Read_Bytes(Target);
+            if (E.Line == 0) {
+                EXPECT_TRUE(Closed);
+                EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+                EXPECT_TRUE(Written.contains("msgid \"Open\"")) << Written.constData();
+                EXPECT_TRUE(Written.contains("msgid \"absent / ")) << Written.constData();
+                EXPECT_TRUE(Written.trimmed().endsWith(E.Kept)) << Written.constData();
+                EXPECT_EQ(Written.contains("\r\n"), E.Crlf());
+                continue;
+            }
+            EXPECT_FALSE(Closed) << "the dialog stays open";
+            EXPECT_EQ(Written, E.Text);
+            EXPECT_EQ(Po_List->Count(), Count) << "nothing removed";
+            ASSERT_EQ(Asked.size(), 1);
+            EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("Line %1 ").arg(E.Line))) << Asked.first().toStdString();
+            EXPECT_TRUE(Asked.first().contains(Target)) << Asked.first().toStdString();
+            if (Command == Obsolete_As_Live)
+                frm_Obsolet_Save->close();
+        }
     }
+}
+
+// A plural message saved into a file of another language that names no plural rule, a language the
+// program's list knows no rule for: the file gets none (never the catalog's French one), and the box
+// at the end says the file needs one.
+TEST_F(Message_Merge, a_file_left_without_a_plural_rule_is_named_in_the_box)
+{
+    ASSERT_TRUE(TestSupport::Install_Language_List());
+    Lang_List.Load();
+    const QString Path = Dir.filePath(QStringLiteral("plural.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, Header + "msgid \"%d file\"\nmsgid_plural \"%d files\"\n"
+                                                        "msgstr[0] \"%d fichier\"\nmsgstr[1] \"%d fichiers\"\n"));
+    Current_File = Path;
+    Load_Catalog();
+    ASSERT_TRUE(Po_List);
+    const QString Target = Dir.filePath(QStringLiteral("klingon.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Target, "msgid \"\"\nmsgstr \"\"\n\"Language: tlh\\n\"\n"
+                                                 "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                                 "msgid \"Save\"\nmsgstr \"pol\"\n"));
+    Asked.clear();
+    EXPECT_TRUE(Run(Save_Selected, Target));
+    ASSERT_EQ(Asked.size(), 1);
+    EXPECT_TRUE(Asked.first().contains(QStringLiteral("add a Plural-Forms line"))) << Asked.first().toStdString();
+    const QByteArray Written = TestSupport::Read_Bytes(Target);
+    EXPECT_TRUE(Written.contains("msgid_plural \"%d files\"")) << Written.constData();
+    EXPECT_FALSE(Written.contains("Plural-Forms")) << Written.constData();
+    Lang_List = TLangList();
 }

@@ -521,6 +521,7 @@ TEST_F(Editors_Window, undo_goes_back_through_the_shown_texts_in_every_editor)
 // Keys that leave the translation as it was change no mark in any editor: a Return the store cuts
 // (F2 then Return in a cell), a letter then BackSpace, a letter or a Tab then Ctrl+Z, also when the
 // edit was stored in between; the saved message stays fuzzy. The comment editor never touches it.
+// Only the message editor's Apply clears it: that button is the translator's accept.
 TEST_F(Editors_Window, a_key_that_changes_nothing_keeps_the_fuzzy_mark_in_every_editor)
 {
     std::vector<Editor> All = Editors();
@@ -580,11 +581,13 @@ TEST_F(Editors_Window, a_key_that_changes_nothing_keeps_the_fuzzy_mark_in_every_
                 }
             }
             Ed.Store();
+            const bool Accepted = std::string(Ed.Name) == "message editor";
             EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QStringLiteral("quatre"));
-            EXPECT_TRUE(Po_List->Entry(4).Fuzzy);
+            EXPECT_EQ(Po_List->Entry(4).Fuzzy, !Accepted);
             ASSERT_TRUE(Save_Catalog());
             const QByteArray Saved = TestSupport::Read_Bytes(Path);
-            EXPECT_TRUE(Saved.contains("#, fuzzy\nmsgid \"Close\\n\"\nmsgstr \"quatre\"")) << Saved.constData();
+            EXPECT_EQ(Saved.contains("#, fuzzy\nmsgid \"Close\\n\"\nmsgstr \"quatre\""), !Accepted) << Saved.constData();
+            EXPECT_TRUE(Saved.contains("msgid \"Close\\n\"\nmsgstr \"quatre\"")) << Saved.constData();
         }
     }
 }

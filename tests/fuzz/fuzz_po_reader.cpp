@@ -73,6 +73,10 @@ static size_t Read_Input(const uint8_t *Data, size_t Size)
     QString Error;
     if (!List.Load(&Error))
         return 0;
+    // The verdict the merges and the update ask of a file before they use it.
+    const qint64 Damaged = List.Damaged_Line(), End = End_Comments_Line(List);
+    if (Damaged < 0 || End < 0)
+        std::abort();
     List.Save_Copy_As(Saved, &Error);
     return Records(List);
 }

@@ -202,6 +202,40 @@ TEST_F(Translation_Edit, each_key_is_stored_once_and_a_key_that_changes_nothing_
     EXPECT_TRUE(Po_List->Entry(2).Fuzzy);
 }
 
+// A fuzzy mark the translator sets or clears by hand, or one a save wrote, is final: a letter typed
+// and erased after it brings back the text the mark stood on, not the mark.
+TEST_F(Translation_Edit, a_mark_decided_by_hand_or_saved_is_not_brought_back_by_a_later_edit)
+{
+    Show_Window();
+    const struct {
+        const char *Way;
+        std::function<void()> Take;
+    } Ways[] = {
+        {"Alt+Z twice", [] {
+             Key(Qt::Key_Z, Qt::AltModifier);
+             Key(Qt::Key_Z, Qt::AltModifier);
+         }},
+        {"Ctrl+S", [] { Key(Qt::Key_S, Qt::ControlModifier); }},
+    };
+    for (const auto &W : Ways) {
+        SCOPED_TRACE(W.Way);
+        Load(QStringLiteral("mainwindow/edit/lines.po"));
+        Select(2);  // "Fermez", fuzzy
+        Str()->setFocus();
+        Str()->moveCursor(QTextCursor::Start);
+        Type(QStringLiteral("r"));
+        ASSERT_FALSE(Po_List->Entry(2).Fuzzy);
+        W.Take();
+        ASSERT_FALSE(Po_List->Entry(2).Fuzzy);
+        Str()->setFocus();
+        Str()->moveCursor(QTextCursor::Start);
+        Key(Qt::Key_Delete);
+        ASSERT_EQ(Message_Text(Po_List->Entry(2).Msgstr), QStringLiteral("Fermez"));
+        EXPECT_FALSE(Po_List->Entry(2).Fuzzy);
+        EXPECT_EQ(frm_main->lbl_Trig_Fuzzy->Caption(), QStringLiteral("Ready"));
+    }
+}
+
 // A message too long to edit in place (a licence, a generated list) shows its beginning, read-only
 // whatever the editor's own handlers tell it, with a word saying why and where to edit it; keys
 // change nothing of it. The next message is edited as before.

@@ -499,20 +499,25 @@ TEST(Project_Backup, reproduces_the_tree_byte_identical_and_replaces_an_earlier_
 }
 
 // A backup into a place that cannot take the files says which were not copied and why, in the
-// system's words: a file standing where a folder of the copy goes.
+// system's words: a file standing where a folder of the copy goes, at the top or as the copy's own
+// folder.
 TEST(Project_Backup, names_each_file_it_could_not_copy_with_the_systems_reason)
 {
-    QTemporaryDir Source, Backup;
+    QTemporaryDir Source;
     const QString A = Source.filePath("po/fr.po");
     ASSERT_TRUE(TestSupport::Write_Bytes(A, Generated_Catalog(1, 10)));
     TProject Project;
     Project.Files = {Record(A)};
-    const QString Top = QDir::cleanPath(A).section(u'/', 1, 1);
-    ASSERT_TRUE(TestSupport::Write_Bytes(Backup.filePath(Top), "a file, not a folder"));
-    QStringList Failures;
-    EXPECT_EQ(Project.CopyFilesTo(Backup.path(), &Failures), 0);
-    ASSERT_EQ(Failures.size(), 1);
-    EXPECT_TRUE(Failures.first().contains(A)) << Failures.first().toStdString();
-    EXPECT_TRUE(Failures.first().contains(QString::fromLocal8Bit(std::generic_category().message(ENOTDIR))))
-        << Failures.first().toStdString();
+    const QString Clean = QDir::cleanPath(A);
+    for (const QString &Blocked : {Clean.section(u'/', 1, 1), Clean.section(u'/', 1, -2)}) {
+        SCOPED_TRACE(Blocked.toStdString());
+        QTemporaryDir Backup;
+        ASSERT_TRUE(TestSupport::Write_Bytes(Backup.filePath(Blocked), "a file, not a folder"));
+        QStringList Failures;
+        EXPECT_EQ(Project.CopyFilesTo(Backup.path(), &Failures), 0);
+        ASSERT_EQ(Failures.size(), 1);
+        EXPECT_TRUE(Failures.first().contains(A)) << Failures.first().toStdString();
+        EXPECT_TRUE(Failures.first().endsWith(QString::fromLocal8Bit(std::generic_category().message(ENOTDIR))))
+            << Failures.first().toStdString();
+    }
 }

@@ -520,6 +520,46 @@ TEST_F(Project_Window, the_project_shown_is_held_and_a_backup_says_what_it_could
         << Reason.toStdString();
 }
 
+// A backup says how many files it copied in words that agree with the number: one file has words
+// of its own, and Arabic words every other count so that it agrees with it.
+TEST_F(Project_Window, a_backup_counts_its_files_in_words_that_agree_with_the_number)
+{
+    const struct {
+        int Files;
+        const char *English, *Arabic;
+    } Cases[] = {
+        {1, "1 file copied to:", "\u0646\u064f\u0633\u062e \u0645\u0644\u0641 \u0648\u0627\u062d\u062f \u0625\u0644\u0649:"},
+        {2, "2 files copied to:", "\u0639\u062f\u062f \u0627\u0644\u0645\u0644\u0641\u0627\u062a \u0627\u0644\u0645\u0646\u0633\u0648\u062e\u0629: 2\u060c \u0625\u0644\u0649:"},
+        {5, "5 files copied to:", "\u0639\u062f\u062f \u0627\u0644\u0645\u0644\u0641\u0627\u062a \u0627\u0644\u0645\u0646\u0633\u0648\u062e\u0629: 5\u060c \u0625\u0644\u0649:"},
+    };
+    ASSERT_TRUE(u_Localize::Extract_Local_Files(true));
+    for (const bool Arabic : {false, true}) {
+        ASSERT_TRUE(Apply_Localization(
+            Arabic ? Foundation::Get_App_Path() + QStringLiteral("langs/tarnelo.arabic.local") : QString()) || !Arabic);
+        for (const auto &C : Cases) {
+            SCOPED_TRACE(std::to_string(C.Files) + (Arabic ? " in Arabic" : ""));
+            TProject P;
+            P.FileName = Projects + "/count.sml";
+            for (int I = 0; I < C.Files; ++I) {
+                TFileStat S;
+                S.Path = Write(QStringLiteral("count/%1.po").arg(I), Catalog(1, 0, 0));
+                P.Files.append(S);
+            }
+            ASSERT_TRUE(P.Save());
+            Open_Window();
+            QTemporaryDir Backup;
+            Folder_Answer = Backup.path();
+            Asked.clear();
+            W()->mnu_Backup->trigger();
+            ASSERT_EQ(Asked.size(), 1);
+            const QString Words = QString::fromUtf8(Arabic ? C.Arabic : C.English);
+            EXPECT_TRUE(Asked.first().startsWith(Words + u'|')) << Asked.first().toStdString();
+            W()->close();
+        }
+    }
+    Apply_Localization(QString());
+}
+
 TEST_F(Project_Window, deleting_projects_loads_a_neighbour_and_remove_all_asks_first)
 {
     const QString A = Write("a.po", Catalog(1, 0, 0));

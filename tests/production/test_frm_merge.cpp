@@ -17,6 +17,7 @@
 #include "mainwindow/frm_intro.h"
 #include "mainwindow/main_keys.h"
 #include "mainwindow/long_lived_windows.h"
+#include "catalog/catalog_ends.h"
 #include "mainwindow/window_fixture.h"
 #include "production/catalog_compare.h"
 #include "production/catalog_text.h"
@@ -28,6 +29,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +40,9 @@
 #include <QTest>
 
 #include <optional>
+#include <system_error>
+
+#include <sys/stat.h>
 
 using namespace Production_Test;
 using uDialogs::TModal_Answer_Scope;
@@ -520,6 +526,62 @@ TEST_F(Merge_Window, a_reference_cut_short_is_refused_with_its_line)
         ASSERT_TRUE(Merge_Reference);
         EXPECT_EQ(Merge_Reference->FileName, Ref_Path);
         EXPECT_EQ(Listed(frm_Merge->g), Before);
+    }
+    frm_Merge->close();
+    Inputs_Unchanged();
+}
+
+// Every end of a reference: a sound one (comments after its last message, blank lines, no final line
+// break, CRLF) is taken with its messages; a cut one (inside a string, after a keyword line, between
+// forms) is refused with its line, and the reference shown before stays, as it does for a name that
+// is no file.
+TEST_F(Merge_Window, every_end_of_a_reference_is_taken_or_refused_with_its_line)
+{
+    Answer_Select(Base_Path, Ref_Path);
+    {
+        TModal_Answer_Scope Answer([&](QDialog *) { Fill_Select_Dialog(); });
+        ASSERT_TRUE(Update_And_Merge());
+    }
+    int N = 0;
+    for (const Catalog_Ends::TEnd &E : Catalog_Ends::Sound() + Catalog_Ends::Cut()) {
+        SCOPED_TRACE(E.Name);
+        ASSERT_TRUE(Merge_Reference);
+        const QString Shown = Merge_Reference->FileName;
+        const QStringList Before = Listed(frm_Merge->g);
+        const QString File = Dir.filePath(QStringLiteral("end%1.po").arg(++N));
+        ASSERT_TRUE(TestSupport::Write_Bytes(File, E.Text));
+        Asked.clear();
+        Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return File; });
+        frm_Merge->bt_Open->click();
+        ASSERT_TRUE(Merge_Reference);
+        EXPECT_EQ(TestSupport::Read_Bytes(File), E.Text);
+        if (E.Line == 0) {
+            EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+            EXPECT_EQ(Merge_Reference->FileName, File);
+            EXPECT_TRUE(Listed(frm_Merge->g).contains(QStringLiteral("Open"))) << Listed(frm_Merge->g).join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked.first().startsWith(QStringLiteral("Line %1 ").arg(E.Line))) << Asked.first().toStdString();
+        EXPECT_EQ(Merge_Reference->FileName, Shown);
+        EXPECT_EQ(Listed(frm_Merge->g), Before);
+    }
+    // A pipe and a folder are no reference: the reason is said and the reference shown stays.
+    const QString Pipe = Dir.filePath("pipe.po"), Folder = Dir.filePath("folder.po");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    const std::pair<QString, QString> Not_Files[] = {
+        {Pipe, QStringLiteral("It is a pipe, a socket or a device, not a file.")},
+        {Folder, QString::fromLocal8Bit(std::generic_category().message(EISDIR))}};
+    for (const auto &[Name, Reason] : Not_Files) {
+        SCOPED_TRACE(Name.toStdString());
+        const QString Shown = Merge_Reference->FileName;
+        Asked.clear();
+        Open_Answer.emplace([&](const QString &, const QString &, const QString &) { return Name; });
+        frm_Merge->bt_Open->click();
+        ASSERT_EQ(Asked.size(), 1);
+        EXPECT_TRUE(Asked.first().endsWith(u'\n' + Reason)) << Asked.first().toStdString();
+        EXPECT_EQ(Merge_Reference->FileName, Shown);
     }
     frm_Merge->close();
     Inputs_Unchanged();

@@ -1,0 +1,65 @@
+// The ways a catalog file ends after its last message: sound ends (comments, blank lines, no final
+// line break, CRLF), which every reader takes whole and every rewrite keeps, and cut ends (inside a
+// string, after a keyword line, between plural forms), which name the line where the file stops
+// reading as a catalog.
+#pragma once
+#include <QByteArray>
+#include <QList>
+
+namespace Catalog_Ends {
+
+// A Polish catalog of three plural forms and one message; the end follows from line 10.
+inline const QByteArray Head = "msgid \"\"\nmsgstr \"\"\n\"Language: pl\\n\"\n"
+                               "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                               "\"Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || "
+                               "n%100>=20) ? 1 : 2);\\n\"\n\nmsgid \"Open\"\nmsgstr \"Otw\xc3\xb3rz\"\n\n";
+
+struct TEnd {
+    const char *Name;
+    QByteArray Text;   // the whole file
+    qint64 Line;       // where it stops reading as a catalog (from 1); 0 for a sound end
+    QByteArray Kept;   // for a sound end, a line of it that a rewrite keeps; empty when none
+    bool Crlf() const { return Text.contains("\r\n"); }
+    bool Final_Break() const { return Text.endsWith('\n'); }
+};
+
+inline QByteArray Crlf(QByteArray Text) { return Text.replace("\n", "\r\n"); }
+
+inline QList<TEnd> Sound()
+{
+    const QByteArray Plural = "msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d plik\"\n"
+                              "msgstr[1] \"%d pliki\"\nmsgstr[2] \"%d plik\xc3\xb3w\"\n";
+    return {
+        {"a commented-out message", Head + "# msgid \"Gone\"\n# msgstr \"Weg\"\n", 0, "# msgstr \"Weg\""},
+        {"a closing note after a blank line", Head + "\n# End of the catalog.\n", 0, "# End of the catalog."},
+        {"the extracted and reference lines of a removed message", Head + "#. Shown in the menu\n#: src/menu.c:12\n",
+         0, "#: src/menu.c:12"},
+        {"an obsolete message, then a note", Head + "#~ msgid \"Gone\"\n#~ msgstr \"Weg\"\n\n# last note\n", 0,
+         "# last note"},
+        {"a whole plural, then a note", Head + Plural + "\n# last note\n", 0, "# last note"},
+        {"blank lines", Head + "\n\n\n", 0, {}},
+        {"a note without a final line break", Head + "# End.", 0, "# End."},
+        {"CRLF line ends", Crlf(Head + "# msgid \"Gone\"\n# msgstr \"Weg\"\n"), 0, "# msgstr \"Weg\""},
+    };
+}
+
+inline QList<TEnd> Cut()
+{
+    const QByteArray Plural = "msgid \"%d file\"\nmsgid_plural \"%d files\"\n";
+    return {
+        {"inside a string", Head + "msgid \"Close\"\nmsgstr \"Zamkn", 11, {}},
+        {"after a msgid line", Head + "msgid \"Zzz\"\n", 10, {}},
+        {"after a msgid line without its line break", Head + "msgid \"Zzz\"", 10, {}},
+        {"after a msgid's continuation line", Head + "msgid \"\"\n\"Zzz\"\n", 10, {}},
+        {"after a context", Head + "msgctxt \"menu\"\n", 10, {}},
+        {"after a msgid_plural line", Head + Plural, 10, {}},
+        {"between forms, after the first", Head + Plural + "msgstr[0] \"%d plik\"\n", 12, {}},
+        {"between forms, one short of the header's count",
+         Head + Plural + "msgstr[0] \"%d plik\"\nmsgstr[1] \"%d pliki\"\n", 13, {}},
+        {"an obsolete message after its msgid", Head + "#~ msgid \"Gone\"\n", 10, {}},
+        {"a line no keyword starts", Head + "msgid \"Close\"\nmsgstr \"Zamknij\"\nokno\n", 12, {}},
+        {"CRLF, after a msgid line", Crlf(Head + "msgid \"Zzz\"\n"), 10, {}},
+    };
+}
+
+}  // namespace Catalog_Ends
