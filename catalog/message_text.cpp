@@ -457,6 +457,32 @@ QString Message_Display_Text(const TPoMessage &Msg)
     return Remove_Trailing_Crlf(Stored_To_Display(Message_Text(Msg)));
 }
 
+QString Message_Display_Beginning(const TPoMessage &Msg, qsizetype Chars)
+{
+    Chars = qMax<qsizetype>(0, Chars);
+    // Stored characters enough for Chars + 1 shown ones: an escaped quote, shown as one character,
+    // is the only pair that shows shorter.
+    const qsizetype Wanted = 2 * (Chars + 1) + 8;
+    QString Stored;
+    bool Cut = false;
+    const auto Take = [&](const QString &Piece) {
+        const QStringView Text = Unquote_Po_View(Piece);
+        const qsizetype Room = Wanted - Stored.size();
+        Cut = Text.size() > Room;
+        Stored += Cut ? Text.first(Room) : Text;
+    };
+    Take(Msg.Value);
+    for (qsizetype I = 0; !Cut && I < Msg.Lines->size(); ++I)
+        Take(Msg.Lines->at(I));
+    // Cut, the last few characters may come from an escape the cut split; they are left out.
+    QString Shown = Stored_To_Display(Stored);
+    if (!Cut)
+        Shown = Remove_Trailing_Crlf(std::move(Shown));
+    if (Shown.size() > Chars)
+        Shown.truncate(Chars + 1);
+    return Shown;
+}
+
 QString MsgId_Text(const TPoEntry &Entry)
 {
     const TPoMessage &Msg = Entry.Msgid;

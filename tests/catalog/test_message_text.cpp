@@ -318,6 +318,35 @@ TEST(MessageText, EntryAccessors)
     EXPECT_EQ(E.Translation_Length, 6);
 }
 
+// The beginning of a message's display text, cut anywhere (inside an escape, between continuation
+// lines), is exactly the beginning of the whole display text, and a message that fits is all of it.
+TEST(MessageText, TheBeginningOfADisplayTextIsCutFromTheWholeWhereverTheStoredTextEnds)
+{
+    const QString Escapes = QStringLiteral("a \\\"quoted\\\" \\\\ path\\n\\tTab \\\\n not a break\\n");
+    const auto Lines = [](const QString &Value, qsizetype Count, const QString &Line) {
+        TPoMessage M = Msg(Value);
+        M.Lines = QStringList(Count, Line);
+        return M;
+    };
+    const struct {
+        const char *Name;
+        TPoMessage Message;
+    } Cases[] = {
+        {"one line of escapes", Quoted(Escapes.repeated(40))},
+        {"continuation lines", Lines(QStringLiteral("\"\""), 60, u'"' + Escapes + u'"')},
+        {"first line and continuations", Lines(u'"' + Escapes + u'"', 60, QStringLiteral("\"x\\n\""))},
+        {"quotes only", Quoted(QStringLiteral("\\\"").repeated(300))},
+        {"ends with a line break", Quoted(QStringLiteral("line\\n"))},
+        {"empty", Quoted(QString())},
+    };
+    for (const auto &C : Cases) {
+        const QString Whole = Message_Display_Text(C.Message);
+        for (qsizetype Chars = 0; Chars <= Whole.size() + 2; ++Chars)
+            ASSERT_EQ(Message_Display_Beginning(C.Message, Chars), Whole.size() <= Chars ? Whole : Whole.left(Chars + 1))
+                << C.Name << ", " << Chars << " characters";
+    }
+}
+
 TEST(MessageText, ContinuationLinesOfAnObsoleteEntryStopAtABareMarker)
 {
     QStringList Lines = {R"(#~ msgid "")", R"(#~ "text")", "#~", R"(#~ msgstr "")"};

@@ -641,7 +641,7 @@ TEST_F(Translation_Edit, browsing_rows_changes_nothing_and_the_header_is_never_w
         EXPECT_FALSE(Po_List->Entry(i).Modified) << i;
 
     const QString Header = Po_List->Entry(0).Msgstr.Value + Po_List->Entry(0).Msgstr.Lines.join(QString());
-    Str()->setProperty("Tag", 0);
+    Form->Editor_Entry = 0;
     Store_Editor_Translation();
     EXPECT_EQ(Po_List->Entry(0).Msgstr.Value + Po_List->Entry(0).Msgstr.Lines.join(QString()), Header);
     EXPECT_FALSE(Po_List->Modified);
