@@ -483,6 +483,38 @@ QString Message_Display_Beginning(const TPoMessage &Msg, qsizetype Chars)
     return Shown;
 }
 
+QString Message_Trimmed_Beginning(const TPoMessage &Msg, qsizetype Chars)
+{
+    Chars = qMax<qsizetype>(0, Chars);
+    const auto Blank = [](QChar C) { return C.unicode() <= 32; };
+    const qsizetype Pieces = 1 + Msg.Lines->size();
+    const auto Piece = [&](qsizetype I) { return Unquote_Po_View(I == 0 ? Msg.Value : Msg.Lines->at(I - 1)); };
+    QString Text;
+    qsizetype I = 0;
+    QStringView Rest;
+    for (; I < Pieces && Text.size() <= Chars; ++I) {
+        QStringView View = Piece(I);
+        if (Text.isEmpty())
+            while (!View.isEmpty() && Blank(View.front()))
+                View = View.sliced(1);
+        const qsizetype Room = Chars + 1 - Text.size();
+        Text += View.first(qMin(Room, View.size()));
+        Rest = View.sliced(qMin(Room, View.size()));
+    }
+    // Blanks at the end of the beginning go when nothing but blanks follows them.
+    if (!Text.isEmpty() && Blank(Text.back())) {
+        bool Only_Blanks = std::all_of(Rest.begin(), Rest.end(), Blank);
+        for (; Only_Blanks && I < Pieces; ++I) {
+            const QStringView View = Piece(I);
+            Only_Blanks = std::all_of(View.begin(), View.end(), Blank);
+        }
+        if (Only_Blanks)
+            while (!Text.isEmpty() && Blank(Text.back()))
+                Text.chop(1);
+    }
+    return Text;
+}
+
 QString MsgId_Text(const TPoEntry &Entry)
 {
     const TPoMessage &Msg = Entry.Msgid;

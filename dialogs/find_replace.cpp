@@ -94,26 +94,46 @@ bool For_Each_Hit(const TPieces &Pieces, const QString &Find, quint8 Options, co
     const Qt::CaseSensitivity Cs = (Options & Match_Case) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const bool Words = Options & Whole_Word;
     const qsizetype Len = Find.size();
+    const auto Delimits = [](QChar C) { return C.isNull() || QelUtil::Is_Word_Delimiter(C); };
     // A window ends at a unit's end once it holds this much, so each searches well past the find
     // text and the next begins inside it.
-    const qsizetype Window = std::max<qsizetype>(64 * 1024, 2 * Len + 16);
-    QString Shown;
-    std::vector<TAt> Unit_At;  // per shown character: the unit it shows, at its first character
-    std::vector<bool> Edge;    // the character is the first one of its unit's display
-    QChar Before;              // the shown character before the window; null at the start
+    const qsizetype Window_Size = std::max<qsizetype>(64 * 1024, 2 * Len + 16);
+    // Most messages are one short string without an escape: shown as stored, searched at once.
+    if (Pieces.Count() == 1 && Pieces[0].size() < Window_Size && !Pieces[0].contains(u'\\')) {
+        const QStringView Text = Pieces[0];
+        for (qsizetype From = 0;;) {
+            const qsizetype P = Text.indexOf(Find, From, Cs);
+            if (P < 0)
+                return true;
+            const qsizetype E = P + Len;
+            if (Words && !(Delimits(P == 0 ? QChar() : Text[P - 1]) && (E >= Text.size() || Delimits(Text[E])))) {
+                From = P + 1;
+                continue;
+            }
+            if (!On_Hit(TAt{0, P}, E < Text.size() ? TAt{0, E} : TAt{1, 0}))
+                return true;
+            From = E;
+        }
+    }
+    // A short message is one window: it shows as twice its stored length at most.
+    const qsizetype Window = std::min(Window_Size, 2 * Pieces.Size() + 1);
+    // Made once at the window's size (a unit shows as four characters at most), written in place.
+    QString Shown(Window + 4, Qt::Uninitialized);
+    std::vector<TAt> Unit_At(size_t(Window) + 5);  // per shown character: the unit it shows
+    std::vector<char> Edge(size_t(Window) + 5);     // the character is the first one of its unit's display
+    QChar *const Out = Shown.data();
+    QChar Before;  // the shown character before the window; null at the start
     TAt Start;
     qsizetype From = 0;  // where the search in the window goes on
     for (;;) {
-        Shown.resize(0);
-        Unit_At.clear();
-        Edge.clear();
         TReader In(Pieces, Start);
+        qsizetype Size = 0;
         const auto Put = [&](QChar C, TAt At, bool First) {
-            Shown += C;
-            Unit_At.push_back(At);
-            Edge.push_back(First);
+            Out[Size] = C;
+            Unit_At[size_t(Size)] = At;
+            Edge[size_t(Size++)] = First;
         };
-        while (!In.At_End() && Shown.size() < Window) {
+        while (!In.At_End() && Size < Window) {
             const TAt At = In.At();
             const QChar C = In.Take();
             if (C != u'\\' || In.At_End()) {
@@ -133,12 +153,11 @@ bool For_Each_Hit(const TPieces &Pieces, const QString &Find, quint8 Options, co
             }
         }
         const bool Last = In.At_End();
-        const qsizetype Size = Shown.size();
-        Unit_At.push_back(In.At());
-        Edge.push_back(true);
-        const auto Delimits = [](QChar C) { return C.isNull() || QelUtil::Is_Word_Delimiter(C); };
+        Unit_At[size_t(Size)] = In.At();
+        Edge[size_t(Size)] = true;
+        const QStringView Text(Out, Size);
         for (;;) {
-            const qsizetype P = QStringView(Shown).indexOf(Find, From, Cs);
+            const qsizetype P = Text.indexOf(Find, From, Cs);
             const qsizetype E = P + Len;
             // A hit at the window's end may go on (a whole word) in the next window: it is looked
             // at there.
@@ -146,7 +165,7 @@ bool For_Each_Hit(const TPieces &Pieces, const QString &Find, quint8 Options, co
                 break;
             bool Counts = Edge[size_t(P)] && Edge[size_t(E)];
             if (Counts && Words)
-                Counts = Delimits(P == 0 ? Before : Shown.at(P - 1)) && (E >= Size || Delimits(Shown.at(E)));
+                Counts = Delimits(P == 0 ? Before : Text[P - 1]) && (E >= Size || Delimits(Text[E]));
             if (!Counts) {
                 From = P + 1;
                 continue;
@@ -163,7 +182,7 @@ bool For_Each_Hit(const TPieces &Pieces, const QString &Find, quint8 Options, co
         qsizetype Next = std::max(From, Size - Len);
         while (Next > 0 && !Edge[size_t(Next)])
             --Next;
-        Before = Next > 0 ? Shown.at(Next - 1) : Before;
+        Before = Next > 0 ? Text[Next - 1] : Before;
         Start = Unit_At[size_t(Next)];
         From = std::max<qsizetype>(0, From - Next);
     }

@@ -341,12 +341,12 @@ QString Replaced_In_Whole(const QString &Stored, const QString &Find, const QStr
     return Out + Stored.mid(Done);
 }
 
-// A translation of Units random stored units (letters, blanks and escapes) cut into continuation
-// lines of up to Line_Units units each (one line, the keyword's, when 0).
-TPoMessage Random_Message(std::mt19937 &Random, qsizetype Units, qsizetype Line_Units)
+// A translation of Units random stored units (letters, blanks and, unless Plain, escapes) cut into
+// continuation lines of up to Line_Units units each (one line, the keyword's, when 0).
+TPoMessage Random_Message(std::mt19937 &Random, qsizetype Units, qsizetype Line_Units, bool Plain)
 {
-    static const char *const Pieces[] = {"a", "b", "A", "x", " ", " ", "ab", "\\n", "\\\"", "\\\\", "\\t", "n", "-"};
-    std::uniform_int_distribution<size_t> Pick(0, std::size(Pieces) - 1);
+    static const char *const Pieces[] = {"a", "b", "A", "x", " ", " ", "ab", "n", "-", "\\n", "\\\"", "\\\\", "\\t"};
+    std::uniform_int_distribution<size_t> Pick(0, std::size(Pieces) - (Plain ? 5 : 1));
     std::uniform_int_distribution<qsizetype> Cut(1, std::max<qsizetype>(1, Line_Units));
     TPoMessage M;
     QString Line;
@@ -392,13 +392,14 @@ TEST(Replace_In_Long_Messages, each_change_is_the_one_the_whole_display_text_giv
     std::mt19937 Random(89);
     const struct {
         qsizetype Units, Line_Units;
-    } Shapes[] = {{40, 0}, {300, 12}, {90000, 0}, {100000, 3}};
+        bool Plain;
+    } Shapes[] = {{60, 0, true}, {40, 0, false}, {300, 12, false}, {90000, 0, false}, {100000, 3, false}};
     const char *const Finds[] = {"a", "ab", "A b", "\\n", "\"", "\\", "n", "b\\n\r\na", "x \\t", "\\\\", "- a"};
     const char *const Replaces[] = {"Q", "", "\\n", "line\r\nbreak \"q\"", "\\"};
     const quint8 Options[] = {0, uFind::Match_Case, uFind::Whole_Word, uFind::Match_Case | uFind::Whole_Word};
     std::uniform_int_distribution<size_t> Replace_Pick(0, std::size(Replaces) - 1);
     for (const auto &Shape : Shapes) {
-        const TPoMessage Before = Random_Message(Random, Shape.Units, Shape.Line_Units);
+        const TPoMessage Before = Random_Message(Random, Shape.Units, Shape.Line_Units, Shape.Plain);
         const QString Stored = Message_Text(Before);
         for (const char *Find : Finds)
             for (const quint8 Option : Options) {
