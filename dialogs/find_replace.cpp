@@ -1,6 +1,7 @@
 // Searching and changing translations for the find dialogs. Searches run on the display form of a
-// whole message (its lines joined), and changes are spliced into the stored form, so the parts of a
-// message outside the hits keep their exact escapes.
+// message (its lines joined), made a window at a time from the stored lines, and changes are spliced
+// into the stored form, so the parts of a message outside the hits keep their exact escapes and a
+// message of megabytes costs a window and the lines it changes.
 #include "dialogs/find_replace.h"
 
 #include "catalog/checks.h"
@@ -50,11 +51,9 @@ struct TAt {
 // Reads the stored text a character at a time across its pieces; empty pieces are stepped over.
 class TReader {
 public:
-    explicit TReader(const TPieces &Pieces) : FPieces(Pieces), FCount(Pieces.Count()) { Settle(); }
-    explicit TReader(const TPieces &Pieces, TAt At) : FPieces(Pieces), FCount(Pieces.Count()), FAt(At) { Settle(); }
+    TReader(const TPieces &Pieces, TAt At) : FPieces(Pieces), FCount(Pieces.Count()), FAt(At) { Settle(); }
     bool At_End() const { return FAt.Piece >= FCount; }
     TAt At() const { return FAt; }
-    QChar Peek() const { return FPiece[FAt.Offset]; }
     QChar Take()
     {
         const QChar C = FPiece[FAt.Offset++];
@@ -543,6 +542,10 @@ void TFindReult::Search(const TPoList *List)
             uFind::Find_All_In_Sources(*List, Text, Options, Results, Between, &Stopped);
         else
             uFind::Find_All_In_Translations(*List, Text, Options, Results, Between, &Stopped);
+        // The hits of a search cut short are not all the hits: none are kept, and the next step
+        // searches again.
+        if (Stopped)
+            Results.clear();
     }
     Position = 0;
     QelUtil::Trim_Working_Set();

@@ -67,7 +67,8 @@ struct TFindReult {
     qint64 Position = 0;
     quint8 Options = 0;
     TTarget Target = Translations;
-    // The last search gave way to the program's end before it had looked at every message.
+    // The last search gave way to the program's end before it had looked at every message; it kept
+    // no hit.
     bool Stopped = false;
 
     void Init();
