@@ -2,7 +2,9 @@
 // find step as Enter or F3 takes it (search, show the entry, mark the text), for a text that one
 // message holds, so every step goes once round the catalog, and for a text nobody holds, typed
 // into the box as find-as-you-type searches it. Then a catalog whose first translation is 4 or 16 MB
-// of "x\n" lines: a text typed into the box and Return, each step going over that message.
+// of "x\n" lines: a text typed into the box and Return, each step going over that message, as the
+// program's steps, as keys given to the shown window (the box, its search, the row shown again and
+// its marks, as a translator's keys take them), and the four searches alone beside them.
 #include "widget_bench_main.h"
 #include "bench_catalog_text.h"
 #include "foundation/app_path.h"
@@ -12,7 +14,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -75,9 +79,9 @@ QString Write_Long_Message_Catalog(const QTemporaryDir &Dir, qint64 Megabytes)
     return File;
 }
 
-// "qqq" typed into the find box, a key at a time, and Return: no message holds it, so each of the
-// four searches goes over the long message.
-void BM_Find_Typed_In_A_Long_Message(benchmark::State &State)
+// The long message's catalog open in a shown main window, the first message current and the search
+// in the translation column; then Step for each iteration. Skipped when the catalog cannot open.
+void Run_In_Long_Message(benchmark::State &State, const std::function<void(Tfrm_main &)> &Step)
 {
     QTemporaryDir Dir;
     const QString File = Write_Long_Message_Catalog(Dir, State.range(0));
@@ -86,6 +90,7 @@ void BM_Find_Typed_In_A_Long_Message(benchmark::State &State)
         return;
     }
     auto *Form = Make_Bench_Window();
+    Connect_Tool_Bar(Form);
     Open_File(File);
     QCoreApplication::processEvents();
     if (!Po_List || Po_List->Count() != 3) {
@@ -93,11 +98,8 @@ void BM_Find_Typed_In_A_Long_Message(benchmark::State &State)
     } else {
         Goto_Entry(1);
         Form->g->SetCol(int(Grid_Col_Translation()));
-        for (auto _ : State) {
-            for (const QString &Typed : {QStringLiteral("q"), QStringLiteral("qq"), QStringLiteral("qqq")})
-                Find_Text_Changed(Typed);
-            Find_And_Remember(QStringLiteral("qqq"));
-        }
+        for (auto _ : State)
+            Step(*Form);
         if (Current_Index != 1)
             State.SkipWithError("the search moved to another entry");
     }
@@ -106,7 +108,53 @@ void BM_Find_Typed_In_A_Long_Message(benchmark::State &State)
     Reset_Main_State();
     Foundation::Set_App_Path_Override(QString());
 }
+
+// "qqq" typed into the find box, a key at a time, and Return: no message holds it, so each of the
+// four searches goes over the long message. The program's steps, called as the box calls them.
+void BM_Find_Typed_In_A_Long_Message(benchmark::State &State)
+{
+    Run_In_Long_Message(State, [](Tfrm_main &) {
+        for (const QString &Typed : {QStringLiteral("q"), QStringLiteral("qq"), QStringLiteral("qqq")})
+            Find_Text_Changed(Typed);
+        Find_And_Remember(QStringLiteral("qqq"));
+    });
+}
 BENCHMARK(BM_Find_Typed_In_A_Long_Message)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same as keys given to the shown window: Ctrl+F, q, q, q and Return, each taken the way a
+// translator's key is, until the window has done with it.
+void BM_Find_Keys_In_A_Long_Message(benchmark::State &State)
+{
+    Run_In_Long_Message(State, [&State](Tfrm_main &Form) {
+        State.PauseTiming();
+        Form.txtFind->setEditText(QString());
+        Form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Form))
+            State.SkipWithError("the window did not become active");
+        State.ResumeTiming();
+        QWindow *Window = Form.windowHandle();
+        QTest::keyClick(Window, Qt::Key_F, Qt::ControlModifier);
+        for (const char Key : {'q', 'q', 'q'})
+            QTest::keyClick(Window, Key);
+        QTest::keyClick(Window, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (Form.txtFind->currentText() != QStringLiteral("qqq"))
+            State.SkipWithError("the keys did not reach the find box");
+    });
+}
+BENCHMARK(BM_Find_Keys_In_A_Long_Message)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The four searches those keys make, alone: what the keys may cost beside them is the row shown
+// again and its marks.
+void BM_Find_Search_Alone_In_A_Long_Message(benchmark::State &State)
+{
+    Run_In_Long_Message(State, [](Tfrm_main &) {
+        for (const QString &Typed :
+             {QStringLiteral("q"), QStringLiteral("qq"), QStringLiteral("qqq"), QStringLiteral("qqq")})
+            Find_Next_In_Grid(Typed);
+    });
+}
+BENCHMARK(BM_Find_Search_Alone_In_A_Long_Message)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -457,6 +457,64 @@ QString Message_Display_Text(const TPoMessage &Msg)
     return Remove_Trailing_Crlf(Stored_To_Display(Message_Text(Msg)));
 }
 
+QString Message_Display_Beginning(const TPoMessage &Msg, qsizetype Chars)
+{
+    Chars = qMax<qsizetype>(0, Chars);
+    // Stored characters enough for Chars + 1 shown ones: an escaped quote, shown as one character,
+    // is the only pair that shows shorter.
+    const qsizetype Wanted = 2 * (Chars + 1) + 8;
+    QString Stored;
+    bool Cut = false;
+    const auto Take = [&](const QString &Piece) {
+        const QStringView Text = Unquote_Po_View(Piece);
+        const qsizetype Room = Wanted - Stored.size();
+        Cut = Text.size() > Room;
+        Stored += Cut ? Text.first(Room) : Text;
+    };
+    Take(Msg.Value);
+    for (qsizetype I = 0; !Cut && I < Msg.Lines->size(); ++I)
+        Take(Msg.Lines->at(I));
+    // Cut, the last few characters may come from an escape the cut split; they are left out.
+    QString Shown = Stored_To_Display(Stored);
+    if (!Cut)
+        Shown = Remove_Trailing_Crlf(std::move(Shown));
+    if (Shown.size() > Chars)
+        Shown.truncate(Chars + 1);
+    return Shown;
+}
+
+QString Message_Trimmed_Beginning(const TPoMessage &Msg, qsizetype Chars)
+{
+    Chars = qMax<qsizetype>(0, Chars);
+    const auto Blank = [](QChar C) { return C.unicode() <= 32; };
+    const qsizetype Pieces = 1 + Msg.Lines->size();
+    const auto Piece = [&](qsizetype I) { return Unquote_Po_View(I == 0 ? Msg.Value : Msg.Lines->at(I - 1)); };
+    QString Text;
+    qsizetype I = 0;
+    QStringView Rest;
+    for (; I < Pieces && Text.size() <= Chars; ++I) {
+        QStringView View = Piece(I);
+        if (Text.isEmpty())
+            while (!View.isEmpty() && Blank(View.front()))
+                View = View.sliced(1);
+        const qsizetype Room = Chars + 1 - Text.size();
+        Text += View.first(qMin(Room, View.size()));
+        Rest = View.sliced(qMin(Room, View.size()));
+    }
+    // Blanks at the end of the beginning go when nothing but blanks follows them.
+    if (!Text.isEmpty() && Blank(Text.back())) {
+        bool Only_Blanks = std::all_of(Rest.begin(), Rest.end(), Blank);
+        for (; Only_Blanks && I < Pieces; ++I) {
+            const QStringView View = Piece(I);
+            Only_Blanks = std::all_of(View.begin(), View.end(), Blank);
+        }
+        if (Only_Blanks)
+            while (!Text.isEmpty() && Blank(Text.back()))
+                Text.chop(1);
+    }
+    return Text;
+}
+
 QString MsgId_Text(const TPoEntry &Entry)
 {
     const TPoMessage &Msg = Entry.Msgid;

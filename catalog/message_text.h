@@ -39,6 +39,14 @@ QString Quote_Po_String(const QString &S);
 QString Message_Text(const TPoMessage &Msg);
 // The display form of a message; one trailing line break is left out.
 QString Message_Display_Text(const TPoMessage &Msg);
+// Message_Display_Text when that has at most Chars characters; otherwise its first Chars + 1
+// characters, read from as much of the stored text as they need: showing the beginning of a message
+// of megabytes never converts all of it.
+QString Message_Display_Beginning(const TPoMessage &Msg, qsizetype Chars);
+// Message_Text with blanks trimmed off both ends (characters up to the blank, as QelUtil::Trim_Text
+// trims) when that has at most Chars characters; otherwise its first Chars + 1 characters, read from
+// as much of the stored text as they need.
+QString Message_Trimmed_Beginning(const TPoMessage &Msg, qsizetype Chars);
 
 // Grid and comparison texts of an entry.
 QString MsgId_Text(const TPoEntry &Entry);

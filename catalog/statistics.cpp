@@ -147,7 +147,8 @@ void TPoList::Detect_Language()
     if (Props.Rtl)
         return;
     for (qint64 i = 1; i < Count(); ++i) {
-        const QString Text = uCommon::Trim_Text(Message_Text(Entry(i).Msgstr));
+        // Its first hundred characters decide: no more of a long one is read.
+        const QString Text = Message_Trimmed_Beginning(Entry(i).Msgstr, 100);
         if (!Text.isEmpty()) {
             Props.Rtl = uCommon::Is_Rtl_Text(Text);
             return;

@@ -625,6 +625,17 @@ void TZelRichEdit::Clear_Highlights()
     Show_Highlights();
 }
 
+void TZelRichEdit::Clear_Highlights(TColor Color)
+{
+    QTextCharFormat Format;
+    Format.setBackground(fromTColor(Color, palette()));
+    const qsizetype Index = FFormats.indexOf(Format);
+    if (Index < 0)
+        return;
+    std::erase_if(FMarks, [Index](const TMark &M) { return M.Format == Index; });
+    Show_Highlights();
+}
+
 void TZelRichEdit::Copy() { Edit_Copy(this); }
 void TZelRichEdit::Cut() { Edit_Cut(this); }
 void TZelRichEdit::Undo() { Edit_Undo(this); }

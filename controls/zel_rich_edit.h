@@ -126,6 +126,9 @@ public:
     // Text colour on every occurrence, one item appended to Hits per hit, numbered on.
     void Mark_All(TLinkItem_List &Hits, const QString &Text, Graphics::TColor Color);
     void Clear_Highlights();
+    // Takes away the highlights of that background colour alone (Highlight_Range, Highlight_All
+    // without a text colour); the other marks stay.
+    void Clear_Highlights(Graphics::TColor Color);
     // The highlights and marks held, in the order they were made (tests and painting helpers read
     // them). Of a great many, only those near the view are drawn.
     QList<QTextEdit::ExtraSelection> Highlights() const;

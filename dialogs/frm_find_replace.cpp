@@ -88,13 +88,20 @@ void Tfrm_FindAndReplace::bt_ReplaceClick()
     if (!Po_List)
         return;
     Ensure_Search();
+    if (Find.Stopped)
+        return;
     const qint64 Index = Find.Hit_Index();
+    // A long message gives way as it is changed; stopped, it keeps the hits replaced so far.
+    TLong_Step Step;
+    bool Stopped = false;
     if (Index > 0 && Index < Po_List->Count() && Index == Current_Index &&
-        uFind::Replace_In_Entry(*Po_List, Index, Find.Text, txt_Replace->Text(), Find.Options)) {
+        uFind::Replace_In_Entry(*Po_List, Index, Find.Text, txt_Replace->Text(), Find.Options,
+                                [&Step] { return Step.Give_Way(); }, &Stopped)) {
         Refresh_After_Entry_Change(Index);
         Show_Replaced(Index);
     }
-    bt_FindNextClick();
+    if (!Stopped)
+        bt_FindNextClick();
 }
 
 void Tfrm_FindAndReplace::bt_ReplaceAllClick()
@@ -103,9 +110,13 @@ void Tfrm_FindAndReplace::bt_ReplaceAllClick()
         return;
     Read_Find_Options();
     Find.Set_Text(Po_List.get(), txt_Find->Text());
-    if (Find.Results.isEmpty())
+    if (Find.Results.isEmpty() || Find.Stopped)
         return;
-    const qint64 Changed = uFind::Replace_All(*Po_List, Find.Results, Find.Text, txt_Replace->Text(), Find.Options);
+    // Gives way between messages and within a long one; stopped (the program is ending), what is
+    // replaced stays and shows as any change does.
+    TLong_Step Step;
+    const qint64 Changed = uFind::Replace_All(*Po_List, Find.Results, Find.Text, txt_Replace->Text(), Find.Options,
+                                              [&Step] { return Step.Give_Way(); });
     if (Changed == 0)
         return;
     // The result rows that show a hit, found in one pass over the grid.

@@ -229,7 +229,7 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
         const TPoMessage &Source = Po_List->Entry(I).Msgid;
         if (Source.Value != FMsgid.Value || Source.Lines != FMsgid.Lines) {
             FMsgid = Source;
-            Show_Editor_Text(txt_Id, Message_Display_Text(Source));
+            Show_Editor_Text(txt_Id, Message_Display_Beginning(Source, Editable_Size));
             Apply_View_Options(txt_Id);
             Show_In_Part_Note();
         }
@@ -311,10 +311,11 @@ void Tfrm_Message_Editor::Load_Message(qint64 I)
     FMsgid = E.Msgid;
     FMsgstr = Shown_Msgstr(E);
     Applied_Text.clear();
-    // A message too long to edit in place shows its beginning, read-only, as in the main window.
-    Show_Editor_Text(txt_Id, Message_Display_Text(E.Msgid));
+    // A message too long to edit in place shows its beginning, read-only, as in the main window;
+    // no more of it is converted.
+    Show_Editor_Text(txt_Id, Message_Display_Beginning(E.Msgid, Editable_Size));
     FFilling = true;
-    Show_Editor_Text(txt_Msg, Message_Display_Text(Shown_Msgstr(E)));
+    Show_Editor_Text(txt_Msg, Message_Display_Beginning(Shown_Msgstr(E), Editable_Size));
     FFilling = false;
     Applied_Text = txt_Msg->Text();
     Show_In_Part_Note();

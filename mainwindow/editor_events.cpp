@@ -254,12 +254,12 @@ void Show_Side_Panes()
 void bt_Show_Collaps_HostClick()
 {
     Tfrm_main *F = frm_main;
-    if (F->bt_Show_Collaps_Host->property("Tag").toInt() != 1) {
-        F->bt_Show_Collaps_Host->setProperty("Tag", 1);
+    if (!F->Side_Panes_Shown) {
+        F->Side_Panes_Shown = true;
         F->bt_Show_Collaps_Host->setText(Local_Text(QStringLiteral("Less")));
         Show_Side_Panes();
     } else {
-        F->bt_Show_Collaps_Host->setProperty("Tag", 0);
+        F->Side_Panes_Shown = false;
         F->bt_Show_Collaps_Host->setText(Local_Text(QStringLiteral("More")));
         F->scrl_Collaps->hide();
         F->scrl_Collaps->setEnabled(false);

@@ -274,6 +274,11 @@ bool Has_Msgid_Plural(const TPoEntry &Entry)
 
 QString Editor_Text(const TPoMessage &Msg) { return Message_Display_Text(Msg); }
 
+void Show_Message_Text(TZelRichEdit *Editor, const TPoMessage &Msg)
+{
+    Show_Editor_Text(Editor, Message_Display_Beginning(Msg, Editable_Size));
+}
+
 QString Unescape_Po_Text(const QString &S)
 {
     QString R = S;
@@ -288,6 +293,7 @@ void Clear_Editors()
     Updating_Editors = true;
     if (!frm_main)
         return;
+    frm_main->Editor_Entry = -1;
     for (TZelRichEdit *Edit :
          {frm_main->txtMsgId, frm_main->txtMsgStr, frm_main->txtMsgId_Plural, frm_main->txtReference, frm_main->txtFlag,
           frm_main->txtComments, frm_main->txt_Comments_Auto}) {
@@ -310,6 +316,7 @@ void Show_Entry(qint64 Index)
     Clear_Editors();
     if (!frm_main || !Po_List || Index < 0 || Index > Po_List->Count() - 1)
         return;
+    frm_main->Editor_Entry = Index;
     TPoEntry E;
     Get_Entry(E, Index);
     E.Translated = Is_Translated(E);
@@ -325,14 +332,14 @@ void Show_Entry(qint64 Index)
     Id->Begin_Update();
     Str->Begin_Update();
 
-    Show_Editor_Text(Id, Editor_Text(E.Msgid));
+    Show_Message_Text(Id, E.Msgid);
     Caret_To_Start(Id);
     if (!Plural_Source) {
         frm_main->tab_MsgId->hide();
         Id_Plural->hide();
         Id->show();
     } else {
-        Show_Editor_Text(Id_Plural, Editor_Text(E.Msgid_Plural));
+        Show_Message_Text(Id_Plural, E.Msgid_Plural);
         Caret_To_Start(Id_Plural);
         const QSignalBlocker Quiet(frm_main->tab_MsgId);
         frm_main->tab_MsgId->setCurrentIndex(0);
@@ -344,13 +351,13 @@ void Show_Entry(qint64 Index)
 
     if (E.Msgstr_Forms.isEmpty()) {
         frm_main->tab_MsgStr->hide();
-        Show_Editor_Text(Str, Editor_Text(E.Msgstr));
+        Show_Message_Text(Str, E.Msgstr);
     } else {
         // One tab for each form the header names, so that every form can be filled, and one for
         // each form the message holds beyond them.
         Fill_Tabs(E.Obsolete ? E.Msgstr_Forms.size() : std::max<qint64>(E.Msgstr_Forms.size(), NPlurals()));
         frm_main->tab_MsgStr->show();
-        Show_Editor_Text(Str, Editor_Text(E.Msgstr_Forms.first()));
+        Show_Message_Text(Str, E.Msgstr_Forms.first());
     }
     Caret_To_Start(Str);
     Highlight_Tokens_And_Spaces(Str);
@@ -415,12 +422,15 @@ void Show_Plural_Translation(qint64 N)
     if (!frm_main)
         return;
     TZelRichEdit *Str = frm_main->txtMsgStr;
-    const qint64 Idx = Str->property("Tag").toLongLong();
+    const qint64 Idx = frm_main->Editor_Entry;
     TPoEntry E;
     Get_Entry(E, Idx);
     Updating_Editors = true;
     Str->Clear_Highlights();
-    Show_Editor_Text(Str, N >= 0 && N < E.Msgstr_Forms.size() ? Editor_Text(E.Msgstr_Forms[N]) : QString());
+    if (N >= 0 && N < E.Msgstr_Forms.size())
+        Show_Message_Text(Str, E.Msgstr_Forms[N]);
+    else
+        Show_Editor_Text(Str, QString());
     if (Has_Punctuation_Warning(E))
         Highlight_Punctuation(Str);
     Highlight_Tokens_And_Spaces(Str);

@@ -35,12 +35,15 @@ void Get_Entry(TPoEntry &Entry, qint64 Index);
 bool Has_Msgid_Plural(const TPoEntry &Entry);
 // The display text of a message, as every editor shows and stores it.
 QString Editor_Text(const TPoMessage &Msg);
+// Shows a message in an editor as Show_Editor_Text does, converting only the beginning of a message
+// too long to edit in place (what the editor shows of it).
+void Show_Message_Text(TZelRichEdit *Editor, const TPoMessage &Msg);
 
 // An editor shown in part whose text was changed (by a command, not by typing: it is read-only)
 // shows its beginning again; true when it did.
 bool Undo_Change_Of_Part(TZelRichEdit *Editor);
 
-// Shows translation form N of the entry named by txtMsgStr's Tag; a form the entry does not have
+// Shows translation form N of the entry the editors show (Editor_Entry); a form the entry does not have
 // yet shows empty. Leaves Updating_Editors set.
 void Show_Plural_Translation(qint64 N);
 // Fills the check-messages box and sizes the translation editor around it.

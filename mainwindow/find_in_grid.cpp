@@ -271,7 +271,21 @@ void Find_And_Remember(const QString &Text)
         Box->setCurrentIndex(0);
     }
     Find_Next_In_Grid(Text);
-    Select_Grid_Row(frm_main->g->Row());
-    Highlight_Find_Text(frm_main->txtMsgId, Text);
-    Highlight_Find_Text(frm_main->txtMsgStr, Text);
+    Show_Found_Row(Text);
+}
+
+void Show_Found_Row(const QString &Text)
+{
+    Tfrm_main *F = frm_main;
+    if (!F)
+        return;
+    const qint64 Entry = Current_Row_Entry_Index();
+    if (Entry >= 1 && Entry == Current_Index && F->Editor_Entry == Entry && !Updating_Editors) {
+        for (TZelRichEdit *Editor : {F->txtMsgId, F->txtMsgStr})
+            Editor->Clear_Highlights(Find_Mark_Color);
+    } else {
+        Select_Grid_Row(F->g->Row());
+    }
+    Highlight_Find_Text(F->txtMsgId, Text);
+    Highlight_Find_Text(F->txtMsgStr, Text);
 }

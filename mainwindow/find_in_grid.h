@@ -41,5 +41,9 @@ void Clear_Find_Note();
 bool Find_In_Rows(qint64 Start, qint64 End, qint64 Col, qint64 &Last, const QString &Text);
 // Yellow background on every occurrence of Text.
 void Highlight_Find_Text(TZelRichEdit *Editor, const QString &Text);
+// After a search: the entry of the grid's current row is shown with Text marked in the source and
+// translation editors. An entry the editors show already (the search left the row where it was) is
+// not shown again: only the marks of an earlier search go.
+void Show_Found_Row(const QString &Text);
 // Row R becomes current; scrolled to one below the top unless it is already inside the view.
 void Show_Grid_Row(qint64 R);

@@ -293,7 +293,6 @@ void Tfrm_main::Build_Tool_Bar()
     lbl_Percentage->setFixedWidth(94);
     bt_Show_Collaps_Host = New_Button(pnl_ToolBar, QStringLiteral("bt_Show_Collaps_Host"), QStringLiteral("Less"),
                                       QStringLiteral("Show more properties and tools"));
-    bt_Show_Collaps_Host->setProperty("Tag", 1);
     btTest = New_Button(pnl_ToolBar, QStringLiteral("btTest"), QStringLiteral("Test"), QString());
     btTest->setVisible(false);
 
@@ -744,10 +743,10 @@ void Tfrm_main::showEvent(QShowEvent *Event)
 
 void Tfrm_main::Show_Collaps_Host_Click()
 {
-    const bool Shown = bt_Show_Collaps_Host->property("Tag").toInt() == 1;
+    const bool Shown = Side_Panes_Shown;
     scrl_Collaps->setVisible(!Shown);
     bt_Show_Collaps_Host->setText(Shown ? Local_Text(QStringLiteral("More")) : Local_Text(QStringLiteral("Less")));
-    bt_Show_Collaps_Host->setProperty("Tag", Shown ? 0 : 1);
+    Side_Panes_Shown = !Shown;
 }
 
 void Tfrm_main::Swap_Horz_Click()

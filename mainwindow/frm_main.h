@@ -52,6 +52,13 @@ public:
     // Its count of changes when the user agreed.
     quint64 Replace_Agreed_Changes = 0;
     qint64 Sort_Entry = -1;
+    // The entry the source and translation editors show, and so the one the translation editor's
+    // text is stored into; -1 while they show none.
+    qint64 Editor_Entry = -1;
+    // The side panes beside the editors are shown (the button offers "Less").
+    bool Side_Panes_Shown = true;
+    // The find box filters the list instead of finding the next row.
+    bool Find_Box_Filters = false;
 
     // ---- Tool bar ----
     TZelPanel *pnl_ToolBar = nullptr;

@@ -141,28 +141,21 @@ void Set_Filter_Item_Checked(QAction *Item)
 
 QString Message_Cell_Part(const TPoMessage &Msg, qsizetype Chars)
 {
-    Chars = qMax<qsizetype>(0, Chars);
-    // Stored characters enough for Chars + 1 shown ones: an escaped quote, shown as one character,
-    // is the only pair that shows shorter.
-    const qsizetype Wanted = 2 * (Chars + 1) + 8;
-    QString Stored;
-    bool Cut = false;
-    const auto Take = [&](const QString &Piece) {
-        const QStringView Text = Unquote_Po_View(Piece);
-        const qsizetype Room = Wanted - Stored.size();
-        Cut = Text.size() > Room;
-        Stored += Cut ? Text.first(Room) : Text;
-    };
-    Take(Msg.Value);
-    for (qsizetype I = 0; !Cut && I < Msg.Lines->size(); ++I)
-        Take(Msg.Lines->at(I));
-    if (!Cut)
-        return Cell_Display_Text(Msg);
-    // The shown form of the stored beginning; its last few characters may come from an escape the
-    // cut split, and are left out.
-    QString Shown = Stored_To_Display(Stored);
-    Shown.truncate(Chars + 1);
-    return Shown;
+    // A short message shows as its cell shows it whole.
+    QString Part = Message_Display_Beginning(Msg, Chars);
+    return Part.size() <= qMax<qsizetype>(0, Chars) ? Cell_Display_Text(Msg) : Part;
+}
+
+QString Current_Cell_Text(qint64 Col, qsizetype Chars)
+{
+    const TZelGrid *G = Grid();
+    if (!G || Col < 0 || Col >= G->ColCount() || G->Row() < 0 || G->Row() >= G->RowCount())
+        return {};
+    const qint64 Key = G->Row_Key(G->Row());
+    QString Text = Key < 0 ? G->Cells(int(Col), G->Row()) : Main_Cell_Text(int(Col), Key, Chars);
+    if (Chars >= 0 && Text.size() > Chars + 1)
+        Text.truncate(Chars + 1);
+    return Text;
 }
 
 qint64 Grid_Col_By_Caption(const QString &Caption)
@@ -435,8 +428,6 @@ void Select_Grid_Row(qint64 Row)
         Updating_Editors = false;
         return;
     }
-    frm_main->txtMsgStr->setProperty("Tag", Idx);
-    frm_main->txtMsgId->setProperty("Tag", Idx);
     Current_Index = Idx;
     Plural_Tab = -1;
     Show_Entry(Idx);

@@ -22,6 +22,13 @@ qint64 Grid_Col_Length();
 // of a shorter one), read from as much of the stored text as they need.
 QString Message_Cell_Part(const TPoMessage &Msg, qsizetype Chars);
 
+// The text of the current row's cell in column Col as the grid shows it: whole (Chars below 0), or
+// at most its first Chars + 1 characters, of which a long message converts no more.
+QString Current_Cell_Text(qint64 Col, qsizetype Chars = -1);
+// What of a long cell a window takes to fill a one-line edit: 32 K characters, and a \n escape
+// shows with its line break twice as long as it fills.
+inline constexpr qsizetype Cell_Taken_Size = 64 * 1024 + 8;
+
 // One cell of the entry's row.
 void Set_Grid_Source_Cell(const TPoEntry &Entry, qint64 Row);
 void Set_Grid_Translation_Cell(const TPoEntry &Entry, qint64 Row);

@@ -127,8 +127,7 @@ void Localize_Controls(Tfrm_main *F)
     }
 
     // The button names the action it offers: "More" while the side panes are hidden.
-    const bool Panes_Shown = F->bt_Show_Collaps_Host->property("Tag").toInt() == 1;
-    F->bt_Show_Collaps_Host->setText(Panes_Shown ? Local_Text(QStringLiteral("Less"))
+    F->bt_Show_Collaps_Host->setText(F->Side_Panes_Shown ? Local_Text(QStringLiteral("Less"))
                                                  : Local_Text(QStringLiteral("More")));
     F->bt_Comments->SetCaption(Four + Local_Text(QStringLiteral("Comments")));
     F->btTest->setText(Local_Text(QStringLiteral("Test")));

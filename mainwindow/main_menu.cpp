@@ -151,7 +151,7 @@ void Rebuild_Recent_Menu()
          Recent_Menu_Items(Recent_Files, [](const QString &Name) { return QFileInfo::exists(Name); })) {
         // An "&" in a file name is no accelerator; the path reads left to right in any menu.
         auto *A = new QAction(Ltr_Isolate(QString(R.Caption).replace(u'&', QStringLiteral("&&"))), F->mnu_File);
-        A->setProperty("Tag", R.Tag);
+        A->setData(R.Tag);
         A->setProperty("Hint", QStringLiteral("|"));
         A->setEnabled(R.Enabled);
         // The file as listed now: a command that waits for a run opens it when the list has changed.

@@ -78,10 +78,7 @@ public:
     qint64 Grid_Col_Source() const override { return ::Grid_Col_Source(); }
     qint64 Grid_Col_Translation() const override { return ::Grid_Col_Translation(); }
     int Grid_Row() const override { return frm_main && frm_main->g ? frm_main->g->Row() : 0; }
-    QString Current_Cell(int Col) const override
-    {
-        return frm_main && frm_main->g ? frm_main->g->Cells(Col, frm_main->g->Row()) : QString();
-    }
+    QString Current_Cell(int Col) const override { return ::Current_Cell_Text(Col, Cell_Taken_Size); }
     void Filter_By_Reference(const QString &Text) override { ::Filter_By_Reference(Text); }
     void Filter_By_Domain(const QString &Text) override { ::Filter_By_Domain(Text); }
     void Filter_By_Keyword(const QString &Text) override { ::Filter_By_Keyword(Text); }

@@ -327,9 +327,8 @@ void Grid_Font_Command()
     TZelGrid *G = F->g;
     const qint64 Source_Col = Grid_Col_Source();
     const qint64 Col = G->Col() == Source_Col ? Source_Col : Grid_Col_Translation();
-    QString Cell;
-    if (Col >= 0 && G->Row() >= 0 && G->Row() < G->RowCount())
-        Cell = G->Cells(int(Col), G->Row());
+    // The sample is the cell's beginning: a long message is not converted whole for it.
+    const QString Cell = Current_Cell_Text(Col, Cell_Taken_Size);
     frm_Font_Dialog->On_Apply = Grid_Font_Apply;
     frm_Font_Dialog->Font = TChosen_Font::From_QFont(G->font());
     frm_Font_Dialog->Sample_Text = Grid_Font_Sample(Cell);

@@ -277,7 +277,7 @@ void Show_New_Verdicts(const TPoList *Catalog)
 {
     if (!frm_main || Po_List.get() != Catalog)
         return;
-    const qint64 Shown = frm_main->txtMsgStr->property("Tag").toLongLong();
+    const qint64 Shown = frm_main->Editor_Entry;
     if (Shown >= 1 && Shown == Current_Index && Shown < Catalog->Count())
         Show_Entry_Errors(Catalog->Entry(Shown));
     frm_main->g->viewport()->update();

@@ -181,7 +181,9 @@ private:
             return false;
         Event->acceptProposedAction();
         if (T == QEvent::Drop) {
-            const QString Text = Source->Cells(Source->Col(), Source->Row());
+            // The find box holds the beginning of a long cell only; no more of it is converted.
+            const QString Text = Source == F->g ? Current_Cell_Text(Source->Col(), Cell_Taken_Size)
+                                                : Source->Cells(Source->Col(), Source->Row());
             F->txtFind->setEditText(Text);
             Find_Text_Changed(Text);
         }
@@ -194,14 +196,14 @@ private:
 
 TFind_Mode Find_Mode()
 {
-    return frm_main && frm_main->txtFind->property("Tag").toInt() == 1 ? TFind_Mode::Filter : TFind_Mode::Find;
+    return frm_main && frm_main->Find_Box_Filters ? TFind_Mode::Filter : TFind_Mode::Find;
 }
 
 void Set_Find_Mode(TFind_Mode Mode)
 {
     if (!frm_main)
         return;
-    frm_main->txtFind->setProperty("Tag", int(Mode));
+    frm_main->Find_Box_Filters = Mode == TFind_Mode::Filter;
     frm_main->lbl_Find->SetCaption(Mode_Name(Mode));
     // The box is named by the caption beside it, which is no label a screen reader links to it.
     frm_main->txtFind->setAccessibleName(Mode == TFind_Mode::Find ? Local_Text(QStringLiteral("Find"))
@@ -219,9 +221,7 @@ void Find_Text_Changed(const QString &Text)
         return;
     }
     Find_Next_In_Grid(Text);
-    Select_Grid_Row(F->g->Row());
-    Highlight_Find_Text(F->txtMsgId, Text);
-    Highlight_Find_Text(F->txtMsgStr, Text);
+    Show_Found_Row(Text);
 }
 
 void Show_Find_In_Files()
@@ -320,8 +320,6 @@ void Connect_Tool_Bar(Tfrm_main *F)
     QObject::connect(Box, &QComboBox::textActivated, F, [F](const QString &Text) {
         Pass_Command_Door(TCommand_Reach::Entry, F->btFind->toolTip(), [Text] { Find_And_Remember(Text); });
     });
-    if (!Box->property("Tag").isValid())
-        Box->setProperty("Tag", int(TFind_Mode::Find));
 
     // The letters keep their places while hidden, so the hover zone stays where they show.
     QSizePolicy Policy = F->pnl_Speed->sizePolicy();

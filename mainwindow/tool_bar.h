@@ -13,8 +13,8 @@ class Tfrm_main;
 // Connects the tool bar's controls and the speed letters. Safe to call again.
 void Connect_Tool_Bar(Tfrm_main *Form);
 
-// The find box's mode, kept in its "Tag": 0 Find, 1 Filter.
-enum class TFind_Mode { Find = 0, Filter = 1 };
+// The find box's mode: it finds the next row holding its text, or filters the list by it.
+enum class TFind_Mode { Find, Filter };
 TFind_Mode Find_Mode();
 // Switches the mode: the label's caption and the find button follow.
 void Set_Find_Mode(TFind_Mode Mode);

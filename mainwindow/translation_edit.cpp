@@ -41,7 +41,7 @@ void Repaint_Grid()
         frm_main->g->viewport()->update();
 }
 
-qint64 Shown_Entry() { return frm_main ? frm_main->txtMsgStr->property("Tag").toLongLong() : -1; }
+qint64 Shown_Entry() { return frm_main ? frm_main->Editor_Entry : -1; }
 
 // The entry's review marks changed; the fuzzy label follows at once.
 void Show_Review_Label(qint64 Index)
@@ -429,7 +429,7 @@ void Show_Token_Menu(const QString &Text, TZelRichEdit *Editor, QMenu *Popup,
         return;
     for (qsizetype i = 0; i < Tokens.size(); ++i) {
         auto *Item = new QAction(Tokens[i], Popup);
-        Item->setProperty("Tag", qint64(i));
+        Item->setData(qint64(i));
         Item->setProperty("Hint", QStringLiteral("|"));
         if (OnClick)
             QObject::connect(Item, &QAction::triggered, Popup, [OnClick, Item] { OnClick(Item); });

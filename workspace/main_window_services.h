@@ -79,7 +79,8 @@ public:
     // The columns of the source and the translation; -1 when not shown.
     virtual qint64 Grid_Col_Source() const;
     virtual qint64 Grid_Col_Translation() const;
-    // The grid's current row, and that row's text in column Col.
+    // The grid's current row, and that row's text in column Col: of a long message, only the
+    // beginning that fills a one-line edit.
     virtual int Grid_Row() const;
     virtual QString Current_Cell(int Col) const;
     // Sets the filter and applies it; an empty keyword clears its filter.

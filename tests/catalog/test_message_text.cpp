@@ -1,6 +1,7 @@
 // Message text: the display/store pair, storing edited text, the accessors and the reader's helpers.
 #include "catalog/message_text.h"
 #include "catalog/text_decoding.h"
+#include "foundation/text_utils.h"
 
 #include "entry_builder.h"
 #include "common/test_support.h"
@@ -316,6 +317,63 @@ TEST(MessageText, EntryAccessors)
     EXPECT_EQ(Update_Lengths(E), 6);
     EXPECT_EQ(E.Source_Length, 6 + 4 + 13);
     EXPECT_EQ(E.Translation_Length, 6);
+}
+
+// The beginning of a message's display text, cut anywhere (inside an escape, between continuation
+// lines), is exactly the beginning of the whole display text, and a message that fits is all of it.
+TEST(MessageText, TheBeginningOfADisplayTextIsCutFromTheWholeWhereverTheStoredTextEnds)
+{
+    const QString Escapes = QStringLiteral("a \\\"quoted\\\" \\\\ path\\n\\tTab \\\\n not a break\\n");
+    const auto Lines = [](const QString &Value, qsizetype Count, const QString &Line) {
+        TPoMessage M = Msg(Value);
+        M.Lines = QStringList(Count, Line);
+        return M;
+    };
+    const struct {
+        const char *Name;
+        TPoMessage Message;
+    } Cases[] = {
+        {"one line of escapes", Quoted(Escapes.repeated(40))},
+        {"continuation lines", Lines(QStringLiteral("\"\""), 60, u'"' + Escapes + u'"')},
+        {"first line and continuations", Lines(u'"' + Escapes + u'"', 60, QStringLiteral("\"x\\n\""))},
+        {"quotes only", Quoted(QStringLiteral("\\\"").repeated(300))},
+        {"ends with a line break", Quoted(QStringLiteral("line\\n"))},
+        {"empty", Quoted(QString())},
+    };
+    for (const auto &C : Cases) {
+        const QString Whole = Message_Display_Text(C.Message);
+        for (qsizetype Chars = 0; Chars <= Whole.size() + 2; ++Chars)
+            ASSERT_EQ(Message_Display_Beginning(C.Message, Chars), Whole.size() <= Chars ? Whole : Whole.left(Chars + 1))
+                << C.Name << ", " << Chars << " characters";
+    }
+}
+
+// The trimmed beginning of a message is that of its whole text trimmed, wherever the blanks are: in
+// front, at the end, between lines, or between the cut and more words.
+TEST(MessageText, TheTrimmedBeginningIsCutFromTheWholeTextTrimmed)
+{
+    const auto Lines = [](const QString &Value, const QStringList &More) {
+        TPoMessage M = Msg(Value);
+        M.Lines = More;
+        return M;
+    };
+    const struct {
+        const char *Name;
+        TPoMessage Message;
+    } Cases[] = {
+        {"words", Quoted(QStringLiteral("  ab cd\t ").repeated(20))},
+        {"blank lines first", Lines(QStringLiteral("\"\""), {QStringLiteral("\"  \""), QStringLiteral("\"\t\""), QStringLiteral("\" x  y \"")})},
+        {"blanks then a word far on", Lines(QStringLiteral("\"a\""), {QStringLiteral("\"      \""), QStringLiteral("\"  z\"")})},
+        {"blanks to the end", Quoted(u'a' + QString(40, u' '))},
+        {"only blanks", Quoted(QStringLiteral("    "))},
+        {"empty", Quoted(QString())},
+    };
+    for (const auto &C : Cases) {
+        const QString Whole = QelUtil::Trim_Text(Message_Text(C.Message));
+        for (qsizetype Chars = 0; Chars <= Whole.size() + 2; ++Chars)
+            ASSERT_EQ(Message_Trimmed_Beginning(C.Message, Chars), Whole.size() <= Chars ? Whole : Whole.left(Chars + 1))
+                << C.Name << ", " << Chars << " characters";
+    }
 }
 
 TEST(MessageText, ContinuationLinesOfAnObsoleteEntryStopAtABareMarker)

@@ -1,10 +1,13 @@
 // Finding and replacing in translations and finding source texts to translate, over a small catalog:
 // which entries each search lists, what the stored strings become, and that the saved catalog is
 // accepted by msgfmt and reads back through msgunfmt with exactly the expected texts.
+#include "catalog/entry_builder.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
+#include "common/heap_counter.h"
 #include "common/test_support.h"
 #include "dialogs/find_replace.h"
+#include "foundation/text_utils.h"
 
 #include <QMap>
 #include <QProcess>
@@ -12,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -274,4 +279,214 @@ TEST(Find_Record, seek_wraps_to_the_first_hit_and_a_replaced_catalog_leaves_no_h
     EXPECT_EQ(R.Hit_Index(), 0);
     R.Set_Text(nullptr, QStringLiteral("datei"));
     EXPECT_TRUE(R.Results.isEmpty());
+}
+
+namespace {
+
+// The stored text of Stored with every hit of Find (display form) replaced, found in its whole
+// display text built at once: each shown character knows the stored unit it shows, and a hit starts
+// and ends only where a unit's display does. The plain model the search a window at a time must
+// agree with.
+QString Replaced_In_Whole(const QString &Stored, const QString &Find, const QString &Replace, quint8 Options)
+{
+    QString Shown;
+    std::vector<qsizetype> At;
+    std::vector<bool> Edge;
+    const auto Put = [&](QChar C, qsizetype Unit, bool First) {
+        Shown += C;
+        At.push_back(Unit);
+        Edge.push_back(First);
+    };
+    for (qsizetype I = 0; I < Stored.size();) {
+        const qsizetype Unit = I;
+        if (Stored[I] != u'\\' || I + 1 == Stored.size()) {
+            Put(Stored[I++], Unit, true);
+            continue;
+        }
+        const QChar Next = Stored[I + 1];
+        I += 2;
+        if (Next == u'"') {
+            Put(Next, Unit, true);
+            continue;
+        }
+        Put(u'\\', Unit, true);
+        Put(Next, Unit, false);
+        if (Next == u'n') {
+            Put(u'\r', Unit, false);
+            Put(u'\n', Unit, false);
+        }
+    }
+    At.push_back(Stored.size());
+    Edge.push_back(true);
+    const auto Delimits = [](QChar C) { return QelUtil::Is_Word_Delimiter(C); };
+    const Qt::CaseSensitivity Cs = (Options & uFind::Match_Case) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QString Out;
+    qsizetype Done = 0;
+    for (qsizetype From = 0;;) {
+        const qsizetype P = Shown.indexOf(Find, From, Cs);
+        if (P < 0 || Find.isEmpty())
+            break;
+        const qsizetype E = P + Find.size();
+        bool Counts = Edge[size_t(P)] && Edge[size_t(E)];
+        if (Counts && (Options & uFind::Whole_Word))
+            Counts = (P == 0 || Delimits(Shown[P - 1])) && (E == Shown.size() || Delimits(Shown[E]));
+        if (!Counts) {
+            From = P + 1;
+            continue;
+        }
+        Out += Stored.mid(Done, At[size_t(P)] - Done) + Replace;
+        Done = At[size_t(E)];
+        From = E;
+    }
+    return Out + Stored.mid(Done);
+}
+
+// A translation of Units random stored units (letters, blanks and, unless Plain, escapes) cut into
+// continuation lines of up to Line_Units units each (one line, the keyword's, when 0).
+TPoMessage Random_Message(std::mt19937 &Random, qsizetype Units, qsizetype Line_Units, bool Plain)
+{
+    static const char *const Pieces[] = {"a", "b", "A", "x", " ", " ", "ab", "n", "-", "\\n", "\\\"", "\\\\", "\\t"};
+    std::uniform_int_distribution<size_t> Pick(0, std::size(Pieces) - (Plain ? 5 : 1));
+    std::uniform_int_distribution<qsizetype> Cut(1, std::max<qsizetype>(1, Line_Units));
+    TPoMessage M;
+    QString Line;
+    qsizetype In_Line = Cut(Random);
+    QStringList Lines;
+    for (qsizetype U = 0; U < Units; ++U) {
+        Line += QLatin1String(Pieces[Pick(Random)]);
+        if (Line_Units > 0 && --In_Line == 0) {
+            Lines += u'"' + std::exchange(Line, QString()) + u'"';
+            In_Line = Cut(Random);
+        }
+    }
+    if (Line_Units > 0) {
+        Lines += u'"' + Line + u'"';
+        M.Value = QStringLiteral("\"\"");
+        M.Lines = Lines;
+    } else {
+        M.Value = u'"' + Line + u'"';
+    }
+    return M;
+}
+
+std::unique_ptr<TPoList> Catalog_Of(const std::vector<TPoMessage> &Translations)
+{
+    auto List = std::make_unique<TPoList>();
+    EntryBuilder::Fill(*List, {});
+    for (qsizetype I = 0; I < qsizetype(Translations.size()); ++I) {
+        TPoEntry E = EntryBuilder::Entry(QStringLiteral("Message %1").arg(I + 1));
+        E.Msgstr = Translations[size_t(I)];
+        E.Translated = true;
+        List->Append_Raw(E);
+    }
+    return List;
+}
+
+}  // namespace
+
+// Messages of every length, short ones and ones of hundreds of thousands of characters searched a
+// window at a time, in lines and in one line: each replace changes the stored text exactly as the
+// model over the whole display text does, and a message too long to edit in place keeps its lines.
+TEST(Replace_In_Long_Messages, each_change_is_the_one_the_whole_display_text_gives)
+{
+    std::mt19937 Random(89);
+    const struct {
+        qsizetype Units, Line_Units;
+        bool Plain;
+    } Shapes[] = {{60, 0, true}, {40, 0, false}, {300, 12, false}, {90000, 0, false}, {100000, 3, false}};
+    const char *const Finds[] = {"a", "ab", "A b", "\\n", "\"", "\\", "n", "b\\n\r\na", "x \\t", "\\\\", "- a"};
+    const char *const Replaces[] = {"Q", "", "\\n", "line\r\nbreak \"q\"", "\\"};
+    const quint8 Options[] = {0, uFind::Match_Case, uFind::Whole_Word, uFind::Match_Case | uFind::Whole_Word};
+    std::uniform_int_distribution<size_t> Replace_Pick(0, std::size(Replaces) - 1);
+    for (const auto &Shape : Shapes) {
+        const TPoMessage Before = Random_Message(Random, Shape.Units, Shape.Line_Units, Shape.Plain);
+        const QString Stored = Message_Text(Before);
+        for (const char *Find : Finds)
+            for (const quint8 Option : Options) {
+                const QString Replace = QString::fromUtf8(Replaces[Replace_Pick(Random)]);
+                const auto List = Catalog_Of({Before});
+                const QString Typed = QString::fromUtf8(Find);
+                const QString Shown = Stored_To_Display(Display_To_Stored(Typed));
+                SCOPED_TRACE(testing::Message() << Shape.Units << " units, find " << Find << ", options " << int(Option));
+                const bool Holds = Replaced_In_Whole(Stored, Shown, QStringLiteral("\x01"), Option) != Stored;
+                EXPECT_EQ(uFind::Message_Has_Text(Before, Typed, Option), Holds);
+                EXPECT_EQ(uFind::Replace_In_Entry(*List, 1, Typed, Replace, Option), Holds);
+                const QString Expected = Replaced_In_Whole(Stored, Shown, Display_To_Stored(Replace), Option);
+                const TPoMessage &After = List->Entry(1).Msgstr;
+                ASSERT_EQ(Message_Text(After), Expected);
+                if (Stored.size() > 128 * 1024 && !Expected.isEmpty()) {
+                    EXPECT_EQ(After.Lines->size(), Before.Lines->size()) << "a long message keeps its lines";
+                }
+            }
+    }
+}
+
+// Replacing in a message of megabytes takes the memory of what it changes: of one line of 4 MB, about
+// that line once more (it took ten times the message: its whole display text and eight bytes of
+// position for each of its characters); of 40,000 lines with a hit in one, about that line.
+TEST(Replace_In_Long_Messages, the_memory_a_change_takes_is_that_of_the_lines_it_changes)
+{
+    const qsizetype Size = 4 << 20;
+    const auto One_Line = [&] { return Catalog_Of({EntryBuilder::Quoted(QStringLiteral("x\\n").repeated(Size / 3))}); };
+    const auto Many_Lines = [&] {
+        TPoMessage M = EntryBuilder::Quoted(QString());
+        QStringList &Lines = M.Lines.Edit();
+        for (qsizetype I = 0; I < Size / 100; ++I)
+            Lines += u'"' + QStringLiteral("a line of a hundred characters, none of them the one looked for ").leftJustified(98, u'.') + u'"';
+        Lines[Lines.size() / 2].replace(u'a', u'x');
+        return Catalog_Of({M});
+    };
+    const long long Message_Bytes = 2 * Size;  // UTF-16
+    {
+        const auto List = One_Line();
+        const TestHeap::TScope Heap;
+        EXPECT_TRUE(uFind::Replace_In_Entry(*List, 1, QStringLiteral("x"), QStringLiteral("y"), 0));
+        EXPECT_LT(Heap.Peak_Bytes(), Message_Bytes * 3 / 2) << "one line of " << Size << " characters";
+        EXPECT_TRUE(Message_Text(List->Entry(1).Msgstr).startsWith(QStringLiteral("y\\ny\\n")));
+    }
+    {
+        const auto List = Many_Lines();
+        const TestHeap::TScope Heap;
+        EXPECT_TRUE(uFind::Replace_In_Entry(*List, 1, QStringLiteral("x"), QStringLiteral("y"), 0));
+        EXPECT_LT(Heap.Peak_Bytes(), 4 << 20) << Size / 100 << " lines, a hit in one";
+        EXPECT_EQ(List->Entry(1).Msgstr.Lines->size(), Size / 100);
+    }
+}
+
+// Replace All asks between messages and between the windows of a long one; told to stop, it stops
+// there and keeps what it replaced: the beginning of the long message, not its end, nor the messages
+// after it. The search gives way the same way.
+TEST(Replace_In_Long_Messages, giving_way_between_messages_and_within_one_keeps_what_is_done_when_stopped)
+{
+    const QString Long = QStringLiteral("word x ").repeated(100000) + QStringLiteral("end");
+    const auto List = Catalog_Of({EntryBuilder::Quoted(Long), EntryBuilder::Quoted(QStringLiteral("x")),
+                                  EntryBuilder::Quoted(QStringLiteral("x x"))});
+    int Asked = 0;
+    const uFind::TBetween Never = [&Asked] { return ++Asked, TStep::Go_On; };
+    QStringList Hits;
+    bool Stopped = true;
+    EXPECT_EQ(uFind::Find_All_In_Translations(*List, QStringLiteral("end"), 0, Hits, Never, &Stopped), 1);
+    EXPECT_FALSE(Stopped);
+    EXPECT_GT(Asked, 3 + 5) << "before each message, and between the windows of the long one";
+
+    // The second question comes within the long message, after its first window.
+    Hits.clear();
+    ASSERT_EQ(uFind::Find_All_In_Translations(*List, QStringLiteral("x"), 0, Hits), 3);
+    Asked = 0;
+    const uFind::TBetween Second = [&Asked] { return ++Asked == 2 ? TStep::Stop : TStep::Go_On; };
+    EXPECT_EQ(uFind::Replace_All(*List, Hits, QStringLiteral("x"), QStringLiteral("y"), 0, Second, &Stopped), 1);
+    EXPECT_TRUE(Stopped);
+    EXPECT_EQ(Asked, 2) << "nothing is asked once stopped";
+    const QString After = Message_Text(List->Entry(1).Msgstr);
+    EXPECT_EQ(After.size(), Long.size());
+    EXPECT_TRUE(After.startsWith(QStringLiteral("word y word y ")));
+    EXPECT_TRUE(After.endsWith(QStringLiteral("word x word x end")));
+    EXPECT_TRUE(List->Entry(1).Modified);
+    EXPECT_EQ(Message_Text(List->Entry(2).Msgstr), QStringLiteral("x"));
+    EXPECT_FALSE(List->Entry(2).Modified);
+
+    Hits.clear();
+    Asked = 0;
+    EXPECT_EQ(uFind::Find_All_In_Translations(*List, QStringLiteral("end"), 0, Hits, Second, &Stopped), 0);
+    EXPECT_TRUE(Stopped);
 }

@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -343,4 +345,41 @@ TEST_F(Find_Window, the_note_that_nothing_was_found_goes_when_another_catalog_op
     ASSERT_EQ(Window->StatusBar1->Panel_Text(1), QStringLiteral("No match found."));
     Open_Copy(QStringLiteral("find.po"));
     EXPECT_TRUE(Window->StatusBar1->Panel_Text(1).isEmpty());
+}
+
+// Each key typed into the find box searches again; a search that leaves the row where it is leaves
+// its entry shown as it is (a message of megabytes was built again at every key), and only the
+// marks of the text searched before go: the new text is marked, other marks stay.
+TEST_F(Find_Window, a_key_that_leaves_the_row_where_it_is_keeps_its_entry_shown_and_marks_the_new_text)
+{
+    Connect_Tool_Bar(Window.get());
+    Place(3, Grid_Col_Source());
+    ASSERT_EQ(Current_Index, 3) << "Open file";
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Window->txtFind->lineEdit()->setFocus();
+    TZelRichEdit *Id = Window->txtMsgId;
+    TZelRichEdit *Str = Window->txtMsgStr;
+    Str->Highlight_Range(0, 2, 0xDDFFA4);  // a mark of another kind
+    const auto Find_Marks = [](const TZelRichEdit *Editor) {
+        QStringList Marked;
+        for (const QTextEdit::ExtraSelection &S : Editor->Highlights())
+            if (S.format.background().color() == QColor(Qt::yellow))
+                Marked += S.cursor.selectedText();
+        return Marked;
+    };
+    const int Id_Revision = Id->document()->revision(), Str_Revision = Str->document()->revision();
+    QTest::keyClick(Window->windowHandle(), Qt::Key_F);
+    QTest::keyClick(Window->windowHandle(), Qt::Key_I);
+    ASSERT_EQ(Current_Index, 3) << "only Open file holds fi";
+    EXPECT_EQ(Find_Marks(Id), QStringList{QStringLiteral("fi")});
+    EXPECT_EQ(Find_Marks(Str), QStringList{QStringLiteral("fi")});
+    QTest::keyClick(Window->windowHandle(), Qt::Key_L);
+    EXPECT_EQ(Current_Index, 3);
+    EXPECT_EQ(Find_Marks(Id), QStringList{QStringLiteral("fil")});
+    EXPECT_TRUE(Find_Marks(Str).isEmpty()) << "fichier holds fi, not fil";
+    EXPECT_EQ(Str->Highlights().size(), 1) << "the other mark stays";
+    EXPECT_EQ(Id->document()->revision(), Id_Revision) << "the source was not shown again";
+    EXPECT_EQ(Str->document()->revision(), Str_Revision) << "the translation was not shown again";
+    EXPECT_FALSE(Updating_Editors);
 }

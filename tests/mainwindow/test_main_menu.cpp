@@ -351,7 +351,7 @@ TEST_F(Main_Menu, recent_files_five_items_missing_ones_disabled)
     ASSERT_EQ(Made.size(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Made[i]->text(), Names[i]);
-        EXPECT_EQ(Made[i]->property("Tag").toLongLong(), i);
+        EXPECT_EQ(Made[i]->data().toLongLong(), i);
         EXPECT_EQ(Made[i]->isEnabled(), i != 1 && i != 3);
     }
     // Above Exit.

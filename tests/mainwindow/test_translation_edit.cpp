@@ -674,8 +674,16 @@ TEST_F(Translation_Edit, browsing_rows_changes_nothing_and_the_header_is_never_w
     for (qint64 i = 1; i < Po_List->Count(); ++i)
         EXPECT_FALSE(Po_List->Entry(i).Modified) << i;
 
+    // The editors name the entry they show, and none once a view lists nothing.
+    EXPECT_EQ(Form->Editor_Entry, 1);
+    Filter_By_Keyword(QStringLiteral("no message holds this"));
+    EXPECT_EQ(Current_Index, -1);
+    EXPECT_EQ(Form->Editor_Entry, -1);
+    Clear_View_Filter();
+    EXPECT_EQ(Form->Editor_Entry, Current_Index);
+
     const QString Header = Po_List->Entry(0).Msgstr.Value + Po_List->Entry(0).Msgstr.Lines.join(QString());
-    Str()->setProperty("Tag", 0);
+    Form->Editor_Entry = 0;
     Store_Editor_Translation();
     EXPECT_EQ(Po_List->Entry(0).Msgstr.Value + Po_List->Entry(0).Msgstr.Lines.join(QString()), Header);
     EXPECT_FALSE(Po_List->Modified);
