@@ -330,6 +330,9 @@ bool Save_Options(TOptions &Options)
     TDataTree tree;
     tree.Root = Options_Tree(Options);
     tree.FileName = Options.FileName;
+    // Every option is always written: one a file lacks (an older one, one written by hand) is
+    // written with this program's value.
+    tree.Missing = uParser::TMissing_Node::Never_Written;
     const uParser::TNode Base = Options.Synced.Tree ? *Options.Synced.Tree : uParser::TNode();
     if (!tree.Merge_To_File(Base, Max_Options_Bytes))
         return false;

@@ -365,10 +365,15 @@ QHash<QString, const TNode *> Children_By_Key(const TNode *Parent, QStringList *
 
 }  // namespace
 
-std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const TNode *Base)
+std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const TNode *Base, TMissing_Node Missing)
 {
-    if (Mine == nullptr ? Base == nullptr : Base != nullptr && *Mine == *Base)
-        return Theirs ? std::optional<TNode>(*Theirs) : std::nullopt;
+    if (Mine == nullptr ? Base == nullptr : Base != nullptr && *Mine == *Base) {
+        if (!Theirs)
+            return Mine && Missing == TMissing_Node::Never_Written ? std::optional<TNode>(*Mine) : std::nullopt;
+        // Theirs as it is; a file that never had some of Mine's nodes gets them below.
+        if (!Mine || Missing == TMissing_Node::Taken_Out)
+            return *Theirs;
+    }
     if (!Mine)
         return std::nullopt;
     if (!Theirs)
@@ -382,11 +387,12 @@ std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const T
     // Mine's nodes in Mine's order, then those only the file has, in the file's order.
     for (const QString &Key : std::as_const(Mine_Order))
         if (std::optional<TNode> Node =
-                Merge_Nodes(Their_Keyed.value(Key), Mine_Keyed.value(Key), Base_Keyed.value(Key)))
+                Merge_Nodes(Their_Keyed.value(Key), Mine_Keyed.value(Key), Base_Keyed.value(Key), Missing))
             Out.Nodes.push_back(std::move(*Node));
     for (const QString &Key : std::as_const(Their_Order))
         if (!Mine_Keyed.contains(Key))
-            if (std::optional<TNode> Node = Merge_Nodes(Their_Keyed.value(Key), nullptr, Base_Keyed.value(Key)))
+            if (std::optional<TNode> Node =
+                    Merge_Nodes(Their_Keyed.value(Key), nullptr, Base_Keyed.value(Key), Missing))
                 Out.Nodes.push_back(std::move(*Node));
     return Out;
 }
@@ -530,7 +536,8 @@ bool TDataTree::Merge_To_File(const TNode &Base, QString &Message, qint64 Max_By
             Theirs.Parse_Text(Foundation::Decode_State_Bytes(Now.Bytes, Now.Over, Max_Bytes).Text);
         TDataTree Merged;
         // A file gone or emptied keeps nothing of another program's: this program's tree is written.
-        Merged.Root = Theirs.Root.Nodes.empty() ? Mine : Merge_Nodes(&Theirs.Root, &Mine, &Was).value_or(TNode());
+        Merged.Root =
+            Theirs.Root.Nodes.empty() ? Mine : Merge_Nodes(&Theirs.Root, &Mine, &Was, Missing).value_or(TNode());
         if (Finish)
             Finish(Merged.Root);
         return {QByteArray("\xEF\xBB\xBF") + Merged.To_Text().toUtf8(), {}};

@@ -35,6 +35,11 @@ struct TNode {
     bool operator==(const TNode &) const = default;
 };
 
+// What a node a file lacks means to a merge: a setting taken out (a document whose writer leaves out
+// what is off), or one the file never had (a document whose writer writes every setting: an older
+// or a hand-written file).
+enum class TMissing_Node { Taken_Out, Never_Written };
+
 // One document and its file. Always a local of the routine that reads or writes it.
 class TDataTree {
 public:
@@ -80,6 +85,8 @@ public:
     // it counts as a change) or the last save wrote; empty when unknown.
     QByteArray File_Hash;
     uWrite_Door::TKind Kind = uWrite_Door::TKind::Other;
+    // What a node the file lacks means to Merge_To_File (TMissing_Node, below).
+    TMissing_Node Missing = TMissing_Node::Taken_Out;
     // The first node of that name (letter case ignored), depth first below Root; empty when none.
     TNode Find_Node(const QString &Name) const;
 
@@ -95,9 +102,11 @@ public:
 };
 
 // Theirs with the changes from Base to Mine made over it: a node Mine holds as Base did is taken
-// from Theirs (or left out when Theirs lacks it), a node Mine changed or added is Mine's, one Mine
-// took out is left out, and a node only Theirs has stays. Null nodes are nodes not there.
-std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const TNode *Base);
+// from Theirs (when Theirs lacks it: left out, or Mine's when Theirs never had it), a node Mine
+// changed or added is Mine's, one Mine took out is left out, and a node only Theirs has stays. Null
+// nodes are nodes not there.
+std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const TNode *Base,
+                                 TMissing_Node Missing = TMissing_Node::Taken_Out);
 
 // The library has no widgets, so failures of reading and writing are handed to a hook that the
 // program points at its message box. Without a hook they go to the Qt warning log.

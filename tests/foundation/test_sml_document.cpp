@@ -521,6 +521,12 @@ TEST(Sml_Document, MergingTakesOwnChangesOverTheFileAndKeepsTheRest)
         Merged.Root = uParser::Merge_Nodes(&Theirs, &Mine, &Base).value_or(TNode());
         EXPECT_EQ(Dump(Merged.Root), Dump(Read_Text(C.Merged)));
     }
+    // A document whose writer writes every setting: what the file never had (an older file) is
+    // written with this program's value, in this program's order.
+    const TNode Older = Read_Text(QString(Read).remove("  Check = true\n").replace("= Me", "= Them"));
+    const TNode Mine = Read_Text(Read), Base = Read_Text(Read);
+    EXPECT_EQ(Dump(uParser::Merge_Nodes(&Older, &Mine, &Base, uParser::TMissing_Node::Never_Written).value()),
+              Dump(Read_Text(QString(Read).replace("= Me", "= Them"))));
 }
 
 // The merge made on the file itself: another program's change between this program's reading and
