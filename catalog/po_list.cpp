@@ -125,6 +125,8 @@ uCommon::TBase TPoList::Reading() const
     for (const uWrite_Door::TGuarded &Sealed : Sealed_Files())
         if (uWrite_Door::Same_File(Sealed.File, FileName))
             return uCommon::TBase::Read(Sealed.File, {}, Sealed.Sealed);
+    if (File_Hash_Of.isEmpty())
+        return uCommon::TBase::Unread(uCommon::TBase::TUnread::Catalog_Made_Anew);
     return uCommon::TBase::Read(File_Hash_Of, File_Hash);
 }
 

@@ -719,7 +719,8 @@ bool TPoList::Export_To_Text(const QString &Name, const TSave_Text_Option &Optio
     QString text;
     for (const QString &line : out)
         text += line + QStringLiteral("\r\n");
-    return Save_Text_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
+    return Save_Text_File(Name, uWrite_Door::TKind::Other,
+                          uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User),
                           QByteArray("\xEF\xBB\xBF") + text.toUtf8(), Error);
 }
 

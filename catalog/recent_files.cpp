@@ -9,6 +9,8 @@
 #include "foundation/state_file.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 QStringList Recent_Files;
 QStringList Search_History;
@@ -21,16 +23,30 @@ QString User_File(const QString &Name) { return Foundation::Get_App_Path() + QSt
 const QString Recent_Name = QStringLiteral("recent_files.txt");
 const QString History_Name = QStringLiteral("search_history.txt");
 
+// The lists as read at start-up: a save writes what changed since over the file as it is now.
+QStringList Recent_Files_Read;
+QStringList Search_History_Read;
+
+QString Line_Key(const QString &Line) { return Line.section(u'\t', 0, 0); }
+
+QStringList Lines_Of(const QString &Text, qsizetype Max_Items)
+{
+    QStringList List;
+    TLine_Views Lines(Text);
+    for (qsizetype I = 0; I < Max_Items && Lines.Has(I); ++I)
+        List.append(Lines[I].toString());
+    return List;
+}
+
 // Reads the first Max_Items lines. Damage in the lines past them is of no account: the list is
 // trimmed to its length and they are never written back.
-void Load_List(QStringList &List, const QString &FileName, qsizetype Max_Items)
+void Load_List(QStringList &List, QStringList &Read, const QString &FileName, qsizetype Max_Items)
 {
     Foundation::TState_Text Text;
     if (!QFileInfo(FileName).isFile() || !Foundation::Read_State_File(FileName, Max_List_File_Bytes, Text))
         return;
-    TLine_Views Lines(Text.Text);
-    for (qsizetype I = 0; I < Max_Items && Lines.Has(I); ++I)
-        List.append(Lines[I].toString());
+    List = Lines_Of(Text.Text, Max_Items);
+    Read = List;
     if (Text.Damage.Kind == Foundation::TDamage_Kind::Too_Large || Text.Damage.Line <= Max_Items)
         Foundation::Report_Damaged_File(FileName, Text.Damage);
 }
@@ -41,8 +57,10 @@ void Load_Recent_Lists()
 {
     Recent_Files.clear();
     Search_History.clear();
-    Load_List(Search_History, User_File(History_Name), Max_Search_History);
-    Load_List(Recent_Files, User_File(Recent_Name), Max_Recent_Files);
+    Recent_Files_Read.clear();
+    Search_History_Read.clear();
+    Load_List(Search_History, Search_History_Read, User_File(History_Name), Max_Search_History);
+    Load_List(Recent_Files, Recent_Files_Read, User_File(Recent_Name), Max_Recent_Files);
     Bookmarks.clear();
     for (qint64 Slot = 0; Slot < 10; ++Slot)
         Bookmarks.append(TBookMark{-1, Slot, QString::number(Slot)});
@@ -68,19 +86,63 @@ qsizetype Recent_File_Index(const QString &Name)
     return -1;
 }
 
-bool Save_List_File(const QStringList &List, const QString &FileName, QString *Error)
+QStringList Merge_Lists(const QStringList &Theirs, const QStringList &List, const QStringList &Read)
 {
-    QByteArray Data("\xEF\xBB\xBF");
-    // The reader leaves control characters out, so they are not written either.
-    for (const QString &Line : List)
-        Data += Foundation::Without_Controls(Line).toUtf8() + "\r\n";
-    QString Reason;
-    // The program's own history, written whole as it closes: the window closed last keeps its list.
-    if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Data, &Reason))
-        return true;
-    if (Error)
-        *Error = uCommon::Write_Failure_Text(FileName, Reason);
-    return false;
+    // A line is known by its file name and how many lines of that name stand before it.
+    const auto Keys_Of = [](const QStringList &Lines) {
+        QStringList Keys;
+        Keys.reserve(Lines.size());
+        QHash<QString, int> Seen;
+        for (const QString &Line : Lines) {
+            const QString Name = Line_Key(Line);
+            Keys.append(Name + QChar(0) + QString::number(Seen[Name]++));
+        }
+        return Keys;
+    };
+    const QStringList Their_Keys = Keys_Of(Theirs), List_Keys = Keys_Of(List), Read_Keys = Keys_Of(Read);
+    QHash<QString, qsizetype> Read_At;
+    for (qsizetype I = 0; I < Read_Keys.size(); ++I)
+        Read_At.insert(Read_Keys[I], I);
+    // The top List brought: the fewest first lines after which List's lines stand in Read's order.
+    qsizetype Top = List.size();
+    for (qsizetype I = List.size() - 1, Before = Read.size(); I >= 0; --I) {
+        const qsizetype At = Read_At.value(List_Keys[I], -1);
+        if (At < 0 || At >= Before)
+            break;
+        Before = At;
+        Top = I;
+    }
+    const QSet<QString> Kept(List_Keys.cbegin(), List_Keys.cend());
+    QSet<QString> Taken_Out;
+    for (const QString &Key : Read_Keys)
+        if (!Kept.contains(Key))
+            Taken_Out.insert(Key);
+    QStringList Merged;
+    QSet<QString> Placed;
+    for (qsizetype I = 0; I < Top; ++I) {
+        Placed.insert(List_Keys[I]);
+        Merged.append(List[I]);
+    }
+    for (qsizetype I = 0; I < Theirs.size(); ++I)
+        if (!Taken_Out.contains(Their_Keys[I]) && !Placed.contains(Their_Keys[I]))
+            Merged.append(Theirs[I]);
+    return Merged;
+}
+
+bool Save_List_File(const QStringList &List, const QStringList &Read, const QString &FileName, qsizetype Max_Items,
+                    QString *Error)
+{
+    const auto Merge = [&](const Foundation::TState_Bytes &Now) -> Foundation::TSettings_Merged {
+        QStringList Theirs;
+        if (Now.Exists)
+            Theirs = Lines_Of(Foundation::Decode_State_Bytes(Now.Bytes, Now.Over, Max_List_File_Bytes).Text, Max_Items);
+        QByteArray Data("\xEF\xBB\xBF");
+        // The reader leaves control characters out, so they are not written either.
+        for (const QString &Line : Merge_Lists(Theirs, List, Read).mid(0, Max_Items))
+            Data += Foundation::Without_Controls(Line).toUtf8() + "\r\n";
+        return {Data, {}};
+    };
+    return Foundation::Merge_Into_File(FileName, Max_List_File_Bytes, Merge, Error);
 }
 
 QStringList Close_Recent_Lists()
@@ -88,13 +150,15 @@ QStringList Close_Recent_Lists()
     QStringList Errors;
     QString Error;
     Trim_Recent_Files();
-    if (!Save_List_File(Recent_Files, User_File(Recent_Name), &Error))
+    if (!Save_List_File(Recent_Files, Recent_Files_Read, User_File(Recent_Name), Max_Recent_Files, &Error))
         Errors += Error;
     Recent_Files.clear();
+    Recent_Files_Read.clear();
     Trim_Search_History();
-    if (!Save_List_File(Search_History, User_File(History_Name), &Error))
+    if (!Save_List_File(Search_History, Search_History_Read, User_File(History_Name), Max_Search_History, &Error))
         Errors += Error;
     Search_History.clear();
+    Search_History_Read.clear();
     Bookmarks.clear();
     Delete_Temp_Files();
     return Errors;

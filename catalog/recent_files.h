@@ -29,9 +29,17 @@ void Trim_Search_History();
 // The position of the recent-files line whose file name (the text before any TAB) is Name, letter
 // case ignored; -1 when there is none.
 qsizetype Recent_File_Index(const QString &Name);
-// Writes one list as UTF-8 with a byte-order mark and CR LF after every line. False with the message
+// The list List would be with the changes it has from Read (the list as read from the file) made
+// over Theirs (the file's list now), as settings are shared between programs: the lines List
+// brought to its top, in List's order, then Theirs' lines but those List took out. A line is known
+// by its file name, the text before any TAB.
+QStringList Merge_Lists(const QStringList &Theirs, const QStringList &List, const QStringList &Read);
+// Writes one list as UTF-8 with a byte-order mark and CR LF after every line, merged with the file
+// as it is now (Merge_Lists, Read being the list as this program read it; Max_Items kept): a
+// second copy of the program that wrote its list meanwhile keeps its lines. False with the message
 // "Access Denied. Can not save file : " + CR + the path when it cannot be written.
-bool Save_List_File(const QStringList &List, const QString &FileName, QString *Error = nullptr);
+bool Save_List_File(const QStringList &List, const QStringList &Read, const QString &FileName, qsizetype Max_Items,
+                    QString *Error = nullptr);
 // The unit's shut-down: trims and writes both lists, clears them and the bookmarks, and deletes the
 // temporary files. Returns the messages of the lists that could not be written, for the program to
 // show in its own message box; shut-down goes on after a failure.

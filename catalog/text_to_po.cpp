@@ -617,6 +617,7 @@ bool Text_To_Po(const TTransArray &Records, const QString &SourceFile, const QSt
         Write_Message(Out, QStringLiteral("msgstr "), E.Msgstr);
         Out += QString();
     }
-    return Save_Text_File(PoFile, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), (Out.join(Crlf) + Crlf).toUtf8(),
-                          Error);
+    return Save_Text_File(PoFile, uWrite_Door::TKind::Other,
+                          uCommon::TBase::Unread(uCommon::TBase::TUnread::Made_From_Other_Input),
+                          (Out.join(Crlf) + Crlf).toUtf8(), Error);
 }

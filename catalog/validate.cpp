@@ -218,7 +218,9 @@ bool Install_File(const QString &Source, const QString &Target, QString &Error)
         Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + Source;
         return false;
     }
-    return Save_Text_File(Target, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), file.readAll(), &Error);
+    return Save_Text_File(Target, uWrite_Door::TKind::Other,
+                          uCommon::TBase::Unread(uCommon::TBase::TUnread::Made_From_Other_Input), file.readAll(),
+                          &Error);
 }
 
 }  // namespace

@@ -391,7 +391,8 @@ QByteArray Delimited_File_Bytes(const TGridData &Data, const std::vector<int> &C
 bool Write_Delimited_File(const QString &FileName, const QByteArray &Bytes, QString *Error)
 {
     QString Reason;
-    if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Bytes, &Reason))
+    if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other,
+                            uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), Bytes, &Reason))
         return true;
     if (Error)
         *Error = uCommon::Write_Failure_Text(FileName, Reason);

@@ -814,11 +814,14 @@ void Tfrm_Options::Save_File_Icons()
         if (QFile::exists(Name))
             continue;
         // A failure leaves the program running without the icon: nothing to tell the user.
-        uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Catalog_Type_Icon(T.Icon));
+        uCommon::Write_File(Name, uWrite_Door::TKind::Other,
+                            uCommon::TBase::Unread(uCommon::TBase::TUnread::Program_Resource),
+                            Catalog_Type_Icon(T.Icon));
     }
     // The program's own icon, which the desktop entry of the file association names.
     const QString Program_Icon = Folder + QStringLiteral("tarnelo.svg");
     if (!QFile::exists(Program_Icon))
-        uCommon::Write_File(Program_Icon, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
+        uCommon::Write_File(Program_Icon, uWrite_Door::TKind::Other,
+                            uCommon::TBase::Unread(uCommon::TBase::TUnread::Program_Resource),
                             Main_Window().Program_Icon_Svg());
 }

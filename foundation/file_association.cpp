@@ -3,6 +3,7 @@
 
 #include "foundation/console.h"
 #include "foundation/file_utils.h"
+#include "foundation/state_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <functional>
+#include <optional>
+
 namespace uRegister {
 namespace {
 
 const QByteArray Default_Group = "[Default Applications]";
 const QByteArray Added_Group = "[Added Associations]";
+const QByteArray Entry_Group = "[Desktop Entry]";
 const QString Previous_Prefix = QStringLiteral("X-Tarnelo-Previous-");
 
 // One line of a file, as positions in its bytes: the file is never copied line by line, so a file
@@ -122,16 +127,21 @@ bool Read_Mimeapps(QByteArray &Bytes, QString *Error)
     return !Too_Large;
 }
 
-// Base: the bytes the new ones were made from; another program's change since is not written over.
-bool Write_File(const QString &Name, const uCommon::TBase &Base, const QByteArray &Bytes, QString *Error)
+// The desktop's files are shared with every other program: a change is made over the file as it is
+// when written (Foundation::Merge_Into_File), the folder made first. Edit gets the file's bytes,
+// empty when there is none, and gives the new ones, or none for a file that goes.
+bool Edit_Desktop_File(const QString &Name, const std::function<std::optional<QByteArray>(const QByteArray &)> &Edit,
+                       QString *Error)
 {
     QDir().mkpath(QFileInfo(Name).absolutePath());
-    QString Reason;
-    if (uCommon::Write_File(Name, uWrite_Door::TKind::Other, Base, Bytes, &Reason))
-        return true;
-    if (Error)
-        *Error = uCommon::Write_Failure_Text(Name, Reason);
-    return false;
+    return Foundation::Merge_Into_File(
+        Name, Max_File_Bytes,
+        [&](const Foundation::TState_Bytes &Now) -> Foundation::TSettings_Merged {
+            if (Now.Over)
+                return {{}, Name + QStringLiteral(": the file is too large.")};
+            return {Edit(Now.Bytes), {}};
+        },
+        Error);
 }
 
 QStringList Env_Dirs(const char *Name, const QString &Fallback)
@@ -196,21 +206,24 @@ QString Escape_Value(const QString &S)
     return R;
 }
 
-QByteArray Desktop_Entry(const QString &ExePath, const QString &IconFile, const QMap<QString, QString> &Previous)
+// The keys of the program's desktop entry, in the order a new entry has them.
+QList<std::pair<QString, QString>> Desktop_Keys(const QString &ExePath, const QString &IconFile)
 {
     QStringList Mimes;
     for (const TFile_Type &T : File_Types())
         Mimes += T.Mime;
-    QString E = QStringLiteral("[Desktop Entry]\nType=Application\nName=Tarnelo\n"
-                               "Comment=Editor of GNU gettext catalogs\n");
-    E += QStringLiteral("Exec=") + Escape_Value(Quote_Exec_Argument(ExePath)) + QStringLiteral(" %f\n");
+    QList<std::pair<QString, QString>> Keys{
+        {QStringLiteral("Type"), QStringLiteral("Application")},
+        {QStringLiteral("Name"), QStringLiteral("Tarnelo")},
+        {QStringLiteral("Comment"), QStringLiteral("Editor of GNU gettext catalogs")},
+        {QStringLiteral("Exec"), Escape_Value(Quote_Exec_Argument(ExePath)) + QStringLiteral(" %f")},
+    };
     if (!IconFile.trimmed().isEmpty())
-        E += QStringLiteral("Icon=") + Escape_Value(IconFile) + u'\n';
-    E += QStringLiteral("Terminal=false\nCategories=Development;Translation;\nMimeType=") + Mimes.join(u';') +
-         QStringLiteral(";\n");
-    for (auto It = Previous.cbegin(); It != Previous.cend(); ++It)
-        E += Previous_Prefix + It.key() + u'=' + It.value() + u'\n';
-    return E.toUtf8();
+        Keys.append({QStringLiteral("Icon"), Escape_Value(IconFile)});
+    Keys.append({QStringLiteral("Terminal"), QStringLiteral("false")});
+    Keys.append({QStringLiteral("Categories"), QStringLiteral("Development;Translation;")});
+    Keys.append({QStringLiteral("MimeType"), Mimes.join(u';') + u';'});
+    return Keys;
 }
 
 bool Is_Own(const QString &Program) { return Program == Desktop_Id || Program == QLatin1String("Tarnelo"); }
@@ -274,17 +287,24 @@ QString Quote_Exec_Argument(const QString &Path)
 
 QString Default_Of(const QByteArray &File, const QString &Mime)
 {
-    const TLine G = Find_Group(File, Default_Group);
-    const TLine K = G.Valid() ? Find_Key(File, G, Mime) : TLine();
-    return K.Valid() ? Value_Of(File, K) : QString();
+    return Key_Of(File, Default_Group, Mime).value_or(QString());
 }
 
-QByteArray Set_Default(const QByteArray &File, const QString &Mime, const QString &Value)
+std::optional<QString> Key_Of(const QByteArray &File, const QByteArray &Group, const QString &Key)
 {
-    const QByteArray Text = (Mime + u'=' + Value).toUtf8();
-    const TLine G = Find_Group(File, Default_Group);
+    const TLine G = Find_Group(File, Group);
+    const TLine K = G.Valid() ? Find_Key(File, G, Key) : TLine();
+    if (!K.Valid())
+        return std::nullopt;
+    return Value_Of(File, K);
+}
+
+QByteArray Set_Key(const QByteArray &File, const QByteArray &Group, const QString &Key, const QString &Value)
+{
+    const QByteArray Text = (Key + u'=' + Value).toUtf8();
+    const TLine G = Find_Group(File, Group);
     if (G.Valid()) {
-        const TLine K = Find_Key(File, G, Mime);
+        const TLine K = Find_Key(File, G, Key);
         if (K.Valid())
             return QByteArray(File).replace(K.Start, K.Text_End - K.Start, Text);
         // After the group's last line that is not blank.
@@ -304,13 +324,13 @@ QByteArray Set_Default(const QByteArray &File, const QString &Mime, const QStrin
     QByteArray Result = File;
     if (!Result.isEmpty() && !Result.endsWith('\n'))
         Result += '\n';
-    return Result + Default_Group + '\n' + Text + '\n';
+    return Result + Group + '\n' + Text + '\n';
 }
 
-QByteArray Remove_Default(const QByteArray &File, const QString &Mime)
+QByteArray Remove_Key(const QByteArray &File, const QByteArray &Group, const QString &Key)
 {
-    const TLine G = Find_Group(File, Default_Group);
-    const TLine K = G.Valid() ? Find_Key(File, G, Mime) : TLine();
+    const TLine G = Find_Group(File, Group);
+    const TLine K = G.Valid() ? Find_Key(File, G, Key) : TLine();
     if (!K.Valid())
         return File;
     QByteArray Result = QByteArray(File).remove(K.Start, K.End - K.Start);
@@ -319,6 +339,13 @@ QByteArray Remove_Default(const QByteArray &File, const QString &Mime)
         Result.truncate(G.Start);
     return Result;
 }
+
+QByteArray Set_Default(const QByteArray &File, const QString &Mime, const QString &Value)
+{
+    return Set_Key(File, Default_Group, Mime, Value);
+}
+
+QByteArray Remove_Default(const QByteArray &File, const QString &Mime) { return Remove_Key(File, Default_Group, Mime); }
 
 QString Get_Associated_Command(const QString &Ext)
 {
@@ -375,16 +402,28 @@ bool Register_File_Type(const QString &Ext, const QString &ExePath, const QStrin
     QByteArray Mimeapps;
     if (!Read_Mimeapps(Mimeapps, Error))
         return false;
-    QMap<QString, QString> Previous = Read_Previous();
-    const TLine G = Find_Group(Mimeapps, Default_Group);
-    const TLine K = G.Valid() ? Find_Key(Mimeapps, G, T->Mime) : TLine();
     // The default replaced now is the one to give back later; an own default replaces nothing.
-    if (K.Valid() && !Previous.contains(T->Key) && First_Id(Value_Of(Mimeapps, K)) != Desktop_Id)
-        Previous.insert(T->Key, Value_Of(Mimeapps, K));
-    // The desktop entry is the program's own, made anew.
-    return Write_File(Desktop_File(), uCommon::TBase::Unread(), Desktop_Entry(ExePath, IconFile, Previous), Error) &&
-           Write_File(Mimeapps_File(), uCommon::TBase::Read(Mimeapps_File(), uCommon::Content_Hash(Mimeapps)),
-                      Set_Default(Mimeapps, T->Mime, Desktop_Id), Error);
+    const std::optional<QString> Replaced = Key_Of(Mimeapps, Default_Group, T->Mime);
+    const bool Remember = Replaced && First_Id(*Replaced) != Desktop_Id;
+    const QString Previous_Key = Previous_Prefix + T->Key;
+    return Edit_Desktop_File(
+               Desktop_File(),
+               [&](const QByteArray &Entry) {
+                   QByteArray New = Entry;
+                   for (const auto &[Key, Value] : Desktop_Keys(ExePath, IconFile))
+                       New = Set_Key(New, Entry_Group, Key, Value);
+                   // A default remembered before (by this program or another copy of it) stays.
+                   if (Remember && !Key_Of(New, Entry_Group, Previous_Key))
+                       New = Set_Key(New, Entry_Group, Previous_Key, *Replaced);
+                   return std::optional<QByteArray>(New);
+               },
+               Error) &&
+           Edit_Desktop_File(
+               Mimeapps_File(),
+               [&](const QByteArray &List) {
+                   return std::optional<QByteArray>(Set_Default(List, T->Mime, Desktop_Id));
+               },
+               Error);
 }
 
 bool Unregister_File_Type(const QString &Program, const QString &Ext, QString *Error)
@@ -395,48 +434,35 @@ bool Unregister_File_Type(const QString &Program, const QString &Ext, QString *E
     QByteArray Mimeapps;
     if (!Read_Mimeapps(Mimeapps, Error))
         return false;
-    QMap<QString, QString> Previous = Read_Previous();
-    const bool Had_Previous = Previous.contains(T->Key);
-    const QString Old = Previous.take(T->Key);
-    QByteArray New;
-    if (!Program.trimmed().isEmpty() && !Is_Own(Program) && !(Had_Previous && First_Id(Old) == Program))
-        New = Set_Default(Mimeapps, T->Mime, Program);
-    else if (Had_Previous)
-        New = Set_Default(Mimeapps, T->Mime, Old);
-    else
-        New = Remove_Default(Mimeapps, T->Mime);
-    if (New != Mimeapps) {
-        // Emptied, the file goes: it was made with the line that is now taken out.
-        if (New.isEmpty()) {
-            if (!QFile::remove(Mimeapps_File())) {
-                if (Error)
-                    *Error = Mimeapps_File();
-                return false;
-            }
-        } else if (!Write_File(Mimeapps_File(), uCommon::TBase::Read(Mimeapps_File(), uCommon::Content_Hash(Mimeapps)),
-                               New, Error)) {
-            return false;
-        }
-    }
-    // The desktop entry stays while any type still opens with it.
+    const QString Previous_Key = Previous_Prefix + T->Key;
+    const std::optional<QString> Remembered = Key_Of(Read_File(Desktop_File()), Entry_Group, Previous_Key);
+    const bool Had_Previous = bool(Remembered);
+    const QString Old = Remembered.value_or(QString());
+    // The type's line as this program changes it, made over the list as it is when written.
     bool Still_Used = false;
-    for (const TFile_Type &Other : File_Types())
-        Still_Used = Still_Used || First_Id(Default_Of(New, Other.Mime)) == Desktop_Id;
-    if (!Still_Used)
-        return !QFile::exists(Desktop_File()) || QFile::remove(Desktop_File());
-    // Keep the entry's own lines and rewrite the remembered defaults.
-    QByteArray Entry;
-    const QByteArray Old_Entry = Read_File(Desktop_File());
-    const QByteArray Prefix = Previous_Prefix.toUtf8();
-    For_Each_Line(Old_Entry, [&](const TLine &L) {
-        if (!L.Text(Old_Entry).startsWith(Prefix))
-            Entry += QByteArrayView(Old_Entry).sliced(L.Start, L.End - L.Start);
-        return true;
-    });
-    for (auto It = Previous.cbegin(); It != Previous.cend(); ++It)
-        Entry += (Previous_Prefix + It.key() + u'=' + It.value() + u'\n').toUtf8();
-    return Write_File(Desktop_File(), uCommon::TBase::Read(Desktop_File(), uCommon::Content_Hash(Old_Entry)), Entry,
-                      Error);
+    const auto Give_Back = [&](const QByteArray &List) {
+        QByteArray New;
+        if (!Program.trimmed().isEmpty() && !Is_Own(Program) && !(Had_Previous && First_Id(Old) == Program))
+            New = Set_Default(List, T->Mime, Program);
+        else if (Had_Previous)
+            New = Set_Default(List, T->Mime, Old);
+        else
+            New = Remove_Default(List, T->Mime);
+        Still_Used = false;
+        for (const TFile_Type &Other : File_Types())
+            Still_Used = Still_Used || First_Id(Default_Of(New, Other.Mime)) == Desktop_Id;
+        // Emptied, the file goes: it was made with the line that is now taken out.
+        return New.isEmpty() ? std::nullopt : std::optional<QByteArray>(New);
+    };
+    if (!Edit_Desktop_File(Mimeapps_File(), Give_Back, Error))
+        return false;
+    // The desktop entry stays while any type still opens with it, without the default given back.
+    return Edit_Desktop_File(
+        Desktop_File(),
+        [&](const QByteArray &Entry) {
+            return Still_Used ? std::optional<QByteArray>(Remove_Key(Entry, Entry_Group, Previous_Key)) : std::nullopt;
+        },
+        Error);
 }
 
 void Notify_Association_Changed()

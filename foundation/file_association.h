@@ -3,8 +3,11 @@
 // line. Associating remembers the default it replaced inside the desktop entry, so giving a type
 // back restores the file exactly.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace uRegister {
 
@@ -34,8 +37,9 @@ QString Get_Associated_Command(const QString &Ext);
 // associations), the current default first; no duplicates.
 void Get_Open_With_Commands(const QString &Ext, QStringList &List);
 
-// Makes Tarnelo the default of the type: writes the desktop entry (program path ExePath, icon
-// IconFile) and the default line. False with Error when a file could not be written; what was
+// Makes Tarnelo the default of the type: sets the desktop entry's keys (program path ExePath, icon
+// IconFile) and the default line, each over its file as it is when written: another program's keys
+// and lines stay. False with Error when a file could not be written; what was
 // there stays as it was.
 bool Register_File_Type(const QString &Ext, const QString &ExePath, const QString &IconFile, QString *Error);
 // Gives the type back: to Program when it names another program, else to the default that
@@ -56,5 +60,10 @@ QByteArray Set_Default(const QByteArray &File, const QString &Mime, const QStrin
 QByteArray Remove_Default(const QByteArray &File, const QString &Mime);
 // The value of the type's line in [Default Applications]; null when there is none.
 QString Default_Of(const QByteArray &File, const QString &Mime);
+// The same three for any key of any group ("[Desktop Entry]"): the one way the program changes a
+// key of the desktop's files, made over the file as it is when written.
+QByteArray Set_Key(const QByteArray &File, const QByteArray &Group, const QString &Key, const QString &Value);
+QByteArray Remove_Key(const QByteArray &File, const QByteArray &Group, const QString &Key);
+std::optional<QString> Key_Of(const QByteArray &File, const QByteArray &Group, const QString &Key);
 
 }  // namespace uRegister

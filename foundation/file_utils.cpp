@@ -216,9 +216,12 @@ bool Is_File_Read_Only(const QString &file_name)
     return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
 }
 
+TBase TBase::Unread(TUnread) { return TBase(); }
+
 TBase TBase::Read(const QString &File, const QByteArray &Hash, const QString &Sealed)
 {
     TBase Base;
+    Base.FRead = true;
     Base.FFile = File;
     Base.FHash = Hash;
     Base.FSealed = Sealed;
@@ -227,14 +230,21 @@ TBase TBase::Read(const QString &File, const QByteArray &Hash, const QString &Se
 
 TBase TBase::Of_File(const QString &File) { return Read(File, File_Content_Hash(File)); }
 
+bool TBase::Changed(const QString &Target) const
+{
+    if (!FRead || !FSealed.isEmpty() || FFile.isEmpty() || !uWrite_Door::Same_File(Target, FFile))
+        return false;
+    // A file gone since has no change of another program's to keep: it is written again.
+    if (!QFileInfo::exists(Target))
+        return false;
+    return FHash.isEmpty() || File_Content_Hash(Target) != FHash;
+}
+
 QString TBase::Refusal(const QString &Target) const
 {
-    if (FFile.isEmpty() || !uWrite_Door::Same_File(Target, FFile))
-        return {};
-    if (!FSealed.isEmpty())
+    if (!FSealed.isEmpty() && uWrite_Door::Same_File(Target, FFile))
         return FSealed + u'\n' + uLocal::Ltr_Isolate(Target);
-    // A file gone since has no change of another program's to keep: it is written again.
-    if (FHash.isEmpty() || !QFileInfo::exists(Target) || File_Content_Hash(Target) == FHash)
+    if (!Changed(Target))
         return {};
     return uLocal::Local_Text(QStringLiteral("The file has been changed by another program since it was read; "
                                              "nothing was written.|Can not save the file:")) +

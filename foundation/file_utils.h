@@ -22,26 +22,54 @@ namespace uCommon {
 // True when the file is missing, has no owner write permission, or cannot be written by us.
 bool Is_File_Read_Only(const QString &file_name);
 // What a write knows of the file it replaces. A writer that made its bytes from a reading of the
-// file passes that reading, and the write is refused while the file holds other bytes than were
-// read (another program changed it since): that program's change is never written over unseen. A
-// writer that read nothing there says so (Unread): a new file, an export or copy to a name the
-// user chose and confirmed, a file the program alone keeps. A reading may be sealed: the file was
+// file passes that reading: the hash of exactly the bytes its reader parsed, never of a second read.
+// The write is refused while the file holds other bytes than were read (another program changed it
+// since): that program's change is never written over unseen. A reading may be sealed: the file was
 // read damaged, and nothing may replace it.
 class TBase {
 public:
-    static TBase Unread() { return TBase(); }
-    // Hash: Content_Hash of the bytes read from File. An empty one knows nothing of the file, as Unread.
+    // Why a writer read nothing of the file it replaces. These are the only writers that say so;
+    // every other writer passes the reading of what it read.
+    enum class TUnread {
+        // A file the user named in a save dialog and confirmed: an export (the grid's delimited
+        // text, a memory's rows, a message list, the xgettext file list, a file generated from a
+        // template), a settings document saved under a name it was not read from.
+        Chosen_By_User,
+        // Made from other input alone, at a place the program owns or the user named for it: a
+        // compiled MO installed, a text converted to a catalog, xgettext's output made anew (not
+        // joined), the guide page, the form strings of the localization test.
+        Made_From_Other_Input,
+        // A file of the program's own making that no one else writes: xgettext's file list in the
+        // temporary folder, the copy a joining run of xgettext works on.
+        Own_Scratch_File,
+        // A copy kept beside a file or under a backup folder: a damaged file copied aside, a
+        // project's backup of its catalogs.
+        Copy_Of_Another_File,
+        // The program's own files, written when missing (or on the user's word, anew): the
+        // file-type icons, the built-in interface-text files.
+        Program_Resource,
+        // A catalog not read from a file of its own: made anew, not saved yet.
+        Catalog_Made_Anew,
+    };
+    static TBase Unread(TUnread Why);
+    // Hash: Content_Hash of the bytes read from File and parsed. An empty one is a reading that
+    // found no file there: a file there at the write is another program's, and is kept.
     static TBase Read(const QString &File, const QByteArray &Hash, const QString &Sealed = {});
-    // The file as it is now: for a writer that reads it just before it writes.
+    // The file as it is now, for the user's answer "Overwrite": the user was told that another
+    // program changed the file and chose to replace it as it was when asked.
     static TBase Of_File(const QString &File);
     const QString &File() const { return FFile; }
     const QByteArray &Hash() const { return FHash; }
+    // True when Target is the file that was read and it holds other bytes now (a file gone since
+    // holds nothing to keep). Reads Target when it is the file that was read.
+    bool Changed(const QString &Target) const;
     // Empty when Target may be replaced by this write; otherwise the whole message of the refusal,
     // a heading, "|" and the file. Reads Target when it is the file that was read.
     QString Refusal(const QString &Target) const;
 
 private:
     TBase() = default;
+    bool FRead = false;  // false: a writer that read nothing there (Unread)
     QString FFile;
     QByteArray FHash;
     QString FSealed;  // the heading that says why the file may not be replaced

@@ -426,7 +426,8 @@ bool Extract_Local_Files(bool Force)
     for (const QString &name : {arabic_file, english_file}) {
         const QString path = folder + name;
         if (Force || !QFileInfo::exists(path))
-            ok = uCommon::Write_File(path, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
+            ok = uCommon::Write_File(path, uWrite_Door::TKind::Other,
+                                     uCommon::TBase::Unread(uCommon::TBase::TUnread::Program_Resource),
                                      Built_In_Local_File(name)) &&
                  ok;
     }

@@ -282,6 +282,9 @@ TNode Options_Tree(const TOptions &Options)
     return root;
 }
 
+// What the record holds now is what the file was read as, or was written with.
+void Remember_Synced(TOptions &Options) { Options.Synced.Tree = std::make_shared<const TNode>(Options_Tree(Options)); }
+
 }  // namespace
 
 bool Load_Options(TOptions &Options, QString *Error)
@@ -289,8 +292,10 @@ bool Load_Options(TOptions &Options, QString *Error)
     if (Error)
         Error->clear();
     Options.FileName = Options_File_Name();
-    if (!QFileInfo(Options.FileName).isFile())
+    if (!QFileInfo(Options.FileName).isFile()) {
+        Remember_Synced(Options);
         return true;
+    }
     TDataTree tree;
     tree.Report_Errors = !Error;
     if (!tree.Load_From_File(Options.FileName, Max_Options_Bytes)) {
@@ -299,7 +304,6 @@ bool Load_Options(TOptions &Options, QString *Error)
                      tree.Error_Reason;
         return tree.Error.isEmpty();
     }
-    Options.File_Hash = tree.File_Hash;
     // Copied aside before anything can save the options over it.
     Foundation::Report_Damaged_File(Options.FileName, tree.Damage);
     // What a key the file lacks takes; "Check numbers" has no default and keeps its value.
@@ -307,6 +311,7 @@ bool Load_Options(TOptions &Options, QString *Error)
     Set_Default_Options(defaults);
     Read_Sections(tree, Options, defaults, bool(tree.Damage));
     Read_Single_Keys(tree, Options, defaults, bool(tree.Damage));
+    Remember_Synced(Options);
     return true;
 }
 
@@ -325,16 +330,13 @@ bool Save_Options(TOptions &Options)
     TDataTree tree;
     tree.Root = Options_Tree(Options);
     tree.FileName = Options.FileName;
-    const uCommon::TBase Base = uCommon::TBase::Read(Options.FileName, Options.File_Hash);
-    const bool Changed_Elsewhere = !Base.Refusal(Options.FileName).isEmpty();
-    if (!tree.Save_To_File(Base)) {
-        // Said once: another window of the program saves its options at every open and at its end,
-        // and a refusal kept for the rest of the session would lose every later choice.
-        if (Changed_Elsewhere)
-            Options.File_Hash = uCommon::File_Content_Hash(Options.FileName);
+    // Every option is always written: one a file lacks (an older one, one written by hand) is
+    // written with this program's value.
+    tree.Missing = uParser::TMissing_Node::Never_Written;
+    const uParser::TNode Base = Options.Synced.Tree ? *Options.Synced.Tree : uParser::TNode();
+    if (!tree.Merge_To_File(Base, Max_Options_Bytes))
         return false;
-    }
-    Options.File_Hash = tree.File_Hash;
+    Options.Synced.Tree = std::make_shared<const uParser::TNode>(std::move(tree.Root));
     return true;
 }
 

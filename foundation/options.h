@@ -1,7 +1,12 @@
 // The user's settings: the global `Options` record, its defaults, and user/options.sml.
 #pragma once
-#include <QByteArray>
 #include <QString>
+
+#include <memory>
+
+namespace uParser {
+struct TNode;
+}
 
 namespace uOptions {
 
@@ -75,12 +80,19 @@ struct TApplication_Option {
     bool operator==(const TApplication_Option &) const = default;
 };
 
+// The options as this program last read or wrote them: a save writes what changed since over the
+// file as it is now, so another program's change to the other keys stays. Not a setting: two records
+// are equal whatever they last read.
+struct TSynced_Options {
+    std::shared_ptr<const uParser::TNode> Tree;  // null: never read nor written
+
+    bool operator==(const TSynced_Options &) const { return true; }
+};
+
 // Every field starts zero (empty, false, 0) until defaults or the file fill it.
 struct TOptions {
     QString FileName;  // program folder + "user/options.sml"; not saved
-    // uCommon::Content_Hash of the file as last read or written: a save does not write over another
-    // program's change since. Not saved.
-    QByteArray File_Hash;
+    TSynced_Options Synced;  // not saved
     TTranslator Translator;
     QString Developer_Email;
     TGridOption Grid;
@@ -130,8 +142,11 @@ inline constexpr qint64 Max_Options_Bytes = qint64(1) << 20;
 bool Load_Options(TOptions &Options, QString *Error = nullptr);
 
 // Writes the record to its FileName. Fills in the blank grid font and editor parameters in the
-// record first. False when the file could not be written: the old file is left as it was and the
-// failure has been reported through the sml error hook ("Save Failed").
+// record first. The file is shared with other programs (a second copy of this one): the keys whose
+// values changed since the record was last read or written go over the file as it is now, and every
+// other key stays as the file has it; nothing is asked. False when the file could not be written:
+// the old file is left as it was and the failure has been reported through the sml error hook
+// ("Save Failed").
 bool Save_Options(TOptions &Options);
 
 }  // namespace uOptions

@@ -7,6 +7,7 @@
 #include "foundation/text_utils.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QDebug>
 #include <algorithm>
@@ -344,9 +345,61 @@ void Find_First(const TNode &Node, const QString &Upper_Name, const TNode *&Foun
     }
 }
 
+// Each child by its key: the name as the reader gives it back and the count of siblings of that
+// name before it.
+QHash<QString, const TNode *> Children_By_Key(const TNode *Parent, QStringList *Order = nullptr)
+{
+    QHash<QString, const TNode *> Keyed;
+    if (!Parent)
+        return Keyed;
+    QHash<QString, int> Seen;
+    for (const TNode &Child : Parent->Nodes) {
+        const QString Name = uCommon::Trim_Text(Child.Name);
+        const QString Key = Name + QChar(0) + QString::number(Seen[Name]++);
+        Keyed.insert(Key, &Child);
+        if (Order)
+            Order->append(Key);
+    }
+    return Keyed;
+}
+
 }  // namespace
 
+std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const TNode *Base, TMissing_Node Missing)
+{
+    if (Mine == nullptr ? Base == nullptr : Base != nullptr && *Mine == *Base) {
+        if (!Theirs)
+            return Mine && Missing == TMissing_Node::Never_Written ? std::optional<TNode>(*Mine) : std::nullopt;
+        // Theirs as it is; a file that never had some of Mine's nodes gets them below.
+        if (!Mine || Missing == TMissing_Node::Taken_Out)
+            return *Theirs;
+    }
+    if (!Mine)
+        return std::nullopt;
+    if (!Theirs)
+        return *Mine;
+    TNode Out{Mine->Name, Base && Mine->Value == Base->Value ? Theirs->Value : Mine->Value, {}};
+    QStringList Mine_Order, Their_Order;
+    const QHash<QString, const TNode *> Mine_Keyed = Children_By_Key(Mine, &Mine_Order);
+    const QHash<QString, const TNode *> Their_Keyed = Children_By_Key(Theirs, &Their_Order);
+    const QHash<QString, const TNode *> Base_Keyed = Children_By_Key(Base);
+    Out.Nodes.reserve(Mine->Nodes.size());
+    // Mine's nodes in Mine's order, then those only the file has, in the file's order.
+    for (const QString &Key : std::as_const(Mine_Order))
+        if (std::optional<TNode> Node =
+                Merge_Nodes(Their_Keyed.value(Key), Mine_Keyed.value(Key), Base_Keyed.value(Key), Missing))
+            Out.Nodes.push_back(std::move(*Node));
+    for (const QString &Key : std::as_const(Their_Order))
+        if (!Mine_Keyed.contains(Key))
+            if (std::optional<TNode> Node =
+                    Merge_Nodes(Their_Keyed.value(Key), nullptr, Base_Keyed.value(Key), Missing))
+                Out.Nodes.push_back(std::move(*Node));
+    return Out;
+}
+
 void Set_Error_Report(TError_Report Report) { Error_Report() = std::move(Report); }
+
+void Report_Error(const QString &Text, const QString &Caption) { Report(Text, Caption); }
 
 void TNode::Add_Node(const TNode &Child) { Nodes.push_back(Child); }
 
@@ -385,13 +438,15 @@ bool TDataTree::Load_From_File(const QString &FileName, qint64 Max_Bytes)
     if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
         return false;
     Foundation::TState_Text state;
-    File_Hash = uCommon::File_Content_Hash(FileName);
+    File_Hash.clear();
     if (!Foundation::Read_State_File(FileName, Max_Bytes, state, &Error_Reason)) {
         Error = QStringLiteral("Can not read file. \r") + FileName + u'\r' + Error_Reason;
         if (Report_Errors)
             Report(Error, QStringLiteral("Read Failed"));
         return false;
     }
+    // The reading of exactly the bytes parsed here.
+    File_Hash = state.Hash;
     const size_t before = Root.Nodes.size();
     Damage = state.Damage;
     Parse_Text(state.Text);
@@ -455,6 +510,39 @@ bool TDataTree::Save_To_File(const uCommon::TBase &Base, QString &Message)
     }
     Message = uCommon::Write_Failure_Text(FileName, reason);
     return false;
+}
+
+bool TDataTree::Merge_To_File(const TNode &Base, qint64 Max_Bytes)
+{
+    if (Merge_To_File(Base, Error, Max_Bytes))
+        return true;
+    if (!Error.isEmpty())
+        Report(Error, QStringLiteral("Save Failed"));
+    return false;
+}
+
+bool TDataTree::Merge_To_File(const TNode &Base, QString &Message, qint64 Max_Bytes,
+                              const std::function<void(TNode &Merged)> &Finish)
+{
+    Message.clear();
+    if (uCommon::Is_Blank(FileName))
+        return false;
+    // Both as a read tree has them: an unnamed root above the top-level nodes.
+    const auto Unnamed = [](const TNode &Top) { return Top.Name.isEmpty() ? Top : TNode{{}, {}, {Top}}; };
+    const TNode Mine = Unnamed(Root), Was = Unnamed(Base);
+    const auto Merge = [&](const Foundation::TState_Bytes &Now) -> Foundation::TSettings_Merged {
+        TDataTree Theirs;
+        if (Now.Exists)
+            Theirs.Parse_Text(Foundation::Decode_State_Bytes(Now.Bytes, Now.Over, Max_Bytes).Text);
+        TDataTree Merged;
+        // A file gone or emptied keeps nothing of another program's: this program's tree is written.
+        Merged.Root =
+            Theirs.Root.Nodes.empty() ? Mine : Merge_Nodes(&Theirs.Root, &Mine, &Was, Missing).value_or(TNode());
+        if (Finish)
+            Finish(Merged.Root);
+        return {QByteArray("\xEF\xBB\xBF") + Merged.To_Text().toUtf8(), {}};
+    };
+    return Foundation::Merge_Into_File(FileName, Max_Bytes, Merge, &Message);
 }
 
 TNode TDataTree::Find_Node(const QString &Name) const

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace uParser {
@@ -33,6 +34,11 @@ struct TNode {
 
     bool operator==(const TNode &) const = default;
 };
+
+// What a node a file lacks means to a merge: a setting taken out (a document whose writer leaves out
+// what is off), or one the file never had (a document whose writer writes every setting: an older
+// or a hand-written file).
+enum class TMissing_Node { Taken_Out, Never_Written };
 
 // One document and its file. Always a local of the routine that reads or writes it.
 class TDataTree {
@@ -65,10 +71,22 @@ public:
     // The same without telling anyone: a failure's message goes to Message, for a caller that
     // tells the user itself.
     bool Save_To_File(const uCommon::TBase &Base, QString &Message);
+    // Writes Root as a settings file shared with other programs (Foundation::Merge_Into_File): what
+    // Root changed from Base, the tree this program last read or wrote there (an empty one when it
+    // never did), goes over the file as it is now; every other node stays as the file has it. A
+    // node is known by its name and its place among the siblings of that name. False with the
+    // message in Message when the file could not be read or written; it stays as it was.
+    // Finish, when given, makes the last changes to the merged tree (a node made from the others).
+    bool Merge_To_File(const TNode &Base, QString &Message, qint64 Max_Bytes = Default_Max_Bytes,
+                       const std::function<void(TNode &Merged)> &Finish = {});
+    // The same, a failure reported through the error hook ("Save Failed") as Save_To_File does.
+    bool Merge_To_File(const TNode &Base, qint64 Max_Bytes = Default_Max_Bytes);
     // uCommon::Content_Hash of the bytes the last load read (taken before the read: a change during
     // it counts as a change) or the last save wrote; empty when unknown.
     QByteArray File_Hash;
     uWrite_Door::TKind Kind = uWrite_Door::TKind::Other;
+    // What a node the file lacks means to Merge_To_File (TMissing_Node, below).
+    TMissing_Node Missing = TMissing_Node::Taken_Out;
     // The first node of that name (letter case ignored), depth first below Root; empty when none.
     TNode Find_Node(const QString &Name) const;
 
@@ -83,10 +101,19 @@ public:
     void Parse_Text(const QString &Text);
 };
 
+// Theirs with the changes from Base to Mine made over it: a node Mine holds as Base did is taken
+// from Theirs (when Theirs lacks it: left out, or Mine's when Theirs never had it), a node Mine
+// changed or added is Mine's, one Mine took out is left out, and a node only Theirs has stays. Null
+// nodes are nodes not there.
+std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const TNode *Base,
+                                 TMissing_Node Missing = TMissing_Node::Taken_Out);
+
 // The library has no widgets, so failures of reading and writing are handed to a hook that the
 // program points at its message box. Without a hook they go to the Qt warning log.
 using TError_Report = std::function<void(const QString &Text, const QString &Caption)>;
 void Set_Error_Report(TError_Report Report);
+// Hands a failure to the hook, for a writer that words it itself.
+void Report_Error(const QString &Text, const QString &Caption);
 
 }  // namespace uParser
 

@@ -127,15 +127,19 @@ TState_Text Decode_State_Bytes(QByteArrayView Bytes, bool Over, qint64 Max_Bytes
     return Out;
 }
 
-bool Read_State_File(const QString &FileName, qint64 Max_Bytes, TState_Text &Out, QString *Error)
+bool Read_State_Bytes(const QString &FileName, qint64 Max_Bytes, TState_Bytes &Out, QString *Error)
 {
-    Out = TState_Text();
+    Out = TState_Bytes();
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly)) {
+        // No file is a file read as none; a file that is there and cannot be read is an error.
+        if (!QFileInfo::exists(FileName))
+            return true;
         if (Error)
             *Error = File.errorString();
         return false;
     }
+    Out.Exists = true;
     // One byte past the bound tells a longer file; a file that grows meanwhile is read to the bound.
     const qint64 Want = std::min(File.size(), Max_Bytes) + 1;
     QByteArray Bytes(qsizetype(Want), Qt::Uninitialized);
@@ -146,11 +150,84 @@ bool Read_State_File(const QString &FileName, qint64 Max_Bytes, TState_Text &Out
         return false;
     }
     Bytes.truncate(qsizetype(Got));
-    const bool Over = Got > Max_Bytes;
-    if (Over)
+    uCommon::TContent_Hash Hash;
+    Hash.Add(Bytes);
+    Out.Over = Got > Max_Bytes;
+    if (Out.Over) {
         Bytes.truncate(qsizetype(Max_Bytes));
-    Out = Decode_State_Bytes(Bytes, Over, Max_Bytes);
+        // The rest is only hashed, a block at a time: the reading is of the whole file.
+        QByteArray Block(qsizetype(1) << 16, Qt::Uninitialized);
+        for (;;) {
+            const qint64 Read = File.read(Block.data(), Block.size());
+            if (Read < 0) {
+                if (Error)
+                    *Error = File.errorString();
+                return false;
+            }
+            if (Read == 0)
+                break;
+            Hash.Add(QByteArrayView(Block.constData(), Read));
+        }
+    }
+    Out.Bytes = std::move(Bytes);
+    Out.Hash = Hash.Result();
     return true;
+}
+
+bool Read_State_File(const QString &FileName, qint64 Max_Bytes, TState_Text &Out, QString *Error)
+{
+    Out = TState_Text();
+    TState_Bytes Bytes;
+    if (!Read_State_Bytes(FileName, Max_Bytes, Bytes, Error))
+        return false;
+    if (!Bytes.Exists) {
+        QFile Missing(FileName);
+        if (!Missing.open(QIODevice::ReadOnly) && Error)
+            *Error = Missing.errorString();
+        return false;
+    }
+    Out = Decode_State_Bytes(Bytes.Bytes, Bytes.Over, Max_Bytes);
+    Out.Hash = Bytes.Hash;
+    return true;
+}
+
+bool Merge_Into_File(const QString &FileName, qint64 Max_Bytes, const TSettings_Merge &Merge, QString *Error)
+{
+    // Each round reads the file; another program that keeps writing it between a reading and the
+    // write is given way this often before the save is given up.
+    constexpr int Rounds = 20;
+    QString Reason;
+    for (int Round = 0; Round < Rounds; ++Round) {
+        TState_Bytes Now;
+        if (!Read_State_Bytes(FileName, Max_Bytes, Now, &Reason)) {
+            if (Error)
+                *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + uLocal::Ltr_Isolate(FileName) +
+                         u'\n' + Reason;
+            return false;
+        }
+        const uCommon::TBase Reading = uCommon::TBase::Read(FileName, Now.Exists ? Now.Hash : QByteArray());
+        const TSettings_Merged Merged = Merge(Now);
+        if (!Merged.Refused.isEmpty()) {
+            if (Error)
+                *Error = Merged.Refused;
+            return false;
+        }
+        if (!Merged.Bytes) {
+            QFile Gone(FileName);
+            if (!Now.Exists || Gone.remove())
+                return true;
+            Reason = Gone.errorString();
+        } else if (Now.Exists && !Now.Over && *Merged.Bytes == Now.Bytes) {
+            return true;  // nothing of this program's is missing from the file
+        } else if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other, Reading, *Merged.Bytes, &Reason)) {
+            return true;
+        }
+        if (!Reading.Changed(FileName))
+            break;
+    }
+    if (Error)
+        *Error = uCommon::Write_Failure_Text(FileName, Reason);
+    return false;
 }
 
 QString Size_Text(qint64 Bytes)
@@ -243,7 +320,8 @@ QString Keep_Damaged_Copy(const QString &FileName, bool *New)
     }
     if (QFileInfo::exists(Target) && !QFile::remove(Target))
         return {};
-    if (!uCommon::Copy_File(FileName, Target, uWrite_Door::TKind::Other, uCommon::TBase::Unread()))
+    if (!uCommon::Copy_File(FileName, Target, uWrite_Door::TKind::Other,
+                            uCommon::TBase::Unread(uCommon::TBase::TUnread::Copy_Of_Another_File)))
         return {};
     // The copy carries the file's own time: a later read of the same version sees it was kept.
     QFile Copy(Target);

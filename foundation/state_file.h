@@ -5,10 +5,12 @@
 #pragma once
 #include "foundation/seam_scope.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace Foundation {
 
@@ -37,7 +39,22 @@ struct TFile_Damage {
 struct TState_Text {
     QString Text;
     TFile_Damage Damage;
+    // uCommon::Content_Hash of every byte of the file this text was decoded from, the bytes past the
+    // bound too: the reading a write over the file passes. Empty when the text came from no file.
+    QByteArray Hash;
 };
+
+// The bytes of a state file as one read took them.
+struct TState_Bytes {
+    bool Exists = false;  // false: there was no file to read
+    QByteArray Bytes;     // at most the bound
+    bool Over = false;    // the file goes on past Bytes
+    QByteArray Hash;      // uCommon::Content_Hash of every byte of the file, those past the bound too
+};
+// Reads at most Max_Bytes of FileName and hashes the whole file in the same pass. A missing file
+// is read as none (True, Exists false); False with the reason in Error when the file cannot be
+// opened or read.
+bool Read_State_Bytes(const QString &FileName, qint64 Max_Bytes, TState_Bytes &Out, QString *Error = nullptr);
 
 // Decodes the bytes of a state file: a byte-order mark decides (UTF-8, UTF-16, UTF-32), else strict
 // UTF-8, else Windows-1252. Invalid bytes become U+FFFD, control characters other than TAB, CR and
@@ -47,6 +64,20 @@ TState_Text Decode_State_Bytes(QByteArrayView Bytes, bool Over = false, qint64 M
 // Reads at most Max_Bytes of FileName and decodes them. False with the reason in Error when the file
 // cannot be opened or read.
 bool Read_State_File(const QString &FileName, qint64 Max_Bytes, TState_Text &Out, QString *Error = nullptr);
+
+// A settings file is shared with other programs (a second copy of this one): it is never written
+// whole from what this program holds. Merge gets the file as it is now and makes the new bytes from
+// it: the keys this program changed over the file's, every other key as the file has it. They are
+// written with the reading of those very bytes; when another program writes the file between the
+// reading and the write, the file is read and merged again. No question is asked. False with the
+// whole message in Error when the file could not be read or written, or the merge refused it; the
+// file stays as it was.
+struct TSettings_Merged {
+    std::optional<QByteArray> Bytes;  // none: the file goes
+    QString Refused;                  // not empty: nothing is written, and this is the whole message
+};
+using TSettings_Merge = std::function<TSettings_Merged(const TState_Bytes &Now)>;
+bool Merge_Into_File(const QString &FileName, qint64 Max_Bytes, const TSettings_Merge &Merge, QString *Error = nullptr);
 
 // Text without the control characters the reader leaves out, for writers to write only what reads back.
 QString Without_Controls(QString Text);

@@ -273,8 +273,8 @@ void Tfrm_Local_Test::Button2Click()
         return;
     const QString Source = Form_Strings_To_Source(Lines);
     txt->setPlainText(Source);
-    uCommon::Write_File(FileName + QStringLiteral("_Pas.local"), uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
-                        Source.toUtf8());
+    uCommon::Write_File(FileName + QStringLiteral("_Pas.local"), uWrite_Door::TKind::Other,
+                        uCommon::TBase::Unread(uCommon::TBase::TUnread::Made_From_Other_Input), Source.toUtf8());
 }
 
 void Tfrm_Local_Test::Button3Click()

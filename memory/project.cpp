@@ -154,18 +154,32 @@ TProject TProject::CreateFromFile(const QString &Name, TLoad_Result *Result)
     return Project;
 }
 
-void TProject::Remember_File() { Known = uCommon::TBase::Of_File(FileName); }
+uCommon::TBase TProject::Reading() const
+{
+    // A file the project never read is no file it may write over unseen.
+    if (Known && uWrite_Door::Same_File(Known->File(), FileName))
+        return *Known;
+    return uCommon::TBase::Read(FileName, {});
+}
+
+bool TProject::Changed_Elsewhere() const { return !uCommon::Is_Blank(FileName) && Reading().Changed(FileName); }
+
+void TProject::Overwrite(const uCommon::TBase &As_Asked) { Known = As_Asked; }
 
 TProject::TLoad_Result TProject::Load()
 {
     Files.clear();
     Kept_As.clear();
-    Remember_File();
+    // Until read: a file there is none the project may write over unseen.
+    Known = uCommon::TBase::Read(FileName, {});
     if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
         return TLoad_Result::Missing;
-    // The next change of the project writes a project file in its place: the file goes aside first.
+    // The next change of the project writes a project file in its place: the file goes aside first,
+    // and the bytes kept are the ones that change may replace.
     const auto Foreign = [this] {
         Kept_As = Foundation::Keep_Damaged_Copy(FileName);
+        if (!Kept_As.isEmpty())
+            Known = uCommon::TBase::Read(FileName, uCommon::File_Content_Hash(Kept_As));
         return TLoad_Result::Not_A_Project;
     };
     if (!Starts_As_Project(FileName))
@@ -174,6 +188,7 @@ TProject::TLoad_Result TProject::Load()
     // The read error has been reported by the reader.
     if (!Tree.Load_From_File(FileName, Max_Project_Bytes))
         return TLoad_Result::Unreadable;
+    Known = uCommon::TBase::Read(FileName, Tree.File_Hash);
     // Copied aside before a save of the project can write over it.
     Foundation::Report_Damaged_File(FileName, Tree.Damage);
     const uParser::TNode *Root = First_Named(Tree.Root, uCommon::Upper_Text(QStringLiteral("Project")));
@@ -243,11 +258,11 @@ bool TProject::Save(QString *Error)
     // The caller tells about a failure, once.
     QString Message;
     // Written over, another window's records would be gone without a word.
-    const bool Ok = Tree.Save_To_File(Known, Message);
+    const bool Ok = Tree.Save_To_File(Reading(), Message);
     if (Error)
         *Error = Message;
     if (Ok)
-        Remember_File();
+        Known = uCommon::TBase::Read(FileName, Tree.File_Hash);
     // A name whose file was never written is no project's name.
     if (!Ok && Unnamed)
         FileName.clear();
@@ -294,8 +309,8 @@ qint64 TProject::CopyFilesTo(const QString &Folder, QStringList *Failures) const
         // Written whole or not at all: a failed copy leaves the earlier backup. A backup replaces
         // its copy whole.
         QString Reason;
-        if (uCommon::Copy_File(Source.absoluteFilePath(), Copy, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
-                               &Reason))
+        if (uCommon::Copy_File(Source.absoluteFilePath(), Copy, uWrite_Door::TKind::Other,
+                               uCommon::TBase::Unread(uCommon::TBase::TUnread::Copy_Of_Another_File), &Reason))
             ++Copied;
         else
             Failed(S.Path, Reason);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 struct TFileStat {
     QString Path;
@@ -71,9 +72,15 @@ public:
     // Writes every record not marked removed; a blank FileName becomes Default_Project_File(), and
     // stays blank when that file could not be written. False (with Error, and no message shown) when
     // writing failed; the file that was there stays as it was. A file changed by another program
-    // (another window of this one) since Load or the last Save read or wrote it is not written
-    // over: False, and the caller reads it again.
+    // (another window of this one) since Load or the last Save read or wrote it, or made there since
+    // by another program when the project read none, is not written over: False, and
+    // Changed_Elsewhere() says so, until the user chooses (Load again, or Overwrite).
     bool Save(QString *Error = nullptr);
+    // True when the project's file holds other bytes than the project read or last wrote there.
+    bool Changed_Elsewhere() const;
+    // The user chose to replace the file as it was when asked (As_Asked, uCommon::TBase::Of_File
+    // taken before the question): the next Save writes over it, and over nothing newer.
+    void Overwrite(const uCommon::TBase &As_Asked);
     // Recomputes every record from its file (several files at once, see Compute_File_Stats); the
     // list keeps its order, length and removed marks.
     void UpdateStats(const TStats_Progress &Progress = {});
@@ -85,9 +92,10 @@ public:
     void ListFiles(QStringList &Strings) const;
 
 private:
-    // The file as last read or written, to tell another program's change from the project's own.
-    uCommon::TBase Known = uCommon::TBase::Unread();
-    void Remember_File();
+    // The file as last read or written, to tell another program's change from the project's own;
+    // none while the project read nothing of FileName.
+    std::optional<uCommon::TBase> Known;
+    uCommon::TBase Reading() const;
 };
 
 // The statistics of the catalog stored in FileName; a missing or unreadable file gives the path

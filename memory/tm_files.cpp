@@ -36,7 +36,8 @@ bool Write_Delimited_Rows(const QString &FileName, const QList<QStringList> &Row
         Bytes += "\r\n";
     }
     QString Reason;
-    if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Bytes, &Reason))
+    if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other,
+                            uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), Bytes, &Reason))
         return true;
     if (Error)
         *Error = uCommon::Write_Failure_Text(FileName, Reason);

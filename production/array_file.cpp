@@ -498,19 +498,21 @@ bool Save_Template(QString *Error)
     QByteArray Data("\xEF\xBB\xBF");
     Data += Template_Text(Current_Template).toUtf8();
     QString Reason;
-    const uCommon::TBase Base = uCommon::TBase::Read(Name, Current_Template.File_Hash);
-    const bool Changed_Elsewhere = !Base.Refusal(Name).isEmpty();
-    if (!uCommon::Write_File(Name, uWrite_Door::TKind::Other, Base, Data, &Reason)) {
+    if (!uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Read(Name, Current_Template.File_Hash),
+                             Data, &Reason)) {
         if (Error)
             *Error = uCommon::Write_Failure_Text(Name, Reason);
-        // Said once: the user who saves again, told, keeps their own template over that change.
-        if (Changed_Elsewhere)
-            Current_Template.File_Hash = uCommon::File_Content_Hash(Name);
         return false;
     }
     Current_Template.File_Hash = uCommon::Content_Hash(Data);
     Current_Template.Modified = false;
     return true;
+}
+
+bool Template_Changed_Elsewhere()
+{
+    const QString &Name = Current_Template.FileName;
+    return !Name.isEmpty() && uCommon::TBase::Read(Name, Current_Template.File_Hash).Changed(Name);
 }
 
 bool Valid_Template_Name(const QString &Name)
@@ -638,7 +640,8 @@ bool Write_Generated_File(const QString &FileName, const QStringList &Out, const
     }
     Data.truncate(End - Data.data());
     QString Reason;
-    if (!uCommon::Write_File(FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Data, &Reason)) {
+    if (!uCommon::Write_File(FileName, uWrite_Door::TKind::Other,
+                             uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), Data, &Reason)) {
         if (Error)
             *Error = uCommon::Write_Failure_Text(FileName, Reason);
         return false;

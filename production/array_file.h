@@ -37,8 +37,9 @@ struct TExpressTemplate {
     QString End_Block;
     bool Modified = false;
     qint64 ItemIndex = 0;  // the editor's list row it was loaded from
-    // uCommon::Content_Hash of the file as read or last saved; empty for a template made anew.
-    // A save does not write over another program's change since.
+    // uCommon::Content_Hash of the bytes of the file as read and parsed or last saved; empty for a
+    // template made anew, whose file must not be there. A save does not write over another program's
+    // change since.
     QByteArray File_Hash;
 };
 
@@ -69,8 +70,12 @@ inline void Split_Escape_Pair(const QString &Line, QString &Characters, QString 
 QString Template_Text(const TExpressTemplate &Template);
 // Writes Current_Template to its FileName (creating the templates folder when missing) and clears
 // Modified. False with a message, the file left as it was, when it cannot be written or another
-// program changed it since it was read; true and nothing written when the template has no file.
+// program changed it since it was read (Template_Changed_Elsewhere; it stays refused until the user
+// chooses to overwrite it); true and nothing written when the template has no file.
 bool Save_Template(QString *Error = nullptr);
+// True when Current_Template's file holds other bytes than were read or last saved there, or a
+// file stands where a new template read none.
+bool Template_Changed_Elsewhere();
 // A template name the user may give a new template: not blank, no "/", "\", ".." or NUL.
 bool Valid_Template_Name(const QString &Name);
 

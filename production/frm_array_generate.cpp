@@ -1,5 +1,6 @@
 // The template editor window.
 #include "production/frm_array_generate.h"
+#include "workspace/write_door.h"
 
 #include "controls/open_editors.h"
 #include "controls/zel_rich_edit.h"
@@ -310,17 +311,61 @@ int Tfrm_Array_Generate::Ask_Save_Template()
         Local_Text(QStringLiteral("Save Template")), Local_Text(QStringLiteral("&Save, &No, &Cancel")),
         Localization.Is_Rtl);
     if (Answer == uMsgBox::IDYES) {
-        QString Error;
-        if (!Save_Template(&Error)) {
-            uMsgBox::Show_Error(Error);
-            return uMsgBox::IDCANCEL;
-        }
+        // Reloaded, the edits are let go as with No.
+        bool Reloaded = false;
+        if (!Save_Template_Asking(&Reloaded))
+            return Reloaded ? uMsgBox::IDNO : uMsgBox::IDCANCEL;
     } else if (Answer == uMsgBox::IDNO) {
         Current_Template.Modified = false;
     } else {
         return uMsgBox::IDCANCEL;
     }
     return Answer;
+}
+
+bool Tfrm_Array_Generate::Save_Template_Asking(bool *Reloaded)
+{
+    if (Reloaded)
+        *Reloaded = false;
+    for (;;) {
+        if (Template_Changed_Elsewhere()) {
+            uCommon::TBase As_Asked = uCommon::TBase::Read(Current_Template.FileName, {});
+            switch (Ask_Outside_Change(Current_Template.FileName, As_Asked)) {
+            case TOutside_Answer::Reload:
+                Reload_Template();
+                if (Reloaded)
+                    *Reloaded = true;
+                return false;
+            case TOutside_Answer::Cancel:
+                return false;
+            case TOutside_Answer::Overwrite:
+                Current_Template.File_Hash = As_Asked.Hash();
+                break;
+            }
+        }
+        QString Error;
+        if (Save_Template(&Error))
+            return true;
+        // Changed again since the question: asked again, never written over unseen.
+        if (!Template_Changed_Elsewhere()) {
+            uMsgBox::Show_Error(Error);
+            return false;
+        }
+    }
+}
+
+void Tfrm_Array_Generate::Reload_Template()
+{
+    const qint64 Row = Current_Template.ItemIndex;
+    const QString Name = QFileInfo(Current_Template.FileName).fileName();
+    Current_Template = TExpressTemplate();
+    Load_Template(Name);
+    Show_Template();
+    Current_Template.ItemIndex = Row;
+    Current_Template.Modified = false;
+    if (frm_Escape_Manage)
+        frm_Escape_Manage->Load_Escape_Grid();
+    Preview_Template();
 }
 
 void Tfrm_Array_Generate::lst_TemplatesClick()
@@ -456,12 +501,16 @@ void Tfrm_Array_Generate::mnu_NewClick()
         return;
     }
     const QString Path = Templates_Folder() + Name + QStringLiteral(".tml");
+    // Taken before the question: the user replaces the file they were asked about, nothing newer.
+    const uCommon::TBase As_Asked = uCommon::TBase::Of_File(Path);
     if (QFileInfo::exists(Path) &&
         uMsgBox::Warn_Yes_No_Bidi(Local_Text(QStringLiteral("The file already exists. Replace it?")) + u'|' + Path,
                                   Local_Text(QStringLiteral("New Template")), Localization.Is_Rtl) != uMsgBox::IDYES)
         return;
     Current_Template = TExpressTemplate();
     Current_Template.FileName = Path;
+    if (QFileInfo::exists(Path))
+        Current_Template.File_Hash = As_Asked.Hash();
     Current_Template.Name = Name;
     Current_Template.Loop_Block = QStringLiteral("%counter%\t%source%\t%translation%");
     const QString Row_Text = QStringLiteral("  ") + Name + QStringLiteral(".tml");
@@ -476,19 +525,12 @@ void Tfrm_Array_Generate::mnu_NewClick()
     Preview_Template();
     Current_Template.ItemIndex = Row;
     Current_Template.Modified = true;
-    QString Error;
-    if (!Save_Template(&Error))
-        uMsgBox::Show_Error(Error);
+    Save_Template_Asking();
     if (frm_Escape_Manage)
         frm_Escape_Manage->Load_Escape_Grid();
 }
 
-void Tfrm_Array_Generate::mnu_SaveClick()
-{
-    QString Error;
-    if (!Save_Template(&Error))
-        uMsgBox::Show_Error(Error);
-}
+void Tfrm_Array_Generate::mnu_SaveClick() { Save_Template_Asking(); }
 
 void Tfrm_Array_Generate::bt_Show_EscapeClick()
 {

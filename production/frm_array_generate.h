@@ -58,6 +58,12 @@ public:
     void Highlight_Placeholders();
     // 6 Save, 7 No, 2 Cancel.
     int Ask_Save_Template();
+    // Saves the template, asking at every save while another program's change is in its file:
+    // Reload shows the file as it is (nothing saved), Overwrite replaces it, Cancel keeps both.
+    // True when the template was written.
+    bool Save_Template_Asking(bool *Reloaded = nullptr);
+    // The template's file read again into the editor, the edits let go.
+    void Reload_Template();
     void Preview_Template();
     // Takes the four fields into the template and writes the generated file; False when nothing was written.
     bool Generate_And_Save(const QString &FileName);

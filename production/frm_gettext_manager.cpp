@@ -548,7 +548,7 @@ void Tfrm_GetText_Manager::Build_Build_Page()
     mnu_Copy_Command = mnu_Command_Options->addAction(QString(), this, [this] { Copy_Command_To_Clipboard(Settings); });
     mnu_Set_Default = mnu_Command_Options->addAction(QString(), this, [this] {
         QDir().mkpath(User_Folder());
-        Save_Parser_Command(Settings, Default_Parser_File());
+        Save_Settings_To(Default_Parser_File());
     });
     mnu_Restore_Default =
         mnu_Command_Options->addAction(QString(), this, [this] { Open_Command_File(Default_Parser_File()); });
@@ -788,7 +788,14 @@ void Tfrm_GetText_Manager::Show_Flags() { txt_Flags->setPlainText(Settings.Flags
 
 void Tfrm_GetText_Manager::Open_Command_File(const QString &FileName)
 {
-    Load_Parser_Command(Settings, FileName);
+    if (Load_Parser_Command(Settings, FileName)) {
+        Settings_Read = Settings;
+        Settings_Read_File = FileName;
+    } else if (!QFileInfo::exists(FileName)) {
+        // No document there reads as the settings a new one starts from.
+        Settings_Read = Settings;
+        Settings_Read_File = FileName;
+    }
     if (uCommon::Is_Blank(Settings.Msgid_Bugs_Address.Value))
         Settings.Msgid_Bugs_Address.Value = Options.Developer_Email;
     Show_Settings();
@@ -1262,7 +1269,8 @@ void Tfrm_GetText_Manager::Save_File_List()
         return;
     QString Error;
     const QByteArray Bytes = "\xEF\xBB\xBF" + Included_Files_Of(Entries()).join(u'\n').toUtf8() + '\n';
-    if (!Save_Text_File(Dialog.FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Bytes, &Error))
+    if (!Save_Text_File(Dialog.FileName, uWrite_Door::TKind::Other,
+                        uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), Bytes, &Error))
         Show_Warning_Bidi(Error, Localization.Is_Rtl);
 }
 
@@ -1342,8 +1350,18 @@ void Tfrm_GetText_Manager::Save_Command()
     if (!Dialog.Execute(this))
         return;
     // Said here, in the manager's own words and direction, like the file list's save.
-    if (QString Error; !Save_Parser_Command(Settings, Dialog.FileName, &Error))
+    if (QString Error; !Save_Settings_To(Dialog.FileName, &Error))
         Show_Warning_Bidi(Error, Localization.Is_Rtl);
+}
+
+bool Tfrm_GetText_Manager::Save_Settings_To(const QString &FileName, QString *Error)
+{
+    const bool Read_There = uWrite_Door::Same_File(FileName, Settings_Read_File);
+    if (!Save_Parser_Command(Settings, FileName, Error, Read_There ? &Settings_Read : nullptr))
+        return false;
+    Settings_Read = Settings;
+    Settings_Read_File = FileName;
+    return true;
 }
 
 QString Tfrm_GetText_Manager::Validate_Command() { return ::Validate_Command(Settings); }

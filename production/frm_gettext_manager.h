@@ -40,6 +40,10 @@ public:
     explicit Tfrm_GetText_Manager(QWidget *Owner = nullptr);
 
     TGetText Settings;
+    // The settings as last read from a document or written there, and that document: a save over
+    // it writes only what changed since, so another window's change to it stays.
+    TGetText Settings_Read;
+    QString Settings_Read_File;
     QString Current_Page;  // "Source", "Parser", "Options", "Build", "Help" or empty
     bool Defaults_Loaded = false;
     QString Output_To_Open;
@@ -108,6 +112,8 @@ public:
     void Update_Command();
     void Select_Page(QPushButton *Button);
     void Open_Command_File(const QString &FileName);
+    // Writes the settings to FileName, merged with it when it is the document they were read from.
+    bool Save_Settings_To(const QString &FileName, QString *Error = nullptr);
     void Fill_Parsers_Combo();
     void Fill_Languages_Combo(int ParserIndex);
     void Show_Keywords();

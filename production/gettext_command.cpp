@@ -342,13 +342,38 @@ public:
                 return Fail_With(uCommon::Write_Failure_Text(Output, Reserve.errorString()), Error);
             FName = Reserve.fileName();
         }
-        QString Reason;
-        // Joined, the output is read: another program's change to it since is not written over.
-        if (Join && Real.isFile())
-            FBase = uCommon::TBase::Of_File(FOutput);
-        if (Join && Real.isFile() &&
-            !uCommon::Copy_File(FOutput, FName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), &Reason))
-            return Fail_With(uCommon::Write_Failure_Text(Output, Reason), Error);
+        if (Join && Real.isFile()) {
+            // Joined, the output is read: another program's change to it since is not written over.
+            // Its reading is of the very bytes copied for xgettext to join with.
+            QFile Source(FOutput);
+            if (!Source.open(QIODevice::ReadOnly))
+                return Fail_With(uCommon::Write_Failure_Text(Output, Source.errorString()), Error);
+            uCommon::TContent_Hash Hash;
+            QString Reason, Read_Error;
+            const bool Copied = uCommon::Write_File_In_Pieces(
+                FName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(uCommon::TBase::TUnread::Own_Scratch_File),
+                [&](const auto &Put) {
+                    QByteArray Block(qsizetype(1) << 16, Qt::Uninitialized);
+                    for (;;) {
+                        const qint64 Got = Source.read(Block.data(), Block.size());
+                        if (Got < 0)
+                            Read_Error = Source.errorString();
+                        if (Got <= 0)
+                            return;
+                        const QByteArrayView Piece(Block.constData(), Got);
+                        Hash.Add(Piece);
+                        Put(Piece);
+                    }
+                },
+                &Reason);
+            if (!Read_Error.isEmpty())
+                return Fail_With(Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + Ltr_Isolate(Output) +
+                                     u'\n' + Read_Error,
+                                 Error);
+            if (!Copied)
+                return Fail_With(uCommon::Write_Failure_Text(Output, Reason), Error);
+            FBase = uCommon::TBase::Read(FOutput, Hash.Result());
+        }
         return true;
     }
     const QString &Name() const { return FName; }
@@ -412,7 +437,8 @@ private:
     }
 
     QString FOutput, FName;
-    uCommon::TBase FBase = uCommon::TBase::Unread();  // what the run's file was made from
+    // What the run's file was made from: the output as read to be joined with, else nothing of it.
+    uCommon::TBase FBase = uCommon::TBase::Unread(uCommon::TBase::TUnread::Made_From_Other_Input);
 };
 
 // The system's name of a signal ("File size limit exceeded").
@@ -437,7 +463,9 @@ bool Write_File_List(TGetText &G, const QStringList &Included_Files, QString *Er
     // One name a line, line feeds only: xgettext would keep a carriage return in the name.
     QStringList Names = Included_Files;
     Names.removeIf(Has_Line_Break);
-    if (!Save_Text_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Names.join(u'\n').toUtf8(), Error))
+    if (!Save_Text_File(Name, uWrite_Door::TKind::Other,
+                        uCommon::TBase::Unread(uCommon::TBase::TUnread::Own_Scratch_File), Names.join(u'\n').toUtf8(),
+                        Error))
         return false;
     G.FilesFrom.FileName = Name;
     G.InputFiles.Files.clear();

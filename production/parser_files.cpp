@@ -10,6 +10,7 @@
 
 namespace {
 const QString Root_Name = QStringLiteral("Parser Command");
+const QString Command_Text_Key = QStringLiteral("Command Text");
 // Settings documents and the parser list are small; anything larger is not one of them.
 constexpr qint64 Largest_Document = 16 * 1024 * 1024;
 
@@ -98,77 +99,11 @@ QString Default_Parser_File()
 
 QString Parser_List_File() { return Foundation::Get_App_Path() + QStringLiteral("list/parsers.sml"); }
 
-bool Save_Parser_Command(const TGetText &G, const QString &FileName, QString *Error)
+namespace {
+// The settings a document's "Parser Command" node names: exactly those, so an option the node does
+// not name is off and a value it does not name is empty.
+TGetText Settings_Of(const uParser::TNode &Command)
 {
-    TDataTree Tree;
-    Tree.FileName = FileName;
-    uParser::TNode Root{Root_Name, {}, {}};
-    TDataTree::Add_Value(Root, QStringLiteral("AppName"), G.AppName);
-    Add_Set(Root, QStringLiteral("Language"), G.Language.Value);
-    Add_Set(Root, QStringLiteral("Source_Encoding"), G.Encoding.Value);
-    if (G.Add_Comments.On)
-        TDataTree::Add_Value(Root, QStringLiteral("Commente_Tag"), G.Add_Comments.Value);
-    Add_Flag(Root, QStringLiteral("Force_Po"), G.Force_Po.On && !G.Properties_Output.On && !G.StringTable_Output.On);
-    Add_Flag(Root, QStringLiteral("Properties_Output"), G.Properties_Output.On);
-    Add_Flag(Root, QStringLiteral("StringTable_Output"), G.StringTable_Output.On);
-    Add_Flag(Root, QStringLiteral("Do not Wrap Lines"), G.No_Wrap.On);
-    Add_Set(Root, QStringLiteral("Page_Width"), G.Width.Value);
-    Add_Flag(Root, QStringLiteral("Indented"), G.Indent.On);
-    Add_Flag(Root, QStringLiteral("Strict_Uniforum"), G.Strict.On);
-    Add_Flag(Root, QStringLiteral("Sorted_Output"), G.Sort_Output.On);
-    Add_Flag(Root, QStringLiteral("Sort_By_File"), G.Sort_By_File.On);
-    if (G.Msgstr_Prefix.On)
-        TDataTree::Add_Value(Root, QStringLiteral("Msgstr_Prefix"), G.Msgstr_Prefix.Value);
-    if (G.Msgstr_Suffix.On)
-        TDataTree::Add_Value(Root, QStringLiteral("Msgstr_Suffix"), G.Msgstr_Suffix.Value);
-    Add_Flag(Root, QStringLiteral("Recognize_Qt"), G.Qt.On);
-    Add_Flag(Root, QStringLiteral("Recognize_Kde"), G.Kde.On);
-    Add_Flag(Root, QStringLiteral("Recognize_Boost"), G.Boost.On);
-    Add_Flag(Root, QStringLiteral("Recognize_Trigraphs"), G.Trigraphs.On);
-    Add_Flag(Root, QStringLiteral("Debug"), G.Debug.On);
-    Add_Flag(Root, QStringLiteral("No_Location"), G.No_Location.On);
-    Add_Flag(Root, QStringLiteral("Extract_all"), G.Extract_All.On);
-    Add_Flag(Root, QStringLiteral("Join_Existing"), G.Join_Existing.On);
-    Add_Flag(Root, QStringLiteral("Use_Escape"), G.Escape.On);
-    Add_Flag(Root, QStringLiteral("Omit_Header"), G.Omit_Header.On);
-    if (!G.Omit_Header.On) {
-        Add_Set(Root, QStringLiteral("Copyright_Holder"), G.Copyright_Holder.Value);
-        Add_Set(Root, QStringLiteral("Package_Name"), G.Package_Name.Value);
-        Add_Set(Root, QStringLiteral("Package_Version"), G.Package_Version.Value);
-        Add_Set(Root, QStringLiteral("Msgid_Bugs_Address"), G.Msgid_Bugs_Address.Value);
-    }
-    const auto Add_List = [&](const QString &Key, const QStringList &Items) {
-        if (!Items.isEmpty())
-            TDataTree::Add_List(Root, Key, Items);
-    };
-    Add_List(QStringLiteral("Keywords"), G.Keywords.Values);
-    Add_List(QStringLiteral("Flags"), G.Flags.Values);
-    Add_Set(Root, QStringLiteral("BaseFolder"), G.BaseFolder);
-    Add_List(QStringLiteral("Directories"), G.Directories.Files);
-    Add_Set(Root, QStringLiteral("InputFileList"), G.FilesFrom.FileName);
-    Add_List(QStringLiteral("Extensions"), G.Extensions);
-    Add_List(QStringLiteral("InputFiles"), G.InputFiles.Files);
-    Add_Set(Root, QStringLiteral("OutputDir"), G.OutputDir.FileName);
-    Add_Set(Root, QStringLiteral("OutPutFile"), G.Output.FileName);
-    TDataTree::Add_Value(Root, QStringLiteral("Command Text"), Flatten_Command(Build_GetText_Command(G)));
-    Tree.Root.Add_Node(Root);
-    // Written whole on the user's word (Save command, Set as default): nothing read is kept.
-    const uCommon::TBase Base = uCommon::TBase::Unread();
-    return Error ? Tree.Save_To_File(Base, *Error) : Tree.Save_To_File(Base);
-}
-
-bool Load_Parser_Command(TGetText &Into, const QString &FileName)
-{
-    TDataTree Tree;
-    if (uCommon::Is_Blank(FileName) || !Tree.Load_From_File(FileName, Largest_Document))
-        return false;
-    const bool Recognized = !Tree.Root.Nodes.empty() && Tree.Root.Nodes.front().Name == Root_Name;
-    // Any file may be offered as a document; only settings of the program's own are copied aside
-    // and reported when damaged, since only those get written over.
-    if (Recognized || Is_Default_Document(FileName))
-        Foundation::Report_Damaged_File(FileName, Tree.Damage);
-    if (!Recognized)
-        return false;
     // The writer leaves out every option that is off and every empty value, so what the document
     // does not name is off or empty, whatever the settings held before.
     TGetText G;
@@ -177,7 +112,7 @@ bool Load_Parser_Command(TGetText &Into, const QString &FileName)
     G.Add_Comments.On = false;
     G.Keywords.Values.clear();
     const QString Beside = Foundation::Get_App_Path() + QStringLiteral("gettext/xgettext");
-    for (const uParser::TNode &Node : Tree.Root.Nodes.front().Nodes) {
+    for (const uParser::TNode &Node : Command.Nodes) {
         const QString &Key = Node.Name;
         const QString &Value = Node.Value;
         const auto Flag = [&](const char *Name, TKeyValueBool &Option) {
@@ -241,7 +176,112 @@ bool Load_Parser_Command(TGetText &Into, const QString &FileName)
                 List("InputFiles", G.InputFiles.Files);
         }
     }
-    Into = G;
+    return G;
+}
+
+// The document's node of G's settings, without the command text made from them.
+uParser::TNode Settings_Node(const TGetText &G)
+{
+    uParser::TNode Root{Root_Name, {}, {}};
+    TDataTree::Add_Value(Root, QStringLiteral("AppName"), G.AppName);
+    Add_Set(Root, QStringLiteral("Language"), G.Language.Value);
+    Add_Set(Root, QStringLiteral("Source_Encoding"), G.Encoding.Value);
+    if (G.Add_Comments.On)
+        TDataTree::Add_Value(Root, QStringLiteral("Commente_Tag"), G.Add_Comments.Value);
+    Add_Flag(Root, QStringLiteral("Force_Po"), G.Force_Po.On && !G.Properties_Output.On && !G.StringTable_Output.On);
+    Add_Flag(Root, QStringLiteral("Properties_Output"), G.Properties_Output.On);
+    Add_Flag(Root, QStringLiteral("StringTable_Output"), G.StringTable_Output.On);
+    Add_Flag(Root, QStringLiteral("Do not Wrap Lines"), G.No_Wrap.On);
+    Add_Set(Root, QStringLiteral("Page_Width"), G.Width.Value);
+    Add_Flag(Root, QStringLiteral("Indented"), G.Indent.On);
+    Add_Flag(Root, QStringLiteral("Strict_Uniforum"), G.Strict.On);
+    Add_Flag(Root, QStringLiteral("Sorted_Output"), G.Sort_Output.On);
+    Add_Flag(Root, QStringLiteral("Sort_By_File"), G.Sort_By_File.On);
+    if (G.Msgstr_Prefix.On)
+        TDataTree::Add_Value(Root, QStringLiteral("Msgstr_Prefix"), G.Msgstr_Prefix.Value);
+    if (G.Msgstr_Suffix.On)
+        TDataTree::Add_Value(Root, QStringLiteral("Msgstr_Suffix"), G.Msgstr_Suffix.Value);
+    Add_Flag(Root, QStringLiteral("Recognize_Qt"), G.Qt.On);
+    Add_Flag(Root, QStringLiteral("Recognize_Kde"), G.Kde.On);
+    Add_Flag(Root, QStringLiteral("Recognize_Boost"), G.Boost.On);
+    Add_Flag(Root, QStringLiteral("Recognize_Trigraphs"), G.Trigraphs.On);
+    Add_Flag(Root, QStringLiteral("Debug"), G.Debug.On);
+    Add_Flag(Root, QStringLiteral("No_Location"), G.No_Location.On);
+    Add_Flag(Root, QStringLiteral("Extract_all"), G.Extract_All.On);
+    Add_Flag(Root, QStringLiteral("Join_Existing"), G.Join_Existing.On);
+    Add_Flag(Root, QStringLiteral("Use_Escape"), G.Escape.On);
+    Add_Flag(Root, QStringLiteral("Omit_Header"), G.Omit_Header.On);
+    if (!G.Omit_Header.On) {
+        Add_Set(Root, QStringLiteral("Copyright_Holder"), G.Copyright_Holder.Value);
+        Add_Set(Root, QStringLiteral("Package_Name"), G.Package_Name.Value);
+        Add_Set(Root, QStringLiteral("Package_Version"), G.Package_Version.Value);
+        Add_Set(Root, QStringLiteral("Msgid_Bugs_Address"), G.Msgid_Bugs_Address.Value);
+    }
+    const auto Add_List = [&](const QString &Key, const QStringList &Items) {
+        if (!Items.isEmpty())
+            TDataTree::Add_List(Root, Key, Items);
+    };
+    Add_List(QStringLiteral("Keywords"), G.Keywords.Values);
+    Add_List(QStringLiteral("Flags"), G.Flags.Values);
+    Add_Set(Root, QStringLiteral("BaseFolder"), G.BaseFolder);
+    Add_List(QStringLiteral("Directories"), G.Directories.Files);
+    Add_Set(Root, QStringLiteral("InputFileList"), G.FilesFrom.FileName);
+    Add_List(QStringLiteral("Extensions"), G.Extensions);
+    Add_List(QStringLiteral("InputFiles"), G.InputFiles.Files);
+    Add_Set(Root, QStringLiteral("OutputDir"), G.OutputDir.FileName);
+    Add_Set(Root, QStringLiteral("OutPutFile"), G.Output.FileName);
+    return Root;
+}
+
+void Add_Command_Text(uParser::TNode &Root, const TGetText &G)
+{
+    TDataTree::Add_Value(Root, Command_Text_Key, Flatten_Command(Build_GetText_Command(G)));
+}
+}  // namespace
+
+bool Save_Parser_Command(const TGetText &G, const QString &FileName, QString *Error, const TGetText *Read)
+{
+    TDataTree Tree;
+    Tree.FileName = FileName;
+    uParser::TNode Root = Settings_Node(G);
+    QString Message;
+    bool Done;
+    if (Read) {
+        // The command text is made again from the merged settings: it shows what a run of them gives.
+        Tree.Root = Root;
+        Done = Tree.Merge_To_File(Settings_Node(*Read), Message, Largest_Document, [](uParser::TNode &Merged) {
+            for (uParser::TNode &Top : Merged.Nodes) {
+                if (Top.Name != Root_Name)
+                    continue;
+                std::erase_if(Top.Nodes, [](const uParser::TNode &N) { return N.Name == Command_Text_Key; });
+                Add_Command_Text(Top, Settings_Of(Top));
+            }
+        });
+    } else {
+        Add_Command_Text(Root, G);
+        Tree.Root.Add_Node(Root);
+        Done = Tree.Save_To_File(uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), Message);
+    }
+    if (Error)
+        *Error = Message;
+    else if (!Done && !Message.isEmpty())
+        uParser::Report_Error(Message, QStringLiteral("Save Failed"));
+    return Done;
+}
+
+bool Load_Parser_Command(TGetText &Into, const QString &FileName)
+{
+    TDataTree Tree;
+    if (uCommon::Is_Blank(FileName) || !Tree.Load_From_File(FileName, Largest_Document))
+        return false;
+    const bool Recognized = !Tree.Root.Nodes.empty() && Tree.Root.Nodes.front().Name == Root_Name;
+    // Any file may be offered as a document; only settings of the program's own are copied aside
+    // and reported when damaged, since only those get written over.
+    if (Recognized || Is_Default_Document(FileName))
+        Foundation::Report_Damaged_File(FileName, Tree.Damage);
+    if (!Recognized)
+        return false;
+    Into = Settings_Of(Tree.Root.Nodes.front());
     return true;
 }
 

@@ -184,7 +184,12 @@ void Show_System_Error(const QString &Text, const QString &Caption)
 {
     if (open_boxes().Cancelled)
         return;
-    QMessageBox box(QMessageBox::Critical, Caption, Text, QMessageBox::Ok);
+    // "heading|body" as the program's own box lays it out: the heading, then the body below it.
+    // The body stays in the plain text: a box's informative text would read markup.
+    QString Shown = Text;
+    if (const qsizetype Bar = Shown.indexOf(u'|'); Bar >= 0)
+        Shown.replace(Bar, 1, QStringLiteral("\n\n"));
+    QMessageBox box(QMessageBox::Critical, Caption, Shown, QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(Ok_Text());
     // A file name or a reader's message is never markup.
     box.setTextFormat(Qt::PlainText);

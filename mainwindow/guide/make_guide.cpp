@@ -127,7 +127,9 @@ int main(int argc, char **argv)
         return Fail(Args[1] + QStringLiteral(": the marker ") + Marker + QStringLiteral(" must stand once"));
     Page.replace(Marker, Keyboard_Tables());
     QString Reason;
-    if (!uCommon::Write_File(Args[2], uWrite_Door::TKind::Other, uCommon::TBase::Unread(), Page.toUtf8(), &Reason))
+    if (!uCommon::Write_File(Args[2], uWrite_Door::TKind::Other,
+                             uCommon::TBase::Unread(uCommon::TBase::TUnread::Made_From_Other_Input), Page.toUtf8(),
+                             &Reason))
         return Fail(Args[2] + QStringLiteral(": ") + Reason);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The project manager window and its commands.
 #include "memory/ui/frm_project_files_manage.h"
+#include "workspace/write_door.h"
 
 #include "controls/canvas.h"
 #include "controls/zel_grid.h"
@@ -715,13 +716,27 @@ bool Tfrm_Project_Files_Manage::Save_Project()
     if (uCommon::Is_Blank(Project.FileName))
         QDir().mkpath(Foundation::Get_App_Path() + QStringLiteral("projects"));
     const bool Was_Unnamed = uCommon::Is_Blank(Project.FileName);
-    if (!Project.Save(&Error)) {
-        uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
-        // A named project shows again what its file holds: nothing the write lost is listed or
-        // counted. A project without a name has no file yet and keeps its list.
-        if (!Was_Unnamed)
+    // Asked at every save while another program's change is in the file: never written over unseen.
+    while (!Project.Save(&Error)) {
+        if (!Project.Changed_Elsewhere()) {
+            uMsgBox::Show_Warning_Bidi(Error, Localization.Is_Rtl);
+            // A named project shows again what its file holds: nothing the write lost is listed or
+            // counted. A project without a name has no file yet and keeps its list.
+            if (!Was_Unnamed)
+                Show_Project_On_Disk();
+            return false;
+        }
+        uCommon::TBase As_Asked = uCommon::TBase::Read(Project.FileName, {});
+        switch (Ask_Outside_Change(Project.FileName, As_Asked)) {
+        case TOutside_Answer::Reload:
             Show_Project_On_Disk();
-        return false;
+            return false;
+        case TOutside_Answer::Cancel:
+            return false;
+        case TOutside_Answer::Overwrite:
+            Project.Overwrite(As_Asked);
+            break;
+        }
     }
     txt_Project_Path->setText(Project.FileName);
     if (Was_Unnamed) {

@@ -154,6 +154,50 @@ TEST_F(RecentFiles, AHugeHistoryCostsNoMoreThanItsBoundAtStart)
     Close_Recent_Lists();
 }
 
+// Two copies of the program each keep their lists and write them at their end: the lines a copy
+// opened go to the top of the file as the other left it, and neither loses what the other opened or
+// took out.
+TEST(RecentLists, AListIsMergedWithTheFileAsAnotherCopyLeftIt)
+{
+    const QStringList Read{"/a.po", "/b.po", "/c.po"};
+    const struct {
+        const char *Name;
+        QStringList Theirs, Mine, Merged;
+    } Cases[] = {
+        {"each opened a file",
+         {"/t.po", "/a.po", "/b.po", "/c.po"},
+         {"/m.po", "/a.po", "/b.po", "/c.po"},
+         {"/m.po", "/t.po", "/a.po", "/b.po", "/c.po"}},
+        {"this copy opened one it had again",
+         {"/t.po", "/a.po", "/b.po", "/c.po"},
+         {"/c.po", "/a.po", "/b.po"},
+         {"/c.po", "/t.po", "/a.po", "/b.po"}},
+        {"the other took one out",
+         {"/a.po", "/c.po"},
+         {"/m.po", "/a.po", "/b.po", "/c.po"},
+         {"/m.po", "/a.po", "/c.po"}},
+        {"this copy took one out",
+         {"/t.po", "/a.po", "/b.po", "/c.po"},
+         {"/a.po", "/c.po"},
+         {"/t.po", "/a.po", "/c.po"}},
+        {"this copy changed nothing", {"/t.po", "/c.po"}, Read, {"/t.po", "/c.po"}},
+        {"a line with a note is the line of its file",
+         {"/t.po", "/a.po\tnote", "/b.po", "/c.po"},
+         {"/b.po", "/a.po", "/c.po"},
+         {"/b.po", "/t.po", "/a.po\tnote", "/c.po"}},
+        {"the same name twice stays twice",
+         {"/a.po", "/a.po", "/b.po", "/c.po"},
+         Read,
+         {"/a.po", "/a.po", "/b.po", "/c.po"}},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(Merge_Lists(C.Theirs, C.Mine, Read), C.Merged);
+    }
+    EXPECT_EQ(Merge_Lists({"/t.po"}, {"/m.po", "/t.po"}, {}), QStringList({"/m.po", "/t.po"}))
+        << "a list read from no file is all this copy's";
+}
+
 TEST_F(RecentFiles, BookmarksStartFreeWithDigitCaptions)
 {
     Load_Recent_Lists();

@@ -230,10 +230,12 @@ TEST(WriteFile, OntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
                 New[I] = char('a' + I % 26);
             ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
             const auto Write = [&](QString *Reason) {
-                return Copy ? uCommon::Copy_File(Source, Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(),
-                                                 Reason)
-                            : uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), New,
-                                                  Reason);
+                return Copy
+                           ? uCommon::Copy_File(Source, Name, uWrite_Door::TKind::Other,
+                                                uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), Reason)
+                           : uCommon::Write_File(Name, uWrite_Door::TKind::Other,
+                                                 uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), New,
+                                                 Reason);
             };
 
             ASSERT_TRUE(Disk.Leave_Room(C.Room));
@@ -273,13 +275,16 @@ TEST(WriteFile, AFileOfTwoNamesOntoAFullDiskKeepsItsBytesAndSaysWhy)
         const QByteArray New(5000, 'n');
         ASSERT_TRUE(Disk.Leave_Room(Room));
         QString Reason;
-        EXPECT_FALSE(uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), New, &Reason));
+        EXPECT_FALSE(uCommon::Write_File(Name, uWrite_Door::TKind::Other,
+                                         uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), New,
+                                         &Reason));
         Disk.Make_Room();
         EXPECT_EQ(Reason, Disk.Full_Reason());
         EXPECT_EQ(TestSupport::Read_Bytes(Other_Name), Old);
         EXPECT_EQ(Disk.Names(), (QStringList{"file.po", "other.po"}));
     }
-    EXPECT_TRUE(uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), "new", nullptr));
+    EXPECT_TRUE(uCommon::Write_File(Name, uWrite_Door::TKind::Other,
+                                    uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), "new", nullptr));
     EXPECT_EQ(TestSupport::Read_Bytes(Other_Name), QByteArray("new"));
 }
 
@@ -296,8 +301,9 @@ TEST(WriteFile, TheFileSizeLimitFailsTheWriteAndLeavesChildrenTheDefault)
     Limit.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Limit), 0);
     QString Reason;
-    const bool Written =
-        uCommon::Write_File(Name, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), QByteArray(8192, 'x'), &Reason);
+    const bool Written = uCommon::Write_File(Name, uWrite_Door::TKind::Other,
+                                             uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User),
+                                             QByteArray(8192, 'x'), &Reason);
     ::setrlimit(RLIMIT_FSIZE, &Kept);
     EXPECT_FALSE(Written);
     EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(EFBIG)));
@@ -320,10 +326,11 @@ TEST(WriteFile, OtherFailuresGiveTheSystemsReason)
     const QString Folder = Dir.path() + u'/';
     QString Reason;
     EXPECT_FALSE(uCommon::Write_File(Folder + QStringLiteral("missing/file.po"), uWrite_Door::TKind::Other,
-                                     uCommon::TBase::Unread(), "x", &Reason));
+                                     uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), "x", &Reason));
     EXPECT_EQ(Reason, QString::fromLocal8Bit(std::generic_category().message(ENOENT)));
     EXPECT_FALSE(uCommon::Copy_File(Folder + QStringLiteral("none.po"), Folder + QStringLiteral("file.po"),
-                                    uWrite_Door::TKind::Other, uCommon::TBase::Unread(), &Reason));
+                                    uWrite_Door::TKind::Other,
+                                    uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), &Reason));
     EXPECT_FALSE(Reason.isEmpty());
     EXPECT_FALSE(QFile::exists(Folder + QStringLiteral("file.po")));
 }
@@ -367,7 +374,7 @@ struct TWriter {
         Write;
     bool Write_Unread(const QString &Target, uWrite_Door::TKind Kind, QString *Reason) const
     {
-        return Write(Target, Kind, uCommon::TBase::Unread(), Reason);
+        return Write(Target, Kind, uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), Reason);
     }
 };
 QList<TWriter> Every_Writer(const QTemporaryDir &Dir, const QString &Source, const QByteArray &New)
@@ -438,7 +445,8 @@ TEST(WriteFile, EveryWriterPassesTheDoor)
     // Gone with its registration: the file takes any write again.
     Hold.Set({});
     QString Reason;
-    EXPECT_TRUE(uCommon::Write_File(Held, TKind::Other, uCommon::TBase::Unread(), New, &Reason))
+    EXPECT_TRUE(uCommon::Write_File(Held, TKind::Other, uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User),
+                                    New, &Reason))
         << Reason.toStdString();
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tarnelo")), QStringList());
 }
@@ -467,9 +475,9 @@ TEST(WriteFile, EveryWriterFollowsALinkToAFileNotThereYet)
 }
 
 // Every writer checks what its bytes were made from: a file another program changed since the
-// reading keeps that program's bytes, under any name that reaches it, and the refusal says so; a
-// file as read, one gone since, and a writer that read nothing are written; a sealed reading
-// takes no write at all.
+// reading (or made where the reader found none) keeps that program's bytes, under any name that
+// reaches it, and the refusal says so; a file as read, one gone since, and a writer that read
+// nothing are written; a sealed reading takes no write at all.
 TEST(WriteFile, EveryWriterKeepsAChangeMadeSinceTheReading)
 {
     QTemporaryDir Dir;
@@ -490,9 +498,12 @@ TEST(WriteFile, EveryWriterKeepsAChangeMadeSinceTheReading)
         {"unchanged", Read, As_Read, nullptr},
         {"changed by another program", Theirs, As_Read, "changed by another program since it was read"},
         {"deleted since", std::nullopt, As_Read, nullptr},
-        {"written without a reading", Theirs, uCommon::TBase::Unread(), nullptr},
+        {"written without a reading", Theirs, uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), nullptr},
         {"a reading of another file", Theirs, uCommon::TBase::Read(Source, uCommon::Content_Hash(Read)), nullptr},
         {"sealed", Read, uCommon::TBase::Read(File, {}, QStringLiteral("Sealed.|Can not save the file:")), "Sealed.|"},
+        // An empty hash is no "unread": the reader found no file there, and one there now is another's.
+        {"read as no file, made since", Theirs, uCommon::TBase::Read(File, {}), "changed by another program since"},
+        {"read as no file, still none", std::nullopt, uCommon::TBase::Read(File, {}), nullptr},
     };
     for (const TWriter &W : Every_Writer(Dir, Source, New))
         for (const TCase &C : Cases)

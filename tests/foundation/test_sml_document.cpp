@@ -4,6 +4,7 @@
 #include "common/test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(Sml_Files, WriterLaysOutTheGoldenFileByteForByte)
     TDataTree doc;
     doc.Root = tree;
     doc.FileName = Path(QStringLiteral("out.sml"));
-    ASSERT_TRUE(doc.Save_To_File(uCommon::TBase::Unread()));
+    ASSERT_TRUE(doc.Save_To_File(uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User)));
     EXPECT_EQ(TestSupport::Read_Bytes(doc.FileName).toStdString(),
               TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/golden.sml"))).toStdString());
 }
@@ -100,7 +101,7 @@ TEST_F(Sml_Files, GoldenFileReadsBackIntoTheSameTree)
 
     // A tree as read (unnamed root) writes its top-level nodes in column 1: the same file again.
     doc.FileName = Path(QStringLiteral("again.sml"));
-    ASSERT_TRUE(doc.Save_To_File(uCommon::TBase::Unread()));
+    ASSERT_TRUE(doc.Save_To_File(uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User)));
     EXPECT_EQ(TestSupport::Read_Bytes(doc.FileName),
               TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("sml/golden.sml"))));
 }
@@ -459,11 +460,11 @@ TEST_F(Sml_Files, SaveFailuresAreReportedAndReturnFalse)
     TDataTree doc;
     doc.Root.Name = QStringLiteral("Top");
     doc.FileName = QStringLiteral("   ");
-    EXPECT_FALSE(doc.Save_To_File(uCommon::TBase::Unread()));
+    EXPECT_FALSE(doc.Save_To_File(uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User)));
     EXPECT_TRUE(reports.isEmpty()) << "a blank name is refused quietly";
 
     doc.FileName = Path(QStringLiteral("no such folder/out.sml"));
-    EXPECT_FALSE(doc.Save_To_File(uCommon::TBase::Unread()));
+    EXPECT_FALSE(doc.Save_To_File(uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User)));
     ASSERT_EQ(reports.size(), 1);
     // The file's name and the system's reason; a file not there yet is no read-only one.
     EXPECT_EQ(reports[0], QStringLiteral("Save Failed|Can not save the file:\n") + doc.FileName +
@@ -472,8 +473,85 @@ TEST_F(Sml_Files, SaveFailuresAreReportedAndReturnFalse)
     // A save over an existing file replaces it whole.
     doc.FileName = Path(QStringLiteral("out.sml"));
     ASSERT_TRUE(TestSupport::Write_Bytes(doc.FileName, QByteArray("Old = content that is longer than the new one\n")));
-    EXPECT_TRUE(doc.Save_To_File(uCommon::TBase::Unread()));
+    EXPECT_TRUE(doc.Save_To_File(uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User)));
     EXPECT_EQ(TestSupport::Read_Bytes(doc.FileName), QByteArray("\xEF\xBB\xBFTop\n"));
 
     uParser::Set_Error_Report(nullptr);
+}
+
+// A settings file shared by two programs: what this program changed since its reading goes over the
+// file as the other left it, and every other node stays as the file has it.
+TEST(Sml_Document, MergingTakesOwnChangesOverTheFileAndKeepsTheRest)
+{
+    const QString Read = QStringLiteral("Options\n  Translator = Me\n    Email = me@a.org\n  Check = true\n"
+                                        "  Columns\n    Reference\n    Context\n");
+    struct TCase {
+        const char *Name;
+        QString Theirs;  // the file as the other program left it
+        QString Mine;    // this program's tree now
+        QString Base;    // the tree this program read; empty: it read nothing
+        QString Merged;  // the file written
+    };
+    const TCase Cases[] = {
+        {"each changed another key", QString(Read).replace("me@a.org", "them@a.org"),
+         QString(Read).replace("Check = true", "Check = false"), Read,
+         QString(Read).replace("me@a.org", "them@a.org").replace("Check = true", "Check = false")},
+        {"a key changed by both is this program's", QString(Read).replace("= Me", "= Them"),
+         QString(Read).replace("= Me", "= Mine"), Read, QString(Read).replace("= Me", "= Mine")},
+        {"nothing changed here keeps the file whole", QString(Read).replace("= Me", "= Them") + "Extra = kept\n", Read,
+         Read, QString(Read).replace("= Me", "= Them") + "Extra = kept\n"},
+        {"a key the other took out stays out", QString(Read).remove("  Check = true\n"),
+         QString(Read).replace("me@a.org", "new@a.org"), Read,
+         QString(Read).remove("  Check = true\n").replace("me@a.org", "new@a.org")},
+        {"a key this program took out goes", QString(Read).replace("= Me", "= Them"),
+         QString(Read).remove("    Email = me@a.org\n"), Read,
+         QString(Read).replace("= Me", "= Them").remove("    Email = me@a.org\n")},
+        {"list items each added go in beside each other",
+         QString(Read).replace("    Context\n", "    Context\n    Domain\n"),
+         QString(Read).replace("    Context\n", "    Context\n    Line\n"), Read,
+         QString(Read).replace("    Context\n", "    Context\n    Line\n    Domain\n")},
+        {"read nothing: every key is this program's, the file's others stay",
+         QString(Read).replace("= Me", "= Them") + "Extra = kept\n", QString(Read).replace("= Me", "= Mine"), QString(),
+         QString(Read).replace("= Me", "= Mine") + "Extra = kept\n"},
+    };
+    for (const TCase &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const TNode Theirs = Read_Text(C.Theirs), Mine = Read_Text(C.Mine), Base = Read_Text(C.Base);
+        TDataTree Merged;
+        Merged.Root = uParser::Merge_Nodes(&Theirs, &Mine, &Base).value_or(TNode());
+        EXPECT_EQ(Dump(Merged.Root), Dump(Read_Text(C.Merged)));
+    }
+    // A document whose writer writes every setting: what the file never had (an older file) is
+    // written with this program's value, in this program's order.
+    const TNode Older = Read_Text(QString(Read).remove("  Check = true\n").replace("= Me", "= Them"));
+    const TNode Mine = Read_Text(Read), Base = Read_Text(Read);
+    EXPECT_EQ(Dump(uParser::Merge_Nodes(&Older, &Mine, &Base, uParser::TMissing_Node::Never_Written).value()),
+              Dump(Read_Text(QString(Read).replace("= Me", "= Them"))));
+}
+
+// The merge made on the file itself: another program's change between this program's reading and
+// its save stays, and a file gone or emptied is written with this program's tree.
+TEST_F(Sml_Files, MergingIntoTheFileKeepsAnotherProgramsChange)
+{
+    const QString File = Path(QStringLiteral("shared.sml"));
+    TDataTree Doc;
+    Doc.FileName = File;
+    Doc.Root = Read_Text(QStringLiteral("Top\n  A = 1\n  B = 1\n"));
+    const TNode Base = Doc.Root;
+    QString Message;
+    ASSERT_TRUE(Doc.Merge_To_File(TNode(), Message)) << Message.toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBFTop\n  A = 1\n  B = 1\n"));
+
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, "\xEF\xBB\xBFTop\n  A = 2\n  B = 1\n  C = theirs\n"));
+    Doc.Root = Read_Text(QStringLiteral("Top\n  A = 1\n  B = mine\n"));
+    ASSERT_TRUE(Doc.Merge_To_File(Base, Message)) << Message.toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBFTop\n  A = 2\n  B = mine\n  C = theirs\n"));
+
+    for (const QByteArray &Gone : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        QFile::remove(File);
+        if (!Gone.isNull())
+            ASSERT_TRUE(TestSupport::Write_Bytes(File, Gone));
+        ASSERT_TRUE(Doc.Merge_To_File(Base, Message)) << Message.toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBFTop\n  A = 1\n  B = mine\n"));
+    }
 }

@@ -3,6 +3,7 @@
 #include "foundation/state_file.h"
 
 #include "common/test_support.h"
+#include "foundation/file_utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,8 @@ TEST(State_Text, AFileIsReadOnlyUpToItsBound)
 
     Foundation::TState_Text Out;
     ASSERT_TRUE(Foundation::Read_State_File(Name, 1 << 20, Out));
+    // The reading a write over the file passes is of the whole file, the bytes past the bound too.
+    EXPECT_EQ(Out.Hash, uCommon::Content_Hash(Line.repeated(30000)));
     EXPECT_EQ(Out.Text.size(), (1 << 20) / 100 * 100);
     EXPECT_EQ(int(Out.Damage.Kind), int(TDamage_Kind::Too_Large));
     EXPECT_EQ(Out.Damage.Line, (1 << 20) / 100 + 1);

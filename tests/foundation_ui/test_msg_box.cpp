@@ -496,6 +496,21 @@ TEST(MsgBox, SystemErrorsShowAFileNameWithMarkupAsItIs)
     EXPECT_EQ(calls, 1);
 }
 
+// A message with a heading ("heading|body", as every failed write words it) shows the heading above
+// its body, never the bar itself.
+TEST(MsgBox, SystemErrorsShowAHeadingAboveItsBody)
+{
+    QString Shown;
+    TMsg_Box_Answer_Scope scope([&](const TMsg_Request &r) {
+        if (r.System_Box)
+            Shown = r.System_Box->text();
+        return 0;
+    });
+    Show_System_Error(QStringLiteral("Folder or file is Read-only.|Can not save the file:\n/a/options.sml"),
+                      QStringLiteral("Save Failed"));
+    EXPECT_EQ(Shown, QStringLiteral("Folder or file is Read-only.\n\nCan not save the file:\n/a/options.sml"));
+}
+
 TEST(MsgBox, RightToLeftBoxDrawsItsTextsAtTheRight)
 {
     // The heading is drawn in its own blue; find where its pixels lie.

@@ -310,7 +310,7 @@ TEST_F(Program_Process, a_huge_search_history_costs_no_more_than_a_small_one_at_
         ASSERT_TRUE(TestSupport::Write_Bytes(History, Line.repeated(Lines)));
         // Without the catalog, which Started() waits for; written over what the last run saved, as
         // a file this test makes anew.
-        Quiet.File_Hash.clear();
+        Quiet.Synced = {};
         ASSERT_TRUE(Save_Options(Quiet));
         Start({Path(QStringLiteral("catalog.po"))}, X.Environment());
         if (Lines > 50) {

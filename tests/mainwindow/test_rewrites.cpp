@@ -1,6 +1,6 @@
 // Every writer that rewrites a file it read, with that file changed by another program between the
-// reading and the save: the other program's bytes stay (the save is refused and says why, or reads
-// the file again and keeps them beside its own change).
+// reading and the save: the other program's bytes stay at every save (the save is refused and says
+// why, or reads the file again and keeps them beside its own change).
 #include "common/test_support.h"
 
 #include "catalog/po_list.h"
@@ -121,27 +121,31 @@ TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_sinc
                      return uOptions::Save_Options(*Settings);
                  }});
 
+    // Saved twice in a row: a refusal is never followed by a write over the other program's bytes.
     for (const TRewriter &Row : Rows) {
         SCOPED_TRACE(Row.Name);
         ASSERT_TRUE(TestSupport::Write_Bytes(Row.File, Row.Original));
         Row.Read();
         ASSERT_TRUE(TestSupport::Write_Bytes(Row.File, Row.Theirs));
-        QString Error;
-        const bool Saved = Row.Change_And_Save(Error);
-        const QByteArray Now = TestSupport::Read_Bytes(Row.File);
-        EXPECT_TRUE(Now.contains("THEIRS")) << Now.toStdString();
-        if (!Saved) {
-            EXPECT_EQ(Now, Row.Theirs) << "a refused save writes nothing";
-            if (!Error.isEmpty())
-                EXPECT_TRUE(Error.contains(QStringLiteral("changed by another program"))) << Error.toStdString();
+        for (const int Save : {1, 2}) {
+            SCOPED_TRACE(Save);
+            QString Error;
+            const bool Saved = Row.Change_And_Save(Error);
+            const QByteArray Now = TestSupport::Read_Bytes(Row.File);
+            EXPECT_TRUE(Now.contains("THEIRS")) << Now.toStdString();
+            if (!Saved) {
+                EXPECT_EQ(Now, Row.Theirs) << "a refused save writes nothing";
+                if (!Error.isEmpty())
+                    EXPECT_TRUE(Error.contains(QStringLiteral("changed by another program"))) << Error.toStdString();
+            }
         }
     }
 }
 
-// The options file is saved at every open and at the end: another window of the program that saved
-// its own (a second instance) is said once, and the options are saved again from the next save on,
-// never refused for the rest of the session.
-TEST(Rewrites, the_options_are_refused_once_after_another_program_changed_them_and_saved_after)
+// The options file is saved at every open and at the end: a file another window of the program (a
+// second instance) or another program wrote is never refused nor told, and keeps what it holds
+// beside this window's own changes, at every later save.
+TEST(Rewrites, the_options_keep_another_programs_file_beside_their_own_changes)
 {
     const QString File = uOptions::Options_File_Name();
     QDir().mkpath(QFileInfo(File).absolutePath());
@@ -150,12 +154,14 @@ TEST(Rewrites, the_options_are_refused_once_after_another_program_changed_them_a
     QFile::remove(File);
     ASSERT_TRUE(uOptions::Save_Options(Mine));
     ASSERT_TRUE(uOptions::Load_Options(Mine));
-    ASSERT_TRUE(TestSupport::Write_Bytes(File, "\xEF\xBB\xBFchanged elsewhere\r\n"));
-    EXPECT_FALSE(uOptions::Save_Options(Mine));
-    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBFchanged elsewhere\r\n"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, "\xEF\xBB\xBF"
+                                               "changed elsewhere\n"));
+    EXPECT_TRUE(uOptions::Save_Options(Mine));
+    EXPECT_TRUE(TestSupport::Read_Bytes(File).contains("\nchanged elsewhere\n"));
     Mine.Translator.Name = QStringLiteral("Me");
     ASSERT_TRUE(uOptions::Save_Options(Mine));
     EXPECT_TRUE(TestSupport::Read_Bytes(File).contains("Me"));
+    EXPECT_TRUE(TestSupport::Read_Bytes(File).contains("changed elsewhere"));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(Write_Failures, every_writer_names_the_file_and_the_systems_reason)
              TDataTree Tree;
              Tree.Root.Name = QStringLiteral("Project");
              Tree.FileName = File;
-             const bool Done = Tree.Save_To_File(uCommon::TBase::Unread());
+             const bool Done = Tree.Save_To_File(uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User));
              Error = Reported;
              return Done;
          }},
@@ -60,7 +60,9 @@ TEST(Write_Failures, every_writer_names_the_file_and_the_systems_reason)
              return Catalog.Save(nullptr, false, &Error);
          }},
         {"the recent-files list", Blocker + QStringLiteral("/recent_files.txt"),
-         [](const QString &File, QString &Error) { return Save_List_File({QStringLiteral("/a.po")}, File, &Error); }},
+         [](const QString &File, QString &Error) {
+             return Save_List_File({QStringLiteral("/a.po")}, {}, File, Max_Recent_Files, &Error);
+         }},
         {"a grid's delimited text", Blocker + QStringLiteral("/grid.csv"),
          [](const QString &File, QString &Error) { return zelGrid::Write_Delimited_File(File, "a,b\r\n", &Error); }},
         {"a memory's export", Blocker + QStringLiteral("/memory.csv"),

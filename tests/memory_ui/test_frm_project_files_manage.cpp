@@ -357,6 +357,8 @@ TEST_F(Project_Window, after_a_failed_write_the_window_shows_the_project_on_disk
             Compute_File_Stat(F, S);
             P.Files.append(S);
         }
+        // Made anew: a project never read writes over no file.
+        QFile::remove(P.FileName);
         ASSERT_TRUE(P.Save());
         Open_Window();
         ASSERT_EQ(Files_Shown(), QStringList({A, B}));
@@ -375,6 +377,64 @@ TEST_F(Project_Window, after_a_failed_write_the_window_shows_the_project_on_disk
         EXPECT_EQ(Cell("Total", 1), "1");
         W()->close();
     }
+}
+
+// A project another program changed since the window read it is never written over unseen: every
+// save asks whether to reload it, overwrite it or cancel. Cancel keeps the window's list and the
+// file's, and the next change asks again; Overwrite writes the window's; Reload shows the file's.
+TEST_F(Project_Window, every_save_over_a_project_changed_since_it_was_read_asks_first)
+{
+    const QString A = Write("a.po", Catalog(1, 0, 0)), B = Write("b.po", Catalog(2, 0, 0));
+    const QString C = Write("c.po", Catalog(3, 0, 0)), D = Write("d.po", Catalog(4, 0, 0));
+    TProject P;
+    P.FileName = Projects + "/p.sml";
+    P.Files = {TFileStat()};
+    Compute_File_Stat(A, P.Files[0]);
+    ASSERT_TRUE(P.Save());
+    Open_Window();
+    ASSERT_EQ(Files_Shown(), QStringList({A}));
+    const auto Theirs_Adds = [&](const QString &File) {
+        TProject Other = TProject::CreateFromFile(P.FileName);
+        Other.Files.append(TFileStat());
+        Compute_File_Stat(File, Other.Files.last());
+        EXPECT_TRUE(Other.Save());
+        return TestSupport::Read_Bytes(P.FileName);
+    };
+    const auto Asked_About_The_Change = [&] {
+        return !Asked.isEmpty() && Asked.last().contains("changed by another program since it was read") &&
+               Asked.last().contains("Do you want to reload it?") && Asked.last().contains(P.FileName);
+    };
+    const QByteArray Theirs = Theirs_Adds(B);
+    for (const QString &Added : {C, D}) {
+        SCOPED_TRACE(Added.toStdString());
+        Asked.clear();
+        Answers = {uMsgBox::IDCANCEL};
+        File_Answers = {Added};
+        W()->mnu_Add_Files->trigger();
+        EXPECT_TRUE(Asked_About_The_Change()) << Asked.join("\n").toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(P.FileName), Theirs);
+        EXPECT_EQ(Files_Shown().last(), Added);
+    }
+    EXPECT_EQ(Files_Shown(), QStringList({A, C, D}));
+    // Overwrite: the window's list is written.
+    Asked.clear();
+    Answers = {uMsgBox::IDNO};
+    File_Answers = {B};
+    W()->mnu_Add_Files->trigger();
+    EXPECT_TRUE(Asked_About_The_Change());
+    QStringList Saved;
+    TProject::CreateFromFile(P.FileName).ListFiles(Saved);
+    EXPECT_EQ(Saved, QStringList({A, C, D, B}));
+
+    // Reload: the window shows what the other program wrote, and writes nothing.
+    const QByteArray Again = Theirs_Adds(Write("e.po", Catalog(1, 0, 0)));
+    Answers = {uMsgBox::IDYES, uMsgBox::IDYES};  // remove the file, then Reload
+    Asked.clear();
+    Click_Cell(W()->g, 2, 1);
+    W()->mnu_Remove_File->trigger();
+    EXPECT_TRUE(Asked_About_The_Change());
+    EXPECT_EQ(TestSupport::Read_Bytes(P.FileName), Again);
+    EXPECT_EQ(Files_Shown(), QStringList({A, C, D, B, Dir.filePath("e.po")}));
 }
 
 // Add Files through Qt's own dialog, answered with the keyboard: two files chosen at once (the name
@@ -498,8 +558,9 @@ TEST_F(Project_Window, the_project_shown_is_held_and_a_backup_says_what_it_could
     ASSERT_EQ(W()->txt_Project_Path->text(), P.FileName);
 
     QString Reason;
-    EXPECT_FALSE(
-        uCommon::Write_File(P.FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), "export", &Reason));
+    EXPECT_FALSE(uCommon::Write_File(P.FileName, uWrite_Door::TKind::Other,
+                                     uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), "export",
+                                     &Reason));
     EXPECT_TRUE(Reason.contains("the Project Manager shows")) << Reason.toStdString();
     EXPECT_EQ(TestSupport::Read_Bytes(P.FileName), Saved);
 
@@ -516,7 +577,8 @@ TEST_F(Project_Window, the_project_shown_is_held_and_a_backup_says_what_it_could
         << Asked.first().toStdString();
 
     W()->close();
-    EXPECT_TRUE(uCommon::Write_File(P.FileName, uWrite_Door::TKind::Other, uCommon::TBase::Unread(), "export", &Reason))
+    EXPECT_TRUE(uCommon::Write_File(P.FileName, uWrite_Door::TKind::Other,
+                                    uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User), "export", &Reason))
         << Reason.toStdString();
 }
 

@@ -355,6 +355,44 @@ TEST_F(Manager_Window, settings_saved_as_a_command_file_come_back_and_the_defaul
     EXPECT_TRUE(N->chk_Omit_Header->isChecked());
 }
 
+// The default settings are shared with a second copy of the program: Set as default and Save
+// command.. over the default write this window's changes over the file as the other left it.
+TEST_F(Manager_Window, the_default_settings_keep_another_copys_change_at_every_save)
+{
+    Tfrm_GetText_Manager *M = Open();  // reads the default: none yet
+    QDir().mkpath(QFileInfo(Default_Parser_File()).absolutePath());
+    const auto Other_Copy_Sets = [](TKeyValueBool TGetText::*Option) {
+        TGetText Other;
+        if (!Load_Parser_Command(Other, Default_Parser_File()))
+            Init_GetText_Defaults(Other);
+        const TGetText Read = Other;
+        (Other.*Option).On = true;
+        ASSERT_TRUE(Save_Parser_Command(Other, Default_Parser_File(), nullptr, &Read));
+    };
+    Other_Copy_Sets(&TGetText::Kde);
+    QTest::mousePress(M->bt_Options, Qt::LeftButton);
+    Click(M->chk_No_Wrap);
+    M->mnu_Set_Default->trigger();
+    QByteArray Saved = TestSupport::Read_Bytes(Default_Parser_File());
+    EXPECT_TRUE(Saved.contains("\n  Recognize_Kde = True\n")) << Saved.toStdString();
+    EXPECT_TRUE(Saved.contains("\n  Do not Wrap Lines = True\n")) << Saved.toStdString();
+
+    Other_Copy_Sets(&TGetText::Indent);
+    Click(M->rb_Sort_By_File);
+    {
+        const TSave_File_Hook_Scope Save_Answer(
+            [&](const QString &, const QString &, const QString &) { return Default_Parser_File(); });
+        M->mnu_Save_Command->trigger();
+    }
+    Saved = TestSupport::Read_Bytes(Default_Parser_File());
+    for (const char *Line : {"\n  Recognize_Kde = True\n", "\n  Indented = True\n", "\n  Do not Wrap Lines = True\n",
+                             "\n  Sort_By_File = True\n"})
+        EXPECT_TRUE(Saved.contains(Line)) << Line << " is not in\n" << Saved.toStdString();
+    // The command text is that of the settings written.
+    EXPECT_TRUE(Saved.contains("--kde")) << Saved.toStdString();
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
+}
+
 TEST_F(Manager_Window, a_command_file_opened_over_other_settings_shows_exactly_its_own)
 {
     Tfrm_GetText_Manager *M = Open();

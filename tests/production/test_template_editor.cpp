@@ -27,6 +27,8 @@
 #include <QWindow>
 #include <QToolButton>
 
+#include <deque>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -210,37 +212,77 @@ TEST_F(Template_Editor_Window, closing_a_changed_template_asks_and_cancel_keeps_
     EXPECT_EQ(Text.section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Extension: txts"));
 }
 
-// A template another program changed since the editor read it is not written over: the save says
-// why, the window stays with the user's change, and the file keeps the other program's bytes; a
-// second Save, the user told, writes theirs over it.
-TEST_F(Template_Editor_Window, saving_over_a_template_changed_since_it_was_read_keeps_the_other_change)
+// A template another program changed since the editor read it is never written over unseen: every
+// save asks, as the catalog's does, whether to reload it, overwrite it or cancel. Cancel keeps the
+// user's change in the window and the other program's in the file, and the next save asks again;
+// Overwrite writes the user's; Reload shows the file as it is and writes nothing.
+TEST_F(Template_Editor_Window, every_save_over_a_template_changed_since_it_was_read_asks_first)
 {
     Open_Editor();
-    Click_Row(1);
-    W()->txt_Extension->setFocus();
-    QTest::keyClick(W()->windowHandle(), Qt::Key_End);
-    QTest::keyClick(W()->windowHandle(), Qt::Key_S);
-    ASSERT_TRUE(Current_Template.Modified);
     const QString File = Templates_Folder() + QStringLiteral("tabs.tml");
-    const QByteArray Theirs = TestSupport::Read_Bytes(File).replace("Extension: txt", "Extension: theirs");
-    ASSERT_TRUE(TestSupport::Write_Bytes(File, Theirs));
-
-    Asked.clear();
-    Answer = uMsgBox::IDYES;  // Save
-    QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
-    ASSERT_EQ(Asked.size(), 2);
-    EXPECT_TRUE(Asked.last().contains(QStringLiteral("changed by another program"))) << Asked.last().toStdString();
-    EXPECT_TRUE(W()->isVisible());
-    EXPECT_TRUE(Current_Template.Modified);
-    EXPECT_EQ(TestSupport::Read_Bytes(File), Theirs);
-    // Told once, the user may still keep their own: Save again writes it.
-    Asked.clear();
-    QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }, 60000));
-    EXPECT_EQ(Asked.size(), 1);
+    // The user types an "s" after the extension the file holds (Was); another program then writes
+    // the file with an extension of its own.
+    const auto Change_And_Theirs = [&](const QByteArray &Was) {
+        Click_Row(1);
+        W()->txt_Extension->setFocus();
+        QTest::keyClick(W()->windowHandle(), Qt::Key_End);
+        QTest::keyClick(W()->windowHandle(), Qt::Key_S);
+        EXPECT_TRUE(Current_Template.Modified);
+        const QByteArray Theirs =
+            TestSupport::Read_Bytes(File).replace("Extension: " + Was + '\r', "Extension: theirs\r");
+        EXPECT_TRUE(TestSupport::Write_Bytes(File, Theirs));
+        return Theirs;
+    };
+    const auto Asked_About_The_Change = [&](const QString &Text) {
+        return Text.contains(QStringLiteral("changed by another program since it was read")) &&
+               Text.contains(QStringLiteral("Do you want to reload it?")) && Text.contains(File);
+    };
+    const QByteArray Theirs = Change_And_Theirs("txt");
+    struct TSave {
+        const char *How;
+        std::function<void()> Save;
+        std::deque<int> Answers;  // the last one Cancel, to the question about the change
+    };
+    const TSave Saves[] = {
+        {"Save Template", [] { Template_Menu(2); }, {uMsgBox::IDCANCEL}},
+        {"the close's Save",
+         [] { QTest::keyClick(W()->windowHandle(), Qt::Key_Escape); },
+         {uMsgBox::IDYES, uMsgBox::IDCANCEL}},
+        {"Save Template again", [] { Template_Menu(2); }, {uMsgBox::IDCANCEL}},
+    };
+    for (const TSave &S : Saves) {
+        SCOPED_TRACE(S.How);
+        Asked.clear();
+        Answers = S.Answers;
+        S.Save();
+        ASSERT_FALSE(Asked.isEmpty());
+        EXPECT_TRUE(Asked_About_The_Change(Asked.last())) << Asked.last().toStdString();
+        EXPECT_TRUE(W()->isVisible());
+        EXPECT_TRUE(Current_Template.Modified);
+        EXPECT_EQ(W()->txt_Extension->text(), QStringLiteral("txts"));
+        EXPECT_EQ(TestSupport::Read_Bytes(File), Theirs);
+    }
+    Answers = {uMsgBox::IDNO};  // Overwrite
+    Template_Menu(2);
+    EXPECT_TRUE(Answers.empty());
     QString Text;
     ASSERT_TRUE(Read_Template_Text(File, Text));
     EXPECT_EQ(Text.section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Extension: txts"));
+    EXPECT_FALSE(Current_Template.Modified);
+
+    // Reload: the editor shows the other program's template and writes nothing.
+    const QByteArray Again = Change_And_Theirs("txts");
+    Answers = {uMsgBox::IDYES};  // Reload
+    Template_Menu(2);
+    EXPECT_TRUE(Answers.empty());
+    EXPECT_TRUE(Asked_About_The_Change(Asked.last())) << Asked.last().toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(File), Again);
+    EXPECT_EQ(W()->txt_Extension->text(), QStringLiteral("theirs"));
+    EXPECT_FALSE(Current_Template.Modified);
+    Asked.clear();
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->isVisible(); }, 60000));
+    EXPECT_TRUE(Asked.isEmpty()) << "nothing left to save";
 }
 
 TEST_F(Template_Editor_Window, an_escape_pair_typed_into_the_grid_works_once_ticked)
