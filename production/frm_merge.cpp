@@ -657,7 +657,7 @@ TCatalog_Change Tfrm_Merge::Paired_Base_Change(void (Tfrm_Merge::*Change)(qint64
                     Po_List->Entry(B).Msgid.Value == Source.Value)
                     (Self->*Change)(I, B);
             },
-            QString::number(B)};
+            QString::number(I)};
 }
 
 void Tfrm_Merge::Update_Source(qint64 I, qint64 B)

@@ -206,7 +206,7 @@ TEST_F(Editor_Window, ctrl_d_opens_with_the_caret_where_the_translation_editor_h
         ASSERT_TRUE(QTest::qWaitForWindowActive(M()));
         ASSERT_EQ(QApplication::focusWidget(), M()->txt_Msg);
         Type("X");
-        EXPECT_EQ(M()->txt_Msg->Text(), C.Typed);
+        EXPECT_EQ(M()->txt_Msg->Text().toStdString(), C.Typed.toStdString());
         Answer = uMsgBox::IDNO;
         M()->reject();
         ASSERT_FALSE(M()->isVisible());

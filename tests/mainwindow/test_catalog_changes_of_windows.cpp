@@ -282,7 +282,7 @@ TEST_F(Catalog_Changes_Of_Windows, each_waits_for_the_check_of_a_save_and_then_a
                     Row.Give();
                     Acted_During = Po_List.get() != Checked || Row.Acted();
                     Kept_During = Observe_Kept_Commands();
-                    EXPECT_EQ(TestSupport::Read_Bytes(A), Saved) << "written under the check";
+                    EXPECT_TRUE(TestSupport::Read_Bytes(A) == Saved) << "written under the check";
                     During = false;
                 });
                 // Ctrl+S with the check on saves, then msgfmt checks the file.

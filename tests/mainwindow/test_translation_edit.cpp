@@ -798,15 +798,16 @@ TEST_F(Translation_Edit, copying_the_source_is_one_undo_step_that_gives_the_tran
         Str()->setFocus();
         Answer = uMsgBox::IDYES;
         Key(Qt::Key_Space, Qt::ControlModifier);
-        ASSERT_EQ(Translation(), C.Copied);
-        EXPECT_EQ(Str()->Text(), C.Copied.first());
+        ASSERT_EQ(Translation().join(u'|').toStdString(), C.Copied.join(u'|').toStdString());
+        EXPECT_EQ(Str()->Text().toStdString(), C.Copied.first().toStdString());
 
         Key(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(Translation(), Had);
-        EXPECT_EQ(Str()->Text(), Had.first());
+        EXPECT_EQ(Translation().join(u'|').toStdString(), Had.join(u'|').toStdString());
+        EXPECT_EQ(Str()->Text().toStdString(), Had.first().toStdString());
         EXPECT_EQ(Po_List->Entry(C.Entry).Fuzzy, Before.Fuzzy);
         EXPECT_EQ(frm_main->lbl_Trig_Fuzzy->Caption(), Before.Fuzzy ? QStringLiteral("Fuzzy") : QStringLiteral("Ready"));
-        EXPECT_EQ(frm_main->g->Cells(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(C.Entry))), Had.first());
+        EXPECT_EQ(frm_main->g->Cells(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(C.Entry))).toStdString(),
+                  Had.first().toStdString());
         // One step: the next Ctrl+Z has nothing of the copy left to take back.
         EXPECT_FALSE(Str()->document()->isUndoAvailable());
         Po_List->Set_Modified(false);
