@@ -72,10 +72,21 @@ save_as() {
   send Return
   wait_for 100 sh -c '! xdotool search --onlyvisible --name "^Save As$" >/dev/null 2>&1' || fail "the file dialog stayed open"
 }
+# Gives the window of that title the key, again after each rest while it stays (a window nobody
+# just asked for takes no key until the keyboard has rested); false when it never goes.
+answer() {
+  local title=$1 key=$2 try
+  for ((try = 0; try < 10; try++)); do
+    timeout 60 xdotool windowactivate --sync "$(shown "$title")" >/dev/null 2>&1
+    send "$key"
+    wait_for 15 sh -c "[ -z \"\$(xdotool search --onlyvisible --name '$title' 2>/dev/null)\" ]" && return 0
+  done
+  return 1
+}
 # Polls, in the background until stopped, for a box titled Save File; notes it in $work/asked.
 watch_questions() {
   rm -f "$work/asked"
-  (while :; do box_up "Save File" && echo seen >"$work/asked"; sleep 0.05; done) &
+  (while kill -0 $$ 2>/dev/null; do box_up "Save File" && echo seen >"$work/asked"; sleep 0.05; done) &
   watcher=$!
 }
 
@@ -162,12 +173,10 @@ wait "$watcher" 2>/dev/null
 touch "$gate"
 wait_for 200 checks_over || fail "the save's check did not end"
 wait_for 100 box_up 'Update Options' || fail "Start update did not go on after the check"
-activate 'Update Options'
-send Return
+answer 'Update Options' Return || fail "Return did not start the update"
 wait_for 100 box_up 'Save File' || fail "the update did not ask about \" drei\""
-activate 'Save File'
-send alt+s
-wait_for 100 sh -c "grep -q 'zwei drei' '$saved'" || fail "d.po lacks the words typed: \"$(msgstr_of 2 "$saved")\""
+answer 'Save File' alt+s || fail "Alt+S did not answer the save question"
+wait_for 100 sh -c "grep -q 'zwei drei' '$saved'" || fail "d.po lacks the words typed: \"$(msgstr_of 1 "$saved")\""
 wait_for 100 sh -c "ls '$work/catalogs' | grep -v '^[def]\.po$\|^ref\.po$\|\.mo$' | grep -q ." ||
   fail "the update wrote no catalog: $(ls "$work/catalogs")"
 stop
