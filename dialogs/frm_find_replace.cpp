@@ -27,8 +27,13 @@ Tfrm_FindAndReplace::Tfrm_FindAndReplace(QWidget *Owner) : TFind_Dialog(Owner)
     g->Cell_Direction = [](int ACol, int) {
         return ACol == Col_Full_Text ? Translation_Direction() : Qt::LayoutDirectionAuto;
     };
-    connect(bt_Replace, &QPushButton::clicked, this, [this] { bt_ReplaceClick(); });
-    // Replace All changes messages all over the catalog.
+    // Replace changes the message found, Replace All messages all over the catalog.
+    Connect_Catalog_Change(bt_Replace, [Self = QPointer<Tfrm_FindAndReplace>(this)] {
+        return TCatalog_Change{[Self] {
+            if (Self)
+                Self->bt_ReplaceClick();
+        }};
+    });
     Connect_Catalog_Change(bt_ReplaceAll, [Self = QPointer<Tfrm_FindAndReplace>(this)] {
         return TCatalog_Change{[Self] {
             if (Self)

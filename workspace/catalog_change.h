@@ -18,7 +18,7 @@ struct TCatalog_Change {
     std::function<void()> Work;
     // What it acts on, when the same command may be given for several things before it runs (a
     // message's number): each is kept and run.
-    QString Target;
+    QString Target = {};
 };
 // Called at the click, so the change acts on what was chosen then (a row, a pair of messages).
 using TCatalog_Change_Given = std::function<TCatalog_Change()>;

@@ -196,6 +196,18 @@ TEST_F(Catalog_Changes_Of_Windows, each_waits_for_the_check_of_a_save_and_then_a
              frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
          },
          [] { Click(frm_FindAndReplace->bt_ReplaceAll); }, [] { return Has_Translation(QStringLiteral("Sechs")); }},
+        {"Find & Replace's Replace", [] { return frm_FindAndReplace ? frm_FindAndReplace->bt_Replace : nullptr; },
+         [](const QString &) {
+             frm_main->mnu_Find_And_Replace->trigger();
+             frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
+             frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
+             // Replace changes the message found and shown.
+             Click(frm_FindAndReplace->bt_FindNext);
+             ASSERT_EQ(Current_Index, 6);
+         },
+         [] { Click(frm_FindAndReplace->bt_Replace); },
+         // Typed into the message during the check: "QzSechs".
+         [] { return Po_List && Po_List->Count() > 6 && MsgStr_Text(Po_List->Entry(6)).endsWith(QStringLiteral("Sechs")); }},
         {"Find & Translate's Translate", [] { return frm_FindAndTranslate ? frm_FindAndTranslate->bt_Translate : nullptr; },
          [](const QString &) {
              frm_main->mnu_Find_And_Translate->trigger();
