@@ -3,6 +3,7 @@
 
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
+#include "workspace/catalog_change.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
 
@@ -26,13 +27,18 @@ Tfrm_FindAndReplace::Tfrm_FindAndReplace(QWidget *Owner) : TFind_Dialog(Owner)
     g->Cell_Direction = [](int ACol, int) {
         return ACol == Col_Full_Text ? Translation_Direction() : Qt::LayoutDirectionAuto;
     };
-    connect(bt_Replace, &QPushButton::clicked, this, [this] { bt_ReplaceClick(); });
-    // Replace All changes messages all over the catalog: it passes the main window's door.
-    connect(bt_ReplaceAll, &QPushButton::clicked, this, [this] {
-        Main_Window().Change_Catalog(bt_ReplaceAll->text(), [Self = QPointer<Tfrm_FindAndReplace>(this)] {
+    // Replace changes the message found, Replace All messages all over the catalog.
+    Connect_Catalog_Change(bt_Replace, [Self = QPointer<Tfrm_FindAndReplace>(this)] {
+        return TCatalog_Change{[Self] {
+            if (Self)
+                Self->bt_ReplaceClick();
+        }};
+    });
+    Connect_Catalog_Change(bt_ReplaceAll, [Self = QPointer<Tfrm_FindAndReplace>(this)] {
+        return TCatalog_Change{[Self] {
             if (Self)
                 Self->bt_ReplaceAllClick();
-        });
+        }};
     });
     Localize();
 }

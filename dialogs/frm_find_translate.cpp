@@ -5,6 +5,7 @@
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "workspace/catalog_change.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
 
@@ -39,18 +40,18 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
                : ACol == Col_Translation ? Translation_Direction()
                                          : Qt::LayoutDirectionAuto;
     };
-    // Both store translations in the open catalog: they pass the main window's door.
-    connect(bt_Translate, &QPushButton::clicked, this, [this] {
-        Main_Window().Change_Catalog(bt_Translate->text(), [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
+    // Both store translations in the open catalog.
+    Connect_Catalog_Change(bt_Translate, [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
+        return TCatalog_Change{[Self] {
             if (Self)
                 Self->bt_TranslateClick();
-        });
+        }};
     });
-    connect(bt_TranslateAll, &QPushButton::clicked, this, [this] {
-        Main_Window().Change_Catalog(bt_TranslateAll->text(), [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
+    Connect_Catalog_Change(bt_TranslateAll, [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
+        return TCatalog_Change{[Self] {
             if (Self)
                 Self->bt_TranslateAllClick();
-        });
+        }};
     });
     Localize();
 }

@@ -415,8 +415,16 @@ bool Tfrm_Message_Editor::Open_Message(qint64 I)
     Show();
     if (!Settled)
         return false;
-    if (!Same_Entry)
+    if (!Same_Entry) {
         Load_Message(I);
+        // The caret stands where it stood in the main window's translation editor, so typing goes
+        // on where it went there.
+        const int Caret = Main_Window().Translation_Caret();
+        if (Caret >= 0 && txt_Msg->Text() == Main_Window().Translation_Text()) {
+            txt_Msg->SetSelStart(Caret);
+            txt_Msg->ensureCursorVisible();
+        }
+    }
     return true;
 }
 

@@ -32,9 +32,6 @@ private:
 bool Open_File_Dialog();
 // Opens any supported file by its extension.
 void Open_File(const QString &FileName);
-// Opens FileName as a PO catalog whatever its extension (a catalog just saved under a name the user
-// chose, c.po.bak).
-void Open_Catalog_File(const QString &FileName);
 // Asks to save the open catalog, loads Current_File and shows it. False when nothing was loaded
 // because the file does not exist or the user kept the open catalog; Current_File then names that
 // catalog again.

@@ -58,6 +58,10 @@ public:
     {
         return frm_main && frm_main->txtMsgStr ? frm_main->txtMsgStr->Text() : QString();
     }
+    int Translation_Caret() const override
+    {
+        return frm_main && frm_main->txtMsgStr ? frm_main->txtMsgStr->textCursor().position() : -1;
+    }
     QFont Source_Font() const override { return frm_main && frm_main->txtMsgId ? frm_main->txtMsgId->font() : QFont(); }
     QFont Translation_Font() const override
     {

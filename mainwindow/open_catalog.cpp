@@ -480,15 +480,14 @@ bool Open_File_Dialog()
 }
 
 namespace {
-// As_Catalog: read as a PO catalog whatever the extension.
-void Open_Any_File(const QString &Name, bool As_Catalog)
+void Open_Any_File(const QString &Name)
 {
     if (uCommon::Is_Blank(Name))
         return;
     // Another load, fill, verification or conversion is pumping events: open once it has finished.
     const TDoor_Pass Pass =
         Enter_Command_Door(TCommand_Reach::Request_Open, Ltr_Isolate(QFileInfo(Name).absoluteFilePath()),
-                           [Name, As_Catalog] { Open_Any_File(Name, As_Catalog); });
+                           [Name] { Open_Any_File(Name); });
     if (!Pass)
         return;
     const QString FileName = QFileInfo(Name).absoluteFilePath();
@@ -501,7 +500,7 @@ void Open_Any_File(const QString &Name, bool As_Catalog)
     const TReplace_Question Asked;
     if (!Asked)
         return;
-    const bool Is_Catalog = As_Catalog || Is_Catalog_File(FileName, Upper_Extension(FileName));
+    const bool Is_Catalog = Is_Catalog_File(FileName, Upper_Extension(FileName));
     const QString Ext = !Is_Catalog && !Is_Document_Extension(Upper_Extension(FileName)) && Starts_As_Mo(FileName)
                             ? QStringLiteral(".MO")
                             : Upper_Extension(FileName);
@@ -543,9 +542,35 @@ void Open_Any_File(const QString &Name, bool As_Catalog)
 }
 }  // namespace
 
-void Open_File(const QString &FileName) { Open_Any_File(FileName, false); }
+void Open_File(const QString &FileName) { Open_Any_File(FileName); }
 
-void Open_Catalog_File(const QString &FileName) { Open_Any_File(FileName, true); }
+void Rename_Open_Catalog(const QString &FileName)
+{
+    if (!Po_List)
+        return;
+    // What the old file was: a converted document, or a file read with damage at a line. The
+    // damaged file stays sealed while the catalog is open (Sealed_Files); the file written is whole.
+    Po_List->Converted = false;
+    Po_List->Source_Text_File.clear();
+    Po_List->Invalid_Line = 0;
+    Po_List->Unterminated_Line = 0;
+    Current_File = FileName;
+    Last_Folder = QFileInfo(FileName).absolutePath() + u'/';
+    if (frm_main && frm_main->File_Monitor) {
+        TFileMonitor::TStamp Written = TFileMonitor::Stamp_Of(FileName);
+        Written.Hash = Po_List->File_Hash;
+        frm_main->File_Monitor->SetFileName(FileName, Written);
+        // A change of the file the catalog had is no question about this one.
+        frm_main->File_Changed_Pending = false;
+    }
+    Options.Application.Last_Opened_File = FileName;
+    Save_Options(Options);
+    Update_Caption();
+    Add_Recent_File(FileName);
+    Update_Status_Bar();
+    // A converted document's temporary catalog is no longer needed.
+    Delete_Temp_Files();
+}
 
 bool Load_Current_File()
 {

@@ -25,3 +25,7 @@ void Apply_Catalog_Charset();
 // For the file lists of other windows: a second copy of the program opening the file at that line,
 // or this window opening it and going to entry Line.
 void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow);
+// After Save As wrote the open catalog under FileName (absolute): the window goes on with the same
+// catalog under that name, its file watched, named in the caption, the recent files and the options'
+// last opened file; nothing is read again and nothing shown changes.
+void Rename_Open_Catalog(const QString &FileName);

@@ -11,6 +11,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/menu_table.h"
+#include "mainwindow/open_catalog.h"
 #include "mainwindow/status_bar.h"
 #include "mainwindow/long_lived_windows.h"
 #include "workspace/write_door.h"
@@ -119,13 +120,32 @@ void Show_Save_Glyph()
     });
 }
 
-void Compile_Mo_Beside(const QString &PoFile)
+void Compile_Mo_Beside(TPoList &Saved)
 {
     if (!Options.Create_Mo_On_Save)
         return;
     QString Message;
-    if (!Compile_Mo_File(*Po_List, With_Extension(PoFile, QStringLiteral(".mo")), &Message) && !Message.isEmpty())
+    if (!Compile_Mo_File(Saved, With_Extension(Saved.FileName, QStringLiteral(".mo")), &Message) &&
+        !Message.isEmpty())
         Show_Error(Message);
+}
+
+// After the catalog was written: its MO file when the options ask for one, and msgfmt's verdicts on
+// the file now. msgfmt runs while the user goes on working: what is typed meanwhile marks the catalog
+// modified again, and nothing here assumes the row, the editors or even the catalog are still those
+// of the save.
+void Check_Saved_Catalog(TPoList *Saved)
+{
+    if (frm_main)
+        frm_main->g->viewport()->update();
+    Compile_Mo_Beside(*Saved);
+    if (Po_List.get() != Saved)
+        return;
+    // The verdicts shown were about the file before this save.
+    if (Verify_Open_Catalog()) {
+        Po_List->Compute_Statistics();
+        Update_Status_Bar();
+    }
 }
 
 // The export dialog with the export's own filter and extension; the dialog's own settings come back
@@ -177,8 +197,9 @@ bool Write_Template(const QString &FileName)
     return true;
 }
 
-bool Save_As_Po(const QString &FileName)
+bool Save_As_Po(const QString &Name)
 {
+    const QString FileName = QFileInfo(Name).absoluteFilePath();
     if (!Outside_Change_Allows_Save(FileName))
         return false;
     const QString Old_Name = Po_List->FileName;
@@ -193,9 +214,12 @@ bool Save_As_Po(const QString &FileName)
         Show_Error(Error);
         return false;
     }
-    Compile_Mo_Beside(FileName);
-    // Reloaded as the catalog it was saved as, whatever extension the name has.
-    Open_Catalog_File(FileName);
+    // The file written is what the window holds: the window goes on under the new name as it was,
+    // its message, caret and focus, and what is typed from now on goes where it always went. A
+    // reload would have put the first row in their place, and asked about what was typed while
+    // the MO file was made.
+    Rename_Open_Catalog(FileName);
+    Check_Saved_Catalog(Po_List.get());
     return true;
 }
 
@@ -288,21 +312,9 @@ bool Save_Catalog()
         Show_Error(Error);
         return false;
     }
-    // The save cleared the modified mark. msgfmt runs below while the user goes on working: what
-    // is typed meanwhile marks the catalog modified again, and nothing here assumes the row, the
-    // editors or even the catalog are still those of the save.
-    TPoList *Saved = Po_List.get();
-    Reset_Monitor(Saved->File_Hash);
-    if (frm_main)
-        frm_main->g->viewport()->update();
-    Compile_Mo_Beside(Saved->FileName);
-    if (Po_List.get() != Saved)
-        return true;
-    // The verdicts shown were about the file before this save.
-    if (Verify_Open_Catalog()) {
-        Po_List->Compute_Statistics();
-        Update_Status_Bar();
-    }
+    // The save cleared the modified mark.
+    Reset_Monitor(Po_List->File_Hash);
+    Check_Saved_Catalog(Po_List.get());
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "catalog/segments.h"
 #include "controls/command_keys.h"
 #include "controls/grid_editor.h"
+#include "controls/text_in_part.h"
 #include "dialogs/frm_message_editor.h"
 #include "dialogs/message_text_editing.h"
 #include "foundation/local_text.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/main_state.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
+#include "workspace/catalog_events.h"
 
 #include <QAction>
 #include <QMenu>
@@ -308,6 +310,71 @@ void Toggle_Rejected()
         Set_Entry_Rejected(Current_Index, !Po_List->Entry(Current_Index).Rejected);
 }
 
+namespace {
+// Copy source erases a translation: the translation editor keeps it one undo away. The editor's
+// history starts at the text it showed before and holds the copy as one step; the undo that brings
+// that text back gives the entry back all the copy changed (every form, the fuzzy mark), not only
+// the form shown. A step of its own for each copy, gone with the message or the catalog.
+class TCopy_Source_Step : public QObject {
+public:
+    TCopy_Source_Step(TZelRichEdit *Editor, qint64 Index, const TPoEntry &Before, const QString &Shown)
+        : QObject(Editor), FCatalog(Po_List.get()), FIndex(Index), FMsgid(Before.Msgid.Value),
+          FMsgstr(Before.Msgstr), FForms(Before.Msgstr_Forms), FFuzzy(Before.Fuzzy), FShown(Shown)
+    {
+        setObjectName(QStringLiteral("Copy_Source_Step"));
+        connect(Editor, &TZelRichEdit::OnUndo, this, [this, Editor] {
+            if (Editor->Text() == FShown)
+                Give_Back();
+        });
+        connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, &QObject::deleteLater);
+        connect(&Catalog_Events(), &TCatalog_Events::Current_Entry_Changed, this, [this](qint64 Index) {
+            if (Index != FIndex)
+                deleteLater();
+        });
+    }
+
+private:
+    void Give_Back()
+    {
+        deleteLater();
+        if (Po_List.get() != FCatalog || FIndex != Current_Index || !Is_Live_Entry(FIndex) ||
+            Po_List->Entry(FIndex).Msgid.Value != FMsgid)
+            return;
+        TPoEntry &E = Po_List->Entry(FIndex);
+        const TPoList::TStat_Share Counted_Before = TPoList::Stat_Share(E);
+        E.Msgstr = FMsgstr;
+        E.Msgstr_Forms = FForms;
+        // The undo stored the form shown as an edit, which takes the fuzzy mark; the copy never did.
+        std::erase_if(Po_List->Taken_Marks, [&E](const TPoList::TTaken_Mark &M) { return M.Entry == &E; });
+        Set_Fuzzy(E, FFuzzy);
+        E.Modified = true;
+        E.Translated = Is_Translated(E);
+        Translation_Length(E);
+        Recheck_Entry(*Po_List, FIndex);
+        Po_List->Restate_Entry(Counted_Before, FIndex);
+        Po_List->Set_Modified(true);
+        Refresh_Grid_Translation_Cell(FIndex);
+        Show_Review_Label(FIndex);
+        Show_Entry_Errors(E);
+        Update_Status_Bar();
+    }
+
+    const TPoList *FCatalog;
+    qint64 FIndex;
+    QString FMsgid;
+    TPoMessage FMsgstr;
+    QList<TPoMessage> FForms;
+    bool FFuzzy;
+    QString FShown;  // the editor's text before the copy
+};
+
+// The text the translation editor shows first for an entry (Show_Entry).
+QString First_Shown_Translation(const TPoEntry &E)
+{
+    return Editor_Text(E.Msgstr_Forms.isEmpty() ? E.Msgstr : E.Msgstr_Forms.first());
+}
+}  // namespace
+
 void Copy_Source_To_Translation(bool From_Grid_Popup)
 {
     if (!Po_List)
@@ -323,12 +390,29 @@ void Copy_Source_To_Translation(bool From_Grid_Popup)
                             : Local_Text(QStringLiteral("Copy to translation")),
             Localization.Is_Rtl) != uMsgBox::IDYES)
         return;
+    const TPoEntry Before = Po_List->Entry(Index);
     Po_List->Copy_Source_To_Translation(Index);
     Po_List->Set_Modified(true);
     Po_List->Compute_Statistics();
     Update_Status_Bar();
     Refresh_Grid_Translation_Cell(Index);
     Show_Entry(Index);
+    // Show_Entry left Updating_Editors set: the step below is shown, not stored again.
+    TZelRichEdit *Str = frm_main ? frm_main->txtMsgStr : nullptr;
+    const QString Shown_Before = First_Shown_Translation(Before);
+    if (Str && Shown_Entry() == Index && !Str->isReadOnly() && !Shown_In_Part(Str) &&
+        Shown_Before.size() <= Editable_Size && Str->Text() != Shown_Before) {
+        delete Str->findChild<TCopy_Source_Step *>(QStringLiteral("Copy_Source_Step"), Qt::FindDirectChildrenOnly);
+        const QString Copied = Str->Text();
+        Show_Editor_Text(Str, Shown_Before);
+        Str->selectAll();
+        Str->SetSelText(Copied);
+        new TCopy_Source_Step(Str, Index, Before, Shown_Before);
+        Str->Clear_Highlights();
+        Highlight_Tokens_And_Spaces(Str);
+        Str->SetSelStart(0);
+        Str->ensureCursorVisible();
+    }
     Updating_Editors = false;
 }
 

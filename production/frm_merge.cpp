@@ -11,6 +11,7 @@
 #include "foundation/local_text.h"
 #include "foundation/write_door.h"
 #include "foundation/ui/msg_box.h"
+#include "workspace/catalog_change.h"
 #include "workspace/catalog_events.h"
 #include "foundation/ui/file_dialog.h"
 #include "workspace/main_window_services.h"
@@ -167,14 +168,21 @@ Tfrm_Merge::Tfrm_Merge(QWidget *Owner) : QWidget(Owner, Qt::Window)
     g->SetPopupMenu(pop_g);
 
     connect(bt_Open, &QPushButton::clicked, this, [this] { Select_Reference(); });
-    connect(bt_Update, &QPushButton::clicked, this, [this] { Start_Update_Click(); });
+    // Every command of the window that changes the open catalog: the update replaces it by the
+    // catalog made from it, the pop-up's items add or change its messages.
+    Connect_Catalog_Change(bt_Update, [Self = QPointer<Tfrm_Merge>(this)] {
+        return TCatalog_Change{[Self] {
+            if (Self)
+                Self->Start_Update_Click();
+        }};
+    });
     connect(chk_Diff_Only, &QCheckBox::clicked, this, [this] { Refresh_Merge_Grid(chk_Diff_Only->isChecked()); });
     connect(bt_Map_Translation, &QPushButton::clicked, this, [this] { bt_MapClick(); });
     connect(bt_Unmap_Translation, &QPushButton::clicked, this, [this] { bt_UnmapClick(); });
     connect(pop_g, &QMenu::aboutToShow, this, [this] { pop_gPopup(); });
-    connect(mnu_Add_To_Catalog, &QAction::triggered, this, [this] { mnu_Add_To_CatalogClick(); });
-    connect(mnu_Id_Update, &QAction::triggered, this, [this] { mnu_Id_UpdateClick(); });
-    connect(mnu_Str_Update, &QAction::triggered, this, [this] { mnu_Str_UpdateClick(); });
+    Connect_Catalog_Change(mnu_Add_To_Catalog, [this] { return Add_To_Catalog_Change(); });
+    Connect_Catalog_Change(mnu_Id_Update, [this] { return Paired_Base_Change(&Tfrm_Merge::Update_Source); });
+    Connect_Catalog_Change(mnu_Str_Update, [this] { return Paired_Base_Change(&Tfrm_Merge::Update_Translation); });
     // Another catalog in the main window makes every index of the comparison meaningless.
     connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { Drop_Comparison(); });
     // Removed or inserted base messages move the base indexes the pairs point at.
@@ -608,18 +616,19 @@ void Tfrm_Merge::pop_gPopup()
     mnu_Str_Update->setEnabled(Mapped);
 }
 
-void Tfrm_Merge::mnu_Add_To_CatalogClick()
+TCatalog_Change Tfrm_Merge::Add_To_Catalog_Change()
 {
     const qint64 I = Reference_Index_Of_Row(g->Row());
     if (I < 1 || !Po_List)
-        return;
+        return {};
     // The messages after the added one move: what an editor holds for one of them is settled first,
     // and a program run on the catalog is not worked under.
     const TPoList *Reference = Merge_Reference.get();
-    Main_Window().Change_Catalog(mnu_Add_To_Catalog->text(), [Self = QPointer<Tfrm_Merge>(this), I, Reference] {
-        if (Self && Merge_Reference.get() == Reference)
-            Self->Add_To_Catalog(I);
-    });
+    return {[Self = QPointer<Tfrm_Merge>(this), I, Reference] {
+                if (Self && Merge_Reference.get() == Reference)
+                    Self->Add_To_Catalog(I);
+            },
+            QString::number(I)};
 }
 
 void Tfrm_Merge::Add_To_Catalog(qint64 I)
@@ -639,26 +648,23 @@ void Tfrm_Merge::Add_To_Catalog(qint64 I)
     Refresh_Merge_Grid(true);
 }
 
-void Tfrm_Merge::Change_Paired_Base(QAction *Item, void (Tfrm_Merge::*Change)(qint64, qint64))
+TCatalog_Change Tfrm_Merge::Paired_Base_Change(void (Tfrm_Merge::*Change)(qint64, qint64))
 {
     const qint64 I = Reference_Index_Of_Row(g->Row());
     const qint64 B = g->Cells(Merge_Col_Base, g->Row()).toLongLong();
     if (I < 1 || !Po_List || B < 1 || B >= Po_List->Count())
-        return;
+        return {};
     // What an editor holds for the base message is settled first, and a program run on the catalog is
     // not worked under; a change kept meanwhile is made only on the pair it was given for.
     const TPoList *Reference = Merge_Reference.get();
     const TPoMessage Source = Po_List->Entry(B).Msgid;
-    Main_Window().Change_Catalog(Item->text(), [Self = QPointer<Tfrm_Merge>(this), Change, I, B, Reference, Source] {
-        if (Self && Merge_Reference.get() == Reference && Po_List && B < Po_List->Count() &&
-            Po_List->Entry(B).Msgid.Value == Source.Value)
-            (Self->*Change)(I, B);
-    });
+    return {[Self = QPointer<Tfrm_Merge>(this), Change, I, B, Reference, Source] {
+                if (Self && Merge_Reference.get() == Reference && Po_List && B < Po_List->Count() &&
+                    Po_List->Entry(B).Msgid.Value == Source.Value)
+                    (Self->*Change)(I, B);
+            },
+            QString::number(I)};
 }
-
-void Tfrm_Merge::mnu_Id_UpdateClick() { Change_Paired_Base(mnu_Id_Update, &Tfrm_Merge::Update_Source); }
-
-void Tfrm_Merge::mnu_Str_UpdateClick() { Change_Paired_Base(mnu_Str_Update, &Tfrm_Merge::Update_Translation); }
 
 void Tfrm_Merge::Update_Source(qint64 I, qint64 B)
 {
@@ -666,6 +672,7 @@ void Tfrm_Merge::Update_Source(qint64 I, qint64 B)
         return;
     if (const qint64 Row = Main_Window().Grid_Row_Of_Entry(B); Row >= 1)
         Main_Window().Set_Grid_Source_Cell(Po_List->Entry(B), Row);
+    Reshow_If_Current(B);
     emit Catalog_Events().Entry_Changed(B);
     Show_Current_Details();
 }
@@ -676,7 +683,16 @@ void Tfrm_Merge::Update_Translation(qint64 I, qint64 B)
         return;
     if (const qint64 Row = Main_Window().Grid_Row_Of_Entry(B); Row >= 1)
         Main_Window().Set_Grid_Translation_Cell(Po_List->Entry(B), Row);
+    Reshow_If_Current(B);
     emit Catalog_Events().Entry_Changed(B);
+}
+
+void Tfrm_Merge::Reshow_If_Current(qint64 B)
+{
+    // The main window's editors show the message as it is now: the text they showed before would
+    // be stored back over the update when they are next settled.
+    if (B == Current_Index)
+        Main_Window().Reshow_Entry(B);
 }
 
 void Tfrm_Merge::Start_Update_Click()

@@ -1,6 +1,8 @@
 // The "Update from file" window: compares the open catalog with a reference catalog, lists the
 // messages by class, lets the user pair messages by hand and starts the update. Not modal.
 #pragma once
+#include "workspace/catalog_change.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -67,15 +69,16 @@ public:
     void bt_MapClick();
     void bt_UnmapClick();
     void pop_gPopup();
-    void mnu_Add_To_CatalogClick();
+    // The pop-up's Add message to main catalog: the reference message of the current row.
+    TCatalog_Change Add_To_Catalog_Change();
     // The reference's message I goes into the base after the message paired with the one before it.
     void Add_To_Catalog(qint64 I);
-    void mnu_Id_UpdateClick();
-    void mnu_Str_UpdateClick();
-    // Runs Change on the pair of the current row through the main window's door.
-    void Change_Paired_Base(QAction *Item, void (Tfrm_Merge::*Change)(qint64, qint64));
+    // The pop-up's source and translation updates: Change on the pair of the current row.
+    TCatalog_Change Paired_Base_Change(void (Tfrm_Merge::*Change)(qint64, qint64));
     void Update_Source(qint64 I, qint64 B);
     void Update_Translation(qint64 I, qint64 B);
+    // Base message B was changed here: shown again when the main window shows it.
+    void Reshow_If_Current(qint64 B);
     // Empties both lists and forgets the reference catalog.
     void Drop_Comparison();
     // The base catalog's messages were removed, inserted or changed: the pairs follow their base

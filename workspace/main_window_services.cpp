@@ -23,6 +23,7 @@ void TMain_Window_Services::Select_Previous_Row() {}
 void TMain_Window_Services::Set_Translation(qint64, qint64, const QString &) {}
 void TMain_Window_Services::Show_Plural_Tab(qint64) {}
 QString TMain_Window_Services::Translation_Text() const { return {}; }
+int TMain_Window_Services::Translation_Caret() const { return -1; }
 QFont TMain_Window_Services::Source_Font() const { return {}; }
 QFont TMain_Window_Services::Translation_Font() const { return {}; }
 void TMain_Window_Services::Fill_Grid() {}

@@ -60,6 +60,8 @@ public:
     virtual void Show_Plural_Tab(qint64 Tab);
     // The translation editor's text as shown, and the fonts of the source and translation editors.
     virtual QString Translation_Text() const;
+    // Where the translation editor's caret stands in that text; -1 without one.
+    virtual int Translation_Caret() const;
     virtual QFont Source_Font() const;
     virtual QFont Translation_Font() const;
 
@@ -117,10 +119,11 @@ public:
     virtual bool Save_Catalog();
     // Kind "PO", "POT", "CSV", "TXT" or "MO"; False when nothing was written.
     virtual bool Save_As(const QString &Kind);
-    // A command of another window that adds, removes or moves the open catalog's messages, named by
-    // its Caption, through the main window's door: every editor settled first (its text may belong to a
-    // message that moves), kept while a console program runs and run once it is over, not on
-    // another catalog opened meanwhile. True when Change ran now.
+    // A command of another window that changes the open catalog (Connect_Catalog_Change connects
+    // the windows' controls to it), named by its Caption, through the main window's door: every
+    // editor settled first (its text may belong to a message that moves), kept while a console
+    // program runs and run once it is over, not on another catalog opened meanwhile. True when
+    // Change ran now.
     virtual bool Change_Catalog(const QString &Caption, const std::function<void()> &Change);
     // A second copy of the program opening the file at that line, or this window opening it.
     virtual void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow);

@@ -10,6 +10,7 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "workspace/catalog_change.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
 
@@ -112,23 +113,23 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
     mnu_Apply->setObjectName(QStringLiteral("mnu_Apply"));
 
     connect(btRefresh, &QPushButton::clicked, this, [this] { Refresh(); });
-    // Applying stores translations in the open catalog: it passes the main window's door, kept by
-    // the message it applies to.
-    connect(bt_Apply, &QPushButton::clicked, this, [this] {
-        Main_Window().Change_Catalog(bt_Apply->text(), [Self = QPointer<Tfrm_MT>(this)] {
+    // Applying stores translations in the open catalog; the pop-up's Apply is kept by the message it
+    // applies to.
+    Connect_Catalog_Change(bt_Apply, [Self = QPointer<Tfrm_MT>(this)] {
+        return TCatalog_Change{[Self] {
             if (Self)
                 Self->Apply_Selected();
-        });
+        }};
     });
     connect(chk_Select_All, &QCheckBox::clicked, this, [this](bool On) { Select_All(On); });
     connect(mnu_Locate, &QAction::triggered, this, [this] { Locate_Row(Pop_Row); });
-    connect(mnu_Apply, &QAction::triggered, this, [this] {
+    Connect_Catalog_Change(mnu_Apply, [this] {
         const int Row = Pop_Row;
-        Main_Window().Change_Catalog(mnu_Apply->text() + u' ' + QString::number(Row_Entry(Row)),
-                                     [Self = QPointer<Tfrm_MT>(this), Row] {
-                                         if (Self)
-                                             Self->Apply_Row(Row);
-                                     });
+        return TCatalog_Change{[Self = QPointer<Tfrm_MT>(this), Row] {
+                                   if (Self)
+                                       Self->Apply_Row(Row);
+                               },
+                               QString::number(Row_Entry(Row))};
     });
     g->OnMouseDown = [this](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
         gMouseDown(Button, X, Y);

@@ -215,6 +215,47 @@ TEST_F(Editor_Window, keys_insert_tokens_at_the_caret_and_step_through_the_catal
     EXPECT_TRUE(Asked.isEmpty());
 }
 
+// Ctrl+D opens the message editor with its caret where the main window's translation editor had it,
+// so the next letter typed goes where it would have gone there.
+TEST_F(Editor_Window, ctrl_d_opens_with_the_caret_where_the_translation_editor_had_it)
+{
+    const struct {
+        const char *Caret;
+        qint64 Entry;
+        QList<QKeyCombination> Keys;  // typed in the main window's translation editor
+        QString Typed;                // the pane after an X typed in the message editor
+    } Cases[] = {
+        {"at the end", 1, {QKeyCombination(Qt::ControlModifier, Qt::Key_End)}, QStringLiteral("OffnenX")},
+        {"inside a word", 1,
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_Home), QKeyCombination(Qt::Key_Right),
+          QKeyCombination(Qt::Key_Right)},
+         QStringLiteral("OfXfnen")},
+        {"at the start of the second line", 2,
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_End), QKeyCombination(Qt::Key_Home)},
+         QStringLiteral("Zeile eins\\n\r\nXZeile zwei")},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Caret);
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Select(C.Entry);
+        Form->txtMsgStr->setFocus();
+        for (const QKeyCombination K : C.Keys)
+            QTest::keyClick(Form->windowHandle(), K.key(), K.keyboardModifiers());
+        QTest::keyClick(Form->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(M()));
+        ASSERT_EQ(M()->Index, C.Entry);
+        M()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(M()));
+        ASSERT_EQ(QApplication::focusWidget(), M()->txt_Msg);
+        Type("X");
+        EXPECT_EQ(M()->txt_Msg->Text().toStdString(), C.Typed.toStdString());
+        Answer = uMsgBox::IDNO;
+        M()->reject();
+        ASSERT_FALSE(M()->isVisible());
+    }
+}
+
 // Tab types a tab in the translation pane; Ctrl+Tab leaves either pane for the window's buttons, which
 // Tab then goes through (Apply among them, pressed with Space), and Ctrl+Shift+Tab leaves backwards.
 TEST_F(Editor_Window, tab_types_a_tab_and_ctrl_tab_leaves_each_pane_for_the_buttons)

@@ -696,7 +696,8 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
         Type_And_Save_With_Check();
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
         EXPECT_EQ(Count_During, Count) << "a message was added under the check";
-        EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Add message to main catalog")});
+        // Named with the reference message's number, as the window lists it.
+        EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Add message to main catalog 3")});
         ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
         ASSERT_EQ(Po_List->Count(), Count + 1);
         EXPECT_EQ(MsgId_Text(Po_List->Entry(3)), QStringLiteral("New message"));

@@ -216,7 +216,7 @@ TEST_F(Save_Export, a_save_over_a_file_another_program_changed_asks_first)
     EXPECT_EQ(Asked.size(), 1);
 }
 
-TEST_F(Save_Export, save_as_po_without_a_typed_suffix_saves_and_reopens_the_new_file)
+TEST_F(Save_Export, save_as_po_without_a_typed_suffix_saves_and_goes_on_under_the_new_name)
 {
     Load(QStringLiteral("mainwindow/edit/basic.po"));
     Options.Create_Mo_On_Save = true;

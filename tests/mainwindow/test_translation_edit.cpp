@@ -813,6 +813,49 @@ TEST_F(Translation_Edit, copying_the_source_asks_before_replacing_a_translation)
     EXPECT_EQ(MsgStr_Text(Po_List->Entry(3)), QStringLiteral("Quit"));
 }
 
+// Copy source erases the translation it replaces: Ctrl+Z in the translation editor, right after
+// Ctrl+Space, brings back all of it (every form of a plural message, the fuzzy mark) in one step.
+TEST_F(Translation_Edit, copying_the_source_is_one_undo_step_that_gives_the_translation_back)
+{
+    const struct {
+        const char *File;
+        qint64 Entry;
+        QStringList Copied;  // the forms (or the one translation) after Ctrl+Space
+    } Cases[] = {
+        {"mainwindow/edit/basic.po", 1, {QStringLiteral("Open")}},
+        {"mainwindow/edit/basic.po", 2, {QStringLiteral("Close")}},
+        {"mainwindow/edit/plural.po", 1, {QStringLiteral("%d file"), QStringLiteral("%d files")}},
+    };
+    Show_Window();
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(std::string(C.File) + " message " + std::to_string(C.Entry));
+        Load(QString::fromLatin1(C.File));
+        Select(C.Entry);
+        const TPoEntry Before = Po_List->Entry(C.Entry);
+        const auto Translation = [&C] {
+            return Po_List->Entry(C.Entry).Msgstr_Forms.isEmpty() ? QStringList{MsgStr_Text(Po_List->Entry(C.Entry))}
+                                                                  : Forms(C.Entry);
+        };
+        const QStringList Had = Translation();
+        Str()->setFocus();
+        Answer = uMsgBox::IDYES;
+        Key(Qt::Key_Space, Qt::ControlModifier);
+        ASSERT_EQ(Translation().join(u'|').toStdString(), C.Copied.join(u'|').toStdString());
+        EXPECT_EQ(Str()->Text().toStdString(), C.Copied.first().toStdString());
+
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Translation().join(u'|').toStdString(), Had.join(u'|').toStdString());
+        EXPECT_EQ(Str()->Text().toStdString(), Had.first().toStdString());
+        EXPECT_EQ(Po_List->Entry(C.Entry).Fuzzy, Before.Fuzzy);
+        EXPECT_EQ(frm_main->lbl_Trig_Fuzzy->Caption(), Before.Fuzzy ? QStringLiteral("Fuzzy") : QStringLiteral("Ready"));
+        EXPECT_EQ(frm_main->g->Cells(int(Grid_Col_Translation()), int(Grid_Row_Of_Entry(C.Entry))).toStdString(),
+                  Had.first().toStdString());
+        // One step: the next Ctrl+Z has nothing of the copy left to take back.
+        EXPECT_FALSE(Str()->document()->isUndoAvailable());
+        Po_List->Set_Modified(false);
+    }
+}
+
 TEST_F(Translation_Edit, only_a_form_beyond_the_header_count_can_be_removed)
 {
     Load(QStringLiteral("mainwindow/edit/display.po"));  // nplurals=2, entry 2 has three forms

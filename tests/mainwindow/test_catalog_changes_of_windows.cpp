@@ -1,0 +1,343 @@
+// The other windows' controls that change the open catalog, in the program as the user starts it:
+// given while msgfmt checks the catalog after Ctrl+S, each writes nothing, asks nothing and changes
+// nothing until the check is over, then acts. The table holds every control the program marks as
+// one that changes the catalog, so a new one joins it.
+#include "common/test_support.h"
+#include "catalog/message_text.h"
+#include "dialogs/frm_find_replace.h"
+#include "dialogs/frm_find_translate.h"
+#include "dialogs/modal_seam.h"
+#include "foundation/console.h"
+#include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
+#include "foundation/ui/open_file_seam.h"
+#include "gated_run.h"
+#include "mainwindow/command_door.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/long_lived_windows.h"
+#include "mainwindow/main_procs.h"
+#include "mainwindow/main_state.h"
+#include "memory/ui/frm_mt.h"
+#include "production/frm_merge.h"
+#include "production/frm_update.h"
+#include "program_run.h"
+#include "workspace/catalog_change.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+using namespace Gated_Run;
+
+// Eight messages "Message N", translated "Nachricht N" except the last; Edit changes the text.
+QByteArray Catalog_Of_Eight(const std::function<void(QByteArray &)> &Edit = {})
+{
+    QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"MIME-Version: 1.0\\n\"\n"
+                      "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n"
+                      "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n";
+    for (int I = 1; I <= 8; ++I)
+        Text += "\nmsgid \"Message " + QByteArray::number(I) + "\"\nmsgstr \"" +
+                (I < 8 ? "Nachricht " + QByteArray::number(I) : QByteArray()) + "\"\n";
+    if (Edit)
+        Edit(Text);
+    return Text;
+}
+
+// The reference catalog of the update window: a new message before message 3, message 5's source
+// with a full stop, message 7 in lower case with another translation.
+QByteArray Reference_Catalog()
+{
+    return Catalog_Of_Eight([](QByteArray &T) {
+        T.replace("\nmsgid \"Message 3\"", "\nmsgid \"New message\"\nmsgstr \"\"\n\nmsgid \"Message 3\"");
+        T.replace("msgid \"Message 5\"", "msgid \"Message 5.\"");
+        T.replace("msgid \"Message 7\"\nmsgstr \"Nachricht 7\"", "msgid \"message 7\"\nmsgstr \"Sieben\"");
+    });
+}
+
+void Key(Qt::Key K, Qt::KeyboardModifiers M = {}) { QTest::keyClick(frm_main->windowHandle(), K, M); }
+
+// A click on a button of another window, through that window.
+void Click(QAbstractButton *Button)
+{
+    Button->window()->activateWindow();
+    QTest::mouseClick(Button->window()->windowHandle(), Qt::LeftButton, {},
+                      Button->mapTo(Button->window(), Button->rect().center()));
+}
+
+// The merge window's pop-up opened on the row whose message text is Text, and Item chosen in it.
+void Choose_In_Merge_Popup(const QString &Text, QAction *Item)
+{
+    zelGrid::TZelGrid *G = frm_Merge->g;
+    int Row = -1;
+    for (int R = 1; R < G->RowCount(); ++R)
+        if (G->Cells(2, R) == Text)
+            Row = R;
+    ASSERT_GE(Row, 1) << Text.toStdString();
+    frm_Merge->activateWindow();
+    G->SetRow(Row);
+    frm_Merge->pop_g->popup(G->mapToGlobal(G->CellRect(2, Row).center()));
+    ASSERT_TRUE(Item->isEnabled()) << Item->text().toStdString();
+    Item->trigger();
+    frm_Merge->pop_g->hide();
+}
+
+qint64 Entry_With_Msgid(const QString &Msgid)
+{
+    for (qint64 I = 1; I < Po_List->Count(); ++I)
+        if (MsgId_Text(Po_List->Entry(I)) == Msgid)
+            return I;
+    return -1;
+}
+
+bool Has_Translation(const QString &Text)
+{
+    for (qint64 I = 1; I < Po_List->Count(); ++I)
+        if (MsgStr_Text(Po_List->Entry(I)) == Text)
+            return true;
+    return false;
+}
+
+struct Catalog_Changes_Of_Windows : ::testing::Test {
+    QTemporaryDir Dir;
+    QStringList Asked;   // "caption|text" of every box
+    int Dialogs = 0;     // the modal dialogs shown
+    bool During = false;  // the check runs and the control was given
+    QStringList Asked_During;
+    std::optional<uMsgBox::TMsg_Box_Answer_Scope> Boxes;
+    std::optional<uDialogs::TModal_Answer_Scope> Modals;
+    QString Started;
+
+    void SetUp() override
+    {
+        Options = TOptions();
+        Started = Dir.filePath(QStringLiteral("started"));
+        Boxes.emplace([this](const uMsgBox::TMsg_Request &R) {
+            Asked << R.Caption + u'|' + R.Text;
+            if (During)
+                Asked_During << R.Caption + u'|' + R.Text;
+            return R.Caption == QStringLiteral("Save File") ? uMsgBox::IDYES : uMsgBox::IDCANCEL;
+        });
+        Install_Tool(QStringLiteral("msgfmt"), Started);
+    }
+    void TearDown() override { Remove_Tool(QStringLiteral("msgfmt")); }
+
+    void Run(const std::function<void()> &Script)
+    {
+        int Result = -1;
+        Options.Show_Intro = false;
+        Save_Options(Options);
+        // The update's options are taken as they come, by its Update button; the start window goes.
+        Modals.emplace([this](QDialog *Dialog) {
+            ++Dialogs;
+            if (During)
+                Asked_During << Dialog->objectName();
+            if (Dialog == frm_Update)
+                frm_Update->bt_Update->click();
+        });
+        EXPECT_TRUE(Run_Program_Script({}, Result, [&] {
+            Options.Show_Intro = false;
+            Script();
+        }));
+        Modals.reset();
+    }
+};
+
+struct TChange_Row {
+    const char *Name;
+    // The control: a window's button or a pop-up's item.
+    std::function<QObject *()> Control;
+    // Shows its window and chooses what it acts on, with catalog A open; the reference catalog is Ref.
+    std::function<void(const QString &Ref)> Prepare;
+    // Gives the command as the user does.
+    std::function<void()> Give;
+    // The catalog shows the command's change.
+    std::function<bool()> Acted;
+};
+
+}  // namespace
+
+TEST_F(Catalog_Changes_Of_Windows, each_waits_for_the_check_of_a_save_and_then_acts)
+{
+    // The reference is chosen in the open dialog the window shows.
+    const auto Compare = [](const QString &Ref) {
+        const uCommon::TOpen_File_Hook_Scope Chosen(
+            [&Ref](const QString &, const QString &, const QString &) { return Ref; });
+        frm_main->mnu_Compare->trigger();
+        ASSERT_TRUE(frm_Merge->isVisible());
+        ASSERT_GT(frm_Merge->g->RowCount(), 2) << "no comparison shown";
+    };
+    const auto Suggest = [this](const QString &) {
+        const QString Memory = Dir.filePath(QStringLiteral("tm.po"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(
+            Memory, Catalog_Of_Eight([](QByteArray &T) {
+                T.replace("msgid \"Message 8\"\nmsgstr \"\"", "msgid \"Message 8\"\nmsgstr \"Acht\"");
+            })));
+        Options.TM.Active_TM.Path = Memory;
+        frm_main->mnu_Translation_Suggest->trigger();
+        ASSERT_TRUE(frm_MT && frm_MT->isVisible());
+        ASSERT_EQ(frm_MT->g->RowCount(), 2);
+    };
+    const TChange_Row Rows[] = {
+        {"Replace All", [] { return frm_FindAndReplace ? frm_FindAndReplace->bt_ReplaceAll : nullptr; },
+         [](const QString &) {
+             frm_main->mnu_Find_And_Replace->trigger();
+             frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
+             frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
+         },
+         [] { Click(frm_FindAndReplace->bt_ReplaceAll); }, [] { return Has_Translation(QStringLiteral("Sechs")); }},
+        {"Find & Replace's Replace", [] { return frm_FindAndReplace ? frm_FindAndReplace->bt_Replace : nullptr; },
+         [](const QString &) {
+             frm_main->mnu_Find_And_Replace->trigger();
+             frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
+             frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
+             // Replace changes the message found and shown.
+             Click(frm_FindAndReplace->bt_FindNext);
+             ASSERT_EQ(Current_Index, 6);
+         },
+         [] { Click(frm_FindAndReplace->bt_Replace); },
+         // Typed into the message during the check: "QzSechs".
+         [] { return Po_List && Po_List->Count() > 6 && MsgStr_Text(Po_List->Entry(6)).endsWith(QStringLiteral("Sechs")); }},
+        {"Find & Translate's Translate", [] { return frm_FindAndTranslate ? frm_FindAndTranslate->bt_Translate : nullptr; },
+         [](const QString &) {
+             frm_main->mnu_Find_And_Translate->trigger();
+             frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
+             frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
+             // Translate stores into the message found and shown.
+             Click(frm_FindAndTranslate->bt_FindNext);
+             ASSERT_EQ(Current_Index, 8);
+         },
+         [] { Click(frm_FindAndTranslate->bt_Translate); }, [] { return Has_Translation(QStringLiteral("Acht")); }},
+        {"Find & Translate's Translate All",
+         [] { return frm_FindAndTranslate ? frm_FindAndTranslate->bt_TranslateAll : nullptr; },
+         [](const QString &) {
+             frm_main->mnu_Find_And_Translate->trigger();
+             frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
+             frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
+         },
+         [] { Click(frm_FindAndTranslate->bt_TranslateAll); }, [] { return Has_Translation(QStringLiteral("Acht")); }},
+        {"the suggestions' Apply selected", [] { return frm_MT ? frm_MT->bt_Apply : nullptr; },
+         [&](const QString &Ref) {
+             Suggest(Ref);
+             const QRect Cell = frm_MT->g->CellRect(4, 1);
+             QTest::mouseClick(frm_MT->g->viewport(), Qt::LeftButton, {},
+                               Cell.center() - frm_MT->g->viewport()->geometry().topLeft());
+             ASSERT_EQ(frm_MT->g->Cells(4, 1), QStringLiteral("1"));
+         },
+         [] { Click(frm_MT->bt_Apply); }, [] { return Has_Translation(QStringLiteral("Acht")); }},
+        {"the suggestions' pop-up Apply", [] { return frm_MT ? frm_MT->mnu_Apply : nullptr; }, Suggest,
+         [] {
+             frm_MT->activateWindow();
+             const QRect Cell = frm_MT->g->CellRect(2, 1);
+             QTest::mouseClick(frm_MT->g->viewport(), Qt::RightButton, {},
+                               Cell.center() - frm_MT->g->viewport()->geometry().topLeft());
+             ASSERT_TRUE(frm_MT->pop->isVisible());
+             frm_MT->mnu_Apply->trigger();
+             frm_MT->pop->hide();
+         },
+         [] { return Has_Translation(QStringLiteral("Acht")); }},
+        {"the update window's Add message to main catalog",
+         [] { return frm_Merge ? frm_Merge->mnu_Add_To_Catalog : nullptr; }, Compare,
+         [] { Choose_In_Merge_Popup(QStringLiteral("New message"), frm_Merge->mnu_Add_To_Catalog); },
+         [] { return Entry_With_Msgid(QStringLiteral("New message")) == 3; }},
+        {"the update window's source update", [] { return frm_Merge ? frm_Merge->mnu_Id_Update : nullptr; }, Compare,
+         [] { Choose_In_Merge_Popup(QStringLiteral("Message 5."), frm_Merge->mnu_Id_Update); },
+         [] { return Entry_With_Msgid(QStringLiteral("Message 5.")) == 5; }},
+        {"the update window's translation update", [] { return frm_Merge ? frm_Merge->mnu_Str_Update : nullptr; },
+         Compare, [] { Choose_In_Merge_Popup(QStringLiteral("message 7"), frm_Merge->mnu_Str_Update); },
+         [] { return Has_Translation(QStringLiteral("Sieben")); }},
+        {"the update window's Update", [] { return frm_Merge ? frm_Merge->bt_Update : nullptr; }, Compare,
+         [] { Click(frm_Merge->bt_Update); },
+         [] { return Po_List && Entry_With_Msgid(QStringLiteral("New message")) >= 1; }},
+    };
+
+    const QString A = Dir.filePath(QStringLiteral("a.po"));
+    const QString Ref = Dir.filePath(QStringLiteral("ref.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Ref, Reference_Catalog()));
+    for (const TChange_Row &Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        ASSERT_TRUE(TestSupport::Write_Bytes(A, Catalog_Of_Eight()));
+        for (const QString &Left : QDir(Dir.path()).entryList({QStringLiteral("a.*")}))
+            if (Left != QStringLiteral("a.po"))
+                QFile::remove(Dir.filePath(Left));
+        Asked.clear();
+        Asked_During.clear();
+        Dialogs = 0;
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            Row.Prepare(Ref);
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            TPoList *Checked = Po_List.get();
+            QByteArray Saved;
+            bool Acted_During = true;
+            QStringList Kept_During;
+            {
+                TDuring_Run Check(Started, [&] {
+                    Saved = TestSupport::Read_Bytes(A);
+                    // The user goes on typing, then gives the command.
+                    Key(Qt::Key_T, Qt::ControlModifier);
+                    QTest::keyClick(frm_main->windowHandle(), 'z');
+                    During = true;
+                    Row.Give();
+                    Acted_During = Po_List.get() != Checked || Row.Acted();
+                    Kept_During = Observe_Kept_Commands();
+                    EXPECT_TRUE(TestSupport::Read_Bytes(A) == Saved) << "written under the check";
+                    During = false;
+                });
+                // Ctrl+S with the check on saves, then msgfmt checks the file.
+                Options.Verify_On_Open = true;
+                Key(Qt::Key_T, Qt::ControlModifier);
+                QTest::keyClick(frm_main->windowHandle(), 'Q');
+                Key(Qt::Key_S, Qt::ControlModifier);
+                Options.Verify_On_Open = false;
+                ASSERT_TRUE(Check.Fired()) << "no run was waited on";
+            }
+            EXPECT_TRUE(Asked_During.isEmpty()) << Asked_During.join(u'\n').toStdString();
+            EXPECT_FALSE(Acted_During) << "acted under the check";
+            EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
+            ASSERT_TRUE(Idle_Until([] { return uConsole::Runs_Waited() == 0 && Observe_Kept_Commands().isEmpty(); },
+                                   20000));
+            EXPECT_TRUE(Row.Acted()) << "not done once the check was over";
+            // What the command did is what the next save writes: no editor holds a text of before.
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(Idle_Until([] { return uConsole::Runs_Waited() == 0 && Observe_Kept_Commands().isEmpty(); },
+                                   20000));
+            ASSERT_TRUE(Po_List);
+            EXPECT_FALSE(Po_List->Modified);
+            EXPECT_TRUE(Row.Acted()) << "undone by the save";
+            for (QWidget *W : QApplication::topLevelWidgets())
+                if (W != frm_main && W->isVisible())
+                    W->hide();
+        });
+    }
+
+    // Every control the program marks as one that changes the catalog has its row.
+    QSet<QObject *> In_Table;
+    QStringList Marked;
+    Run([&] {
+        for (const TChange_Row &Row : Rows)
+            In_Table.insert(Row.Control());
+        for (const TLong_Lived_Window &W : Long_Lived_Windows())
+            if (QWidget *Form = W.Form ? W.Form() : nullptr)
+                for (QObject *Child : Form->findChildren<QObject *>())
+                    if (Is_Catalog_Change(Child) && !In_Table.contains(Child))
+                        Marked << QString::fromLatin1(W.Name) + u'.' + Child->objectName();
+    });
+    EXPECT_TRUE(Marked.isEmpty()) << "without a row: " << Marked.join(u", ").toStdString();
+    EXPECT_FALSE(In_Table.contains(nullptr));
+}

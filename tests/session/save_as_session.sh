@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# File > Save As and the update window's Update, on a real X server with keys from xdotool as a
+# person types them (40 ms a key), on a catalog of two thousand messages:
+# 1. without "Create MO file on save": a word in message 4, Save As e.po in the real file dialog,
+#    then 120 characters typed on: they are message 4's, and a Ctrl+S writes them all into e.po;
+# 2. with the option: a word in message 6, Save As f.po, and words typed on while msgfmt makes f.mo
+#    and after: no question comes, and Ctrl+S writes every word into f.po, beside f.mo;
+# 3. Catalog > Update/Merge from File with a reference, then a word, Ctrl+S, and the update window's
+#    Start update while the save's check runs: nothing is asked and nothing is written until the
+#    check ends; then the update asks its options and writes the updated catalog.
+# msgfmt waits at a gate the script holds shut while it types.
+# Usage: save_as_session.sh <built tarnelo>. Exits 77 (skipped) without Xvfb, xdotool, openbox or
+# msgfmt.
+set -uo pipefail
+
+program=$1
+source "$(dirname "$0")/x_lib.sh"
+need_tools Xvfb xdotool openbox xprop msgfmt
+start_x 1280x800
+start_wm
+
+catalog="$work/d.po"
+{
+  printf 'msgid ""\nmsgstr ""\n"Language: de\\n"\n"MIME-Version: 1.0\\n"\n'
+  printf '"Content-Type: text/plain; charset=UTF-8\\n"\n"Content-Transfer-Encoding: 8bit\\n"\n'
+  for ((i = 1; i <= 2000; i++)); do
+    printf '\nmsgid "Message %d"\nmsgstr ""\n' "$i"
+  done
+} >"$catalog"
+install_program "$program" "$catalog" d.po
+saved="$work/catalogs/d.po"
+install_gated_msgfmt
+mkdir -p "$work/program/user"
+options() {
+  printf '\xef\xbb\xbfOptions\n  Show introductory window = false\n  Create MO On Save = %s\n' "$1" \
+    >"$work/program/user/options.sml"
+}
+
+send() { xdotool key --clearmodifiers --delay 80 "$@"; }
+box_up() { [ -n "$(shown "$1")" ]; }
+# The translation of message N in a file.
+msgstr_of() {
+  awk -v id="msgid \"Message $1\"" '$0 == id { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }' "$2"
+}
+start() {
+  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$1" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  activate "$(basename "$1")"
+  wait_for 200 checks_over || fail "the open-time check did not end"
+}
+stop() {
+  kill -TERM "$app_pid"
+  wait_for 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the program did not end"
+  wait "$app_pid" 2>/dev/null
+  app_pid=""
+}
+# Any window of the program shown besides the main window, whose title names File.
+other_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    xdotool getwindowname "$w" | grep -qv "$1" && return 0
+  done
+  return 1
+}
+# File > Save As (the File menu's sixth item), the name typed into the real file dialog.
+save_as() {
+  menu Down Down Down Down Down Down
+  wait_for 100 box_up '^Save As$' || fail "Save As showed no file dialog"
+  activate '^Save As$'
+  send ctrl+a
+  xdotool type --delay 40 "$1"
+  send Return
+  wait_for 100 sh -c '! xdotool search --onlyvisible --name "^Save As$" >/dev/null 2>&1' || fail "the file dialog stayed open"
+}
+# Gives the window of that title the key, again after each rest while it stays (a window nobody
+# just asked for takes no key until the keyboard has rested); false when it never goes.
+answer() {
+  local title=$1 key=$2 try
+  for ((try = 0; try < 10; try++)); do
+    timeout 60 xdotool windowactivate --sync "$(shown "$title")" >/dev/null 2>&1
+    send "$key"
+    wait_for 15 sh -c "[ -z \"\$(xdotool search --onlyvisible --name '$title' 2>/dev/null)\" ]" && return 0
+  done
+  return 1
+}
+# Polls, in the background until stopped, for a box titled Save File; notes it in $work/asked.
+watch_questions() {
+  rm -f "$work/asked"
+  (while kill -0 $$ 2>/dev/null; do box_up "Save File" && echo seen >"$work/asked"; sleep 0.05; done) &
+  watcher=$!
+}
+
+# 1. Without the MO file: the typing after Save As goes on in message 4.
+options false
+start "$saved"
+send ctrl+Down ctrl+Down ctrl+Down ctrl+t
+xdotool type --delay 40 "vier"
+save_as "$work/catalogs/e.po"
+typed=$(printf 'x%.0s' $(seq 1 40))$(printf 'y%.0s' $(seq 1 40))$(printf 'z%.0s' $(seq 1 40))
+xdotool type --delay 40 "$typed"
+wait_for 100 sh -c "xdotool search --onlyvisible --name 'e\.po' >/dev/null 2>&1" || fail "the window is not named after e.po"
+send ctrl+s
+wait_for 100 sh -c "grep -q 'vier$typed' '$work/catalogs/e.po'" ||
+  fail "Save As without the MO file: message 4 of e.po holds \"$(msgstr_of 4 "$work/catalogs/e.po")\""
+wait_for 200 checks_over || fail "the last save's check did not end"
+stop
+echo "after Save As, 120 characters typed on are message 4's"
+
+# 2. With the MO file made on save: the words typed while msgfmt makes f.mo and after are kept and
+#    answer nothing.
+options true
+start "$saved"
+send ctrl+Down ctrl+Down ctrl+Down ctrl+Down ctrl+Down ctrl+t
+xdotool type --delay 40 "sechs"
+watch_questions
+rm -f "$gate"
+before=$(runs)
+save_as "$work/catalogs/f.po"
+words="w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16"
+# The MO file's msgfmt ends in the middle of the words.
+(sleep 1 && touch "$gate") &
+xdotool type --delay 40 " $words"
+[ "$(runs)" -gt "$before" ] || fail "Save As ran no msgfmt"
+wait_for 200 checks_over || fail "the MO file's msgfmt did not end"
+sleep 1
+kill "$watcher" 2>/dev/null
+wait "$watcher" 2>/dev/null
+[ -f "$work/asked" ] && fail "Save As with the MO file asked \"Save File\" while the user typed"
+send ctrl+s
+wait_for 100 sh -c "grep -q 'sechs $words' '$work/catalogs/f.po'" ||
+  fail "Save As with the MO file: message 6 of f.po holds \"$(msgstr_of 6 "$work/catalogs/f.po")\""
+[ -s "$work/catalogs/f.mo" ] || fail "Save As made no f.mo"
+wait_for 200 checks_over || fail "the last save's check did not end"
+stop
+echo "after Save As with the MO file, every word typed on is in f.po and nothing was asked"
+
+# 3. The update window's Start update during a save's check.
+options false
+reference="$work/catalogs/ref.po"
+sed 's/^msgid "Message 3"$/msgid "Message 3."/' "$saved" >"$reference"
+start "$saved"
+menu Right Right Right Down Down Down
+wait_for 100 box_up '^Open' || fail "Update/Merge from File asked for no reference"
+activate '^Open'
+send ctrl+a
+xdotool type --delay 40 "$reference"
+send Return
+wait_for 100 box_up 'Update' || fail "no update window"
+merge=$(shown 'Update')
+activate "d\.po"
+send ctrl+t
+xdotool type --delay 40 "zwei"
+written=$(stat -c %Y.%i "$saved")
+watch_questions
+rm -f "$gate"
+before=$(runs)
+send ctrl+s
+wait_for 100 sh -c "[ \"\$(stat -c %Y.%i '$saved')\" != '$written' ]" || fail "Ctrl+S did not write d.po"
+wait_for 100 sh -c "[ \"\$(wc -l <'$work/msgfmt.runs')\" -gt $before ]" || fail "the save ran no check"
+written=$(stat -c %Y.%i "$saved")
+send ctrl+t
+xdotool type --delay 40 " drei"
+# Start update: the window's second button, after Select Reference catalog.
+timeout 60 xdotool windowactivate --sync "$merge" || fail "the update window did not become active"
+send Tab
+send space
+sleep 2
+[ -f "$work/asked" ] && fail "Start update asked \"Save File\" under the save's check"
+box_up 'Update Options' && fail "Start update showed its options under the save's check"
+[ "$(stat -c %Y.%i "$saved")" = "$written" ] || fail "Start update wrote d.po under the save's check"
+kill "$watcher" 2>/dev/null
+wait "$watcher" 2>/dev/null
+touch "$gate"
+wait_for 200 checks_over || fail "the save's check did not end"
+wait_for 100 box_up 'Update Options' || fail "Start update did not go on after the check"
+answer 'Update Options' Return || fail "Return did not start the update"
+wait_for 100 box_up 'Save File' || fail "the update did not ask about \" drei\""
+answer 'Save File' alt+s || fail "Alt+S did not answer the save question"
+wait_for 100 sh -c "grep -q 'zwei drei' '$saved'" || fail "d.po lacks the words typed: \"$(msgstr_of 1 "$saved")\""
+wait_for 100 sh -c "ls '$work/catalogs' | grep -v '^[def]\.po$\|^ref\.po$\|\.mo$' | grep -q ." ||
+  fail "the update wrote no catalog: $(ls "$work/catalogs")"
+stop
+echo "the update window's Start update waited for the save's check, then asked and wrote"
+
+echo "save as session passed"
+exit 0
