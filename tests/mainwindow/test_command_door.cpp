@@ -658,6 +658,104 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
     });
 }
 
+// Ctrl+S given for catalog A during its MO file's conversion, and again for the converted catalog B
+// during B's open-time check: two saves of two catalogs, kept as two. A's is not run on B; B's is (it
+// asks for a file name, B being converted).
+TEST_F(Command_Door, the_same_command_kept_for_two_catalogs_is_kept_twice)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    const QString Mo = Dir.filePath(QStringLiteral("other.mo"));
+    ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
+                                {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
+              0);
+    Slow_Tool(QStringLiteral("msgunfmt"));
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
+    // The second run (B's check) waits until the test lets it go.
+    const QString Second_Held = Started + QStringLiteral(".held.2");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Second_Held, "held"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, 60000));
+        QStringList Kept_First, Kept_Second;
+        TPoList *First = nullptr, *Second = nullptr;
+        QTimer Second_Run;
+        QObject::connect(&Second_Run, &QTimer::timeout, [&] {
+            if (TestSupport::Started_Ids(Started).size() < 2 || uConsole::Runs_Waited() == 0)
+                return;
+            Second_Run.stop();
+            Second = Po_List.get();
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Kept_Second = Observe_Kept_Commands();
+            QFile::remove(Second_Held);
+        });
+        TDuring_Run During(Started, [&] {
+            First = Po_List.get();
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Kept_First = Observe_Kept_Commands();
+            Second_Run.start(10);
+        });
+        Options.Verify_On_Open = true;
+        Open_File(Mo);
+        Options.Verify_On_Open = false;
+        ASSERT_TRUE(During.Fired()) << "the conversion was not waited on";
+        ASSERT_TRUE(Idle_Until([&] { return !Second_Run.isActive(); }, 60000)) << "B's check was not waited on";
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(60000));
+        EXPECT_NE(First, Second) << "the two saves were given for one catalog";
+        EXPECT_EQ(Kept_First, QStringList{QStringLiteral("Save")});
+        EXPECT_TRUE(Kept_Second.contains(QStringLiteral("Save"))) << Kept_Second.join(u',').toStdString();
+        EXPECT_EQ(Save_Dialog_Runs, 1) << "B's save did not run, or A's ran on B";
+        if (Po_List)
+            Po_List->Set_Modified(false);
+    });
+}
+
+// The pop-up menus' commands that reach past the message under them (a new plural form, a join, a
+// split) wait for a run as the main menu's do: given during the save's check they are kept, and the
+// catalog keeps its messages until the check is over.
+TEST_F(Command_Door, pop_up_commands_that_reach_past_the_message_wait_for_a_run)
+{
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}};
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(Write_Catalog(QStringLiteral("a.po"), 12));
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, 60000));
+        const qint64 Count = Po_List->Count();
+        QStringList Given, Kept_During;
+        qint64 Count_During = -1;
+        TDuring_Run During(Started, [&] {
+            Click_Cell(int(Grid_Col_Source()), 5);
+            for (const TCommand_Row &Row : Popup_Command_Table()) {
+                // The recent files' Open is the File menu's.
+                if (Row.Reach == TCommand_Reach::Entry || Row.Reach == TCommand_Reach::Open)
+                    continue;
+                QAction *Item = frm_main->findChild<QAction *>(QString::fromLatin1(Row.Name));
+                ASSERT_TRUE(Item) << Row.Name;
+                Given << Command_Name(Item->text());
+                Item->trigger();
+            }
+            Kept_During = Observe_Kept_Commands();
+            Count_During = Po_List ? Po_List->Count() : -1;
+        });
+        Type_And_Save_With_Check();
+        Options.Verify_On_Open = false;
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(60000));
+        EXPECT_TRUE(Given.contains(QStringLiteral("Add Plural"))) << Given.join(u',').toStdString();
+        for (const QString &Name : std::as_const(Given))
+            EXPECT_TRUE(Kept_During.contains(Name)) << Name.toStdString() << " ran during the check";
+        EXPECT_EQ(Count_During, Count) << "a message was joined or split during the check";
+        if (Po_List)
+            Po_List->Set_Modified(false);
+    });
+}
+
 // The update window's "Add message to main catalog" moves the messages after the one it adds: given
 // while the save's check runs, it waits for the check as the main window's own commands do, and
 // runs once it is over (it worked on the catalog under the check).
