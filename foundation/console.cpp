@@ -319,25 +319,8 @@ void end_tree(QProcess &process)
 constexpr int Poll_Ms = 100;
 // A program that was sent SIGKILL is gone at once; the wait for its status has this bound all the same.
 constexpr int Ended_Wait_Ms = 5000;
-// The program's start (its exec) normally takes milliseconds; one that has not started by this is
-// given up.
-constexpr int Start_Limit_Ms = 30000;
-
-// Waits for the program's start within Start_Limit_Ms: on the interface thread through the pump, so
-// the windows are answered meanwhile. False when it did not start (then a state other than
-// NotRunning means the wait was given up: the program is to end, or the start took too long).
-bool wait_for_start(QProcess &process, bool pumped)
-{
-    if (!pumped)
-        return process.waitForStarted(Start_Limit_Ms);
-    QElapsedTimer clock;
-    clock.start();
-    while (process.state() == QProcess::Starting) {
-        if (Give_Way(TPump::Input, Poll_Ms) == TStep::Stop || clock.elapsed() >= Start_Limit_Ms)
-            return false;
-    }
-    return process.state() == QProcess::Running;
-}
+// The program's start (its exec) takes milliseconds; one that has not started by this is given up.
+constexpr int Start_Limit_Ms = 10000;
 }
 
 bool Run_Console(const QString &program, const QStringList &arguments, QStringList *output,
@@ -379,27 +362,17 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     if (!options.Working_Folder.isEmpty())
         process.setWorkingDirectory(options.Working_Folder);
     process.start(QIODevice::ReadOnly);
-    // Only the interface thread has windows to keep working.
-    std::optional<Wait_Events> events;
-    if (on_interface_thread())
-        events.emplace();
-    if (!wait_for_start(process, events.has_value())) {
-        const bool given_up = process.state() != QProcess::NotRunning;
-        if (given_up) {
+    // An exec takes milliseconds; nothing else runs meanwhile, so the run is whole once it started.
+    if (!process.waitForStarted(Start_Limit_Ms)) {
+        if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished(Ended_Wait_Ms);
         }
-        // Given up because the program is to end meanwhile: nothing to tell.
-        outcome.Ended = given_up && (TTermination_Watch::End_Asked() || TTermination_Watch::Close_Asked());
-        if (!outcome.Ended)
-            outcome.Start_Error = process.errorString();
+        outcome.Start_Error = process.errorString();
         return false;
     }
     outcome.Started = true;
     Child_Registration registration(&process, options.Owner);
-    // The window it belongs to was closed while it started.
-    if (events && (all_closing_pending() || (options.Owner && close_pending_for(options.Owner))))
-        registration.end();
 
     Output_Sink sink(options.Capture_Limit);
     QStringDecoder live(QStringDecoder::Utf8);
@@ -410,6 +383,10 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
                 options.On_Output(text);
     };
     Run_Limit limit(options, process.processId());
+    // Only the interface thread has windows to keep working.
+    std::optional<Wait_Events> events;
+    if (on_interface_thread())
+        events.emplace();
     for (;;) {
         // What came before the wait (a cancel already asked for) is seen first. On the interface
         // thread the pump sleeps until the next event: the program's output and end come as events,
