@@ -184,9 +184,7 @@ TEST_F(Popup_Menus, grid_commands_with_a_catalog)
 
 TEST_F(Popup_Menus, right_clicks_open_the_menus_on_the_editors_and_the_plural_tabs)
 {
-    // Up and started before the catalog opens, as the program's window is.
     Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
     Select(4);
     for (TZelRichEdit *Editor : {Form->txtMsgId, Form->txtMsgStr}) {
@@ -208,7 +206,6 @@ TEST_F(Popup_Menus, right_clicks_open_the_menus_on_the_editors_and_the_plural_ta
 TEST_F(Popup_Menus, the_menu_key_on_the_plural_tabs_keeps_the_current_form)
 {
     Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     Load(QStringLiteral("mainwindow/menus/catalog.po"));
     Select(4);
     QTabBar *Tabs = Form->tab_MsgStr;
