@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <sys/prctl.h>
 #include <sys/types.h>
@@ -108,14 +109,17 @@ bool close_pending_for(const QObject *owner)
 void set_close_pending(QObject *window)
 {
     if (closes_pending().isEmpty() && !all_closing_pending())
-        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-            QObject::connect(
-                dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
-                [] {
-                    closes_pending().clear();
-                    all_closing_pending() = false;
-                },
-                Qt::SingleShotConnection);
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
+            // A run's own wait sleeps too, inside the step: that is no idle thread.
+            auto idle = std::make_shared<QMetaObject::Connection>();
+            *idle = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [idle] {
+                if (Giving_Way())
+                    return;
+                closes_pending().clear();
+                all_closing_pending() = false;
+                QObject::disconnect(*idle);
+            });
+        }
     if (window)
         closes_pending().append(window);
     else
@@ -310,6 +314,13 @@ void end_tree(QProcess &process)
     for (const qint64 pid : descendants)
         ::kill(pid_t(pid), SIGKILL);
 }
+
+// How long a wait on a program sleeps before the run looks at its clock again.
+constexpr int Poll_Ms = 100;
+// A program that was sent SIGKILL is gone at once; the wait for its status has this bound all the same.
+constexpr int Ended_Wait_Ms = 5000;
+// The program's start (its exec) takes milliseconds; one that has not started by this is given up.
+constexpr int Start_Limit_Ms = 10000;
 }
 
 bool Run_Console(const QString &program, const QStringList &arguments, QStringList *output,
@@ -351,7 +362,12 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     if (!options.Working_Folder.isEmpty())
         process.setWorkingDirectory(options.Working_Folder);
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(-1)) {
+    // An exec takes milliseconds; nothing else runs meanwhile, so the run is whole once it started.
+    if (!process.waitForStarted(Start_Limit_Ms)) {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(Ended_Wait_Ms);
+        }
         outcome.Start_Error = process.errorString();
         return false;
     }
@@ -372,24 +388,28 @@ bool Run_Console(const QString &program, const QStringList &arguments, QStringLi
     if (on_interface_thread())
         events.emplace();
     for (;;) {
-        // What came before the wait (a cancel already asked for) is seen first; the windows take
-        // their input meanwhile. The run ends when the program is to end, on whatever thread it waits.
-        if (Give_Way(events ? TPump::Input : TPump::Nothing) == TStep::Stop && !registration.ended())
+        // What came before the wait (a cancel already asked for) is seen first. On the interface
+        // thread the pump sleeps until the next event: the program's output and end come as events,
+        // and the windows take their input and a screen reader its answers the moment they ask. The
+        // run ends when the program is to end, on whatever thread it waits.
+        if (Give_Way(events ? TPump::Input : TPump::Nothing, events ? Poll_Ms : 0) == TStep::Stop &&
+            !registration.ended())
             registration.end();
         if (registration.ended()) {
             // Ended by the one who no longer wants it: what it wrote until then is no result.
-            process.waitForFinished(5000);
+            process.waitForFinished(Ended_Wait_Ms);
             outcome.Ended = true;
             return true;
         }
-        const bool ended = process.waitForFinished(100) || process.state() == QProcess::NotRunning;
+        // A worker has no events: it waits on the program itself.
+        const bool ended = (!events && process.waitForFinished(Poll_Ms)) || process.state() == QProcess::NotRunning;
         take(process.readAll());
         if (ended)
             break;
-        if (process.state() != QProcess::NotRunning && limit.over(sink.total())) {
+        if (limit.over(sink.total())) {
             outcome.Timed_Out = true;
             end_tree(process);
-            process.waitForFinished(5000);
+            process.waitForFinished(Ended_Wait_Ms);
             take(process.readAll());
             break;
         }

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QCoreApplication>
 #include <QProcess>
+#include <QTimer>
 #include <QStandardPaths>
 
 #include <functional>
@@ -17,6 +19,8 @@
 
 namespace uRegister {
 namespace {
+// How long update-desktop-database may take before it is ended.
+constexpr int Association_Tool_Limit_Ms = 10000;
 
 const QByteArray Default_Group = "[Default Applications]";
 const QByteArray Added_Group = "[Added Associations]";
@@ -470,10 +474,20 @@ void Notify_Association_Changed()
     const QString Tool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
     if (Tool.isEmpty())
         return;
-    QProcess P;
-    uConsole::Tie_To_Program(P);
-    P.start(Tool, {Data_Home() + QStringLiteral("/applications")});
-    P.waitForFinished(10000);
+    QCoreApplication *App = QCoreApplication::instance();
+    if (!App)
+        return;
+    // Nothing waits for it: the desktop's cache catches up while the user goes on; one that hangs
+    // is ended.
+    auto *P = new QProcess(App);
+    uConsole::Tie_To_Program(*P);
+    QObject::connect(P, &QProcess::finished, P, &QObject::deleteLater);
+    QObject::connect(P, &QProcess::errorOccurred, P, [P](QProcess::ProcessError Error) {
+        if (Error == QProcess::FailedToStart)
+            P->deleteLater();
+    });
+    QTimer::singleShot(Association_Tool_Limit_Ms, P, [P] { P->kill(); });
+    P->start(Tool, {Data_Home() + QStringLiteral("/applications")});
 }
 
 }  // namespace uRegister

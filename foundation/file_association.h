@@ -46,7 +46,8 @@ bool Register_File_Type(const QString &Ext, const QString &ExePath, const QStrin
 // Tarnelo replaced (no default line when there was none). The desktop entry goes when no type is
 // left with Tarnelo.
 bool Unregister_File_Type(const QString &Program, const QString &Ext, QString *Error);
-// Runs update-desktop-database on the applications folder when that program is installed.
+// Starts update-desktop-database on the applications folder when that program is installed; nothing
+// waits for it.
 void Notify_Association_Changed();
 
 // The desktop-entry form of a program path in Exec: quoted when it needs quotes, with the

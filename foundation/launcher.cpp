@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace Foundation {
@@ -59,6 +60,8 @@ bool Open_Document(const QString &path_or_url, std::function<void()> failed)
     QCoreApplication *app = QCoreApplication::instance();
     if (!failed || !app)
         return QProcess::startDetached(opener, arguments) || fail();
+    if (QStandardPaths::findExecutable(opener).isEmpty())
+        return fail();
     // Watched until it answers: its exit status says whether anything could open the document.
     auto *process = new QProcess(app);
     process->setProgram(opener);
@@ -73,11 +76,14 @@ bool Open_Document(const QString &path_or_url, std::function<void()> failed)
                          if ((status != QProcess::NormalExit || code != 0) && running.elapsed() < Opener_Answer_Ms)
                              failed();
                      });
+    // Its start is not waited for either: one that cannot start says so from the event loop.
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        failed();
+    });
     process->start();
-    if (!process->waitForStarted()) {
-        delete process;
-        return fail();
-    }
     return true;
 }
 

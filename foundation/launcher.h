@@ -21,10 +21,10 @@ struct TLaunch_Request {
 
 // Starts program with arguments, detached from this process (never through a shell).
 bool Launch_Detached(const QString &program, const QStringList &arguments, const QString &working_folder = {});
-// Opens a local file (path) or a URL with the desktop's preferred application. False when the
-// opener could not be started; failed then runs at once. When the opener starts but reports soon
-// after that nothing could open the document (no browser, no viewer for its type), failed runs
-// then, from the event loop.
+// Opens a local file (path) or a URL with the desktop's preferred application. False when there is
+// no opener; failed then runs at once. When the opener cannot start, or starts but reports soon after
+// that nothing could open the document (no browser, no viewer for its type), failed runs then, from
+// the event loop: nothing waits for the opener.
 bool Open_Document(const QString &path_or_url, std::function<void()> failed = {});
 
 // Test seam: the hook receives every launch instead of the system; its result is the launch's.

@@ -2,13 +2,16 @@
 // watches, which is all a handler may safely do.
 #include "foundation/termination_watch.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <csignal>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +26,8 @@ std::atomic<bool> Asked{false};
 std::atomic<bool> Close_Waits{false};
 // How many Give_Way pumps of the windows' thread are under way, one inside another.
 int Pumps_Under_Way = 0;
+TPump Innermost_Pump = TPump::Nothing;
+TWindow_System_Watch *Window_System = nullptr;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void On_Signal(int Number)
@@ -91,20 +96,42 @@ void TTermination_Watch::Set_Close_Asked(bool Is_Asked) { Close_Waits.store(Is_A
 
 bool TTermination_Watch::Close_Asked() { return Close_Waits.load(std::memory_order_relaxed); }
 
-TStep Give_Way(TPump Pump)
+TStep Give_Way(TPump Pump, int Wait_Ms)
 {
     // Events belong to the thread of the windows; a worker only asks.
     const QCoreApplication *App = QCoreApplication::instance();
     if (Pump != TPump::Nothing && App && App->thread() == QThread::currentThread()) {
         const QScopedValueRollback Pumping(Pumps_Under_Way, Pumps_Under_Way + 1);
-        QCoreApplication::processEvents(Pump == TPump::Input ? QEventLoop::AllEvents
-                                                             : QEventLoop::ExcludeUserInputEvents);
+        const QScopedValueRollback Innermost(Innermost_Pump, Pump);
+        QEventLoop::ProcessEventsFlags Flags =
+            Pump == TPump::Input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        // The timer only bounds the sleep: its firing is an event that ends it.
+        std::optional<QTimer> Bound;
+        if (Wait_Ms > 0) {
+            Bound.emplace();
+            Bound->setSingleShot(true);
+            Bound->start(Wait_Ms);
+            Flags |= QEventLoop::WaitForMoreEvents;
+        }
+        QCoreApplication::processEvents(Flags);
+        if (Pump == TPump::Paint && Window_System && Window_System->Close_May_Wait()) {
+            // The held events once, a close among them taken; the watch keeps the user's input.
+            Window_System->Begin_Passing();
+            if (QAbstractEventDispatcher *Dispatcher = QAbstractEventDispatcher::instance())
+                Dispatcher->wakeUp();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            Window_System->End_Passing();
+        }
     }
     // Asked after the pump: the signal's handler and the window's close run inside it.
     return TTermination_Watch::End_Asked() || TTermination_Watch::Close_Asked() ? TStep::Stop : TStep::Go_On;
 }
 
 bool Giving_Way() { return Pumps_Under_Way > 0; }
+
+bool Holding_Input() { return Pumps_Under_Way > 0 && Innermost_Pump == TPump::Paint; }
+
+void Set_Window_System_Watch(TWindow_System_Watch *Watch) { Window_System = Watch; }
 
 TLong_Step::TLong_Step(TPump Pump, int Interval_Ms) : FPump(Pump), FInterval(Interval_Ms) { FSince.start(); }
 

@@ -51,11 +51,32 @@ enum class TPump { Nothing, Paint, Input };
 // The one place where a long step keeps the windows alive, and so the place where it learns that the
 // program is asked to end (SIGTERM, SIGHUP, the main window's close given meanwhile). Nothing else
 // pumps events while a step runs: a new loop cannot keep the windows painted and miss the end.
-TStep Give_Way(TPump Pump = TPump::Paint);
+// With Wait_Ms above 0 and nothing pending, the pump sleeps until an event comes (a program's
+// output or end, a screen reader's question, a timer), at most that long: a step that waits on
+// something outside the program answers the windows at once and costs nothing meanwhile.
+TStep Give_Way(TPump Pump = TPump::Paint, int Wait_Ms = 0);
+
+// The window system's side of the pump. A TPump::Paint pump holds the user's input back, and the
+// window system gives a window's close (the window manager's close button, Alt+F4) as input: held
+// with it, no filter sees the close until the step is over. A watch of the window system that sees
+// a sign of a close under way tells the pump (Close_May_Wait); the next Paint pump then lets the
+// held events through once, between Begin_Passing and End_Passing, and the watch keeps the user's
+// input among them from the windows meanwhile (it gives it back after, unless the close was taken).
+class TWindow_System_Watch {
+public:
+    virtual ~TWindow_System_Watch() = default;
+    virtual bool Close_May_Wait() = 0;
+    virtual void Begin_Passing() = 0;
+    virtual void End_Passing() = 0;
+};
+// The watch the pump asks (one for the program; null: none). The watch stays the caller's.
+void Set_Window_System_Watch(TWindow_System_Watch *Watch);
 
 // True while a Give_Way keeps the windows alive: what runs now (a window's close) runs inside a long
 // step, which is still on its way and learns of the close only when the pump returns.
 bool Giving_Way();
+// True while the innermost of them holds the user's input back (TPump::Paint).
+bool Holding_Input();
 
 // Give_Way for a step of many small pieces (the lines of a document): each piece asks the end mark,
 // and events are pumped only every Interval_Ms, which keeps the pieces cheap.

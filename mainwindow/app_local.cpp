@@ -34,7 +34,6 @@ void Initialize_App()
     if (!Options.Language_File.isEmpty())
         Apply_Localization(Options.Language_File);
     App_Initialized = true;
-    Process_Messages();
 }
 
 void Localize_Open_Forms()

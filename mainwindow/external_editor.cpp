@@ -5,6 +5,7 @@
 #include "foundation/options.h"
 #include "foundation/text_utils.h"
 #include "workspace/catalog_events.h"
+#include "mainwindow/frm_main.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/long_lived_windows.h"
@@ -52,7 +53,9 @@ bool Update_And_Merge()
     QObject::disconnect(Watch);
     if (!Opened || !Po_List)
         return false;
-    Process_Messages();
+    // The base as opened, beside the window that compares it.
+    if (frm_main)
+        frm_main->repaint();
     Show_Merge(frm_Merg_Select_File->Ref_File());
     return true;
 }

@@ -825,7 +825,8 @@ void Tfrm_main::ApplicationEvents1Activate()
             return;
         First_Activation = false;
         Setup_Keyboard_Layouts();
-        Process_Messages();
+        // The window is painted before the start-up's loads.
+        repaint();
         Init_Main_Window();
         Start_Up_Done = true;
     }

@@ -389,8 +389,6 @@ void gMouseDown(QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
     Last_Press = QPoint(X, Y);
     if (G->EditorMode() || (G->Editor() && G->Editor()->isVisible())) {
         G->SetOptions(G->Options() & ~unsigned(zelGrid::goEditing));
-        Process_Messages();
-        G->SetOptions(G->Options() & ~unsigned(zelGrid::goEditing));
         G->SetEditorMode(false);
         if (G->Editor())
             G->Editor()->hide();

@@ -194,9 +194,7 @@ void Setup_Main_Grid()
     Font.setPointSize(Option.Size == 0 ? 8 : int(Option.Size));
     if (Font != G->font())
         G->setFont(Font);
-    Process_Messages();
     G->SetDefaultRowHeight(G->Canvas().Text_Height(QStringLiteral("|")) + 6);
-    Process_Messages();
 
     G->ColumnTags.assign(size_t(G->ColCount()), int(TGrid_Col_Id::None));
     for (qsizetype i = 0; i < Grid_Cols.size(); ++i) {
@@ -236,7 +234,6 @@ void Fill_Grid()
     TBusy_Guard Busy;
     Current_Index = -1;
     Setup_Main_Grid();
-    // Setting up pumps messages, which may have closed the catalog.
     if (!Loaded_Flag || !Po_List)
         return;
     const TPoList &Catalog = *Po_List;
@@ -460,7 +457,7 @@ void Goto_Entry(qint64 Index)
     G->SetTopRow(Row == 1 ? 1 : int(Row - 1));
     // Switching row selection on and off again repaints the row as selected.
     G->SetOptions(G->Options() | zelGrid::goRowSelect);
-    Process_Messages();
+    G->viewport()->repaint();
     G->SetOptions(G->Options() & ~unsigned(zelGrid::goRowSelect));
 }
 

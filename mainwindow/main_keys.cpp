@@ -648,15 +648,9 @@ private:
     std::function<void()> FWork;
 };
 
-// The action runs Work only, through the door (as its menu row says when it has one): the window's
-// own placeholder connections go first.
-void Take(Tfrm_main *, QAction *Action, std::function<void()> Work)
-{
-    if (!Action)
-        return;
-    const TMenu_Row *Row = Find_Menu_Row(Action->objectName());
-    Connect_Command(Action, Row ? Row->Reach.Value : TCommand_Reach::Entry, std::move(Work));
-}
+// The action runs Work only, through the door as its row says: the window's own placeholder
+// connections go first.
+void Take(Tfrm_main *, QAction *Action, std::function<void()> Work) { Connect_Row_Command(Action, std::move(Work)); }
 }
 
 void Connect_Window_Events(Tfrm_main *Form)

@@ -254,7 +254,6 @@ void Tfrm_main::Localize()
     // The attributes pane's captions are in the interface language: it reads as the window does.
     txtFlag->setLayoutDirection(Direction);
     QelUtil::Keep_Splitters_Inside(this);
-    Process_Messages();
     uCommon::Set_Bidi_Anchors(Panel6);
     uCommon::Set_Bidi_Anchors(pnl_ToolBar);
 

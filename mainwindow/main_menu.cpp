@@ -155,7 +155,8 @@ void Rebuild_Recent_Menu()
         A->setProperty("Hint", QStringLiteral("|"));
         A->setEnabled(R.Enabled);
         // The file as listed now: a command that waits for a run opens it when the list has changed.
-        Connect_Command(A, TCommand_Reach::Open, [Line = Recent_Files.value(R.Tag)] {
+        A->setObjectName(QStringLiteral("mnu_Recent_File"));
+        Connect_Row_Command(A, [Line = Recent_Files.value(R.Tag)] {
             if (!Line.isEmpty())
                 Open_File(Recent_Line_File(Line));
         });

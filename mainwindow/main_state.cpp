@@ -92,7 +92,6 @@ void Setup_Keyboard_Layouts()
 {
     TKeyboardLayout *Layout = frm_main->KeyboardLayout;
     frm_main->Start_Layout = Layout->EnglishName();
-    Process_Messages();
     QString Told_At_Start;  // Initialize_App has shown a read error
     Load_Options(Options, &Told_At_Start);
     if (!Options.Default_Keyboard_Language.isEmpty()) {
@@ -104,12 +103,9 @@ void Setup_Keyboard_Layouts()
             if (Name.isEmpty() || Name == QLatin1String("English"))
                 continue;
             Layout->SetEnglishName(Name);
-            Process_Messages();
-            Layout->SetEnglishName(Name);
             break;
         }
     }
-    Process_Messages();
 }
 
 void Init_Main_Window()

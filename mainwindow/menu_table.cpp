@@ -775,6 +775,27 @@ TMenu_States Menu_Table_States(const TMenu_Facts &Facts, const TView_Option &Vie
     return States;
 }
 
+std::optional<TCommand_Reach> Command_Row_Reach(QStringView Name)
+{
+    if (const TMenu_Row *Row = Find_Menu_Row(Name))
+        return Row->Reach.Value;
+    for (const TCommand_Row &Row : Popup_Command_Table())
+        if (Name == QLatin1StringView(Row.Name))
+            return Row.Reach.Value;
+    return std::nullopt;
+}
+
+void Connect_Row_Command(QAction *Item, std::function<void()> Work)
+{
+    if (!Item)
+        return;
+    const std::optional<TCommand_Reach> Reach = Command_Row_Reach(Item->objectName());
+    if (!Reach)
+        qCritical("The command \"%s\" (%s) has no row in the command tables", qPrintable(Item->text()),
+                  qPrintable(Item->objectName()));
+    Connect_Command(Item, Reach.value_or(TCommand_Reach::Catalog), std::move(Work));
+}
+
 bool Menu_Row_Enabled(const TMenu_Row &Row, const TMenu_Facts &Facts)
 {
     for (const TMenu_Row *R = &Row; R; R = Parent_Row(*R))

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+#include <optional>
 #include <span>
 
 class QAction;
@@ -78,3 +80,19 @@ TMenu_States Menu_Table_States(const TMenu_Facts &Facts, const TView_Option &Vie
 // A row runs only while its rule (unless its key ignores it) and the rules of the menus around it
 // allow it.
 bool Menu_Row_Enabled(const TMenu_Row &Row, const TMenu_Facts &Facts);
+
+// A command of the window outside the main menu: an item of a pop-up menu, an action of the window
+// itself, or an item made as its menu opens (a recent file, a token, a bookmark), by its object name
+// (the items made alike share one).
+struct TCommand_Row {
+    const char *Name = "";
+    TRow_Reach Reach;
+};
+// The rows of the pop-up menus and the window's other items (defined with the pop-up menus).
+std::span<const TCommand_Row> Popup_Command_Table();
+// The reach a row of either table gives the command of that object name; none when no row names it,
+// which is a programming error.
+std::optional<TCommand_Reach> Command_Row_Reach(QStringView Name);
+// The item's command runs Work through the door, as far as its row says it reaches. An item without a
+// row is reported, and waits for the runs as a command on the whole catalog does.
+void Connect_Row_Command(QAction *Item, std::function<void()> Work);

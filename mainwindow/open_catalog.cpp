@@ -180,7 +180,8 @@ TLoad_Result Load_Catalog_Checked(QString &Error, const std::function<void()> &P
 
             Po_List->Compute_Statistics();
             Update_Status_Bar();
-            Process_Messages();
+            if (frm_main)
+                frm_main->StatusBar1->repaint();
             Fill_Grid();
             if (!Po_List)
                 return TLoad_Result::Failed;
@@ -218,7 +219,9 @@ TLoad_Result Load_Catalog_Reported(const std::function<void()> &Present)
 {
     QString Error;
     const TLoad_Result Result = Load_Catalog_Checked(Error, Present);
-    Process_Messages();
+    // The window as loaded, under the message that may follow.
+    if (frm_main)
+        frm_main->repaint();
     if (Result == TLoad_Result::Failed) {
         Current_File = Po_List ? Po_List->FileName : QString();
         if (!Error.isEmpty())

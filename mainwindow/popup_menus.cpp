@@ -19,6 +19,7 @@
 #include "mainwindow/main_menu.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/menu_state.h"
+#include "mainwindow/menu_table.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/suggestions.h"
 #include "mainwindow/translation_edit.h"
@@ -34,6 +35,7 @@
 #include <functional>
 
 namespace {
+
 // The editor pop_Str opened on, kept on the menu itself.
 const char *const Popup_Component = "PopupComponent";
 
@@ -73,17 +75,14 @@ private:
     QMenu *Menu;
 };
 
-// The item runs Handler only, through the door: the window's own placeholder connections go first.
-// Most pop-up commands act on the message under them; joins and splits change the catalog's messages.
-void Take(Tfrm_main *, QAction *Item, TCommand_Reach Reach, std::function<void()> Handler)
-{
-    Connect_Command(Item, Reach, std::move(Handler));
-}
+// The item runs Handler only, through the door as far as its row says: the window's own placeholder
+// connections go first.
+void Take(Tfrm_main *, QAction *Item, std::function<void()> Handler) { Connect_Row_Command(Item, std::move(Handler)); }
 
 // Runs Do on the editor pop_Str opened on.
 void On_Editor(Tfrm_main *F, QAction *Item, std::function<void(TZelRichEdit *)> Do)
 {
-    Take(F, Item, TCommand_Reach::Entry, [Do = std::move(Do)] {
+    Take(F, Item, [Do = std::move(Do)] {
         if (TZelRichEdit *E = Editor_Popup_Component())
             Do(E);
     });
@@ -118,13 +117,13 @@ void Connect_Editor_Popup(Tfrm_main *F)
         Updating_Editors = Keep;
     });
     On_Editor(F, F->mnu_Reset_Zoom, [](TZelRichEdit *E) { E->SetZoom(1.0f); });
-    Take(F, F->mnu_Fuzzy, TCommand_Reach::Entry, [] { Toggle_Fuzzy(); });
-    Take(F, F->mnu_Approved, TCommand_Reach::Entry, [] { Toggle_Approved(); });
-    Take(F, F->mnu_Rejected, TCommand_Reach::Entry, [] { Toggle_Rejected(); });
-    Take(F, F->mnu_MsgStr_Font, TCommand_Reach::Entry, [] { Editor_Font_Command(); });
-    Take(F, F->mnu_Message_Editor_Str, TCommand_Reach::Entry, [] { Show_In_Message_Editor(); });
-    Take(F, F->mnu_Tagged_Text_Editor, TCommand_Reach::Entry, [] { Show_In_Segment_Editor(); });
-    Take(F, F->mnu_Show_Pretty_Text, TCommand_Reach::Entry, [] { Show_Pretty_Text(Current_Index); });
+    Take(F, F->mnu_Fuzzy, [] { Toggle_Fuzzy(); });
+    Take(F, F->mnu_Approved, [] { Toggle_Approved(); });
+    Take(F, F->mnu_Rejected, [] { Toggle_Rejected(); });
+    Take(F, F->mnu_MsgStr_Font, [] { Editor_Font_Command(); });
+    Take(F, F->mnu_Message_Editor_Str, [] { Show_In_Message_Editor(); });
+    Take(F, F->mnu_Tagged_Text_Editor, [] { Show_In_Segment_Editor(); });
+    Take(F, F->mnu_Show_Pretty_Text, [] { Show_Pretty_Text(Current_Index); });
     // The items show the keys that reach the same commands through the window; the keys belong to
     // the window, so inside the menu only the open menu's own item takes them.
     const std::pair<QAction *, const char *> Keys[] = {{F->mnu_Message_Editor_Str, "Ctrl+D"},
@@ -136,7 +135,7 @@ void Connect_Editor_Popup(Tfrm_main *F)
     }
     // The design's sample item of "Insert tag" never shows; the source's tokens take its place.
     F->mnu_Tag->setVisible(false);
-    Take(F, F->mnu_Tag, TCommand_Reach::Entry, [F] { Insert_Tag_Token(F->mnu_Tag); });
+    Take(F, F->mnu_Tag, [F] { Insert_Tag_Token(F->mnu_Tag); });
 }
 
 void Connect_Header_Popup(Tfrm_main *F)
@@ -144,9 +143,9 @@ void Connect_Header_Popup(Tfrm_main *F)
     QAction *Remove = Form_Action(F, F->pop_Header, QStringLiteral("mnu_Delete_Msg_Index"),
                                   QStringLiteral("Remove This Translation ..."));
     QAction *Add = Form_Action(F, F->pop_Header, QStringLiteral("mnu_Add_Plural"), QStringLiteral("Add Plural"));
-    Take(F, Remove, TCommand_Reach::Entry, [] { Remove_Translation(); });
+    Take(F, Remove, [] { Remove_Translation(); });
     // A new form may change the header's count of forms and refit every message.
-    Take(F, Add, TCommand_Reach::Catalog, [] {
+    Take(F, Add, [] {
         if (Po_List)
             Add_Plural_Form();
     });
@@ -167,11 +166,9 @@ void Connect_Segment_Popup(Tfrm_main *F)
     const auto Position = [F]() -> qint64 {
         return F->g->Editor() ? F->g->Editor()->textCursor().selectionStart() : 0;
     };
-    Take(F, F->mnu_Segment_Split, TCommand_Reach::Message, [Position] { Split_Segment(Current_Index, Position()); });
-    Take(F, F->mnu_Segment_Join_with_Prev, TCommand_Reach::Message,
-         [Position] { Join_Segment_With_Previous(Current_Index, Position()); });
-    Take(F, F->mnu_Segment_Join_with_Next, TCommand_Reach::Message,
-         [Position] { Join_Segment_With_Next(Current_Index, Position()); });
+    Take(F, F->mnu_Segment_Split, [Position] { Split_Segment(Current_Index, Position()); });
+    Take(F, F->mnu_Segment_Join_with_Prev, [Position] { Join_Segment_With_Previous(Current_Index, Position()); });
+    Take(F, F->mnu_Segment_Join_with_Next, [Position] { Join_Segment_With_Next(Current_Index, Position()); });
 }
 
 // The grid pop-up's own commands; its opening, "Go to next" and the bookmarks are the navigation's.
@@ -179,19 +176,19 @@ void Connect_Grid_Popup(Tfrm_main *F)
 {
     for (QAction *A : {F->mnu_Fuzzy_G, F->mnu_Approved_G, F->mnu_Rejected_G})
         A->setCheckable(true);
-    Take(F, F->mnu_Grid_Copy, TCommand_Reach::Entry, [F] { F->g->Copy_To_Clipboard(); });
-    Take(F, F->mnu_Copy_to_Translation, TCommand_Reach::Entry, [] { Copy_Source_To_Translation(true); });
-    Take(F, F->mnu_Fuzzy_G, TCommand_Reach::Entry, [] { Toggle_Fuzzy(); });
-    Take(F, F->mnu_Approved_G, TCommand_Reach::Entry, [] { Toggle_Approved(); });
-    Take(F, F->mnu_Rejected_G, TCommand_Reach::Entry, [] { Toggle_Rejected(); });
-    Take(F, F->mnu_Bu_Segment, TCommand_Reach::Entry, [] { Show_In_Segment_Editor(); });
-    Take(F, F->mnu_Show_Pretty_Text_G, TCommand_Reach::Entry, [] { Show_Pretty_Text(Current_Index); });
-    Take(F, F->mnu_Join_With_Previous, TCommand_Reach::Message, [] { Join_With_Previous(); });
-    Take(F, F->mnu_Join_With_Next, TCommand_Reach::Message, [] { Join_With_Next(); });
-    Take(F, F->mnu_View_Item_in_Po_Source, TCommand_Reach::Entry, [] { View_Catalog_Source(); });
-    Take(F, F->mnu_Locat_In_Editor, TCommand_Reach::Entry, [] { Locate_In_Editor(); });
-    Take(F, F->mnu_Add_to_TM, TCommand_Reach::Entry, [] { Add_To_TM(); });
-    Take(F, F->mnu_G_Font, TCommand_Reach::Entry, [] { Grid_Font_Command(); });
+    Take(F, F->mnu_Grid_Copy, [F] { F->g->Copy_To_Clipboard(); });
+    Take(F, F->mnu_Copy_to_Translation, [] { Copy_Source_To_Translation(true); });
+    Take(F, F->mnu_Fuzzy_G, [] { Toggle_Fuzzy(); });
+    Take(F, F->mnu_Approved_G, [] { Toggle_Approved(); });
+    Take(F, F->mnu_Rejected_G, [] { Toggle_Rejected(); });
+    Take(F, F->mnu_Bu_Segment, [] { Show_In_Segment_Editor(); });
+    Take(F, F->mnu_Show_Pretty_Text_G, [] { Show_Pretty_Text(Current_Index); });
+    Take(F, F->mnu_Join_With_Previous, [] { Join_With_Previous(); });
+    Take(F, F->mnu_Join_With_Next, [] { Join_With_Next(); });
+    Take(F, F->mnu_View_Item_in_Po_Source, [] { View_Catalog_Source(); });
+    Take(F, F->mnu_Locat_In_Editor, [] { Locate_In_Editor(); });
+    Take(F, F->mnu_Add_to_TM, [] { Add_To_TM(); });
+    Take(F, F->mnu_G_Font, [] { Grid_Font_Command(); });
 
     // Ctrl+D opens the message editor from anywhere in the window; the grid's and the editors' items
     // show the key and run the same action.
@@ -202,11 +199,11 @@ void Connect_Grid_Popup(Tfrm_main *F)
         Act->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
         F->addAction(Act);
     }
-    Take(F, Act, TCommand_Reach::Entry, [] {
+    Take(F, Act, [] {
         if (Po_List)
             Show_In_Message_Editor();
     });
-    Take(F, F->mnu_Edit_Message, TCommand_Reach::Entry, [] {
+    Take(F, F->mnu_Edit_Message, [] {
         if (Po_List)
             Show_In_Message_Editor();
     });
@@ -224,6 +221,85 @@ void Replace_Editor_Font(TZelRichEdit *Editor, const TChosen_Font &Font)
     Editor->setFont(New);
     Editor->SetText(Text);
 }
+}
+
+std::span<const TCommand_Row> Popup_Command_Table()
+{
+    using enum TCommand_Reach;
+    // Most pop-up commands act on the message under them or show a window; a new plural form changes
+    // the header and every message; joins and splits add or remove messages at the current one.
+    static const TCommand_Row Rows[] = {
+        // The editors' menu.
+        {"mnu_Copy", Entry},
+        {"mnu_Paste", Entry},
+        {"mnu_Undo", Entry},
+        {"mnu_Cut", Entry},
+        {"mnu_Delete", Entry},
+        {"mnu_SelectAll", Entry},
+        {"mnu_Rtl", Entry},
+        {"mnu_WordWrap", Entry},
+        {"mnu_Reset_Zoom", Entry},
+        {"mnu_Fuzzy", Entry},
+        {"mnu_Approved", Entry},
+        {"mnu_Rejected", Entry},
+        {"mnu_MsgStr_Font", Entry},
+        {"mnu_Message_Editor_Str", Entry},
+        {"mnu_Tagged_Text_Editor", Entry},
+        {"mnu_Show_Pretty_Text", Entry},
+        {"mnu_Tag", Entry},
+        // The tokens of "Insert tag" and of Ctrl+I's menu, made from the source text.
+        {"mnu_Tag_Token", Entry},
+        // The plural tabs' menu.
+        {"mnu_Delete_Msg_Index", Entry},
+        {"mnu_Add_Plural", Catalog},
+        // The grid editor's segment menu.
+        {"mnu_Segment_Split", Message},
+        {"mnu_Segment_Join_with_Prev", Message},
+        {"mnu_Segment_Join_with_Next", Message},
+        // The grid's menu.
+        {"mnu_Grid_Copy", Entry},
+        {"mnu_Goto_Next_Translated", Entry},
+        {"mnu_Goto_Next_Untranslated", Entry},
+        {"mnu_Goto_Next_Fuzzy", Entry},
+        {"mnu_Goto_Next_Approved", Entry},
+        {"mnu_Goto_Next_Rejected", Entry},
+        {"mnu_Next_Plural", Entry},
+        {"mnu_Next_Commented", Entry},
+        {"mnu_Next_Accelerator", Entry},
+        {"mnu_Next_Error", Entry},
+        {"mnu_Next_Warning", Entry},
+        {"mnu_Next_Modified", Entry},
+        {"mnu_Next_Selected", Entry},
+        {"mnu_Copy_to_Translation", Entry},
+        {"mnu_Fuzzy_G", Entry},
+        {"mnu_Approved_G", Entry},
+        {"mnu_Rejected_G", Entry},
+        {"mnu_Edit_Message", Entry},
+        {"mnu_Bu_Segment", Entry},
+        {"mnu_Show_Pretty_Text_G", Entry},
+        {"mnu_Join_With_Previous", Message},
+        {"mnu_Join_With_Next", Message},
+        {"mnu_View_Item_in_Po_Source", Entry},
+        {"mnu_Locat_In_Editor", Entry},
+        {"mnu_Add_to_TM", Entry},
+        {"mnu_G_Font", Entry},
+        {"mnu_Bokkmark_Clear", Entry},
+        // The bookmark items, made as the grid's menu opens: a free slot's, a set slot's three, and the
+        // quick item of a set slot at the end of the menu.
+        {"mnu_Bookmark_Set", Entry},
+        {"mnu_Bookmark_Go_To", Entry},
+        {"mnu_Bookmark_Assign", Entry},
+        {"mnu_Bookmark_Reset", Entry},
+        {"mnu_Bookmark_Quick", Entry},
+        // The find box's menu.
+        {"mnu_Find_in_Recent", Entry},
+        {"mnu_Find_in_Project", Entry},
+        // The window's own Ctrl+D.
+        {"act_Show_Message_Editor", Entry},
+        // The recent files listed in the File menu as it opens.
+        {"mnu_Recent_File", Open},
+    };
+    return Rows;
 }
 
 TZelRichEdit *Editor_Popup_Component()
@@ -266,8 +342,9 @@ void Prepare_Editor_Popup(TZelRichEdit *Editor)
     Format_Tokens_For_Menu(F->txtMsgId->Text(), Tokens);
     for (const QString &Token : Tokens) {
         auto *A = new QAction(Token, Tags);
+        A->setObjectName(QStringLiteral("mnu_Tag_Token"));
         A->setProperty("Hint", QStringLiteral("|"));
-        Connect_Command(A, TCommand_Reach::Entry, [A] { Insert_Tag_Token(A); });
+        Connect_Row_Command(A, [A] { Insert_Tag_Token(A); });
         Tags->addAction(A);
     }
     Facts.Has_Tokens = !Tokens.isEmpty();
@@ -372,7 +449,6 @@ void Apply_Grid_Font(const TChosen_Font &Font)
     QFont New(Font.Name);
     New.setPointSize(int(Font_Size(Font, F->g->font())));
     F->g->setFont(New);
-    Process_Messages();
     F->g->SetDefaultRowHeight(QFontMetrics(New).height() + 6);
     Updating_Editors = false;
 }
@@ -447,7 +523,8 @@ void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
         const TBookMark &B = Bookmarks[Slot];
         if (B.Index < 0) {
             QAction *Item = Marks->addAction(B.Caption);
-            Connect_Command(Item, TCommand_Reach::Entry, [Slot, Entry_Under_Mouse, Repaint] {
+            Item->setObjectName(QStringLiteral("mnu_Bookmark_Set"));
+            Connect_Row_Command(Item, [Slot, Entry_Under_Mouse, Repaint] {
                 if (Slot < Bookmarks.size() && Bookmarks[Slot].Index < 0 && Entry_Under_Mouse >= 1) {
                     Toggle_Bookmark(Slot, Entry_Under_Mouse);
                     Repaint();
@@ -456,17 +533,22 @@ void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
             continue;
         }
         QMenu *Sub = Marks->addMenu(Shown_Caption(B));
-        Connect_Command(Sub->addAction(Local_Text(QStringLiteral("Go to"))), TCommand_Reach::Entry,
-                        [Slot] { Goto_Bookmark(Slot); });
-        Connect_Command(Sub->addAction(Local_Text(QStringLiteral("Assign"))), TCommand_Reach::Entry,
-                         [Slot, Entry_Under_Mouse, Repaint] {
-                             if (Slot >= Bookmarks.size() || Entry_Under_Mouse < 1)
-                                 return;
-                             Bookmarks[Slot].Index = -1;
-                             Toggle_Bookmark(Slot, Entry_Under_Mouse);
-                             Repaint();
-                         });
-        Connect_Command(Sub->addAction(Local_Text(QStringLiteral("Reset"))), TCommand_Reach::Entry, [Slot, Repaint] {
+        const auto Made = [Sub](const char *Name, const QString &Caption) {
+            QAction *Item = Sub->addAction(Caption);
+            Item->setObjectName(QString::fromLatin1(Name));
+            return Item;
+        };
+        Connect_Row_Command(Made("mnu_Bookmark_Go_To", Local_Text(QStringLiteral("Go to"))),
+                            [Slot] { Goto_Bookmark(Slot); });
+        Connect_Row_Command(Made("mnu_Bookmark_Assign", Local_Text(QStringLiteral("Assign"))),
+                            [Slot, Entry_Under_Mouse, Repaint] {
+                                if (Slot >= Bookmarks.size() || Entry_Under_Mouse < 1)
+                                    return;
+                                Bookmarks[Slot].Index = -1;
+                                Toggle_Bookmark(Slot, Entry_Under_Mouse);
+                                Repaint();
+                            });
+        Connect_Row_Command(Made("mnu_Bookmark_Reset", Local_Text(QStringLiteral("Reset"))), [Slot, Repaint] {
             if (Slot >= Bookmarks.size())
                 return;
             Bookmarks[Slot].Index = -1;
@@ -474,8 +556,9 @@ void Rebuild_Bookmark_Items(Tfrm_main *F, qint64 Entry_Under_Mouse)
             Repaint();
         });
         QAction *Quick = F->pop_g->addAction(Shown_Caption(B));
+        Quick->setObjectName(QStringLiteral("mnu_Bookmark_Quick"));
         Quick->setProperty("Hint", QStringLiteral("|"));
-        Connect_Command(Quick, TCommand_Reach::Entry, [Slot] { Goto_Bookmark(Slot); });
+        Connect_Row_Command(Quick, [Slot] { Goto_Bookmark(Slot); });
     }
 }
 }

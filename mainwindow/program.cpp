@@ -15,6 +15,7 @@
 #include "foundation/state_file.h"
 #include "foundation/termination_watch.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/ui/window_close_watch.h"
 #include "mainwindow/app_local.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/main_menu.h"
@@ -186,6 +187,8 @@ int Program_Block(const QStringList &Args)
     uMsgBox::Set_Boxes_Cancelled(false);
     bool Signalled = false;
     TTermination_Watch Termination(true);
+    // The window manager's close reaches a long step as SIGTERM does.
+    TWindow_Close_Watch Close_Watch;
     TEnd_Drawing_Filter End_Drawing;
     qApp->installEventFilter(&End_Drawing);
     QObject::connect(&Termination, &TTermination_Watch::Requested, frm_main, [&Signalled] {

@@ -305,7 +305,8 @@ bool Save_Catalog()
     if (!Outside_Change_Allows_Save(Po_List->FileName))
         return false;
     Show_Save_Glyph();
-    Process_Messages();
+    if (frm_main)
+        frm_main->bt_Save->repaint();
     QString Error;
     if (!Po_List->Save(nullptr, true, &Error)) {
         // The file was not written: the catalog stays modified and no MO is made from it.

@@ -298,12 +298,11 @@ bool Verify_Open_Catalog()
         // What msgfmt said of the file before is no verdict on the file now.
         Catalog->Clear_Error_Lists();
         Catalog->Verified = false;
-        Process_Messages();
+        Bar->repaint();
         Show_New_Verdicts(Catalog);
         return Po_List.get() == Catalog;
     }
     Show_Verifying();
-    Process_Messages();
     if (Po_List.get() != Catalog)
         return false;
     if (!Catalog->Verify_Source(true))
@@ -335,7 +334,7 @@ void Set_Progress_Text(const QString &Text)
     if (!frm_main)
         return;
     frm_main->StatusBar1->Set_Panel_Text(Panel_Source_Check, Text);
-    Process_Messages();
+    frm_main->StatusBar1->repaint();
 }
 
 void Update_View_Buttons()

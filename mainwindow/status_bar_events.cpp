@@ -214,7 +214,6 @@ void Status_Bar_Mouse_Enter()
     Show_Details = true;
     Update_Status_Bar();
     frm_main->StatusBar1->update();
-    Process_Messages();
 }
 
 void Status_Bar_Mouse_Leave()

@@ -10,6 +10,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/main_procs.h"
+#include "mainwindow/menu_table.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/status_bar.h"
@@ -159,7 +160,6 @@ private:
             if (P.x() > 0 && P.x() < L->width() && P.y() >= 1 && P.y() < L->height())
                 Pass_Command_Door(TCommand_Reach::Entry, L->toolTip(), [] {
                     Set_Find_Mode(Other(Find_Mode()));
-                    Process_Messages();
                     Style_Find_Label(Mode_Name(Find_Mode()), Graphics::clWindowText, false);
                 });
             break;
@@ -308,7 +308,7 @@ void Connect_Tool_Bar(Tfrm_main *F)
     F->bt_Find_Menu->setPopupMode(QToolButton::MenuButtonPopup);
     Connect_Command(F->bt_Find_Menu, Entry, [] { Show_Find_In_Files(); });
     for (QAction *A : {F->mnu_Find_in_Recent, F->mnu_Find_in_Project})
-        Connect_Command(A, Entry, [F, A] { Find_In_Files_From_Main(A == F->mnu_Find_in_Project); });
+        Connect_Row_Command(A, [F, A] { Find_In_Files_From_Main(A == F->mnu_Find_in_Project); });
 
     // Typing searches or filters at once; a history item chosen searches once, through the find command.
     QComboBox *Box = F->txtFind;

@@ -513,6 +513,7 @@ void Show_Token_Menu(const QString &Text, TZelRichEdit *Editor, QMenu *Popup,
         return;
     for (qsizetype i = 0; i < Tokens.size(); ++i) {
         auto *Item = new QAction(Tokens[i], Popup);
+        Item->setObjectName(QStringLiteral("mnu_Tag_Token"));
         Item->setData(qint64(i));
         Item->setProperty("Hint", QStringLiteral("|"));
         if (OnClick)

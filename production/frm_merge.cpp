@@ -449,7 +449,7 @@ bool Tfrm_Merge::Load_Reference(const QString &FileName)
     Fill_Merge_Grids(chk_Diff_Only->isChecked());
     Show_Title();
     bt_Update->setEnabled(false);
-    Process_Messages();
+    repaint();
     Update_Merge_Statistics();
     bt_Update->setEnabled(true);
     return true;

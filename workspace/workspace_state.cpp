@@ -25,9 +25,6 @@ Qt::LayoutDirection Translation_Direction()
 
 Qt::LayoutDirection Source_Direction() { return Qt::LeftToRight; }
 
-// A single paint: the command asks the end mark at its own next long step.
-void Process_Messages() { static_cast<void>(Give_Way(TPump::Paint)); }
-
 TBusy_Guard::TBusy_Guard()
 {
     if (Busy_Count++ == 0 && qobject_cast<QApplication *>(QCoreApplication::instance()))

@@ -28,10 +28,6 @@ Qt::LayoutDirection Translation_Direction();
 // it. Gettext's sources are English, left to right.
 Qt::LayoutDirection Source_Direction();
 
-// Paints the window between two steps of a command: pending events without user input. A loop gives
-// way through Give_Way or TLong_Step instead, which tell it when the program is to end.
-void Process_Messages();
-
 // Held by every load, fill and verification: busy cursor, and opening, closing and reloading wait.
 // Nested guards count; the last one to end runs the work postponed meanwhile.
 class TBusy_Guard {

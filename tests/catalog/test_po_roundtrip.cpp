@@ -395,6 +395,42 @@ TEST(Round_Trip, A_String_Without_Its_Closing_Quote_Is_Kept_As_A_Line)
     }
 }
 
+// A file cut right after a whole msgid line, with or without its line end: the last message is read
+// with an empty translation, nothing is kept as a cut line, and the saved file passes msgfmt and keeps
+// every source text.
+TEST(Round_Trip, A_File_Cut_After_A_Whole_Msgid_Line_Keeps_Its_Last_Message)
+{
+    const QByteArray head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                            "msgid \"First\"\nmsgstr \"Erste\"\n\n";
+    const struct {
+        const char *Name;
+        QByteArray Text;
+    } cases[] = {
+        {"with its line end", head + "msgid \"Second\"\n"},
+        {"without its line end", head + "msgid \"Second\""},
+        {"after a plural source", head + "msgid \"Second\"\nmsgid_plural \"Seconds\"\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = PoTest::Temp_File(QStringLiteral("m.po"), c.Text);
+        TPoList catalog;
+        PoTest::Load(catalog, file);
+        EXPECT_EQ(catalog.Unterminated_Line, 0);
+        qint64 found = -1;
+        for (qint64 i = 0; i < catalog.Count(); ++i)
+            if (MsgId_Text(catalog.Entry(i)) == QLatin1String("Second"))
+                found = i;
+        ASSERT_GE(found, 0);
+        EXPECT_TRUE(MsgStr_Text(catalog.Entry(found)).isEmpty());
+        EXPECT_EQ(MsgStr_Text(catalog.Entry(found - 1)), QStringLiteral("Erste"));
+        const QString saved = PoTest::Temp_Folder() + QStringLiteral("m_saved.po");
+        ASSERT_TRUE(catalog.Save_Copy_As(saved));
+        const QByteArray bytes = TestSupport::Read_Bytes(saved);
+        EXPECT_TRUE(bytes.contains("msgid \"Second\"\n")) << bytes.toStdString();
+        EXPECT_TRUE(Msgfmt_Check(saved).startsWith(QStringLiteral("0 "))) << Msgfmt_Check(saved).toStdString();
+    }
+}
+
 // A source string cut inside an escape ends in a lone backslash: closed, that backslash stands for
 // itself, so the saved string is closed too and msgfmt reads the file.
 TEST(Round_Trip, A_Source_String_Cut_Inside_An_Escape_Is_Closed)

@@ -7,8 +7,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace {
 using uConsole::Run_Console;
@@ -174,6 +179,32 @@ TEST(Console, EventsAreProcessedWhileWaiting)
         QCoreApplication::instance(), [&fired] { fired = true; }, Qt::QueuedConnection);
     ASSERT_TRUE(Run_Console(QStringLiteral("sleep"), {"0.5"}, nullptr));
     EXPECT_TRUE(fired);
+}
+
+// A screen reader's questions come from the accessibility bus's own thread as calls posted to the
+// interface thread, each awaited before the next: while a run is waited on, each is answered the
+// moment it comes. A wait that looked at its events only between sleeps on the program (a tenth of a
+// second each) would answer some thirty in three seconds.
+TEST(Console, QuestionsFromAnotherThreadAreAnsweredAtOnceWhileWaiting)
+{
+    QObject answerer;
+    std::atomic<bool> running{true};
+    std::atomic<int> answered{0};
+    std::thread asker([&] {
+        while (running) {
+            const auto done = std::make_shared<QSemaphore>();
+            QMetaObject::invokeMethod(&answerer, [done] { done->release(); }, Qt::QueuedConnection);
+            while (!done->tryAcquire(1, 50))
+                if (!running)
+                    return;
+            ++answered;
+        }
+    });
+    const bool started = Run_Console(QStringLiteral("sleep"), {"3"}, nullptr);
+    running = false;
+    asker.join();
+    ASSERT_TRUE(started);
+    EXPECT_GT(answered.load(), 150);
 }
 
 TEST(Console, HookReceivesTheSplitCommand)

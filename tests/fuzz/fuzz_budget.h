@@ -3,7 +3,9 @@
 // cost of any input (objects, a temporary file). The sanitizers slow the readers down 10 to 60
 // times, unevenly, so a sanitized build checks the heap (through the sanitizer's allocator) and a
 // plain build checks the time (run.sh replays the grown corpus through one).
-// An input over either limit aborts with the figures, so libFuzzer keeps it as a finding. A harness
+// An input over either limit aborts with the figures, so libFuzzer keeps it as a finding. The replay
+// of the seeds at every test run (TARNELO_FUZZ_REPLAY) checks neither time nor heap: the clock of a
+// machine busy with the other tests says nothing of an input's cost. A harness
 // runs its reader through Run_Within_Budget, or Run_Within_Record_Budget when the reader makes a
 // record of every few bytes (a text document opened as a catalog: an entry for each line, and a
 // line takes two bytes), which no factor of the size can hold: each record it made may also cost a
@@ -91,7 +93,7 @@ inline long long Heap_Allowed(size_t Size, const TRecords &Records = {})
 
 inline double Time_Allowed(size_t Size, const TRecords &Records = {})
 {
-#ifdef TARNELO_FUZZ_HEAP_BUDGET
+#if defined(TARNELO_FUZZ_HEAP_BUDGET) || defined(TARNELO_FUZZ_REPLAY)
     (void)Size;
     (void)Records;
     return 1e9;

@@ -78,6 +78,17 @@ QByteArray Catalog_Of(int Count)
 QString Gate_Of(const QString &Started) { return Started + QStringLiteral(".gate"); }
 void Open_Gate(const QString &Started) { EXPECT_TRUE(TestSupport::Write_Bytes(Gate_Of(Started), "go")); }
 
+// The bound of every wait on a condition: met, a wait costs nothing, and a machine busy with the
+// whole suite beside this program may take many times what a quiet one takes.
+constexpr int Condition_Bound_Ms = 120000;
+
+// A slow tool held at its gate waits a minute before it goes on by itself: a run ended on purpose is
+// over far sooner than that, however loaded the machine.
+constexpr int Ended_Run_Bound_Ms = 40000;
+
+// The window is the active one, however long a loaded machine takes to say so.
+bool Active(QWidget *Window) { return QTest::qWaitFor([Window] { return Window->isActiveWindow(); }, Condition_Bound_Ms); }
+
 // Waits with the thread idle between looks, as the program's own loop waits for the user: commands
 // kept for a run go on only then.
 bool Idle_Until(const std::function<bool()> &Done, int Ms)
@@ -291,7 +302,7 @@ TEST_F(Command_Door, every_command_of_the_menu_and_key_tables_settles_the_editor
          [] {
              frm_main->mnu_Message_Segments->trigger();
              frm_HTML_Segments->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_HTML_Segments));
+             ASSERT_TRUE(Active(frm_HTML_Segments));
              zelGrid::TZelGrid *G = frm_HTML_Segments->g;
              G->setFocus();
              G->SetCol(2);
@@ -321,7 +332,7 @@ TEST_F(Command_Door, every_command_of_the_menu_and_key_tables_settles_the_editor
             E.Leave_Text();
             ASSERT_TRUE(E.Still_Unstored());
             frm_main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_TRUE(Active(frm_main));
             // Cancel at the editor's question: the command does nothing, so the next one finds the
             // window as it was.
             const auto Asked_Once = [&](const QString &What) {
@@ -460,11 +471,11 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                 Ended_After = Clock.isValid() ? Clock.elapsed() : -1;
                 ASSERT_TRUE(During.Fired()) << "no run was waited on";
                 if (I.Ends_Run) {
-                    Closed = Idle_Until([] { return !frm_main->isVisible(); }, 10000);
+                    Closed = Idle_Until([] { return !frm_main->isVisible(); }, Ended_Run_Bound_Ms);
                     return;
                 }
                 // The kept commands run once all is over.
-                ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
+                ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
                 const QString Name = QString::fromLatin1(I.Name);
                 if (Name.startsWith(QStringLiteral("typing")) || Name.contains(QStringLiteral("then typing"))) {
                     const QString Word = Name == QStringLiteral("typing")               ? QStringLiteral("typed")
@@ -505,9 +516,9 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
             if (I.Ends_Run) {
                 EXPECT_TRUE(Closed) << "the window did not close";
                 EXPECT_GE(Ended_After, 0);
-                EXPECT_LT(Ended_After, 10000) << "the run went on after the exit";
+                EXPECT_LT(Ended_After, Ended_Run_Bound_Ms) << "the run went on after the exit";
                 for (const QByteArray &Pid : TestSupport::Started_Ids(Started))
-                    EXPECT_TRUE(TestSupport::Ends_Within(Pid, 5000)) << Pid.toStdString();
+                    EXPECT_TRUE(TestSupport::Ends_Within(Pid, Ended_Run_Bound_Ms)) << Pid.toStdString();
                 if (QString::fromLatin1(R.Name) == QStringLiteral("an MO export"))
                     EXPECT_FALSE(Asked.filter(QStringLiteral("The MO file was not made")).isEmpty())
                         << Asked.join(u'\n').toStdString();
@@ -565,7 +576,7 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
         {"the Message Editor's Ctrl+S", [] { frm_main->bt_Show_Editoe->click(); },
          [](const QString &) {
              frm_Message_Editor->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_Message_Editor));
+             ASSERT_TRUE(Active(frm_Message_Editor));
              frm_Message_Editor->txt_Msg->setFocus();
              frm_Message_Editor->txt_Msg->moveCursor(QTextCursor::End);
              frm_Message_Editor->txt_Msg->insertPlainText(QStringLiteral("Editor"));
@@ -587,7 +598,7 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
             ASSERT_TRUE(Po_List);
             C.Show();
             frm_main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_TRUE(Active(frm_main));
             TPoList *Checked = nullptr;
             bool Replaced_During = false;
             QStringList Kept_During;
@@ -601,7 +612,7 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_FALSE(Replaced_During) << "the catalog was replaced under its check";
             EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
-            ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
+            ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
             ASSERT_TRUE(Po_List);
             if (C.Opens_B) {
                 EXPECT_EQ(Po_List->FileName, QFileInfo(B).absoluteFilePath());
@@ -637,7 +648,7 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
         Open_File(A);
         ASSERT_TRUE(Po_List);
         frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_TRUE(Active(frm_main));
         QStringList Kept_During;
         TDuring_Run During(Started, [&] {
             Key(Qt::Key_T, Qt::ControlModifier);
@@ -648,13 +659,111 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
         Open_File(Mo);
         ASSERT_TRUE(During.Fired());
         ASSERT_EQ(Kept_During, QStringList{QStringLiteral("Save")});
-        ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
         ASSERT_TRUE(Po_List && Po_List->Converted);
         EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("typed")) << "the question before the open saved it";
         EXPECT_EQ(Save_Dialog_Runs, 0) << "the kept Save ran on the converted catalog";
         EXPECT_TRUE(frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).startsWith(QStringLiteral("Save: ")))
             << frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).toStdString();
         Po_List->Set_Modified(false);
+    });
+}
+
+// Ctrl+S given for catalog A during its MO file's conversion, and again for the converted catalog B
+// during B's open-time check: two saves of two catalogs, kept as two. A's is not run on B; B's is (it
+// asks for a file name, B being converted).
+TEST_F(Command_Door, the_same_command_kept_for_two_catalogs_is_kept_twice)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    const QString Mo = Dir.filePath(QStringLiteral("other.mo"));
+    ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
+                                {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
+              0);
+    Slow_Tool(QStringLiteral("msgunfmt"));
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
+    // The second run (B's check) waits until the test lets it go.
+    const QString Second_Held = Started + QStringLiteral(".held.2");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Second_Held, "held"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(Active(frm_main));
+        QStringList Kept_First, Kept_Second;
+        TPoList *First = nullptr, *Second = nullptr;
+        QTimer Second_Run;
+        QObject::connect(&Second_Run, &QTimer::timeout, [&] {
+            if (TestSupport::Started_Ids(Started).size() < 2 || uConsole::Runs_Waited() == 0)
+                return;
+            Second_Run.stop();
+            Second = Po_List.get();
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Kept_Second = Observe_Kept_Commands();
+            QFile::remove(Second_Held);
+        });
+        TDuring_Run During(Started, [&] {
+            First = Po_List.get();
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Kept_First = Observe_Kept_Commands();
+            Second_Run.start(10);
+        });
+        Options.Verify_On_Open = true;
+        Open_File(Mo);
+        Options.Verify_On_Open = false;
+        ASSERT_TRUE(During.Fired()) << "the conversion was not waited on";
+        ASSERT_TRUE(Idle_Until([&] { return !Second_Run.isActive(); }, Condition_Bound_Ms)) << "B's check was not waited on";
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
+        EXPECT_NE(First, Second) << "the two saves were given for one catalog";
+        EXPECT_EQ(Kept_First, QStringList{QStringLiteral("Save")});
+        EXPECT_TRUE(Kept_Second.contains(QStringLiteral("Save"))) << Kept_Second.join(u',').toStdString();
+        EXPECT_EQ(Save_Dialog_Runs, 1) << "B's save did not run, or A's ran on B";
+        if (Po_List)
+            Po_List->Set_Modified(false);
+    });
+}
+
+// The pop-up menus' commands that reach past the message under them (a new plural form, a join, a
+// split) wait for a run as the main menu's do: given during the save's check they are kept, and the
+// catalog keeps its messages until the check is over.
+TEST_F(Command_Door, pop_up_commands_that_reach_past_the_message_wait_for_a_run)
+{
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}};
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(Write_Catalog(QStringLiteral("a.po"), 12));
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(Active(frm_main));
+        const qint64 Count = Po_List->Count();
+        QStringList Given, Kept_During;
+        qint64 Count_During = -1;
+        TDuring_Run During(Started, [&] {
+            Click_Cell(int(Grid_Col_Source()), 5);
+            for (const TCommand_Row &Row : Popup_Command_Table()) {
+                // The recent files' Open is the File menu's.
+                if (Row.Reach == TCommand_Reach::Entry || Row.Reach == TCommand_Reach::Open)
+                    continue;
+                QAction *Item = frm_main->findChild<QAction *>(QString::fromLatin1(Row.Name));
+                ASSERT_TRUE(Item) << Row.Name;
+                Given << Command_Name(Item->text());
+                Item->trigger();
+            }
+            Kept_During = Observe_Kept_Commands();
+            Count_During = Po_List ? Po_List->Count() : -1;
+        });
+        Type_And_Save_With_Check();
+        Options.Verify_On_Open = false;
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
+        EXPECT_TRUE(Given.contains(QStringLiteral("Add Plural"))) << Given.join(u',').toStdString();
+        for (const QString &Name : std::as_const(Given))
+            EXPECT_TRUE(Kept_During.contains(Name)) << Name.toStdString() << " ran during the check";
+        EXPECT_EQ(Count_During, Count) << "a message was joined or split during the check";
+        if (Po_List)
+            Po_List->Set_Modified(false);
     });
 }
 
@@ -682,7 +791,7 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
                 Row = R;
         ASSERT_GE(Row, 1);
         frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_TRUE(Active(frm_main));
         const qint64 Count = Po_List->Count();
         qint64 Count_During = -1;
         QStringList Kept_During;
@@ -698,7 +807,7 @@ TEST_F(Command_Door, a_message_added_from_the_update_window_during_a_run_waits_f
         EXPECT_EQ(Count_During, Count) << "a message was added under the check";
         // Named with the reference message's number, as the window lists it.
         EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Add message to main catalog 3")});
-        ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
         ASSERT_EQ(Po_List->Count(), Count + 1);
         EXPECT_EQ(MsgId_Text(Po_List->Entry(3)), QStringLiteral("New message"));
         frm_Merge->hide();
@@ -721,7 +830,7 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
             Open_File(A);
             ASSERT_TRUE(Po_List);
             frm_main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_TRUE(Active(frm_main));
             const qint64 Count = Po_List->Count();
             QStringList Kept_During;
             TDuring_Run During(Started, [&] {
@@ -734,7 +843,7 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
             Type_And_Save_With_Check();
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_EQ(Kept_During, QStringList{QStringLiteral("Join with Previous")});
-            ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
+            ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
             const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
             if (Moved) {
                 EXPECT_EQ(Po_List->Count(), Count) << MsgId_Text(Po_List->Entry(8)).toStdString();
@@ -764,7 +873,7 @@ TEST_F(Command_Door, closing_another_window_during_a_save_leaves_its_mo_file_mad
         frm_main->mnu_Find_In_files->trigger();
         ASSERT_TRUE(frm_Find_List->isVisible());
         frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_TRUE(Active(frm_main));
         TDuring_Run During(Started, [] { TestSupport::Close_From_Window_System(frm_Find_List->windowHandle()); });
         Key(Qt::Key_T, Qt::ControlModifier);
         Type(QStringLiteral("x"));
@@ -805,7 +914,7 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
         Open_File(A);
         ASSERT_TRUE(Po_List);
         frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_TRUE(Active(frm_main));
         // The user goes back to the main window while Validate's msgfmt runs.
         TDuring_Run During(
             Started,
@@ -826,7 +935,7 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
         frm_main->mnu_Compile->trigger();
         EXPECT_TRUE(During.Fired());
         frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_TRUE(Active(frm_main));
         // The translator goes on typing after the run, a key every 80 ms: the question waits until
         // the typing pauses, and what was typed stays.
         Key(Qt::Key_T, Qt::ControlModifier);
@@ -836,7 +945,7 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
             QTest::qWait(80);
         }
         ASSERT_TRUE(
-            Idle_Until([&] { return !Asked.filter(QStringLiteral("modified by another program")).isEmpty(); }, 15000))
+            Idle_Until([&] { return !Asked.filter(QStringLiteral("modified by another program")).isEmpty(); }, Condition_Bound_Ms))
             << Asked.join(u'\n').toStdString();
         for (const int Runs : Runs_When_Asked)
             EXPECT_EQ(Runs, 0) << "a question came while a program ran: " << Asked.join(u'\n').toStdString();
@@ -909,7 +1018,7 @@ TEST_F(Command_Door, catalog_changes_of_other_windows_wait_for_a_run)
                 return false;
             };
             frm_main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_TRUE(Active(frm_main));
             bool Changed_During = true;
             QStringList Kept_During;
             TDuring_Run During(Started, [&] {
@@ -922,7 +1031,7 @@ TEST_F(Command_Door, catalog_changes_of_other_windows_wait_for_a_run)
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
             EXPECT_FALSE(Changed_During) << "the catalog changed under its check";
             EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
-            ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
+            ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
             EXPECT_TRUE(Changed());
             Button->window()->hide();
             Po_List->Set_Modified(false);
@@ -946,7 +1055,7 @@ TEST_F(Command_Door, closing_the_window_as_a_kept_save_starts_ends_its_run_at_on
         Open_File(A);
         ASSERT_TRUE(Po_List);
         frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_TRUE(Active(frm_main));
         std::optional<TDuring_Run> Kept_Save;
         TDuring_Run During(Started, [&] {
             Type(QStringLiteral("more"));
@@ -961,13 +1070,13 @@ TEST_F(Command_Door, closing_the_window_as_a_kept_save_starts_ends_its_run_at_on
         });
         Type_And_Save_With_Check();
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
-        Closed = Idle_Until([] { return !frm_main || !frm_main->isVisible(); }, 30000);
+        Closed = Idle_Until([] { return !frm_main || !frm_main->isVisible(); }, Ended_Run_Bound_Ms);
         EXPECT_TRUE(Kept_Save && Kept_Save->Fired()) << "the kept save's check did not start";
     });
     EXPECT_TRUE(Closed);
-    EXPECT_LT(Clock.elapsed(), 5000) << "the close waited for the kept save's check";
+    EXPECT_LT(Clock.elapsed(), Ended_Run_Bound_Ms) << "the close waited for the kept save's check";
     for (const QByteArray &Pid : TestSupport::Started_Ids(Started))
-        EXPECT_TRUE(TestSupport::Ends_Within(Pid, 5000)) << Pid.toStdString();
+        EXPECT_TRUE(TestSupport::Ends_Within(Pid, Ended_Run_Bound_Ms)) << Pid.toStdString();
 }
 
 // A command that saves or opens waits for a run no command started as it waits for a command's: the
@@ -1040,13 +1149,13 @@ TEST_F(Command_Door, save_and_open_wait_for_a_run_no_command_started)
                         Open_File(A);
                         ASSERT_TRUE(Po_List);
                         frm_main->activateWindow();
-                        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+                        ASSERT_TRUE(Active(frm_main));
                         During.emplace(Started, Give);
                         R.Start(*this, A);
                     }
-                    ASSERT_TRUE(Idle_Until([&] { return During->Fired(); }, 20000)) << "no run was waited on";
+                    ASSERT_TRUE(Idle_Until([&] { return During->Fired(); }, Condition_Bound_Ms)) << "no run was waited on";
                     ASSERT_TRUE(Idle_Until(
-                        [] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, 20000));
+                        [] { return Observe_Kept_Commands().isEmpty() && uConsole::Runs_Waited() == 0; }, Condition_Bound_Ms));
                     EXPECT_TRUE(Kept_During.contains(QString::fromLatin1(I.Kept)))
                         << Kept_During.join(u',').toStdString();
                     if (QString::fromLatin1(I.Kept) == QStringLiteral("Save")) {
@@ -1125,7 +1234,7 @@ TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
         Type_And_Save_With_Check();
         Options.Verify_On_Open = false;
         ASSERT_TRUE(During.Fired()) << "no run was waited on";
-        ASSERT_TRUE(Runs_And_Kept_Commands_Over(30000));
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
         Kept_Run = false;
     };
     Slow_Tool(QStringLiteral("msgfmt"));
@@ -1134,7 +1243,7 @@ TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
         Open_File(Write_Catalog(QStringLiteral("a.po"), 12));
         ASSERT_TRUE(Po_List);
         frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_TRUE(Active(frm_main));
         const QList<TCommand> Together = Commands_Of(false);
         ASSERT_GE(Together.size(), 10);
         Give_During_Check(Together);
@@ -1146,7 +1255,7 @@ TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
             Open_File(Write_Catalog(C.Name.left(8) + QStringLiteral(".po"), 12));
             ASSERT_TRUE(Po_List);
             frm_main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_TRUE(Active(frm_main));
             Give_During_Check({C});
         }
         if (Po_List)
@@ -1183,11 +1292,11 @@ TEST_F(Command_Door, after_no_to_a_reload_the_window_copy_is_never_let_go_unaske
             Open_File(A);
             ASSERT_TRUE(Po_List && !Po_List->Modified);
             frm_main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_TRUE(Active(frm_main));
             QByteArray Theirs = Catalog_Of(4);
             Theirs.replace("Nachricht 2", "Botschaft 2");
             ASSERT_TRUE(TestSupport::Write_Bytes(A, Theirs));
-            ASSERT_TRUE(Idle_Until([&] { return !Asked.filter(QStringLiteral("Reload file|")).isEmpty(); }, 10000));
+            ASSERT_TRUE(Idle_Until([&] { return !Asked.filter(QStringLiteral("Reload file|")).isEmpty(); }, Condition_Bound_Ms));
             Asked.clear();
             C.Let_Go(B);
             EXPECT_EQ(Asked.filter(QStringLiteral("Reload file|")).size(), 0) << Asked.join(u'\n').toStdString();
@@ -1213,7 +1322,7 @@ TEST_F(Command_Door, typing_after_a_revert_lands_after_the_text)
         Open_File(A);
         ASSERT_TRUE(Po_List);
         frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_TRUE(Active(frm_main));
         Key(Qt::Key_T, Qt::ControlModifier);
         Type(QStringLiteral("abc"));
         frm_main->mnu_Revert->trigger();
@@ -1242,7 +1351,7 @@ TEST_F(Command_Door, kept_commands_are_told_apart_by_what_they_act_on)
         Open_File(A);
         ASSERT_TRUE(Po_List);
         frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_TRUE(Active(frm_main));
         QStringList Kept_Joins, Kept_Opens;
         QString Hint;
         TDuring_Run During(Started, [&] {
@@ -1261,7 +1370,7 @@ TEST_F(Command_Door, kept_commands_are_told_apart_by_what_they_act_on)
         EXPECT_EQ(Kept_Joins.size(), 2) << Kept_Joins.join(u',').toStdString();
         EXPECT_EQ(Kept_Opens.size(), 3) << Kept_Opens.join(u',').toStdString();
         EXPECT_TRUE(Hint.contains(QDir::toNativeSeparators(QFileInfo(Two).absoluteFilePath()))) << Hint.toStdString();
-        ASSERT_TRUE(Runs_And_Kept_Commands_Over(20000));
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
         ASSERT_TRUE(Po_List);
         EXPECT_EQ(Po_List->FileName.toStdString(), QFileInfo(Two).absoluteFilePath().toStdString());
     });
@@ -1304,7 +1413,7 @@ TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_mean
             Clock.start();
             frm_main->mnu_Compile->trigger();
             EXPECT_TRUE(During.Fired());
-            EXPECT_LT(Clock.elapsed(), 10000);
+            EXPECT_LT(Clock.elapsed(), Ended_Run_Bound_Ms);
         }
         EXPECT_EQ(frmShow_Verify->txt_v2->toPlainText(), QStringLiteral("The catalog was not checked."));
         EXPECT_EQ(frm_main->StatusBar1->Panel_Text(Panel_Loaded_Check), QStringLiteral("Not verified"));

@@ -68,11 +68,18 @@ struct All_Keys : Menu_Window {
 
     void Reactivate()
     {
-        for (QWidget *W : QApplication::topLevelWidgets())
-            if (W != Form.get() && W->isVisible())
-                W->hide();
-        Form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        // The start-up at the first activation shows the start window over it: the window is made
+        // active again until it is.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                for (QWidget *W : QApplication::topLevelWidgets())
+                    if (W != Form.get() && W->isVisible())
+                        W->hide();
+                if (!Form->isActiveWindow())
+                    Form->activateWindow();
+                return Form->isActiveWindow();
+            },
+            60000));
     }
 
     // A fresh copy of the catalog, the default view, Entry current.

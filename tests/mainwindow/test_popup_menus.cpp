@@ -4,6 +4,8 @@
 #include "catalog/recent_files.h"
 #include "mainwindow/frm_goto.h"
 #include "mainwindow/main_keys.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/menu_table.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/popup_menus.h"
 #include "foundation/local_text.h"
@@ -411,4 +413,47 @@ TEST_F(Grid_Popup, a_bookmark_item_keeps_its_message_text_in_order_in_either_dir
         EXPECT_EQ(Quick, QStringList{C.Shown}) << C.Rtl;
     }
     uLocal::Reset_Local();
+}
+
+// Every item of the window and of its menus has a row in the command tables, the items made as their
+// menu opens included (a free and a set bookmark, the source's tokens, a recent file): the row says
+// how far its command reaches while a console program runs, where an item without one would guess.
+TEST_F(Grid_Popup, every_item_of_the_window_and_its_menus_has_a_row_in_the_command_tables)
+{
+    Toggle_Bookmark(2, 1);
+    Right_Click(3);
+    Form->pop_g->hide();
+    Select(1);  // "Open %s": one token
+    Prepare_Editor_Popup(Form->txtMsgStr);
+    Form->txtMsgStr->setFocus();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_I, Qt::ControlModifier);
+    Form->pop_Str_Insert->hide();
+    Recent_Files = {Po_List->FileName};
+    Form->Recent_Menu_Dirty = true;
+    Rebuild_Recent_Menu();
+
+    QList<QAction *> Items = Form->actions();
+    for (QWidget *W : Form->findChildren<QWidget *>())
+        Items += W->actions();
+    QStringList Seen, Without_Row;
+    for (QAction *A : std::as_const(Items)) {
+        // A submenu's own item only opens it; Qt's own items (a line edit's clear button) are no commands.
+        if (A->isSeparator() || A->menu() || A->objectName().startsWith(QLatin1String("_q_")))
+            continue;
+        Seen << A->objectName();
+        if (!Command_Row_Reach(A->objectName()))
+            Without_Row << A->objectName() + QStringLiteral(" \"") + A->text() + u'"';
+    }
+    for (const char *Made : {"mnu_Bookmark_Set", "mnu_Bookmark_Go_To", "mnu_Bookmark_Quick", "mnu_Tag_Token",
+                             "mnu_Recent_File", "mnu_Add_Plural", "mnu_Goto_Next_Fuzzy", "act_Show_Message_Editor"})
+        EXPECT_TRUE(Seen.contains(QString::fromLatin1(Made))) << Made << " was not among the items walked";
+    EXPECT_TRUE(Without_Row.isEmpty()) << Without_Row.join(u'\n').toStdString();
+    // A row of the pop-up table names an item there is, and no item twice.
+    QStringList Rows;
+    for (const TCommand_Row &Row : Popup_Command_Table()) {
+        EXPECT_TRUE(Seen.contains(QString::fromLatin1(Row.Name))) << Row.Name << " names no item";
+        EXPECT_FALSE(Rows.contains(QString::fromLatin1(Row.Name))) << Row.Name << " has two rows";
+        EXPECT_EQ(Find_Menu_Row(QString::fromLatin1(Row.Name)), nullptr) << Row.Name << " is a row of the main menu";
+        Rows << QString::fromLatin1(Row.Name);
+    }
 }

@@ -471,7 +471,9 @@ TEST_F(Translation_Edit, a_long_translation_cell_follows_the_typing_once_it_paus
         Draw(Sender, ACol, ARow, Rect, State);
     };
     const auto Typed_Draws = [&Drawn](const QString &Keys) {
-        QCoreApplication::processEvents();
+        // The move's own paints are over first: a call it queued paints at the turn after.
+        for (int Turn = 0; Turn < 3; ++Turn)
+            QCoreApplication::processEvents();
         Drawn = 0;
         for (const QChar C : Keys) {
             Type(QString(C));

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -51,9 +52,18 @@ struct Window_Fixture_Base : ::testing::Test {
         Boxes.reset();
     }
 
+    // A shown window has had its start-up (at its first activation) before a catalog opens in it, as
+    // the program's window has: the start-up sets the grid up anew, and a check's wait lets it run.
+    void Start_Up_If_Shown()
+    {
+        if (Form && Form->isVisible() && !Form->Start_Up_Done)
+            EXPECT_TRUE(QTest::qWaitFor([this] { return Form->Start_Up_Done; }, 60000)) << "the window never started";
+    }
+
     // Text written to the temporary folder under Name and loaded.
     QString Load_Text(const QByteArray &Text, const QString &Name = QStringLiteral("catalog.po"))
     {
+        Start_Up_If_Shown();
         const QString Path = Dir.filePath(Name);
         EXPECT_TRUE(TestSupport::Write_Bytes(Path, Text));
         Current_File = Path;
@@ -65,6 +75,7 @@ struct Window_Fixture_Base : ::testing::Test {
     // The fixture copied to the temporary folder under Name, loaded and shown.
     QString Load(const QString &Fixture, const QString &Name = QStringLiteral("catalog.po"))
     {
+        Start_Up_If_Shown();
         const QString Path = Dir.filePath(Name);
         QFile::remove(Path);
         EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(Fixture), Path));

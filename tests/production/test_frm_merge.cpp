@@ -812,6 +812,13 @@ TEST_F(Merge_Window, messages_removed_from_the_base_leave_no_pair_pointing_at_an
     };
     TestSupport::Write_Bytes(Pot, Template({"Open file", "Save all", "Print", "Close window", "Quit"}));
     TestSupport::Write_Bytes(New_Pot, Template({"Open file", "Save All", "Print...", "Close window", "Quit", "Help"}));
+    // The window is up and started before the catalog opens, as the program's is: the start-up sets
+    // the grid up anew.
+    Connect_Window_Events(Form.get());
+    Form->setAttribute(Qt::WA_ShowWithoutActivating);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Form->Start_Up_Done; }, 60000));
     Current_File = Pot;
     Load_Catalog();
     ASSERT_TRUE(Po_List);
@@ -824,10 +831,6 @@ TEST_F(Merge_Window, messages_removed_from_the_base_leave_no_pair_pointing_at_an
     ASSERT_EQ(G->Cells(4, Row_Of(G, "Print...")), "3");
 
     // "Save all" selected by a click on its row number in the main grid, then removed.
-    Connect_Window_Events(Form.get());
-    Form->setAttribute(Qt::WA_ShowWithoutActivating);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     Click(Form->g, 0, int(Grid_Row_Of_Entry(2)));
     ASSERT_TRUE(Po_List->Entry(2).Selected);
     {
