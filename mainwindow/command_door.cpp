@@ -92,7 +92,6 @@ public:
             else
                 FKept.push_back(std::move(Given));
         }
-        FNamed = Name;
         Tell_Waiting();
         // A load or a fill that pumps events says when it has ended.
         if (App_Busy())
@@ -154,7 +153,6 @@ public:
         std::deque<TKept_Command> Kept = std::exchange(FKept, {});
         Bar->Clear_Panel_Note(Panel_Save_Hint);
         Bar->Set_Panel_Text(Panel_Save_Hint, QString());
-        FNamed.clear();
         while (!Kept.empty()) {
             TKept_Command K = std::move(Kept.front());
             Kept.pop_front();
@@ -229,7 +227,8 @@ private:
             Bar->Clear_Panel_Note(Panel_Save_Hint);
             return;
         }
-        const QString Name = FNamed.isEmpty() ? FKept.back().Name : FNamed;
+        // The command last given, the window's close only when nothing else waits.
+        const QString Name = FKept.back().Name;
         const QString Program = uConsole::Waited_Program();
         if (!Program.isEmpty())
             Bar->Set_Panel_Note(Panel_Save_Hint, [Name, Program] {
@@ -246,8 +245,6 @@ private:
     }
 
     std::deque<TKept_Command> FKept;
-    // The command the status bar names: the last one given.
-    QString FNamed;
     // The typing pause: set once per look, never by each key.
     uCommon::TInput_Timer FPause;
     QTimer FRetry;

@@ -39,7 +39,7 @@ struct THold {
 };
 }
 
-struct TInput_Clock_State {
+struct TInput_State {
     QElapsedTimer Real;
     bool Test_Clock = false;
     qint64 Test_Now = 0;
@@ -62,7 +62,7 @@ struct TInput_Clock_State {
     };
     QList<TWaiting> Waiting;
 
-    TInput_Clock_State() { Real.start(); }
+    TInput_State() { Real.start(); }
     qint64 Now() const { return Test_Clock ? Test_Now : Real.elapsed(); }
     // The stored times, moved to another clock.
     void Rebase(qint64 Delta)
@@ -78,9 +78,9 @@ struct TInput_Clock_State {
 };
 
 namespace {
-TInput_Clock_State &State()
+TInput_State &State()
 {
-    static TInput_Clock_State state;
+    static TInput_State state;
     return state;
 }
 
@@ -109,7 +109,7 @@ bool Takes_Input(const QWidget *W)
 
 void Send(QWidget *To, QEvent &Event)
 {
-    TInput_Clock_State &S = State();
+    TInput_State &S = State();
     const QEvent *Was = std::exchange(S.Giving_Back, &Event);
     QCoreApplication::sendEvent(To, &Event);
     S.Giving_Back = Was;
@@ -183,7 +183,7 @@ QWidget *First_Stop(QWidget *Window)
 // went back are let go where they went.
 void Release(THold *Held, bool Hidden)
 {
-    TInput_Clock_State &S = State();
+    TInput_State &S = State();
     const auto It = std::find_if(S.Holds.begin(), S.Holds.end(), [Held](const auto &H) { return H.get() == Held; });
     if (It == S.Holds.end())
         return;
@@ -241,7 +241,7 @@ QWidget *Aimed_Besides(const QWidget *W)
 
 void Start_Hold(QWidget *W)
 {
-    TInput_Clock_State &S = State();
+    TInput_State &S = State();
     auto H = std::make_unique<THold>();
     H->Window = W;
     H->Focus = W->focusWidget();
@@ -260,7 +260,7 @@ void Start_Hold(QWidget *W)
 
 void Note_Key()
 {
-    TInput_Clock_State &S = State();
+    TInput_State &S = State();
     S.Last_Key_At = S.Now();
     S.Last_Key_In_Step = uConsole::Runs_Waited() > 0 || Giving_Way();
 }
@@ -273,7 +273,7 @@ const TInput_Timing &Input_Timing() { return State().Timing; }
 // has not rested since.
 bool Comes_Unbidden()
 {
-    const TInput_Clock_State &S = State();
+    const TInput_State &S = State();
     return S.Unbidden > 0 || (S.Last_Key_In_Step && S.Now() - S.Last_Key_At < S.Timing.Hold_Ms);
 }
 
@@ -281,7 +281,7 @@ qint64 Input_Now_Ms() { return State().Now(); }
 
 int Keyboard_Rest_Left(int Ms)
 {
-    const TInput_Clock_State &S = State();
+    const TInput_State &S = State();
     if (S.Last_Key_At == Never)
         return 0;
     return int(qBound<qint64>(0, qint64(Ms) - (S.Now() - S.Last_Key_At), qint64(Ms)));
@@ -338,7 +338,7 @@ void Hold_Window(QWidget *Window)
 
 TTest_Input_Clock::TTest_Input_Clock(TInput_Timing Timing)
 {
-    TInput_Clock_State &S = State();
+    TInput_State &S = State();
     S.Saved_Timing = S.Timing;
     S.Timing = Timing;
     // The test's clock starts where the monotonic one stands: what was stored keeps its meaning.
@@ -350,7 +350,7 @@ TTest_Input_Clock::TTest_Input_Clock(TInput_Timing Timing)
 
 TTest_Input_Clock::~TTest_Input_Clock()
 {
-    TInput_Clock_State &S = State();
+    TInput_State &S = State();
     S.Test_Clock = false;
     S.Rebase(S.Now() - S.Test_Now);
     S.Timing = S.Saved_Timing;
@@ -360,7 +360,7 @@ TTest_Input_Clock::~TTest_Input_Clock()
 
 void TTest_Input_Clock::Advance(int Ms)
 {
-    TInput_Clock_State &S = State();
+    TInput_State &S = State();
     const qint64 Target = S.Test_Now + qMax(0, Ms);
     for (;;) {
         TInput_Timer *Next = nullptr;
@@ -378,7 +378,7 @@ void TTest_Input_Clock::Advance(int Ms)
 namespace Input_Hold {
 bool Filter(QObject *Watched, QEvent *Event)
 {
-    TInput_Clock_State &S = State();
+    TInput_State &S = State();
     if (Event == S.Giving_Back)
         return false;
     const QEvent::Type Type = Event->type();

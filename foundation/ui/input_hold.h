@@ -42,7 +42,7 @@ public:
     bool Active() const { return FDue >= 0; }
 
 private:
-    friend struct TInput_Clock_State;
+    friend struct TInput_State;
     friend class TTest_Input_Clock;
     void Fire();
     void Arm_Real();
