@@ -1485,7 +1485,7 @@ TEST_F(Command_Door, the_close_given_while_a_save_is_kept_asks_at_once)
     }
 }
 
-// A command kept during a run never runs inside a box, a dialog or a menu loop that is not its own:
+// A command kept during a run never runs inside a box, a dialog, a menu loop or a load that is not its own:
 // when the typing pauses while another program's question is up, or a menu is open, the kept save
 // waits until it is gone, then runs (its own question never stacked on the other's).
 TEST_F(Command_Door, a_kept_command_waits_until_the_main_window_is_its_own_master)
@@ -1520,6 +1520,14 @@ TEST_F(Command_Door, a_kept_command_waits_until_the_main_window_is_its_own_maste
              Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, 1500);
              Kept_Meanwhile = Observe_Kept_Commands();
              frm_main->pop_g->close();
+         }},
+        {"a load and its two checks",
+         [&](uCommon::TTest_Input_Clock &Clock) {
+             // Between the load's checks no program runs and nothing is busy: still one run.
+             const TDoor_Run Load;
+             Clock.Advance(1000);
+             Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, 1500);
+             Kept_Meanwhile = Observe_Kept_Commands();
          }},
     };
     for (const auto &L : Loops) {
