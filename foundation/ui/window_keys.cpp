@@ -162,8 +162,9 @@ bool Shared_Rules(QObject *watched, const QKeyEvent *key)
     if (!watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
-    if (const int step = Page_Step(key); step != 0 && Takes_Window_Keys(widget))
-        return Switch_Page(widget, step);
+    // A window without pages leaves Ctrl+Tab to the editor rule below.
+    if (const int step = Page_Step(key); step != 0 && Takes_Window_Keys(widget) && Switch_Page(widget, step))
+        return true;
     if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && widget->hasFocus())
         return Open_Context_Menu(widget, key->modifiers());
     if (Leave_Editor(widget, key))
