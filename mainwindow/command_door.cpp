@@ -5,6 +5,8 @@
 #include "dialogs/message_text_editing.h"
 #include "foundation/console.h"
 #include "foundation/local_text.h"
+#include "foundation/termination_watch.h"
+#include "foundation/ui/input_hold.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/status_bar.h"
@@ -15,10 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QPointer>
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QTimer>
 
 #include <deque>
@@ -37,20 +36,12 @@ struct TKept_Command {
 // The door's state belongs to the main window and goes with it.
 class TCommand_Door : public QObject {
 public:
-    explicit TCommand_Door(Tfrm_main *Form) : QObject(Form)
+    explicit TCommand_Door(Tfrm_main *Form) : QObject(Form), FPause([this] { Run_Kept(); }, this)
     {
         setObjectName(QStringLiteral("Command_Door"));
         connect(&Catalog_Events(), &TCatalog_Events::Catalog_Replaced, this, [this] { ++FCatalog; });
-        qApp->installEventFilter(this);
-        FPause.setSingleShot(true);
-        connect(&FPause, &QTimer::timeout, this, [this] { Run_Kept(); });
-    }
-
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        if (Event->type() == QEvent::KeyPress)
-            FLast_Key.start();
-        return QObject::eventFilter(Watched, Event);
+        FRetry.setSingleShot(true);
+        connect(&FRetry, &QTimer::timeout, this, [this] { Run_Kept(); });
     }
 
     static TCommand_Door *Of(Tfrm_main *Form)
@@ -74,7 +65,7 @@ public:
             return Program_Runs || (Depth == 0 && !FKept.empty());
         const bool Whole =
             Reach == TCommand_Reach::Catalog || Reach == TCommand_Reach::Message || Reach == TCommand_Reach::Open;
-        return Program_Runs || (Whole && (Depth > 0 || !FKept.empty()));
+        return Program_Runs || (Whole && (Depth > 0 || Steps > 0 || !FKept.empty()));
     }
 
     void Keep(TCommand_Reach Reach, const QString &Name, std::function<void()> Work)
@@ -85,38 +76,35 @@ public:
         };
         // A command is kept by what it acts on: the same command for the same catalog and message
         // runs once. Of two opens the later wins: the first would only be replaced by it.
+        bool Repeated = false;
         for (auto It = FKept.begin(); It != FKept.end();) {
             if (It->Reach == Reach && It->Name == Name && It->Catalog == Given.Catalog &&
-                (Reach != TCommand_Reach::Message || It->Entry == Given.Entry))
-                return Tell_Waiting(Name);
+                (Reach != TCommand_Reach::Message || It->Entry == Given.Entry)) {
+                Repeated = true;
+                break;
+            }
             It = Opens(Reach) && Opens(It->Reach) ? FKept.erase(It) : std::next(It);
         }
-        FKept.push_back(std::move(Given));
-        Tell_Waiting(Name);
+        if (!Repeated) {
+            // The window's close goes before the others: it asks about them as Exit does.
+            if (Reach == TCommand_Reach::Window)
+                FKept.push_front(std::move(Given));
+            else
+                FKept.push_back(std::move(Given));
+        }
+        Tell_Waiting();
         // A load or a fill that pumps events says when it has ended.
         if (App_Busy())
             Run_When_Idle([Door = QPointer<TCommand_Door>(this)] {
                 if (Door)
                     Door->Run_Kept();
             });
-        // Otherwise the kept commands run once the thread is idle: the step that ran the program has
-        // returned to a loop that waits for the user, not to one that only keeps the windows painted.
-        if (!FIdle)
-            if (QAbstractEventDispatcher *Dispatcher = QAbstractEventDispatcher::instance())
-                FIdle = connect(Dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-                    if (!Running())
-                        QMetaObject::invokeMethod(this, [this] { Run_Kept(); }, Qt::QueuedConnection);
-                });
+        Wait(Retry_Ms);
     }
 
     // How long until the keyboard has rested for a moment; 0 when it has. A question nobody just
     // asked for waits for that, so it never comes up in the middle of a word.
-    int Typing_Pause_Left() const
-    {
-        if (!FLast_Key.isValid())
-            return 0;
-        return int(qMax<qint64>(0, Typing_Pause_Ms - FLast_Key.elapsed()));
-    }
+    int Typing_Pause_Left() const { return uCommon::Keyboard_Rest_Left(uCommon::Input_Timing().Typing_Pause_Ms); }
 
     QStringList Kept_Names() const
     {
@@ -126,22 +114,44 @@ public:
         return Names;
     }
 
-    // The kept commands, in the order they were given, once nothing runs any more. Each passes the
-    // door again, so one that starts a run keeps the ones after it until that run is over too.
+    // The kept commands, in the order they were given, once nothing runs any more and the main window
+    // is its own master again. Each passes the door again, so one that starts a run keeps the ones
+    // after it until that run is over too. Nothing looks for that moment between the looks: each look
+    // that finds it not yet come sets the one after it.
     void Run_Kept()
     {
-        if (Running() || FKept.empty())
-            return;
-        // Not while the user types: the command's question would take the next key typed.
-        if (const int Left = Typing_Pause_Left(); Left > 0) {
-            if (!FPause.isActive())
-                FPause.start(Left + 10);
+        ++Checks;
+        if (FKept.empty())
+            return Tell_Waiting();
+        if (Running() || !Own_Master()) {
+            Tell_Waiting();
+            return Wait(Retry_Ms);
+        }
+        // Not while the user types: the command's question would take the next key typed. The
+        // window's close waits for nobody's typing.
+        if (const int Left = Typing_Pause_Left(); Left > 0 && FKept.front().Reach != TCommand_Reach::Window) {
+            Tell_Waiting();
+            FPause.Start(Left);
             return;
         }
-        disconnect(FIdle);
-        FIdle = {};
-        std::deque<TKept_Command> Kept = std::exchange(FKept, {});
+        FPause.Stop();
         TStatus_Bar *Bar = static_cast<Tfrm_main *>(parent())->StatusBar1;
+        // The window's close runs alone: the others stay kept while it asks about them, and wait
+        // for the keyboard to rest again when it was cancelled (else the window is gone).
+        if (FKept.front().Reach == TCommand_Reach::Window) {
+            TKept_Command Close = std::move(FKept.front());
+            FKept.pop_front();
+            Tell_Waiting();
+            {
+                const uMsgBox::TUnbidden_Boxes_Scope Unbidden;
+                Pass_Command_Door(Close.Reach, Close.Name, Close.Work);
+            }
+            if (!FKept.empty())
+                QMetaObject::invokeMethod(this, [this] { Run_Kept(); }, Qt::QueuedConnection);
+            return;
+        }
+        std::deque<TKept_Command> Kept = std::exchange(FKept, {});
+        Bar->Clear_Panel_Note(Panel_Save_Hint);
         Bar->Set_Panel_Text(Panel_Save_Hint, QString());
         while (!Kept.empty()) {
             TKept_Command K = std::move(Kept.front());
@@ -163,7 +173,7 @@ public:
                 continue;
             }
             if (K.Work) {
-                // Its questions come when the user may be doing something else by now.
+                // Its questions and windows come when the user may be doing something else by now.
                 const uMsgBox::TUnbidden_Boxes_Scope Unbidden;
                 Pass_Command_Door(K.Reach, K.Name, K.Work);
             }
@@ -176,35 +186,68 @@ public:
         }
     }
 
-    // The last command at work is over: the kept ones need not wait for the thread to block (a
-    // step outside any command may go on pumping events).
-    void Command_Over()
+    // The last command or step at work is over: the kept ones need not wait for the next look.
+    void Command_Over(int &Count)
     {
-        if (--Depth == 0 && !FKept.empty())
+        if (--Count == 0 && Depth == 0 && Steps == 0 && !FKept.empty())
             QMetaObject::invokeMethod(this, [this] { Run_Kept(); }, Qt::QueuedConnection);
     }
 
+    // Commands at work, and steps no command gave that count as runs (TDoor_Run).
     int Depth = 0;
+    int Steps = 0;
+    // How often the kept commands were looked at.
+    int Checks = 0;
 
 private:
-    bool Running() const { return uConsole::Runs_Waited() > 0 || App_Busy() || Depth > 0; }
+    // How often the door looks again while a program runs or another window's loop holds the thread.
+    static constexpr int Retry_Ms = 200;
 
-    void Tell_Waiting(const QString &Name)
+    bool Running() const { return uConsole::Runs_Waited() > 0 || App_Busy() || Depth > 0 || Steps > 0; }
+
+    // Nothing holds the main window: no box, dialog or menu is up over it, and no long step keeps
+    // the windows alive from inside its work.
+    static bool Own_Master()
     {
-        Tfrm_main *Form = static_cast<Tfrm_main *>(parent());
+        return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && !Giving_Way();
+    }
+
+    void Wait(int Ms)
+    {
+        if (!FRetry.isActive())
+            FRetry.start(Ms);
+    }
+
+    // What the window waits for before the kept commands run, in the panel of the save hint, kept there
+    // over the texts the panel shows meanwhile until they run.
+    void Tell_Waiting()
+    {
+        TStatus_Bar *Bar = static_cast<Tfrm_main *>(parent())->StatusBar1;
+        if (FKept.empty()) {
+            Bar->Clear_Panel_Note(Panel_Save_Hint);
+            return;
+        }
+        // The command last given, the window's close only when nothing else waits.
+        const QString Name = FKept.back().Name;
         const QString Program = uConsole::Waited_Program();
-        const QString Text =
-            Program.isEmpty()
-                ? Local_Text_Fmt(QStringLiteral("%*: waits for the running command to finish"), {Name})
-                : Local_Text_Fmt(QStringLiteral("%*: waits for %* to finish"), {Name, Program});
-        Form->StatusBar1->Set_Panel_Text(Panel_Save_Hint, Text);
+        if (!Program.isEmpty())
+            Bar->Set_Panel_Note(Panel_Save_Hint, [Name, Program] {
+                return Local_Text_Fmt(QStringLiteral("%*: waits for %* to finish"), {Name, Program});
+            });
+        else if (Running() || !Own_Master())
+            Bar->Set_Panel_Note(Panel_Save_Hint, [Name] {
+                return Local_Text_Fmt(QStringLiteral("%*: waits for the running command to finish"), {Name});
+            });
+        else
+            Bar->Set_Panel_Note(Panel_Save_Hint, [Name] {
+                return Local_Text_Fmt(QStringLiteral("%*: waits for a pause in typing"), {Name});
+            });
     }
 
     std::deque<TKept_Command> FKept;
-    QMetaObject::Connection FIdle;
-    // When a key was last pressed in any window of the program.
-    QElapsedTimer FLast_Key;
-    QTimer FPause;
+    // The typing pause: set once per look, never by each key.
+    uCommon::TInput_Timer FPause;
+    QTimer FRetry;
     quint64 FCatalog = 0;
 };
 
@@ -223,8 +266,10 @@ TDoor_Pass::TDoor_Pass(TDoor_Pass &&Other) noexcept
 
 TDoor_Pass::~TDoor_Pass()
 {
-    if (FHeld && FDoor)
-        static_cast<TCommand_Door *>(FDoor.data())->Command_Over();
+    if (FHeld && FDoor) {
+        auto *Door = static_cast<TCommand_Door *>(FDoor.data());
+        Door->Command_Over(Door->Depth);
+    }
 }
 
 TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay)
@@ -284,14 +329,32 @@ void Connect_Command(QAbstractButton *Button, TCommand_Reach Reach, std::functio
     });
 }
 
-int Typing_Pause_Left()
-{
-    TCommand_Door *Door = TCommand_Door::Of(frm_main);
-    return Door ? Door->Typing_Pause_Left() : 0;
-}
+int Typing_Pause_Left() { return uCommon::Keyboard_Rest_Left(uCommon::Input_Timing().Typing_Pause_Ms); }
 
 QStringList Observe_Kept_Commands()
 {
     TCommand_Door *Door = TCommand_Door::Of(frm_main);
     return Door ? Door->Kept_Names() : QStringList();
+}
+
+int Observe_Kept_Checks()
+{
+    TCommand_Door *Door = TCommand_Door::Of(frm_main);
+    return Door ? Door->Checks : 0;
+}
+
+TDoor_Run::TDoor_Run()
+{
+    if (TCommand_Door *Door = TCommand_Door::Of(frm_main)) {
+        ++Door->Steps;
+        FDoor = Door;
+    }
+}
+
+TDoor_Run::~TDoor_Run()
+{
+    if (FDoor) {
+        auto *Door = static_cast<TCommand_Door *>(FDoor.data());
+        Door->Command_Over(Door->Steps);
+    }
 }

@@ -70,7 +70,9 @@ private:
 // First every editor that holds text not yet stored is settled (Settle_Editors; its Cancel stops the
 // command). Then, while a console program runs or another command is still at work under this one,
 // a command that cannot go ahead is kept and says so in the status bar; Replay runs it, through the
-// door again, once nothing runs any more. Name is the command as the user knows it.
+// door again, once nothing runs any more, the main window is its own master (no box, dialog, menu
+// or long step holds it) and the keyboard has rested; the window's close goes first and waits for
+// no typing. Name is the command as the user knows it.
 TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay);
 // Enter_Command_Door; Work runs now when the pass allows it, and is also what a kept command runs.
 // True when Work ran now.
@@ -84,11 +86,27 @@ void Connect_Command(QAbstractButton *Button, TCommand_Reach Reach, std::functio
 // A menu item's or button's caption as the name of its command: without accelerator marks.
 QString Command_Name(QString Caption);
 
-// The keyboard has to rest this long before a question nobody just asked for comes up (a kept
-// command's when its run is over, another program's change).
-constexpr int Typing_Pause_Ms = 700;
-// How long until it has; 0 when it has.
+// How long until the keyboard has rested long enough for a question nobody just asked for to come
+// up (a kept command's when its run is over, another program's change); 0 when it has. The pause is
+// the input rules' (uCommon::Input_Timing).
 int Typing_Pause_Left();
 
-// An observer: the commands kept until the runs are over, by name, in the order they will run.
+// A step the door counts as one run, though it may run no program for a while (the start-up, a load
+// with its two checks): the commands that would change or replace the catalog wait for it as for a
+// command at work, nothing kept runs inside it, and what was kept runs once it is over. Requests of
+// other windows and the step's own opens go ahead.
+class TDoor_Run {
+public:
+    TDoor_Run();
+    ~TDoor_Run();
+    TDoor_Run(const TDoor_Run &) = delete;
+    TDoor_Run &operator=(const TDoor_Run &) = delete;
+
+private:
+    QPointer<QObject> FDoor;
+};
+
+// Observers: the commands kept until the runs are over, by name, in the order they will run; how
+// often the door has looked whether they may run.
 QStringList Observe_Kept_Commands();
+int Observe_Kept_Checks();

@@ -824,10 +824,14 @@ void Tfrm_main::ApplicationEvents1Activate()
         if (QApplication::activeModalWidget())
             return;
         First_Activation = false;
-        Setup_Keyboard_Layouts();
-        // The window is painted before the start-up's loads.
-        repaint();
-        Init_Main_Window();
+        {
+            // The start-up is one run for the commands given meanwhile: they run once it is over.
+            const TDoor_Run Start_Up;
+            Setup_Keyboard_Layouts();
+            // The window is painted before the start-up's loads.
+            repaint();
+            Init_Main_Window();
+        }
         Start_Up_Done = true;
     }
     if (File_Changed_Pending)

@@ -6,6 +6,7 @@
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/ui/window_keys.h"
 #include "mainwindow/catalog_commands.h"
 #include "mainwindow/editor_events.h"
 #include "mainwindow/entry_display.h"
@@ -606,7 +607,10 @@ void Connect_Main_Keys(Tfrm_main *Form)
     if (!Form || Form->property("Main_Keys_Connected").toBool())
         return;
     Form->setProperty("Main_Keys_Connected", true);
-    qApp->installEventFilter(new TMain_Key_Filter(Form));
+    // The window's own key rules, in the key entry's order: after the hold, before the rules every
+    // window shares.
+    auto *Filter = new TMain_Key_Filter(Form);
+    uCommon::Add_Key_Rule(Filter, [Filter](QObject *Watched, QEvent *Event) { return Filter->eventFilter(Watched, Event); });
 
     QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnKeyDown, Form, &Translation_Key_Down);
     QObject::connect(Form->txtMsgStr, &TZelRichEdit::OnKeyPress, Form, &Translation_Key_Press);

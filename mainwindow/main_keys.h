@@ -60,8 +60,7 @@ class TMain_Key_Filter : public QObject {
     Q_OBJECT
 public:
     explicit TMain_Key_Filter(Tfrm_main *Form);
-
-protected:
+    // A rule of the key entry (uCommon::Add_Key_Rule).
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:

@@ -217,6 +217,8 @@ TLoad_Result Load_Catalog_Checked(QString &Error, const std::function<void()> &P
 // The load with its messages: a failure is shown, and Current_File names the catalog still open.
 TLoad_Result Load_Catalog_Reported(const std::function<void()> &Present)
 {
+    // The load, its two checks and what it tells are one run for the commands given meanwhile.
+    const TDoor_Run Load;
     QString Error;
     const TLoad_Result Result = Load_Catalog_Checked(Error, Present);
     // The window as loaded, under the message that may follow.

@@ -9,16 +9,152 @@
 #include "mainwindow/entry_display.h"
 #include "mainwindow/frm_main.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <climits>
 
-TStatus_Bar::TStatus_Bar(QWidget *Owner) : QWidget(Owner) { setAutoFillBackground(true); }
+namespace {
+// One panel of the bar to a screen reader: a text named by what the panel shows.
+class TStatus_Panel_Accessible : public QAccessibleInterface {
+public:
+    TStatus_Panel_Accessible(TStatus_Bar *Bar, int Panel) : FBar(Bar), FPanel(Panel) {}
+    bool isValid() const override { return FBar; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return FBar ? FBar->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return FBar ? QAccessible::queryAccessibleInterface(FBar) : nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text T) const override
+    {
+        return FBar && (T == QAccessible::Name || T == QAccessible::Value) ? FBar->Panel_Text(FPanel) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!FBar)
+            return {};
+        const QRect R = FBar->Panel_Rect(FPanel);
+        return QRect(FBar->mapToGlobal(R.topLeft()), R.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State S;
+        S.readOnly = true;
+        S.invisible = !FBar || !FBar->isVisible();
+        return S;
+    }
+
+private:
+    QPointer<TStatus_Bar> FBar;
+    int FPanel;
+};
+
+// The bar: a status bar whose children are its panels, named in the interface language.
+class TStatus_Bar_Accessible : public QAccessibleWidget {
+public:
+    explicit TStatus_Bar_Accessible(TStatus_Bar *Bar) : QAccessibleWidget(Bar, QAccessible::StatusBar)
+    {
+        for (int I = 0; I < Status_Panel_Count; ++I)
+            FPanels[size_t(I)] = QAccessible::registerAccessibleInterface(new TStatus_Panel_Accessible(Bar, I));
+    }
+    ~TStatus_Bar_Accessible() override
+    {
+        for (const QAccessible::Id Id : FPanels)
+            QAccessible::deleteAccessibleInterface(Id);
+    }
+    QString text(QAccessible::Text T) const override
+    {
+        if (T == QAccessible::Name)
+            return Local_Text(QStringLiteral("Status bar"));
+        return QAccessibleWidget::text(T);
+    }
+    int childCount() const override { return Status_Panel_Count; }
+    QAccessibleInterface *child(int Index) const override
+    {
+        return Index >= 0 && Index < Status_Panel_Count ? QAccessible::accessibleInterface(FPanels[size_t(Index)])
+                                                        : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *Child) const override
+    {
+        for (int I = 0; I < Status_Panel_Count; ++I)
+            if (QAccessible::accessibleInterface(FPanels[size_t(I)]) == Child)
+                return I;
+        return -1;
+    }
+    QAccessibleInterface *childAt(int X, int Y) const override
+    {
+        const auto *Bar = static_cast<const TStatus_Bar *>(widget());
+        const QPoint At = Bar->mapFromGlobal(QPoint(X, Y));
+        const int Panel = Bar->rect().contains(At) ? Bar->Panel_At(At.x()) : -1;
+        return child(Panel);
+    }
+
+private:
+    std::array<QAccessible::Id, Status_Panel_Count> FPanels{};
+};
+
+QAccessibleInterface *Status_Bar_Accessible(const QString &Class_Name, QObject *Object)
+{
+    auto *Bar = qobject_cast<TStatus_Bar *>(Object);
+    return Bar && Class_Name == QLatin1String("TStatus_Bar") ? new TStatus_Bar_Accessible(Bar) : nullptr;
+}
+}
+
+TStatus_Bar::TStatus_Bar(QWidget *Owner) : QWidget(Owner)
+{
+    static const bool Accessible = (QAccessible::installFactory(&Status_Bar_Accessible), true);
+    Q_UNUSED(Accessible);
+    setAutoFillBackground(true);
+}
 
 QString TStatus_Bar::Panel_Text(int Panel) const
 {
-    return Panel >= 0 && Panel < Status_Panel_Count ? FText[size_t(Panel)] : QString();
+    if (Panel < 0 || Panel >= Status_Panel_Count)
+        return QString();
+    return FNote[size_t(Panel)].isEmpty() ? FText[size_t(Panel)] : FNote[size_t(Panel)];
+}
+
+void TStatus_Bar::Set_Panel_Note(int Panel, std::function<QString()> Make)
+{
+    if (Panel < 0 || Panel >= Status_Panel_Count || !Make)
+        return;
+    const QString Note = Make();
+    FMake_Note[size_t(Panel)] = std::move(Make);
+    if (FNote[size_t(Panel)] == Note)
+        return;
+    FNote[size_t(Panel)] = Note;
+    update();
+    Tell_Reader(Panel);
+}
+
+void TStatus_Bar::Clear_Panel_Note(int Panel)
+{
+    if (Panel < 0 || Panel >= Status_Panel_Count)
+        return;
+    FMake_Note[size_t(Panel)] = nullptr;
+    if (FNote[size_t(Panel)].isEmpty())
+        return;
+    FNote[size_t(Panel)].clear();
+    update();
+    Tell_Reader(Panel);
+}
+
+void TStatus_Bar::Tell_Reader(int Panel)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface *Bar = QAccessible::queryAccessibleInterface(this))
+        if (QAccessibleInterface *Shown = Bar->child(Panel)) {
+            QAccessibleEvent Changed(Shown, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&Changed);
+        }
 }
 
 void TStatus_Bar::Set_Panel_Local(int Panel, const QString &Source)
@@ -35,9 +171,12 @@ void TStatus_Bar::Set_Panel_Made(int Panel, std::function<QString()> Make)
 
 void TStatus_Bar::Localize()
 {
-    for (int Panel = 0; Panel < Status_Panel_Count; ++Panel)
+    for (int Panel = 0; Panel < Status_Panel_Count; ++Panel) {
         if (FMake[size_t(Panel)])
             Set_Panel_Made(Panel, FMake[size_t(Panel)]);
+        if (FMake_Note[size_t(Panel)])
+            Set_Panel_Note(Panel, FMake_Note[size_t(Panel)]);
+    }
 }
 
 void TStatus_Bar::Set_Panel_Text(int Panel, const QString &Text)
@@ -49,6 +188,8 @@ void TStatus_Bar::Set_Panel_Text(int Panel, const QString &Text)
         return;
     FText[size_t(Panel)] = Text;
     update();
+    if (FNote[size_t(Panel)].isEmpty())
+        Tell_Reader(Panel);
 }
 
 int TStatus_Bar::Panel_Width(int Panel) const
@@ -86,7 +227,8 @@ std::array<int, Status_Panel_Count> TStatus_Bar::Shown_Widths() const
     std::array<int, Status_Panel_Count> Shown{}, Text_Floor{}, Last_Floor{};
     int Total = 0;
     for (size_t i = 0; i < Shown.size(); ++i) {
-        const int Need = FText[i].isEmpty() ? 0 : M.horizontalAdvance(FText[i]) + Text_Padding;
+        const QString Text = Panel_Text(int(i));
+        const int Need = Text.isEmpty() ? 0 : M.horizontalAdvance(Text) + Text_Padding;
         // A translated text may be longer than the width set for the English one: the panel grows.
         Shown[i] = qMax(FWidth[i], Need);
         Last_Floor[i] = qMin(Shown[i], Least);

@@ -15,14 +15,20 @@ inline constexpr int Status_Panel_Count = Panel_Warnings + 1;
 
 // Eight panels side by side, each with its text and width; the last one takes what is left. A panel
 // grows to show its text whole; in a bar too narrow for them all, panels give room back in a fixed
-// order and at last shorten their texts, but each keeps a place.
+// order and at last shorten their texts, but each keeps a place. A screen reader hears it as a
+// status bar of eight texts.
 class TStatus_Bar : public QWidget {
     Q_OBJECT
 public:
     explicit TStatus_Bar(QWidget *Owner = nullptr);
 
+    // The text a panel shows: its note while it has one, else its text.
     QString Panel_Text(int Panel) const;
     void Set_Panel_Text(int Panel, const QString &Text);
+    // A note shown in a panel in place of its text until it is cleared, whatever text the panel is
+    // given meanwhile (what the window waits to do); Make gives it, again in each interface language.
+    void Set_Panel_Note(int Panel, std::function<QString()> Make);
+    void Clear_Panel_Note(int Panel);
     // The translation of an English source text, looked up again by Localize.
     void Set_Panel_Local(int Panel, const QString &Source);
     // The text Make gives, made again by Localize.
@@ -46,7 +52,11 @@ protected:
 private:
     // The drawn widths of the panels in the bar's width, the last one taking what is left.
     std::array<int, Status_Panel_Count> Shown_Widths() const;
+    // A screen reader hears the panel's new text.
+    void Tell_Reader(int Panel);
     std::array<QString, Status_Panel_Count> FText;
+    std::array<QString, Status_Panel_Count> FNote;
+    std::array<std::function<QString()>, Status_Panel_Count> FMake_Note;
     std::array<std::function<QString()>, Status_Panel_Count> FMake;  // what makes a panel's text, if anything
     std::array<int, Status_Panel_Count> FWidth{30, 200, 80, 450, 140, 120, 50, 120};
 };

@@ -236,62 +236,11 @@ QAccessibleInterface *Plain_Window_Accessible(const QString &class_name, QObject
     return new QAccessibleWidget(w, QAccessible::Window);
 }
 
-// An editor in which Tab types a tab (a translator types tabs) keeps the focus on Tab; Ctrl+Tab
-// and Ctrl+Shift+Tab leave it for the next or the previous control, as Tab and Shift+Tab do
-// elsewhere, so no editor is a trap for the keyboard.
-bool Types_Tab(const QWidget *w)
-{
-    if (const auto *edit = qobject_cast<const QTextEdit *>(w))
-        return !edit->tabChangesFocus();
-    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(w))
-        return !edit->tabChangesFocus();
-    return false;
-}
-
-// The control Tab (or Shift+Tab) would go to from w in its window, as Qt chooses it.
-QWidget *Next_Tab_Stop(QWidget *from, bool back)
-{
-    QWidget *window = from->window();
-    QWidget *w = from;
-    for (;;) {
-        w = back ? w->previousInFocusChain() : w->nextInFocusChain();
-        if (!w || w == from)
-            return nullptr;
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(window) &&
-            w->isEnabled() && w->window() == window)
-            return w;
-    }
-}
-
-class TEditor_Exit : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || held != Qt::ControlModifier)
-            return false;
-        auto *editor = static_cast<QWidget *>(watched);
-        if (!Types_Tab(editor) || !editor->hasFocus())
-            return false;
-        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-        if (QWidget *next = Next_Tab_Stop(editor, back))
-            next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        return true;
-    }
-};
-
 void Install_Window_Handling()
 {
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         app->installEventFilter(new TWindow_Placement(app));
-        app->installEventFilter(new TEditor_Exit(app));
-    }
+    // After the placing: the key entry sees every event first, a window's show included.
     Install_Window_Keys();
     Install_Reader_Parts();
     QAccessible::installFactory(&Plain_Window_Accessible);

@@ -3,6 +3,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
+#include "foundation/ui/window_keys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -233,8 +234,9 @@ TfrmMsg::TfrmMsg(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     installEventFilter(this);
     btClose->installEventFilter(this);
     imgHelp->installEventFilter(this);
-    // The box keeps Escape for the answer its buttons allow.
+    // The box keeps Escape for the answer its buttons allow, and Enter for its current button.
     uCommon::Keep_Window_Rules(this);
+    uCommon::See_Keys_First(this);
 }
 
 TfrmMsg::TButton_Set TfrmMsg::Button_Set(quint32 Flags)
@@ -638,51 +640,8 @@ void TfrmMsg::Move_Current(int Step)
         buttons.at(Current_Button - 1)->setFocus();
 }
 
-void TfrmMsg::Hold_Early_Input()
-{
-    FQuiet.start();
-    FCame.start();
-}
-
-bool TfrmMsg::Holds_Input() const { return FQuiet.isValid() && FQuiet.elapsed() < Quiet_Ms; }
-
-void TfrmMsg::showEvent(QShowEvent *event)
-{
-    // The wait runs from the moment the box can be seen.
-    if (FQuiet.isValid())
-        Hold_Early_Input();
-    QDialog::showEvent(event);
-}
-
 bool TfrmMsg::eventFilter(QObject *watched, QEvent *event)
 {
-    if (FQuiet.isValid()) {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::Shortcut:
-            if (!Holds_Input())
-                break;
-            // Typing that goes on is no answer: the box waits for the keyboard to rest.
-            if (event->type() != QEvent::Shortcut)
-                FQuiet.start();
-            event->accept();
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            FHeld_Press = FCame.elapsed() < Quiet_Ms;
-            if (FHeld_Press)
-                return true;
-            break;
-        case QEvent::MouseButtonRelease:
-            // The release of a press held back is no click either.
-            if (std::exchange(FHeld_Press, false))
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
     if (event->type() == QEvent::KeyPress)
         return Form_Key_Down(static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::ShortcutOverride) {

@@ -1,8 +1,8 @@
 // The message box window: a borderless white box that draws its own caption strip, heading and body,
 // shows one of four icons and a centred button row, and answers keys before the focused button does.
+// A box that comes unbidden takes no key until the keyboard has rested (input_hold.h).
 #pragma once
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 
@@ -50,12 +50,6 @@ public:
     QString Shown_Text() const;
     // Closes the box with the answer of Esc (a quit that waits for no one).
     void Cancel();
-    // A box the user did not just ask for takes no key typed before it could be read: keys are held
-    // back until the keyboard has been quiet for Quiet_Ms since the box came (each key held back
-    // starts the wait again), and a click in that first moment is held back too.
-    static constexpr int Quiet_Ms = 600;
-    void Hold_Early_Input();
-    bool Holds_Input() const;
 
     quint32 Msg_Flags = 0;
     QString Msg_Text;
@@ -82,7 +76,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -105,8 +98,4 @@ private:
     QPixmap pic_Close_L;
     // A line wider than the screen allows is wrapped instead of widening the box past it.
     bool FWrap = false;
-    // Since the box came or a key was last held back; invalid when the box takes input at once.
-    QElapsedTimer FQuiet;
-    QElapsedTimer FCame;
-    bool FHeld_Press = false;
 };

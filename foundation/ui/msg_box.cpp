@@ -26,8 +26,6 @@ TMsg_Answerer &answerer()
 struct TOpen_Boxes {
     QList<QPointer<QDialog>> Shown;
     bool Cancelled = false;
-    // Open TUnbidden_Boxes_Scope objects.
-    int Unbidden = 0;
 };
 
 TOpen_Boxes &open_boxes()
@@ -68,8 +66,9 @@ int run_box(const QString &text, const QString &caption, quint32 flags, const QS
         // an answerer that looks at it.
         auto form = std::make_unique<TfrmMsg>(owner ? owner->window() : uCommon::Working_Window());
         form->Prepare(text, caption, flags, buttons);
-        if (open_boxes().Unbidden > 0)
-            form->Hold_Early_Input();
+        // Held from the start, as it would be when it shows, also for an answerer that drives it.
+        if (uCommon::Comes_Unbidden())
+            uCommon::Hold_Window(form.get());
         uCommon::Place_Window(form.get());
         if (answerer())
             return answerer()(TMsg_Request{text, caption, flags, buttons, form.get()});
@@ -216,10 +215,6 @@ void Set_Boxes_Cancelled(bool Cancelled)
 }
 
 bool Boxes_Cancelled() { return open_boxes().Cancelled; }
-
-TUnbidden_Boxes_Scope::TUnbidden_Boxes_Scope() { ++open_boxes().Unbidden; }
-
-TUnbidden_Boxes_Scope::~TUnbidden_Boxes_Scope() { --open_boxes().Unbidden; }
 
 void Install_Local_Error_Reporter() { uLocal::Set_Local_Error_Reporter(&Show_System_Error); }
 

@@ -1,6 +1,8 @@
 // The program's message box calls: Windows-style flags in, Windows button codes out.
 // Callers use the wrappers; texts come already localized, "heading|body" shows a heading.
 #pragma once
+#include "foundation/ui/input_hold.h"
+
 #include <QString>
 
 #include <functional>
@@ -81,15 +83,9 @@ void Set_Boxes_Cancelled(bool Cancelled);
 bool Boxes_Cancelled();
 
 // Questions raised while one of these lives were not asked for by the key just pressed (a command
-// kept during a run and given when it ended, a change another program made): their boxes take no
-// key typed before they could be read (TfrmMsg::Hold_Early_Input). Scopes nest.
-class TUnbidden_Boxes_Scope {
-public:
-    TUnbidden_Boxes_Scope();
-    ~TUnbidden_Boxes_Scope();
-    TUnbidden_Boxes_Scope(const TUnbidden_Boxes_Scope &) = delete;
-    TUnbidden_Boxes_Scope &operator=(const TUnbidden_Boxes_Scope &) = delete;
-};
+// kept during a run and given when it ended, a change another program made): their boxes, and every
+// other window shown meanwhile, take no key typed before they could be read. Scopes nest.
+using TUnbidden_Boxes_Scope = uCommon::TUnbidden_Scope;
 
 // Test seam. While an answerer is set, a box is built and laid out but never shown modally:
 // the answerer gets the call and the laid-out form (it may drive the form with clicks and keys)

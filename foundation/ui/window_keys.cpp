@@ -1,14 +1,21 @@
-// Keys every window answers alike: Enter on a focused button, Shift+F10 for the context menu, the
-// page keys of a window with pages.
+// The key entry, and the keys every window answers alike: Enter on a focused button, Shift+F10 for
+// the context menu, Ctrl+Tab out of an editor, the page keys of a window with pages.
 #include "foundation/ui/window_keys.h"
+
+#include "foundation/ui/input_hold.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
+
+#include <vector>
 
 namespace uCommon {
 namespace {
@@ -107,42 +114,140 @@ bool Takes_Window_Keys(const QWidget *W)
     return Focus ? W == Focus : W->isWindow();
 }
 
-class TWindow_Keys : public QObject {
+// An editor in which Tab types a tab (a translator types tabs) keeps the focus on Tab; Ctrl+Tab
+// and Ctrl+Shift+Tab leave it for the next or the previous control, so no editor is a trap for the
+// keyboard.
+bool Types_Tab(const QWidget *w)
+{
+    if (const auto *edit = qobject_cast<const QTextEdit *>(w))
+        return !edit->tabChangesFocus();
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(w))
+        return !edit->tabChangesFocus();
+    return false;
+}
+
+// The control Tab (or Shift+Tab) would go to from w in its window, as Qt chooses it.
+QWidget *Next_Tab_Stop(QWidget *from, bool back)
+{
+    QWidget *window = from->window();
+    QWidget *w = from;
+    for (;;) {
+        w = back ? w->previousInFocusChain() : w->nextInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(window) &&
+            w->isEnabled() && w->window() == window)
+            return w;
+    }
+}
+
+bool Leave_Editor(QWidget *editor, const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) || held != Qt::ControlModifier)
+        return false;
+    if (!Types_Tab(editor) || !editor->hasFocus())
+        return false;
+    const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    if (QWidget *next = Next_Tab_Stop(editor, back))
+        next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+const char *const Keys_First_Name = "tarnelo_keys_first";
+
+// The rules every window shares, for a key press.
+bool Shared_Rules(QObject *watched, const QKeyEvent *key)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    // A window without pages leaves Ctrl+Tab to the editor rule below.
+    if (const int step = Page_Step(key); step != 0 && Takes_Window_Keys(widget) && Switch_Page(widget, step))
+        return true;
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && widget->hasFocus())
+        return Open_Context_Menu(widget, key->modifiers());
+    if (Leave_Editor(widget, key))
+        return true;
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QAbstractButton *button = Pressed_By_Enter(watched);
+    if (!button || !button->hasFocus() || !button->isEnabled())
+        return false;
+    auto *tool = qobject_cast<QToolButton *>(button);
+    if (tool && tool->menu() && tool->popupMode() == QToolButton::InstantPopup)
+        tool->showMenu();
+    else
+        button->click();
+    return true;
+}
+
+struct TOwn_Rule {
+    QPointer<QObject> Owner;
+    TKey_Rule Rule;
+};
+
+// The key entry: the one application filter that takes keys, in the order Install_Window_Keys states.
+class TKey_Entry : public QObject {
 public:
     using QObject::QObject;
+    std::vector<TOwn_Rule> Rules;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (Input_Hold::Filter(watched, event))
+            return true;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (const int step = Page_Step(key); step != 0 && watched->isWidgetType() &&
-                                              Takes_Window_Keys(static_cast<QWidget *>(watched)))
-            return Switch_Page(static_cast<QWidget *>(watched), step);
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->hasFocus())
-            return Open_Context_Menu(static_cast<QWidget *>(watched), key->modifiers());
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        // A rule may add or remove rules: it runs on a copy of the list.
+        std::erase_if(Rules, [](const TOwn_Rule &R) { return !R.Owner; });
+        const std::vector<TOwn_Rule> rules = Rules;
+        for (const TOwn_Rule &R : rules)
+            if (R.Owner && R.Rule(watched, event))
+                return true;
+        if (type != QEvent::KeyPress)
             return false;
-        QAbstractButton *button = Pressed_By_Enter(watched);
-        if (!button || !button->hasFocus() || !button->isEnabled())
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window()->property(Keys_First_Name).toBool())
             return false;
-        auto *tool = qobject_cast<QToolButton *>(button);
-        if (tool && tool->menu() && tool->popupMode() == QToolButton::InstantPopup)
-            tool->showMenu();
-        else
-            button->click();
-        return true;
+        return Shared_Rules(watched, static_cast<QKeyEvent *>(event));
     }
 };
+
+TKey_Entry *Entry()
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
+        return nullptr;
+    if (auto *entry = app->findChild<TKey_Entry *>(QStringLiteral("Key_Entry"), Qt::FindDirectChildrenOnly))
+        return entry;
+    auto *entry = new TKey_Entry(app);
+    entry->setObjectName(QStringLiteral("Key_Entry"));
+    app->installEventFilter(entry);
+    return entry;
+}
 }
 
-void Install_Window_Keys()
+void Install_Window_Keys() { Entry(); }
+
+void Add_Key_Rule(QObject *Owner, TKey_Rule Rule)
 {
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        app->installEventFilter(new TWindow_Keys(app));
+    if (TKey_Entry *entry = Entry(); entry && Owner)
+        entry->Rules.push_back({Owner, std::move(Rule)});
+}
+
+void Remove_Key_Rules(QObject *Owner)
+{
+    if (TKey_Entry *entry = Entry())
+        std::erase_if(entry->Rules, [Owner](const TOwn_Rule &R) { return !R.Owner || R.Owner == Owner; });
+}
+
+void See_Keys_First(QWidget *Window)
+{
+    if (Window)
+        Window->setProperty(Keys_First_Name, true);
 }
 
 void Take_Page_Keys(QWidget *Window, std::function<void(int Step)> Step)

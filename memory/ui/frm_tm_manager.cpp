@@ -14,6 +14,7 @@
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/file_dialog.h"
+#include "foundation/ui/window_keys.h"
 #include "workspace/window_instances.h"
 #include "memory/tm_files.h"
 #include "memory/ui/file_choice.h"
@@ -444,7 +445,7 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
     menuBar()->setEnabled(false);
     g->setEnabled(false);
     // Esc reaches the window whichever control has the focus.
-    qApp->installEventFilter(this);
+    uCommon::Add_Key_Rule(this, [this](QObject *Watched, QEvent *Event) { return eventFilter(Watched, Event); });
     {
         const TBusy_Cursor Wait;
         const QString Of = Local_Text_Ctx(QStringLiteral("of"), QStringLiteral("Number"));
@@ -457,7 +458,7 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
         // One save for the whole add, with what was added before any stop.
         Saved = Save_To_File();
     }
-    qApp->removeEventFilter(this);
+    uCommon::Remove_Key_Rules(this);
     Stop = false;
     FAdding = false;
     menuBar()->setEnabled(true);

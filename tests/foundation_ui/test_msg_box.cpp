@@ -1,5 +1,6 @@
 // The message box: wrapper flags and captions, keys, mouse, button row, sizes and the test seam.
 #include "foundation/ui/frm_msg.h"
+#include "foundation/ui/input_hold.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/local_text.h"
 
@@ -190,6 +191,8 @@ TEST(MsgBox, EscOnTheShownWindowAnswersCancelNoOrOk)
 // A question nobody just asked for (a kept command's, another program's change) comes while the user
 // may still be typing: what is typed as it appears, and while the typing goes on, answers nothing;
 // once the keyboard has rested, the box takes its keys. A click in its first moment is no answer.
+// The box runs modally here, as the program shows it; time goes by on a test clock of the test's
+// own figures (a hold of 300 ms, keys 100 ms apart).
 TEST(MsgBox, AnUnbiddenBoxTakesNoInputGivenBeforeItCouldBeRead)
 {
     const struct {
@@ -215,7 +218,7 @@ TEST(MsgBox, AnUnbiddenBoxTakesNoInputGivenBeforeItCouldBeRead)
         {"Alt+Y", [](QDialog *box) { QTest::keyClick(box->windowHandle(), Qt::Key_Y, Qt::AltModifier); }},
         {"a click on the current button",
          [](QDialog *box) {
-             QWidget *button = box->focusWidget();
+             QWidget *button = static_cast<TfrmMsg *>(box)->Set_Buttons().value(0);
              ASSERT_TRUE(button);
              QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, button->mapTo(box, button->rect().center()));
          }},
@@ -226,18 +229,20 @@ TEST(MsgBox, AnUnbiddenBoxTakesNoInputGivenBeforeItCouldBeRead)
         const auto &b = boxes[k % std::size(boxes)];
         SCOPED_TRACE(std::string(b.name) + ", " + e.name);
         bool answered_early = false;
+        uCommon::TTest_Input_Clock clock(uCommon::TInput_Timing{300, 400});
         When_Shown typing([&](QDialog *box) {
             e.give(box);
             // The word goes on a little, a key every 100 ms.
             for (int i = 0; i < 3; ++i) {
                 QTest::keyClick(box->windowHandle(), Qt::Key_A);
-                QTest::qWait(100);
+                clock.Advance(100);
             }
             QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+            clock.Advance(299);
             answered_early = !box->isVisible();
             // Read, then answered once the keyboard has rested.
-            QTimer::singleShot(TfrmMsg::Quiet_Ms + 100, box,
-                               [box] { QTest::keyClick(box->windowHandle(), Qt::Key_Return); });
+            clock.Advance(1);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         });
         const TUnbidden_Boxes_Scope unbidden;
         EXPECT_EQ(b.ask(), b.first);

@@ -17,10 +17,12 @@
 #include "foundation/console.h"
 #include "foundation/options.h"
 #include "foundation/ui/frm_msg.h"
+#include "foundation/ui/input_hold.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "foundation/ui/save_file_seam.h"
 #include "mainwindow/command_door.h"
+#include "workspace/catalog_events.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
 #include "mainwindow/long_lived_windows.h"
@@ -47,6 +49,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -56,6 +60,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -73,6 +78,10 @@ QByteArray Catalog_Of(int Count)
                 (I < Count ? "Nachricht " + QByteArray::number(I) : QByteArray()) + "\"\n";
     return Text;
 }
+
+// The least rest of the keyboard before a question nobody just asked for may come: keys typed within it
+// are still the word the user types.
+constexpr int Least_Typing_Pause_Ms = 500;
 
 // The file whose making lets the slow tools of a test go on.
 QString Gate_Of(const QString &Started) { return Started + QStringLiteral(".gate"); }
@@ -950,7 +959,7 @@ TEST_F(Command_Door, a_change_by_another_program_during_a_run_is_offered_after_i
         for (const int Runs : Runs_When_Asked)
             EXPECT_EQ(Runs, 0) << "a question came while a program ran: " << Asked.join(u'\n').toStdString();
         for (const qint64 Quiet : Quiet_When_Asked)
-            EXPECT_GE(Quiet, Typing_Pause_Ms - 50) << "a question came in the middle of the typing";
+            EXPECT_GE(Quiet, Least_Typing_Pause_Ms) << "a question came in the middle of the typing";
         EXPECT_TRUE(Answered.isEmpty()) << Answered.join(u'\n').toStdString();
         EXPECT_TRUE(frm_main->txtMsgStr->toPlainText().contains(QStringLiteral("wwwwwwwwwwww")))
             << frm_main->txtMsgStr->toPlainText().toStdString();
@@ -1133,6 +1142,14 @@ TEST_F(Command_Door, save_and_open_wait_for_a_run_no_command_started)
             QStringList Kept_During;
             TPoList *Given_On = nullptr;
             std::optional<TDuring_Run> During;
+            // Whether the start-up was over when the catalog was last saved: a kept command runs
+            // after the start-up, never inside its steps.
+            std::optional<bool> Saved_After_Start_Up;
+            const QMetaObject::Connection Saves =
+                QObject::connect(&Catalog_Events(), &TCatalog_Events::Modified_Changed, [&](bool Modified) {
+                    if (!Modified && frm_main && !Kept_During.isEmpty())
+                        Saved_After_Start_Up = frm_main->Start_Up_Done;
+                });
             const auto Give = [&] {
                 frm_main->activateWindow();
                 Given_On = Po_List.get();
@@ -1163,6 +1180,7 @@ TEST_F(Command_Door, save_and_open_wait_for_a_run_no_command_started)
                         EXPECT_EQ(Po_List.get(), Given_On);
                         EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("saved"));
                         EXPECT_FALSE(Po_List->Modified);
+                        EXPECT_EQ(Saved_After_Start_Up, std::optional<bool>(true));
                     } else {
                         EXPECT_EQ(Open_Dialog_Runs, QList<int>{0});
                     }
@@ -1170,34 +1188,73 @@ TEST_F(Command_Door, save_and_open_wait_for_a_run_no_command_started)
                         frmShow_Verify->hide();
                 },
                 R.At_Start ? QStringList{A} : QStringList());
+            QObject::disconnect(Saves);
             Options.Verify_On_Open = false;
         }
 }
 
 // Every command of the menu and key tables that waits for a run, given during the save's check while
 // the user goes on typing: once the check is over it runs, and no question it raises is answered by
-// a key typed before it could be read (a Space, a Return, Alt+Y, the letter y).
+// a key typed before it could be read, through the window as it shows, some time after it came (up to
+// 500 ms; the program's own figures on a test clock): a letter, Space, Return, Enter, the keypad's
+// Enter, Esc, Alt+Y. The key goes where it was typed for instead.
 TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
 {
     struct TCommand {
         QString Name;
         std::function<void()> Give;
     };
+    // A key that watched the control it reached.
+    struct TReached : QObject {
+        QKeyCombination Key;
+        int Count = 0;
+        bool eventFilter(QObject *, QEvent *Event) override
+        {
+            if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(Event)->keyCombination() == Key)
+                ++Count;
+            return false;
+        }
+    };
+    const QKeyCombination Keys[] = {Qt::Key_Y,      Qt::Key_Space,
+                                    Qt::Key_Return, Qt::Key_Enter,
+                                    QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter),
+                                    Qt::Key_Escape, QKeyCombination(Qt::AltModifier, Qt::Key_Y)};
+    const int Offsets[] = {0, 250, 500};
     const auto Waits = [](TCommand_Reach R) { return R != TCommand_Reach::Entry && R != TCommand_Reach::Window; };
     const auto Opens = [](TCommand_Reach R) { return R == TCommand_Reach::Open; };
     QStringList Answered;    // the boxes a typed key answered
+    QStringList Lost;        // the keys that went nowhere
     QStringList Kept_Asked;  // the boxes the kept commands raised
     bool Kept_Run = false;   // the kept commands are given and run now
     Boxes.emplace([&](const uMsgBox::TMsg_Request &R) {
         Asked << R.Caption + u'|' + R.Text;
-        QWidget *Focus = R.Form ? R.Form->focusWidget() : nullptr;
-        if (Focus && Kept_Run) {
+        if (R.Form && Kept_Run) {
+            const qsizetype N = Kept_Asked.size();
             Kept_Asked << R.Caption + u'|' + R.Text;
-            for (const QKeyCombination K : {QKeyCombination(Qt::Key_Space), QKeyCombination(Qt::Key_Return),
-                                            QKeyCombination(Qt::AltModifier, Qt::Key_Y), QKeyCombination(Qt::Key_Y)})
-                QTest::keyClick(Focus, K.key(), K.keyboardModifiers());
-            if (R.Form->result() != 0 || R.Form->Msg_Result != 0)
-                Answered << R.Caption + u'|' + R.Text;
+            TReached Reached;
+            Reached.Key = Keys[N % std::size(Keys)];
+            const int After = Offsets[(N / std::size(Keys)) % std::size(Offsets)];
+            const QString What = R.Caption + QStringLiteral(", ") + QKeySequence(Reached.Key).toString() +
+                                 QStringLiteral(" after ") + QString::number(After) + QStringLiteral(" ms");
+            // Where the keys were typed: the control with the focus, else (the box before it has just
+            // gone) the translation the user typed into.
+            QPointer<QWidget> Aimed = QApplication::focusWidget();
+            if (!Aimed)
+                Aimed = frm_main->txtMsgStr;
+            if (Aimed)
+                Aimed->installEventFilter(&Reached);
+            uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{});
+            R.Form->setWindowModality(Qt::ApplicationModal);
+            R.Form->show();
+            Clock.Advance(After);
+            QTest::keyClick(R.Form->windowHandle(), Reached.Key.key(), Reached.Key.keyboardModifiers());
+            if (!R.Form->isVisible() || R.Form->result() != 0 || R.Form->Msg_Result != 0)
+                Answered << What;
+            if (Reached.Count != 1)
+                Lost << What;
+            if (Aimed)
+                Aimed->removeEventFilter(&Reached);
+            R.Form->hide();
         }
         return Answers.value(R.Caption, TfrmMsg::Escape_Code(R.Flags));
     });
@@ -1262,6 +1319,7 @@ TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
             Po_List->Set_Modified(false);
     });
     EXPECT_TRUE(Answered.isEmpty()) << Answered.join(u'\n').toStdString();
+    EXPECT_TRUE(Lost.isEmpty()) << Lost.join(u'\n').toStdString();
     // The table reached the questions that matter: Revert's and an open's.
     EXPECT_FALSE(Kept_Asked.filter(QStringLiteral("Reload catalog|")).isEmpty())
         << Kept_Asked.join(u'\n').toStdString();
@@ -1419,6 +1477,239 @@ TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_mean
         EXPECT_EQ(frm_main->StatusBar1->Panel_Text(Panel_Loaded_Check), QStringLiteral("Not verified"));
     });
 }
+// ---- What a kept command waits for ----
+
+// A letter and Ctrl+S typed while the save's check runs: the second save is kept, and the status bar
+// says what it waits for then (returned). Options.Verify_On_Open is off for it, so it writes without a
+// check of its own. Then, when given, the window's close (as the window manager gives it).
+QString Keep_A_Save_During_The_Check(Command_Door &T, const QString &Letter, bool Close = false)
+{
+    QString Hint;
+    TDuring_Run During(
+        T.Started,
+        [&] {
+            Type(Letter);
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Options.Verify_On_Open = false;
+            Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
+            if (Close)
+                TestSupport::Close_From_Window_System(frm_main->windowHandle());
+        },
+        !Close);
+    Type_And_Save_With_Check();
+    EXPECT_TRUE(During.Fired()) << "no run was waited on";
+    EXPECT_TRUE(Idle_Until([] { return uConsole::Runs_Waited() == 0; }, 30000));
+    return Hint;
+}
+
+QString Save_Hint() { return frm_main->StatusBar1->Panel_Text(Panel_Save_Hint); }
+
+// A command kept during a run waits, once the run is over, for the keyboard to rest: typing that goes
+// on keeps it waiting however long it lasts, the window says what it waits for in words the keys
+// typed do not wipe, and the wait costs nothing between keys: the door looks again about once a
+// pause, never at each turn of the event loop. The figures are the test's own (a pause of 400 ms,
+// keys 300 ms apart for six seconds).
+TEST_F(Command_Door, a_kept_save_waits_for_a_pause_in_typing_and_says_so)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{250, 400});
+        EXPECT_EQ(Keep_A_Save_During_The_Check(*this, QStringLiteral("x")),
+                  QStringLiteral("Save: waits for msgfmt to finish"));
+        EXPECT_EQ(Observe_Kept_Commands(), QStringList{QStringLiteral("Save")});
+        ASSERT_TRUE(Idle_Until([] { return Save_Hint() == QStringLiteral("Save: waits for a pause in typing"); }, 10000))
+            << Save_Hint().toStdString();
+        const int Checks = Observe_Kept_Checks();
+        for (int I = 0; I < 20; ++I) {
+            Type(QStringLiteral("w"));
+            // The thread idles between the keys, as between a person's keys.
+            Idle_Until([] { return false; }, 40);
+            Clock.Advance(300);
+            ASSERT_EQ(Save_Hint(), QStringLiteral("Save: waits for a pause in typing")) << "after key " << I;
+        }
+        EXPECT_LE(Observe_Kept_Checks() - Checks, 22) << "the door looked at each turn of the event loop";
+        EXPECT_FALSE(TestSupport::Read_Bytes(A).contains("www"));
+        // The last key was 300 ms ago.
+        Clock.Advance(99);
+        EXPECT_EQ(Observe_Kept_Commands(), QStringList{QStringLiteral("Save")});
+        Clock.Advance(1);
+        EXPECT_TRUE(Observe_Kept_Commands().isEmpty());
+        EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("Q" + QByteArray("x") + QByteArray(20, 'w')))
+            << TestSupport::Read_Bytes(A).toStdString();
+        EXPECT_TRUE(Save_Hint().isEmpty()) << Save_Hint().toStdString();
+    });
+}
+
+// The window's close given while a save is kept and the translator types on asks at once about the
+// unsaved work, as Exit does: it waits neither for the typing to rest nor for the kept save's own
+// check, whether it came during the run the save waits for or after it. Cancel keeps the window and
+// the kept save, which runs once the typing rests.
+TEST_F(Command_Door, the_close_given_while_a_save_is_kept_asks_at_once)
+{
+    QStringList Kept_When_Asked;
+    int Runs_When_Asked = -1;
+    Boxes.emplace([&](const uMsgBox::TMsg_Request &R) {
+        Asked << R.Caption + u'|' + R.Text;
+        if (R.Caption == QStringLiteral("File Changed")) {
+            Kept_When_Asked = Observe_Kept_Commands();
+            Runs_When_Asked = int(TestSupport::Started_Ids(Started).size());
+            return uMsgBox::IDCANCEL;
+        }
+        return TfrmMsg::Escape_Code(R.Flags);
+    });
+    for (const bool During_Run : {false, true}) {
+        SCOPED_TRACE(During_Run ? "the close during the run" : "the close after the run");
+        const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+        QFile::remove(Started);
+        Slow_Tool(QStringLiteral("msgfmt"));
+        Asked.clear();
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{250, 400});
+            Keep_A_Save_During_The_Check(*this, QStringLiteral("x"), During_Run);
+            const int Runs = int(TestSupport::Started_Ids(Started).size());
+            // The translator types on, and closes the window between two keys.
+            Type(QStringLiteral("ww"));
+            Clock.Advance(300);
+            if (!During_Run)
+                TestSupport::Close_From_Window_System(frm_main->windowHandle());
+            ASSERT_TRUE(Idle_Until([&] { return !Asked.filter(QStringLiteral("File Changed|")).isEmpty(); }, 5000))
+                << Asked.join(u'\n').toStdString();
+            EXPECT_EQ(Kept_When_Asked, QStringList{QStringLiteral("Save")});
+            EXPECT_EQ(Runs_When_Asked, Runs) << "the close waited for the kept save's check";
+            EXPECT_TRUE(frm_main->isVisible());
+            Clock.Advance(400);
+            EXPECT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, 5000));
+            EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("xww")) << TestSupport::Read_Bytes(A).toStdString();
+        });
+    }
+}
+
+// A command kept during a run never runs inside a box, a dialog, a menu loop or a load that is not its own:
+// when the typing pauses while another program's question is up, or a menu is open, the kept save
+// waits until it is gone, then runs (its own question never stacked on the other's).
+TEST_F(Command_Door, a_kept_command_waits_until_the_main_window_is_its_own_master)
+{
+    QStringList Kept_Meanwhile;
+    const struct {
+        const char *Name;
+        // Puts the other loop up with the keyboard rested, then takes it down again.
+        std::function<void(uCommon::TTest_Input_Clock &Clock)> Over;
+    } Loops[] = {
+        {"another program's question",
+         [&](uCommon::TTest_Input_Clock &Clock) {
+             std::optional<uMsgBox::TMsg_Box_Answer_Scope> Up;
+             Up.emplace([&](const uMsgBox::TMsg_Request &R) {
+                 R.Form->setWindowModality(Qt::ApplicationModal);
+                 R.Form->show();
+                 Clock.Advance(1000);
+                 Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, 1500);
+                 Kept_Meanwhile = Observe_Kept_Commands();
+                 R.Form->hide();
+                 return uMsgBox::IDNO;
+             });
+             const uMsgBox::TUnbidden_Boxes_Scope Unbidden;
+             Ask_Yes_No_Bidi(QStringLiteral("The catalog file has been modified by another program.|Reload it?"),
+                             QStringLiteral("Reload file"), false);
+         }},
+        {"a menu",
+         [&](uCommon::TTest_Input_Clock &Clock) {
+             frm_main->pop_g->popup(frm_main->mapToGlobal(QPoint(100, 100)));
+             ASSERT_TRUE(Idle_Until([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+             Clock.Advance(1000);
+             Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, 1500);
+             Kept_Meanwhile = Observe_Kept_Commands();
+             frm_main->pop_g->close();
+         }},
+        {"a load and its two checks",
+         [&](uCommon::TTest_Input_Clock &Clock) {
+             // Between the load's checks no program runs and nothing is busy: still one run.
+             const TDoor_Run Load;
+             Clock.Advance(1000);
+             Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, 1500);
+             Kept_Meanwhile = Observe_Kept_Commands();
+         }},
+    };
+    for (const auto &L : Loops) {
+        SCOPED_TRACE(L.Name);
+        const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+        QFile::remove(Started);
+        Slow_Tool(QStringLiteral("msgfmt"));
+        Kept_Meanwhile.clear();
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{250, 400});
+            Keep_A_Save_During_The_Check(*this, QStringLiteral("x"));
+            EXPECT_EQ(Observe_Kept_Commands(), QStringList{QStringLiteral("Save")});
+            L.Over(Clock);
+            EXPECT_EQ(Kept_Meanwhile, QStringList{QStringLiteral("Save")}) << "the kept save ran inside it";
+            EXPECT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, 5000));
+            EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("Qx")) << TestSupport::Read_Bytes(A).toStdString();
+        });
+    }
+}
+
+// Validate kept during a run, given once the typing pauses: its window comes while the translator
+// has typed on, and takes none of the keys typed at it before the keyboard rests. Every word stays in
+// the translation, and the window gives its check's verdict.
+TEST_F(Command_Door, a_kept_validate_takes_no_typing_and_gives_its_verdict)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{250, 400});
+        TDuring_Run During(Started, [] {
+            frm_main->mnu_Compile->trigger();
+            Type(QStringLiteral("one "));
+        });
+        Type_And_Save_With_Check();
+        Options.Verify_On_Open = false;
+        ASSERT_TRUE(During.Fired());
+        ASSERT_TRUE(Idle_Until([] { return uConsole::Runs_Waited() == 0 && !Observe_Kept_Commands().isEmpty(); }, 30000));
+        // Validate's own check: the translator types on at its window as it comes.
+        TDuring_Run Typed_At_It(Started, [] {
+            QWindow *Shown = frmShow_Verify && frmShow_Verify->isVisible() ? frmShow_Verify->windowHandle()
+                                                                            : frm_main->windowHandle();
+            for (const char *Word : {"two ", "three"})
+                for (const char *C = Word; *C; ++C)
+                    QTest::keyClick(Shown, *C);
+            QTest::keyClick(Shown, Qt::Key_Escape);
+        });
+        Clock.Advance(400);
+        ASSERT_TRUE(Idle_Until([&] { return Typed_At_It.Fired() && uConsole::Runs_Waited() == 0; }, 30000));
+        ASSERT_TRUE(frmShow_Verify->isVisible());
+        EXPECT_TRUE(uCommon::Holds_Input(frmShow_Verify));
+        EXPECT_TRUE(frm_main->txtMsgStr->toPlainText().contains(QStringLiteral("Qone two three")))
+            << frm_main->txtMsgStr->toPlainText().toStdString();
+        EXPECT_NE(frmShow_Verify->txt_v2->toPlainText(), QStringLiteral("The catalog was not checked."));
+        EXPECT_TRUE(frm_main->StatusBar1->Panel_Text(Panel_Loaded_Check).startsWith(QStringLiteral("Loaded: ")))
+            << frm_main->StatusBar1->Panel_Text(Panel_Loaded_Check).toStdString();
+        Clock.Advance(250);
+        EXPECT_FALSE(uCommon::Holds_Input(frmShow_Verify));
+        frmShow_Verify->hide();
+        Po_List->Set_Modified(false);
+    });
+}
+
 // A command is named in the status bar as its caption reads, without the key it shows: "&&" is one
 // "&", and an Arabic key shown after the words is no part of the name.
 TEST(Command_Name, is_the_caption_without_its_key)

@@ -7,6 +7,7 @@
 #include "mainwindow/status_bar.h"
 #include "mainwindow/status_bar_events.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -347,4 +348,62 @@ TEST_F(Window_Fixture, the_status_bar_speaks_the_new_language_right_after_a_swit
     EXPECT_NE(Local_Text(QStringLiteral("Not verified")), QStringLiteral("Not verified"));
     EXPECT_EQ(Bar->Panel_Text(4), Local_Text(QStringLiteral("Not verified")));
     uLocal::Reset_Local();
+}
+
+// What the window waits to do stays in its panel while the panel is given other texts (an edit
+// updates the status bar at each key), speaks the interface language, and goes when it is cleared.
+TEST_F(Window_Fixture, a_note_stays_over_the_panel_texts_until_it_is_cleared)
+{
+    Window->show();
+    TStatus_Bar *Bar = Window->StatusBar1;
+    Po_List = std::make_unique<TPoList>();
+    Counted(*Po_List, 10, 4, 1, 6, 2);
+    Bar->Set_Panel_Note(Panel_Save_Hint,
+                        [] { return Local_Text_Fmt(QStringLiteral("%*: waits for a pause in typing"), {QStringLiteral("Save")}); });
+    Update_Status_Bar();
+    EXPECT_EQ(Bar->Panel_Text(Panel_Save_Hint), QStringLiteral("Save: waits for a pause in typing"));
+
+    const QString File = TestSupport::App_Folder() + QStringLiteral("note_arabic.local");
+    ASSERT_TRUE(
+        TestSupport::Write_Bytes(File, u_Localize::Built_In_Local_File(QStringLiteral("tarnelo.arabic.local"))));
+    ASSERT_TRUE(Apply_Localization(File));
+    Window->Localize();
+    const QString Arabic = Local_Text_Fmt(QStringLiteral("%*: waits for a pause in typing"), {QStringLiteral("Save")});
+    EXPECT_NE(Arabic, QStringLiteral("Save: waits for a pause in typing"));
+    EXPECT_EQ(Bar->Panel_Text(Panel_Save_Hint), Arabic);
+    uLocal::Reset_Local();
+
+    Po_List->Source_Errors = Errors(1);
+    Update_Status_Bar();
+    Bar->Clear_Panel_Note(Panel_Save_Hint);
+    EXPECT_EQ(Bar->Panel_Text(Panel_Save_Hint), QStringLiteral("Save.."));
+}
+
+// A screen reader finds the status bar and reads each panel as the window shows it, the note included.
+TEST_F(Window_Fixture, a_screen_reader_reads_each_panel_of_the_status_bar)
+{
+    Window->show();
+    TStatus_Bar *Bar = Window->StatusBar1;
+    Po_List = std::make_unique<TPoList>();
+    Counted(*Po_List, 10, 4, 1, 6, 2);
+    Update_Status_Bar();
+    Bar->Set_Panel_Text(Panel_Modified, QStringLiteral("Modified"));
+    Bar->Set_Panel_Note(Panel_Save_Hint, [] { return QStringLiteral("Save: waits for msgfmt to finish"); });
+    QAccessibleInterface *Reader = QAccessible::queryAccessibleInterface(Bar);
+    ASSERT_TRUE(Reader);
+    EXPECT_EQ(Reader->role(), QAccessible::StatusBar);
+    EXPECT_EQ(Reader->text(QAccessible::Name), QStringLiteral("Status bar"));
+    ASSERT_EQ(Reader->childCount(), Status_Panel_Count);
+    for (int Panel = 0; Panel < Status_Panel_Count; ++Panel) {
+        SCOPED_TRACE(Panel);
+        QAccessibleInterface *Shown = Reader->child(Panel);
+        ASSERT_TRUE(Shown);
+        EXPECT_EQ(Shown->text(QAccessible::Name), Bar->Panel_Text(Panel));
+        EXPECT_EQ(Shown->parent(), Reader);
+        EXPECT_EQ(Reader->indexOfChild(Shown), Panel);
+        const QRect R = Bar->Panel_Rect(Panel);
+        EXPECT_EQ(Shown->rect(), QRect(Bar->mapToGlobal(R.topLeft()), R.size()));
+    }
+    EXPECT_TRUE(Reader->child(Panel_Counts)->text(QAccessible::Name).startsWith(QStringLiteral("Total: 10")));
+    EXPECT_EQ(Reader->child(Panel_Save_Hint)->text(QAccessible::Name), QStringLiteral("Save: waits for msgfmt to finish"));
 }

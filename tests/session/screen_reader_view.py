@@ -104,6 +104,16 @@ for button in buttons:
         fail("a button of the main window is named %r" % button.name)
 print("main window: %d buttons, each named in words" % len(buttons))
 
+# The status bar is heard: a status bar whose eight panels are texts named as the window shows them.
+bar = next((n for n in walk(main) if n.getRole() == pyatspi.ROLE_STATUS_BAR and showing(n)), None) or fail(
+    "the main window has no status bar a reader finds")
+panels = [child.name or "" for child in bar if child is not None]
+if len(panels) != 8:
+    fail("the status bar shows %d panels to a reader, not 8: %r" % (len(panels), panels))
+if not any(p.startswith(shown("Total") + ":") for p in panels):
+    fail("no panel of the status bar reads the counts: %r" % panels)
+print("status bar: %s" % " | ".join(p for p in panels if p))
+
 # File > Properties by the menu bar's keys: Alt, Down opens File on its first item.
 window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
                            text=True).stdout.split()[0]

@@ -1,0 +1,91 @@
+// The keyboard's clock and the hold of a window nobody just asked for: a window that comes while the
+// user may be typing (a kept command's question, another program's change, a box after a run) takes
+// no key or click until the keyboard has rested, and shows that it waits; what is typed meanwhile
+// goes back where it was aimed. The key entry (window_keys.h) runs it before every other key rule.
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QEvent;
+class QWidget;
+
+namespace uCommon {
+// How long the input rules wait, in milliseconds.
+struct TInput_Timing {
+    // A window that came unbidden takes input once the keyboard has rested this long, and never
+    // sooner than this after it showed.
+    int Hold_Ms = 600;
+    // A question nobody just asked for (a kept command's) waits until the keyboard has rested this long.
+    int Typing_Pause_Ms = 700;
+};
+const TInput_Timing &Input_Timing();
+
+// Milliseconds on the clock the input rules keep time by: a monotonic clock, or a test's own.
+qint64 Input_Now_Ms();
+// How long until no key has been pressed for Ms in any window of the program; 0 when none has.
+int Keyboard_Rest_Left(int Ms);
+
+// A single-shot timer on the input clock: on the monotonic clock a QTimer; under a test's clock it
+// fires when the test moves the clock past it.
+class TInput_Timer : public QObject {
+public:
+    explicit TInput_Timer(std::function<void()> Fire, QObject *Parent = nullptr);
+    ~TInput_Timer() override;
+    TInput_Timer(const TInput_Timer &) = delete;
+    TInput_Timer &operator=(const TInput_Timer &) = delete;
+    // Fires once, Ms from now; a timer already running starts again.
+    void Start(int Ms);
+    void Stop();
+    bool Active() const { return FDue >= 0; }
+
+private:
+    friend struct TInput_State;
+    friend class TTest_Input_Clock;
+    void Fire();
+    void Arm_Real();
+    std::function<void()> FFire;
+    QTimer FTimer;
+    // When it fires on the input clock; -1 when it does not run.
+    qint64 FDue = -1;
+};
+
+// Windows shown while one of these lives come unbidden (a command kept during a run and given
+// when it ended, a change another program made): they are held. Scopes nest.
+class TUnbidden_Scope {
+public:
+    TUnbidden_Scope();
+    ~TUnbidden_Scope();
+    TUnbidden_Scope(const TUnbidden_Scope &) = delete;
+    TUnbidden_Scope &operator=(const TUnbidden_Scope &) = delete;
+};
+
+// True when a window shown now comes unbidden: under a TUnbidden_Scope, or while the user types on
+// during a run or a long step of the command that shows it.
+bool Comes_Unbidden();
+// True while Window, shown unbidden, takes no input yet.
+bool Holds_Input(const QWidget *Window);
+// Holds Window, shown or about to be, as one that came unbidden.
+void Hold_Window(QWidget *Window);
+
+// A test's clock for the input rules, with the test's own timings: it stands still until Advance
+// moves it, and the holds and pauses end only then. One at a time.
+class TTest_Input_Clock {
+public:
+    explicit TTest_Input_Clock(TInput_Timing Timing);
+    ~TTest_Input_Clock();
+    TTest_Input_Clock(const TTest_Input_Clock &) = delete;
+    TTest_Input_Clock &operator=(const TTest_Input_Clock &) = delete;
+    // Moves the clock on, firing the input timers that fall due on the way, each at its time.
+    void Advance(int Ms);
+};
+
+namespace Input_Hold {
+// The first of the key rules: notes each key on the keyboard's clock, starts the hold of a window
+// that shows unbidden, and takes the keys and clicks a held window must not. True when the event is
+// taken.
+bool Filter(QObject *Watched, QEvent *Event);
+}
+}

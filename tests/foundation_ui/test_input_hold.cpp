@@ -1,0 +1,244 @@
+// A window that comes unbidden (a kept command's question, another program's change, a box after a
+// run typed through) takes no key or click until the keyboard has rested, shows that it waits, and
+// gives the keys typed meanwhile back to the control they were aimed at. Keys go through the shown
+// windows; time goes by on a test clock, with the test's own figures where the rule is the subject
+// and with the program's own where the figure is.
+#include "foundation/console.h"
+#include "foundation/ui/frm_msg.h"
+#include "foundation/ui/input_hold.h"
+#include "foundation/ui/msg_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace uMsgBox;
+using uCommon::TInput_Timing;
+using uCommon::TTest_Input_Clock;
+
+namespace {
+// The window the user types in, its editor focused, and the key presses that reached the editor.
+struct TBehind : QObject {
+    QWidget Window;
+    QTextEdit *Editor = new QTextEdit(&Window);
+    QList<QKeyCombination> Reached;
+
+    TBehind()
+    {
+        (new QVBoxLayout(&Window))->addWidget(Editor);
+        Editor->installEventFilter(this);
+        Window.show();
+        Window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+        Editor->setFocus();
+    }
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::KeyPress)
+            Reached << static_cast<QKeyEvent *>(Event)->keyCombination();
+        return false;
+    }
+};
+
+// A key as typed: the modifiers pressed first, through the window.
+void Type(QWidget *Window, QKeyCombination Key)
+{
+    QTest::keyClick(Window->windowHandle(), Key.key(), Key.keyboardModifiers());
+}
+
+// Shows a box of the program's own (a question nobody just asked for when Unbidden), runs Drive on
+// it shown, and gives what the box answered: its code, or -1 when it is still open.
+int Ask(quint32 Flags, bool Unbidden, const std::function<void(TfrmMsg *)> &Drive)
+{
+    int Answer = -1;
+    const TMsg_Box_Answer_Scope Shown([&](const TMsg_Request &R) {
+        // Modal and active, as the box runs on a desktop: its button has the focus.
+        R.Form->setWindowModality(Qt::ApplicationModal);
+        R.Form->show();
+        R.Form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(R.Form));
+        Drive(R.Form);
+        Answer = R.Form->isVisible() ? -1 : R.Form->result();
+        R.Form->hide();
+        return Answer;
+    });
+    std::optional<TUnbidden_Boxes_Scope> Scope;
+    if (Unbidden)
+        Scope.emplace();
+    Msg_Box(QStringLiteral("Reload it?"), QStringLiteral("Reload file"), Flags);
+    return Answer;
+}
+
+bool Buttons_Enabled(const TfrmMsg *Box)
+{
+    for (const QPushButton *B : Box->Set_Buttons())
+        if (!B->isEnabled())
+            return false;
+    return true;
+}
+}
+
+// Typing that goes on longer than the hold keeps the box waiting, each key starting the wait again;
+// every key lands in the editor it was typed for, and the box shows all the while that it takes
+// nothing. Once the keyboard has rested for the hold, the box takes its keys. The figures are the
+// test's own: 250 ms of rest, keys 100 ms apart for a second.
+TEST(InputHold, TypingLongerThanTheHoldKeepsTheBoxWaitingAndLandsInTheEditor)
+{
+    TBehind Behind;
+    TTest_Input_Clock Clock(TInput_Timing{250, 400});
+    bool Waited_All_Along = true;
+    const int Answer = Ask(MB_YESNO | MB_ICONQUESTION, true, [&](TfrmMsg *Box) {
+        for (int I = 0; I < 10; ++I) {
+            Type(Box, I % 3 == 2 ? QKeyCombination(Qt::Key_Return) : QKeyCombination(Qt::Key_W));
+            Waited_All_Along = Waited_All_Along && uCommon::Holds_Input(Box) && !Buttons_Enabled(Box) && Box->isVisible();
+            Clock.Advance(100);
+        }
+        // A click on its button in the meantime is no answer either.
+        QTest::mouseClick(Box->windowHandle(), Qt::LeftButton, {}, Box->btYes->geometry().center());
+        Waited_All_Along = Waited_All_Along && Box->isVisible();
+        Clock.Advance(149);
+        Waited_All_Along = Waited_All_Along && uCommon::Holds_Input(Box);
+        Clock.Advance(1);
+        EXPECT_FALSE(uCommon::Holds_Input(Box));
+        EXPECT_TRUE(Buttons_Enabled(Box));
+        EXPECT_EQ(Box->focusWidget(), Box->btYes);
+        Type(Box, Qt::Key_Right);
+        Type(Box, Qt::Key_Return);
+    });
+    EXPECT_TRUE(Waited_All_Along);
+    EXPECT_EQ(Answer, IDNO);
+    EXPECT_EQ(Behind.Editor->toPlainText(), QStringLiteral("ww\nww\nww\nw"))
+        << Behind.Editor->toPlainText().toStdString();
+}
+
+// Every box of the program, of each button set, and every key that answers a box, typed once some
+// time after the box showed but before the program's own hold is over (up to 500 ms, the time it takes
+// to see that a box came at all): the key answers nothing and reaches the editor it was typed for.
+// The program's own figures are the subject: a shorter hold lets the late keys answer.
+TEST(InputHold, NoKeyTypedInTheFirstHalfSecondAnswersABoxAndNoneIsLost)
+{
+    const struct {
+        const char *Set;
+        quint32 Flags;
+    } Boxes[] = {
+        {"Ok", MB_OK | MB_ICONINFORMATION},  {"Ok/Cancel", MB_OKCANCEL},       {"Yes/No", MB_YESNO},
+        {"Yes/No/Cancel", MB_YESNOCANCEL},   {"Abort/Retry/Ignore", MB_ABORTRETRYIGNORE},
+        {"Retry/Cancel", MB_RETRYCANCEL},    {"Yes/No, right to left", MB_YESNO | MB_RTL},
+    };
+    const QKeyCombination Keys[] = {
+        Qt::Key_Y,      Qt::Key_Space,  Qt::Key_Return, Qt::Key_Enter,
+        QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter),
+        Qt::Key_Escape, QKeyCombination(Qt::AltModifier, Qt::Key_Y), QKeyCombination(Qt::AltModifier, Qt::Key_N),
+        QKeyCombination(Qt::AltModifier, Qt::Key_A), QKeyCombination(Qt::AltModifier, Qt::Key_R),
+    };
+    TBehind Behind;
+    TTest_Input_Clock Clock(TInput_Timing{});
+    for (const auto &B : Boxes)
+        for (const QKeyCombination Key : Keys)
+            for (const int After : {0, 250, 500}) {
+                SCOPED_TRACE(std::string(B.Set) + ", " + QKeySequence(Key).toString().toStdString() + " after " +
+                             std::to_string(After) + " ms");
+                Behind.Reached.clear();
+                const int Answer = Ask(B.Flags, true, [&](TfrmMsg *Box) {
+                    Clock.Advance(After);
+                    Type(Box, Key);
+                });
+                EXPECT_EQ(Answer, -1) << "the key answered the box";
+                EXPECT_EQ(Behind.Reached.count(Key), 1) << "the key was lost";
+                // The next case starts with a rested keyboard.
+                Clock.Advance(5000);
+            }
+}
+
+// A box the user just asked for takes their keys at once: the hold is only for boxes nobody asked
+// for, or that come while the user typed on during a run.
+TEST(InputHold, ABoxTheUserAskedForTakesKeysAtOnceUnlessTypingWentOnDuringARun)
+{
+    TBehind Behind;
+    TTest_Input_Clock Clock(TInput_Timing{250, 400});
+    EXPECT_EQ(Ask(MB_YESNO, false, [](TfrmMsg *Box) { Type(Box, Qt::Key_Return); }), IDYES);
+
+    // Keys typed while a program runs, and the box comes as the run ends: it was asked for seconds
+    // ago, and the typing that goes on is not for it.
+    {
+        const uConsole::TConsole_Hook_Scope Run([&](const uConsole::TConsole_Request &, QStringList *,
+                                                    uConsole::TConsole_Result *) {
+            Type(&Behind.Window, Qt::Key_A);
+            return true;
+        });
+        uConsole::Run_Console(QStringLiteral("msgfmt"), {});
+    }
+    Clock.Advance(100);
+    EXPECT_EQ(Ask(MB_YESNO, false, [](TfrmMsg *Box) { Type(Box, Qt::Key_Return); }), -1);
+    // Once the keyboard has rested, the next box is the user's again.
+    Clock.Advance(300);
+    EXPECT_EQ(Ask(MB_YESNO, false, [](TfrmMsg *Box) { Type(Box, Qt::Key_Return); }), IDYES);
+}
+
+// Any window that comes unbidden waits as a box does: a dialog with a field takes no letter typed as
+// it shows, the letters going to the editor behind; once the keyboard has rested, its field has the
+// focus back and takes the keys.
+TEST(InputHold, AnUnbiddenWindowGivesItsFocusBackOnceTheKeyboardRests)
+{
+    TBehind Behind;
+    TTest_Input_Clock Clock(TInput_Timing{250, 400});
+    QDialog Dialog;
+    auto *Field = new QLineEdit(&Dialog);
+    (new QVBoxLayout(&Dialog))->addWidget(Field);
+    Field->setFocus();
+    {
+        const TUnbidden_Boxes_Scope Unbidden;
+        Dialog.show();
+    }
+    ASSERT_TRUE(uCommon::Holds_Input(&Dialog));
+    EXPECT_FALSE(Field->isEnabled());
+    Type(&Dialog, Qt::Key_A);
+    Clock.Advance(200);
+    Type(&Dialog, Qt::Key_B);
+    EXPECT_EQ(Behind.Editor->toPlainText(), QStringLiteral("ab"));
+    EXPECT_TRUE(Field->text().isEmpty());
+    Clock.Advance(250);
+    EXPECT_FALSE(uCommon::Holds_Input(&Dialog));
+    EXPECT_TRUE(Field->isEnabled());
+    EXPECT_EQ(Dialog.focusWidget(), Field);
+    Type(&Dialog, Qt::Key_C);
+    EXPECT_EQ(Field->text(), QStringLiteral("c"));
+    EXPECT_EQ(Behind.Editor->toPlainText(), QStringLiteral("ab"));
+}
+
+// A command key typed for the window behind while a box holds (Ctrl+S) is that window's command:
+// it runs once, after the box has gone, never inside the box's question.
+TEST(InputHold, ACommandKeyTypedMeanwhileRunsOnceTheBoxHasGone)
+{
+    TBehind Behind;
+    TTest_Input_Clock Clock(TInput_Timing{250, 400});
+    auto *Save = new QAction(&Behind.Window);
+    Save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    Behind.Window.addAction(Save);
+    int Saved = 0, Saved_While_Asked = 0;
+    QObject::connect(Save, &QAction::triggered, [&] { ++Saved; });
+    const int Answer = Ask(MB_YESNO, true, [&](TfrmMsg *Box) {
+        Type(Box, QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+        QApplication::processEvents();
+        Saved_While_Asked = Saved;
+        Clock.Advance(250);
+        Type(Box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Answer, IDNO);
+    EXPECT_EQ(Saved_While_Asked, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Saved > 0; }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(Saved, 1);
+    EXPECT_TRUE(Behind.Editor->toPlainText().isEmpty());
+}
