@@ -33,7 +33,7 @@ struct TTM_File_State {
     QByteArray Stamp;  // empty: unknown
     QList<TPending> Pending;
     QList<std::pair<QString, QString>> Removed;  // source and translation texts, as Find_Pair takes them
-    bool Asks = false;  // kept by Load_TM_File
+    bool Asks = false;                           // kept by Load_TM_File
 };
 // The state of TM_Catalog, used by the functions below whenever they are given TM_Catalog.
 extern TTM_File_State TM_Catalog_State;

@@ -22,5 +22,4 @@ enum class TOutside_Answer {
 // gets the file as it was when asked (uCommon::TBase::Of_File, taken before the question): an
 // Overwrite writes over that and over nothing newer. Reload_Loses: what a reload lets go of, said
 // below the question when the document holds changes its file does not.
-TOutside_Answer Ask_Outside_Change(const QString &FileName, uCommon::TBase &As_Asked,
-                                   const QString &Reload_Loses = {});
+TOutside_Answer Ask_Outside_Change(const QString &FileName, uCommon::TBase &As_Asked, const QString &Reload_Loses = {});

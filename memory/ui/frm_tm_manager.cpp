@@ -321,8 +321,9 @@ bool Tfrm_TM_Manager::Save_To_File()
             return false;
         }
         uCommon::TBase As_Asked = uCommon::TBase::Read(TM->FileName, {});
-        switch (Ask_Outside_Change(TM->FileName, As_Asked,
-                                   Local_Text(QStringLiteral("Reloading drops the additions and removals not saved yet.")))) {
+        switch (Ask_Outside_Change(
+            TM->FileName, As_Asked,
+            Local_Text(QStringLiteral("Reloading drops the additions and removals not saved yet.")))) {
         case TOutside_Answer::Reload:
             Reload();
             return false;

@@ -77,8 +77,8 @@ TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_sinc
     // again and merged, nothing of either side is lost.
     auto Memory = std::make_shared<TPoList>();
     auto Memory_State = std::make_shared<TTM_File_State>();
-    Rows.append({"the main window's translation memory", Dir.filePath(QStringLiteral("memory.po")), Catalog_Bytes("Ouvrir"),
-                 Catalog_Bytes("THEIRS"),
+    Rows.append({"the main window's translation memory", Dir.filePath(QStringLiteral("memory.po")),
+                 Catalog_Bytes("Ouvrir"), Catalog_Bytes("THEIRS"),
                  [Memory, Memory_State, File = Dir.filePath(QStringLiteral("memory.po"))] {
                      ASSERT_TRUE(Load_TM_File(*Memory, File, Memory_State.get()));
                  },
@@ -105,8 +105,8 @@ TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_sinc
     });
     auto Manager = std::make_shared<Tfrm_TM_Manager>();
     const auto Memory_Bytes = [](const char *Theirs) {
-        return Catalog_Bytes("Ouvrir") + "\nmsgid \"Close\"\nmsgstr \"Fermer\"\n\nmsgid \"Quit\"\nmsgstr \"" +
-               Theirs + "\"\n";
+        return Catalog_Bytes("Ouvrir") + "\nmsgid \"Close\"\nmsgstr \"Fermer\"\n\nmsgid \"Quit\"\nmsgstr \"" + Theirs +
+               "\"\n";
     };
     const auto Asked_Last = [&Asked](QString &Error) {
         Error = Asked.isEmpty() ? QString() : Asked.last();

@@ -431,8 +431,8 @@ TEST_F(Memory_Manager, every_save_over_a_memory_changed_since_it_was_read_asks_f
 {
     Open_Manager();
     const auto Theirs_Adds = [&](const char *Id) {
-        const QByteArray Bytes = TestSupport::Read_Bytes(Memory_File) + "\nmsgid \"" + Id + "\"\nmsgstr \"" + Id +
-                                 " theirs\"\n";
+        const QByteArray Bytes =
+            TestSupport::Read_Bytes(Memory_File) + "\nmsgid \"" + Id + "\"\nmsgstr \"" + Id + " theirs\"\n";
         EXPECT_TRUE(TestSupport::Write_Bytes(Memory_File, Bytes));
         return Bytes;
     };
@@ -449,7 +449,8 @@ TEST_F(Memory_Manager, every_save_over_a_memory_changed_since_it_was_read_asks_f
         std::function<void()> Save;
     };
     const TSave Saves[] = {
-        {"Add Files", [&] {
+        {"Add Files",
+         [&] {
              File_Answers = {In[0]};
              M()->mnu_Add_Files->trigger();
          }},
