@@ -259,6 +259,14 @@ private:
 
 enum class TRefresh { Same, Read_Again, Unreadable };
 
+// True when the bytes of TM's file (Now, their hash) are the last save of the main window's memory
+// over that file: translations it took as the user confirmed them, never another program's.
+bool Main_Memory_Wrote(const TPoList &TM, const QByteArray &Now)
+{
+    return TM_Catalog && TM_Catalog.get() != &TM && !Now.isEmpty() && TM_Catalog->File_Hash == Now &&
+           uWrite_Door::Same_File(TM_Catalog->File_Hash_Of, TM.FileName);
+}
+
 // Reads the memory file again when someone saved it since State recorded it, then makes the
 // changes not saved yet once more. A new time over the same bytes (a touch) is no change.
 TRefresh Refresh_From_File(TPoList &TM, TTM_File_State *State)
@@ -268,10 +276,14 @@ TRefresh Refresh_From_File(TPoList &TM, TTM_File_State *State)
     const QByteArray Stamp = File_Stamp(TM.FileName);
     if (Stamp.isEmpty() || Stamp == State->Stamp)
         return TRefresh::Same;
-    if (!TM.File_Hash.isEmpty() && uCommon::File_Content_Hash(TM.FileName) == TM.File_Hash) {
+    const QByteArray Now = uCommon::File_Content_Hash(TM.FileName);
+    if (!TM.File_Hash.isEmpty() && Now == TM.File_Hash) {
         State->Stamp = Stamp;
         return TRefresh::Same;
     }
+    // A document's file changed by another program is the user's to answer: its save is refused.
+    if (State->Asks && !Main_Memory_Wrote(TM, Now))
+        return TRefresh::Same;
     if (!Within_Bound(TM.FileName))
         return TRefresh::Unreadable;
     {
@@ -307,18 +319,23 @@ TRefresh Refresh_From_File(TPoList &TM, TTM_File_State *State)
 bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, QString *Error)
 {
     State = State_For(&TM, State);
+    const auto Forget = [State] {
+        if (State) {
+            const bool Asks = State->Asks;
+            *State = TTM_File_State();
+            State->Asks = Asks;
+        }
+    };
     // A folder reads as an empty memory, which would take every entry added and never be saved.
     if (QFileInfo(FileName).isDir()) {
-        if (State)
-            *State = TTM_File_State();
+        Forget();
         if (Error)
             *Error = Local_Text_Fmt(QStringLiteral("A folder is not a translation memory: choose a file.|%*"),
                                     {FileName});
         return false;
     }
     if (!Within_Bound(FileName)) {
-        if (State)
-            *State = TTM_File_State();
+        Forget();
         if (Error)
             *Error = Local_Text_Fmt(QStringLiteral("The file is too large for a translation memory (more than %*):|%*"),
                                     {Foundation::Size_Text(Max_TM_File_Size), FileName});
@@ -337,12 +354,10 @@ bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, Q
             *Error = Local_Text_Fmt(QStringLiteral("The file is not a translation memory: it holds no PO messages.|%*"),
                                     {FileName});
     }
-    if (State) {
-        *State = TTM_File_State();
-        if (Loaded) {
-            State->FileName = FileName;
-            State->Stamp = Stamp;
-        }
+    Forget();
+    if (State && Loaded) {
+        State->FileName = FileName;
+        State->Stamp = Stamp;
     }
     return Loaded;
 }
@@ -410,6 +425,19 @@ bool Save_TM(TPoList &TM, TTM_File_State *State, QString *Error, bool *Read_Agai
         State->Removed.clear();
     }
     return true;
+}
+
+bool TM_Changed_Elsewhere(const TPoList &TM)
+{
+    if (!TM.Reading().Changed(TM.FileName))
+        return false;
+    return !Main_Memory_Wrote(TM, uCommon::File_Content_Hash(TM.FileName));
+}
+
+void Overwrite_TM(TPoList &TM, const uCommon::TBase &As_Asked)
+{
+    TM.File_Hash = As_Asked.Hash();
+    TM.File_Hash_Of = As_Asked.File();
 }
 
 void Remove_From_TM(TPoList &TM, qint64 Index, TTM_File_State *State)

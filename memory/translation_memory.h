@@ -18,7 +18,9 @@ extern std::unique_ptr<TPoList> TM_Catalog;
 // What this program last read or wrote of a memory file, and the additions and removals made
 // since. Before anything is added and before the memory is saved, a file that another window or
 // program saved meanwhile is read again and the changes not yet saved are made once more, so no
-// save wipes another.
+// save wipes another: the main window's memory, which only takes the translations the user
+// confirms as they come. A memory the user edits as a document (Asks) reads again only what the
+// main window's memory wrote there; another program's change refuses its save, and its editor asks.
 struct TTM_File_State {
     struct TPending {
         TPoMessage Msgid;
@@ -31,6 +33,7 @@ struct TTM_File_State {
     QByteArray Stamp;  // empty: unknown
     QList<TPending> Pending;
     QList<std::pair<QString, QString>> Removed;  // source and translation texts, as Find_Pair takes them
+    bool Asks = false;                           // kept by Load_TM_File
 };
 // The state of TM_Catalog, used by the functions below whenever they are given TM_Catalog.
 extern TTM_File_State TM_Catalog_State;
@@ -55,8 +58,16 @@ bool Load_TM(const QString &FileName, QString *Error = nullptr);
 // Saves TM to its file (clearing its edit marks); a failed save leaves the file as it was. Save a
 // memory through this, not TPoList::Save, so its state knows the file is its own. A file saved by
 // someone else since State recorded it is read again first and the changes of State made once
-// more (Read_Again says so); when it no longer reads as a memory nothing is written.
+// more (Read_Again says so); when it no longer reads as a memory nothing is written. A State that
+// Asks reads again only the main window's memory's save; over another program's change nothing
+// is written and Error says why.
 bool Save_TM(TPoList &TM, TTM_File_State *State = nullptr, QString *Error = nullptr, bool *Read_Again = nullptr);
+// True when TM's file holds other bytes than TM read or last wrote there, and they are not the main
+// window's memory's own save: another program's change, which a document's save asks about.
+bool TM_Changed_Elsewhere(const TPoList &TM);
+// The user chose to replace TM's file as it was when asked (As_Asked, taken before the question):
+// the next save writes over that and over nothing newer.
+void Overwrite_TM(TPoList &TM, const uCommon::TBase &As_Asked);
 // Removes entry Index from TM (it is marked for deletion; a save disposes of it), and remembers
 // the removal in State so a read of a newer file leaves the entry out again.
 void Remove_From_TM(TPoList &TM, qint64 Index, TTM_File_State *State = nullptr);

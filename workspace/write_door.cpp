@@ -12,14 +12,15 @@ void Write_Door_Written(const QString &Target, const QByteArray &Written_Hash)
     Main_Window().Own_File_Written(Target, Written_Hash);
 }
 
-TOutside_Answer Ask_Outside_Change(const QString &FileName, uCommon::TBase &As_Asked)
+TOutside_Answer Ask_Outside_Change(const QString &FileName, uCommon::TBase &As_Asked, const QString &Reload_Loses)
 {
     // Taken before the question: a change while it is shown is not one the user chose to replace.
     As_Asked = uCommon::TBase::Of_File(FileName);
     QApplication::beep();
     const QString Text = Ltr_Isolate(FileName) + QStringLiteral("\r\n\r\n") +
                          Local_Text(QStringLiteral("The file has been changed by another program since it was read")) +
-                         QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
+                         QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?")) +
+                         (Reload_Loses.isEmpty() ? QString() : QStringLiteral("\r\n") + Reload_Loses);
     const int Answer = uMsgBox::Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Reload file")),
                                                            Local_Text(QStringLiteral("&Reload, &Overwrite, &Cancel")),
                                                            Localization.Is_Rtl);

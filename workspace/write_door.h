@@ -20,5 +20,6 @@ enum class TOutside_Answer {
 };
 // Asks about FileName as the catalog's save does (Reload / Overwrite / Cancel), with a beep. As_Asked
 // gets the file as it was when asked (uCommon::TBase::Of_File, taken before the question): an
-// Overwrite writes over that and over nothing newer.
-TOutside_Answer Ask_Outside_Change(const QString &FileName, uCommon::TBase &As_Asked);
+// Overwrite writes over that and over nothing newer. Reload_Loses: what a reload lets go of, said
+// below the question when the document holds changes its file does not.
+TOutside_Answer Ask_Outside_Change(const QString &FileName, uCommon::TBase &As_Asked, const QString &Reload_Loses = {});

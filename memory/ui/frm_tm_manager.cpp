@@ -16,6 +16,7 @@
 #include "foundation/ui/file_dialog.h"
 #include "foundation/ui/window_keys.h"
 #include "workspace/window_instances.h"
+#include "workspace/write_door.h"
 #include "memory/tm_files.h"
 #include "memory/ui/file_choice.h"
 #include "memory/ui/frm_tm_new.h"
@@ -48,6 +49,15 @@ QString Memory_Folder()
 constexpr int Col_Id = 1;
 constexpr int Col_Source = 2;
 constexpr int Col_Target = 3;
+
+// The memory here is a document the user edits: another program's change to its file is asked
+// about at every save, never read in unasked.
+TTM_File_State Document_State()
+{
+    TTM_File_State State;
+    State.Asks = true;
+    return State;
+}
 
 QAction *Named_Action(QMenu *Menu, const char *Name)
 {
@@ -218,7 +228,7 @@ void Tfrm_TM_Manager::Reset_Grid()
 void Tfrm_TM_Manager::Release_TM()
 {
     TM.reset();
-    FState = TTM_File_State();
+    FState = Document_State();
     Reset_Grid();
     Update_Caption();
     uCommon::Trim_Working_Set();
@@ -250,9 +260,10 @@ void Tfrm_TM_Manager::Open_TM(const QString &FileName)
     TM = std::make_unique<TPoList>();
     QString Error;
     // Read as the main window reads its memory, so a save from here keeps every entry as it was.
+    FState = Document_State();
     if (!Load_TM_File(*TM, FileName, &FState, &Error)) {
         TM.reset();
-        FState = TTM_File_State();
+        FState = Document_State();
         Reset_Grid();
         Update_Caption();
         Show_Error(Error.isEmpty() ? Ltr_Isolate(FileName) : Error);
@@ -288,17 +299,51 @@ bool Tfrm_TM_Manager::Save_To_File()
 {
     TM->Delete_Marked();
     Ensure_Header_Entry(*TM);
-    QString Error;
-    bool Read_Again = false;
-    if (!Save_TM(*TM, &FState, &Error, &Read_Again)) {
-        Show_Error(Error.isEmpty() ? TM->FileName : Error);
-        return false;
+    // Asked at every save while another program's change is in the file: never written over unseen.
+    for (;;) {
+        QString Error;
+        bool Read_Again = false;
+        bool Saved = false;
+        {
+            const TBusy_Cursor Wait;
+            Saved = Save_TM(*TM, &FState, &Error, &Read_Again);
+        }
+        if (Saved) {
+            TM->Set_Modified(false);
+            // The main window's memory saved the file meanwhile: the list shows what it now holds.
+            if (Read_Again && !FAdding)
+                Fill_Grid();
+            return true;
+        }
+        // Kept for the next save, and for the question at the window's close.
+        TM->Set_Modified(true);
+        if (!TM_Changed_Elsewhere(*TM)) {
+            Show_Error(Error.isEmpty() ? TM->FileName : Error);
+            return false;
+        }
+        uCommon::TBase As_Asked = uCommon::TBase::Read(TM->FileName, {});
+        switch (Ask_Outside_Change(
+            TM->FileName, As_Asked,
+            Local_Text(QStringLiteral("Reloading drops the additions and removals not saved yet.")))) {
+        case TOutside_Answer::Reload:
+            Reload();
+            return false;
+        case TOutside_Answer::Cancel:
+            return false;
+        case TOutside_Answer::Overwrite:
+            Overwrite_TM(*TM, As_Asked);
+            break;
+        }
     }
-    TM->Set_Modified(false);
-    // Another window saved the file meanwhile: the list shows what the file now holds.
-    if (Read_Again && !FAdding)
-        Fill_Grid();
-    return true;
+}
+
+void Tfrm_TM_Manager::Reload()
+{
+    const QString File = TM->FileName;
+    const TBusy_Cursor Wait;
+    Open_TM(File);
+    if (TM)
+        TM->Set_Modified(false);
 }
 
 bool Tfrm_TM_Manager::Save()
@@ -326,7 +371,7 @@ void Tfrm_TM_Manager::New_TM()
     } else {
         TM_File = File;
         TM = std::make_unique<TPoList>();
-        FState = TTM_File_State();
+        FState = Document_State();
         TM->Raw = true;
         TM->Set_FileName(File);
     }
@@ -387,8 +432,9 @@ void Tfrm_TM_Manager::Save_As()
         const QString Old_Name = TM->FileName;
         TM->Set_FileName(Name);
         if (!Save_To_File()) {
-            // Nothing was written: the memory stays the one of its own file.
-            TM->Set_FileName(Old_Name);
+            // Nothing was written: the memory stays the one of its own file (or what a reload read).
+            if (TM && TM->FileName == Name)
+                TM->Set_FileName(Old_Name);
             return;
         }
         Update_Caption();
@@ -455,8 +501,6 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
             // Esc reaches the window meanwhile.
             return Stop ? TStep::Stop : Give_Way(TPump::Input);
         });
-        // One save for the whole add, with what was added before any stop.
-        Saved = Save_To_File();
     }
     uCommon::Remove_Key_Rules(this);
     Stop = false;
@@ -464,6 +508,9 @@ void Tfrm_TM_Manager::Add_File_List(const QStringList &Files)
     menuBar()->setEnabled(true);
     g->setEnabled(true);
     statusBar()->clearMessage();
+    // One save for the whole add, with what was added before any stop; a question it asks comes
+    // with the add over, so a reload may replace the memory.
+    Saved = Save_To_File();
     if (FClose_Pending) {
         FClose_Pending = false;
         // A failed save has said why; the window stays with the entries it could not write.

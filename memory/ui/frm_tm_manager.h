@@ -75,7 +75,10 @@ private:
     void Set_Grid_Titles();
     void Release_TM();
     void Enable_Items();
+    // Saves the memory; over another program's change it asks first (Reload / Overwrite / Cancel).
     bool Save_To_File();
+    // Reads the memory's file again; the changes not saved are let go.
+    void Reload();
 
     TTM_File_State FState;
     bool FAdding = false;

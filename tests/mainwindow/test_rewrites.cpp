@@ -1,12 +1,15 @@
 // Every writer that rewrites a file it read, with that file changed by another program between the
 // reading and the save: the other program's bytes stay at every save (the save is refused and says
-// why, or reads the file again and keeps them beside its own change).
+// why, or reads the file again and keeps them beside its own change). A document the user edits in
+// a window asks at every save, and a refusal is never followed by a write over their change.
 #include "common/test_support.h"
 
 #include "catalog/po_list.h"
 #include "foundation/options.h"
+#include "foundation/ui/msg_box.h"
 #include "memory/project.h"
 #include "memory/translation_memory.h"
+#include "memory/ui/frm_tm_manager.h"
 #include "production/array_file.h"
 
 #include <QDir>
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -35,6 +39,10 @@ struct TRewriter {
     std::function<void()> Read;
     // Changes the writer's copy and saves it; Error gets the message of a refusal.
     std::function<bool(QString &Error)> Change_And_Save;
+    // A document the user edits: every save asks about the change and, cancelled, writes nothing.
+    bool Asks = false;
+    // Kept beside theirs by a save that reads the file again.
+    QByteArray Mine = {};
 };
 
 TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_since)
@@ -65,10 +73,12 @@ TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_sinc
                      return Catalog->Save(nullptr, true, &Error);
                  }});
 
+    // The main window's memory takes each translation the user confirms, in the background: read
+    // again and merged, nothing of either side is lost.
     auto Memory = std::make_shared<TPoList>();
     auto Memory_State = std::make_shared<TTM_File_State>();
-    Rows.append({"a translation memory", Dir.filePath(QStringLiteral("memory.po")), Catalog_Bytes("Ouvrir"),
-                 Catalog_Bytes("THEIRS"),
+    Rows.append({"the main window's translation memory", Dir.filePath(QStringLiteral("memory.po")),
+                 Catalog_Bytes("Ouvrir"), Catalog_Bytes("THEIRS"),
                  [Memory, Memory_State, File = Dir.filePath(QStringLiteral("memory.po"))] {
                      ASSERT_TRUE(Load_TM_File(*Memory, File, Memory_State.get()));
                  },
@@ -78,7 +88,55 @@ TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_sinc
                      Entry.Msgstr.Value = QStringLiteral("\"Fermer\"");
                      Add_Entry_To_TM(*Memory, Entry, QStringLiteral("fr.po:3"), Memory_State.get());
                      return Save_TM(*Memory, Memory_State.get(), &Error);
-                 }});
+                 },
+                 false, "Fermer"});
+
+    // The memory manager's memory is a document: Remove Item and Add Files save it at once, and
+    // each asks (here answered Cancel) while another program's change is in the file.
+    QStringList Asked;
+    std::deque<int> Answers;
+    uMsgBox::TMsg_Box_Answer_Scope Boxes([&](const uMsgBox::TMsg_Request &R) {
+        Asked.append(R.Text);
+        if (Answers.empty())
+            return int(uMsgBox::IDCANCEL);
+        const int Given = Answers.front();
+        Answers.pop_front();
+        return Given;
+    });
+    auto Manager = std::make_shared<Tfrm_TM_Manager>();
+    const auto Memory_Bytes = [](const char *Theirs) {
+        return Catalog_Bytes("Ouvrir") + "\nmsgid \"Close\"\nmsgstr \"Fermer\"\n\nmsgid \"Quit\"\nmsgstr \"" + Theirs +
+               "\"\n";
+    };
+    const auto Asked_Last = [&Asked](QString &Error) {
+        Error = Asked.isEmpty() ? QString() : Asked.last();
+        Asked.clear();
+        return false;
+    };
+    const QString Managed = Dir.filePath(QStringLiteral("managed.po"));
+    Rows.append({"the memory manager's Remove Item", Managed, Memory_Bytes("Quitter"), Memory_Bytes("THEIRS"),
+                 [Manager, Managed] {
+                     Manager->Open_TM(Managed);
+                     ASSERT_TRUE(Manager->TM);
+                 },
+                 [&, Manager](QString &Error) {
+                     Answers = {uMsgBox::IDYES};  // remove it; the question about the change is cancelled
+                     Manager->Remove_Item(1);
+                     return Manager->TM->Modified ? Asked_Last(Error) : true;
+                 },
+                 true});
+    const QString Added = Dir.filePath(QStringLiteral("added.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Added, Catalog_Bytes("Ouvrir").replace("\"Open\"", "\"Print\"")));
+    Rows.append({"the memory manager's Add Files", Managed, Memory_Bytes("Quitter"), Memory_Bytes("THEIRS"),
+                 [Manager, Managed] {
+                     Manager->Open_TM(Managed);
+                     ASSERT_TRUE(Manager->TM);
+                 },
+                 [&, Manager, Added](QString &Error) {
+                     Manager->Add_File_List({Added});
+                     return Manager->TM->Modified ? Asked_Last(Error) : true;
+                 },
+                 true});
 
     const auto Project_Bytes = [&Dir](const QString &Listed) {
         TProject Made;
@@ -133,10 +191,20 @@ TEST(Rewrites, every_writer_of_a_file_it_read_keeps_another_programs_change_sinc
             const bool Saved = Row.Change_And_Save(Error);
             const QByteArray Now = TestSupport::Read_Bytes(Row.File);
             EXPECT_TRUE(Now.contains("THEIRS")) << Now.toStdString();
+            if (Row.Asks) {
+                EXPECT_FALSE(Saved) << "a document's save over another program's change asks first";
+                EXPECT_TRUE(Error.contains(QStringLiteral("changed by another program since it was read")) &&
+                            Error.contains(QStringLiteral("Do you want to reload it?")))
+                    << Error.toStdString();
+            }
+            if (Saved && !Row.Mine.isEmpty()) {
+                EXPECT_TRUE(Now.contains(Row.Mine)) << Now.toStdString();
+            }
             if (!Saved) {
                 EXPECT_EQ(Now, Row.Theirs) << "a refused save writes nothing";
-                if (!Error.isEmpty())
+                if (!Error.isEmpty()) {
                     EXPECT_TRUE(Error.contains(QStringLiteral("changed by another program"))) << Error.toStdString();
+                }
             }
         }
     }

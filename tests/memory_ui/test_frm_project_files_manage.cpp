@@ -607,6 +607,8 @@ TEST_F(Project_Window, a_backup_counts_its_files_in_words_that_agree_with_the_nu
                 S.Path = Write(QStringLiteral("count/%1.po").arg(I), Catalog(1, 0, 0));
                 P.Files.append(S);
             }
+            // Made anew: a project never read writes over no file.
+            QFile::remove(P.FileName);
             ASSERT_TRUE(P.Save());
             Open_Window();
             QTemporaryDir Backup;

@@ -24,6 +24,7 @@
 #include <QStatusBar>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 QByteArray Catalog_Text(const QString &Tag, int Count)
@@ -419,6 +420,95 @@ TEST_F(Memory_Manager, closing_after_a_failed_save_asks_before_the_added_entries
     M()->close();
     EXPECT_EQ(Asked.size(), 2);
     EXPECT_FALSE(M()->isVisible());
+}
+
+// The manager's memory is a document: while another program's change is in its file every save
+// asks whether to reload it, overwrite it or cancel, and says what a reload lets go. Cancel writes
+// nothing and keeps the additions for the next save, which asks again; Overwrite writes the
+// manager's memory; Reload lists the file as it is. The main window's own memory, which takes the
+// translations the user confirms, saves into the same file without a question and nothing is lost.
+TEST_F(Memory_Manager, every_save_over_a_memory_changed_since_it_was_read_asks_first)
+{
+    Open_Manager();
+    const auto Theirs_Adds = [&](const char *Id) {
+        const QByteArray Bytes =
+            TestSupport::Read_Bytes(Memory_File) + "\nmsgid \"" + Id + "\"\nmsgstr \"" + Id + " theirs\"\n";
+        EXPECT_TRUE(TestSupport::Write_Bytes(Memory_File, Bytes));
+        return Bytes;
+    };
+    const auto Asked_About_The_Change = [&] {
+        return !Asked.isEmpty() && Asked.last().contains("changed by another program since it was read") &&
+               Asked.last().contains("Do you want to reload it?") &&
+               Asked.last().contains("Reloading drops the additions and removals not saved yet.") &&
+               Asked.last().contains(Memory_File);
+    };
+    const QStringList In = Make_Catalogs(Dir.filePath("in"), 2, 2);
+    const QByteArray Theirs = Theirs_Adds("Print");
+    struct TSave {
+        const char *How;
+        std::function<void()> Save;
+    };
+    const TSave Saves[] = {
+        {"Add Files",
+         [&] {
+             File_Answers = {In[0]};
+             M()->mnu_Add_Files->trigger();
+         }},
+        {"Save", [&] { M()->mnu_Save->trigger(); }},
+    };
+    for (const TSave &S : Saves) {
+        SCOPED_TRACE(S.How);
+        Asked.clear();
+        Answers = {uMsgBox::IDCANCEL};
+        S.Save();
+        EXPECT_TRUE(Answers.empty());
+        EXPECT_TRUE(Asked_About_The_Change()) << Asked.join("\n").toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(Memory_File), Theirs);
+        EXPECT_TRUE(M()->TM->Modified);
+        EXPECT_EQ(M()->g->Cells(2, 4), "Message 1-1");
+    }
+    // Overwrite: the manager's memory is written.
+    Asked.clear();
+    Answers = {uMsgBox::IDNO};
+    M()->mnu_Save->trigger();
+    EXPECT_TRUE(Asked_About_The_Change());
+    EXPECT_FALSE(M()->TM->Modified);
+    QList<QStringList> Pairs = Saved_Pairs(Memory_File);
+    ASSERT_EQ(Pairs.size(), 3 + 2);
+    EXPECT_EQ(Pairs[3], QStringList({"Message 1-1", "Traduction 1-1"}));
+
+    // Reload: the removal is let go, and the list shows what the other program wrote.
+    const QByteArray Again = Theirs_Adds("Undo");
+    Asked.clear();
+    Answers = {uMsgBox::IDYES, uMsgBox::IDYES};  // remove the item, then Reload
+    M()->g->SetRow(1);
+    M()->mnu_Remove_Item->trigger();
+    EXPECT_TRUE(Answers.empty());
+    EXPECT_TRUE(Asked_About_The_Change());
+    EXPECT_EQ(TestSupport::Read_Bytes(Memory_File), Again);
+    EXPECT_FALSE(M()->TM->Modified);
+    ASSERT_EQ(M()->g->RowCount(), 7);
+    EXPECT_EQ(M()->g->Cells(2, 1), "Save");
+    EXPECT_EQ(M()->g->Cells(2, 6), "Undo");
+
+    // The main window's memory saves a confirmed translation into the same file: the manager's next
+    // save takes it in without a question, and writes its own addition beside it.
+    ASSERT_TRUE(Load_TM(Memory_File));
+    TPoEntry Confirmed;
+    Confirmed.Msgid.Value = QStringLiteral("\"Quit\"");
+    Confirmed.Msgstr.Value = QStringLiteral("\"Quitter\"");
+    ASSERT_TRUE(Add_Entry_To_TM(*TM_Catalog, Confirmed, QStringLiteral("main.po:1")));
+    ASSERT_TRUE(Save_TM(*TM_Catalog));
+    Asked.clear();
+    File_Answers = {In[1]};
+    M()->mnu_Add_Files->trigger();
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join("\n").toStdString();
+    EXPECT_FALSE(M()->TM->Modified);
+    Pairs = Saved_Pairs(Memory_File);
+    ASSERT_EQ(Pairs.size(), 6 + 1 + 2);
+    EXPECT_EQ(Pairs[6], QStringList({"Quit", "Quitter"}));
+    EXPECT_EQ(Pairs[8], QStringList({"Message 2-2", "Traduction 2-2"}));
+    EXPECT_EQ(M()->g->Cells(2, 7), "Quit");
 }
 
 TEST_F(Memory_Manager, remove_item_from_the_popup_asks_with_the_source_and_saves_without_it)
