@@ -304,6 +304,7 @@ bool Pass_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<
     const TDoor_Pass Pass = Enter_Command_Door(Reach, Name, Work);
     if (!Pass)
         return false;
+    const uCommon::TAnswer_Scope Answer;
     Work();
     return true;
 }

@@ -1,6 +1,8 @@
 // The keyboard's clock and the hold of windows that come unbidden.
 #include "foundation/ui/input_hold.h"
 
+#include <utility>
+
 #include "foundation/console.h"
 #include "foundation/termination_watch.h"
 
@@ -50,6 +52,10 @@ struct TInput_State {
     // run then (the key was typed while a command was at work, not the one that bid it).
     qint64 Last_Key_At = Never;
     bool Last_Key_In_Step = false;
+    // Keys pressed so far, and the count when the command now answering a key or click began
+    // (-1 when none is): a window it shows before another key comes is its answer.
+    qint64 Keys = 0;
+    qint64 Answering_From = -1;
     int Unbidden = 0;
     std::vector<std::unique_ptr<THold>> Holds;
     QPointer<QWidget> Last_Aimed;
@@ -262,6 +268,7 @@ void Note_Key()
 {
     TInput_State &S = State();
     S.Last_Key_At = S.Now();
+    ++S.Keys;
     S.Last_Key_In_Step = uConsole::Runs_Waited() > 0 || Giving_Way();
 }
 }
@@ -274,7 +281,12 @@ const TInput_Timing &Input_Timing() { return State().Timing; }
 bool Comes_Unbidden()
 {
     const TInput_State &S = State();
-    return S.Unbidden > 0 || (S.Last_Key_In_Step && S.Now() - S.Last_Key_At < S.Timing.Hold_Ms);
+    if (S.Unbidden > 0)
+        return true;
+    // A command given during a run shows its window in answer, unless keys came after it began.
+    if (S.Answering_From >= 0 && S.Keys == S.Answering_From)
+        return false;
+    return S.Last_Key_In_Step && S.Now() - S.Last_Key_At < S.Timing.Hold_Ms;
 }
 
 qint64 Input_Now_Ms() { return State().Now(); }
@@ -327,6 +339,10 @@ void TInput_Timer::Fire()
 TUnbidden_Scope::TUnbidden_Scope() { ++State().Unbidden; }
 
 TUnbidden_Scope::~TUnbidden_Scope() { --State().Unbidden; }
+
+TAnswer_Scope::TAnswer_Scope() : FOuter(std::exchange(State().Answering_From, State().Keys)) {}
+
+TAnswer_Scope::~TAnswer_Scope() { State().Answering_From = FOuter; }
 
 bool Holds_Input(const QWidget *Window) { return Window && Hold_Of(Window); }
 

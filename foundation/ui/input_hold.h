@@ -62,6 +62,19 @@ public:
     TUnbidden_Scope &operator=(const TUnbidden_Scope &) = delete;
 };
 
+// A command run now in answer to the key or click just given: the windows it shows before another
+// key is pressed are its answer, run or no run. Kept commands run under a TUnbidden_Scope instead.
+class TAnswer_Scope {
+public:
+    TAnswer_Scope();
+    ~TAnswer_Scope();
+    TAnswer_Scope(const TAnswer_Scope &) = delete;
+    TAnswer_Scope &operator=(const TAnswer_Scope &) = delete;
+
+private:
+    qint64 FOuter;
+};
+
 // True when a window shown now comes unbidden: under a TUnbidden_Scope, or while the user types on
 // during a run or a long step of the command that shows it.
 bool Comes_Unbidden();

@@ -121,6 +121,8 @@ void Project_Of_The_Catalog()
     TProject Project;
     Project.FileName = Foundation::Get_App_Path() + QStringLiteral("projects/gallery.sml");
     QDir().mkpath(QFileInfo(Project.FileName).absolutePath());
+    // A new project: the one an earlier window of the gallery saved there was never read by this one.
+    QFile::remove(Project.FileName);
     TFileStat Stat;
     Compute_File_Stat(Po_List->FileName, Stat);
     ASSERT_EQ(Stat.Language, QStringLiteral("German"));

@@ -776,6 +776,40 @@ TEST_F(Command_Door, pop_up_commands_that_reach_past_the_message_wait_for_a_run)
     });
 }
 
+// A window the user opens by its key during a save's check, typing on before and after it, is the
+// answer to that key: it is not held as one nobody asked for, and the words typed next land in it.
+TEST_F(Command_Door, a_window_opened_by_its_key_during_a_run_takes_the_typing_at_once)
+{
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(Write_Catalog(QStringLiteral("a.po"), 12));
+        ASSERT_TRUE(Po_List);
+        frm_main->activateWindow();
+        ASSERT_TRUE(Active(frm_main));
+        bool Held = true;
+        QString Typed_Into;
+        TDuring_Run During(Started, [&] {
+            Type(QStringLiteral("ab"));
+            Key(Qt::Key_H, Qt::ControlModifier);
+            ASSERT_TRUE(frm_FindAndReplace && frm_FindAndReplace->isVisible()) << "Ctrl+H showed no window";
+            Held = uCommon::Holds_Input(frm_FindAndReplace);
+            frm_FindAndReplace->txt_Find->clear();
+            for (const QChar C : QStringLiteral("Zwei"))
+                QTest::keyClick(frm_FindAndReplace->windowHandle(), C.toLatin1());
+            Typed_Into = frm_FindAndReplace->txt_Find->text();
+        });
+        Type_And_Save_With_Check();
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
+        EXPECT_FALSE(Held) << "the window the user asked for was held";
+        EXPECT_EQ(Typed_Into, QStringLiteral("Zwei"));
+        frm_FindAndReplace->hide();
+        if (Po_List)
+            Po_List->Set_Modified(false);
+    });
+}
+
 // The update window's "Add message to main catalog" moves the messages after the one it adds: given
 // while the save's check runs, it waits for the check as the main window's own commands do, and
 // runs once it is over (it worked on the catalog under the check).
