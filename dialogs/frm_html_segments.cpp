@@ -3,6 +3,7 @@
 
 #include "catalog/message_text.h"
 #include "controls/grid_editor.h"
+#include "controls/text_in_part.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/html_segments.h"
@@ -51,6 +52,7 @@ Tfrm_HTML_Segments::Tfrm_HTML_Segments(QWidget *Owner) : QDialog(Owner)
     Top->setContentsMargins(8, 0, 8, 0);
     Top->addWidget(lbl_Index);
     Top->addStretch(1);
+    lbl_In_Part = Make_Part_Shown_Note(this);
 
     g = new TZelGrid(this);
     g->setObjectName(QStringLiteral("g"));
@@ -115,6 +117,7 @@ Tfrm_HTML_Segments::Tfrm_HTML_Segments(QWidget *Owner) : QDialog(Owner)
     L->setContentsMargins(0, 0, 0, 0);
     L->setSpacing(0);
     L->addWidget(Panel1);
+    L->addWidget(lbl_In_Part);
     L->addLayout(Middle, 1);
     L->addWidget(pnl_Butt);
 
@@ -204,6 +207,7 @@ void Tfrm_HTML_Segments::Localize()
     bt_Revert->setText(Local_Text(QStringLiteral("Revert")));
     bt_Apply->setText(Local_Text(QStringLiteral("Apply")));
     bt_Close->setText(Local_Text(QStringLiteral("&Close")));
+    lbl_In_Part->setText(Part_Shown_Note());
     g->SetCells(1, 0, Local_Text(QStringLiteral("Source")));
     g->SetCells(2, 0, Local_Text(QStringLiteral("Translation")));
     g->setAccessibleName(windowTitle());
@@ -215,9 +219,9 @@ int Tfrm_HTML_Segments::Translation_Col() const { return g->Find_Col(Local_Text(
 
 void Tfrm_HTML_Segments::Set_Segments_Modified(bool Value)
 {
-    Modified = Value;
-    bt_Apply->setEnabled(Value);
-    bt_Revert->setEnabled(Value);
+    Modified = Value && !In_Part;
+    bt_Apply->setEnabled(Modified);
+    bt_Revert->setEnabled(Modified);
 }
 
 void Tfrm_HTML_Segments::Show_Message_Segments(const TPoEntry &E)
@@ -225,9 +229,22 @@ void Tfrm_HTML_Segments::Show_Message_Segments(const TPoEntry &E)
     TPoEntry Copy = E;
     g->SetEditorMode(false);
     Set_Segments_Modified(false);
+    // A message too long to edit in place shows the segments of its beginning, read-only, as the
+    // other editors show it; no more of it is converted than that beginning.
+    bool Part = false;
+    const auto Cell_Form = [&Part](const TPoMessage &Msg) {
+        QString Display = Message_Display_Beginning(Msg, Editable_Size);
+        if (Display.size() > Editable_Size) {
+            Part = true;
+            Display = Beginning_Of(Display);
+        }
+        return Segment_Cell_Form(std::move(Display));
+    };
     THTML_Element_List Source, Translation;
-    Split_Html(Source, Segment_Message_Text(Copy.Msgid), false);
-    Split_Html(Translation, Segment_Message_Text(Segment_Translation_Message(Copy)), false);
+    Split_Html(Source, Cell_Form(Copy.Msgid), false);
+    Split_Html(Translation, Cell_Form(Segment_Translation_Message(Copy)), false);
+    In_Part = Part;
+    lbl_In_Part->setVisible(In_Part);
     Entry = std::move(Copy);
     Has_Entry = true;
     lbl_Index->setText(QString::number(Entry.Index));
@@ -256,6 +273,8 @@ void Tfrm_HTML_Segments::Forget_Entry()
 {
     g->SetEditorMode(false);
     Has_Entry = false;
+    In_Part = false;
+    lbl_In_Part->hide();
     Entry = TPoEntry();
     Source_Segments.clear();
     Translation_Segments.clear();
@@ -338,7 +357,7 @@ void Tfrm_HTML_Segments::reject()
 
 void Tfrm_HTML_Segments::Select_Cell(int ACol)
 {
-    const bool Editable = ACol == Translation_Col() && Has_Entry;
+    const bool Editable = ACol == Translation_Col() && Has_Entry && !In_Part;
     g->SetAllowEdit(Editable);
     pnl_Tool->setEnabled(Editable);
     btUp->setEnabled(Editable);

@@ -22,6 +22,8 @@ public:
 
     QWidget *Panel1 = nullptr;
     QLabel *lbl_Index = nullptr;
+    // Shown while the entry is too long to edit here and only its beginning's segments show.
+    QLabel *lbl_In_Part = nullptr;
     zelGrid::TZelGrid *g = nullptr;
     QWidget *pnl_Tool = nullptr;
     QToolButton *btUp = nullptr;
@@ -35,6 +37,8 @@ public:
     // false before the first load and after another catalog replaced the one it came from.
     TPoEntry Entry;
     bool Has_Entry = false;
+    // The entry's beginning only is shown, read-only: applying it would cut the message to it.
+    bool In_Part = false;
     THTML_Element_List Source_Segments;
     THTML_Element_List Translation_Segments;
     // The grid holds changes not applied yet; Apply and Revert are enabled exactly then.

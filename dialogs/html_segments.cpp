@@ -3,13 +3,14 @@
 
 #include "catalog/message_text.h"
 
-QString Segment_Message_Text(const TPoMessage &Msg)
+QString Segment_Message_Text(const TPoMessage &Msg) { return Segment_Cell_Form(Stored_To_Display(Message_Text(Msg))); }
+
+QString Segment_Cell_Form(QString Display_Text)
 {
     // The line break shown after each \n escape has no place in a one-line cell; storing drops it anyway.
-    QString S = Stored_To_Display(Message_Text(Msg));
-    S.remove(u'\r');
-    S.remove(u'\n');
-    return S;
+    Display_Text.remove(u'\r');
+    Display_Text.remove(u'\n');
+    return Display_Text;
 }
 
 const TPoMessage &Segment_Translation_Message(const TPoEntry &Entry)

@@ -15,6 +15,8 @@ inline constexpr int Segment_Spare_Rows = 3;
 
 // The cell form of a message (one line, no line breaks).
 QString Segment_Message_Text(const TPoMessage &Msg);
+// The cell form of a message's display text, or of its beginning.
+QString Segment_Cell_Form(QString Display_Text);
 // The translation form the editor works on: msgstr[0] of an entry with plural forms, else msgstr.
 const TPoMessage &Segment_Translation_Message(const TPoEntry &Entry);
 

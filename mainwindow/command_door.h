@@ -72,7 +72,10 @@ private:
 // a command that cannot go ahead is kept and says so in the status bar; Replay runs it, through the
 // door again, once nothing runs any more, the main window is its own master (no box, dialog, menu
 // or long step holds it) and the keyboard has rested; the window's close goes first and waits for
-// no typing. Name is the command as the user knows it.
+// no typing. A window beside the main one that is not modal (the one a change was given from,
+// open and active) leaves the main window its own master: the change runs there once the run is
+// over. A window a kept command shows comes unbidden and takes no input until the keyboard has
+// rested. Name is the command as the user knows it.
 TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay);
 // Enter_Command_Door; Work runs now when the pass allows it, and is also what a kept command runs.
 // True when Work ran now.

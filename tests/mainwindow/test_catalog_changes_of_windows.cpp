@@ -9,6 +9,7 @@
 #include "dialogs/modal_seam.h"
 #include "foundation/console.h"
 #include "foundation/options.h"
+#include "foundation/ui/input_hold.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
 #include "gated_run.h"
@@ -137,13 +138,17 @@ struct Catalog_Changes_Of_Windows : ::testing::Test {
         int Result = -1;
         Options.Show_Intro = false;
         Save_Options(Options);
-        // The update's options are taken as they come, by its Update button; the start window goes.
+        // The update's options are taken by its Update button once the button takes a click: shown
+        // by a command kept for a run, the window comes unbidden and takes none while it is held.
         Modals.emplace([this](QDialog *Dialog) {
             ++Dialogs;
             if (During)
                 Asked_During << Dialog->objectName();
-            if (Dialog == frm_Update)
+            if (Dialog == frm_Update) {
+                EXPECT_TRUE(QTest::qWaitFor([] { return !uCommon::Holds_Input(frm_Update); }, 10000))
+                    << "the update's options stayed held";
                 frm_Update->bt_Update->click();
+            }
         });
         EXPECT_TRUE(Run_Program_Script({}, Result, [&] {
             Options.Show_Intro = false;

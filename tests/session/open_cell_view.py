@@ -104,7 +104,7 @@ def find(window, role, name):
 
 
 def type_into_open_cell(window):
-    click(find(window, pyatspi.ROLE_PUSH_BUTTON, "Header comments") or fail("no Header comments page button"))
+    click(find(window, pyatspi.ROLE_PAGE_TAB, "Header comments") or fail("no Header comments page tab"))
     table = find(window, pyatspi.ROLE_TABLE, "Header comments") or fail("the comments table did not show")
     cell = table.queryTable().getAccessibleAt(1, 1) or fail("the comments table has no second line")
     click(cell)
