@@ -182,6 +182,14 @@ struct Command_Door : ::testing::Test {
         return Path;
     }
 
+    // The MO file Mo, made by the real msgfmt from a catalog of five messages.
+    void Write_Mo(const QString &Mo)
+    {
+        ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
+                                    {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
+                  0);
+    }
+
     // The gettext tool Name in the program folder: it notes its start, waits while its gate is shut
     // (a TDuring_Run shuts it until its input is given; a run the test ends is never let go) or
     // while the test holds its run by number ("started.held.2": the second run), then runs the
@@ -428,9 +436,7 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
             SCOPED_TRACE(std::string(I.Name) + " during " + R.Name);
             const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
             QFile::remove(Mo_Of_A);
-            ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
-                                        {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo_Of_A}),
-                      0);
+            ASSERT_NO_FATAL_FAILURE(Write_Mo(Mo_Of_A));
             QFile::remove(Started);
             Asked.clear();
             Open_Dialog_Runs.clear();
@@ -631,9 +637,7 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
     const QString Mo = Dir.filePath(QStringLiteral("other.mo"));
-    ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
-                                {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
-              0);
+    ASSERT_NO_FATAL_FAILURE(Write_Mo(Mo));
     Slow_Tool(QStringLiteral("msgunfmt"));
     Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
     Run([&] {
@@ -665,9 +669,7 @@ TEST_F(Command_Door, the_same_command_kept_for_two_catalogs_is_kept_twice)
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
     const QString Mo = Dir.filePath(QStringLiteral("other.mo"));
-    ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
-                                {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
-              0);
+    ASSERT_NO_FATAL_FAILURE(Write_Mo(Mo));
     Slow_Tool(QStringLiteral("msgunfmt"));
     Slow_Tool(QStringLiteral("msgfmt"));
     Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
