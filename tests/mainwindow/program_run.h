@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <functional>
 
