@@ -11,11 +11,8 @@ source "$(dirname "$0")/../tests/session/x_lib.sh"
 need_tools Xvfb xdotool openbox xprop
 start_x 1280x800
 start_wm
-mkdir -p "$work/program" "$work/catalogs"
-cp "$program" "$work/program/tarnelo" || fail "no program at $program"
+install_program "$program"
 
-ticks=$(getconf CLK_TCK)
-cpu_seconds() { awk -v t="$ticks" '{ sub(/^.*\) /, ""); printf "%.2f", ($12 + $13) / t }' "/proc/$app_pid/stat"; }
 # Size bytes of Unit repeated.
 repeat() { awk -v u="$1" -v n="$size" 'BEGIN { s = u; while (length(s) < n) s = s s; printf "%s", substr(s, 1, n) }'; }
 

@@ -356,8 +356,11 @@ bool Tfrm_Array_Generate::Save_Template_Asking(bool *Reloaded)
 
 void Tfrm_Array_Generate::Reload_Template()
 {
-    const qint64 Row = Current_Template.ItemIndex;
-    const QString Name = QFileInfo(Current_Template.FileName).fileName();
+    Open_Template(QFileInfo(Current_Template.FileName).fileName(), Current_Template.ItemIndex);
+}
+
+void Tfrm_Array_Generate::Open_Template(const QString &Name, qint64 Row)
+{
     Current_Template = TExpressTemplate();
     Load_Template(Name);
     Show_Template();
@@ -377,15 +380,7 @@ void Tfrm_Array_Generate::lst_TemplatesClick()
         lst_Templates->setCurrentRow(int(Current_Template.ItemIndex));
         return;
     }
-    const QString Name = lst_Templates->item(Row)->text().trimmed();
-    Current_Template = TExpressTemplate();
-    Load_Template(Name);
-    Show_Template();
-    Current_Template.ItemIndex = Row;
-    Current_Template.Modified = false;
-    if (frm_Escape_Manage)
-        frm_Escape_Manage->Load_Escape_Grid();
-    Preview_Template();
+    Open_Template(lst_Templates->item(Row)->text().trimmed(), Row);
 }
 
 void Tfrm_Array_Generate::Block_Changed(TZelRichEdit *Editor, QString &Block)

@@ -64,6 +64,8 @@ public:
     bool Save_Template_Asking(bool *Reloaded = nullptr);
     // The template's file read again into the editor, the edits let go.
     void Reload_Template();
+    // Loads the named template into the editor as unmodified, standing at Row of the list.
+    void Open_Template(const QString &Name, qint64 Row);
     void Preview_Template();
     // Takes the four fields into the template and writes the generated file; False when nothing was written.
     bool Generate_And_Save(const QString &FileName);

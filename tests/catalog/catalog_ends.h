@@ -18,7 +18,7 @@ struct TEnd {
     const char *Name;
     QByteArray Text;   // the whole file
     qint64 Line;       // where it stops reading as a catalog (from 1); 0 for a sound end
-    QByteArray Kept;   // for a sound end, a line of it that a rewrite keeps; empty when none
+    QByteArray Kept;   // a line of it that a rewrite keeps (a cut line, in its comment); empty when none
     bool Crlf() const { return Text.contains("\r\n"); }
     bool Final_Break() const { return Text.endsWith('\n'); }
 };

@@ -2,6 +2,7 @@
 // GNU tools accept every saved fixture with unchanged counts, and a catalog in the GNU tools' own
 // layout is written back byte for byte.
 #include "catalog/po_dump_support.h"
+#include "catalog/catalog_ends.h"
 
 #include "catalog/message_text.h"
 
@@ -62,6 +63,19 @@ QString Msgfmt_Check(const QString &File)
         QStringLiteral("msgfmt"), {QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), File});
     return QString::number(run.Exit_Code) + u' ' + QString(run.Output).replace(File, QStringLiteral("<file>"));
 }
+
+// Catalog saved as a copy to Saved: msgfmt takes the copy; its bytes in Bytes.
+void Save_Copy_For_Msgfmt(TPoList &Catalog, const QString &Saved, QByteArray &Bytes)
+{
+    ASSERT_TRUE(Catalog.Save_Copy_As(Saved));
+    Bytes = TestSupport::Read_Bytes(Saved);
+    const QString Check = Msgfmt_Check(Saved);
+    EXPECT_TRUE(Check.startsWith(QStringLiteral("0 "))) << Check.toStdString() << '\n' << Bytes.toStdString();
+}
+
+// A header and the message "First", translated "Erste": the files cut short below go on from it.
+const QByteArray Cut_Head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                            "msgid \"First\"\nmsgstr \"Erste\"\n\n";
 
 // The counts line of "msgfmt --statistics".
 QString Statistics(const QString &File)
@@ -341,12 +355,8 @@ TEST(Round_Trip, A_String_Without_Its_Closing_Quote_Is_Kept_As_A_Line)
     // The header's fields in one string, so the lines keep their numbers.
     const QByteArray head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\nPlural-Forms: nplurals=2; "
                             "plural=(n != 1);\\n\"\n\nmsgid \"First\"\nmsgstr \"Erste\"\n\n";
-    const struct {
-        const char *Name;
-        QByteArray Text;
-        qint64 Line;       // the line without its quote
-        QByteArray Kept;   // as the saved file keeps it
-    } cases[] = {
+    // Line is the line without its quote; Kept, that line as the saved file keeps it.
+    const Catalog_Ends::TEnd cases[] = {
         {"the file ends on the translation", head + "msgid \"Second\"\nmsgstr \"Sec", 9, "msgstr \"Sec"},
         {"the file ends on a continuation line", head + "msgid \"Second\"\nmsgstr \"\"\n\"Sec", 10, "\"Sec"},
         {"an escaped quote at the end", head + "msgid \"Second\"\nmsgstr \"Sec\\\"\n\nmsgid \"Third\"\nmsgstr \"\"\n",
@@ -377,16 +387,15 @@ TEST(Round_Trip, A_String_Without_Its_Closing_Quote_Is_Kept_As_A_Line)
             }
             EXPECT_TRUE(found);
             const QString saved = PoTest::Temp_Folder() + QStringLiteral("q_saved.po");
-            ASSERT_TRUE(catalog.Save_Copy_As(saved));
-            const QByteArray bytes = TestSupport::Read_Bytes(saved);
+            QByteArray bytes;
+            ASSERT_NO_FATAL_FAILURE(Save_Copy_For_Msgfmt(catalog, saved, bytes));
             // The comment names the line that was cut.
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n# Line: ") + QString::number(c.Line) + QStringLiteral("  ") +
-                                           QRegularExpression::escape(QString::fromUtf8(c.Kept)) +
-                                           QStringLiteral("(\\n|$)"))
-                            .match(QString::fromUtf8(bytes))
-                            .hasMatch())
+            EXPECT_TRUE(
+                QRegularExpression(QStringLiteral("\\n# Line: ") + QString::number(c.Line) + QStringLiteral("  ") +
+                                   QRegularExpression::escape(QString::fromUtf8(c.Kept)) + QStringLiteral("(\\n|$)"))
+                    .match(QString::fromUtf8(bytes))
+                    .hasMatch())
                 << bytes.toStdString();
-            EXPECT_TRUE(Msgfmt_Check(saved).startsWith(QStringLiteral("0 "))) << Msgfmt_Check(saved).toStdString();
             // Read again, nothing is cut short any more.
             TPoList again;
             PoTest::Load(again, saved);
@@ -400,15 +409,13 @@ TEST(Round_Trip, A_String_Without_Its_Closing_Quote_Is_Kept_As_A_Line)
 // every source text.
 TEST(Round_Trip, A_File_Cut_After_A_Whole_Msgid_Line_Keeps_Its_Last_Message)
 {
-    const QByteArray head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                            "msgid \"First\"\nmsgstr \"Erste\"\n\n";
     const struct {
         const char *Name;
         QByteArray Text;
     } cases[] = {
-        {"with its line end", head + "msgid \"Second\"\n"},
-        {"without its line end", head + "msgid \"Second\""},
-        {"after a plural source", head + "msgid \"Second\"\nmsgid_plural \"Seconds\"\n"},
+        {"with its line end", Cut_Head + "msgid \"Second\"\n"},
+        {"without its line end", Cut_Head + "msgid \"Second\""},
+        {"after a plural source", Cut_Head + "msgid \"Second\"\nmsgid_plural \"Seconds\"\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -423,11 +430,10 @@ TEST(Round_Trip, A_File_Cut_After_A_Whole_Msgid_Line_Keeps_Its_Last_Message)
         ASSERT_GE(found, 0);
         EXPECT_TRUE(MsgStr_Text(catalog.Entry(found)).isEmpty());
         EXPECT_EQ(MsgStr_Text(catalog.Entry(found - 1)), QStringLiteral("Erste"));
-        const QString saved = PoTest::Temp_Folder() + QStringLiteral("m_saved.po");
-        ASSERT_TRUE(catalog.Save_Copy_As(saved));
-        const QByteArray bytes = TestSupport::Read_Bytes(saved);
+        QByteArray bytes;
+        ASSERT_NO_FATAL_FAILURE(
+            Save_Copy_For_Msgfmt(catalog, PoTest::Temp_Folder() + QStringLiteral("m_saved.po"), bytes));
         EXPECT_TRUE(bytes.contains("msgid \"Second\"\n")) << bytes.toStdString();
-        EXPECT_TRUE(Msgfmt_Check(saved).startsWith(QStringLiteral("0 "))) << Msgfmt_Check(saved).toStdString();
     }
 }
 
@@ -435,16 +441,14 @@ TEST(Round_Trip, A_File_Cut_After_A_Whole_Msgid_Line_Keeps_Its_Last_Message)
 // itself, so the saved string is closed too and msgfmt reads the file.
 TEST(Round_Trip, A_Source_String_Cut_Inside_An_Escape_Is_Closed)
 {
-    const QByteArray head = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                            "msgid \"First\"\nmsgstr \"Erste\"\n\n";
     const struct {
         const char *Name;
         QByteArray Text;
     } cases[] = {
-        {"a msgid", head + "msgid \"Sec\\"},
-        {"a continuation line of a msgid", head + "msgid \"\"\n\"Sec\\"},
-        {"a msgid_plural", head + "msgid \"Second\"\nmsgid_plural \"Sec\\"},
-        {"an escaped backslash, then the cut", head + "msgid \"Sec\\\\"},
+        {"a msgid", Cut_Head + "msgid \"Sec\\"},
+        {"a continuation line of a msgid", Cut_Head + "msgid \"\"\n\"Sec\\"},
+        {"a msgid_plural", Cut_Head + "msgid \"Second\"\nmsgid_plural \"Sec\\"},
+        {"an escaped backslash, then the cut", Cut_Head + "msgid \"Sec\\\\"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -452,9 +456,8 @@ TEST(Round_Trip, A_Source_String_Cut_Inside_An_Escape_Is_Closed)
         TPoList catalog;
         PoTest::Load(catalog, file);
         const QString saved = PoTest::Temp_Folder() + QStringLiteral("e_saved.po");
-        ASSERT_TRUE(catalog.Save_Copy_As(saved));
-        const QByteArray bytes = TestSupport::Read_Bytes(saved);
-        EXPECT_TRUE(Msgfmt_Check(saved).startsWith(QStringLiteral("0 "))) << bytes.toStdString();
+        QByteArray bytes;
+        ASSERT_NO_FATAL_FAILURE(Save_Copy_For_Msgfmt(catalog, saved, bytes));
         TPoList again;
         PoTest::Load(again, saved);
         EXPECT_EQ(again.Unterminated_Line, 0) << bytes.toStdString();

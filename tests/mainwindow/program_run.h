@@ -1,13 +1,18 @@
 // The program block run as the user starts the program: the script runs once the main window has
 // finished its start-up, then the window closes without a question and the block returns.
 #pragma once
+#include "dialogs/modal_seam.h"
+#include "foundation/options.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/program.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -46,4 +51,29 @@ inline bool Run_Program_Script(const QStringList &Args, int &Result, const std::
     Result = Program_Block(Args);
     QObject::disconnect(Idle);
     return Ran;
+}
+
+// The block run with Options as they are and no introduction; the start window the options of an
+// earlier run may bring up is no part of these tests, so it is closed as soon as it is shown.
+// True when the script ran.
+inline bool Run_Program_Without_Start_Window(const std::function<void()> &Script, const QStringList &Args = {})
+{
+    const uDialogs::TModal_Answer_Scope No_Start_Window([](QDialog *) {});
+    Options.Show_Intro = false;
+    Save_Options(Options);
+    int Result = -1;
+    return Run_Program_Script(Args, Result, [&] {
+        Options.Show_Intro = false;
+        Script();
+    });
+}
+
+// File opened without the check on opening, in the main window made the active one within Ms.
+inline void Open_In_Active_Window(const QString &File, int Ms = 120000)
+{
+    Options.Verify_On_Open = false;
+    Open_File(File);
+    ASSERT_TRUE(Po_List);
+    frm_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, Ms));
 }

@@ -36,6 +36,7 @@
 #include "memory/ui/frm_mt.h"
 #include "memory/ui/frm_recent_files_manage.h"
 #include "production/frm_merge.h"
+#include "gated_run.h"
 #include "program_run.h"
 
 #include <QAbstractScrollArea>
@@ -84,8 +85,8 @@ QByteArray Catalog_Of(int Count)
 constexpr int Least_Typing_Pause_Ms = 500;
 
 // The file whose making lets the slow tools of a test go on.
-QString Gate_Of(const QString &Started) { return Started + QStringLiteral(".gate"); }
-void Open_Gate(const QString &Started) { EXPECT_TRUE(TestSupport::Write_Bytes(Gate_Of(Started), "go")); }
+using Gated_Run::Gate_Of;
+using Gated_Run::Open_Gate;
 
 // The bound of every wait on a condition: met, a wait costs nothing, and a machine busy with the
 // whole suite beside this program may take many times what a quiet one takes.
@@ -98,21 +99,7 @@ constexpr int Ended_Run_Bound_Ms = 40000;
 // The window is the active one, however long a loaded machine takes to say so.
 bool Active(QWidget *Window) { return QTest::qWaitFor([Window] { return Window->isActiveWindow(); }, Condition_Bound_Ms); }
 
-// Waits with the thread idle between looks, as the program's own loop waits for the user: commands
-// kept for a run go on only then.
-bool Idle_Until(const std::function<bool()> &Done, int Ms)
-{
-    QElapsedTimer Clock;
-    Clock.start();
-    while (!Done()) {
-        if (Clock.elapsed() > Ms)
-            return false;
-        QEventLoop Loop;
-        QTimer::singleShot(20, &Loop, &QEventLoop::quit);
-        Loop.exec();
-    }
-    return true;
-}
+using Gated_Run::Idle_Until;
 
 void Type(const QString &Text)
 {
@@ -195,6 +182,14 @@ struct Command_Door : ::testing::Test {
         return Path;
     }
 
+    // The MO file Mo, made by the real msgfmt from a catalog of five messages.
+    void Write_Mo(const QString &Mo)
+    {
+        ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
+                                    {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
+                  0);
+    }
+
     // The gettext tool Name in the program folder: it notes its start, waits while its gate is shut
     // (a TDuring_Run shuts it until its input is given; a run the test ends is never let go) or
     // while the test holds its run by number ("started.held.2": the second run), then runs the
@@ -217,17 +212,14 @@ struct Command_Door : ::testing::Test {
     // The program block as the user starts it; Script runs once it is up.
     void Run(const std::function<void()> &Script, const QStringList &Args = {})
     {
-        const uDialogs::TModal_Answer_Scope No_Start_Window([](QDialog *) {});
-        Options.Show_Intro = false;
-        Save_Options(Options);
-        int Result = -1;
-        EXPECT_TRUE(Run_Program_Script(Args, Result, [&] {
-            Options.Show_Intro = false;
-            Script();
-            // Nothing is left for the window's close to ask about.
-            if (frm_Message_Editor)
-                frm_Message_Editor->hide();
-        }));
+        EXPECT_TRUE(Run_Program_Without_Start_Window(
+            [&] {
+                Script();
+                // Nothing is left for the window's close to ask about.
+                if (frm_Message_Editor)
+                    frm_Message_Editor->hide();
+            },
+            Args));
     }
 };
 
@@ -444,9 +436,7 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
             SCOPED_TRACE(std::string(I.Name) + " during " + R.Name);
             const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
             QFile::remove(Mo_Of_A);
-            ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
-                                        {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo_Of_A}),
-                      0);
+            ASSERT_NO_FATAL_FAILURE(Write_Mo(Mo_Of_A));
             QFile::remove(Started);
             Asked.clear();
             Open_Dialog_Runs.clear();
@@ -647,17 +637,11 @@ TEST_F(Command_Door, a_command_kept_for_a_catalog_replaced_meanwhile_is_not_run_
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
     const QString Mo = Dir.filePath(QStringLiteral("other.mo"));
-    ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
-                                {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
-              0);
+    ASSERT_NO_FATAL_FAILURE(Write_Mo(Mo));
     Slow_Tool(QStringLiteral("msgunfmt"));
     Answers = {{QStringLiteral("Save File"), uMsgBox::IDYES}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
     Run([&] {
-        Options.Verify_On_Open = false;
-        Open_File(A);
-        ASSERT_TRUE(Po_List);
-        frm_main->activateWindow();
-        ASSERT_TRUE(Active(frm_main));
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
         QStringList Kept_During;
         TDuring_Run During(Started, [&] {
             Key(Qt::Key_T, Qt::ControlModifier);
@@ -685,9 +669,7 @@ TEST_F(Command_Door, the_same_command_kept_for_two_catalogs_is_kept_twice)
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
     const QString Mo = Dir.filePath(QStringLiteral("other.mo"));
-    ASSERT_EQ(QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("msgfmt")),
-                                {Write_Catalog(QStringLiteral("other.po"), 5), QStringLiteral("-o"), Mo}),
-              0);
+    ASSERT_NO_FATAL_FAILURE(Write_Mo(Mo));
     Slow_Tool(QStringLiteral("msgunfmt"));
     Slow_Tool(QStringLiteral("msgfmt"));
     Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}, {QStringLiteral("File Changed"), uMsgBox::IDNO}};
@@ -695,11 +677,7 @@ TEST_F(Command_Door, the_same_command_kept_for_two_catalogs_is_kept_twice)
     const QString Second_Held = Started + QStringLiteral(".held.2");
     ASSERT_TRUE(TestSupport::Write_Bytes(Second_Held, "held"));
     Run([&] {
-        Options.Verify_On_Open = false;
-        Open_File(A);
-        ASSERT_TRUE(Po_List);
-        frm_main->activateWindow();
-        ASSERT_TRUE(Active(frm_main));
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
         QStringList Kept_First, Kept_Second;
         TPoList *First = nullptr, *Second = nullptr;
         QTimer Second_Run;
@@ -741,11 +719,7 @@ TEST_F(Command_Door, pop_up_commands_that_reach_past_the_message_wait_for_a_run)
     Slow_Tool(QStringLiteral("msgfmt"));
     Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}};
     Run([&] {
-        Options.Verify_On_Open = false;
-        Open_File(Write_Catalog(QStringLiteral("a.po"), 12));
-        ASSERT_TRUE(Po_List);
-        frm_main->activateWindow();
-        ASSERT_TRUE(Active(frm_main));
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(Write_Catalog(QStringLiteral("a.po"), 12), Condition_Bound_Ms));
         const qint64 Count = Po_List->Count();
         QStringList Given, Kept_During;
         qint64 Count_During = -1;
@@ -869,11 +843,7 @@ TEST_F(Command_Door, a_join_kept_for_the_current_message_is_not_run_on_another_c
         QFile::remove(Started);
         Slow_Tool(QStringLiteral("msgfmt"));
         Run([&] {
-            Options.Verify_On_Open = false;
-            Open_File(A);
-            ASSERT_TRUE(Po_List);
-            frm_main->activateWindow();
-            ASSERT_TRUE(Active(frm_main));
+            ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
             const qint64 Count = Po_List->Count();
             QStringList Kept_During;
             TDuring_Run During(Started, [&] {
@@ -1094,11 +1064,7 @@ TEST_F(Command_Door, closing_the_window_as_a_kept_save_starts_ends_its_run_at_on
     QElapsedTimer Clock;
     bool Closed = false;
     Run([&] {
-        Options.Verify_On_Open = false;
-        Open_File(A);
-        ASSERT_TRUE(Po_List);
-        frm_main->activateWindow();
-        ASSERT_TRUE(Active(frm_main));
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
         std::optional<TDuring_Run> Kept_Save;
         TDuring_Run During(Started, [&] {
             Type(QStringLiteral("more"));
@@ -1196,11 +1162,7 @@ TEST_F(Command_Door, save_and_open_wait_for_a_run_no_command_started)
             Run(
                 [&] {
                     if (!R.At_Start) {
-                        Options.Verify_On_Open = false;
-                        Open_File(A);
-                        ASSERT_TRUE(Po_List);
-                        frm_main->activateWindow();
-                        ASSERT_TRUE(Active(frm_main));
+                        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
                         During.emplace(Started, Give);
                         R.Start(*this, A);
                     }
@@ -1330,11 +1292,7 @@ TEST_F(Command_Door, no_question_of_a_kept_command_is_answered_by_typing)
     };
     Slow_Tool(QStringLiteral("msgfmt"));
     Run([&] {
-        Options.Verify_On_Open = false;
-        Open_File(Write_Catalog(QStringLiteral("a.po"), 12));
-        ASSERT_TRUE(Po_List);
-        frm_main->activateWindow();
-        ASSERT_TRUE(Active(frm_main));
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(Write_Catalog(QStringLiteral("a.po"), 12), Condition_Bound_Ms));
         const QList<TCommand> Together = Commands_Of(false);
         ASSERT_GE(Together.size(), 10);
         Give_During_Check(Together);
@@ -1410,11 +1368,7 @@ TEST_F(Command_Door, typing_after_a_revert_lands_after_the_text)
     const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
     Answers = {{QStringLiteral("Reload catalog"), uMsgBox::IDYES}};
     Run([&] {
-        Options.Verify_On_Open = false;
-        Open_File(A);
-        ASSERT_TRUE(Po_List);
-        frm_main->activateWindow();
-        ASSERT_TRUE(Active(frm_main));
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
         Key(Qt::Key_T, Qt::ControlModifier);
         Type(QStringLiteral("abc"));
         frm_main->mnu_Revert->trigger();
@@ -1439,11 +1393,7 @@ TEST_F(Command_Door, kept_commands_are_told_apart_by_what_they_act_on)
     Slow_Tool(QStringLiteral("msgfmt"));
     Answers = {{QStringLiteral("Save File"), uMsgBox::IDNO}};
     Run([&] {
-        Options.Verify_On_Open = false;
-        Open_File(A);
-        ASSERT_TRUE(Po_List);
-        frm_main->activateWindow();
-        ASSERT_TRUE(Active(frm_main));
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
         QStringList Kept_Joins, Kept_Opens;
         QString Hint;
         TDuring_Run During(Started, [&] {
@@ -1548,11 +1498,7 @@ TEST_F(Command_Door, a_kept_save_waits_for_a_pause_in_typing_and_says_so)
     const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
     Slow_Tool(QStringLiteral("msgfmt"));
     Run([&] {
-        Options.Verify_On_Open = false;
-        Open_File(A);
-        ASSERT_TRUE(Po_List);
-        frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
         uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{250, 400});
         EXPECT_EQ(Keep_A_Save_During_The_Check(*this, QStringLiteral("x")),
                   QStringLiteral("Save: waits for msgfmt to finish"));
@@ -1604,11 +1550,7 @@ TEST_F(Command_Door, the_close_given_while_a_save_is_kept_asks_at_once)
         Slow_Tool(QStringLiteral("msgfmt"));
         Asked.clear();
         Run([&] {
-            Options.Verify_On_Open = false;
-            Open_File(A);
-            ASSERT_TRUE(Po_List);
-            frm_main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
             uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{250, 400});
             Keep_A_Save_During_The_Check(*this, QStringLiteral("x"), During_Run);
             const int Runs = int(TestSupport::Started_Ids(Started).size());
@@ -1681,11 +1623,7 @@ TEST_F(Command_Door, a_kept_command_waits_until_the_main_window_is_its_own_maste
         Slow_Tool(QStringLiteral("msgfmt"));
         Kept_Meanwhile.clear();
         Run([&] {
-            Options.Verify_On_Open = false;
-            Open_File(A);
-            ASSERT_TRUE(Po_List);
-            frm_main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
             uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{250, 400});
             Keep_A_Save_During_The_Check(*this, QStringLiteral("x"));
             EXPECT_EQ(Observe_Kept_Commands(), QStringList{QStringLiteral("Save")});
@@ -1705,11 +1643,7 @@ TEST_F(Command_Door, a_kept_validate_takes_no_typing_and_gives_its_verdict)
     const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
     Slow_Tool(QStringLiteral("msgfmt"));
     Run([&] {
-        Options.Verify_On_Open = false;
-        Open_File(A);
-        ASSERT_TRUE(Po_List);
-        frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
         uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{250, 400});
         TDuring_Run During(Started, [] {
             frm_main->mnu_Compile->trigger();

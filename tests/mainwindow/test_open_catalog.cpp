@@ -123,14 +123,7 @@ struct Open_Catalog : ::testing::Test {
     // the window closes without a question.
     void Run(const std::function<void()> &Script)
     {
-        // The start window may come up from the options of an earlier run: it is no part of these
-        // tests, so it is closed as soon as it is shown.
-        const uDialogs::TModal_Answer_Scope No_Start_Window([](QDialog *) {});
-        Options.Show_Intro = false;
-        Save_Options(Options);
-        int Result = -1;
-        EXPECT_TRUE(Run_Program_Script({}, Result, [&] {
-            Options.Show_Intro = false;
+        EXPECT_TRUE(Run_Program_Without_Start_Window([&] {
             Recent_Files.clear();
             Script();
         }));

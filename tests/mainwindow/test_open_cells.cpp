@@ -183,6 +183,22 @@ struct Open_Cells : ::testing::Test {
         EXPECT_TRUE(Read_Template_Text(Templates_Folder() + QStringLiteral("tabs.tml"), Text));
         return Text;
     }
+
+    // Script runs for every case, with the cell opened by F2 and then by typing, in the program
+    // started on Po.
+    template <typename TCases, typename TScript>
+    void Run_Each_Case(const TCases &Cases, const TScript &Script)
+    {
+        int Result = -1;
+        ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
+            for (const bool By_F2 : {true, false})
+                for (const auto &C : Cases) {
+                    SCOPED_TRACE(std::string(C.Name) +
+                                 (By_F2 ? ", the cell opened by F2" : ", the cell opened by typing"));
+                    Script(C, By_F2);
+                }
+        }));
+    }
 };
 
 }  // namespace
@@ -233,35 +249,30 @@ TEST_F(Open_Cells, the_header_comment_typed_into_an_open_cell_is_saved_by_ok_and
          },
          false},
     };
-    int Result = -1;
-    ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
-        for (const bool By_F2 : {true, false})
-            for (const auto &C : Cases) {
-                SCOPED_TRACE(std::string(C.Name) + (By_F2 ? ", the cell opened by F2" : ", the cell opened by typing"));
-                ASSERT_TRUE(TestSupport::Write_Bytes(Po, Catalog));
-                Po_List->Set_Modified(false);
-                Open_File(Po);
-                ASSERT_TRUE(Po_List && !Po_List->Modified);
-                Properties([&](Tfrm_Property &F) {
-                    Type_Comment(F, By_F2);
-                    C.Give(F);
-                });
-                if (C.Kept) {
-                    EXPECT_TRUE(Save_By_Ctrl_S().contains("# Copyright (C) 2026 Sample Authors, 2027\n"));
-                    continue;
-                }
-                EXPECT_FALSE(Po_List->Modified);
-                // Shown again, the dialog shows the catalog's comment, and its OK changes nothing.
-                Properties([](Tfrm_Property &F) {
-                    Activate(&F);
-                    Click(F.bt_Comments);
-                    EXPECT_FALSE(F.g->EditorMode());
-                    EXPECT_EQ(F.Comment_Rows().value(1), QStringLiteral("Copyright (C) 2026 Sample Authors"));
-                    Click(F.btOk);
-                });
-                EXPECT_FALSE(Po_List->Modified);
-            }
-    }));
+    Run_Each_Case(Cases, [&](const auto &C, bool By_F2) {
+        ASSERT_TRUE(TestSupport::Write_Bytes(Po, Catalog));
+        Po_List->Set_Modified(false);
+        Open_File(Po);
+        ASSERT_TRUE(Po_List && !Po_List->Modified);
+        Properties([&](Tfrm_Property &F) {
+            Type_Comment(F, By_F2);
+            C.Give(F);
+        });
+        if (C.Kept) {
+            EXPECT_TRUE(Save_By_Ctrl_S().contains("# Copyright (C) 2026 Sample Authors, 2027\n"));
+            return;
+        }
+        EXPECT_FALSE(Po_List->Modified);
+        // Shown again, the dialog shows the catalog's comment, and its OK changes nothing.
+        Properties([](Tfrm_Property &F) {
+            Activate(&F);
+            Click(F.bt_Comments);
+            EXPECT_FALSE(F.g->EditorMode());
+            EXPECT_EQ(F.Comment_Rows().value(1), QStringLiteral("Copyright (C) 2026 Sample Authors"));
+            Click(F.btOk);
+        });
+        EXPECT_FALSE(Po_List->Modified);
+    });
 }
 
 TEST_F(Open_Cells, import_writes_the_text_of_the_open_cell)
@@ -328,28 +339,23 @@ TEST_F(Open_Cells, the_template_editor_saves_the_escape_pair_of_the_open_cell_an
          },
          false},
     };
-    int Result = -1;
-    ASSERT_TRUE(Run_Program_Script({Po}, Result, [&] {
-        for (const bool By_F2 : {true, false})
-            for (const auto &C : Cases) {
-                SCOPED_TRACE(std::string(C.Name) + (By_F2 ? ", the cell opened by F2" : ", the cell opened by typing"));
-                Type_Escape_Pair(By_F2);
-                // The user goes to the Template Editor's window for its command.
-                Activate(frm_Array_Generate);
-                C.Give();
-                const QString Saved = Saved_Template();
-                EXPECT_EQ(Saved.contains(QStringLiteral("\r\n|: #9\r\n")), C.Kept) << Saved.toStdString();
-                EXPECT_EQ(Saved.contains(QStringLiteral("\r\n|: \r\n")), !C.Kept) << Saved.toStdString();
-                // The next case starts from the template as shipped.
-                frm_Escape_Manage->hide();
-                Template_Answer = uMsgBox::IDNO;
-                frm_Array_Generate->close();
-                Template_Answer = uMsgBox::IDYES;
-                QFile::remove(Templates_Folder() + QStringLiteral("tabs.tml"));
-                ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("templates/tabs.tml")),
-                                        Templates_Folder() + QStringLiteral("tabs.tml")));
-                QFile::setPermissions(Templates_Folder() + QStringLiteral("tabs.tml"),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            }
-    }));
+    Run_Each_Case(Cases, [&](const auto &C, bool By_F2) {
+        Type_Escape_Pair(By_F2);
+        // The user goes to the Template Editor's window for its command.
+        Activate(frm_Array_Generate);
+        C.Give();
+        const QString Saved = Saved_Template();
+        EXPECT_EQ(Saved.contains(QStringLiteral("\r\n|: #9\r\n")), C.Kept) << Saved.toStdString();
+        EXPECT_EQ(Saved.contains(QStringLiteral("\r\n|: \r\n")), !C.Kept) << Saved.toStdString();
+        // The next case starts from the template as shipped.
+        frm_Escape_Manage->hide();
+        Template_Answer = uMsgBox::IDNO;
+        frm_Array_Generate->close();
+        Template_Answer = uMsgBox::IDYES;
+        QFile::remove(Templates_Folder() + QStringLiteral("tabs.tml"));
+        ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("templates/tabs.tml")),
+                                Templates_Folder() + QStringLiteral("tabs.tml")));
+        QFile::setPermissions(Templates_Folder() + QStringLiteral("tabs.tml"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    });
 }

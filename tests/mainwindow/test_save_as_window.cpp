@@ -69,17 +69,7 @@ struct Save_As_Window : ::testing::Test {
     }
     void TearDown() override { Remove_Tool(QStringLiteral("msgfmt")); }
 
-    void Run(const std::function<void()> &Script)
-    {
-        const uDialogs::TModal_Answer_Scope No_Start_Window([](QDialog *) {});
-        Options.Show_Intro = false;
-        Save_Options(Options);
-        int Result = -1;
-        EXPECT_TRUE(Run_Program_Script({}, Result, [&] {
-            Options.Show_Intro = false;
-            Script();
-        }));
-    }
+    void Run(const std::function<void()> &Script) { EXPECT_TRUE(Run_Program_Without_Start_Window(Script)); }
 };
 
 }  // namespace
@@ -99,11 +89,7 @@ TEST_F(Save_As_Window, the_window_goes_on_as_it_was_and_typing_lands_in_the_curr
         ASSERT_TRUE(TestSupport::Write_Bytes(A, Six_Messages()));
         Asked.clear();
         Run([&] {
-            Options.Verify_On_Open = false;
-            Open_File(A);
-            ASSERT_TRUE(Po_List);
-            frm_main->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A));
             Goto_Entry(4);
             Select_Grid_Row(frm_main->g->Row());
             ASSERT_EQ(Current_Index, 4);

@@ -18,12 +18,7 @@ program=$1
 source "$(dirname "$0")/x_lib.sh"
 need_tools Xvfb xdotool
 start_x 1280x800
-mkdir -p "$work/program" "$work/catalogs"
-cp "$program" "$work/program/tarnelo" || fail "no program at $program"
-
-# The whole program's CPU time so far, in seconds, from /proc (all its threads).
-ticks=$(getconf CLK_TCK)
-cpu_seconds() { awk -v t="$ticks" '{ sub(/^.*\) /, ""); printf "%.2f", ($12 + $13) / t }' "/proc/$app_pid/stat"; }
+install_program "$program"
 
 header='msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
 # A megabyte of text in awk: Unit repeated to that length.

@@ -14,11 +14,8 @@ source "$(dirname "$0")/x_lib.sh"
 need_tools Xvfb xdotool openbox xprop
 start_x 1280x800
 start_wm
-mkdir -p "$work/program" "$work/catalogs"
-cp "$program" "$work/program/tarnelo" || fail "no program at $program"
+install_program "$program"
 
-ticks=$(getconf CLK_TCK)
-cpu_seconds() { awk -v t="$ticks" '{ sub(/^.*\) /, ""); printf "%.2f", ($12 + $13) / t }' "/proc/$app_pid/stat"; }
 alive() { [ -d "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 send() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 

@@ -10,12 +10,7 @@ program=$1
 here=$(dirname "$0")
 source "$here/x_lib.sh"
 need_tools Xvfb xdotool openbox xprop dbus-run-session
-launcher=/usr/libexec/at-spi-bus-launcher
-if [ ! -x "$launcher" ] || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-  [ "${TARNELO_REQUIRE_TOOLS:-}" = 1 ] && { echo "FAIL: at-spi2-core or python3-pyatspi is missing although this run installs it"; exit 1; }
-  echo "at-spi2-core or python3-pyatspi is not installed: skipped"
-  exit 77
-fi
+need_atspi
 start_x 1600x1000
 start_wm
 printf '%s\n' '# Greetings.' '# Copyright (C) 2026 Sample Authors' 'msgid ""' 'msgstr ""' \

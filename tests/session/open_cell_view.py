@@ -8,27 +8,14 @@
 # exits 1 on the first fault.
 import subprocess
 import sys
-import time
 
 import pyatspi
 
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+from atspi_reader import fail, program_and_main_window, showing, wait_for, walk  # noqa: E402
+
 title, catalog = sys.argv[1], sys.argv[2]
 line = "# Copyright (C) 2026 Sample Authors"
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def wait_for(what, seconds=30):
-    end = time.time() + seconds
-    while time.time() < end:
-        value = what()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
 
 
 def xdotool(*args):
@@ -44,34 +31,12 @@ def click(node):
     xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
 
 
-def walk(node, depth=0):
-    yield node
-    if depth > 30 or node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE):
-        return
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def app():
-    for candidate in pyatspi.Registry.getDesktop(0):
-        if candidate is not None and candidate.name and "tarnelo" in candidate.name.lower():
-            return candidate
-    return None
-
-
 def saved_line():
     with open(catalog, encoding="utf-8") as f:
         return next((l.rstrip("\n") for l in f if l.startswith(line)), None)
 
 
-tarnelo = wait_for(app, 60) or fail("the program does not show on the accessibility bus")
-wait_for(lambda: next((w for w in tarnelo if w is not None and title in (w.name or "")), None)) or fail(
-    "no main window named after " + title)
+tarnelo, _ = program_and_main_window(title)
 window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
                            text=True).stdout.split()[0]
 

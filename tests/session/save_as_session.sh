@@ -20,13 +20,7 @@ start_x 1280x800
 start_wm
 
 catalog="$work/d.po"
-{
-  printf 'msgid ""\nmsgstr ""\n"Language: de\\n"\n"MIME-Version: 1.0\\n"\n'
-  printf '"Content-Type: text/plain; charset=UTF-8\\n"\n"Content-Transfer-Encoding: 8bit\\n"\n'
-  for ((i = 1; i <= 2000; i++)); do
-    printf '\nmsgid "Message %d"\nmsgstr ""\n' "$i"
-  done
-} >"$catalog"
+german_messages 2000 >"$catalog"
 install_program "$program" "$catalog" d.po
 saved="$work/catalogs/d.po"
 install_gated_msgfmt

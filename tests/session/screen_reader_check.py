@@ -11,39 +11,10 @@ import time
 
 import pyatspi
 
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+from atspi_reader import fail, program_and_main_window, wait_for, walk  # noqa: E402
+
 title, gate, runs_file = sys.argv[1], sys.argv[2], sys.argv[3]
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def wait_for(what, seconds=60):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = what()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
-
-
-def walk(node, depth=0):
-    yield node
-    # A grid's cells are no controls, and there are many.
-    if depth > 30 or node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE):
-        return
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def app():
-    for candidate in pyatspi.Registry.getDesktop(0):
-        if candidate is not None and candidate.name and "tarnelo" in candidate.name.lower():
-            return candidate
-    return None
 
 
 # The controls of the window, each with its place: how many, and the seconds the read took.
@@ -73,11 +44,9 @@ def alive(pid):
         return False
 
 
-tarnelo = wait_for(app) or fail("the program does not show on the accessibility bus")
-main = wait_for(lambda: next((w for w in tarnelo if w is not None and title in (w.name or "")), None)) or fail(
-    "no main window named after " + title)
+tarnelo, main = program_and_main_window(title, 60)
 # The check of the opening is over: nothing holds the program.
-wait_for(lambda: not any(alive(pid) for pid in run_ids())) or fail("the check of the opening did not end")
+wait_for(lambda: not any(alive(pid) for pid in run_ids()), 60) or fail("the check of the opening did not end")
 read(main)
 controls, idle = read(main)
 if controls < 20:
@@ -91,7 +60,7 @@ subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
 os.remove(gate)
 before = len(run_ids())
 subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "60", "ctrl+t", "x", "ctrl+s"], check=True)
-wait_for(lambda: len(run_ids()) > before) or fail("Ctrl+S started no check")
+wait_for(lambda: len(run_ids()) > before, 60) or fail("Ctrl+S started no check")
 held = run_ids()[-1]
 _, during = read(main)
 still_held = alive(held)
@@ -102,5 +71,5 @@ if not still_held:
 # As fast as with nothing running, give or take what a loaded machine adds.
 if during > 4 * idle + 3:
     fail("the read took %.2f s during the check against %.2f s without it" % (during, idle))
-wait_for(lambda: not any(alive(pid) for pid in run_ids())) or fail("the save's check did not end")
+wait_for(lambda: not any(alive(pid) for pid in run_ids()), 60) or fail("the save's check did not end")
 sys.exit(0)

@@ -17,12 +17,10 @@ import time
 
 import pyatspi
 
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+from atspi_reader import fail, program_and_main_window, showing, wait_for, walk  # noqa: E402
+
 title, local_file, options_file = sys.argv[1], sys.argv[2], sys.argv[3]
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
 
 
 # The interface's text for an English source text: the target of its unit in the .local file.
@@ -35,33 +33,9 @@ def shown(source):
     return re.sub(r" ?\(&[^&)]\)", "", found.group(1)).replace("&", "") if found else source
 
 
-def wait_for(what, seconds=30):
-    end = time.time() + seconds
-    while time.time() < end:
-        value = what()
-        if value:
-            return value
-        time.sleep(0.2)
-    return None
-
-
 def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "60", *keys], check=True)
     time.sleep(0.3)
-
-
-def walk(node, depth=0):
-    yield node
-    # A grid's cells are no controls, and there are many.
-    if depth > 30 or node.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE):
-        return
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 # A window with pages as a screen reader hears it: page tabs, one of them selected, and one object
@@ -83,16 +57,7 @@ def in_words(name):
     return sum(ch.isalpha() for ch in name) >= 2
 
 
-def app():
-    for candidate in pyatspi.Registry.getDesktop(0):
-        if candidate is not None and candidate.name and "tarnelo" in candidate.name.lower():
-            return candidate
-    return None
-
-
-tarnelo = wait_for(app, 60) or fail("the program does not show on the accessibility bus")
-main = wait_for(lambda: next((w for w in tarnelo if w is not None and title in (w.name or "")), None)) or fail(
-    "no main window named after " + title)
+tarnelo, main = program_and_main_window(title)
 
 # Every push button of the main window says what it does.
 buttons = [n for n in walk(main) if n.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)

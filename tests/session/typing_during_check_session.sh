@@ -18,17 +18,7 @@ start_wm
 
 # Three thousand messages; the first ten have no translation yet.
 catalog="$work/typing.po"
-{
-  printf 'msgid ""\nmsgstr ""\n"Language: de\\n"\n"MIME-Version: 1.0\\n"\n'
-  printf '"Content-Type: text/plain; charset=UTF-8\\n"\n"Content-Transfer-Encoding: 8bit\\n"\n'
-  for ((i = 1; i <= 3000; i++)); do
-    if ((i <= 10)); then
-      printf '\nmsgid "Message %d"\nmsgstr ""\n' "$i"
-    else
-      printf '\nmsgid "Message %d"\nmsgstr "Nachricht %d"\n' "$i" "$i"
-    fi
-  done
-} >"$catalog"
+german_messages 3000 10 >"$catalog"
 install_program "$program" "$catalog" typing.po
 saved="$work/catalogs/typing.po"
 # Each check waits while the gate is shut: the keys of a case are all sent while its check runs, and

@@ -38,6 +38,16 @@ need_tools() {
   done
 }
 
+# Exits 77 (skipped) without the accessibility bus and the python bindings a screen reader uses.
+need_atspi() {
+  launcher=/usr/libexec/at-spi-bus-launcher
+  if [ ! -x "$launcher" ] || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    [ "${TARNELO_REQUIRE_TOOLS:-}" = 1 ] && { echo "FAIL: at-spi2-core or python3-pyatspi is missing although this run installs it"; exit 1; }
+    echo "at-spi2-core or python3-pyatspi is not installed: skipped"
+    exit 77
+  fi
+}
+
 # Polls a condition for at most the given number of tenths of a second, as an idle machine takes;
 # a loaded one (a whole test suite in parallel beside other work) is given ten times that. A
 # condition met returns at once, so the bound costs nothing.
@@ -69,12 +79,31 @@ start_wm() {
     fail "the window manager did not start"
 }
 
-# The program in a folder of its own, which holds its options and temporary files, and a copy of
-# the catalog under the given name in $work/catalogs.
+# The program in a folder of its own, which holds its options and temporary files, and, when given,
+# a copy of the catalog under the given name in $work/catalogs.
 install_program() {
   mkdir -p "$work/program" "$work/catalogs"
   cp "$1" "$work/program/tarnelo" || fail "no program at $1"
-  cp "$2" "$work/catalogs/$3" || fail "no catalog at $2"
+  [ $# -lt 2 ] || cp "$2" "$work/catalogs/$3" || fail "no catalog at $2"
+}
+
+# The whole program's CPU time so far, in seconds, from /proc (all its threads).
+ticks=$(getconf CLK_TCK)
+cpu_seconds() { awk -v t="$ticks" '{ sub(/^.*\) /, ""); printf "%.2f", ($12 + $13) / t }' "/proc/$app_pid/stat"; }
+
+# A German catalog of the given count of messages "Message N" to standard output; past the given
+# count of untranslated ones (all of them when not given) each is translated "Nachricht N".
+german_messages() {
+  local count=$1 untranslated=${2:-$1} i
+  printf 'msgid ""\nmsgstr ""\n"Language: de\\n"\n"MIME-Version: 1.0\\n"\n'
+  printf '"Content-Type: text/plain; charset=UTF-8\\n"\n"Content-Transfer-Encoding: 8bit\\n"\n'
+  for ((i = 1; i <= count; i++)); do
+    if ((i <= untranslated)); then
+      printf '\nmsgid "Message %d"\nmsgstr ""\n' "$i"
+    else
+      printf '\nmsgid "Message %d"\nmsgstr "Nachricht %d"\n' "$i" "$i"
+    fi
+  done
 }
 
 # Window helpers of the xdotool scripts (each script defines its own `send`, at its own pace).
