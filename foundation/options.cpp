@@ -299,6 +299,9 @@ bool Load_Options(TOptions &Options, QString *Error)
     TDataTree tree;
     tree.Report_Errors = !Error;
     if (!tree.Load_From_File(Options.FileName, Max_Options_Bytes)) {
+        // Not read: no tree, which a save takes for a file whose reason was told at this reading.
+        if (!tree.Error.isEmpty())
+            Options.Synced.Tree.reset();
         if (Error && !tree.Error.isEmpty())
             *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + Options.FileName + u'\n' +
                      tree.Error_Reason;
@@ -334,8 +337,18 @@ bool Save_Options(TOptions &Options)
     // written with this program's value.
     tree.Missing = uParser::TMissing_Node::Never_Written;
     const uParser::TNode Base = Options.Synced.Tree ? *Options.Synced.Tree : uParser::TNode();
-    if (!tree.Merge_To_File(Base, Max_Options_Bytes))
+    // A file that could not be read is never written over (the merge reads it first), and its
+    // reason was told when it was read, not again at each save.
+    if (!Options.Synced.Tree && QFileInfo(Options.FileName).isFile()) {
+        QString Message;
+        if (!tree.Merge_To_File(Base, Message, Max_Options_Bytes)) {
+            if (!Message.isEmpty() && !Message.startsWith(Local_Text(QStringLiteral("Can not read the file:"))))
+                uParser::Report_Error(Message, QStringLiteral("Save Failed"));
+            return false;
+        }
+    } else if (!tree.Merge_To_File(Base, Max_Options_Bytes)) {
         return false;
+    }
     Options.Synced.Tree = std::make_shared<const uParser::TNode>(std::move(tree.Root));
     return true;
 }

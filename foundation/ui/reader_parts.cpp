@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <map>
 
@@ -146,6 +147,18 @@ void TTab_Bar::focusInEvent(QFocusEvent *event)
         focus.setChild(currentIndex());
         QAccessible::updateAccessibility(&focus);
     });
+}
+
+void TTab_Bar::changeEvent(QEvent *event)
+{
+    QTabBar::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The names Qt gives them, in its own words for the language now installed.
+    if (auto *left = findChild<QToolButton *>(QStringLiteral("ScrollLeftButton"), Qt::FindDirectChildrenOnly))
+        left->setAccessibleName(QTabBar::tr("Scroll Left"));
+    if (auto *right = findChild<QToolButton *>(QStringLiteral("ScrollRightButton"), Qt::FindDirectChildrenOnly))
+        right->setAccessibleName(QTabBar::tr("Scroll Right"));
 }
 
 void Install_Reader_Parts() { QAccessible::installFactory(&Reader_Parts); }

@@ -15,6 +15,8 @@ public:
 protected:
     // The focus coming to the bar is heard on its current tab, the one the keys move from.
     void focusInEvent(QFocusEvent *event) override;
+    // Qt names its scroll buttons once, at their making: a live language switch names them anew.
+    void changeEvent(QEvent *event) override;
 };
 
 // A tab widget whose tabs are heard as TTab_Bar's.

@@ -104,7 +104,19 @@ bool Switch_Page(QWidget *Control, int Step)
             Step_Tabs(Tabs, Step);
             return true;
         }
-    return false;
+    // A control beside the pages (a button above them): the window's pages, when it shows one set.
+    QTabWidget *Shown = nullptr;
+    for (QTabWidget *Tabs : Window->findChildren<QTabWidget *>()) {
+        if (Tabs->count() < 2 || !Tabs->isVisible() || Tabs->window() != Window)
+            continue;
+        if (Shown)
+            return false;
+        Shown = Tabs;
+    }
+    if (!Shown)
+        return false;
+    Step_Tabs(Shown, Step);
+    return true;
 }
 
 // The control that gets a key sent to its window: the window's focused control, or the window.

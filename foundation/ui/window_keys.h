@@ -29,7 +29,8 @@ namespace uCommon {
 //    - Ctrl+Tab and Ctrl+PgDown (back: Ctrl+Shift+Tab, Ctrl+PgUp) on any control of a window with
 //      pages switch its page, as in a tab bar, before the control sees the key: a combo box, spin box
 //      or list would step its own value by Ctrl+PgDown. The pages are those Take_Page_Keys gave the
-//      window, else those of the tab widget that holds the focused control.
+//      window, else those of the tab widget that holds the focused control, else those of the one
+//      tab widget with pages the window shows.
 void Install_Window_Keys();
 
 // A rule of a window's own for the key events (presses, releases, shortcut overrides) of every

@@ -125,6 +125,10 @@ TEST(WindowKeys, PageKeysSwitchThePageBeforeAnyControlOfItUsesThem)
 {
     QWidget Window;
     auto *Layout = new QVBoxLayout(&Window);
+    // A button beside the pages, as a window's command above its pages.
+    auto *Beside = new QToolButton(&Window);
+    Beside->setText(QStringLiteral("Check"));
+    Layout->addWidget(Beside);
     auto *Tabs = new QTabWidget(&Window);
     Layout->addWidget(Tabs);
     auto *Page = new QWidget;
@@ -166,7 +170,7 @@ TEST(WindowKeys, PageKeysSwitchThePageBeforeAnyControlOfItUsesThem)
                 ++Stepped;
                 Tabs->setCurrentIndex((Tabs->currentIndex() + Step + Tabs->count()) % Tabs->count());
             });
-        for (QWidget *Control : std::initializer_list<QWidget *>{Box, Spin, List, Check, Field})
+        for (QWidget *Control : std::initializer_list<QWidget *>{Box, Spin, List, Check, Field, Beside})
             for (const auto &S : Steps) {
                 Tabs->setCurrentIndex(0);
                 Control->setFocus();
@@ -177,5 +181,5 @@ TEST(WindowKeys, PageKeysSwitchThePageBeforeAnyControlOfItUsesThem)
                 EXPECT_EQ(Values(), Before) << Control->metaObject()->className() << " " << S.Key;
             }
     }
-    EXPECT_EQ(Stepped, 5 * int(std::size(Steps))) << "the pages the window gave were not the ones stepped";
+    EXPECT_EQ(Stepped, 6 * int(std::size(Steps))) << "the pages the window gave were not the ones stepped";
 }
