@@ -4,8 +4,10 @@
 // one that changes the catalog, so a new one joins it.
 #include "common/test_support.h"
 #include "catalog/message_text.h"
+#include "controls/grid_editor.h"
 #include "dialogs/frm_find_replace.h"
 #include "dialogs/frm_find_translate.h"
+#include "dialogs/frm_html_segments.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/console.h"
 #include "foundation/options.h"
@@ -259,6 +261,31 @@ TEST_F(Catalog_Changes_Of_Windows, each_waits_for_the_check_of_a_save_and_then_a
         {"the update window's Update", [] { return frm_Merge ? frm_Merge->bt_Update : nullptr; }, Compare,
          [] { Click(frm_Merge->bt_Update); },
          [] { return Po_List && Entry_With_Msgid(QStringLiteral("New message")) >= 1; }},
+        // Its own "Apply changes?" is never asked about its own Apply, at the click or when it runs.
+        // The text is typed during the check: a save would settle it before.
+        {"the tagged text editor's Apply", [] { return frm_HTML_Segments ? frm_HTML_Segments->bt_Apply : nullptr; },
+         [](const QString &) {
+             Goto_Entry(8);
+             frm_main->mnu_Message_Segments->trigger();
+             ASSERT_TRUE(frm_HTML_Segments && frm_HTML_Segments->isVisible());
+         },
+         [] {
+             frm_HTML_Segments->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_HTML_Segments));
+             zelGrid::TZelGrid *G = frm_HTML_Segments->g;
+             G->setFocus();
+             G->SetCol(2);
+             G->SetRow(1);
+             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_F2);
+             ASSERT_TRUE(G->Editor()->Showing());
+             for (const char Letter : {'A', 'c', 'h', 't'})
+                 QTest::keyClick(frm_HTML_Segments->windowHandle(), Letter);
+             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_Return);
+             ASSERT_EQ(G->Cells(2, 1), QStringLiteral("Acht"));
+             ASSERT_TRUE(frm_HTML_Segments->bt_Apply->isEnabled());
+             Click(frm_HTML_Segments->bt_Apply);
+         },
+         [] { return Has_Translation(QStringLiteral("Acht")); }},
     };
 
     const QString A = Dir.filePath(QStringLiteral("a.po"));
