@@ -3,11 +3,13 @@
 // nothing until the check is over, then acts. The table holds every control the program marks as
 // one that changes the catalog, so a new one joins it.
 #include "common/test_support.h"
+#include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "controls/grid_editor.h"
 #include "dialogs/frm_find_replace.h"
 #include "dialogs/frm_find_translate.h"
 #include "dialogs/frm_html_segments.h"
+#include "dialogs/frm_message_editor.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/console.h"
 #include "foundation/options.h"
@@ -24,6 +26,7 @@
 #include "production/frm_update.h"
 #include "program_run.h"
 #include "workspace/catalog_change.h"
+#include "workspace/window_instances.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -34,6 +37,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -286,6 +290,34 @@ TEST_F(Catalog_Changes_Of_Windows, each_waits_for_the_check_of_a_save_and_then_a
              Click(frm_HTML_Segments->bt_Apply);
          },
          [] { return Has_Translation(QStringLiteral("Acht")); }},
+        // Apply also accepts: message 7, fuzzy, loses its mark with the text typed. Its own
+        // "Apply changes?" is never asked about its own Apply; the text is typed during the check.
+        {"the message editor's Apply", [] { return frm_Message_Editor ? frm_Message_Editor->bt_Save : nullptr; },
+         [](const QString &) {
+             Goto_Entry(7);
+             Set_Fuzzy(Po_List->Entry(7), true);
+             Po_List->Compute_Statistics();
+             frm_main->mnu_Message_Editor->trigger();
+             ASSERT_TRUE(frm_Message_Editor && frm_Message_Editor->isVisible());
+             ASSERT_EQ(frm_Message_Editor->Index, 7);
+             // What the main window's editor takes meanwhile goes to another message.
+             Goto_Entry(2);
+         },
+         [] {
+             frm_Message_Editor->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_Message_Editor));
+             frm_Message_Editor->txt_Msg->setFocus();
+             frm_Message_Editor->txt_Msg->moveCursor(QTextCursor::End);
+             for (const char Letter : {' ', 'S', 'i', 'e', 'b', 'e', 'n'})
+                 QTest::keyClick(frm_Message_Editor->windowHandle(), Letter);
+             ASSERT_TRUE(frm_Message_Editor->Has_Unapplied_Text());
+             Click(frm_Message_Editor->bt_Save);
+         },
+         [] {
+             const qint64 I = Entry_With_Msgid(QStringLiteral("Message 7"));
+             return I >= 1 && MsgStr_Text(Po_List->Entry(I)) == QStringLiteral("Nachricht 7 Sieben") &&
+                    !Po_List->Entry(I).Fuzzy;
+         }},
     };
 
     const QString A = Dir.filePath(QStringLiteral("a.po"));
