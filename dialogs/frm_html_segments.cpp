@@ -11,6 +11,7 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "workspace/catalog_change.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
 #include "workspace/workspace_state.h"
@@ -19,7 +20,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace zelGrid;
 using namespace Graphics;
@@ -121,7 +125,8 @@ Tfrm_HTML_Segments::Tfrm_HTML_Segments(QWidget *Owner) : QDialog(Owner)
     L->addLayout(Middle, 1);
     L->addWidget(pnl_Butt);
 
-    connect(bt_Apply, &QPushButton::clicked, this, [this] { Apply_Segments(); });
+    // Apply stores a translation in the open catalog: it passes the main window's door.
+    Connect_Catalog_Change(bt_Apply, [this] { return Apply_Change(); });
     connect(bt_Revert, &QPushButton::clicked, this, [this] {
         if (Has_Entry)
             Show_Message_Segments(TPoEntry(Entry));
@@ -297,8 +302,53 @@ void Tfrm_HTML_Segments::Apply_Segments()
     g->SetEditorMode(false);
     if (!Has_Entry || !Po_List || Entry.Index < 1 || Entry.Index >= Po_List->Count())
         return;
+    Store_Translation(Entry.Index, Translation_Text());
+}
+
+TCatalog_Change Tfrm_HTML_Segments::Apply_Change()
+{
+    g->SetEditorMode(false);
+    if (!Has_Entry || !Po_List || Entry.Index < 1 || Entry.Index >= Po_List->Count())
+        return {};
     const qint64 Index = Entry.Index;
-    const QString S = Translation_Text();
+    std::erase_if(Given_Applies, [](const TGiven_Apply &G) { return G.Token.expired(); });
+    auto Given = std::find_if(Given_Applies.begin(), Given_Applies.end(),
+                              [Index](const TGiven_Apply &G) { return G.Index == Index; });
+    std::shared_ptr<void> Token;
+    if (Given != Given_Applies.end()) {
+        Token = Given->Token.lock();
+    } else {
+        Token = std::make_shared<char>();
+        Given = Given_Applies.insert(Given_Applies.end(), TGiven_Apply{Index, {}, {}, Token});
+    }
+    Given->Msgid = Entry.Msgid;
+    Given->Text = Translation_Text();
+    return {[Self = QPointer<Tfrm_HTML_Segments>(this), Index, Token] {
+                if (Self)
+                    Self->Apply_Given(Index);
+            },
+            QString::number(Index)};
+}
+
+void Tfrm_HTML_Segments::Apply_Given(qint64 Index)
+{
+    const auto Given = std::find_if(Given_Applies.begin(), Given_Applies.end(), [Index](const TGiven_Apply &G) {
+        return G.Index == Index && !G.Token.expired();
+    });
+    if (Given == Given_Applies.end())
+        return;
+    const TPoMessage Msgid = Given->Msgid;
+    const QString S = Given->Text;
+    Given_Applies.erase(Given);
+    // Given for a message that has moved since: not stored into whichever stands there now.
+    if (!Po_List || Index < 1 || Index >= Po_List->Count() || Po_List->Entry(Index).Msgid.Value != Msgid.Value ||
+        Po_List->Entry(Index).Msgid.Lines != Msgid.Lines)
+        return;
+    Store_Translation(Index, S);
+}
+
+void Tfrm_HTML_Segments::Store_Translation(qint64 Index, const QString &S)
+{
     const bool Current = Index == Current_Index && Main_Window().Exists();
     if (Current && Plural_Tab <= 0 && Display_To_Stored(S) == Display_To_Stored(Main_Window().Translation_Text()))
         return;
@@ -311,12 +361,24 @@ void Tfrm_HTML_Segments::Apply_Segments()
         Updating_Editors = false;
         Main_Window().Show_Plural_Tab(Keep_Tab);
     }
-    // What is applied is what Revert goes back to.
-    Entry = Po_List->Entry(Index);
-    Translation_Segments.clear();
-    Split_Html(Translation_Segments, Segment_Message_Text(Segment_Translation_Message(Entry)), false);
-    Set_Segments_Modified(false);
+    // What is applied is what Revert goes back to. A window that has gone on to another message,
+    // or whose grid was changed again after the Apply was given, keeps what it shows.
+    if (Has_Entry && Entry.Index == Index) {
+        Entry = Po_List->Entry(Index);
+        Translation_Segments.clear();
+        Split_Html(Translation_Segments, Segment_Message_Text(Segment_Translation_Message(Entry)), false);
+        if (Display_To_Stored(Translation_Text()) == Display_To_Stored(S))
+            Set_Segments_Modified(false);
+    }
     emit Catalog_Events().Entry_Changed(Index);
+}
+
+const QString *Tfrm_HTML_Segments::Given_Text(qint64 Index) const
+{
+    for (const TGiven_Apply &G : Given_Applies)
+        if (G.Index == Index && !G.Token.expired())
+            return &G.Text;
+    return nullptr;
 }
 
 bool Tfrm_HTML_Segments::Has_Unapplied_Text() const
@@ -333,8 +395,12 @@ bool Tfrm_HTML_Segments::Has_Unapplied_Text() const
     QStringList Cells;
     for (int R = 1; R < g->RowCount(); ++R)
         Cells.append(Typing && R == g->Row() ? Editor->Text() : g->Cells(Col, R));
-    return Display_To_Stored(Join_Segments(Cells)) !=
-           Message_Text(Segment_Translation_Message(Po_List->Entry(Entry.Index)));
+    const QString Would_Store = Display_To_Stored(Join_Segments(Cells));
+    if (Would_Store == Message_Text(Segment_Translation_Message(Po_List->Entry(Entry.Index))))
+        return false;
+    // An Apply given for this text is on its way.
+    const QString *Given = Given_Text(Entry.Index);
+    return !Given || Would_Store != Display_To_Stored(*Given);
 }
 
 bool Tfrm_HTML_Segments::Settle_Changes()
@@ -349,9 +415,18 @@ bool Tfrm_HTML_Segments::Settle_Changes()
 
 void Tfrm_HTML_Segments::reject()
 {
-    // Close, Esc and the title bar's close all end here: typed text is never dropped unasked.
-    if (!Settle_Changes())
-        return;
+    // Close, Esc and the title bar's close all end here: typed text is never dropped unasked. The
+    // answer Apply is given as the button gives it, through the door.
+    if (Has_Unapplied_Text()) {
+        const int Answer = Ask_Apply_Changes();
+        if (Answer != uMsgBox::IDYES && Answer != uMsgBox::IDNO)
+            return;
+        if (Answer == uMsgBox::IDYES) {
+            g->SetEditorMode(false);
+            Set_Segments_Modified(true);
+            bt_Apply->click();
+        }
+    }
     QDialog::reject();
 }
 

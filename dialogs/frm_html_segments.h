@@ -7,10 +7,14 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class QToolButton;
 class QWidget;
+struct TCatalog_Change;
 namespace zelGrid {
 class TZelGrid;
 }
@@ -47,6 +51,8 @@ public:
     void Show();
     void Show_Message_Segments(const TPoEntry &Entry);
     void Set_Segments_Modified(bool Value);
+    // Stores the grid's translation into the entry now (the answer Apply to the window's question
+    // while another command settles the editors).
     void Apply_Segments();
     void Fill_Segment_Grid();
     void Localize();
@@ -78,4 +84,23 @@ private:
     void Fit_Translation_Col();
     void Draw_Cell(int ACol, int ARow, const QRect &Rect, unsigned State);
     void Forget_Entry();
+    // Apply as the user gives it: through the main window's door, so while a console program runs
+    // on the catalog it is kept and done afterwards.
+    TCatalog_Change Apply_Change();
+    void Apply_Given(qint64 Index);
+    void Store_Translation(qint64 Index, const QString &S);
+    // The stored text of an Apply given for the entry and not done yet, or null.
+    const QString *Given_Text(qint64 Index) const;
+
+    // An Apply given and not done yet: its text is on its way to the catalog, so the window's own
+    // question does not ask about it, neither at the click nor when the kept command runs. It lasts
+    // as long as the command holds Token (until it ran or was dropped); a later Apply for the same
+    // entry brings its text to the one kept.
+    struct TGiven_Apply {
+        qint64 Index = -1;
+        TPoMessage Msgid;
+        QString Text;
+        std::weak_ptr<void> Token;
+    };
+    std::vector<TGiven_Apply> Given_Applies;
 };

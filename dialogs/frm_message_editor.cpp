@@ -14,6 +14,7 @@
 #include "foundation/local_text.h"
 #include "foundation/ui/form_utils.h"
 #include "foundation/ui/msg_box.h"
+#include "workspace/catalog_change.h"
 #include "workspace/catalog_events.h"
 #include "workspace/main_window_services.h"
 #include "workspace/workspace_state.h"
@@ -23,11 +24,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // The translation the editor shows: the first form of a plural message.
@@ -170,7 +174,8 @@ Tfrm_Message_Editor::Tfrm_Message_Editor(QWidget *Owner) : QDialog(Owner)
     pop_Str = new QMenu(this);
     pop_Str_Insert = new QMenu(this);
 
-    connect(bt_Save, &QToolButton::clicked, this, [this] { bt_SaveClick(); });
+    // Apply stores a translation in the open catalog: it passes the main window's door.
+    Connect_Catalog_Change(bt_Save, [this] { return Apply_Change(); });
     connect(bt_Swap, &QToolButton::clicked, this, [this] { bt_SwapClick(); });
     connect(bt_Swap_Horz, &QToolButton::clicked, this, [this] { bt_Swap_HorzClick(); });
     connect(bt_Show_Tags, &QToolButton::clicked, this, [this] { bt_Show_TagsClick(); });
@@ -367,31 +372,91 @@ void Tfrm_Message_Editor::bt_SaveClick()
         return;
     // Nothing typed here: what is applied is the message as the catalog holds it now.
     Follow_Catalog();
-    Applied_Text = txt_Msg->Text();
+    Store_Translation(Index, txt_Msg->Text());
+}
+
+TCatalog_Change Tfrm_Message_Editor::Apply_Change()
+{
+    if (!Is_Live(Index) || Po_List->Entry(Index).Obsolete || Shown_In_Part(txt_Msg))
+        return {};
+    Follow_Catalog();
+    const qint64 I = Index;
+    std::erase_if(Given_Applies, [](const TGiven_Apply &G) { return G.Token.expired(); });
+    auto Given =
+        std::find_if(Given_Applies.begin(), Given_Applies.end(), [I](const TGiven_Apply &G) { return G.Index == I; });
+    std::shared_ptr<void> Token;
+    if (Given != Given_Applies.end()) {
+        Token = Given->Token.lock();
+    } else {
+        Token = std::make_shared<char>();
+        Given = Given_Applies.insert(Given_Applies.end(), TGiven_Apply{I, {}, {}, Token});
+    }
+    Given->Msgid = FMsgid;
+    Given->Text = txt_Msg->Text();
+    return {[Self = QPointer<Tfrm_Message_Editor>(this), I, Token] {
+                if (Self)
+                    Self->Apply_Given(I);
+            },
+            QString::number(I)};
+}
+
+void Tfrm_Message_Editor::Apply_Given(qint64 I)
+{
+    const auto Given = std::find_if(Given_Applies.begin(), Given_Applies.end(),
+                                    [I](const TGiven_Apply &G) { return G.Index == I && !G.Token.expired(); });
+    if (Given == Given_Applies.end())
+        return;
+    const TPoMessage Msgid = Given->Msgid;
+    const QString Text = Given->Text;
+    Given_Applies.erase(Given);
+    // Given for a message that has moved since: not stored into whichever stands there now.
+    if (!Is_Live(I) || Po_List->Entry(I).Msgid.Value != Msgid.Value || Po_List->Entry(I).Msgid.Lines != Msgid.Lines)
+        return;
+    Store_Translation(I, Text);
+}
+
+void Tfrm_Message_Editor::Store_Translation(qint64 I, const QString &Text)
+{
+    if (!Is_Live(I) || Po_List->Entry(I).Obsolete)
+        return;
+    // What is applied is what the window holds as applied while it still shows the entry; text
+    // typed after the Apply was given stays to be applied.
+    const bool Shown = I == Index;
+    if (Shown)
+        Applied_Text = Text;
     // Storing the translation brings the counts up to date; the status bar shows them at once.
-    Main_Window().Set_Translation(Index, 0, Applied_Text);
+    Main_Window().Set_Translation(I, 0, Text);
     // Apply is the translator's accept: the message is sure now, also when its text did not change,
     // and no later undo brings the mark back.
-    TPoEntry &E = Po_List->Entry(Index);
+    TPoEntry &E = Po_List->Entry(I);
     if (E.Fuzzy) {
         const TPoList::TStat_Share Counted_Before = TPoList::Stat_Share(E);
         Set_Fuzzy(E, false);
-        Po_List->Restate_Entry(Counted_Before, Index);
+        Po_List->Restate_Entry(Counted_Before, I);
     }
     Forget_Taken_Mark(*Po_List, E);
     E.Modified = true;
-    FMsgstr = Shown_Msgstr(E);
+    if (Shown)
+        FMsgstr = Shown_Msgstr(E);
     Po_List->Set_Modified(true);
-    Main_Window().Refresh_Grid_Translation_Cell(Index);
+    Main_Window().Refresh_Grid_Translation_Cell(I);
     Main_Window().Update_Status_Bar();
-    if (Index == Current_Index && Main_Window().Exists()) {
+    if (I == Current_Index && Main_Window().Exists()) {
         // The main editors show the stored text, so that no stale text of theirs is written back.
         const qint64 Keep_Tab = Plural_Tab;
-        Main_Window().Show_Entry(Index);
+        Main_Window().Show_Entry(I);
         Updating_Editors = false;
         Main_Window().Show_Plural_Tab(Keep_Tab);
     }
-    emit Catalog_Events().Entry_Changed(Index);
+    emit Catalog_Events().Entry_Changed(I);
+}
+
+const QString *Tfrm_Message_Editor::Given_Text(qint64 I) const
+{
+    for (const TGiven_Apply &G : Given_Applies)
+        if (G.Index == I && !G.Token.expired())
+            return &G.Text;
+    return nullptr;
 }
 
 void Tfrm_Message_Editor::Apply_And_Save()
@@ -432,8 +497,12 @@ bool Tfrm_Message_Editor::Has_Unapplied_Text() const
 {
     // A closed window has nothing to settle: closing it asked already.
     // Text that Apply would store as it is stored now (a line break at the end) is no change.
-    return isVisible() && Po_List && Index >= 0 && txt_Msg->Text() != Applied_Text &&
-           Display_To_Stored(txt_Msg->Text()) != Display_To_Stored(Applied_Text);
+    if (!isVisible() || !Po_List || Index < 0 || txt_Msg->Text() == Applied_Text ||
+        Display_To_Stored(txt_Msg->Text()) == Display_To_Stored(Applied_Text))
+        return false;
+    // An Apply given for this text is on its way.
+    const QString *Given = Given_Text(Index);
+    return !Given || Display_To_Stored(txt_Msg->Text()) != Display_To_Stored(*Given);
 }
 
 bool Tfrm_Message_Editor::Settle_Changes()
@@ -446,17 +515,28 @@ bool Tfrm_Message_Editor::Settle_Changes()
     return Answer == uMsgBox::IDYES || Answer == uMsgBox::IDNO;
 }
 
+bool Tfrm_Message_Editor::Give_Changes()
+{
+    if (!Has_Unapplied_Text())
+        return true;
+    const int Answer = Ask_Apply_Changes();
+    if (Answer == uMsgBox::IDYES)
+        bt_Save->click();
+    return Answer == uMsgBox::IDYES || Answer == uMsgBox::IDNO;
+}
+
 void Tfrm_Message_Editor::reject()
 {
-    // Close, Esc and the title bar's close all end here: typed text is never dropped unasked.
-    if (isVisible() && !Settle_Changes())
+    // Close, Esc and the title bar's close all end here: typed text is never dropped unasked. The
+    // answer Apply is given as the button gives it, through the door.
+    if (isVisible() && !Give_Changes())
         return;
     QDialog::reject();
 }
 
 bool Tfrm_Message_Editor::Step(bool Forward)
 {
-    if (!Po_List || !Settle_Changes())
+    if (!Po_List || !Give_Changes())
         return false;
     if (Forward)
         Main_Window().Select_Next_Row();

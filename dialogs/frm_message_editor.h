@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -13,6 +16,7 @@ class QStatusBar;
 class QToolButton;
 class QWidget;
 class TZelRichEdit;
+struct TCatalog_Change;
 
 class Tfrm_Message_Editor : public QDialog {
     Q_OBJECT
@@ -56,10 +60,13 @@ public:
 
     void Show();
     void Load_Message(qint64 Index);
+    // Stores the pane's translation into the entry now (the answer Apply to the window's question
+    // while another command settles the editors, and the apply step of Ctrl+S).
     void bt_SaveClick();
     // Ctrl+S: the translation is applied and the catalog saved, as Ctrl+S saves in the main window.
     void Apply_And_Save();
-    // Next (Forward) or Previous: asks about unapplied changes first; false when cancelled.
+    // Next (Forward) or Previous: asks about unapplied changes first (Apply passes the door); false
+    // when cancelled.
     bool Step(bool Forward);
     void Show_Caret_Position(TZelRichEdit *Editor);
     // Inserts Text into the translation pane at its caret; the caret ends after it.
@@ -106,6 +113,28 @@ private:
     // The note and Apply follow whether the panes show their messages whole.
     void Show_In_Part_Note();
     void Even_Out_Panes();
+    // Apply as the user gives it (the button, the answer Apply when stepping or closing): through
+    // the main window's door, so while a console program runs on the catalog it is kept and done
+    // afterwards.
+    TCatalog_Change Apply_Change();
+    void Apply_Given(qint64 I);
+    void Store_Translation(qint64 I, const QString &Text);
+    // Asks about text typed and not applied; Apply is given through the door. False for Cancel.
+    bool Give_Changes();
+    // The text of an Apply given for the entry and not done yet, or null.
+    const QString *Given_Text(qint64 I) const;
+
+    // An Apply given and not done yet: its text is on its way to the catalog, so the window's own
+    // question does not ask about it, neither at the click nor when the kept command runs. It lasts
+    // as long as the command holds Token (until it ran or was dropped); a later Apply for the same
+    // entry brings its text to the one kept.
+    struct TGiven_Apply {
+        qint64 Index = -1;
+        TPoMessage Msgid;
+        QString Text;
+        std::weak_ptr<void> Token;
+    };
+    std::vector<TGiven_Apply> Given_Applies;
 
     TPoMessage FMsgid;  // the loaded entry's source, to tell it again after bulk changes
     TPoMessage FMsgstr;  // the translation as loaded or applied, to see a change made elsewhere

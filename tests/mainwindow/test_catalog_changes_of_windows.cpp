@@ -3,9 +3,13 @@
 // nothing until the check is over, then acts. The table holds every control the program marks as
 // one that changes the catalog, so a new one joins it.
 #include "common/test_support.h"
+#include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
+#include "controls/grid_editor.h"
 #include "dialogs/frm_find_replace.h"
 #include "dialogs/frm_find_translate.h"
+#include "dialogs/frm_html_segments.h"
+#include "dialogs/frm_message_editor.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/console.h"
 #include "foundation/options.h"
@@ -23,6 +27,7 @@
 #include "production/frm_update.h"
 #include "program_run.h"
 #include "workspace/catalog_change.h"
+#include "workspace/window_instances.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,6 +38,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -264,6 +270,59 @@ TEST_F(Catalog_Changes_Of_Windows, each_waits_for_the_check_of_a_save_and_then_a
         {"the update window's Update", [] { return frm_Merge ? frm_Merge->bt_Update : nullptr; }, Compare,
          [] { Click(frm_Merge->bt_Update); },
          [] { return Po_List && Entry_With_Msgid(QStringLiteral("New message")) >= 1; }},
+        // Its own "Apply changes?" is never asked about its own Apply, at the click or when it runs.
+        // The text is typed during the check: a save would settle it before.
+        {"the tagged text editor's Apply", [] { return frm_HTML_Segments ? frm_HTML_Segments->bt_Apply : nullptr; },
+         [](const QString &) {
+             Goto_Entry(8);
+             frm_main->mnu_Message_Segments->trigger();
+             ASSERT_TRUE(frm_HTML_Segments && frm_HTML_Segments->isVisible());
+         },
+         [] {
+             frm_HTML_Segments->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_HTML_Segments));
+             zelGrid::TZelGrid *G = frm_HTML_Segments->g;
+             G->setFocus();
+             G->SetCol(2);
+             G->SetRow(1);
+             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_F2);
+             ASSERT_TRUE(G->Editor()->Showing());
+             for (const char Letter : {'A', 'c', 'h', 't'})
+                 QTest::keyClick(frm_HTML_Segments->windowHandle(), Letter);
+             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_Return);
+             ASSERT_EQ(G->Cells(2, 1), QStringLiteral("Acht"));
+             ASSERT_TRUE(frm_HTML_Segments->bt_Apply->isEnabled());
+             Click(frm_HTML_Segments->bt_Apply);
+         },
+         [] { return Has_Translation(QStringLiteral("Acht")); }},
+        // Apply also accepts: message 7, fuzzy, loses its mark with the text typed. Its own
+        // "Apply changes?" is never asked about its own Apply; the text is typed during the check.
+        {"the message editor's Apply", [] { return frm_Message_Editor ? frm_Message_Editor->bt_Save : nullptr; },
+         [](const QString &) {
+             Goto_Entry(7);
+             Set_Fuzzy(Po_List->Entry(7), true);
+             Po_List->Compute_Statistics();
+             frm_main->mnu_Message_Editor->trigger();
+             ASSERT_TRUE(frm_Message_Editor && frm_Message_Editor->isVisible());
+             ASSERT_EQ(frm_Message_Editor->Index, 7);
+             // What the main window's editor takes meanwhile goes to another message.
+             Goto_Entry(2);
+         },
+         [] {
+             frm_Message_Editor->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_Message_Editor));
+             frm_Message_Editor->txt_Msg->setFocus();
+             frm_Message_Editor->txt_Msg->moveCursor(QTextCursor::End);
+             for (const char Letter : {' ', 'S', 'i', 'e', 'b', 'e', 'n'})
+                 QTest::keyClick(frm_Message_Editor->windowHandle(), Letter);
+             ASSERT_TRUE(frm_Message_Editor->Has_Unapplied_Text());
+             Click(frm_Message_Editor->bt_Save);
+         },
+         [] {
+             const qint64 I = Entry_With_Msgid(QStringLiteral("Message 7"));
+             return I >= 1 && MsgStr_Text(Po_List->Entry(I)) == QStringLiteral("Nachricht 7 Sieben") &&
+                    !Po_List->Entry(I).Fuzzy;
+         }},
     };
 
     const QString A = Dir.filePath(QStringLiteral("a.po"));
