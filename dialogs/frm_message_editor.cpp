@@ -484,10 +484,17 @@ bool Tfrm_Message_Editor::Open_Message(qint64 I)
         Load_Message(I);
         // The caret stands where it stood in the main window's translation editor, so typing goes
         // on where it went there.
+        // The store may have cut what followed the caret there (a line break at the end): the caret
+        // then stands at the end of what was kept.
         const int Caret = Main_Window().Translation_Caret();
-        if (Caret >= 0 && txt_Msg->Text() == Main_Window().Translation_Text()) {
-            txt_Msg->SetSelStart(Caret);
-            txt_Msg->ensureCursorVisible();
+        const QString Here = txt_Msg->Text(), There = Main_Window().Translation_Text();
+        if (Caret >= 0 && Caret <= There.size()) {
+            const QString Before = There.left(Caret);
+            const int At = Here.startsWith(Before) ? Caret : Before.startsWith(Here) ? int(Here.size()) : -1;
+            if (At >= 0) {
+                txt_Msg->SetSelStart(At);
+                txt_Msg->ensureCursorVisible();
+            }
         }
     }
     return true;

@@ -242,7 +242,17 @@ QWidget *Aimed_Besides(const QWidget *W)
     if (Focus && Focus->window() != W && Focus->isVisible() && !Hold_Of(Focus->window()))
         return Focus;
     QWidget *Last = State().Last_Aimed;
-    return Last && Last->window() != W && Last->isVisible() ? Last : nullptr;
+    if (Last && Last->window() != W && Last->isVisible())
+        return Last;
+    // No window of the program active as it comes (the window manager between two windows): the
+    // keys go on to where the window it belongs to had its focus.
+    for (QWidget *Owner = W->parentWidget(); Owner; Owner = Owner->parentWidget()) {
+        QWidget *Own_Focus = Owner->window()->focusWidget();
+        if (Own_Focus && Own_Focus->window() != W && Own_Focus->isVisible() && !Hold_Of(Own_Focus->window()))
+            return Own_Focus;
+        Owner = Owner->window();
+    }
+    return nullptr;
 }
 
 void Start_Hold(QWidget *W)

@@ -233,6 +233,10 @@ TEST_F(Editor_Window, ctrl_d_opens_with_the_caret_where_the_translation_editor_h
         {"at the start of the second line", 2,
          {QKeyCombination(Qt::ControlModifier, Qt::Key_End), QKeyCombination(Qt::Key_Home)},
          QStringLiteral("Zeile eins\\n\r\nXZeile zwei")},
+        // The store cuts a line break typed at the end: the caret stands at the end of what is kept.
+        {"after a line break typed at the end", 1,
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_End), QKeyCombination(Qt::Key_Return)},
+         QStringLiteral("OffnenX")},
     };
     for (const auto &C : Cases) {
         SCOPED_TRACE(C.Caret);

@@ -217,6 +217,39 @@ TEST(InputHold, AnUnbiddenWindowGivesItsFocusBackOnceTheKeyboardRests)
     EXPECT_EQ(Behind.Editor->toPlainText(), QStringLiteral("ab"));
 }
 
+// A kept command's window (Validate, Properties: a window of the main window, not a box) that comes
+// while no window of the program is active yet holds the keys typed 0, 250 and 500 ms after it shows,
+// and gives them to the control its main window had the focus on.
+TEST(InputHold, AKeptWindowGivesTheKeysToTheFocusOfItsMainWindow)
+{
+    TBehind Behind;
+    TTest_Input_Clock Clock(TInput_Timing{600, 700});
+    QDialog Kept(&Behind.Window, Qt::Window);
+    auto *Field = new QLineEdit(&Kept);
+    (new QVBoxLayout(&Kept))->addWidget(Field);
+    Field->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    ASSERT_EQ(Behind.Window.focusWidget(), Behind.Editor);
+    {
+        const TUnbidden_Boxes_Scope Unbidden;
+        Kept.show();
+    }
+    ASSERT_TRUE(uCommon::Holds_Input(&Kept));
+    const struct {
+        int After_Ms;
+        Qt::Key Key;
+    } Keys[] = {{0, Qt::Key_Q}, {250, Qt::Key_R}, {250, Qt::Key_S}, {0, Qt::Key_T}};
+    for (const auto &K : Keys) {
+        Clock.Advance(K.After_Ms);
+        Type(&Kept, K.Key);
+    }
+    EXPECT_EQ(Behind.Editor->toPlainText(), QStringLiteral("qrst"));
+    EXPECT_TRUE(Field->text().isEmpty());
+    Clock.Advance(600);
+    EXPECT_FALSE(uCommon::Holds_Input(&Kept));
+}
+
 // A command key typed for the window behind while a box holds (Ctrl+S) is that window's command:
 // it runs once, after the box has gone, never inside the box's question.
 TEST(InputHold, ACommandKeyTypedMeanwhileRunsOnceTheBoxHasGone)
