@@ -323,6 +323,10 @@ private:
     // an entry cut off after its context has no message to keep, only these lines.
     QStringList Context_Raw;
     qsizetype Context_Line = 0;
+    // The entry's comment and blank lines before its first keyword line, as the file had them (one
+    // buffer, used again by every entry): comments left after the last message go back as they were.
+    QString Comments_Raw;
+    bool Comments_Raw_Ended = false;  // a keyword line came; no more lines are its comments
 
     // Comment lines after the last message belong to no entry and would be dropped with it; they
     // are kept at the end of the file, with the last entry.
@@ -337,10 +341,13 @@ private:
             !e.Msgid_Plural->Value.isEmpty())
             return;
         Note_Cut_Message();
-        // As the writer lays out comments, with the obsolete prefix they were read with; lines kept
-        // unplaced name the first of them, since there is no msgid line to name.
+        // The lines as the file had them, in their order and spelling; with a cut context or words
+        // no keyword starts, as the writer lays out comments and kept lines. Lines kept unplaced
+        // name the first of them, since there is no msgid line to name.
         Current->Source_Line = First_Kept_Line > 0 ? First_Kept_Line : Context_Line;
-        QString text = Comment_Part_Text(e, e.Obsolete ? QStringLiteral("#~ ") : QString());
+        const bool placed_by_writer = cut_context || First_Kept_Line > 0 || Comments_Raw_Ended;
+        QString text = placed_by_writer ? Comment_Part_Text(e, e.Obsolete ? QStringLiteral("#~ ") : QString())
+                                        : Raw_Comment_Lines();
         if (cut_context)
             for (qsizetype k = 0; k < Context_Raw.size(); ++k) {
                 if (!text.isEmpty())
@@ -352,6 +359,15 @@ private:
             Catalog.Entries.back()->Extras.Edit().Unparsed_Lines.append(
                 TKept_Lines{text, TEntry_Part::End_Of_File, false, 0, qint64(First_Text_Line)});
         Has_Data = false;
+    }
+
+    // The entry's comment lines as the file had them, without the blank lines after the last.
+    QString Raw_Comment_Lines() const
+    {
+        QStringList lines = Comments_Raw.split(u'\n');
+        while (!lines.isEmpty() && uCommon::Trim_View(lines.back()).isEmpty())
+            lines.removeLast();
+        return lines.join(u'\n');
     }
 
     // The first line the file does not read as a catalog's; lines are met in order, but a cut message
@@ -413,6 +429,8 @@ private:
         Place = TPlace();
         First_Kept_Line = 0;
         First_Text_Line = 0;
+        Comments_Raw.truncate(0);
+        Comments_Raw_Ended = false;
         Context_Raw.clear();
         Context_Line = 0;
         Entry_Flags.clear();
@@ -611,6 +629,14 @@ private:
             Complete();
         if (First_Text_Line == 0 && !line.isEmpty())
             First_Text_Line = I + 1;
+        if (!Comments_Raw_Ended && First_Text_Line > 0) {
+            if (line.isEmpty() || line.startsWith(u'#')) {
+                Comments_Raw += stored;
+                Comments_Raw += u'\n';
+            } else {
+                Comments_Raw_Ended = true;
+            }
+        }
 
         Line_Obsolete = line.size() >= 2 && line[0] == u'#' && line[1] == u'~';  // asked of every line
         if (Line_Obsolete) {

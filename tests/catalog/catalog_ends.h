@@ -18,7 +18,8 @@ struct TEnd {
     const char *Name;
     QByteArray Text;   // the whole file
     qint64 Line;       // where it stops reading as a catalog (from 1); 0 for a sound end
-    QByteArray Kept;   // a line of it that a rewrite keeps (a cut line, in its comment); empty when none
+    QByteArray Kept;   // what a rewrite keeps of it (a sound end's last lines, a cut line in its comment); empty when none
+    bool Msgfmt = true;  // msgfmt takes it too: a previous msgid with no message after it is ours only
     bool Crlf() const { return Text.contains("\r\n"); }
     bool Final_Break() const { return Text.endsWith('\n'); }
 };
@@ -29,6 +30,8 @@ inline QList<TEnd> Sound()
 {
     const QByteArray Plural = "msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"%d plik\"\n"
                               "msgstr[1] \"%d pliki\"\nmsgstr[2] \"%d plik\xc3\xb3w\"\n";
+    const QByteArray Mixed = "# b note\n#. extracted\n# a note\n#, fuzzy\n#: x.c:1";
+    const QByteArray Spaced = "# first\n\n#. second\n\n\n#~| msgid \"Older\"\n#: third.c:3";
     return {
         {"a commented-out message", Head + "# msgid \"Gone\"\n# msgstr \"Weg\"\n", 0, "# msgstr \"Weg\""},
         {"a closing note after a blank line", Head + "\n# End of the catalog.\n", 0, "# End of the catalog."},
@@ -40,6 +43,12 @@ inline QList<TEnd> Sound()
         {"blank lines", Head + "\n\n\n", 0, {}},
         {"a note without a final line break", Head + "# End.", 0, "# End."},
         {"CRLF line ends", Crlf(Head + "# msgid \"Gone\"\n# msgstr \"Weg\"\n"), 0, "# msgstr \"Weg\""},
+        // Kept whole below: the lines come back in their order and spelling, not sorted by kind.
+        {"comments of mixed kinds out of order", Head + Mixed + "\n", 0, Mixed},
+        {"a previous msgid of an obsolete message", Head + "#~| msgid \"Older\"\n", 0, "#~| msgid \"Older\"", false},
+        {"a previous msgid, then a flag", Head + "#| msgid \"Older\"\n#, fuzzy\n", 0, "#| msgid \"Older\"\n#, fuzzy", false},
+        {"comments with blank lines between", Head + Spaced + "\n\n", 0, Spaced, false},
+        {"CRLF, comments of mixed kinds", Crlf(Head + Mixed + "\n"), 0, Crlf(Mixed)},
     };
 }
 

@@ -564,6 +564,11 @@ TEST(Reader_Damage, A_Sound_End_Reads_Whole_And_A_Cut_End_Names_Its_Line)
             if (E.Line == 0 && E.Text.startsWith(Catalog_Ends::Head)) {
                 ASSERT_GE(Catalog.Count(), 2);
                 EXPECT_EQ(MsgStr_Text(Catalog.Entry(1)), QString::fromUtf8("Otw\xc3\xb3rz"));
+                // Its closing lines are written back as the file had them.
+                TPoLines Written;
+                Catalog.Write_Po_Lines(Written);
+                const QString Text = Written.Lines.join(u'\n').trimmed();
+                EXPECT_TRUE(Text.endsWith(QString::fromUtf8(QByteArray(E.Kept).replace("\r\n", "\n")))) << Text.toStdString();
             }
         }
 }

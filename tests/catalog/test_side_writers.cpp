@@ -455,7 +455,8 @@ TEST(SideWriters, EveryEndOfATargetIsKeptOrRefusedWithItsLine)
             TPoList Again;
             PoTest::Load(Again, File);
             EXPECT_EQ(Again.Damaged_Line(), 0);
-            TestSupport::Expect_Msgfmt_Accepts(File);
+            if (E.Msgfmt)
+                TestSupport::Expect_Msgfmt_Accepts(File);
         }
         for (const Catalog_Ends::TEnd &E : Catalog_Ends::Cut()) {
             SCOPED_TRACE(std::string(C.Command) + ", " + E.Name);
