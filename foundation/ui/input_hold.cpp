@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QSet>
 #include <QWidget>
 
@@ -185,6 +186,15 @@ QWidget *First_Stop(QWidget *Window)
     return nullptr;
 }
 
+// The button Return presses in the window (a dialog's default one), where it shows one.
+QWidget *Default_Button(QWidget *Window)
+{
+    for (QPushButton *B : Window->findChildren<QPushButton *>())
+        if (B->isDefault() && B->isVisibleTo(Window) && B->isEnabled() && B->window() == Window)
+            return B;
+    return nullptr;
+}
+
 // The window takes input: it is drawn as it was, its focus where it was; the keys still down that
 // went back are let go where they went.
 void Release(THold *Held, bool Hidden)
@@ -207,7 +217,13 @@ void Release(THold *Held, bool Hidden)
     if (W && H->Was_Enabled)
         W->setEnabled(true);
     if (W && !Hidden) {
-        QWidget *Focus = H->Focus && H->Focus->window() == W && H->Focus->isEnabled() ? H->Focus.data() : First_Stop(W);
+        // A window held as it showed could not place its own focus: its default button has it then,
+        // as Return would press it, and not whatever control was made first.
+        QWidget *Focus = H->Focus && H->Focus->window() == W && H->Focus->isEnabled() ? H->Focus.data() : nullptr;
+        if (!Focus)
+            Focus = Default_Button(W);
+        if (!Focus)
+            Focus = First_Stop(W);
         if (Focus)
             Focus->setFocus(Qt::OtherFocusReason);
     }

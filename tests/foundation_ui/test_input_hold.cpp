@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -215,6 +216,36 @@ TEST(InputHold, AnUnbiddenWindowGivesItsFocusBackOnceTheKeyboardRests)
     Type(&Dialog, Qt::Key_C);
     EXPECT_EQ(Field->text(), QStringLiteral("c"));
     EXPECT_EQ(Behind.Editor->toPlainText(), QStringLiteral("ab"));
+}
+
+// A dialog held as it shows cannot place its own focus; once it takes input, Return presses its
+// default button, not the control it happened to make first (a Cancel made by its base).
+TEST(InputHold, AnUnbiddenDialogTakesReturnOnItsDefaultButton)
+{
+    TBehind Behind;
+    TTest_Input_Clock Clock(TInput_Timing{250, 400});
+    QDialog Dialog;
+    auto *Cancel = new QPushButton(QStringLiteral("Cancel"), &Dialog);
+    auto *Option = new QCheckBox(QStringLiteral("Option"), &Dialog);
+    auto *Go = new QPushButton(QStringLiteral("Update"), &Dialog);
+    Go->setDefault(true);
+    auto *Layout = new QVBoxLayout(&Dialog);
+    Layout->addWidget(Option);
+    Layout->addWidget(Go);
+    Layout->addWidget(Cancel);
+    QObject::connect(Go, &QPushButton::clicked, &Dialog, &QDialog::accept);
+    QObject::connect(Cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);
+    {
+        const TUnbidden_Boxes_Scope Unbidden;
+        Dialog.show();
+        Go->setFocus();  // as the dialog's own show would: the window is held, so it does not stick
+    }
+    ASSERT_TRUE(uCommon::Holds_Input(&Dialog));
+    Clock.Advance(300);
+    ASSERT_FALSE(uCommon::Holds_Input(&Dialog));
+    Type(&Dialog, Qt::Key_Return);
+    EXPECT_EQ(Dialog.result(), QDialog::Accepted) << "Return did not press the default button";
+    EXPECT_FALSE(Option->isChecked());
 }
 
 // A kept command's window (Validate, Properties: a window of the main window, not a box) that comes
