@@ -375,10 +375,7 @@ void Tfrm_HTML_Segments::Store_Translation(qint64 Index, const QString &S)
 
 const QString *Tfrm_HTML_Segments::Given_Text(qint64 Index) const
 {
-    for (const TGiven_Apply &G : Given_Applies)
-        if (G.Index == Index && !G.Token.expired())
-            return &G.Text;
-    return nullptr;
+    return Given_Apply_Text(Given_Applies, Index);
 }
 
 bool Tfrm_HTML_Segments::Has_Unapplied_Text() const

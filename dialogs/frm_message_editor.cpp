@@ -453,10 +453,7 @@ void Tfrm_Message_Editor::Store_Translation(qint64 I, const QString &Text)
 
 const QString *Tfrm_Message_Editor::Given_Text(qint64 I) const
 {
-    for (const TGiven_Apply &G : Given_Applies)
-        if (G.Index == I && !G.Token.expired())
-            return &G.Text;
-    return nullptr;
+    return Given_Apply_Text(Given_Applies, I);
 }
 
 void Tfrm_Message_Editor::Apply_And_Save()

@@ -2,6 +2,7 @@
 // highlighting, word wrap and direction per pane, stepping through the catalog and Apply.
 #pragma once
 #include "catalog/po_list.h"
+#include "dialogs/given_apply.h"
 
 #include <QDialog>
 #include <QString>
@@ -124,16 +125,7 @@ private:
     // The text of an Apply given for the entry and not done yet, or null.
     const QString *Given_Text(qint64 I) const;
 
-    // An Apply given and not done yet: its text is on its way to the catalog, so the window's own
-    // question does not ask about it, neither at the click nor when the kept command runs. It lasts
-    // as long as the command holds Token (until it ran or was dropped); a later Apply for the same
-    // entry brings its text to the one kept.
-    struct TGiven_Apply {
-        qint64 Index = -1;
-        TPoMessage Msgid;
-        QString Text;
-        std::weak_ptr<void> Token;
-    };
+    // The Applies given and not done yet.
     std::vector<TGiven_Apply> Given_Applies;
 
     TPoMessage FMsgid;  // the loaded entry's source, to tell it again after bulk changes
