@@ -253,8 +253,9 @@ TEST_F(Arabic_Dialogs, go_to_keyword_filter_and_copy_options_are_named_in_both_l
     const bool Ran = Run_Program_Script({Catalog()}, Result, [&] {
         ASSERT_TRUE(Po_List);
         for (const bool Arabic : {false, true}) {
-            if (Arabic)
+            if (Arabic) {
                 ASSERT_NO_FATAL_FAILURE(Switch_To_Arabic());
+            }
             for (const auto &C : Cases) {
                 SCOPED_TRACE(std::string(C.Window.Name) + (Arabic ? ", Arabic" : ", English"));
                 const QString Title = Local_Text(QString::fromLatin1(C.Title));

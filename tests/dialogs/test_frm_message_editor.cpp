@@ -292,8 +292,9 @@ TEST_F(Editor_Window, tab_types_a_tab_and_ctrl_tab_leaves_each_pane_for_the_butt
     }
     EXPECT_EQ(QApplication::focusWidget(), M()->txt_Msg) << "Tab went round the window";
     for (QToolButton *B : M()->findChildren<QToolButton *>())
-        if (B->isVisible())
+        if (B->isVisible()) {
             EXPECT_TRUE(Reached.contains(B)) << B->objectName().toStdString() << " is not reached by Tab";
+        }
     Key(Qt::Key_Tab, Qt::ControlModifier);
     for (int Step = 0; Step < 40 && QApplication::focusWidget() != M()->bt_Save; ++Step)
         Key(Qt::Key_Tab);
@@ -716,11 +717,12 @@ TEST_F(Editor_Window, a_wrapped_line_never_ends_inside_a_format_token)
                 const int Break = Layout->lineAt(L).textStart();
                 for (const QString &Token : Tokens)
                     // A token longer than a whole line has to break somewhere.
-                    if (Metrics.horizontalAdvance(Token) < Layout->lineAt(0).width())
+                    if (Metrics.horizontalAdvance(Token) < Layout->lineAt(0).width()) {
                         for (qsizetype At = Text.indexOf(Token); At >= 0; At = Text.indexOf(Token, At + 1))
                         EXPECT_FALSE(At < Break && Break < At + Token.size())
                             << P->objectName().toStdString() << " at " << P->viewport()->width() << " px: \""
                             << Text.left(Break).toStdString() << "\" / \"" << Text.mid(Break).toStdString() << '"';
+                    }
             }
         }
     }

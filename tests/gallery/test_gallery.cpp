@@ -495,12 +495,13 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
     }
 
     // Waits until the window's layout has come to rest: two looks at it in a row find every control
-    // in the same place.
+    // in the same place. A layout still moving after two seconds is judged as it stands: the rules
+    // then find what is out of place in it.
     static void Settle(QWidget *W)
     {
         Gallery::TPlaces Last;
         int Same = 0;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 if (!W->isVisible())
                     return true;
@@ -571,8 +572,9 @@ void Gallery_Test::Check_Row(const TWindow_Row &Row, TLang Lang)
     Gallery::TInspection Seen;
     bool Opened = false, English_Opened = true;
 
-    if (Lang == TLang::Arabic_Start)
+    if (Lang == TLang::Arabic_Start) {
         ASSERT_NO_FATAL_FAILURE(Start_In_Arabic());
+    }
     int Result = -1;
     Run_Program_Script({Catalog()}, Result, [&] {
         ASSERT_TRUE(Po_List) << "the gallery catalog did not open";

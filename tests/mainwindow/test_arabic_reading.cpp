@@ -474,7 +474,8 @@ TEST_P(Arabic_Reading_Keys, the_wizards_back_next_finish_and_cancel_answer_alt_a
             const QString Before = W->Page;
             Alt_And(W, Letter);
             // A key presses its button as a click that shows.
-            QTest::qWaitFor([&] { return W->Page != Before; }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return W->Page != Before; }, 5000))
+                << "Alt+" << QString(Letter).toStdString() << " left the page " << Before.toStdString();
             Pages << W->Page;
         }
     });

@@ -482,16 +482,19 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                                          : Name.startsWith(QStringLiteral("Ctrl+Down")) ? QStringLiteral("next")
                                                                                         : QStringLiteral("saved");
                     ASSERT_GE(Typed_At, 1);
-                    if (Name.startsWith(QStringLiteral("a click")))
+                    if (Name.startsWith(QStringLiteral("a click"))) {
                         EXPECT_EQ(Typed_At, Entry_Index_Of_Row(3));
-                    if (Name.startsWith(QStringLiteral("Ctrl+Down")))
+                    }
+                    if (Name.startsWith(QStringLiteral("Ctrl+Down"))) {
                         EXPECT_EQ(Typed_At, Row_One_Entry + 1);
+                    }
                     if (Po_List.get() == Typed_In) {
                         // Stored on the message the user typed on, and only there.
                         EXPECT_TRUE(Msgstr_Of(*Po_List, Typed_At).contains(Word))
                             << Msgstr_Of(*Po_List, Typed_At).toStdString();
-                        if (Typed_At != Row_One_Entry)
+                        if (Typed_At != Row_One_Entry) {
                             EXPECT_FALSE(Msgstr_Of(*Po_List, Row_One_Entry).contains(Word));
+                        }
                         if (Name.endsWith(QStringLiteral("Ctrl+S"))) {
                             EXPECT_TRUE(Kept_During.contains(QStringLiteral("Save")))
                                 << Kept_During.join(u',').toStdString();
@@ -518,9 +521,10 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                 EXPECT_LT(Ended_After, Ended_Run_Bound_Ms) << "the run went on after the exit";
                 for (const QByteArray &Pid : TestSupport::Started_Ids(Started))
                     EXPECT_TRUE(TestSupport::Ends_Within(Pid, Ended_Run_Bound_Ms)) << Pid.toStdString();
-                if (QString::fromLatin1(R.Name) == QStringLiteral("an MO export"))
+                if (QString::fromLatin1(R.Name) == QStringLiteral("an MO export")) {
                     EXPECT_FALSE(Asked.filter(QStringLiteral("The MO file was not made")).isEmpty())
                         << Asked.join(u'\n').toStdString();
+                }
             }
         }
     }

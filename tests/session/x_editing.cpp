@@ -188,7 +188,8 @@ TEST_F(X_Editing, f2_return_and_a_tab_taken_back_keep_the_fuzzy_mark_in_the_save
     // Tab from the list goes through the controls on its way to the translation; one Tab more is typed.
     for (int I = 0; I < 12 && !Str->hasFocus(); ++I) {
         Keys({QStringLiteral("Tab")});
-        QTest::qWaitFor([Str] { return Str->hasFocus(); }, 300);
+        if (QTest::qWaitFor([Str] { return Str->hasFocus(); }, 300))
+            break;
     }
     ASSERT_TRUE(Str->hasFocus()) << "Tab did not reach the translation";
     Keys({QStringLiteral("Tab")});

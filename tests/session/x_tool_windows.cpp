@@ -269,7 +269,7 @@ struct X_Tool_Windows : ::testing::TestWithParam<TLang> {
         for (QWidget *Other : QApplication::topLevelWidgets())
             if (Other != frm_main && Other->isVisible())
                 Other->close();
-        QTest::qWaitFor([] { return Stacking().size() == 1; }, 60000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return Stacking().size() == 1; }, 60000)) << "a window stayed open";
     }
 };
 
