@@ -4,6 +4,7 @@
 // where the user put it, a command that would save, replace or close the catalog waits for the run
 // (the window's exit ends it) and says so; only the close of the window a run belongs to ends it,
 // and a run ended early says so where its result would have been shown.
+// Long test: about 75 s.
 #include "common/test_support.h"
 #include "common/waiting_program.h"
 #include "catalog/message_text.h"
