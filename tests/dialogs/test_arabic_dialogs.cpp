@@ -20,6 +20,7 @@
 #include "mainwindow/program_run.h"
 #include "foundation/ui/save_file_seam.h"
 #include "mainwindow/long_lived_windows.h"
+#include "mainwindow/opening_windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -68,22 +69,14 @@ void Inspect_Window(const TWindow &W, std::function<void(QWidget *)> &Slot,
     EXPECT_TRUE(Seen) << "the window did not show";
 }
 
-void Trigger(QAction *A)
-{
-    ASSERT_TRUE(A);
-    A->trigger();
-}
+using Opening::Trigger;
 
 #define MENU(Item) [] { Trigger(frm_main->Item); }
 #define FORM(Global) [] { return static_cast<QWidget *>(Global); }
 
 using TestSupport::Switch_To_Arabic;
 
-void Select_Messages()
-{
-    for (qint64 I = 1; I < Po_List->Count(); I += 2)
-        Po_List->Entry(I).Selected = true;
-}
+using Opening::Select_Messages;
 
 const std::vector<TWindow> &Windows()
 {

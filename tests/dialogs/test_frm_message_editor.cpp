@@ -2,6 +2,7 @@
 // keys through the shown window, stepping and closing with the question about unapplied changes,
 // and the entry it keeps only while its catalog stays open.
 #include "catalog/message_text.h"
+#include "common/window_input.h"
 #include "controls/grid_editor.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_message_editor.h"
@@ -54,11 +55,7 @@ struct Editor_Window : Edit_Window {
         QTest::keyClick(M()->windowHandle(), Qt::Key(K), Mods);
     }
     // Letters typed into the shown editor, as the window system delivers them.
-    static void Type(const char *Text)
-    {
-        for (const char *C = Text; *C; ++C)
-            QTest::keyClick(M()->windowHandle(), *C);
-    }
+    static void Type(const char *Text) { Window_Input::Type(M(), QString::fromLatin1(Text)); }
     void Open(qint64 Index)
     {
         Select(Index);
@@ -451,11 +448,7 @@ TEST_F(Editor_Window, no_to_the_typed_text_is_asked_once_per_command)
 
 namespace {
 // A click on a cell of the main grid, through the window as the mouse gives it.
-void Click_Cell(Tfrm_main *Form, int Col, int Row)
-{
-    const QRect Cell = Form->g->CellRect(Col, Row);
-    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, Form->g->mapTo(Form, Cell.center()));
-}
+void Click_Cell(Tfrm_main *Form, int Col, int Row) { Window_Input::Click_Cell(Form->g, Col, Row); }
 
 // Text typed in the message editor on entry Index ("Zu") and left there while the user goes back to
 // the main window and clicks its current row.

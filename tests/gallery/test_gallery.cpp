@@ -76,12 +76,7 @@ struct TWindow_Row {
     std::function<bool(QWidget *)> Through = {};
 };
 
-void Trigger(QAction *A)
-{
-    ASSERT_TRUE(A);
-    ASSERT_TRUE(A->isEnabled()) << A->objectName().toStdString() << " is disabled";
-    A->trigger();
-}
+using Opening::Trigger;
 
 #define MENU(Item) [] { Trigger(frm_main->Item); }
 #define FORM(Global) [] { return static_cast<QWidget *>(Global); }

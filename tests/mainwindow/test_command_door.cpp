@@ -6,6 +6,7 @@
 // and a run ended early says so where its result would have been shown.
 // Long test: about 75 s.
 #include "common/test_support.h"
+#include "common/window_input.h"
 #include "common/waiting_program.h"
 #include "catalog/message_text.h"
 #include "dialogs/frm_find_replace.h"
@@ -102,11 +103,7 @@ bool Active(QWidget *Window) { return QTest::qWaitFor([Window] { return Window->
 
 using Gated_Run::Idle_Until;
 
-void Type(const QString &Text)
-{
-    for (const QChar C : Text)
-        QTest::keyClick(frm_main->windowHandle(), C.toLatin1());
-}
+void Type(const QString &Text) { Window_Input::Type(frm_main, Text); }
 
 void Key(Qt::Key K, Qt::KeyboardModifiers M = {}) { QTest::keyClick(frm_main->windowHandle(), K, M); }
 
@@ -127,12 +124,7 @@ bool Runs_And_Kept_Commands_Over(int Ms)
 }
 
 // A click on a cell of the main grid, through the window.
-void Click_Cell(int Col, int Row)
-{
-    TZelGrid *G = frm_main->g;
-    const QRect Cell = G->CellRect(Col, Row);
-    QTest::mouseClick(frm_main->windowHandle(), Qt::LeftButton, {}, G->mapTo(frm_main, Cell.center()));
-}
+void Click_Cell(int Col, int Row) { Window_Input::Click_Cell(frm_main->g, Col, Row); }
 
 QString Msgstr_Of(const TPoList &Catalog, qint64 Index)
 {
