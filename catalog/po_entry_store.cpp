@@ -90,6 +90,8 @@ std::unique_ptr<TPoEntry> TEntry_Store::Make(TPoEntry &&Entry)
     return std::unique_ptr<TPoEntry>(record);
 }
 
+void *TPoEntry::operator new(std::size_t Size) { return ::operator new(Size); }
+
 void TPoEntry::operator delete(TPoEntry *Entry, std::destroying_delete_t)
 {
     const bool in_block = Entry->Slot.In_Block;

@@ -283,7 +283,9 @@ struct TPoEntry {
     TLazy<TPoItemError> Error;
 
     // Deleting an entry gives its record back to where it was made: its own allocation or its block.
-    static void *operator new(std::size_t Size) { return ::operator new(Size); }
+    // The new is out of line: inlined, it shows GCC the global new paired with this delete, a
+    // mismatch it warns of.
+    static void *operator new(std::size_t Size);
     static void *operator new(std::size_t, void *Where) noexcept { return Where; }  // containers build in place
     static void operator delete(TPoEntry *Entry, std::destroying_delete_t);
 };

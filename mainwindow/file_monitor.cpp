@@ -73,7 +73,7 @@ TFileMonitor::TStamp TFileMonitor::Stamp_Of(const QString &FileName)
     struct stat Info;
     if (::stat(QFile::encodeName(FileName).constData(), &Info) != 0)
         return {};
-    return {qint64(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec, qint64(Info.st_size)};
+    return {qint64(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec, qint64(Info.st_size), {}};
 }
 
 qint64 TFileMonitor::GetFileTime() const { return Stamp_Of(FFileName).Time; }

@@ -12,7 +12,7 @@ struct TSuggestion {
     qint64 Index = 0;  // the untranslated entry in the catalog
     QString MsgId;     // its msgid display text
     QString MsgStr;    // the suggested translation, as a PO string body without quotes
-    QStringList Forms;  // every translation form of a plural pair (MsgStr is the first), as MsgStr
+    QStringList Forms = {};  // every translation form of a plural pair (MsgStr is the first), as MsgStr
     bool operator==(const TSuggestion &) const = default;
 };
 

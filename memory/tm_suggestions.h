@@ -14,7 +14,7 @@ struct TTM_Suggestion {
     QString Translation;
     // Every translation form of a plural message (Translation is the first); empty for a message
     // without plural forms.
-    QStringList Forms;
+    QStringList Forms = {};
     bool operator==(const TTM_Suggestion &) const = default;
 };
 

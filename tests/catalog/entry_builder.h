@@ -34,7 +34,7 @@ inline TPoEntry Entry(const QString &Id, const QString &Str = QString(), const Q
 }
 
 // A catalog holding a header entry followed by the given entries, numbered.
-inline void Fill(TPoList &List, std::initializer_list<TPoEntry> Entries)
+inline void Fill(TPoList &List, const QList<TPoEntry> &Entries)
 {
     TPoEntry Header;
     Header.Msgid = Quoted(QString());

@@ -42,7 +42,7 @@ QByteArray Varied_Catalog(int Entries, const char *Break = "\n")
             po += prefix + "msgctxt \"ctx\"\n";
         if (i % 6 == 0) {
             po += prefix + "msgid \"%d f\xC3\xA4hrt " + n + "\"\n" + prefix + "msgid_plural \"%d fahren\"\n";
-            po += prefix + "msgstr[0] \"%d \xE2\x80\x9Cein\xE2\x80\x9D\"\n" + prefix + "msgstr[1] \"%d viele\"\n";
+            po += prefix + "msgstr[0] \"%d \xE2\x80\x9C" "ein\xE2\x80\x9D\"\n" + prefix + "msgstr[1] \"%d viele\"\n";
         } else if (i % 2 == 0) {
             po += prefix + "msgid \"\"\n" + prefix + "\"first line " + n + "\\n\"\n" + prefix +
                   "\"second \\\"quoted\\\"\"\n";
@@ -81,6 +81,10 @@ TEST(CompactStore, LargeCatalogReadsAsThePlainReaderReadsIt)
         plain.Final_Line_Break = stored.Final_Line_Break;
         ASSERT_EQ(stored.Count(), plain.Count());
         EXPECT_EQ(PoTest::Dump(stored), PoTest::Dump(plain));
+        // Text of two and three bytes a character comes through whole.
+        EXPECT_EQ(stored.Entry(6).Msgid.Value.toStdString(), "\"%d f\u00e4hrt 6\"");
+        ASSERT_EQ(stored.Entry(6).Msgstr_Forms.size(), 2);
+        EXPECT_EQ(stored.Entry(6).Msgstr_Forms[0].Value.toStdString(), "\"%d \u201cein\u201d\"");
 
         // Saved alike too, byte for byte.
         const QString folder = PoTest::Temp_Folder();

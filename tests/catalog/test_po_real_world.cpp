@@ -54,8 +54,9 @@ TEST(Real_World, An_Obsolete_Line_Right_After_The_Strings_Begins_A_New_Entry)
     EXPECT_TRUE(bytes.contains("msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: demo 1.0\\n\"")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("msgid \"Live\"\nmsgstr \"Lebt\"\n")) << bytes.toStdString();
     const PoTest::TTool_Result run = Check_With_Msgfmt(saved);
-    if (run.Started)
+    if (run.Started) {
         EXPECT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
+    }
 }
 
 TEST(Real_World, Bytes_Invalid_In_The_Named_Utf8_Are_Shown_And_The_File_Is_Never_Saved_Over)
@@ -160,8 +161,9 @@ TEST(Real_World, A_Plural_Entry_Is_Saved_With_The_Forms_It_Has)
     EXPECT_FALSE(bytes.contains("msgstr[2]")) << bytes.toStdString();
     // The compiler still sees the missing form, as in the file read.
     const PoTest::TTool_Result run = Check_With_Msgfmt(saved);
-    if (run.Started)
+    if (run.Started) {
         EXPECT_NE(run.Exit_Code, 0) << run.Output.toStdString();
+    }
 }
 
 TEST(Real_World, The_Final_Line_Break_Is_Kept_As_The_File_Had_It)

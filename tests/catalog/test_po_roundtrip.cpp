@@ -323,15 +323,17 @@ TEST(Round_Trip, Lines_Kept_Unplaced_Stay_Where_They_Stood)
         ASSERT_TRUE(catalog.Save_Copy_As(saved));
         const QByteArray bytes = TestSupport::Read_Bytes(saved);
         EXPECT_EQ(text(bytes), text(c.Saved));
-        if (Have_Tool("msgfmt"))
+        if (Have_Tool("msgfmt")) {
             EXPECT_EQ(Msgfmt_Check(saved).toStdString(), "0 ");
+        }
         // msgcat keeps every comment that stands before a message; it drops what follows the last.
         if (Have_Tool("msgcat") && !QByteArray(c.Name).contains("after the last entry")) {
             const PoTest::TTool_Result run = PoTest::Run_Tool(QStringLiteral("msgcat"), {saved});
             ASSERT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
             for (const QByteArray &line : bytes.split('\n'))
-                if (line.startsWith("# Line: "))
+                if (line.startsWith("# Line: ")) {
                     EXPECT_TRUE(run.Output.contains(QString::fromUtf8(line))) << line.toStdString();
+                }
         }
         // Read again, the comments are comments of their entries, and a save writes the same file.
         TPoList again;

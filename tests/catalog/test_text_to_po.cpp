@@ -529,8 +529,9 @@ TEST(TextToPo, EveryImportStepStopsOnceTheProgramIsToEnd)
              TPoList List;
              List.FileName = Plain_File;
              const bool Read = List.Load_Text_File(true, &Error);
-             if (!Read)
+             if (!Read) {
                  EXPECT_EQ(List.Count(), 0) << "no entry kept";
+             }
              return Read;
          }},
         {"an RTF document", [&](QString &Error) { QString Text; return Rtf_File_To_Text(Text, Rtf_File, &Error); }},
@@ -544,8 +545,9 @@ TEST(TextToPo, EveryImportStepStopsOnceTheProgramIsToEnd)
         {"imported rows",
          [&](QString &Error) {
              const bool Written = Text_To_Po(TTransArray(20000, Row("x")), QStringLiteral("s.txt"), Po_File, &Error);
-             if (!Written)
+             if (!Written) {
                  EXPECT_FALSE(QFile::exists(Po_File)) << "no file written";
+             }
              return Written;
          }},
     };

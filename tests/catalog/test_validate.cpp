@@ -489,7 +489,7 @@ TEST_F(Validate, GoodCatalogCompilesToTheSameMessages)
 // unchanged catalog gives an MO file with the revision date the file has.
 TEST_F(Validate, OptionLikeNamesAreFilesAndCompilingKeepsTheRevisionDate)
 {
-    for (const QString name : {QStringLiteral("-o x.po"), QStringLiteral("--help.po"), QStringLiteral("-v.po")}) {
+    for (const QString &name : {QStringLiteral("-o x.po"), QStringLiteral("--help.po"), QStringLiteral("-v.po")}) {
         SCOPED_TRACE(name.toStdString());
         const QString path = In_Dir(name);
         ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("validate/good.po")), path));

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -132,6 +133,11 @@ QByteArray Catalog_Of_Lines(const QByteArray &Msgid, int Count, const QByteArray
 }
 
 bool Have_Tool(const QString &name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+
+bool Has_Arabic(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+}
 
 bool Tools_Required() { return qEnvironmentVariable("TARNELO_REQUIRE_TOOLS") == QLatin1String("1"); }
 

@@ -27,6 +27,8 @@ QByteArray Catalog_With_Second_Message(const QByteArray &Msgid, const QByteArray
 QByteArray Catalog_Of_Lines(const QByteArray &Msgid, int Count, const QByteArray &Line);
 // Whether a command-line tool is on PATH.
 bool Have_Tool(const QString &name);
+// Whether the text holds a character of the Arabic script: a text in the interface's Arabic.
+bool Has_Arabic(const QString &text);
 // Whether the run promised every tool it installs (./test.sh sets TARNELO_REQUIRE_TOOLS=1): a test
 // that needs a missing tool then fails instead of skipping.
 bool Tools_Required();

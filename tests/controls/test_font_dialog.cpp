@@ -275,7 +275,7 @@ TEST(FontFrame, AFaceNotInstalledShowsTheFaceDrawnInItsPlace)
     Tfram_Font frame;
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    for (const QString Face : {QStringLiteral("Tahoma"), QStringLiteral("No Such Face 1234")}) {
+    for (const QString &Face : {QStringLiteral("Tahoma"), QStringLiteral("No Such Face 1234")}) {
         SCOPED_TRACE(Face.toStdString());
         frame.SetFontName(Face);
         const QString Drawn = QFontInfo(TChosen_Font{Face, 0, 12}.To_QFont()).family();

@@ -3,6 +3,7 @@
 #include "controls/zel_grid.h"
 
 #include "controls/grid_editor.h"
+#include "controls/shown_grid.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,21 +17,8 @@ using namespace zelGrid;
 namespace {
 
 // A shown grid with one fixed row and column, titles "#", "T1".. and cells "c<col>r<row>".
-struct TShown_Grid {
-    TShown_Grid(int Cols, int Rows)
-    {
-        Grid.resize(500, 300);
-        Grid.SetColCount(Cols);
-        Grid.SetRowCount(Rows);
-        Grid.SetCells(0, 0, "#");
-        for (int C = 1; C < Cols; ++C)
-            Grid.SetCells(C, 0, QStringLiteral("T%1").arg(C));
-        for (int R = 1; R < Rows; ++R)
-            for (int C = 1; C < Cols; ++C)
-                Grid.SetCells(C, R, QStringLiteral("c%1r%2").arg(C).arg(R));
-        Grid.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Grid));
-    }
+struct TShown_Grid : TShown_Grid_Base {
+    TShown_Grid(int Cols, int Rows) : TShown_Grid_Base(Cols, Rows) { Grid.SetCells(0, 0, "#"); }
     QStringList Column(int ACol) const
     {
         QStringList Texts;
@@ -51,7 +39,6 @@ struct TShown_Grid {
         const auto [Target, P] = Spot(ACol, ARow, Offset);
         QTest::mouseClick(Target, Qt::LeftButton, Keys, P);
     }
-    TZelGrid Grid;
 };
 
 }  // namespace

@@ -249,8 +249,9 @@ TEST(GridDelimited, EmptyCellsCostOnlyTheirDelimiters)
     Delimited_Lines(Data, Widths, Export, {}, [&](QStringView Line) {
         ++Lines;
         EXPECT_EQ(Line.size(), Wide - 1 + (Lines == 1 ? 1 : 2)) << Lines;
-        if (Lines == 2)
+        if (Lines == 2) {
             EXPECT_TRUE(Line.startsWith(u"y\tz\t\t"));
+        }
     });
     EXPECT_EQ(Lines, Rows + 1);
     EXPECT_LE(Heap.Peak_Bytes(), 16 * Wide);

@@ -5,6 +5,7 @@
 #include "common/test_support.h"
 #include "controls/clipboard_seam.h"
 #include "controls/grid_editor.h"
+#include "controls/shown_grid.h"
 #include "controls/text_in_part.h"
 
 #include <QAccessible>
@@ -20,22 +21,9 @@ using namespace zelGrid;
 
 namespace {
 
-struct TShown_Grid {
-    TShown_Grid(int Cols, int Rows)
-    {
-        Grid.resize(500, 300);
-        Grid.SetColCount(Cols);
-        Grid.SetRowCount(Rows);
-        for (int C = 1; C < Cols; ++C)
-            Grid.SetCells(C, 0, QStringLiteral("T%1").arg(C));
-        for (int R = 1; R < Rows; ++R)
-            for (int C = 1; C < Cols; ++C)
-                Grid.SetCells(C, R, QStringLiteral("c%1r%2").arg(C).arg(R));
-        Grid.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Grid));
-        Grid.setFocus();
-    }
-    TZelGrid Grid;
+// The same with the keyboard focus.
+struct TShown_Grid : TShown_Grid_Base {
+    TShown_Grid(int Cols, int Rows) : TShown_Grid_Base(Cols, Rows) { Grid.setFocus(); }
 };
 
 // Records what the grid reports while a cell is edited.

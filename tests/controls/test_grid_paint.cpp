@@ -229,8 +229,9 @@ TEST(GridPaint, RowsAndTitlesHoldAWholeLineOfTheirFont)
             EXPECT_GE(Grid.RowHeights(R), Line) << R;
         EXPECT_GE(Grid.RowHeights(0), Title_Line);
         // A font that fits keeps the height asked for.
-        if (Line + 1 <= 17)
+        if (Line + 1 <= 17) {
             EXPECT_EQ(Grid.RowHeights(1), 17);
+        }
     }
     TPainted_Grid Painted;
     TZelGrid &Grid = Painted.Grid;
@@ -341,7 +342,8 @@ TEST(GridPaint, ALongTextIsReadNoFurtherThanItsCellShows)
         const QString Tip = Grid.Cut_Text(1, 1);
         EXPECT_TRUE(Tip.endsWith(QChar(0x2026))) << C.Shape;
         EXPECT_LT(Tip.size(), Long.size() / 4) << C.Shape;
-        if (C.Unit.contains(u'\n'))
+        if (C.Unit.contains(u'\n')) {
             EXPECT_GT(Grid.RowHeights(1), 2 * Grid.DefaultRowHeight()) << C.Shape << ": the row fits its lines";
+        }
     }
 }

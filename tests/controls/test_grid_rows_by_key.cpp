@@ -46,8 +46,9 @@ struct GridRowsByKey : ::testing::Test {
     void Expect_Keys_Find_Their_Rows() const
     {
         for (int R = 1; R < Grid->RowCount(); ++R)
-            if (Grid->Row_Key(R) >= 0)
+            if (Grid->Row_Key(R) >= 0) {
                 EXPECT_EQ(Grid->Row_Of_Key(Grid->Row_Key(R)), R) << "row " << R;
+            }
     }
 };
 

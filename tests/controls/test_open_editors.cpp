@@ -245,7 +245,8 @@ TEST(Open_Editors, a_window_that_saves_another_windows_table_takes_its_open_cell
         const QString Expected = C.Kept ? QStringLiteral("abcvv") : QStringLiteral("abc");
         EXPECT_EQ(D.Grid->Cells(1, 1), Expected);
         // A command of the saver that is no button (a click in its list) finds the table so too.
-        if (!Saved.isNull())
+        if (!Saved.isNull()) {
             EXPECT_EQ(Saved, Expected);
+        }
     }
 }

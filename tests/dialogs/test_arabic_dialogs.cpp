@@ -20,6 +20,7 @@
 #include "mainwindow/program_run.h"
 #include "foundation/ui/save_file_seam.h"
 #include "mainwindow/long_lived_windows.h"
+#include "mainwindow/opening_windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -68,22 +69,14 @@ void Inspect_Window(const TWindow &W, std::function<void(QWidget *)> &Slot,
     EXPECT_TRUE(Seen) << "the window did not show";
 }
 
-void Trigger(QAction *A)
-{
-    ASSERT_TRUE(A);
-    A->trigger();
-}
+using Opening::Trigger;
 
 #define MENU(Item) [] { Trigger(frm_main->Item); }
 #define FORM(Global) [] { return static_cast<QWidget *>(Global); }
 
 using TestSupport::Switch_To_Arabic;
 
-void Select_Messages()
-{
-    for (qint64 I = 1; I < Po_List->Count(); I += 2)
-        Po_List->Entry(I).Selected = true;
-}
+using Opening::Select_Messages;
 
 const std::vector<TWindow> &Windows()
 {
@@ -253,8 +246,9 @@ TEST_F(Arabic_Dialogs, go_to_keyword_filter_and_copy_options_are_named_in_both_l
     const bool Ran = Run_Program_Script({Catalog()}, Result, [&] {
         ASSERT_TRUE(Po_List);
         for (const bool Arabic : {false, true}) {
-            if (Arabic)
+            if (Arabic) {
                 ASSERT_NO_FATAL_FAILURE(Switch_To_Arabic());
+            }
             for (const auto &C : Cases) {
                 SCOPED_TRACE(std::string(C.Window.Name) + (Arabic ? ", Arabic" : ", English"));
                 const QString Title = Local_Text(QString::fromLatin1(C.Title));

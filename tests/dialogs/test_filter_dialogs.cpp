@@ -1,6 +1,7 @@
 // The reference, domain and keyword filters opened by the View menu's commands on a catalog with
 // references with and without line numbers, two domains and keywords in sources and translations:
 // which grid rows each choice leaves, and that clearing the filter gives back every row.
+#include "common/window_input.h"
 #include "dialogs/filter_lists.h"
 #include "dialogs/frm_domain_list.h"
 #include "dialogs/frm_keyword_filter.h"
@@ -65,11 +66,7 @@ struct Filter_Dialogs : Menu_Window {
             QTest::keyClick(F->windowHandle(), Qt::Key_Down);
     }
 
-    static void Type(QWidget *Window, const QString &Text)
-    {
-        for (const QChar C : Text)
-            QTest::keyClick(Window->windowHandle(), C.toLatin1());
-    }
+    static void Type(QWidget *Window, const QString &Text) { Window_Input::Type(Window, Text); }
 
     static const QList<qint64> All;
 };

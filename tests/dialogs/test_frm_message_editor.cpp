@@ -2,6 +2,7 @@
 // keys through the shown window, stepping and closing with the question about unapplied changes,
 // and the entry it keeps only while its catalog stays open.
 #include "catalog/message_text.h"
+#include "common/window_input.h"
 #include "controls/grid_editor.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_message_editor.h"
@@ -54,11 +55,7 @@ struct Editor_Window : Edit_Window {
         QTest::keyClick(M()->windowHandle(), Qt::Key(K), Mods);
     }
     // Letters typed into the shown editor, as the window system delivers them.
-    static void Type(const char *Text)
-    {
-        for (const char *C = Text; *C; ++C)
-            QTest::keyClick(M()->windowHandle(), *C);
-    }
+    static void Type(const char *Text) { Window_Input::Type(M(), QString::fromLatin1(Text)); }
     void Open(qint64 Index)
     {
         Select(Index);
@@ -292,8 +289,9 @@ TEST_F(Editor_Window, tab_types_a_tab_and_ctrl_tab_leaves_each_pane_for_the_butt
     }
     EXPECT_EQ(QApplication::focusWidget(), M()->txt_Msg) << "Tab went round the window";
     for (QToolButton *B : M()->findChildren<QToolButton *>())
-        if (B->isVisible())
+        if (B->isVisible()) {
             EXPECT_TRUE(Reached.contains(B)) << B->objectName().toStdString() << " is not reached by Tab";
+        }
     Key(Qt::Key_Tab, Qt::ControlModifier);
     for (int Step = 0; Step < 40 && QApplication::focusWidget() != M()->bt_Save; ++Step)
         Key(Qt::Key_Tab);
@@ -450,11 +448,7 @@ TEST_F(Editor_Window, no_to_the_typed_text_is_asked_once_per_command)
 
 namespace {
 // A click on a cell of the main grid, through the window as the mouse gives it.
-void Click_Cell(Tfrm_main *Form, int Col, int Row)
-{
-    const QRect Cell = Form->g->CellRect(Col, Row);
-    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, Form->g->mapTo(Form, Cell.center()));
-}
+void Click_Cell(Tfrm_main *Form, int Col, int Row) { Window_Input::Click_Cell(Form->g, Col, Row); }
 
 // Text typed in the message editor on entry Index ("Zu") and left there while the user goes back to
 // the main window and clicks its current row.
@@ -716,11 +710,12 @@ TEST_F(Editor_Window, a_wrapped_line_never_ends_inside_a_format_token)
                 const int Break = Layout->lineAt(L).textStart();
                 for (const QString &Token : Tokens)
                     // A token longer than a whole line has to break somewhere.
-                    if (Metrics.horizontalAdvance(Token) < Layout->lineAt(0).width())
+                    if (Metrics.horizontalAdvance(Token) < Layout->lineAt(0).width()) {
                         for (qsizetype At = Text.indexOf(Token); At >= 0; At = Text.indexOf(Token, At + 1))
                         EXPECT_FALSE(At < Break && Break < At + Token.size())
                             << P->objectName().toStdString() << " at " << P->viewport()->width() << " px: \""
                             << Text.left(Break).toStdString() << "\" / \"" << Text.mid(Break).toStdString() << '"';
+                    }
             }
         }
     }

@@ -694,9 +694,10 @@ TEST_F(Properties, every_page_stands_whole_inside_the_window_with_a_long_path)
     const auto English = qScopeGuard([] { u_Localize::Apply_Localization(QString()); });
     for (const bool Arabic : {false, true}) {
         SCOPED_TRACE(Arabic ? "Arabic" : "English");
-        if (Arabic)
+        if (Arabic) {
             ASSERT_TRUE(u_Localize::Apply_Localization(Foundation::Get_App_Path() +
                                                        QStringLiteral("langs/tarnelo.arabic.local")));
+        }
         Open([&](Tfrm_Property &F) {
             auto *Area = F.findChild<QScrollArea *>(QStringLiteral("scr_Page"));
             ASSERT_TRUE(Area);

@@ -343,8 +343,9 @@ TEST_F(Editors_Window, settling_the_editors_puts_text_typed_in_each_into_the_fil
         Form->close();
         EXPECT_TRUE(Form->isVisible());
         ASSERT_FALSE(Asked.isEmpty());
-        if (Asks)
+        if (Asks) {
             EXPECT_EQ(Asked.first(), Apply);
+        }
         EXPECT_EQ(Asks ? Ed.Shown() : Message_Text(Po_List->Entry(4).Msgstr), QStringLiteral("un ZWEI"));
     }
 }
@@ -466,8 +467,9 @@ TEST_F(Editors_Window, a_command_of_another_window_finds_the_text_typed_in_the_m
             Activate(Other);
             C.Command();
             EXPECT_EQ(Message_Text(Po_List->Entry(4).Msgstr), QString::fromLatin1(C.Stored_After));
-            if (std::string(C.Name) == "the message editor's Ctrl+S")
+            if (std::string(C.Name) == "the message editor's Ctrl+S") {
                 EXPECT_TRUE(TestSupport::Read_Bytes(Path).contains("msgstr \"un NEU\""));
+            }
             Other->hide();
             Activate(Form.get());
             // Back in the main window, leaving the cell stores nothing older over it.

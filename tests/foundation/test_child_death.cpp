@@ -76,8 +76,9 @@ TEST_F(Child_Death, a_child_of_the_runner_ends_with_the_program_whether_it_is_as
         Wait_For_Child("sleep");
         ::kill(pid_t(Helper.processId()), Signal);
         EXPECT_TRUE(Helper.waitForFinished(5000)) << "the program is still running 5 s after the signal";
-        if (Signal == SIGTERM)
+        if (Signal == SIGTERM) {
             EXPECT_EQ(Helper.exitStatus(), QProcess::NormalExit);
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Alive(Child); }, 5000))
             << "the child outlived the program by 5 s";
         TearDown();

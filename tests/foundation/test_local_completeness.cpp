@@ -497,8 +497,9 @@ TEST(LocalCompleteness, NoEnglishPluralFormIsEmpty)
     }
     EXPECT_FALSE(plurals.isEmpty());
     for (const uLocal::TTransUnit &unit : built_in_units("tarnelo.arabic.local"))
-        if (uCommon::Not_Blank(unit.Target_P))
+        if (uCommon::Not_Blank(unit.Target_P)) {
             EXPECT_TRUE(plurals.contains(unit.Source)) << unit.Source.toStdString() << ": no English plural form";
+        }
 }
 
 // The Arabic texts spell a word one way: an adverb ends in its tanween ("مسبقاً") everywhere, never

@@ -549,8 +549,9 @@ TEST_F(Sml_Files, MergingIntoTheFileKeepsAnotherProgramsChange)
 
     for (const QByteArray &Gone : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
         QFile::remove(File);
-        if (!Gone.isNull())
+        if (!Gone.isNull()) {
             ASSERT_TRUE(TestSupport::Write_Bytes(File, Gone));
+        }
         ASSERT_TRUE(Doc.Merge_To_File(Base, Message)) << Message.toStdString();
         EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBFTop\n  A = 1\n  B = mine\n"));
     }

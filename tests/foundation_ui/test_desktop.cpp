@@ -80,8 +80,9 @@ TEST_F(Desktop, a_document_nothing_could_open_is_reported_by_its_name)
         ASSERT_TRUE(QTest::qWaitFor([] { return Settled(); }, 60000));
         QCoreApplication::processEvents();
         EXPECT_EQ(Asked, C.Reported ? QStringList{Said} : QStringList());
-        if (C.On_Path)
+        if (C.On_Path) {
             EXPECT_EQ(Fake.Opened().value(Before), QUrl::fromLocalFile(Page).toString(QUrl::FullyEncoded));
+        }
     }
 }
 
@@ -122,8 +123,9 @@ TEST_F(Desktop, show_in_folder_selects_the_file_in_the_file_manager_and_else_ope
         uDesktop::Show_In_Folder(File);
         ASSERT_TRUE(QTest::qWaitFor([] { return Settled(); }, 60000));
         EXPECT_EQ(Manager.Shown.size(), int(C.Shown));
-        if (C.Shown)
+        if (C.Shown) {
             EXPECT_EQ(Manager.Shown.value(0), QStringList{QUrl::fromLocalFile(File).toString()});
+        }
         EXPECT_EQ(Fake.Opened().mid(Before), C.Folder_Opened ? QStringList{Folder_Url} : QStringList());
         EXPECT_EQ(Asked, C.Reported ? QStringList{Ltr_Isolate(Folder) + QStringLiteral(" could not be opened.|No "
                                                                                        "program of the desktop "

@@ -23,11 +23,7 @@ QString Button_Texts()
     return Texts.join(u'|');
 }
 
-bool Has_Arabic(const QString &Text)
-{
-    return std::any_of(Text.begin(), Text.end(),
-                       [](QChar C) { return C.unicode() >= 0x0600 && C.unicode() <= 0x06FF; });
-}
+using TestSupport::Has_Arabic;
 }
 
 TEST(Qt_Translations, the_arabic_interface_gives_arabic_file_dialogs_and_english_gives_them_back)

@@ -25,14 +25,6 @@ using TestSupport::TPlaced_Run;
 constexpr qreal Tolerance = 1.0;
 constexpr qreal Ink_Tolerance = 0.5;
 
-QString Key_Of(QWidget *W)
-{
-    if (!W->objectName().isEmpty() && !W->objectName().startsWith(QLatin1String("qt_")))
-        return W->objectName();
-    QWidget *P = W->parentWidget();
-    return (P ? Key_Of(P) + u'/' : QString()) + QString::fromLatin1(W->metaObject()->className());
-}
-
 // A part of a view that paints cells: the cell under a point of it (its rectangle and a name),
 // empty outside the cells.
 struct TCell {
@@ -152,7 +144,7 @@ QList<TFinding> Inspect_Cells(QWidget *Window)
             }
         }
         if (!Faults.isEmpty())
-            Found.append({TRule::Cell_Fit, Key_Of(View), Faults.join(QStringLiteral("; "))});
+            Found.append({TRule::Cell_Fit, Control_Key(View), Faults.join(QStringLiteral("; "))});
     }
     return Found;
 }

@@ -30,14 +30,6 @@
 
 namespace Gallery {
 namespace {
-QString Key_Of(QWidget *W)
-{
-    if (!W->objectName().isEmpty() && !W->objectName().startsWith(QLatin1String("qt_")))
-        return W->objectName();
-    QWidget *P = W->parentWidget();
-    return (P ? Key_Of(P) + u'/' : QString()) + QString::fromLatin1(W->metaObject()->className());
-}
-
 // A kind of control a page may hold, and what its value is.
 struct TKind {
     const char *Name;
@@ -94,7 +86,7 @@ void Check_Page_Keys(QWidget *Window, QList<TFinding> &Out)
         QWidget *Control = First_On_Page(Window, Pages, Kind);
         if (!Control)
             continue;
-        const QString Key = Key_Of(Control), Value = Kind.Value(Control);
+        const QString Key = Control_Key(Control), Value = Kind.Value(Control);
         QWidget *const Page = Pages->currentWidget();
         Control->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Window->windowHandle(), Qt::Key_PageDown, Qt::ControlModifier);
@@ -173,8 +165,8 @@ void Check_Key_Reach(QWidget *Window, QList<TFinding> &Out)
         Look();
     }
     for (const auto &[Area, W] : std::as_const(Parts))
-        Out.append({TRule::Key_Reach, Key_Of(W),
-                    QStringLiteral("Tab round the window never brings it into view in %1").arg(Key_Of(Area))});
+        Out.append({TRule::Key_Reach, Control_Key(W),
+                    QStringLiteral("Tab round the window never brings it into view in %1").arg(Control_Key(Area))});
     if (Had_Focus)
         Had_Focus->setFocus(Qt::OtherFocusReason);
 }
@@ -188,7 +180,7 @@ void Check_Cell_Editors(QWidget *Window, QList<TFinding> &Out)
         if (Grid->window() != Window || !Grid->isVisible() || !Grid->isEnabled() ||
             Grid->RowCount() <= Grid->FixedRows() || Grid->ColCount() <= Grid->FixedCols() || Grid->EditorMode())
             continue;
-        const QString Key = Key_Of(Grid);
+        const QString Key = Control_Key(Grid);
         Grid->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Window->windowHandle(), Qt::Key_F2);
         if (!Grid->EditorMode())

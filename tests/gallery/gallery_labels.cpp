@@ -22,14 +22,6 @@ constexpr int Ink_Alpha = 128;
 // Room a text keeps from the edge of its window or pane, so its first letter is not lost on it.
 constexpr int Least_Gap = 4;
 
-QString Key_Of(QWidget *W)
-{
-    if (!W->objectName().isEmpty() && !W->objectName().startsWith(QLatin1String("qt_")))
-        return W->objectName();
-    QWidget *P = W->parentWidget();
-    return (P ? Key_Of(P) + u'/' : QString()) + QString::fromLatin1(W->metaObject()->className());
-}
-
 bool Has_Rtl_Letters(const QString &Text)
 {
     for (const QChar C : Text)
@@ -111,12 +103,12 @@ QList<TFinding> Inspect_Labels(QWidget *Window)
             continue;
         if (const std::optional<int> Beyond = Room_Beyond_Start(L))
             if (const int Gap = Start_Gap(L) + *Beyond; Gap < Least_Gap)
-                Found.append({TRule::Text_Cut, Key_Of(L),
+                Found.append({TRule::Text_Cut, Control_Key(L),
                               QStringLiteral("\"%1\" starts %2 px from the edge of its window or pane")
                                   .arg(L->text())
                                   .arg(Gap)});
         if (L->isRightToLeft() && Has_Rtl_Letters(L->text()) && !L->text().isRightToLeft())
-            Found.append({TRule::Reading_Order, Key_Of(L),
+            Found.append({TRule::Reading_Order, Control_Key(L),
                           QStringLiteral("\"%1\" reads left to right in a right-to-left window").arg(L->text())});
     }
     return Found;

@@ -55,14 +55,6 @@ struct TCaption {
     std::function<void(const QString &)> Set;
 };
 
-QString Key_Of(QWidget *W)
-{
-    if (!W->objectName().isEmpty() && !W->objectName().startsWith(QLatin1String("qt_")))
-        return W->objectName();
-    QWidget *P = W->parentWidget();
-    return (P ? Key_Of(P) + u'/' : QString()) + QString::fromLatin1(W->metaObject()->className());
-}
-
 void Add_Action(QWidget *Painter, const QString &Key, QAction *A, QList<TCaption> &Out)
 {
     Out.append({Painter, Key + u' ' + A->text(), A->text(), [A](const QString &T) { A->setText(T); }});
@@ -84,7 +76,7 @@ void Add_Menu(QMenu *Menu, const QString &Key, QList<TCaption> &Out)
 
 void Add_Captions(QWidget *W, QList<TCaption> &Out)
 {
-    const QString Key = Key_Of(W);
+    const QString Key = Control_Key(W);
     if (auto *B = qobject_cast<QAbstractButton *>(W)) {
         Out.append({W, Key, B->text(), [B](const QString &T) {
                         const QKeySequence Shortcut = B->shortcut();

@@ -1,6 +1,7 @@
 // The window rules of the gallery, read from the live widgets of a shown window.
 #include "gallery/gallery_rules.h"
 
+#include "common/test_support.h"
 #include "controls/drawn_text_support.h"
 #include "controls/elided_label.h"
 #include "controls/zel_grid.h"
@@ -611,10 +612,7 @@ bool Has_Latin(const QString &Text)
     return std::any_of(Text.cbegin(), Text.cend(), [](QChar C) { return C.isLetter() && C.unicode() < 0x250; });
 }
 
-bool Has_Arabic(const QString &Text)
-{
-    return std::any_of(Text.cbegin(), Text.cend(), [](QChar C) { return C.script() == QChar::Script_Arabic; });
-}
+using TestSupport::Has_Arabic;
 
 // What a name lacks to be one: a letter, words rather than the sign the control shows ("...", "=",
 // "T"), and, in another interface language, that language: an English text the language translates
@@ -865,5 +863,13 @@ TInspection Inspect(QWidget *Window, const TPlaces *English)
         for (const TControl &C : std::as_const(Controls))
             Check_Mirror(C, Controls, *English, Result.Places, Result.Findings);
     return Result;
+}
+
+QString Control_Key(QWidget *W)
+{
+    if (!W->objectName().isEmpty() && !W->objectName().startsWith(QLatin1String("qt_")))
+        return W->objectName();
+    QWidget *P = W->parentWidget();
+    return (P ? Control_Key(P) + u'/' : QString()) + QString::fromLatin1(W->metaObject()->className());
 }
 }

@@ -71,4 +71,7 @@ struct TInspection {
 
 // Checks a shown window. With the English places of the same window it checks mirroring too.
 TInspection Inspect(QWidget *Window, const TPlaces *English = nullptr);
+
+// A control as a finding names it: its own name, else its parent's key and its class.
+QString Control_Key(QWidget *W);
 }

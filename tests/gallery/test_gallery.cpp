@@ -76,12 +76,7 @@ struct TWindow_Row {
     std::function<bool(QWidget *)> Through = {};
 };
 
-void Trigger(QAction *A)
-{
-    ASSERT_TRUE(A);
-    ASSERT_TRUE(A->isEnabled()) << A->objectName().toStdString() << " is disabled";
-    A->trigger();
-}
+using Opening::Trigger;
 
 #define MENU(Item) [] { Trigger(frm_main->Item); }
 #define FORM(Global) [] { return static_cast<QWidget *>(Global); }
@@ -495,12 +490,13 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
     }
 
     // Waits until the window's layout has come to rest: two looks at it in a row find every control
-    // in the same place.
+    // in the same place. A layout still moving after two seconds is judged as it stands: the rules
+    // then find what is out of place in it.
     static void Settle(QWidget *W)
     {
         Gallery::TPlaces Last;
         int Same = 0;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 if (!W->isVisible())
                     return true;
@@ -571,8 +567,9 @@ void Gallery_Test::Check_Row(const TWindow_Row &Row, TLang Lang)
     Gallery::TInspection Seen;
     bool Opened = false, English_Opened = true;
 
-    if (Lang == TLang::Arabic_Start)
+    if (Lang == TLang::Arabic_Start) {
         ASSERT_NO_FATAL_FAILURE(Start_In_Arabic());
+    }
     int Result = -1;
     Run_Program_Script({Catalog()}, Result, [&] {
         ASSERT_TRUE(Po_List) << "the gallery catalog did not open";

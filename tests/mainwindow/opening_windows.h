@@ -11,6 +11,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +62,14 @@ struct TAnswers {
             Install_Parser_List();
     }
 };
+
+// A menu item chosen as the user chooses it: it is there, and enabled.
+inline void Trigger(QAction *A)
+{
+    ASSERT_TRUE(A);
+    ASSERT_TRUE(A->isEnabled()) << A->objectName().toStdString() << " is disabled";
+    A->trigger();
+}
 
 // The plural entry, which already has its two forms: one more asks what to do.
 inline void Goto_Plural_Entry()

@@ -31,10 +31,7 @@ QStringList Type_Names(const QString &Filter)
     return Names;
 }
 
-bool Has_Arabic(const QString &Text)
-{
-    return std::any_of(Text.cbegin(), Text.cend(), [](QChar C) { return C.script() == QChar::Script_Arabic; });
-}
+using TestSupport::Has_Arabic;
 
 // A command that shows a file dialog, run in the started program.
 struct TDialog_Case {

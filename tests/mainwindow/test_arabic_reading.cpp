@@ -5,6 +5,7 @@
 // its letter, in the windows and the questions of the template and message editors too.
 #include "common/arabic_switch.h"
 #include "common/test_support.h"
+#include "common/window_input.h"
 #include "controls/zel_grid.h"
 #include "controls/zel_rich_edit.h"
 #include "dialogs/frm_find_replace.h"
@@ -61,10 +62,7 @@ bool Has_Latin(const QString &Text)
     return std::any_of(Text.cbegin(), Text.cend(), [](QChar C) { return C.script() == QChar::Script_Latin; });
 }
 
-bool Has_Arabic(const QString &Text)
-{
-    return std::any_of(Text.cbegin(), Text.cend(), [](QChar C) { return C.script() == QChar::Script_Arabic; });
-}
+using TestSupport::Has_Arabic;
 
 // The letter Alt reaches a caption's control with; none without a mark.
 QChar Key_Of(const QString &Caption)
@@ -101,12 +99,7 @@ void Alt_And(QWidget *Window, QChar Letter)
     QTest::keyRelease(Window->windowHandle(), Qt::Key_Alt);
 }
 
-void Activate(QWidget *Window)
-{
-    Window->show();
-    Window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
-}
+using Window_Input::Activate;
 
 struct Arabic_Reading : ::testing::TestWithParam<TStart> {
     QTemporaryDir Dir;
@@ -474,7 +467,8 @@ TEST_P(Arabic_Reading_Keys, the_wizards_back_next_finish_and_cancel_answer_alt_a
             const QString Before = W->Page;
             Alt_And(W, Letter);
             // A key presses its button as a click that shows.
-            QTest::qWaitFor([&] { return W->Page != Before; }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return W->Page != Before; }, 5000))
+                << "Alt+" << QString(Letter).toStdString() << " left the page " << Before.toStdString();
             Pages << W->Page;
         }
     });

@@ -3,6 +3,7 @@
 // nothing until the check is over, then acts. The table holds every control the program marks as
 // one that changes the catalog, so a new one joins it.
 #include "common/test_support.h"
+#include "common/window_input.h"
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "controls/grid_editor.h"
@@ -78,8 +79,7 @@ void Key(Qt::Key K, Qt::KeyboardModifiers M = {}) { QTest::keyClick(frm_main->wi
 void Click(QAbstractButton *Button)
 {
     Button->window()->activateWindow();
-    QTest::mouseClick(Button->window()->windowHandle(), Qt::LeftButton, {},
-                      Button->mapTo(Button->window(), Button->rect().center()));
+    Window_Input::Click(Button);
 }
 
 // The merge window's pop-up opened on the row whose message text is Text, and Item chosen in it.

@@ -77,8 +77,9 @@ TEST(Tip_Window, its_width_follows_the_widest_line_up_to_300_and_every_line_show
         const QRect Shown = FM.boundingRect(QRect(0, 0, Inner.width(), 1000), Qt::TextWordWrap,
                                             QString(C.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         EXPECT_LE(Shown.height(), Inner.height()) << C.Name << ": a line is cut";
-        if (C.Lines)
+        if (C.Lines) {
             EXPECT_EQ(Shown.height(), C.Lines * FM.height()) << C.Name << ": wrapped before 300 pixels";
+        }
         EXPECT_TRUE(Tip.lbl->geometry().adjusted(-3, -3, 8, 7) == Tip.rect()) << C.Name;
     }
     Hide_Tip_Window();

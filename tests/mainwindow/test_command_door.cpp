@@ -4,7 +4,9 @@
 // where the user put it, a command that would save, replace or close the catalog waits for the run
 // (the window's exit ends it) and says so; only the close of the window a run belongs to ends it,
 // and a run ended early says so where its result would have been shown.
+// Long test: about 75 s.
 #include "common/test_support.h"
+#include "common/window_input.h"
 #include "common/waiting_program.h"
 #include "catalog/message_text.h"
 #include "dialogs/frm_find_replace.h"
@@ -101,11 +103,7 @@ bool Active(QWidget *Window) { return QTest::qWaitFor([Window] { return Window->
 
 using Gated_Run::Idle_Until;
 
-void Type(const QString &Text)
-{
-    for (const QChar C : Text)
-        QTest::keyClick(frm_main->windowHandle(), C.toLatin1());
-}
+void Type(const QString &Text) { Window_Input::Type(frm_main, Text); }
 
 void Key(Qt::Key K, Qt::KeyboardModifiers M = {}) { QTest::keyClick(frm_main->windowHandle(), K, M); }
 
@@ -126,12 +124,7 @@ bool Runs_And_Kept_Commands_Over(int Ms)
 }
 
 // A click on a cell of the main grid, through the window.
-void Click_Cell(int Col, int Row)
-{
-    TZelGrid *G = frm_main->g;
-    const QRect Cell = G->CellRect(Col, Row);
-    QTest::mouseClick(frm_main->windowHandle(), Qt::LeftButton, {}, G->mapTo(frm_main, Cell.center()));
-}
+void Click_Cell(int Col, int Row) { Window_Input::Click_Cell(frm_main->g, Col, Row); }
 
 QString Msgstr_Of(const TPoList &Catalog, qint64 Index)
 {
@@ -482,16 +475,19 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                                          : Name.startsWith(QStringLiteral("Ctrl+Down")) ? QStringLiteral("next")
                                                                                         : QStringLiteral("saved");
                     ASSERT_GE(Typed_At, 1);
-                    if (Name.startsWith(QStringLiteral("a click")))
+                    if (Name.startsWith(QStringLiteral("a click"))) {
                         EXPECT_EQ(Typed_At, Entry_Index_Of_Row(3));
-                    if (Name.startsWith(QStringLiteral("Ctrl+Down")))
+                    }
+                    if (Name.startsWith(QStringLiteral("Ctrl+Down"))) {
                         EXPECT_EQ(Typed_At, Row_One_Entry + 1);
+                    }
                     if (Po_List.get() == Typed_In) {
                         // Stored on the message the user typed on, and only there.
                         EXPECT_TRUE(Msgstr_Of(*Po_List, Typed_At).contains(Word))
                             << Msgstr_Of(*Po_List, Typed_At).toStdString();
-                        if (Typed_At != Row_One_Entry)
+                        if (Typed_At != Row_One_Entry) {
                             EXPECT_FALSE(Msgstr_Of(*Po_List, Row_One_Entry).contains(Word));
+                        }
                         if (Name.endsWith(QStringLiteral("Ctrl+S"))) {
                             EXPECT_TRUE(Kept_During.contains(QStringLiteral("Save")))
                                 << Kept_During.join(u',').toStdString();
@@ -518,9 +514,10 @@ TEST_F(Command_Door, input_given_during_a_run_is_kept_and_lands_where_the_user_p
                 EXPECT_LT(Ended_After, Ended_Run_Bound_Ms) << "the run went on after the exit";
                 for (const QByteArray &Pid : TestSupport::Started_Ids(Started))
                     EXPECT_TRUE(TestSupport::Ends_Within(Pid, Ended_Run_Bound_Ms)) << Pid.toStdString();
-                if (QString::fromLatin1(R.Name) == QStringLiteral("an MO export"))
+                if (QString::fromLatin1(R.Name) == QStringLiteral("an MO export")) {
                     EXPECT_FALSE(Asked.filter(QStringLiteral("The MO file was not made")).isEmpty())
                         << Asked.join(u'\n').toStdString();
+                }
             }
         }
     }

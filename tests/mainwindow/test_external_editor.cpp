@@ -34,7 +34,8 @@ QString Write_Fake_Editor(const QString &Folder, const QString &Log)
 // The editor runs detached: the log is complete once it ends with the editor's last line.
 QByteArray Wait_For_Log(const QString &Log)
 {
-    QTest::qWaitFor([&Log] { return TestSupport::Read_Bytes(Log).endsWith("END\n"); }, 60000);
+    EXPECT_TRUE(QTest::qWaitFor([&Log] { return TestSupport::Read_Bytes(Log).endsWith("END\n"); }, 60000))
+        << "the editor never wrote its last line";
     return TestSupport::Read_Bytes(Log);
 }
 }

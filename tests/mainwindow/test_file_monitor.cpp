@@ -450,8 +450,9 @@ TEST_F(Watched_Window, own_template_exports_and_a_touch_ask_nothing)
         const QByteArray Before = TestSupport::Read_Bytes(Path);
         C.Write(Path);
         EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
-        if (QLatin1String(C.What) != QLatin1String("touch"))
+        if (QLatin1String(C.What) != QLatin1String("touch")) {
             EXPECT_NE(TestSupport::Read_Bytes(Path), Before) << "the export did not write the template";
+        }
         Polls.clear();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Polls.size() >= 3; }, 60000));
         EXPECT_EQ(Reload_Questions(), 0);

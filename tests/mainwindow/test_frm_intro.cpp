@@ -158,8 +158,9 @@ TEST_F(Intro, EachActionIsOneControlToAListener)
 {
     for (const bool Arabic : {false, true}) {
         SCOPED_TRACE(Arabic ? "Arabic" : "English");
-        if (Arabic)
+        if (Arabic) {
             ASSERT_TRUE(Apply_Localization(Arabic_File()));
+        }
         Show();
         const std::tuple<TZelPanel *, TZelLabel *, TZelLabel *> Actions[] = {
             {Form->bt_Gettext, Form->lbl_Gettext, Form->lbl_bt1},

@@ -2,6 +2,7 @@
 // modifiers' own presses first, then the key, to the shown window) with the program's commands,
 // windows and pop-ups connected; each row checks what the key left in the catalog, the bookmarks,
 // the file on disk, the focus or the window it opened.
+// Long test: about 40 s.
 #include "menu_window.h"
 
 #include "catalog/recent_files.h"

@@ -148,13 +148,7 @@ void Settle()
     }
 }
 
-bool Has_Arabic(const QString &Text)
-{
-    for (QChar C : Text)
-        if (C.unicode() >= 0x0600 && C.unicode() <= 0x06FF)
-            return true;
-    return false;
-}
+using TestSupport::Has_Arabic;
 
 struct Main_Localize : ::testing::Test {
     std::unique_ptr<Tfrm_main> Form;

@@ -119,7 +119,7 @@ struct Lifecycle : ::testing::Test {
                    : QString();
     }
 
-    static void Wait_Until(const std::function<bool()> &Ready) { QTest::qWaitFor(Ready, 60000); }
+    static void Wait_Until(const std::function<bool()> &Ready) { EXPECT_TRUE(QTest::qWaitFor(Ready, 60000)); }
 
     // Another program's write: new bytes and a new time (same bytes alone are no change).
     static void Touch(const QString &Path, int Seconds)
@@ -348,8 +348,8 @@ TEST_F(Lifecycle, files_dropped_on_an_editor_or_a_grid_open_like_a_drop_on_the_w
             EXPECT_TRUE(Move.isAccepted()) << "the drag is refused there";
             QDropEvent Drop(QPointF(At), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(T.Target, &Drop);
-            QTest::qWaitFor([&] { return Current_File == Dropped; }, 10000);
-            EXPECT_EQ(Current_File, Dropped);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Current_File == Dropped; }, 10000))
+                << "the open catalog is " << Current_File.toStdString();
         }
         // No file's name went into a translation.
         const QString Folder = QFileInfo(A).absolutePath();

@@ -769,8 +769,9 @@ TEST_F(Open_Catalog, every_way_of_replacing_a_modified_catalog_asks_first_and_ca
                 const bool Saved =
                     QString::fromUtf8(TestSupport::Read_Bytes(Base)).contains(QStringLiteral("Datei öffnen getippt"));
                 if (Answer == IDCANCEL) {
-                    if (Target == Update_Result)
+                    if (Target == Update_Result) {
                         EXPECT_FALSE(QFile::exists(Update_Result)) << "the update was written all the same";
+                    }
                     EXPECT_EQ(Po_List.get(), Typed);
                     EXPECT_TRUE(Po_List && Po_List->Modified);
                     EXPECT_EQ(Entry_Text(), QStringLiteral("Datei öffnen getippt"));
@@ -968,8 +969,9 @@ TEST_F(Open_Catalog, closing_the_window_while_opening_waits_on_a_program_ends_it
             Open_File(C.file);
             Waited = Clock.elapsed();
             // The close waits for the open to end, and no verdict came.
-            if (Po_List)
+            if (Po_List) {
                 EXPECT_FALSE(Po_List->Verified);
+            }
             Closed = QTest::qWaitFor([] { return !frm_main || !frm_main->isVisible(); }, 10000);
         });
         qputenv("PATH", Path);

@@ -4,6 +4,7 @@
 // Template and the Template Editor's save question for the Escape Characters table it saves), and
 // Cancel and Escape drop it. Keys go through the shown window.
 #include "common/test_support.h"
+#include "common/window_input.h"
 #include "controls/grid_editor.h"
 #include "controls/zel_grid.h"
 #include "dialogs/frm_property.h"
@@ -42,30 +43,7 @@ const QByteArray Catalog = "# Greetings.\n# Copyright (C) 2026 Sample Authors\n"
                            "\"Content-Transfer-Encoding: 8bit\\n\"\n\n"
                            "msgid \"Open\"\nmsgstr \"Ouvrir\"\n";
 
-void Activate(QWidget *W)
-{
-    W->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
-}
-
-void Click(QWidget *Target)
-{
-    QWidget *Window = Target->window();
-    QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {}, Target->mapTo(Window, Target->rect().center()));
-}
-
-void Click_Cell(zelGrid::TZelGrid *G, int ACol, int ARow)
-{
-    QWidget *Window = G->window();
-    QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {},
-                      G->mapTo(Window, G->CellRect(ACol, ARow).center()));
-}
-
-void Type(QWidget *Window, const QString &Text)
-{
-    for (const QChar C : Text)
-        QTest::keyClick(Window->windowHandle(), C.toLatin1());
-}
+using namespace Window_Input;
 
 // The current cell of the grid opened by F2, or by the first letter typed, and Text typed after
 // what it holds; nothing stored yet.

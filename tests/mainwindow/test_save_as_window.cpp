@@ -2,6 +2,7 @@
 // was (the catalog, its message, the caret and the focus), and what is typed after the write, while
 // the MO file is made or after, lands where it was typed and is never asked about.
 #include "common/test_support.h"
+#include "common/window_input.h"
 #include "catalog/message_text.h"
 #include "dialogs/modal_seam.h"
 #include "foundation/console.h"
@@ -42,11 +43,7 @@ QByteArray Six_Messages()
 
 void Key(Qt::Key K, Qt::KeyboardModifiers M = {}) { QTest::keyClick(frm_main->windowHandle(), K, M); }
 
-void Type(const char *Text)
-{
-    for (const char *C = Text; *C; ++C)
-        QTest::keyClick(frm_main->windowHandle(), *C);
-}
+void Type(const char *Text) { Window_Input::Type(frm_main, QString::fromLatin1(Text)); }
 
 struct Save_As_Window : ::testing::Test {
     QTemporaryDir Dir;

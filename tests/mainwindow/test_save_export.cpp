@@ -425,12 +425,13 @@ TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
             // Yes to the question whether to replace a file that is there, while the dialog asks it.
             QTimer::singleShot(0, [Dialog = QPointer<QFileDialog>(D)] {
                 QMessageBox *Box = nullptr;
-                QTest::qWaitFor(
+                EXPECT_TRUE(QTest::qWaitFor(
                     [&] {
                         Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                         return Box || !Dialog || !Dialog->isVisible();
                     },
-                    60000);
+                    60000))
+                    << "the file dialog neither asked nor closed";
                 if (Box)
                     QTest::keyClick(Box->windowHandle(), Qt::Key_Y);
             });
@@ -447,8 +448,9 @@ TEST_F(Save_Export, the_real_save_dialog_writes_the_name_it_shows_whole)
         EXPECT_TRUE(Typed);
         EXPECT_TRUE(QFileInfo(Written).isFile());
         EXPECT_FALSE(QFile::exists(Dir.filePath(QString::fromUtf8(C.Not_Written))));
-        if (QFileInfo(Written).suffix() == QLatin1String("po"))
+        if (QFileInfo(Written).suffix() == QLatin1String("po")) {
             EXPECT_EQ(Current_File.toStdString(), Written.toStdString());
+        }
     }
 }
 

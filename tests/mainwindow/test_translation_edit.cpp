@@ -3,6 +3,8 @@
 // editor, comments, review marks, copying the source, plural forms, the token menu and joins.
 #include "edit_window.h"
 
+#include "common/window_input.h"
+
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
@@ -46,11 +48,7 @@ struct Translation_Edit : Edit_Window {
     {
         QTest::keyClick(frm_main->windowHandle(), K, Mods);
     }
-    static void Type(const QString &Text)
-    {
-        for (const QChar C : Text)
-            QTest::keyClick(frm_main->windowHandle(), char(C.unicode()));
-    }
+    static void Type(const QString &Text) { Window_Input::Type(frm_main, Text); }
 
     static QStringList Forms(qint64 Index)
     {
@@ -161,8 +159,9 @@ TEST_F(Translation_Edit, the_editor_shows_what_it_stores_around_line_breaks_at_e
             QString Shown = Str()->Text();
             if (Shown.endsWith(QLatin1String("\r\n")))
                 Shown.chop(2);
-            if (*P != '\\')
+            if (*P != '\\') {
                 EXPECT_EQ(Shown, Message_Display_Text(E.Msgstr)) << "after " << *P;
+            }
         }
         EXPECT_EQ(Str()->Text(), QString::fromLatin1(C.Shown));
         EXPECT_EQ(Message_Text(E.Msgstr), QString::fromLatin1(C.Stored_After));

@@ -381,8 +381,9 @@ TEST_F(Write_Door, every_writer_keeps_to_its_own_kind_of_file_and_what_it_wrote_
                     return;
                 }
                 EXPECT_TRUE(QFileInfo(Target).isFile());
-                if (T > By_Hard_Link)
+                if (T > By_Hard_Link) {
                     EXPECT_NE(TestSupport::Read_Bytes(Target), Target_Bytes) << "the file was written";
+                }
                 if (T == Open_Memory)
                     EXPECT_TRUE(TestSupport::Read_Bytes(Memory_File).contains("msgid \"Load\"")) << "the memory saved";
                 else

@@ -56,8 +56,9 @@ struct Window_Fixture_Base : ::testing::Test {
     // the program's window has: the start-up sets the grid up anew, and a check's wait lets it run.
     void Start_Up_If_Shown()
     {
-        if (Form && Form->isVisible() && !Form->Start_Up_Done)
+        if (Form && Form->isVisible() && !Form->Start_Up_Done) {
             EXPECT_TRUE(QTest::qWaitFor([this] { return Form->Start_Up_Done; }, 60000)) << "the window never started";
+        }
     }
 
     // Text written to the temporary folder under Name and loaded.

@@ -13,12 +13,7 @@ using EntryBuilder::Entry;
 
 namespace {
 
-void Fill(TPoList &List, const QList<TPoEntry> &Entries)
-{
-    EntryBuilder::Fill(List, {});
-    for (const TPoEntry &E : Entries)
-        List.Append_Raw(E);
-}
+using EntryBuilder::Fill;
 
 std::string Show(const QList<TSuggestion> &List)
 {

@@ -1,5 +1,6 @@
 // The indexed translation-memory search against a plain pass over every entry, written straight
 // from the rules, on generated memories: same pairs in the same order, also after the memory changed.
+// Long test: about 35 s.
 #include "memory/tm_index.h"
 #include "memory/translation_memory.h"
 

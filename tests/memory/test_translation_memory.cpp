@@ -26,12 +26,7 @@ TPoEntry With(TPoMessage Msgid, TPoMessage Msgstr)
     return E;
 }
 
-void Fill(TPoList &List, const QList<TPoEntry> &Entries)
-{
-    EntryBuilder::Fill(List, {});
-    for (const TPoEntry &E : Entries)
-        List.Append_Raw(E);
-}
+using EntryBuilder::Fill;
 
 std::string Show(const TPairs &Pairs)
 {

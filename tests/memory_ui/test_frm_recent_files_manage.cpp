@@ -29,8 +29,9 @@ struct Recent_Window : Memory_Window {
         Memory_Window::SetUp();
         for (const char *N : {"A", "B", "C", "D", "E"}) {
             const QString Path = Dir.filePath(QStringLiteral("po/%1.po").arg(QLatin1String(N)));
-            if (QLatin1String(N) != QLatin1String("D"))
+            if (QLatin1String(N) != QLatin1String("D")) {
                 EXPECT_TRUE(TestSupport::Write_Bytes(Path, "msgid \"\"\nmsgstr \"\"\n\nmsgid \"x\"\nmsgstr \"y\"\n"));
+            }
             Names << Path;
         }
         Recent_Files = Names;

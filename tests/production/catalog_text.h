@@ -34,6 +34,23 @@ inline QString Po(const QString &Messages)
            Messages;
 }
 
+// The comparison's fixtures, a German catalog and the reference template, copied into a folder as
+// de.po and sample.pot.
+struct TCompare_Files {
+    QString Base_Path, Ref_Path;
+    QByteArray Base_Bytes, Ref_Bytes;
+
+    void Copy_Compare_Files(const QTemporaryDir &Dir)
+    {
+        Base_Path = Dir.filePath(QStringLiteral("de.po"));
+        Ref_Path = Dir.filePath(QStringLiteral("sample.pot"));
+        Base_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("catalog_compare/base.po")));
+        Ref_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path(QStringLiteral("catalog_compare/reference.pot")));
+        TestSupport::Write_Bytes(Base_Path, Base_Bytes);
+        TestSupport::Write_Bytes(Ref_Path, Ref_Bytes);
+    }
+};
+
 // The built-in Arabic interface for one scope; English again after it.
 struct TArabic_Scope {
     TArabic_Scope()

@@ -16,7 +16,7 @@ namespace {
 struct TMsg {
     QString Id;
     QString Str;
-    QString Ctxt;
+    QString Ctxt = {};  // none unless given
     bool Obsolete = false;
 };
 

@@ -19,20 +19,13 @@ using namespace Production_Test;
 
 namespace {
 
-struct Update_Fixture : ::testing::Test {
+struct Update_Fixture : ::testing::Test, TCompare_Files {
     QTemporaryDir Dir;
-    QString Base_Path, Ref_Path;
-    QByteArray Base_Bytes, Ref_Bytes;
     std::unique_ptr<TPoList> Base, Ref;
 
     void SetUp() override
     {
-        Base_Path = Dir.filePath("de.po");
-        Ref_Path = Dir.filePath("sample.pot");
-        Base_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/base.po"));
-        Ref_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/reference.pot"));
-        TestSupport::Write_Bytes(Base_Path, Base_Bytes);
-        TestSupport::Write_Bytes(Ref_Path, Ref_Bytes);
+        Copy_Compare_Files(Dir);
         Base = Load(Base_Path);
         Ref = Load(Ref_Path);
         ASSERT_TRUE(Base && Ref);

@@ -50,9 +50,7 @@ using zelGrid::TZelGrid;
 
 namespace {
 
-struct Merge_Window : Window_Fixture_Base {
-    QString Base_Path, Ref_Path;
-    QByteArray Base_Bytes, Ref_Bytes;
+struct Merge_Window : Window_Fixture_Base, TCompare_Files {
     std::optional<uCommon::TOpen_File_Hook_Scope> Open_Answer;
 
     void SetUp() override
@@ -61,12 +59,7 @@ struct Merge_Window : Window_Fixture_Base {
         frm_Merge = new Tfrm_Merge;
         frm_Merg_Select_File = new Tfrm_Merg_Select_File;
         frm_Update = new Tfrm_Update;
-        Base_Path = Dir.filePath("de.po");
-        Ref_Path = Dir.filePath("sample.pot");
-        Base_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/base.po"));
-        Ref_Bytes = TestSupport::Read_Bytes(TestSupport::Data_Path("catalog_compare/reference.pot"));
-        TestSupport::Write_Bytes(Base_Path, Base_Bytes);
-        TestSupport::Write_Bytes(Ref_Path, Ref_Bytes);
+        Copy_Compare_Files(Dir);
     }
     void TearDown() override
     {

@@ -615,8 +615,9 @@ TEST_F(Real_Run, a_run_cut_short_keeps_the_earlier_output_whole_and_says_why)
         rlimit Kept{};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Kept), 0);
         // Room for a copy of the earlier output, not for the new one.
-        if (!C.Size_Limit)
+        if (!C.Size_Limit) {
             ASSERT_TRUE(Disk.Leave_Room(4096));
+        }
         if (C.Size_Limit) {
             // Started under the limit, as from a shell with "ulimit -f 8"; this process survives it.
             rlimit Limit = Kept;

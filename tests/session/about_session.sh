@@ -7,13 +7,10 @@ set -uo pipefail
 program=$1
 catalog=$2
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool xprop openbox
-start_x 1600x1000
-start_wm
+start_desktop 1600x1000
 install_program "$program" "$catalog" about.po
 
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/about.po" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$work/catalogs/about.po"
 
 main=$(timeout 60 xdotool search --sync --onlyvisible --name "about.po" | head -n1)
 [ -n "$main" ] || fail "the main window with the catalog did not appear"

@@ -19,9 +19,7 @@ set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox xprop msgfmt
-start_x 1280x800
-start_wm
+start_desktop 1280x800 msgfmt
 install_program "$program" "$2" editor.po
 mkdir -p "$work/program/gettext"
 cat >"$work/program/gettext/msgfmt" <<EOF
@@ -31,7 +29,6 @@ exec sleep 600
 EOF
 chmod +x "$work/program/gettext/msgfmt"
 
-alive() { [ -n "$1" ] && [ -d "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 # Ended within the given seconds of the clock: ending does not wait on work, so a loaded machine
 # gets no more time.
 ended_within() {
@@ -46,8 +43,7 @@ ended_within() {
 # The program opening the catalog, its msgfmt check started, with the window up; msgfmt_pid is set.
 open_with_long_check() {
   rm -f "$work/msgfmt.pids"
-  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/editor.po" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  start_program "$work/catalogs/editor.po"
   wait_for 600 test -s "$work/msgfmt.pids" || fail "$1: msgfmt was never started"
   msgfmt_pid=$(head -n1 "$work/msgfmt.pids")
   wait_for 300 sh -c 'xdotool search --onlyvisible --name "editor.po" >/dev/null 2>&1' ||
@@ -92,8 +88,7 @@ catalog="$work/catalogs/short_lines.po"
 { printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\nmsgid "Lines"\nmsgstr "'
   awk 'BEGIN { for (i = 0; i < 349525; i++) printf "x\\n" }'
   printf '"\n'; } >"$catalog"
-PATH=/usr/bin/false-only QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
-app_pid=$!
+PATH=/usr/bin/false-only start_program "$catalog"
 wait_for 600 sh -c 'xdotool search --onlyvisible --name "short_lines.po" >/dev/null 2>&1' ||
   fail "the window with the megabyte of short lines did not appear"
 kill -TERM "$app_pid"
@@ -134,8 +129,7 @@ catalog="$work/catalogs/plural_32mb.po"
   done; } >"$catalog"
 for run in 1 2 3; do
   rm -f "$work/program/user/recent_files.txt"
-  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  start_program "$catalog"
   wait_for 600 sh -c "pgrep -x -P $app_pid msgfmt >/dev/null" || fail "run $run: the check of 32 MB never started msgfmt"
   sleep 3
   ends_by_own_shut_down "run $run, SIGTERM 3 s into the check of a 32 MB plural message" "$catalog"
@@ -149,8 +143,7 @@ catalog="$work/catalogs/editor_2mb.po"
   awk 'BEGIN { for (i = 0; i < 699050; i++) printf "x\\n" }'
   printf '"\n'; } >"$catalog"
 rm -f "$work/program/user/recent_files.txt"
-PATH=/usr/bin/false-only QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
-app_pid=$!
+PATH=/usr/bin/false-only start_program "$catalog"
 activate "editor_2mb.po"
 xdotool key ctrl+d
 wait_for 300 sh -c 'xdotool search --onlyvisible --name "^Message Editor" >/dev/null 2>&1' ||
@@ -166,8 +159,7 @@ document="$work/catalogs/lines_16mb.txt"
 yes x | head -c 16777216 >"$document"
 for run in 1 2; do
   rm -f "$work/program/user/recent_files.txt"
-  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$document" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  start_program "$document"
   wait_for 600 sh -c "xdotool search --onlyvisible --pid $app_pid >/dev/null 2>&1" ||
     fail "run $run: the window never appeared while the 16 MB document opened"
   sleep 3
@@ -189,8 +181,7 @@ document="$work/catalogs/paragraphs_42mb.rtf"
   printf '}\n'; } >"$document"
 [ "$(stat -c %s "$document")" -gt 14000000 ] || fail "the RTF document is smaller than 14 MB"
 rm -f "$work/program/user/recent_files.txt"
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$document" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$document"
 wait_for 600 sh -c "xdotool search --onlyvisible --pid $app_pid >/dev/null 2>&1" ||
   fail "the window never appeared while the 42 MB RTF document opened"
 # The close is given as soon as the window is active, the import under way, and while the window is

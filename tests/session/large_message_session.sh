@@ -61,8 +61,7 @@ for kind in comments extracted references previous flags unbroken words continue
   bound=6 what="$lines lines"
   case $kind in unbroken | words | continued | text | short_lines | newlines) bound=20 what="a megabyte of text" ;; esac
 
-  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$catalog" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  start_program "$catalog"
   # Shown and at rest: the window with the catalog is up and less than 0.05 s of CPU went over a
   # second (the file monitor's poll stays below it). Over the bound at any time fails at once.
   last=-1 rested=0 shown=0
@@ -110,8 +109,7 @@ at_rest_within() {
 # megabyte of short lines: the Message Editor shows its beginning, as the main window does, and
 # comes to rest (it laid out the whole megabyte for many seconds and never came to rest).
 { printf "$header"; printf 'msgid "Lines"\nmsgstr "'; megabyte '\\n' | awk '{ for (i = 0; i < 4; i++) printf "%s", $0 }'; printf '"\n'; } >"$work/catalogs/four.po"
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/four.po" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$work/catalogs/four.po"
 wait_for 600 sh -c 'xdotool search --onlyvisible --name "four.po" >/dev/null 2>&1' ||
   fail "the window with 4 MB of \\n did not appear"
 at_rest_within 30 "showing 4 MB of \\n"
@@ -123,8 +121,7 @@ done
 echo "4 MB of \\n: shown, resized twice at the cost of what is on screen"
 kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
 
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/short_lines.po" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$work/catalogs/short_lines.po"
 wait_for 600 sh -c 'xdotool search --onlyvisible --name "short_lines.po" >/dev/null 2>&1' ||
   fail "the window with a megabyte of short lines did not appear"
 at_rest_within 20 "showing a megabyte of short lines"
@@ -140,8 +137,7 @@ app_pid=""
 
 # SIGTERM sent as the window with the unbroken megabyte comes up is acted on once it is shown: the
 # program ends within seconds, not after the minutes a layout of it took.
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/unbroken.po" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$work/catalogs/unbroken.po"
 wait_for 600 sh -c 'xdotool search --onlyvisible --name "unbroken.po" >/dev/null 2>&1' ||
   fail "the window with the unbroken megabyte did not appear"
 kill -TERM "$app_pid"

@@ -11,12 +11,9 @@ set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox xprop
-start_x 1280x800
-start_wm
+start_desktop 1280x800
 install_program "$program"
 
-alive() { [ -d "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 send() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 
 catalog="$work/catalogs/replace_16mb.po"

@@ -18,9 +18,7 @@ set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox xprop msgfmt
-start_x 1280x800
-start_wm
+start_desktop 1280x800 msgfmt
 
 catalog="$work/questions.po"
 german_messages 2000 >"$catalog"
@@ -28,15 +26,10 @@ install_program "$program" "$catalog" questions.po
 saved="$work/catalogs/questions.po"
 install_gated_msgfmt
 
-send() { xdotool key --clearmodifiers --delay 60 "$@"; }
+key_delay=60
 ran_since() { [ "$(runs)" -gt "$1" ]; }
-box_up() { [ -n "$(shown "$1")" ]; }
-msgstr_of() {
-  awk -v id="msgid \"Message $1\"" '$0 == id { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }' "$saved"
-}
 
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$saved"
 activate "questions.po"
 wait_for 200 sh -c '[ -f "'"$work"'/msgfmt.runs" ]' || fail "the open-time check did not run"
 wait_for 200 checks_over || fail "the open-time check did not end"
@@ -72,18 +65,18 @@ question_case() {
   (sleep 1 && touch "$gate") &
   xdotool type --delay 60 " $words"
   wait_for 200 checks_over || fail "$name: the check did not end"
-  wait_for 100 box_up "$title" || fail "$name: no \"$title\" question after the typing"
+  wait_for 100 box_shown "$title" || fail "$name: no \"$title\" question after the typing"
   # The user reads the question, then answers it.
   timeout 60 xdotool windowactivate --sync "$(shown "$title")" >/dev/null 2>&1
   answer "$title" Escape || fail "$name: Esc did not close the question"
   activate "questions.po"
   send ctrl+s
   if [ "$name" = outside ]; then
-    wait_for 100 box_up "Reload file" || fail "$name: the save did not ask about the other program's change"
+    wait_for 100 box_shown "Reload file" || fail "$name: the save did not ask about the other program's change"
     answer "Reload file" alt+o || fail "$name: Alt+O did not answer the save's question"
   fi
   wait_for 100 sh -c "grep -q '$name $words' '$saved'" ||
-    fail "$name: a typed word was lost; message 1 holds \"$(msgstr_of 1)\""
+    fail "$name: a typed word was lost; message 1 holds \"$(msgstr_of 1 "$saved")\""
   wait_for 200 checks_over || fail "$name: the last save's check did not end"
   echo "$name: every word typed while the check ended is in the file"
 }
@@ -111,14 +104,14 @@ returns_case() {
   for ((i = 14; i < 26; i++)); do
     xdotool key --delay 120 Return "${letters:i:1}"
   done
-  wait_for 30 box_up "Reload file" || fail "returns: a typed key answered the question, or none came"
+  wait_for 30 box_shown "Reload file" || fail "returns: a typed key answered the question, or none came"
   answer "Reload file" Escape || fail "returns: Esc did not close the question once the keyboard rested"
   activate "questions.po"
   send ctrl+s
-  wait_for 100 box_up "Reload file" || fail "returns: the save did not ask about the other program's change"
+  wait_for 100 box_shown "Reload file" || fail "returns: the save did not ask about the other program's change"
   answer "Reload file" alt+o || fail "returns: Alt+O did not answer the save's question"
   wait_for 100 sh -c "[ \"\$(awk -v id='msgid \"Message 1\"' '\$0 == id { getline; print; exit }' '$saved' | tr -cd a-z | sed 's/^msgstr//')\" = '$letters' ]" ||
-    fail "returns: a typed letter was lost; message 1 holds \"$(msgstr_of 1)\""
+    fail "returns: a typed letter was lost; message 1 holds \"$(msgstr_of 1 "$saved")\""
   wait_for 200 checks_over || fail "returns: the save's check did not end"
   echo "returns: no Return answered the question, and all 26 letters are in the file"
 }
@@ -144,17 +137,17 @@ validate_case() {
   sleep 0.8
   xdotool type --delay 60 " $words2"
   xdotool key --delay 60 Return Escape
-  wait_for 100 box_up "Validate" || fail "validate: the kept Validate did not open its window"
+  wait_for 100 box_shown "Validate" || fail "validate: the kept Validate did not open its window"
   wait_for 200 ran_since "$before" || fail "validate: Validate ran no check"
   wait_for 200 checks_over || fail "validate: Validate's check did not end"
-  box_up "Validate" || fail "validate: a typed key closed the Validate window, its check not run"
+  box_shown "Validate" || fail "validate: a typed key closed the Validate window, its check not run"
   sleep 1
   timeout 60 xdotool windowactivate --sync "$(shown Validate)" >/dev/null 2>&1
   answer "Validate" Escape || fail "validate: Esc did not close the Validate window once the keyboard rested"
   activate "questions.po"
   send ctrl+s
   wait_for 100 sh -c "grep -q 'validate $words $words2' '$saved'" ||
-    fail "validate: a typed word was lost; message 1 holds \"$(msgstr_of 1)\""
+    fail "validate: a typed word was lost; message 1 holds \"$(msgstr_of 1 "$saved")\""
   wait_for 200 checks_over || fail "validate: the last save's check did not end"
   echo "validate: every word typed around the kept Validate is in the file, and its check ran"
 }
@@ -176,7 +169,7 @@ close_case() {
   (sleep 1 && touch "$gate") &
   xdotool type --delay 60 " $words c1 c2"
   send alt+F4
-  wait_for 30 box_up "File Changed" || fail "close: the close did not ask at once"
+  wait_for 30 box_shown "File Changed" || fail "close: the close did not ask at once"
   ! grep -q "close $words c1 c2" "$saved" || fail "close: the kept save ran before the close asked"
   before=$(runs)
   answer "File Changed" Escape || fail "close: Esc did not cancel the close"
@@ -184,7 +177,7 @@ close_case() {
   wait_for 100 ran_since "$before" || fail "close: the kept save did not run once the keyboard rested"
   wait_for 200 checks_over || fail "close: the kept save's check did not end"
   wait_for 100 sh -c "grep -q 'close $words c1 c2' '$saved'" ||
-    fail "close: a typed word was lost; message 1 holds \"$(msgstr_of 1)\""
+    fail "close: a typed word was lost; message 1 holds \"$(msgstr_of 1 "$saved")\""
   echo "close: Alt+F4 asked at once while a save was kept, and the save kept every word"
 }
 
@@ -192,7 +185,4 @@ returns_case
 validate_case
 close_case
 
-kill -TERM "$app_pid"
-wait_for 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the program did not end"
-wait "$app_pid" 2>/dev/null
-app_pid=""
+stop_program

@@ -15,9 +15,7 @@ set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox xprop msgfmt
-start_x 1280x800
-start_wm
+start_desktop 1280x800 msgfmt
 
 catalog="$work/d.po"
 german_messages 2000 >"$catalog"
@@ -30,23 +28,10 @@ options() {
     >"$work/program/user/options.sml"
 }
 
-send() { xdotool key --clearmodifiers --delay 80 "$@"; }
-box_up() { [ -n "$(shown "$1")" ]; }
-# The translation of message N in a file.
-msgstr_of() {
-  awk -v id="msgid \"Message $1\"" '$0 == id { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }' "$2"
-}
 start() {
-  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$1" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  start_program "$1"
   activate "$(basename "$1")"
   wait_for 200 checks_over || fail "the open-time check did not end"
-}
-stop() {
-  kill -TERM "$app_pid"
-  wait_for 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the program did not end"
-  wait "$app_pid" 2>/dev/null
-  app_pid=""
 }
 # Any window of the program shown besides the main window, whose title names File.
 other_window() {
@@ -59,7 +44,7 @@ other_window() {
 # File > Save As (the File menu's sixth item), the name typed into the real file dialog.
 save_as() {
   menu Down Down Down Down Down Down
-  wait_for 100 box_up '^Save As$' || fail "Save As showed no file dialog"
+  wait_for 100 box_shown '^Save As$' || fail "Save As showed no file dialog"
   activate '^Save As$'
   send ctrl+a
   xdotool type --delay 40 "$1"
@@ -80,7 +65,7 @@ answer() {
 # Polls, in the background until stopped, for a box titled Save File; notes it in $work/asked.
 watch_questions() {
   rm -f "$work/asked"
-  (while kill -0 $$ 2>/dev/null; do box_up "Save File" && echo seen >"$work/asked"; sleep 0.05; done) &
+  (while kill -0 $$ 2>/dev/null; do box_shown "Save File" && echo seen >"$work/asked"; sleep 0.05; done) &
   watcher=$!
 }
 
@@ -97,7 +82,7 @@ send ctrl+s
 wait_for 100 sh -c "grep -q 'vier$typed' '$work/catalogs/e.po'" ||
   fail "Save As without the MO file: message 4 of e.po holds \"$(msgstr_of 4 "$work/catalogs/e.po")\""
 wait_for 200 checks_over || fail "the last save's check did not end"
-stop
+stop_program
 echo "after Save As, 120 characters typed on are message 4's"
 
 # 2. With the MO file made on save: the words typed while msgfmt makes f.mo and after are kept and
@@ -116,16 +101,20 @@ words="w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16"
 xdotool type --delay 40 " $words"
 [ "$(runs)" -gt "$before" ] || fail "Save As ran no msgfmt"
 wait_for 200 checks_over || fail "the MO file's msgfmt did not end"
-sleep 1
+# A question the end of that run asked would show at once, or be kept until the typing pauses with
+# the commands given after it kept behind it: the watch goes on until the Ctrl+S after the typing has
+# written f.po and its check is over.
+send ctrl+s
+wait_for 100 sh -c "grep -q 'sechs $words' '$work/catalogs/f.po'"
+f_po_written=$?
+wait_for 200 checks_over || fail "the last save's check did not end"
 kill "$watcher" 2>/dev/null
 wait "$watcher" 2>/dev/null
 [ -f "$work/asked" ] && fail "Save As with the MO file asked \"Save File\" while the user typed"
-send ctrl+s
-wait_for 100 sh -c "grep -q 'sechs $words' '$work/catalogs/f.po'" ||
+[ "$f_po_written" = 0 ] ||
   fail "Save As with the MO file: message 6 of f.po holds \"$(msgstr_of 6 "$work/catalogs/f.po")\""
 [ -s "$work/catalogs/f.mo" ] || fail "Save As made no f.mo"
-wait_for 200 checks_over || fail "the last save's check did not end"
-stop
+stop_program
 echo "after Save As with the MO file, every word typed on is in f.po and nothing was asked"
 
 # 3. The update window's Start update during a save's check.
@@ -134,12 +123,12 @@ reference="$work/catalogs/ref.po"
 sed 's/^msgid "Message 3"$/msgid "Message 3."/' "$saved" >"$reference"
 start "$saved"
 menu Right Right Right Down Down Down
-wait_for 100 box_up '^Open' || fail "Update/Merge from File asked for no reference"
+wait_for 100 box_shown '^Open' || fail "Update/Merge from File asked for no reference"
 activate '^Open'
 send ctrl+a
 xdotool type --delay 40 "$reference"
 send Return
-wait_for 100 box_up 'Update' || fail "no update window"
+wait_for 100 box_shown 'Update' || fail "no update window"
 merge=$(shown 'Update')
 activate "d\.po"
 send ctrl+t
@@ -158,22 +147,34 @@ xdotool type --delay 40 " drei"
 timeout 60 xdotool windowactivate --sync "$merge" || fail "the update window did not become active"
 send Tab
 send space
-sleep 2
+# Then Select Reference catalog (Shift+Tab back to it), which is no change of the catalog and shows
+# its file dialog at once: once it shows, the window has handled the Start update before it, and an
+# update that did not wait has asked, shown its options or written by then.
+send shift+Tab
+send space
+answered() { box_shown '^Open reference file$' || box_shown 'Update Options' || [ -f "$work/asked" ]; }
+wait_for 100 answered || fail "Select Reference catalog showed no file dialog after Start update"
 [ -f "$work/asked" ] && fail "Start update asked \"Save File\" under the save's check"
-box_up 'Update Options' && fail "Start update showed its options under the save's check"
+box_shown 'Update Options' && fail "Start update showed its options under the save's check"
 [ "$(stat -c %Y.%i "$saved")" = "$written" ] || fail "Start update wrote d.po under the save's check"
+# Closed by the window manager: the dialog came during a run, so a key would wait for the keyboard's
+# rest and go to the update window meanwhile, where Esc closes it and drops the comparison.
+timeout 60 xdotool windowactivate --sync "$(shown '^Open reference file$')" >/dev/null 2>&1
+xdotool key alt+F4
+wait_for 100 sh -c "! xdotool search --onlyvisible --name '^Open reference file$' >/dev/null 2>&1" ||
+  fail "the window manager's close did not close the reference's file dialog"
 kill "$watcher" 2>/dev/null
 wait "$watcher" 2>/dev/null
 touch "$gate"
 wait_for 200 checks_over || fail "the save's check did not end"
-wait_for 100 box_up 'Update Options' || fail "Start update did not go on after the check"
+wait_for 100 box_shown 'Update Options' || fail "Start update did not go on after the check"
 answer 'Update Options' Return || fail "Return did not start the update"
-wait_for 100 box_up 'Save File' || fail "the update did not ask about \" drei\""
+wait_for 100 box_shown 'Save File' || fail "the update did not ask about \" drei\""
 answer 'Save File' alt+s || fail "Alt+S did not answer the save question"
 wait_for 100 sh -c "grep -q 'zwei drei' '$saved'" || fail "d.po lacks the words typed: \"$(msgstr_of 1 "$saved")\""
 wait_for 100 sh -c "ls '$work/catalogs' | grep -v '^[def]\.po$\|^ref\.po$\|\.mo$' | grep -q ." ||
   fail "the update wrote no catalog: $(ls "$work/catalogs")"
-stop
+stop_program
 echo "the update window's Start update waited for the save's check, then asked and wrote"
 
 echo "save as session passed"

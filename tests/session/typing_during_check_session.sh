@@ -12,9 +12,7 @@ set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox xprop msgfmt
-start_x 1280x800
-start_wm
+start_desktop 1280x800 msgfmt
 
 # Three thousand messages; the first ten have no translation yet.
 catalog="$work/typing.po"
@@ -25,14 +23,10 @@ saved="$work/catalogs/typing.po"
 # the case opens the gate once they are.
 install_gated_msgfmt
 
-send() { xdotool key --clearmodifiers --delay 60 "$@"; }
+key_delay=60
 # A check started after the given count of runs (the save writes the file first, then checks it).
 ran_since() { wait_for 100 sh -c "[ \"\$(wc -l <'$work/msgfmt.runs' 2>/dev/null || echo 0)\" -gt $1 ]"; }
 inode() { stat -c %i "$saved"; }
-# The translation of message N as the file holds it.
-msgstr_of() {
-  awk -v id="msgid \"Message $1\"" '$0 == id { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }' "$saved"
-}
 save_and_wait() {
   local before
   before=$(inode)
@@ -41,8 +35,7 @@ save_and_wait() {
   wait_for 200 checks_over || fail "$1: the save's check did not end"
 }
 
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$saved"
 activate "typing.po"
 main=$(shown "typing.po")
 # The open-time check is over, so the save's is the one the keys come in.
@@ -66,8 +59,8 @@ ran_since "$before" || fail "no msgfmt check ran around the click"
 touch "$gate"
 wait_for 200 checks_over || fail "the save's check did not end"
 save_and_wait "the save after the click"
-[ "$(msgstr_of 1)" = "premier" ] || fail "message 1 holds \"$(msgstr_of 1)\", not the first word alone"
-[ "$(msgstr_of 3)" = "troisieme" ] || fail "message 3 holds \"$(msgstr_of 3)\", not the word typed after the click"
+[ "$(msgstr_of 1 "$saved")" = "premier" ] || fail "message 1 holds \"$(msgstr_of 1 "$saved")\", not the first word alone"
+[ "$(msgstr_of 3 "$saved")" = "troisieme" ] || fail "message 3 holds \"$(msgstr_of 3 "$saved")\", not the word typed after the click"
 echo "a word typed after a click on row 3 during the check is message 3's"
 
 # 2. Two rows down (message 5): "abc", Ctrl+S, and 33 more characters at 20 ms a key while the check
@@ -82,7 +75,7 @@ ran_since "$before" || fail "no msgfmt check ran around the keys"
 touch "$gate"
 wait_for 200 checks_over || fail "the save's check did not end"
 save_and_wait "the second save"
-got=$(msgstr_of 5)
+got=$(msgstr_of 5 "$saved")
 [ "$got" = "abc0123456789defghijklmnopqrstuvwxyz" ] ||
   fail "typed around Ctrl+S: the file holds \"$got\" for message 5"
 echo "36 characters typed around Ctrl+S are all in the file"

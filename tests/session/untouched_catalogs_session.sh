@@ -19,9 +19,7 @@ program=$1
 shift
 here=$(dirname "$0")
 source "$here/x_lib.sh"
-need_tools Xvfb xdotool openbox xprop msgunfmt python3
-start_x 1600x1000
-start_wm
+start_desktop 1600x1000 msgunfmt python3
 mkdir -p "$work/program" "$work/catalogs" "$work/before"
 cp "$program" "$work/program/tarnelo" || fail "no program at $program"
 
@@ -68,8 +66,7 @@ while read -r original rows edit_row; do
   name=$(basename "$original")
   saved="$work/catalogs/$name"
   cp "$original" "$saved"
-  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  start_program "$saved"
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "$name" | head -n1)
   [ -n "$window" ] || fail "$name: the main window did not appear"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1

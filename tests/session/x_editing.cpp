@@ -3,12 +3,12 @@
 // byte, and Return there starts a comment line of its own; in the translation, text typed where a
 // line ends in \n stays on that line, shown and stored alike.
 #include "mainwindow/edit_window.h"
+#include "session/x_tools.h"
 
 #include "catalog/message_text.h"
 #include "controls/grid_editor.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -23,38 +23,17 @@ struct X_Editing : Edit_Window {
         TARNELO_NEED_TOOL("xdotool");
         Edit_Window::SetUp();
         Form->resize(1000, 700);
-        Form->move(0, 0);
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-        // No window manager runs: the window takes the keyboard focus itself.
-        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(Form->winId())});
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == Form->windowHandle(); }));
+        ASSERT_NO_FATAL_FAILURE(X_Tools::Show_Focused(Form.get()));
         Path = Load(QStringLiteral("mainwindow/edit/lines.po"));
         Select(1);
     }
-    // xdotool's commands, run while this program goes on handling what the server sends it.
-    static void Xdotool(const QStringList &Args)
-    {
-        QProcess Tool;
-        Tool.start(QStringLiteral("xdotool"), Args);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Tool.state() == QProcess::NotRunning; }, 10000));
-        ASSERT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
-    }
-    static void Keys(const QStringList &Names)
-    {
-        Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
-                            QStringLiteral("60")} +
-                Names);
-    }
-    static void Type(const QString &Text)
-    {
-        Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), Text});
-    }
+    static void Keys(const QStringList &Names) { X_Tools::Keys(Names, 60); }
+    static void Type(const QString &Text) { X_Tools::Type(Text, 60); }
     static void Click(QWidget *W, QPoint At)
     {
         const QPoint P = W->mapToGlobal(At);
-        Xdotool({QStringLiteral("mousemove"), QString::number(P.x()), QString::number(P.y()), QStringLiteral("click"),
-                 QStringLiteral("1")});
+        X_Tools::Xdotool({QStringLiteral("mousemove"), QString::number(P.x()), QString::number(P.y()),
+                          QStringLiteral("click"), QStringLiteral("1")});
     }
     // Each save writes a new file in the old one's place.
     ino_t Inode() const
@@ -188,7 +167,8 @@ TEST_F(X_Editing, f2_return_and_a_tab_taken_back_keep_the_fuzzy_mark_in_the_save
     // Tab from the list goes through the controls on its way to the translation; one Tab more is typed.
     for (int I = 0; I < 12 && !Str->hasFocus(); ++I) {
         Keys({QStringLiteral("Tab")});
-        QTest::qWaitFor([Str] { return Str->hasFocus(); }, 300);
+        if (QTest::qWaitFor([Str] { return Str->hasFocus(); }, 300))
+            break;
     }
     ASSERT_TRUE(Str->hasFocus()) << "Tab did not reach the translation";
     Keys({QStringLiteral("Tab")});

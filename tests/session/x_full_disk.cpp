@@ -2,14 +2,13 @@
 // catalog stays byte for byte, the box says why in the system's words, the catalog stays modified,
 // and once there is room the next Ctrl+S writes the edit.
 #include "mainwindow/edit_window.h"
+#include "session/x_tools.h"
 
 #include "common/small_disk.h"
 #include "foundation/ui/frm_msg.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
-#include <QWindow>
 
 namespace {
 struct X_Full_Disk : Edit_Window {
@@ -27,26 +26,9 @@ struct X_Full_Disk : Edit_Window {
             return Answer;
         });
         Form->resize(1000, 700);
-        Form->move(0, 0);
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get(), 60000));
-        // No window manager runs: the window takes the keyboard focus itself.
-        Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(Form->winId())});
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == Form->windowHandle(); }, 60000));
+        ASSERT_NO_FATAL_FAILURE(X_Tools::Show_Focused(Form.get()));
     }
-    // xdotool's commands, run while this program goes on handling what the server sends it.
-    static void Xdotool(const QStringList &Args)
-    {
-        QProcess Tool;
-        Tool.start(QStringLiteral("xdotool"), Args);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Tool.state() == QProcess::NotRunning; }, 60000));
-        ASSERT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
-    }
-    static void Key(const QString &Keys)
-    {
-        Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
-                 QStringLiteral("60"), Keys});
-    }
+    static void Key(const QString &Keys) { X_Tools::Keys({Keys}, 60); }
     static QString Status() { return frm_main->StatusBar1->Panel_Text(2); }
 };
 }  // namespace
@@ -64,7 +46,7 @@ TEST_F(X_Full_Disk, ctrl_s_keeps_the_old_catalog_says_why_and_saves_once_there_i
     ASSERT_TRUE(Po_List);
     Select(3);
     frm_main->txtMsgStr->setFocus();
-    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("Quitter")});
+    X_Tools::Type(QStringLiteral("Quitter"), 60);
     ASSERT_TRUE(QTest::qWaitFor([] { return Po_List->Modified; }, 60000));
 
     ASSERT_TRUE(Disk.Leave_Room(8192));

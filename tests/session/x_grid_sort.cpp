@@ -2,9 +2,9 @@
 // under_x.sh: every sortable column sorts by a click on its arrows, and a dragged title still
 // moves its column.
 #include "mainwindow/sort_window.h"
+#include "session/x_tools.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 
 #include <vector>
@@ -25,20 +25,12 @@ struct X_Grid_Sort : Sort_Window {
     {
         return G()->mapToGlobal(Title_Grid_Point(Col, From_Right));
     }
-    // xdotool's commands, run while this program goes on handling what the server sends it.
-    static void Xdotool(const QStringList &Args)
-    {
-        QProcess Tool;
-        Tool.start(QStringLiteral("xdotool"), Args);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Tool.state() == QProcess::NotRunning; }, 60000));
-        ASSERT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
-    }
     // No --sync: it waits for a move that never comes when the pointer stands there already.
     static QStringList Move_To(QPoint P)
     {
         return {QStringLiteral("mousemove"), QString::number(P.x()), QString::number(P.y())};
     }
-    static void Click(QPoint P) { Xdotool(Move_To(P) << QStringLiteral("click") << QStringLiteral("1")); }
+    static void Click(QPoint P) { X_Tools::Xdotool(Move_To(P) << QStringLiteral("click") << QStringLiteral("1")); }
     static bool Order_Becomes(const std::vector<qint64> &Expected)
     {
         return QTest::qWaitFor([&] { return Order() == Expected; }, 60000);
@@ -66,7 +58,7 @@ TEST_F(X_Grid_Sort, a_dragged_title_moves_its_column_and_sorts_nothing)
     QStringList Drag = Move_To(From) << QStringLiteral("mousedown") << QStringLiteral("1");
     for (int Step = 1; Step <= 10; ++Step)
         Drag << Move_To(From + (To - From) * Step / 10);
-    Xdotool(Drag << QStringLiteral("mouseup") << QStringLiteral("1"));
+    X_Tools::Xdotool(Drag << QStringLiteral("mouseup") << QStringLiteral("1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Grid_Col_Source() == Translation; }, 60000));
     EXPECT_EQ(Grid_Col_Translation(), Source);
     EXPECT_EQ(Order(), (std::vector<qint64>{1, 2, 3, 4}));

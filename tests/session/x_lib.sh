@@ -79,6 +79,16 @@ start_wm() {
     fail "the window manager did not start"
 }
 
+# The usual start of a script: the tools it needs besides Xvfb, xdotool, openbox and xprop (skipped
+# without any), an X server of the given size and the window manager on it.
+start_desktop() {
+  local size=$1
+  shift
+  need_tools Xvfb xdotool openbox xprop "$@"
+  start_x "$size"
+  start_wm
+}
+
 # The program in a folder of its own, which holds its options and temporary files, and, when given,
 # a copy of the catalog under the given name in $work/catalogs.
 install_program() {
@@ -86,6 +96,23 @@ install_program() {
   cp "$1" "$work/program/tarnelo" || fail "no program at $1"
   [ $# -lt 2 ] || cp "$2" "$work/catalogs/$3" || fail "no catalog at $2"
 }
+
+# The installed program started on the X server with the given arguments, its output in app.log.
+start_program() {
+  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$@" >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+# The program asked to end (SIGTERM), and gone.
+stop_program() {
+  kill -TERM "$app_pid"
+  wait_for 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the program did not end"
+  wait "$app_pid" 2>/dev/null
+  app_pid=""
+}
+
+# A process that runs: there, and no zombie.
+alive() { [ -n "$1" ] && [ -d "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 
 # The whole program's CPU time so far, in seconds, from /proc (all its threads).
 ticks=$(getconf CLK_TCK)
@@ -106,9 +133,22 @@ german_messages() {
   done
 }
 
-# Window helpers of the xdotool scripts (each script defines its own `send`, at its own pace).
+# The translation of "Message N" in a catalog file of those.
+msgstr_of() {
+  awk -v id="msgid \"Message $1\"" '$0 == id { getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit }' "$2"
+}
+
+# Window helpers of the xdotool scripts.
+# Keys as a person presses them, key_delay milliseconds apart (a script sets its own pace), the
+# modifiers held meanwhile let go of first.
+key_delay=80
+send() { xdotool key --clearmodifiers --delay "$key_delay" "$@"; }
 # The first shown window whose title matches.
 shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+# A window whose title matches is shown.
+box_shown() { [ -n "$(shown "$1")" ]; }
+# The titles of the shown windows, one a line.
+shown_names() { xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done; }
 # The window of that title, shown, made active.
 activate() {
   local window

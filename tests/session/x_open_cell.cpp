@@ -12,11 +12,11 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/program_run.h"
+#include "session/x_tools.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,23 +33,11 @@ const QByteArray Catalog = "# Greetings.\n# Copyright (C) 2026 Sample Authors\n"
                            "\"Content-Transfer-Encoding: 8bit\\n\"\n\n"
                            "msgid \"Open\"\nmsgstr \"Ouvrir\"\n";
 
-// xdotool's command, run while this program goes on handling what the server sends it.
-void Xdotool(const QStringList &Args)
-{
-    QProcess Tool;
-    Tool.start(QStringLiteral("xdotool"), Args);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Tool.state() == QProcess::NotRunning; }, 60000));
-    ASSERT_EQ(Tool.exitCode(), 0) << Tool.readAllStandardError().toStdString();
-}
+using X_Tools::Xdotool;
 
-void Keys(const QStringList &Names)
-{
-    Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
-                        QStringLiteral("80")} +
-            Names);
-}
+void Keys(const QStringList &Names) { X_Tools::Keys(Names, 80); }
 
-void Type(const QString &Text) { Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), Text}); }
+void Type(const QString &Text) { X_Tools::Type(Text, 80); }
 
 // At a point of the window as the X server has it, wherever the window manager has put it meanwhile.
 void Click(QWidget *W, QPoint At)

@@ -17,6 +17,7 @@
 #include "mainwindow/opening_windows.h"
 #include "mainwindow/program_run.h"
 #include "memory/translation_memory.h"
+#include "session/x_tools.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,18 +35,7 @@
 namespace {
 enum class TLang { English, Arabic };
 
-// An X tool's output, read while this program goes on handling what the server sends it.
-QByteArray Run_Tool(const QString &Tool, const QStringList &Args)
-{
-    QProcess P;
-    P.start(Tool, Args);
-    if (!QTest::qWaitFor([&] { return P.state() == QProcess::NotRunning; }, 60000)) {
-        ADD_FAILURE() << Tool.toStdString() << " did not end";
-        return {};
-    }
-    EXPECT_EQ(P.exitCode(), 0) << Tool.toStdString() << ": " << P.readAllStandardError().toStdString();
-    return P.readAllStandardOutput();
-}
+using X_Tools::Run_Tool;
 
 // The window ids of a property of the root window, as the window manager wrote them.
 QList<WId> Root_Windows(const char *Property)
@@ -109,12 +99,7 @@ bool Free_Point_Of_Main(QPoint &Point)
     return false;
 }
 
-void Trigger(QAction *A)
-{
-    ASSERT_TRUE(A);
-    ASSERT_TRUE(A->isEnabled()) << A->objectName().toStdString() << " is disabled";
-    A->trigger();
-}
+using Opening::Trigger;
 
 using TestSupport::Switch_To_Arabic;
 
@@ -269,7 +254,7 @@ struct X_Tool_Windows : ::testing::TestWithParam<TLang> {
         for (QWidget *Other : QApplication::topLevelWidgets())
             if (Other != frm_main && Other->isVisible())
                 Other->close();
-        QTest::qWaitFor([] { return Stacking().size() == 1; }, 60000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return Stacking().size() == 1; }, 60000)) << "a window stayed open";
     }
 };
 

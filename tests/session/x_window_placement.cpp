@@ -18,6 +18,7 @@
 #include "mainwindow/opening_windows.h"
 #include "mainwindow/program_run.h"
 #include "production/frm_array_generate.h"
+#include "session/x_tools.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,15 +44,8 @@ std::string Text_Of(const QRect &R)
     return QStringLiteral("(%1,%2 %3x%4)").arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height()).toStdString();
 }
 
-// An X tool's output, read while this program goes on handling what the server sends it.
-QByteArray Run_Tool(const QString &Tool, const QStringList &Args)
-{
-    QProcess P;
-    P.start(Tool, Args);
-    if (!QTest::qWaitFor([&] { return P.state() == QProcess::NotRunning; }, 10000))
-        return {};
-    return P.readAllStandardOutput();
-}
+// An X tool's output, empty when it did not end within 10 s.
+QByteArray Run_Tool(const QString &Tool, const QStringList &Args) { return X_Tools::Tool_Output(Tool, Args, 10000); }
 
 // The number after Label in an X tool's output, -1 when it is not there.
 int Number_After(const QByteArray &Out, const char *Label)

@@ -7,9 +7,7 @@ set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox
-start_x 1280x800
-start_wm
+start_desktop 1280x800
 mkdir -p "$work/program" "$work/files"
 cp "$program" "$work/program/tarnelo" || fail "no program at $program"
 for name in a b; do
@@ -18,9 +16,7 @@ for name in a b; do
 done
 project="$work/files/p.sml"
 
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
-app_pid=$!
-send() { xdotool key --clearmodifiers --delay 80 "$@"; }
+start_program
 
 close_start_window
 activate "^Tarnelo$"

@@ -11,10 +11,8 @@ set -uo pipefail
 
 program=$1
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox xprop xgettext
 app_stop_signal=KILL
-start_x 1280x800
-start_wm
+start_desktop 1280x800 xgettext
 mkdir -p "$work/program/user" "$work/src" "$work/out" "$work/home"
 # The template's folder is a small disk of its own where one can be mounted (root, tmpfs).
 disk=0
@@ -46,7 +44,6 @@ write_settings() {
   } >"$work/program/user/parser_default_values.parser"
 }
 
-send() { xdotool key --clearmodifiers --delay 80 "$@"; }
 running() { kill -0 "$app_pid" 2>/dev/null; }
 
 # Starts the program (under a file-size limit of 8 KB when asked) and runs the manager's command:

@@ -14,9 +14,7 @@ set -uo pipefail
 program=$1
 catalog=$2
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox msgfmt
-start_x 1280x800
-start_wm
+start_desktop 1280x800 msgfmt
 install_program "$program" "$catalog" c.po
 notes="$work/catalogs/notes.txt"
 printf 'Buy milk.\nCall Anna about the release.\n\nmsgid is a word here.\nThe end.\n' >"$notes"
@@ -26,18 +24,15 @@ printf '%s\n' 'msgid ""' 'msgstr ""' '"Content-Type: text/plain; charset=UTF-8\n
   '# reviewer: checked' 'msgid "Recent documents"' 'msgstr "Ostatnio otwarte"' '' \
   '# kept' 'msgid "Own"' 'msgstr "Eigen"' >"$other"
 
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$work/catalogs/c.po" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$work/catalogs/c.po"
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'c\.po' | head -n1)
 [ -n "$window" ] || fail "no window named after c.po appeared"
 
-send() { xdotool key --clearmodifiers --delay 80 "$@"; }
 title='^Save selected messages in file$'
 dialog_shown() { xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; }
-shown_names() { xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done; }
 # A shown window besides the main window and the dialog: the program's message box.
-box_shown() { [ "$(shown_names | grep -v 'c\.po' | grep -vc 'Save selected messages in file')" -ge 1 ]; }
-box_gone() { ! box_shown; }
+message_shown() { [ "$(shown_names | grep -v 'c\.po' | grep -vc 'Save selected messages in file')" -ge 1 ]; }
+message_gone() { ! message_shown; }
 
 # The current message marked as selected: Shift pressed while Alt is held, in the grid.
 activate 'c\.po'
@@ -56,10 +51,10 @@ save_selected() {
 }
 
 save_selected "$notes"
-wait_for 100 box_shown || fail "no message about notes.txt; shown: $(shown_names | tr '\n' ' ')"
+wait_for 100 message_shown || fail "no message about notes.txt; shown: $(shown_names | tr '\n' ' ')"
 [ "$(md5sum <"$notes")" = "$before" ] || fail "notes.txt was changed: $(cat "$notes")"
 send Return
-wait_for 100 box_gone || fail "Return did not close the message"
+wait_for 100 message_gone || fail "Return did not close the message"
 dialog_shown || fail "the dialog closed although nothing was written"
 activate "$title"
 send Escape
@@ -71,10 +66,10 @@ refused_unchanged() {
   local cut=$1 what=$2 cut_before
   cut_before=$(md5sum <"$cut")
   save_selected "$cut"
-  wait_for 100 box_shown || fail "no message about the catalog $what; shown: $(shown_names | tr '\n' ' ')"
+  wait_for 100 message_shown || fail "no message about the catalog $what; shown: $(shown_names | tr '\n' ' ')"
   [ "$(md5sum <"$cut")" = "$cut_before" ] || fail "the catalog $what was changed: $(cat "$cut")"
   send Return
-  wait_for 100 box_gone || fail "Return did not close the message about the catalog $what"
+  wait_for 100 message_gone || fail "Return did not close the message about the catalog $what"
   if dialog_shown; then
     activate "$title"
     send Escape
@@ -109,7 +104,7 @@ cp "$ends" "$work/catalogs/reference.po"
 save_selected "$ends"
 wait_for 100 sh -c '! xdotool search --onlyvisible --name "'"$title"'" >/dev/null 2>&1' ||
   fail "the dialog stayed open over a catalog ending in comments; shown: $(shown_names | tr '\n' ' ')"
-box_shown && fail "a message was shown about a catalog ending in comments; shown: $(shown_names | tr '\n' ' ')"
+message_shown && fail "a message was shown about a catalog ending in comments; shown: $(shown_names | tr '\n' ' ')"
 grep -q '^msgid "Recent documents"$' "$ends" || fail "the message was not added: $(cat "$ends")"
 grep -q '^msgid "Own"$' "$ends" || fail "the catalog lost its own message: $(cat "$ends")"
 [ "$(grep -v '^$' "$ends" | tail -n2 | tr '\n' '|')" = '# msgid "Gone"|# msgstr "Weg"|' ] ||
@@ -119,13 +114,13 @@ msgfmt -c -o /dev/null "$ends" 2>"$work/msgfmt.log" || fail "msgfmt -c refused t
 # Into a catalog holding the selected message with another translation: one question, No keeps the
 # file's translation, then the count of what was kept.
 save_selected "$other"
-wait_for 100 box_shown || fail "no question about the different translation; shown: $(shown_names | tr '\n' ' ')"
+wait_for 100 message_shown || fail "no question about the different translation; shown: $(shown_names | tr '\n' ' ')"
 send Escape
 wait_for 100 sh -c '! xdotool search --onlyvisible --name "'"$title"'" >/dev/null 2>&1' ||
   fail "the dialog stayed open over a catalog; shown: $(shown_names | tr '\n' ' ')"
-wait_for 100 box_shown || fail "no word of the message kept; shown: $(shown_names | tr '\n' ' ')"
+wait_for 100 message_shown || fail "no word of the message kept; shown: $(shown_names | tr '\n' ' ')"
 send Return
-wait_for 100 box_gone || fail "Return did not close the count"
+wait_for 100 message_gone || fail "Return did not close the count"
 grep -q '^msgstr "Ostatnio otwarte"$' "$other" && grep -q '^# reviewer: checked$' "$other" ||
   fail "the file's translation or comment was replaced: $(cat "$other")"
 grep -q 'Ostatnie dokumenty' "$other" && fail "the copy's translation was written: $(cat "$other")"

@@ -14,15 +14,11 @@ set -uo pipefail
 program=$1
 catalog=$2
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox xprop
 app_stop_signal=KILL
-start_x 1280x800
-start_wm
+start_desktop 1280x800
 install_program "$program" "$catalog" fr.po
 saved="$work/catalogs/fr.po"
 
-send() { xdotool key --clearmodifiers --delay 80 "$@"; }
-box_shown() { [ -n "$(shown "$1")" ]; }
 box_gone() { ! box_shown "$1"; }
 focused_is() { [ "$(xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null)" = "$1" ]; }
 # The window of that title, shown, made active and holding the keyboard.
@@ -37,8 +33,7 @@ activate() {
 # The size of the shown window of that title.
 size_of() { xdotool getwindowgeometry --shell "$(shown "$1")" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' '; }
 start() {
-  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  start_program "$saved"
   activate "fr\\.po$"
 }
 stop() {

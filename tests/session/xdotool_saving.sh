@@ -27,8 +27,7 @@ saved="$work/catalogs/saving.po"
 # Starts the program on the catalog and waits until its window (named Title) has the keyboard.
 start() {
   local title=$1
-  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  start_program "$saved"
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "$title" | head -n1)
   [ -n "$window" ] || fail "no window named $title appeared"
   refocus
@@ -39,9 +38,7 @@ refocus() {
   wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" ||
     fail "the focus did not arrive (line ${BASH_LINENO[0]}): $(xdotool getwindowfocus) is not $window; shown: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do echo -n "$w=$(xdotool getwindowname "$w") "; done)"
 }
-send() { xdotool key --clearmodifiers --delay 60 "$@"; }
-# A box of the program is a window named after its caption.
-box_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+key_delay=60
 # The box has the keyboard: keys sent before that would reach the main window.
 box_focused() { [ "$(xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null)" = "$1" ]; }
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
@@ -166,15 +163,13 @@ for with_catalog in yes no; do
   args=()
   [ "$with_catalog" = yes ] && args=("$saved")
   printf '\xef\xbb\xbfsml\n\xff\n' >"$work/program/user/options.sml"
-  QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "${args[@]}" >"$work/app.log" 2>&1 &
-  app_pid=$!
+  start_program "${args[@]}"
   wait_for 300 start_box_shown || fail "no message box for the damaged options file (catalog: $with_catalog)"
   terminate "with the start-up error box open (catalog: $with_catalog)"
 done
 # Without a catalog the box is answered: the start window follows, and SIGTERM ends it too.
 printf '\xef\xbb\xbfsml\n\xff\n' >"$work/program/user/options.sml"
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program
 wait_for 300 start_box_shown || fail "no message box for the damaged options file"
 start_window_shown && fail "the start window opened under the box"
 timeout 60 xdotool windowfocus --sync "$(titled_program box)" && xdotool key Return

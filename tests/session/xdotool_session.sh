@@ -15,8 +15,7 @@ install_program "$program" "$catalog" session.po
 saved="$work/catalogs/session.po"
 before=$(stat -c %Y.%s "$saved")
 
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$saved" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$saved"
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "session.po" | head -n1)
 [ -n "$window" ] || fail "the main window with the catalog did not appear"
@@ -24,7 +23,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name "session.po" | he
 timeout 60 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" || fail "the focus did not arrive"
 
-send() { xdotool key --clearmodifiers --delay 60 "$@"; }
+key_delay=60
 send ctrl+t
 xdotool type --delay 60 "Ostatnie dokumenty "
 send ctrl+shift+s

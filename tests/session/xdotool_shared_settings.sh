@@ -15,9 +15,7 @@ program=$1
 catalog=$2
 template=$3
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox
-start_x 1280x800
-start_wm
+start_desktop 1280x800
 install_program "$program" "$catalog" a.po
 cp "$catalog" "$work/catalogs/b.po"
 mkdir -p "$work/program/user" "$work/program/templates"
@@ -28,8 +26,6 @@ printf 'Name: first\r\nExtension: x\r\nEscape_Characters\r\nStart_Block\r\nLoop_
 options="$work/program/user/options.sml"
 printf '\xef\xbb\xbfOptions\n  Show introductory window = false\n' >"$options"
 
-send() { xdotool key --clearmodifiers --delay 80 "$@"; }
-shown_names() { xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done; }
 # The box a refused or failed save of the options shows.
 no_failure_shown() {
   shown_names | grep -q 'Save Failed' && fail "a box about saving the options was shown: $(shown_names | tr '\n' ' ')"

@@ -35,8 +35,7 @@ refocus() {
   timeout 60 xdotool windowfocus --sync "$window" || fail "the window did not take the focus (line ${BASH_LINENO[0]})"
   wait_for 100 sh -c "[ \"\$(xdotool getwindowfocus)\" = \"$window\" ]" || fail "the focus did not arrive (line ${BASH_LINENO[0]})"
 }
-send() { xdotool key --clearmodifiers --delay 60 "$@"; }
-box_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+key_delay=60
 refocus
 
 send ctrl+t

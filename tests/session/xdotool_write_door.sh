@@ -9,15 +9,12 @@ set -uo pipefail
 program=$1
 catalog=$2
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox
-start_x 1280x800
-start_wm
+start_desktop 1280x800
 install_program "$program" "$catalog" c.po.bak
 bak="$work/catalogs/c.po.bak"
 before=$(md5sum <"$bak")
 
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$bak" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$bak"
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'c\.po\.bak' | head -n1)
 [ -n "$window" ] || fail "no window named after c.po.bak appeared"
 title=$(xdotool getwindowname "$window")
@@ -25,8 +22,6 @@ case $title in
   *"Extracted From"*) fail "c.po.bak was opened as a text document: $title" ;;
 esac
 
-send() { xdotool key --clearmodifiers --delay 80 "$@"; }
-shown_names() { xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done; }
 # A shown window besides the main window.
 other_window() { [ "$(shown_names | grep -vc 'c\.po\.bak')" -ge 1 ]; }
 # Catalog > Create POT File (the Catalog menu's last item but one), the name typed into the file

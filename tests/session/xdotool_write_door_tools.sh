@@ -10,9 +10,7 @@ set -uo pipefail
 program=$1
 catalog=$2
 source "$(dirname "$0")/x_lib.sh"
-need_tools Xvfb xdotool openbox
-start_x 1280x800
-start_wm
+start_desktop 1280x800
 install_program "$program" "$catalog" c.po
 po="$work/catalogs/c.po"
 ln -s "$po" "$work/catalogs/link.po"
@@ -23,16 +21,13 @@ printf 'void f(void) { gettext("Hello"); }\n' >"$work/src/a.c"
 printf 'Parser Command\n  AppName = xgettext\n  Keywords\n    gettext\n  Directories\n    %s\n  InputFiles\n    a.c\n  OutPutFile = %s\n' \
   "$work/src" "$work/catalogs/x.pot" >"$work/program/user/parser_default_values.parser"
 
-QT_QPA_PLATFORM=xcb "$work/program/tarnelo" "$po" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$po"
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'c\.po' | head -n1)
 [ -n "$window" ] || fail "no window named after c.po appeared"
 
-send() { xdotool key --clearmodifiers --delay 80 "$@"; }
-shown_names() { xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done; }
 dialog_shown() { xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1; }
 # A box the program shows: a window titled as the program besides the main window.
-box_shown() { [ "$(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null | wc -l)" -ge 1 ]; }
+message_shown() { [ "$(xdotool search --onlyvisible --name '^Tarnelo$' 2>/dev/null | wc -l)" -ge 1 ]; }
 
 
 # Types the name into the real file dialog, answers its own replace question with Yes, and waits
@@ -49,7 +44,7 @@ answer_dialog() {
   send alt+y
   wait_for 100 sh -c '! xdotool search --onlyvisible --name "^Save As$" >/dev/null 2>&1' ||
     fail "$what: the file dialog stayed open"
-  wait_for 100 box_shown || fail "$what over $name said nothing; shown: $(shown_names | tr '\n' ' ')"
+  wait_for 100 message_shown || fail "$what over $name said nothing; shown: $(shown_names | tr '\n' ' ')"
   activate '^Tarnelo$'
   send Return
   wait_for 100 sh -c '! xdotool search --onlyvisible --name "^Tarnelo$" >/dev/null 2>&1' || fail "$what: the box stayed"
