@@ -827,6 +827,18 @@ TEST_F(Translation_Edit, alt_z_keeps_the_caret_the_selection_and_the_undo_steps)
     EXPECT_NE(Str()->Text(), QStringLiteral("Ouvrir! x"));
     EXPECT_TRUE(Str()->Text().startsWith(QStringLiteral("Ouvrir"))) << Str()->Text().toStdString();
     EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), Str()->Text());
+
+    // The plural form shown stays shown.
+    Load(QStringLiteral("mainwindow/edit/plural.po"));
+    Select(1);
+    frm_main->tab_MsgStr->setCurrentIndex(2);
+    Key(Qt::Key_T, Qt::ControlModifier);
+    Key(Qt::Key_End);
+    Key(Qt::Key_Z, Qt::AltModifier);
+    EXPECT_TRUE(Po_List->Entry(1).Fuzzy);
+    EXPECT_EQ(frm_main->tab_MsgStr->currentIndex(), 2);
+    Type(QStringLiteral("!"));
+    EXPECT_EQ(Forms(1), (QStringList{QStringLiteral("%d plik"), QStringLiteral("%d pliki"), QStringLiteral("%d plików!")}));
 }
 
 TEST_F(Translation_Edit, copying_the_source_asks_before_replacing_a_translation)
