@@ -114,10 +114,10 @@ qint64 TPoList::Damaged_Line() const
     return Line > 0 ? Line : Unread_Line;
 }
 
-void TPoList::Accept_File_As_Is()
+void TPoList::Overwrite(const uCommon::TBase &As_Asked)
 {
-    File_Hash = uCommon::File_Content_Hash(FileName);
-    File_Hash_Of = FileName;
+    File_Hash = As_Asked.Hash();
+    File_Hash_Of = As_Asked.File();
 }
 
 uCommon::TBase TPoList::Reading() const

@@ -515,9 +515,9 @@ public:
     // What a save of the catalog over FileName was made from (uCommon::TBase): the bytes it
     // read or last wrote there, or the seal of a damaged reading.
     uCommon::TBase Reading() const;
-    // The user chose to replace the file as it is now (another program's change seen and
-    // declined): the next save writes over it.
-    void Accept_File_As_Is();
+    // The user chose to replace the file as it was when asked (As_Asked, uCommon::TBase::Of_File
+    // taken before the question): the next save writes over it, and over nothing newer.
+    void Overwrite(const uCommon::TBase &As_Asked);
 
     // Registers the catalog's file as held open (uWrite_Door) as Kind: Catalog for the open
     // catalog (held as a template when its file is one), Memory for a translation memory. The

@@ -417,6 +417,16 @@ void Show_Entry_Errors(const TPoEntry &Entry)
     Box->SetSelStart(1);
 }
 
+void Show_Entry_Marks(qint64 Index)
+{
+    if (!frm_main || !Po_List || Index < 0 || Index >= Po_List->Count())
+        return;
+    const TPoEntry &E = Po_List->Entry(Index);
+    Show_Attributes(E);
+    Show_Entry_Errors(E);
+    Show_Fuzzy_Label(E);
+}
+
 void Show_Plural_Translation(qint64 N)
 {
     if (!frm_main)

@@ -48,6 +48,9 @@ bool Undo_Change_Of_Part(TZelRichEdit *Editor);
 void Show_Plural_Translation(qint64 N);
 // Fills the check-messages box and sizes the translation editor around it.
 void Show_Entry_Errors(const TPoEntry &Entry);
+// After a change of entry Index's review marks: the panes that show its marks, its flags and its
+// checks. The editors keep their text, caret, selection, plural tab and undo steps.
+void Show_Entry_Marks(qint64 Index);
 
 // Removes every pair of double quotes, then turns \" into " and \\ into \ (other escapes stay).
 QString Unescape_Po_Text(const QString &S);

@@ -23,6 +23,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 QString Upper_Suffix(const QString &FileName)
@@ -55,8 +58,9 @@ void Say_No_Translations()
     Show_Info_Bidi(Local_Text(QStringLiteral("Catalog has no translations")) + u'.', Localization.Is_Rtl);
 }
 
-// Written_Hash: the hash of the bytes the save just wrote; empty reads the file for it.
-void Reset_Monitor(const QByteArray &Written_Hash = {})
+// Written_Hash: the hash of the bytes the save just wrote, so that the monitor's reading is what
+// the program wrote and never the file as another program may have left it since.
+void Reset_Monitor(const QByteArray &Written_Hash)
 {
     if (frm_main && frm_main->File_Monitor)
         frm_main->File_Monitor->Reset(Written_Hash);
@@ -64,8 +68,10 @@ void Reset_Monitor(const QByteArray &Written_Hash = {})
 
 // Before a write over the catalog's own file: when another program changed it since the load or the
 // last save (a pull, a script), the user overwrites it, reloads it (nothing is saved) or cancels.
-bool Outside_Change_Allows_Save(const QString &FileName)
+// Overwrite gets the file as it was when asked: the write replaces that, and nothing newer.
+bool Outside_Change_Allows_Save(const QString &FileName, std::optional<uCommon::TBase> &Overwrite)
 {
+    Overwrite.reset();
     if (!frm_main || !frm_main->File_Monitor)
         return true;
     TFileMonitor &Monitor = *frm_main->File_Monitor;
@@ -77,26 +83,45 @@ bool Outside_Change_Allows_Save(const QString &FileName)
         frm_main->File_Changed_Pending = false;
         return true;
     }
-    QApplication::beep();
-    const QString Text = Ltr_Isolate(FileName) + QStringLiteral("\r\n\r\n") +
-                         Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
-                         QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
-    const int Answer =
-        Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Reload file")),
-                                   Local_Text(QStringLiteral("&Reload, &Overwrite, &Cancel")), Localization.Is_Rtl);
+    uCommon::TBase As_Asked = uCommon::TBase::Of_File(FileName);
+    const TOutside_Answer Answer =
+        Ask_Outside_Change(FileName, As_Asked, {},
+                           Local_Text(QStringLiteral("The catalog file has been modified by another program")));
     // This answers the monitor's own question: the one it keeps for the next activation, and the
     // one its poll would raise when it sees this change only now.
     Monitor.Mark_Seen();
     frm_main->File_Changed_Pending = false;
-    if (Answer == uMsgBox::IDNO) {
-        // Overwrite: the file as it is now is what the user chose to replace.
-        if (Po_List && uWrite_Door::Same_File(Po_List->FileName, FileName))
-            Po_List->Accept_File_As_Is();
+    switch (Answer) {
+    case TOutside_Answer::Overwrite:
+        Overwrite = As_Asked;
         return true;
-    }
-    if (Answer == uMsgBox::IDYES)
+    case TOutside_Answer::Reload:
         frm_main->Reload_Catalog();
+        return false;
+    case TOutside_Answer::Cancel:
+        break;
+    }
     return false;
+}
+
+// Write (the catalog's own save, or a template written over it) once the user's answer about
+// another program's change lets it. A change made while the question was up is not what the user
+// chose to replace: the write refuses it and the user is asked again, never written over unseen.
+bool Write_Asking(const QString &FileName, const std::function<bool(const std::optional<uCommon::TBase> &Overwrite,
+                                                                    QString *Error)> &Write)
+{
+    for (;;) {
+        std::optional<uCommon::TBase> Overwrite;
+        if (!Outside_Change_Allows_Save(FileName, Overwrite) || !Po_List)
+            return false;
+        QString Error;
+        if (Write(Overwrite, &Error))
+            return true;
+        if (!Overwrite || !Overwrite->Changed(FileName)) {
+            Show_Error(Error);
+            return false;
+        }
+    }
 }
 
 // The save glyph shows the picture of saving for about half a second, without blocking the window.
@@ -171,18 +196,22 @@ QString Ask_Export_Name(const QString &Filter, const QString &Extension, const Q
 // template itself (the writer's door refuses it otherwise).
 bool Write_Template(const QString &FileName)
 {
-    if (!Outside_Change_Allows_Save(FileName))
-        return false;
     TPoList Copy;
-    Copy.Append_Entries_From(*Po_List);
-    Copy.Header = Po_List->Header;
-    Copy.LineBreak = Po_List->LineBreak;
-    Copy.Props = Po_List->Props;
-    QString Error;
-    if (!Copy.Save_As_Template(FileName, &Error)) {
-        Show_Error(Error);
+    const bool Written = Write_Asking(FileName, [&](const std::optional<uCommon::TBase> &Overwrite, QString *Error) {
+        Copy.Clear();
+        Copy.Append_Entries_From(*Po_List);
+        Copy.Header = Po_List->Header;
+        Copy.LineBreak = Po_List->LineBreak;
+        Copy.Props = Po_List->Props;
+        // Over the open catalog's own file, the copy replaces only the file the catalog read or wrote.
+        Copy.File_Hash = Po_List->File_Hash;
+        Copy.File_Hash_Of = Po_List->File_Hash_Of;
+        if (Overwrite)
+            Copy.Overwrite(*Overwrite);
+        return Copy.Save_As_Template(FileName, Error);
+    });
+    if (!Written)
         return false;
-    }
     Write_Door_Written(FileName, Copy.File_Hash);
     // Written over the open catalog's own file, the template holds none of its translations,
     // comments or obsolete messages: the window's copy is the only one left of them. The file is
@@ -200,24 +229,25 @@ bool Write_Template(const QString &FileName)
 bool Save_As_Po(const QString &Name)
 {
     const QString FileName = QFileInfo(Name).absoluteFilePath();
-    if (!Outside_Change_Allows_Save(FileName))
-        return false;
-    const QString Old_Name = Po_List->FileName;
-    const QString Old_Current = Current_File;
-    Current_File = FileName;
-    Po_List->Set_FileName(FileName);
-    QString Error;
-    if (!Po_List->Save(nullptr, true, &Error)) {
+    const bool Written = Write_Asking(FileName, [&](const std::optional<uCommon::TBase> &Overwrite, QString *Error) {
+        const QString Old_Name = Po_List->FileName;
+        const QString Old_Current = Current_File;
+        if (Overwrite)
+            Po_List->Overwrite(*Overwrite);
+        Current_File = FileName;
+        Po_List->Set_FileName(FileName);
+        if (Po_List->Save(nullptr, true, Error))
+            return true;
         // Nothing was written: the catalog keeps its name and stays modified.
         Po_List->Set_FileName(Old_Name);
         Current_File = Old_Current;
-        Show_Error(Error);
         return false;
-    }
-    // The file written is what the window holds: the window goes on under the new name as it was,
-    // its message, caret and focus, and what is typed from now on goes where it always went. A
-    // reload would have put the first row in their place, and asked about what was typed while
-    // the MO file was made.
+    });
+    if (!Written)
+        return false;
+    // The file holds what the window holds, so nothing is read back: the window goes on under the
+    // new name with its message, caret and focus, and what is typed while the MO file is made stays
+    // where it was typed, never asked about as a change of the file.
     Rename_Open_Catalog(FileName);
     Check_Saved_Catalog(Po_List.get());
     return true;
@@ -297,22 +327,22 @@ bool Save_Catalog()
 {
     if (!Po_List)
         return false;
-    if (Po_List->FileName.trimmed().isEmpty() || Po_List->Converted) {
-        const bool Saved = Save_As(QStringLiteral("po"));
-        Reset_Monitor();
-        return Saved;
-    }
-    if (!Outside_Change_Allows_Save(Po_List->FileName))
+    // Save As leaves the monitor reading what it wrote (or what it opened): a reading taken after
+    // the MO file and the check would take another program's write meanwhile as the program's own.
+    if (Po_List->FileName.trimmed().isEmpty() || Po_List->Converted)
+        return Save_As(QStringLiteral("po"));
+    const QString FileName = Po_List->FileName;
+    // Not written, the catalog stays modified and no MO is made from it.
+    const bool Written = Write_Asking(FileName, [&](const std::optional<uCommon::TBase> &Overwrite, QString *Error) {
+        if (Overwrite)
+            Po_List->Overwrite(*Overwrite);
+        Show_Save_Glyph();
+        if (frm_main)
+            frm_main->bt_Save->repaint();
+        return Po_List->Save(nullptr, true, Error);
+    });
+    if (!Written)
         return false;
-    Show_Save_Glyph();
-    if (frm_main)
-        frm_main->bt_Save->repaint();
-    QString Error;
-    if (!Po_List->Save(nullptr, true, &Error)) {
-        // The file was not written: the catalog stays modified and no MO is made from it.
-        Show_Error(Error);
-        return false;
-    }
     // The save cleared the modified mark.
     Reset_Monitor(Po_List->File_Hash);
     Check_Saved_Catalog(Po_List.get());

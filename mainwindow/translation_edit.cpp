@@ -227,8 +227,14 @@ void Refresh_After_Review(qint64 Index)
 {
     if (!Po_List)
         return;
-    Show_Entry(Index);
-    Updating_Editors = false;
+    // A mark changes no text: the editors go on with the caret, the selection and the undo steps
+    // the translator had, and only what shows the marks follows.
+    if (Index == Shown_Entry()) {
+        Show_Entry_Marks(Index);
+    } else {
+        Show_Entry(Index);
+        Updating_Editors = false;
+    }
     Po_List->Set_Modified(true);
     Repaint_Grid();
     Update_Status_Bar();

@@ -330,7 +330,11 @@ bool Tfrm_Array_Generate::Save_Template_Asking(bool *Reloaded)
     for (;;) {
         if (Template_Changed_Elsewhere()) {
             uCommon::TBase As_Asked = uCommon::TBase::Read(Current_Template.FileName, {});
-            switch (Ask_Outside_Change(Current_Template.FileName, As_Asked)) {
+            const QString Reload_Loses =
+                Current_Template.Modified
+                    ? Local_Text(QStringLiteral("Reloading drops the changes typed into the template and not saved yet."))
+                    : QString();
+            switch (Ask_Outside_Change(Current_Template.FileName, As_Asked, Reload_Loses)) {
             case TOutside_Answer::Reload:
                 Reload_Template();
                 if (Reloaded)

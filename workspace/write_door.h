@@ -18,8 +18,12 @@ enum class TOutside_Answer {
     Overwrite,  // replace the file as it was when asked
     Cancel,     // nothing is saved, the document stays as it is; the next save asks again
 };
-// Asks about FileName as the catalog's save does (Reload / Overwrite / Cancel), with a beep. As_Asked
+// The one question before a save over a document's file another program changed (Reload /
+// Overwrite / Cancel, Cancel the default: the answer that changes nothing), with a beep. As_Asked
 // gets the file as it was when asked (uCommon::TBase::Of_File, taken before the question): an
-// Overwrite writes over that and over nothing newer. Reload_Loses: what a reload lets go of, said
-// below the question when the document holds changes its file does not.
-TOutside_Answer Ask_Outside_Change(const QString &FileName, uCommon::TBase &As_Asked, const QString &Reload_Loses = {});
+// Overwrite writes over that and over nothing newer, so a change made while the question was up is
+// refused at the write and asked about again. Reload_Loses: what a reload lets go of, said below the
+// question when the document holds changes its file does not. Changed: the sentence that says what
+// changed, when the document has words of its own for it.
+TOutside_Answer Ask_Outside_Change(const QString &FileName, uCommon::TBase &As_Asked, const QString &Reload_Loses = {},
+                                   const QString &Changed = {});

@@ -171,9 +171,10 @@ int Ask_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const
     return Msg_Box_Buttons(Text, Caption, with_rtl(MB_ICONQUESTION | MB_YESNOCANCEL, Rtl), Buttons);
 }
 
-int Warn_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl)
+int Warn_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl,
+                               quint32 Default_Button)
 {
-    return Msg_Box_Buttons(Text, Caption, with_rtl(MB_ICONWARNING | MB_YESNOCANCEL, Rtl), Buttons);
+    return Msg_Box_Buttons(Text, Caption, with_rtl(MB_ICONWARNING | MB_YESNOCANCEL | Default_Button, Rtl), Buttons);
 }
 
 QString Ok_Text() { return Local_Text(QStringLiteral("&Ok")); }

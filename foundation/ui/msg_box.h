@@ -63,7 +63,9 @@ int Ask_Yes_No_Over(QWidget *Owner, const QString &Text, const QString &Caption,
 int Warn_Yes_No(const QString &Text, const QString &Caption);
 int Warn_Yes_No_Bidi(const QString &Text, const QString &Caption, bool Rtl);
 int Ask_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl);
-int Warn_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl);
+// Default_Button: MB_DEFBUTTON2 or MB_DEFBUTTON3 for a default other than the first button.
+int Warn_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl,
+                               quint32 Default_Button = 0);
 
 // The words of OK and Cancel with their keys, as the program's own boxes and dialogs show them, for
 // Qt's own boxes (an input box): "&Ok", "&Cancel" through the interface language.

@@ -330,6 +330,7 @@ void Tfrm_Project_Files_Manage::showEvent(QShowEvent *Event)
     Localize();
     Setup_Grid();
     Project = TProject();
+    Set_Unsaved(false);
     Fill_Projects_List();
     if (lst_Projects->count() > 0) {
         lst_Projects->setCurrentRow(0);
@@ -341,6 +342,11 @@ void Tfrm_Project_Files_Manage::showEvent(QShowEvent *Event)
 
 void Tfrm_Project_Files_Manage::closeEvent(QCloseEvent *Event)
 {
+    if (!Let_Go_Of_Unsaved()) {
+        Event->ignore();
+        return;
+    }
+    Set_Unsaved(false);
     Project = TProject();
     txt_Project_Path->clear();
     QMainWindow::closeEvent(Event);
@@ -354,7 +360,7 @@ void Tfrm_Project_Files_Manage::Localize()
         if (auto *L = findChild<QLabel *>(QLatin1String(Name)))
             L->setText(Text);
     };
-    setWindowTitle(Local_Text(QStringLiteral("Project Manager")));
+    Update_Caption();
     Set("lbl_Files", Local_Text(QStringLiteral("File")) + u':');
     Set("lbl_Project", Local_Text(QStringLiteral("Project")) + u':');
     Set("lbl_File", QStringLiteral("  ") + Local_Text(QStringLiteral("Files")));
@@ -505,8 +511,35 @@ void Tfrm_Project_Files_Manage::Fill_Grid()
     Select_Row(1);
 }
 
+void Tfrm_Project_Files_Manage::Update_Caption()
+{
+    QString Caption = Local_Text(QStringLiteral("Project Manager"));
+    if (FUnsaved)
+        Caption += QStringLiteral(" - ") + Local_Text(QStringLiteral("Modified"));
+    setWindowTitle(Caption);
+}
+
+void Tfrm_Project_Files_Manage::Set_Unsaved(bool Unsaved)
+{
+    if (FUnsaved == Unsaved)
+        return;
+    FUnsaved = Unsaved;
+    Update_Caption();
+}
+
+bool Tfrm_Project_Files_Manage::Let_Go_Of_Unsaved()
+{
+    if (!FUnsaved)
+        return true;
+    return uMsgBox::Warn_Yes_No_Bidi(
+               Local_Text(QStringLiteral("The project holds changes that are not saved.|Close it and lose them?")) +
+                   u'\n' + Ltr_Isolate(Project.FileName),
+               Local_Text(QStringLiteral("Project Manager")), Localization.Is_Rtl) == uMsgBox::IDYES;
+}
+
 void Tfrm_Project_Files_Manage::Load_Project(const QString &FileName)
 {
+    Set_Unsaved(false);
     Project.FileName = FileName;
     // An unreadable project shows empty: the records of the one shown before never move under its name.
     const TProject::TLoad_Result Result = Project.Load();
@@ -537,8 +570,16 @@ void Tfrm_Project_Files_Manage::Open_Project_At(int Index)
 void Tfrm_Project_Files_Manage::Show_Current_Project()
 {
     const int Row = lst_Projects->currentRow();
-    if (Row >= 0 && Project_File_At(Row) != Project.FileName)
-        Open_Project_At(Row);
+    if (Row < 0 || Project_File_At(Row) == Project.FileName)
+        return;
+    if (!Let_Go_Of_Unsaved()) {
+        // The list goes back to the project shown.
+        const QSignalBlocker Quiet(lst_Projects);
+        const auto Shown = lst_Projects->findItems(QFileInfo(Project.FileName).fileName(), Qt::MatchFixedString);
+        lst_Projects->setCurrentItem(Shown.isEmpty() ? nullptr : Shown.first());
+        return;
+    }
+    Open_Project_At(Row);
 }
 
 void Tfrm_Project_Files_Manage::Fill_Projects_List()
@@ -727,17 +768,21 @@ bool Tfrm_Project_Files_Manage::Save_Project()
             return false;
         }
         uCommon::TBase As_Asked = uCommon::TBase::Read(Project.FileName, {});
-        switch (Ask_Outside_Change(Project.FileName, As_Asked)) {
+        switch (Ask_Outside_Change(Project.FileName, As_Asked, Local_Text(QStringLiteral(
+                                                                 "Reloading drops the files added or removed and not saved yet.")))) {
         case TOutside_Answer::Reload:
             Show_Project_On_Disk();
             return false;
         case TOutside_Answer::Cancel:
+            // Kept in the window, and asked about before it is let go.
+            Set_Unsaved(true);
             return false;
         case TOutside_Answer::Overwrite:
             Project.Overwrite(As_Asked);
             break;
         }
     }
+    Set_Unsaved(false);
     txt_Project_Path->setText(Project.FileName);
     if (Was_Unnamed) {
         const QString Name = QFileInfo(Project.FileName).fileName();
@@ -752,6 +797,7 @@ bool Tfrm_Project_Files_Manage::Save_Project()
 void Tfrm_Project_Files_Manage::Show_Project_On_Disk()
 {
     // Read into the project itself, so its next change is made to what the file holds now.
+    Set_Unsaved(false);
     Project.Load();
     Fill_Grid();
     Update_Totals();
@@ -877,7 +923,7 @@ void Tfrm_Project_Files_Manage::dropEvent(QDropEvent *Event)
         Add_Dropped(Names);
 }
 
-bool Tfrm_Project_Files_Manage::New_Project() { return Name_Project() == TNamed::Named; }
+bool Tfrm_Project_Files_Manage::New_Project() { return Let_Go_Of_Unsaved() && Name_Project() == TNamed::Named; }
 
 Tfrm_Project_Files_Manage::TNamed Tfrm_Project_Files_Manage::Name_Project()
 {
@@ -1076,6 +1122,7 @@ void Tfrm_Project_Files_Manage::Delete_Project()
         lst_Projects->setCurrentRow(-1);
     }
     Project.Clear();
+    Set_Unsaved(false);
     g->Clear_Cells();
     g->SetRowCount(2);
     txt_Project_Path->clear();

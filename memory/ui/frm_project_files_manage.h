@@ -106,6 +106,13 @@ private:
     bool Save_Project();
     // The project as its file holds it, shown with its totals (after a write that failed).
     void Show_Project_On_Disk();
+    // A change the user kept at the question about another program's change (Cancel): shown in the
+    // title, and asked about before the window closes or shows another project.
+    void Set_Unsaved(bool Unsaved);
+    // True when there is no such change, or the user lets it go.
+    bool Let_Go_Of_Unsaved();
+    void Update_Caption();
+    bool FUnsaved = false;
     enum class TNamed { Named, Cancelled, Failed };
     // New_Project, telling a name not given from a project that could not be written.
     TNamed Name_Project();

@@ -361,7 +361,7 @@ TEST_F(Saving, A_Large_Catalog_Is_Written_Without_Holding_Its_File)
     // Saved here too: the whole file, and the hash of what was written as a later save compares it.
     // The child's file is another process's write: this save replaces it as the user would, having
     // seen it.
-    Catalog.Accept_File_As_Is();
+    Catalog.Overwrite(uCommon::TBase::Of_File(Catalog.FileName));
     ASSERT_TRUE(Catalog.Save(nullptr, true));
     EXPECT_GT(QFileInfo(Catalog.FileName).size(), qint64(Count) * 512 * 1024);
     EXPECT_EQ(Catalog.File_Hash, uCommon::File_Content_Hash(Catalog.FileName));

@@ -130,3 +130,53 @@ TEST_F(Save_As_Window, the_window_goes_on_as_it_was_and_typing_lands_in_the_curr
         });
     }
 }
+
+// A document opened as a catalog has no file of its own; Ctrl+S names it, and another program writes
+// the new file while the MO file is made. The monitor reads the file as the save wrote it, never
+// as the other program left it: the next Ctrl+S asks whether to reload, overwrite or cancel (Cancel
+// writes nothing), where a reading taken after the MO file would take the other program's bytes as
+// the program's own and every later save would be refused without a question.
+TEST_F(Save_As_Window, another_programs_write_during_a_converted_catalogs_save_is_asked_about_at_the_next_save)
+{
+    const QString Doc = Dir.filePath(QStringLiteral("notes.txt"));
+    const QString B = Dir.filePath(QStringLiteral("b.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(Doc, "First line\nSecond line\n"));
+    Run([&] {
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(Doc));
+        ASSERT_TRUE(Po_List->Converted);
+        QByteArray Theirs;
+        Options.Create_Mo_On_Save = true;
+        {
+            TDuring_Run During(Started, [&] {
+                Theirs = TestSupport::Read_Bytes(B) + "\n# theirs\n";
+                EXPECT_TRUE(TestSupport::Write_Bytes(B, Theirs));
+            });
+            Key(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(Idle_Until([] { return uConsole::Runs_Waited() == 0 && Observe_Kept_Commands().isEmpty(); },
+                                   20000));
+            ASSERT_TRUE(During.Fired()) << "msgfmt made no MO file after the write";
+        }
+        Options.Create_Mo_On_Save = false;
+        ASSERT_EQ(Po_List->FileName, B);
+        ASSERT_EQ(TestSupport::Read_Bytes(B), Theirs);
+
+        QStringList Questions;
+        const uMsgBox::TMsg_Box_Answer_Scope Answering([&](const uMsgBox::TMsg_Request &R) {
+            Asked << R.Caption + u'|' + R.Text;
+            if (R.Buttons.contains(QStringLiteral("Overwrite")))
+                Questions << R.Text;
+            return uMsgBox::IDCANCEL;
+        });
+        Key(Qt::Key_T, Qt::ControlModifier);
+        Key(Qt::Key_End, Qt::ControlModifier);
+        Type("!");
+        Key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(Idle_Until([] { return uConsole::Runs_Waited() == 0 && Observe_Kept_Commands().isEmpty(); },
+                               20000));
+        EXPECT_EQ(Questions.size(), 1) << Asked.join(u'\n').toStdString();
+        for (const QString &Text : std::as_const(Asked))
+            EXPECT_FALSE(Text.contains(QStringLiteral("nothing was written"))) << Text.toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(B), Theirs) << "Cancel wrote the file";
+        EXPECT_TRUE(Po_List->Modified);
+    });
+}

@@ -15,6 +15,7 @@
 #include "mainwindow/status_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -792,6 +793,51 @@ TEST_F(Translation_Edit, review_marks_exclude_each_other_and_need_a_translation)
     Toggle_Fuzzy();
     EXPECT_FALSE(Po_List->Entry(3).Approved);
     EXPECT_FALSE(Po_List->Entry(3).Fuzzy);
+}
+
+// A review mark changes no text: Alt+Z leaves the translator where they were typing, with the
+// caret, the selection and the editor's undo steps as they were.
+TEST_F(Translation_Edit, alt_z_keeps_the_caret_the_selection_and_the_undo_steps)
+{
+    Show_Window();
+    Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Select(1);  // "Ouvrir", translated
+    Key(Qt::Key_T, Qt::ControlModifier);
+    Key(Qt::Key_End);
+    Type(QStringLiteral("!"));
+    ASSERT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Ouvrir!"));
+    Key(Qt::Key_Z, Qt::AltModifier);
+    ASSERT_TRUE(Po_List->Entry(1).Fuzzy);
+    EXPECT_EQ(frm_main->lbl_Trig_Fuzzy->Caption(), QStringLiteral("Fuzzy"));
+    EXPECT_EQ(QApplication::focusWidget(), Str());
+    EXPECT_EQ(Str()->textCursor().position(), 7);
+    Type(QStringLiteral(" x"));
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), QStringLiteral("Ouvrir! x"));
+
+    // A selection stays selected.
+    Key(Qt::Key_Home, Qt::ShiftModifier);
+    Key(Qt::Key_Z, Qt::AltModifier);
+    EXPECT_TRUE(Po_List->Entry(1).Fuzzy);
+    EXPECT_EQ(Str()->textCursor().selectedText(), QStringLiteral("Ouvrir! x"));
+
+    // The typing before the mark is still one undo away.
+    Key(Qt::Key_End);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(Str()->Text(), QStringLiteral("Ouvrir! x"));
+    EXPECT_TRUE(Str()->Text().startsWith(QStringLiteral("Ouvrir"))) << Str()->Text().toStdString();
+    EXPECT_EQ(MsgStr_Text(Po_List->Entry(1)), Str()->Text());
+
+    // The plural form shown stays shown.
+    Load(QStringLiteral("mainwindow/edit/plural.po"));
+    Select(1);
+    frm_main->tab_MsgStr->setCurrentIndex(2);
+    Key(Qt::Key_T, Qt::ControlModifier);
+    Key(Qt::Key_End);
+    Key(Qt::Key_Z, Qt::AltModifier);
+    EXPECT_TRUE(Po_List->Entry(1).Fuzzy);
+    EXPECT_EQ(frm_main->tab_MsgStr->currentIndex(), 2);
+    Type(QStringLiteral("!"));
+    EXPECT_EQ(Forms(1), (QStringList{QStringLiteral("%d plik"), QStringLiteral("%d pliki"), QStringLiteral("%d plików!")}));
 }
 
 TEST_F(Translation_Edit, copying_the_source_asks_before_replacing_a_translation)

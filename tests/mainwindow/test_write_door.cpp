@@ -9,7 +9,9 @@
 #include "dialogs/frm_message_remove.h"
 #include "dialogs/frm_message_save.h"
 #include "dialogs/frm_obsolet_save.h"
+#include "controls/zel_rich_edit.h"
 #include "dialogs/modal_seam.h"
+#include "foundation/app_path.h"
 #include "mainwindow/file_monitor.h"
 #include "mainwindow/main_menu.h"
 #include "memory/translation_memory.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <deque>
 #include <functional>
 #include <unistd.h>
 
@@ -499,4 +502,137 @@ TEST_F(Write_Door, the_memory_managers_save_keeps_what_the_main_window_added_to_
     Answer = uMsgBox::IDYES;
     frm_TM_Manager->mnu_Remove_Item->trigger();
     EXPECT_EQ(On_Disk(), (QStringList{"Open=Ouvrir", "Close=Fermez"}));
+}
+
+// Every document the user saves over a file another program changed asks Reload / Overwrite /
+// Cancel, Cancel being the key's default (the answer that changes nothing). Overwrite replaces the
+// file as it was when asked and nothing newer: a change another program makes while the question
+// is up is asked about again, Cancel then leaves that change in the file and the user's in the
+// window, and the next save's Overwrite writes the user's.
+TEST_F(Write_Door, overwrite_replaces_only_the_file_as_it_was_when_asked_in_every_document)
+{
+    struct TDocument {
+        const char *Name;
+        std::function<QString()> Open;                     // with a change of the user's; gives its file
+        std::function<void()> Save;                        // as the user gives it
+        std::function<void()> Save_Again;
+        std::function<bool()> Holds_Users_Change;          // the window, after Cancel
+        std::function<bool(const QByteArray &)> Written;   // the file holds the user's change
+    };
+    const QString Projects = Foundation::Get_App_Path() + QStringLiteral("projects");
+    const auto Add_Again = [] {
+        frm_Project_Files_Manage->Add_Files({QFileInfo(Po_List->FileName).absolutePath() + QStringLiteral("/added.po")});
+    };
+    const TDocument Documents[] = {
+        {"the catalog",
+         [this] {
+             const QString File = Load(QStringLiteral("mainwindow/edit/basic.po"), QStringLiteral("basic.po"));
+             Select(1);
+             frm_main->txtMsgStr->setFocus();
+             frm_main->txtMsgStr->moveCursor(QTextCursor::End);
+             QTest::keyClicks(frm_main->txtMsgStr, QStringLiteral("!"));
+             return File;
+         },
+         [] { frm_main->mnu_Save->trigger(); },
+         [] { frm_main->mnu_Save->trigger(); },
+         [] { return Po_List && Po_List->Modified && MsgStr_Text(Po_List->Entry(1)) == QStringLiteral("Ouvrir!"); },
+         [](const QByteArray &Bytes) { return Bytes.contains("msgstr \"Ouvrir!\""); }},
+        {"a template",
+         [this] {
+             Load(QStringLiteral("mainwindow/edit/basic.po"), QStringLiteral("basic.po"));
+             QDir().mkpath(Templates_Folder());
+             const QString File = Templates_Folder() + QStringLiteral("tabs.tml");
+             QFile::remove(File);
+             EXPECT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("templates/tabs.tml")), File));
+             QFile::setPermissions(File, QFile::ReadOwner | QFile::WriteOwner);
+             frm_Array_Generate->Open_Template(QStringLiteral("tabs.tml"), 0);
+             Current_Template.Extension = QStringLiteral("users");
+             Current_Template.Modified = true;
+             return File;
+         },
+         [] { frm_Array_Generate->mnu_Save->trigger(); },
+         [] { frm_Array_Generate->mnu_Save->trigger(); },
+         [] { return Current_Template.Modified && Current_Template.Extension == QStringLiteral("users"); },
+         [](const QByteArray &Bytes) { return Bytes.contains("Extension: users"); }},
+        {"a project",
+         [this, Projects] {
+             const QString Catalog = Load(QStringLiteral("mainwindow/edit/basic.po"), QStringLiteral("basic.po"));
+             QDir(Projects).removeRecursively();
+             QDir().mkpath(Projects);
+             TProject P;
+             P.FileName = Projects + QStringLiteral("/p.sml");
+             EXPECT_TRUE(P.Save());
+             frm_main->mnu_Project_Manager->trigger();
+             EXPECT_EQ(frm_Project_Files_Manage->Project.FileName, P.FileName);
+             // Given to the command as a drop or the file dialog gives it.
+             const QString Added = Dir.filePath(QStringLiteral("added.po"));
+             EXPECT_TRUE(QFile::copy(Catalog, Added));
+             frm_Project_Files_Manage->Add_Files({Added});
+             return P.FileName;
+         },
+         Add_Again,
+         Add_Again,
+         [] {
+             QStringList Listed;
+             frm_Project_Files_Manage->Project.ListFiles(Listed);
+             return Listed.size() == 2 && Listed.last().endsWith(QStringLiteral("added.po"));
+         },
+         [](const QByteArray &Bytes) { return Bytes.count("/added.po") == 3; }},
+        {"a translation memory",
+         [this] {
+             Load(QStringLiteral("mainwindow/edit/basic.po"), QStringLiteral("basic.po"));
+             Open_Memories();
+             frm_TM_Manager->Show();
+             frm_TM_Manager->g->SetRow(1);
+             EXPECT_EQ(frm_TM_Manager->g->Cells(2, 1), QStringLiteral("Load"));
+             return Manager_File;
+         },
+         [] {
+             frm_TM_Manager->g->SetRow(1);
+             frm_TM_Manager->mnu_Remove_Item->trigger();
+         },
+         [] { frm_TM_Manager->mnu_Save->trigger(); },
+         [] { return frm_TM_Manager->TM && frm_TM_Manager->TM->Modified; },
+         [](const QByteArray &Bytes) { return !Bytes.contains("msgid \"Load\""); }},
+    };
+    for (const TDocument &D : Documents) {
+        SCOPED_TRACE(D.Name);
+        [&] {
+            const QString File = D.Open();
+            // The first save of the user's change meets another program's change.
+            const QByteArray Theirs = TestSupport::Read_Bytes(File) + "\n";
+            const QByteArray Theirs_Again = Theirs + "\n";
+            ASSERT_TRUE(TestSupport::Write_Bytes(File, Theirs));
+            int Questions = 0;
+            std::deque<int> Given = {uMsgBox::IDNO, uMsgBox::IDCANCEL};  // Overwrite, then Cancel
+            const uMsgBox::TMsg_Box_Answer_Scope Answering([&](const uMsgBox::TMsg_Request &R) {
+                Asked.append(R.Text);
+                if (R.Caption != QStringLiteral("Reload file"))
+                    return uMsgBox::IDYES;
+                ++Questions;
+                EXPECT_TRUE(R.Text.contains(QStringLiteral("by another program"))) << R.Text.toStdString();
+                EXPECT_EQ(R.Flags & 0xF00, uMsgBox::MB_DEFBUTTON3) << "Cancel is the key's default";
+                // While the question is up, the other program writes again.
+                if (Questions == 1) {
+                    EXPECT_TRUE(TestSupport::Write_Bytes(File, Theirs_Again));
+                }
+                if (Given.empty())
+                    return uMsgBox::IDCANCEL;
+                const int Answer = Given.front();
+                Given.pop_front();
+                return Answer;
+            });
+            D.Save();
+            EXPECT_EQ(Questions, 2) << "the change made while the question was up is asked about again";
+            EXPECT_EQ(TestSupport::Read_Bytes(File), Theirs_Again) << "Overwrite replaced a change nobody saw";
+            EXPECT_TRUE(D.Holds_Users_Change());
+
+            // Asked again, Overwrite writes the user's change.
+            Questions = 0;
+            Given = {uMsgBox::IDNO};
+            D.Save_Again();
+            EXPECT_EQ(Questions, 1);
+            EXPECT_TRUE(D.Written(TestSupport::Read_Bytes(File))) << TestSupport::Read_Bytes(File).toStdString();
+        }();
+    }
 }

@@ -437,6 +437,72 @@ TEST_F(Project_Window, every_save_over_a_project_changed_since_it_was_read_asks_
     EXPECT_EQ(Files_Shown(), QStringList({A, C, D, B, Dir.filePath("e.po")}));
 }
 
+// Cancel at the question about another program's change keeps the window's change: the title says
+// it is not saved, and closing the window or showing another project asks first. No keeps the
+// window and the change; Yes lets it go.
+TEST_F(Project_Window, a_change_kept_at_the_outside_change_question_is_asked_about_before_it_is_let_go)
+{
+    const QString A = Write("a.po", Catalog(1, 0, 0)), B = Write("b.po", Catalog(2, 0, 0));
+    const QString C = Write("c.po", Catalog(3, 0, 0));
+    TProject P, Q;
+    P.FileName = Projects + "/p.sml";
+    P.Files = {TFileStat()};
+    Compute_File_Stat(A, P.Files[0]);
+    ASSERT_TRUE(P.Save());
+    Q.FileName = Projects + "/q.sml";
+    ASSERT_TRUE(Q.Save());
+    Open_Window();
+    ASSERT_EQ(W()->Project.FileName, P.FileName);
+    EXPECT_EQ(W()->windowTitle(), QStringLiteral("Project Manager"));
+    // Another program adds B; the window's Add Files of C meets it, and the user cancels.
+    TProject Other = TProject::CreateFromFile(P.FileName);
+    Other.Files.append(TFileStat());
+    Compute_File_Stat(B, Other.Files.last());
+    ASSERT_TRUE(Other.Save());
+    const QByteArray Theirs = TestSupport::Read_Bytes(P.FileName);
+    Answers = {uMsgBox::IDCANCEL};
+    File_Answers = {C};
+    W()->mnu_Add_Files->trigger();
+    ASSERT_FALSE(Asked.isEmpty());
+    ASSERT_TRUE(Asked.last().contains("changed by another program since it was read")) << Asked.last().toStdString();
+    EXPECT_EQ(Files_Shown(), QStringList({A, C}));
+    EXPECT_EQ(W()->windowTitle(), QStringLiteral("Project Manager - Modified"));
+
+    const auto Asked_To_Let_Go = [&] {
+        return !Asked.isEmpty() && Asked.last().startsWith("The project holds changes that are not saved.") &&
+               Asked.last().contains(P.FileName);
+    };
+    // Another project, clicked in the list: No stays on this one.
+    Asked.clear();
+    Answers = {uMsgBox::IDNO};
+    QListWidget *L = W()->lst_Projects;
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, L->visualItemRect(L->item(1)).center());
+    EXPECT_TRUE(Asked_To_Let_Go()) << Asked.join("\n").toStdString();
+    EXPECT_EQ(W()->Project.FileName, P.FileName);
+    EXPECT_EQ(L->currentRow(), 0);
+    EXPECT_EQ(Files_Shown(), QStringList({A, C}));
+    // Close: No keeps the window and the change.
+    Asked.clear();
+    Answers = {uMsgBox::IDNO};
+    QTest::mouseClick(W()->bt_Close, Qt::LeftButton);
+    EXPECT_TRUE(Asked_To_Let_Go()) << Asked.join("\n").toStdString();
+    EXPECT_TRUE(W()->isVisible());
+    EXPECT_EQ(Files_Shown(), QStringList({A, C}));
+    // Yes lets it go: the file keeps the other program's project.
+    Asked.clear();
+    Answers = {uMsgBox::IDYES};
+    QTest::mouseClick(W()->bt_Close, Qt::LeftButton);
+    EXPECT_TRUE(Asked_To_Let_Go()) << Asked.join("\n").toStdString();
+    EXPECT_FALSE(W()->isVisible());
+    EXPECT_EQ(TestSupport::Read_Bytes(P.FileName), Theirs);
+    // Shown again, the window has nothing left to ask about.
+    Open_Window();
+    EXPECT_EQ(W()->windowTitle(), QStringLiteral("Project Manager"));
+    Asked.clear();
+    QTest::mouseClick(W()->bt_Close, Qt::LeftButton);
+    EXPECT_TRUE(Asked.isEmpty()) << Asked.join("\n").toStdString();
+}
+
 // Add Files through Qt's own dialog, answered with the keyboard: two files chosen at once (the name
 // box lists them quoted, as selecting two rows does) are both added; a file whose name holds a
 // double quote, typed alone, is added whole.

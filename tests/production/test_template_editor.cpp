@@ -276,6 +276,8 @@ TEST_F(Template_Editor_Window, every_save_over_a_template_changed_since_it_was_r
     Template_Menu(2);
     EXPECT_TRUE(Answers.empty());
     EXPECT_TRUE(Asked_About_The_Change(Asked.last())) << Asked.last().toStdString();
+    EXPECT_TRUE(Asked.last().contains(QStringLiteral("Reloading drops the changes typed into the template")))
+        << "the question says what Reload lets go of";
     EXPECT_EQ(TestSupport::Read_Bytes(File), Again);
     EXPECT_EQ(W()->txt_Extension->text(), QStringLiteral("theirs"));
     EXPECT_FALSE(Current_Template.Modified);

@@ -100,8 +100,8 @@ wait_for 50 sh -c '! xdotool search --onlyvisible --name "^Reload file$" >/dev/n
 refocus
 send ctrl+s
 wait_for 50 box_shown "^Reload file$" || fail "the second Ctrl+S did not ask again"
-# The buttons: Reload, Overwrite, Cancel.
-send Right Return
+# The buttons: Reload, Overwrite, Cancel (the default, the answer that changes nothing).
+send alt+o
 wait_for 50 sh -c "[ \"\$(cksum <'$saved')\" != '$theirs' ]" || fail "Overwrite did not write the catalog"
 grep -q "Ostatnie dokumenty" "$saved" || { grep -n "^msgstr" "$saved"; fail "Overwrite did not write the typed translation"; }
 refocus
@@ -128,7 +128,7 @@ send ctrl+s
 wait_for 50 box_shown "^Reload file$" || fail "Ctrl+S after No wrote over the other program's change without a question"
 [ "$(cksum <"$saved")" = "$theirs" ] || fail "the other program's change is gone before the answer"
 wait_for 50 box_focused "Reload file" || fail "the question did not take the keyboard"
-send Right Return
+send alt+o
 wait_for 50 sh -c "[ \"\$(cksum <'$saved')\" != '$theirs' ]" || fail "Overwrite after No did not write the catalog"
 grep -q '^msgstr "!Ostatnie dokumenty"$' "$saved" || fail "Overwrite after No did not write ours"
 terminate "after overwriting"
