@@ -4,7 +4,9 @@
 // into the box as find-as-you-type searches it. Then a catalog whose first translation is 4 or 16 MB
 // of "x\n" lines: a text typed into the box and Return, each step going over that message, as the
 // program's steps, as keys given to the shown window (the box, its search, the row shown again and
-// its marks, as a translator's keys take them), and the four searches alone beside them.
+// its marks, as a translator's keys take them), and the four searches alone beside them. Last a
+// message of 13,000 short lines, small enough to be shown whole: keys typed into the find box, and
+// moves onto it (beside one four times as long, shown in part).
 #include "widget_bench_main.h"
 #include "bench_catalog_text.h"
 #include "foundation/app_path.h"
@@ -61,15 +63,15 @@ void BM_Find_As_You_Type_Nothing(benchmark::State &State)
 }
 BENCHMARK(BM_Find_As_You_Type_Nothing)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// A catalog whose first translation is Megabytes of "x\n" lines, then one short entry.
-QString Write_Long_Message_Catalog(const QTemporaryDir &Dir, qint64 Megabytes)
+// A catalog whose first translation is Bytes of "x\n" lines, then one short entry.
+QString Write_Long_Message_Catalog(const QTemporaryDir &Dir, qint64 Bytes)
 {
     Foundation::Set_App_Path_Override(Dir.path());
     const QByteArray Line = "\"x\\n\"\n";
     QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
                       "msgid \"Help\"\nmsgstr \"\"\n";
-    Text.reserve(Megabytes * 1024 * 1024 + 256);
-    while (Text.size() < Megabytes * 1024 * 1024)
+    Text.reserve(Bytes + 256);
+    while (Text.size() < Bytes)
         Text += Line;
     Text += "\nmsgid \"Open\"\nmsgstr \"Ouvrir\"\n";
     const QString File = Dir.filePath(QStringLiteral("long.po"));
@@ -80,11 +82,12 @@ QString Write_Long_Message_Catalog(const QTemporaryDir &Dir, qint64 Megabytes)
 }
 
 // The long message's catalog open in a shown main window, the first message current and the search
-// in the translation column; then Step for each iteration. Skipped when the catalog cannot open.
-void Run_In_Long_Message(benchmark::State &State, const std::function<void(Tfrm_main &)> &Step)
+// in the translation column; then Step for each iteration. Skipped when the catalog cannot open. The
+// message is State.range(0) megabytes, or with Lines, that many lines.
+void Run_In_Long_Message(benchmark::State &State, const std::function<void(Tfrm_main &)> &Step, bool Lines = false)
 {
     QTemporaryDir Dir;
-    const QString File = Write_Long_Message_Catalog(Dir, State.range(0));
+    const QString File = Write_Long_Message_Catalog(Dir, Lines ? State.range(0) * 7 : State.range(0) << 20);
     if (File.isEmpty()) {
         State.SkipWithError("cannot write the catalog");
         return;
@@ -155,6 +158,50 @@ void BM_Find_Search_Alone_In_A_Long_Message(benchmark::State &State)
     });
 }
 BENCHMARK(BM_Find_Search_Alone_In_A_Long_Message)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A message of 13,000 short lines, under the size still edited in place, so shown whole: "xqqq"
+// typed into the find box and Return, as keys given to the shown window.
+void BM_Find_Keys_In_A_Message_Of_Short_Lines(benchmark::State &State)
+{
+    Run_In_Long_Message(
+        State,
+        [&State](Tfrm_main &Form) {
+            State.PauseTiming();
+            Form.txtFind->setEditText(QString());
+            Form.activateWindow();
+            if (!QTest::qWaitForWindowActive(&Form))
+                State.SkipWithError("the window did not become active");
+            State.ResumeTiming();
+            QWindow *Window = Form.windowHandle();
+            QTest::keyClick(Window, Qt::Key_F, Qt::ControlModifier);
+            for (const char Key : {'x', 'q', 'q', 'q'})
+                QTest::keyClick(Window, Key);
+            QTest::keyClick(Window, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (Form.txtFind->currentText() != QStringLiteral("xqqq"))
+                State.SkipWithError("the keys did not reach the find box");
+        },
+        true);
+}
+BENCHMARK(BM_Find_Keys_In_A_Message_Of_Short_Lines)->Arg(13000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same message made current again and again: one iteration is a move onto it from the entry
+// after it (the row selected, the entry shown in the editors and panes, painted).
+void BM_Move_Onto_A_Message_Of_Short_Lines(benchmark::State &State)
+{
+    Run_In_Long_Message(
+        State,
+        [&State](Tfrm_main &Form) {
+            State.PauseTiming();
+            Goto_Entry(2);
+            Form.repaint();
+            State.ResumeTiming();
+            Goto_Entry(1);
+            Form.repaint();
+        },
+        true);
+}
+BENCHMARK(BM_Move_Onto_A_Message_Of_Short_Lines)->Arg(13000)->Arg(4 * 13000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

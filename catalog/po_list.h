@@ -598,16 +598,20 @@ public:
     qint64 Count_Source_Words() const;
 
     // Reading (po_reader.cpp). Load and Load_From_File report a read failure through their
-    // result and Error; a missing file is no failure and leaves the catalog as it was.
-    bool Load(QString *Error = nullptr);
-    bool Load_From_File(bool Keep, bool AsText, QString *Error = nullptr);
+    // result and Error; a missing file is no failure and leaves the catalog as it was. Between, when
+    // given, runs every thousand lines or so of a catalog's file; its Stop ends the read there as the
+    // program's end does: the load fails as one cut short.
+    bool Load(QString *Error = nullptr, const std::function<TStep()> &Between = {});
+    bool Load_From_File(bool Keep, bool AsText, QString *Error = nullptr, const std::function<TStep()> &Between = {});
     void Parse_Po_Lines(QStringList &Lines);
     void Add_Parsed_Entry(const TPoEntry &Entry);
     bool Check_Parsed_Entry(TPoEntry &Entry);
 
-    // Writing (po_writer.cpp). A failed save leaves the file as it was and reports why.
+    // Writing (po_writer.cpp). A failed save leaves the file as it was and reports why. Between, when
+    // given, runs every few hundred entries; its Stop ends the save there: false, without a message,
+    // and nothing written.
     void Write_Po_Lines(TPoLines &Lines);
-    bool Save(TPoLines *Lines, bool ClearModified, QString *Error = nullptr);
+    bool Save(TPoLines *Lines, bool ClearModified, QString *Error = nullptr, const std::function<TStep()> &Between = {});
     // A copy of a catalog without unsaved changes keeps its revision date; Lines as for Save.
     bool Save_Copy_As(const QString &Name, QString *Error = nullptr, TPoLines *Lines = nullptr);
     bool Save_As_Template(const QString &Name, QString *Error = nullptr);

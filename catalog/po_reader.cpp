@@ -262,6 +262,9 @@ public:
     // lines are cut as it goes, so their number is not known before.
     bool Announce_Large = false;
     bool Announced_Large = false;
+    // Runs every thousand lines or so; its Stop ends the read there, as the program's end does.
+    std::function<TStep()> Between;
+    bool Stopped = false;
 
     void Run()
     {
@@ -271,7 +274,7 @@ public:
         bool trapped = false;
         try {
             // The program's end does not wait for the rest of a huge file.
-            for (qsizetype i = 0; Lines.Has(i) && !TTermination_Watch::End_Asked(); ++i) {
+            for (qsizetype i = 0; Lines.Has(i) && !TTermination_Watch::End_Asked() && !Stop_At(i); ++i) {
                 if (i == Large_File_Lines && Announce_Large) {
                     Show_Progress_Text(Local_Text(QStringLiteral("Loading large file")) + QStringLiteral("..."));
                     Announced_Large = true;
@@ -294,6 +297,13 @@ public:
     }
 
 private:
+    bool Stop_At(qsizetype i)
+    {
+        if (Between && i % 1024 == 0 && Between() == TStep::Stop)
+            Stopped = true;
+        return Stopped;
+    }
+
     TPoList &Catalog;
     TLine_Views &Lines;
     TEntry_Store *Store;      // where the entry records are made; none: each its own
@@ -1077,7 +1087,7 @@ bool Read_Utf8_Lines(const QString &FileName, QStringList &Lines, QString *Error
     return true;
 }
 
-bool TPoList::Load(QString *Error)
+bool TPoList::Load(QString *Error, const std::function<TStep()> &Between)
 {
     // A held file is held as it was read, sealed when read incompletely or with invalid bytes.
     const struct TRefresh {
@@ -1086,7 +1096,7 @@ bool TPoList::Load(QString *Error)
     } Refresh{*this};
     // Whatever fails inside a load (memory above all) becomes the load's message.
     try {
-        return Load_From_File(false, false, Error);
+        return Load_From_File(false, false, Error, Between);
     } catch (const std::exception &E) {
         Incomplete_Source = FileName.isEmpty() ? QStringLiteral("?") : FileName;
         if (Error)
@@ -1212,7 +1222,7 @@ private:
 
 }  // namespace
 
-bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
+bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error, const std::function<TStep()> &Between)
 {
     if (!QFileInfo(FileName).isFile())
         return true;
@@ -1256,6 +1266,7 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
         store.emplace();
     TPo_Parser parser(*this, lines, store ? &*store : nullptr);
     parser.Announce_Large = true;
+    parser.Between = Between;
     parser.Run();
     if (lines.Read_Failed() && Incomplete_Source.isEmpty()) {
         // The entries read so far stay, as for any load cut short.
@@ -1269,8 +1280,9 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error)
     }
     if (parser.Announced_Large)
         Show_Progress_Text(QString());
-    // Cut short as the program ends: what was read is incomplete, as after any load cut short.
-    if (TTermination_Watch::End_Asked()) {
+    // Cut short as the program ends (or by Between): what was read is incomplete, as after any
+    // load cut short.
+    if (TTermination_Watch::End_Asked() || parser.Stopped) {
         Incomplete_Source = FileName;
         if (Error)
             *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName;

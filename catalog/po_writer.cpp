@@ -500,13 +500,19 @@ QList<TText_Paragraph> Join_Segments(const TPoList &Source)
 }
 
 namespace {
+using TBetween = std::function<TStep()>;
 // Stamp_Date False keeps the header's revision date as it is. Msgid_Lines, when given, gets for each
-// entry the line of its msgid as written (0: none written).
-void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date = true, QList<qint64> *Msgid_Lines = nullptr);
+// entry the line of its msgid as written (0: none written). Between, when given, runs every few
+// hundred entries; its Stop throws TWrite_Stopped.
+void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date = true, QList<qint64> *Msgid_Lines = nullptr,
+                   const TBetween &Between = {});
 // Written_Hash, when given, gets the hash of the bytes written (the catalog's own file, not a copy).
-// Kind: what the write is to the door (uWrite_Door).
+// Kind: what the write is to the door (uWrite_Door). Between as for Write_Catalog: stopped, the save
+// writes nothing and fails without a message.
 bool Save_Catalog(TPoList &Catalog, uWrite_Door::TKind Kind, TPoLines *Lines, bool ClearModified, QString *Error,
-                  bool Stamp_Date, QByteArray *Written_Hash = nullptr);
+                  bool Stamp_Date, QByteArray *Written_Hash = nullptr, const TBetween &Between = {});
+// A write stopped by its Between: it leaves by this, so the half-written file is never put in place.
+struct TWrite_Stopped {};
 }
 
 void TPoList::Write_Po_Lines(TPoLines &Lines)
@@ -519,8 +525,14 @@ void TPoList::Write_Po_Lines(TPoLines &Lines)
 
 namespace {
 
-void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date, QList<qint64> *Msgid_Lines)
+void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date, QList<qint64> *Msgid_Lines,
+                   const TBetween &Between)
 {
+    constexpr qint64 Entries_Between = 256;
+    const auto between = [&Between](qint64 i) {
+        if (Between && i % Entries_Between == 0 && Between() == TStep::Stop)
+            throw TWrite_Stopped();
+    };
     if (Catalog.Count() == 0)
         return;
     if (Msgid_Lines)
@@ -541,6 +553,7 @@ void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date, QList<qi
     TPo_Writer writer(Sink);
     const QString ext = Extension_Upper(Catalog.FileName);
     for (qint64 i = 0; i < Catalog.Count(); ++i) {
+        between(i);
         const TPoEntry &e = Catalog.Entry(i);
         if (e.Obsolete)
             continue;
@@ -555,11 +568,13 @@ void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date, QList<qi
         writer.Live_Entry(e);
         note_line(writer, i);
     }
-    for (qint64 i = 0; i < Catalog.Count(); ++i)
+    for (qint64 i = 0; i < Catalog.Count(); ++i) {
+        between(i);
         if (Catalog.Entry(i).Obsolete) {
             writer.Obsolete_Entry(Catalog.Entry(i));
             note_line(writer, i);
         }
+    }
     for (qint64 i = 0; i < Catalog.Count(); ++i)
         writer.Trailer(Catalog.Entry(i));
     Sink.Finish();
@@ -567,9 +582,9 @@ void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date, QList<qi
 
 }  // namespace
 
-bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
+bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error, const std::function<TStep()> &Between)
 {
-    if (!Save_Catalog(*this, Write_Kind(), Lines, ClearModified, Error, true, &File_Hash))
+    if (!Save_Catalog(*this, Write_Kind(), Lines, ClearModified, Error, true, &File_Hash, Between))
         return false;
     File_Hash_Of = FileName;
     Refresh_Hold();
@@ -579,7 +594,7 @@ bool TPoList::Save(TPoLines *Lines, bool ClearModified, QString *Error)
 namespace {
 
 bool Save_Catalog(TPoList &Catalog, uWrite_Door::TKind Kind, TPoLines *Lines, bool ClearModified, QString *Error,
-                  bool Stamp_Date, QByteArray *Written_Hash)
+                  bool Stamp_Date, QByteArray *Written_Hash, const TBetween &Between)
 {
     const QString &FileName = Catalog.FileName;
     const uCommon::TBase Base = Catalog.Reading();
@@ -591,7 +606,11 @@ bool Save_Catalog(TPoList &Catalog, uWrite_Door::TKind Kind, TPoLines *Lines, bo
         lines.Lines.reserve(Catalog.Count() * 6);
         lines.Entry_Index.reserve(Catalog.Count() * 6);
         TList_Sink sink(lines);
-        Write_Catalog(Catalog, sink, Stamp_Date, &msgid_lines);
+        try {
+            Write_Catalog(Catalog, sink, Stamp_Date, &msgid_lines, Between);
+        } catch (const TWrite_Stopped &) {
+            return false;
+        }
         QString text = lines.Lines.join(line_break);
         if (Catalog.Final_Line_Break && !lines.Lines.isEmpty())
             text += line_break;
@@ -602,15 +621,19 @@ bool Save_Catalog(TPoList &Catalog, uWrite_Door::TKind Kind, TPoLines *Lines, bo
         *Lines = std::move(lines);
     } else {
         uCommon::TContent_Hash hash;
-        saved = Save_Text_File_In_Pieces(
-            FileName, Kind, Base,
-            [&](const std::function<void(QByteArrayView)> &Put) {
-                TBytes_Sink sink(line_break, Put);
-                sink.Final_Break = Catalog.Final_Line_Break;
-                Write_Catalog(Catalog, sink, Stamp_Date, &msgid_lines);
-                hash = sink.Hash;
-            },
-            Error);
+        try {
+            saved = Save_Text_File_In_Pieces(
+                FileName, Kind, Base,
+                [&](const std::function<void(QByteArrayView)> &Put) {
+                    TBytes_Sink sink(line_break, Put);
+                    sink.Final_Break = Catalog.Final_Line_Break;
+                    Write_Catalog(Catalog, sink, Stamp_Date, &msgid_lines, Between);
+                    hash = sink.Hash;
+                },
+                Error);
+        } catch (const TWrite_Stopped &) {
+            return false;
+        }
         if (saved && Written_Hash)
             *Written_Hash = hash.Result();
     }

@@ -11,6 +11,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,37 +27,80 @@ TFrame_Edges Frame_Edges(const QTextDocument *Doc)
     return {F.leftMargin() + Extra, F.topMargin() + Extra, F.rightMargin() + Extra, F.bottomMargin() + Extra};
 }
 
-// Ends the line that Qt laid out in Room elsewhere when it ends inside a run: before the run, at
-// the last break the line allows there (or at the run itself); or, when the line starts with the
-// run, right after the run if the run fits. A run longer than a line keeps Qt's break.
-void Keep_Runs_Whole(QTextLine &Line, qreal Room, const QList<std::pair<int, int>> &Runs,
-                     QTextBoundaryFinder &Breaks)
+using TRun_List = QList<std::pair<int, int>>;
+
+// The runs of a paragraph in text order, those that overlap joined into one: a line then finds the
+// run it ends in by a binary search instead of a walk over every run of the paragraph.
+TRun_List Ordered_Runs(TRun_List Runs)
 {
-    const int Start = Line.textStart(), Qt_End = Start + Line.textLength();
-    int End = Qt_End;
-    for (bool Moved = true; Moved;) {
-        Moved = false;
-        for (const auto &[Run_Start, Length] : Runs) {
-            const int Run_End = Run_Start + Length;
-            if (End <= Run_Start || End >= Run_End)
-                continue;
-            if (Run_Start <= Start) {
-                Line.setNumColumns(Run_End - Start, Room);
-                if (Line.naturalTextWidth() > Room)
-                    Line.setLineWidth(Room);
-                return;
-            }
-            Breaks.setPosition(Run_Start);
-            int Before = Breaks.isAtBoundary() ? Run_Start : Breaks.toPreviousBoundary();
-            if (Before <= Start)
-                Before = Run_Start;
-            End = Before;
-            Moved = true;
+    std::sort(Runs.begin(), Runs.end());
+    TRun_List Joined;
+    Joined.reserve(Runs.size());
+    for (const auto &[Start, Length] : Runs) {
+        if (Length <= 0)
+            continue;
+        if (!Joined.isEmpty() && Start < Joined.last().first + Joined.last().second) {
+            auto &[Last_Start, Last_Length] = Joined.last();
+            Last_Length = qMax(Last_Length, Start + Length - Last_Start);
+            continue;
+        }
+        Joined.append({Start, Length});
+    }
+    return Joined;
+}
+
+// The run that holds At inside it (not at its start), or null.
+const std::pair<int, int> *Run_Around(const TRun_List &Runs, int At)
+{
+    auto After = std::upper_bound(Runs.cbegin(), Runs.cend(), At,
+                                  [](int Position, const std::pair<int, int> &Run) { return Position <= Run.first; });
+    if (After == Runs.cbegin())
+        return nullptr;
+    const auto &Run = *(After - 1);
+    return At < Run.first + Run.second ? &Run : nullptr;
+}
+
+// Lays the line out over Columns characters. Qt's count may take one character more (the first of
+// a word after blanks): then it is asked for fewer, which lands on Columns.
+void Set_Columns(QTextLine &Line, int Columns, qreal Room)
+{
+    Line.setNumColumns(Columns, Room);
+    for (int Ask = Columns - 1; Line.textLength() > Columns && Ask > 0 && Ask >= Columns - 3; --Ask)
+        Line.setNumColumns(Ask, Room);
+}
+
+// Ends the line that Qt laid out in Room elsewhere when it ends inside a run: before the run, at
+// the last break the line allows there outside every run (or at the run itself); or, when the line
+// starts with the run, right after the run if the run fits. A run longer than a line keeps Qt's
+// break. What is looked at lies within the line, so a paragraph costs about its length however
+// many runs it holds.
+void Keep_Runs_Whole(QTextLine &Line, qreal Room, const TRun_List &Runs, QTextBoundaryFinder &Breaks)
+{
+    const int Start = Line.textStart();
+    const auto *Run = Run_Around(Runs, Start + Line.textLength());
+    if (!Run)
+        return;
+    if (Run->first <= Start) {
+        Set_Columns(Line, Run->first + Run->second - Start, Room);
+        if (Line.naturalTextWidth() > Room)
+            Line.setLineWidth(Room);
+        return;
+    }
+    // A break inside another run is no place to end the line either (the two backslashes of an
+    // escaped one): a row of such runs breaks between them.
+    int End = Run->first;
+    for (int At = Run->first; At > Start; --At) {
+        if (const auto *Inside = Run_Around(Runs, At)) {
+            At = Inside->first + 1;
+            continue;
+        }
+        Breaks.setPosition(At);
+        if (Breaks.isAtBoundary()) {
+            End = At;
             break;
         }
     }
-    if (End != Qt_End)
-        Line.setNumColumns(End - Start, Room);
+    Set_Columns(Line, End - Start, Room);
 }
 }
 
@@ -93,7 +137,7 @@ qreal TToken_Wrap_Layout::Layout_Block(const QTextBlock &Block, qreal Width, qre
     Layout->setTextOption(Option);
     const QString Text = Block.text();
     const bool Keep_Runs = Wraps && FRuns && Layout->preeditAreaText().isEmpty();
-    const QList<std::pair<int, int>> Runs = Keep_Runs ? FRuns(Text) : QList<std::pair<int, int>>();
+    const TRun_List Runs = Keep_Runs ? Ordered_Runs(FRuns(Text)) : TRun_List();
     QTextBoundaryFinder Breaks(QTextBoundaryFinder::Line, Text);
 
     qreal Y = Format.topMargin();

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <tuple>
 #include <set>
 #include <vector>
 
@@ -418,11 +420,18 @@ int TZelRichEdit::Char_At_Point(const QPoint &Point) const { return cursorForPos
 int TZelRichEdit::Line_At_Point(const QPoint &Point) const { return cursorForPosition(Point).blockNumber(); }
 
 namespace {
-// More marks than these (a token on every line of a long message) are drawn only near the view:
+// More marks than these (a token on every line of a long message) are looked at only near the view:
 // the editor goes through all its extra selections whenever it paints or its text changes.
-constexpr size_t Drawn_Marks = 2000;
+constexpr size_t Near_Marks = 2000;
 // Characters drawn beyond the corners of the view, so that a small scroll finds them in place.
 constexpr int View_Margin = 2048;
+// Stretches drawn at once, at most: those of the view and a few before it, then those after it. Each
+// drawn stretch is a cursor of the document, and the document goes through every cursor it ever held
+// at once (its table of them never shrinks) at each change it takes: a message of thousands of lines
+// put in after thousands of marks were drawn paid for them at every line. A view of escapes only, as
+// large as a screen, may show more: its lowest lines then go unmarked.
+constexpr size_t Drawn_Stretches = 448;
+constexpr size_t Drawn_Before_View = 32;
 
 struct TSpan {
     int Start;
@@ -430,13 +439,19 @@ struct TSpan {
     const QTextCharFormat *Format;
 };
 
+struct TStretch {
+    int Start;
+    int End;
+    QTextCharFormat Format;
+};
+
 // Marks are drawn one over the other, and each draws its text again, in its own colour or the
 // plain one: a background laid on a coloured text would hide that colour. So they are drawn as
 // character formats would combine: each stretch of text in the formats of all marks on it merged
-// in order, a later mark winning only in what it sets.
-QList<QTextEdit::ExtraSelection> Combined_Marks(QTextDocument *Document, const std::vector<TSpan> &Marks)
+// in order, a later mark winning only in what it sets. The stretches come in text order.
+std::vector<TStretch> Combined_Marks(const std::vector<TSpan> &Marks)
 {
-    QList<QTextEdit::ExtraSelection> Result;
+    std::vector<TStretch> Result;
     std::vector<std::pair<int, int>> Edges;  // place, then the mark's number + 1 (negated at its end)
     Edges.reserve(Marks.size() * 2);
     for (size_t I = 0; I < Marks.size(); ++I) {
@@ -459,14 +474,11 @@ QList<QTextEdit::ExtraSelection> Combined_Marks(QTextDocument *Document, const s
         for (const int I : Open)
             Format.merge(*Marks[size_t(I)].Format);
         const int To = Edges[E].first;
-        if (!Result.isEmpty() && Result.last().cursor.selectionEnd() == At && Result.last().format == Format) {
-            Result.last().cursor.setPosition(To, QTextCursor::KeepAnchor);
+        if (!Result.empty() && Result.back().End == At && Result.back().Format == Format) {
+            Result.back().End = To;
             continue;
         }
-        QTextCursor Stretch(Document);
-        Stretch.setPosition(At);
-        Stretch.setPosition(To, QTextCursor::KeepAnchor);
-        Result.append({Stretch, Format});
+        Result.push_back({At, To, Format});
     }
     return Result;
 }
@@ -482,15 +494,25 @@ void TZelRichEdit::Show_Highlights()
     // Nothing is drawn again once the program is ending; marks over a huge text would hold it up.
     if (TTermination_Watch::End_Asked())
         return;
-    int Low = 0, High = std::numeric_limits<int>::max();
-    if (FMarks.size() > Drawn_Marks) {
-        const QRect View = viewport()->rect();
-        Low = High = cursorForPosition(View.topLeft()).position();
-        for (const QPoint &Corner : {View.topRight(), View.bottomLeft(), View.bottomRight()}) {
-            const int At = cursorForPosition(Corner).position();
-            Low = std::min(Low, At);
-            High = std::max(High, At);
+    // The characters the view shows, from its corners: asked for only when needed, and once (each
+    // corner is a walk over the paragraphs above it).
+    std::optional<std::pair<int, int>> View;
+    const auto View_Range = [this, &View] {
+        if (!View) {
+            const QRect Rect = viewport()->rect();
+            int Low = cursorForPosition(Rect.topLeft()).position(), High = Low;
+            for (const QPoint &Corner : {Rect.topRight(), Rect.bottomLeft(), Rect.bottomRight()}) {
+                const int At = cursorForPosition(Corner).position();
+                Low = std::min(Low, At);
+                High = std::max(High, At);
+            }
+            View = {Low, High};
         }
+        return *View;
+    };
+    int Low = 0, High = std::numeric_limits<int>::max();
+    if (FMarks.size() > Near_Marks) {
+        std::tie(Low, High) = View_Range();
         Low -= View_Margin;
         High += View_Margin;
     }
@@ -498,12 +520,34 @@ void TZelRichEdit::Show_Highlights()
     for (const TMark &M : FMarks)
         if (M.End > M.Start && M.End >= Low && M.Start <= High)
             Near.push_back({M.Start, M.End, &FFormats[M.Format]});
-    setExtraSelections(Combined_Marks(document(), Near));
+    const std::vector<TStretch> Stretches = Combined_Marks(Near);
+    // Too many: from a few before the view on.
+    size_t From = 0, To = Stretches.size();
+    if (To > Drawn_Stretches) {
+        const int View_Low = View_Range().first;
+        const auto Before_View = [View_Low](const TStretch &S) { return S.End < View_Low; };
+        const size_t First =
+            size_t(std::partition_point(Stretches.begin(), Stretches.end(), Before_View) - Stretches.begin());
+        From = std::min(First - std::min(First, Drawn_Before_View), Stretches.size() - Drawn_Stretches);
+        To = From + Drawn_Stretches;
+    }
+    FDrawn_In_Part = Low > 0 || High < std::numeric_limits<int>::max() || From > 0 || To < Stretches.size();
+    // The cursors drawn so far go before new ones are made, so the document never holds both.
+    setExtraSelections({});
+    QList<QTextEdit::ExtraSelection> Drawn;
+    Drawn.reserve(qsizetype(To - From));
+    for (size_t I = From; I < To; ++I) {
+        QTextCursor Stretch(document());
+        Stretch.setPosition(Stretches[I].Start);
+        Stretch.setPosition(Stretches[I].End, QTextCursor::KeepAnchor);
+        Drawn.append({Stretch, Stretches[I].Format});
+    }
+    setExtraSelections(Drawn);
 }
 
 void TZelRichEdit::Follow_View()
 {
-    if (FMarks.size() <= Drawn_Marks || FView_Due)
+    if (!FDrawn_In_Part || FView_Due)
         return;
     FView_Due = true;
     QTimer::singleShot(0, this, [this] {

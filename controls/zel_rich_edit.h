@@ -242,5 +242,6 @@ private:
     };
     std::vector<TMark> FMarks;
     QList<QTextCharFormat> FFormats;
-    bool FView_Due = false;  // a Follow_View is queued
+    bool FView_Due = false;      // a Follow_View is queued
+    bool FDrawn_In_Part = false;  // the marks drawn are those near the view, not all
 };

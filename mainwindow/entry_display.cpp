@@ -519,6 +519,8 @@ void Set_Editor_BiDi(TZelRichEdit *Editor, bool RightToLeft)
     const int Col = Editor->GetCurCol();
     const int Line = Editor->GetCurLine();
     Editor->SetRightToLeft(RightToLeft);
+    // The text is marked anew, as when it is put back: its marks are not laid twice.
+    Editor->Clear_Highlights();
     Highlight_Tokens_And_Spaces(Editor);
     QTextCursor Cursor(Editor->document()->findBlockByNumber(Line));
     if (!Cursor.isNull()) {

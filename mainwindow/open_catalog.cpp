@@ -76,13 +76,24 @@ QString Upper_Extension(const QString &FileName)
     return Suffix.isEmpty() ? QString() : uCommon::Upper_Text(QStringLiteral(".") + Suffix);
 }
 
-// Saves a converted catalog under the temporary name Out; the modified marks are cleared.
+// A long phase of an open gives way every so often between its pieces: the window's close given
+// meanwhile stops it as the program's end does.
+std::function<TStep()> Giving_Way_Step()
+{
+    return [Step = std::make_shared<TLong_Step>()] { return Step->Give_Way(); };
+}
+
+// The open gives way between two phases; true when it is to stop there.
+bool Open_Stopped() { return Give_Way() == TStep::Stop; }
+
+// Saves a converted catalog under the temporary name Out; the modified marks are cleared. A save
+// stopped by the program's end or the window's close writes nothing and tells nothing.
 bool Save_Converted(TPoList &Catalog, const QString &Source, const QString &Out, QString *Error)
 {
     Catalog.Source_Text_File = Source;
     Catalog.Set_FileName(Out);
     QString Why;
-    if (Catalog.Save(nullptr, true, &Why))
+    if (Catalog.Save(nullptr, true, &Why, Giving_Way_Step()))
         return true;
     QFile::remove(Out);
     if (Error)
@@ -141,9 +152,10 @@ TLoad_Result Load_Catalog_Checked(QString &Error, const std::function<void()> &P
     TFileMonitor::TStamp As_Read = TFileMonitor::Stamp_Of(Current_File);
     {
         TBusy_Guard Busy;
-        const bool Read = New_List->Load(&Error);
-        // The program is ending: the catalog that was open stays, and nothing is shown, checked or told.
-        if (TTermination_Watch::End_Asked()) {
+        const bool Read = New_List->Load(&Error, Giving_Way_Step());
+        // The program is ending, or the window closing: the catalog that was open stays, and nothing
+        // is shown, checked or told.
+        if (TTermination_Watch::End_Asked() || Open_Stopped()) {
             Error.clear();
             return TLoad_Result::Failed;
         }
@@ -169,6 +181,15 @@ TLoad_Result Load_Catalog_Checked(QString &Error, const std::function<void()> &P
         emit Catalog_Events().Catalog_Replaced();
         if (Old_List)
             QTimer::singleShot(0, [Old = std::shared_ptr<TPoList>(std::move(Old_List))] {});
+        // Stopped before it is shown (the program ending, the window closing), the catalog read goes,
+        // as one that failed: the open never happened.
+        const auto Drop_Unshown = [] {
+            Loaded_Flag = false;
+            Po_List.reset();
+            emit Catalog_Events().Catalog_Replaced();
+            Clear_Main_View();
+            return TLoad_Result::Failed;
+        };
         try {
             Po_List->Build_Reference_Index();
             Po_List->Build_Domain_Index();
@@ -177,6 +198,8 @@ TLoad_Result Load_Catalog_Checked(QString &Error, const std::function<void()> &P
                 Po_List->Props.Accelerator = Marker.at(0);
             Po_List->Detect_Language();
             Loaded_Flag = true;
+            if (Open_Stopped())
+                return Drop_Unshown();
 
             Po_List->Compute_Statistics();
             Update_Status_Bar();
@@ -185,6 +208,8 @@ TLoad_Result Load_Catalog_Checked(QString &Error, const std::function<void()> &P
             Fill_Grid();
             if (!Po_List)
                 return TLoad_Result::Failed;
+            if (Open_Stopped())
+                return Drop_Unshown();
             Po_List->Set_Modified(false);
             Apply_Catalog_Charset();
             // The catalog is shown under its name while msgfmt's verdict is awaited; a converted

@@ -95,8 +95,9 @@ TEST(Reader, Unreadable_Files_Fail_With_A_Message_And_Change_Nothing)
     EXPECT_EQ(catalog.Count(), 0);
 }
 
-// Asked to end (SIGTERM), the program reads no further line: the load fails as one cut short does,
-// and nothing the catalog holds passes for the file. Without the end, the same file reads whole.
+// Asked to end (SIGTERM), or stopped by what runs between its lines (the window's close heard
+// there), the program reads no further line: the load fails as one cut short does, and nothing the
+// catalog holds passes for the file. Without the end, the same file reads whole.
 TEST(Reader, A_Load_Gives_Way_To_The_Programs_End)
 {
     QByteArray bytes = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
@@ -110,6 +111,17 @@ TEST(Reader, A_Load_Gives_Way_To_The_Programs_End)
         catalog.FileName = file;
         QString error;
         EXPECT_FALSE(catalog.Load(&error));
+        EXPECT_TRUE(error.startsWith(QLatin1String("Can not read the file:"))) << error.toStdString();
+        EXPECT_FALSE(catalog.Incomplete_Source.isEmpty());
+        EXPECT_LT(catalog.Count(), 1001);
+    }
+    {
+        TPoList catalog;
+        catalog.FileName = file;
+        QString error;
+        int Asked = 0;
+        EXPECT_FALSE(catalog.Load(&error, [&Asked] { return ++Asked < 2 ? TStep::Go_On : TStep::Stop; }));
+        EXPECT_EQ(Asked, 2) << "asked again after its Stop";
         EXPECT_TRUE(error.startsWith(QLatin1String("Can not read the file:"))) << error.toStdString();
         EXPECT_FALSE(catalog.Incomplete_Source.isEmpty());
         EXPECT_LT(catalog.Count(), 1001);

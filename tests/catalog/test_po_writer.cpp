@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <system_error>
 
@@ -381,6 +382,38 @@ TEST_F(Saving, A_Half_Read_Catalog_Never_Replaces_Its_File)
     EXPECT_EQ(TestSupport::Read_Bytes(Catalog.FileName), original);
     // What was read can still be saved elsewhere.
     EXPECT_TRUE(Catalog.Save_Copy_As(PoTest::Temp_Folder() + QStringLiteral("rescue.po")));
+}
+
+// A save stopped between its entries (the program ending, the window closing meanwhile) writes
+// nothing, tells nothing and leaves the catalog modified; one that goes on writes the whole file.
+TEST_F(Saving, A_Stopped_Save_Writes_Nothing)
+{
+    for (int i = 0; i < 1000; ++i) {
+        TPoEntry e;
+        e.Msgid.Value = QStringLiteral("\"Message %1\"").arg(i);
+        e.Msgstr.Value = QStringLiteral("\"\"");
+        Catalog.Append_Raw(e);
+    }
+    const QByteArray original = TestSupport::Read_Bytes(Catalog.FileName);
+    const QString folder = QFileInfo(Catalog.FileName).absolutePath();
+    for (TPoLines *Lines : {static_cast<TPoLines *>(nullptr), new TPoLines}) {
+        const std::unique_ptr<TPoLines> Owned(Lines);
+        int Asked = 0;
+        QString error;
+        EXPECT_FALSE(Catalog.Save(Lines, true, &error, [&Asked] { return ++Asked < 3 ? TStep::Go_On : TStep::Stop; }));
+        EXPECT_EQ(Asked, 3) << "asked again after its Stop";
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(Catalog.Modified);
+        EXPECT_EQ(Changes, 0);
+        EXPECT_EQ(TestSupport::Read_Bytes(Catalog.FileName), original);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);  // no temporary file left behind
+    }
+    int Asked = 0;
+    ASSERT_TRUE(Catalog.Save(nullptr, true, nullptr, [&Asked] { return ++Asked, TStep::Go_On; }));
+    EXPECT_GT(Asked, 3);
+    TPoList Again;
+    PoTest::Load(Again, Catalog.FileName);
+    EXPECT_EQ(Again.Count(), Catalog.Count());
 }
 
 TEST_F(Saving, Save_Copy_As_Keeps_The_Name_And_The_Modified_State)

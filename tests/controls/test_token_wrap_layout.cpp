@@ -6,12 +6,15 @@
 #include "foundation/termination_watch.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -24,6 +27,18 @@ QList<std::pair<int, int>> Tokens(const QString &Text)
         const qsizetype End = Text.indexOf(QLatin1String(")s"), At);
         if (End >= 0)
             Runs.append({int(At), int(End + 2 - At)});
+    }
+    return Runs;
+}
+
+// Format tokens as the message editor keeps them whole: printf forms, brace fields and escapes.
+QList<std::pair<int, int>> Format_Runs(const QString &Text)
+{
+    static const QRegularExpression Token(QStringLiteral("%\\([^)\\s]*\\)s|%s|%%|\\{[^{}\\s]*\\}|\\\\."));
+    QList<std::pair<int, int>> Runs;
+    for (auto It = Token.globalMatch(Text); It.hasNext();) {
+        const QRegularExpressionMatch M = It.next();
+        Runs.append({int(M.capturedStart()), int(M.capturedLength())});
     }
     return Runs;
 }
@@ -113,4 +128,66 @@ TEST(Token_Wrap_Layout, a_layout_gives_way_to_the_programs_end_and_the_next_is_w
     QTRY_COMPARE(Cut.Places(), Whole.Places());
     EXPECT_EQ(Cut.Edit.document()->documentLayout()->documentSize(),
               Whole.Edit.document()->documentLayout()->documentSize());
+}
+
+// Every line but a paragraph's last ends outside every run, at a break the text allows there, and
+// holds all that fits: what the text offers up to its next such break would not fit in the line.
+// So the lines are those of the editor's own wrapping, except that a token is never cut, also where
+// it follows a blank or another token; a row of escaped backslashes (the text breaks only inside
+// each escape) fills its lines like any other text.
+TEST(Token_Wrap_Layout, lines_end_outside_runs_and_hold_all_that_fits)
+{
+    struct TCase {
+        const char *Text;
+        const char *What;
+    };
+    const TCase Cases[] = {
+        {"Open %s files in %(folder_name)s now? ", "words with printf tokens"},
+        {"Dear {first-name} {last-name}, your {account-id} is due. ", "brace fields that hold a break"},
+        {"Save to C:\\\\dir\\\\file and \\n go on. ", "escapes among words"},
+        {"\\\\b", "escaped backslashes and nothing else"},
+        {"100%%%% sure, 50%% off %%", "doubled percent signs"},
+    };
+    for (const TCase &Case : Cases) {
+        const QString Text = QString::fromLatin1(Case.Text).repeated(4000 / int(qstrlen(Case.Text)) + 1);
+        QTextEdit Edit;
+        TToken_Wrap_Layout::Install(&Edit, Format_Runs);
+        Edit.setPlainText(Text);
+        const QList<std::pair<int, int>> Runs = Format_Runs(Text);
+        const auto Inside_Run = [&Runs](int At) {
+            return std::any_of(Runs.begin(), Runs.end(),
+                               [At](const auto &R) { return At > R.first && At < R.first + R.second; });
+        };
+        QTextBoundaryFinder Breaks(QTextBoundaryFinder::Line, Text);
+        const auto Allowed_Break = [&](int At) {
+            Breaks.setPosition(At);
+            return At == Text.size() || (Breaks.isAtBoundary() && !Inside_Run(At));
+        };
+        for (const int Width : {150, 260, 431}) {
+            Edit.resize(Width, 300);
+            Edit.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&Edit));
+            const QTextLayout *Layout = Edit.document()->begin().layout();
+            ASSERT_GT(Layout->lineCount(), 3) << Case.What;
+            const QFont Font = Edit.document()->defaultFont();
+            for (int I = 0; I + 1 < Layout->lineCount(); ++I) {
+                const QTextLine Line = Layout->lineAt(I);
+                const int Start = Line.textStart(), End = Start + Line.textLength();
+                const std::string Shown = Text.mid(Start, End - Start).toStdString();
+                ASSERT_FALSE(Inside_Run(End)) << Case.What << ", width " << Width << ": line " << I << " [" << Shown
+                                              << "] cuts a token";
+                int Next = End + 1;
+                while (!Allowed_Break(Next))
+                    ++Next;
+                QTextLayout More(Text.mid(Start, Next - Start), Font);
+                More.beginLayout();
+                QTextLine One = More.createLine();
+                One.setNumColumns(Next - Start);
+                More.endLayout();
+                EXPECT_GT(One.naturalTextWidth(), Line.width() - 0.5)
+                    << Case.What << ", width " << Width << ": line " << I << " [" << Shown << "] has room for ["
+                    << Text.mid(End, Next - End).toStdString() << "]";
+            }
+        }
+    }
 }

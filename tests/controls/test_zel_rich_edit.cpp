@@ -70,7 +70,8 @@ TEST_F(Zel_Rich_Edit, Highlighting_Leaves_The_Text_Unmodified)
 }
 
 // Marks cost what the text shows, not one record per hit: hits that touch are one mark, and of a
-// great many marks the editor is given only those near its view, which follow it as it scrolls.
+// great many marks the editor is given only a few hundred near its view, which follow it as it
+// scrolls (each drawn mark is a cursor that every later change of the document pays for).
 TEST_F(Zel_Rich_Edit, Many_Hits_Make_Few_Marks_And_Only_Those_Near_The_View_Are_Drawn)
 {
     Rich.resize(300, 200);
@@ -94,13 +95,13 @@ TEST_F(Zel_Rich_Edit, Many_Hits_Make_Few_Marks_And_Only_Those_Near_The_View_Are_
             Lines.append(S.cursor.block().blockNumber());
         return Lines;
     };
-    EXPECT_LT(Drawn_Lines().size(), 1500);
+    EXPECT_LT(Drawn_Lines().size(), 500);
     EXPECT_TRUE(Drawn_Lines().contains(0));
     EXPECT_FALSE(Drawn_Lines().contains(4095));
     Rich.verticalScrollBar()->setValue(Rich.verticalScrollBar()->maximum());
     QTRY_VERIFY_WITH_TIMEOUT(Drawn_Lines().contains(4095), 5000);
     EXPECT_FALSE(Drawn_Lines().contains(0));
-    EXPECT_LT(Drawn_Lines().size(), 1500);
+    EXPECT_LT(Drawn_Lines().size(), 500);
 
     // Marks follow an edit as the text moves under them.
     Rich.Clear_Highlights();

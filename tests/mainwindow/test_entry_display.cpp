@@ -232,7 +232,10 @@ TEST_F(Entry_Display, the_caret_position_goes_to_status_panel_1)
 TEST_F(Entry_Display, direction_and_wrapping_switches_keep_the_text_its_marks_and_the_catalog_unmodified)
 {
     Select(1);
+    const qsizetype Marks = frm_main->txtMsgStr->Highlights().size();
     Set_Editors_BiDi(true);
+    // The text is marked anew, never a second time over the marks it had.
+    EXPECT_EQ(frm_main->txtMsgStr->Highlights().size(), Marks);
     EXPECT_TRUE(frm_main->txtMsgStr->GetRightToLeft());
     EXPECT_TRUE(frm_main->txtComments->GetRightToLeft());
     EXPECT_TRUE(frm_main->bt_ToggleBidi->isChecked());

@@ -11,8 +11,9 @@
 # megabytes of short lines. Each time the program ends by its own shut-down within 5 s: status 0
 # (not 142, its alarm's), its ~temp folder gone and the recent-files list written. Then SIGTERM 3 s
 # into opening a 16 MB text document of one-character lines, twice: the import stops and the program
-# ends the same way. Last the window manager's close (Alt+F4) during the opening of a 42 MB RTF document:
-# the import hears it though it holds the user's input back, and the program ends within 5 s.
+# ends the same way. Last the window manager's close (Alt+F4) during each phase of the opening of a
+# 42 MB RTF document (the text converted, the catalog saved, freed and read back): the import hears
+# it though it holds the user's input back, and the program ends within 5 s.
 # Usage: ending_session.sh <built tarnelo> <catalog>. Exits 77 (skipped) without Xvfb, xdotool,
 # openbox or msgfmt.
 set -uo pipefail
@@ -169,37 +170,50 @@ for run in 1 2; do
 done
 
 # An RTF document of short paragraphs opened from the command line, converted to a catalog as it
-# opens, and the window manager's close (Alt+F4 to openbox) once the window is active. It is 42 MB,
-# three times the 14 MB the close must stop, so that a fast machine is still importing it when the
-# close comes. The window
-# system gives the close as input, which the import holds back while it works: the import hears it
-# all the same, stops (the document never reaches the recent-files list) and the window closes
-# without a question, within 5 s.
+# opens: the text is converted, the catalog made of it saved into the program's ~temp folder, freed,
+# and read back. It is 42 MB, three times the 14 MB the close must stop, so that a fast machine is
+# still importing it when the close comes. The window manager's close (Alt+F4 to openbox) is given
+# during each phase in turn, once the window is active and while the window is not yet named after
+# the document (a close after the import would find an unsaved catalog and ask about it, as it
+# should). The window system gives the close as input, which the import holds back while it works:
+# the import hears it all the same, stops (the document never reaches the recent-files list) and
+# the window closes without a question, within 5 s, the program ending by its own shut-down.
 document="$work/catalogs/paragraphs_42mb.rtf"
 { printf '{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n'
   awk 'BEGIN { for (i = 0; i < 840000; i++) printf "A paragraph of words, number %d of the document\\par\n", i }'
   printf '}\n'; } >"$document"
 [ "$(stat -c %s "$document")" -gt 14000000 ] || fail "the RTF document is smaller than 14 MB"
-rm -f "$work/program/user/recent_files.txt"
-start_program "$document"
-wait_for 600 sh -c "xdotool search --onlyvisible --pid $app_pid >/dev/null 2>&1" ||
-  fail "the window never appeared while the 42 MB RTF document opened"
-# The close is given as soon as the window is active, the import under way, and while the window is
-# not yet named after the document: a close after the import would find an unsaved catalog and ask
-# about it, as it should.
-sleep 0.3
-window=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
-timeout 60 xdotool windowactivate --sync "$window" || fail "the window did not become active during the import"
-importing() { ! xprop -id "$window" WM_NAME 2>/dev/null | grep -q "Extracted From"; }
-importing || fail "the RTF import ended before the window was active; the close could not be given during it"
-xdotool key alt+F4
-ended_within 5 "$app_pid" || fail "the window's close during the opening of a 42 MB RTF document did not end the program within 5 s"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" = 0 ] || fail "the window's close during the RTF import: the program ended with status $status"
-! recent_files | grep -qxF "$document" || fail "the RTF document was open before the close; nothing was stopped"
-echo "the window's close during the opening of a 42 MB RTF document: the import stopped and the program ended"
+# The phases, each as a condition that holds once it is under way. The text is converted as soon as
+# the window shows. The converted catalog is saved into a file that has no name of its own until
+# it is whole (the program holds it open under ~temp). Once it has its name there, the catalog made
+# of the text is freed and the file read back.
+converting() { true; }
+saving() { ls -l "/proc/$app_pid/fd" 2>/dev/null | grep -F "/~temp/" | grep -qv '\.po$'; }
+reading() { [ -f "$work/program/~temp/$app_pid/paragraphs_42mb.po" ]; }
+close_during_import() {
+  local phase=$1 status window
+  rm -f "$work/program/user/recent_files.txt"
+  start_program "$document"
+  wait_for 600 sh -c "xdotool search --onlyvisible --pid $app_pid >/dev/null 2>&1" ||
+    fail "$phase: the window never appeared while the 42 MB RTF document opened"
+  window=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
+  timeout 60 xdotool windowactivate --sync "$window" || fail "$phase: the window did not become active during the import"
+  wait_for 600 "$phase" || fail "the import never came to $phase"
+  xprop -id "$window" WM_NAME 2>/dev/null | grep -q "Extracted From" &&
+    fail "$phase: the RTF import ended before the close could be given during it"
+  xdotool key alt+F4
+  ended_within 5 "$app_pid" ||
+    fail "the window's close while $phase the 42 MB RTF document did not end the program within 5 s"
+  wait "$app_pid"
+  status=$?
+  app_pid=""
+  [ "$status" = 0 ] || fail "the window's close while $phase the RTF document: the program ended with status $status"
+  ! recent_files | grep -qxF "$document" || fail "$phase: the RTF document was open before the close; nothing was stopped"
+  echo "the window's close while $phase a 42 MB RTF document: the import stopped and the program ended"
+}
+for phase in converting saving reading; do
+  close_during_import "$phase"
+done
 
 echo "session passed: the program ends within seconds when asked, and no child outlives it"
 exit 0
