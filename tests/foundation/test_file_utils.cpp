@@ -512,14 +512,16 @@ TEST(WriteFile, EveryWriterKeepsAChangeMadeSinceTheReading)
                 SCOPED_TRACE(std::string(W.Name) + ", " + C.Name + ", through " +
                              QFileInfo(Target).fileName().toStdString());
                 QFile::remove(File);
-                if (C.Meanwhile)
+                if (C.Meanwhile) {
                     ASSERT_TRUE(TestSupport::Write_Bytes(File, *C.Meanwhile));
+                }
                 QString Reason;
                 EXPECT_EQ(W.Write(Target, uWrite_Door::TKind::Other, C.Base, &Reason), !C.Said) << Reason.toStdString();
                 EXPECT_EQ(TestSupport::Read_Bytes(File), C.Said ? *C.Meanwhile : New);
-                if (C.Said)
+                if (C.Said) {
                     EXPECT_TRUE(uCommon::Write_Failure_Text(Target, Reason).contains(QString::fromUtf8(C.Said)))
                         << Reason.toStdString();
+                }
                 EXPECT_TRUE(QFileInfo(Link).isSymLink());
             }
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tarnelo")), QStringList());
