@@ -743,3 +743,25 @@ TEST_F(Sml_Files, MergingIntoAPipeOrAFolderIsRefusedWithItsReason)
     EXPECT_FALSE(QFileInfo(Pipe).isFile());
     EXPECT_TRUE(QFileInfo(Folder).isDir());
 }
+
+// Another program writes the file between the merge's reading and its write: the write is refused
+// and the file read and merged again, so that program's change stays beside this program's.
+TEST_F(Sml_Files, AFileWrittenBetweenTheReadingAndTheWriteIsMergedAgain)
+{
+    const QString File = Path(QStringLiteral("shared.sml"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, "\xEF\xBB\xBFTop\n  A = 1\n  B = 1\n"));
+    const TNode Base = Read_Text(QStringLiteral("Top\n  A = 1\n  B = 1\n"));
+    TDataTree Doc;
+    Doc.FileName = File;
+    Doc.Root = Read_Text(QStringLiteral("Top\n  A = 1\n  B = mine\n"));
+    int Merges = 0;
+    QString Message;
+    ASSERT_TRUE(Doc.Merge_To_File(Base, Message, TDataTree::Default_Max_Bytes, [&](TNode &) {
+        // The other program's write, once, while this merge is made.
+        if (Merges++ == 0) {
+            ASSERT_TRUE(TestSupport::Write_Bytes(File, "\xEF\xBB\xBFTop\n  A = theirs\n  B = 1\n"));
+        }
+    })) << Message.toStdString();
+    EXPECT_EQ(Merges, 2);
+    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBFTop\n  A = theirs\n  B = mine\n"));
+}
