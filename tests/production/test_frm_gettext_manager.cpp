@@ -396,6 +396,7 @@ TEST_F(Manager_Window, the_default_settings_keep_another_copys_change_at_every_s
     const QString File = Dir.filePath(QStringLiteral("other.parser"));
     TGetText Document = M->Settings;
     Document.Qt.On = true;
+    Document.No_Wrap.On = false;
     ASSERT_TRUE(Save_Parser_Command(Document, File));
     {
         const uCommon::TOpen_File_Hook_Scope Open_Answer(
@@ -408,6 +409,8 @@ TEST_F(Manager_Window, the_default_settings_keep_another_copys_change_at_every_s
     Saved = TestSupport::Read_Bytes(Default_Parser_File());
     for (const char *Line : {"\n  Recognize_Boost = True\n", "\n  Recognize_Qt = True\n", "\n  Recognize_Kde = True\n"})
         EXPECT_TRUE(Saved.contains(Line)) << Line << " is not in\n" << Saved.toStdString();
+    // This window's own option, off in the document, goes off in the default.
+    EXPECT_FALSE(Saved.contains("Do not Wrap Lines")) << Saved.toStdString();
     EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
 }
 

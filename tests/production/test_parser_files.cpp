@@ -221,6 +221,27 @@ TEST(Parser_Command, a_pipe_or_a_folder_in_place_of_a_document_is_refused_with_i
     uParser::Set_Error_Report(nullptr);
 }
 
+// The default settings are shared by every window and copy: written without a reading of them, the
+// settings go over the file as it is, and another copy's options and keys stay.
+TEST(Parser_Command, the_default_settings_are_merged_even_without_a_reading_of_them)
+{
+    QDir().mkpath(QFileInfo(Default_Parser_File()).absolutePath());
+    TGetText Other = Defaults();
+    Other.Kde.On = true;
+    ASSERT_TRUE(Save_Parser_Command(Other, Default_Parser_File()));
+    QFile File(Default_Parser_File());
+    ASSERT_TRUE(File.open(QIODevice::Append));
+    File.write("Newer Setting = kept\n");
+    File.close();
+    TGetText Mine = Defaults();
+    Mine.Indent.On = true;
+    QString Error;
+    ASSERT_TRUE(Save_Parser_Command(Mine, Default_Parser_File(), &Error)) << Error.toStdString();
+    const QByteArray Saved = TestSupport::Read_Bytes(Default_Parser_File());
+    for (const char *Line : {"\n  Recognize_Kde = True\n", "\n  Indented = True\n", "\nNewer Setting = kept\n"})
+        EXPECT_TRUE(Saved.contains(Line)) << Line << " is not in\n" << Saved.toStdString();
+}
+
 TEST(Parser_List, hand_written_nodes_and_the_shipped_list)
 {
     TDataTree Tree;
