@@ -694,7 +694,10 @@ TEST_F(Sml_Files, MergingOverADamagedFileKeepsItAsideAndTellsItOnce)
         EXPECT_TRUE(Told[0].contains(File)) << Told[0].toStdString();
         EXPECT_TRUE(Told[0].contains(QString::fromLatin1(C.Said))) << Told[0].toStdString();
         EXPECT_TRUE(Told[0].contains(QStringLiteral("kept as options.sml.bad"))) << Told[0].toStdString();
-        EXPECT_TRUE(QString::fromUtf8(TestSupport::Read_Bytes(File)).contains(QStringLiteral("Last = mine\n")));
+        const QString Written = QString::fromUtf8(TestSupport::Read_Bytes(File));
+        EXPECT_TRUE(Written.contains(QStringLiteral("Last = mine\n"))) << Written.toStdString();
+        // What stood on the lines that could not be read keeps the value this program read.
+        EXPECT_TRUE(Written.contains(QStringLiteral("\n  Grid\n"))) << Written.toStdString();
         // Over the sound file the merge has written: nothing more to tell or keep.
         Doc.Root = Read_Text(QString::fromUtf8(Sound).replace("Last = x", "Last = again"));
         ASSERT_TRUE(Doc.Merge_To_File(Base, Message)) << Message.toStdString();
