@@ -431,8 +431,8 @@ std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const T
     const TGroups Mine_Groups(Mine, Case), Their_Groups(Theirs, Case), Base_Groups(Base, Case);
     // The children of one key. A group this program left as it read it stays as the file has it,
     // however many the file holds. One it changed holds as many as this program's, each merged with
-    // the file's child at its place: the file's others of that key go, since the program would read
-    // one of them in place of its own, and none of it was removed while the file still holds it.
+    // the file's child at its place; the file's others of that key go, since the program would read
+    // one of them in place of its own (a setting taken out would still be there).
     QHash<QString, std::vector<std::optional<TNode>>> Merged;
     const auto Merge_Group = [&](const QString &Key) {
         if (Merged.contains(Key))

@@ -63,7 +63,8 @@ public:
     // Appends the file's top-level nodes to Root (Root is not cleared). True when the file was read,
     // also when only in part: Damage then names the first bad line. At most Max_Bytes are read.
     // A blank or missing file name returns False quietly; a file that exists but cannot be read
-    // returns False, leaves Root unchanged, and is reported through the error hook.
+    // (a pipe, a device or a folder in its place too, refused without waiting) returns False,
+    // leaves Root unchanged, and is reported with its reason through the error hook.
     bool Load_From_File(const QString &FileName, qint64 Max_Bytes = Default_Max_Bytes);
     // Writes Root with its subtree to FileName (UTF-8 with a byte-order mark, LF after every line).
     // Base: what the tree was made from (uCommon::TBase); a file changed since is not written. The

@@ -54,7 +54,7 @@ struct TState_Bytes {
 };
 // Reads at most Max_Bytes of FileName and hashes the whole file in the same pass. A missing file
 // is read as none (True, Exists false); False with the reason in Error when the file cannot be
-// opened or read.
+// opened or read, or is no regular file (a pipe, a device, a folder: refused without waiting).
 bool Read_State_Bytes(const QString &FileName, qint64 Max_Bytes, TState_Bytes &Out, QString *Error = nullptr);
 
 // Decodes the bytes of a state file: a byte-order mark decides (UTF-8, UTF-16, UTF-32), else strict
