@@ -38,17 +38,34 @@ QStringList Lines_Of(const QString &Text, qsizetype Max_Items)
     return List;
 }
 
-// Reads the first Max_Items lines. Damage in the lines past them is of no account: the list is
-// trimmed to its length and they are never written back.
+// One reading of a list file, as its load and its save's merge both take it: the first Max_Items
+// lines and what of them could not be read. Damage in the lines past them is of no account: the
+// list is trimmed to its length and they are never written back.
+struct TList_Reading {
+    QStringList Lines;
+    Foundation::TFile_Damage Damage;
+};
+
+TList_Reading Read_List(const Foundation::TState_Bytes &Bytes, qsizetype Max_Items)
+{
+    const Foundation::TState_Text Text = Foundation::Decode_State_Bytes(Bytes.Bytes, Bytes.Over, Max_List_File_Bytes);
+    TList_Reading Reading{Lines_Of(Text.Text, Max_Items), {}};
+    if (Text.Damage.Kind == Foundation::TDamage_Kind::Too_Large || Text.Damage.Line <= Max_Items)
+        Reading.Damage = Text.Damage;
+    return Reading;
+}
+
+// A file that cannot be read (a pipe or a folder in its place) leaves the list empty; the save at
+// the end says why.
 void Load_List(QStringList &List, QStringList &Read, const QString &FileName, qsizetype Max_Items)
 {
-    Foundation::TState_Text Text;
-    if (!QFileInfo(FileName).isFile() || !Foundation::Read_State_File(FileName, Max_List_File_Bytes, Text))
+    Foundation::TState_Bytes Bytes;
+    if (!Foundation::Read_State_Bytes(FileName, Max_List_File_Bytes, Bytes) || !Bytes.Exists)
         return;
-    List = Lines_Of(Text.Text, Max_Items);
+    const TList_Reading Reading = Read_List(Bytes, Max_Items);
+    List = Reading.Lines;
     Read = List;
-    if (Text.Damage.Kind == Foundation::TDamage_Kind::Too_Large || Text.Damage.Line <= Max_Items)
-        Foundation::Report_Damaged_File(FileName, Text.Damage);
+    Foundation::Report_Damaged_File(FileName, Reading.Damage);
 }
 
 }  // namespace
@@ -133,14 +150,14 @@ bool Save_List_File(const QStringList &List, const QStringList &Read, const QStr
                     QString *Error)
 {
     const auto Merge = [&](const Foundation::TState_Bytes &Now) -> Foundation::TSettings_Merged {
-        QStringList Theirs;
+        TList_Reading Theirs;
         if (Now.Exists)
-            Theirs = Lines_Of(Foundation::Decode_State_Bytes(Now.Bytes, Now.Over, Max_List_File_Bytes).Text, Max_Items);
+            Theirs = Read_List(Now, Max_Items);
         QByteArray Data("\xEF\xBB\xBF");
         // The reader leaves control characters out, so they are not written either.
-        for (const QString &Line : Merge_Lists(Theirs, List, Read).mid(0, Max_Items))
+        for (const QString &Line : Merge_Lists(Theirs.Lines, List, Read).mid(0, Max_Items))
             Data += Foundation::Without_Controls(Line).toUtf8() + "\r\n";
-        return {Data, {}};
+        return {Data, {}, Theirs.Damage};
     };
     return Foundation::Merge_Into_File(FileName, Max_List_File_Bytes, Merge, Error);
 }

@@ -111,7 +111,8 @@ constexpr qint64 Max_File_Bytes = 4 << 20;
 QByteArray Read_File(const QString &Name, bool *Too_Large = nullptr)
 {
     QFile F(Name);
-    if (!F.open(QIODevice::ReadOnly))
+    // A pipe in the file's place is not waited on; the merge that writes it says why.
+    if (!uCommon::Open_Regular_File(F))
         return QByteArray();
     if (F.size() > Max_File_Bytes) {
         if (Too_Large)
@@ -142,8 +143,8 @@ bool Edit_Desktop_File(const QString &Name, const std::function<std::optional<QB
         Name, Max_File_Bytes,
         [&](const Foundation::TState_Bytes &Now) -> Foundation::TSettings_Merged {
             if (Now.Over)
-                return {{}, Name + QStringLiteral(": the file is too large.")};
-            return {Edit(Now.Bytes), {}};
+                return {{}, Name + QStringLiteral(": the file is too large."), {}};
+            return {Edit(Now.Bytes), {}, {}};
         },
         Error);
 }

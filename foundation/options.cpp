@@ -292,7 +292,8 @@ bool Load_Options(TOptions &Options, QString *Error)
     if (Error)
         Error->clear();
     Options.FileName = Options_File_Name();
-    if (!QFileInfo(Options.FileName).isFile()) {
+    // Anything there that is no regular file (a pipe, a folder) is refused by the read, with its reason.
+    if (!QFileInfo::exists(Options.FileName)) {
         Remember_Synced(Options);
         return true;
     }
@@ -336,10 +337,13 @@ bool Save_Options(TOptions &Options)
     // Every option is always written: one a file lacks (an older one, one written by hand) is
     // written with this program's value.
     tree.Missing = uParser::TMissing_Node::Never_Written;
+    // Every key is looked up in either letter case: one another program wrote in another case is
+    // the same key.
+    tree.Key_Case = uParser::TKey_Case::Ignored;
     const uParser::TNode Base = Options.Synced.Tree ? *Options.Synced.Tree : uParser::TNode();
     // A file that could not be read is never written over (the merge reads it first), and its
     // reason was told when it was read, not again at each save.
-    if (!Options.Synced.Tree && QFileInfo(Options.FileName).isFile()) {
+    if (!Options.Synced.Tree && QFileInfo::exists(Options.FileName)) {
         QString Message;
         if (!tree.Merge_To_File(Base, Message, Max_Options_Bytes)) {
             if (!Message.isEmpty() && !Message.startsWith(Local_Text(QStringLiteral("Can not read the file:"))))

@@ -164,6 +164,19 @@ private:
     bool FAt_End = true;
 };
 
+// A line's indent holds a blank other than a space (a tab): the reader takes it for one column,
+// where its writer may have meant several.
+bool Tab_In_Indent(QStringView Line)
+{
+    for (const QChar C : Line) {
+        if (C.unicode() > 32)
+            return false;
+        if (C != u' ')
+            return true;
+    }
+    return false;  // blanks only: no line to place
+}
+
 // A thousand levels: a line deeper than that is lost like any line out of its column.
 constexpr qsizetype Deepest_Column = 2 * 1000 + 1;
 
@@ -236,6 +249,9 @@ private:
     // counts them in Slot), up to the first line that does not belong to it.
     void Parse_Level(qsizetype Column, TNode *Parent, size_t Slot)
     {
+        // The child this call read last, whose children may also follow its continuation lines.
+        bool Has_Last = false;
+        size_t Last_Slot = 0;
         while (!Lines.At_End()) {
             const QStringView line = Lines.Line();
             if (line.isEmpty()) {
@@ -259,6 +275,8 @@ private:
                 Lines.Next();
                 continue;
             }
+            if (Build && Tab_In_Indent(line))
+                Damage.Take({TDamage_Kind::Tab_Indent, Lines.Number(), {}});
             const TSplit split = Split_Line(line.mid(Column - 1).toString());
             if (!split.Quoted && (split.Name == u">" || split.Name == u">|")) {
                 // A continuation without an earlier sibling has nothing to continue: dropped.
@@ -268,6 +286,9 @@ private:
                     Parent->Nodes.back().Value +=
                         (split.Name == u">" ? QStringLiteral(" ") : QStringLiteral("\r\n")) + split.Value;
                 Lines.Next();
+                // A node of several lines keeps the children that follow its last line.
+                if (Has_Last)
+                    Parse_Level(Column + 2, Build ? &Parent->Nodes.back() : nullptr, Last_Slot);
                 continue;
             }
             if (Nodes == Max_Nodes) {
@@ -291,6 +312,8 @@ private:
                 child_slot = Counts.size();
                 Counts.push_back(0);
             }
+            Has_Last = true;
+            Last_Slot = child_slot;
             Lines.Next();
             Parse_Level(Column + 2, child, child_slot);
         }
@@ -345,27 +368,48 @@ void Find_First(const TNode &Node, const QString &Upper_Name, const TNode *&Foun
     }
 }
 
-// Each child by its key: the name as the reader gives it back and the count of siblings of that
-// name before it.
-QHash<QString, const TNode *> Children_By_Key(const TNode *Parent, QStringList *Order = nullptr)
+// The key a node is looked up by: its name as the reader gives it back (trimmed), in either letter
+// case where the document's readers ignore it.
+QString Key_Of(const TNode &Node, TKey_Case Case)
 {
-    QHash<QString, const TNode *> Keyed;
-    if (!Parent)
-        return Keyed;
-    QHash<QString, int> Seen;
-    for (const TNode &Child : Parent->Nodes) {
-        const QString Name = uCommon::Trim_Text(Child.Name);
-        const QString Key = Name + QChar(0) + QString::number(Seen[Name]++);
-        Keyed.insert(Key, &Child);
-        if (Order)
-            Order->append(Key);
+    const QString Name = uCommon::Trim_Text(Node.Name);
+    return Case == TKey_Case::Ignored ? uCommon::Upper_Text(Name) : Name;
+}
+
+// A node's children by key: each key's children in file order, and the key of each child in order.
+struct TGroups {
+    QHash<QString, std::vector<const TNode *>> By_Key;
+    std::vector<QString> Order;
+
+    explicit TGroups(const TNode *Parent, TKey_Case Case)
+    {
+        if (!Parent)
+            return;
+        Order.reserve(Parent->Nodes.size());
+        for (const TNode &Child : Parent->Nodes) {
+            Order.push_back(Key_Of(Child, Case));
+            By_Key[Order.back()].push_back(&Child);
+        }
     }
-    return Keyed;
+    const std::vector<const TNode *> &Of(const QString &Key) const
+    {
+        static const std::vector<const TNode *> None;
+        const auto At = By_Key.constFind(Key);
+        return At == By_Key.cend() ? None : *At;
+    }
+};
+
+const TNode *At(const std::vector<const TNode *> &Group, size_t I) { return I < Group.size() ? Group[I] : nullptr; }
+
+bool Same_Group(const std::vector<const TNode *> &A, const std::vector<const TNode *> &B)
+{
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](const TNode *X, const TNode *Y) { return *X == *Y; });
 }
 
 }  // namespace
 
-std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const TNode *Base, TMissing_Node Missing)
+std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const TNode *Base, TMissing_Node Missing,
+                                 TKey_Case Case)
 {
     if (Mine == nullptr ? Base == nullptr : Base != nullptr && *Mine == *Base) {
         if (!Theirs)
@@ -378,22 +422,49 @@ std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const T
         return std::nullopt;
     if (!Theirs)
         return *Mine;
-    TNode Out{Mine->Name, Base && Mine->Value == Base->Value ? Theirs->Value : Mine->Value, {}};
-    QStringList Mine_Order, Their_Order;
-    const QHash<QString, const TNode *> Mine_Keyed = Children_By_Key(Mine, &Mine_Order);
-    const QHash<QString, const TNode *> Their_Keyed = Children_By_Key(Theirs, &Their_Order);
-    const QHash<QString, const TNode *> Base_Keyed = Children_By_Key(Base);
+    // The value is the file's where this program left it as it read it. So is the name, unless this
+    // program changed the node's line: then its name is spelled as the program's readers look for it.
+    const bool Value_Kept = Base && Mine->Value == Base->Value;
+    TNode Out{Value_Kept && Mine->Name == Base->Name ? Theirs->Name : Mine->Name,
+              Value_Kept ? Theirs->Value : Mine->Value,
+              {}};
+    const TGroups Mine_Groups(Mine, Case), Their_Groups(Theirs, Case), Base_Groups(Base, Case);
+    // The children of one key. A group this program left as it read it stays as the file has it,
+    // however many the file holds. One it changed holds as many as this program's, each merged with
+    // the file's child at its place; the file's others of that key go, since the program would read
+    // one of them in place of its own (a setting taken out would still be there).
+    QHash<QString, std::vector<std::optional<TNode>>> Merged;
+    const auto Merge_Group = [&](const QString &Key) {
+        if (Merged.contains(Key))
+            return;
+        const std::vector<const TNode *> &M = Mine_Groups.Of(Key), &T = Their_Groups.Of(Key), &B = Base_Groups.Of(Key);
+        std::vector<std::optional<TNode>> &Result = Merged[Key];
+        const bool Unchanged = Same_Group(M, B);
+        const size_t Count = !Unchanged                                  ? M.size()
+                             : Missing == TMissing_Node::Never_Written ? std::max(M.size(), T.size())
+                                                                       : T.size();
+        Result.reserve(Count);
+        for (size_t I = 0; I < Count; ++I)
+            Result.push_back(Merge_Nodes(At(T, I), At(M, I), At(B, I), Missing, Case));
+    };
     Out.Nodes.reserve(Mine->Nodes.size());
     // Mine's nodes in Mine's order, then those only the file has, in the file's order.
-    for (const QString &Key : std::as_const(Mine_Order))
-        if (std::optional<TNode> Node =
-                Merge_Nodes(Their_Keyed.value(Key), Mine_Keyed.value(Key), Base_Keyed.value(Key), Missing))
-            Out.Nodes.push_back(std::move(*Node));
-    for (const QString &Key : std::as_const(Their_Order))
-        if (!Mine_Keyed.contains(Key))
-            if (std::optional<TNode> Node =
-                    Merge_Nodes(Their_Keyed.value(Key), nullptr, Base_Keyed.value(Key), Missing))
-                Out.Nodes.push_back(std::move(*Node));
+    QHash<QString, size_t> Seen;
+    for (const QString &Key : Mine_Groups.Order) {
+        Merge_Group(Key);
+        const size_t I = Seen[Key]++;
+        std::vector<std::optional<TNode>> &Result = Merged[Key];
+        if (I < Result.size() && Result[I])
+            Out.Nodes.push_back(std::move(*Result[I]));
+    }
+    Seen.clear();
+    for (const QString &Key : Their_Groups.Order) {
+        Merge_Group(Key);
+        const size_t I = Seen[Key]++;
+        std::vector<std::optional<TNode>> &Result = Merged[Key];
+        if (I >= Mine_Groups.Of(Key).size() && I < Result.size() && Result[I])
+            Out.Nodes.push_back(std::move(*Result[I]));
+    }
     return Out;
 }
 
@@ -435,25 +506,34 @@ bool TDataTree::Load_From_File(const QString &FileName, qint64 Max_Bytes)
     Error.clear();
     Error_Reason.clear();
     Damage = Foundation::TFile_Damage();
-    if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
-        return false;
-    Foundation::TState_Text state;
     File_Hash.clear();
-    if (!Foundation::Read_State_File(FileName, Max_Bytes, state, &Error_Reason)) {
+    // Something there that is no regular file (a pipe, a folder) is refused below with its reason.
+    if (uCommon::Is_Blank(FileName) || !QFileInfo::exists(FileName))
+        return false;
+    Foundation::TState_Bytes Reading;
+    if (!Foundation::Read_State_Bytes(FileName, Max_Bytes, Reading, &Error_Reason)) {
         Error = QStringLiteral("Can not read file. \r") + FileName + u'\r' + Error_Reason;
         if (Report_Errors)
             Report(Error, QStringLiteral("Read Failed"));
         return false;
     }
-    // The reading of exactly the bytes parsed here.
-    File_Hash = state.Hash;
-    const size_t before = Root.Nodes.size();
-    Damage = state.Damage;
-    Parse_Text(state.Text);
-    // The writer always writes a top node: a file without any was emptied.
-    if (!Damage && Root.Nodes.size() == before && uCommon::Is_Blank(state.Text))
-        Damage = {Foundation::TDamage_Kind::Empty, 0, {}};
+    if (!Reading.Exists)
+        return false;
+    Parse_Reading(Reading, Max_Bytes);
     return true;
+}
+
+void TDataTree::Parse_Reading(const Foundation::TState_Bytes &Reading, qint64 Max_Bytes)
+{
+    const Foundation::TState_Text State = Foundation::Decode_State_Bytes(Reading.Bytes, Reading.Over, Max_Bytes);
+    // The reading of exactly the bytes parsed here.
+    File_Hash = Reading.Hash;
+    const size_t before = Root.Nodes.size();
+    Damage = State.Damage;
+    Parse_Text(State.Text);
+    // The writer always writes a top node: a file without any was emptied.
+    if (!Damage && Root.Nodes.size() == before && uCommon::Is_Blank(State.Text))
+        Damage = {Foundation::TDamage_Kind::Empty, 0, {}};
 }
 
 void TDataTree::Parse_Text(const QString &Text)
@@ -531,16 +611,20 @@ bool TDataTree::Merge_To_File(const TNode &Base, QString &Message, qint64 Max_By
     const auto Unnamed = [](const TNode &Top) { return Top.Name.isEmpty() ? Top : TNode{{}, {}, {Top}}; };
     const TNode Mine = Unnamed(Root), Was = Unnamed(Base);
     const auto Merge = [&](const Foundation::TState_Bytes &Now) -> Foundation::TSettings_Merged {
+        // Read as a load reads it, with the same verdict on what could not be read.
         TDataTree Theirs;
         if (Now.Exists)
-            Theirs.Parse_Text(Foundation::Decode_State_Bytes(Now.Bytes, Now.Over, Max_Bytes).Text);
+            Theirs.Parse_Reading(Now, Max_Bytes);
+        // A node a damaged file lacks may have stood on a line that could not be read: this
+        // program's is kept, as if the file never had it.
+        const TMissing_Node Lacking = Theirs.Damage ? TMissing_Node::Never_Written : Missing;
         TDataTree Merged;
         // A file gone or emptied keeps nothing of another program's: this program's tree is written.
-        Merged.Root =
-            Theirs.Root.Nodes.empty() ? Mine : Merge_Nodes(&Theirs.Root, &Mine, &Was, Missing).value_or(TNode());
+        Merged.Root = Theirs.Root.Nodes.empty() ? Mine
+                                                : Merge_Nodes(&Theirs.Root, &Mine, &Was, Lacking, Key_Case).value_or(TNode());
         if (Finish)
             Finish(Merged.Root);
-        return {QByteArray("\xEF\xBB\xBF") + Merged.To_Text().toUtf8(), {}};
+        return {QByteArray("\xEF\xBB\xBF") + Merged.To_Text().toUtf8(), {}, Theirs.Damage};
     };
     return Foundation::Merge_Into_File(FileName, Max_Bytes, Merge, &Message);
 }

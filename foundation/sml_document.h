@@ -39,6 +39,9 @@ struct TNode {
 // what is off), or one the file never had (a document whose writer writes every setting: an older
 // or a hand-written file).
 enum class TMissing_Node { Taken_Out, Never_Written };
+// How a merge knows a node in the file as one of its own: by its name as the document's readers look
+// it up, in exactly its letter case or in either.
+enum class TKey_Case { Exact, Ignored };
 
 // One document and its file. Always a local of the routine that reads or writes it.
 class TDataTree {
@@ -60,7 +63,8 @@ public:
     // Appends the file's top-level nodes to Root (Root is not cleared). True when the file was read,
     // also when only in part: Damage then names the first bad line. At most Max_Bytes are read.
     // A blank or missing file name returns False quietly; a file that exists but cannot be read
-    // returns False, leaves Root unchanged, and is reported through the error hook.
+    // (a pipe, a device or a folder in its place too, refused without waiting) returns False,
+    // leaves Root unchanged, and is reported with its reason through the error hook.
     bool Load_From_File(const QString &FileName, qint64 Max_Bytes = Default_Max_Bytes);
     // Writes Root with its subtree to FileName (UTF-8 with a byte-order mark, LF after every line).
     // Base: what the tree was made from (uCommon::TBase); a file changed since is not written. The
@@ -74,8 +78,10 @@ public:
     // Writes Root as a settings file shared with other programs (Foundation::Merge_Into_File): what
     // Root changed from Base, the tree this program last read or wrote there (an empty one when it
     // never did), goes over the file as it is now; every other node stays as the file has it. A
-    // node is known by its name and its place among the siblings of that name. False with the
-    // message in Message when the file could not be read or written; it stays as it was.
+    // node is known by its key (Key_Case) and its place among the siblings of that key (Merge_Nodes).
+    // The file is read as a load reads it: one that reads damaged is copied aside and told about
+    // once before it is written over. False with the message in Message when the file could not be
+    // read or written; it stays as it was.
     // Finish, when given, makes the last changes to the merged tree (a node made from the others).
     bool Merge_To_File(const TNode &Base, QString &Message, qint64 Max_Bytes = Default_Max_Bytes,
                        const std::function<void(TNode &Merged)> &Finish = {});
@@ -85,8 +91,10 @@ public:
     // it counts as a change) or the last save wrote; empty when unknown.
     QByteArray File_Hash;
     uWrite_Door::TKind Kind = uWrite_Door::TKind::Other;
-    // What a node the file lacks means to Merge_To_File (TMissing_Node, below).
+    // What a node the file lacks means to Merge_To_File (TMissing_Node, above).
     TMissing_Node Missing = TMissing_Node::Taken_Out;
+    // How Merge_To_File knows the file's nodes as its own: as the document's readers look them up.
+    TKey_Case Key_Case = TKey_Case::Exact;
     // The first node of that name (letter case ignored), depth first below Root; empty when none.
     TNode Find_Node(const QString &Name) const;
 
@@ -99,14 +107,22 @@ public:
     // Parses text already decoded from a file, appending to Root as Load_From_File does; a line
     // outside the column rules is noted in Damage.
     void Parse_Text(const QString &Text);
+    // Parses one reading of the file (Foundation::Read_State_Bytes of at most Max_Bytes), appending
+    // to Root, with the one verdict on it that the load and the merge both answer: Damage names the
+    // first thing its reader could not read (bytes of no encoding, control characters, a line
+    // outside the column rules, a cut, the bound), Empty a file without any text. File_Hash is the
+    // reading's.
+    void Parse_Reading(const Foundation::TState_Bytes &Reading, qint64 Max_Bytes);
 };
 
 // Theirs with the changes from Base to Mine made over it: a node Mine holds as Base did is taken
 // from Theirs (when Theirs lacks it: left out, or Mine's when Theirs never had it), a node Mine
 // changed or added is Mine's, one Mine took out is left out, and a node only Theirs has stays. Null
-// nodes are nodes not there.
+// nodes are nodes not there. Siblings of one key (Case) are known by their place among those of
+// that key; where Theirs holds more of a key than Mine and Mine changed or took out that key, the
+// merge holds Mine's number of them, so a second merge of the same change finds the same nodes.
 std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const TNode *Base,
-                                 TMissing_Node Missing = TMissing_Node::Taken_Out);
+                                 TMissing_Node Missing = TMissing_Node::Taken_Out, TKey_Case Case = TKey_Case::Exact);
 
 // The library has no widgets, so failures of reading and writing are handed to a hook that the
 // program points at its message box. Without a hook they go to the Qt warning log.

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <system_error>
 
 namespace Foundation {
 namespace {
@@ -38,6 +40,14 @@ QString Decode_1252(QByteArrayView Bytes)
         *Out++ = QChar(B >= 0x80 && B < 0xA0 ? High_1252[B - 0x80] : char16_t(B));
     }
     return Text;
+}
+
+void Tell(const QString &Text)
+{
+    if (Damage_Report())
+        Damage_Report()(Text);
+    else
+        qWarning().noquote() << Text;
 }
 
 bool Is_Break(QChar C) { return C == u'\n' || C == u'\r'; }
@@ -131,12 +141,14 @@ bool Read_State_Bytes(const QString &FileName, qint64 Max_Bytes, TState_Bytes &O
 {
     Out = TState_Bytes();
     QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly)) {
+    QString Reason;
+    // A pipe, a device or a folder in the file's place is refused with its reason, never waited on.
+    if (!uCommon::Open_Regular_File(File, &Reason)) {
         // No file is a file read as none; a file that is there and cannot be read is an error.
         if (!QFileInfo::exists(FileName))
             return true;
         if (Error)
-            *Error = File.errorString();
+            *Error = Reason;
         return false;
     }
     Out.Exists = true;
@@ -181,9 +193,8 @@ bool Read_State_File(const QString &FileName, qint64 Max_Bytes, TState_Text &Out
     if (!Read_State_Bytes(FileName, Max_Bytes, Bytes, Error))
         return false;
     if (!Bytes.Exists) {
-        QFile Missing(FileName);
-        if (!Missing.open(QIODevice::ReadOnly) && Error)
-            *Error = Missing.errorString();
+        if (Error)
+            *Error = QString::fromLocal8Bit(std::generic_category().message(ENOENT));
         return false;
     }
     Out = Decode_State_Bytes(Bytes.Bytes, Bytes.Over, Max_Bytes);
@@ -212,13 +223,25 @@ bool Merge_Into_File(const QString &FileName, qint64 Max_Bytes, const TSettings_
                 *Error = Merged.Refused;
             return false;
         }
+        if (Now.Exists && !Now.Over && Merged.Bytes && *Merged.Bytes == Now.Bytes)
+            return true;  // nothing of this program's is missing from the file
+        // What the reader could not read goes with the write: the file as it was is kept first.
+        if (Now.Exists && Merged.Damage && Merged.Damage.Kind != TDamage_Kind::Empty) {
+            bool New = true;
+            const QString Kept = Keep_Damaged_Copy(FileName, &New);
+            if (Kept.isEmpty()) {
+                if (Error)
+                    *Error = Damage_Refusal_Message(FileName, Merged.Damage);
+                return false;
+            }
+            if (New)
+                Tell(Damage_Message(FileName, Merged.Damage, QFileInfo(Kept).fileName()));
+        }
         if (!Merged.Bytes) {
             QFile Gone(FileName);
             if (!Now.Exists || Gone.remove())
                 return true;
             Reason = Gone.errorString();
-        } else if (Now.Exists && !Now.Over && *Merged.Bytes == Now.Bytes) {
-            return true;  // nothing of this program's is missing from the file
         } else if (uCommon::Write_File(FileName, uWrite_Door::TKind::Other, Reading, *Merged.Bytes, &Reason)) {
             return true;
         }
@@ -241,7 +264,9 @@ QString Size_Text(qint64 Bytes)
     return QString::number(Bytes) + QStringLiteral(" B");
 }
 
-QString Damage_Message(const QString &FileName, const TFile_Damage &Damage, const QString &Kept_As, bool Copy_Failed)
+namespace {
+// The line and what is wrong with it, as the damage messages give them.
+QString Damage_Where(const TFile_Damage &Damage)
 {
     QString Reason;
     switch (Damage.Kind) {
@@ -269,20 +294,37 @@ QString Damage_Message(const QString &FileName, const TFile_Damage &Damage, cons
     case TDamage_Kind::Too_Many_Lines:
         Reason = Local_Text(QStringLiteral("the file has too many short lines: the rest was not read"));
         break;
+    case TDamage_Kind::Tab_Indent:
+        Reason = Local_Text(
+            QStringLiteral("a tab in the line's indent counts as one column: the line may stand at another level"));
+        break;
     }
     QString Where = Reason;
     if (Damage.Line > 0)
         Where = Local_Text_Fmt(QStringLiteral("Line %*: %*"), {QString::number(Damage.Line), Reason});
     else if (!Where.isEmpty())
         Where[0] = Where[0].toUpper();
+    return Where;
+}
+}  // namespace
+
+QString Damage_Message(const QString &FileName, const TFile_Damage &Damage, const QString &Kept_As, bool Copy_Failed)
+{
     QString Text = Local_Text(QStringLiteral("The file could not be read whole:|")) + FileName +
-                   QStringLiteral("\n\n") + Where + QStringLiteral("\n\n") +
+                   QStringLiteral("\n\n") + Damage_Where(Damage) + QStringLiteral("\n\n") +
                    Local_Text(QStringLiteral("What could be read is used."));
     if (!Kept_As.isEmpty())
         Text += u' ' + Local_Text_Fmt(QStringLiteral("The file as it was is kept as %*."), {Kept_As});
     else if (Copy_Failed)
         Text += u' ' + Local_Text(QStringLiteral("The file could not be copied aside."));
     return Text;
+}
+
+QString Damage_Refusal_Message(const QString &FileName, const TFile_Damage &Damage)
+{
+    return Local_Text(QStringLiteral("The file could not be read whole:|")) + FileName + QStringLiteral("\n\n") +
+           Damage_Where(Damage) + QStringLiteral("\n\n") +
+           Local_Text(QStringLiteral("The file could not be copied aside, so nothing was written over it."));
 }
 
 QString Keep_Damaged_Copy(const QString &FileName, bool *New)
@@ -341,11 +383,7 @@ void Report_Damaged_File(const QString &FileName, const TFile_Damage &Damage, bo
         if (!New)
             return;
     }
-    const QString Text = Damage_Message(FileName, Damage, QFileInfo(Kept).fileName(), Keep_Copy && Kept.isEmpty());
-    if (Damage_Report())
-        Damage_Report()(Text);
-    else
-        qWarning().noquote() << Text;
+    Tell(Damage_Message(FileName, Damage, QFileInfo(Kept).fileName(), Keep_Copy && Kept.isEmpty()));
 }
 
 TDamage_Report Exchange_Damage_Report(TDamage_Report Report)

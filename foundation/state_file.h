@@ -23,6 +23,7 @@ enum class TDamage_Kind {
     Too_Large,       // larger than the bound: the rest was not read
     Layout,          // a line outside the column rules, lost with the lines after it
     Too_Many_Lines,  // more nodes than the text's size allows: the rest was not read
+    Tab_Indent,      // a tab in a line's indent, read as one column: the line may stand at another level
 };
 
 struct TFile_Damage {
@@ -53,7 +54,7 @@ struct TState_Bytes {
 };
 // Reads at most Max_Bytes of FileName and hashes the whole file in the same pass. A missing file
 // is read as none (True, Exists false); False with the reason in Error when the file cannot be
-// opened or read.
+// opened or read, or is no regular file (a pipe, a device, a folder: refused without waiting).
 bool Read_State_Bytes(const QString &FileName, qint64 Max_Bytes, TState_Bytes &Out, QString *Error = nullptr);
 
 // Decodes the bytes of a state file: a byte-order mark decides (UTF-8, UTF-16, UTF-32), else strict
@@ -72,9 +73,14 @@ bool Read_State_File(const QString &FileName, qint64 Max_Bytes, TState_Text &Out
 // reading and the write, the file is read and merged again. No question is asked. False with the
 // whole message in Error when the file could not be read or written, or the merge refused it; the
 // file stays as it was.
+// A file that reads damaged (Damage: what its reader could not read) is answered as its load
+// answers it: before the merged bytes replace it, the file as it was is copied aside and the user is
+// told once, as Report_Damaged_File does. Should the copy fail, nothing is written and Error says
+// so. An empty file holds nothing to keep.
 struct TSettings_Merged {
     std::optional<QByteArray> Bytes;  // none: the file goes
     QString Refused;                  // not empty: nothing is written, and this is the whole message
+    TFile_Damage Damage;              // what of the file as it is now its reader could not read
 };
 using TSettings_Merge = std::function<TSettings_Merged(const TState_Bytes &Now)>;
 bool Merge_Into_File(const QString &FileName, qint64 Max_Bytes, const TSettings_Merge &Merge, QString *Error = nullptr);
@@ -88,6 +94,8 @@ QString Size_Text(qint64 Bytes);
 // made; Copy_Failed: a copy was wanted and could not be made.
 QString Damage_Message(const QString &FileName, const TFile_Damage &Damage, const QString &Kept_As = QString(),
                        bool Copy_Failed = false);
+// The message of a save refused because the file read damaged could not be copied aside first.
+QString Damage_Refusal_Message(const QString &FileName, const TFile_Damage &Damage);
 // Copies FileName beside itself as "<name>.bad" (or "<name>.bad2" ... when older copies of other
 // versions are there) with the file's own modification time. New is false when a copy of this
 // very version was made before. Empty when no copy could be made.

@@ -788,13 +788,12 @@ void Tfrm_GetText_Manager::Show_Flags() { txt_Flags->setPlainText(Settings.Flags
 
 void Tfrm_GetText_Manager::Open_Command_File(const QString &FileName)
 {
-    if (Load_Parser_Command(Settings, FileName)) {
+    // No document there reads as the settings a new one starts from.
+    if (Load_Parser_Command(Settings, FileName) || !QFileInfo::exists(FileName)) {
         Settings_Read = Settings;
         Settings_Read_File = FileName;
-    } else if (!QFileInfo::exists(FileName)) {
-        // No document there reads as the settings a new one starts from.
-        Settings_Read = Settings;
-        Settings_Read_File = FileName;
+        if (uWrite_Door::Same_File(FileName, Default_Parser_File()))
+            Default_Read = Settings;
     }
     if (uCommon::Is_Blank(Settings.Msgid_Bugs_Address.Value))
         Settings.Msgid_Bugs_Address.Value = Options.Developer_Email;
@@ -1356,11 +1355,16 @@ void Tfrm_GetText_Manager::Save_Command()
 
 bool Tfrm_GetText_Manager::Save_Settings_To(const QString &FileName, QString *Error)
 {
-    const bool Read_There = uWrite_Door::Same_File(FileName, Settings_Read_File);
-    if (!Save_Parser_Command(Settings, FileName, Error, Read_There ? &Settings_Read : nullptr))
+    const bool Default = uWrite_Door::Same_File(FileName, Default_Parser_File());
+    const TGetText *Read = uWrite_Door::Same_File(FileName, Settings_Read_File) ? &Settings_Read
+                           : Default && Default_Read                            ? &*Default_Read
+                                                                                : nullptr;
+    if (!Save_Parser_Command(Settings, FileName, Error, Read))
         return false;
     Settings_Read = Settings;
     Settings_Read_File = FileName;
+    if (Default)
+        Default_Read = Settings;
     return true;
 }
 

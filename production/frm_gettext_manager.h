@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -44,6 +45,9 @@ public:
     // it writes only what changed since, so another window's change to it stays.
     TGetText Settings_Read;
     QString Settings_Read_File;
+    // The default settings as this window last read or wrote them, when it did: "Set as default"
+    // writes only what changed since, whichever document the settings came from.
+    std::optional<TGetText> Default_Read;
     QString Current_Page;  // "Source", "Parser", "Options", "Build", "Help" or empty
     bool Defaults_Loaded = false;
     QString Output_To_Open;

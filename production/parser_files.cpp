@@ -7,6 +7,7 @@
 #include "production/gettext_command.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 const QString Root_Name = QStringLiteral("Parser Command");
@@ -14,10 +15,11 @@ const QString Command_Text_Key = QStringLiteral("Command Text");
 // Settings documents and the parser list are small; anything larger is not one of them.
 constexpr qint64 Largest_Document = 16 * 1024 * 1024;
 
+// What is there and no regular file (a pipe, a folder) is refused by the read, with its reason.
 bool Readable_Document(const QString &FileName)
 {
     const QFileInfo Info(FileName);
-    return Info.isFile() && Info.size() <= Largest_Document;
+    return Info.exists() && (!Info.isFile() || Info.size() <= Largest_Document);
 }
 
 bool Is_Default_Document(const QString &FileName)
@@ -29,18 +31,6 @@ bool Is_Default_Document(const QString &FileName)
 }
 
 bool Is_Set(const QString &Text) { return uCommon::Not_Blank(Text); }
-
-void Add_Flag(uParser::TNode &Root, const QString &Key, bool On)
-{
-    if (On)
-        TDataTree::Add_Value(Root, Key, QStringLiteral("True"));
-}
-
-void Add_Set(uParser::TNode &Root, const QString &Key, const QString &Value)
-{
-    if (Is_Set(Value))
-        TDataTree::Add_Value(Root, Key, Value);
-}
 
 QStringList Child_Names(const uParser::TNode &Node)
 {
@@ -100,6 +90,100 @@ QString Default_Parser_File()
 QString Parser_List_File() { return Foundation::Get_App_Path() + QStringLiteral("list/parsers.sml"); }
 
 namespace {
+// Every setting of a parser command document, spelled once for its reader and its writer: its key,
+// where it lives in the settings, and when it is written. Keys are exactly as the documents have
+// them ("Commente_Tag", "Do not Wrap Lines", "Extract_all", "OutPutFile"), in the order written.
+struct TParser_Key {
+    const char *Key;
+    QString &(*Text)(TGetText &) = nullptr;          // a value, written when set
+    TKeyValueBool &(*Option)(TGetText &) = nullptr;  // an option, written "True" when on
+    QStringList &(*Items)(TGetText &) = nullptr;     // a list, written when it has an item
+    bool Tagged = false;                             // the option is written with its value, an empty one too
+    bool Always = false;                             // the value is written even when not set
+    bool (*Written)(const TGetText &) = nullptr;     // a further condition for writing it
+    QString &(*Clears)(TGetText &) = nullptr;        // read, it empties this other value
+};
+
+template <auto Member> QString &Text_Of(TGetText &G) { return G.*Member; }
+template <auto Member, auto Field> QString &Field_Of(TGetText &G) { return (G.*Member).*Field; }
+template <auto Member> TKeyValueBool &Option_Of(TGetText &G) { return G.*Member; }
+template <auto Member> QStringList &Items_Of(TGetText &G) { return G.*Member; }
+template <auto Member, auto Field> QStringList &Items_In(TGetText &G) { return (G.*Member).*Field; }
+
+template <auto Member> constexpr TParser_Key Value_Key(const char *Key, bool (*Written)(const TGetText &) = nullptr)
+{
+    return {.Key = Key, .Text = &Field_Of<Member, &TKeyValue::Value>, .Written = Written};
+}
+template <auto Member> constexpr TParser_Key File_Key(const char *Key, QString &(*Clears)(TGetText &) = nullptr)
+{
+    return {.Key = Key, .Text = &Field_Of<Member, &TFile::FileName>, .Clears = Clears};
+}
+template <auto Member> constexpr TParser_Key Flag_Key(const char *Key, bool (*Written)(const TGetText &) = nullptr)
+{
+    return {.Key = Key, .Option = &Option_Of<Member>, .Written = Written};
+}
+template <auto Member> constexpr TParser_Key Tagged_Key(const char *Key)
+{
+    return {.Key = Key, .Option = &Option_Of<Member>, .Tagged = true};
+}
+
+bool With_Header(const TGetText &G) { return !G.Omit_Header.On; }
+// One output type at a time: "Force_Po" belongs to the PO output only.
+bool Po_Output(const TGetText &G) { return !G.Properties_Output.On && !G.StringTable_Output.On; }
+
+constexpr TParser_Key Parser_Keys[] = {
+    {.Key = "AppName", .Text = &Text_Of<&TGetText::AppName>, .Always = true},
+    Value_Key<&TGetText::Language>("Language"),
+    Value_Key<&TGetText::Encoding>("Source_Encoding"),
+    Tagged_Key<&TGetText::Add_Comments>("Commente_Tag"),
+    Flag_Key<&TGetText::Force_Po>("Force_Po", &Po_Output),
+    Flag_Key<&TGetText::Properties_Output>("Properties_Output"),
+    Flag_Key<&TGetText::StringTable_Output>("StringTable_Output"),
+    Flag_Key<&TGetText::No_Wrap>("Do not Wrap Lines"),
+    Value_Key<&TGetText::Width>("Page_Width"),
+    Flag_Key<&TGetText::Indent>("Indented"),
+    Flag_Key<&TGetText::Strict>("Strict_Uniforum"),
+    Flag_Key<&TGetText::Sort_Output>("Sorted_Output"),
+    Flag_Key<&TGetText::Sort_By_File>("Sort_By_File"),
+    Tagged_Key<&TGetText::Msgstr_Prefix>("Msgstr_Prefix"),
+    Tagged_Key<&TGetText::Msgstr_Suffix>("Msgstr_Suffix"),
+    Flag_Key<&TGetText::Qt>("Recognize_Qt"),
+    Flag_Key<&TGetText::Kde>("Recognize_Kde"),
+    Flag_Key<&TGetText::Boost>("Recognize_Boost"),
+    Flag_Key<&TGetText::Trigraphs>("Recognize_Trigraphs"),
+    Flag_Key<&TGetText::Debug>("Debug"),
+    Flag_Key<&TGetText::No_Location>("No_Location"),
+    Flag_Key<&TGetText::Extract_All>("Extract_all"),
+    Flag_Key<&TGetText::Join_Existing>("Join_Existing"),
+    Flag_Key<&TGetText::Escape>("Use_Escape"),
+    Flag_Key<&TGetText::Omit_Header>("Omit_Header"),
+    Value_Key<&TGetText::Copyright_Holder>("Copyright_Holder", &With_Header),
+    Value_Key<&TGetText::Package_Name>("Package_Name", &With_Header),
+    Value_Key<&TGetText::Package_Version>("Package_Version", &With_Header),
+    Value_Key<&TGetText::Msgid_Bugs_Address>("Msgid_Bugs_Address", &With_Header),
+    {.Key = "Keywords", .Items = &Items_In<&TGetText::Keywords, &TKeyValues::Values>},
+    {.Key = "Flags", .Items = &Items_In<&TGetText::Flags, &TKeyValues::Values>},
+    {.Key = "BaseFolder", .Text = &Text_Of<&TGetText::BaseFolder>},
+    {.Key = "Directories", .Items = &Items_In<&TGetText::Directories, &TFiles::Files>},
+    File_Key<&TGetText::FilesFrom>("InputFileList"),
+    {.Key = "Extensions", .Items = &Items_Of<&TGetText::Extensions>},
+    {.Key = "InputFiles", .Items = &Items_In<&TGetText::InputFiles, &TFiles::Files>},
+    // An output folder and an output file exclude each other.
+    File_Key<&TGetText::OutputDir>("OutputDir", &Field_Of<&TGetText::Output, &TFile::FileName>),
+    File_Key<&TGetText::Output>("OutPutFile", &Field_Of<&TGetText::OutputDir, &TFile::FileName>),
+};
+
+const TParser_Key *Parser_Key(const QString &Key)
+{
+    static const QHash<QString, const TParser_Key *> By_Key = [] {
+        QHash<QString, const TParser_Key *> Keys;
+        for (const TParser_Key &K : Parser_Keys)
+            Keys.insert(QString::fromLatin1(K.Key), &K);
+        return Keys;
+    }();
+    return By_Key.value(Key);
+}
+
 // The settings a document's "Parser Command" node names: exactly those, so an option the node does
 // not name is off and a value it does not name is empty.
 TGetText Settings_Of(const uParser::TNode &Command)
@@ -113,123 +197,48 @@ TGetText Settings_Of(const uParser::TNode &Command)
     G.Keywords.Values.clear();
     const QString Beside = Foundation::Get_App_Path() + QStringLiteral("gettext/xgettext");
     for (const uParser::TNode &Node : Command.Nodes) {
-        const QString &Key = Node.Name;
-        const QString &Value = Node.Value;
-        const auto Flag = [&](const char *Name, TKeyValueBool &Option) {
-            if (Key == QLatin1String(Name)) {
-                Option.On = uCommon::Str_To_Bool(Value);
-                return true;
-            }
-            return false;
-        };
-        const auto Text = [&](const char *Name, QString &Field) {
-            if (Key == QLatin1String(Name)) {
-                Field = Value;
-                return true;
-            }
-            return false;
-        };
-        const auto Valued = [&](const char *Name, TKeyValueBool &Option) {
-            if (Key == QLatin1String(Name)) {
-                Option.On = true;
-                Option.Value = Value;
-                return true;
-            }
-            return false;
-        };
-        const auto List = [&](const char *Name, QStringList &Field) {
-            if (Key == QLatin1String(Name)) {
-                if (!Node.Nodes.empty())
-                    Field = Child_Names(Node);
-                return true;
-            }
-            return false;
-        };
-        if (Key == u"AppName") {
-            // The copy beside the program is saved by name, so a moved program folder still finds it.
-            G.AppName = uCommon::Upper_Text(Value) == uCommon::Upper_Text(Beside) ? QStringLiteral("xgettext") : Value;
-        } else if (Key == u"OutPutFile") {
-            G.Output.FileName = Value;
-            G.OutputDir.FileName.clear();
-        } else if (Key == u"OutputDir") {
-            G.OutputDir.FileName = Value;
-            G.Output.FileName.clear();
-        } else if (Text("Language", G.Language.Value) || Text("Source_Encoding", G.Encoding.Value) ||
-                   Text("Page_Width", G.Width.Value) || Text("Copyright_Holder", G.Copyright_Holder.Value) ||
-                   Text("Package_Name", G.Package_Name.Value) || Text("Package_Version", G.Package_Version.Value) ||
-                   Text("Msgid_Bugs_Address", G.Msgid_Bugs_Address.Value) || Text("BaseFolder", G.BaseFolder) ||
-                   Text("InputFileList", G.FilesFrom.FileName)) {
-        } else if (Valued("Commente_Tag", G.Add_Comments) || Valued("Msgstr_Prefix", G.Msgstr_Prefix) ||
-                   Valued("Msgstr_Suffix", G.Msgstr_Suffix)) {
-        } else if (Flag("Do not Wrap Lines", G.No_Wrap) || Flag("Indented", G.Indent) ||
-                   Flag("Strict_Uniforum", G.Strict) || Flag("Sorted_Output", G.Sort_Output) ||
-                   Flag("Sort_By_File", G.Sort_By_File) || Flag("Force_Po", G.Force_Po) ||
-                   Flag("Properties_Output", G.Properties_Output) || Flag("StringTable_Output", G.StringTable_Output) ||
-                   Flag("Recognize_Qt", G.Qt) || Flag("Recognize_Kde", G.Kde) || Flag("Recognize_Boost", G.Boost) ||
-                   Flag("Recognize_Trigraphs", G.Trigraphs) || Flag("Debug", G.Debug) ||
-                   Flag("No_Location", G.No_Location) || Flag("Extract_all", G.Extract_All) ||
-                   Flag("Join_Existing", G.Join_Existing) || Flag("Use_Escape", G.Escape) ||
-                   Flag("Omit_Header", G.Omit_Header)) {
-        } else {
-            List("Keywords", G.Keywords.Values) || List("Flags", G.Flags.Values) ||
-                List("Directories", G.Directories.Files) || List("Extensions", G.Extensions) ||
-                List("InputFiles", G.InputFiles.Files);
+        // Each key compared exactly, letter case too; a key given twice takes its last value.
+        const TParser_Key *K = Parser_Key(Node.Name);
+        if (!K)
+            continue;
+        if (K->Text) {
+            K->Text(G) = Node.Value;
+            if (K->Clears)
+                K->Clears(G).clear();
+        } else if (K->Option) {
+            TKeyValueBool &Option = K->Option(G);
+            Option.On = K->Tagged || uCommon::Str_To_Bool(Node.Value);
+            if (K->Tagged)
+                Option.Value = Node.Value;
+        } else if (!Node.Nodes.empty()) {
+            K->Items(G) = Child_Names(Node);
         }
     }
+    // The copy beside the program is saved by name, so a moved program folder still finds it.
+    if (uCommon::Upper_Text(G.AppName) == uCommon::Upper_Text(Beside))
+        G.AppName = QStringLiteral("xgettext");
     return G;
 }
 
 // The document's node of G's settings, without the command text made from them.
-uParser::TNode Settings_Node(const TGetText &G)
+uParser::TNode Settings_Node(const TGetText &Settings)
 {
     uParser::TNode Root{Root_Name, {}, {}};
-    TDataTree::Add_Value(Root, QStringLiteral("AppName"), G.AppName);
-    Add_Set(Root, QStringLiteral("Language"), G.Language.Value);
-    Add_Set(Root, QStringLiteral("Source_Encoding"), G.Encoding.Value);
-    if (G.Add_Comments.On)
-        TDataTree::Add_Value(Root, QStringLiteral("Commente_Tag"), G.Add_Comments.Value);
-    Add_Flag(Root, QStringLiteral("Force_Po"), G.Force_Po.On && !G.Properties_Output.On && !G.StringTable_Output.On);
-    Add_Flag(Root, QStringLiteral("Properties_Output"), G.Properties_Output.On);
-    Add_Flag(Root, QStringLiteral("StringTable_Output"), G.StringTable_Output.On);
-    Add_Flag(Root, QStringLiteral("Do not Wrap Lines"), G.No_Wrap.On);
-    Add_Set(Root, QStringLiteral("Page_Width"), G.Width.Value);
-    Add_Flag(Root, QStringLiteral("Indented"), G.Indent.On);
-    Add_Flag(Root, QStringLiteral("Strict_Uniforum"), G.Strict.On);
-    Add_Flag(Root, QStringLiteral("Sorted_Output"), G.Sort_Output.On);
-    Add_Flag(Root, QStringLiteral("Sort_By_File"), G.Sort_By_File.On);
-    if (G.Msgstr_Prefix.On)
-        TDataTree::Add_Value(Root, QStringLiteral("Msgstr_Prefix"), G.Msgstr_Prefix.Value);
-    if (G.Msgstr_Suffix.On)
-        TDataTree::Add_Value(Root, QStringLiteral("Msgstr_Suffix"), G.Msgstr_Suffix.Value);
-    Add_Flag(Root, QStringLiteral("Recognize_Qt"), G.Qt.On);
-    Add_Flag(Root, QStringLiteral("Recognize_Kde"), G.Kde.On);
-    Add_Flag(Root, QStringLiteral("Recognize_Boost"), G.Boost.On);
-    Add_Flag(Root, QStringLiteral("Recognize_Trigraphs"), G.Trigraphs.On);
-    Add_Flag(Root, QStringLiteral("Debug"), G.Debug.On);
-    Add_Flag(Root, QStringLiteral("No_Location"), G.No_Location.On);
-    Add_Flag(Root, QStringLiteral("Extract_all"), G.Extract_All.On);
-    Add_Flag(Root, QStringLiteral("Join_Existing"), G.Join_Existing.On);
-    Add_Flag(Root, QStringLiteral("Use_Escape"), G.Escape.On);
-    Add_Flag(Root, QStringLiteral("Omit_Header"), G.Omit_Header.On);
-    if (!G.Omit_Header.On) {
-        Add_Set(Root, QStringLiteral("Copyright_Holder"), G.Copyright_Holder.Value);
-        Add_Set(Root, QStringLiteral("Package_Name"), G.Package_Name.Value);
-        Add_Set(Root, QStringLiteral("Package_Version"), G.Package_Version.Value);
-        Add_Set(Root, QStringLiteral("Msgid_Bugs_Address"), G.Msgid_Bugs_Address.Value);
+    TGetText G = Settings;  // the table's fields are reached through a record it may change
+    for (const TParser_Key &K : Parser_Keys) {
+        if (K.Written && !K.Written(G))
+            continue;
+        const QString Key = QString::fromLatin1(K.Key);
+        if (K.Text) {
+            if (K.Always || Is_Set(K.Text(G)))
+                TDataTree::Add_Value(Root, Key, K.Text(G));
+        } else if (K.Option) {
+            if (K.Option(G).On)
+                TDataTree::Add_Value(Root, Key, K.Tagged ? K.Option(G).Value : QStringLiteral("True"));
+        } else if (!K.Items(G).isEmpty()) {
+            TDataTree::Add_List(Root, Key, K.Items(G));
+        }
     }
-    const auto Add_List = [&](const QString &Key, const QStringList &Items) {
-        if (!Items.isEmpty())
-            TDataTree::Add_List(Root, Key, Items);
-    };
-    Add_List(QStringLiteral("Keywords"), G.Keywords.Values);
-    Add_List(QStringLiteral("Flags"), G.Flags.Values);
-    Add_Set(Root, QStringLiteral("BaseFolder"), G.BaseFolder);
-    Add_List(QStringLiteral("Directories"), G.Directories.Files);
-    Add_Set(Root, QStringLiteral("InputFileList"), G.FilesFrom.FileName);
-    Add_List(QStringLiteral("Extensions"), G.Extensions);
-    Add_List(QStringLiteral("InputFiles"), G.InputFiles.Files);
-    Add_Set(Root, QStringLiteral("OutputDir"), G.OutputDir.FileName);
-    Add_Set(Root, QStringLiteral("OutPutFile"), G.Output.FileName);
     return Root;
 }
 
@@ -246,10 +255,13 @@ bool Save_Parser_Command(const TGetText &G, const QString &FileName, QString *Er
     uParser::TNode Root = Settings_Node(G);
     QString Message;
     bool Done;
-    if (Read) {
+    // The default settings are shared with every other window and copy: never written whole. Read
+    // nothing there, every setting of G is this window's and the file's others stay.
+    if (Read || Is_Default_Document(FileName)) {
         // The command text is made again from the merged settings: it shows what a run of them gives.
         Tree.Root = Root;
-        Done = Tree.Merge_To_File(Settings_Node(*Read), Message, Largest_Document, [](uParser::TNode &Merged) {
+        Done = Tree.Merge_To_File(Read ? Settings_Node(*Read) : uParser::TNode(), Message, Largest_Document,
+                                  [](uParser::TNode &Merged) {
             for (uParser::TNode &Top : Merged.Nodes) {
                 if (Top.Name != Root_Name)
                     continue;

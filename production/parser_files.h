@@ -15,10 +15,12 @@ QString Parser_List_File();
 // Writes G under "Parser Command", an option only when it is set. Read: the settings as they were
 // read from this very file (Load_Parser_Command) or last written there. With it the file is shared
 // settings: what G changed from Read goes over the file as it is now, and every other option stays
-// as the file has it (another window's change survives). Without it the file is written whole:
-// the user named it, or asked for these settings to be the default. False when the file could not
-// be written (the file that was there stays as it was): the reason goes to Error when given, else
-// it is reported through the sml error hook.
+// as the file has it (another window's change survives). The default settings
+// (Default_Parser_File) are always shared so; without a reading of them every option of G goes
+// over the file's and the file's others stay. Any other file without Read is written whole: the
+// user named it in the save dialog. False when the file could not be written (the file that was
+// there stays as it was): the reason goes to Error when given, else it is reported through the sml
+// error hook.
 bool Save_Parser_Command(const TGetText &G, const QString &FileName, QString *Error = nullptr,
                          const TGetText *Read = nullptr);
 // Reads a document into G: exactly its settings, so an option the document does not name is off and

@@ -3,12 +3,14 @@
 #include "catalog/recent_files.h"
 #include "catalog/temp_files.h"
 #include "common/heap_counter.h"
+#include "common/pipe_watch.h"
 #include "common/test_support.h"
 #include "foundation/state_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -52,6 +54,32 @@ TEST_F(RecentFiles, AnEmptyHistoryIsAByteOrderMarkOnly)
     EXPECT_TRUE(Search_History.isEmpty());  // no files yet
     EXPECT_TRUE(Close_Recent_Lists().isEmpty());
     EXPECT_EQ(TestSupport::Read_Bytes(User_File(QStringLiteral("search_history.txt"))), QByteArray("\xEF\xBB\xBF"));
+}
+
+// A pipe or a folder in the place of a list: the start reads nothing from it and does not wait on
+// it, and the end says why it cannot write the list there and writes the other.
+TEST_F(RecentFiles, APipeOrAFolderInPlaceOfAListIsRefusedWithItsReason)
+{
+    for (const bool Pipe : {true, false})
+        for (const QString &Name : {QStringLiteral("recent_files.txt"), QStringLiteral("search_history.txt")}) {
+            SCOPED_TRACE(Name.toStdString() + (Pipe ? " a pipe" : " a folder"));
+            const QString File = User_File(Name);
+            QDir(TestSupport::App_Folder() + QStringLiteral("user")).removeRecursively();
+            QDir().mkpath(TestSupport::App_Folder() + QStringLiteral("user"));
+            ASSERT_TRUE(Pipe ? TestSupport::Make_Pipe(File) : QDir().mkpath(File));
+            const TestSupport::TPipe_Watch Watch(File);
+            Load_Recent_Lists();
+            EXPECT_TRUE(Recent_Files.isEmpty());
+            EXPECT_TRUE(Search_History.isEmpty());
+            Recent_Files = {QStringLiteral("/a.po")};
+            Search_History = {QStringLiteral("text")};
+            const QStringList Errors = Close_Recent_Lists();
+            ASSERT_EQ(Errors.size(), 1);
+            EXPECT_TRUE(Errors[0].contains(File)) << Errors[0].toStdString();
+            EXPECT_TRUE(Errors[0].endsWith(uCommon::Not_Regular_File_Reason(File))) << Errors[0].toStdString();
+            EXPECT_FALSE(Watch.Waited()) << "the lists waited on the pipe";
+            EXPECT_FALSE(QFileInfo(File).isFile());
+        }
 }
 
 TEST_F(RecentFiles, AMissingUserFolderIsReportedAndShutDownGoesOn)

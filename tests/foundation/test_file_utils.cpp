@@ -2,6 +2,7 @@
 // or not at all, time zones, the build date and ending the program's own children.
 #include "foundation/file_utils.h"
 
+#include "common/pipe_watch.h"
 #include "common/small_disk.h"
 #include "common/test_support.h"
 #include "foundation/console.h"
@@ -524,5 +525,65 @@ TEST(WriteFile, EveryWriterKeepsAChangeMadeSinceTheReading)
                 EXPECT_TRUE(QFileInfo(Link).isSymLink());
             }
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tarnelo")), QStringList());
+}
+}
+
+namespace {
+// A pipe, a folder and a link to a pipe in the place of a file: every writer refuses each with its
+// reason at once and leaves it as it was; the reader's open and the content hash refuse it too, and
+// nothing waits for the other end of the pipe.
+TEST(WriteFile, WhatIsNoRegularFileIsRefusedWithItsReasonWithoutWaiting)
+{
+    QTemporaryDir Dir;
+    const QString Pipe = Dir.filePath(QStringLiteral("pipe.po")), Folder = Dir.filePath(QStringLiteral("folder.po")),
+                  Link = Dir.filePath(QStringLiteral("link.po")), Source = Dir.filePath(QStringLiteral("source.po"));
+    const QByteArray New("new\n");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Source, New));
+    ASSERT_TRUE(TestSupport::Make_Pipe(Pipe));
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    ASSERT_TRUE(QFile::link(Pipe, Link));
+    const QString Pipe_Reason = QStringLiteral("It is a pipe, a socket or a device, not a file.");
+    const QString Folder_Reason = QString::fromLocal8Bit(std::generic_category().message(EISDIR));
+    const struct {
+        QString Name;
+        QString Reason;
+    } Names[] = {{Pipe, Pipe_Reason}, {Link, Pipe_Reason}, {Folder, Folder_Reason}};
+    const TestSupport::TPipe_Watch Watch(Pipe);
+    for (const auto &N : Names) {
+        SCOPED_TRACE(N.Name.toStdString());
+        EXPECT_EQ(uCommon::Not_Regular_File_Reason(N.Name).toStdString(), N.Reason.toStdString());
+        QFile In(N.Name);
+        QString Reason;
+        EXPECT_FALSE(uCommon::Open_Regular_File(In, &Reason));
+        EXPECT_EQ(Reason.toStdString(), N.Reason.toStdString());
+        EXPECT_FALSE(In.isOpen());
+        EXPECT_TRUE(uCommon::File_Content_Hash(N.Name).isEmpty());
+        for (const TWriter &W : Every_Writer(Dir, Source, New)) {
+            SCOPED_TRACE(W.Name);
+            const uCommon::TBase Bases[] = {uCommon::TBase::Unread(uCommon::TBase::TUnread::Chosen_By_User),
+                                            uCommon::TBase::Read(N.Name, uCommon::Content_Hash("old\n"))};
+            for (const uCommon::TBase &Base : Bases) {
+                Reason.clear();
+                EXPECT_FALSE(W.Write(N.Name, uWrite_Door::TKind::Other, Base, &Reason));
+                EXPECT_EQ(Reason.toStdString(), N.Reason.toStdString());
+            }
+        }
+        // Copied from: the source is refused the same way.
+        Reason.clear();
+        EXPECT_FALSE(uCommon::Copy_File(N.Name, Dir.filePath(QStringLiteral("copy.po")), uWrite_Door::TKind::Other,
+                                        uCommon::TBase::Unread(uCommon::TBase::TUnread::Copy_Of_Another_File),
+                                        &Reason));
+        EXPECT_EQ(Reason.toStdString(), N.Reason.toStdString());
+    }
+    EXPECT_FALSE(Watch.Waited()) << "something waited on the pipe";
+    struct stat Info;
+    EXPECT_TRUE(::stat(QFile::encodeName(Pipe).constData(), &Info) == 0 && S_ISFIFO(Info.st_mode));
+    EXPECT_TRUE(QFileInfo(Link).isSymLink());
+    EXPECT_TRUE(QFileInfo(Folder).isDir());
+    EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("copy.po"))));
+    // A regular file opens for reading as ever.
+    QFile In(Source);
+    ASSERT_TRUE(uCommon::Open_Regular_File(In));
+    EXPECT_EQ(In.readAll(), New);
 }
 }

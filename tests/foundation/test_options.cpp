@@ -1,6 +1,7 @@
 // Options: defaults, the layout of user/options.sml, and reading it back over a record.
 #include "foundation/options.h"
 
+#include "common/pipe_watch.h"
 #include "common/small_disk.h"
 #include "common/test_support.h"
 #include "foundation/app_path.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 void PrintTo(const QString &Text, std::ostream *Out) { *Out << '"' << Text.toStdString() << '"'; }
@@ -359,5 +361,68 @@ TEST_F(Options_File, ASaveOntoAFullDiskKeepsTheOldFileWholeAndSaysWhy)
         EXPECT_TRUE(Save_Options(options));
         EXPECT_TRUE(TestSupport::Read_Bytes(options.FileName).contains("Another Translator"));
     }
+    uParser::Set_Error_Report(nullptr);
+}
+
+// A key another program wrote in another letter case is the key this program reads: a save of this
+// program's change to it leaves it once in the file, with this program's value, which a load reads.
+TEST_F(Options_File, AKeyWrittenInAnotherLetterCaseIsTheKeyASaveChanges)
+{
+    TOptions mine = Defaults();
+    mine.Grid.Font.Size = 10;
+    ASSERT_TRUE(Save_Options(mine));
+    ASSERT_TRUE(Load_Options(mine));
+    QByteArray Text = TestSupport::Read_Bytes(mine.FileName);
+    ASSERT_TRUE(Text.contains("\n    Font\n      Face = Tahoma\n      Script = Western\n      Size = 10\n"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(mine.FileName, Text.replace("      Size = 10\n", "      size = 10\n")));
+
+    mine.Grid.Font.Size = 14;
+    ASSERT_TRUE(Save_Options(mine));
+    Text = TestSupport::Read_Bytes(mine.FileName);
+    EXPECT_EQ(Text.count("ize = "), 3) << Text.toStdString();  // the two other fonts and this one
+    TOptions again = Defaults();
+    ASSERT_TRUE(Load_Options(again));
+    EXPECT_EQ(again.Grid.Font.Size, 14);
+}
+
+// A pipe or a folder in the place of user/options.sml: the load says why it cannot read it, no save
+// writes over it or waits on it, and a save after a load says why.
+TEST_F(Options_File, APipeOrAFolderInPlaceOfTheFileIsRefusedWithItsReason)
+{
+    QStringList reports;
+    uParser::Set_Error_Report([&](const QString &Text, const QString &) { reports << Text; });
+    const QString File = uOptions::Options_File_Name();
+    for (const bool Pipe : {true, false}) {
+        SCOPED_TRACE(Pipe ? "a pipe" : "a folder");
+        for (const bool At_Load : {true, false}) {
+            SCOPED_TRACE(At_Load ? "there at the load" : "put there after the load");
+            QFile::remove(File);
+            QDir().rmdir(File);
+            reports.clear();
+            TOptions options = Defaults();
+            const auto Put = [&] { ASSERT_TRUE(Pipe ? TestSupport::Make_Pipe(File) : QDir().mkpath(File)); };
+            if (At_Load)
+                Put();
+            const TestSupport::TPipe_Watch Watch(File);
+            QString error;
+            EXPECT_EQ(Load_Options(options, &error), !At_Load);
+            if (At_Load) {
+                EXPECT_TRUE(error.contains(File)) << error.toStdString();
+                EXPECT_TRUE(error.endsWith(uCommon::Not_Regular_File_Reason(File))) << error.toStdString();
+            } else {
+                Put();
+            }
+            options.Translator.Name = QStringLiteral("Changed");
+            EXPECT_FALSE(Save_Options(options));
+            EXPECT_FALSE(Save_Options(options));
+            EXPECT_EQ(reports.size(), At_Load ? 0 : 2);
+            for (const QString &Report : reports)
+                EXPECT_TRUE(Report.endsWith(uCommon::Not_Regular_File_Reason(File))) << Report.toStdString();
+            EXPECT_FALSE(Watch.Waited()) << "the options waited on the pipe";
+            EXPECT_FALSE(QFileInfo(File).isFile());
+        }
+    }
+    QFile::remove(File);
+    QDir().rmdir(File);
     uParser::Set_Error_Report(nullptr);
 }

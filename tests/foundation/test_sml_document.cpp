@@ -1,10 +1,12 @@
 // sml documents: the writer's exact layout, reading it back, the column rules and the lookups.
 #include "foundation/sml_document.h"
 
+#include "common/pipe_watch.h"
 #include "common/test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -255,7 +257,9 @@ TEST(Sml_Document, LinesOutsideTheColumnRulesAreLost)
              {
                  Node(QStringLiteral("Top"), QString(), {Node(QStringLiteral("Child"), QStringLiteral("1"))}),
                  Node(QStringLiteral("Deep")),
-                 Node(QStringLiteral("Wrapped"), QStringLiteral("one\r\ntwo")),
+                 // A node of several lines keeps the children after its last line.
+                 Node(QStringLiteral("Wrapped"), QStringLiteral("one\r\ntwo"),
+                      {Node(QStringLiteral("Under"), QStringLiteral("kept after a continuation"))}),
                  Node(QStringLiteral("Blanks"), QString(), {Node(QStringLiteral("Kept"), QStringLiteral("yes"))}),
                  Node(QStringLiteral("Next"), QString(),
                       {Node(QStringLiteral("Kept"), QStringLiteral("yes")),
@@ -372,6 +376,23 @@ TEST_F(Sml_Files, LoadFailuresLeaveTheTreeUnchanged)
     EXPECT_EQ(reports.size(), 1);
     EXPECT_FALSE(doc.Error.isEmpty());
 
+    // A pipe or a folder in the file's place is refused at once with its reason.
+    const QString Pipe = Path(QStringLiteral("pipe.sml")), Folder = Path(QStringLiteral("folder.sml"));
+    ASSERT_TRUE(TestSupport::Make_Pipe(Pipe));
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    doc.Report_Errors = true;
+    const TestSupport::TPipe_Watch Watch(Pipe);
+    for (const QString &Name : {Pipe, Folder}) {
+        SCOPED_TRACE(Name.toStdString());
+        reports.clear();
+        EXPECT_FALSE(doc.Load_From_File(Name));
+        EXPECT_EQ(Dump(doc.Root), Dump(before));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains(Name));
+        EXPECT_TRUE(reports[0].endsWith(uCommon::Not_Regular_File_Reason(Name))) << reports[0].toStdString();
+    }
+    EXPECT_FALSE(Watch.Waited()) << "the load waited on the pipe";
+
     uParser::Set_Error_Report(nullptr);
 }
 
@@ -401,6 +422,9 @@ TEST_F(Sml_Files, DamagedFilesGiveWhatIsReadableAndTheFirstBadLine)
         {"a line out of its column", QByteArray(sound).replace("  Font", "   Font"), 1 << 20, "Name=Ann",
          TDamage_Kind::Layout, 3},
         {"emptied", "\xEF\xBB\xBF", 1 << 20, "", TDamage_Kind::Empty, 0},
+        // Read as the column rules have it, the line at the top level, and said.
+        {"a tab for an indent", QByteArray(sound).replace("    Size", "\tSize"), 1 << 20, "Name=Ann Font",
+         TDamage_Kind::Tab_Indent, 4},
     };
     // The tree under Options, one name=value (or name) per node.
     const auto flat = [](const TNode &Root) {
@@ -555,4 +579,192 @@ TEST_F(Sml_Files, MergingIntoTheFileKeepsAnotherProgramsChange)
         ASSERT_TRUE(Doc.Merge_To_File(Base, Message)) << Message.toStdString();
         EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBFTop\n  A = 1\n  B = mine\n"));
     }
+}
+
+namespace {
+// The tree as the file written from it reads back.
+TNode Written(const TNode &Tree)
+{
+    TDataTree Doc;
+    Doc.Root = Tree;
+    return Read_Text(Doc.To_Text());
+}
+}  // namespace
+
+// Shapes a file written by hand can hold, merged by key as the document's readers look the keys up:
+// what the merge writes reads back as written, and a second merge of the same change, or one after
+// this program took its own write as read, changes nothing.
+TEST(Sml_Document, MergingIsStableOnTheShapesOfAHandWrittenFile)
+{
+    using uParser::TKey_Case;
+    using uParser::TMissing_Node;
+    struct TCase {
+        const char *Name;
+        QString Theirs, Mine, Base;
+        QString Merged;  // the tree written, as read back
+        TKey_Case Case = TKey_Case::Exact;
+        TMissing_Node Missing = TMissing_Node::Taken_Out;
+    };
+    const QString Two = QStringLiteral("Top\n  X = 1\nSec\n  A = 1\nSec\n  A = 2\n");
+    const QString One = QStringLiteral("Top\n  X = 1\nSec\n  A = 1\n");
+    const TCase Cases[] = {
+        {"two sections of one name, another key changed: both stay", Two, QString(One).replace("X = 1", "X = 2"), One,
+         QString(Two).replace("X = 1", "X = 2")},
+        {"two sections of one name, the section taken out: both go", Two, QStringLiteral("Top\n  X = 1\n"), One,
+         QStringLiteral("Top\n  X = 1\n")},
+        {"two sections of one name, the section changed: one is left, this program's", Two,
+         QString(One).replace("A = 1", "A = 3"), One, QString(One).replace("A = 1", "A = 3")},
+        {"a value of two lines with children, and a sibling after it",
+         QStringLiteral("Top = one\n>| = two\n  Child = kept\nNext = kept\n"),
+         QStringLiteral("Top = one\n>| = two\nOther = mine\n"), QStringLiteral("Top = one\n>| = two\n"),
+         QStringLiteral("Top = one\n>| = two\n  Child = kept\nOther = mine\nNext = kept\n")},
+        {"a value of two lines with children changed here",
+         QStringLiteral("Top = one\n>| = two\n  Child = kept\nNext = kept\n"),
+         QStringLiteral("Top = one\n>| = three\n"), QStringLiteral("Top = one\n>| = two\n"),
+         QStringLiteral("Top = one\n>| = three\n  Child = kept\nNext = kept\n")},
+        {"a key another program wrote in another letter case is the same key",
+         QStringLiteral("Options\n  Validation\n    check tags = false\n"),
+         QStringLiteral("Options\n  Validation\n    Check tags = true\n"),
+         QStringLiteral("Options\n  Validation\n    Check tags = false\n"),
+         QStringLiteral("Options\n  Validation\n    Check tags = true\n"), TKey_Case::Ignored,
+         TMissing_Node::Never_Written},
+        {"a key in another letter case this program left as it read it stays as the other wrote it",
+         QStringLiteral("Options\n  Validation\n    check tags = true\n  Show = no\n"),
+         QStringLiteral("Options\n  Validation\n    Check tags = true\n  Show = yes\n"),
+         QStringLiteral("Options\n  Validation\n    Check tags = true\n  Show = no\n"),
+         QStringLiteral("Options\n  Validation\n    check tags = true\n  Show = yes\n"), TKey_Case::Ignored,
+         TMissing_Node::Never_Written},
+        {"two keys of one name in a section, a setting taken out here: both go",
+         QStringLiteral("Command\n  Indented = True\n  Debug = True\n  Indented = True\n"),
+         QStringLiteral("Command\n  Debug = True\n"), QStringLiteral("Command\n  Indented = True\n  Debug = True\n"),
+         QStringLiteral("Command\n  Debug = True\n")},
+    };
+    for (const TCase &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const TNode Theirs = Read_Text(C.Theirs), Mine = Read_Text(C.Mine), Base = Read_Text(C.Base);
+        const TNode Merged = Written(uParser::Merge_Nodes(&Theirs, &Mine, &Base, C.Missing, C.Case).value_or(TNode()));
+        EXPECT_EQ(Dump(Merged), Dump(Read_Text(C.Merged)));
+        EXPECT_EQ(Dump(Written(Merged)), Dump(Merged)) << "reads back as written";
+        EXPECT_EQ(Dump(Written(uParser::Merge_Nodes(&Merged, &Mine, &Base, C.Missing, C.Case).value_or(TNode()))),
+                  Dump(Merged))
+            << "the same change merged again";
+        EXPECT_EQ(Dump(Written(uParser::Merge_Nodes(&Merged, &Mine, &Mine, C.Missing, C.Case).value_or(TNode()))),
+                  Dump(Merged))
+            << "merged again after this program took its write as read";
+    }
+}
+
+// A settings file another program left damaged is read for the merge as its load reads it: before
+// the merged tree replaces it, the file as it was is kept aside and the user is told once, as the
+// load tells it; a later merge over the sound file tells nothing. When no copy can be made, nothing
+// is written and the merge says so.
+TEST_F(Sml_Files, MergingOverADamagedFileKeepsItAsideAndTellsItOnce)
+{
+    const QByteArray Sound("\xEF\xBB\xBFOptions\n  Translator = Ann\n  Grid\n    Context = true\n  Last = x\n");
+    const struct {
+        const char *Fault;
+        QByteArray Bytes;
+        const char *Said;
+    } Cases[] = {
+        {"a line indented by three blanks", QByteArray(Sound).replace("  Grid", "   Grid"),
+         "Line 3: the line is indented wrongly"},
+        {"a tab for its indent", QByteArray(Sound).replace("    Context", "\tContext"),
+         "Line 4: a tab in the line's indent counts as one column"},
+        {"an ISO-8859-1 byte in the UTF-8 file", QByteArray(Sound).replace("Ann", "Ren\xE9"),
+         "Line 2: bytes that are not valid UTF-8"},
+        {"control characters", QByteArray(Sound).replace("Ann", "A\x01nn"), "Line 2: binary data"},
+        {"cut in its last line", Sound.chopped(2), "Line 5: the file ends inside this line"},
+    };
+    const TNode Base = Read_Text(QString::fromUtf8(Sound));
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Fault);
+        QStringList Told;
+        const Foundation::TDamage_Report_Scope Scope([&](const QString &Text) { Told << Text; });
+        const QString File = Path(QStringLiteral("options.sml"));
+        for (const QString &Old : QDir(Dir.path()).entryList({QStringLiteral("options.sml*")}, QDir::Files))
+            QFile::remove(Dir.filePath(Old));
+        ASSERT_TRUE(TestSupport::Write_Bytes(File, C.Bytes));
+        TDataTree Doc;
+        Doc.FileName = File;
+        Doc.Root = Read_Text(QString::fromUtf8(Sound).replace("Last = x", "Last = mine"));
+        QString Message;
+        ASSERT_TRUE(Doc.Merge_To_File(Base, Message)) << Message.toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(File + QStringLiteral(".bad")), C.Bytes) << "the file as it was";
+        ASSERT_EQ(Told.size(), 1);
+        EXPECT_TRUE(Told[0].contains(File)) << Told[0].toStdString();
+        EXPECT_TRUE(Told[0].contains(QString::fromLatin1(C.Said))) << Told[0].toStdString();
+        EXPECT_TRUE(Told[0].contains(QStringLiteral("kept as options.sml.bad"))) << Told[0].toStdString();
+        const QString Written = QString::fromUtf8(TestSupport::Read_Bytes(File));
+        EXPECT_TRUE(Written.contains(QStringLiteral("Last = mine\n"))) << Written.toStdString();
+        // What stood on the lines that could not be read keeps the value this program read.
+        EXPECT_TRUE(Written.contains(QStringLiteral("\n  Grid\n"))) << Written.toStdString();
+        // Over the sound file the merge has written: nothing more to tell or keep.
+        Doc.Root = Read_Text(QString::fromUtf8(Sound).replace("Last = x", "Last = again"));
+        ASSERT_TRUE(Doc.Merge_To_File(Base, Message)) << Message.toStdString();
+        EXPECT_EQ(Told.size(), 1);
+        EXPECT_FALSE(QFile::exists(File + QStringLiteral(".bad2")));
+    }
+
+    // No copy can be made (every name of one is taken by a folder): nothing is written, and the
+    // merge says why.
+    QStringList Told;
+    const Foundation::TDamage_Report_Scope Scope([&](const QString &Text) { Told << Text; });
+    const QString File = Path(QStringLiteral("kept.sml"));
+    const QByteArray Damaged = QByteArray(Sound).replace("  Grid", "   Grid");
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, Damaged));
+    for (int I = 1; I <= 9; ++I)
+        ASSERT_TRUE(QDir().mkpath(File + QStringLiteral(".bad") + (I > 1 ? QString::number(I) : QString())));
+    TDataTree Doc;
+    Doc.FileName = File;
+    Doc.Root = Read_Text(QString::fromUtf8(Sound).replace("Last = x", "Last = mine"));
+    QString Message;
+    EXPECT_FALSE(Doc.Merge_To_File(Base, Message));
+    EXPECT_EQ(TestSupport::Read_Bytes(File), Damaged);
+    EXPECT_TRUE(Message.contains(QStringLiteral("Line 3: the line is indented wrongly"))) << Message.toStdString();
+    EXPECT_TRUE(Message.contains(QStringLiteral("nothing was written"))) << Message.toStdString();
+    EXPECT_TRUE(Told.isEmpty());
+}
+
+// A pipe or a folder in the file's place: the merge refuses it with its reason at once.
+TEST_F(Sml_Files, MergingIntoAPipeOrAFolderIsRefusedWithItsReason)
+{
+    const QString Pipe = Path(QStringLiteral("pipe.sml")), Folder = Path(QStringLiteral("folder.sml"));
+    ASSERT_TRUE(TestSupport::Make_Pipe(Pipe));
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    const TestSupport::TPipe_Watch Watch(Pipe);
+    for (const QString &Name : {Pipe, Folder}) {
+        SCOPED_TRACE(Name.toStdString());
+        TDataTree Doc;
+        Doc.FileName = Name;
+        Doc.Root = Read_Text(QStringLiteral("Top\n  A = 1\n"));
+        QString Message;
+        EXPECT_FALSE(Doc.Merge_To_File(TNode(), Message));
+        EXPECT_TRUE(Message.contains(Name)) << Message.toStdString();
+        EXPECT_TRUE(Message.endsWith(uCommon::Not_Regular_File_Reason(Name))) << Message.toStdString();
+    }
+    EXPECT_FALSE(Watch.Waited()) << "the merge waited on the pipe";
+    EXPECT_FALSE(QFileInfo(Pipe).isFile());
+    EXPECT_TRUE(QFileInfo(Folder).isDir());
+}
+
+// Another program writes the file between the merge's reading and its write: the write is refused
+// and the file read and merged again, so that program's change stays beside this program's.
+TEST_F(Sml_Files, AFileWrittenBetweenTheReadingAndTheWriteIsMergedAgain)
+{
+    const QString File = Path(QStringLiteral("shared.sml"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, "\xEF\xBB\xBFTop\n  A = 1\n  B = 1\n"));
+    const TNode Base = Read_Text(QStringLiteral("Top\n  A = 1\n  B = 1\n"));
+    TDataTree Doc;
+    Doc.FileName = File;
+    Doc.Root = Read_Text(QStringLiteral("Top\n  A = 1\n  B = mine\n"));
+    int Merges = 0;
+    QString Message;
+    ASSERT_TRUE(Doc.Merge_To_File(Base, Message, TDataTree::Default_Max_Bytes, [&](TNode &) {
+        // The other program's write, once, while this merge is made.
+        if (Merges++ == 0) {
+            ASSERT_TRUE(TestSupport::Write_Bytes(File, "\xEF\xBB\xBFTop\n  A = theirs\n  B = 1\n"));
+        }
+    })) << Message.toStdString();
+    EXPECT_EQ(Merges, 2);
+    EXPECT_EQ(TestSupport::Read_Bytes(File), QByteArray("\xEF\xBB\xBFTop\n  A = theirs\n  B = mine\n"));
 }

@@ -33,7 +33,7 @@ seeds() {
     fuzz_po_reader|fuzz_msgfmt_output) find "$SOURCE/tests/data" -name '*.po' -o -name '*.pot' -o -name '*.txt' ;;
     fuzz_rtf) find "$SOURCE/tests/data" -name '*.rtf' ;;
     fuzz_text_catalog) find "$SOURCE/tests/data" -name '*.txt' ;;
-    fuzz_sml) find "$SOURCE/tests/data" -name '*.sml' ;;
+    fuzz_sml|fuzz_settings_merge) find "$SOURCE/tests/data" -name '*.sml' ;;
     fuzz_local) find "$SOURCE/tests/data" "$SOURCE/foundation/langs" -name '*.local' ;;
     fuzz_delimited) find "$SOURCE/tests/data" -name '*.txt' -o -name '*.csv' ;;
     *) find "$SOURCE/tests/data" -type f -size -64k ;;

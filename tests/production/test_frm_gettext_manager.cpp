@@ -390,6 +390,27 @@ TEST_F(Manager_Window, the_default_settings_keep_another_copys_change_at_every_s
         EXPECT_TRUE(Saved.contains(Line)) << Line << " is not in\n" << Saved.toStdString();
     // The command text is that of the settings written.
     EXPECT_TRUE(Saved.contains("--kde")) << Saved.toStdString();
+
+    // Settings opened from another document and set as default are merged by key over the default
+    // as the other copy left it, too.
+    const QString File = Dir.filePath(QStringLiteral("other.parser"));
+    TGetText Document = M->Settings;
+    Document.Qt.On = true;
+    Document.No_Wrap.On = false;
+    ASSERT_TRUE(Save_Parser_Command(Document, File));
+    {
+        const uCommon::TOpen_File_Hook_Scope Open_Answer(
+            [&](const QString &, const QString &, const QString &) { return File; });
+        M->mnu_Open_Command->trigger();
+    }
+    ASSERT_TRUE(M->Settings.Qt.On);
+    Other_Copy_Sets(&TGetText::Boost);
+    M->mnu_Set_Default->trigger();
+    Saved = TestSupport::Read_Bytes(Default_Parser_File());
+    for (const char *Line : {"\n  Recognize_Boost = True\n", "\n  Recognize_Qt = True\n", "\n  Recognize_Kde = True\n"})
+        EXPECT_TRUE(Saved.contains(Line)) << Line << " is not in\n" << Saved.toStdString();
+    // This window's own option, off in the document, goes off in the default.
+    EXPECT_FALSE(Saved.contains("Do not Wrap Lines")) << Saved.toStdString();
     EXPECT_TRUE(Asked.isEmpty()) << Asked.join(u'\n').toStdString();
 }
 

@@ -1,4 +1,5 @@
 // Saved xgettext settings read back field by field, and the parser list as shipped and as written by hand.
+#include "common/pipe_watch.h"
 #include "common/test_support.h"
 #include "foundation/app_path.h"
 #include "foundation/state_file.h"
@@ -173,6 +174,72 @@ TEST(Parser_Command, a_damaged_document_gives_its_readable_settings_and_is_copie
     EXPECT_TRUE(Reports[0].contains(File));
     EXPECT_FALSE(QFile::exists(Foreign + ".bad"));
     EXPECT_TRUE(QFile::exists(File + ".bad"));
+}
+
+// A pipe or a folder in the place of a settings document or of the parser list: each read says why
+// it cannot read it, each save why it cannot write there, and nothing waits on the pipe.
+TEST(Parser_Command, a_pipe_or_a_folder_in_place_of_a_document_is_refused_with_its_reason)
+{
+    QStringList Reports;
+    uParser::Set_Error_Report([&](const QString &Text, const QString &) { Reports << Text; });
+    QTemporaryDir Dir;
+    QDir().mkpath(QFileInfo(Default_Parser_File()).absolutePath());
+    QDir().mkpath(QFileInfo(Parser_List_File()).absolutePath());
+    const TGetText Read = Defaults();
+    TGetText Mine = Defaults();
+    Mine.Kde.On = true;
+    for (const bool Pipe : {true, false})
+        for (const QString &File : {Default_Parser_File(), Dir.filePath(QStringLiteral("mine.parser")), Parser_List_File()}) {
+            SCOPED_TRACE(File.toStdString() + (Pipe ? " a pipe" : " a folder"));
+            ASSERT_TRUE(Pipe ? TestSupport::Make_Pipe(File) : QDir().mkpath(File));
+            const QString Reason = uCommon::Not_Regular_File_Reason(File);
+            const TestSupport::TPipe_Watch Watch(File);
+            Reports.clear();
+            if (File == Parser_List_File()) {
+                Parsers = {TParser{QStringLiteral("kept"), {}, {}}};
+                EXPECT_FALSE(Load_Parser_List());
+                EXPECT_EQ(Parsers.size(), 1);
+            } else {
+                TGetText G = Defaults();
+                EXPECT_FALSE(Load_Parser_Command(G, File));
+                EXPECT_EQ(G, Defaults());
+                for (const TGetText *Base : {&Read, static_cast<const TGetText *>(nullptr)}) {
+                    QString Error;
+                    EXPECT_FALSE(Save_Parser_Command(Mine, File, &Error, Base));
+                    EXPECT_TRUE(Error.contains(File)) << Error.toStdString();
+                    EXPECT_TRUE(Error.endsWith(Reason)) << Error.toStdString();
+                }
+            }
+            ASSERT_EQ(Reports.size(), 1);
+            EXPECT_TRUE(Reports[0].contains(File)) << Reports[0].toStdString();
+            EXPECT_TRUE(Reports[0].endsWith(Reason)) << Reports[0].toStdString();
+            EXPECT_FALSE(Watch.Waited()) << "waited on the pipe";
+            EXPECT_FALSE(QFileInfo(File).isFile());
+            QFile::remove(File);
+            QDir().rmdir(File);
+        }
+    uParser::Set_Error_Report(nullptr);
+}
+
+// The default settings are shared by every window and copy: written without a reading of them, the
+// settings go over the file as it is, and another copy's options and keys stay.
+TEST(Parser_Command, the_default_settings_are_merged_even_without_a_reading_of_them)
+{
+    QDir().mkpath(QFileInfo(Default_Parser_File()).absolutePath());
+    TGetText Other = Defaults();
+    Other.Kde.On = true;
+    ASSERT_TRUE(Save_Parser_Command(Other, Default_Parser_File()));
+    QFile File(Default_Parser_File());
+    ASSERT_TRUE(File.open(QIODevice::Append));
+    File.write("Newer Setting = kept\n");
+    File.close();
+    TGetText Mine = Defaults();
+    Mine.Indent.On = true;
+    QString Error;
+    ASSERT_TRUE(Save_Parser_Command(Mine, Default_Parser_File(), &Error)) << Error.toStdString();
+    const QByteArray Saved = TestSupport::Read_Bytes(Default_Parser_File());
+    for (const char *Line : {"\n  Recognize_Kde = True\n", "\n  Indented = True\n", "\nNewer Setting = kept\n"})
+        EXPECT_TRUE(Saved.contains(Line)) << Line << " is not in\n" << Saved.toStdString();
 }
 
 TEST(Parser_List, hand_written_nodes_and_the_shipped_list)

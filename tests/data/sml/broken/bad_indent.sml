@@ -7,7 +7,7 @@ Deep
   Also = lost
 Wrapped = one
 >| = two
-  Under = lost after a continuation
+  Under = kept after a continuation
 Blanks
   Kept = yes
       
