@@ -56,6 +56,16 @@ bool is_separator(QChar c) { return c == u'/' || c == u'\\'; }
 
 QString system_text(int error) { return QString::fromLocal8Bit(std::generic_category().message(error)); }
 
+// Empty for a regular file; otherwise why it is none, in the system's words where it has some.
+QString not_regular_text(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return system_text(EISDIR);
+    return uLocal::Local_Text(QStringLiteral("It is a pipe, a socket or a device, not a file."));
+}
+
 // Copies the whole of From over To's own bytes, To kept as the same file (its other names see
 // the copy). False with errno set when a step fails.
 bool copy_in_place(int from, int to)
@@ -105,6 +115,11 @@ public:
         const QString refused = uWrite_Door::Refusal(file_name, kind);
         if (!refused.isEmpty()) {
             reason_ = refused;
+            return;
+        }
+        // A pipe, a device or a folder in the file's place is neither written into nor replaced.
+        if (const QString not_file = uCommon::Not_Regular_File_Reason(file_name); !not_file.isEmpty()) {
+            reason_ = not_file;
             return;
         }
         struct stat info;
@@ -216,6 +231,49 @@ bool Is_File_Read_Only(const QString &file_name)
     return !(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable();
 }
 
+QString Not_Regular_File_Reason(const QString &FileName)
+{
+    struct stat Info;
+    if (::stat(QFile::encodeName(FileName).constData(), &Info) != 0)
+        return {};
+    return not_regular_text(Info.st_mode);
+}
+
+bool Open_Regular_File(QFile &File, QString *Reason)
+{
+    const QByteArray Name = QFile::encodeName(File.fileName());
+    const auto Fail = [Reason](const QString &Why) {
+        if (Reason)
+            *Reason = Why;
+        return false;
+    };
+    // Not opened at all when it is no regular file; a pipe put in its place meanwhile is opened
+    // without waiting and seen on the handle.
+    struct stat Info;
+    if (::stat(Name.constData(), &Info) != 0)
+        return Fail(system_text(errno));
+    if (const QString Why = not_regular_text(Info.st_mode); !Why.isEmpty())
+        return Fail(Why);
+    const int Handle = ::open(Name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (Handle < 0)
+        return Fail(system_text(errno));
+    QString Why;
+    if (::fstat(Handle, &Info) != 0)
+        Why = system_text(errno);
+    else
+        Why = not_regular_text(Info.st_mode);
+    // Read as any file from here on: a read waits for its bytes.
+    if (Why.isEmpty() && ::fcntl(Handle, F_SETFL, ::fcntl(Handle, F_GETFL) & ~O_NONBLOCK) != 0)
+        Why = system_text(errno);
+    if (Why.isEmpty()) {
+        if (File.open(Handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return true;
+        Why = File.errorString();
+    }
+    ::close(Handle);
+    return Fail(Why);
+}
+
 TBase TBase::Unread(TUnread) { return TBase(); }
 
 TBase TBase::Read(const QString &File, const QByteArray &Hash, const QString &Sealed)
@@ -274,8 +332,9 @@ bool Copy_File(const QString &Source, const QString &Target, uWrite_Door::TKind 
                QString *Reason)
 {
     QFile in(Source);
-    if (!in.open(QIODevice::ReadOnly))
-        return with_reason(false, in.errorString(), Reason);
+    QString Why;
+    if (!Open_Regular_File(in, &Why))
+        return with_reason(false, Why, Reason);
     return Copy_File(in, Target, Kind, Base, Reason);
 }
 
@@ -301,6 +360,8 @@ bool Move_File(const QString &Source, const QString &Target, uWrite_Door::TKind 
 {
     if (const QString Refused = uWrite_Door::Refusal(Target, Kind); !Refused.isEmpty())
         return with_reason(false, Refused, Reason);
+    if (const QString Not_File = Not_Regular_File_Reason(Target); !Not_File.isEmpty())
+        return with_reason(false, Not_File, Reason);
     if (const QString Changed = Base.Refusal(Target); !Changed.isEmpty())
         return with_reason(false, Changed, Reason);
     // A link stays a link: the file it leads to is replaced, or made when it is not there yet.
@@ -409,7 +470,7 @@ QByteArray Content_Hash(QByteArrayView bytes)
 QByteArray File_Content_Hash(const QString &file_name)
 {
     QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!Open_Regular_File(file))
         return {};
     TContent_Hash hash;
     QByteArray block(qsizetype(qBound<qint64>(4096, file.size() + 1, qint64(1) << 16)), Qt::Uninitialized);

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,14 @@
 namespace uCommon {
 // True when the file is missing, has no owner write permission, or cannot be written by us.
 bool Is_File_Read_Only(const QString &file_name);
+// Empty when FileName is a regular file (through any links) or is not there at all; otherwise why
+// no reader or writer may use it: the system's words for a folder, "It is a pipe, a socket or a
+// device, not a file." for the rest. Looks without opening, so nothing waits on a pipe.
+QString Not_Regular_File_Reason(const QString &FileName);
+// Opens File (its name set) for reading only when it is a regular file: a named pipe, a device or
+// a folder in its place is refused at once, never opened in a way that waits for a writer. False
+// with the reason (the system's words, or Not_Regular_File_Reason's) when it is not opened.
+bool Open_Regular_File(QFile &File, QString *Reason = nullptr);
 // What a write knows of the file it replaces. A writer that made its bytes from a reading of the
 // file passes that reading: the hash of exactly the bytes its reader parsed, never of a second read.
 // The write is refused while the file holds other bytes than were read (another program changed it
