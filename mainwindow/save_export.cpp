@@ -178,6 +178,7 @@ bool Write_Template(const QString &FileName)
     Copy.Header = Po_List->Header;
     Copy.LineBreak = Po_List->LineBreak;
     Copy.Props = Po_List->Props;
+    Copy.Closing_Lines = Po_List->Closing_Lines;
     QString Error;
     if (!Copy.Save_As_Template(FileName, &Error)) {
         Show_Error(Error);

@@ -14,9 +14,13 @@
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <ctime>
+#include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,11 +92,30 @@ TEST(Reader, Unreadable_Files_Fail_With_A_Message_And_Change_Nothing)
         EXPECT_TRUE(error.contains(catalog.FileName)) << error.toStdString();
         EXPECT_EQ(PoTest::Dump(catalog), before);
     }
-    // A folder in place of a file is no catalog to read either.
-    TPoList catalog;
-    catalog.FileName = folder;
-    EXPECT_TRUE(catalog.Load());
-    EXPECT_EQ(catalog.Count(), 0);
+    // A folder or a pipe in place of a file is no catalog to read either: refused with its reason,
+    // at once (a pipe opened would wait for a writer), the catalog as it was.
+    const QString pipe = folder + QStringLiteral("pipe.po");
+    QFile::remove(pipe);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString Name;
+        QString Reason;
+    } others[] = {
+        {folder, QString::fromLocal8Bit(std::generic_category().message(EISDIR))},
+        {pipe, QStringLiteral("It is a pipe, a socket or a device, not a file.")},
+    };
+    for (const auto &other : others) {
+        SCOPED_TRACE(other.Name.toStdString());
+        TPoList catalog;
+        PoTest::Load(catalog, TestSupport::Data_Path(QStringLiteral("po/nplurals1.po")));
+        const QString before = PoTest::Dump(catalog);
+        catalog.FileName = other.Name;
+        QString error;
+        EXPECT_FALSE(catalog.Load(&error));
+        EXPECT_TRUE(error.contains(other.Name) && error.endsWith(other.Reason)) << error.toStdString();
+        EXPECT_EQ(PoTest::Dump(catalog), before);
+    }
+    QFile::remove(pipe);
 }
 
 // Asked to end (SIGTERM), the program reads no further line: the load fails as one cut short does,
@@ -521,7 +544,8 @@ TEST(Decoding, Lines_Split_At_Every_Line_Break)
 // Every way a catalog is read gives one verdict on where it stops reading as a catalog: comments,
 // blank lines, no final line break and CRLF after the last message are a sound end (a comment there
 // is no line the reader could not place); a string cut, a message cut before its translation line or
-// between its forms, a line no keyword starts are named by their line.
+// between its forms, a translation keyword without its string, a line no keyword starts are named
+// by their line, and all but the last say where the file was cut short.
 TEST(Reader_Damage, A_Sound_End_Reads_Whole_And_A_Cut_End_Names_Its_Line)
 {
     QList<Catalog_Ends::TEnd> Ends = Catalog_Ends::Sound() + Catalog_Ends::Cut();
@@ -560,6 +584,8 @@ TEST(Reader_Damage, A_Sound_End_Reads_Whole_And_A_Cut_End_Names_Its_Line)
             TPoList Catalog;
             R.Read(Catalog, E.Text);
             EXPECT_EQ(Catalog.Damaged_Line(), E.Line);
+            // A cut in the last message is where the file was cut short.
+            EXPECT_EQ(Catalog.Cut_Line, E.Cut_Short() ? E.Line : 0);
             // A sound end keeps the messages before it.
             if (E.Line == 0 && E.Text.startsWith(Catalog_Ends::Head)) {
                 ASSERT_GE(Catalog.Count(), 2);
