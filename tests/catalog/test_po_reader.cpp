@@ -259,8 +259,9 @@ TEST(Reader, Both_Readers_Give_The_Same_Lines)
     }
 }
 
-// A UTF-8 catalog is checked in reads of 256 KB before its lines are cut: what is found late in a
-// large file, or across the end of one read, decides as it would for the bytes decoded whole.
+// A UTF-8 catalog is checked and hashed as its lines are cut, in one read: what is found late in a
+// large file, or across the end of one read, decides as it would for the bytes decoded whole, and the
+// hash is that of the bytes the catalog was made from.
 TEST(Reader, What_Lies_Late_In_A_Large_File_Decides_Its_Decoding_As_For_The_Whole)
 {
     QByteArray body = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
@@ -278,6 +279,7 @@ TEST(Reader, What_Lies_Late_In_A_Large_File_Decides_Its_Decoding_As_For_The_Whol
         {"invalid byte", body + "\nmsgid \"late\"\nmsgstr \"caf\xE9\"\n"},
         {"null byte", body + "\nmsgid \"late\"\nmsgstr \"a\0b\"\n"},
         {"character across two reads", straddling},
+        {"valid to the end", body},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -298,6 +300,7 @@ TEST(Reader, What_Lies_Late_In_A_Large_File_Decides_Its_Decoding_As_For_The_Whol
         EXPECT_GT(loaded.Count(), 10000);
         EXPECT_TRUE(PoTest::Dump(loaded) == PoTest::Dump(parsed));
         EXPECT_EQ(loaded.Invalid_Line, decoded.Invalid_Line);
+        EXPECT_EQ(loaded.File_Hash, uCommon::Content_Hash(c.Bytes));
     }
 }
 

@@ -636,6 +636,10 @@ TEST(Round_Trip, Closing_Lines_Stay_Whatever_Messages_Are_Removed)
             EXPECT_EQ(QByteArray(bytes).replace("\r\n", "").contains('\n'), !E.Crlf());
             if (E.Msgfmt)
                 TestSupport::Expect_Msgfmt_Accepts(saved);
+            if (E.Msgfmt && Have_Tool("msgcat")) {
+                const PoTest::TTool_Result run = PoTest::Run_Tool(QStringLiteral("msgcat"), {saved});
+                EXPECT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
+            }
         }
         SCOPED_TRACE(std::string(E.Name) + ", a template");
         TPoList catalog;
@@ -648,6 +652,10 @@ TEST(Round_Trip, Closing_Lines_Stay_Whatever_Messages_Are_Removed)
         for (const QByteArray &line : QByteArray(E.Kept).replace("\r\n", "\n").split('\n'))
             if (line.startsWith("#.") || line.startsWith("#:") || line.startsWith("#,") || line.startsWith("#|"))
                 EXPECT_TRUE(bytes.contains(line)) << line.toStdString() << '\n' << bytes.toStdString();
+        if (E.Msgfmt && Have_Tool("msgcat")) {
+            const PoTest::TTool_Result run = PoTest::Run_Tool(QStringLiteral("msgcat"), {pot});
+            EXPECT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
+        }
     }
     EXPECT_GE(ends, 8);
 }

@@ -990,6 +990,9 @@ TEST_F(Open_Catalog, every_end_of_a_catalog_opens_and_saves_as_its_reading_says)
 {
     Run([&] {
         Options.Verify_On_Open = false;
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, 60000));
+        const auto Ctrl_S = [] { QTest::keyClick(frm_main->windowHandle(), Qt::Key_S, Qt::ControlModifier); };
         for (const Catalog_Ends::TEnd &E : Catalog_Ends::Sound() + Catalog_Ends::Cut()) {
             SCOPED_TRACE(E.Name);
             const QString Po = Dir.filePath(QStringLiteral("end.po"));
@@ -1001,7 +1004,8 @@ TEST_F(Open_Catalog, every_end_of_a_catalog_opens_and_saves_as_its_reading_says)
             Po_List->Set_Modified(true);
             if (!E.Cut_Short()) {
                 EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
-                ASSERT_TRUE(Save_Catalog()) << Messages.join(u'\n').toStdString();
+                Ctrl_S();
+                ASSERT_FALSE(Po_List->Modified) << Messages.join(u'\n').toStdString();
                 const QByteArray Saved = TestSupport::Read_Bytes(Po);
                 EXPECT_TRUE(Saved.trimmed().endsWith(E.Kept)) << Saved.toStdString();
                 EXPECT_EQ(Saved.contains("\r\n"), E.Crlf());
@@ -1013,7 +1017,7 @@ TEST_F(Open_Catalog, every_end_of_a_catalog_opens_and_saves_as_its_reading_says)
                 << Messages.value(0).toStdString();
             EXPECT_TRUE(Messages.value(0).contains(QStringLiteral("(Save As)"))) << Messages.value(0).toStdString();
             Messages.clear();
-            EXPECT_FALSE(Save_Catalog());
+            Ctrl_S();
             ASSERT_EQ(Messages.size(), 1);
             EXPECT_TRUE(Messages.value(0).contains(QStringLiteral("Use Save As"))) << Messages.value(0).toStdString();
             EXPECT_EQ(TestSupport::Read_Bytes(Po), E.Text);
@@ -1025,9 +1029,34 @@ TEST_F(Open_Catalog, every_end_of_a_catalog_opens_and_saves_as_its_reading_says)
             EXPECT_EQ(Current_File, Other);
             EXPECT_EQ(TestSupport::Read_Bytes(Po), E.Text);
             Po_List->Set_Modified(true);
-            EXPECT_TRUE(Save_Catalog());
-            Po_List->Set_Modified(false);
+            Ctrl_S();
+            EXPECT_FALSE(Po_List->Modified);
         }
+    });
+}
+
+// A closing note after the file's last message, an obsolete one, stays at the file's end through
+// Catalog > Remove All Obsolete Messages and Ctrl+S; the obsolete message is gone.
+TEST_F(Open_Catalog, a_closing_note_stays_through_remove_all_obsolete_messages_and_a_save)
+{
+    const QString Po = Dir.filePath(QStringLiteral("closing.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        Po, Catalog_Ends::Head + "#~ msgid \"Gone\"\n#~ msgstr \"Weg\"\n\n# Closing note: kept at the end.\n"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, 60000));
+        Open_File(Po);
+        ASSERT_TRUE(Po_List);
+        Answers = {IDYES};
+        frm_main->mnu_Remove_All_Obsole->trigger();
+        ASSERT_TRUE(Po_List->Modified) << Messages.join(u'\n').toStdString();
+        QTest::keyClick(frm_main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(Po_List->Modified) << Messages.join(u'\n').toStdString();
+        const QByteArray Saved = TestSupport::Read_Bytes(Po);
+        EXPECT_FALSE(Saved.contains("Weg")) << Saved.toStdString();
+        EXPECT_TRUE(Saved.endsWith("\n\n# Closing note: kept at the end.\n")) << Saved.toStdString();
+        TestSupport::Expect_Msgfmt_Accepts(Po);
     });
 }
 
