@@ -719,10 +719,11 @@ TLine_Views TLine_Views::From_Utf8(QByteArrayView Bytes)
     return Views;
 }
 
-TLine_Views TLine_Views::From_Utf8_Device(QIODevice &Source)
+TLine_Views TLine_Views::From_Utf8_Device(QIODevice &Source, uCommon::TContent_Hash *Hash)
 {
     TLine_Views Views;
     Views.Source = &Source;
+    Views.Hash = Hash;
     return Views;
 }
 
@@ -811,6 +812,11 @@ void TLine_Views::Fill(qsizetype Want)
         Pending.resize(Old + Ask);
         const qint64 Got = Source->read(Pending.data() + Old, Ask);
         Pending.resize(Old + qMax<qint64>(Got, 0));
+        if (Got > 0) {
+            if (Hash)
+                Hash->Add(QByteArrayView(Pending.constData() + Old, Got));
+            Last_Byte = Pending.at(Old + Got - 1);
+        }
         if (Got <= 0) {
             Failed = Got < 0;
             Source = nullptr;
@@ -878,6 +884,15 @@ bool TLine_Views::Decode_Next_Part()
         End = Lf >= 0 ? Lf + 1 : Utf8.size();
     }
     const QByteArrayView Bytes = Utf8.first(End);
+    const bool Ascii = Is_Ascii(Bytes);
+    // A part ends after a line feed, which is never inside a multi-byte character: it is checked
+    // whole. The text ends before bytes that are no UTF-8; the caller reads the file otherwise.
+    if (Hash && (Bytes.contains('\0') || (!Ascii && !Bytes.isValidUtf8()))) {
+        Stopped_At_Non_Utf8 = true;
+        Source = nullptr;
+        Utf8 = QByteArrayView();
+        return false;
+    }
     QString Decoded = std::move(Spare);
     Spare = QString();
     // UTF-8 never takes fewer bytes than UTF-16 units. A new buffer is made at its size: resizing
@@ -887,7 +902,7 @@ bool TLine_Views::Decode_Next_Part()
     else
         Decoded.resize(Bytes.size());
     char16_t *Out = reinterpret_cast<char16_t *>(Decoded.data());
-    if (Is_Ascii(Bytes)) {
+    if (Ascii) {
         for (qsizetype i = 0; i < Bytes.size(); ++i)
             Out[i] = char16_t(static_cast<unsigned char>(Bytes[i]));
     } else {
@@ -1060,22 +1075,47 @@ bool Is_Keyword_Line(QStringView Line)
     return false;
 }
 
+namespace {
+
+constexpr qsizetype Line_Break_Window = 250;
+
+template <typename View>
+QString First_Line_Break(View Head)
+{
+    Head = Head.first(qMin(Head.size(), Line_Break_Window));
+    for (qsizetype i = 0; i < Head.size(); ++i) {
+        if (Head[i] == '\n')
+            return QStringLiteral("\n");
+        if (Head[i] == '\r')
+            return (i + 1 < Head.size() && Head[i + 1] == '\n') ? Crlf : QStringLiteral("\r");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString Line_Break_Of(QStringView Text) { return First_Line_Break(Text); }
+
+QString Line_Break_Of(QByteArrayView Head)
+{
+    Head = Head.first(qMin(Head.size(), Line_Break_Window));
+    // In UTF-16 a CR is followed by a zero byte, not by the LF: the bytes are looked at as the text
+    // they are.
+    if (const auto Encoding = QStringConverter::encodingForData(Head);
+        Encoding && *Encoding != QStringConverter::Utf8) {
+        QStringDecoder Decode(*Encoding);
+        return Line_Break_Of(QStringView(QString(Decode(Head))));
+    }
+    return First_Line_Break(Head);
+}
+
 bool Detect_Line_Break(const QString &FileName, QString &Result)
 {
     QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
+    if (!uCommon::Open_Regular_File(File))
         return false;
-    const QByteArray Head = File.read(250);
-    for (qsizetype i = 0; i < Head.size(); ++i) {
-        if (Head.at(i) == '\n') {
-            Result = QStringLiteral("\n");
-            break;
-        }
-        if (Head.at(i) == '\r') {
-            Result = (i + 1 < Head.size() && Head.at(i + 1) == '\n') ? Crlf : QStringLiteral("\r");
-            break;
-        }
-    }
+    if (const QString Found = Line_Break_Of(QByteArrayView(File.read(Line_Break_Window))); !Found.isEmpty())
+        Result = Found;
     return true;
 }
 

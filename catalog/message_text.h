@@ -92,7 +92,10 @@ public:
     static TLine_Views From_Utf8(QByteArrayView Bytes);
     // The same for the UTF-8 bytes a device gives from its position on, read as the lines are
     // asked for: only a part of a large file is ever in memory. The device must outlive the views.
-    static TLine_Views From_Utf8_Device(QIODevice &Source);
+    // With Hash (which must outlive them too), the bytes are not known to be UTF-8: each byte read
+    // goes into Hash, and a part that is no plain UTF-8 (invalid, or holding a null byte) ends the
+    // lines before it, as if the text ended there (Not_Utf8). The file is read once for both.
+    static TLine_Views From_Utf8_Device(QIODevice &Source, uCommon::TContent_Hash *Hash = nullptr);
     // Views of the list's lines, which must outlive them.
     static TLine_Views From_List(const QStringList &List);
     // Whether line I exists; cuts the text up to it.
@@ -130,6 +133,10 @@ public:
     }
     // Whether reading the device failed; the lines end where it did.
     bool Read_Failed() const { return Failed; }
+    // Whether the lines ended at bytes that are no plain UTF-8 (a device read with a hash).
+    bool Not_Utf8() const { return Stopped_At_Non_Utf8; }
+    // Whether the last byte the device gave was a line break.
+    bool Ends_With_Break() const { return Last_Byte == '\n' || Last_Byte == '\r'; }
 
 private:
     bool Cut_Line();
@@ -178,7 +185,10 @@ private:
     QByteArrayView Utf8;          // bytes not decoded yet
     QIODevice *Source = nullptr;  // where more bytes come from, until its end
     QByteArray Pending;           // bytes read from Source; Utf8 is the part not decoded yet
+    uCommon::TContent_Hash *Hash = nullptr;  // every byte read from Source; set: each part is checked
     bool Failed = false;
+    bool Stopped_At_Non_Utf8 = false;
+    char Last_Byte = 0;
     std::deque<TPart> Parts;
     // A finished part's buffer, decoded into again: a new buffer for every part would make the heap
     // give its top back and fault it in anew each time.
@@ -201,8 +211,14 @@ bool Is_Keyword_Line(QStringView Line);
 // none): a file cut inside a string. Such a line continues no string.
 bool Is_Unterminated_String(QStringView Line);
 // The line-break style of the file's first 250 bytes; Result is left as it was when the bytes
-// hold none. False when the file cannot be read.
+// hold none. A file marked as UTF-16 or UTF-32 is looked at as text, so its CR LF is one. False
+// when the file cannot be read (it is not a regular file above all; nothing waits on a pipe).
 bool Detect_Line_Break(const QString &FileName, QString &Result);
+// The same for the first bytes of a file (its first 250 are looked at): the first CR or LF decides;
+// empty when they hold none.
+QString Line_Break_Of(QByteArrayView Head);
+// The same for decoded text (its first 250 characters are looked at).
+QString Line_Break_Of(QStringView Text);
 
 QString Strip_Punctuation(const QString &S);
 QString Strip_Punctuation_And_Spaces(const QString &S);

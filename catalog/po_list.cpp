@@ -20,6 +20,8 @@ void TPoList::Clear()
     Source_Output.Clear();
     References.clear();
     Domains.clear();
+    Closing_Lines.clear();
+    Closing_Line = 0;
 }
 
 void TPoList::Append_Raw(const TPoEntry &Entry)
@@ -90,17 +92,25 @@ QList<uWrite_Door::TGuarded> TPoList::Sealed_Files() const
     if (!Incomplete_Source.isEmpty() && Incomplete_Source != u"?")
         Files.append({Incomplete_Source, uWrite_Door::TKind::Other,
                       Local_Text(QStringLiteral("The catalog was not read completely.|Can not save the file:"))});
-    // Writing the decoded text back would replace the invalid bytes for good.
     // The way out named is the one of the window that saves this kind: a memory has its manager's.
+    const bool Memory = Held_As == uWrite_Door::TKind::Memory;
+    // Writing the decoded text back would replace the invalid bytes for good.
     if (!Invalid_Text_Source.isEmpty())
         Files.append(
             {Invalid_Text_Source, uWrite_Door::TKind::Other,
-             Held_As == uWrite_Door::TKind::Memory
-                 ? Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; save the "
-                                             "memory under another name with Save As in the translation memory "
-                                             "manager.|Can not save the file:"))
-                 : Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; use Save "
-                                             "As.|Can not save the file:"))});
+             Memory ? Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; save the "
+                                                "memory under another name with Save As in the translation memory "
+                                                "manager.|Can not save the file:"))
+                    : Local_Text(QStringLiteral("The file holds bytes that are not valid in its encoding; use Save "
+                                                "As.|Can not save the file:"))});
+    // Written back, a message cut short would read as a whole one, and the rest of the file is gone.
+    if (!Damaged_Source.isEmpty())
+        Files.append({Damaged_Source, uWrite_Door::TKind::Other,
+                      Memory ? Local_Text(QStringLiteral("The file was not read whole: it may be cut short. Save the "
+                                                         "memory under another name with Save As in the translation "
+                                                         "memory manager.|Can not save the file:"))
+                             : Local_Text(QStringLiteral("The file was not read whole: it may be cut short. Use Save "
+                                                         "As.|Can not save the file:"))});
     return Files;
 }
 

@@ -188,7 +188,7 @@ struct TPoMerge_Block {
     bool Map_Mark = false;
 };
 
-// The parts of an entry in the order the writer writes them; End_Of_File is after every entry.
+// The parts of an entry in the order the writer writes them.
 enum class TEntry_Part : quint8 {
     Comments,
     Extracted,
@@ -201,8 +201,7 @@ enum class TEntry_Part : quint8 {
     Msgid,
     Msgid_Plural,
     Msgstr,
-    Forms,
-    End_Of_File
+    Forms
 };
 
 // Lines of an entry that the reader could not place, kept as the file had them. They stood before
@@ -493,9 +492,22 @@ public:
     // above all: it is kept as a line the reader could not place.
     qint64 Unterminated_Line = 0;
     // The first line the reader could not read as a catalog's (from 1; 0 none): a line it could not
-    // place, or where a message stops that was cut before its translation or between its forms.
-    // Comments after the last message are no such line: they are kept at the end of the file.
+    // place, a keyword without its string, or where a message stops that was cut before its
+    // translation or between its forms. Comments after the last message are no such line: they are
+    // the catalog's closing lines.
     qint64 Unread_Line = 0;
+    // Where the file read was cut short (from 1; 0 none): its last message is cut inside a string,
+    // after a keyword without its string, before its translation or between its forms. Written back,
+    // the cut message would read as whole and nothing would tell that the rest of the file is gone.
+    qint64 Cut_Line = 0;
+    // The file read cut short (Cut_Line): Save refuses to write over it, Save As is allowed.
+    QString Damaged_Source;
+    // Lines after the last message that belong to the file, not to a message: comments that close it
+    // (a note, a commented-out message) and the lines of a message cut off after its context, joined
+    // by line feeds, as the file had them. Written after every message: removing, moving or updating
+    // messages leaves them where they were. Closing_Line: where they began in the file read (from 1).
+    QString Closing_Lines;
+    qint64 Closing_Line = 0;
     // The file read ended with a line break; a save keeps it. A catalog made anew ends with one.
     bool Final_Line_Break = true;
     // uCommon::Content_Hash of the bytes the last load read from FileName or the last Save wrote
@@ -503,7 +515,7 @@ public:
     QByteArray File_Hash;
     QString File_Hash_Of;  // the file File_Hash is of
 
-    // The files this catalog read damaged (incompletely, or with bytes invalid in their
+    // The files this catalog read damaged (incompletely, cut short, or with bytes invalid in their
     // encoding), each with the heading that says why nothing may replace it: sealed in the
     // door while held, and in the catalog's own saves.
     QList<uWrite_Door::TGuarded> Sealed_Files() const;
@@ -603,6 +615,10 @@ public:
     // program's end does: the load fails as one cut short.
     bool Load(QString *Error = nullptr, const std::function<TStep()> &Between = {});
     bool Load_From_File(bool Keep, bool AsText, QString *Error = nullptr, const std::function<TStep()> &Between = {});
+    // Takes what Read read of the same file in place of what this catalog holds: its entries and
+    // header, its closing lines and line ends, its verdict on the file and the hash of the bytes it
+    // read. A file read into another catalog first replaces this one's reading only once it read well.
+    void Take_Reading(TPoList &Read);
     void Parse_Po_Lines(QStringList &Lines);
     void Add_Parsed_Entry(const TPoEntry &Entry);
     bool Check_Parsed_Entry(TPoEntry &Entry);

@@ -271,6 +271,9 @@ public:
         Catalog.Max_Form_Index = 0;
         Catalog.Unterminated_Line = 0;
         Catalog.Unread_Line = 0;
+        Catalog.Closing_Lines.clear();
+        Catalog.Closing_Line = 0;
+        Catalog.Cut_Line = 0;
         bool trapped = false;
         try {
             // The program's end does not wait for the rest of a huge file.
@@ -291,6 +294,7 @@ public:
         }
         Keep_Trailing_Comments();
         Complete();
+        Catalog.Cut_Line = Last_Cut;
         Catalog.Move_Obsolete_To_End();
         if (trapped)
             Catalog.Incomplete_Source = Catalog.FileName.isEmpty() ? QStringLiteral("?") : Catalog.FileName;
@@ -328,6 +332,8 @@ private:
     QStringView Raw;    // the line being classified, trimmed, as the file had it
     bool Kept = false;  // that line was kept unplaced
     qsizetype First_Kept_Line = 0;  // the first line the entry being read kept unplaced (from 1); 0: none
+    qint64 Entry_Cut = 0;           // the first line where the entry being read is cut (Note_Cut); 0: none
+    qint64 Last_Cut = 0;            // the same for the last entry read
     qsizetype First_Text_Line = 0;  // the entry's first line that is not blank (from 1); 0: none yet
     // The context of the entry being read as the file had its lines, from line Context_Line (from 1):
     // an entry cut off after its context has no message to keep, only these lines.
@@ -338,8 +344,8 @@ private:
     QString Comments_Raw;
     bool Comments_Raw_Ended = false;  // a keyword line came; no more lines are its comments
 
-    // Comment lines after the last message belong to no entry and would be dropped with it; they
-    // are kept at the end of the file, with the last entry.
+    // Comment lines after the last message belong to no entry: they are the catalog's closing lines,
+    // which stay at the end of the file whatever becomes of the messages.
     // The same for a live entry cut off after its context (the file ends there): no message is
     // left of it, and its context goes back as the lines the file had, each naming its own line.
     void Keep_Trailing_Comments()
@@ -351,6 +357,8 @@ private:
             !e.Msgid_Plural->Value.isEmpty())
             return;
         Note_Cut_Message();
+        if (Entry_Cut > 0)
+            Last_Cut = Entry_Cut;
         // The lines as the file had them, in their order and spelling; with a cut context or words
         // no keyword starts, as the writer lays out comments and kept lines. Lines kept unplaced
         // name the first of them, since there is no msgid line to name.
@@ -365,9 +373,10 @@ private:
                 text += QStringLiteral("# Line: ") + QString::number(Context_Line + k) + QStringLiteral("  ") +
                         Context_Raw[k];
             }
-        if (!text.isEmpty())
-            Catalog.Entries.back()->Extras.Edit().Unparsed_Lines.append(
-                TKept_Lines{text, TEntry_Part::End_Of_File, false, 0, qint64(First_Text_Line)});
+        if (!text.isEmpty()) {
+            Catalog.Closing_Lines = text;
+            Catalog.Closing_Line = First_Text_Line;
+        }
         Has_Data = false;
     }
 
@@ -388,6 +397,16 @@ private:
             Catalog.Unread_Line = Line;
     }
 
+    // A line where the entry being read is cut: a string without its closing quote, a keyword
+    // without its string, the entry's end before its translation or between its forms. In the
+    // file's last message, it is where the file was cut short.
+    void Note_Cut(qint64 Line)
+    {
+        Note_Unread(Line);
+        if (Line > 0 && (Entry_Cut == 0 || Line < Entry_Cut))
+            Entry_Cut = Line;
+    }
+
     // A message that stops before its translation (its msgid or context the last of it), a
     // translation without a message, or a live message of fewer forms than the header names (two
     // for a plural without a count): a file cut short there. Written back, the cut message would
@@ -397,11 +416,11 @@ private:
         const TPoEntry &e = *Current;
         if (!Seen_Msgstr) {
             if (Seen_Msgid || Seen_Msgctxt)
-                Note_Unread(Seen_Msgid ? e.Source_Line : Context_Line);
+                Note_Cut(Seen_Msgid ? e.Source_Line : Context_Line);
             return;
         }
         if (!Seen_Msgid && !Seen_Msgctxt) {
-            Note_Unread(Msgstr_Line);
+            Note_Cut(Msgstr_Line);
             return;
         }
         if (e.Obsolete || e.Msgstr_Forms.isEmpty())
@@ -412,13 +431,14 @@ private:
         const qint64 read = std::count_if(e.Msgstr_Forms->cbegin(), e.Msgstr_Forms->cend(),
                                           [](const TPoMessage &Form) { return Form.Read_Mark; });
         if (read < wanted)
-            Note_Unread(Msgstr_Line);
+            Note_Cut(Msgstr_Line);
     }
 
     void Complete()
     {
         if (Has_Data) {
             Note_Cut_Message();
+            Last_Cut = Entry_Cut;
             if (TPoEntry_Extras *extras = Current->Extras.Existing())
                 for (TKept_Lines &kept : extras->Unparsed_Lines)
                     if (kept.Line == 0)
@@ -445,6 +465,7 @@ private:
         Context_Line = 0;
         Entry_Flags.clear();
         Flag_Lines_Read = 0;
+        Entry_Cut = 0;
     }
 
     bool Current_Has_Msgid_Text() const
@@ -795,6 +816,8 @@ private:
     {
         if (Catalog.Unterminated_Line == 0)
             Catalog.Unterminated_Line = I + 1;
+        if (Entry_Cut == 0 || I + 1 < Entry_Cut)
+            Entry_Cut = I + 1;
     }
 
     // A string without its closing quote, closed. Cut inside an escape, it ends in a lone backslash
@@ -903,6 +926,7 @@ private:
                 return;
             }
             Read_Split_Message(e.Msgstr, I, Keyword_Value(Rest));
+            Note_Bare_Keyword(I, Rest, e.Msgstr);
             Placed(TEntry_Part::Msgstr, 0);
             Is_Complete = !Next_Starts_Form(I);
             return;
@@ -937,8 +961,17 @@ private:
         form.Value = value.isEmpty() ? QString() : Keyword_Value(value);
         form.Read_Mark = true;
         form.Lines = std::move(lines);
+        Note_Bare_Keyword(I, value, form);
         Placed(TEntry_Part::Forms, n);
         Is_Complete = !Next_Starts_Form(I);
+    }
+
+    // A translation keyword with no string after it, on its line or below (a file cut right after the
+    // keyword above all): written back, it would read as an empty translation.
+    void Note_Bare_Keyword(qsizetype I, QStringView Value, const TPoMessage &Msg)
+    {
+        if (Value.isEmpty() && Msg.Lines.isEmpty())
+            Note_Cut(I + 1);
     }
 
     // Whether the line after the keyword line and its continuation lines is a further msgstr[n].
@@ -1027,12 +1060,7 @@ bool Starts_As_Catalog(QByteArrayView Bytes)
 
 qint64 End_Comments_Line(const TPoList &Catalog)
 {
-    for (qint64 i = Catalog.Count() - 1; i >= 0; --i)
-        if (const TPoEntry_Extras *Extras = Catalog.Entry(i).Extras.Existing())
-            for (const TKept_Lines &Kept : Extras->Unparsed_Lines)
-                if (Kept.Part == TEntry_Part::End_Of_File)
-                    return qMax<qint64>(Kept.Line, 1);
-    return 0;
+    return Catalog.Closing_Lines.isEmpty() ? 0 : qMax<qint64>(Catalog.Closing_Line, 1);
 }
 
 QString Not_A_Regular_File(const QString &FileName)
@@ -1058,8 +1086,9 @@ bool File_Starts_As_Catalog(const QString &FileName)
 bool Read_File_Bytes(const QString &FileName, QByteArray &Bytes, QString *Error)
 {
     QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return Read_Failed(FileName, file.errorString(), Error);
+    QString why;
+    if (!uCommon::Open_Regular_File(file, &why))
+        return Read_Failed(FileName, why, Error);
     const qint64 size = file.isSequential() ? 0 : file.size();
     if (size > 0) {
         // Read into a buffer that a large catalog gets on huge pages; whatever the file grew by
@@ -1113,110 +1142,95 @@ bool TPoList::Load(QString *Error, const std::function<TStep()> &Between)
 
 namespace {
 
-// A catalog's text, read and decoded as text_decoding.h says. A UTF-8 file (most are) is checked
-// in one pass of small reads, then read again as the lines are cut, so its bytes are never all in
-// memory; any other is read and decoded whole.
+// A catalog's text, read and decoded as text_decoding.h says, in one read. A UTF-8 file (most are)
+// is read as the lines are cut, checked and hashed as it comes, so its bytes are never all in
+// memory; any other is read and decoded whole. A file found to be no plain UTF-8 only as its lines
+// are read is then read whole and decoded: what is parsed and hashed is always one read's bytes.
 class TCatalog_Text {
 public:
-    bool Read(const QString &FileName, QString *Error)
+    bool Open(const QString &FileName, QString *Error)
     {
+        Name = FileName;
         File.setFileName(FileName);
-        if (!File.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return Read_Failed(FileName, File.errorString(), Error);
+        QString Why;
+        if (!uCommon::Open_Regular_File(File, &Why))
+            return Read_Failed(FileName, Why, Error);
         Size = File.size();
-        const std::optional<qint64> start = Plain_Utf8_Start();
+        const QByteArray head = File.read(Line_Break_Bytes);
         if (File.error() != QFileDevice::NoError)
             return Read_Failed(FileName, File.errorString(), Error);
-        if (start && File.seek(*start)) {
-            Utf8 = true;
-            Bytes_Hash = Hash.Result();
-            return true;
-        }
-        File.close();
-        QByteArray bytes;
-        if (!Read_File_Bytes(FileName, bytes, Error))
-            return false;
-        Bytes_Hash = uCommon::Content_Hash(bytes);
-        TDecoded_Text decoded = Decode_Text_Bytes(bytes, true);
-        bytes.clear();
-        if (!decoded.Ok)
-            return Read_Failed(FileName, Local_Text(QStringLiteral("It is not a text file.")), Error);
-        Text = std::move(decoded.Text);
-        Final_Break = Text.endsWith(u'\n') || Text.endsWith(u'\r');
-        Invalid_Line = decoded.Invalid_Line;
+        if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") ||
+            head.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
+            return Read_Whole(Error);
+        // The mark of a UTF-8 file is no part of its text, but part of its bytes.
+        const qint64 start = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        Hash.Add(QByteArrayView(head).first(start));
+        if (!File.seek(start))
+            return Read_Failed(FileName, File.errorString(), Error);
+        Line_Break = Line_Break_Of(QByteArrayView(head));
+        Utf8 = true;
         return true;
     }
 
-    TLine_Views Lines() { return Utf8 ? TLine_Views::From_Utf8_Device(File) : TLine_Views(Text); }
+    TLine_Views Lines() { return Utf8 ? TLine_Views::From_Utf8_Device(File, &Hash) : TLine_Views(Text); }
+
+    // After the lines were read: when they stopped at bytes that are no plain UTF-8, the file is
+    // read whole and decoded, and the next Lines give that text. False when that read fails.
+    bool Read_Again_If_Not_Utf8(const TLine_Views &Read, QString *Error, bool &Again)
+    {
+        Again = Utf8 && Read.Not_Utf8();
+        if (!Again)
+            return true;
+        File.close();
+        return Read_Whole(Error);
+    }
+
+    // What the lines read tell of the file: its hash, its final line break.
+    void Finish(const TLine_Views &Read)
+    {
+        if (!Utf8)
+            return;
+        Bytes_Hash = Hash.Result();
+        Final_Break = Read.Ends_With_Break();
+    }
+
     qint64 File_Size() const { return Size; }
     QString Error_Text() const { return File.errorString(); }
 
     bool Final_Break = false;
     qint64 Invalid_Line = 0;
     QByteArray Bytes_Hash;  // of the file's bytes as read, so nothing reads it again for that
+    QString Line_Break;     // the style of the file's first line break; empty when none was seen
 
 private:
+    // The line break is told by the file's first bytes.
+    static constexpr qsizetype Line_Break_Bytes = 250;
+    QString Name;
     QFile File;
     qint64 Size = 0;
     uCommon::TContent_Hash Hash;
     bool Utf8 = false;
     QString Text;
 
-    // Where the text of a plain UTF-8 file begins (after its byte-order mark): none when the file
-    // holds a null byte, invalid UTF-8 or a mark of UTF-16 or UTF-32, as Plain_Utf8 decides.
-    std::optional<qint64> Plain_Utf8_Start()
+    bool Read_Whole(QString *Error)
     {
-        // Small files take a buffer of their size: reading a tiny catalog costs no 256 KB.
-        const qsizetype Read_Size = qsizetype(qBound(qint64(1024), Size + 1, qint64(1) << 18));
-        QByteArray chunk(Read_Size, Qt::Uninitialized);
-        QByteArray carry;  // bytes after the last line feed checked, checked with the next ones
-        qint64 start = 0;
-        bool first = true;
-        char last = 0;
-        for (;;) {
-            const qint64 got = File.read(chunk.data(), Read_Size);
-            if (got < 0)
-                return std::nullopt;
-            if (got == 0)
-                break;
-            QByteArrayView bytes(chunk.constData(), got);
-            Hash.Add(bytes);
-            if (first) {
-                first = false;
-                if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
-                    bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)))
-                    return std::nullopt;
-                if (bytes.startsWith("\xEF\xBB\xBF")) {
-                    start = 3;
-                    bytes = bytes.sliced(3);
-                }
-            }
-            if (bytes.isEmpty())
-                continue;
-            last = bytes.back();
-            if (bytes.contains('\0'))
-                return std::nullopt;
-            // A line feed never falls inside a multi-byte character, so the text up to one is
-            // checked whole.
-            const qsizetype lf = bytes.lastIndexOf('\n');
-            if (lf < 0) {
-                carry += bytes;
-                continue;
-            }
-            const QByteArrayView done = bytes.first(lf + 1);
-            if (!carry.isEmpty()) {
-                carry += done;
-                if (!QByteArrayView(carry).isValidUtf8())
-                    return std::nullopt;
-            } else if (!done.isValidUtf8()) {
-                return std::nullopt;
-            }
-            carry = bytes.sliced(lf + 1).toByteArray();
-        }
-        if (!QByteArrayView(carry).isValidUtf8())
-            return std::nullopt;
-        Final_Break = last == '\n' || last == '\r';
-        return start;
+        Utf8 = false;
+        File.close();
+        QByteArray bytes;
+        if (!Read_File_Bytes(Name, bytes, Error))
+            return false;
+        Size = bytes.size();
+        Bytes_Hash = uCommon::Content_Hash(bytes);
+        TDecoded_Text decoded = Decode_Text_Bytes(bytes, true);
+        bytes.clear();
+        if (!decoded.Ok)
+            return Read_Failed(Name, Local_Text(QStringLiteral("It is not a text file.")), Error);
+        Text = std::move(decoded.Text);
+        Final_Break = Text.endsWith(u'\n') || Text.endsWith(u'\r');
+        Invalid_Line = decoded.Invalid_Line;
+        // Looked at as text: a UTF-16 CR LF is two characters, not a CR and a zero byte.
+        Line_Break = Line_Break_Of(QStringView(Text));
+        return true;
     }
 };
 
@@ -1224,6 +1238,10 @@ private:
 
 bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error, const std::function<TStep()> &Between)
 {
+    // A folder, a pipe or a device is refused with its reason, never opened: a pipe would wait for
+    // a writer. Nothing is read, so the catalog stays as it was.
+    if (const QString Why = Not_A_Regular_File(FileName); !Why.isEmpty())
+        return Read_Failed(FileName, Why, Error);
     if (!QFileInfo(FileName).isFile())
         return true;
     if (AsText) {
@@ -1247,54 +1265,107 @@ bool TPoList::Load_From_File(bool Keep, bool AsText, QString *Error, const std::
         return true;
     }
     TCatalog_Text text;
-    if (!text.Read(FileName, Error))
+    if (!text.Open(FileName, Error))
         return false;  // nothing read, so the catalog stays as it was
-    Incomplete_Source.clear();
-    File_Hash = text.Bytes_Hash;
-    File_Hash_Of = FileName;
-    Final_Line_Break = text.Final_Break;
-    Invalid_Line = text.Invalid_Line;
-    Invalid_Text_Source = Invalid_Line > 0 ? FileName : QString();
-    if (!Keep)
-        Dispose_All_Entries();
-    TLine_Views lines = text.Lines();
+    // Read into a catalog of its own, which takes this one's place once the file read as text: a
+    // file found to be no text only on its way leaves the catalog as it was.
+    TPoList scratch;
+    TPoList &into = Keep ? *this : scratch;
+    scratch.FileName = FileName;
+    scratch.Raw = Raw;
+    scratch.LineBreak = LineBreak;
+    into.Incomplete_Source.clear();
+    const qint64 kept = into.Count();
     // Room for the entries of a usual catalog (a hundred bytes or more each) at once, so the list
     // is not copied over and over while it grows.
-    Entries.reserve(size_t(Count() + text.File_Size() / 96 + 1));
+    into.Entries.reserve(size_t(kept + text.File_Size() / 96 + 1));
     std::optional<TEntry_Store> store;
-    if (QFileInfo(FileName).size() >= Entry_Block_Min_File_Size)
+    if (text.File_Size() >= Entry_Block_Min_File_Size)
         store.emplace();
-    TPo_Parser parser(*this, lines, store ? &*store : nullptr);
-    parser.Announce_Large = true;
-    parser.Between = Between;
-    parser.Run();
-    if (lines.Read_Failed() && Incomplete_Source.isEmpty()) {
-        // The entries read so far stay, as for any load cut short.
-        Incomplete_Source = FileName;
-        if (Error)
-            *Error =
-                Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + text.Error_Text();
-        if (parser.Announced_Large)
-            Show_Progress_Text(QString());
-        return false;
+    bool announced = false;
+    bool read_failed = false;
+    bool stopped = false;
+    for (;;) {
+        TLine_Views lines = text.Lines();
+        TPo_Parser parser(into, lines, store ? &*store : nullptr);
+        parser.Announce_Large = true;
+        parser.Between = Between;
+        parser.Run();
+        announced = announced || parser.Announced_Large;
+        if (parser.Stopped) {
+            stopped = true;
+            break;
+        }
+        bool again = false;
+        const bool read = text.Read_Again_If_Not_Utf8(lines, Error, again);
+        if (!read || again) {
+            // What was read was read in the wrong encoding: it goes, whatever comes next.
+            into.Entries.resize(size_t(kept));
+            into.Incomplete_Source.clear();
+        }
+        if (!read) {
+            if (announced)
+                Show_Progress_Text(QString());
+            return false;
+        }
+        if (again)
+            continue;
+        text.Finish(lines);
+        read_failed = lines.Read_Failed();
+        break;
     }
-    if (parser.Announced_Large)
+    if (announced)
         Show_Progress_Text(QString());
+    into.File_Hash = text.Bytes_Hash;
+    into.File_Hash_Of = FileName;
+    into.Final_Line_Break = text.Final_Break;
+    into.Invalid_Line = text.Invalid_Line;
+    into.Invalid_Text_Source = text.Invalid_Line > 0 ? FileName : QString();
+    into.Damaged_Source = into.Cut_Line > 0 ? FileName : QString();
+    if (!text.Line_Break.isEmpty())
+        into.LineBreak = text.Line_Break;
+    QString failure = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName;
+    if (read_failed && into.Incomplete_Source.isEmpty()) {
+        // The entries read so far stay, as for any load cut short.
+        into.Incomplete_Source = FileName;
+        failure += u'\n' + text.Error_Text();
+    }
     // Cut short as the program ends (or by Between): what was read is incomplete, as after any
     // load cut short.
-    if (TTermination_Watch::End_Asked() || parser.Stopped) {
-        Incomplete_Source = FileName;
-        if (Error)
-            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName;
-        return false;
-    }
-    Detect_Line_Break(FileName, LineBreak);
-    if (!Incomplete_Source.isEmpty()) {
-        if (Error)
-            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName;
-        return false;
-    }
-    return true;
+    if ((TTermination_Watch::End_Asked() || stopped) && into.Incomplete_Source.isEmpty())
+        into.Incomplete_Source = FileName;
+    if (!Keep)
+        Take_Reading(scratch);
+    if (Incomplete_Source.isEmpty())
+        return true;
+    if (Error)
+        *Error = failure;
+    return false;
+}
+
+void TPoList::Take_Reading(TPoList &Read)
+{
+    Entries = std::move(Read.Entries);
+    Read.Entries.clear();
+    Taken_Marks.clear();
+    Header = std::move(Read.Header);
+    LineBreak = Read.LineBreak;
+    Final_Line_Break = Read.Final_Line_Break;
+    Closing_Lines = std::move(Read.Closing_Lines);
+    Closing_Line = Read.Closing_Line;
+    Max_Form_Index = Read.Max_Form_Index;
+    Segmented = Read.Segmented;
+    Has_Domains = Read.Has_Domains;
+    File_Hash = Read.File_Hash;
+    File_Hash_Of = Read.File_Hash_Of;
+    Incomplete_Source = Read.Incomplete_Source;
+    Invalid_Text_Source = Read.Invalid_Text_Source;
+    Invalid_Line = Read.Invalid_Line;
+    Unterminated_Line = Read.Unterminated_Line;
+    Unread_Line = Read.Unread_Line;
+    Cut_Line = Read.Cut_Line;
+    Damaged_Source = Read.Damaged_Source;
+    Refresh_Hold();
 }
 
 void TPoList::Parse_Po_Lines(QStringList &Lines)

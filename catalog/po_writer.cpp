@@ -154,8 +154,7 @@ public:
         if (!extras)
             return;
         for (const TKept_Lines &kept : extras->Unparsed_Lines)
-            if (kept.Part != TEntry_Part::End_Of_File)
-                Order.push_back(&kept);
+            Order.push_back(&kept);
         // Read in file order, which is mostly the writer's; a line kept before an earlier part
         // (a form read twice) moves to its place.
         std::stable_sort(Order.begin(), Order.end(),
@@ -220,13 +219,11 @@ public:
         Comment_Part(E, Prefix);
     }
 
-    // Lines kept from the end of the file go back there.
-    void Trailer(const TPoEntry &E)
+    // The catalog's closing lines go back at the end of the file, after every message.
+    void Closing_Lines(const TPoList &Catalog)
     {
-        if (const TPoEntry_Extras *extras = E.Extras.Existing())
-            for (const TKept_Lines &kept : extras->Unparsed_Lines)
-                if (kept.Part == TEntry_Part::End_Of_File)
-                    For_Each_Line(kept.Text, [this](const QString &Line) { Out.Add(Line); });
+        if (!Catalog.Closing_Lines.isEmpty())
+            For_Each_Line(Catalog.Closing_Lines, [this](const QString &Line) { Out.Add(Line); });
     }
 
 private:
@@ -575,8 +572,7 @@ void Write_Catalog(TPoList &Catalog, TLine_Sink &Sink, bool Stamp_Date, QList<qi
             note_line(writer, i);
         }
     }
-    for (qint64 i = 0; i < Catalog.Count(); ++i)
-        writer.Trailer(Catalog.Entry(i));
+    writer.Closing_Lines(Catalog);
     Sink.Finish();
 }
 
@@ -677,6 +673,18 @@ bool TPoList::Save_As_Template(const QString &Name, QString *Error)
         Clear_Translation(Entry(i));
         Entry(i).Comments.clear();
     }
+    // The closing lines lose what the messages lose: translator comments (a commented-out
+    // translation among them) and obsolete lines.
+    QStringList closing = Closing_Lines.split(u'\n');
+    closing.removeIf([](const QString &Line) {
+        const QStringView line = uCommon::Trim_View(Line);
+        return line == u"#" || line.startsWith(u"# ") || line.startsWith(u"#\t") || line.startsWith(u"#~");
+    });
+    while (!closing.isEmpty() && QelUtil::Is_Blank(closing.first()))
+        closing.removeFirst();
+    while (!closing.isEmpty() && QelUtil::Is_Blank(closing.last()))
+        closing.removeLast();
+    Closing_Lines = closing.join(u'\n');
     if (Count() > 0)
         Set_Fuzzy(Entry(0), true);
     // Written as a template whatever holds the catalog: it replaces only a template.

@@ -111,35 +111,13 @@ TMerge_Step Merge_Step(const TPoEntry &Held, const TPoEntry &Copy, bool Was_Obso
     return State_Rank(Copy) > State_Rank(Held) ? TMerge_Step::Replace : Differs;
 }
 
-// Comments after a file's last message are kept with that message but belong to the file's end:
-// a copy never takes its catalog's along, and a message of the file keeps them when replaced.
-QList<TKept_Lines> End_Lines(const TPoEntry &E)
-{
-    QList<TKept_Lines> Lines;
-    if (const TPoEntry_Extras *Extras = E.Extras.Existing())
-        for (const TKept_Lines &Kept : Extras->Unparsed_Lines)
-            if (Kept.Part == TEntry_Part::End_Of_File)
-                Lines.append(Kept);
-    return Lines;
-}
-
-void Drop_End_Lines(TPoEntry &E)
-{
-    if (!End_Lines(E).isEmpty())
-        E.Extras.Edit().Unparsed_Lines.removeIf(
-            [](const TKept_Lines &Kept) { return Kept.Part == TEntry_Part::End_Of_File; });
-}
-
 // Held takes Copy's place; the translator comments of the file's message stay, the copy's follow.
 void Replace_Message(TPoEntry &Held, const TPoEntry &Copy)
 {
     const qint64 Place = Held.Index;
     const QStringList Comments = Held.Comments;
-    const QList<TKept_Lines> File_End = End_Lines(Held);
     Held = Copy;
     Held.Index = Place;
-    if (!File_End.isEmpty())
-        Held.Extras.Edit().Unparsed_Lines.append(File_End);
     QStringList Merged = Comments;
     for (const QString &C : Copy.Comments)
         if (!Merged.contains(C))
@@ -195,12 +173,35 @@ TLanguag_Iso Named_Language(const TPoList &Catalog)
     return Team.isEmpty() ? TLanguag_Iso() : Lang_List.Find_Language(Team);
 }
 
+// Whether a catalog's header names a language at all (its Language, or its Language-Team), not a
+// template's placeholder.
+bool Says_Language(const TPoList &Catalog)
+{
+    const auto &Items = Catalog.Header.Items;
+    const auto Says = [](const THeaderItem &Item, const QString &Text) {
+        return Item.State == 2 && !uCommon::Trim_Text(Text).isEmpty();
+    };
+    return Says(Items[Hdr_Language], Items[Hdr_Language].Value) ||
+           Says(Items[Hdr_Language_Team], Items[Hdr_Language_Team].Value.section(u'<', 0, 0));
+}
+
+// Whether two catalogs' headers give the same Language code.
+bool Same_Language_Code(const TPoList &A, const TPoList &B)
+{
+    const QString Code = uCommon::Trim_Text(A.Header.Items[Hdr_Language].Value);
+    return !Code.isEmpty() &&
+           Code.compare(uCommon::Trim_Text(B.Header.Items[Hdr_Language].Value), Qt::CaseInsensitive) == 0;
+}
+
 // The plural rule (a Plural-Forms value) for Target, a file that names none: the catalog's when the
 // file is of the catalog's language or does not say, else its language's from the program's list;
-// empty when there is none to give.
+// empty when there is none to give, a language the list does not know above all: another
+// language's rule would count its forms wrongly.
 QString Rule_For(const TPoList &Target, const TPoList &Source)
 {
     const TLanguag_Iso Own = Named_Language(Target), Catalogs = Named_Language(Source);
+    if (Own == TLanguag_Iso() && Says_Language(Target) && !Same_Language_Code(Target, Source))
+        return {};
     if ((Own == TLanguag_Iso() || Own == Catalogs) && Header_NPlurals(Source) >= 1)
         return Plural_Forms_Value(Source.Header.Items[Hdr_Plural_Forms].Value);
     const QString Rule = Plural_Forms_Value(Own == TLanguag_Iso() ? Catalogs.Plural : Own.Plural);
@@ -257,9 +258,7 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
     }
     if (Target.Count() == 0) {
         if (Source.Count() > 0) {
-            TPoEntry Header = Source.Entry(0);
-            Drop_End_Lines(Header);
-            Target.Add_Entry(Header);
+            Target.Add_Entry(Source.Entry(0));
         } else {
             Ensure_Header_Entry(Target);
         }
@@ -290,7 +289,6 @@ bool Write_Side_File(const TPoList &Source, const QString &FileName, bool Keep_E
         if (!Qualifies(E))
             return false;
         Copy = E;
-        Drop_End_Lines(Copy);
         Adjust(Copy);
         // Left out when the file holds it already, live or as the copy would be written; a copy
         // written live still makes an obsolete one of the file live.

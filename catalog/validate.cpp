@@ -335,10 +335,8 @@ void Collect_Header_Problems(TPoList &Catalog)
         problems.append(QStringLiteral("#| ") + line);
     if (!header.Msgctxt->Value.isEmpty() || !header.Msgctxt->Lines.isEmpty())
         problems.append(QStringLiteral("msgctxt ") + MsgCtxt_Text(header));
-    // Comments after the last message are kept with the header of a catalog without messages:
-    // they are the file's end, no problem of the header.
     for (const TKept_Lines &kept : header.Extras->Unparsed_Lines)
-        if (!kept.Prefix && kept.Part != TEntry_Part::End_Of_File)
+        if (!kept.Prefix)
             for (const QString &line : kept.Lines())
                 problems.append(u' ' + line);
     const QString plural_problem = Invalid_NPlurals_Problem(Catalog.Header);

@@ -126,12 +126,24 @@ void Report_Undecodable_Name(const QString &FileName)
 
 enum class TLoad_Result { Missing, Kept, Failed, Loaded };
 
+// The message for a name where something other than a file stands (a folder, a pipe, a device):
+// it is never opened, since a pipe would wait for a writer. Empty for a file, or for nothing there.
+QString Not_A_File_Message(const QString &FileName)
+{
+    const QString Why = Not_A_Regular_File(FileName);
+    return Why.isEmpty()
+               ? QString()
+               : Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + Ltr_Isolate(FileName) + u'\n' + Why;
+}
+
 // Loads Current_File into a new catalog. The catalog that was open stays, untouched, when the file
 // cannot be read; the message then goes to Error. Present shows the loaded catalog (its row, the
 // focus) before msgfmt checks it: the user works while the check runs, and nothing after the check
 // moves the row or the focus.
 TLoad_Result Load_Catalog_Checked(QString &Error, const std::function<void()> &Present)
 {
+    if (Error = Not_A_File_Message(Current_File); !Error.isEmpty())
+        return TLoad_Result::Failed;
     if (!QFileInfo(Current_File).isFile())
         return TLoad_Result::Missing;
     std::unique_ptr<TPoList> New_List = std::make_unique<TPoList>();
@@ -179,8 +191,11 @@ TLoad_Result Load_Catalog_Checked(QString &Error, const std::function<void()> &P
         // while, so it waits until the new one is on screen.
         std::unique_ptr<TPoList> Old_List = std::exchange(Po_List, std::move(New_List));
         emit Catalog_Events().Catalog_Replaced();
-        if (Old_List)
+        if (Old_List) {
+            // No longer open, it holds no file from now on: a file it sealed is the new catalog's to judge.
+            Old_List->Held.reset();
             QTimer::singleShot(0, [Old = std::shared_ptr<TPoList>(std::move(Old_List))] {});
+        }
         // Stopped before it is shown (the program ending, the window closing), the catalog read goes,
         // as one that failed: the open never happened.
         const auto Drop_Unshown = [] {
@@ -261,12 +276,23 @@ TLoad_Result Load_Catalog_Reported(const std::function<void()> &Present)
                                "replacement characters. The file can only be saved under another name (Save As)."),
                 {QString::number(Po_List->Invalid_Line)}) +
             u'\n' + Po_List->FileName);
-    } else if (Result == TLoad_Result::Loaded && Po_List && Po_List->Unterminated_Line > 0) {
-        Show_Warning(Local_Text_Fmt(QStringLiteral("Line %* holds a string without its closing quote: the file may be "
-                                                   "cut short. A translation there is kept as a \"# Line:\" comment "
-                                                   "of its message."),
-                                    {QString::number(Po_List->Unterminated_Line)}) +
-                     u'\n' + Po_List->FileName);
+    } else if (Result == TLoad_Result::Loaded && Po_List && (Po_List->Unterminated_Line > 0 || Po_List->Cut_Line > 0)) {
+        // Saved over, a file cut short would read as whole, and the rest of it be gone for good.
+        const qint64 Line = Po_List->Cut_Line > 0 ? Po_List->Cut_Line : Po_List->Unterminated_Line;
+        QString Text =
+            Line == Po_List->Unterminated_Line
+                ? Local_Text_Fmt(QStringLiteral("Line %* holds a string without its closing quote: the file may be "
+                                                "cut short. A translation there is kept as a \"# Line:\" comment of "
+                                                "its message."),
+                                 {QString::number(Line)})
+                : Local_Text_Fmt(QStringLiteral("Line %* is where the file stops reading as a catalog: it may be cut "
+                                                "short there (a message without its translation or between its "
+                                                "plural forms, a keyword without its string), or the line is no "
+                                                "part of a catalog."),
+                                 {QString::number(Line)});
+        if (Po_List->Cut_Line > 0)
+            Text += u' ' + Local_Text(QStringLiteral("The file can only be saved under another name (Save As)."));
+        Show_Warning(Text + u'\n' + Po_List->FileName);
     }
     Update_Status_Bar();
     return Result;
@@ -276,6 +302,11 @@ TLoad_Result Load_Current_File_Result()
 {
     // Every way of opening a catalog comes here, and the open one goes only on the user's word.
     // When nothing is loaded, Current_File names the catalog still open again.
+    if (const QString Refused = Not_A_File_Message(Current_File); !Refused.isEmpty()) {
+        Current_File = Po_List ? Po_List->FileName : QString();
+        Show_Error(Refused);
+        return TLoad_Result::Failed;
+    }
     if (!QFileInfo(Current_File).isFile()) {
         Current_File = Po_List ? Po_List->FileName : Current_File;
         return TLoad_Result::Missing;
@@ -521,6 +552,11 @@ void Open_Any_File(const QString &Name)
     if (!Pass)
         return;
     const QString FileName = QFileInfo(Name).absoluteFilePath();
+    // A folder, a pipe or a device is refused with its reason; the open catalog stays.
+    if (const QString Refused = Not_A_File_Message(FileName); !Refused.isEmpty()) {
+        Show_Error(Refused);
+        return;
+    }
     // A file that is not there changes nothing: the open catalog, Current_File and the monitor stay.
     if (!QFileInfo(FileName).isFile()) {
         Report_Undecodable_Name(FileName);
@@ -584,6 +620,8 @@ void Rename_Open_Catalog(const QString &FileName)
     Po_List->Source_Text_File.clear();
     Po_List->Invalid_Line = 0;
     Po_List->Unterminated_Line = 0;
+    Po_List->Unread_Line = 0;
+    Po_List->Cut_Line = 0;
     Current_File = FileName;
     Last_Folder = QFileInfo(FileName).absolutePath() + u'/';
     if (frm_main && frm_main->File_Monitor) {
@@ -722,6 +760,10 @@ void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow)
                            [FileName, Line] { Open_Catalog_At_Line(FileName, Line, false); });
     if (!Pass)
         return;
+    if (const QString Refused = Not_A_File_Message(FileName); !Refused.isEmpty()) {
+        Show_Error(Refused);
+        return;
+    }
     if (!QFileInfo(FileName).isFile()) {
         Report_Undecodable_Name(FileName);
         return;

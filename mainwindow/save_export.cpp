@@ -203,6 +203,7 @@ bool Write_Template(const QString &FileName)
         Copy.Header = Po_List->Header;
         Copy.LineBreak = Po_List->LineBreak;
         Copy.Props = Po_List->Props;
+        Copy.Closing_Lines = Po_List->Closing_Lines;
         // Over the open catalog's own file, the copy replaces only the file the catalog read or wrote.
         Copy.File_Hash = Po_List->File_Hash;
         Copy.File_Hash_Of = Po_List->File_Hash_Of;

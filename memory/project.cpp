@@ -94,7 +94,7 @@ constexpr qint64 Project_Head_Bytes = 4096;
 bool Starts_As_Project(const QString &FileName)
 {
     QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
+    if (!uCommon::Open_Regular_File(File))
         return true;  // the reading proper tells why
     const QByteArray Head = File.read(Project_Head_Bytes);
     if (File.error() != QFileDevice::NoError)
@@ -172,6 +172,13 @@ TProject::TLoad_Result TProject::Load()
     Kept_As.clear();
     // Until read: a file there is none the project may write over unseen.
     Known = uCommon::TBase::Read(FileName, {});
+    // A folder, a pipe or a device in the project's place is never opened (a pipe would wait for a
+    // writer): it is told as any file that can not be read, and the project stays empty.
+    if (const QString Why = uCommon::Not_Regular_File_Reason(FileName); !Why.isEmpty()) {
+        uParser::Report_Error(QStringLiteral("Can not read file. \r") + FileName + u'\r' + Why,
+                              QStringLiteral("Read Failed"));
+        return TLoad_Result::Unreadable;
+    }
     if (uCommon::Is_Blank(FileName) || !QFileInfo(FileName).isFile())
         return TLoad_Result::Missing;
     // The next change of the project writes a project file in its place: the file goes aside first,

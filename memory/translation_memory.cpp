@@ -5,6 +5,7 @@
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
+#include "catalog/po_reader.h"
 #include "catalog/references.h"
 #include "foundation/app_path.h"
 #include "foundation/file_utils.h"
@@ -268,35 +269,34 @@ bool Main_Memory_Wrote(const TPoList &TM, const QByteArray &Now)
 }
 
 // Reads the memory file again when someone saved it since State recorded it, then makes the
-// changes not saved yet once more. A new time over the same bytes (a touch) is no change.
-TRefresh Refresh_From_File(TPoList &TM, TTM_File_State *State)
+// changes not saved yet once more. A new time over the same bytes (a touch) is no change. The file
+// is read once: the bytes that tell whether it changed are those that replace the memory. Why, when
+// given, gets the reader's reason when the file can not be read now.
+TRefresh Refresh_From_File(TPoList &TM, TTM_File_State *State, QString *Why = nullptr)
 {
     if (!State || State->Stamp.isEmpty() || State->FileName != TM.FileName)
         return TRefresh::Same;
     const QByteArray Stamp = File_Stamp(TM.FileName);
     if (Stamp.isEmpty() || Stamp == State->Stamp)
         return TRefresh::Same;
-    const QByteArray Now = uCommon::File_Content_Hash(TM.FileName);
-    if (!TM.File_Hash.isEmpty() && Now == TM.File_Hash) {
+    if (!Within_Bound(TM.FileName))
+        return TRefresh::Unreadable;
+    // Read into a scratch catalog first: a file that cannot be read now leaves the memory alone.
+    TPoList Read;
+    Read.Raw = true;
+    Read.Set_FileName(TM.FileName);
+    const bool Loaded = Read.Load(Why);
+    if (Loaded && !TM.File_Hash.isEmpty() && Read.File_Hash == TM.File_Hash) {
         State->Stamp = Stamp;
         return TRefresh::Same;
     }
     // A document's file changed by another program is the user's to answer: its save is refused.
-    if (State->Asks && !Main_Memory_Wrote(TM, Now))
+    if (State->Asks && !Main_Memory_Wrote(TM, Read.File_Hash))
         return TRefresh::Same;
-    if (!Within_Bound(TM.FileName))
+    if (!Loaded || !Holds_Messages(Read))
         return TRefresh::Unreadable;
-    {
-        // Read into a scratch catalog first: a file that cannot be read now leaves the memory alone.
-        TPoList Check;
-        Check.Raw = true;
-        Check.Set_FileName(TM.FileName);
-        if (!Check.Load() || !Holds_Messages(Check))
-            return TRefresh::Unreadable;
-    }
     TM.Raw = true;
-    if (!TM.Load())
-        return TRefresh::Unreadable;
+    TM.Take_Reading(Read);
     State->Stamp = Stamp;
     for (const auto &[Source, Translation] : std::as_const(State->Removed))
         if (const qint64 K = TM.Find_Pair(Source, Translation); K >= 1)
@@ -334,6 +334,13 @@ bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, Q
                                     {FileName});
         return false;
     }
+    // A pipe or a device is never opened: it would wait for a writer.
+    if (const QString Why = Not_A_Regular_File(FileName); !Why.isEmpty()) {
+        Forget();
+        if (Error)
+            *Error = Local_Text(QStringLiteral("Can not read the file:")) + u'\n' + FileName + u'\n' + Why;
+        return false;
+    }
     if (!Within_Bound(FileName)) {
         Forget();
         if (Error)
@@ -364,8 +371,16 @@ bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State, Q
 
 QString Sealed_Memory_Notice(const TPoList &TM)
 {
-    if (TM.Invalid_Line <= 0 || !uWrite_Door::Same_File(TM.Invalid_Text_Source, TM.FileName))
-        return {};
+    if (TM.Invalid_Line <= 0 || !uWrite_Door::Same_File(TM.Invalid_Text_Source, TM.FileName)) {
+        if (TM.Cut_Line <= 0 || !uWrite_Door::Same_File(TM.Damaged_Source, TM.FileName))
+            return {};
+        return Local_Text_Fmt(QStringLiteral("Line %* of the translation memory is where it stops reading whole: the "
+                                             "file may be cut short, and nothing can be added to it. Save the "
+                                             "memory under another name with Save As in the translation memory "
+                                             "manager."),
+                              {QString::number(TM.Cut_Line)}) +
+               u'\n' + Ltr_Isolate(TM.FileName);
+    }
     return Local_Text_Fmt(QStringLiteral("Line %* of the translation memory holds bytes that are not valid in the "
                                          "file's encoding: nothing can be added to this file. Save the memory under "
                                          "another name with Save As in the translation memory manager."),
@@ -401,7 +416,8 @@ bool Save_TM(TPoList &TM, TTM_File_State *State, QString *Error, bool *Read_Agai
     if (Read_Again)
         *Read_Again = false;
     TM.Hold_Open(uWrite_Door::TKind::Memory);
-    switch (Refresh_From_File(TM, State)) {
+    QString Why;
+    switch (Refresh_From_File(TM, State, &Why)) {
     case TRefresh::Same:
         break;
     case TRefresh::Read_Again:
@@ -412,8 +428,10 @@ bool Save_TM(TPoList &TM, TTM_File_State *State, QString *Error, bool *Read_Agai
     case TRefresh::Unreadable:
         // Another program's file is never replaced by an older copy of what was there.
         if (Error)
-            *Error = Local_Text_Fmt(QStringLiteral("The file is not a translation memory: it holds no PO messages.|%*"),
-                                    {TM.FileName});
+            *Error = !Why.isEmpty() ? Why
+                                    : Local_Text_Fmt(QStringLiteral("The file is not a translation memory: it holds "
+                                                                    "no PO messages.|%*"),
+                                                     {TM.FileName});
         return false;
     }
     if (!TM.Save(nullptr, true, Error))

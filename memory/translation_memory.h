@@ -46,8 +46,8 @@ inline constexpr qint64 Max_TM_File_Size = qint64(512) << 20;
 // it held under the new name. False with a message when the file cannot be read or is larger than
 // Max_TM_File_Size (TM is then left as it was), or holds text but no PO message (TM is then empty).
 bool Load_TM_File(TPoList &TM, const QString &FileName, TTM_File_State *State = nullptr, QString *Error = nullptr);
-// What to tell when a memory was read with bytes invalid in its encoding: nothing can be added to
-// its file, and the way to keep the additions; empty for a memory read whole.
+// What to tell when a memory was read with bytes invalid in its encoding, or cut short: nothing can
+// be added to its file, and the way to keep the additions; empty for a memory read whole.
 QString Sealed_Memory_Notice(const TPoList &TM);
 // The memory file the options name, a relative name taken from the program's folder, as a full path;
 // empty when that names no file: blank, missing, or a folder (the default names the memory folder).

@@ -378,8 +378,12 @@ bool Read_Template_Text(const QString &FileName, QString &Text, QString *Error, 
         return false;
     };
     QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
-        return Fail(Local_Text(QStringLiteral("Can not open file. ")) + u'|');
+    // A pipe or a device is never opened (it would wait for a writer): refused with its reason.
+    if (QString Why; !uCommon::Open_Regular_File(File, &Why)) {
+        if (Error)
+            *Error = Local_Text(QStringLiteral("Can not open file. ")) + u'|' + FileName + u'\n' + Why;
+        return false;
+    }
     if (File.size() > Max_Template_Size)
         return Fail(Local_Text(QStringLiteral("The file is not a text file:|")));
     QByteArray Data = File.readAll();

@@ -244,6 +244,9 @@ void Apply_Update(TPoList &Base, TPoList &Reference, const TPoUpdat_Option &Opti
         Reference.Header = Base.Header;
         Reference.LineBreak = Base.LineBreak;
     }
+    // The lines that close the base file close the result; the reference's belonged to its own.
+    Reference.Closing_Lines = Base.Closing_Lines;
+    Reference.Closing_Line = Base.Closing_Line;
     // A base that names no plural forms (or a template's placeholder) takes the reference's for the
     // plural translations it now holds: without them msgfmt refuses the file.
     const auto Holds_Plural_Translation = [&Reference] {

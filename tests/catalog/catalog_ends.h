@@ -1,7 +1,7 @@
 // The ways a catalog file ends after its last message: sound ends (comments, blank lines, no final
 // line break, CRLF), which every reader takes whole and every rewrite keeps, and cut ends (inside a
-// string, after a keyword line, between plural forms), which name the line where the file stops
-// reading as a catalog.
+// string, after a keyword line, after a keyword without its string, between plural forms), which
+// name the line where the file stops reading as a catalog.
 #pragma once
 #include <QByteArray>
 #include <QList>
@@ -20,6 +20,10 @@ struct TEnd {
     qint64 Line;       // where it stops reading as a catalog (from 1); 0 for a sound end
     QByteArray Kept;   // what a rewrite keeps of it (a sound end's last lines, a cut line in its comment); empty when none
     bool Msgfmt = true;  // msgfmt takes it too: a previous msgid with no message after it is ours only
+    // Line names a line no keyword starts after whole messages: no cut, a save keeps it as a comment.
+    bool Whole_Messages = false;
+    // The file is cut short at Line (its last message is cut): a save over it is refused.
+    bool Cut_Short() const { return Line > 0 && !Whole_Messages; }
     bool Crlf() const { return Text.contains("\r\n"); }
     bool Final_Break() const { return Text.endsWith('\n'); }
 };
@@ -66,8 +70,14 @@ inline QList<TEnd> Cut()
         {"between forms, one short of the header's count",
          Head + Plural + "msgstr[0] \"%d plik\"\nmsgstr[1] \"%d pliki\"\n", 13, {}},
         {"an obsolete message after its msgid", Head + "#~ msgid \"Gone\"\n", 10, {}},
-        {"a line no keyword starts", Head + "msgid \"Close\"\nmsgstr \"Zamknij\"\nokno\n", 12, {}},
+        {"a line no keyword starts", Head + "msgid \"Close\"\nmsgstr \"Zamknij\"\nokno\n", 12, {}, true, true},
         {"CRLF, after a msgid line", Crlf(Head + "msgid \"Zzz\"\n"), 10, {}},
+        {"after a msgstr keyword without its string", Head + "msgid \"Zzz\"\nmsgstr\n", 11, {}},
+        {"after a msgstr keyword, no line break", Head + "msgid \"Zzz\"\nmsgstr", 11, {}},
+        {"after a msgstr[0] keyword without its string", Head + Plural + "msgstr[0]\n", 12, {}},
+        {"after the last form's keyword without its string",
+         Head + Plural + "msgstr[0] \"%d plik\"\nmsgstr[1] \"%d pliki\"\nmsgstr[2]", 14, {}},
+        {"CRLF, after a msgstr keyword", Crlf(Head + "msgid \"Zzz\"\nmsgstr\n"), 11, {}},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "entry_builder.h"
 #include "common/test_support.h"
 
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 using namespace EntryBuilder;
@@ -426,6 +427,25 @@ TEST(MessageText, LineBreakStyleComesFromTheFirstBreakInTheFile)
         {"ends in CR\r", "\r"}, {"0123456789", "unchanged"},      {QByteArray(250, 'x') + "\r\n", "unchanged"},
     };
     const QString Path = TestSupport::App_Folder() + "line_break.po";
+    // A file marked as UTF-16 is looked at as text: a CR there is followed by a zero byte or its LF's.
+    const auto Utf16 = [](QStringConverter::Encoding Encoding, const QString &Text) {
+        return QByteArray(QStringEncoder(Encoding, QStringEncoder::Flag::WriteBom)(Text));
+    };
+    const struct {
+        QByteArray Bytes;
+        QString Expected;
+    } Utf16_Cases[] = {
+        {Utf16(QStringConverter::Utf16LE, "msgid \"\"\r\nmsgstr"), "\r\n"},
+        {Utf16(QStringConverter::Utf16BE, "msgid \"\"\r\nmsgstr"), "\r\n"},
+        {Utf16(QStringConverter::Utf16LE, "msgid \"\"\rmsgstr"), "\r"},
+        {Utf16(QStringConverter::Utf16BE, "msgid \"\"\nmsgstr"), "\n"},
+    };
+    for (const auto &C : Utf16_Cases) {
+        ASSERT_TRUE(TestSupport::Write_Bytes(Path, C.Bytes));
+        QString Result = "unchanged";
+        EXPECT_TRUE(Detect_Line_Break(Path, Result));
+        EXPECT_EQ(Result, C.Expected) << C.Bytes.toHex().toStdString();
+    }
     for (const auto &C : Cases) {
         ASSERT_TRUE(TestSupport::Write_Bytes(Path, C.Bytes));
         QString Result = "unchanged";

@@ -14,9 +14,13 @@
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <ctime>
+#include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,11 +92,30 @@ TEST(Reader, Unreadable_Files_Fail_With_A_Message_And_Change_Nothing)
         EXPECT_TRUE(error.contains(catalog.FileName)) << error.toStdString();
         EXPECT_EQ(PoTest::Dump(catalog), before);
     }
-    // A folder in place of a file is no catalog to read either.
-    TPoList catalog;
-    catalog.FileName = folder;
-    EXPECT_TRUE(catalog.Load());
-    EXPECT_EQ(catalog.Count(), 0);
+    // A folder or a pipe in place of a file is no catalog to read either: refused with its reason,
+    // at once (a pipe opened would wait for a writer), the catalog as it was.
+    const QString pipe = folder + QStringLiteral("pipe.po");
+    QFile::remove(pipe);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString Name;
+        QString Reason;
+    } others[] = {
+        {folder, QString::fromLocal8Bit(std::generic_category().message(EISDIR))},
+        {pipe, QStringLiteral("It is a pipe, a socket or a device, not a file.")},
+    };
+    for (const auto &other : others) {
+        SCOPED_TRACE(other.Name.toStdString());
+        TPoList catalog;
+        PoTest::Load(catalog, TestSupport::Data_Path(QStringLiteral("po/nplurals1.po")));
+        const QString before = PoTest::Dump(catalog);
+        catalog.FileName = other.Name;
+        QString error;
+        EXPECT_FALSE(catalog.Load(&error));
+        EXPECT_TRUE(error.contains(other.Name) && error.endsWith(other.Reason)) << error.toStdString();
+        EXPECT_EQ(PoTest::Dump(catalog), before);
+    }
+    QFile::remove(pipe);
 }
 
 // Asked to end (SIGTERM), or stopped by what runs between its lines (the window's close heard
@@ -248,8 +271,9 @@ TEST(Reader, Both_Readers_Give_The_Same_Lines)
     }
 }
 
-// A UTF-8 catalog is checked in reads of 256 KB before its lines are cut: what is found late in a
-// large file, or across the end of one read, decides as it would for the bytes decoded whole.
+// A UTF-8 catalog is checked and hashed as its lines are cut, in one read: what is found late in a
+// large file, or across the end of one read, decides as it would for the bytes decoded whole, and the
+// hash is that of the bytes the catalog was made from.
 TEST(Reader, What_Lies_Late_In_A_Large_File_Decides_Its_Decoding_As_For_The_Whole)
 {
     QByteArray body = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
@@ -267,6 +291,7 @@ TEST(Reader, What_Lies_Late_In_A_Large_File_Decides_Its_Decoding_As_For_The_Whol
         {"invalid byte", body + "\nmsgid \"late\"\nmsgstr \"caf\xE9\"\n"},
         {"null byte", body + "\nmsgid \"late\"\nmsgstr \"a\0b\"\n"},
         {"character across two reads", straddling},
+        {"valid to the end", body},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -287,6 +312,7 @@ TEST(Reader, What_Lies_Late_In_A_Large_File_Decides_Its_Decoding_As_For_The_Whol
         EXPECT_GT(loaded.Count(), 10000);
         EXPECT_TRUE(PoTest::Dump(loaded) == PoTest::Dump(parsed));
         EXPECT_EQ(loaded.Invalid_Line, decoded.Invalid_Line);
+        EXPECT_EQ(loaded.File_Hash, uCommon::Content_Hash(c.Bytes));
     }
 }
 
@@ -533,7 +559,8 @@ TEST(Decoding, Lines_Split_At_Every_Line_Break)
 // Every way a catalog is read gives one verdict on where it stops reading as a catalog: comments,
 // blank lines, no final line break and CRLF after the last message are a sound end (a comment there
 // is no line the reader could not place); a string cut, a message cut before its translation line or
-// between its forms, a line no keyword starts are named by their line.
+// between its forms, a translation keyword without its string, a line no keyword starts are named
+// by their line, and all but the last say where the file was cut short.
 TEST(Reader_Damage, A_Sound_End_Reads_Whole_And_A_Cut_End_Names_Its_Line)
 {
     QList<Catalog_Ends::TEnd> Ends = Catalog_Ends::Sound() + Catalog_Ends::Cut();
@@ -572,6 +599,8 @@ TEST(Reader_Damage, A_Sound_End_Reads_Whole_And_A_Cut_End_Names_Its_Line)
             TPoList Catalog;
             R.Read(Catalog, E.Text);
             EXPECT_EQ(Catalog.Damaged_Line(), E.Line);
+            // A cut in the last message is where the file was cut short.
+            EXPECT_EQ(Catalog.Cut_Line, E.Cut_Short() ? E.Line : 0);
             // A sound end keeps the messages before it.
             if (E.Line == 0 && E.Text.startsWith(Catalog_Ends::Head)) {
                 ASSERT_GE(Catalog.Count(), 2);

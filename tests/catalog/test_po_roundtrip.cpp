@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -54,7 +55,8 @@ bool Keeps_Lines(const TPoList &Catalog)
     for (qint64 i = 0; i < Catalog.Count(); ++i)
         if (!Catalog.Entry(i).Extras->Unparsed_Lines.isEmpty())
             return true;
-    return false;
+    // Words after the last message are kept among the catalog's closing lines.
+    return Catalog.Closing_Lines.contains(QLatin1String("# Line: "));
 }
 
 QString Msgfmt_Check(const QString &File)
@@ -99,8 +101,8 @@ QString Placed_Model(const TPoList &Catalog)
     return lines.join(u'\n');
 }
 
-// The texts of the lines a catalog keeps unplaced (the trailing ones aside), or of the "Line: "
-// comments a save made of them, sorted.
+// The texts of the lines a catalog keeps unplaced, or of the "Line: " comments a save made of them,
+// sorted.
 QStringList Kept_Texts(const TPoList &Catalog)
 {
     QStringList texts;
@@ -108,8 +110,7 @@ QStringList Kept_Texts(const TPoList &Catalog)
     for (qint64 i = 0; i < Catalog.Count(); ++i) {
         const TPoEntry &e = Catalog.Entry(i);
         for (const TKept_Lines &kept : e.Extras->Unparsed_Lines)
-            if (kept.Part != TEntry_Part::End_Of_File)
-                texts += kept.Lines();
+            texts += kept.Lines();
         const QStringList &comments = i == 0 ? Catalog.Header.Comments : QStringList(e.Comments);
         for (const QString &c : comments)
             if (const QRegularExpressionMatch m = comment.match(c); m.hasMatch())
@@ -133,9 +134,10 @@ TEST(Round_Trip, Reading_The_Saved_File_Gives_The_Same_Model)
         PoTest::Load(again, saved);
         EXPECT_EQ(Placed_Model(again).toStdString(), Placed_Model(original).toStdString());
         EXPECT_EQ(Kept_Texts(again), Kept_Texts(original));
+        // Nothing is left unplaced: the comments are the messages' own, or the catalog's closing lines.
         for (qint64 i = 0; i < again.Count(); ++i)
-            for (const TKept_Lines &kept : again.Entry(i).Extras->Unparsed_Lines)
-                EXPECT_EQ(kept.Part, TEntry_Part::End_Of_File) << kept.Text.toStdString();
+            EXPECT_TRUE(again.Entry(i).Extras->Unparsed_Lines.isEmpty()) << i;
+        EXPECT_EQ(again.Closing_Lines.toStdString(), original.Closing_Lines.toStdString());
         // A second save changes nothing but the revision date.
         const QString twice = PoTest::Temp_Folder() + QFileInfo(saved).fileName();
         ASSERT_TRUE(again.Save_Copy_As(twice));
@@ -576,6 +578,113 @@ TEST(Round_Trip, The_GNU_Tools_Read_Our_Output_Like_Their_Own)
     const QByteArray ours = TestSupport::Read_Bytes(saved);
     const QByteArray theirs = TestSupport::Read_Bytes(normalised);
     EXPECT_EQ(theirs.mid(theirs.indexOf("\n\n")).toStdString(), ours.mid(ours.indexOf("\n\n")).toStdString());
+}
+
+// Lines that close a file belong to the catalog, not to its last message: removing messages (the
+// obsolete ones, the marked ones, the selected ones, one alone), the file's last message among them,
+// leaves every sound end's closing lines at the end, byte for byte, and its line ends. A template
+// made from the catalog keeps them too, but for translator comments (a commented-out translation
+// above all) and obsolete lines, as its messages lose theirs.
+TEST(Round_Trip, Closing_Lines_Stay_Whatever_Messages_Are_Removed)
+{
+    // After the head's message: a live message and an obsolete one, the file's last message.
+    const QByteArray body = "msgid \"Close\"\nmsgstr \"Zamknij\"\n\n#~ msgid \"Old\"\n#~ msgstr \"Stary\"\n\n";
+    const auto from = [](qint64 First, const std::function<void(TPoEntry &)> &Mark) {
+        return [First, Mark](TPoList &C) {
+            for (qint64 i = First; i < C.Count(); ++i)
+                Mark(C.Entry(i));
+        };
+    };
+    const struct {
+        const char *Name;
+        std::function<void(TPoList &)> Remove;
+    } removals[] = {
+        {"obsolete messages", [](TPoList &C) { C.Remove_Obsolete(); }},
+        {"marked messages",
+         [&](TPoList &C) {
+             from(2, [](TPoEntry &E) { E.Delete_Mark = true; })(C);
+             C.Delete_Marked();
+         }},
+        {"selected messages",
+         [&](TPoList &C) {
+             from(2, [](TPoEntry &E) { E.Selected = true; })(C);
+             C.Delete_Selected();
+         }},
+        {"the last message alone", [](TPoList &C) { C.Delete_Entry(C.Count() - 1); }},
+    };
+    static const QRegularExpression message(QStringLiteral("(^|\n)(#~ )?msg(id|ctxt)"));
+    int ends = 0;
+    for (const Catalog_Ends::TEnd &E : Catalog_Ends::Sound()) {
+        const QByteArray end = QByteArray(E.Text).replace("\r\n", "\n").mid(Catalog_Ends::Head.size());
+        // An end that holds messages of its own loses them with the messages.
+        if (E.Kept.isEmpty() || message.match(QString::fromUtf8(end)).hasMatch())
+            continue;
+        ++ends;
+        QByteArray text = Catalog_Ends::Head + body + end;
+        if (E.Crlf())
+            text = Catalog_Ends::Crlf(text);
+        for (const auto &removal : removals) {
+            SCOPED_TRACE(std::string(E.Name) + ", " + removal.Name);
+            TPoList catalog;
+            PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("closing.po"), text));
+            ASSERT_EQ(catalog.Count(), 4);
+            removal.Remove(catalog);
+            const QString saved = PoTest::Temp_Folder() + QStringLiteral("closing_saved.po");
+            ASSERT_TRUE(catalog.Save_Copy_As(saved));
+            const QByteArray bytes = TestSupport::Read_Bytes(saved);
+            EXPECT_FALSE(bytes.contains("Stary")) << bytes.toStdString();
+            EXPECT_TRUE(bytes.trimmed().endsWith(E.Kept)) << bytes.toStdString();
+            EXPECT_EQ(bytes.endsWith('\n'), E.Final_Break());
+            EXPECT_EQ(QByteArray(bytes).replace("\r\n", "").contains('\n'), !E.Crlf());
+            if (E.Msgfmt)
+                TestSupport::Expect_Msgfmt_Accepts(saved);
+            if (E.Msgfmt && Have_Tool("msgcat")) {
+                const PoTest::TTool_Result run = PoTest::Run_Tool(QStringLiteral("msgcat"), {saved});
+                EXPECT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
+            }
+        }
+        SCOPED_TRACE(std::string(E.Name) + ", a template");
+        TPoList catalog;
+        PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("closing.po"), text));
+        const QString pot = PoTest::Temp_Folder() + QStringLiteral("closing.pot");
+        ASSERT_TRUE(catalog.Save_As_Template(pot));
+        const QByteArray bytes = TestSupport::Read_Bytes(pot);
+        EXPECT_FALSE(bytes.contains("msgstr \"Weg\"")) << bytes.toStdString();
+        EXPECT_FALSE(bytes.contains("Stary")) << bytes.toStdString();
+        for (const QByteArray &line : QByteArray(E.Kept).replace("\r\n", "\n").split('\n'))
+            if (line.startsWith("#.") || line.startsWith("#:") || line.startsWith("#,") || line.startsWith("#|"))
+                EXPECT_TRUE(bytes.contains(line)) << line.toStdString() << '\n' << bytes.toStdString();
+        if (E.Msgfmt && Have_Tool("msgcat")) {
+            const PoTest::TTool_Result run = PoTest::Run_Tool(QStringLiteral("msgcat"), {pot});
+            EXPECT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
+        }
+    }
+    EXPECT_GE(ends, 8);
+}
+
+// A UTF-16 catalog with CR LF line ends is saved with CR LF, in either byte order: its line ends are
+// told from its text, where a CR is followed by its LF, not by a zero byte.
+TEST(Round_Trip, A_UTF16_Catalog_Keeps_Its_CRLF_Line_Ends)
+{
+    const QString text =
+        QStringLiteral("msgid \"\"\r\nmsgstr \"\"\r\n\"Content-Type: text/plain; charset=UTF-16\\n\"\r\n"
+                       "\r\nmsgid \"Open\"\r\nmsgstr \"\u00d6ffnen\"\r\n\r\n"
+                       "msgid \"Close\"\r\nmsgstr \"Schlie\u00dfen\"\r\n");
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        SCOPED_TRACE(int(encoding));
+        QStringEncoder to_utf16(encoding, QStringEncoder::Flag::WriteBom);
+        TPoList catalog;
+        PoTest::Load(catalog, PoTest::Temp_File(QStringLiteral("utf16.po"), QByteArray(to_utf16(text))));
+        ASSERT_EQ(catalog.Count(), 3);
+        EXPECT_EQ(catalog.LineBreak, QStringLiteral("\r\n"));
+        const QString saved = PoTest::Temp_Folder() + QStringLiteral("utf16_saved.po");
+        ASSERT_TRUE(catalog.Save_Copy_As(saved));
+        const QByteArray bytes = TestSupport::Read_Bytes(saved);
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n')) << bytes.toStdString();
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\r')) << bytes.toStdString();
+        EXPECT_TRUE(bytes.endsWith(QStringLiteral("msgstr \"Schlie\u00dfen\"\r\n").toUtf8())) << bytes.toStdString();
+        TestSupport::Expect_Msgfmt_Accepts(saved);
+    }
 }
 
 }  // namespace

@@ -509,7 +509,8 @@ TEST(SideWriters, ANameThatIsNoFileIsRefusedWithItsReason)
 
 // Plural messages added to a file that names no plural rule take the rule of the file's own language
 // from the program's list, never the catalog's of another language; a language the list has no rule
-// for gets none, and the merge says so. A file that does not say its language takes the catalog's.
+// for, or does not know at all, gets none, and the merge says so. A file that does not say its
+// language takes the catalog's.
 TEST(SideWriters, AFileWithoutAPluralRuleTakesItsOwnLanguagesRule)
 {
     const QByteArray Polish_Rule = "nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);";
@@ -533,6 +534,7 @@ TEST(SideWriters, AFileWithoutAPluralRuleTakesItsOwnLanguagesRule)
     } Cases[] = {
         {"pl", Polish_Rule, 3},
         {"aa", "", 2},
+        {"tlh", "", 2},
         {"", "nplurals=2; plural=(n != 1);", 2},
     };
     for (const auto &C : Cases) {

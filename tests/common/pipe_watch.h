@@ -76,4 +76,26 @@ private:
     std::thread FWatcher;
 };
 
+// A named pipe made where the program looks for a file (whatever stood there goes), watched as
+// above, and taken away again at the end.
+class TPipe_In_Place {
+public:
+    explicit TPipe_In_Place(const QString &Path, std::chrono::milliseconds Bound = std::chrono::seconds(15))
+        : FPath(Path), FMade((QFile::remove(Path), Make_Pipe(Path))), FWatch(Path, Bound)
+    {
+    }
+    ~TPipe_In_Place() { QFile::remove(FPath); }
+    TPipe_In_Place(const TPipe_In_Place &) = delete;
+    TPipe_In_Place &operator=(const TPipe_In_Place &) = delete;
+
+    bool Made() const { return FMade; }
+    // Whether whoever opened the pipe had to be set free: the code under test waited on it.
+    bool Freed_A_Reader() const { return FWatch.Waited(); }
+
+private:
+    QString FPath;
+    bool FMade;
+    TPipe_Watch FWatch;
+};
+
 }  // namespace TestSupport

@@ -1,6 +1,7 @@
 // The file monitor: one change event per change of the watched file's time, none for its own
 // resets, and a time read without opening the file; in the shown main window, what the user is
 // asked about another program's change, and when.
+#include "common/pipe_watch.h"
 #include "common/test_support.h"
 #include "mainwindow/file_monitor.h"
 #include "menu_window.h"
@@ -127,6 +128,23 @@ TEST_F(Monitor_Fixture, deleting_and_recreating_the_file_are_two_changes)
     ASSERT_TRUE(TestSupport::Write_Bytes(Name, "msgid \"\"\n"));
     Monitor.TimerTick();
     EXPECT_EQ(Changes, 2);
+}
+
+// Another program puts a named pipe in the watched file's place: the poll sees a change and tells
+// it once, and neither it nor the question of a change since the load waits for a writer.
+TEST_F(Monitor_Fixture, a_pipe_in_the_files_place_is_a_change_and_blocks_nothing)
+{
+    Monitor.SetFileName(Name);
+    const TestSupport::TPipe_In_Place Pipe(Name);
+    ASSERT_TRUE(Pipe.Made());
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 1);
+    Monitor.TimerTick();
+    EXPECT_EQ(Changes, 1);
+    EXPECT_TRUE(Monitor.Changed_Since_Reset());
+    Monitor.Mark_Seen();
+    Monitor.Reset();
+    EXPECT_FALSE(Pipe.Freed_A_Reader());
 }
 
 TEST_F(Monitor_Fixture, a_file_nobody_may_read_still_has_its_time)

@@ -2,10 +2,12 @@
 // become unnamed modified catalogs, the save question keeps a catalog whose save was cancelled or
 // failed, a missing or unreadable file changes nothing, opening waits while the window is busy, and
 // verification on open follows the catalog's size.
+#include "catalog/catalog_ends.h"
 #include "catalog/document_text.h"
 #include "dialogs/modal_seam.h"
 #include "catalog/message_text.h"
 #include "catalog/recent_files.h"
+#include "common/pipe_watch.h"
 #include "common/test_support.h"
 #include "common/waiting_program.h"
 #include "foundation/app_path.h"
@@ -58,7 +60,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <system_error>
 
 #include <ctime>
 #include <deque>
@@ -904,14 +908,15 @@ TEST_F(Open_Catalog, a_file_with_bytes_invalid_in_its_utf8_opens_with_a_warning_
     EXPECT_EQ(TestSupport::Read_Bytes(Po), Original);
 }
 
-// A file that ends inside a string opens with a warning naming the line; the translation cut there is
-// kept as a comment naming that line, and the saved file passes msgfmt.
+// A file that ends inside a string opens with a warning naming the line; it was cut short, so Ctrl+S
+// writes nothing over it. Saved under another name, the translation cut there is kept as a comment
+// naming that line, and the saved file passes msgfmt.
 TEST_F(Open_Catalog, a_file_that_ends_inside_a_string_opens_with_a_warning_naming_the_line)
 {
     const QString Po = Dir.filePath(QStringLiteral("cut.po"));
-    ASSERT_TRUE(TestSupport::Write_Bytes(Po,
-                                         "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                                         "msgid \"First\"\nmsgstr \"Erste\"\n\nmsgid \"Second\"\nmsgstr \"Sec"));
+    const QByteArray Cut = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                           "msgid \"First\"\nmsgstr \"Erste\"\n\nmsgid \"Second\"\nmsgstr \"Sec";
+    ASSERT_TRUE(TestSupport::Write_Bytes(Po, Cut));
     Run([&] {
         Open_File(Po);
         ASSERT_TRUE(Po_List);
@@ -921,8 +926,138 @@ TEST_F(Open_Catalog, a_file_that_ends_inside_a_string_opens_with_a_warning_namin
         ASSERT_EQ(Po_List->Count(), 3);
         EXPECT_EQ(MsgStr_Text(Po_List->Entry(2)), QString());
         Po_List->Set_Modified(true);
-        ASSERT_TRUE(Save_Catalog());
-        EXPECT_TRUE(TestSupport::Read_Bytes(Po).contains("\n# Line: 9  msgstr \"Sec\n"));
+        EXPECT_FALSE(Save_Catalog());
+        EXPECT_EQ(TestSupport::Read_Bytes(Po), Cut);
+        const QString Whole = Dir.filePath(QStringLiteral("whole.po"));
+        Save_Answer = Whole;
+        ASSERT_TRUE(Save_As(QStringLiteral("po")));
+        EXPECT_TRUE(TestSupport::Read_Bytes(Whole).contains("\n# Line: 9  msgstr \"Sec\n"));
+        TestSupport::Expect_Msgfmt_Accepts(Whole);
+    });
+}
+
+// A named pipe or a folder given to open is refused with its reason, never opened (a pipe would wait
+// for a writer), and the catalog open stays. A pipe that takes the open catalog's place is refused
+// the same way by a reload, and the catalog stays as the window holds it.
+TEST_F(Open_Catalog, a_pipe_or_a_folder_is_refused_with_its_reason_and_waits_for_nothing)
+{
+    const QString Po = Copy(QStringLiteral("mainwindow/small.po"), QStringLiteral("small.po"));
+    const QString Pipe_Name = Dir.filePath(QStringLiteral("pipe.po"));
+    const QString Folder = Dir.filePath(QStringLiteral("folder.po"));
+    QDir().mkpath(Folder);
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(Po);
+        ASSERT_TRUE(Po_List);
+        const qint64 Count = Po_List->Count();
+        {
+            const TestSupport::TPipe_In_Place Pipe(Pipe_Name);
+            ASSERT_TRUE(Pipe.Made());
+            for (const QString &Name : {Pipe_Name, Folder}) {
+                SCOPED_TRACE(Name.toStdString());
+                Messages.clear();
+                Open_File(Name);
+                ASSERT_EQ(Messages.size(), 1);
+                EXPECT_TRUE(Messages.value(0).contains(Name)) << Messages.value(0).toStdString();
+                ASSERT_TRUE(Po_List);
+                EXPECT_EQ(Po_List->FileName, Po);
+                EXPECT_EQ(Current_File, Po);
+                EXPECT_EQ(Po_List->Count(), Count);
+            }
+            EXPECT_TRUE(Messages.value(0).endsWith(QString::fromLocal8Bit(std::generic_category().message(EISDIR))));
+            EXPECT_FALSE(Pipe.Freed_A_Reader());
+        }
+        const TestSupport::TPipe_In_Place Pipe(Po);
+        ASSERT_TRUE(Pipe.Made());
+        Messages.clear();
+        frm_main->Reload_Catalog();
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages.value(0).endsWith(QStringLiteral("It is a pipe, a socket or a device, not a file.")))
+            << Messages.value(0).toStdString();
+        ASSERT_TRUE(Po_List);
+        EXPECT_EQ(Po_List->Count(), Count);
+        EXPECT_EQ(Current_File, Po);
+        EXPECT_FALSE(Pipe.Freed_A_Reader());
+    });
+}
+
+// Every way a catalog file ends, opened and saved as a user does. A sound end opens without a word and
+// Ctrl+S writes its closing lines back byte for byte, with its line ends. A file cut short (its last
+// message cut inside a string, after its msgid or its context, between its forms, after a keyword
+// without its string) is said to be cut at open, with its line; Ctrl+S writes nothing over it and
+// says why, and Save As writes it under another name, which then saves as any file. A line no keyword
+// starts after whole messages is no cut: it is saved as a comment.
+TEST_F(Open_Catalog, every_end_of_a_catalog_opens_and_saves_as_its_reading_says)
+{
+    Run([&] {
+        Options.Verify_On_Open = false;
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, 60000));
+        const auto Ctrl_S = [] { QTest::keyClick(frm_main->windowHandle(), Qt::Key_S, Qt::ControlModifier); };
+        for (const Catalog_Ends::TEnd &E : Catalog_Ends::Sound() + Catalog_Ends::Cut()) {
+            SCOPED_TRACE(E.Name);
+            const QString Po = Dir.filePath(QStringLiteral("end.po"));
+            ASSERT_TRUE(TestSupport::Write_Bytes(Po, E.Text));
+            Messages.clear();
+            Open_File(Po);
+            ASSERT_TRUE(Po_List);
+            ASSERT_EQ(Current_File, Po);
+            Po_List->Set_Modified(true);
+            if (!E.Cut_Short()) {
+                EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+                Ctrl_S();
+                ASSERT_FALSE(Po_List->Modified) << Messages.join(u'\n').toStdString();
+                const QByteArray Saved = TestSupport::Read_Bytes(Po);
+                EXPECT_TRUE(Saved.trimmed().endsWith(E.Kept)) << Saved.toStdString();
+                EXPECT_EQ(Saved.contains("\r\n"), E.Crlf());
+                EXPECT_EQ(Saved.endsWith('\n'), E.Final_Break());
+                continue;
+            }
+            ASSERT_EQ(Messages.size(), 1);
+            EXPECT_TRUE(Messages.value(0).contains(QStringLiteral("Line %1 ").arg(E.Line)))
+                << Messages.value(0).toStdString();
+            EXPECT_TRUE(Messages.value(0).contains(QStringLiteral("(Save As)"))) << Messages.value(0).toStdString();
+            Messages.clear();
+            Ctrl_S();
+            ASSERT_EQ(Messages.size(), 1);
+            EXPECT_TRUE(Messages.value(0).contains(QStringLiteral("Use Save As"))) << Messages.value(0).toStdString();
+            EXPECT_EQ(TestSupport::Read_Bytes(Po), E.Text);
+            EXPECT_TRUE(Po_List->Modified);
+            const QString Other = Dir.filePath(QStringLiteral("saved_as.po"));
+            QFile::remove(Other);
+            Save_Answer = Other;
+            ASSERT_TRUE(Save_As(QStringLiteral("po")));
+            EXPECT_EQ(Current_File, Other);
+            EXPECT_EQ(TestSupport::Read_Bytes(Po), E.Text);
+            Po_List->Set_Modified(true);
+            Ctrl_S();
+            EXPECT_FALSE(Po_List->Modified);
+        }
+    });
+}
+
+// A closing note after the file's last message, an obsolete one, stays at the file's end through
+// Catalog > Remove All Obsolete Messages and Ctrl+S; the obsolete message is gone.
+TEST_F(Open_Catalog, a_closing_note_stays_through_remove_all_obsolete_messages_and_a_save)
+{
+    const QString Po = Dir.filePath(QStringLiteral("closing.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(
+        Po, Catalog_Ends::Head + "#~ msgid \"Gone\"\n#~ msgstr \"Weg\"\n\n# Closing note: kept at the end.\n"));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([] { return frm_main->isActiveWindow(); }, 60000));
+        Open_File(Po);
+        ASSERT_TRUE(Po_List);
+        Answers = {IDYES};
+        frm_main->mnu_Remove_All_Obsole->trigger();
+        ASSERT_TRUE(Po_List->Modified) << Messages.join(u'\n').toStdString();
+        QTest::keyClick(frm_main->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(Po_List->Modified) << Messages.join(u'\n').toStdString();
+        const QByteArray Saved = TestSupport::Read_Bytes(Po);
+        EXPECT_FALSE(Saved.contains("Weg")) << Saved.toStdString();
+        EXPECT_TRUE(Saved.endsWith("\n\n# Closing note: kept at the end.\n")) << Saved.toStdString();
+        TestSupport::Expect_Msgfmt_Accepts(Po);
     });
 }
 

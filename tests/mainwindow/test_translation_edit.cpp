@@ -562,7 +562,8 @@ TEST_F(Translation_Edit, the_editor_offers_every_form_the_header_names_and_the_f
         Load_Text("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Language: pl\\n\"\n"
                   "\"Plural-Forms: nplurals=3; "
                   "plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\\n\"\n\n"
-                  "msgid \"%d dir\"\nmsgid_plural \"%d dirs\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n");
+                  "msgid \"%d dir\"\nmsgid_plural \"%d dirs\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
+                  "msgid \"Close\"\nmsgstr \"Zamknij\"\n");
     Select(1);
     ASSERT_EQ(frm_main->tab_MsgStr->count(), 3);
     EXPECT_EQ(frm_main->tab_MsgStr->tabText(2), QStringLiteral("Plural3"));

@@ -5,8 +5,10 @@
 
 #include "catalog/temp_files.h"
 #include "common/heap_counter.h"
+#include "common/pipe_watch.h"
 #include "common/test_support.h"
 #include "foundation/options.h"
+#include "foundation/sml_document.h"
 #include "foundation/state_file.h"
 #include "foundation/termination_watch.h"
 
@@ -320,6 +322,24 @@ TEST(Project_File, reads_keys_in_any_case_but_only_exact_file_nodes_and_empties_
     ASSERT_TRUE(QFile::link("/proc/self/mem", Project.FileName));
     EXPECT_EQ(Project.Load(), TProject::TLoad_Result::Unreadable);
     EXPECT_TRUE(Project.Files.isEmpty());
+
+    // A named pipe in the project's place is never opened (it would wait for a writer): it is told
+    // with its reason, as a file that cannot be read.
+    {
+        QStringList Told;
+        uParser::Set_Error_Report([&](const QString &Text, const QString &) { Told << Text; });
+        const TestSupport::TPipe_In_Place Pipe(Dir.filePath("pipe.sml"));
+        ASSERT_TRUE(Pipe.Made());
+        Project.FileName = Dir.filePath("pipe.sml");
+        EXPECT_EQ(Project.Load(), TProject::TLoad_Result::Unreadable);
+        uParser::Set_Error_Report(nullptr);
+        EXPECT_TRUE(Project.Files.isEmpty());
+        ASSERT_EQ(Told.size(), 1);
+        EXPECT_TRUE(Told[0].contains(Project.FileName) &&
+                    Told[0].endsWith("It is a pipe, a socket or a device, not a file."))
+            << Told[0].toStdString();
+        EXPECT_FALSE(Pipe.Freed_A_Reader());
+    }
 
     // Find in files reads the same list, and tells about a file that is no project.
     QString Error;

@@ -4,10 +4,12 @@
 
 #include "catalog/entry_builder.h"
 #include "catalog/message_text.h"
+#include "common/pipe_watch.h"
 #include "common/test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -457,6 +459,42 @@ TEST_F(Memory_File, Load_TM_refuses_a_file_past_its_bound_without_reading_it)
     Release_TM_Indexes();
 }
 
+// A folder or a named pipe in the memory's place is refused with its reason, never opened (a pipe
+// would wait for a writer); a pipe that takes a loaded memory's place refuses its save the same way,
+// and stays as it is.
+TEST_F(Memory_File, a_pipe_or_a_folder_is_no_memory_and_waits_for_nothing)
+{
+    const QString Pipe_Name = TestSupport::App_Folder() + "tm/pipe.po";
+    const QString Folder = TestSupport::App_Folder() + "tm/folder.po";
+    QDir().mkpath(Folder);
+    {
+        const TestSupport::TPipe_In_Place Pipe(Pipe_Name);
+        ASSERT_TRUE(Pipe.Made());
+        QString Error;
+        EXPECT_FALSE(Load_TM(Pipe_Name, &Error));
+        EXPECT_FALSE(TM_Catalog);
+        EXPECT_TRUE(Error.contains(Pipe_Name) && Error.endsWith("It is a pipe, a socket or a device, not a file."))
+            << Error.toStdString();
+        EXPECT_FALSE(Pipe.Freed_A_Reader());
+    }
+    QString Error;
+    EXPECT_FALSE(Load_TM(Folder, &Error));
+    EXPECT_TRUE(Error.contains(Folder)) << Error.toStdString();
+
+    ASSERT_TRUE(Load_TM(Path));
+    ASSERT_TRUE(Add_Entry_To_TM(*TM_Catalog, Entry("Quit", "Quitter"), "main.po:1"));
+    {
+        const TestSupport::TPipe_In_Place Pipe(Path);
+        ASSERT_TRUE(Pipe.Made());
+        EXPECT_FALSE(Save_TM(*TM_Catalog, nullptr, &Error));
+        EXPECT_TRUE(Error.endsWith("It is a pipe, a socket or a device, not a file.")) << Error.toStdString();
+        EXPECT_TRUE(QFileInfo(Path).exists() && !QFileInfo(Path).isFile());
+        EXPECT_FALSE(Pipe.Freed_A_Reader());
+    }
+    QDir(Folder).removeRecursively();
+    Release_TM_Indexes();
+}
+
 TEST_F(Memory_File, adding_reads_again_a_file_another_window_saved)
 {
     ASSERT_TRUE(Load_TM(Path));
@@ -508,4 +546,26 @@ TEST(Save_TM, a_memory_read_with_an_invalid_byte_is_said_at_load_and_refused_nam
     ASSERT_TRUE(TestSupport::Write_Bytes(File, QByteArray(Bytes).replace("\xff", "")));
     ASSERT_TRUE(Load_TM_File(Whole, File));
     EXPECT_TRUE(Sealed_Memory_Notice(Whole).isEmpty());
+}
+
+// A memory whose file was cut short (its last message before its translation) is said at load with
+// the line, and its save is refused naming the manager's Save As: written back, the cut message would
+// read as a whole one. The file stays as it was.
+TEST(Save_TM, a_memory_cut_short_is_said_at_load_and_refused_naming_the_managers_save_as)
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath(QStringLiteral("memory.po"));
+    const QByteArray Bytes("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                           "msgid \"Open\"\nmsgstr \"Ouvrir\"\n\nmsgid \"Close\"\n");
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, Bytes));
+    TPoList TM;
+    TTM_File_State State;
+    ASSERT_TRUE(Load_TM_File(TM, File, &State));
+    const QString Notice = Sealed_Memory_Notice(TM);
+    EXPECT_TRUE(Notice.contains(QStringLiteral("Line 7 "))) << Notice.toStdString();
+    ASSERT_TRUE(Add_Entry_To_TM(TM, Entry("Save", "Enregistrer"), QStringLiteral("fr.po:3"), &State));
+    QString Error;
+    EXPECT_FALSE(Save_TM(TM, &State, &Error));
+    EXPECT_TRUE(Error.contains(QStringLiteral("Save As in the translation memory manager"))) << Error.toStdString();
+    EXPECT_EQ(TestSupport::Read_Bytes(File), Bytes);
 }

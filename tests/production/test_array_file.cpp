@@ -1,5 +1,6 @@
 // Export templates: reading and writing .tml files, escape pairs, placeholders, and the files a C
 // array, a JSON object and a tab-separated template make of a catalog, checked by the tools that read them.
+#include "common/pipe_watch.h"
 #include "common/test_support.h"
 
 #include "catalog/message_text.h"
@@ -14,6 +15,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace {
 
@@ -171,6 +175,32 @@ TEST(Template_File, saving_makes_the_folder_and_a_failed_write_keeps_the_file)
         EXPECT_FALSE(Valid_Template_Name(QLatin1String(Bad))) << Bad;
     EXPECT_FALSE(Valid_Template_Name(QStringLiteral("a") + QChar(0)));
     EXPECT_TRUE(Valid_Template_Name(QStringLiteral("Key list")));
+}
+
+// A named pipe or a folder where a template is read is refused with its reason, never opened (a pipe
+// would wait for a writer); the template shown stays as it was.
+TEST(Template_File, a_pipe_or_a_folder_is_no_template_and_waits_for_nothing)
+{
+    QTemporaryDir Dir;
+    const TestSupport::TPipe_In_Place Pipe(Dir.filePath(QStringLiteral("pipe.tml")));
+    ASSERT_TRUE(Pipe.Made());
+    QDir().mkpath(Dir.filePath(QStringLiteral("folder.tml")));
+    const struct {
+        const char *Name;
+        QString Reason;
+    } Cases[] = {
+        {"pipe.tml", QStringLiteral("It is a pipe, a socket or a device, not a file.")},
+        {"folder.tml", QString::fromLocal8Bit(std::generic_category().message(EISDIR))},
+    };
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QString Text = QStringLiteral("kept"), Error;
+        EXPECT_FALSE(Read_Template_Text(Dir.filePath(QLatin1String(C.Name)), Text, &Error));
+        EXPECT_EQ(Text, QStringLiteral("kept"));
+        EXPECT_TRUE(Error.contains(Dir.filePath(QLatin1String(C.Name))) && Error.endsWith(C.Reason))
+            << Error.toStdString();
+    }
+    EXPECT_FALSE(Pipe.Freed_A_Reader());
 }
 
 TEST(Template_Generator, escape_pairs_apply_in_order_and_placeholders_in_one_pass)

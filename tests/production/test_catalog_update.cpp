@@ -543,3 +543,33 @@ TEST(Catalog_Update, a_fuzzy_translation_taken_over_keeps_its_previous_strings)
         EXPECT_EQ(QStringList(E.Extras->Previous), QStringList{"msgid \"Clos %d\""});
     }
 }
+
+// The lines that close the base file (a note, a commented-out message after its last message) close
+// the result, in every obsolete mode and whether or not the base's last message is carried over; the
+// reference's closing lines were its own file's and stay out.
+TEST(Catalog_Update, the_result_ends_with_the_base_catalogs_closing_lines)
+{
+    for (const quint8 Mode : {0, 1, 2}) {
+        SCOPED_TRACE(Mode);
+        QTemporaryDir Dir;
+        auto Base = Catalog_From(Dir, "de.po",
+                                 Po("msgid \"Open\"\nmsgstr \"Auf\"\n\nmsgid \"Gone\"\nmsgstr \"Weg\"\n\n"
+                                    "# Base note.\n# msgid \"Older\"\n# msgstr \"Alt\"\n"));
+        auto Ref = Catalog_From(Dir, "new.pot", Po("msgid \"Open\"\nmsgstr \"\"\n\n# Reference note.\n"));
+        ASSERT_TRUE(Base && Ref);
+        Compare_Catalogs(*Base, *Ref);
+        TPoUpdat_Option O = Update_Fixture::Defaults();
+        O.Obsolete_Mode = Mode;
+        Apply_Update(*Base, *Ref, O);
+        Ref->Set_FileName(Dir.filePath("de.mrg.po"));
+        ASSERT_TRUE(Ref->Save(nullptr, true));
+        const QByteArray Saved = TestSupport::Read_Bytes(Ref->FileName);
+        EXPECT_TRUE(Saved.endsWith("\n\n# Base note.\n# msgid \"Older\"\n# msgstr \"Alt\"\n")) << Saved.toStdString();
+        EXPECT_FALSE(Saved.contains("Reference note")) << Saved.toStdString();
+        EXPECT_EQ(Saved.contains("Weg"), Mode != 2);
+        QString Out;
+        if (Have_Tool("msgfmt") || TestSupport::Tools_Required()) {
+            EXPECT_EQ(Run_Tool("msgfmt", {"-c", "-o", "/dev/null", Ref->FileName}, &Out), 0) << Out.toStdString();
+        }
+    }
+}
