@@ -81,9 +81,9 @@ bool Outside_Change_Allows_Save(const QString &FileName)
     const QString Text = Ltr_Isolate(FileName) + QStringLiteral("\r\n\r\n") +
                          Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
                          QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
-    const int Answer =
-        Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Reload file")),
-                                   Local_Text(QStringLiteral("&Reload, &Overwrite, &Cancel")), Localization.Is_Rtl);
+    const int Answer = uMsgBox::Warn_Outside_Yes_No_Cancel_Buttons(
+        Text, Local_Text(QStringLiteral("Reload file")), Local_Text(QStringLiteral("&Reload, &Overwrite, &Cancel")),
+        Localization.Is_Rtl);
     // This answers the monitor's own question: the one it keeps for the next activation, and the
     // one its poll would raise when it sees this change only now.
     Monitor.Mark_Seen();

@@ -4,6 +4,7 @@
 // windows; time goes by on a test clock, with the test's own figures where the rule is the subject
 // and with the program's own where the figure is.
 #include "foundation/console.h"
+#include "foundation/termination_watch.h"
 #include "foundation/ui/frm_msg.h"
 #include "foundation/ui/input_hold.h"
 #include "foundation/ui/msg_box.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -74,7 +76,7 @@ int Ask(quint32 Flags, bool Unbidden, const std::function<void(TfrmMsg *)> &Driv
         R.Form->hide();
         return Answer;
     });
-    std::optional<TUnbidden_Boxes_Scope> Scope;
+    std::optional<uCommon::TUnbidden_Scope> Scope;
     if (Unbidden)
         Scope.emplace();
     Msg_Box(QStringLiteral("Reload it?"), QStringLiteral("Reload file"), Flags);
@@ -171,11 +173,18 @@ TEST(InputHold, ABoxTheUserAskedForTakesKeysAtOnceUnlessTypingWentOnDuringARun)
     EXPECT_EQ(Ask(MB_YESNO, false, [](TfrmMsg *Box) { Type(Box, Qt::Key_Return); }), IDYES);
 
     // Keys typed while a program runs, and the box comes as the run ends: it was asked for seconds
-    // ago, and the typing that goes on is not for it.
+    // ago, and the typing that goes on is not for it. The key comes through the run's pump, as the
+    // window system gives it.
     {
         const uConsole::TConsole_Hook_Scope Run([&](const uConsole::TConsole_Request &, QStringList *,
                                                     uConsole::TConsole_Result *) {
-            Type(&Behind.Window, Qt::Key_A);
+            bool Typed = false;
+            QTimer::singleShot(0, &Behind.Window, [&] {
+                Type(&Behind.Window, Qt::Key_A);
+                Typed = true;
+            });
+            while (!Typed)
+                (void)Give_Way(TPump::Input, 50);
             return true;
         });
         uConsole::Run_Console(QStringLiteral("msgfmt"), {});
@@ -199,7 +208,7 @@ TEST(InputHold, AnUnbiddenWindowGivesItsFocusBackOnceTheKeyboardRests)
     (new QVBoxLayout(&Dialog))->addWidget(Field);
     Field->setFocus();
     {
-        const TUnbidden_Boxes_Scope Unbidden;
+        const uCommon::TUnbidden_Scope Unbidden;
         Dialog.show();
     }
     ASSERT_TRUE(uCommon::Holds_Input(&Dialog));
@@ -236,7 +245,7 @@ TEST(InputHold, AnUnbiddenDialogTakesReturnOnItsDefaultButton)
     QObject::connect(Go, &QPushButton::clicked, &Dialog, &QDialog::accept);
     QObject::connect(Cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);
     {
-        const TUnbidden_Boxes_Scope Unbidden;
+        const uCommon::TUnbidden_Scope Unbidden;
         Dialog.show();
         Go->setFocus();  // as the dialog's own show would: the window is held, so it does not stick
     }
@@ -263,7 +272,7 @@ TEST(InputHold, AKeptWindowGivesTheKeysToTheFocusOfItsMainWindow)
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     ASSERT_EQ(Behind.Window.focusWidget(), Behind.Editor);
     {
-        const TUnbidden_Boxes_Scope Unbidden;
+        const uCommon::TUnbidden_Scope Unbidden;
         Kept.show();
     }
     ASSERT_TRUE(uCommon::Holds_Input(&Kept));
