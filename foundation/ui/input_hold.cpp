@@ -100,10 +100,7 @@ TInput_State &State()
 }
 
 // How deep in event loops the thread is: modal loops and the pumps of runs and long steps.
-int Loop_Depth()
-{
-    return int(QThread::currentThread()->loopLevel()) + Giving_Way_Depth();
-}
+int Loop_Depth() { return int(QThread::currentThread()->loopLevel()) + Giving_Way_Depth(); }
 
 // W's owners up to its window, nearest first.
 QList<QPointer<QWidget>> Owners_Of(const QWidget *W)
@@ -185,10 +182,20 @@ void Run_Commands(const QList<QPointer<QAction>> &Commands)
             });
 }
 
+// The first control of the window that takes the focus by Tab.
+QWidget *First_Stop(QWidget *Window)
+{
+    for (QWidget *W = Window->nextInFocusChain(); W && W != Window; W = W->nextInFocusChain())
+        if ((W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && W->isVisibleTo(Window) && W->isEnabled() &&
+            W->window() == Window)
+            return W;
+    return nullptr;
+}
+
 // Who takes the keys aimed at a control that may have closed meanwhile (a cell editor the held
-// window's coming closed): the control while it is shown, else its nearest owner still shown (the
-// grid, which opens the cell again with the key, as for a key typed on it), else its window's focus.
-// Never the held window itself.
+// window's coming closed): the control while it is shown; else its nearest owner still shown (the
+// grid, which opens the cell again with the key, as for a key typed on it); else its window's focus,
+// where the window puts it when it is active again. Never the held window itself.
 QWidget *Taker(const THold &H)
 {
     if (H.Aimed && H.Aimed->isVisible())
@@ -201,6 +208,8 @@ QWidget *Taker(const THold &H)
     QWidget *Focus = Window->focusWidget();
     if (Focus && !Focus->isVisible())
         Focus = Shown_Owner(Owners_Of(Focus));
+    if (!Focus)
+        Focus = First_Stop(Window);
     return Focus ? Focus : Window;
 }
 
@@ -235,16 +244,6 @@ void Give_Back(THold &H, const QKeyEvent &Key)
     QKeyEvent Typed = Copy_Of(Key, Key.type());
     Send(To, Typed);
     H.Given_Back.insert(Key.key(), To);
-}
-
-// The first control of the window that takes the focus by Tab.
-QWidget *First_Stop(QWidget *Window)
-{
-    for (QWidget *W = Window->nextInFocusChain(); W && W != Window; W = W->nextInFocusChain())
-        if ((W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && W->isVisibleTo(Window) && W->isEnabled() &&
-            W->window() == Window)
-            return W;
-    return nullptr;
 }
 
 // The button Return presses in the window (a dialog's default one), where it shows one.
@@ -540,8 +539,8 @@ bool Filter(QObject *Watched, QEvent *Event)
         return false;
     const QEvent::Type Type = Event->type();
     const bool Is_Key = Type == QEvent::KeyPress || Type == QEvent::ShortcutOverride;
-    const bool Is_Click = Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonDblClick ||
-                          Type == QEvent::MouseButtonRelease;
+    const bool Is_Click =
+        Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonDblClick || Type == QEvent::MouseButtonRelease;
     if (Is_Key)
         Note_Key();
     if (Is_Key || Is_Click)
