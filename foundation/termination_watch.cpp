@@ -129,6 +129,8 @@ TStep Give_Way(TPump Pump, int Wait_Ms)
 
 bool Giving_Way() { return Pumps_Under_Way > 0; }
 
+int Giving_Way_Depth() { return Pumps_Under_Way; }
+
 bool Holding_Input() { return Pumps_Under_Way > 0 && Innermost_Pump == TPump::Paint; }
 
 void Set_Window_System_Watch(TWindow_System_Watch *Watch) { Window_System = Watch; }

@@ -75,6 +75,8 @@ void Set_Window_System_Watch(TWindow_System_Watch *Watch);
 // True while a Give_Way keeps the windows alive: what runs now (a window's close) runs inside a long
 // step, which is still on its way and learns of the close only when the pump returns.
 bool Giving_Way();
+// How many of them are under way, one inside another.
+int Giving_Way_Depth();
 // True while the innermost of them holds the user's input back (TPump::Paint).
 bool Holding_Input();
 

@@ -143,7 +143,7 @@ public:
             FKept.pop_front();
             Tell_Waiting();
             {
-                const uMsgBox::TUnbidden_Boxes_Scope Unbidden;
+                const uCommon::TUnbidden_Scope Unbidden;
                 Pass_Command_Door(Close.Reach, Close.Name, Close.Work);
             }
             if (!FKept.empty())
@@ -174,7 +174,7 @@ public:
             }
             if (K.Work) {
                 // Its questions and windows come when the user may be doing something else by now.
-                const uMsgBox::TUnbidden_Boxes_Scope Unbidden;
+                const uCommon::TUnbidden_Scope Unbidden;
                 Pass_Command_Door(K.Reach, K.Name, K.Work);
             }
             // One that had to wait again keeps the ones after it behind it.
@@ -304,7 +304,6 @@ bool Pass_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<
     const TDoor_Pass Pass = Enter_Command_Door(Reach, Name, Work);
     if (!Pass)
         return false;
-    const uCommon::TAnswer_Scope Answer;
     Work();
     return true;
 }

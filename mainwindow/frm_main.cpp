@@ -993,7 +993,6 @@ void Tfrm_main::Catalog_File_Changed()
         return;
     }
     const QScopedValueRollback Asking(FAsking_File_Change, true);
-    const uMsgBox::TUnbidden_Boxes_Scope Unbidden;
     File_Changed_Pending = false;
     const QString Watched = File_Monitor ? File_Monitor->FileName() : Current_File;
     if (!Watched.trimmed().isEmpty() && !QFileInfo::exists(Watched)) {
@@ -1010,7 +1009,8 @@ void Tfrm_main::Catalog_File_Changed()
         const QString Text = Ltr_Isolate(Current_File) + QStringLiteral("\r\n\r\n") +
                              Local_Text(QStringLiteral("The catalog file has been modified by another program")) +
                              QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?"));
-        if (Ask_Yes_No_Bidi(Text, Local_Text(QStringLiteral("Reload file")), Localization.Is_Rtl) == uMsgBox::IDYES)
+        if (uMsgBox::Ask_Outside_Yes_No_Bidi(Text, Local_Text(QStringLiteral("Reload file")), Localization.Is_Rtl) ==
+            uMsgBox::IDYES)
             Reload_Catalog();
         // Kept as the window shows it: the file no longer holds it, so it is never let go unasked.
         else if (Po_List)

@@ -24,9 +24,9 @@ TOutside_Answer Ask_Outside_Change(const QString &FileName, uCommon::TBase &As_A
                            : Changed) +
         QStringLiteral(".|") + Local_Text(QStringLiteral("Do you want to reload it?")) +
         (Reload_Loses.isEmpty() ? QString() : QStringLiteral("\r\n") + Reload_Loses);
-    const int Answer = uMsgBox::Warn_Yes_No_Cancel_Buttons(Text, Local_Text(QStringLiteral("Reload file")),
-                                                           Local_Text(QStringLiteral("&Reload, &Overwrite, &Cancel")),
-                                                           Localization.Is_Rtl, uMsgBox::MB_DEFBUTTON3);
+    const int Answer = uMsgBox::Warn_Outside_Yes_No_Cancel_Buttons(
+        Text, Local_Text(QStringLiteral("Reload file")), Local_Text(QStringLiteral("&Reload, &Overwrite, &Cancel")),
+        Localization.Is_Rtl, uMsgBox::MB_DEFBUTTON3);
     if (Answer == uMsgBox::IDYES)
         return TOutside_Answer::Reload;
     if (Answer == uMsgBox::IDNO)

@@ -6,13 +6,15 @@
 #include "foundation/console.h"
 #include "foundation/termination_watch.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QSet>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,13 +31,16 @@ struct THold {
     QPointer<QWidget> Window;
     // The window's own focus, given back when it takes input.
     QPointer<QWidget> Focus;
-    // Where the keys typed meanwhile were aimed: the control that had the focus as the window came.
+    // Where the keys typed meanwhile were aimed: the control that had the focus as the window came,
+    // its owners (nearest first) and its window, which take them when it is hidden or gone.
     QPointer<QWidget> Aimed;
+    QList<QPointer<QWidget>> Owners;
+    QPointer<QWidget> Aimed_Window;
     bool Was_Enabled = true;
     // Since the window showed, or a key was last held back.
     qint64 Since = 0;
-    // Keys whose press went back: their release goes too.
-    QSet<int> Given_Back;
+    // Keys whose press went back, and where: their release goes there too.
+    QHash<int, QPointer<QWidget>> Given_Back;
     // Commands whose keys were typed meanwhile: they run once the window is gone.
     QList<QPointer<QAction>> Commands;
     TInput_Timer *End = nullptr;
@@ -53,10 +58,13 @@ struct TInput_State {
     // run then (the key was typed while a command was at work, not the one that bid it).
     qint64 Last_Key_At = Never;
     bool Last_Key_In_Step = false;
-    // Keys pressed so far, and the count when the command now answering a key or click began
-    // (-1 when none is): a window it shows before another key comes is its answer.
-    qint64 Keys = 0;
-    qint64 Answering_From = -1;
+    // Keys and clicks so far; the last of them that reached a window taking input (-1: none, or its
+    // command is over), and how deep in event loops it came: the windows shown before the next key
+    // or click, while the loop it came from has not turned again, are its answer.
+    qint64 Inputs = 0;
+    qint64 Answered = -1;
+    int Answered_Depth = 0;
+    bool Watches_Turns = false;
     int Unbidden = 0;
     std::vector<std::unique_ptr<THold>> Holds;
     QPointer<QWidget> Last_Aimed;
@@ -89,6 +97,30 @@ TInput_State &State()
 {
     static TInput_State state;
     return state;
+}
+
+// How deep in event loops the thread is: modal loops and the pumps of runs and long steps.
+int Loop_Depth() { return int(QThread::currentThread()->loopLevel()) + Giving_Way_Depth(); }
+
+// W's owners up to its window, nearest first.
+QList<QPointer<QWidget>> Owners_Of(const QWidget *W)
+{
+    QList<QPointer<QWidget>> Owners;
+    for (QWidget *O = W && !W->isWindow() ? W->parentWidget() : nullptr; O; O = O->parentWidget()) {
+        Owners.append(O);
+        if (O->isWindow())
+            break;
+    }
+    return Owners;
+}
+
+// The nearest owner still shown that takes the focus (the grid of a cell editor that closed).
+QWidget *Shown_Owner(const QList<QPointer<QWidget>> &Owners)
+{
+    for (const QPointer<QWidget> &O : Owners)
+        if (O && O->isVisible() && O->isEnabled() && O->focusPolicy() != Qt::NoFocus)
+            return O;
+    return nullptr;
 }
 
 THold *Hold_Of(const QWidget *Window)
@@ -150,17 +182,56 @@ void Run_Commands(const QList<QPointer<QAction>> &Commands)
             });
 }
 
+// The first control of the window that takes the focus by Tab.
+QWidget *First_Stop(QWidget *Window)
+{
+    for (QWidget *W = Window->nextInFocusChain(); W && W != Window; W = W->nextInFocusChain())
+        if ((W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && W->isVisibleTo(Window) && W->isEnabled() &&
+            W->window() == Window)
+            return W;
+    return nullptr;
+}
+
+// Who takes the keys aimed at a control that may have closed meanwhile (a cell editor the held
+// window's coming closed): the control while it is shown; else its nearest owner still shown (the
+// grid, which opens the cell again with the key, as for a key typed on it); else its window's focus,
+// where the window puts it when it is active again. Never the held window itself.
+QWidget *Taker(const THold &H)
+{
+    if (H.Aimed && H.Aimed->isVisible())
+        return H.Aimed;
+    if (QWidget *Owner = Shown_Owner(H.Owners))
+        return Owner;
+    QWidget *Window = H.Aimed_Window;
+    if (!Window || !Window->isVisible() || Window == H.Window)
+        return nullptr;
+    QWidget *Focus = Window->focusWidget();
+    if (Focus && !Focus->isVisible())
+        Focus = Shown_Owner(Owners_Of(Focus));
+    if (!Focus)
+        Focus = First_Stop(Window);
+    return Focus ? Focus : Window;
+}
+
 // A key typed at a held window goes where the user aimed it, as typed there: a character into the
 // control that had the focus, a command key to that window's command, once the held window is gone
-// (no command runs inside another window's question).
+// (no command runs inside another window's question). A release goes where its press went.
 void Give_Back(THold &H, const QKeyEvent &Key)
 {
-    QWidget *To = H.Aimed;
-
-    if (!To || !To->isVisible())
+    if (Key.type() == QEvent::KeyRelease) {
+        QPointer<QWidget> To = H.Given_Back.take(Key.key());
+        if (!To)
+            To = Taker(H);
+        if (To) {
+            QKeyEvent Typed = Copy_Of(Key, Key.type());
+            Send(To, Typed);
+        }
         return;
-    if (Key.type() == QEvent::KeyPress &&
-        (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    }
+    QWidget *To = Taker(H);
+    if (!To)
+        return;
+    if (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QKeyEvent Override = Copy_Of(Key, QEvent::ShortcutOverride);
         Override.ignore();
         Send(To, Override);
@@ -172,18 +243,7 @@ void Give_Back(THold &H, const QKeyEvent &Key)
     }
     QKeyEvent Typed = Copy_Of(Key, Key.type());
     Send(To, Typed);
-    if (Key.type() == QEvent::KeyPress)
-        H.Given_Back.insert(Key.key());
-}
-
-// The first control of the window that takes the focus by Tab.
-QWidget *First_Stop(QWidget *Window)
-{
-    for (QWidget *W = Window->nextInFocusChain(); W && W != Window; W = W->nextInFocusChain())
-        if ((W->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && W->isVisibleTo(Window) && W->isEnabled() &&
-            W->window() == Window)
-            return W;
-    return nullptr;
+    H.Given_Back.insert(Key.key(), To);
 }
 
 // The button Return presses in the window (a dialog's default one), where it shows one.
@@ -208,10 +268,10 @@ void Release(THold *Held, bool Hidden)
     // Its timer may be the caller.
     H->End->Stop();
     H->End->deleteLater();
-    if (H->Aimed)
-        for (const int Key : std::as_const(H->Given_Back)) {
-            QKeyEvent Up(QEvent::KeyRelease, Key, Qt::NoModifier);
-            Send(H->Aimed, Up);
+    for (auto It = H->Given_Back.cbegin(); It != H->Given_Back.cend(); ++It)
+        if (It.value()) {
+            QKeyEvent Up(QEvent::KeyRelease, It.key(), Qt::NoModifier);
+            Send(It.value(), Up);
         }
     QWidget *W = H->Window;
     if (W && H->Was_Enabled)
@@ -279,8 +339,11 @@ void Start_Hold(QWidget *W)
     H->Focus = W->focusWidget();
     H->Was_Enabled = W->isEnabled();
     H->Aimed = Aimed_Besides(W);
-    if (H->Aimed)
+    if (H->Aimed) {
         S.Last_Aimed = H->Aimed;
+        H->Owners = Owners_Of(H->Aimed);
+        H->Aimed_Window = H->Aimed->window();
+    }
     H->Since = S.Now();
     // Released holds stop their timer first: it never fires for a hold gone.
     H->End = new TInput_Timer([Held = H.get()] { End_When_Rested(Held); });
@@ -294,28 +357,63 @@ void Note_Key()
 {
     TInput_State &S = State();
     S.Last_Key_At = S.Now();
-    ++S.Keys;
     S.Last_Key_In_Step = uConsole::Runs_Waited() > 0 || Giving_Way();
+}
+
+// The loop a key or click came from turns again: its command is over, unless it runs one of its own
+// further in.
+void Watch_Turns()
+{
+    TInput_State &S = State();
+    if (S.Watches_Turns)
+        return;
+    QAbstractEventDispatcher *Dispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
+    if (!Dispatcher)
+        return;
+    S.Watches_Turns = true;
+    QObject::connect(Dispatcher, &QAbstractEventDispatcher::aboutToBlock, Dispatcher, [] {
+        TInput_State &S = State();
+        if (S.Answered >= 0 && Loop_Depth() <= S.Answered_Depth)
+            S.Answered = -1;
+    });
+}
+
+// A key or a click that reached a window taking input: its command's windows are its answer.
+void Note_Answered()
+{
+    TInput_State &S = State();
+    S.Answered = S.Inputs;
+    S.Answered_Depth = Loop_Depth();
+    Watch_Turns();
+}
+
+// The control that stands for W's focus when that closed while another window was up: the nearest
+// owner still shown.
+void Focus_Shown_Control(QWidget *Window)
+{
+    QWidget *Focus = Window->focusWidget();
+    if (!Focus || Focus->isVisible())
+        return;
+    if (QWidget *Owner = Shown_Owner(Owners_Of(Focus)); Owner && Owner->window() == Window)
+        Owner->setFocus(Qt::ActiveWindowFocusReason);
 }
 }
 
 const TInput_Timing &Input_Timing() { return State().Timing; }
 
-// Besides a scope, the keyboard in use for something else than the command that shows the window:
-// the last key was typed while that command was at work on a run or a long step, and the keyboard
-// has not rested since.
-bool Comes_Unbidden()
+// Reports and questions about another program's doing, by their kind; besides, a scope; else the
+// keyboard in use for something else than the command that shows the window: the last key was typed
+// while that command was at work on a run or a long step, and the keyboard has not rested since.
+bool Comes_Unbidden(TWindow_Kind Kind)
 {
     const TInput_State &S = State();
-    if (S.Unbidden > 0)
+    if (S.Unbidden > 0 || Kind != TWindow_Kind::Asked)
         return true;
-    // A command given during a run shows its window in answer, unless keys came after it began.
-    if (S.Answering_From >= 0 && S.Keys == S.Answering_From)
+    // Shown by the command of the key or click just given, inside it (its runs included).
+    if (S.Answered >= 0 && S.Answered == S.Inputs && Loop_Depth() >= S.Answered_Depth)
         return false;
     return S.Last_Key_In_Step && S.Now() - S.Last_Key_At < S.Timing.Hold_Ms;
 }
-
-qint64 Input_Now_Ms() { return State().Now(); }
 
 int Keyboard_Rest_Left(int Ms)
 {
@@ -366,16 +464,32 @@ TUnbidden_Scope::TUnbidden_Scope() { ++State().Unbidden; }
 
 TUnbidden_Scope::~TUnbidden_Scope() { --State().Unbidden; }
 
-TAnswer_Scope::TAnswer_Scope() : FOuter(std::exchange(State().Answering_From, State().Keys)) {}
-
-TAnswer_Scope::~TAnswer_Scope() { State().Answering_From = FOuter; }
-
 bool Holds_Input(const QWidget *Window) { return Window && Hold_Of(Window); }
 
 void Hold_Window(QWidget *Window)
 {
-    if (Window && Window->isWindow() && !Hold_Of(Window))
+    // A window no one types beside (a box before the program's first window) waits for nobody.
+    if (Window && Window->isWindow() && !Hold_Of(Window) && Aimed_Besides(Window))
         Start_Hold(Window);
+}
+
+void Reset_Input_State()
+{
+    TInput_State &S = State();
+    // What the holds kept for later is of the test before: nothing of it runs or is typed.
+    for (auto &H : S.Holds) {
+        H->Commands.clear();
+        H->Given_Back.clear();
+    }
+    while (!S.Holds.empty())
+        Release(S.Holds.back().get(), true);
+    S.Waiting.clear();
+    S.Last_Aimed = nullptr;
+    S.Last_Key_At = Never;
+    S.Last_Key_In_Step = false;
+    S.Inputs = 0;
+    S.Answered = -1;
+    S.Answered_Depth = 0;
 }
 
 TTest_Input_Clock::TTest_Input_Clock(TInput_Timing Timing)
@@ -424,8 +538,13 @@ bool Filter(QObject *Watched, QEvent *Event)
     if (Event == S.Giving_Back)
         return false;
     const QEvent::Type Type = Event->type();
-    if (Type == QEvent::KeyPress || Type == QEvent::ShortcutOverride)
+    const bool Is_Key = Type == QEvent::KeyPress || Type == QEvent::ShortcutOverride;
+    const bool Is_Click =
+        Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonDblClick || Type == QEvent::MouseButtonRelease;
+    if (Is_Key)
         Note_Key();
+    if (Is_Key || Is_Click)
+        ++S.Inputs;
     if (!Watched->isWidgetType())
         return false;
     auto *W = static_cast<QWidget *>(Watched);
@@ -445,20 +564,20 @@ bool Filter(QObject *Watched, QEvent *Event)
         }
         return false;
     }
-    switch (Type) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-        break;
-    default:
+    if (Type == QEvent::WindowActivate) {
+        // Its focus goes back to a control still shown, not one that closed while another window was up.
+        if (W->isWindow())
+            Focus_Shown_Control(W);
         return false;
     }
-    THold *H = Hold_Of(W->window());
-    if (!H)
+    if (!Is_Key && !Is_Click && Type != QEvent::KeyRelease)
         return false;
+    THold *H = Hold_Of(W->window());
+    if (!H) {
+        if (Type != QEvent::KeyRelease)
+            Note_Answered();
+        return false;
+    }
     auto *Key = static_cast<QKeyEvent *>(Event);
     switch (Type) {
     case QEvent::ShortcutOverride:
@@ -471,7 +590,7 @@ bool Filter(QObject *Watched, QEvent *Event)
         Give_Back(*H, *Key);
         return true;
     case QEvent::KeyRelease:
-        if (H->Given_Back.remove(Key->key()))
+        if (H->Given_Back.contains(Key->key()))
             Give_Back(*H, *Key);
         return true;
     default:

@@ -1,7 +1,8 @@
-// The keyboard's clock and the hold of a window nobody just asked for: a window that comes while the
-// user may be typing (a kept command's question, another program's change, a box after a run) takes
-// no key or click until the keyboard has rested, and shows that it waits; what is typed meanwhile
-// goes back where it was aimed. The key entry (window_keys.h) runs it before every other key rule.
+// The keyboard's clock and the hold of a window nobody just asked for: a window the user could not
+// expect (a report, a question about another program's doing, a kept command's window, a box after a
+// run typed through) takes no key or click until the keyboard has rested, and shows that it waits;
+// what is typed meanwhile goes back where it was aimed. The key entry (window_keys.h) runs it before
+// every other key rule.
 #pragma once
 #include <QObject>
 #include <QPointer>
@@ -23,8 +24,6 @@ struct TInput_Timing {
 };
 const TInput_Timing &Input_Timing();
 
-// Milliseconds on the clock the input rules keep time by: a monotonic clock, or a test's own.
-qint64 Input_Now_Ms();
 // How long until no key has been pressed for Ms in any window of the program; 0 when none has.
 int Keyboard_Rest_Left(int Ms);
 
@@ -52,8 +51,20 @@ private:
     qint64 FDue = -1;
 };
 
-// Windows shown while one of these lives come unbidden (a command kept during a run and given
-// when it ended, a change another program made): they are held. Scopes nest.
+// What a window is to the user, by why it shows. Only a window its command asks by its nature can be
+// the answer to the key or click that gave the command (a dialog opens, Ctrl+O over unsaved work asks
+// "save changes?", Delete asks); every other window comes unbidden, whatever command brought it.
+enum class TWindow_Kind {
+    // A window or question its command asks by its nature.
+    Asked,
+    // An error, a warning or a notice: an outcome, not a thing the user asked to see.
+    Report,
+    // A question about something the user did not do: another program changed or removed a file.
+    Outside,
+};
+
+// Windows shown while one of these lives come unbidden (a command kept during a run and given when it
+// ended): they are held, boxes and every other window. Scopes nest.
 class TUnbidden_Scope {
 public:
     TUnbidden_Scope();
@@ -62,26 +73,22 @@ public:
     TUnbidden_Scope &operator=(const TUnbidden_Scope &) = delete;
 };
 
-// A command run now in answer to the key or click just given: the windows it shows before another
-// key is pressed are its answer, run or no run. Kept commands run under a TUnbidden_Scope instead.
-class TAnswer_Scope {
-public:
-    TAnswer_Scope();
-    ~TAnswer_Scope();
-    TAnswer_Scope(const TAnswer_Scope &) = delete;
-    TAnswer_Scope &operator=(const TAnswer_Scope &) = delete;
-
-private:
-    qint64 FOuter;
-};
-
-// True when a window shown now comes unbidden: under a TUnbidden_Scope, or while the user types on
-// during a run or a long step of the command that shows it.
-bool Comes_Unbidden();
+// True when a window of that kind shown now comes unbidden: a report, or a question about another
+// program's doing, always; any window under a TUnbidden_Scope; a window asked by its nature when the
+// user typed on during a run or a long step, unless it shows in answer to the key or click just given.
+// The windows a key's or a click's command shows before the next key or click are its answer, the
+// command's own runs and long steps included; the key entry sees every key and click, so no command
+// needs to say which it answers.
+bool Comes_Unbidden(TWindow_Kind Kind = TWindow_Kind::Asked);
 // True while Window, shown unbidden, takes no input yet.
 bool Holds_Input(const QWidget *Window);
-// Holds Window, shown or about to be, as one that came unbidden.
+// Holds Window, shown or about to be, as one that came unbidden, unless no other window of the
+// program takes what is typed meanwhile.
 void Hold_Window(QWidget *Window);
+
+// Forgets every key, click and hold, as before the first key: a test starts from it whatever the one
+// before it typed.
+void Reset_Input_State();
 
 // A test's clock for the input rules, with the test's own timings: it stands still until Advance
 // moves it, and the holds and pauses end only then. One at a time.
@@ -96,9 +103,9 @@ public:
 };
 
 namespace Input_Hold {
-// The first of the key rules: notes each key on the keyboard's clock, starts the hold of a window
-// that shows unbidden, and takes the keys and clicks a held window must not. True when the event is
-// taken.
+// The first of the key rules: notes each key and click on the keyboard's clock, starts the hold of a
+// window that shows unbidden, takes the keys and clicks a held window must not, and gives a window
+// that becomes active its focus on a control still shown. True when the event is taken.
 bool Filter(QObject *Watched, QEvent *Event);
 }
 }

@@ -51,8 +51,10 @@ QString app_title()
     return title.isEmpty() ? QStringLiteral("Tarnelo") : title;
 }
 
+// Kind: Asked for a question, Outside for one about another program's doing; a box of one Ok button
+// is a report whatever the caller says.
 int run_box(const QString &text, const QString &caption, quint32 flags, const QString &buttons, bool to_front,
-            QWidget *owner = nullptr)
+            QWidget *owner = nullptr, uCommon::TWindow_Kind kind = uCommon::TWindow_Kind::Asked)
 {
     if (open_boxes().Cancelled)
         return TfrmMsg::Escape_Code(flags);
@@ -67,7 +69,9 @@ int run_box(const QString &text, const QString &caption, quint32 flags, const QS
         auto form = std::make_unique<TfrmMsg>(owner ? owner->window() : uCommon::Working_Window());
         form->Prepare(text, caption, flags, buttons);
         // Held from the start, as it would be when it shows, also for an answerer that drives it.
-        if (uCommon::Comes_Unbidden())
+        if (TfrmMsg::Button_Set(flags) == TfrmMsg::TButton_Set::Ok)
+            kind = uCommon::TWindow_Kind::Report;
+        if (uCommon::Comes_Unbidden(kind))
             uCommon::Hold_Window(form.get());
         uCommon::Place_Window(form.get());
         if (answerer())
@@ -177,6 +181,19 @@ int Warn_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, cons
     return Msg_Box_Buttons(Text, Caption, with_rtl(MB_ICONWARNING | MB_YESNOCANCEL | Default_Button, Rtl), Buttons);
 }
 
+int Ask_Outside_Yes_No_Bidi(const QString &Text, const QString &Caption, bool Rtl)
+{
+    return run_box(Text, Caption, with_rtl(MB_ICONQUESTION | MB_YESNO, Rtl), {}, true, nullptr,
+                   uCommon::TWindow_Kind::Outside);
+}
+
+int Warn_Outside_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl,
+                                       quint32 Default_Button)
+{
+    return run_box(Text, Caption, with_rtl(MB_ICONWARNING | MB_YESNOCANCEL | Default_Button, Rtl), Buttons, true, nullptr,
+                   uCommon::TWindow_Kind::Outside);
+}
+
 QString Ok_Text() { return Local_Text(QStringLiteral("&Ok")); }
 QString Cancel_Text() { return Local_Text(QStringLiteral("&Cancel")); }
 
@@ -193,6 +210,9 @@ void Show_System_Error(const QString &Text, const QString &Caption)
     box.button(QMessageBox::Ok)->setText(Ok_Text());
     // A file name or a reader's message is never markup.
     box.setTextFormat(Qt::PlainText);
+    // An error report: the user could not expect it.
+    if (uCommon::Comes_Unbidden(uCommon::TWindow_Kind::Report))
+        uCommon::Hold_Window(&box);
     if (answerer()) {
         answerer()(TMsg_Request{Text, Caption, MB_ICONSTOP, {}, nullptr, &box});
         return;

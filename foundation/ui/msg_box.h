@@ -66,6 +66,13 @@ int Ask_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const
 // Default_Button: MB_DEFBUTTON2 or MB_DEFBUTTON3 for a default other than the first button.
 int Warn_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl,
                                quint32 Default_Button = 0);
+// The questions about what another program did to a file (changed it, deleted or moved it), as
+// Ask_Yes_No_Bidi and Warn_Yes_No_Cancel_Buttons ask them: the user did nothing that could make them
+// expect one, so no key typed before it could be read answers it, whatever command brought it. A box
+// of one Ok button (an error, a warning, a notice) is held the same way by its kind.
+int Ask_Outside_Yes_No_Bidi(const QString &Text, const QString &Caption, bool Rtl);
+int Warn_Outside_Yes_No_Cancel_Buttons(const QString &Text, const QString &Caption, const QString &Buttons, bool Rtl,
+                                       quint32 Default_Button = 0);
 
 // The words of OK and Cancel with their keys, as the program's own boxes and dialogs show them, for
 // Qt's own boxes (an input box): "&Ok", "&Cancel" through the interface language.
@@ -83,11 +90,6 @@ void Install_Local_Error_Reporter();
 // box returns that answer without showing.
 void Set_Boxes_Cancelled(bool Cancelled);
 bool Boxes_Cancelled();
-
-// Questions raised while one of these lives were not asked for by the key just pressed (a command
-// kept during a run and given when it ended, a change another program made): their boxes, and every
-// other window shown meanwhile, take no key typed before they could be read. Scopes nest.
-using TUnbidden_Boxes_Scope = uCommon::TUnbidden_Scope;
 
 // Test seam. While an answerer is set, a box is built and laid out but never shown modally:
 // the answerer gets the call and the laid-out form (it may drive the form with clicks and keys)

@@ -1,6 +1,7 @@
 #include "common/window_state.h"
 
 #include "foundation/ui/frm_msg.h"
+#include "foundation/ui/input_hold.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,8 @@ class TWindow_State_Reset : public ::testing::EmptyTestEventListener {
             QApplication::restoreOverrideCursor();
         QWindowSystemInterface::handleApplicationStateChanged<QWindowSystemInterface::SynchronousDelivery>(
             Qt::ApplicationInactive, false);
+        // No key typed and no window held by the test before: the input rules start afresh.
+        uCommon::Reset_Input_State();
     }
 };
 }

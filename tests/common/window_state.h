@@ -16,7 +16,8 @@ class QWidget;
 namespace TestSupport {
 // Before each test: no window active and the application inactive, as before the first window of
 // a process showed (Qt keeps the application active once a window was, which would skip the
-// program's first activation in every test but the first), and no wait cursor left.
+// program's first activation in every test but the first), no wait cursor left, and the keyboard
+// as before its first key, no window held.
 void Reset_Window_State_For_Each_Test();
 
 // Fails the running test when a modal window or a pop-up menu waits for an answer nobody gives,

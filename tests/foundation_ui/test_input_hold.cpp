@@ -4,6 +4,7 @@
 // windows; time goes by on a test clock, with the test's own figures where the rule is the subject
 // and with the program's own where the figure is.
 #include "foundation/console.h"
+#include "foundation/termination_watch.h"
 #include "foundation/ui/frm_msg.h"
 #include "foundation/ui/input_hold.h"
 #include "foundation/ui/msg_box.h"
@@ -14,10 +15,12 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -74,7 +77,7 @@ int Ask(quint32 Flags, bool Unbidden, const std::function<void(TfrmMsg *)> &Driv
         R.Form->hide();
         return Answer;
     });
-    std::optional<TUnbidden_Boxes_Scope> Scope;
+    std::optional<uCommon::TUnbidden_Scope> Scope;
     if (Unbidden)
         Scope.emplace();
     Msg_Box(QStringLiteral("Reload it?"), QStringLiteral("Reload file"), Flags);
@@ -171,11 +174,18 @@ TEST(InputHold, ABoxTheUserAskedForTakesKeysAtOnceUnlessTypingWentOnDuringARun)
     EXPECT_EQ(Ask(MB_YESNO, false, [](TfrmMsg *Box) { Type(Box, Qt::Key_Return); }), IDYES);
 
     // Keys typed while a program runs, and the box comes as the run ends: it was asked for seconds
-    // ago, and the typing that goes on is not for it.
+    // ago, and the typing that goes on is not for it. The key comes through the run's pump, as the
+    // window system gives it.
     {
         const uConsole::TConsole_Hook_Scope Run([&](const uConsole::TConsole_Request &, QStringList *,
                                                     uConsole::TConsole_Result *) {
-            Type(&Behind.Window, Qt::Key_A);
+            bool Typed = false;
+            QTimer::singleShot(0, &Behind.Window, [&] {
+                Type(&Behind.Window, Qt::Key_A);
+                Typed = true;
+            });
+            while (!Typed)
+                (void)Give_Way(TPump::Input, 50);
             return true;
         });
         uConsole::Run_Console(QStringLiteral("msgfmt"), {});
@@ -199,7 +209,7 @@ TEST(InputHold, AnUnbiddenWindowGivesItsFocusBackOnceTheKeyboardRests)
     (new QVBoxLayout(&Dialog))->addWidget(Field);
     Field->setFocus();
     {
-        const TUnbidden_Boxes_Scope Unbidden;
+        const uCommon::TUnbidden_Scope Unbidden;
         Dialog.show();
     }
     ASSERT_TRUE(uCommon::Holds_Input(&Dialog));
@@ -236,7 +246,7 @@ TEST(InputHold, AnUnbiddenDialogTakesReturnOnItsDefaultButton)
     QObject::connect(Go, &QPushButton::clicked, &Dialog, &QDialog::accept);
     QObject::connect(Cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);
     {
-        const TUnbidden_Boxes_Scope Unbidden;
+        const uCommon::TUnbidden_Scope Unbidden;
         Dialog.show();
         Go->setFocus();  // as the dialog's own show would: the window is held, so it does not stick
     }
@@ -263,7 +273,7 @@ TEST(InputHold, AKeptWindowGivesTheKeysToTheFocusOfItsMainWindow)
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     ASSERT_EQ(Behind.Window.focusWidget(), Behind.Editor);
     {
-        const TUnbidden_Boxes_Scope Unbidden;
+        const uCommon::TUnbidden_Scope Unbidden;
         Kept.show();
     }
     ASSERT_TRUE(uCommon::Holds_Input(&Kept));
@@ -305,4 +315,122 @@ TEST(InputHold, ACommandKeyTypedMeanwhileRunsOnceTheBoxHasGone)
     QApplication::processEvents();
     EXPECT_EQ(Saved, 1);
     EXPECT_TRUE(Behind.Editor->toPlainText().isEmpty());
+}
+
+// A side window's own click or key (Find & Replace's button, a memory manager's), given while a
+// program runs and the translator has typed on in the main window, shows its question as the answer
+// to that click or key: the key entry sees which input gave the command, whatever window it came
+// to, and no command has to say so. A report it shows is held all the same, by its kind.
+TEST(InputHold, ASideWindowsQuestionAnswersItsOwnClickOrKeyDuringARun)
+{
+    TBehind Behind;
+    TTest_Input_Clock Clock(TInput_Timing{250, 400});
+    QWidget Side;
+    auto *Go = new QPushButton(QStringLiteral("Replace All"), &Side);
+    (new QVBoxLayout(&Side))->addWidget(Go);
+    Side.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Side));
+    const struct {
+        const char *Shown;
+        std::function<void()> Show;
+        bool Held;
+    } Windows[] = {
+        {"its question", [] { Ask_Yes_No(QStringLiteral("Replace all?"), QStringLiteral("Replace")); }, false},
+        {"its report", [] { Show_Info(QStringLiteral("Nothing found.")); }, true},
+    };
+    const struct {
+        const char *Given;
+        std::function<void()> Give;
+    } Inputs[] = {
+        {"a click",
+         [&] { QTest::mouseClick(Side.windowHandle(), Qt::LeftButton, {}, Go->mapTo(&Side, Go->rect().center())); }},
+        {"Space on its button",
+         [&] {
+             Go->setFocus();
+             QTest::keyClick(Side.windowHandle(), Qt::Key_Space);
+         }},
+    };
+    for (const auto &W : Windows)
+        for (const auto &I : Inputs) {
+            SCOPED_TRACE(std::string(W.Shown) + " by " + I.Given);
+            QObject::disconnect(Go, &QPushButton::clicked, nullptr, nullptr);
+            QObject::connect(Go, &QPushButton::clicked, Go, W.Show);
+            std::optional<bool> Held;
+            const TMsg_Box_Answer_Scope Seen([&](const TMsg_Request &R) {
+                Held = uCommon::Holds_Input(R.Form);
+                return TfrmMsg::Escape_Code(R.Flags);
+            });
+            // The translator types in the main window while the check runs, then gives the side
+            // window's command; the window system gives both through the run's pump.
+            const uConsole::TConsole_Hook_Scope Run(
+                [&](const uConsole::TConsole_Request &, QStringList *, uConsole::TConsole_Result *) {
+                    bool Given = false;
+                    QTimer::singleShot(0, &Behind.Window, [&] {
+                        Type(&Behind.Window, Qt::Key_W);
+                        I.Give();
+                        Given = true;
+                    });
+                    while (!Given)
+                        (void)Give_Way(TPump::Input, 50);
+                    return true;
+                });
+            uConsole::Run_Console(QStringLiteral("msgfmt"), {});
+            ASSERT_TRUE(Held.has_value()) << "nothing was shown";
+            EXPECT_EQ(*Held, W.Held);
+            Clock.Advance(1000);
+        }
+}
+
+// Keys held for a control that closed while the window was held are never dropped: they go to its
+// nearest owner still shown that takes keys (as a grid takes those of its closed cell editor), and
+// when that is gone too, to where its window's focus goes.
+TEST(InputHold, KeysForAControlThatClosedMeanwhileGoToItsOwnerOrItsWindow)
+{
+    // An owner that takes keys, with the control typed in inside it, and another control after it.
+    struct TOwner : QWidget {
+        QString Typed;
+        void keyPressEvent(QKeyEvent *Event) override { Typed += Event->text(); }
+    };
+    const struct {
+        const char *Closed;
+        bool Owner_Too;
+        bool Deleted;
+    } Cases[] = {
+        {"the control, hidden", false, false}, {"the control, deleted", false, true}, {"its owner too", true, false}};
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Closed);
+        QWidget Window;
+        auto *Owner = new TOwner;
+        Owner->setFocusPolicy(Qt::StrongFocus);
+        QPointer<QLineEdit> Typed_In = new QLineEdit(Owner);
+        (new QVBoxLayout(Owner))->addWidget(Typed_In);
+        auto *After = new QLineEdit;
+        auto *Layout = new QVBoxLayout(&Window);
+        Layout->addWidget(Owner);
+        Layout->addWidget(After);
+        Window.show();
+        Window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        Typed_In->setFocus();
+        TTest_Input_Clock Clock(TInput_Timing{250, 400});
+        QDialog Box;
+        {
+            const uCommon::TUnbidden_Scope Unbidden;
+            Box.show();
+        }
+        ASSERT_TRUE(uCommon::Holds_Input(&Box));
+        Type(&Box, Qt::Key_A);
+        EXPECT_EQ(Typed_In->text(), QStringLiteral("a"));
+        if (C.Deleted)
+            delete Typed_In;
+        else
+            Typed_In->hide();
+        if (C.Owner_Too)
+            Owner->hide();
+        Type(&Box, Qt::Key_B);
+        Type(&Box, Qt::Key_C);
+        EXPECT_EQ(C.Owner_Too ? After->text() : Owner->Typed, QStringLiteral("bc"));
+        EXPECT_EQ(Owner->Typed + After->text(), QStringLiteral("bc"));
+        Box.hide();
+    }
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -89,9 +90,12 @@ TEST(MsgBox, WrappersPassTheirFlagsAndCaptions)
 
 TEST(MsgBox, CloseBoxAndButtonsReturnTheWrappersCodes)
 {
-    auto click = [](auto pick) {
-        return [pick](const TMsg_Request &r) {
+    // A report takes no click before it could be read.
+    uCommon::TTest_Input_Clock clock(uCommon::TInput_Timing{});
+    auto click = [&clock](auto pick) {
+        return [&clock, pick](const TMsg_Request &r) {
             r.Form->show();
+            clock.Advance(uCommon::Input_Timing().Hold_Ms);
             QTest::mouseClick(pick(*r.Form), Qt::LeftButton);
             return r.Form->result();
         };
@@ -178,7 +182,12 @@ struct When_Shown : QObject {
 
 TEST(MsgBox, EscOnTheShownWindowAnswersCancelNoOrOk)
 {
-    When_Shown escape([](QDialog *box) { QTest::keyClick(box->windowHandle(), Qt::Key_Escape); });
+    // Esc once the box could be read: a report takes no key before.
+    uCommon::TTest_Input_Clock clock(uCommon::TInput_Timing{});
+    When_Shown escape([&clock](QDialog *box) {
+        clock.Advance(uCommon::Input_Timing().Hold_Ms);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+    });
     EXPECT_EQ(Ask_Yes_No("q", "c"), IDNO);
     EXPECT_EQ(Warn_Yes_No_Bidi("q", "c", true), IDNO);
     EXPECT_EQ(Ask_Ok_Cancel("q", "c"), IDCANCEL);
@@ -223,6 +232,13 @@ TEST(MsgBox, AnUnbiddenBoxTakesNoInputGivenBeforeItCouldBeRead)
              QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, button->mapTo(box, button->rect().center()));
          }},
     };
+    // The window the user types in as the box comes: what the box does not take goes back there.
+    QWidget behind;
+    auto *editor = new QLineEdit(&behind);
+    behind.show();
+    behind.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
+    editor->setFocus();
     // Each way of answering on a box of another button set.
     for (size_t k = 0; k < std::size(early); ++k) {
         const auto &e = early[k];
@@ -244,7 +260,7 @@ TEST(MsgBox, AnUnbiddenBoxTakesNoInputGivenBeforeItCouldBeRead)
             clock.Advance(1);
             QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         });
-        const TUnbidden_Boxes_Scope unbidden;
+        const uCommon::TUnbidden_Scope unbidden;
         EXPECT_EQ(b.ask(), b.first);
         EXPECT_FALSE(answered_early);
     }

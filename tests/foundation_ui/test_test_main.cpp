@@ -6,7 +6,9 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/qt_translations.h"
+#include "foundation/ui/input_hold.h"
 #include "foundation/ui/msg_box.h"
+#include "foundation/ui/window_keys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,8 +30,8 @@ namespace {
 QString Used_Program_Folder, Used_Home;
 
 // Leaves behind what a test may leave: files in its program folder and home, Qt's own settings,
-// changed options and language, Qt's texts in Arabic, an active application and a wait cursor. The next test must see none of it (when
-// the program runs whole).
+// changed options and language, Qt's texts in Arabic, an active application, a wait cursor and a
+// key just typed. The next test must see none of it (when the program runs whole).
 TEST(Fresh_State, a_test_leaves_its_state_behind)
 {
     Used_Program_Folder = TestSupport::App_Folder();
@@ -47,6 +49,10 @@ TEST(Fresh_State, a_test_leaves_its_state_behind)
     Window.show();
     ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 60000));
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A key typed: a question of the next test would wait for the typing to pause.
+    uCommon::Install_Window_Keys();
+    QTest::keyClick(Window.windowHandle(), Qt::Key_A);
+    ASSERT_GT(uCommon::Keyboard_Rest_Left(uCommon::Input_Timing().Typing_Pause_Ms), 0);
 }
 
 TEST(Fresh_State, the_next_test_finds_none_of_it)
@@ -68,6 +74,7 @@ TEST(Fresh_State, the_next_test_finds_none_of_it)
     EXPECT_NE(QCoreApplication::applicationName().toStdString(), "Tarnelo");
     EXPECT_EQ(QGuiApplication::applicationState(), Qt::ApplicationInactive);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(uCommon::Keyboard_Rest_Left(uCommon::Input_Timing().Typing_Pause_Ms), 0);
 }
 
 // Each kind of window that waits for a person, left unanswered, fails the running test within

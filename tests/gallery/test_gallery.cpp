@@ -14,6 +14,7 @@
 #include "foundation/local_text.h"
 #include "foundation/options.h"
 #include "foundation/ui/frm_msg.h"
+#include "foundation/ui/input_hold.h"
 #include "foundation/languages.h"
 #include "foundation/ui/msg_box.h"
 #include "foundation/ui/open_file_seam.h"
@@ -457,6 +458,11 @@ struct Gallery_Test : ::testing::TestWithParam<std::tuple<size_t, TLang>> {
         ASSERT_TRUE(TestSupport::Save_Fresh_Options());
         QDir().mkpath(Gallery_Folder());
         Boxes = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([this](const uMsgBox::TMsg_Request &R) {
+            // Photographed as it is read: a box held as it comes (a report) has taken input by then.
+            if (R.Form && uCommon::Holds_Input(R.Form)) {
+                uCommon::TTest_Input_Clock Reading(uCommon::Input_Timing());
+                Reading.Advance(uCommon::Input_Timing().Hold_Ms);
+            }
             if (R.Form && On_Window)
                 On_Window(R.Form);
             return uMsgBox::IDCANCEL;

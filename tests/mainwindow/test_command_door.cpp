@@ -1591,7 +1591,7 @@ TEST_F(Command_Door, a_kept_command_waits_until_the_main_window_is_its_own_maste
                  R.Form->hide();
                  return uMsgBox::IDNO;
              });
-             const uMsgBox::TUnbidden_Boxes_Scope Unbidden;
+             const uCommon::TUnbidden_Scope Unbidden;
              Ask_Yes_No_Bidi(QStringLiteral("The catalog file has been modified by another program.|Reload it?"),
                              QStringLiteral("Reload file"), false);
          }},

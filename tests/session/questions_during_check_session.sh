@@ -34,18 +34,6 @@ activate "questions.po"
 wait_for 200 sh -c '[ -f "'"$work"'/msgfmt.runs" ]' || fail "the open-time check did not run"
 wait_for 200 checks_over || fail "the open-time check did not end"
 
-# Gives the box of that title the key, again after each rest while it stays (a question nobody just
-# asked for takes no key until the keyboard has rested a moment after it showed); false when it
-# never goes.
-answer() {
-  local title=$1 key=$2 try
-  for ((try = 0; try < 10; try++)); do
-    send "$key"
-    wait_for 15 sh -c "[ -z \"\$(xdotool search --onlyvisible --name '$title' 2>/dev/null)\" ]" && return 0
-  done
-  return 1
-}
-
 words="w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12"
 # One case: Given during the save's check of message 1, the words typed on while the check ends;
 # the question Title comes after them and takes Esc; Ctrl+S then writes what the editor holds

@@ -149,6 +149,33 @@ shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 box_shown() { [ -n "$(shown "$1")" ]; }
 # The titles of the shown windows, one a line.
 shown_names() { xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done; }
+# question) takes no key or click until a moment after it showed with the keyboard at rest: a key
+# typed meanwhile goes back to the window typed in, a click does nothing. These answer it as a
+# person does once it could be read, and say false when it never goes.
+# Gives the box of that title the key, again after each rest while it stays; only for a key that
+# does nothing where it goes back to (Escape in the main window).
+answer() {
+  local title=$1 key=$2 try
+  for ((try = 0; try < 10; try++)); do
+    send "$key"
+    wait_for 15 sh -c "[ -z \"\$(xdotool search --onlyvisible --name '$title' 2>/dev/null)\" ]" && return 0
+  done
+  return 1
+}
+# Clicks a button of the box of that title, the first of its row (read left to right) being 1 of
+# Count, again after each rest while it stays.
+click_box() {
+  local title=$1 index=${2:-1} count=${3:-1} try window WIDTH HEIGHT
+  for ((try = 0; try < 10; try++)); do
+    window=$(shown "$title")
+    [ -n "$window" ] || return $((try == 0))
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    # The box's row of buttons, each 75 wide and 5 apart, centred 22 above its bottom edge.
+    xdotool mousemove --window "$window" $(((WIDTH - count * 80 + 5) / 2 + (index - 1) * 80 + 37)) $((HEIGHT - 22)) click 1
+    wait_for 15 sh -c "[ -z \"\$(xdotool search --onlyvisible --name '$title' 2>/dev/null)\" ]" && return 0
+  done
+  return 1
+}
 # The window of that title, shown, made active.
 activate() {
   local window

@@ -31,8 +31,11 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name 'c\.po' | head -n
 title='^Save selected messages in file$'
 dialog_shown() { xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; }
 # A shown window besides the main window and the dialog: the program's message box.
-message_shown() { [ "$(shown_names | grep -v 'c\.po' | grep -vc 'Save selected messages in file')" -ge 1 ]; }
+box_title() { shown_names | grep -v 'c\.po' | grep -v 'Save selected messages in file' | head -n1; }
+message_shown() { [ -n "$(box_title)" ]; }
 message_gone() { ! message_shown; }
+# Its Ok clicked, once it could be read.
+close_box() { click_box "^$(box_title)\$" && wait_for 100 message_gone; }
 
 # The current message marked as selected: Shift pressed while Alt is held, in the grid.
 activate 'c\.po'
@@ -53,8 +56,7 @@ save_selected() {
 save_selected "$notes"
 wait_for 100 message_shown || fail "no message about notes.txt; shown: $(shown_names | tr '\n' ' ')"
 [ "$(md5sum <"$notes")" = "$before" ] || fail "notes.txt was changed: $(cat "$notes")"
-send Return
-wait_for 100 message_gone || fail "Return did not close the message"
+close_box || fail "Ok did not close the message"
 dialog_shown || fail "the dialog closed although nothing was written"
 activate "$title"
 send Escape
@@ -68,8 +70,7 @@ refused_unchanged() {
   save_selected "$cut"
   wait_for 100 message_shown || fail "no message about the catalog $what; shown: $(shown_names | tr '\n' ' ')"
   [ "$(md5sum <"$cut")" = "$cut_before" ] || fail "the catalog $what was changed: $(cat "$cut")"
-  send Return
-  wait_for 100 message_gone || fail "Return did not close the message about the catalog $what"
+  close_box || fail "Ok did not close the message about the catalog $what"
   if dialog_shown; then
     activate "$title"
     send Escape
@@ -119,8 +120,7 @@ send Escape
 wait_for 100 sh -c '! xdotool search --onlyvisible --name "'"$title"'" >/dev/null 2>&1' ||
   fail "the dialog stayed open over a catalog; shown: $(shown_names | tr '\n' ' ')"
 wait_for 100 message_shown || fail "no word of the message kept; shown: $(shown_names | tr '\n' ' ')"
-send Return
-wait_for 100 message_gone || fail "Return did not close the count"
+close_box || fail "Ok did not close the count"
 grep -q '^msgstr "Ostatnio otwarte"$' "$other" && grep -q '^# reviewer: checked$' "$other" ||
   fail "the file's translation or comment was replaced: $(cat "$other")"
 grep -q 'Ostatnie dokumenty' "$other" && fail "the copy's translation was written: $(cat "$other")"
@@ -131,7 +131,8 @@ msgfmt -c -o /dev/null "$other" 2>"$work/msgfmt.log" || fail "msgfmt -c refused 
 # refused with a message and keeps every byte.
 # The update window is titled "Compare to File" until it holds a reference.
 merge_title='^Update from file'
-other_shown() { [ "$(shown_names | grep -v 'c\.po' | grep -v 'Update from file' | grep -vc '^Compare to File$')" -ge 1 ]; }
+other_title() { shown_names | grep -v 'c\.po' | grep -v 'Update from file' | grep -v '^Compare to File$' | head -n1; }
+other_shown() { [ -n "$(other_title)" ]; }
 other_gone() { ! other_shown; }
 update_from() {
   activate 'c\.po'
@@ -150,8 +151,7 @@ wait_for 100 sh -c "! xdotool search --onlyvisible --name '$merge_title' >/dev/n
 cut_before=$(md5sum <"$cut_msgid")
 update_from "$cut_msgid"
 wait_for 100 other_shown || fail "no message about a reference cut after a msgid line; shown: $(shown_names | tr '\n' ' ')"
-send Return
-wait_for 100 other_gone || fail "Return did not close the message about the cut reference"
+click_box "^$(other_title)\$" && wait_for 100 other_gone || fail "Ok did not close the message about the cut reference"
 shown_names | grep -q 'Update from file: ' && fail "the cut reference was taken; shown: $(shown_names | tr '\n' ' ')"
 [ "$(md5sum <"$cut_msgid")" = "$cut_before" ] || fail "the cut reference was changed: $(cat "$cut_msgid")"
 activate '^Compare to File$'

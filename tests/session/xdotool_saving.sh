@@ -39,8 +39,6 @@ refocus() {
     fail "the focus did not arrive (line ${BASH_LINENO[0]}): $(xdotool getwindowfocus) is not $window; shown: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do echo -n "$w=$(xdotool getwindowname "$w") "; done)"
 }
 key_delay=60
-# The box has the keyboard: keys sent before that would reach the main window.
-box_focused() { [ "$(xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null)" = "$1" ]; }
 ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 # Each save replaces the file, so its inode tells one save from the next.
 inode() { stat -c %i "$saved"; }
@@ -94,14 +92,13 @@ xdotool type --delay 60 "!"
 send ctrl+s
 wait_for 50 box_shown "^Reload file$" || fail "Ctrl+S wrote over another program's change without a question"
 [ "$(cksum <"$saved")" = "$theirs" ] || fail "the other program's change is gone"
-send Escape
-wait_for 50 sh -c '! xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1' || fail "Esc did not cancel"
+answer "^Reload file$" Escape || fail "Esc did not cancel"
 [ "$(cksum <"$saved")" = "$theirs" ] || fail "a cancelled save wrote the file"
 refocus
 send ctrl+s
 wait_for 50 box_shown "^Reload file$" || fail "the second Ctrl+S did not ask again"
-# The buttons: Reload, Overwrite, Cancel (the default, the answer that changes nothing).
-send alt+o
+# The buttons: Reload, Overwrite, Cancel.
+click_box "^Reload file$" 2 3 || fail "Overwrite did not answer"
 wait_for 50 sh -c "[ \"\$(cksum <'$saved')\" != '$theirs' ]" || fail "Overwrite did not write the catalog"
 grep -q "Ostatnie dokumenty" "$saved" || { grep -n "^msgstr" "$saved"; fail "Overwrite did not write the typed translation"; }
 refocus
@@ -113,22 +110,14 @@ sed -i 's/^msgstr "!Ostatnie dokumenty"$/msgstr "Ostatnio otwierane"/' "$saved"
 grep -q '^msgstr "Ostatnio otwierane"$' "$saved" || fail "the other program's change did not take"
 theirs=$(cksum <"$saved")
 wait_for 50 box_shown "^Reload file$" || fail "a change while the window stays active was not offered"
-# A question nobody just asked for takes no key until the keyboard has rested a moment after it
-# showed: Esc again while the box stays, each time after a rest.
-reload_gone() { ! xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1; }
-for ((try = 0; try < 10; try++)); do
-  send Escape
-  wait_for 15 reload_gone && break
-done
-reload_gone || fail "Esc did not answer No"
+answer "^Reload file$" Escape || fail "Esc did not answer No"
 refocus
 # Two polls and more (8 s): the answered change is not offered again.
 wait_for 8 box_shown "^Reload file$" && fail "the poll asked again about the change the user had answered"
 send ctrl+s
 wait_for 50 box_shown "^Reload file$" || fail "Ctrl+S after No wrote over the other program's change without a question"
 [ "$(cksum <"$saved")" = "$theirs" ] || fail "the other program's change is gone before the answer"
-wait_for 50 box_focused "Reload file" || fail "the question did not take the keyboard"
-send alt+o
+click_box "^Reload file$" 2 3 || fail "Overwrite after No did not answer"
 wait_for 50 sh -c "[ \"\$(cksum <'$saved')\" != '$theirs' ]" || fail "Overwrite after No did not write the catalog"
 grep -q '^msgstr "!Ostatnie dokumenty"$' "$saved" || fail "Overwrite after No did not write ours"
 terminate "after overwriting"

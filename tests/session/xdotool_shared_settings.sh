@@ -98,9 +98,10 @@ tml="$work/program/templates/tabs.tml"
 sed -i 's/^Extension: txt\r$/Extension: theirs\r/' "$tml"
 grep -q '^Extension: theirs' "$tml" || fail "the other program's change to the template was not made"
 theirs=$(md5sum <"$tml")
-# Esc closes the editor, asking to save the changed template; the save asks about the change.
+# Esc closes the editor, asking to save the changed template; the save asks about the change, which
+# the given button answers.
 save_and_answer() {
-  local answer=$1
+  local button=$1
   activate '^Template Editor$'
   send Escape
   wait_for 100 sh -c 'xdotool search --onlyvisible --name "^Save Template$" >/dev/null 2>&1' ||
@@ -109,16 +110,15 @@ save_and_answer() {
   send alt+s
   wait_for 100 sh -c 'xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1' ||
     fail "the save over another program's change did not ask; shown: $(shown_names | tr '\n' ' ')"
-  activate '^Reload file$'
-  send "$answer"
-  wait_for 100 sh -c '! xdotool search --onlyvisible --name "^Reload file$" >/dev/null 2>&1' || fail "the question stayed"
+  # The buttons: Reload, Overwrite, Cancel.
+  click_box '^Reload file$' "$button" 3 || fail "the question stayed"
 }
 for round in 1 2; do
-  save_and_answer alt+c
+  save_and_answer 3
   [ "$(md5sum <"$tml")" = "$theirs" ] || fail "Cancel (round $round) wrote over the other program's template"
   xdotool search --onlyvisible --name '^Template Editor$' >/dev/null 2>&1 || fail "Cancel closed the editor"
 done
-save_and_answer alt+o
+save_and_answer 2
 wait_for 100 grep -q '^Extension: txts' "$tml" || fail "Overwrite did not write the user's template: $(cat "$tml")"
 wait_for 100 sh -c '! xdotool search --onlyvisible --name "^Template Editor$" >/dev/null 2>&1' ||
   fail "the editor stayed open after its template was saved"

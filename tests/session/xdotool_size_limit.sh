@@ -45,8 +45,7 @@ wait_for 100 box_shown "^Error$" || { running || fail "Ctrl+S under the limit en
 running || fail "the program ended after the error"
 [ "$(cksum <"$saved")" = "$before" ] || fail "the failed save changed the old catalog"
 [ -z "$(ls -A "$work/catalogs" | grep -v '^limit.po$')" ] || fail "the failed save left a file beside the catalog: $(ls -A "$work/catalogs")"
-send Return
-wait_for 50 sh -c '! xdotool search --onlyvisible --name "^Error$" >/dev/null 2>&1' || fail "the error box did not close"
+answer "^Error$" Escape || fail "the error box did not close"
 
 # Still modified: opening another file first asks to save this one.
 refocus

@@ -45,9 +45,7 @@ answer_dialog() {
   wait_for 100 sh -c '! xdotool search --onlyvisible --name "^Save As$" >/dev/null 2>&1' ||
     fail "$what: the file dialog stayed open"
   wait_for 100 message_shown || fail "$what over $name said nothing; shown: $(shown_names | tr '\n' ' ')"
-  activate '^Tarnelo$'
-  send Return
-  wait_for 100 sh -c '! xdotool search --onlyvisible --name "^Tarnelo$" >/dev/null 2>&1' || fail "$what: the box stayed"
+  click_box '^Tarnelo$' || fail "$what: the box stayed"
   [ "$(md5sum <"$po")" = "$before" ] || fail "$what over $name replaced the open catalog's file"
   [ -L "$work/catalogs/link.po" ] || fail "$what over $name replaced the link"
 }
