@@ -18,6 +18,7 @@
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/menu_table.h"
+#include "mainwindow/tool_bar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -404,6 +405,31 @@ TEST_F(Main_Localize, MenuItemsAreHeardWithoutTheKeysTheirCaptionsShow)
                     << Name_Of(A).toStdString();
             }
         }
+    }
+}
+
+// The find box is heard by the label Qt ties to it, named by its mode, in English and in Arabic:
+// not by what it last searched, which Qt makes a box's own name.
+TEST_F(Main_Localize, TheFindBoxIsNamedByItsModeNotByItsLastSearch)
+{
+    Form->show();
+    Tfrm_main *F = Form.get();
+    const auto Heard_As = [F] {
+        QStringList Labels;
+        for (const auto &[Label, Relation] : QAccessible::queryAccessibleInterface(F->txtFind)->relations(QAccessible::Label))
+            Labels << Label->text(QAccessible::Name);
+        return Labels.join(u'|');
+    };
+    for (const QString &Language : {QString(), Arabic_File()}) {
+        SCOPED_TRACE(Language.isEmpty() ? "English" : "Arabic");
+        Localize_In(Language);
+        F->txtFind->setEditText(QStringLiteral("Go"));
+        EXPECT_EQ(Heard_As(), Local_Text(QStringLiteral("Find")));
+        Set_Find_Mode(TFind_Mode::Filter);
+        EXPECT_EQ(Heard_As(), Local_Text(QStringLiteral("Filter")));
+        Set_Find_Mode(TFind_Mode::Find);
+        EXPECT_EQ(Heard_As(), Local_Text(QStringLiteral("Find")));
+        EXPECT_FALSE(F->lbl_Find_Name->isVisible()) << "the name shows beside the caption";
     }
 }
 
