@@ -380,13 +380,7 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     connect(chk_RtoL, &QCheckBox::clicked, this, [this] { chk_RtoLClick(); });
 
     // Tab goes from the page buttons through the shown page to OK and Cancel.
-    QWidget *Last = this;
-    while (Last->nextInFocusChain() != this)
-        Last = Last->nextInFocusChain();
-    if (Last != bt_Cancel) {
-        setTabOrder(Last, btOk);
-        setTabOrder(btOk, bt_Cancel);
-    }
+    uCommon::Tab_Last(this, {btOk, bt_Cancel});
 
     Localize();
 }
