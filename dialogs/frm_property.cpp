@@ -515,7 +515,6 @@ void Tfrm_Property::Reset_Page_Buttons()
 {
     for (QPushButton *B : Page_Buttons()) {
         const bool Current = B == Current_Page_Button;
-        B->setProperty("Tag", Current ? 1 : 0);
         B->setChecked(Current);
         B->setStyleSheet(
             QStringLiteral("QPushButton { border: 1px solid transparent; padding: 4px; text-align: left; "
