@@ -14,6 +14,7 @@
 #include "foundation/ui/msg_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -85,6 +86,20 @@ TFont Whole_Font(TFont Font)
 {
     Font.setResolveMask(QFont::AllPropertiesResolved);
     return Font;
+}
+
+// Tells a listener that a data cell of the grid (a model index) got the focus, or joined or left the
+// selection.
+void Tell_Cell(QAbstractItemView *Grid, QAccessible::Event Type, const QModelIndex &Index)
+{
+    if (!QAccessible::isActive() || !Index.isValid())
+        return;
+    QAccessibleInterface *Table = QAccessible::queryAccessibleInterface(Grid);
+    QAccessibleTableInterface *Cells = Table ? Table->tableInterface() : nullptr;
+    if (QAccessibleInterface *Cell = Cells ? Cells->cellAt(Index.row(), Index.column()) : nullptr) {
+        QAccessibleEvent Event(Cell, Type);
+        QAccessible::updateAccessibility(&Event);
+    }
 }
 
 // The key of a cell in the grid's record of cut texts.
@@ -773,25 +788,13 @@ void TZelGrid::Sync_View_Selection()
         View->setCurrentIndex(Current, QItemSelectionModel::NoUpdate);
 }
 
-void TZelGrid::Tell_Cell(QAccessible::Event Type, const QModelIndex &Index)
-{
-    if (!QAccessible::isActive() || !Index.isValid())
-        return;
-    QAccessibleInterface *Table = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface *Cells = Table ? Table->tableInterface() : nullptr;
-    if (QAccessibleInterface *Cell = Cells ? Cells->cellAt(Index.row(), Index.column()) : nullptr) {
-        QAccessibleEvent Event(Cell, Type);
-        QAccessible::updateAccessibility(&Event);
-    }
-}
-
 void TZelGrid::currentChanged(const QModelIndex &Current, const QModelIndex &Previous)
 {
     // Qt's table gives a listener's focus to its new current cell even while it has no focus; the
     // grid's row also moves while the user types elsewhere (the main window's editors), and the
     // listener's focus stays there.
     if (hasFocus())
-        Tell_Cell(QAccessible::Focus, Current);
+        Tell_Cell(this, QAccessible::Focus, Current);
     QAbstractItemView::currentChanged(Current, Previous);
 }
 
@@ -800,9 +803,9 @@ void TZelGrid::selectionChanged(const QItemSelection &Selected, const QItemSelec
     // The grid repaints its selection itself. A listener is told of the first cell each change adds
     // or drops, as Qt's table tells it, without listing every cell of a range of many rows.
     if (!Selected.isEmpty())
-        Tell_Cell(QAccessible::SelectionAdd, Selected.first().topLeft());
+        Tell_Cell(this, QAccessible::SelectionAdd, Selected.first().topLeft());
     if (!Deselected.isEmpty())
-        Tell_Cell(QAccessible::SelectionRemove, Deselected.first().topLeft());
+        Tell_Cell(this, QAccessible::SelectionRemove, Deselected.first().topLeft());
 }
 
 void TZelGrid::Select_All() { SetSelection({FFixedCols, FFixedRows, ColCount() - 1, RowCount() - 1}); }
@@ -1914,7 +1917,7 @@ void TZelGrid::focusInEvent(QFocusEvent *Event)
         this,
         [this] {
             if (hasFocus())
-                Tell_Cell(QAccessible::Focus, selectionModel()->currentIndex());
+                Tell_Cell(this, QAccessible::Focus, selectionModel()->currentIndex());
         },
         Qt::QueuedConnection);
 }

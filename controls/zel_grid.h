@@ -7,7 +7,6 @@
 #include "controls/grid_model.h"
 #include "controls/win_colors.h"
 
-#include <QAccessible>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -457,8 +456,6 @@ private:
     // Makes the view's current index and selection the grid's current cell and selection, so that a
     // screen reader asking the table finds them and hears each move.
     void Sync_View_Selection();
-    // Tells a listener that a data cell (a model index) got the focus, or joined or left the selection.
-    void Tell_Cell(QAccessible::Event Type, const QModelIndex &Index);
     void Update_Header_Geometry();
     // Recomputes the least heights after a change of a font or a title; rows below them grow.
     void Update_Least_Heights();
