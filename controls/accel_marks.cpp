@@ -15,11 +15,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace Graphics {
 namespace {
@@ -128,9 +130,24 @@ int TMark_Style::styleHint(StyleHint Hint, const QStyleOption *Option, const QWi
 }
 
 namespace {
+// A caption's words and the key it shows after them: after a tab, as Qt lays a shortcut out, or
+// after two blanks, as some captions write it ("Fuzzy  Ctrl+Alt+Z"); no key when it shows none.
+std::pair<QString, QString> Words_And_Key(const QString &Caption)
+{
+    if (const qsizetype Tab = Caption.indexOf(u'\t'); Tab >= 0)
+        return {Caption.left(Tab).trimmed(), Caption.mid(Tab + 1).trimmed()};
+    static const QRegularExpression Shown_Key(
+        QStringLiteral("\\s{2,}((?:(?:Ctrl|Alt|Shift|Meta)\\+)+\\S+)\\s*$"));
+    const QRegularExpressionMatch Key = Shown_Key.match(Caption);
+    if (!Key.hasMatch())
+        return {Caption, QString()};
+    return {Caption.left(Key.capturedStart()), Key.captured(1)};
+}
+
 // A menu item as a screen reader hears it: named by its caption's words, without the key an Arabic
-// caption shows after them ("فتح (&ف)..." is "فتح..."), as an English one is heard without its
-// mark. Qt's own menu item says the rest, and is what this one says besides the name.
+// caption shows after them ("فتح (&ف)..." is "فتح...") or the shortcut a caption writes after its
+// words ("Fuzzy  Ctrl+Alt+Z"), as an English one is heard without its mark; a shortcut is told as
+// the item's key. Qt's own menu item says the rest, and is what this one says besides the name.
 class TMenu_Item_Accessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     TMenu_Item_Accessible(QWidget *Owner, QAction *Action) : FOwner(Owner), FAction(Action) {}
@@ -169,11 +186,16 @@ public:
     {
         if (!isValid())
             return {};
+        const auto [Words, Shown_Key] = Words_And_Key(FAction->text());
         if (Kind == QAccessible::Name)
-            return uLocal::Caption_Text(FAction->text());
-        if (Kind == QAccessible::Accelerator)
-            return !FAction->shortcut().isEmpty() ? FAction->shortcut().toString(QKeySequence::NativeText)
-                                                  : QKeySequence::mnemonic(FAction->text()).toString(QKeySequence::NativeText);
+            return uLocal::Caption_Text(Words);
+        if (Kind == QAccessible::Accelerator) {
+            if (!FAction->shortcut().isEmpty())
+                return FAction->shortcut().toString(QKeySequence::NativeText);
+            if (!Shown_Key.isEmpty())
+                return Shown_Key;
+            return QKeySequence::mnemonic(FAction->text()).toString(QKeySequence::NativeText);
+        }
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -234,9 +256,12 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override
     {
-        return FAction && !FAction->shortcut().isEmpty()
-                   ? QStringList{FAction->shortcut().toString(QKeySequence::NativeText)}
-                   : QStringList{};
+        if (!FAction)
+            return {};
+        if (!FAction->shortcut().isEmpty())
+            return {FAction->shortcut().toString(QKeySequence::NativeText)};
+        const QString Shown_Key = Words_And_Key(FAction->text()).second;
+        return Shown_Key.isEmpty() ? QStringList{} : QStringList{Shown_Key};
     }
 
 private:
@@ -258,11 +283,13 @@ QAccessibleInterface *Menu_Item_Accessible(const QString &Class_Name, QObject *O
 }
 }  // namespace
 
+void Hear_Menu_Items_By_Words() { QAccessible::installFactory(&Menu_Item_Accessible); }
+
 void Use_Mark_Style()
 {
+    Hear_Menu_Items_By_Words();
     if (dynamic_cast<TMark_Style *>(QApplication::style()))
         return;
     QApplication::setStyle(new TMark_Style(QApplication::style()->name()));
-    QAccessible::installFactory(&Menu_Item_Accessible);
 }
 }  // namespace Graphics

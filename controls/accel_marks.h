@@ -27,7 +27,10 @@ public:
                   QStyleHintReturn *Return = nullptr) const override;
 };
 
-// Puts the application under TMark_Style, over the style it has, and has a screen reader hear its
-// menu items by their words, without the key a caption shows after them; once is enough.
+// Has a screen reader hear the menu items by their words, without the key a caption shows after
+// them (a mark's letter, or a shortcut written after the words), which it hears as the item's key.
+void Hear_Menu_Items_By_Words();
+// Puts the application under TMark_Style, over the style it has, and hears the menu items by their
+// words (Hear_Menu_Items_By_Words); once is enough.
 void Use_Mark_Style();
 }  // namespace Graphics

@@ -95,12 +95,16 @@ void TGridEditor::ShowAt(int ACol, int ARow, bool AtMouse, const QString &Append
     FGrid->Ensure_Visible(ACol, ARow);
     setGeometry(FGrid->Viewport_Cell_Rect(ACol, ARow));
     setFont(FGrid->font());
-    // Read as the cell is drawn: its own direction, not the one its first letter would give it.
+    // Read as the cell is drawn: its own direction, not the one its first letter would give it, and
+    // from the edge the cell draws it at (the text of a plain text editor keeps to its left edge
+    // whatever its direction).
     const Qt::LayoutDirection Direction = FGrid->Cell_Is_Rtl(ACol, ARow) ? Qt::RightToLeft : Qt::LeftToRight;
     setLayoutDirection(Direction);
     QTextOption Option = document()->defaultTextOption();
-    if (Option.textDirection() != Direction) {
+    const Qt::Alignment Edge = Qt::AlignAbsolute | (Direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    if (Option.textDirection() != Direction || Option.alignment() != Edge) {
         Option.setTextDirection(Direction);
+        Option.setAlignment(Edge);
         document()->setDefaultTextOption(Option);
     }
     QString Value = FGrid->Cells(ACol, ARow);

@@ -9,7 +9,18 @@
 
 #include <algorithm>
 
-TPage_Button::TPage_Button(QWidget *Owner) : QPushButton(Owner) { setCheckable(true); }
+TPage_Button::TPage_Button(QWidget *Owner) : QPushButton(Owner)
+{
+    setCheckable(true);
+    // Only the shown page's button is a stop of Tab; the others are reached by the arrows and the
+    // page keys. Qt moves the stop to a button of a group only when that button takes the focus.
+    connect(this, &QAbstractButton::toggled, this, [this](bool On) {
+        if (!On || !parentWidget())
+            return;
+        for (TPage_Button *B : parentWidget()->findChildren<TPage_Button *>(Qt::FindDirectChildrenOnly))
+            B->setFocusPolicy(B == this ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+}
 
 namespace {
 // The pages of a window whose page buttons work as tabs: the next enabled, shown button's, round the ends.

@@ -5,7 +5,8 @@
 #include <QPushButton>
 
 // As in a tab bar, Ctrl+Tab and Ctrl+PgDown show the next page wherever the focus is in the window,
-// Ctrl+Shift+Tab and Ctrl+PgUp the one before.
+// Ctrl+Shift+Tab and Ctrl+PgUp the one before; and Tab comes to the buttons as to a tab bar, on the
+// shown page's button, whichever button had the focus last.
 class TPage_Button : public QPushButton {
     Q_OBJECT
 public:

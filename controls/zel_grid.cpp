@@ -14,6 +14,7 @@
 #include "foundation/ui/msg_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -87,6 +88,20 @@ TFont Whole_Font(TFont Font)
     return Font;
 }
 
+// Tells a listener that a data cell of the grid (a model index) got the focus, or joined or left the
+// selection.
+void Tell_Cell(QAbstractItemView *Grid, QAccessible::Event Type, const QModelIndex &Index)
+{
+    if (!QAccessible::isActive() || !Index.isValid())
+        return;
+    QAccessibleInterface *Table = QAccessible::queryAccessibleInterface(Grid);
+    QAccessibleTableInterface *Cells = Table ? Table->tableInterface() : nullptr;
+    if (QAccessibleInterface *Cell = Cells ? Cells->cellAt(Index.row(), Index.column()) : nullptr) {
+        QAccessibleEvent Event(Cell, Type);
+        QAccessible::updateAccessibility(&Event);
+    }
+}
+
 // The key of a cell in the grid's record of cut texts.
 qint64 Cell_Key(int ACol, int ARow) { return (qint64(ACol) << 32) | quint32(ARow); }
 
@@ -116,7 +131,13 @@ public:
         // The tip of a cell drawn shortened is its whole text; an empty tip puts a shown one away.
         if (Role == Qt::ToolTipRole)
             return FGrid->Cut_Text(Col, Row);
-        if (Role != Qt::DisplayRole && Role != Qt::AccessibleTextRole)
+        // A listener hears the beginning of a long text, as the cell shows it: a name is no document.
+        if (Role == Qt::AccessibleTextRole) {
+            bool Whole = true;
+            const QString Part = Strip_Markup(FGrid->FData.Cell_Part(Col, Row, Heard_Chars, &Whole));
+            return Whole ? Part : Part + u'\u2026';
+        }
+        if (Role != Qt::DisplayRole)
             return {};
         return Strip_Markup(FGrid->Cells(Col, Row));
     }
@@ -169,6 +190,7 @@ public:
     int Cols = 0;
 
 private:
+    static constexpr qsizetype Heard_Chars = 1000;
     TZelGrid *FGrid;
 };
 
@@ -744,6 +766,46 @@ void TZelGrid::SetSelection(const TGridRect &Value)
     }
     FSelection = S;
     viewport()->update();
+    Sync_View_Selection();
+}
+
+void TZelGrid::Sync_View_Selection()
+{
+    QItemSelectionModel *View = selectionModel();
+    if (!View || FModel->Rows == 0 || FModel->Cols == 0)
+        return;
+    const auto Clamped = [this](int ACol, int ARow) {
+        return Model_Index(std::clamp(ACol, FFixedCols, ColCount() - 1), std::clamp(ARow, FFixedRows, RowCount() - 1));
+    };
+    // The selection first, then the current cell, as Qt's own views move them: a listener hears the
+    // cell it comes to last.
+    const QItemSelection Selection(Clamped(FSelection.Left, FSelection.Top),
+                                   Clamped(FSelection.Right, FSelection.Bottom));
+    if (View->selection() != Selection)
+        View->select(Selection, QItemSelectionModel::ClearAndSelect);
+    const QModelIndex Current = Clamped(FCol, FRow);
+    if (View->currentIndex() != Current)
+        View->setCurrentIndex(Current, QItemSelectionModel::NoUpdate);
+}
+
+void TZelGrid::currentChanged(const QModelIndex &Current, const QModelIndex &Previous)
+{
+    // Qt's table gives a listener's focus to its new current cell even while it has no focus; the
+    // grid's row also moves while the user types elsewhere (the main window's editors), and the
+    // listener's focus stays there.
+    if (hasFocus())
+        Tell_Cell(this, QAccessible::Focus, Current);
+    QAbstractItemView::currentChanged(Current, Previous);
+}
+
+void TZelGrid::selectionChanged(const QItemSelection &Selected, const QItemSelection &Deselected)
+{
+    // The grid repaints its selection itself. A listener is told of the first cell each change adds
+    // or drops, as Qt's table tells it, without listing every cell of a range of many rows.
+    if (!Selected.isEmpty())
+        Tell_Cell(this, QAccessible::SelectionAdd, Selected.first().topLeft());
+    if (!Deselected.isEmpty())
+        Tell_Cell(this, QAccessible::SelectionRemove, Deselected.first().topLeft());
 }
 
 void TZelGrid::Select_All() { SetSelection({FFixedCols, FFixedRows, ColCount() - 1, RowCount() - 1}); }
@@ -1849,6 +1911,15 @@ void TZelGrid::focusInEvent(QFocusEvent *Event)
 {
     QAbstractScrollArea::focusInEvent(Event);
     viewport()->update();
+    // Once Qt has told a listener of the grid's focus, the current cell is told: the grid is heard
+    // with the row it stands on.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                Tell_Cell(this, QAccessible::Focus, selectionModel()->currentIndex());
+        },
+        Qt::QueuedConnection);
 }
 
 void TZelGrid::focusOutEvent(QFocusEvent *Event)

@@ -420,10 +420,15 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     bool viewportEvent(QEvent *Event) override;
     bool focusNextPrevChild(bool Next) override;
+    // Qt's current index and selection are the grid's (Sync_View_Selection): what a screen reader
+    // hears of their moves is told here.
+    void currentChanged(const QModelIndex &Current, const QModelIndex &Previous) override;
+    void selectionChanged(const QItemSelection &Selected, const QItemSelection &Deselected) override;
 
 private:
     QTimer FRefresh_Soon;
     QSet<int> FRows_Due;  // rows Refresh_Row_Soon waits to refresh
+    friend class TZelGridModel;
     friend class TZelGridHeader;
     friend class TZelGridDelegate;
     friend class TGridEditor;
@@ -448,6 +453,9 @@ private:
     void Start_Drag();
     void Sync_Model();
     void Reset_Model();
+    // Makes the view's current index and selection the grid's current cell and selection, so that a
+    // screen reader asking the table finds them and hears each move.
+    void Sync_View_Selection();
     void Update_Header_Geometry();
     // Recomputes the least heights after a change of a font or a title; rows below them grow.
     void Update_Least_Heights();

@@ -32,6 +32,8 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
     chk_Untranslated = new QCheckBox(pnlMain);
     if (auto *Boxes = pnlMain->findChild<QLayout *>(QStringLiteral("Boxes")))
         Boxes->addWidget(chk_Untranslated);
+    // Tab reaches it with the other boxes, before the buttons.
+    setTabOrder(chk_WholeWord, chk_Untranslated);
     g->SetAutoRowHeight(true);
     // Source texts read left to right whatever the interface direction, translations as the catalog.
     txt_Find->setLayoutDirection(Qt::LeftToRight);

@@ -53,6 +53,9 @@ void TMessage_File_Form::Add_Buttons()
 {
     Body->addSpacing(12);
     Body->addLayout(uCommon::End_Buttons({bt_Save, bt_Cancel}));
+    // Tab reaches a descendant's own choices, above the file, before the file and the buttons that
+    // act on them, as they read; they were made after the file's controls.
+    uCommon::Tab_Last(this, {txt_FileName, bt_Brows, chk_Merg, bt_Save, bt_Cancel});
 }
 
 void TMessage_File_Form::Fit() { uCommon::Fit_To_Layout(this, 345); }

@@ -368,6 +368,8 @@ void Tfrm_Options::Localize()
     bt_Brows_Langs->setToolTip(Local_Text(QStringLiteral("Select language")));
     bt_Brows_Plurals->setToolTip(Local_Text(QStringLiteral("Select plural form")));
     lbl_Show_Editors_Params->setToolTip(Local_Text(QStringLiteral("Parameters")));
+    // Heard apart from the field it fills, which its label names "Parameters".
+    lbl_Show_Editors_Params->setAccessibleName(Local_Text(QStringLiteral("Parameters of known editors")));
 
     const QString Headings[] = {
         Local_Text(QStringLiteral("Translator profile")), Local_Text(QStringLiteral("Developer profile")),

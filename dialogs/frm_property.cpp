@@ -380,13 +380,7 @@ Tfrm_Property::Tfrm_Property(QWidget *Owner) : QDialog(Owner)
     connect(chk_RtoL, &QCheckBox::clicked, this, [this] { chk_RtoLClick(); });
 
     // Tab goes from the page buttons through the shown page to OK and Cancel.
-    QWidget *Last = this;
-    while (Last->nextInFocusChain() != this)
-        Last = Last->nextInFocusChain();
-    if (Last != bt_Cancel) {
-        setTabOrder(Last, btOk);
-        setTabOrder(btOk, bt_Cancel);
-    }
+    uCommon::Tab_Last(this, {btOk, bt_Cancel});
 
     Localize();
 }
@@ -521,7 +515,6 @@ void Tfrm_Property::Reset_Page_Buttons()
 {
     for (QPushButton *B : Page_Buttons()) {
         const bool Current = B == Current_Page_Button;
-        B->setProperty("Tag", Current ? 1 : 0);
         B->setChecked(Current);
         B->setStyleSheet(
             QStringLiteral("QPushButton { border: 1px solid transparent; padding: 4px; text-align: left; "

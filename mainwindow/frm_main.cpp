@@ -250,6 +250,12 @@ void Tfrm_main::Build_Tool_Bar()
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setEditable(true);
     txtFind->setMinimumWidth(180);
+    // A screen reader names a box by the label tied to it, never by its own name; the caption beside
+    // it switches its mode and can be tied to nothing, so a label of the box's own names it.
+    lbl_Find_Name = new QLabel(QStringLiteral("Find"), pnl_ToolBar);
+    lbl_Find_Name->setObjectName(QStringLiteral("lbl_Find_Name"));
+    lbl_Find_Name->setBuddy(txtFind);
+    lbl_Find_Name->hide();
     btFind = New_Button(pnl_ToolBar, QStringLiteral("btFind"), QStringLiteral("Find"), QStringLiteral("Find next"));
     bt_Find_Menu =
         New_Button(pnl_ToolBar, QStringLiteral("bt_Find_Menu"), QStringLiteral("..."), QStringLiteral("Find in files"));

@@ -67,6 +67,8 @@ public:
     QLabel *lbl_Filtered = nullptr;
     TZelLabel *lbl_Find = nullptr;
     QComboBox *txtFind = nullptr;
+    // The find box's name for a screen reader, as its mode names it; shown nowhere.
+    QLabel *lbl_Find_Name = nullptr;
     QToolButton *btFind = nullptr;
     QToolButton *bt_Find_Menu = nullptr;
     TZelPanel *pnl_Speed = nullptr;

@@ -109,7 +109,7 @@ void Localize_Controls(Tfrm_main *F)
     F->g->setAccessibleName(Local_Text(QStringLiteral("Messages")));
     F->lbl_Filtered->setText(Local_Text(QStringLiteral("Filtered")));
     F->lbl_Find->SetCaption(Local_Text(QStringLiteral("Find")) + u':');
-    F->txtFind->setAccessibleName(Local_Text(QStringLiteral("Find")));
+    F->lbl_Find_Name->setText(Local_Text(QStringLiteral("Find")));
     // The tab bars of a message's plural forms, named apart from the editors below them.
     F->tab_MsgId->setAccessibleName(Local_Text(QStringLiteral("Forms of the original text")));
     F->tab_MsgStr->setAccessibleName(Local_Text(QStringLiteral("Forms of the translation")));

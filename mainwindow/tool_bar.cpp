@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -205,9 +206,8 @@ void Set_Find_Mode(TFind_Mode Mode)
         return;
     frm_main->Find_Box_Filters = Mode == TFind_Mode::Filter;
     frm_main->lbl_Find->SetCaption(Mode_Name(Mode));
-    // The box is named by the caption beside it, which is no label a screen reader links to it.
-    frm_main->txtFind->setAccessibleName(Mode == TFind_Mode::Find ? Local_Text(QStringLiteral("Find"))
-                                                                  : Local_Text(QStringLiteral("Filter")));
+    frm_main->lbl_Find_Name->setText(Mode == TFind_Mode::Find ? Local_Text(QStringLiteral("Find"))
+                                                              : Local_Text(QStringLiteral("Filter")));
     frm_main->btFind->setEnabled(Mode == TFind_Mode::Find);
 }
 

@@ -173,6 +173,8 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
     Buttons->addStretch(1);
     bt_Close = Side("bt_Close", 0, false);
     bt_Close->setCheckable(false);
+    // No page: its focus must not hand Tab to every page button.
+    bt_Close->setAutoExclusive(false);
     Main->addWidget(Buttons_Host);
 
     pnl_Host = new QStackedWidget(this);
@@ -225,6 +227,8 @@ Tfrm_GetText_Manager::Tfrm_GetText_Manager(QWidget *Owner) : QWidget(Owner, Qt::
     lbl_Output_file->setBuddy(txt_Output);
     lbl_Parser_command->setBuddy(txt_Command);
     lbl_ParserCommand_Output->setBuddy(txtOutput);
+    // Tab goes from the page buttons through the shown page to Close.
+    uCommon::Tab_Last(this, {bt_Close});
     Localize();
 }
 
@@ -946,6 +950,9 @@ void Tfrm_GetText_Manager::Localize()
     lbl_Menu_Guide->setText(Local_Text(QStringLiteral("(Right click to pop up file menu. Drag to reorder)")));
     bt_Move_Up->setToolTip(Local_Text(QStringLiteral("Move up")) + QStringLiteral(" Ctrl+Up"));
     bt_Move_Down->setToolTip(Local_Text(QStringLiteral("Move down")) + QStringLiteral(" Ctrl+Down"));
+    // Heard by the words of their hints, without the key the hints show.
+    bt_Move_Up->setAccessibleName(Local_Text(QStringLiteral("Move up")));
+    bt_Move_Down->setAccessibleName(Local_Text(QStringLiteral("Move down")));
     lbl_Font->setText(Local_Text(QStringLiteral("Font")));
     bt_Refresh->setText(Local_Text(QStringLiteral("Refresh")));
     bt_Brows_File_List->setText(Local_Text(QStringLiteral("Select file")) + QStringLiteral(".."));

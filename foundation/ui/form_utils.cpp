@@ -753,6 +753,20 @@ QHBoxLayout *End_Buttons(std::initializer_list<QWidget *> buttons)
     return row;
 }
 
+void Tab_Last(QWidget *form, std::initializer_list<QWidget *> buttons)
+{
+    // Qt moves a control only after one that takes the focus: the last such one of the chain.
+    QWidget *last = nullptr;
+    for (QWidget *w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && std::find(buttons.begin(), buttons.end(), w) == buttons.end())
+            last = w;
+    for (QWidget *button : buttons) {
+        if (last)
+            QWidget::setTabOrder(last, button);
+        last = button;
+    }
+}
+
 QString Qt_File_Filter(const QString &filter)
 {
     const QStringList parts = filter.split(u'|');

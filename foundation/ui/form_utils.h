@@ -79,6 +79,9 @@ void Name_Controls(QWidget *form);
 bool Has_Words(const QString &text);
 // A row of buttons standing together at the end edge (the right, or the left right to left).
 QHBoxLayout *End_Buttons(std::initializer_list<QWidget *> buttons);
+// Puts the buttons, in this order, last in the form's Tab order: after every other control, however
+// early they were made (a window's OK and Cancel after its pages).
+void Tab_Last(QWidget *form, std::initializer_list<QWidget *> buttons);
 
 // Layouts already follow each widget's layout direction, so there are no anchors to set here;
 // kept so that localizing a window reads the same everywhere.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWindow>
 
 #include <vector>
 
@@ -28,14 +30,38 @@ QAbstractButton *Pressed_By_Enter(QObject *watched)
     return qobject_cast<QToolButton *>(watched);
 }
 
-// The menu key's event, as Qt makes it for the focused control: at its caret or current item.
+// The menu key's event, as Qt makes it for the focused control: at its caret or current item. A menu
+// it opens stands on its first item, as Down would put it there: a listener hears where the keys
+// begin, and nothing opens that the user did not ask for.
 bool Open_Context_Menu(QWidget *control, Qt::KeyboardModifiers modifiers)
 {
     if (!control->isEnabled())
         return false;
     const QPoint at = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at), modifiers);
+    const QWidget *before = QApplication::activePopupWidget();
     QApplication::sendEvent(control, &menu);
+    auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (opened && opened != before && !opened->activeAction()) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(opened, &down);
+    }
+    return true;
+}
+
+// The menu key comes from the window system as a context menu event for the window, which Qt hands
+// to the focused control; it takes the way Shift+F10 takes. A menu open already keeps it, as does a
+// control that holds the keyboard.
+bool Menu_Key(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu || !watched->isWindowType())
+        return false;
+    const auto *key = static_cast<QContextMenuEvent *>(event);
+    QWidget *control = QApplication::focusWidget();
+    if (key->reason() != QContextMenuEvent::Keyboard || !control || QApplication::activePopupWidget() ||
+        QWidget::keyboardGrabber() || control->window()->windowHandle() != static_cast<QWindow *>(watched))
+        return false;
+    Open_Context_Menu(control, key->modifiers());
     return true;
 }
 
@@ -212,6 +238,8 @@ protected:
         if (Input_Hold::Filter(watched, event))
             return true;
         const QEvent::Type type = event->type();
+        if (Menu_Key(watched, event))
+            return true;
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;
         // A rule may add or remove rules: it runs on a copy of the list.

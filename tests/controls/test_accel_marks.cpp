@@ -211,6 +211,39 @@ TEST_F(Accel_Marks, a_menu_item_is_named_by_its_words_without_the_key_it_shows)
     EXPECT_EQ(Menu->child(1)->text(QAccessible::Accelerator), QKeySequence(QStringLiteral("Alt+ف")).toString());
 }
 
+// A shortcut a caption shows after its words, laid out after a tab or written after two blanks, is
+// no part of the item's name: it is heard as the item's key, and the caption still shows it.
+TEST_F(Accel_Marks, a_menu_item_is_named_without_the_shortcut_its_caption_shows)
+{
+    QMenu Menu;
+    const struct {
+        QString Caption, Name, Key;
+    } Cases[] = {
+        {QStringLiteral("Translated\tCtrl+Alt+T"), QStringLiteral("Translated"), QStringLiteral("Ctrl+Alt+T")},
+        {QStringLiteral("Toggle Translation as Not Ready (Fuzzy)  Alt+Z"),
+         QStringLiteral("Toggle Translation as Not Ready (Fuzzy)"), QStringLiteral("Alt+Z")},
+        {QStringLiteral("مترجمة  Ctrl+Alt+T"), QStringLiteral("مترجمة"), QStringLiteral("Ctrl+Alt+T")},
+        {QStringLiteral("تبديل (&ت)\tCtrl+Alt+T"), QStringLiteral("تبديل"), QStringLiteral("Ctrl+Alt+T")},
+        // Words that only look like a key stay: one blank, or no key after the blanks.
+        {QStringLiteral("Copy Alt+Z"), QStringLiteral("Copy Alt+Z"), QString()},
+        {QStringLiteral("Font  .."), QStringLiteral("Font  .."), QString()},
+    };
+    for (const auto &C : Cases)
+        Menu.addAction(C.Caption);
+    QAccessibleInterface *Shown = QAccessible::queryAccessibleInterface(&Menu);
+    ASSERT_EQ(Shown->childCount(), int(std::size(Cases)));
+    for (int I = 0; I < Shown->childCount(); ++I) {
+        QAccessibleInterface *Item = Shown->child(I);
+        EXPECT_EQ(Item->text(QAccessible::Name), Cases[I].Name) << Cases[I].Caption.toStdString();
+        if (!Cases[I].Key.isEmpty()) {
+            EXPECT_EQ(Item->text(QAccessible::Accelerator), Cases[I].Key) << Cases[I].Caption.toStdString();
+            EXPECT_EQ(Item->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                      QStringList{Cases[I].Key});
+        }
+        EXPECT_EQ(Menu.actions().at(I)->text(), Cases[I].Caption) << "the caption lost its key";
+    }
+}
+
 TEST_F(Accel_Marks, the_style_stays_one_when_put_on_again)
 {
     QStyle *Style = QApplication::style();

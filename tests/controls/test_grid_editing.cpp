@@ -153,6 +153,17 @@ TEST(GridEditor, OpensInTheDirectionOfItsCell)
         ASSERT_EQ(Start_At.y(), End_At.y()) << "the text takes more than one line";
         EXPECT_EQ(Start_At.x() > End_At.x(), C.Rtl)
             << "the text starts at " << Start_At.x() << " and ends at " << End_At.x();
+        // And it stands at the edge its cell draws it at: the right one when it reads from the right.
+        int Left = Editor->viewport()->width(), Right = 0;
+        for (int At = 0; At <= C.Text.size(); ++At) {
+            QTextCursor Here = Editor->textCursor();
+            Here.setPosition(At);
+            Left = std::min(Left, Editor->cursorRect(Here).x());
+            Right = std::max(Right, Editor->cursorRect(Here).x());
+        }
+        const int Width = Editor->viewport()->width();
+        const int From_Edge = C.Rtl ? Width - Right : Left;
+        EXPECT_LT(From_Edge, 10) << "the text stands " << From_Edge << " pixels off its edge in " << Width;
         QTest::keyClick(Grid.windowHandle(), Qt::Key_Escape);
     }
 }

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -18,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -116,6 +121,69 @@ TEST(WindowKeys, ShiftF10OpensTheMenuOfTheFocusedControlAtItsCurrentItem)
         << "the menu is asked away from the current item";
     QTest::keyClick(Window.windowHandle(), Qt::Key_F10);
     EXPECT_EQ(Asked.size(), 1) << "F10 alone is no menu key";
+}
+
+// A menu opened by Shift+F10 or by the menu key (which the window system sends as a context menu
+// event for the window) stands on its first item, as Down would put it there, past a disabled item
+// and a separator, and a first item with a submenu is not opened; one opened by the mouse stands on
+// none.
+TEST(WindowKeys, AMenuOpenedByTheKeysStandsOnItsFirstItem)
+{
+    QWidget Window;
+    auto *Layout = new QVBoxLayout(&Window);
+    auto *List = new QListWidget(&Window);
+    Layout->addWidget(List);
+    List->addItems({QStringLiteral("one"), QStringLiteral("two")});
+    QMenu Plain(&Window), With_Sub(&Window);
+    Plain.addAction(QStringLiteral("Unavailable"))->setEnabled(false);
+    Plain.addSeparator();
+    QAction *Copy = Plain.addAction(QStringLiteral("Copy"));
+    Plain.addAction(QStringLiteral("Paste"));
+    QMenu *Sub = With_Sub.addMenu(QStringLiteral("Go to next"));
+    Sub->addAction(QStringLiteral("Fuzzy"));
+    With_Sub.addAction(QStringLiteral("Copy"));
+    QMenu *Shown_Menu = &Plain;
+    List->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(List, &QWidget::customContextMenuRequested,
+                     [&](const QPoint &At) { Shown_Menu->popup(List->viewport()->mapToGlobal(At)); });
+    ASSERT_NO_FATAL_FAILURE(Show(Window));
+    List->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([List] { return List->hasFocus(); }, 5000));
+
+    const auto By_Shift_F10 = [&] {
+        QTest::keyPress(Window.windowHandle(), Qt::Key_Shift);
+        QTest::keyClick(Window.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyRelease(Window.windowHandle(), Qt::Key_Shift);
+    };
+    const auto By_Menu_Key = [&] {
+        const QPoint At = Window.mapFromGlobal(QCursor::pos());
+        QContextMenuEvent Key(QContextMenuEvent::Keyboard, At, QCursor::pos());
+        QApplication::sendEvent(Window.windowHandle(), &Key);
+    };
+    const auto By_Mouse = [&] {
+        const QPoint At = List->viewport()->mapTo(&Window, List->visualItemRect(List->item(0)).center());
+        QTest::mouseClick(Window.windowHandle(), Qt::RightButton, {}, At);
+    };
+    const struct {
+        const char *Way;
+        std::function<void()> Open;
+        QMenu *Menu;
+        QAction *Standing;
+    } Cases[] = {{"Shift+F10", By_Shift_F10, &Plain, Copy},
+                 {"the menu key", By_Menu_Key, &Plain, Copy},
+                 {"Shift+F10 on a submenu", By_Shift_F10, &With_Sub, Sub->menuAction()},
+                 {"the mouse", By_Mouse, &Plain, nullptr}};
+    for (const auto &C : Cases) {
+        SCOPED_TRACE(C.Way);
+        Shown_Menu = C.Menu;
+        C.Open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return C.Menu->isVisible(); }, 5000)) << "no menu opened";
+        EXPECT_EQ(C.Menu->activeAction(), C.Standing);
+        EXPECT_FALSE(Sub->isVisible()) << "the first item's submenu opened";
+        C.Menu->hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !C.Menu->isVisible(); }, 5000));
+        List->setFocus();
+    }
 }
 
 // The page keys of a window with pages come before the focused control: a combo box, a spin box, a

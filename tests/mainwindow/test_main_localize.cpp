@@ -4,6 +4,7 @@
 // without touching the options file.
 #include "memory/translation_memory.h"
 #include "catalog/recent_files.h"
+#include "controls/accel_marks.h"
 #include "common/test_support.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
@@ -12,10 +13,12 @@
 #include "mainwindow/frm_intro.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/grid_fill.h"
+#include "mainwindow/grid_popup_state.h"
 #include "mainwindow/main_localize.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
 #include "mainwindow/menu_table.h"
+#include "mainwindow/tool_bar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -368,6 +371,60 @@ TEST_F(Main_Localize, ArabicWindowIsMirroredFullyArabicAndRendered)
     EXPECT_TRUE(Has_Arabic(Intro.SpeedButton1->text()));
     EXPECT_TRUE(Intro.grab().toImage().save(Folder + QStringLiteral("start_window_arabic.png")));
     Intro.hide();
+}
+
+// Every item of the menus and pop-ups is heard by its words, in English and in Arabic: the shortcut a
+// caption shows after them (the go-to-next keys, Alt+Z) is heard as its key, and still shown.
+TEST_F(Main_Localize, MenuItemsAreHeardWithoutTheKeysTheirCaptionsShow)
+{
+    Graphics::Hear_Menu_Items_By_Words();
+    static const QRegularExpression Key(QStringLiteral("\\t|(Ctrl|Alt|Shift)\\+"));
+    Tfrm_main *F = Form.get();
+    for (const QString &Language : {QString(), Arabic_File()}) {
+        SCOPED_TRACE(Language.isEmpty() ? "English" : "Arabic");
+        Localize_In(Language);
+        // The grid's pop-up writes its go-to-next captions as it opens.
+        for (int Opening = 0; Opening < 2; ++Opening) {
+            if (Opening == 1)
+                Build_Grid_Popup(-1);
+            for (QAction *A : Localized_Items(F)) {
+                const QString Name = QAccessible::queryAccessibleInterface(A)->text(QAccessible::Name);
+                EXPECT_FALSE(Name.contains(Key)) << Name_Of(A).toStdString() << " is heard as " << Name.toStdString();
+                EXPECT_FALSE(Name.trimmed().isEmpty()) << Name_Of(A).toStdString();
+            }
+            for (QAction *A : {F->mnu_Goto_Next_Translated, F->mnu_Fuzzy_G, F->mnu_Fuzzy}) {
+                const QString Shown = A->text().section(u'\t', -1).split(QStringLiteral("  ")).last();
+                EXPECT_TRUE(Shown.contains(Key)) << Name_Of(A).toStdString() << " shows no key: " << A->text().toStdString();
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(A)->text(QAccessible::Accelerator), Shown.trimmed())
+                    << Name_Of(A).toStdString();
+            }
+        }
+    }
+}
+
+// The find box is heard by the label Qt ties to it, named by its mode, in English and in Arabic:
+// not by what it last searched, which Qt makes a box's own name.
+TEST_F(Main_Localize, TheFindBoxIsNamedByItsModeNotByItsLastSearch)
+{
+    Form->show();
+    Tfrm_main *F = Form.get();
+    const auto Heard_As = [F] {
+        QStringList Labels;
+        for (const auto &[Label, Relation] : QAccessible::queryAccessibleInterface(F->txtFind)->relations(QAccessible::Label))
+            Labels << Label->text(QAccessible::Name);
+        return Labels.join(u'|');
+    };
+    for (const QString &Language : {QString(), Arabic_File()}) {
+        SCOPED_TRACE(Language.isEmpty() ? "English" : "Arabic");
+        Localize_In(Language);
+        F->txtFind->setEditText(QStringLiteral("Go"));
+        EXPECT_EQ(Heard_As(), Local_Text(QStringLiteral("Find")));
+        Set_Find_Mode(TFind_Mode::Filter);
+        EXPECT_EQ(Heard_As(), Local_Text(QStringLiteral("Filter")));
+        Set_Find_Mode(TFind_Mode::Find);
+        EXPECT_EQ(Heard_As(), Local_Text(QStringLiteral("Find")));
+        EXPECT_FALSE(F->lbl_Find_Name->isVisible()) << "the name shows beside the caption";
+    }
 }
 
 TEST_F(Main_Localize, ColumnsComeFromTheOptionsAndNothingIsSaved)

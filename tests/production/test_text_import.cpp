@@ -358,10 +358,10 @@ TEST_F(Import_Window, the_menu_key_in_a_column_opens_its_roles_menu)
     ASSERT_EQ(Role_Row(), QStringLiteral("Source|Translation||"));
     QWindow *Win = W()->windowHandle();
     TZelGrid *G = W()->g;
-    // The menu key, as the X server's platform hands it to the focused control, and Shift+F10 typed.
-    const auto Menu_Key = [G] {
+    // The menu key, as the X server's platform hands it to the window, and Shift+F10 typed.
+    const auto Menu_Key = [Win] {
         QContextMenuEvent Key(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
-        QApplication::sendEvent(G, &Key);
+        QApplication::sendEvent(Win, &Key);
     };
     const auto Shift_F10 = [Win] { QTest::keyClick(Win, Qt::Key_F10, Qt::ShiftModifier); };
     const struct {
@@ -381,8 +381,10 @@ TEST_F(Import_Window, the_menu_key_in_a_column_opens_its_roles_menu)
                         .adjusted(-2, -2, 2, Title.height() + 2)
                         .contains(W()->pop_Fields->pos()))
             << "the menu stands away from the column's title";
+        // Opened by the keys, the menu stands on its first item.
+        ASSERT_EQ(W()->pop_Fields->activeAction(), W()->pop_Fields->actions().value(0));
         QWindow *Menu = W()->pop_Fields->windowHandle();
-        for (int I = 0; I <= Case.Item; ++I)
+        for (int I = 0; I < Case.Item; ++I)
             QTest::keyClick(Menu, Qt::Key_Down);
         QTest::keyClick(Menu, Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !W()->pop_Fields->isVisible(); }, 5000));

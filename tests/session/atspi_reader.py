@@ -50,3 +50,40 @@ def program_and_main_window(title, seconds=30):
     main = wait_for(lambda: next((w for w in tarnelo if w is not None and title in (w.name or "")), None),
                     seconds) or fail("no main window named after " + title)
     return tarnelo, main
+
+
+# What a screen reader is told: the events of the given kinds the program sends from now on, each as
+# (kind, its first detail (1 for a state set), role, name, the name of the object's parent), read as
+# they come.
+class Listener:
+    def __init__(self, *kinds):
+        from gi.repository import GLib
+        self._context = GLib.MainContext.default()
+        self.heard = []
+        self._kinds = kinds
+        pyatspi.Registry.registerEventListener(self._hear, *kinds)
+
+    def _hear(self, event):
+        try:
+            source = event.source
+            parent = source.parent
+            self.heard.append((event.type, event.detail1, source.getRole(), source.name or "",
+                               parent.name if parent else ""))
+        except Exception:  # an object gone meanwhile is heard as nothing
+            pass
+
+    # Hands the events that came to _hear.
+    def pump(self):
+        while self._context.pending():
+            self._context.iteration(False)
+
+    # The first event since the given count of heard ones that matches, within the bound; None when
+    # none came.
+    def wait_for(self, since, matches, seconds=30):
+        def found():
+            self.pump()
+            return next((e for e in self.heard[since:] if matches(e)), None)
+        return wait_for(found, seconds)
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self._hear, *self._kinds)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program as a screen reader sees it, under a real X server with a window manager and the
 # accessibility bus (AT-SPI), started in English or in Arabic: every push button of the main
-# window is named in words, and Properties' Header page and its language field are reached by keys
+# window is named in words, Down and Up in the message list and in Properties' Header comments table
+# are heard on the new row, the list's menu opened by the keys stands on its first item, the find box
+# is named by its label, and Properties' Header page and its language field are reached by keys
 # alone, the introductory window's focus stops are push buttons named without their keys, one for each
 # action, no menu item is named with its key, and the page buttons of Properties, Options and the
 # xgettext manager are page tabs, one selected, beside one focused object; the page keys on a box of

@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 # What a screen reader sees of the running program, through AT-SPI, with keys sent as a person types
-# them (xdotool): every push button of the main window has a name in words, Properties' Header page
+# them (xdotool): every push button of the main window has a name in words; Down and Up in the message
+# list and in Properties' Header comments table each give the listener's focus to a cell of the new
+# row, named by its text; the list's menu opened by Shift+F10 stands on its first item and names no
+# item with its key; the find box is labelled by its mode's name; Properties' Header page
 # is reached and its language field focused by the keyboard alone, the introductory window's focus
 # stops are push buttons named in words, none named with its key, no two sharing one and none holding
 # another of its name, no menu item is named with its key, and the page buttons of Properties,
@@ -18,7 +21,7 @@ import time
 import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written beside the scripts
-from atspi_reader import fail, program_and_main_window, showing, wait_for, walk  # noqa: E402
+from atspi_reader import Listener, fail, program_and_main_window, showing, wait_for, walk  # noqa: E402
 
 title, local_file, options_file = sys.argv[1], sys.argv[2], sys.argv[3]
 
@@ -58,6 +61,8 @@ def in_words(name):
 
 
 tarnelo, main = program_and_main_window(title)
+# The program learns of a listener some time after it comes (it asks which events are listened to).
+listener = Listener("object:state-changed:focused")
 
 # Every push button of the main window says what it does.
 buttons = [n for n in walk(main) if n.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)
@@ -82,6 +87,63 @@ print("status bar: %s" % " | ".join(p for p in panels if p))
 # File > Properties by the menu bar's keys: Alt, Down opens File on its first item.
 window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
                            text=True).stdout.split()[0]
+subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
+time.sleep(0.5)
+
+# The listener's focus as the keys move in a table: each key gives it to a cell of the table named
+# table_name, named as wanted.
+
+
+def hear_moves(table_name, moves, what):
+    for keys, wanted in moves:
+        since = len(listener.heard)
+        key(*keys)
+        heard = listener.wait_for(since, lambda e: e[1] == 1 and e[2] == pyatspi.ROLE_TABLE_CELL
+                                  and e[4] == table_name and (e[3] == wanted), 20)
+        if heard is None:
+            got = [e for e in listener.heard[since:] if e[1] == 1]
+            fail("%s: %s gave no focus to the cell %r; heard %r" % (what, "+".join(keys), wanted, got))
+    print("%s: %s, each move heard on its new row (%s)" % (what, ", ".join("+".join(k) for k, _ in moves),
+                                                           ", ".join(w for _, w in moves)))
+
+
+# The message list: Ctrl+W gives it the focus (it may have it already) on its current row, the
+# first; Down, Down and Up each give the listener the cell of the new row in the current column, the
+# message's text (the session's catalog, tests/data/session/editor.po, begins with these three).
+second, third = "Close all windows", "Saving %s..."
+messages = shown("Messages")
+key("ctrl+w")
+# Down and Up until the program tells the listener of a move: then it knows of the listener.
+for _ in range(30):
+    since = len(listener.heard)
+    key("Down")
+    key("Up")
+    if listener.wait_for(since, lambda e: e[1] == 1 and e[2] == pyatspi.ROLE_TABLE_CELL, 2):
+        break
+hear_moves(messages, [(["Down"], second), (["Down"], third), (["Up"], second)], "the message list")
+
+# The list's menu by Shift+F10 stands on its first item, heard, and no item of it is named with the
+# key its caption shows.
+since = len(listener.heard)
+key("shift+F10")
+first = listener.wait_for(since, lambda e: e[1] == 1 and e[2] == pyatspi.ROLE_MENU_ITEM, 20) or fail(
+    "the list's menu opened by Shift+F10 gave the focus to no item")
+items = [n for n in walk(tarnelo) if n.getRole() == pyatspi.ROLE_MENU_ITEM and showing(n)]
+for item in items:
+    if re.search(r"\t|(Ctrl|Alt|Shift)\+", item.name or ""):
+        fail("the menu item %r is named with its key" % item.name)
+print("the list's menu: %r heard first, %d items named without their keys" % (first[3], len(items)))
+key("Escape")
+
+# The find box is named by the label tied to it, whatever it last searched.
+find = shown("Find")
+boxes = [n for n in walk(main) if n.getRole() == pyatspi.ROLE_COMBO_BOX and showing(n)]
+labels = [t.name for b in boxes for r in b.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+          for t in (r.getTarget(i) for i in range(r.getNTargets()))]
+if find not in labels:
+    fail("no box of the main window is labelled %r: %r" % (find, labels))
+print("the find box: labelled %r" % find)
+
 subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
 time.sleep(0.5)
 key("alt")
@@ -141,8 +203,21 @@ for node in walk(window):
         if not in_words(name) or name != name.strip():
             fail("a button of Properties is named %r" % name)
 print("Properties: the Header page and its field %r reached by keys alone" % field.name)
+
+# The Header comments page's table: Tab from the Header page's tab goes into its page, Down on the
+# tab shows the next page, Tab comes into its table on its first line; Down and Up each give the
+# listener the cell of the new line.
+comments = shown("Header comments")
+tab_to(lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB and n.name == header, "the Header page tab")
+key("Down")
+table = tab_to(lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.name == comments, "the Header comments table")
+lines = [table.queryTable().getAccessibleAt(row, 1).name for row in range(2)]
+if not all(lines) or lines[0] == lines[1]:
+    fail("the Header comments table does not show the catalog's comment lines: %r" % lines)
+hear_moves(comments, [(["Down"], lines[1]), (["Up"], lines[0])], "Properties' Header comments")
 key("Escape")
 wait_for(lambda: dialog() is None, 10)
+listener.stop()
 
 
 # Each focus stop of a window is heard as a control, in words: never a filler.

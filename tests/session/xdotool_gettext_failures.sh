@@ -62,9 +62,9 @@ run_extraction() {
   menu Down Down  # File > New from Source Code Files
   activate "xgettext Command Manager"
   # The first side button has the focus; the side buttons go as one group, so the arrows reach the
-  # third, which shows the Build page. From there Execute command is three steps back along the
-  # focus chain: the page's output box, "Open output file", Execute command.
-  send Down Down shift+Tab shift+Tab shift+Tab space
+  # third, which shows the Build page. From there Execute command is four steps back along the
+  # focus chain: Close (after the page), the page's output box, "Open output file", Execute command.
+  send Down Down shift+Tab shift+Tab shift+Tab shift+Tab space
 }
 
 stop_program() {

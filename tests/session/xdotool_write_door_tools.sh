@@ -68,12 +68,12 @@ close_manager() {
 }
 
 for name in "$po" "$work/catalogs/link.po"; do
-  # Command Options > Save command..: a click on the third side button shows the Build page; four
-  # steps back along the focus chain from there (the output box, "Open output file", Execute
-  # command) is Command Options; its menu's second item is Save command.
+  # Command Options > Save command..: a click on the third side button shows the Build page; five
+  # steps back along the focus chain from there (Close, after the page, the output box, "Open output
+  # file", Execute command) is Command Options; its menu's second item is Save command.
   open_manager
   click_at 90 119 1
-  send shift+Tab shift+Tab shift+Tab shift+Tab space
+  send shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
   # The keys go to the menu once it is up.
   wait_for 100 menu_shown || fail "Command Options showed no menu"
   send Down Down Return
