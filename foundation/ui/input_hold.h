@@ -78,6 +78,9 @@ private:
 // True when a window shown now comes unbidden: under a TUnbidden_Scope, or while the user types on
 // during a run or a long step of the command that shows it.
 bool Comes_Unbidden();
+// True while a command key typed at a held window runs, given back once that window has gone: the
+// user pressed it before they could see the window's answer.
+bool Giving_Back_Command();
 // True while Window, shown unbidden, takes no input yet.
 bool Holds_Input(const QWidget *Window);
 // Holds Window, shown or about to be, as one that came unbidden.
