@@ -108,7 +108,7 @@ public:
     {
         if (Reach == TCommand_Reach::Entry)
             return false;
-        if (uCommon::Giving_Back_Command() && Reach != TCommand_Reach::Window)
+        if (uCommon::Giving_Back_Command() && Reach != TCommand_Reach::Window && !Its_Turn)
             return true;
         const bool Program_Runs = uConsole::Runs_Waited() > 0 || App_Busy();
         const bool Kept_Before = !Its_Turn && !FKept.empty();
@@ -149,6 +149,8 @@ public:
             }
             It = Opens(Reach) && Opens(It->Reach) ? FKept.erase(It) : std::next(It);
         }
+        if (Turn)
+            Turn_Kept_Again = true;
         if (!Repeated) {
             // The window's close goes before the others: it asks about them as Exit does.
             if (Reach == TCommand_Reach::Window || Turn)
@@ -213,6 +215,11 @@ public:
                 continue;
             }
             Replay(K);
+            // It had to wait again: it and the ones after it wait for the next look.
+            if (std::exchange(Turn_Kept_Again, false)) {
+                Tell_Waiting();
+                return Wait(Retry_Ms);
+            }
         }
         Tell_Waiting();
     }
@@ -228,8 +235,10 @@ public:
     int Steps = 0;
     // How often the kept commands were looked at.
     int Checks = 0;
-    // The kept command whose turn has come, at the door again (not yet at work).
+    // The kept command whose turn has come, at the door again (not yet at work), and whether it was
+    // kept again there.
     const TKept_Command *Turn = nullptr;
+    bool Turn_Kept_Again = false;
 
 private:
     // How often the door looks again while a program runs or another window's loop holds the thread.

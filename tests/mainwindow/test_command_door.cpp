@@ -1768,6 +1768,47 @@ TEST_F(Command_Door, a_kept_command_waits_until_the_main_window_is_its_own_maste
     }
 }
 
+// Another window's change kept during a run (Replace All) never runs inside a command at work either,
+// though that command runs no program and shows no box: it runs once that command is over.
+TEST_F(Command_Door, a_kept_change_of_another_window_never_runs_inside_a_command_at_work)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Run([&] {
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
+        uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{250, 400});
+        frm_main->mnu_Find_And_Replace->trigger();
+        ASSERT_TRUE(frm_FindAndReplace && frm_FindAndReplace->isVisible());
+        frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
+        frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
+        frm_main->activateWindow();
+        ASSERT_TRUE(Active(frm_main));
+        TDuring_Run During(Started, [] {
+            frm_FindAndReplace->activateWindow();
+            ASSERT_TRUE(Active(frm_FindAndReplace));
+            Click_Button(frm_FindAndReplace->bt_ReplaceAll);
+        });
+        Type_And_Save_With_Check();
+        Options.Verify_On_Open = false;
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        ASSERT_TRUE(Idle_Until([] { return uConsole::Runs_Waited() == 0; }, Condition_Bound_Ms));
+        ASSERT_EQ(Observe_Kept_Commands(), QStringList{QStringLiteral("Replace All")});
+        // A command at work that lets events through while the keyboard rests.
+        QString Sixth_Inside;
+        Pass_Command_Door(TCommand_Reach::Entry, QStringLiteral("Work"), [&] {
+            Clock.Advance(1000);
+            Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, 1500);
+            Sixth_Inside = Msgstr_Of(*Po_List, 6);
+        });
+        EXPECT_EQ(Sixth_Inside, QStringLiteral("Nachricht 6")) << "Replace All ran inside the command at work";
+        Clock.Advance(1000);
+        EXPECT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, Condition_Bound_Ms));
+        EXPECT_EQ(Msgstr_Of(*Po_List, 6), QStringLiteral("Sechs"));
+        frm_FindAndReplace->hide();
+        Po_List->Set_Modified(false);
+    });
+}
+
 // Validate kept during a run, given once the typing pauses: its window comes while the translator
 // has typed on, and takes none of the keys typed at it before the keyboard rests. Every word stays in
 // the translation, and the window gives its check's verdict.
