@@ -167,27 +167,38 @@ void TFind_Dialog::Set_Common_Captions()
     chk_WholeWord->setText(Local_Text(QStringLiteral("Whole &Word")));
 }
 
-void TFind_Dialog::Read_Find_Options()
+QString TFind_Args::Key() const { return QString::number(Options) + u'\x1f' + Find + u'\x1f' + Second; }
+
+quint8 TFind_Dialog::Options_Shown() const
 {
-    Find.Options = 0;
+    quint8 Options = 0;
     if (chk_MatchCase->isChecked())
-        Find.Options |= uFind::Match_Case;
+        Options |= uFind::Match_Case;
     if (chk_WholeWord->isChecked())
-        Find.Options |= uFind::Whole_Word;
+        Options |= uFind::Whole_Word;
+    return Options;
 }
 
-bool TFind_Dialog::Search_Is_Stale()
+void TFind_Dialog::Read_Find_Options() { Find.Options = Options_Shown(); }
+
+TFind_Args TFind_Dialog::Args_Shown() const { return {txt_Find->Text(), txt_Second->Text(), Options_Shown()}; }
+
+bool TFind_Dialog::Search_Is_Stale(const TFind_Args &Args) const
 {
-    const quint8 Old = Find.Options;
-    Read_Find_Options();
-    return Find.Results.isEmpty() || Find.Options != Old || Find.Text != txt_Find->Text();
+    return Find.Results.isEmpty() || Find.Options != Args.Options || Find.Text != Args.Find;
 }
 
-void TFind_Dialog::Ensure_Search()
+void TFind_Dialog::Search(const TFind_Args &Args)
 {
-    if (!Search_Is_Stale())
+    Find.Options = Args.Options;
+    Find.Set_Text(Po_List.get(), Args.Find);
+}
+
+void TFind_Dialog::Ensure_Search(const TFind_Args &Args)
+{
+    if (!Search_Is_Stale(Args))
         return;
-    Find.Set_Text(Po_List.get(), txt_Find->Text());
+    Search(Args);
     Find.Seek(Current_Index);
 }
 
@@ -234,10 +245,12 @@ void TFind_Dialog::Localize_Content()
         StatusBar->showMessage(Found_Text(FFound_Count));
 }
 
-void TFind_Dialog::bt_FindNextClick()
+void TFind_Dialog::bt_FindNextClick() { Find_Next(Args_Shown()); }
+
+void TFind_Dialog::Find_Next(const TFind_Args &Args)
 {
-    if (Search_Is_Stale())
-        Find.Set_Text(Po_List.get(), txt_Find->Text());
+    if (Search_Is_Stale(Args))
+        Search(Args);
     Find.Seek(Current_Index + 1);
     const qint64 Index = Find.Hit_Index();
     if (Index <= 0 || !Po_List || Index >= Po_List->Count())

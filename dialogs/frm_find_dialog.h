@@ -14,6 +14,16 @@ class QPushButton;
 class QStatusBar;
 class QWidget;
 
+// What a find dialog's command was given with: its two texts and its options at the click. A command
+// kept for a run carries them, never what the dialog holds when it runs.
+struct TFind_Args {
+    QString Find;
+    QString Second;  // the replacement or the translation
+    quint8 Options = 0;
+    // The arguments as one text, which tells two commands given with different ones apart.
+    QString Key() const;
+};
+
 class TFind_Dialog : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +53,10 @@ public:
     int ShowModal();
     void bt_FindAllClick();
     void bt_FindNextClick();
+    // Steps to the hit of Args after the entry shown, searching again when the hits are not theirs.
+    void Find_Next(const TFind_Args &Args);
+    // The texts and options the dialog holds now.
+    TFind_Args Args_Shown() const;
     void bt_CloseClick();
     // The result-grid row that lists entry Index; -1 when none.
     qint64 LocateInGrid(qint64 Index) const;
@@ -53,19 +67,23 @@ public:
 protected:
     virtual void FormShow();
     virtual void Localize() = 0;
-    virtual void Read_Find_Options();
+    // The options its boxes hold now.
+    virtual quint8 Options_Shown() const;
+    void Read_Find_Options();
     // Result grid titles after the row-number column, and the cells of one hit.
     virtual QStringList Result_Titles() const = 0;
     virtual void Fill_Result_Row(int Row, qint64 Index) = 0;
     virtual void Set_Result_Col_Widths() = 0;
     virtual QString Found_Text(qint64 Count) const;
 
-    // True when the find text or the options differ from the last search: its hits are stale.
-    bool Search_Is_Stale();
+    // True when Args' find text or options differ from the last search: its hits are stale.
+    bool Search_Is_Stale(const TFind_Args &Args) const;
     // Edit := the whole message Display shows (a one-line edit would keep its first line only).
     static void Set_Edit_Text(TZelEdit *Edit, const QString &Display);
-    // Makes sure the hits fit the find text and options; a new search stands on the shown entry.
-    void Ensure_Search();
+    // Makes sure the hits fit Args' find text and options; a new search stands on the shown entry.
+    void Ensure_Search(const TFind_Args &Args);
+    // A new search for Args' find text with their options.
+    void Search(const TFind_Args &Args);
     // After changing the open catalog in bulk: grid, statistics and status refreshed once.
     static void Refresh_After_Bulk_Change();
     // After changing the translation of the shown hit: its cell, the editors, the counts and the

@@ -27,18 +27,25 @@ Tfrm_FindAndReplace::Tfrm_FindAndReplace(QWidget *Owner) : TFind_Dialog(Owner)
     g->Cell_Direction = [](int ACol, int) {
         return ACol == Col_Full_Text ? Translation_Direction() : Qt::LayoutDirectionAuto;
     };
-    // Replace changes the message found, Replace All messages all over the catalog.
+    // Replace changes the message found and shown, Replace All messages all over the catalog; each
+    // carries the texts and options of the click.
     Connect_Catalog_Change(bt_Replace, [Self = QPointer<Tfrm_FindAndReplace>(this)] {
-        return TCatalog_Change{[Self] {
-            if (Self)
-                Self->bt_ReplaceClick();
-        }};
+        const TFind_Args Args = Self->Args_Shown();
+        return TCatalog_Change{[Self, Args] {
+                                   if (Self)
+                                       Self->Replace(Args);
+                               },
+                               {},
+                               Args.Key() + u'\x1f' + QString::number(Current_Index)};
     });
     Connect_Catalog_Change(bt_ReplaceAll, [Self = QPointer<Tfrm_FindAndReplace>(this)] {
-        return TCatalog_Change{[Self] {
-            if (Self)
-                Self->bt_ReplaceAllClick();
-        }};
+        const TFind_Args Args = Self->Args_Shown();
+        return TCatalog_Change{[Self, Args] {
+                                   if (Self)
+                                       Self->Replace_All(Args);
+                               },
+                               {},
+                               Args.Key()};
     });
     Localize();
 }
@@ -81,19 +88,20 @@ void Tfrm_FindAndReplace::Set_Result_Col_Widths()
     g->SetColWidths(Col_Id, 50);
 }
 
-void Tfrm_FindAndReplace::Show_Replaced(qint64 Index)
+void Tfrm_FindAndReplace::Show_Replaced(qint64 Index, const QString &Replace)
 {
     const qint64 Row = LocateInGrid(Index);
     if (Row > 0)
-        g->SetCells(Col_Full_Text, int(Row),
-                    uFind::Translation_Hit_Text(Po_List->Entry(Index), txt_Replace->Text(), Find.Options));
+        g->SetCells(Col_Full_Text, int(Row), uFind::Translation_Hit_Text(Po_List->Entry(Index), Replace, Find.Options));
 }
 
-void Tfrm_FindAndReplace::bt_ReplaceClick()
+void Tfrm_FindAndReplace::bt_ReplaceClick() { Replace(Args_Shown()); }
+
+void Tfrm_FindAndReplace::Replace(const TFind_Args &Args)
 {
     if (!Po_List)
         return;
-    Ensure_Search();
+    Ensure_Search(Args);
     if (Find.Stopped)
         return;
     const qint64 Index = Find.Hit_Index();
@@ -101,27 +109,28 @@ void Tfrm_FindAndReplace::bt_ReplaceClick()
     TLong_Step Step;
     bool Stopped = false;
     if (Index > 0 && Index < Po_List->Count() && Index == Current_Index &&
-        uFind::Replace_In_Entry(*Po_List, Index, Find.Text, txt_Replace->Text(), Find.Options,
+        uFind::Replace_In_Entry(*Po_List, Index, Find.Text, Args.Second, Find.Options,
                                 [&Step] { return Step.Give_Way(); }, &Stopped)) {
         Refresh_After_Entry_Change(Index);
-        Show_Replaced(Index);
+        Show_Replaced(Index, Args.Second);
     }
     if (!Stopped)
-        bt_FindNextClick();
+        Find_Next(Args);
 }
 
-void Tfrm_FindAndReplace::bt_ReplaceAllClick()
+void Tfrm_FindAndReplace::bt_ReplaceAllClick() { Replace_All(Args_Shown()); }
+
+void Tfrm_FindAndReplace::Replace_All(const TFind_Args &Args)
 {
     if (!Po_List)
         return;
-    Read_Find_Options();
-    Find.Set_Text(Po_List.get(), txt_Find->Text());
+    Search(Args);
     if (Find.Results.isEmpty() || Find.Stopped)
         return;
     // Gives way between messages and within a long one; stopped (the program is ending), what is
     // replaced stays and shows as any change does.
     TLong_Step Step;
-    const qint64 Changed = uFind::Replace_All(*Po_List, Find.Results, Find.Text, txt_Replace->Text(), Find.Options,
+    const qint64 Changed = uFind::Replace_All(*Po_List, Find.Results, Find.Text, Args.Second, Find.Options,
                                               [&Step] { return Step.Give_Way(); });
     if (Changed == 0)
         return;
@@ -131,7 +140,7 @@ void Tfrm_FindAndReplace::bt_ReplaceAllClick()
         const qint64 Index = QelUtil::Str_To_Int_Def(g->Cells(Col_Id, Row));
         if (Index > 0 && Index < Po_List->Count() && Hits.contains(g->Cells(Col_Id, Row)))
             g->SetCells(Col_Full_Text, Row,
-                        uFind::Translation_Hit_Text(Po_List->Entry(Index), txt_Replace->Text(), Find.Options));
+                        uFind::Translation_Hit_Text(Po_List->Entry(Index), Args.Second, Find.Options));
     }
     Refresh_After_Bulk_Change();
 }

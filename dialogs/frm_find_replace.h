@@ -12,8 +12,12 @@ public:
     QPushButton *&bt_Replace = bt_Act;
     QPushButton *&bt_ReplaceAll = bt_Act_All;
 
+    // The buttons' work with the dialog's texts and options now.
     void bt_ReplaceClick();
     void bt_ReplaceAllClick();
+    // Replaces in the hit shown, then steps to the next one.
+    void Replace(const TFind_Args &Args);
+    void Replace_All(const TFind_Args &Args);
     void Localize() override;
 
 protected:
@@ -23,5 +27,5 @@ protected:
     void Set_Result_Col_Widths() override;
 
 private:
-    void Show_Replaced(qint64 Index);
+    void Show_Replaced(qint64 Index, const QString &Replace);
 };

@@ -42,18 +42,24 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
                : ACol == Col_Translation ? Translation_Direction()
                                          : Qt::LayoutDirectionAuto;
     };
-    // Both store translations in the open catalog.
+    // Both store translations in the open catalog, with the texts and options of the click.
     Connect_Catalog_Change(bt_Translate, [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
-        return TCatalog_Change{[Self] {
-            if (Self)
-                Self->bt_TranslateClick();
-        }};
+        const TFind_Args Args = Self->Args_Shown();
+        return TCatalog_Change{[Self, Args] {
+                                   if (Self)
+                                       Self->Translate(Args);
+                               },
+                               {},
+                               Args.Key() + u'\x1f' + QString::number(Current_Index)};
     });
     Connect_Catalog_Change(bt_TranslateAll, [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
-        return TCatalog_Change{[Self] {
-            if (Self)
-                Self->bt_TranslateAllClick();
-        }};
+        const TFind_Args Args = Self->Args_Shown();
+        return TCatalog_Change{[Self, Args] {
+                                   if (Self)
+                                       Self->Translate_All(Args);
+                               },
+                               {},
+                               Args.Key()};
     });
     Localize();
 }
@@ -78,11 +84,12 @@ void Tfrm_FindAndTranslate::Localize()
     chk_Untranslated->setText(Local_Text(QStringLiteral("&Untranslated only")));
 }
 
-void Tfrm_FindAndTranslate::Read_Find_Options()
+quint8 Tfrm_FindAndTranslate::Options_Shown() const
 {
-    TFind_Dialog::Read_Find_Options();
+    quint8 Options = TFind_Dialog::Options_Shown();
     if (chk_Untranslated->isChecked())
-        Find.Options |= uFind::Untranslated_Only;
+        Options |= uFind::Untranslated_Only;
+    return Options;
 }
 
 QStringList Tfrm_FindAndTranslate::Result_Titles() const
@@ -125,14 +132,16 @@ void Tfrm_FindAndTranslate::Show_Translated(qint64 Index, qint64 Row)
         Fill_Result_Row(int(Row), Index);
 }
 
-void Tfrm_FindAndTranslate::bt_TranslateClick()
+void Tfrm_FindAndTranslate::bt_TranslateClick() { Translate(Args_Shown()); }
+
+void Tfrm_FindAndTranslate::Translate(const TFind_Args &Args)
 {
     if (!Po_List)
         return;
-    Ensure_Search();
+    Ensure_Search(Args);
     const qint64 Index = Find.Hit_Index();
     if (Index > 0 && Index < Po_List->Count() && Index == Current_Index) {
-        switch (uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text())) {
+        switch (uFind::Store_Found_Translation(*Po_List, Index, Args.Second)) {
         case uFind::TStore_Result::Stored:
             Refresh_After_Entry_Change(Index);
             Show_Translated(Index, LocateInGrid(Index));
@@ -144,7 +153,7 @@ void Tfrm_FindAndTranslate::bt_TranslateClick()
             break;
         }
     }
-    bt_FindNextClick();
+    Find_Next(Args);
 }
 
 void Tfrm_FindAndTranslate::Say_Plurals_Left(qint64 Count)
@@ -155,12 +164,13 @@ void Tfrm_FindAndTranslate::Say_Plurals_Left(qint64 Count)
                    Localization.Is_Rtl);
 }
 
-void Tfrm_FindAndTranslate::bt_TranslateAllClick()
+void Tfrm_FindAndTranslate::bt_TranslateAllClick() { Translate_All(Args_Shown()); }
+
+void Tfrm_FindAndTranslate::Translate_All(const TFind_Args &Args)
 {
     if (!Po_List)
         return;
-    Read_Find_Options();
-    Find.Set_Text(Po_List.get(), txt_Find->Text());
+    Search(Args);
     if (Find.Results.isEmpty())
         return;
     QHash<qint64, int> Rows;
@@ -169,7 +179,7 @@ void Tfrm_FindAndTranslate::bt_TranslateAllClick()
     qint64 Plurals = 0;
     for (const QString &Hit : std::as_const(Find.Results)) {
         const qint64 Index = QelUtil::Str_To_Int_Def(Hit);
-        const uFind::TStore_Result Result = uFind::Store_Found_Translation(*Po_List, Index, txt_Translate->Text());
+        const uFind::TStore_Result Result = uFind::Store_Found_Translation(*Po_List, Index, Args.Second);
         if (Result == uFind::TStore_Result::Stored)
             Show_Translated(Index, Rows.value(Index, -1));
         else if (Result == uFind::TStore_Result::Plural)

@@ -13,13 +13,17 @@ public:
     QPushButton *&bt_TranslateAll = bt_Act_All;
     QCheckBox *chk_Untranslated = nullptr;
 
+    // The buttons' work with the dialog's texts and options now.
     void bt_TranslateClick();
     void bt_TranslateAllClick();
+    // Translates the hit shown, then steps to the next one.
+    void Translate(const TFind_Args &Args);
+    void Translate_All(const TFind_Args &Args);
     void Localize() override;
 
 protected:
     void FormShow() override;
-    void Read_Find_Options() override;
+    quint8 Options_Shown() const override;
     QStringList Result_Titles() const override;
     void Fill_Result_Row(int Row, qint64 Index) override;
     void Set_Result_Col_Widths() override;

@@ -311,40 +311,20 @@ TCatalog_Change Tfrm_HTML_Segments::Apply_Change()
     if (!Has_Entry || !Po_List || Entry.Index < 1 || Entry.Index >= Po_List->Count())
         return {};
     const qint64 Index = Entry.Index;
-    std::erase_if(Given_Applies, [](const TGiven_Apply &G) { return G.Token.expired(); });
-    auto Given = std::find_if(Given_Applies.begin(), Given_Applies.end(),
-                              [Index](const TGiven_Apply &G) { return G.Index == Index; });
-    std::shared_ptr<void> Token;
-    if (Given != Given_Applies.end()) {
-        Token = Given->Token.lock();
-    } else {
-        Token = std::make_shared<char>();
-        Given = Given_Applies.insert(Given_Applies.end(), TGiven_Apply{Index, {}, {}, Token});
-    }
-    Given->Msgid = Entry.Msgid;
-    Given->Text = Translation_Text();
-    return {[Self = QPointer<Tfrm_HTML_Segments>(this), Index, Token] {
+    return {[Self = QPointer<Tfrm_HTML_Segments>(this), Index,
+             Token = Give_Apply(Given_Applies, Index, Translation_Text())] {
                 if (Self)
                     Self->Apply_Given(Index);
             },
-            QString::number(Index)};
+            QString::number(Index),
+            {},
+            {Index}};
 }
 
 void Tfrm_HTML_Segments::Apply_Given(qint64 Index)
 {
-    const auto Given = std::find_if(Given_Applies.begin(), Given_Applies.end(), [Index](const TGiven_Apply &G) {
-        return G.Index == Index && !G.Token.expired();
-    });
-    if (Given == Given_Applies.end())
-        return;
-    const TPoMessage Msgid = Given->Msgid;
-    const QString S = Given->Text;
-    Given_Applies.erase(Given);
-    // Given for a message that has moved since: not stored into whichever stands there now.
-    if (!Po_List || Index < 1 || Index >= Po_List->Count() || Po_List->Entry(Index).Msgid.Value != Msgid.Value ||
-        Po_List->Entry(Index).Msgid.Lines != Msgid.Lines)
-        return;
-    Store_Translation(Index, S);
+    if (const std::optional<QString> Text = Take_Given_Apply(Given_Applies, Index))
+        Store_Translation(Index, *Text);
 }
 
 void Tfrm_HTML_Segments::Store_Translation(qint64 Index, const QString &S)
@@ -355,6 +335,8 @@ void Tfrm_HTML_Segments::Store_Translation(qint64 Index, const QString &S)
     Main_Window().Set_Translation(Index, 0, S);
     Po_List->Set_Modified(true);
     Main_Window().Refresh_Grid_Translation_Cell(Index);
+    // The store cleared the fuzzy mark and counted the message again: the counts show it at once.
+    Main_Window().Update_Status_Bar();
     if (Current) {
         const qint64 Keep_Tab = Plural_Tab;
         Main_Window().Show_Entry(Index);

@@ -331,7 +331,9 @@ void Tfrm_Message_Editor::Load_Message(qint64 I)
 
 void Tfrm_Message_Editor::Follow_Catalog()
 {
-    if (!isVisible() || !Is_Live(Index) || Has_Unapplied_Text())
+    // An Apply given and not done yet keeps its text in the pane: should it not be done (the message
+    // was changed meanwhile), the text is there to apply again.
+    if (!isVisible() || !Is_Live(Index) || Has_Unapplied_Text() || Given_Text(Index))
         return;
     const TPoMessage &Now = Shown_Msgstr(Po_List->Entry(Index));
     if (Now.Value != FMsgstr.Value || Now.Lines != FMsgstr.Lines)
@@ -381,38 +383,19 @@ TCatalog_Change Tfrm_Message_Editor::Apply_Change()
         return {};
     Follow_Catalog();
     const qint64 I = Index;
-    std::erase_if(Given_Applies, [](const TGiven_Apply &G) { return G.Token.expired(); });
-    auto Given =
-        std::find_if(Given_Applies.begin(), Given_Applies.end(), [I](const TGiven_Apply &G) { return G.Index == I; });
-    std::shared_ptr<void> Token;
-    if (Given != Given_Applies.end()) {
-        Token = Given->Token.lock();
-    } else {
-        Token = std::make_shared<char>();
-        Given = Given_Applies.insert(Given_Applies.end(), TGiven_Apply{I, {}, {}, Token});
-    }
-    Given->Msgid = FMsgid;
-    Given->Text = txt_Msg->Text();
-    return {[Self = QPointer<Tfrm_Message_Editor>(this), I, Token] {
+    return {[Self = QPointer<Tfrm_Message_Editor>(this), I, Token = Give_Apply(Given_Applies, I, txt_Msg->Text())] {
                 if (Self)
                     Self->Apply_Given(I);
             },
-            QString::number(I)};
+            QString::number(I),
+            {},
+            {I}};
 }
 
 void Tfrm_Message_Editor::Apply_Given(qint64 I)
 {
-    const auto Given = std::find_if(Given_Applies.begin(), Given_Applies.end(),
-                                    [I](const TGiven_Apply &G) { return G.Index == I && !G.Token.expired(); });
-    if (Given == Given_Applies.end())
-        return;
-    const TPoMessage Msgid = Given->Msgid;
-    const QString Text = Given->Text;
-    Given_Applies.erase(Given);
-    // Given for a message that has moved since: not stored into whichever stands there now.
-    if (!Is_Live(I) || Po_List->Entry(I).Msgid.Value != Msgid.Value || Po_List->Entry(I).Msgid.Lines != Msgid.Lines)
-        return;
-    Store_Translation(I, Text);
+    if (const std::optional<QString> Text = Take_Given_Apply(Given_Applies, I))
+        Store_Translation(I, *Text);
 }
 
 void Tfrm_Message_Editor::Store_Translation(qint64 I, const QString &Text)
@@ -462,9 +445,11 @@ void Tfrm_Message_Editor::Apply_And_Save()
         return;
     // Only text typed here is applied: Apply stores the pane as it stands and clears the fuzzy
     // mark, and the pane may show an older text than the message's now (typed in the main window
-    // since). Then the main window's Save, as its own Ctrl+S gives it: the other editors settle first.
+    // since). It is given as the button gives it, through the door, so that during a run it is kept
+    // before the Save. Then the main window's Save, as its own Ctrl+S gives it: the other editors
+    // settle first.
     if (Has_Unapplied_Text())
-        bt_SaveClick();
+        bt_Save->click();
     Main_Window().Save_Catalog();
 }
 

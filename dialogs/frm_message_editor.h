@@ -62,7 +62,7 @@ public:
     void Show();
     void Load_Message(qint64 Index);
     // Stores the pane's translation into the entry now (the answer Apply to the window's question
-    // while another command settles the editors, and the apply step of Ctrl+S).
+    // while another command settles the editors).
     void bt_SaveClick();
     // Ctrl+S: the translation is applied and the catalog saved, as Ctrl+S saves in the main window.
     void Apply_And_Save();

@@ -23,10 +23,56 @@
 #include <deque>
 
 namespace {
+// A message as the user saw it when a command was given: its source and its translations.
+struct TMessage_Seen {
+    qint64 Index = -1;
+    bool Exists = false;
+    TPoMessage Msgid;
+    TPoMessage Msgstr;
+    QList<TPoMessage> Forms;
+};
+
+TMessage_Seen Message_Now(qint64 Index)
+{
+    TMessage_Seen Seen;
+    Seen.Index = Index;
+    if (!Po_List || Index < 1 || Index >= Po_List->Count())
+        return Seen;
+    const TPoEntry &E = Po_List->Entry(Index);
+    Seen.Exists = true;
+    Seen.Msgid = E.Msgid;
+    Seen.Msgstr = E.Msgstr;
+    Seen.Forms = E.Msgstr_Forms;
+    return Seen;
+}
+
+bool Same_Message(const TPoMessage &A, const TPoMessage &B)
+{
+    return A.Value == B.Value && A.Lines.Get() == B.Lines.Get();
+}
+
+bool Still_As_Seen(const TMessage_Seen &Seen)
+{
+    const TMessage_Seen Now = Message_Now(Seen.Index);
+    return Seen.Exists && Now.Exists && Same_Message(Now.Msgid, Seen.Msgid) && Same_Message(Now.Msgstr, Seen.Msgstr) &&
+           std::equal(Now.Forms.cbegin(), Now.Forms.cend(), Seen.Forms.cbegin(), Seen.Forms.cend(), Same_Message);
+}
+
+QList<TMessage_Seen> Messages_Now(const QList<qint64> &Indexes)
+{
+    QList<TMessage_Seen> Seen;
+    for (const qint64 I : Indexes)
+        Seen.append(Message_Now(I));
+    return Seen;
+}
+
 struct TKept_Command {
     TCommand_Reach Reach;
     QString Name;
     std::function<void()> Work;
+    // What else it was given with, and the messages it writes over as they were then.
+    QString Arguments;
+    QList<TMessage_Seen> Seen;
     // The catalog open when it was given (counted by replacements).
     quint64 Catalog;
     // The message current when it was given.
@@ -55,39 +101,59 @@ public:
 
     // A command that closes the window waits only for the runs; any other that waits, also for the
     // commands at work under it (the step that ran the program goes on after it) and for the ones
-    // kept before it.
-    bool Must_Wait(TCommand_Reach Reach) const
+    // kept before it, unless it is the kept one whose turn has come. One pressed at a window that
+    // held the keys is kept as one given during a run: the presses are one command, whose windows
+    // come when the keyboard rests.
+    bool Must_Wait(TCommand_Reach Reach, bool Its_Turn) const
     {
         if (Reach == TCommand_Reach::Entry)
             return false;
+        if (uCommon::Giving_Back_Command() && Reach != TCommand_Reach::Window && !Its_Turn)
+            return true;
         const bool Program_Runs = uConsole::Runs_Waited() > 0 || App_Busy();
+        const bool Kept_Before = !Its_Turn && !FKept.empty();
         if (Reach == TCommand_Reach::Request || Reach == TCommand_Reach::Request_Open)
-            return Program_Runs || (Depth == 0 && !FKept.empty());
+            return Program_Runs || (Depth == 0 && Kept_Before);
         const bool Whole =
             Reach == TCommand_Reach::Catalog || Reach == TCommand_Reach::Message || Reach == TCommand_Reach::Open;
-        return Program_Runs || (Whole && (Depth > 0 || Steps > 0 || !FKept.empty()));
+        return Program_Runs || (Whole && (Depth > 0 || Steps > 0 || Kept_Before));
     }
 
-    void Keep(TCommand_Reach Reach, const QString &Name, std::function<void()> Work)
+    // Turn: the kept command whose turn had come, which must wait again: it keeps what it was given
+    // for and goes before the ones after it.
+    void Keep(TCommand_Reach Reach, const QString &Name, std::function<void()> Work, const TCommand_Basis &Basis,
+              const TKept_Command *Turn)
     {
-        TKept_Command Given{Reach, Name, std::move(Work), FCatalog, Current_Index};
+        TKept_Command Given{Reach, Name, std::move(Work), Basis.Arguments, {}, FCatalog, Current_Index};
+        if (Turn) {
+            Given.Arguments = Turn->Arguments;
+            Given.Seen = Turn->Seen;
+            Given.Catalog = Turn->Catalog;
+            Given.Entry = Turn->Entry;
+        } else {
+            Given.Seen = Messages_Now(Basis.Messages);
+        }
         const auto Opens = [](TCommand_Reach R) {
             return R == TCommand_Reach::Open || R == TCommand_Reach::Request_Open;
         };
-        // A command is kept by what it acts on: the same command for the same catalog and message
-        // runs once. Of two opens the later wins: the first would only be replaced by it.
+        // A command is kept by what it acts on: the same command with the same arguments for the
+        // same catalog and message runs once, on the messages as they were at its last giving. Of two
+        // opens the later wins: the first would only be replaced by it.
         bool Repeated = false;
         for (auto It = FKept.begin(); It != FKept.end();) {
-            if (It->Reach == Reach && It->Name == Name && It->Catalog == Given.Catalog &&
-                (Reach != TCommand_Reach::Message || It->Entry == Given.Entry)) {
+            if (It->Reach == Reach && It->Name == Name && It->Arguments == Given.Arguments &&
+                It->Catalog == Given.Catalog && (Reach != TCommand_Reach::Message || It->Entry == Given.Entry)) {
+                It->Seen = std::move(Given.Seen);
                 Repeated = true;
                 break;
             }
             It = Opens(Reach) && Opens(It->Reach) ? FKept.erase(It) : std::next(It);
         }
+        if (Turn)
+            Turn_Kept_Again = true;
         if (!Repeated) {
             // The window's close goes before the others: it asks about them as Exit does.
-            if (Reach == TCommand_Reach::Window)
+            if (Reach == TCommand_Reach::Window || Turn)
                 FKept.push_front(std::move(Given));
             else
                 FKept.push_back(std::move(Given));
@@ -102,10 +168,6 @@ public:
         Wait(Retry_Ms);
     }
 
-    // How long until the keyboard has rested for a moment; 0 when it has. A question nobody just
-    // asked for waits for that, so it never comes up in the middle of a word.
-    int Typing_Pause_Left() const { return uCommon::Keyboard_Rest_Left(uCommon::Input_Timing().Typing_Pause_Ms); }
-
     QStringList Kept_Names() const
     {
         QStringList Names;
@@ -115,77 +177,52 @@ public:
     }
 
     // The kept commands, in the order they were given, once nothing runs any more and the main window
-    // is its own master again. Each passes the door again, so one that starts a run keeps the ones
-    // after it until that run is over too. Nothing looks for that moment between the looks: each look
-    // that finds it not yet come sets the one after it.
+    // is its own master again, one at a time: each passes the door again, so one that starts a run
+    // keeps the ones after it until that run is over too, and each waits for the keyboard to rest
+    // (its question would take the next key typed). Nothing looks for that moment between the
+    // looks: each look that finds it not yet come sets the one after it.
     void Run_Kept()
     {
         ++Checks;
-        if (FKept.empty())
-            return Tell_Waiting();
-        if (Running() || !Own_Master()) {
-            Tell_Waiting();
-            return Wait(Retry_Ms);
-        }
-        // Not while the user types: the command's question would take the next key typed. The
-        // window's close waits for nobody's typing.
-        if (const int Left = Typing_Pause_Left(); Left > 0 && FKept.front().Reach != TCommand_Reach::Window) {
-            Tell_Waiting();
-            FPause.Start(Left);
-            return;
-        }
-        FPause.Stop();
-        TStatus_Bar *Bar = static_cast<Tfrm_main *>(parent())->StatusBar1;
-        // The window's close runs alone: the others stay kept while it asks about them, and wait
-        // for the keyboard to rest again when it was cancelled (else the window is gone).
-        if (FKept.front().Reach == TCommand_Reach::Window) {
-            TKept_Command Close = std::move(FKept.front());
+        bool First = true;
+        while (!FKept.empty()) {
+            if (Running() || !Own_Master()) {
+                Tell_Waiting();
+                return Wait(Retry_Ms);
+            }
+            // The window's close waits for nobody's typing.
+            if (const int Left = Typing_Pause_Left(); Left > 0 && FKept.front().Reach != TCommand_Reach::Window) {
+                Tell_Waiting();
+                FPause.Start(Left);
+                return;
+            }
+            FPause.Stop();
+            TKept_Command K = std::move(FKept.front());
             FKept.pop_front();
-            Tell_Waiting();
-            {
-                const uCommon::TUnbidden_Scope Unbidden;
-                Pass_Command_Door(Close.Reach, Close.Name, Close.Work);
+            // The window's close runs alone: the others stay kept while it asks about them, and wait
+            // for the keyboard to rest again when it was cancelled (else the window is gone).
+            if (K.Reach == TCommand_Reach::Window) {
+                Replay(K);
+                if (!FKept.empty())
+                    QMetaObject::invokeMethod(this, [this] { Run_Kept(); }, Qt::QueuedConnection);
+                return;
             }
-            if (!FKept.empty())
-                QMetaObject::invokeMethod(this, [this] { Run_Kept(); }, Qt::QueuedConnection);
-            return;
-        }
-        std::deque<TKept_Command> Kept = std::exchange(FKept, {});
-        Bar->Clear_Panel_Note(Panel_Save_Hint);
-        Bar->Set_Panel_Text(Panel_Save_Hint, QString());
-        while (!Kept.empty()) {
-            TKept_Command K = std::move(Kept.front());
-            Kept.pop_front();
-            // Given for a catalog that another has replaced since (the command at work opened one,
-            // or one kept before this): it is not run on a catalog it was not given for.
-            if (K.Catalog != FCatalog && (K.Reach == TCommand_Reach::Catalog || K.Reach == TCommand_Reach::Message ||
-                                          K.Reach == TCommand_Reach::Request)) {
-                Bar->Set_Panel_Text(Panel_Save_Hint,
-                                    Local_Text_Fmt(QStringLiteral("%*: not done, another catalog was opened meanwhile"),
-                                                   {K.Name}));
+            TStatus_Bar *Bar = static_cast<Tfrm_main *>(parent())->StatusBar1;
+            if (std::exchange(First, false))
+                Bar->Set_Panel_Text(Panel_Save_Hint, QString());
+            if (const QString Not_Done = Why_Not_Done(K); !Not_Done.isEmpty()) {
+                Bar->Set_Panel_Text(Panel_Save_Hint, Not_Done);
                 continue;
             }
-            // Given for the message current then: not run on another the user went to meanwhile.
-            if (K.Reach == TCommand_Reach::Message && K.Entry != Current_Index) {
-                Bar->Set_Panel_Text(Panel_Save_Hint,
-                                    Local_Text_Fmt(QStringLiteral("%*: not done, another message was chosen meanwhile"),
-                                                   {K.Name}));
-                continue;
-            }
-            if (K.Work) {
-                // Its questions and windows come when the user may be doing something else by now.
-                const uCommon::TUnbidden_Scope Unbidden;
-                Pass_Command_Door(K.Reach, K.Name, K.Work);
-            }
-            // One that had to wait again keeps the ones after it behind it.
-            if (!FKept.empty()) {
-                for (TKept_Command &Rest : Kept)
-                    FKept.push_back(std::move(Rest));
-                break;
+            Replay(K);
+            // It had to wait again: it and the ones after it wait for the next look.
+            if (std::exchange(Turn_Kept_Again, false)) {
+                Tell_Waiting();
+                return Wait(Retry_Ms);
             }
         }
+        Tell_Waiting();
     }
-
     // The last command or step at work is over: the kept ones need not wait for the next look.
     void Command_Over(int &Count)
     {
@@ -198,12 +235,48 @@ public:
     int Steps = 0;
     // How often the kept commands were looked at.
     int Checks = 0;
+    // The kept command whose turn has come, at the door again (not yet at work), and whether it was
+    // kept again there.
+    const TKept_Command *Turn = nullptr;
+    bool Turn_Kept_Again = false;
 
 private:
     // How often the door looks again while a program runs or another window's loop holds the thread.
     static constexpr int Retry_Ms = 200;
 
     bool Running() const { return uConsole::Runs_Waited() > 0 || App_Busy() || Depth > 0 || Steps > 0; }
+
+    // Why a kept command whose turn has come is not done, as the status bar says it; empty when it is
+    // done.
+    QString Why_Not_Done(const TKept_Command &K) const
+    {
+        // Given for a catalog that another has replaced since (the command at work opened one, or
+        // one kept before this): it is not run on a catalog it was not given for.
+        if (K.Catalog != FCatalog && (K.Reach == TCommand_Reach::Catalog || K.Reach == TCommand_Reach::Message ||
+                                      K.Reach == TCommand_Reach::Request))
+            return Local_Text_Fmt(QStringLiteral("%*: not done, another catalog was opened meanwhile"), {K.Name});
+        // Given for the message current then: not run on another the user went to meanwhile.
+        if (K.Reach == TCommand_Reach::Message && K.Entry != Current_Index)
+            return Local_Text_Fmt(QStringLiteral("%*: not done, another message was chosen meanwhile"), {K.Name});
+        // It would write over a message the user changed after giving it (typed into it in the main
+        // window): what they typed last stays.
+        if (!std::all_of(K.Seen.cbegin(), K.Seen.cend(), Still_As_Seen))
+            return Local_Text_Fmt(QStringLiteral("%*: not done, the message was changed meanwhile"), {K.Name});
+        return QString();
+    }
+
+    // A kept command whose turn has come, through the door again: its questions and windows come
+    // when the user may be doing something else by now. The ones still kept say they wait for it.
+    void Replay(const TKept_Command &K)
+    {
+        Tell_Waiting(true);
+        if (!K.Work)
+            return;
+        const uCommon::TUnbidden_Scope Unbidden;
+        Turn = &K;
+        Pass_Command_Door(K.Reach, K.Name, K.Work);
+        Turn = nullptr;
+    }
 
     // Nothing holds the main window: no box, dialog or menu is up over it, and no long step keeps
     // the windows alive from inside its work.
@@ -218,29 +291,32 @@ private:
             FRetry.start(Ms);
     }
 
-    // What the window waits for before the kept commands run, in the panel of the save hint, kept there
-    // over the texts the panel shows meanwhile until they run.
-    void Tell_Waiting()
+    // What the kept commands wait for, each named in the order they will run, in the panel of the save
+    // hint, kept there over the texts the panel shows meanwhile until the last has run. Under_Way: one
+    // kept before them runs now.
+    void Tell_Waiting(bool Under_Way = false)
     {
         TStatus_Bar *Bar = static_cast<Tfrm_main *>(parent())->StatusBar1;
         if (FKept.empty()) {
             Bar->Clear_Panel_Note(Panel_Save_Hint);
             return;
         }
-        // The command last given, the window's close only when nothing else waits.
-        const QString Name = FKept.back().Name;
+        QStringList Names;
+        for (const TKept_Command &K : FKept)
+            Names.append(K.Name);
+        const auto Listed = [Names] { return Names.join(Local_Text(QStringLiteral(", "))); };
         const QString Program = uConsole::Waited_Program();
         if (!Program.isEmpty())
-            Bar->Set_Panel_Note(Panel_Save_Hint, [Name, Program] {
-                return Local_Text_Fmt(QStringLiteral("%*: waits for %* to finish"), {Name, Program});
+            Bar->Set_Panel_Note(Panel_Save_Hint, [Listed, Program] {
+                return Local_Text_Fmt(QStringLiteral("%*: waits for %* to finish"), {Listed(), Program});
             });
-        else if (Running() || !Own_Master())
-            Bar->Set_Panel_Note(Panel_Save_Hint, [Name] {
-                return Local_Text_Fmt(QStringLiteral("%*: waits for the running command to finish"), {Name});
+        else if (Under_Way || Running() || !Own_Master())
+            Bar->Set_Panel_Note(Panel_Save_Hint, [Listed] {
+                return Local_Text_Fmt(QStringLiteral("%*: waits for the running command to finish"), {Listed()});
             });
         else
-            Bar->Set_Panel_Note(Panel_Save_Hint, [Name] {
-                return Local_Text_Fmt(QStringLiteral("%*: waits for a pause in typing"), {Name});
+            Bar->Set_Panel_Note(Panel_Save_Hint, [Listed] {
+                return Local_Text_Fmt(QStringLiteral("%*: waits for a pause in typing"), {Listed()});
             });
     }
 
@@ -272,10 +348,13 @@ TDoor_Pass::~TDoor_Pass()
     }
 }
 
-TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay)
+TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay,
+                              const TCommand_Basis &Basis)
 {
     TDoor_Pass Pass;
     TCommand_Door *Door = TCommand_Door::Of(frm_main);
+    // Taken at once: a command given while the editors are settled is not the kept one.
+    const TKept_Command *Turn = Door ? std::exchange(Door->Turn, nullptr) : nullptr;
     if (!Door) {
         // Without the window nothing runs under it: a request acts at once.
         Pass.FHeld = Reach == TCommand_Reach::Request || Reach == TCommand_Reach::Request_Open;
@@ -288,8 +367,8 @@ TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::fu
     // The main window's close ends the program: nothing it waits on is waited for any longer.
     if (Reach == TCommand_Reach::Window)
         uConsole::End_Waited_Runs();
-    if (Door->Must_Wait(Reach)) {
-        Door->Keep(Reach, Name, std::move(Replay));
+    if (Door->Must_Wait(Reach, Turn != nullptr)) {
+        Door->Keep(Reach, Name, std::move(Replay), Basis, Turn);
         return Pass;
     }
     ++Door->Depth;
@@ -299,9 +378,10 @@ TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::fu
     return Pass;
 }
 
-bool Pass_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Work)
+bool Pass_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Work,
+                       const TCommand_Basis &Basis)
 {
-    const TDoor_Pass Pass = Enter_Command_Door(Reach, Name, Work);
+    const TDoor_Pass Pass = Enter_Command_Door(Reach, Name, Work, Basis);
     if (!Pass)
         return false;
     Work();

@@ -2,6 +2,7 @@
 // of the key table, the tool bar's buttons, the pop-up menus' items, the window's own buttons, a
 // dropped file, the window's close and the program's exit.
 #pragma once
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,16 @@ struct TRow_Reach {
     TCommand_Reach Value;
 };
 
+// What a command was decided on besides its name, which it carries while it is kept for a run.
+struct TCommand_Basis {
+    // What else it was given with (a dialog's fields and options at the click): a command kept
+    // twice is one command only when both carry the same.
+    QString Arguments = {};
+    // The messages whose translations it writes over: kept for a run, it is not done once one of
+    // them is no longer as it was when the command was given (last given, for a repeated one).
+    QList<qint64> Messages = {};
+};
+
 // A command's pass through the door. True when the command acts now; while the pass lives the
 // command counts as running, so a command that waits does not run under it.
 class TDoor_Pass {
@@ -60,7 +71,8 @@ public:
     explicit operator bool() const { return FHeld; }
 
 private:
-    friend TDoor_Pass Enter_Command_Door(TCommand_Reach, const QString &, std::function<void()>);
+    friend TDoor_Pass Enter_Command_Door(TCommand_Reach, const QString &, std::function<void()>,
+                                         const TCommand_Basis &);
     QPointer<QObject> FDoor;
     bool FHeld = false;
     // The editors settled at the door are not asked about again while the command runs.
@@ -75,11 +87,14 @@ private:
 // no typing. A window beside the main one that is not modal (the one a change was given from,
 // open and active) leaves the main window its own master: the change runs there once the run is
 // over. A window a kept command shows comes unbidden and takes no input until the keyboard has
-// rested. Name is the command as the user knows it.
-TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay);
+// rested. Name is the command as the user knows it. The same command given again while it is kept
+// is kept once; the status bar names every kept command, in the order they will run, until each ran.
+TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Replay,
+                              const TCommand_Basis &Basis = {});
 // Enter_Command_Door; Work runs now when the pass allows it, and is also what a kept command runs.
 // True when Work ran now.
-bool Pass_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Work);
+bool Pass_Command_Door(TCommand_Reach Reach, const QString &Name, std::function<void()> Work,
+                       const TCommand_Basis &Basis = {});
 
 // The item's triggering, the button's click run Work through the door, named by their text; their
 // earlier connections to the main window go.

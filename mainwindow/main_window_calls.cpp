@@ -25,6 +25,7 @@
 #include "mainwindow/translation_edit.h"
 #include "memory/translation_memory.h"
 #include "memory/ui/frm_tm_manager.h"
+#include "workspace/catalog_change.h"
 #include "workspace/window_instances.h"
 
 #include <QWindow>
@@ -125,9 +126,15 @@ public:
                                                    [Kind] { ::Save_As(Kind); });
         return Pass && ::Save_As(Kind);
     }
-    bool Change_Catalog(const QString &Caption, const std::function<void()> &Change) override
+    // Every change brings the counts up to date at once (an Apply clears a fuzzy mark).
+    bool Change_Catalog(const QString &Caption, const TCatalog_Change &Change) override
     {
-        return Pass_Command_Door(TCommand_Reach::Request, Command_Name(Caption), Change);
+        return Pass_Command_Door(TCommand_Reach::Request, Command_Name(Caption),
+                                 [Work = Change.Work] {
+                                     Work();
+                                     ::Update_Status_Bar();
+                                 },
+                                 {Change.Arguments, Change.Messages});
     }
     void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow) override
     {

@@ -11,11 +11,10 @@ constexpr const char *Mark = "Changes_Catalog";
 
 void Give(const QString &Caption, const TCatalog_Change_Given &Given)
 {
-    TCatalog_Change Change = Given();
+    const TCatalog_Change Change = Given();
     if (!Change.Work)
         return;
-    Main_Window().Change_Catalog(Change.Target.isEmpty() ? Caption : Caption + u' ' + Change.Target,
-                                 std::move(Change.Work));
+    Main_Window().Change_Catalog(Change.Target.isEmpty() ? Caption : Caption + u' ' + Change.Target, Change);
 }
 }
 

@@ -1,6 +1,8 @@
 // The do-nothing services, and the registration of the main window's.
 #include "workspace/main_window_services.h"
 
+#include "workspace/catalog_change.h"
+
 namespace {
 TMain_Window_Services No_Main_Window;
 TMain_Window_Services *Registered = nullptr;
@@ -54,9 +56,9 @@ void TMain_Window_Services::Open_File(const QString &) {}
 bool TMain_Window_Services::Replace_Catalog(const std::function<void()> &) { return false; }
 bool TMain_Window_Services::Save_Catalog() { return false; }
 bool TMain_Window_Services::Save_As(const QString &) { return false; }
-bool TMain_Window_Services::Change_Catalog(const QString &, const std::function<void()> &Change)
+bool TMain_Window_Services::Change_Catalog(const QString &, const TCatalog_Change &Change)
 {
-    Change();
+    Change.Work();
     return true;
 }
 void TMain_Window_Services::Open_Catalog_At_Line(const QString &, qint64, bool) {}

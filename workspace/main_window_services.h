@@ -17,6 +17,7 @@ class QMenu;
 class QWindow;
 class TKeyboardLayout;
 class TZelRichEdit;
+struct TCatalog_Change;
 struct TChosen_Font;
 struct TPoEntry;
 
@@ -122,9 +123,10 @@ public:
     // A command of another window that changes the open catalog (Connect_Catalog_Change connects
     // the windows' controls to it), named by its Caption, through the main window's door: every
     // editor settled first (its text may belong to a message that moves), kept while a console
-    // program runs and run once it is over, not on another catalog opened meanwhile. True when
-    // Change ran now.
-    virtual bool Change_Catalog(const QString &Caption, const std::function<void()> &Change);
+    // program runs and run once it is over, not on another catalog opened meanwhile nor over a
+    // message of Change.Messages changed meanwhile. The status bar shows the counts after it. True
+    // when Change ran now.
+    virtual bool Change_Catalog(const QString &Caption, const TCatalog_Change &Change);
     // A second copy of the program opening the file at that line, or this window opening it.
     virtual void Open_Catalog_At_Line(const QString &FileName, qint64 Line, bool NewWindow);
     // The File menu's recent-file items are made again when it next opens.

@@ -76,6 +76,8 @@ struct TInput_State {
         QList<QPointer<QAction>> Commands;
     };
     QList<TWaiting> Waiting;
+    // One of those commands runs now.
+    int Giving_Back_Commands = 0;
 
     TInput_State() { Real.start(); }
     qint64 Now() const { return Test_Clock ? Test_Now : Real.elapsed(); }
@@ -177,8 +179,11 @@ void Run_Commands(const QList<QPointer<QAction>> &Commands)
     for (const QPointer<QAction> &A : Commands)
         if (A)
             QTimer::singleShot(0, A.data(), [A] {
-                if (A)
-                    A->trigger();
+                if (!A)
+                    return;
+                ++State().Giving_Back_Commands;
+                A->trigger();
+                --State().Giving_Back_Commands;
             });
 }
 
@@ -463,6 +468,8 @@ void TInput_Timer::Fire()
 TUnbidden_Scope::TUnbidden_Scope() { ++State().Unbidden; }
 
 TUnbidden_Scope::~TUnbidden_Scope() { --State().Unbidden; }
+
+bool Giving_Back_Command() { return State().Giving_Back_Commands > 0; }
 
 bool Holds_Input(const QWidget *Window) { return Window && Hold_Of(Window); }
 

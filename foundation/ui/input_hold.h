@@ -80,6 +80,9 @@ public:
 // command's own runs and long steps included; the key entry sees every key and click, so no command
 // needs to say which it answers.
 bool Comes_Unbidden(TWindow_Kind Kind = TWindow_Kind::Asked);
+// True while a command key typed at a held window runs, given back once that window has gone: the
+// user pressed it before they could see the window's answer.
+bool Giving_Back_Command();
 // True while Window, shown unbidden, takes no input yet.
 bool Holds_Input(const QWidget *Window);
 // Holds Window, shown or about to be, as one that came unbidden, unless no other window of the

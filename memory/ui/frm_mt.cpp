@@ -54,6 +54,23 @@ void Draw_Mark(TZelGrid *G, const QRect &Rect, bool Checked)
     Box.rect = QRect(Rect.center() - QPoint(Size.width() / 2, Size.height() / 2), Size);
     G->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &Box, P, G);
 }
+
+// What tells two Applies of different suggestions apart, and the messages they write over.
+QString Chosen_Key(const QList<TChosen_Suggestion> &Chosen)
+{
+    QStringList Key;
+    for (const TChosen_Suggestion &C : Chosen)
+        Key << QString::number(C.Index) + u'\x1f' + C.Text + u'\x1f' + C.Forms.join(u'\x1f');
+    return Key.join(u'\x1e');
+}
+
+QList<qint64> Chosen_Messages(const QList<TChosen_Suggestion> &Chosen)
+{
+    QList<qint64> Messages;
+    for (const TChosen_Suggestion &C : Chosen)
+        Messages.append(C.Index);
+    return Messages;
+}
 }
 
 Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
@@ -113,23 +130,29 @@ Tfrm_MT::Tfrm_MT(QWidget *Owner) : QWidget(Owner, Qt::Window)
     mnu_Apply->setObjectName(QStringLiteral("mnu_Apply"));
 
     connect(btRefresh, &QPushButton::clicked, this, [this] { Refresh(); });
-    // Applying stores translations in the open catalog; the pop-up's Apply is kept by the message it
-    // applies to.
+    // Applying stores translations in the open catalog: the suggestions chosen at the click, into
+    // their messages as they were then; the pop-up's Apply is kept by the message it applies to.
     Connect_Catalog_Change(bt_Apply, [Self = QPointer<Tfrm_MT>(this)] {
-        return TCatalog_Change{[Self] {
-            if (Self)
-                Self->Apply_Selected();
-        }};
+        const QList<TChosen_Suggestion> Chosen = Self->Chosen(Self->Selected_Rows());
+        return TCatalog_Change{[Self, Chosen] {
+                                   if (Self)
+                                       Self->Apply_Chosen(Chosen);
+                               },
+                               {},
+                               Chosen_Key(Chosen),
+                               Chosen_Messages(Chosen)};
     });
     connect(chk_Select_All, &QCheckBox::clicked, this, [this](bool On) { Select_All(On); });
     connect(mnu_Locate, &QAction::triggered, this, [this] { Locate_Row(Pop_Row); });
     Connect_Catalog_Change(mnu_Apply, [this] {
-        const int Row = Pop_Row;
-        return TCatalog_Change{[Self = QPointer<Tfrm_MT>(this), Row] {
+        const QList<TChosen_Suggestion> Chosen = this->Chosen({Pop_Row});
+        if (Chosen.isEmpty())
+            return TCatalog_Change{};
+        return TCatalog_Change{[Self = QPointer<Tfrm_MT>(this), One = Chosen.first()] {
                                    if (Self)
-                                       Self->Apply_Row(Row);
+                                       Self->Apply_One(One);
                                },
-                               QString::number(Row_Entry(Row))};
+                               QString::number(Chosen.first().Index), Chosen_Key(Chosen), Chosen_Messages(Chosen)};
     });
     g->OnMouseDown = [this](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
         gMouseDown(Button, X, Y);
@@ -269,55 +292,81 @@ qint64 Tfrm_MT::Row_Entry(int Row) const
     return Index;
 }
 
-bool Tfrm_MT::Store_Row(int Row)
+QList<int> Tfrm_MT::Selected_Rows() const
 {
-    const qint64 Index = Row_Entry(Row);
-    if (Index < 1)
+    QList<int> Rows;
+    for (int Row = 1; Row < g->RowCount(); ++Row)
+        if (g->Cells(MT_Col_Selected, Row) == QLatin1String("1"))
+            Rows.append(Row);
+    return Rows;
+}
+
+QList<TChosen_Suggestion> Tfrm_MT::Chosen(const QList<int> &Rows) const
+{
+    QList<TChosen_Suggestion> Chosen;
+    if (Suggestion_List.isEmpty())
+        return Chosen;
+    for (const int Row : Rows) {
+        const qint64 Index = Row_Entry(Row);
+        if (Index < 1)
+            continue;
+        const QString Text = g->Cells(MT_Col_Translation, Row);
+        // The list is in entry order, one suggestion an entry; the grid may be sorted otherwise.
+        const auto Found = std::lower_bound(Suggestion_List.cbegin(), Suggestion_List.cend(), Index,
+                                            [](const TSuggestion &S, qint64 I) { return S.Index < I; });
+        const QStringList Forms = Found != Suggestion_List.cend() && Found->Index == Index && Found->MsgStr == Text
+                                      ? Found->Forms
+                                      : QStringList();
+        Chosen.append({Index, g->Cells(MT_Col_Message, Row), Text, Forms});
+    }
+    return Chosen;
+}
+
+bool Tfrm_MT::Store(const TChosen_Suggestion &C)
+{
+    // Entries removed or inserted since the click move the others: the suggestion goes only to the
+    // message it was chosen for.
+    if (!Po_List || C.Index < 1 || C.Index >= Po_List->Count() || MsgId_Text(Po_List->Entry(C.Index)) != C.MsgId)
         return false;
-    const QString Text = g->Cells(MT_Col_Translation, Row);
-    // The list is in entry order, one suggestion an entry; the grid may be sorted otherwise.
-    const auto Found = std::lower_bound(Suggestion_List.cbegin(), Suggestion_List.cend(), Index,
-                                        [](const TSuggestion &S, qint64 I) { return S.Index < I; });
-    const QStringList Forms = Found != Suggestion_List.cend() && Found->Index == Index && Found->MsgStr == Text
-                                  ? Found->Forms
-                                  : QStringList();
-    Apply_Suggestion(Po_List->Entry(Index), Text, Forms, Header_NPlurals(*Po_List));
-    Main_Window().Refresh_Grid_Translation_Cell(Index);
+    Apply_Suggestion(Po_List->Entry(C.Index), C.Text, C.Forms, Header_NPlurals(*Po_List));
+    Main_Window().Refresh_Grid_Translation_Cell(C.Index);
     return true;
 }
 
 void Tfrm_MT::Apply_Row(int Row)
 {
-    const qint64 Index = Row_Entry(Row);
-    if (Index < 1)
+    if (const QList<TChosen_Suggestion> One = Chosen({Row}); !One.isEmpty())
+        Apply_One(One.first());
+}
+
+void Tfrm_MT::Apply_One(const TChosen_Suggestion &C)
+{
+    const qint64 Main_Row = Main_Window().Grid_Row_Of_Entry(C.Index);
+    if (!Store(C))
         return;
-    const qint64 Main_Row = Main_Window().Grid_Row_Of_Entry(Index);
-    Store_Row(Row);
     Po_List->Set_Modified(true);
     Po_List->Compute_Statistics();
     Main_Window().Update_Status_Bar();
-    emit Catalog_Events().Entry_Changed(Index);
+    emit Catalog_Events().Entry_Changed(C.Index);
     if (Main_Window().Exists() && Main_Row > 0 && Main_Row == Main_Window().Grid_Row())
-        Main_Window().Show_Entry(Index);
+        Main_Window().Show_Entry(C.Index);
     else if (Main_Row > 0)
         Main_Window().Select_Grid_Row(Main_Row);
 }
 
-int Tfrm_MT::Apply_Selected()
+int Tfrm_MT::Apply_Selected() { return Apply_Chosen(Chosen(Selected_Rows())); }
+
+int Tfrm_MT::Apply_Chosen(const QList<TChosen_Suggestion> &Chosen)
 {
-    if (Suggestion_List.isEmpty() || !Po_List)
+    if (!Po_List)
         return 0;
     int Applied = 0;
     bool Current_Changed = false;
-    for (int Row = 1; Row < g->RowCount(); ++Row) {
-        if (g->Cells(MT_Col_Selected, Row) != QLatin1String("1"))
-            continue;
-        const qint64 Index = Row_Entry(Row);
-        if (Store_Row(Row)) {
+    for (const TChosen_Suggestion &C : Chosen)
+        if (Store(C)) {
             ++Applied;
-            Current_Changed = Current_Changed || Index == Current_Index;
+            Current_Changed = Current_Changed || C.Index == Current_Index;
         }
-    }
     if (Applied == 0)
         return 0;
     // One refresh of the caption, the statistics and the windows for the whole batch.

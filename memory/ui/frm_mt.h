@@ -15,6 +15,15 @@ namespace zelGrid {
 class TZelGrid;
 }
 
+// A suggestion chosen to be applied, as the grid showed it at the click: the message it goes to
+// (by index and source text) and the translation, with its plural forms, it gives it.
+struct TChosen_Suggestion {
+    qint64 Index = 0;
+    QString MsgId;
+    QString Text;
+    QStringList Forms;
+};
+
 class Tfrm_MT : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +51,13 @@ public:
     int Apply_Selected();
     // Applies the suggestion of grid row Row.
     void Apply_Row(int Row);
+    // The suggestions of the grid's rows as they stand now, each for a message it still names.
+    QList<TChosen_Suggestion> Chosen(const QList<int> &Rows) const;
+    QList<int> Selected_Rows() const;
+    // Applies the suggestions, each to its message; the number applied.
+    int Apply_Chosen(const QList<TChosen_Suggestion> &Chosen);
+    // Applies one suggestion and shows its message in the main window.
+    void Apply_One(const TChosen_Suggestion &Chosen);
     // Makes the main grid's row of the entry of grid row Row current.
     void Locate_Row(int Row);
     void Select_All(bool Value);
@@ -55,7 +71,7 @@ private:
     void Clear_List();
     // The entry index of grid row Row when it still belongs to the open catalog; 0 otherwise.
     qint64 Row_Entry(int Row) const;
-    // Stores the row's suggestion; False when it cannot go to the entry.
-    bool Store_Row(int Row);
+    // Stores the suggestion; False when its message is gone from where it stood.
+    bool Store(const TChosen_Suggestion &Chosen);
     void gMouseDown(Qt::MouseButton Button, int X, int Y);
 };

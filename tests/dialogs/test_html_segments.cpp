@@ -1,5 +1,6 @@
 // The tagged-text editor: rows made from a message's segments, and the window opened by the main
 // window's commands, edited through its grid, and applied into the catalog with every tag kept.
+#include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
 #include "controls/grid_editor.h"
 #include "controls/zel_grid.h"
@@ -10,6 +11,7 @@
 #include "workspace/catalog_events.h"
 #include "mainwindow/edit_window.h"
 #include "mainwindow/main_menu.h"
+#include "mainwindow/status_bar.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -263,6 +265,27 @@ TEST_F(Segments_Window, apply_stores_into_its_own_entry_and_never_into_another_c
     for (qint64 i = 1; i < Po_List->Count(); ++i)
         EXPECT_FALSE(Message_Text(Segment_Translation_Message(Po_List->Entry(i))).contains(QStringLiteral("stale")));
     EXPECT_FALSE(Po_List->Modified);
+}
+
+// Apply clears the message's fuzzy mark, and the status bar's counts and the percentage show it at
+// once, not at the next save.
+TEST_F(Segments_Window, apply_brings_the_counts_and_the_percentage_up_to_date)
+{
+    Set_Fuzzy(Po_List->Entry(2), true);
+    Po_List->Compute_Statistics();
+    Update_Status_Bar();
+    Select(2);
+    Form->mnu_Message_Segments->trigger();
+    const QString Counts = Form->StatusBar1->Panel_Text(Panel_Counts);
+    const QString Percentage = Form->lbl_Percentage->Caption();
+    Type_Into(4, QStringLiteral("Q"));
+    QTest::mouseClick(W()->bt_Apply, Qt::LeftButton);
+    ASSERT_FALSE(Po_List->Entry(2).Fuzzy);
+    const TStatus_Texts Now = Status_Texts(*Po_List, Show_Details);
+    EXPECT_NE(Form->lbl_Percentage->Caption(), Percentage);
+    EXPECT_EQ(Form->lbl_Percentage->Caption(), Now.Percentage);
+    EXPECT_EQ(Form->StatusBar1->Panel_Text(Panel_Counts), Now.Counts);
+    EXPECT_NE(Counts, Now.Counts);
 }
 
 // In a right-to-left interface the grid mirrors with its window: the row marks at the right, then

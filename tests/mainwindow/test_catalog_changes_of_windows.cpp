@@ -23,6 +23,7 @@
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
+#include "mainwindow/status_bar.h"
 #include "memory/ui/frm_mt.h"
 #include "production/frm_merge.h"
 #include "production/frm_update.h"
@@ -138,6 +139,34 @@ struct Catalog_Changes_Of_Windows : ::testing::Test {
         Install_Tool(QStringLiteral("msgfmt"), Started);
     }
     void TearDown() override { Remove_Tool(QStringLiteral("msgfmt")); }
+
+    // Ctrl+S with msgfmt's check on, a letter typed into message 1 before it; Give runs while the
+    // check runs, with the message current before made current again, then the test waits until the
+    // check and the commands kept for it are over. The commands kept when Give was done.
+    QStringList Give_During_A_Check(const std::function<void()> &Give)
+    {
+        QStringList Kept_During;
+        const qint64 Current = Current_Index;
+        Goto_Entry(1);
+        {
+            TDuring_Run Check(Started, [&] {
+                During = true;
+                Goto_Entry(Current);
+                Give();
+                Kept_During = Observe_Kept_Commands();
+                During = false;
+            });
+            Options.Verify_On_Open = true;
+            Key(Qt::Key_T, Qt::ControlModifier);
+            QTest::keyClick(frm_main->windowHandle(), 'Q');
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Options.Verify_On_Open = false;
+            EXPECT_TRUE(Check.Fired()) << "no run was waited on";
+        }
+        EXPECT_TRUE(
+            Idle_Until([] { return uConsole::Runs_Waited() == 0 && Observe_Kept_Commands().isEmpty(); }, 20000));
+        return Kept_During;
+    }
 
     void Run(const std::function<void()> &Script)
     {
@@ -404,4 +433,239 @@ TEST_F(Catalog_Changes_Of_Windows, each_waits_for_the_check_of_a_save_and_then_a
     });
     EXPECT_TRUE(Marked.isEmpty()) << "without a row: " << Marked.join(u", ").toStdString();
     EXPECT_FALSE(In_Table.contains(nullptr));
+}
+
+// An Apply kept for a run carries the text the user applied and stands on the message as they saw
+// it then: when the translator types into that message in the main window before the run is over,
+// the kept Apply does not write over it. It is not done, and the status bar says so.
+TEST_F(Catalog_Changes_Of_Windows, a_kept_apply_never_writes_over_what_was_typed_into_its_message_after_it)
+{
+    const auto Suggest = [this] {
+        const QString Memory = Dir.filePath(QStringLiteral("tm.po"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(
+            Memory, Catalog_Of_Eight([](QByteArray &T) {
+                T.replace("msgid \"Message 8\"\nmsgstr \"\"", "msgid \"Message 8\"\nmsgstr \"Acht\"");
+            })));
+        Options.TM.Active_TM.Path = Memory;
+        Goto_Entry(8);
+        frm_main->mnu_Translation_Suggest->trigger();
+        ASSERT_TRUE(frm_MT && frm_MT->isVisible());
+        ASSERT_EQ(frm_MT->g->RowCount(), 2);
+    };
+    const struct {
+        const char *Name;
+        // Shows the window on the message, which is the main window's current one.
+        std::function<void()> Prepare;
+        // The Apply as the user gives it, and the window closed or left.
+        std::function<void()> Apply;
+        qint64 Message;
+        QString Applied;
+    } Rows[] = {
+        {"the message editor's Apply",
+         [] {
+             Goto_Entry(7);
+             frm_main->mnu_Message_Editor->trigger();
+             ASSERT_TRUE(frm_Message_Editor && frm_Message_Editor->isVisible());
+         },
+         [] {
+             frm_Message_Editor->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_Message_Editor));
+             frm_Message_Editor->txt_Msg->setFocus();
+             frm_Message_Editor->txt_Msg->moveCursor(QTextCursor::End);
+             QTest::keyClick(frm_Message_Editor->windowHandle(), 'b');
+             Click(frm_Message_Editor->bt_Save);
+             QTest::keyClick(frm_Message_Editor->windowHandle(), Qt::Key_Escape);
+             ASSERT_FALSE(frm_Message_Editor->isVisible());
+         },
+         7, QStringLiteral("Nachricht 7b")},
+        {"the tagged text editor's Apply",
+         [] {
+             Goto_Entry(8);
+             frm_main->mnu_Message_Segments->trigger();
+             ASSERT_TRUE(frm_HTML_Segments && frm_HTML_Segments->isVisible());
+         },
+         [] {
+             frm_HTML_Segments->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_HTML_Segments));
+             zelGrid::TZelGrid *G = frm_HTML_Segments->g;
+             G->setFocus();
+             G->SetCol(2);
+             G->SetRow(1);
+             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_F2);
+             ASSERT_TRUE(G->Editor()->Showing());
+             for (const char Letter : {'A', 'c', 'h', 't'})
+                 QTest::keyClick(frm_HTML_Segments->windowHandle(), Letter);
+             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_Return);
+             Click(frm_HTML_Segments->bt_Apply);
+         },
+         8, QStringLiteral("Acht")},
+        {"the suggestions' Apply selected", Suggest,
+         [] {
+             const QRect Cell = frm_MT->g->CellRect(4, 1);
+             QTest::mouseClick(frm_MT->g->viewport(), Qt::LeftButton, {},
+                               Cell.center() - frm_MT->g->viewport()->geometry().topLeft());
+             ASSERT_EQ(frm_MT->g->Cells(4, 1), QStringLiteral("1"));
+             Click(frm_MT->bt_Apply);
+         },
+         8, QStringLiteral("Acht")},
+        {"the suggestions' pop-up Apply", Suggest,
+         [] {
+             frm_MT->activateWindow();
+             const QRect Cell = frm_MT->g->CellRect(2, 1);
+             QTest::mouseClick(frm_MT->g->viewport(), Qt::RightButton, {},
+                               Cell.center() - frm_MT->g->viewport()->geometry().topLeft());
+             ASSERT_TRUE(frm_MT->pop->isVisible());
+             frm_MT->mnu_Apply->trigger();
+             frm_MT->pop->hide();
+         },
+         8, QStringLiteral("Acht")},
+    };
+    const QString A = Dir.filePath(QStringLiteral("a.po"));
+    for (const auto &Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        for (const bool Typed_After : {false, true}) {
+            SCOPED_TRACE(Typed_After ? "typed into after the Apply" : "left as it was");
+            ASSERT_TRUE(TestSupport::Write_Bytes(A, Catalog_Of_Eight()));
+            Run([&] {
+                Options.Verify_On_Open = false;
+                Open_File(A);
+                ASSERT_TRUE(Po_List);
+                Row.Prepare();
+                frm_main->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+                const QStringList Kept = Give_During_A_Check([&] {
+                    Row.Apply();
+                    // The translator corrects the same message in the main window.
+                    frm_main->activateWindow();
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+                    ASSERT_EQ(Current_Index, Row.Message);
+                    if (Typed_After) {
+                        Key(Qt::Key_T, Qt::ControlModifier);
+                        Key(Qt::Key_End, Qt::ControlModifier);
+                        QTest::keyClick(frm_main->windowHandle(), 'c');
+                    }
+                });
+                EXPECT_EQ(Kept.size(), 1) << Kept.join(u',').toStdString();
+                const QString Now = MsgStr_Text(Po_List->Entry(Row.Message));
+                const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
+                if (Typed_After) {
+                    EXPECT_TRUE(Now.endsWith(u'c')) << "the typing was written over: " << Now.toStdString();
+                    EXPECT_NE(Now, Row.Applied);
+                    EXPECT_TRUE(Hint.endsWith(QStringLiteral(": not done, the message was changed meanwhile")))
+                        << Hint.toStdString();
+                } else {
+                    EXPECT_EQ(Now, Row.Applied);
+                    EXPECT_TRUE(Hint.isEmpty()) << Hint.toStdString();
+                }
+                for (QWidget *W : QApplication::topLevelWidgets())
+                    if (W != frm_main && W->isVisible())
+                        W->hide();
+                Po_List->Set_Modified(false);
+            });
+        }
+    }
+}
+
+// Replace All and Translate All kept for a run do what they were pressed with: the texts and options
+// of the click, whatever the dialog holds when they run (a letter typed into its second field, or the
+// window closed and opened again on another message, which fills its find field anew).
+TEST_F(Catalog_Changes_Of_Windows, a_kept_replace_all_or_translate_all_does_what_it_was_pressed_with)
+{
+    const auto Type_At = [](QDialog *Dialog, QWidget *Field, char Letter) {
+        Field->setFocus();
+        QTest::keyClick(Dialog->windowHandle(), Qt::Key_End);
+        QTest::keyClick(Dialog->windowHandle(), Letter);
+    };
+    const auto Reopen = [](QDialog *Dialog, Qt::Key Key) {
+        QTest::keyClick(Dialog->windowHandle(), Qt::Key_Escape);
+        ASSERT_FALSE(Dialog->isVisible());
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        QTest::keyClick(frm_main->windowHandle(), Key, Qt::ControlModifier);
+        ASSERT_TRUE(Dialog->isVisible());
+    };
+    const struct {
+        const char *Name;
+        std::function<QDialog *()> Prepare;
+        std::function<void(QDialog *)> After_The_Click;
+        // Message 6 or 8, as the command was pressed for, and no other.
+        qint64 Message;
+        QString Given;
+    } Rows[] = {
+        {"Replace All, then a letter typed into Replace with",
+         [] {
+             frm_main->mnu_Find_And_Replace->trigger();
+             frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
+             frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
+             return frm_FindAndReplace;
+         },
+         [&](QDialog *) { Type_At(frm_FindAndReplace, frm_FindAndReplace->txt_Replace, 'Q'); }, 6,
+         QStringLiteral("Sechs")},
+        {"Replace All, then the window opened again",
+         [] {
+             frm_main->mnu_Find_And_Replace->trigger();
+             frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
+             frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
+             return frm_FindAndReplace;
+         },
+         [&](QDialog *D) { Reopen(D, Qt::Key_H); }, 6, QStringLiteral("Sechs")},
+        {"Translate All, then a letter typed into Translate to",
+         [] {
+             frm_main->mnu_Find_And_Translate->trigger();
+             frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
+             frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
+             return frm_FindAndTranslate;
+         },
+         [&](QDialog *) { Type_At(frm_FindAndTranslate, frm_FindAndTranslate->txt_Translate, 'X'); }, 8,
+         QStringLiteral("Acht")},
+        {"Translate All, then the window opened again",
+         [] {
+             frm_main->mnu_Find_And_Translate->trigger();
+             frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
+             frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
+             return frm_FindAndTranslate;
+         },
+         [&](QDialog *D) { Reopen(D, Qt::Key_M); }, 8, QStringLiteral("Acht")},
+    };
+    const QString A = Dir.filePath(QStringLiteral("a.po"));
+    for (const auto &Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        ASSERT_TRUE(TestSupport::Write_Bytes(A, Catalog_Of_Eight()));
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            // The window opened again fills its find field from this message.
+            Goto_Entry(2);
+            QDialog *Dialog = Row.Prepare();
+            const auto Button = [Dialog] {
+                return Dialog == frm_FindAndReplace ? static_cast<QAbstractButton *>(frm_FindAndReplace->bt_ReplaceAll)
+                                                    : frm_FindAndTranslate->bt_TranslateAll;
+            };
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            QStringList Before;
+            for (qint64 I = 1; I < Po_List->Count(); ++I)
+                Before << MsgStr_Text(Po_List->Entry(I));
+            const QStringList Kept = Give_During_A_Check([&] {
+                Click(Button());
+                Row.After_The_Click(Dialog);
+            });
+            EXPECT_EQ(Kept.size(), 1) << Kept.join(u',').toStdString();
+            for (qint64 I = 1; I < Po_List->Count(); ++I) {
+                SCOPED_TRACE(I);
+                const QString Now = MsgStr_Text(Po_List->Entry(I));
+                if (I == Row.Message) {
+                    EXPECT_EQ(Now, Row.Given);
+                } else if (I == 1) {
+                    // The letter typed before the save.
+                    EXPECT_EQ(Now, QStringLiteral("Q") + Before[I - 1]);
+                } else {
+                    EXPECT_EQ(Now, Before[I - 1]);
+                }
+            }
+            Dialog->hide();
+            Po_List->Set_Modified(false);
+        });
+    }
 }

@@ -131,6 +131,9 @@ QString Msgstr_Of(const TPoList &Catalog, qint64 Index)
     return Index >= 1 && Index < Catalog.Count() ? MsgStr_Text(Catalog.Entry(Index)) : QStringLiteral("(none)");
 }
 
+// What the window says of the commands it keeps.
+QString Save_Hint() { return frm_main->StatusBar1->Panel_Text(Panel_Save_Hint); }
+
 struct Command_Door : ::testing::Test {
     QTemporaryDir Dir;
     QStringList Asked;  // "caption|text" of every box
@@ -540,6 +543,8 @@ struct TRequest_Case {
     std::function<void(const QString &B)> Give;
     // After the runs: the catalog open is B, or A saved with the word typed.
     bool Opens_B;
+    // The commands kept, in order, where the case names them; one command otherwise.
+    QStringList Kept = {};
 };
 
 // Another window that opens or saves a catalog while msgfmt checks the open one: the catalog is not
@@ -578,7 +583,9 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
              frm_Message_Editor->txt_Msg->insertPlainText(QStringLiteral("Editor"));
              QTest::keyClick(frm_Message_Editor->windowHandle(), Qt::Key_S, Qt::ControlModifier);
          },
-         false},
+         false,
+         // The text typed there is applied through the door too, before the save: not under the check.
+         {QStringLiteral("Apply 1"), QStringLiteral("Save")}},
     };
     for (const TRequest_Case &C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -596,18 +603,22 @@ TEST_F(Command_Door, a_catalog_opened_or_saved_from_another_window_during_a_run_
             frm_main->activateWindow();
             ASSERT_TRUE(Active(frm_main));
             TPoList *Checked = nullptr;
-            bool Replaced_During = false;
+            bool Changed_During = false;
             QStringList Kept_During;
             TDuring_Run During(Started, [&] {
                 Checked = Po_List.get();
                 C.Give(B);
-                Replaced_During = Po_List.get() != Checked;
+                Changed_During = Po_List.get() != Checked || Msgstr_Of(*Po_List, 1).contains(QStringLiteral("Editor"));
                 Kept_During = Observe_Kept_Commands();
             });
             Type_And_Save_With_Check();
             ASSERT_TRUE(During.Fired()) << "no run was waited on";
-            EXPECT_FALSE(Replaced_During) << "the catalog was replaced under its check";
-            EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
+            EXPECT_FALSE(Changed_During) << "the catalog was replaced or changed under its check";
+            if (C.Kept.isEmpty()) {
+                EXPECT_EQ(Kept_During.size(), 1) << Kept_During.join(u',').toStdString();
+            } else {
+                EXPECT_EQ(Kept_During, C.Kept);
+            }
             ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
             ASSERT_TRUE(Po_List);
             if (C.Opens_B) {
@@ -1415,6 +1426,130 @@ TEST_F(Command_Door, kept_commands_are_told_apart_by_what_they_act_on)
     });
 }
 
+// Commands given again and again during a run are kept once each: three presses of Ctrl+S save once,
+// two clicks of Replace All replace once (a second time would add its text twice). The status bar
+// names every kept command in the order they will run; once the first runs (the kept save, with a
+// check of its own), it names the one still kept, which waits for that check and never runs inside it.
+TEST_F(Command_Door, kept_commands_run_once_each_in_order_and_the_status_bar_names_each_until_it_ran)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    Slow_Tool(QStringLiteral("msgfmt"));
+    // A save's check runs msgfmt twice (the file, the catalog): the third run, the kept save's check,
+    // waits until the test lets it go.
+    const QString Kept_Check_Held = Started + QStringLiteral(".held.3");
+    ASSERT_TRUE(TestSupport::Write_Bytes(Kept_Check_Held, "held"));
+    Run([&] {
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
+        frm_main->mnu_Find_And_Replace->trigger();
+        ASSERT_TRUE(frm_FindAndReplace && frm_FindAndReplace->isVisible());
+        frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
+        frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Nachricht 6 x"));
+        frm_main->activateWindow();
+        ASSERT_TRUE(Active(frm_main));
+        QStringList Kept_During;
+        QString Hint_During, Hint_In_Kept_Check;
+        QString Sixth_In_Kept_Check;
+        QTimer Kept_Check;
+        QObject::connect(&Kept_Check, &QTimer::timeout, [&] {
+            if (TestSupport::Started_Ids(Started).size() < 3 || uConsole::Runs_Waited() == 0)
+                return;
+            Kept_Check.stop();
+            Hint_In_Kept_Check = Save_Hint();
+            Sixth_In_Kept_Check = Msgstr_Of(*Po_List, 6);
+            QFile::remove(Kept_Check_Held);
+        });
+        TDuring_Run During(Started, [&] {
+            for (int I = 0; I < 3; ++I)
+                Key(Qt::Key_S, Qt::ControlModifier);
+            frm_FindAndReplace->activateWindow();
+            ASSERT_TRUE(Active(frm_FindAndReplace));
+            Click_Button(frm_FindAndReplace->bt_ReplaceAll);
+            Click_Button(frm_FindAndReplace->bt_ReplaceAll);
+            frm_main->activateWindow();
+            ASSERT_TRUE(Active(frm_main));
+            Key(Qt::Key_S, Qt::ControlModifier);
+            Kept_During = Observe_Kept_Commands();
+            Hint_During = Save_Hint();
+            Kept_Check.start(10);
+        });
+        Type_And_Save_With_Check();
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        ASSERT_TRUE(Idle_Until([&] { return !Kept_Check.isActive(); }, Condition_Bound_Ms))
+            << "the kept save's check was not waited on";
+        ASSERT_TRUE(Runs_And_Kept_Commands_Over(Condition_Bound_Ms));
+        Options.Verify_On_Open = false;
+        EXPECT_EQ(Kept_During, (QStringList{QStringLiteral("Save"), QStringLiteral("Replace All")}));
+        EXPECT_EQ(Hint_During, QStringLiteral("Save, Replace All: waits for msgfmt to finish"));
+        EXPECT_TRUE(Hint_In_Kept_Check.startsWith(QStringLiteral("Replace All: waits for ")))
+            << Hint_In_Kept_Check.toStdString();
+        EXPECT_EQ(Sixth_In_Kept_Check, QStringLiteral("Nachricht 6")) << "Replace All ran inside the kept save's check";
+        EXPECT_EQ(Msgstr_Of(*Po_List, 6), QStringLiteral("Nachricht 6 x"));
+        EXPECT_EQ(TestSupport::Started_Ids(Started).size(), 4) << "the kept save ran more or less than once";
+        EXPECT_TRUE(Save_Hint().isEmpty()) << Save_Hint().toStdString();
+        frm_FindAndReplace->hide();
+        Po_List->Set_Modified(false);
+    });
+}
+
+// Ctrl+S pressed again and again at a kept command's question while it holds the keys is one save,
+// given once the question has gone (never inside it), and kept as any command given during a run:
+// the presses are one command, not a save and a question each.
+TEST_F(Command_Door, ctrl_s_pressed_at_a_held_question_saves_once_after_it)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    Slow_Tool(QStringLiteral("msgfmt"));
+    int Runs_Under_The_Question = -1, Runs_Before = -1;
+    bool Given = false;
+    std::optional<uCommon::TTest_Input_Clock> Clock;
+    Boxes.emplace([&](const uMsgBox::TMsg_Request &R) {
+        Asked << R.Caption + u'|' + R.Text;
+        if (R.Form && R.Caption == QStringLiteral("Reload catalog") && !Given) {
+            Given = true;
+            R.Form->setWindowModality(Qt::ApplicationModal);
+            R.Form->show();
+            Runs_Before = int(TestSupport::Started_Ids(Started).size());
+            for (int I = 0; I < 3; ++I)
+                QTest::keyClick(R.Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+            // The question takes keys again, and is still up a while.
+            Clock->Advance(1000);
+            Idle_Until([] { return false; }, 300);
+            Runs_Under_The_Question = int(TestSupport::Started_Ids(Started).size());
+            R.Form->hide();
+        }
+        return uMsgBox::IDNO;
+    });
+    Run([&] {
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
+        Clock.emplace(uCommon::TInput_Timing{250, 400});
+        TDuring_Run During(Started, [] {
+            frm_main->mnu_Revert->trigger();
+            // Work Revert would let go: it asks.
+            Type(QStringLiteral("abc"));
+        });
+        Type_And_Save_With_Check();
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        ASSERT_TRUE(Idle_Until([] { return uConsole::Runs_Waited() == 0; }, Condition_Bound_Ms));
+        // The keyboard rests: the kept Revert asks.
+        Clock->Advance(1000);
+        ASSERT_TRUE(Idle_Until([&] { return Given; }, Condition_Bound_Ms));
+        // The thread idles and the keyboard rests, as the user's do, until what was pressed at the
+        // question has run: a save, and each one kept meanwhile.
+        ASSERT_TRUE(Idle_Until(
+            [&] {
+                Clock->Advance(100);
+                return TestSupport::Started_Ids(Started).size() >= 4 && uConsole::Runs_Waited() == 0 &&
+                       Observe_Kept_Commands().isEmpty();
+            },
+            Condition_Bound_Ms));
+        Options.Verify_On_Open = false;
+        EXPECT_EQ(Runs_Under_The_Question, Runs_Before) << "a save ran under the question";
+        // A save's check runs msgfmt twice: the save of the test and one more.
+        EXPECT_EQ(TestSupport::Started_Ids(Started).size(), 4) << Asked.join(u'\n').toStdString();
+        EXPECT_FALSE(Po_List->Modified);
+        Clock.reset();
+    });
+}
+
 TEST_F(Command_Door, validate_shows_its_own_verdict_whichever_window_closes_meanwhile)
 {
     const QString A = Write_Catalog(QStringLiteral("a.po"), 4);
@@ -1482,8 +1617,6 @@ QString Keep_A_Save_During_The_Check(Command_Door &T, const QString &Letter, boo
     EXPECT_TRUE(Idle_Until([] { return uConsole::Runs_Waited() == 0; }, 30000));
     return Hint;
 }
-
-QString Save_Hint() { return frm_main->StatusBar1->Panel_Text(Panel_Save_Hint); }
 
 // A command kept during a run waits, once the run is over, for the keyboard to rest: typing that goes
 // on keeps it waiting however long it lasts, the window says what it waits for in words the keys
@@ -1630,6 +1763,47 @@ TEST_F(Command_Door, a_kept_command_waits_until_the_main_window_is_its_own_maste
             EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("Qx")) << TestSupport::Read_Bytes(A).toStdString();
         });
     }
+}
+
+// Another window's change kept during a run (Replace All) never runs inside a command at work either,
+// though that command runs no program and shows no box: it runs once that command is over.
+TEST_F(Command_Door, a_kept_change_of_another_window_never_runs_inside_a_command_at_work)
+{
+    const QString A = Write_Catalog(QStringLiteral("a.po"), 8);
+    Slow_Tool(QStringLiteral("msgfmt"));
+    Run([&] {
+        ASSERT_NO_FATAL_FAILURE(Open_In_Active_Window(A, Condition_Bound_Ms));
+        uCommon::TTest_Input_Clock Clock(uCommon::TInput_Timing{250, 400});
+        frm_main->mnu_Find_And_Replace->trigger();
+        ASSERT_TRUE(frm_FindAndReplace && frm_FindAndReplace->isVisible());
+        frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
+        frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
+        frm_main->activateWindow();
+        ASSERT_TRUE(Active(frm_main));
+        TDuring_Run During(Started, [] {
+            frm_FindAndReplace->activateWindow();
+            ASSERT_TRUE(Active(frm_FindAndReplace));
+            Click_Button(frm_FindAndReplace->bt_ReplaceAll);
+        });
+        Type_And_Save_With_Check();
+        Options.Verify_On_Open = false;
+        ASSERT_TRUE(During.Fired()) << "no run was waited on";
+        ASSERT_TRUE(Idle_Until([] { return uConsole::Runs_Waited() == 0; }, Condition_Bound_Ms));
+        ASSERT_EQ(Observe_Kept_Commands(), QStringList{QStringLiteral("Replace All")});
+        // A command at work that lets events through while the keyboard rests.
+        QString Sixth_Inside;
+        Pass_Command_Door(TCommand_Reach::Entry, QStringLiteral("Work"), [&] {
+            Clock.Advance(1000);
+            Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, 1500);
+            Sixth_Inside = Msgstr_Of(*Po_List, 6);
+        });
+        EXPECT_EQ(Sixth_Inside, QStringLiteral("Nachricht 6")) << "Replace All ran inside the command at work";
+        Clock.Advance(1000);
+        EXPECT_TRUE(Idle_Until([] { return Observe_Kept_Commands().isEmpty(); }, Condition_Bound_Ms));
+        EXPECT_EQ(Msgstr_Of(*Po_List, 6), QStringLiteral("Sechs"));
+        frm_FindAndReplace->hide();
+        Po_List->Set_Modified(false);
+    });
 }
 
 // Validate kept during a run, given once the typing pauses: its window comes while the translator
