@@ -99,9 +99,8 @@ while read -r original rows edit_row; do
     echo "the catalog counts as modified after caret keys only" >"$work/problems"
     report "looking through"
   fi
-  send Escape
-  wait_for 100 sh -c '! xdotool search --onlyvisible --name "^(Open|Save File)$" >/dev/null 2>&1' ||
-    fail "$name: Esc did not close the dialog"
+  # Kept while the open's check ran, the dialog comes held for a moment: Esc once it takes keys.
+  answer "^(Open|Save File)$" Escape || fail "$name: Esc did not close the dialog"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1
   save || fail "$name: Ctrl+S did not write the catalog"
   python3 "$here/untouched_catalogs.py" compare "$original" "$saved" >"$work/problems" 2>&1 ||

@@ -49,7 +49,8 @@ still_saved() {
   wait_for 50 sh -c 'xdotool search --onlyvisible --name "^(Open|Save File)$" >/dev/null 2>&1' ||
     fail "$1: Ctrl+O showed neither the open dialog nor the save question"
   box_shown "^Save File$" && fail "$1: the saved catalog still counts as modified"
-  send Escape
+  # A Ctrl+O kept while the save's check ran brings the dialog held for a moment, as a person sees it.
+  answer "^Open$" Escape || fail "$1: Esc did not close the open dialog"
 }
 terminate() {
   kill -TERM "$app_pid"
