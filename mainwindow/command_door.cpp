@@ -210,6 +210,13 @@ public:
             TStatus_Bar *Bar = static_cast<Tfrm_main *>(parent())->StatusBar1;
             if (std::exchange(First, false))
                 Bar->Set_Panel_Text(Panel_Save_Hint, QString());
+            // What an editor still holds (a cell left open with typed text) is stored before the
+            // check: stored only at the command's door, after it, it would be written over unseen.
+            // Its question comes unbidden, and its Cancel drops the command as at the door.
+            const uCommon::TUnbidden_Scope Unbidden;
+            const TSettle_Round Round;
+            if (!Settle_Editors())
+                continue;
             if (const QString Not_Done = Why_Not_Done(K); !Not_Done.isEmpty()) {
                 Bar->Set_Panel_Text(Panel_Save_Hint, Not_Done);
                 continue;

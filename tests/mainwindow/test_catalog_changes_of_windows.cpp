@@ -20,6 +20,7 @@
 #include "gated_run.h"
 #include "mainwindow/command_door.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
@@ -523,8 +524,17 @@ TEST_F(Catalog_Changes_Of_Windows, a_kept_apply_never_writes_over_what_was_typed
     const QString A = Dir.filePath(QStringLiteral("a.po"));
     for (const auto &Row : Rows) {
         SCOPED_TRACE(Row.Name);
-        for (const bool Typed_After : {false, true}) {
-            SCOPED_TRACE(Typed_After ? "typed into after the Apply" : "left as it was");
+        // Typed into the translation editor, which stores each key, or into the grid's cell, left
+        // open with its text when the run ends.
+        enum class TTyped { Nothing, Editor, Open_Cell };
+        for (const TTyped Typed : {TTyped::Nothing, TTyped::Editor, TTyped::Open_Cell}) {
+            // The open cell once, with the first window: what it holds is the door's to store.
+            if (Typed == TTyped::Open_Cell && &Row != &Rows[0])
+                continue;
+            const bool Typed_After = Typed != TTyped::Nothing;
+            SCOPED_TRACE(Typed == TTyped::Editor      ? "typed into after the Apply"
+                         : Typed == TTyped::Open_Cell ? "typed into its cell, left open"
+                                                      : "left as it was");
             ASSERT_TRUE(TestSupport::Write_Bytes(A, Catalog_Of_Eight()));
             Run([&] {
                 Options.Verify_On_Open = false;
@@ -539,10 +549,18 @@ TEST_F(Catalog_Changes_Of_Windows, a_kept_apply_never_writes_over_what_was_typed
                     frm_main->activateWindow();
                     ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
                     ASSERT_EQ(Current_Index, Row.Message);
-                    if (Typed_After) {
+                    if (Typed == TTyped::Editor) {
                         Key(Qt::Key_T, Qt::ControlModifier);
                         Key(Qt::Key_End, Qt::ControlModifier);
                         QTest::keyClick(frm_main->windowHandle(), 'c');
+                    } else if (Typed == TTyped::Open_Cell) {
+                        // A click on the message's translation cell, then a letter typed on it.
+                        zelGrid::TZelGrid *G = frm_main->g;
+                        const QRect Cell = G->CellRect(int(Grid_Col_Translation()), G->Row());
+                        QTest::mouseClick(G->viewport(), Qt::LeftButton, {},
+                                          Cell.center() - G->viewport()->geometry().topLeft());
+                        QTest::keyClick(frm_main->windowHandle(), 'c');
+                        ASSERT_TRUE(G->Editor()->Showing());
                     }
                 });
                 EXPECT_EQ(Kept.size(), 1) << Kept.join(u',').toStdString();
