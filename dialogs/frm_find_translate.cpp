@@ -43,6 +43,8 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
                                          : Qt::LayoutDirectionAuto;
     };
     // Both store translations in the open catalog, with the texts and options of the click.
+    // Translate writes over the translation of the message shown: kept for a run, it is not done once
+    // that message was changed meanwhile.
     Connect_Catalog_Change(bt_Translate, [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
         const TFind_Args Args = Self->Args_Shown();
         return TCatalog_Change{[Self, Args] {
@@ -50,7 +52,8 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
                                        Self->Translate(Args);
                                },
                                {},
-                               Args.Key() + u'\x1f' + QString::number(Current_Index)};
+                               Args.Key() + u'\x1f' + QString::number(Current_Index),
+                               {Current_Index}};
     });
     Connect_Catalog_Change(bt_TranslateAll, [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
         const TFind_Args Args = Self->Args_Shown();
