@@ -723,3 +723,47 @@ TEST_F(Catalog_Changes_Of_Windows, a_kept_translate_never_writes_over_what_was_t
         Po_List->Set_Modified(false);
     });
 }
+
+// The Message Editor's Ctrl+S during a run keeps its Apply and then the save: when the translator
+// typed into the message after it, the Apply is not done, the save writes what was typed, and the
+// status bar still says the Apply was not done once the save has run.
+TEST_F(Catalog_Changes_Of_Windows, an_apply_not_done_is_said_after_the_commands_kept_behind_it_have_run)
+{
+    const QString A = Dir.filePath(QStringLiteral("a.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(A, Catalog_Of_Eight()));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        Goto_Entry(7);
+        frm_main->mnu_Message_Editor->trigger();
+        ASSERT_TRUE(frm_Message_Editor && frm_Message_Editor->isVisible());
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        const QStringList Kept = Give_During_A_Check([] {
+            frm_Message_Editor->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_Message_Editor));
+            frm_Message_Editor->txt_Msg->setFocus();
+            frm_Message_Editor->txt_Msg->moveCursor(QTextCursor::End);
+            QTest::keyClick(frm_Message_Editor->windowHandle(), 'b');
+            QTest::keyClick(frm_Message_Editor->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(frm_Message_Editor->windowHandle(), Qt::Key_Escape);
+            ASSERT_FALSE(frm_Message_Editor->isVisible());
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_EQ(Current_Index, 7);
+            Key(Qt::Key_T, Qt::ControlModifier);
+            Key(Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(frm_main->windowHandle(), 'c');
+        });
+        EXPECT_EQ(Kept.size(), 2) << Kept.join(u',').toStdString();
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(7)), QStringLiteral("Nachricht 7c"));
+        EXPECT_FALSE(Po_List->Modified) << "the kept save did not run";
+        EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("msgstr \"Nachricht 7c\""));
+        const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
+        EXPECT_TRUE(Hint.contains(QStringLiteral(": not done, the message was changed meanwhile"))) << Hint.toStdString();
+        // The next command given is the translator's answer to it: the note goes.
+        Key(Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_FALSE(frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).contains(QStringLiteral("not done")));
+    });
+}
