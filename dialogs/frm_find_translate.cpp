@@ -55,14 +55,23 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
                                Args.Key() + u'\x1f' + QString::number(Current_Index),
                                {Current_Index}};
     });
+    // Translate All writes over the translations of the messages it finds: kept for a run, it is not
+    // done once one of those found at the click was changed meanwhile.
     Connect_Catalog_Change(bt_TranslateAll, [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
         const TFind_Args Args = Self->Args_Shown();
+        QStringList Hits;
+        if (Po_List)
+            uFind::Find_All_In_Sources(*Po_List, Args.Find, Args.Options, Hits);
+        QList<qint64> Found;
+        for (const QString &Hit : std::as_const(Hits))
+            Found.append(Hit.toLongLong());
         return TCatalog_Change{[Self, Args] {
                                    if (Self)
                                        Self->Translate_All(Args);
                                },
                                {},
-                               Args.Key()};
+                               Args.Key(),
+                               Found};
     });
     Localize();
 }

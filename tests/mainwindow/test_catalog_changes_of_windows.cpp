@@ -688,40 +688,46 @@ TEST_F(Catalog_Changes_Of_Windows, a_kept_replace_all_or_translate_all_does_what
     }
 }
 
-// A kept Translate writes over the translation of the message found and shown at the click: typed
-// into in the main window before the run is over, that message keeps what was typed, and the status
-// bar says the Translate was not done.
+// A kept Translate or Translate All writes over the translation of the messages found at the click:
+// typed into in the main window before the run is over, such a message keeps what was typed, and the
+// status bar says the command was not done.
 TEST_F(Catalog_Changes_Of_Windows, a_kept_translate_never_writes_over_what_was_typed_into_its_message_after_it)
 {
     const QString A = Dir.filePath(QStringLiteral("a.po"));
-    ASSERT_TRUE(TestSupport::Write_Bytes(A, Catalog_Of_Eight()));
-    Run([&] {
-        Options.Verify_On_Open = false;
-        Open_File(A);
-        ASSERT_TRUE(Po_List);
-        frm_main->mnu_Find_And_Translate->trigger();
-        ASSERT_TRUE(frm_FindAndTranslate->isVisible());
-        frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
-        frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
-        Click(frm_FindAndTranslate->bt_FindNext);
-        ASSERT_EQ(Current_Index, 8);
-        frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
-        const QStringList Kept = Give_During_A_Check([] {
-            Click(frm_FindAndTranslate->bt_Translate);
+    for (const bool All : {false, true}) {
+        SCOPED_TRACE(All ? "Translate All" : "Translate");
+        ASSERT_TRUE(TestSupport::Write_Bytes(A, Catalog_Of_Eight()));
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            frm_main->mnu_Find_And_Translate->trigger();
+            ASSERT_TRUE(frm_FindAndTranslate->isVisible());
+            frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
+            frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
+            frm_FindAndTranslate->chk_Untranslated->setChecked(false);
+            Click(frm_FindAndTranslate->bt_FindNext);
+            ASSERT_EQ(Current_Index, 8);
             frm_main->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
-            ASSERT_EQ(Current_Index, 8);
-            Key(Qt::Key_T, Qt::ControlModifier);
-            QTest::keyClick(frm_main->windowHandle(), 'c');
+            const QStringList Kept = Give_During_A_Check([All] {
+                Click(All ? static_cast<QAbstractButton *>(frm_FindAndTranslate->bt_TranslateAll)
+                          : frm_FindAndTranslate->bt_Translate);
+                frm_main->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+                ASSERT_EQ(Current_Index, 8);
+                Key(Qt::Key_T, Qt::ControlModifier);
+                QTest::keyClick(frm_main->windowHandle(), 'c');
+            });
+            EXPECT_EQ(Kept.size(), 1) << Kept.join(u',').toStdString();
+            EXPECT_EQ(MsgStr_Text(Po_List->Entry(8)), QStringLiteral("c"));
+            const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
+            EXPECT_TRUE(Hint.endsWith(QStringLiteral(": not done, the message was changed meanwhile")))
+                << Hint.toStdString();
+            frm_FindAndTranslate->hide();
+            Po_List->Set_Modified(false);
         });
-        EXPECT_EQ(Kept.size(), 1) << Kept.join(u',').toStdString();
-        EXPECT_EQ(MsgStr_Text(Po_List->Entry(8)), QStringLiteral("c"));
-        const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
-        EXPECT_TRUE(Hint.endsWith(QStringLiteral(": not done, the message was changed meanwhile"))) << Hint.toStdString();
-        frm_FindAndTranslate->hide();
-        Po_List->Set_Modified(false);
-    });
+    }
 }
 
 // The Message Editor's Ctrl+S during a run keeps its Apply and then the save: when the translator
