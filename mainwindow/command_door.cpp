@@ -324,7 +324,8 @@ private:
             if (FNot_Done.isEmpty())
                 Bar->Clear_Panel_Note(Panel_Save_Hint);
             else
-                Bar->Set_Panel_Note(Panel_Save_Hint, [Said = FNot_Done] { return Said.join(QStringLiteral("; ")); });
+                Bar->Set_Panel_Note(Panel_Save_Hint,
+                                    [Said = FNot_Done] { return Said.join(Local_Text(QStringLiteral(", "))); });
             return;
         }
         QStringList Names;

@@ -767,7 +767,8 @@ TEST_F(Catalog_Changes_Of_Windows, an_apply_not_done_is_said_after_the_commands_
         EXPECT_FALSE(Po_List->Modified) << "the kept save did not run";
         EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("msgstr \"Nachricht 7c\""));
         const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
-        EXPECT_TRUE(Hint.contains(QStringLiteral(": not done, the message was changed meanwhile"))) << Hint.toStdString();
+        EXPECT_TRUE(Hint.contains(QStringLiteral(": not done, the message was changed meanwhile")))
+            << Hint.toStdString();
         // The next command given is the translator's answer to it: the note goes.
         Key(Qt::Key_Down, Qt::ControlModifier);
         EXPECT_FALSE(frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).contains(QStringLiteral("not done")));

@@ -60,7 +60,8 @@ one_case() {
     fail "message $n: the kept save did not write the catalog"
   wait_for 200 checks_over || fail "message $n: the kept save's check did not end"
   got=$(msgstr_of "$n" "$saved")
-  [ "$got" = "$expected" ] || fail "message $n ($after typed after the Apply): the file holds \"$got\", not \"$expected\""
+  [ "$got" = "$expected" ] ||
+    fail "message $n ($after typed after the Apply): the file holds \"$got\", not \"$expected\""
   echo "message $n, $after typed after the kept Apply: the file holds \"$got\""
 }
 
