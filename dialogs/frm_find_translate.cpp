@@ -43,6 +43,8 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
                                          : Qt::LayoutDirectionAuto;
     };
     // Both store translations in the open catalog, with the texts and options of the click.
+    // Translate writes over the translation of the message shown: kept for a run, it is not done once
+    // that message was changed meanwhile.
     Connect_Catalog_Change(bt_Translate, [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
         const TFind_Args Args = Self->Args_Shown();
         return TCatalog_Change{[Self, Args] {
@@ -50,16 +52,26 @@ Tfrm_FindAndTranslate::Tfrm_FindAndTranslate(QWidget *Owner) : TFind_Dialog(Owne
                                        Self->Translate(Args);
                                },
                                {},
-                               Args.Key() + u'\x1f' + QString::number(Current_Index)};
+                               Args.Key() + u'\x1f' + QString::number(Current_Index),
+                               {Current_Index}};
     });
+    // Translate All writes over the translations of the messages it finds: kept for a run, it is not
+    // done once one of those found at the click was changed meanwhile.
     Connect_Catalog_Change(bt_TranslateAll, [Self = QPointer<Tfrm_FindAndTranslate>(this)] {
         const TFind_Args Args = Self->Args_Shown();
+        QStringList Hits;
+        if (Po_List)
+            uFind::Find_All_In_Sources(*Po_List, Args.Find, Args.Options, Hits);
+        QList<qint64> Found;
+        for (const QString &Hit : std::as_const(Hits))
+            Found.append(Hit.toLongLong());
         return TCatalog_Change{[Self, Args] {
                                    if (Self)
                                        Self->Translate_All(Args);
                                },
                                {},
-                               Args.Key()};
+                               Args.Key(),
+                               Found};
     });
     Localize();
 }

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QPointer>
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <deque>
@@ -210,8 +211,15 @@ public:
             TStatus_Bar *Bar = static_cast<Tfrm_main *>(parent())->StatusBar1;
             if (std::exchange(First, false))
                 Bar->Set_Panel_Text(Panel_Save_Hint, QString());
+            // What an editor still holds (a cell left open with typed text) is stored before the
+            // check: stored only at the command's door, after it, it would be written over unseen.
+            // Its question comes unbidden, and its Cancel drops the command as at the door.
+            const uCommon::TUnbidden_Scope Unbidden;
+            const TSettle_Round Round;
+            if (!Settle_Editors())
+                continue;
             if (const QString Not_Done = Why_Not_Done(K); !Not_Done.isEmpty()) {
-                Bar->Set_Panel_Text(Panel_Save_Hint, Not_Done);
+                FNot_Done.append(Not_Done);
                 continue;
             }
             Replay(K);
@@ -222,6 +230,16 @@ public:
             }
         }
         Tell_Waiting();
+    }
+    // A command the user gives (not a kept one's turn, nor a step of a command at work) answers the
+    // note of the kept commands not done.
+    void User_Command()
+    {
+        if (FNot_Done.isEmpty() || Depth > 0 || Replaying)
+            return;
+        FNot_Done.clear();
+        if (FKept.empty())
+            static_cast<Tfrm_main *>(parent())->StatusBar1->Clear_Panel_Note(Panel_Save_Hint);
     }
     // The last command or step at work is over: the kept ones need not wait for the next look.
     void Command_Over(int &Count)
@@ -239,6 +257,8 @@ public:
     // kept again there.
     const TKept_Command *Turn = nullptr;
     bool Turn_Kept_Again = false;
+    // A kept command's turn is under way.
+    bool Replaying = false;
 
 private:
     // How often the door looks again while a program runs or another window's loop holds the thread.
@@ -273,6 +293,7 @@ private:
         if (!K.Work)
             return;
         const uCommon::TUnbidden_Scope Unbidden;
+        const QScopedValueRollback In_Turn(Replaying, true);
         Turn = &K;
         Pass_Command_Door(K.Reach, K.Name, K.Work);
         Turn = nullptr;
@@ -298,7 +319,13 @@ private:
     {
         TStatus_Bar *Bar = static_cast<Tfrm_main *>(parent())->StatusBar1;
         if (FKept.empty()) {
-            Bar->Clear_Panel_Note(Panel_Save_Hint);
+            // A kept command that was not done is said until the user's next command, over what the
+            // commands kept behind it showed in the panel meanwhile.
+            if (FNot_Done.isEmpty())
+                Bar->Clear_Panel_Note(Panel_Save_Hint);
+            else
+                Bar->Set_Panel_Note(Panel_Save_Hint,
+                                    [Said = FNot_Done] { return Said.join(Local_Text(QStringLiteral(", "))); });
             return;
         }
         QStringList Names;
@@ -321,6 +348,8 @@ private:
     }
 
     std::deque<TKept_Command> FKept;
+    // What the status bar says of the kept commands not done, until the user's next command.
+    QStringList FNot_Done;
     // The typing pause: set once per look, never by each key.
     uCommon::TInput_Timer FPause;
     QTimer FRetry;
@@ -355,6 +384,8 @@ TDoor_Pass Enter_Command_Door(TCommand_Reach Reach, const QString &Name, std::fu
     TCommand_Door *Door = TCommand_Door::Of(frm_main);
     // Taken at once: a command given while the editors are settled is not the kept one.
     const TKept_Command *Turn = Door ? std::exchange(Door->Turn, nullptr) : nullptr;
+    if (Door && !Turn)
+        Door->User_Command();
     if (!Door) {
         // Without the window nothing runs under it: a request acts at once.
         Pass.FHeld = Reach == TCommand_Reach::Request || Reach == TCommand_Reach::Request_Open;

@@ -961,6 +961,14 @@ void Tfrm_main::Close_Without_Asking()
 
 bool Tfrm_main::FormClose()
 {
+    // A window beside this one that keeps a document of its own (a memory, a project, a template)
+    // closes first, with its own close's question: what it holds is saved or let go knowingly, never
+    // dropped with the program unasked. Its Cancel keeps the program open, the catalog too.
+    if (!FClose_Unasked)
+        for (const char *Name : {"tm_manager", "project_manager", "template_editor"})
+            if (const TLong_Lived_Window *Row = Long_Lived_Window(Name))
+                if (QWidget *Window = Row->Form(); Window && Window->isVisible() && !Window->close())
+                    return false;
     if (!Confirm_Save_On_Close(!FClose_Unasked))
         return false;
     File_Monitor.reset();

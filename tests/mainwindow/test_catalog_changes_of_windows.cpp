@@ -20,6 +20,7 @@
 #include "gated_run.h"
 #include "mainwindow/command_door.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/grid_fill.h"
 #include "mainwindow/long_lived_windows.h"
 #include "mainwindow/main_procs.h"
 #include "mainwindow/main_state.h"
@@ -523,8 +524,17 @@ TEST_F(Catalog_Changes_Of_Windows, a_kept_apply_never_writes_over_what_was_typed
     const QString A = Dir.filePath(QStringLiteral("a.po"));
     for (const auto &Row : Rows) {
         SCOPED_TRACE(Row.Name);
-        for (const bool Typed_After : {false, true}) {
-            SCOPED_TRACE(Typed_After ? "typed into after the Apply" : "left as it was");
+        // Typed into the translation editor, which stores each key, or into the grid's cell, left
+        // open with its text when the run ends.
+        enum class TTyped { Nothing, Editor, Open_Cell };
+        for (const TTyped Typed : {TTyped::Nothing, TTyped::Editor, TTyped::Open_Cell}) {
+            // The open cell once, with the first window: what it holds is the door's to store.
+            if (Typed == TTyped::Open_Cell && &Row != &Rows[0])
+                continue;
+            const bool Typed_After = Typed != TTyped::Nothing;
+            SCOPED_TRACE(Typed == TTyped::Editor      ? "typed into after the Apply"
+                         : Typed == TTyped::Open_Cell ? "typed into its cell, left open"
+                                                      : "left as it was");
             ASSERT_TRUE(TestSupport::Write_Bytes(A, Catalog_Of_Eight()));
             Run([&] {
                 Options.Verify_On_Open = false;
@@ -539,10 +549,18 @@ TEST_F(Catalog_Changes_Of_Windows, a_kept_apply_never_writes_over_what_was_typed
                     frm_main->activateWindow();
                     ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
                     ASSERT_EQ(Current_Index, Row.Message);
-                    if (Typed_After) {
+                    if (Typed == TTyped::Editor) {
                         Key(Qt::Key_T, Qt::ControlModifier);
                         Key(Qt::Key_End, Qt::ControlModifier);
                         QTest::keyClick(frm_main->windowHandle(), 'c');
+                    } else if (Typed == TTyped::Open_Cell) {
+                        // A click on the message's translation cell, then a letter typed on it.
+                        zelGrid::TZelGrid *G = frm_main->g;
+                        const QRect Cell = G->CellRect(int(Grid_Col_Translation()), G->Row());
+                        QTest::mouseClick(G->viewport(), Qt::LeftButton, {},
+                                          Cell.center() - G->viewport()->geometry().topLeft());
+                        QTest::keyClick(frm_main->windowHandle(), 'c');
+                        ASSERT_TRUE(G->Editor()->Showing());
                     }
                 });
                 EXPECT_EQ(Kept.size(), 1) << Kept.join(u',').toStdString();
@@ -668,4 +686,91 @@ TEST_F(Catalog_Changes_Of_Windows, a_kept_replace_all_or_translate_all_does_what
             Po_List->Set_Modified(false);
         });
     }
+}
+
+// A kept Translate or Translate All writes over the translation of the messages found at the click:
+// typed into in the main window before the run is over, such a message keeps what was typed, and the
+// status bar says the command was not done.
+TEST_F(Catalog_Changes_Of_Windows, a_kept_translate_never_writes_over_what_was_typed_into_its_message_after_it)
+{
+    const QString A = Dir.filePath(QStringLiteral("a.po"));
+    for (const bool All : {false, true}) {
+        SCOPED_TRACE(All ? "Translate All" : "Translate");
+        ASSERT_TRUE(TestSupport::Write_Bytes(A, Catalog_Of_Eight()));
+        Run([&] {
+            Options.Verify_On_Open = false;
+            Open_File(A);
+            ASSERT_TRUE(Po_List);
+            frm_main->mnu_Find_And_Translate->trigger();
+            ASSERT_TRUE(frm_FindAndTranslate->isVisible());
+            frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
+            frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
+            frm_FindAndTranslate->chk_Untranslated->setChecked(false);
+            Click(frm_FindAndTranslate->bt_FindNext);
+            ASSERT_EQ(Current_Index, 8);
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            const QStringList Kept = Give_During_A_Check([All] {
+                Click(All ? static_cast<QAbstractButton *>(frm_FindAndTranslate->bt_TranslateAll)
+                          : frm_FindAndTranslate->bt_Translate);
+                frm_main->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+                ASSERT_EQ(Current_Index, 8);
+                Key(Qt::Key_T, Qt::ControlModifier);
+                QTest::keyClick(frm_main->windowHandle(), 'c');
+            });
+            EXPECT_EQ(Kept.size(), 1) << Kept.join(u',').toStdString();
+            EXPECT_EQ(MsgStr_Text(Po_List->Entry(8)), QStringLiteral("c"));
+            const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
+            EXPECT_TRUE(Hint.endsWith(QStringLiteral(": not done, the message was changed meanwhile")))
+                << Hint.toStdString();
+            frm_FindAndTranslate->hide();
+            Po_List->Set_Modified(false);
+        });
+    }
+}
+
+// The Message Editor's Ctrl+S during a run keeps its Apply and then the save: when the translator
+// typed into the message after it, the Apply is not done, the save writes what was typed, and the
+// status bar still says the Apply was not done once the save has run.
+TEST_F(Catalog_Changes_Of_Windows, an_apply_not_done_is_said_after_the_commands_kept_behind_it_have_run)
+{
+    const QString A = Dir.filePath(QStringLiteral("a.po"));
+    ASSERT_TRUE(TestSupport::Write_Bytes(A, Catalog_Of_Eight()));
+    Run([&] {
+        Options.Verify_On_Open = false;
+        Open_File(A);
+        ASSERT_TRUE(Po_List);
+        Goto_Entry(7);
+        frm_main->mnu_Message_Editor->trigger();
+        ASSERT_TRUE(frm_Message_Editor && frm_Message_Editor->isVisible());
+        frm_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+        const QStringList Kept = Give_During_A_Check([] {
+            frm_Message_Editor->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_Message_Editor));
+            frm_Message_Editor->txt_Msg->setFocus();
+            frm_Message_Editor->txt_Msg->moveCursor(QTextCursor::End);
+            QTest::keyClick(frm_Message_Editor->windowHandle(), 'b');
+            QTest::keyClick(frm_Message_Editor->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(frm_Message_Editor->windowHandle(), Qt::Key_Escape);
+            ASSERT_FALSE(frm_Message_Editor->isVisible());
+            frm_main->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+            ASSERT_EQ(Current_Index, 7);
+            Key(Qt::Key_T, Qt::ControlModifier);
+            Key(Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(frm_main->windowHandle(), 'c');
+        });
+        EXPECT_EQ(Kept.size(), 2) << Kept.join(u',').toStdString();
+        EXPECT_EQ(MsgStr_Text(Po_List->Entry(7)), QStringLiteral("Nachricht 7c"));
+        EXPECT_FALSE(Po_List->Modified) << "the kept save did not run";
+        EXPECT_TRUE(TestSupport::Read_Bytes(A).contains("msgstr \"Nachricht 7c\""));
+        const QString Hint = frm_main->StatusBar1->Panel_Text(Panel_Save_Hint);
+        EXPECT_TRUE(Hint.contains(QStringLiteral(": not done, the message was changed meanwhile")))
+            << Hint.toStdString();
+        // The next command given is the translator's answer to it: the note goes.
+        Key(Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_FALSE(frm_main->StatusBar1->Panel_Text(Panel_Save_Hint).contains(QStringLiteral("not done")));
+    });
 }

@@ -16,6 +16,7 @@
 #include "mainwindow/program.h"
 #include "mainwindow/long_lived_windows.h"
 #include "memory/translation_memory.h"
+#include "memory/ui/frm_tm_manager.h"
 #include "production/array_file.h"
 #include "production/frm_array_generate.h"
 #include "program_run.h"
@@ -378,6 +379,70 @@ TEST_F(Lifecycle, cancelling_the_close_keeps_the_window_working)
         ASSERT_FALSE(Messages.isEmpty());
         EXPECT_TRUE(Messages.last().contains(QStringLiteral("modified by another program")));
         EXPECT_FALSE(frm_main->File_Changed_Pending);
+    });
+}
+
+// A memory or a template kept with a change in its window beside the main one is asked about when
+// the main window's close ends the program, as the window's own close asks: Cancel or No there
+// keeps the program open, the window with its change and the modified catalog.
+TEST_F(Lifecycle, closing_the_program_asks_about_a_change_kept_in_a_memory_or_template_window)
+{
+    const QString File = Copy(QStringLiteral("f.po"));
+    const QString Memory = Dir.filePath(QStringLiteral("tm.po"));
+    ASSERT_TRUE(QFile::copy(TestSupport::Data_Path(QStringLiteral("memory_ui/suggest_tm.po")), Memory));
+    const struct {
+        const char *Name;
+        std::function<QWidget *()> Keep_A_Change;
+        std::function<void()> Let_Go;
+        QString Asked;
+        int Keep;
+    } Rows[] = {
+        {"the memory manager",
+         [&]() -> QWidget * {
+             frm_TM_Manager->show();
+             frm_TM_Manager->Open_TM(Memory);
+             EXPECT_TRUE(frm_TM_Manager->TM);
+             if (frm_TM_Manager->TM)
+                 frm_TM_Manager->TM->Set_Modified(true);
+             return frm_TM_Manager;
+         },
+         [] {
+             if (frm_TM_Manager->TM)
+                 frm_TM_Manager->TM->Set_Modified(false);
+             frm_TM_Manager->close();
+         },
+         QStringLiteral("The translation memory holds entries that could not be saved."), IDNO},
+        {"the template editor",
+         [] () -> QWidget * {
+             frm_Array_Generate->show();
+             Current_Template.Modified = true;
+             return frm_Array_Generate;
+         },
+         [] {
+             Current_Template.Modified = false;
+             frm_Array_Generate->close();
+         },
+         QStringLiteral("Save changes in template?"), IDCANCEL},
+    };
+    Run({File}, [&] {
+        for (const auto &Row : Rows) {
+            SCOPED_TRACE(Row.Name);
+            QWidget *Window = Row.Keep_A_Change();
+            ASSERT_TRUE(Window->isVisible());
+            Po_List->Set_Modified(true);
+            Messages.clear();
+            Answers = {Row.Keep};
+            EXPECT_FALSE(frm_main->close());
+            ASSERT_FALSE(Messages.isEmpty()) << "the change was let go unasked";
+            EXPECT_TRUE(Messages.first().contains(Row.Asked)) << Messages.join(u'\n').toStdString();
+            EXPECT_EQ(Messages.size(), 1) << "the catalog was asked about too: " << Messages.join(u'\n').toStdString();
+            EXPECT_TRUE(frm_main->isVisible());
+            EXPECT_TRUE(Window->isVisible());
+            ASSERT_TRUE(Po_List);
+            EXPECT_TRUE(Po_List->Modified);
+            Row.Let_Go();
+            Po_List->Set_Modified(false);
+        }
     });
 }
 
