@@ -1134,6 +1134,7 @@ void TZelGrid::Remove_Row(int ARow)
         BeforeRowDelete(this, ARow, Accept);
     if (!Accept)
         return;
+    const QModelIndex Current = selectionModel()->currentIndex();
     FData.Clear_Row_Texts(ARow);
     FData.Set_Row_Object(ARow, QVariant());
     if (ARow == FFixedRows && ARow == RowCount() - 1) {
@@ -1144,6 +1145,7 @@ void TZelGrid::Remove_Row(int ARow)
         if (ARow < RowCount())
             SetRow(ARow);
     }
+    Tell_Current_Anew(Current);
     if (AfterRowDelete)
         AfterRowDelete(this, ARow);
 }
@@ -1156,6 +1158,7 @@ void TZelGrid::InsertRowAt(int ARow)
     if (!Accept)
         return;
     ARow = std::max(ARow, FFixedRows);
+    const QModelIndex Current = selectionModel()->currentIndex();
     SetRowCount(RowCount() + 1);
     FData.Clear_Row_Texts(RowCount() - 1);
     FData.Set_Row_Object(RowCount() - 1, QVariant());
@@ -1178,8 +1181,17 @@ void TZelGrid::InsertRowAt(int ARow)
         --FSuppress_Resize_Events;
     }
     Data_Changed();
+    Tell_Current_Anew(Current);
     if (AfterRowInsert)
         AfterRowInsert(this, ARow);
+}
+
+void TZelGrid::Tell_Current_Anew(const QModelIndex &Before)
+{
+    // A move of the current cell was told as it came; one that stayed holds another row's text now.
+    const QModelIndex Current = selectionModel()->currentIndex();
+    if (hasFocus() && Current == Before)
+        Tell_Cell(this, QAccessible::Focus, Current);
 }
 
 void TZelGrid::MoveRow(int FromIndex, int ToIndex)

@@ -456,6 +456,9 @@ private:
     // Makes the view's current index and selection the grid's current cell and selection, so that a
     // screen reader asking the table finds them and hears each move.
     void Sync_View_Selection();
+    // A row removed or put in at the current one: the listener on the focused grid hears the current
+    // cell anew when it stayed where it was before the change (Before), since it holds another text.
+    void Tell_Current_Anew(const QModelIndex &Before);
     void Update_Header_Geometry();
     // Recomputes the least heights after a change of a font or a title; rows below them grow.
     void Update_Least_Heights();

@@ -128,12 +128,25 @@ std::vector<QString> Prefix_Words(const TWords &W, const QHash<QString, qint64> 
     return Prefix;
 }
 
-// The program was asked to end: a comparison of a large catalog stops where it stands.
-bool Ending() { return TTermination_Watch::End_Asked(); }
+// The program was asked to end, or the main window's close was given: a comparison of a large
+// catalog stops where it stands. It gives way every so often, so that a close is heard meanwhile.
+class TEnding {
+public:
+    bool operator()()
+    {
+        if (!FStopped)
+            FStopped = FStep.Give_Way() == TStep::Stop;
+        return FStopped;
+    }
+
+private:
+    TLong_Step FStep;
+    bool FStopped = false;
+};
 
 // Pass 3: each new reference message takes the first free translated base message (in index
 // order) whose words it shares by more than 75 %.
-void Pair_Similar_Wording(TPoList &Base, TPoList &Reference)
+void Pair_Similar_Wording(TPoList &Base, TPoList &Reference, TEnding &Ending)
 {
     std::vector<qint64> Queries;
     for (qint64 i = 1; i < Reference.Count(); ++i)
@@ -276,6 +289,7 @@ void Clear_Merge_Marks() { Clear_Merge_Marks(Po_List.get(), Merge_Reference.get(
 
 bool Compare_Catalogs(TPoList &Base, TPoList &Reference)
 {
+    TEnding Ending;
     Clear_Merge_Marks(&Base, &Reference);
     QHash<QString, TBucket> Exact, Folded, Stripped;
     std::vector<QString> Keys(size_t(Base.Count()));
@@ -327,7 +341,7 @@ bool Compare_Catalogs(TPoList &Base, TPoList &Reference)
         }
     }
 
-    Pair_Similar_Wording(Base, Reference);
+    Pair_Similar_Wording(Base, Reference, Ending);
     // Cut short, the marks say nothing: none are kept.
     if (Ending()) {
         Clear_Merge_Marks(&Base, &Reference);

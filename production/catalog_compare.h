@@ -31,8 +31,9 @@ qint64 Same_Key_Status(const TPoEntry &Reference, const TPoEntry &Base);
 // The words of a message for the wording test: msgid and plural msgid, without the context.
 QString Merge_Words_Text(const TPoEntry &Entry);
 
-// Rewrites every merge mark of both catalogs and the reference's merge counters. Once the program is
-// asked to end it stops where it stands, clears every mark and counter again and returns false.
+// Rewrites every merge mark of both catalogs and the reference's merge counters. It gives way to the
+// windows every so often; once the program is asked to end, or the main window's close is given, it
+// stops where it stands, clears every mark and counter again and returns false.
 bool Compare_Catalogs(TPoList &Base, TPoList &Reference);
 // Counters of Reference to 0 and every merge mark (Map_Mark included, entry 0 included) of both
 // catalogs cleared. Either may be null.

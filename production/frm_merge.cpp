@@ -367,6 +367,7 @@ void Tfrm_Merge::FormShow()
 
 void Tfrm_Merge::Drop_Comparison()
 {
+    ++FDrops;
     Merge_Reference.reset();
     if (Po_List)
         Clear_Merge_Marks(Po_List.get(), nullptr);
@@ -439,11 +440,19 @@ bool Tfrm_Merge::Load_Reference(const QString &FileName)
                                         Local_Text(QStringLiteral("Its messages were not used as a reference:"))));
         return false;
     }
+    const quint64 Drops = FDrops;
     {
         TBusy_Guard Busy;
-        // An end asked meanwhile: the program ends without the comparison.
+        // An end asked or the main window's close given meanwhile: the program ends without the
+        // comparison.
         if (!Compare_Catalogs(*Po_List, *Reference))
             return false;
+    }
+    // The comparison gives way as it goes: a close of this window meanwhile dropped what it showed,
+    // and this comparison goes with it.
+    if (FDrops != Drops) {
+        Clear_Merge_Marks(Po_List.get(), Reference.get());
+        return false;
     }
     Merge_Reference = std::move(Reference);
     Fill_Merge_Grids(chk_Diff_Only->isChecked());

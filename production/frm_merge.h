@@ -105,6 +105,7 @@ private:
     void Start_Update_Click();
     bool FFilling = false;
     bool FOwn_Change = false;  // the window's own change of the base, already taken into account
+    quint64 FDrops = 0;        // comparisons dropped so far: one under way learns that it went
 };
 
 extern Tfrm_Merge *frm_Merge;

@@ -2,11 +2,13 @@
 // message each reference message gets, the counters, and the indexed passes against a plain scan.
 #include "catalog/entry_operations.h"
 #include "catalog/message_text.h"
+#include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
 #include "production/catalog_compare.h"
 #include "production/catalog_text.h"
 
 #include <QRandomGenerator>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Production_Test;
@@ -373,4 +375,29 @@ TEST(Catalog_Compare, indexed_passes_give_the_pairs_of_a_plain_scan)
         for (qint64 j = 0; j < Base->Count(); ++j)
             ASSERT_TRUE(Same(Base->Entry(j).Merge, Base_Marks[size_t(j)])) << "base " << j;
     }
+}
+
+// The main window's close given while a comparison of large catalogs runs, heard where it gives way
+// (as a timer is), stops it there: false, and no mark or counter left in either catalog.
+TEST(Catalog_Compare, the_windows_close_given_meanwhile_stops_the_comparison)
+{
+    QRandomGenerator Rng(3);
+    auto Base = Generated(Rng, 6000);
+    auto Ref = Generated(Rng, 6000);
+    bool Heard = false;
+    const QObject Context;  // the timer goes with the test
+    QTimer::singleShot(0, &Context, [&Heard] {
+        Heard = true;
+        TTermination_Watch::Set_Close_Asked(true);
+    });
+    const bool Compared = Compare_Catalogs(*Base, *Ref);
+    TTermination_Watch::Set_Close_Asked(false);
+    EXPECT_TRUE(Heard) << "the comparison never gave way";
+    EXPECT_FALSE(Compared);
+    EXPECT_EQ((std::array<qint64, 5>{Ref->Identical_Count, Ref->Case_Diff_Count, Ref->Punctuation_Diff_Count,
+                                     Ref->Wording_Diff_Count, Ref->New_Count}),
+              (std::array<qint64, 5>{}));
+    for (const TPoList *L : {Base.get(), Ref.get()})
+        for (qint64 i = 0; i < L->Count(); ++i)
+            ASSERT_FALSE(L->Entry(i).Merge->Mapped) << i;
 }

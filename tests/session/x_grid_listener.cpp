@@ -2,7 +2,7 @@
 // the accessibility bus, Qt's accessibility on): each key that moves the current cell gives the
 // listener's focus to the new cell, named by its text, and tells its selection; coming to the grid
 // tells its current cell; a grid whose row moves while the focus is elsewhere leaves the listener's
-// focus where it is.
+// focus where it is; a line removed or put in at the current one is heard anew.
 #include "controls/zel_grid.h"
 
 #include <QAccessible>
@@ -176,4 +176,40 @@ TEST_F(X_Grid_Listener, a_row_moved_from_elsewhere_leaves_the_listener_where_the
     }
     EXPECT_TRUE(L.Selection_Heard(Since, 3)) << "the new row is not told selected";
     EXPECT_TRUE(L.Field->hasFocus());
+}
+
+// Ctrl+Delete and Alt+Insert through the window on a grid whose lines the user removes and puts in
+// (as Properties' Header comments): the current cell stays where it was but holds another line, and
+// the listener hears it anew each time, named by what it holds now.
+TEST_F(X_Grid_Listener, a_line_removed_or_put_in_at_the_current_one_is_heard_anew)
+{
+    TListened_Grid L(0, Qt::LeftToRight, QStringLiteral("Comment"));
+    L.Grid->SetAllowRowDelete(true);
+    L.Grid->SetAllowRowInsert(true);
+    QTest::keyClick(L.Window.windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(L.Window.windowHandle(), Qt::Key_Down);
+    ASSERT_TRUE(L.Grid->hasFocus());
+    ASSERT_EQ(L.Grid->Row(), 2);
+    const struct {
+        const char *What;
+        Qt::Key Key;
+        Qt::KeyboardModifier Held;
+        Qt::Key Modifier_Key;
+        QString Now;  // the current cell's text after the key
+    } Changes[] = {{"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier, Qt::Key_Control,
+                    TListened_Grid::Text(QStringLiteral("Comment"), 3, L.Grid->Col())},
+                   {"Alt+Insert", Qt::Key_Insert, Qt::AltModifier, Qt::Key_Alt, QString()}};
+    for (const auto &Change : Changes) {
+        SCOPED_TRACE(Change.What);
+        const size_t Since = Heard().size();
+        QTest::keyPress(L.Window.windowHandle(), Change.Modifier_Key);
+        QTest::keyClick(L.Window.windowHandle(), Change.Key, Change.Held);
+        QTest::keyRelease(L.Window.windowHandle(), Change.Modifier_Key);
+        ASSERT_EQ(L.Grid->Row(), 2);
+        ASSERT_EQ(L.Grid->Cells(L.Grid->Col(), 2), Change.Now) << "the key did not change the lines";
+        const THeard *Focus = L.Focus_Heard(Since);
+        ASSERT_TRUE(Focus) << "nothing heard of the current line";
+        EXPECT_EQ(Focus->Row, 1);
+        EXPECT_EQ(Focus->Name, Change.Now);
+    }
 }
