@@ -251,8 +251,19 @@ void Give_Back(THold &H, const QKeyEvent &Key)
             }
     }
     QKeyEvent Typed = Copy_Of(Key, Key.type());
+    QWidget *Window = To->window();
+    const QPointer<QWidget> Had_Focus = Window->focusWidget();
     Send(To, Typed);
     H.Given_Back.insert(Key.key(), To);
+    // The key moved its window's focus (the grid opened its cell editor with it, Tab went on): the
+    // keys after it go there, as they would have had the window been active.
+    QWidget *Focus = Window->focusWidget();
+    if (Focus && Focus != Had_Focus && Focus != To && Focus->isVisible() && Focus->window() != H.Window) {
+        H.Aimed = Focus;
+        H.Owners = Owners_Of(Focus);
+        H.Aimed_Window = Focus->window();
+        State().Last_Aimed = Focus;
+    }
 }
 
 // The button Return presses in the window (a dialog's default one), where it shows one.

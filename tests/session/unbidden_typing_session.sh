@@ -11,7 +11,9 @@
 #                           read, every key is in the editor, and a save once the folder is back
 #                           writes them all
 #   cell                    a translation typed into an open cell, another program's change asked
-#                           about in the pause, digits typed as the question comes: all in the cell
+#                           about in the pause, digits typed as the question comes: all in the cell;
+#                           and Ctrl+S typed in an open cell over another change, typing on: the
+#                           first key opens the cell again and the rest follow it
 #   apply                   during a save's check, the Message Editor's Ctrl+S (Apply, then save) on
 #                           a letter, Esc, and a letter typed into the same message in the main
 #                           window: the kept Apply does not write over it
@@ -137,6 +139,24 @@ cell)
   click_box "$reload_title" 2 3 || fail "cell: Overwrite did not answer"
   wait_for 100 typed_in_file abc123456 ||
     fail "cell: a typed key was lost; message 1 holds \"$(msgstr_of 1 "$saved")\""
+  # Ctrl+S typed in the open cell of message 2 over another change, and typing on: the first key
+  # opens the cell again, the rest follow it there.
+  activate "c\.po"
+  send ctrl+w Down F2
+  xdotool type --delay 60 "def"
+  sed -i 's/^msgid "Message 19"$/msgid "Message 19 (theirs)"/' "$saved"
+  send ctrl+s
+  xdotool key --delay 60 7 8 space 9
+  still_asks "$reload_title"
+  sleep 1
+  click_box "$reload_title" 3 3 || fail "cell: Cancel did not answer"
+  activate "c\.po"
+  send Return
+  send ctrl+s
+  wait_for 50 box_shown "$reload_title" || fail "cell: the second save did not ask about the other program's change"
+  click_box "$reload_title" 2 3 || fail "cell: Overwrite did not answer"
+  wait_for 100 sh -c "[ \"\$(awk -v id='msgid \"Message 2\"' '\$0 == id { getline; print; exit }' '$saved')\" = 'msgstr \"def78 9\"' ]" ||
+    fail "cell: a key typed after Ctrl+S was lost; message 2 holds \"$(msgstr_of 2 "$saved")\""
   ;;
 apply)
   send ctrl+t
