@@ -59,6 +59,11 @@ still_asks() {
   sleep 0.3
   box_shown "$1" || fail "$case_name: a key typed on answered \"$1\"; shown: $(shown_names | tr '\n' ' ')"
 }
+# Once it could be read (it takes no click before), the translator clicks a button of the box.
+read_and_click() {
+  sleep 1
+  click_box "$@"
+}
 # Once the keyboard has rested, the translator reads the box and gives it Esc.
 read_and_escape() {
   sleep 1
@@ -86,7 +91,7 @@ outside)
   send ctrl+s
   wait_for 50 box_shown "$reload_title" || fail "outside: the second Ctrl+S did not ask"
   # Reload, Overwrite, Cancel: Overwrite is in the middle in both directions.
-  click_box "$reload_title" 2 3 || fail "outside: Overwrite did not answer"
+  read_and_click "$reload_title" 2 3 || fail "outside: Overwrite did not answer"
   wait_for 100 typed_in_file firstw1w2w3x ||
     fail "outside: a typed key was lost; message 1 holds \"$(msgstr_of 1 "$saved")\""
   ;;
@@ -114,7 +119,7 @@ failed)
   still_asks "^Error$"
   sleep 1
   box_shown "^Error$" || fail "failed: the error went before it could be read"
-  click_box "^Error$" 1 1 || fail "failed: Ok did not close the error"
+  read_and_click "^Error$" 1 1 || fail "failed: Ok did not close the error"
   mkdir -p "$work/catalogs/sub"
   activate "c\.po"
   send ctrl+s
@@ -130,13 +135,12 @@ cell)
   xdotool type --delay 60 "123456"
   still_asks "$reload_title"
   # Yes, No: No keeps the window's copy.
-  sleep 1
-  click_box "$reload_title" 2 2 || fail "cell: No did not answer"
+  read_and_click "$reload_title" 2 2 || fail "cell: No did not answer"
   activate "c\.po"
   send Return
   send ctrl+s
   wait_for 50 box_shown "$reload_title" || fail "cell: the save did not ask about the other program's change"
-  click_box "$reload_title" 2 3 || fail "cell: Overwrite did not answer"
+  read_and_click "$reload_title" 2 3 || fail "cell: Overwrite did not answer"
   wait_for 100 typed_in_file abc123456 ||
     fail "cell: a typed key was lost; message 1 holds \"$(msgstr_of 1 "$saved")\""
   # Ctrl+S typed in the open cell of message 2 over another change, and typing on: the first key
@@ -148,13 +152,12 @@ cell)
   send ctrl+s
   xdotool key --delay 60 7 8 space 9
   still_asks "$reload_title"
-  sleep 1
-  click_box "$reload_title" 3 3 || fail "cell: Cancel did not answer"
+  read_and_click "$reload_title" 3 3 || fail "cell: Cancel did not answer"
   activate "c\.po"
   send Return
   send ctrl+s
   wait_for 50 box_shown "$reload_title" || fail "cell: the second save did not ask about the other program's change"
-  click_box "$reload_title" 2 3 || fail "cell: Overwrite did not answer"
+  read_and_click "$reload_title" 2 3 || fail "cell: Overwrite did not answer"
   wait_for 100 sh -c "[ \"\$(awk -v id='msgid \"Message 2\"' '\$0 == id { getline; print; exit }' '$saved')\" = 'msgstr \"def78 9\"' ]" ||
     fail "cell: a key typed after Ctrl+S was lost; message 2 holds \"$(msgstr_of 2 "$saved")\""
   ;;
