@@ -63,6 +63,10 @@ struct TInput_State {
     // or click, while the loop it came from has not turned again, are its answer.
     qint64 Inputs = 0;
     qint64 Answered = -1;
+    // The last key pressed at a window taking input, and the count of inputs at its press: a button
+    // given by Space acts at its release, which may come after the loop has turned.
+    int Pressed_Key = 0;
+    qint64 Pressed_At = -1;
     int Answered_Depth = 0;
     bool Watches_Turns = false;
     int Unbidden = 0;
@@ -247,8 +251,19 @@ void Give_Back(THold &H, const QKeyEvent &Key)
             }
     }
     QKeyEvent Typed = Copy_Of(Key, Key.type());
+    QWidget *Window = To->window();
+    const QPointer<QWidget> Had_Focus = Window->focusWidget();
     Send(To, Typed);
     H.Given_Back.insert(Key.key(), To);
+    // The key moved its window's focus (the grid opened its cell editor with it, Tab went on): the
+    // keys after it go there, as they would have had the window been active.
+    QWidget *Focus = Window->focusWidget();
+    if (Focus && Focus != Had_Focus && Focus != To && Focus->isVisible() && Focus->window() != H.Window) {
+        H.Aimed = Focus;
+        H.Owners = Owners_Of(Focus);
+        H.Aimed_Window = Focus->window();
+        State().Last_Aimed = Focus;
+    }
 }
 
 // The button Return presses in the window (a dialog's default one), where it shows one.
@@ -496,6 +511,8 @@ void Reset_Input_State()
     S.Last_Key_In_Step = false;
     S.Inputs = 0;
     S.Answered = -1;
+    S.Pressed_Key = 0;
+    S.Pressed_At = -1;
     S.Answered_Depth = 0;
 }
 
@@ -581,7 +598,15 @@ bool Filter(QObject *Watched, QEvent *Event)
         return false;
     THold *H = Hold_Of(W->window());
     if (!H) {
-        if (Type != QEvent::KeyRelease)
+        if (Type == QEvent::KeyPress) {
+            S.Pressed_Key = static_cast<QKeyEvent *>(Event)->key();
+            S.Pressed_At = S.Inputs;
+        }
+        // The release of the key just pressed, no other key or click between, after the loop has
+        // turned: what it does (Space clicks a button) is that key's command, as a click's release is.
+        if (Type != QEvent::KeyRelease ||
+            (S.Answered != S.Inputs && S.Pressed_At == S.Inputs &&
+             S.Pressed_Key == static_cast<QKeyEvent *>(Event)->key()))
             Note_Answered();
         return false;
     }

@@ -341,14 +341,25 @@ TEST(InputHold, ASideWindowsQuestionAnswersItsOwnClickOrKeyDuringARun)
     const struct {
         const char *Given;
         std::function<void()> Give;
+        // Given a moment later, after the loop has waited for the window system: Space's release,
+        // which clicks the button, comes as a separate event from the X server.
+        std::function<void()> Let_Go;
     } Inputs[] = {
         {"a click",
-         [&] { QTest::mouseClick(Side.windowHandle(), Qt::LeftButton, {}, Go->mapTo(&Side, Go->rect().center())); }},
+         [&] { QTest::mouseClick(Side.windowHandle(), Qt::LeftButton, {}, Go->mapTo(&Side, Go->rect().center())); },
+         {}},
         {"Space on its button",
          [&] {
              Go->setFocus();
              QTest::keyClick(Side.windowHandle(), Qt::Key_Space);
-         }},
+         },
+         {}},
+        {"Space on its button, let go after a turn of the loop",
+         [&] {
+             Go->setFocus();
+             QTest::keyPress(Side.windowHandle(), Qt::Key_Space);
+         },
+         [&] { QTest::keyRelease(Side.windowHandle(), Qt::Key_Space); }},
     };
     for (const auto &W : Windows)
         for (const auto &I : Inputs) {
@@ -368,8 +379,13 @@ TEST(InputHold, ASideWindowsQuestionAnswersItsOwnClickOrKeyDuringARun)
                     QTimer::singleShot(0, &Behind.Window, [&] {
                         Type(&Behind.Window, Qt::Key_W);
                         I.Give();
-                        Given = true;
+                        Given = !I.Let_Go;
                     });
+                    if (I.Let_Go)
+                        QTimer::singleShot(100, &Behind.Window, [&] {
+                            I.Let_Go();
+                            Given = true;
+                        });
                     while (!Given)
                         (void)Give_Way(TPump::Input, 50);
                     return true;

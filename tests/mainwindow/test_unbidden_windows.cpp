@@ -307,3 +307,31 @@ TEST_F(Typing_Window, keys_typed_into_an_open_cell_as_a_box_comes_land_in_the_ce
         Clock->Advance(5000);
     }
 }
+
+// Ctrl+S typed in an open cell over another program's change: the save stores the cell, and its
+// question comes held with the grid as the place typed in. The first key typed at it opens the cell
+// again on the grid; the keys after it follow into that cell, as on an active window, and none
+// opens the cell anew over the one before.
+TEST_F(Typing_Window, keys_typed_on_after_ctrl_s_in_an_open_cell_follow_into_the_cell)
+{
+    const QString Path = Load(QStringLiteral("mainwindow/edit/basic.po"));
+    Select(1);
+    TZelGrid *G = Form->g;
+    G->SetCol(int(Grid_Col_Translation()));
+    G->setFocus();
+    Type(QStringLiteral("abc"));
+    ASSERT_TRUE(G->Editor()->Showing());
+    ASSERT_TRUE(TestSupport::Write_Bytes(Path, TestSupport::Read_Bytes(Path) + "\n# changed elsewhere\n"));
+    At_Box = [&](TfrmMsg *Box) {
+        for (const char C : {'1', '2', '3'})
+            Key(Box, QKeyCombination(Qt::Key(C)));
+        Read_And_Answer(Box, Qt::Key_Escape);
+    };
+    Key(Form.get(), QKeyCombination(Qt::ControlModifier, Qt::Key_S));
+    ASSERT_EQ(Held, QList<bool>{true});
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    ASSERT_TRUE(G->Editor()->Showing());
+    EXPECT_EQ(G->Editor()->Text(), QStringLiteral("Ouvrirabc123"));
+    Key(Form.get(), Qt::Key_Return);
+    EXPECT_EQ(Translation(1), QStringLiteral("Ouvrirabc123"));
+}

@@ -7,7 +7,8 @@
 #    and after: no question comes, and Ctrl+S writes every word into f.po, beside f.mo;
 # 3. Catalog > Update/Merge from File with a reference, then a word, Ctrl+S, and the update window's
 #    Start update while the save's check runs: nothing is asked and nothing is written until the
-#    check ends; then the update asks its options and writes the updated catalog.
+#    check ends; then the update asks its options and writes the updated catalog. Select Reference
+#    catalog given by Space during the check shows its file dialog, which takes Esc at once.
 # msgfmt waits at a gate the script holds shut while it types.
 # Usage: save_as_session.sh <built tarnelo>. Exits 77 (skipped) without Xvfb, xdotool, openbox or
 # msgfmt.
@@ -157,12 +158,11 @@ wait_for 100 answered || fail "Select Reference catalog showed no file dialog af
 [ -f "$work/asked" ] && fail "Start update asked \"Save File\" under the save's check"
 box_shown 'Update Options' && fail "Start update showed its options under the save's check"
 [ "$(stat -c %Y.%i "$saved")" = "$written" ] || fail "Start update wrote d.po under the save's check"
-# Closed by the window manager: the dialog came during a run, so a key would wait for the keyboard's
-# rest and go to the update window meanwhile, where Esc closes it and drops the comparison.
-timeout 60 xdotool windowactivate --sync "$(shown '^Open reference file$')" >/dev/null 2>&1
-xdotool key alt+F4
+# The dialog is what Space on its button asked for, during the run too: it takes Esc at once (never
+# the update window behind it, where Esc would drop the comparison).
+send Escape
 wait_for 100 sh -c "! xdotool search --onlyvisible --name '^Open reference file$' >/dev/null 2>&1" ||
-  fail "the window manager's close did not close the reference's file dialog"
+  fail "Esc did not close the reference's file dialog Space had asked for"
 kill "$watcher" 2>/dev/null
 wait "$watcher" 2>/dev/null
 touch "$gate"
