@@ -917,6 +917,7 @@ private:
     void Read_Msgstr(qsizetype I, QStringView Rest)
     {
         TPoEntry &e = *Current;
+        const bool seen_before = Seen_Msgstr;
         Seen_Msgstr = true;
         Msgstr_Line = I + 1;
         if (!Rest.startsWith(u'[')) {
@@ -937,6 +938,9 @@ private:
         // msgstr[99] never makes a hundred forms.
         if (n < 0 || n >= Max_Form_Number || (n > e.Msgstr_Forms.size() && n >= Header_NPlurals(Catalog))) {
             Keep_Line();
+            // A form keyword whose number cannot be read ("msgstr[", the file cut inside it) reads no
+            // translation: a message with none else is cut there.
+            Seen_Msgstr = seen_before;
             return;
         }
         // The form cut there stays, empty, so the message keeps its number of forms.

@@ -78,6 +78,11 @@ inline QList<TEnd> Cut()
         {"after the last form's keyword without its string",
          Head + Plural + "msgstr[0] \"%d plik\"\nmsgstr[1] \"%d pliki\"\nmsgstr[2]", 14, {}},
         {"CRLF, after a msgstr keyword", Crlf(Head + "msgid \"Zzz\"\nmsgstr\n"), 11, {}},
+        // Cut inside the first form's keyword: the message has no translation line.
+        {"inside the first form's keyword", Head + Plural + "msgstr[", 10, {}},
+        {"inside the first form's number", Head + Plural + "msgstr[0", 10, {}},
+        {"inside a later form's number", Head + Plural + "msgstr[0] \"%d plik\"\nmsgstr[1", 13, {}},
+        {"inside the msgstr keyword", Head + "msgid \"Zzz\"\nmsgs", 10, {}},
     };
 }
 

@@ -652,8 +652,9 @@ TEST(Round_Trip, Closing_Lines_Stay_Whatever_Messages_Are_Removed)
         EXPECT_FALSE(bytes.contains("msgstr \"Weg\"")) << bytes.toStdString();
         EXPECT_FALSE(bytes.contains("Stary")) << bytes.toStdString();
         for (const QByteArray &line : QByteArray(E.Kept).replace("\r\n", "\n").split('\n'))
-            if (line.startsWith("#.") || line.startsWith("#:") || line.startsWith("#,") || line.startsWith("#|"))
+            if (line.startsWith("#.") || line.startsWith("#:") || line.startsWith("#,") || line.startsWith("#|")) {
                 EXPECT_TRUE(bytes.contains(line)) << line.toStdString() << '\n' << bytes.toStdString();
+            }
         if (E.Msgfmt && Have_Tool("msgcat")) {
             const PoTest::TTool_Result run = PoTest::Run_Tool(QStringLiteral("msgcat"), {pot});
             EXPECT_EQ(run.Exit_Code, 0) << run.Output.toStdString();
