@@ -1082,7 +1082,7 @@ QString Not_A_Regular_File(const QString &FileName)
 bool File_Starts_As_Catalog(const QString &FileName)
 {
     QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
+    if (!uCommon::Open_Regular_File(File))
         return false;
     return Starts_As_Catalog(File.read(Catalog_Sniff_Bytes));
 }
