@@ -904,7 +904,19 @@ private:
             Read_Msgstr(I, Trimmed_Mid(Line, 6));
         } else if (!Line.isEmpty()) {
             Keep_Line();
+            // The file's last line only the start of a keyword ("msgi", "msgct"): cut inside it.
+            if (!Lines.Has(I + 1) && Starts_A_Keyword(Line))
+                Note_Cut(I + 1);
         }
+    }
+
+    static bool Starts_A_Keyword(QStringView Line)
+    {
+        for (const QLatin1String Keyword :
+             {QLatin1String("msgctxt"), QLatin1String("msgid_plural"), QLatin1String("msgstr[")})
+            if (Line.size() < Keyword.size() && Keyword.startsWith(Line, Qt::CaseInsensitive))
+                return true;
+        return false;
     }
 
     // Completes the entry read so far and goes on with a fresh one for the current line.

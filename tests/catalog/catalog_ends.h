@@ -83,6 +83,9 @@ inline QList<TEnd> Cut()
         {"inside the first form's number", Head + Plural + "msgstr[0", 10, {}},
         {"inside a later form's number", Head + Plural + "msgstr[0] \"%d plik\"\nmsgstr[1", 13, {}},
         {"inside the msgstr keyword", Head + "msgid \"Zzz\"\nmsgs", 10, {}},
+        {"inside the next message's first keyword, after its comments", Head + "#. Shown in the menu\nmsgct", 11, {}},
+        {"inside a keyword after a whole message", Head + "msgid \"Zzz\"\nmsgstr \"Z\"\nmsgi\n", 12, {}},
+        {"inside an obsolete message's keyword", Head + "#~ msgid \"Gone\"\n#~ msgstr \"Weg\"\n\n#~ ms", 13, {}},
     };
 }
 
