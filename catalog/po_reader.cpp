@@ -284,8 +284,13 @@ public:
                 }
                 // Only the lines ahead are looked at again: an entry of many lines keeps none.
                 Lines.Forget_Before(i);
-                if (i <= Skip)
+                if (i <= Skip) {
+                    // A string that continues a comment ("#|") before the entry's first keyword is
+                    // one of its comment lines as the file had them.
+                    if (!Comments_Raw_Ended && First_Text_Line > 0)
+                        Comments_Raw.append(Lines[i]).append(u'\n');
                     continue;
+                }
                 Process_Line(i);
             }
         } catch (...) {

@@ -53,6 +53,9 @@ inline QList<TEnd> Sound()
         {"a previous msgid, then a flag", Head + "#| msgid \"Older\"\n#, fuzzy\n", 0, "#| msgid \"Older\"\n#, fuzzy", false},
         {"comments with blank lines between", Head + Spaced + "\n\n", 0, Spaced, false},
         {"CRLF, comments of mixed kinds", Crlf(Head + Mixed + "\n"), 0, Crlf(Mixed)},
+        // A string under a previous msgid continues it: kept as the file had it.
+        {"a previous msgid with a string below it", Head + "#| msgid \"Older\"\n\"text\"\n# last note\n", 0,
+         "#| msgid \"Older\"\n\"text\"\n# last note", false},
     };
 }
 
