@@ -4,6 +4,7 @@
 #include "catalog/temp_files.h"
 #include "catalog/text_decoding.h"
 #include "foundation/console.h"
+#include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/termination_watch.h"
 
@@ -427,9 +428,9 @@ QString Rtf_To_Text(const QByteArray &Rtf) { return TRtf_Reader(Rtf).Run(); }
 bool Rtf_File_To_Text(QString &Result, const QString &FileName, QString *Error)
 {
     QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly)) {
+    if (QString Why; !uCommon::Open_Regular_File(File, &Why)) {
         if (Error)
-            *Error = Read_Error(FileName, File.errorString());
+            *Error = Read_Error(FileName, Why);
         return false;
     }
     const QByteArray Data = File.readAll();

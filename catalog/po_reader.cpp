@@ -284,8 +284,13 @@ public:
                 }
                 // Only the lines ahead are looked at again: an entry of many lines keeps none.
                 Lines.Forget_Before(i);
-                if (i <= Skip)
+                if (i <= Skip) {
+                    // A string that continues a comment ("#|") before the entry's first keyword is
+                    // one of its comment lines as the file had them.
+                    if (!Comments_Raw_Ended && First_Text_Line > 0)
+                        Comments_Raw.append(Lines[i]).append(u'\n');
                     continue;
+                }
                 Process_Line(i);
             }
         } catch (...) {
@@ -904,7 +909,19 @@ private:
             Read_Msgstr(I, Trimmed_Mid(Line, 6));
         } else if (!Line.isEmpty()) {
             Keep_Line();
+            // The file's last line only the start of a keyword ("msgi", "msgct"): cut inside it.
+            if (!Lines.Has(I + 1) && Starts_A_Keyword(Line))
+                Note_Cut(I + 1);
         }
+    }
+
+    static bool Starts_A_Keyword(QStringView Line)
+    {
+        for (const QLatin1String Keyword :
+             {QLatin1String("msgctxt"), QLatin1String("msgid_plural"), QLatin1String("msgstr[")})
+            if (Line.size() < Keyword.size() && Keyword.startsWith(Line, Qt::CaseInsensitive))
+                return true;
+        return false;
     }
 
     // Completes the entry read so far and goes on with a fresh one for the current line.
@@ -917,6 +934,7 @@ private:
     void Read_Msgstr(qsizetype I, QStringView Rest)
     {
         TPoEntry &e = *Current;
+        const bool seen_before = Seen_Msgstr;
         Seen_Msgstr = true;
         Msgstr_Line = I + 1;
         if (!Rest.startsWith(u'[')) {
@@ -937,6 +955,9 @@ private:
         // msgstr[99] never makes a hundred forms.
         if (n < 0 || n >= Max_Form_Number || (n > e.Msgstr_Forms.size() && n >= Header_NPlurals(Catalog))) {
             Keep_Line();
+            // A form keyword whose number cannot be read ("msgstr[", the file cut inside it) reads no
+            // translation: a message with none else is cut there.
+            Seen_Msgstr = seen_before;
             return;
         }
         // The form cut there stays, empty, so the message keeps its number of forms.
@@ -1078,7 +1099,7 @@ QString Not_A_Regular_File(const QString &FileName)
 bool File_Starts_As_Catalog(const QString &FileName)
 {
     QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
+    if (!uCommon::Open_Regular_File(File))
         return false;
     return Starts_As_Catalog(File.read(Catalog_Sniff_Bytes));
 }

@@ -5,6 +5,7 @@
 #include "catalog/message_text.h"
 #include "catalog/po_header.h"
 #include "catalog/po_reader.h"
+#include "foundation/file_utils.h"
 #include "foundation/languages.h"
 #include "foundation/local_text.h"
 #include "foundation/text_utils.h"
@@ -145,7 +146,7 @@ void Fill_Forms(TPoEntry &Held, const TPoEntry &Copy)
 bool Reads_As_Catalog(const QString &FileName)
 {
     QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
+    if (!uCommon::Open_Regular_File(File))
         return true;  // the load tells why it can not be read
     QByteArray Start = File.read(Catalog_Sniff_Bytes);
     if (auto Encoding = QStringConverter::encodingForData(Start);

@@ -407,7 +407,7 @@ bool Read_Delimited_File(const QString &FileName, QString &Text, QString *Error)
             *Error = uLocal::Local_Text("File not found.|") + FileName;
         return false;
     }
-    if (!File.open(QIODevice::ReadOnly)) {
+    if (!uCommon::Open_Regular_File(File)) {
         if (Error)
             *Error = Can_Not_Open(FileName);
         return false;

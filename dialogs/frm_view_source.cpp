@@ -1,5 +1,6 @@
 // The catalog source view.
 #include "dialogs/frm_view_source.h"
+#include "foundation/file_utils.h"
 #include "foundation/ui/form_utils.h"
 
 #include "catalog/message_text.h"
@@ -32,7 +33,8 @@ void Tfrm_View_Source::Load_Source()
         return;
     TBusy_Cursor Busy;
     QFile File(Po_List->FileName);
-    if (!File.open(QIODevice::ReadOnly) || File.size() > Max_Source_Bytes)
+    // A pipe put in the catalog's place is not waited on.
+    if (!uCommon::Open_Regular_File(File) || File.size() > Max_Source_Bytes)
         return;
     const QByteArray Data = File.readAll();
     QList<TPo_View_Line> Lines;

@@ -444,8 +444,14 @@ std::optional<TNode> Merge_Nodes(const TNode *Theirs, const TNode *Mine, const T
                              : Missing == TMissing_Node::Never_Written ? std::max(M.size(), T.size())
                                                                        : T.size();
         Result.reserve(Count);
-        for (size_t I = 0; I < Count; ++I)
-            Result.push_back(Merge_Nodes(At(T, I), At(M, I), At(B, I), Missing, Case));
+        for (size_t I = 0; I < Count; ++I) {
+            // A changed group keeps each of this program's nodes, also one the file lacks: dropped,
+            // it would shift the places the next merge knows that key's nodes by.
+            if (!Unchanged && !At(T, I))
+                Result.push_back(*At(M, I));
+            else
+                Result.push_back(Merge_Nodes(At(T, I), At(M, I), At(B, I), Missing, Case));
+        }
     };
     Out.Nodes.reserve(Mine->Nodes.size());
     // Mine's nodes in Mine's order, then those only the file has, in the file's order.

@@ -12,6 +12,7 @@
 #include "dialogs/frm_message_editor.h"
 #include "foundation/app_path.h"
 #include "foundation/console.h"
+#include "foundation/file_utils.h"
 #include "foundation/launcher.h"
 #include "foundation/local_text.h"
 #include "foundation/options.h"
@@ -64,7 +65,7 @@ bool Is_Catalog_File(const QString &FileName, const QString &Ext)
 bool Starts_As_Mo(const QString &FileName)
 {
     QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
+    if (!uCommon::Open_Regular_File(File))
         return false;
     const QByteArray Magic = File.read(4);
     return Magic == QByteArray("\xDE\x12\x04\x95", 4) || Magic == QByteArray("\x95\x04\x12\xDE", 4);
@@ -566,6 +567,11 @@ void Open_Any_File(const QString &Name)
     const TReplace_Question Asked;
     if (!Asked)
         return;
+    // Looked at again: another program may have put a pipe there while the question was up.
+    if (const QString Refused = Not_A_File_Message(FileName); !Refused.isEmpty()) {
+        Show_Error(Refused);
+        return;
+    }
     const bool Is_Catalog = Is_Catalog_File(FileName, Upper_Extension(FileName));
     const QString Ext = !Is_Catalog && !Is_Document_Extension(Upper_Extension(FileName)) && Starts_As_Mo(FileName)
                             ? QStringLiteral(".MO")

@@ -2,6 +2,7 @@
 // place gives the case-blind comparison without decoding the file.
 #include "memory/find_in_files.h"
 
+#include "foundation/file_utils.h"
 #include "memory/project.h"
 #include "foundation/termination_watch.h"
 #include "foundation/text_utils.h"
@@ -80,7 +81,7 @@ QList<TFile_Hit> Find_In_Files(const QString &Text, const QStringList &Files, co
         if (Path.isEmpty())
             continue;
         QFile File(Path);
-        if (!QFileInfo(Path).isFile() || File.size() > Max_Searched_File_Size || !File.open(QIODevice::ReadOnly))
+        if (!QFileInfo(Path).isFile() || File.size() > Max_Searched_File_Size || !uCommon::Open_Regular_File(File))
             continue;
         const QByteArray Bytes = File.readAll();
         if (File.error() != QFileDevice::NoError)

@@ -3,6 +3,7 @@
 
 #include "catalog/text_to_po.h"
 #include "controls/grid_delimited.h"
+#include "foundation/file_utils.h"
 #include "foundation/local_text.h"
 #include "foundation/termination_watch.h"
 
@@ -212,7 +213,7 @@ bool Check_Import_File(const QString &FileName, QString *Error)
         return Fail(Local_Text(QStringLiteral("File not found.|")));
     if (File.size() > Max_Import_File_Size)
         return Fail(Local_Text(QStringLiteral("The file is too large to import:|")));
-    if (!File.open(QIODevice::ReadOnly))
+    if (!uCommon::Open_Regular_File(File))
         return Fail(Local_Text(QStringLiteral("Can not open file. ")) + u'|');
     const QByteArray Data = File.readAll();
     if (File.error() != QFileDevice::NoError)

@@ -53,6 +53,9 @@ inline QList<TEnd> Sound()
         {"a previous msgid, then a flag", Head + "#| msgid \"Older\"\n#, fuzzy\n", 0, "#| msgid \"Older\"\n#, fuzzy", false},
         {"comments with blank lines between", Head + Spaced + "\n\n", 0, Spaced, false},
         {"CRLF, comments of mixed kinds", Crlf(Head + Mixed + "\n"), 0, Crlf(Mixed)},
+        // A string under a previous msgid continues it: kept as the file had it.
+        {"a previous msgid with a string below it", Head + "#| msgid \"Older\"\n\"text\"\n# last note\n", 0,
+         "#| msgid \"Older\"\n\"text\"\n# last note", false},
     };
 }
 
@@ -78,6 +81,14 @@ inline QList<TEnd> Cut()
         {"after the last form's keyword without its string",
          Head + Plural + "msgstr[0] \"%d plik\"\nmsgstr[1] \"%d pliki\"\nmsgstr[2]", 14, {}},
         {"CRLF, after a msgstr keyword", Crlf(Head + "msgid \"Zzz\"\nmsgstr\n"), 11, {}},
+        // Cut inside the first form's keyword: the message has no translation line.
+        {"inside the first form's keyword", Head + Plural + "msgstr[", 10, {}},
+        {"inside the first form's number", Head + Plural + "msgstr[0", 10, {}},
+        {"inside a later form's number", Head + Plural + "msgstr[0] \"%d plik\"\nmsgstr[1", 13, {}},
+        {"inside the msgstr keyword", Head + "msgid \"Zzz\"\nmsgs", 10, {}},
+        {"inside the next message's first keyword, after its comments", Head + "#. Shown in the menu\nmsgct", 11, {}},
+        {"inside a keyword after a whole message", Head + "msgid \"Zzz\"\nmsgstr \"Z\"\nmsgi\n", 12, {}},
+        {"inside an obsolete message's keyword", Head + "#~ msgid \"Gone\"\n#~ msgstr \"Weg\"\n\n#~ ms", 13, {}},
     };
 }
 

@@ -614,6 +614,10 @@ TEST(Sml_Document, MergingIsStableOnTheShapesOfAHandWrittenFile)
          QStringLiteral("Top\n  X = 1\n")},
         {"two sections of one name, the section changed: one is left, this program's", Two,
          QString(One).replace("A = 1", "A = 3"), One, QString(One).replace("A = 1", "A = 3")},
+        // The group this program changed is its own: the file's taking out of the one it read does
+        // not shift the place its added one is known by.
+        {"two sections of one name, one added here where the file took out the one read: both stay",
+         QStringLiteral("Top\n  X = 1\n"), Two, One, Two},
         {"a value of two lines with children, and a sibling after it",
          QStringLiteral("Top = one\n>| = two\n  Child = kept\nNext = kept\n"),
          QStringLiteral("Top = one\n>| = two\nOther = mine\n"), QStringLiteral("Top = one\n>| = two\n"),

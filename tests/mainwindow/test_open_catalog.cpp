@@ -81,6 +81,7 @@ struct Open_Catalog : ::testing::Test {
     QTemporaryDir Dir;
     QStringList Messages;     // "caption|text" of every box shown
     std::deque<int> Answers;  // in order; IDCANCEL when none is left
+    std::function<void()> On_Box;  // runs as each box is shown, before it is answered
     QStringList Save_Dialogs;
     QStringList Open_Dialogs;
     QStringList Open_Answers;  // the names the open dialogs choose, in order; cancelled when none is left
@@ -97,6 +98,8 @@ struct Open_Catalog : ::testing::Test {
         Recent_Files.clear();
         Scope = std::make_unique<uMsgBox::TMsg_Box_Answer_Scope>([this](const uMsgBox::TMsg_Request &R) {
             Messages << R.Caption + u'|' + R.Text;
+            if (On_Box)
+                On_Box();
             if (Answers.empty())
                 return IDCANCEL;
             const int A = Answers.front();
@@ -967,6 +970,30 @@ TEST_F(Open_Catalog, a_pipe_or_a_folder_is_refused_with_its_reason_and_waits_for
             EXPECT_TRUE(Messages.value(0).endsWith(QString::fromLocal8Bit(std::generic_category().message(EISDIR))));
             EXPECT_FALSE(Pipe.Freed_A_Reader());
         }
+        {
+            // A file of another name that another program turns into a pipe while the save question
+            // is up: the open that goes on after No looks at it again and waits for nothing.
+            const QString Notes = Dir.filePath(QStringLiteral("notes.bak"));
+            ASSERT_TRUE(QFile::copy(Po, Notes));
+            std::optional<TestSupport::TPipe_In_Place> Late;
+            On_Box = [&] {
+                if (!Late)
+                    Late.emplace(Notes);
+            };
+            Po_List->Set_Modified(true);
+            Messages.clear();
+            Answers = {IDNO};
+            Open_File(Notes);
+            On_Box = nullptr;
+            ASSERT_TRUE(Late && Late->Made());
+            EXPECT_FALSE(Late->Freed_A_Reader());
+            ASSERT_EQ(Messages.size(), 2);
+            EXPECT_TRUE(Messages.value(1).endsWith(QStringLiteral("It is a pipe, a socket or a device, not a file.")))
+                << Messages.value(1).toStdString();
+            ASSERT_TRUE(Po_List);
+            EXPECT_EQ(Po_List->FileName, Po);
+            Po_List->Set_Modified(false);
+        }
         const TestSupport::TPipe_In_Place Pipe(Po);
         ASSERT_TRUE(Pipe.Made());
         Messages.clear();
@@ -977,6 +1004,8 @@ TEST_F(Open_Catalog, a_pipe_or_a_folder_is_refused_with_its_reason_and_waits_for
         ASSERT_TRUE(Po_List);
         EXPECT_EQ(Po_List->Count(), Count);
         EXPECT_EQ(Current_File, Po);
+        // The catalog's source shown from the menu: its file is not waited on either.
+        frm_main->mnu_View_Po_Source->trigger();
         EXPECT_FALSE(Pipe.Freed_A_Reader());
     });
 }
