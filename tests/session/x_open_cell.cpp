@@ -6,6 +6,7 @@
 #include "controls/grid_editor.h"
 #include "controls/zel_grid.h"
 #include "dialogs/frm_property.h"
+#include "foundation/ui/input_hold.h"
 #include "foundation/ui/msg_box.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/long_lived_windows.h"
@@ -60,7 +61,9 @@ void Properties_By_Keys(const std::function<void(Tfrm_Property &)> &Act)
     QTimer Poll;
     Poll.setInterval(50);
     QObject::connect(&Poll, &QTimer::timeout, [&] {
-        if (!frm_Property || !frm_Property->isVisible() || !Active(frm_Property))
+        // Given while the open's check ran (a loaded machine), the dialog comes held for a moment:
+        // a person reads it first.
+        if (!frm_Property || !frm_Property->isVisible() || !Active(frm_Property) || uCommon::Holds_Input(frm_Property))
             return;
         Poll.stop();
         Act(*frm_Property);
