@@ -91,3 +91,34 @@ inline Tfrm_main *Open_Bench_Catalog(benchmark::State &State, const QTemporaryDi
     }
     return Form;
 }
+
+// A catalog of a short entry and one whose translation is Stored (as the file has it) written into
+// Dir and open in a shown main window, its editors storing what is typed, the long entry (2)
+// current; null, with the benchmark skipped, when it cannot be.
+inline Tfrm_main *Open_Long_Translation(benchmark::State &State, const QTemporaryDir &Dir, const QByteArray &Stored)
+{
+    Foundation::Set_App_Path_Override(Dir.path());
+    const QString File = Dir.filePath(QStringLiteral("long.po"));
+    {
+        QFile Out(File);
+        const QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                "msgid \"Short\"\nmsgstr \"Court\"\n\n"
+                                "msgid \"A long text\"\nmsgstr \"" +
+                                Stored + "\"\n";
+        if (!Out.open(QIODevice::WriteOnly) || Out.write(Text) < 0) {
+            State.SkipWithError("cannot write the catalog");
+            return nullptr;
+        }
+    }
+    auto *Form = Make_Bench_Window();
+    Connect_Entry_Editing(Form);
+    Open_File(File);
+    QCoreApplication::processEvents();
+    if (!Po_List || Po_List->Count() != 3) {
+        State.SkipWithError("the catalog did not open");
+        return nullptr;
+    }
+    Goto_Entry(2);
+    QCoreApplication::processEvents();
+    return Form;
+}

@@ -39,27 +39,9 @@ void Set_Label(benchmark::State &State, TShape Shape)
 // current, with the Message Editor made; null (the state told why) when it did not open.
 Tfrm_main *Open_Long_Message(benchmark::State &State, const QTemporaryDir &Dir)
 {
-    Foundation::Set_App_Path_Override(Dir.path());
-    const QString File = Dir.filePath(QStringLiteral("long.po"));
-    {
-        QFile Out(File);
-        QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                          "msgid \"Short\"\nmsgstr \"Court\"\n\n";
-        Text += "msgid \"A long text\"\nmsgstr \"" + Stored_Text(TShape(State.range(0)), int(State.range(1))) + "\"\n";
-        if (!Out.open(QIODevice::WriteOnly) || Out.write(Text) < 0) {
-            State.SkipWithError("cannot write the catalog");
-            return nullptr;
-        }
-    }
-    auto *Form = Make_Bench_Window();
-    Connect_Entry_Editing(Form);
-    Open_File(File);
-    QCoreApplication::processEvents();
-    if (!Po_List || Po_List->Count() != 3) {
-        State.SkipWithError("the catalog did not open");
+    auto *Form = Open_Long_Translation(State, Dir, Stored_Text(TShape(State.range(0)), int(State.range(1))));
+    if (!Form)
         return nullptr;
-    }
-    Goto_Entry(2);
     frm_Message_Editor = new Tfrm_Message_Editor();
     frm_Message_Editor->resize(703, 566);
     frm_Message_Editor->Show();

@@ -76,35 +76,6 @@ void BM_Type_Into_Translation(benchmark::State &State)
 }
 BENCHMARK(BM_Type_Into_Translation)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
-// The main window shown at its size on a catalog of a few entries whose second holds a long
-// translation, that entry current; null (the state told why) when it did not open.
-Tfrm_main *Open_Long_Translation(benchmark::State &State, const QTemporaryDir &Dir)
-{
-    Foundation::Set_App_Path_Override(Dir.path());
-    const QString File = Dir.filePath(QStringLiteral("long.po"));
-    {
-        QFile Out(File);
-        QByteArray Text = "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                          "msgid \"Short\"\nmsgstr \"Court\"\n\n";
-        Text += "msgid \"A long text\"\nmsgstr \"" + Long_Text(int(State.range(0))).toUtf8() + "\"\n";
-        if (!Out.open(QIODevice::WriteOnly) || Out.write(Text) < 0) {
-            State.SkipWithError("cannot write the catalog");
-            return nullptr;
-        }
-    }
-    auto *Form = Make_Bench_Window();
-    Connect_Entry_Editing(Form);
-    Open_File(File);
-    QCoreApplication::processEvents();
-    if (!Po_List || Po_List->Count() != 3) {
-        State.SkipWithError("the catalog did not open");
-        return nullptr;
-    }
-    Goto_Entry(2);
-    QCoreApplication::processEvents();
-    return Form;
-}
-
 void Close_Long_Translation(benchmark::State &State, Tfrm_main *Form, int Keys)
 {
     if (!Po_List->Modified || Po_List->Entry(2).Msgstr.Value.count(u'a') < Keys)
@@ -119,7 +90,7 @@ void Close_Long_Translation(benchmark::State &State, Tfrm_main *Form, int Keys)
 void BM_Type_At_End_Of_Long_Translation(benchmark::State &State)
 {
     QTemporaryDir Dir;
-    auto *Form = Open_Long_Translation(State, Dir);
+    auto *Form = Open_Long_Translation(State, Dir, Long_Text(int(State.range(0))).toUtf8());
     if (!Form)
         return;
     Form->txtMsgStr->setFocus();
@@ -142,7 +113,7 @@ BENCHMARK(BM_Type_At_End_Of_Long_Translation)
 void BM_Type_At_End_Of_Long_Cell(benchmark::State &State)
 {
     QTemporaryDir Dir;
-    auto *Form = Open_Long_Translation(State, Dir);
+    auto *Form = Open_Long_Translation(State, Dir, Long_Text(int(State.range(0))).toUtf8());
     if (!Form)
         return;
     TZelGrid *Grid = Form->g;

@@ -602,6 +602,18 @@ TEST_F(Catalog_Changes_Of_Windows, a_kept_replace_all_or_translate_all_does_what
         QTest::keyClick(frm_main->windowHandle(), Key, Qt::ControlModifier);
         ASSERT_TRUE(Dialog->isVisible());
     };
+    const auto Open_Replace = [] {
+        frm_main->mnu_Find_And_Replace->trigger();
+        frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
+        frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
+        return static_cast<QDialog *>(frm_FindAndReplace);
+    };
+    const auto Open_Translate = [] {
+        frm_main->mnu_Find_And_Translate->trigger();
+        frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
+        frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
+        return static_cast<QDialog *>(frm_FindAndTranslate);
+    };
     const struct {
         const char *Name;
         std::function<QDialog *()> Prepare;
@@ -611,38 +623,18 @@ TEST_F(Catalog_Changes_Of_Windows, a_kept_replace_all_or_translate_all_does_what
         QString Given;
     } Rows[] = {
         {"Replace All, then a letter typed into Replace with",
-         [] {
-             frm_main->mnu_Find_And_Replace->trigger();
-             frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
-             frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
-             return frm_FindAndReplace;
-         },
+         Open_Replace,
          [&](QDialog *) { Type_At(frm_FindAndReplace, frm_FindAndReplace->txt_Replace, 'Q'); }, 6,
          QStringLiteral("Sechs")},
         {"Replace All, then the window opened again",
-         [] {
-             frm_main->mnu_Find_And_Replace->trigger();
-             frm_FindAndReplace->txt_Find->SetText(QStringLiteral("Nachricht 6"));
-             frm_FindAndReplace->txt_Replace->SetText(QStringLiteral("Sechs"));
-             return frm_FindAndReplace;
-         },
+         Open_Replace,
          [&](QDialog *D) { Reopen(D, Qt::Key_H); }, 6, QStringLiteral("Sechs")},
         {"Translate All, then a letter typed into Translate to",
-         [] {
-             frm_main->mnu_Find_And_Translate->trigger();
-             frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
-             frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
-             return frm_FindAndTranslate;
-         },
+         Open_Translate,
          [&](QDialog *) { Type_At(frm_FindAndTranslate, frm_FindAndTranslate->txt_Translate, 'X'); }, 8,
          QStringLiteral("Acht")},
         {"Translate All, then the window opened again",
-         [] {
-             frm_main->mnu_Find_And_Translate->trigger();
-             frm_FindAndTranslate->txt_Find->SetText(QStringLiteral("Message 8"));
-             frm_FindAndTranslate->txt_Translate->SetText(QStringLiteral("Acht"));
-             return frm_FindAndTranslate;
-         },
+         Open_Translate,
          [&](QDialog *D) { Reopen(D, Qt::Key_M); }, 8, QStringLiteral("Acht")},
     };
     const QString A = Dir.filePath(QStringLiteral("a.po"));
