@@ -9,9 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 // Entries like a program's catalog: references, a comment now and then, some fuzzy, plural and
@@ -121,4 +123,15 @@ inline Tfrm_main *Open_Long_Translation(benchmark::State &State, const QTemporar
     Goto_Entry(2);
     QCoreApplication::processEvents();
     return Form;
+}
+
+// The letter a typed into Widget, and what it leaves for the event loop.
+inline void Type_A(QWidget *Widget)
+{
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(Widget, &Press);
+    QApplication::sendEvent(Widget, &Release);
+    // What a real key leaves for the event loop (a repaint, a queued check) is paid with it.
+    QCoreApplication::processEvents();
 }

@@ -59,16 +59,6 @@ void Close_Long_Message(Tfrm_main *Form)
     Foundation::Set_App_Path_Override(QString());
 }
 
-void Type_A(QWidget *Widget)
-{
-    QKeyEvent Press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::sendEvent(Widget, &Press);
-    QApplication::sendEvent(Widget, &Release);
-    // What a real key leaves for the event loop (a repaint, a queued check) is paid with it.
-    QCoreApplication::processEvents();
-}
-
 // One iteration: the editor loads the long message (both panes filled, marked, laid out, painted).
 void BM_Message_Editor_Opens_Message(benchmark::State &State)
 {

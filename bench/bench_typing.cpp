@@ -37,16 +37,6 @@ QString Long_Text(int Size)
     return Text;
 }
 
-void Type_A(QWidget *Widget)
-{
-    QKeyEvent Press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::sendEvent(Widget, &Press);
-    QApplication::sendEvent(Widget, &Release);
-    // What a real key leaves for the event loop (a repaint, a queued check) is paid with it.
-    QCoreApplication::processEvents();
-}
-
 void BM_Type_Into_Translation(benchmark::State &State)
 {
     QTemporaryDir Dir;

@@ -117,6 +117,30 @@ bool Has_Translation(const QString &Text)
     return false;
 }
 
+// The tagged text editor on message 8.
+void Open_Segments_Of_Eight()
+{
+    Goto_Entry(8);
+    frm_main->mnu_Message_Segments->trigger();
+    ASSERT_TRUE(frm_HTML_Segments && frm_HTML_Segments->isVisible());
+}
+
+// "Acht" typed into the first segment's translation cell through the shown window, and stored there.
+void Type_Acht_Into_Segment()
+{
+    frm_HTML_Segments->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm_HTML_Segments));
+    zelGrid::TZelGrid *G = frm_HTML_Segments->g;
+    G->setFocus();
+    G->SetCol(2);
+    G->SetRow(1);
+    QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_F2);
+    ASSERT_TRUE(G->Editor()->Showing());
+    for (const char Letter : {'A', 'c', 'h', 't'})
+        QTest::keyClick(frm_HTML_Segments->windowHandle(), Letter);
+    QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_Return);
+}
+
 struct Catalog_Changes_Of_Windows : ::testing::Test {
     QTemporaryDir Dir;
     QStringList Asked;   // "caption|text" of every box
@@ -303,24 +327,10 @@ TEST_F(Catalog_Changes_Of_Windows, each_waits_for_the_check_of_a_save_and_then_a
         // Its own "Apply changes?" is never asked about its own Apply, at the click or when it runs.
         // The text is typed during the check: a save would settle it before.
         {"the tagged text editor's Apply", [] { return frm_HTML_Segments ? frm_HTML_Segments->bt_Apply : nullptr; },
-         [](const QString &) {
-             Goto_Entry(8);
-             frm_main->mnu_Message_Segments->trigger();
-             ASSERT_TRUE(frm_HTML_Segments && frm_HTML_Segments->isVisible());
-         },
+         [](const QString &) { Open_Segments_Of_Eight(); },
          [] {
-             frm_HTML_Segments->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_HTML_Segments));
-             zelGrid::TZelGrid *G = frm_HTML_Segments->g;
-             G->setFocus();
-             G->SetCol(2);
-             G->SetRow(1);
-             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_F2);
-             ASSERT_TRUE(G->Editor()->Showing());
-             for (const char Letter : {'A', 'c', 'h', 't'})
-                 QTest::keyClick(frm_HTML_Segments->windowHandle(), Letter);
-             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_Return);
-             ASSERT_EQ(G->Cells(2, 1), QStringLiteral("Acht"));
+             ASSERT_NO_FATAL_FAILURE(Type_Acht_Into_Segment());
+             ASSERT_EQ(frm_HTML_Segments->g->Cells(2, 1), QStringLiteral("Acht"));
              ASSERT_TRUE(frm_HTML_Segments->bt_Apply->isEnabled());
              Click(frm_HTML_Segments->bt_Apply);
          },
@@ -480,23 +490,9 @@ TEST_F(Catalog_Changes_Of_Windows, a_kept_apply_never_writes_over_what_was_typed
          },
          7, QStringLiteral("Nachricht 7b")},
         {"the tagged text editor's Apply",
+         Open_Segments_Of_Eight,
          [] {
-             Goto_Entry(8);
-             frm_main->mnu_Message_Segments->trigger();
-             ASSERT_TRUE(frm_HTML_Segments && frm_HTML_Segments->isVisible());
-         },
-         [] {
-             frm_HTML_Segments->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(frm_HTML_Segments));
-             zelGrid::TZelGrid *G = frm_HTML_Segments->g;
-             G->setFocus();
-             G->SetCol(2);
-             G->SetRow(1);
-             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_F2);
-             ASSERT_TRUE(G->Editor()->Showing());
-             for (const char Letter : {'A', 'c', 'h', 't'})
-                 QTest::keyClick(frm_HTML_Segments->windowHandle(), Letter);
-             QTest::keyClick(frm_HTML_Segments->windowHandle(), Qt::Key_Return);
+             ASSERT_NO_FATAL_FAILURE(Type_Acht_Into_Segment());
              Click(frm_HTML_Segments->bt_Apply);
          },
          8, QStringLiteral("Acht")},
