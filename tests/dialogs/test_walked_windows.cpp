@@ -181,56 +181,67 @@ QStringList Tab_Round(QWidget *Window, QWidget *Start, const TPart_Of &Part_Of)
 
 struct Walked_Windows : ::testing::Test {
     QTemporaryDir Dir;
+    // Given each modal dialog as it shows, while set.
+    std::function<void(QWidget *)> Modal_Shown;
     void SetUp() override { ASSERT_TRUE(TestSupport::Save_Fresh_Options()); }
     QString Catalog() { return TestSupport::Copy_Gallery_Catalog(Dir.path(), QStringLiteral("orders.po")); }
+
+    // The program on a catalog, Walk run in English and then in Arabic; every box answered No.
+    void In_Both_Languages(const std::function<void(bool Arabic)> &Walk)
+    {
+        uMsgBox::TMsg_Box_Answer_Scope Boxes([](const uMsgBox::TMsg_Request &) { return uMsgBox::IDNO; });
+        uDialogs::TModal_Answer_Scope Modals([this](QDialog *D) {
+            if (Modal_Shown)
+                Modal_Shown(D);
+        });
+        int Result = -1;
+        const bool Ran = Run_Program_Script({Catalog()}, Result, [&] {
+            ASSERT_TRUE(Po_List);
+            for (const bool Arabic : {false, true}) {
+                if (Arabic) {
+                    ASSERT_NO_FATAL_FAILURE(TestSupport::Switch_To_Arabic());
+                }
+                Walk(Arabic);
+                if (HasFatalFailure())
+                    return;
+            }
+            Po_List->Set_Modified(false);
+        });
+        ASSERT_TRUE(Ran);
+    }
 };
 
 }  // namespace
 
 TEST_F(Walked_Windows, tab_goes_round_each_window_in_its_reading_order)
 {
-    std::function<void(QWidget *)> Modal_Shown;
-    uMsgBox::TMsg_Box_Answer_Scope Boxes([](const uMsgBox::TMsg_Request &) { return uMsgBox::IDNO; });
-    uDialogs::TModal_Answer_Scope Modals([&](QDialog *D) {
-        if (Modal_Shown)
-            Modal_Shown(D);
-    });
-    int Result = -1;
-    const bool Ran = Run_Program_Script({Catalog()}, Result, [&] {
-        ASSERT_TRUE(Po_List);
-        for (const bool Arabic : {false, true}) {
-            if (Arabic) {
-                ASSERT_NO_FATAL_FAILURE(TestSupport::Switch_To_Arabic());
+    In_Both_Languages([&](bool Arabic) {
+        for (const TOrder_Row &Row : Rows()) {
+            SCOPED_TRACE(std::string(Row.Name) + (Arabic ? ", Arabic" : ", English"));
+            bool Seen = false;
+            const auto Walk = [&](QWidget *Window) {
+                Seen = true;
+                Window->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+                QWidget *Start = Row.Start(Window);
+                ASSERT_TRUE(Start) << "no stop to start from";
+                EXPECT_EQ(Tab_Round(Window, Start, Row.Part_Of).join(QStringLiteral(" > ")).toStdString(),
+                          Row.Order.join(QStringLiteral(" > ")).toStdString());
+            };
+            Modal_Shown = Walk;
+            Row.Open();
+            Modal_Shown = {};
+            if (Row.Shown) {
+                // A window beside the main window: seen once it shows, closed after.
+                QWidget *Window = Row.Shown();
+                ASSERT_TRUE(Window && QTest::qWaitFor([Window] { return Window->isVisible(); }, 60000));
+                Walk(Window);
+                Window->close();
+                ASSERT_TRUE(QTest::qWaitFor([Window] { return !Window->isVisible(); }, 60000));
             }
-            for (const TOrder_Row &Row : Rows()) {
-                SCOPED_TRACE(std::string(Row.Name) + (Arabic ? ", Arabic" : ", English"));
-                bool Seen = false;
-                const auto Walk = [&](QWidget *Window) {
-                    Seen = true;
-                    Window->activateWindow();
-                    ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
-                    QWidget *Start = Row.Start(Window);
-                    ASSERT_TRUE(Start) << "no stop to start from";
-                    EXPECT_EQ(Tab_Round(Window, Start, Row.Part_Of).join(QStringLiteral(" > ")).toStdString(),
-                              Row.Order.join(QStringLiteral(" > ")).toStdString());
-                };
-                Modal_Shown = Walk;
-                Row.Open();
-                Modal_Shown = {};
-                if (Row.Shown) {
-                    // A window beside the main window: seen once it shows, closed after.
-                    QWidget *Window = Row.Shown();
-                    ASSERT_TRUE(Window && QTest::qWaitFor([Window] { return Window->isVisible(); }, 60000));
-                    Walk(Window);
-                    Window->close();
-                    ASSERT_TRUE(QTest::qWaitFor([Window] { return !Window->isVisible(); }, 60000));
-                }
-                EXPECT_TRUE(Seen) << "the window did not show";
-            }
+            EXPECT_TRUE(Seen) << "the window did not show";
         }
-        Po_List->Set_Modified(false);
     });
-    ASSERT_TRUE(Ran);
 }
 
 // The options' "..." beside the external editor's parameters is heard by what it offers, not as the
@@ -238,45 +249,30 @@ TEST_F(Walked_Windows, tab_goes_round_each_window_in_its_reading_order)
 TEST_F(Walked_Windows, a_control_is_heard_by_what_it_does_without_a_key)
 {
     const auto Name = [](QWidget *W) { return QAccessible::queryAccessibleInterface(W)->text(QAccessible::Name); };
-    std::function<void(QWidget *)> Modal_Shown;
-    uMsgBox::TMsg_Box_Answer_Scope Boxes([](const uMsgBox::TMsg_Request &) { return uMsgBox::IDNO; });
-    uDialogs::TModal_Answer_Scope Modals([&](QDialog *D) {
-        if (Modal_Shown)
-            Modal_Shown(D);
+    In_Both_Languages([&](bool Arabic) {
+        SCOPED_TRACE(Arabic ? "Arabic" : "English");
+        bool Seen = false;
+        Modal_Shown = [&](QWidget *Window) {
+            auto *Options = qobject_cast<Tfrm_Options *>(Window);
+            if (!Options)
+                return;
+            Seen = true;
+            EXPECT_EQ(Name(Options->lbl_Show_Editors_Params).toStdString(),
+                      Local_Text(QStringLiteral("Parameters of known editors")).toStdString());
+            EXPECT_NE(Name(Options->lbl_Show_Editors_Params), Name(Options->txt_Editor_Params));
+        };
+        frm_main->mnu_Options->trigger();
+        Modal_Shown = {};
+        EXPECT_TRUE(Seen) << "the options did not show";
+        frm_main->mnu_New_From_Source->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([] { return frm_GetText_Manager && frm_GetText_Manager->isVisible(); }, 60000));
+        EXPECT_EQ(Name(frm_GetText_Manager->bt_Move_Up).toStdString(),
+                  Local_Text(QStringLiteral("Move up")).toStdString());
+        EXPECT_EQ(Name(frm_GetText_Manager->bt_Move_Down).toStdString(),
+                  Local_Text(QStringLiteral("Move down")).toStdString());
+        EXPECT_TRUE(frm_GetText_Manager->bt_Move_Up->toolTip().contains(QStringLiteral("Ctrl+Up")))
+            << "the hint lost its key";
+        frm_GetText_Manager->close();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !frm_GetText_Manager->isVisible(); }, 60000));
     });
-    int Result = -1;
-    const bool Ran = Run_Program_Script({Catalog()}, Result, [&] {
-        ASSERT_TRUE(Po_List);
-        for (const bool Arabic : {false, true}) {
-            if (Arabic) {
-                ASSERT_NO_FATAL_FAILURE(TestSupport::Switch_To_Arabic());
-            }
-            SCOPED_TRACE(Arabic ? "Arabic" : "English");
-            bool Seen = false;
-            Modal_Shown = [&](QWidget *Window) {
-                auto *Options = qobject_cast<Tfrm_Options *>(Window);
-                if (!Options)
-                    return;
-                Seen = true;
-                EXPECT_EQ(Name(Options->lbl_Show_Editors_Params).toStdString(),
-                          Local_Text(QStringLiteral("Parameters of known editors")).toStdString());
-                EXPECT_NE(Name(Options->lbl_Show_Editors_Params), Name(Options->txt_Editor_Params));
-            };
-            frm_main->mnu_Options->trigger();
-            Modal_Shown = {};
-            EXPECT_TRUE(Seen) << "the options did not show";
-            frm_main->mnu_New_From_Source->trigger();
-            ASSERT_TRUE(QTest::qWaitFor([] { return frm_GetText_Manager && frm_GetText_Manager->isVisible(); }, 60000));
-            EXPECT_EQ(Name(frm_GetText_Manager->bt_Move_Up).toStdString(),
-                      Local_Text(QStringLiteral("Move up")).toStdString());
-            EXPECT_EQ(Name(frm_GetText_Manager->bt_Move_Down).toStdString(),
-                      Local_Text(QStringLiteral("Move down")).toStdString());
-            EXPECT_TRUE(frm_GetText_Manager->bt_Move_Up->toolTip().contains(QStringLiteral("Ctrl+Up")))
-                << "the hint lost its key";
-            frm_GetText_Manager->close();
-            ASSERT_TRUE(QTest::qWaitFor([] { return !frm_GetText_Manager->isVisible(); }, 60000));
-        }
-        Po_List->Set_Modified(false);
-    });
-    ASSERT_TRUE(Ran);
 }
