@@ -520,52 +520,50 @@ TEST_F(Memory_File, adding_reads_again_a_file_another_window_saved)
     EXPECT_EQ(Sources(Other), Expected + QStringList{"Undo"});
 }
 
-// A memory read with a byte invalid in its encoding is said as it loads, and its save is refused
-// naming the way out that exists for a memory: the manager's Save As. The file stays as it was.
-TEST(Save_TM, a_memory_read_with_an_invalid_byte_is_said_at_load_and_refused_naming_the_managers_save_as)
+// A memory read with a byte invalid in its encoding, or whose file was cut short (its last message
+// before its translation: written back, it would read as a whole one), is said as it loads with the
+// line, and its save is refused naming the way out that exists for a memory: the manager's Save As.
+// The file stays as it was.
+TEST(Save_TM, a_damaged_memory_is_said_at_load_and_refused_naming_the_managers_save_as)
 {
+    const struct {
+        const char *Name;
+        QByteArray Bytes;
+        const char *Line;
+    } Rows[] = {
+        {"an invalid byte",
+         "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+         "msgid \"Open\"\nmsgstr \"Ouv\xffrir\"\n",
+         "Line 5 "},
+        {"cut short",
+         "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+         "msgid \"Open\"\nmsgstr \"Ouvrir\"\n\nmsgid \"Close\"\n",
+         "Line 7 "},
+    };
+    for (const auto &Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        QTemporaryDir Dir;
+        const QString File = Dir.filePath(QStringLiteral("memory.po"));
+        ASSERT_TRUE(TestSupport::Write_Bytes(File, Row.Bytes));
+        TPoList TM;
+        TTM_File_State State;
+        ASSERT_TRUE(Load_TM_File(TM, File, &State));
+        const QString Notice = Sealed_Memory_Notice(TM);
+        EXPECT_TRUE(Notice.contains(QLatin1String(Row.Line))) << Notice.toStdString();
+        EXPECT_TRUE(Notice.contains(QStringLiteral("Save As in the translation memory manager"))) << Notice.toStdString();
+
+        ASSERT_TRUE(Add_Entry_To_TM(TM, Entry("Save", "Enregistrer"), QStringLiteral("fr.po:3"), &State));
+        QString Error;
+        EXPECT_FALSE(Save_TM(TM, &State, &Error));
+        EXPECT_TRUE(Error.contains(QStringLiteral("Save As in the translation memory manager"))) << Error.toStdString();
+        EXPECT_EQ(TestSupport::Read_Bytes(File), Row.Bytes);
+    }
+
+    // The same memory without its invalid byte is whole.
     QTemporaryDir Dir;
     const QString File = Dir.filePath(QStringLiteral("memory.po"));
-    const QByteArray Bytes("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                           "msgid \"Open\"\nmsgstr \"Ouv\xffrir\"\n");
-    ASSERT_TRUE(TestSupport::Write_Bytes(File, Bytes));
-    TPoList TM;
-    TTM_File_State State;
-    ASSERT_TRUE(Load_TM_File(TM, File, &State));
-    const QString Notice = Sealed_Memory_Notice(TM);
-    EXPECT_TRUE(Notice.contains(QStringLiteral("Line 5 "))) << Notice.toStdString();
-    EXPECT_TRUE(Notice.contains(QStringLiteral("Save As in the translation memory manager"))) << Notice.toStdString();
-
-    ASSERT_TRUE(Add_Entry_To_TM(TM, Entry("Close", "Fermer"), QStringLiteral("fr.po:3"), &State));
-    QString Error;
-    EXPECT_FALSE(Save_TM(TM, &State, &Error));
-    EXPECT_TRUE(Error.contains(QStringLiteral("Save As in the translation memory manager"))) << Error.toStdString();
-    EXPECT_EQ(TestSupport::Read_Bytes(File), Bytes);
-
+    ASSERT_TRUE(TestSupport::Write_Bytes(File, QByteArray(Rows[0].Bytes).replace("\xff", "")));
     TPoList Whole;
-    ASSERT_TRUE(TestSupport::Write_Bytes(File, QByteArray(Bytes).replace("\xff", "")));
     ASSERT_TRUE(Load_TM_File(Whole, File));
     EXPECT_TRUE(Sealed_Memory_Notice(Whole).isEmpty());
-}
-
-// A memory whose file was cut short (its last message before its translation) is said at load with
-// the line, and its save is refused naming the manager's Save As: written back, the cut message would
-// read as a whole one. The file stays as it was.
-TEST(Save_TM, a_memory_cut_short_is_said_at_load_and_refused_naming_the_managers_save_as)
-{
-    QTemporaryDir Dir;
-    const QString File = Dir.filePath(QStringLiteral("memory.po"));
-    const QByteArray Bytes("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                           "msgid \"Open\"\nmsgstr \"Ouvrir\"\n\nmsgid \"Close\"\n");
-    ASSERT_TRUE(TestSupport::Write_Bytes(File, Bytes));
-    TPoList TM;
-    TTM_File_State State;
-    ASSERT_TRUE(Load_TM_File(TM, File, &State));
-    const QString Notice = Sealed_Memory_Notice(TM);
-    EXPECT_TRUE(Notice.contains(QStringLiteral("Line 7 "))) << Notice.toStdString();
-    ASSERT_TRUE(Add_Entry_To_TM(TM, Entry("Save", "Enregistrer"), QStringLiteral("fr.po:3"), &State));
-    QString Error;
-    EXPECT_FALSE(Save_TM(TM, &State, &Error));
-    EXPECT_TRUE(Error.contains(QStringLiteral("Save As in the translation memory manager"))) << Error.toStdString();
-    EXPECT_EQ(TestSupport::Read_Bytes(File), Bytes);
 }
