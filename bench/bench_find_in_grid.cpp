@@ -112,6 +112,26 @@ void Run_In_Long_Message(benchmark::State &State, const std::function<void(Tfrm_
     Foundation::Set_App_Path_Override(QString());
 }
 
+// Ctrl+F, the letters of Typed and Return as keys given to the shown window, each taken the way a
+// translator's key is, until the window has done with it; the window made active untimed.
+void Find_By_Keys(benchmark::State &State, Tfrm_main &Form, const char *Typed)
+{
+    State.PauseTiming();
+    Form.txtFind->setEditText(QString());
+    Form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&Form))
+        State.SkipWithError("the window did not become active");
+    State.ResumeTiming();
+    QWindow *Window = Form.windowHandle();
+    QTest::keyClick(Window, Qt::Key_F, Qt::ControlModifier);
+    for (const char *Key = Typed; *Key; ++Key)
+        QTest::keyClick(Window, *Key);
+    QTest::keyClick(Window, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (Form.txtFind->currentText() != QLatin1String(Typed))
+        State.SkipWithError("the keys did not reach the find box");
+}
+
 // "qqq" typed into the find box, a key at a time, and Return: no message holds it, so each of the
 // four searches goes over the long message. The program's steps, called as the box calls them.
 void BM_Find_Typed_In_A_Long_Message(benchmark::State &State)
@@ -128,22 +148,7 @@ BENCHMARK(BM_Find_Typed_In_A_Long_Message)->Arg(4)->Arg(16)->Unit(benchmark::kMi
 // translator's key is, until the window has done with it.
 void BM_Find_Keys_In_A_Long_Message(benchmark::State &State)
 {
-    Run_In_Long_Message(State, [&State](Tfrm_main &Form) {
-        State.PauseTiming();
-        Form.txtFind->setEditText(QString());
-        Form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&Form))
-            State.SkipWithError("the window did not become active");
-        State.ResumeTiming();
-        QWindow *Window = Form.windowHandle();
-        QTest::keyClick(Window, Qt::Key_F, Qt::ControlModifier);
-        for (const char Key : {'q', 'q', 'q'})
-            QTest::keyClick(Window, Key);
-        QTest::keyClick(Window, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        if (Form.txtFind->currentText() != QStringLiteral("qqq"))
-            State.SkipWithError("the keys did not reach the find box");
-    });
+    Run_In_Long_Message(State, [&State](Tfrm_main &Form) { Find_By_Keys(State, Form, "qqq"); });
 }
 BENCHMARK(BM_Find_Keys_In_A_Long_Message)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -163,25 +168,7 @@ BENCHMARK(BM_Find_Search_Alone_In_A_Long_Message)->Arg(16)->Unit(benchmark::kMil
 // typed into the find box and Return, as keys given to the shown window.
 void BM_Find_Keys_In_A_Message_Of_Short_Lines(benchmark::State &State)
 {
-    Run_In_Long_Message(
-        State,
-        [&State](Tfrm_main &Form) {
-            State.PauseTiming();
-            Form.txtFind->setEditText(QString());
-            Form.activateWindow();
-            if (!QTest::qWaitForWindowActive(&Form))
-                State.SkipWithError("the window did not become active");
-            State.ResumeTiming();
-            QWindow *Window = Form.windowHandle();
-            QTest::keyClick(Window, Qt::Key_F, Qt::ControlModifier);
-            for (const char Key : {'x', 'q', 'q', 'q'})
-                QTest::keyClick(Window, Key);
-            QTest::keyClick(Window, Qt::Key_Return);
-            QCoreApplication::processEvents();
-            if (Form.txtFind->currentText() != QStringLiteral("xqqq"))
-                State.SkipWithError("the keys did not reach the find box");
-        },
-        true);
+    Run_In_Long_Message(State, [&State](Tfrm_main &Form) { Find_By_Keys(State, Form, "xqqq"); }, true);
 }
 BENCHMARK(BM_Find_Keys_In_A_Message_Of_Short_Lines)->Arg(13000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
